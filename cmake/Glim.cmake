@@ -1,0 +1,106 @@
+# Build layout helpers.
+#
+# Every folder below src/ (but src/ui) that holds .cpp files becomes an OBJECT
+# library named glim_<path with / as _>, e.g. src/model/movie -> glim_model_movie.
+# glimcore is the one static library made of all of them.
+#
+# Every folder below tests/ holding a CMakeLists.txt calls glim_add_test() and
+# becomes one test executable test_<path>, linked only against the core folders
+# it names, so a folder under construction elsewhere does not block it.
+
+set(GLIM_CORE_LIBS "")
+
+function(glim_core_folders)
+  file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+  set(dirs "")
+  foreach(f IN LISTS all_cpp)
+    get_filename_component(d ${f} DIRECTORY)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${d})
+    if(rel STREQUAL "" OR rel MATCHES "^ui(/|$)")
+      continue()
+    endif()
+    list(APPEND dirs ${rel})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  list(SORT dirs)
+  set(objs "")
+  set(libs "")
+  foreach(rel IN LISTS dirs)
+    string(REPLACE "/" "_" name ${rel})
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${rel}/*.cpp)
+    add_library(glim_${name} OBJECT ${srcs})
+    target_link_libraries(glim_${name} PUBLIC glim_deps)
+    list(APPEND objs $<TARGET_OBJECTS:glim_${name}>)
+    list(APPEND libs glim_${name})
+  endforeach()
+  add_library(glimcore STATIC ${objs})
+  target_link_libraries(glimcore PUBLIC glim_deps)
+  set(GLIM_CORE_LIBS ${libs} PARENT_SCOPE)
+endfunction()
+
+# glim_add_test(DEPS platform app model/movie ... [QT])
+# Called from tests/<path>/CMakeLists.txt; builds test_<path> from the .cpp
+# files of that folder.
+function(glim_add_test)
+  cmake_parse_arguments(T "QT" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name ${rel})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${srcs})
+  set(env
+    "GLIM_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
+    "GLIM_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/config"
+    "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/testhome/cache"
+    "HOME=${CMAKE_BINARY_DIR}/testhome"
+    "QT_QPA_PLATFORM=offscreen")
+  if(T_QT)
+    target_link_libraries(test_${name} PRIVATE glimui)
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  else()
+    foreach(dep IN LISTS T_DEPS)
+      string(REPLACE "/" "_" dn ${dep})
+      target_link_libraries(test_${name} PRIVATE glim_${dn})
+    endforeach()
+    target_link_libraries(test_${name} PRIVATE glim_deps)
+  endif()
+  target_link_libraries(test_${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
+function(glim_test_folders)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l IN LISTS lists)
+    get_filename_component(d ${l} DIRECTORY)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${d})
+    string(REPLACE "/" "_" bin ${rel})
+    add_subdirectory(${d} ${CMAKE_BINARY_DIR}/tests/${bin})
+  endforeach()
+endfunction()
+
+# glim_add_bench(DEPS ...) from bench/<name>/CMakeLists.txt: bench_<name>.
+function(glim_add_bench)
+  cmake_parse_arguments(B "" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/bench ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name ${rel})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(bench_${name} ${srcs})
+  foreach(dep IN LISTS B_DEPS)
+    string(REPLACE "/" "_" dn ${dep})
+    target_link_libraries(bench_${name} PRIVATE glim_${dn})
+  endforeach()
+  target_link_libraries(bench_${name} PRIVATE glim_deps benchmark::benchmark)
+endfunction()
+
+function(glim_bench_folders)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*/CMakeLists.txt)
+  foreach(l IN LISTS lists)
+    get_filename_component(d ${l} DIRECTORY)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/bench ${d})
+    string(REPLACE "/" "_" bin ${rel})
+    add_subdirectory(${d} ${CMAKE_BINARY_DIR}/bench/${bin})
+  endforeach()
+endfunction()

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace glim::platform {
+
+const char* ProgramVersion();
+
+} // namespace glim::platform
