@@ -1,0 +1,267 @@
+#include "model/shape/shape_by_frame.h"
+
+#include <cmath>
+
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+ShapeByFrame::ShapeByFrame() = default;
+
+ShapeByFrame::~ShapeByFrame() {
+    if (m_pShapeParent) m_pShapeParent->Release();
+    m_pShapeParent = nullptr;
+    m_nValid = 0;
+}
+
+CShapeParent* ShapeByFrame::SetShapeParent(CShapeParent* parent) {
+    if (parent && parent->GetShapeBitmap() && GetGradient()) SetGradient(nullptr);
+    if (m_pShapeParent) m_pShapeParent->Release();
+    if (parent) parent->AddRef();
+    m_pShapeParent = parent;
+    return parent;
+}
+
+int ShapeByFrame::GetLevel() const { return m_pShapeParent ? m_pShapeParent->m_nLevel : -1; }
+
+void ShapeByFrame::CopyTo(ShapeByFrame* target) const {
+    if (!target || target == this) return;
+    target->m_nTreeState = m_nTreeState;
+    target->m_TreeLabel = m_TreeLabel;
+    target->m_bFilled = m_bFilled;
+    target->m_nWorkingA = m_nWorkingA;
+    target->m_fX = m_fX;
+    target->m_fY = m_fY;
+    if (target->m_pShapeParent != m_pShapeParent) {
+        if (target->m_pShapeParent) target->m_pShapeParent->Release();
+        target->m_pShapeParent = m_pShapeParent;
+        if (m_pShapeParent) m_pShapeParent->AddRef();
+    }
+    target->m_pGroupParent = m_pGroupParent;
+    target->m_BodyColor = m_BodyColor;
+    target->m_nBorderThickness = m_nBorderThickness;
+    target->m_BorderColor = m_BorderColor;
+    target->m_bSelected = m_bSelected;
+    target->m_nBodyTrans = m_nBodyTrans;
+    target->m_nBorderTrans = m_nBorderTrans;
+    target->m_bFlagB = m_bFlagB;
+    target->m_nWorkingH = m_nWorkingH;
+    target->m_nWorkingI = m_nWorkingI;
+    target->m_nWorkingJ = m_nWorkingJ;
+    target->m_nEasing = m_nEasing;
+    target->m_nEffectFrame = m_nEffectFrame;
+}
+
+int ShapeByFrame::IsSelected() const {
+    return (m_bSelected || (m_pShapeParent && m_pShapeParent->m_bSelectedAll)) ? 1 : 0;
+}
+
+void ShapeByFrame::Deselect() {
+    m_bSelected = 0;
+    if (m_pShapeParent) m_pShapeParent->m_bSelectedAll = 0;
+}
+
+void ShapeByFrame::SelectInAllFrames() {
+    m_bSelected = 0;
+    if (m_pShapeParent) m_pShapeParent->m_bSelectedAll = 1;
+}
+
+int ShapeByFrame::IsLocked() const { return m_pShapeParent ? m_pShapeParent->m_bLocked : 0; }
+int ShapeByFrame::IsEnabled() const { return m_pShapeParent ? m_pShapeParent->m_bEnabled : 0; }
+int ShapeByFrame::IsMaskShown() const { return m_pShapeParent ? m_pShapeParent->m_bShowMask : 0; }
+void ShapeByFrame::SetEnabled(int flag) {
+    if (m_pShapeParent) m_pShapeParent->m_bEnabled = flag ? 1 : 0;
+}
+
+int ShapeByFrame::IsEditable() const {
+    return (IsEnabled() && !IsLocked() && !IsMaskShown()) ? 1 : 0;
+}
+
+int ShapeByFrame::CanEdit() const {
+    if (!m_pShapeParent) return 0;
+    return (m_pShapeParent->m_bEnabled && !m_pShapeParent->m_bLocked && !IsMaskShown()) ? 1 : 0;
+}
+
+void ShapeByFrame::MarkParentIfSelected() {
+    if (IsSelected() && m_pShapeParent) m_pShapeParent->SetInFrameMark(1);
+}
+
+void ShapeByFrame::SelectIfParentMarked() {
+    if (m_pShapeParent && m_pShapeParent->GetInFrameMark()) Select();
+}
+
+void ShapeByFrame::AddSelectedCount(int* count) const {
+    if (count && IsSelectedAndEditable()) ++*count;
+}
+
+void ShapeByFrame::AddVertex(CVertexByFrame* /*v*/) {
+    // States without points ignore vertices; the caller keeps them.
+}
+
+void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent) {
+    if (m_pShapeParent == oldParent && oldParent != newParent) SetShapeParent(newParent);
+}
+
+int ShapeByFrame::DeleteSelectedPoints(int* /*allDeleted*/) { return 0; }
+
+int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint, float, float, float,
+                            float) const {
+    left = 1.0f;
+    top = 1.0f;
+    right = 2.0f;
+    bottom = 2.0f;
+    return 0;
+}
+
+int ShapeByFrame::GetBoundsRect(IRect& rect, FPoint, float, float, float, float) const {
+    rect = IRect{1, 1, 2, 2};
+    return 0;
+}
+
+int ShapeByFrame::MoveBy(float dx, float dy) {
+    m_fX += dx;
+    m_fY += dy;
+    if (m_pShapeParent && m_pShapeParent->GetShapeBitmap()) {
+        SetBitmapOriginX(GetBitmapOriginX() + dx);
+        SetBitmapOriginY(GetBitmapOriginY() + dy);
+    }
+    return (dx != 0.0f || dy != 0.0f) ? 1 : 0;
+}
+
+int ShapeByFrame::MoveSelectedBy(float dx, float dy) {
+    if (!IsSelectedAndEditable()) return 0;
+    return MoveBy(dx, dy);
+}
+
+namespace {
+// Moves the state so that one edge or centre of its integer bounds lands on
+// the value; `which`: 0 left, 1 right, 2 top, 3 bottom, 4 centre x, 5 centre y.
+int AlignTo(ShapeByFrame& s, int which, float v) {
+    if (!s.IsSelectedAndEditable()) return 0;
+    IRect r;
+    s.GetBoundsRect(r);
+    float cur = 0.0f;
+    switch (which) {
+        case 0: cur = static_cast<float>(r.left); break;
+        case 1: cur = static_cast<float>(r.right); break;
+        case 2: cur = static_cast<float>(r.top); break;
+        case 3: cur = static_cast<float>(r.bottom); break;
+        case 4: cur = static_cast<float>(r.left + r.right) * 0.5f; break;
+        default: cur = static_cast<float>(r.top + r.bottom) * 0.5f; break;
+    }
+    if (which == 0 || which == 1 || which == 4) return s.MoveBy(v - cur, 0.0f);
+    return s.MoveBy(0.0f, v - cur);
+}
+}  // namespace
+
+int ShapeByFrame::AlignLeftTo(float v) { return AlignTo(*this, 0, v); }
+int ShapeByFrame::AlignRightTo(float v) { return AlignTo(*this, 1, v); }
+int ShapeByFrame::AlignTopTo(float v) { return AlignTo(*this, 2, v); }
+int ShapeByFrame::AlignBottomTo(float v) { return AlignTo(*this, 3, v); }
+int ShapeByFrame::AlignCenterXTo(float v) { return AlignTo(*this, 4, v); }
+int ShapeByFrame::AlignCenterYTo(float v) { return AlignTo(*this, 5, v); }
+
+int ShapeByFrame::RememberPosition() {
+    if (!IsSelectedAndEditable()) return 0;
+    m_fStartX = m_fX;
+    m_fStartY = m_fY;
+    return 1;
+}
+
+void ShapeByFrame::SetPivot(float x, float y) {
+    if (!IsSelectedAndEditable()) return;
+    m_fRotX = x;
+    m_fRotY = y;
+    if (m_pShapeParent) {
+        m_pShapeParent->m_fRotX = x;
+        m_pShapeParent->m_fRotY = y;
+    }
+}
+
+int ShapeByFrame::ContainsPoint(float x, float y) const {
+    IRect r;
+    GetBoundsRect(r);
+    return (x >= static_cast<float>(r.left) && x <= static_cast<float>(r.right) &&
+            y >= static_cast<float>(r.top) && y <= static_cast<float>(r.bottom))
+               ? 1
+               : 0;
+}
+
+void ShapeByFrame::MoveFrom(CKeyFrame* /*keyFrame*/, const ShapeByFrame* prev, float dx, float dy) {
+    if (!prev || !IsSelectedAndEditable()) return;
+    m_fX = prev->m_fX + dx;
+    m_fY = prev->m_fY + dy;
+}
+
+void ShapeByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {
+    if (!all && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
+    m_fX = cx + (m_fX - cx) * scale + dx;
+    m_fY = cy + (m_fY - cy) * scale + dy;
+}
+
+void ShapeByFrame::SetEasingIfSelected(std::uint32_t value) {
+    if (IsSelectedAndEditable()) m_nEasing = value;
+}
+
+void ShapeByFrame::InvertBodyColour() {
+    m_BodyColor = MakeRgb(255 - RedOf(m_BodyColor), 255 - GreenOf(m_BodyColor), 255 - BlueOf(m_BodyColor));
+}
+
+void ShapeByFrame::SetGradient(CGradient* /*g*/) {
+    // States without a gradient fill ignore it; the caller keeps ownership.
+}
+
+void ShapeByFrame::SetBtFlag(int flag) {
+    if (!m_pShapeParent) return;
+    m_pShapeParent->m_bButton = flag ? 1 : 0;
+    if (flag) {
+        m_pShapeParent->m_bIsMask = 0;
+        m_pShapeParent->m_nMaskDepth = -1;
+    }
+}
+
+void ShapeByFrame::PlaceParentInLevelOrder(CFunDoc* /*doc*/, CShapeParent* /*previous*/) {
+    // Ordering of the movie's relink list is done by the movie for plain
+    // states; groups override this to place their members first.
+}
+
+int ShapeByFrame::CheckParentLevel(int* runningLevel) const {
+    if (!runningLevel || !m_pShapeParent) return 0;
+    if (m_pShapeParent->m_nLevel <= *runningLevel) return 0;
+    *runningLevel = m_pShapeParent->m_nLevel;
+    return 1;
+}
+
+void ShapeByFrame::GetParentLevel(int* runningLevel) const {
+    if (runningLevel && m_pShapeParent) *runningLevel = m_pShapeParent->m_nLevel;
+}
+
+void ShapeByFrame::CountMaskedLayer(int depth, int* count, int* level) const {
+    if (!count || !level || !m_pShapeParent) return;
+    if (*count < depth) {
+        ++*count;
+        *level = m_pShapeParent->m_nLevel;
+    }
+}
+
+void ShapeByFrame::PrepareColorFill(int* flag) {
+    if (!IsSelectedAndEditable() || !m_pShapeParent) return;
+    m_pShapeParent->m_bMark = 1;
+    if (flag) *flag = 1;
+}
+
+void ShapeByFrame::CollectColours(CFunDoc* /*doc*/) {}
+void ShapeByFrame::RecolourIfCurrent(CFunDoc* /*doc*/, int, ColorRef, std::uint32_t) {}
+void ShapeByFrame::RecolourIfFound(CFunDoc* /*doc*/, int, ColorRef, std::uint32_t) {}
+
+void ShapeByFrame::CountNeededTweens(int* count, int) const {
+    if (count) ++*count;
+}
+
+int ShapeByFrame::Write(std::ostream& /*out*/, CFunDoc* /*doc*/, bool /*bAllParent*/) {
+    return m_nValid == 1 ? 1 : 0;
+}
+
+int ShapeByFrame::Read(std::istream& /*in*/, CFunDoc* /*doc*/, std::string& /*line*/) { return 0; }
+
+}  // namespace glim

@@ -1,0 +1,353 @@
+#pragma once
+// CShapeParent: one shape across the whole movie. The per-key-frame state of
+// the shape is a ShapeByFrame that points back here; the parent counts them.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "model/geom/geom_types.h"
+#include "model/shape/shape_fwd.h"
+
+namespace glim {
+
+class CShapeParent {
+public:
+    static constexpr const char* kClassName = "CShapeParent";
+
+    CShapeParent();
+    explicit CShapeParent(const std::string& name);
+    virtual ~CShapeParent();
+    CShapeParent(const CShapeParent&) = delete;
+    CShapeParent& operator=(const CShapeParent&) = delete;
+
+    // ---- copying -------------------------------------------------------
+    virtual void CopyTo(CShapeParent* target) const;
+    virtual CShapeParent* Clone() const { return nullptr; }
+    virtual CShapeParent* CloneWithName(const std::string& /*name*/) const { return nullptr; }
+
+    // ---- persistence ---------------------------------------------------
+    // Base record; kinds write their class tag first and their own tokens
+    // after. 1 on success, 0 on failure.
+    virtual int Save(std::ostream& out, CFunDoc* doc);
+    virtual int Read(std::istream& in, CFunDoc* doc, std::string& line);
+
+    // ---- name ----------------------------------------------------------
+    void GetName(std::string& out) const { out = m_Name; }
+    const std::string& GetName() const { return m_Name; }
+    virtual void SetName(const std::string& name) { m_Name = name; }
+    virtual void GetDisplayText(std::string& out) const { out.clear(); }
+    virtual void GetText(std::string& out) const { out.clear(); }
+    virtual void GetAltText(std::string& out) const { out = m_Name; }
+    virtual void SetText(const std::string& /*label*/, const std::string& /*text*/, CShapeFont* /*font*/,
+                         int /*size*/, int = 0, int = 0) {}
+
+    // ---- use count -----------------------------------------------------
+    int GetUseCount() const { return m_nUseCount; }
+    int GetUseFlag() const { return m_nUseCount; }
+    void AddRef() { ++m_nUseCount; }
+    void Release() { --m_nUseCount; }
+
+    // ---- plain attributes ----------------------------------------------
+    int IsClosed() const { return m_bClosed; }
+    void SetClosed(int closed) { m_bClosed = closed ? 1 : 0; }
+    int GetLevel() const { return m_nLevel; }
+    void SetLevel(int level) { m_nLevel = level; }
+    int IsMask() const { return m_bIsMask; }
+    void SetMask(int flag) { m_bIsMask = flag ? 1 : 0; }
+    virtual void SetIsMask(int flag) { m_bIsMask = flag ? 1 : 0; }
+    int GetMaskDepth() const { return m_nMaskDepth; }
+    int GetMdValue() const { return m_nMaskDepth; }
+    void SetMdValue(int value) { m_nMaskDepth = value; }
+    virtual void SetMaskDepth(int value) { m_nMaskDepth = value; }
+    int GetBlendMode() const { return m_nBlendMode; }
+    void SetBlendMode(int mode) { m_nBlendMode = mode; }
+    int GetSmoothMotion() const { return m_bSmoothMotion; }
+    virtual void SetSmoothMotion(int flag) { m_bSmoothMotion = flag ? 1 : 0; }
+    int GetButtonMark() const { return m_bButton; }
+    void ClearButtonMark() { m_bButton = 0; }
+    void SetButtonMark(int flag) { m_bButton = flag ? 1 : 0; }
+
+    // Drop shadow ("$sw$", "$wx$", "$wy$", "$wc$", "$wt$").
+    int HasShadow() const { return m_bShadow; }
+    void SetShadow(bool on);
+    int GetShadowX() const { return m_nShadowX; }
+    int GetShadowY() const { return m_nShadowY; }
+    ColorRef GetShadowColor() const { return m_ShadowColor; }
+    std::uint32_t GetShadowTrans() const { return m_nShadowTrans; }
+    void SetShadowX(int x) { m_nShadowX = x; }
+    void SetShadowY(int y) { m_nShadowY = y; }
+    void SetShadowColor(ColorRef c) { m_ShadowColor = c; }
+    void SetShadowTrans(std::uint32_t t) { m_nShadowTrans = t; }
+
+    // Show masking in the editor; only stored while the shape is a mask.
+    int SetShowMask(int show);
+    int IsMaskShown() const { return m_bShowMask; }
+
+    void SetInFrameMark(int mark) { m_nInFrameMark = mark; }
+    int GetInFrameMark() const { return m_nInFrameMark; }
+
+    // Blend-mode names; mode -1 means the shape's own mode.
+    void GetBlendModeName(std::string& out, int mode = -1) const;
+
+    // 1 when `parent` is reached by following the enclosing-group links.
+    int IsInEnclosingChain(const CShapeParent* parent) const;
+
+    virtual void GetPropertyText(std::string& out) const;
+
+    // Level assignment against a movie's shape parents.
+    virtual void AssignNextLevel(CFunMovie* movie);
+    virtual void AssignNextLevelInDocument();
+    void TakeTopLevel() { AssignNextLevelInDocument(); }
+    void TakeTopLevelIn(CFunMovie* movie) { AssignNextLevel(movie); }
+
+    // ---- motion path ---------------------------------------------------
+    CMotionPath* GetMotionPath() const { return m_pMotionPath.get(); }
+    void SetMotionPath(CMotionPath* path);
+
+    // ---- effect lists (1 transitions, 2 spin/rotate, 3 motion scripts,
+    //      4 3D effects, 5 filters); the lists own their effects ----------
+    int GetEffectCount() const { return static_cast<int>(m_Effects[0].size()); }
+    int GetSpinRotateCount() const { return static_cast<int>(m_Effects[1].size()); }
+    int GetMotionScriptCount() const { return static_cast<int>(m_Effects[2].size()); }
+    int Get3dEffectCount() const { return static_cast<int>(m_Effects[3].size()); }
+    int GetFilterCount() const { return static_cast<int>(m_Effects[4].size()); }
+    CEffect* GetListItem(int i) const { return EffectAt(0, i); }
+    CEffect* GetSpinRotateAt(int i) const { return EffectAt(1, i); }
+    CEffect* GetMotionScriptAt(int i) const { return EffectAt(2, i); }
+    CEffect* Get3dEffectAt(int i) const { return EffectAt(3, i); }
+    CEffect* GetFilterAt(int i) const { return EffectAt(4, i); }
+    void AddToList(CEffect* e) { AddEffect(0, e); }
+    void AddSpinRotate(CEffect* e) { AddEffect(1, e); }
+    void AddMotionScript(CEffect* e) { AddEffect(2, e); }
+    void Add3dEffect(CEffect* e) { AddEffect(3, e); }
+    void AddFilter(CEffect* e) { AddEffect(4, e); }
+    int DeleteTransition(CEffect* e) { return DeleteEffect(0, e); }
+    int DeleteSpinRotate(CEffect* e) { return DeleteEffect(1, e); }
+    int DeleteMotionScript(CEffect* e) { return DeleteEffect(2, e); }
+    int Delete3dEffect(CEffect* e) { return DeleteEffect(3, e); }
+    int DeleteFilter(CEffect* e) { return DeleteEffect(4, e); }
+    int DeleteTransitionAt(int i) { return DeleteEffectAt(0, i); }
+    int DeleteSpinRotateAt(int i) { return DeleteEffectAt(1, i); }
+    int DeleteMotionScriptAt(int i) { return DeleteEffectAt(2, i); }
+    int Delete3dEffectAt(int i) { return DeleteEffectAt(3, i); }
+    int DeleteFilterAt(int i) { return DeleteEffectAt(4, i); }
+    void SwapTransitions(int i, int j) { SwapEffects(0, i, j); }
+    void SwapSpinRotates(int i, int j) { SwapEffects(1, i, j); }
+    void SwapMotionScripts(int i, int j) { SwapEffects(2, i, j); }
+    void Swap3dEffects(int i, int j) { SwapEffects(3, i, j); }
+    void SwapFilters(int i, int j) { SwapEffects(4, i, j); }
+    void DeleteAllTransitions() { DeleteAllEffects(0); }
+    void DeleteAllSpinRotates() { DeleteAllEffects(1); }
+    void DeleteAllMotionScripts() { DeleteAllEffects(2); }
+    void DeleteAll3dEffects() { DeleteAllEffects(3); }
+    void DeleteAllFilters() { DeleteAllEffects(4); }
+    int RemoveAllMotionScripts();
+    int RemoveAll3dEffects();
+    int RemoveAllFilters();
+    void ClearMotionScriptList();
+    void Clear3dEffectList();
+    void ClearFilterList();
+    // Effect-kind queries; answered through the effects subsystem's hook
+    // (0 while no effects are linked in).
+    int HasTransition() const;
+    int HasSpinRotate() const;
+    int HasRotate() const;
+    int HasMotionScript() const;
+    int HasMotionScriptOfKind(int generation) const;
+    int Has3dEffect() const;
+    int HasFilter() const;
+
+    // ---- kind tests (each kind overrides its own) ----------------------
+    virtual int IsVertexShape() const { return 0; }
+    virtual int IsText() const { return 0; }
+    virtual int IsSymbol() const { return 0; }
+    virtual int IsNonText() const { return 0; }
+    virtual int IsSwf() const { return 0; }
+    int IsEmbeddedSwf() const { return IsSwf(); }
+    virtual int IsFlv() const { return 0; }
+    virtual int IsFlvSprite() const { return 0; }
+    virtual int IsSprite() const { return 0; }
+    virtual int IsSpriteKind() const { return IsSprite(); }
+    virtual int IsTextField() const { return 0; }
+    virtual int IsGlyphParent() const { return 0; }
+    virtual int IsComponent() const { return 0; }
+    int IsComponentShape() const { return IsComponent(); }
+    virtual int IsScrollBar() const { return 0; }
+    virtual int IsPushButton() const { return 0; }
+    virtual int IsCheckBox() const { return 0; }
+    virtual int IsListBox() const { return 0; }
+    virtual int IsComboBox() const { return 0; }
+    virtual int IsSlider() const { return 0; }
+    virtual int IsScrollPane() const { return 0; }
+    virtual int IsSlideShow() const { return 0; }
+    virtual int IsMediaPlayer() const { return 0; }
+    virtual int IsButton() const { return 0; }
+    virtual int IsGroupParent() const { return 0; }
+    int IsGroup() const { return IsGroupParent(); }
+    virtual int HasInstanceName() const { return 0; }
+    virtual int HasStates() const { return 0; }
+
+    // ---- kind-specific values (defaults for kinds without them) --------
+    virtual CFunMovie* GetNestedMovie() const { return nullptr; }
+    virtual CFunMovieHolder* GetHolder() const { return nullptr; }
+    virtual int GetActionCount() const { return 0; }
+    virtual CAction* GetAction(int /*i*/) const { return nullptr; }
+    virtual void AddAction(CAction* /*action*/) {}
+    virtual CShapeBitmap* GetShapeBitmap() const { return nullptr; }
+    virtual void SetShapeBitmap(CShapeBitmap* /*bitmap*/) {}
+    CShapeBitmap* GetBitmap() const { return GetShapeBitmap(); }
+    void SetBitmap(CShapeBitmap* bitmap) { SetShapeBitmap(bitmap); }
+    virtual void ReplaceBitmap(CShapeBitmap* /*oldBitmap*/, CShapeBitmap* /*newBitmap*/) {}
+    virtual CSwfSound* GetSound1() const { return nullptr; }
+    virtual CSwfSound* GetSound2() const { return nullptr; }
+    virtual CSwfSound* GetSound3() const { return nullptr; }
+    virtual void SetSound1(CSwfSound*) {}
+    virtual void SetSound2(CSwfSound*) {}
+    virtual void SetSound3(CSwfSound*) {}
+    virtual CShapeFont* GetFont() const { return nullptr; }
+    virtual void ReplaceFont(CShapeFont* /*oldFont*/, CShapeFont* /*newFont*/) {}
+    virtual int GetFontSize() const { return 0; }
+    virtual int GetNuFlag() const { return GetShapeNu(); }
+    virtual int GetShapePu() const { return 0; }
+    virtual int GetShapeNu() const { return 0; }
+    virtual void SetNSidedShapePu(int) {}
+    virtual void SetNSidedShapeNu(int) {}
+    virtual void GetFileName(std::string& out) const { out.clear(); }
+    virtual void SetFileName(const std::string& /*path*/) {}
+    virtual int GetSlideCount() const { return 0; }
+    virtual CSlideItem* GetSlide(int /*i*/) const { return nullptr; }
+    virtual int GetMediaItemCount() const { return 0; }
+    virtual CMediaItem* GetMediaItem(int /*i*/) const { return nullptr; }
+    virtual int GetItemCount() const { return 0; }
+    virtual CContentItem* GetItem(int /*i*/) const { return nullptr; }
+    virtual CGlyphHolder* GetDefinitionHolder() const { return nullptr; }
+    virtual CGlyphHolder* GetOverHolder() const { return nullptr; }
+    virtual CGlyphHolder* GetDownHolder() const { return nullptr; }
+    virtual void StripButtonAttributes(CFunMovie* /*movie*/) {}
+    virtual int GetWorkingValueA() const { return m_nWorkingA; }
+    virtual void SetWorkingValueA(int v) { m_nWorkingA = v; }
+
+    // ---- vertex parents (vertex shapes only) ---------------------------
+    virtual int GetVertexParentCount() const { return 0; }
+    virtual CVertexParent* GetVertexParent(int /*i*/) const { return nullptr; }
+    virtual int FindVertexParent(const CVertexParent* /*vp*/) const { return -1; }
+    virtual void AddVertexParent(CVertexParent* vp);
+    virtual void InsertVertexParentAt(int /*i*/, CVertexParent* vp) { AddVertexParent(vp); }
+    virtual void InsertVertexParentBefore(CVertexParent* /*before*/, CVertexParent* vp) { AddVertexParent(vp); }
+    virtual void RemoveVertexParentAt(int /*i*/) {}
+    void RemoveVertexParent(int i) { RemoveVertexParentAt(i); }
+    virtual void ReplaceVertexParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
+    virtual void DeleteVertexParents() {}
+    virtual int ApplyToPoint(int /*i*/) { return 0; }
+    virtual void ForEachPoint();
+
+    // ---- tween factories (kinds without a tween answer null) ------------
+    virtual CTweenShape* CreateTween(CFunDoc* /*doc*/, int /*outline*/, ColorRef /*background*/,
+                                     ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
+                                     int /*kept*/) {
+        return nullptr;
+    }
+    virtual CTweenShape* CreateTweenTL(CFunDoc* /*doc*/, int /*one*/, int /*outline*/, ColorRef /*background*/,
+                                       ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
+                                       int /*kept*/) {
+        return nullptr;
+    }
+    virtual CTweenShape* CreateMaskTween(CFunDoc* /*doc*/, int /*outline*/, ShapeByFrame* /*start*/,
+                                         int /*steps*/, ShapeByFrame* /*end*/, int /*kept*/) {
+        return nullptr;
+    }
+
+    // ---- links the SWF export tests --------------------------------------
+    ShapeByFrame* GetBeginLink() const { return m_pBeginLink; }
+    ShapeByFrame* GetEndLink() const { return m_pEndLink; }
+    void SetBeginLink(ShapeByFrame* s) { m_pBeginLink = s; }
+    void SetEndLink(ShapeByFrame* s) { m_pEndLink = s; }
+    CShapeParent* GetLinkedShapeParent() const;
+    int GetLinkedValue() const { return m_nLinkedValue; }
+    void SetLinkedValue(int v) { m_nLinkedValue = v; }
+
+    // Validity (1 while live); a writer refuses other values.
+    int IsValid() const { return m_nValid == 1; }
+    void Invalidate() { m_nValid = 0; }
+
+    // ---- fields that other parts of the model read and write directly ---
+    int m_bClosed = 1;
+    int m_bButton = 0;            // "$bt$"
+    int m_bSmoothMotion = 0;      // "$nm$"
+    int m_bIsMask = 0;
+    std::uint8_t m_bShadow = 0;   // "$sw$"
+    std::uint32_t m_nShadowTrans = 192;
+    int m_nWorkingA = 0;
+    int m_nMaskDepth = -1;        // "$md$"
+    int m_nBlendMode = 1;         // "$bm$"
+    int m_nUseCount = 0;
+    int m_nShadowX = 5;
+    int m_nShadowY = 5;
+    ColorRef m_ShadowColor = 0;
+    std::string m_Name;           // "$n$"
+    int m_nValid = 1;
+    int m_bSelectedAll = 0;       // selected in all frames
+    int m_bEnabled = 1;
+    int m_bFlagD = 1;
+    int m_bShowMask = 0;
+    int m_bLocked = 0;
+    int m_nCopiedValue = 0;
+    int m_bScoreMark = 0;
+    int m_bWholeShapeChanged = 0;
+    int m_nInFrameMark = 0;
+    int m_bMark = 0;              // marked for shape/point operations
+    int m_bMasked = 0;            // set by the movie's mask marking
+    int m_nPasteMark = 0;
+    int m_nListKind = 0;          // which movie list holds the parent (1..6)
+    int m_nLevel = -1;            // "$l$"
+    int m_nExportLevel = -1;
+    int m_nEffectBase = 0;
+    int m_nTweenCounter = 0;
+    float m_fRotX = -1.0f;        // "$rx$"
+    float m_fRotY = -1.0f;        // "$ry$"
+    std::int16_t m_nShadowDepth = 0;
+    std::int16_t m_nSecondDepth = 0;
+    CShapeParent* m_pEnclosingGroup = nullptr;
+    // Written by the movie's frame analysis.
+    int m_bUsed = 1;
+    int m_bRotCentreSet = 0;
+    float m_fRotCentreOwnX = 0.0f, m_fRotCentreOwnY = 0.0f;
+    float m_fRotCentreStageX = 0.0f, m_fRotCentreStageY = 0.0f;
+    int m_nAppearanceCount = 0;
+    int m_nSecondCounter = 0;
+    int m_nFilterFrameSpan = 0;
+    // Free working values for the score, commands and export.
+    int m_nWork[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+protected:
+    CEffect* EffectAt(int list, int i) const;
+    void AddEffect(int list, CEffect* e);
+    int DeleteEffect(int list, CEffect* e);
+    int DeleteEffectAt(int list, int i);
+    void SwapEffects(int list, int i, int j);
+    void DeleteAllEffects(int list);
+
+    ForeignPtr<CMotionPath> m_pMotionPath;
+    std::vector<ForeignPtr<CEffect>> m_Effects[5];
+    ShapeByFrame* m_pBeginLink = nullptr;
+    ShapeByFrame* m_pEndLink = nullptr;
+    ShapeByFrame* m_pLinkedState = nullptr;
+    int m_nLinkedValue = 0;
+};
+
+// Effect-kind queries are answered by the effects subsystem when linked in.
+struct EffectKindHooks {
+    static inline int (*isTransition)(const CEffect*) = nullptr;
+    static inline int (*isSpinRotate)(const CEffect*) = nullptr;
+    static inline int (*isRotate)(const CEffect*) = nullptr;
+    static inline int (*isMotionScript)(const CEffect*) = nullptr;
+    static inline int (*motionScriptGeneration)(const CEffect*) = nullptr;
+    static inline int (*is3dEffect)(const CEffect*) = nullptr;
+    static inline int (*isFilter)(const CEffect*) = nullptr;
+    static inline CEffect* (*clone)(const CEffect*) = nullptr;
+    static inline CMotionPath* (*cloneMotionPath)(const CMotionPath*) = nullptr;
+};
+
+}  // namespace glim
