@@ -1,0 +1,86 @@
+#pragma once
+// Where the program finds its read-only data and keeps its writable files,
+// plus safe temporary files and atomic replacement of files.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace glim::platform {
+
+namespace fs = std::filesystem;
+
+// The running executable (/proc/self/exe); empty when it cannot be found.
+fs::path ExecutablePath();
+
+// Read-only program data (effect engines, libraries, Bin files, templates):
+// $GLIM_DATA_DIR when set, else the first existing of: "data" next to the
+// executable or in one of its parent folders, "../share/glimmerstride" next to
+// the executable. Falls back to "data" next to the executable.
+fs::path ProgramDataFolder();
+
+// Per-user configuration: $XDG_CONFIG_HOME/brantelle, else ~/.config/brantelle.
+// Created (0700) when missing; the path is returned even if creation failed.
+fs::path ConfigFolder();
+
+// Per-user cache for writable diagnostics and captures:
+// $XDG_CACHE_HOME/brantelle, else ~/.cache/brantelle. Created when missing.
+fs::path CacheFolder();
+
+// A folder of this process alone, created with mode 0700 under $TMPDIR (or
+// /tmp) on first use and removed with its contents at normal exit. Two copies
+// of the program never share it. Empty when it cannot be created.
+fs::path PrivateTempFolder();
+
+// Creates a new empty file "<prefix><random><suffix>" in the private temp
+// folder (or in `folder` when given) with O_CREAT|O_EXCL, mode 0600, and
+// returns its path; empty path (and ec set) on failure. Never returns a name
+// that already existed.
+fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix, std::error_code& ec);
+fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix);
+fs::path CreateUniqueTempFileIn(const fs::path& folder, std::string_view prefix, std::string_view suffix,
+                                std::error_code& ec);
+
+// Writes a file so that a failure never destroys the previous version: the
+// bytes go to a new temporary file in the target's folder, which is flushed
+// (fsync) and then renamed over the target. An existing target's permission
+// bits are kept; a new file gets 0666 less the umask.
+//
+//   AtomicFileWriter w;
+//   if (!w.Open(path, ec)) ...;
+//   w.Write(a); w.Write(b);
+//   if (!w.Commit(ec)) ...;   // destructor without Commit discards the temp file
+class AtomicFileWriter {
+public:
+  AtomicFileWriter() = default;
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  bool Open(const fs::path& target, std::error_code& ec);
+  bool Write(std::string_view bytes, std::error_code& ec);
+  bool Write(const void* data, size_t size, std::error_code& ec);
+  bool Commit(std::error_code& ec); // fsync, rename over the target, fsync the folder
+  void Discard();                   // removes the temporary file
+  bool IsOpen() const { return m_fd >= 0; }
+  const fs::path& TempPath() const { return m_temp; }
+
+private:
+  int m_fd = -1;
+  fs::path m_target;
+  fs::path m_temp;
+};
+
+bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec);
+bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes);
+
+// Reads a whole file; false (and ec) when it cannot be read. maxBytes guards
+// against reading something absurdly large by mistake.
+bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec,
+                   size_t maxBytes = size_t(1) << 30);
+
+// Creates a folder and its parents; true when it exists afterwards.
+bool EnsureFolder(const fs::path& folder, std::error_code& ec);
+
+} // namespace glim::platform

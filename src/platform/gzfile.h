@@ -1,0 +1,68 @@
+#pragma once
+// Gzip-compressed files over zlib. Readers accept plain (uncompressed) files
+// too. No function throws; errors come back as false plus a message.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace glim::platform {
+
+// Reads a whole gzip (or plain) file. Files that would inflate beyond maxBytes
+// are refused.
+bool ReadGzFile(const std::filesystem::path& path, std::string& out, std::string& error,
+                size_t maxBytes = size_t(1) << 30);
+
+// Writes bytes gzip-compressed (level 1-9, or -1 for zlib's default), replacing
+// the target atomically.
+bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std::string& error, int level = -1);
+
+// Compresses / inflates in memory (gzip format; Gunzip also takes plain bytes
+// and hands them back unchanged).
+bool GzipBytes(std::string_view bytes, std::string& out, std::string& error, int level = -1);
+bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error,
+                 size_t maxBytes = size_t(1) << 30);
+
+// Line-by-line reading of a gzip or plain file.
+class GzLineReader {
+public:
+  GzLineReader() = default;
+  ~GzLineReader();
+  GzLineReader(const GzLineReader&) = delete;
+  GzLineReader& operator=(const GzLineReader&) = delete;
+
+  bool Open(const std::filesystem::path& path, std::string& error);
+  // The next line without its "\n" or "\r\n"; false at the end of the file or
+  // on an error (see HasError). The last line may lack its line ending.
+  // A line longer than maxLineBytes is an error.
+  bool ReadLine(std::string& line, size_t maxLineBytes = size_t(64) << 20);
+  bool HasError() const { return !m_error.empty(); }
+  const std::string& Error() const { return m_error; }
+  void Close();
+
+private:
+  void* m_file = nullptr; // gzFile
+  std::string m_error;
+};
+
+// Streaming gzip writer; the target is replaced atomically at Close.
+class GzWriter {
+public:
+  GzWriter();
+  ~GzWriter(); // without a successful Close, the target is left untouched
+  GzWriter(const GzWriter&) = delete;
+  GzWriter& operator=(const GzWriter&) = delete;
+
+  bool Open(const std::filesystem::path& path, std::string& error, int level = -1);
+  bool Write(std::string_view bytes);
+  bool Close(std::string& error);
+  const std::string& Error() const { return m_error; }
+
+private:
+  struct Impl;
+  Impl* m_impl;
+  std::string m_error;
+};
+
+} // namespace glim::platform

@@ -1,0 +1,51 @@
+#pragma once
+// Starting other programs: always with an argument vector (posix_spawnp),
+// never through a shell, so no argument can change what is run.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+namespace glim::platform {
+
+// Starts argv[0] (searched in PATH when it holds no '/') with the arguments.
+// Returns the process id, or -1 with error set (the program could not be run).
+pid_t StartProcess(const std::vector<std::string>& argv, std::string& error);
+
+// Waits for a started process; its exit code, 128 + signal when a signal ended
+// it, or -1 when it cannot be waited for.
+int WaitProcess(pid_t pid);
+
+// Starts and waits; -1 (with error) when the program could not be started.
+int RunProcess(const std::vector<std::string>& argv, std::string& error);
+
+// Watches one started process on a thread of its own and calls back (on that
+// thread) with its exit code when it ends. Stop() or the destructor ends the
+// watch without calling back; the process itself is left running.
+class ProcessWatcher {
+public:
+  using Callback = std::function<void(pid_t pid, int exitCode)>;
+
+  ProcessWatcher() = default;
+  ~ProcessWatcher();
+  ProcessWatcher(const ProcessWatcher&) = delete;
+  ProcessWatcher& operator=(const ProcessWatcher&) = delete;
+
+  // Starts watching; false when a watch is already running.
+  bool Watch(pid_t pid, Callback callback);
+  void Stop();
+  bool IsWatching() const { return m_watching.load(); }
+  bool HasEnded() const { return m_ended.load(); }
+
+private:
+  std::thread m_thread;
+  std::atomic<bool> m_stop{false};
+  std::atomic<bool> m_watching{false};
+  std::atomic<bool> m_ended{false};
+};
+
+} // namespace glim::platform
