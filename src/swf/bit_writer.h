@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace glim::swf {
+
+// Bits a value needs as a signed field, sign bit included (0 -> 1, -1 -> 1, 1 -> 2, 255 -> 9).
+int SignedBitCount(int64_t value);
+// Significant bits of a value (0 -> 0, 1 -> 1, 255 -> 8).
+int UnsignedBitCount(uint64_t value);
+
+// A growing byte buffer with a most-significant-bit-first bit writer on top.
+// Byte writes always start on a byte boundary: a partly used byte is closed first.
+class BitWriter {
+public:
+    // Writes the low nBits bits of value (two's complement for negatives), 0..32 bits.
+    void WriteBits(int64_t value, int nBits);
+    void FlushBits();
+    void WriteU8(uint32_t v);
+    void WriteU16(uint32_t v);
+    void WriteU32(uint32_t v);
+    void WriteBytes(std::span<const uint8_t> bytes);
+
+    // Overwrites already written bytes; pos + size must lie inside the buffer.
+    void PatchU8(size_t pos, uint8_t v);
+    void PatchU16(size_t pos, uint16_t v);
+    void PatchU32(size_t pos, uint32_t v);
+    // Opens a gap of n zero bytes at pos, moving what follows towards the end.
+    void InsertZeros(size_t pos, size_t n);
+
+    // Bytes written so far, a partly used last byte counted.
+    size_t Size() const { return m_Bytes.size(); }
+    int BitPosition() const { return m_nBitPos; }
+    const std::vector<uint8_t>& Bytes() const { return m_Bytes; }
+    std::vector<uint8_t> TakeBytes();
+    void Clear();
+    void Reserve(size_t n) { m_Bytes.reserve(n); }
+
+private:
+    std::vector<uint8_t> m_Bytes;
+    int m_nBitPos = 0; // bits used in the last byte of m_Bytes; 0 when it is complete
+};
+
+} // namespace glim::swf

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace glim::swf {
+
+// Writes data to a new file beside path, flushes it and renames it over path,
+// so that an existing file is replaced whole or not at all. On failure no new
+// file remains and error holds "Can't create <path>" and the cause.
+bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> data, std::string& error);
+
+// The user-facing text of a file error (errno value); empty when there is none to give.
+std::string FileErrorText(int errnoValue);
+
+} // namespace glim::swf
