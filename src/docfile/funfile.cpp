@@ -1,0 +1,77 @@
+#include "docfile/funfile.h"
+
+#include "docfile/bodyparser.h"
+#include "docfile/docheader.h"
+#include "docfile/docio.h"
+#include "docfile/funreader.h"
+
+namespace glim {
+
+CFunFile::CFunFile(FunDocContext& doc, std::string fileName)
+    : m_doc(doc),
+      m_fileName(std::move(fileName)),
+      m_pMovie(doc.GetCurrentMovie()),
+      m_pHolder(doc.PeekCurrentMovieHolder()) {}
+
+CFunFile::~CFunFile() = default;
+
+void CFunFile::RestoreCurrentMovie() { m_doc.SetCurrentMovie(m_pHolder, m_pMovie); }
+
+bool CFunFile::FailRead() {
+  RestoreCurrentMovie();
+  return false;
+}
+
+bool CFunFile::ReadDocument() {
+  std::string text;
+  DocLoadError err = LoadDocumentText(m_fileName, text);
+  if (err != DocLoadError::None) {
+    m_doc.ShowMessage(DocLoadMessage(err));
+    return FailRead();
+  }
+  return ReadText(std::move(text));
+}
+
+bool CFunFile::ReadText(std::string text) {
+  FunReader in(std::move(text), m_doc);
+  CFunFile* previous = m_doc.m_pActiveReader;
+  m_doc.m_pActiveReader = this;
+  bool ok = ReadDocHeader(in, m_doc, IsDocumentOpen()) && ParseBody(in, *this);
+  m_doc.m_pActiveReader = previous;
+  if (!ok) return FailRead();
+  return true;
+}
+
+bool CFunFile::ParseKeyFrameDetails(FunReader& in) {
+  static constexpr const char* kClass = "ParseKeyFrameDetails";
+  const int version = in.FileVersion();
+  // A missing one of the first tags ends the text; the later ones leave it.
+  auto early = [&](const FunTag& tag) {
+    if (in.Expect(tag, kClass)) {
+      in.ReadString();
+      return true;
+    }
+    in.Close();
+    return false;
+  };
+  auto late = [&](const FunTag& tag) {
+    if (!in.Expect(tag, kClass)) return false;
+    in.ReadString();
+    return true;
+  };
+  if (!early({"$n$", "$name$", "$name$"})) return false;
+  if (!early({"$g$", "$group$", "$group$"})) return false;
+  if (!early({"$t$", "$ntweens$", "$t$"})) return false;
+  if (version >= 43 && !early("$tu$")) return false;
+  if (version >= 13 && !late("$sl$")) return false;
+  if (version >= 39 && !late("$ss$")) return false;
+  if (version >= 35 && !late("$nsh$")) return false;
+  return true;
+}
+
+CKeyFrame* CFunFile::CreateKeyFrame(FunReader&, bool& isError) {
+  isError = true;
+  return nullptr;
+}
+
+}  // namespace glim

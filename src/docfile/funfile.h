@@ -1,0 +1,75 @@
+#pragma once
+// The document reader: unpacks a document, reads its header and hands the
+// rest to the body parser. CFunFile is the base of the reader kinds (open,
+// export, insert, paste); the kinds that touch the model live in
+// docfile/movie/funfilekinds.h.
+
+#include <memory>
+#include <string>
+
+#include "docfile/fundoccontext.h"
+
+namespace glim {
+
+class CKeyFrame;
+class ShapeByFrame;
+class CBonesByFrame;
+class CSkeleton;
+class FunReader;
+
+class CFunFile {
+ public:
+  // Records the document, the file name and the document's current movie and
+  // holder at this moment (RestoreCurrentMovie puts them back).
+  CFunFile(FunDocContext& doc, std::string fileName);
+  virtual ~CFunFile();
+  CFunFile(const CFunFile&) = delete;
+  CFunFile& operator=(const CFunFile&) = delete;
+
+  FunDocContext& Doc() { return m_doc; }
+  const std::string& FileName() const { return m_fileName; }
+  CFunMovie* RecordedMovie() const { return m_pMovie; }
+  CFunMovieHolder* RecordedHolder() const { return m_pHolder; }
+  // True while the document's current movie is the recorded one, that is the
+  // read is not inside a nested movie.
+  bool AtTopLevel() const { return m_doc.GetCurrentMovie() == m_pMovie; }
+
+  // ---- hooks, in the order the format defines them ----
+  virtual bool IsDocumentOpen() const { return false; }
+  virtual bool IsPasteBuffer() const { return false; }
+  // The whole read of the file named at construction; true on success. After
+  // a failure a message has been shown and the recorded movie is current.
+  virtual bool ReadDocument();
+  // Reads and discards the detail tokens of a key frame.
+  virtual bool ParseKeyFrameDetails(FunReader& in);
+  // Gives a just-read state to the state of its group in the key frame.
+  virtual bool PlaceInGroup(ShapeByFrame* state, CKeyFrame* keyFrame) = 0;
+  virtual void RestoreCurrentMovie();
+  // Files a state that no group took: moves from `state` when it keeps it;
+  // what it leaves there the caller frees.
+  virtual void AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) = 0;
+  // Files a bones state with its skeleton, likewise.
+  virtual void AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) = 0;
+  // Prepares the key-frame list for the count of "$nfr$" (already checked).
+  virtual void SetKeyFrameCount(int count) { (void)count; }
+  // Creates, files and reads the key frame of a "$kf$" record. A null result
+  // with isError left true fails the read; isError false goes on without a
+  // current key frame.
+  virtual CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError);
+
+  // Reads a document text that is already in memory (used by ReadDocument
+  // and by buffer documents): header, then body.
+  bool ReadText(std::string text);
+
+ protected:
+  // Turns a failure into the documented end state: recorded movie current.
+  bool FailRead();
+
+ private:
+  FunDocContext& m_doc;
+  std::string m_fileName;
+  CFunMovie* m_pMovie;
+  CFunMovieHolder* m_pHolder;
+};
+
+}  // namespace glim

@@ -1,0 +1,232 @@
+#include "docfile/funreader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "docfile/funtext.h"
+
+namespace glim {
+
+FunReader::FunReader(std::string text, FunDocContext& doc) : m_doc(doc), m_text(std::move(text)) {
+  m_totalLines = static_cast<std::size_t>(std::count(m_text.begin(), m_text.end(), '\n'));
+  if (!m_text.empty() && m_text.back() != '\n') ++m_totalLines;
+}
+
+bool FunReader::NextLine(std::string_view& line) {
+  if (m_pos >= m_text.size()) {
+    m_line = {};
+    line = m_line;
+    return false;
+  }
+  const char* base = m_text.data() + m_pos;
+  std::size_t left = m_text.size() - m_pos;
+  const void* nl = std::memchr(base, '\n', left);
+  std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - base) : left;
+  m_pos += nl ? len + 1 : len;
+  if (nl && len > 0 && base[len - 1] == '\r') --len;
+  m_line = std::string_view(base, len);
+  line = m_line;
+  ++m_lineNumber;
+  return true;
+}
+
+std::size_t FunReader::RemainingLines() const {
+  return m_totalLines > static_cast<std::size_t>(m_lineNumber)
+             ? m_totalLines - static_cast<std::size_t>(m_lineNumber)
+             : 0;
+}
+
+bool FunReader::SkipLines(int n) {
+  std::string_view line;
+  for (int i = 0; i < n; ++i) {
+    if (!NextLine(line)) return false;
+  }
+  return true;
+}
+
+bool FunReader::Expect(const FunTag& tag, std::string_view className) {
+  std::string_view line;
+  NextLine(line);
+  if (tag.Matches(line)) return true;
+  return Expected(tag.Shown(), className);
+}
+
+int FunReader::ReadInt() {
+  std::string_view line;
+  NextLine(line);
+  return docfile::ParseIntLoose(line);
+}
+
+unsigned FunReader::ReadUInt() {
+  std::string_view line;
+  NextLine(line);
+  // Written as %u, read as a signed integer: values above INT_MAX come back
+  // through the 64-bit reading so that they survive a round trip.
+  long long v = docfile::ParseInt64Loose(line);
+  return static_cast<unsigned>(static_cast<unsigned long long>(v) & 0xFFFFFFFFULL);
+}
+
+std::uint32_t FunReader::ReadColor() { return ReadUInt(); }
+
+double FunReader::ReadReal() {
+  std::string_view line;
+  NextLine(line);
+  double v = docfile::ParseRealLoose(line);
+  return std::isfinite(v) ? v : 0.0;
+}
+
+std::string FunReader::ReadString() {
+  std::string_view line;
+  NextLine(line);
+  return std::string(line);
+}
+
+bool FunReader::ReadFlag(const FunTag& tag, std::string_view className, bool& value) {
+  int v = ReadInt();
+  if (v != 0 && v != 1) return BadValue(tag.Shown(), className);
+  value = v == 1;
+  return true;
+}
+
+bool FunReader::ReadIntIn(const FunTag& tag, std::string_view className, int lo, int hi,
+                          int& value) {
+  std::string_view line;
+  NextLine(line);
+  long long v = docfile::ParseInt64Loose(line);
+  if (v < lo || v > hi) return BadValue(tag.Shown(), className);
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool FunReader::ReadIndex(const FunTag& tag, std::string_view className, int size, int& value,
+                          bool allowNone) {
+  std::string_view line;
+  NextLine(line);
+  long long v = docfile::ParseInt64Loose(line);
+  if (v == -1 && allowNone) {
+    value = -1;
+    return true;
+  }
+  if (v < 0 || v >= size) return BadValue(tag.Shown(), className);
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool FunReader::ReadCount(const FunTag& tag, std::string_view className, int& value, int max,
+                          bool allowNegative) {
+  std::string_view line;
+  NextLine(line);
+  long long v = docfile::ParseInt64Loose(line);
+  if (v < 0) {
+    if (!allowNegative) return BadValue(tag.Shown(), className);
+    value = 0;
+    return true;
+  }
+  long long limit = static_cast<long long>(std::min<std::size_t>(RemainingLines(), INT_MAX));
+  if (max >= 0) limit = std::min<long long>(limit, max);
+  if (v > limit) return BadValue(tag.Shown(), className);
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool FunReader::ReadFiniteReal(const FunTag& tag, std::string_view className, double& value) {
+  std::string_view line;
+  NextLine(line);
+  double v = docfile::ParseRealLoose(line);
+  if (!std::isfinite(v)) return BadValue(tag.Shown(), className);
+  value = v;
+  return true;
+}
+
+bool FunReader::TagInt(const FunTag& tag, std::string_view className, int& value) {
+  if (!Expect(tag, className)) return false;
+  value = ReadInt();
+  return true;
+}
+
+bool FunReader::TagUInt(const FunTag& tag, std::string_view className, unsigned& value) {
+  if (!Expect(tag, className)) return false;
+  value = ReadUInt();
+  return true;
+}
+
+bool FunReader::TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value) {
+  if (!Expect(tag, className)) return false;
+  value = ReadColor();
+  return true;
+}
+
+bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& value) {
+  if (!Expect(tag, className)) return false;
+  value = ReadReal();
+  return true;
+}
+
+bool FunReader::TagString(const FunTag& tag, std::string_view className, std::string& value) {
+  if (!Expect(tag, className)) return false;
+  value = ReadString();
+  return true;
+}
+
+bool FunReader::TagFlag(const FunTag& tag, std::string_view className, bool& value) {
+  return Expect(tag, className) && ReadFlag(tag, className, value);
+}
+
+bool FunReader::TagFlag(const FunTag& tag, std::string_view className, int& value) {
+  bool b = false;
+  if (!TagFlag(tag, className, b)) return false;
+  value = b ? 1 : 0;
+  return true;
+}
+
+bool FunReader::TagIntIn(const FunTag& tag, std::string_view className, int lo, int hi,
+                         int& value) {
+  return Expect(tag, className) && ReadIntIn(tag, className, lo, hi, value);
+}
+
+bool FunReader::TagIndex(const FunTag& tag, std::string_view className, int size, int& value,
+                         bool allowNone) {
+  return Expect(tag, className) && ReadIndex(tag, className, size, value, allowNone);
+}
+
+bool FunReader::TagCount(const FunTag& tag, std::string_view className, int& value, int max,
+                         bool allowNegative) {
+  return Expect(tag, className) && ReadCount(tag, className, value, max, allowNegative);
+}
+
+std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view joiner) {
+  std::string text;
+  std::string_view line;
+  bool first = true;
+  while (NextLine(line)) {
+    if (line == endTag) break;
+    if (!first) text.append(joiner);
+    first = false;
+    // A line equal to the end tag was written with one trailing blank.
+    if (line.size() == endTag.size() + 1 && line.back() == ' ' &&
+        line.substr(0, endTag.size()) == endTag) {
+      line.remove_suffix(1);
+    }
+    for (char c : line) {
+      if (c != '\r') text += c;
+    }
+  }
+  return text;
+}
+
+bool FunReader::Fail(const std::string& message) {
+  m_doc.ShowMessage(message);
+  return false;
+}
+
+bool FunReader::Expected(std::string_view shownTag, std::string_view className) {
+  return Fail("expected " + std::string(shownTag) + " in " + std::string(className));
+}
+
+bool FunReader::BadValue(std::string_view shownTag, std::string_view className) {
+  return Fail("bad value for " + std::string(shownTag) + " in " + std::string(className));
+}
+
+}  // namespace glim

@@ -1,0 +1,129 @@
+#pragma once
+// Reader of the document text. The whole text (already unpacked and turned
+// into UTF-8) is held in memory and read line by line, with no length limit:
+// a line ends at a line feed, and a carriage return before it is dropped.
+//
+// Every read that fails shows its message through the document's message box
+// (FunDocContext::ShowMessage) and returns false; the caller returns false in
+// turn without a second message.
+//
+//   if (!in.Expect({"$n$", "$name$", "$name$"}, "CKeyFrame")) return false;
+//   m_strName = in.ReadString();
+//   if (!in.TagFlag("$ss$", "CKeyFrame", m_bStreamSound)) return false;
+//   int group;
+//   if (!in.TagIndex({"$g$", "$group$"}, "CKeyFrame", movieFrameCount, group)) return false;
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "docfile/fundoccontext.h"
+
+namespace glim {
+
+// A tag a reader expects: the short tag, an optional long synonym that reads
+// the same, and the tag its messages name (the short tag when not given).
+struct FunTag {
+  constexpr FunTag(const char* tagText) : tag(tagText) {}
+  constexpr FunTag(std::string_view tagText, std::string_view alternative = {},
+                   std::string_view shownTag = {})
+      : tag(tagText), alt(alternative), shown(shownTag) {}
+
+  std::string_view tag;
+  std::string_view alt;
+  std::string_view shown;
+
+  constexpr std::string_view Shown() const { return shown.empty() ? tag : shown; }
+  constexpr bool Matches(std::string_view line) const {
+    return line == tag || (!alt.empty() && line == alt);
+  }
+};
+
+class FunReader {
+ public:
+  // Reads `text`, which must be UTF-8 with lines ended by LF or CR LF.
+  FunReader(std::string text, FunDocContext& doc);
+
+  FunDocContext& Doc() { return m_doc; }
+  int FileVersion() const { return m_doc.m_nFileVersion; }
+
+  // ---- lines ----
+  // The next line, without its line end; false (and an empty line) when the
+  // text has ended. A last line without a line feed is returned whole.
+  bool NextLine(std::string_view& line);
+  // The line most recently read.
+  std::string_view Line() const { return m_line; }
+  bool AtEnd() const { return m_pos >= m_text.size(); }
+  // Lines read so far (the line counter of messages and traces).
+  int LineNumber() const { return m_lineNumber; }
+  // Upper bound of the lines still to come; every count of objects that
+  // follow must fit in it, which keeps a count from a file from asking for
+  // more than the file can hold.
+  std::size_t RemainingLines() const;
+  // Reads and drops n lines; false when the text ends first.
+  bool SkipLines(int n);
+  // Ends the text: every later read meets its end.
+  void Close() { m_pos = m_text.size(); }
+
+  // ---- tags ----
+  // Reads a line that must be the tag or its synonym, else shows
+  // "expected <shown> in <className>" and returns false.
+  bool Expect(const FunTag& tag, std::string_view className);
+
+  // ---- value lines (no check: a line without a number reads as 0) ----
+  int ReadInt();
+  unsigned ReadUInt();           // as a signed integer, then reinterpreted
+  std::uint32_t ReadColor();     // as a signed integer, then reinterpreted
+  double ReadReal();             // like atof; a value that is not finite reads as 0
+  std::string ReadString();      // the whole line
+
+  // ---- checked value lines: "bad value for <shown> in <className>" ----
+  bool ReadFlag(const FunTag& tag, std::string_view className, bool& value);
+  bool ReadIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value);
+  // An index into a list of `size` entries: 0 .. size-1, or -1 for none when
+  // allowNone. (Add the base count to the size and the result yourself where
+  // the list is a counted list: see BodyParse::ResolveIndex.)
+  bool ReadIndex(const FunTag& tag, std::string_view className, int size, int& value,
+                 bool allowNone = true);
+  // A count of objects or lines that follow: 0 .. RemainingLines(), and no
+  // more than `max` when max >= 0. Negative counts are refused unless
+  // allowNegative, in which case they read as 0.
+  bool ReadCount(const FunTag& tag, std::string_view className, int& value, int max = -1,
+                 bool allowNegative = false);
+  // A finite real number.
+  bool ReadFiniteReal(const FunTag& tag, std::string_view className, double& value);
+
+  // ---- tag line followed by its value ----
+  bool TagInt(const FunTag& tag, std::string_view className, int& value);
+  bool TagUInt(const FunTag& tag, std::string_view className, unsigned& value);
+  bool TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value);
+  bool TagReal(const FunTag& tag, std::string_view className, double& value);
+  bool TagString(const FunTag& tag, std::string_view className, std::string& value);
+  bool TagFlag(const FunTag& tag, std::string_view className, bool& value);
+  bool TagFlag(const FunTag& tag, std::string_view className, int& value);
+  bool TagIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value);
+  bool TagIndex(const FunTag& tag, std::string_view className, int size, int& value,
+                bool allowNone = true);
+  bool TagCount(const FunTag& tag, std::string_view className, int& value, int max = -1,
+                bool allowNegative = false);
+
+  // Multi-line text after its begin tag: the lines up to the end tag (or the
+  // end of the text), carriage returns dropped, joined with `joiner`.
+  std::string ReadTextBlock(std::string_view endTag, std::string_view joiner = "\r\n");
+
+  // ---- messages; each returns false for `return in.Expected(...)` ----
+  bool Fail(const std::string& message);
+  bool Expected(std::string_view shownTag, std::string_view className);
+  bool BadValue(std::string_view shownTag, std::string_view className);
+
+ private:
+  FunDocContext& m_doc;
+  std::string m_text;
+  std::size_t m_pos = 0;
+  std::string_view m_line;
+  int m_lineNumber = 0;
+  std::size_t m_totalLines = 0;
+};
+
+}  // namespace glim

@@ -1,0 +1,42 @@
+#pragma once
+// Value forms of the document text: numbers formatted and parsed in the "C"
+// locale whatever locale the user interface sets, and the text encodings.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glim::docfile {
+
+// printf "%d" / "%u" / "%lu" equivalents.
+std::string FormatInt(long long value);
+std::string FormatUInt(unsigned long long value);
+// printf "%.6g": at most six significant digits, shortest general form.
+std::string FormatReal(double value);
+
+// The leading decimal number of a line, like atoi: leading blanks and a sign
+// allowed, the rest ignored, no digits gives 0. Values beyond the int range
+// are clamped to it (atoi's behaviour there is undefined).
+int ParseIntLoose(std::string_view line);
+long long ParseInt64Loose(std::string_view line);
+// Like atof: leading blanks, the longest number prefix, else 0.
+double ParseRealLoose(std::string_view line);
+// A whole line that is exactly one integer (blanks around allowed); nullopt
+// when the line is anything else or out of the int range.
+std::optional<int> ParseIntStrict(std::string_view line);
+
+bool IsValidUtf8(std::string_view bytes);
+// Windows-1252 bytes to UTF-8 (bytes that code page leaves undefined map to
+// the C1 control of the same value, as the system's converter does).
+std::string Windows1252ToUtf8(std::string_view bytes);
+// The text of a document as UTF-8: unchanged when it is valid UTF-8, else
+// converted from Windows-1252.
+std::string DocumentTextToUtf8(std::string text);
+
+// A single-line value with every line break (CR LF, CR, LF) turned into one
+// blank, so that the value stays one line of the document.
+std::string FlattenLineBreaks(std::string_view value);
+bool HasLineBreak(std::string_view value);
+
+} // namespace glim::docfile
