@@ -1,12 +1,8 @@
 #include "swf/file_output.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/folders.h"
 
 namespace glim::swf {
 
@@ -53,52 +49,16 @@ std::string CreateError(const std::string& path, int e)
     return text;
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> data)
-{
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> data, std::string& error)
 {
-    namespace fs = std::filesystem;
-    fs::path target(path);
-    fs::path dir = target.parent_path();
-    if (dir.empty())
-        dir = ".";
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        error = CreateError(path, errno);
-        return false;
-    }
-    // Keep the permissions of the file we replace; a new file gets the usual ones.
-    struct stat st {};
-    mode_t mode = (::stat(path.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
-    int e = 0;
-    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, data) || ::fsync(fd) != 0)
-        e = errno;
-    if (::close(fd) != 0 && e == 0)
-        e = errno;
-    if (e == 0 && ::rename(tmpl.c_str(), path.c_str()) != 0)
-        e = errno;
-    if (e != 0) {
-        ::unlink(tmpl.c_str());
-        error = CreateError(path, e);
-        return false;
-    }
-    return true;
+    std::error_code ec;
+    std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    if (platform::ReplaceFileAtomically(path, bytes, ec))
+        return true;
+    error = CreateError(path, ec.value());
+    return false;
 }
 
 } // namespace glim::swf

@@ -4,6 +4,7 @@
 #include <limits>
 #include <zlib.h>
 
+#include "platform/host.h"
 #include "swf/file_output.h"
 #include "swf/strings.h"
 
@@ -46,13 +47,18 @@ void SwfWriterBase::Fail(const std::string& message)
         return;
     m_bFailed = true;
     m_strFailure = message;
-    ShowMessage(message);
+    if (m_Sink)
+        m_Sink(message);
+    else
+        platform::GetHost().Error(message);
 }
 
 void SwfWriterBase::ShowMessage(const std::string& message)
 {
     if (m_Sink)
         m_Sink(message);
+    else
+        platform::GetHost().Message(message, platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 size_t SwfWriterBase::StringLength(std::string_view utf8) const

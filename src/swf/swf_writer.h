@@ -15,9 +15,8 @@
 
 namespace glim::swf {
 
-// Receives the writer's messages (failures and warnings) for the user. The
-// export driver connects it to the host seam; without a sink the messages are
-// only kept (FailureMessage).
+// Receives the writer's messages (failures and warnings) for the user instead
+// of the host seam, which shows them when no sink is set.
 using MessageSink = std::function<void(const std::string&)>;
 
 // Largest character id a SWF file can carry (UI16).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripted_host.h"
 #include "swf/bit_writer.h"
 #include "swf/swf_reader.h"
 #include "swf/swf_writer.h"
@@ -367,16 +368,17 @@ TEST(WholeFile, FailuresLeaveNoFileAndShowOneMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
         SwfWriter w;
-        std::vector<std::string> shown;
-        w.SetMessageSink([&](const std::string& m) { shown.push_back(m); });
         WriteSmallMovie(w, 6, 1);
         c.spoil(w);
         auto target = dir.path / c.target;
         EXPECT_FALSE(w.Finish(target.string()));
         EXPECT_FALSE(std::filesystem::exists(target));
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].rfind(c.messageStart, 0), 0u) << shown[0];
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text.rfind(c.messageStart, 0), 0u) << host.Messages()[0].text;
+        EXPECT_EQ(host.Messages()[0].flags & platform::MB_ICONMASK, platform::MB_ICONSTOP);
         EXPECT_FALSE(w.IsOpen());
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 0) << "no temporary file left";

@@ -1,0 +1,232 @@
+#include "swf/shape.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "swf/bit_writer.h"
+
+namespace glim::swf {
+
+namespace {
+
+constexpr int kMaxMoveBits = 31;
+// Style arrays with their index width in UB[4].
+constexpr size_t kMaxStyles = 32767;
+
+bool FitsEdge(int64_t d) { return d >= -kMaxEdgeDelta && d <= kMaxEdgeDelta; }
+
+void WriteStyleCount(SwfWriterBase& w, size_t count)
+{
+    if (count < 0xFF) {
+        w.WriteU8(static_cast<uint32_t>(count));
+    } else {
+        w.WriteU8(0xFF);
+        w.WriteU16(static_cast<uint32_t>(count));
+    }
+}
+
+std::vector<GradientRecord> LimitGradient(const std::vector<GradientRecord>& in)
+{
+    std::vector<GradientRecord> out;
+    if (in.size() <= kMaxGradientRecords) {
+        out = in;
+    } else {
+        for (size_t i = 0; i < kMaxGradientRecords; ++i)
+            out.push_back(in[i * (in.size() - 1) / (kMaxGradientRecords - 1)]);
+    }
+    // Ratios must not decrease.
+    for (size_t i = 1; i < out.size(); ++i)
+        out[i].ratio = std::max(out[i].ratio, out[i - 1].ratio);
+    return out;
+}
+
+void WriteFillStyle(SwfWriterBase& w, const FillStyle& f)
+{
+    bool gradient = f.kind == FillKind::LinearGradient || f.kind == FillKind::RadialGradient;
+    if (gradient && f.gradient.empty()) {
+        // A gradient without colours cannot be written; its colour is the best stand-in.
+        w.WriteU8(static_cast<uint32_t>(FillKind::Solid));
+        w.WriteRgba(f.color);
+        return;
+    }
+    w.WriteU8(static_cast<uint32_t>(f.kind));
+    switch (f.kind) {
+    case FillKind::Solid:
+        w.WriteRgba(f.color);
+        break;
+    case FillKind::LinearGradient:
+    case FillKind::RadialGradient: {
+        w.WriteMatrix(f.matrix);
+        auto records = LimitGradient(f.gradient);
+        w.WriteU8(static_cast<uint32_t>(records.size()));
+        for (const auto& r : records) {
+            w.WriteU8(r.ratio);
+            w.WriteRgba(r.color);
+        }
+        break;
+    }
+    case FillKind::RepeatingBitmap:
+        w.WriteU16(f.bitmapId);
+        w.WriteMatrix(f.matrix);
+        break;
+    }
+}
+
+class RecordWriter {
+public:
+    RecordWriter(SwfWriterBase& w, int fillBits, int lineBits) : m_w(w), m_nFillBits(fillBits), m_nLineBits(lineBits) {}
+
+    void Write(const StyleChange& s)
+    {
+        m_w.WriteBits(0, 1); // not an edge
+        m_w.WriteBits(0, 1); // StateNewStyles
+        m_w.WriteBits(s.lineStyle ? 1 : 0, 1);
+        m_w.WriteBits(s.fillStyle1 ? 1 : 0, 1);
+        m_w.WriteBits(s.fillStyle0 ? 1 : 0, 1);
+        m_w.WriteBits(s.moveTo ? 1 : 0, 1);
+        if (s.moveTo) {
+            int n = std::max(SignedBitCount(s.moveTo->x.value), SignedBitCount(s.moveTo->y.value));
+            if (n > kMaxMoveBits) {
+                m_w.Fail("A shape of the movie lies outside the range a SWF file can hold.");
+                return;
+            }
+            m_w.WriteBits(n, 5);
+            m_w.WriteBits(s.moveTo->x.value, n);
+            m_w.WriteBits(s.moveTo->y.value, n);
+            m_x = s.moveTo->x.value;
+            m_y = s.moveTo->y.value;
+        }
+        if (s.fillStyle0)
+            m_w.WriteBits(*s.fillStyle0, m_nFillBits);
+        if (s.fillStyle1)
+            m_w.WriteBits(*s.fillStyle1, m_nFillBits);
+        if (s.lineStyle)
+            m_w.WriteBits(*s.lineStyle, m_nLineBits);
+    }
+
+    void Write(const StraightEdge& e) { Line(e.to.x.value, e.to.y.value); }
+
+    void Write(const CurvedEdge& e)
+    {
+        Curve(m_x, m_y, e.control.x.value, e.control.y.value, e.anchor.x.value, e.anchor.y.value, 0);
+    }
+
+private:
+    void Line(int64_t x, int64_t y)
+    {
+        int64_t dx = x - m_x, dy = y - m_y;
+        // A record holds deltas of at most 17 signed bits: longer edges go in pieces.
+        int64_t longest = std::max(std::llabs(dx), std::llabs(dy));
+        int64_t pieces = longest == 0 ? 1 : (longest + kMaxEdgeDelta - 1) / kMaxEdgeDelta;
+        int64_t x0 = m_x, y0 = m_y;
+        for (int64_t i = 1; i <= pieces; ++i)
+            LineRecord(x0 + dx * i / pieces, y0 + dy * i / pieces);
+    }
+
+    void LineRecord(int64_t x, int64_t y)
+    {
+        int64_t dx = x - m_x, dy = y - m_y;
+        int n = std::max({SignedBitCount(dx), SignedBitCount(dy), 3});
+        m_w.WriteBits(1, 1); // edge
+        m_w.WriteBits(1, 1); // straight
+        m_w.WriteBits(n - 2, 4);
+        if (dx == 0) {
+            m_w.WriteBits(0, 1); // not general
+            m_w.WriteBits(1, 1); // vertical
+            m_w.WriteBits(dy, n);
+        } else if (dy != 0) {
+            m_w.WriteBits(1, 1);
+            m_w.WriteBits(dx, n);
+            m_w.WriteBits(dy, n);
+        } else {
+            m_w.WriteBits(0, 1);
+            m_w.WriteBits(0, 1); // horizontal
+            m_w.WriteBits(dx, n);
+        }
+        m_x = x;
+        m_y = y;
+    }
+
+    void Curve(int64_t x0, int64_t y0, int64_t cx, int64_t cy, int64_t ax, int64_t ay, int depth)
+    {
+        int64_t d[4] = {cx - x0, cy - y0, ax - cx, ay - cy};
+        if (!std::all_of(std::begin(d), std::end(d), FitsEdge)) {
+            if (depth < 40) {
+                // Split at the middle (de Casteljau) until each half fits.
+                int64_t q0x = (x0 + cx) / 2, q0y = (y0 + cy) / 2;
+                int64_t q1x = (cx + ax) / 2, q1y = (cy + ay) / 2;
+                int64_t mx = (q0x + q1x) / 2, my = (q0y + q1y) / 2;
+                Curve(x0, y0, q0x, q0y, mx, my, depth + 1);
+                Curve(mx, my, q1x, q1y, ax, ay, depth + 1);
+                return;
+            }
+            Line(ax, ay);
+            return;
+        }
+        int n = std::max({SignedBitCount(d[0]), SignedBitCount(d[1]), SignedBitCount(d[2]), SignedBitCount(d[3]), 3});
+        m_w.WriteBits(1, 1); // edge
+        m_w.WriteBits(0, 1); // curved
+        m_w.WriteBits(n - 2, 4);
+        for (int64_t v : d)
+            m_w.WriteBits(v, n);
+        m_x = ax;
+        m_y = ay;
+    }
+
+    SwfWriterBase& m_w;
+    int m_nFillBits;
+    int m_nLineBits;
+    int64_t m_x = 0, m_y = 0;
+};
+
+} // namespace
+
+void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits)
+{
+    RecordWriter rw(w, fillBits, lineBits);
+    for (const auto& r : records)
+        std::visit([&](const auto& rec) { rw.Write(rec); }, r);
+    w.WriteBits(0, 6); // end of shape
+    w.FlushBits();
+}
+
+void WriteDefineShape3(SwfWriterBase& w, const ShapeDefinition& shape)
+{
+    if (shape.fills.size() > kMaxStyles || shape.lines.size() > kMaxStyles) {
+        w.Fail("A shape of the movie has more styles than a SWF file can hold.");
+        return;
+    }
+    for (const auto& r : shape.records) {
+        const auto* s = std::get_if<StyleChange>(&r);
+        if (!s)
+            continue;
+        for (const auto& fill : {s->fillStyle0, s->fillStyle1})
+            if (fill && *fill > shape.fills.size()) {
+                w.Fail("A shape of the movie refers to a fill style it does not have.");
+                return;
+            }
+        if (s->lineStyle && *s->lineStyle > shape.lines.size()) {
+            w.Fail("A shape of the movie refers to a line style it does not have.");
+            return;
+        }
+    }
+    w.BeginTag(TagCode::DefineShape3);
+    w.WriteU16(shape.id);
+    w.WriteRect(shape.bounds);
+    WriteStyleCount(w, shape.fills.size());
+    for (const auto& f : shape.fills)
+        WriteFillStyle(w, f);
+    WriteStyleCount(w, shape.lines.size());
+    for (const auto& l : shape.lines) {
+        w.WriteU16(static_cast<uint32_t>(std::clamp(l.width.value, 0, 0xFFFF)));
+        w.WriteRgba(l.color);
+    }
+    int fillBits = UnsignedBitCount(shape.fills.size());
+    int lineBits = UnsignedBitCount(shape.lines.size());
+    w.WriteBits(fillBits, 4);
+    w.WriteBits(lineBits, 4);
+    WriteShapeRecords(w, shape.records, fillBits, lineBits);
+    w.EndTag();
+}
+
+} // namespace glim::swf
