@@ -3,42 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/geom/record_io.h"
+#include "docfile/funreader.h"
+#include "docfile/funwriter.h"
 
 namespace glim {
 
 // ---- bands ---------------------------------------------------------------
 
-int CGradientBand::SaveAs(RecordWriter& out, const char* tag, const char* cls) const {
-    if (m_nValid != 1) {
-        out.TraceToBugReport(std::string("bad ") + cls + " pointer");
-        return 0;
-    }
-    out.Line(tag);
-    out.UInt("$col$", m_Color);
-    out.Real("$pos$", m_fPosition);
-    out.Int("$tra$", m_nTransparency);
+int CGradientBand::SaveAs(FunWriter& out, const char* tag, const char* cls) const {
+    if (m_nValid != 1) return out.BadPointer(cls) ? 1 : 0;
+    out.Tag(tag);
+    out.TagColor("$col$", m_Color);
+    out.TagReal("$pos$", m_fPosition);
+    out.TagInt("$tra$", m_nTransparency);
     return 1;
 }
 
-int CGradientBand::Save(RecordWriter& out) const { return SaveAs(out, "$gbd$", "CGradientBand"); }
-int CGradientBand::SaveInner(RecordWriter&) const { return 1; }
-int CGradientBand::SaveOuter(RecordWriter&) const { return 1; }
+int CGradientBand::Save(FunWriter& out) const { return SaveAs(out, "$gbd$", "CGradientBand"); }
+int CGradientBand::SaveInner(FunWriter&) const { return 1; }
+int CGradientBand::SaveOuter(FunWriter&) const { return 1; }
 
-int CGradientBand::Load(RecordReader& in) {
-    int col = 0;
-    if (!in.TokenInt({"$col$"}, "expected $col$ in CGradientBand", col)) return 0;
-    m_Color = static_cast<ColorRef>(col);
-    if (!in.TokenFloat({"$pos$"}, "expected $pos$ in CGradientBand", m_fPosition)) return 0;
-    if (!in.TokenInt({"$tra$"}, "expected $tra$ in CGradientBand", m_nTransparency)) return 0;
+int CGradientBand::Load(FunReader& in) {
+    if (!in.TagColor("$col$", "CGradientBand", m_Color)) return 0;
+    double pos = 0.0;
+    if (!in.TagReal("$pos$", "CGradientBand", pos)) return 0;
+    m_fPosition = static_cast<float>(pos);
+    if (!in.TagInt("$tra$", "CGradientBand", m_nTransparency)) return 0;
     return 1;
 }
 
 CGradientBand* CGradientBand::Clone() const { return new CGradientBand(m_Color, m_fPosition, m_nTransparency); }
 
-int CFilterGradientBand::Save(RecordWriter& out) const { return SaveAs(out, "$fbd$", "CFilterGradientBand"); }
-int CFilterGradientBand::SaveInner(RecordWriter& out) const { return SaveAs(out, "$fbi$", "CFilterGradientBand"); }
-int CFilterGradientBand::SaveOuter(RecordWriter& out) const { return SaveAs(out, "$fbo$", "CFilterGradientBand"); }
+int CFilterGradientBand::Save(FunWriter& out) const { return SaveAs(out, "$fbd$", "CFilterGradientBand"); }
+int CFilterGradientBand::SaveInner(FunWriter& out) const { return SaveAs(out, "$fbi$", "CFilterGradientBand"); }
+int CFilterGradientBand::SaveOuter(FunWriter& out) const { return SaveAs(out, "$fbo$", "CFilterGradientBand"); }
 CGradientBand* CFilterGradientBand::Clone() const {
     return new CFilterGradientBand(m_Color, m_fPosition, m_nTransparency);
 }
@@ -134,59 +132,47 @@ int CGradient::RadialRampIndex(int d2) {
     return table[static_cast<std::size_t>(d2)];
 }
 
-int CGradient::Save(RecordWriter& out) const {
-    if (m_nValid != 1) {
-        out.TraceToBugReport("bad CGradient pointer");
-        return 0;
-    }
-    out.Int("$lin$", m_bLinear);
-    out.Real("$gxt$", m_fCentreX);
-    out.Real("$gyt$", m_fCentreY);
-    out.Real("$gsx$", m_fScaleX);
-    out.Real("$gsy$", m_fScaleY);
-    out.Real("$grb$", m_fSkewB);
-    out.Real("$grc$", m_fSkewC);
+int CGradient::Save(FunWriter& out) const {
+    if (m_nValid != 1) return out.BadPointer("CGradient") ? 1 : 0;
+    out.TagInt("$lin$", m_bLinear);
+    out.TagReal("$gxt$", m_fCentreX);
+    out.TagReal("$gyt$", m_fCentreY);
+    out.TagReal("$gsx$", m_fScaleX);
+    out.TagReal("$gsy$", m_fScaleY);
+    out.TagReal("$grb$", m_fSkewB);
+    out.TagReal("$grc$", m_fSkewC);
     for (const auto& b : m_GradientBands) {
-        if (!b->Save(out)) {
-            out.TraceToBugReport("m_GradientBands -- pBand->Save(out)");
-            return 0;
-        }
+        if (!b->Save(out)) return out.Fail("m_GradientBands -- pBand->Save(out)") ? 1 : 0;
     }
     return 1;
 }
 
-int CGradient::WriteFill(RecordWriter& out) const {
-    if (m_nValid != 1) {
-        out.TraceToBugReport("bad CGradient pointer");
-        return 0;
-    }
-    out.Line("$gra$");
+int CGradient::WriteFill(FunWriter& out) const {
+    if (m_nValid != 1) return out.BadPointer("CGradient") ? 1 : 0;
+    out.Tag("$gra$");
     return Save(out);
 }
 
-int CGradient::WriteSample(RecordWriter& out) const {
-    if (m_nValid != 1) {
-        out.TraceToBugReport("bad CGradient pointer");
-        return 0;
-    }
-    out.Line("$gsa$");
+int CGradient::WriteSample(FunWriter& out) const {
+    if (m_nValid != 1) return out.BadPointer("CGradient") ? 1 : 0;
+    out.Tag("$gsa$");
     return Save(out);
 }
 
-int CGradient::Load(RecordReader& in) {
-    int lin = 0;
-    if (!in.TokenInt({"$lin$"}, "expected $lin$ in CGradient", lin)) return 0;
-    if (lin != 0 && lin != 1) {
-        in.ShowMessage("bad value for $lin$ in CGradient");
-        return 0;
+int CGradient::Load(FunReader& in) {
+    bool lin = true;
+    if (!in.Expect("$lin$", "CGradient") || !in.ReadFlag("$lin$", "CGradient", lin)) return 0;
+    m_bLinear = lin ? 1 : 0;
+    struct {
+        const char* tag;
+        float* field;
+    } fields[] = {{"$gxt$", &m_fCentreX}, {"$gyt$", &m_fCentreY}, {"$gsx$", &m_fScaleX},
+                  {"$gsy$", &m_fScaleY},  {"$grb$", &m_fSkewB},   {"$grc$", &m_fSkewC}};
+    for (auto& f : fields) {
+        double v = 0.0;
+        if (!in.TagReal(f.tag, "CGradient", v)) return 0;
+        *f.field = static_cast<float>(v);
     }
-    m_bLinear = lin;
-    if (!in.TokenFloat({"$gxt$"}, "expected $gxt$ in CGradient", m_fCentreX)) return 0;
-    if (!in.TokenFloat({"$gyt$"}, "expected $gyt$ in CGradient", m_fCentreY)) return 0;
-    if (!in.TokenFloat({"$gsx$"}, "expected $gsx$ in CGradient", m_fScaleX)) return 0;
-    if (!in.TokenFloat({"$gsy$"}, "expected $gsy$ in CGradient", m_fScaleY)) return 0;
-    if (!in.TokenFloat({"$grb$"}, "expected $grb$ in CGradient", m_fSkewB)) return 0;
-    if (!in.TokenFloat({"$grc$"}, "expected $grc$ in CGradient", m_fSkewC)) return 0;
     return 1;
 }
 

@@ -12,8 +12,8 @@
 
 namespace glim {
 
-class RecordWriter;
-class RecordReader;
+class FunWriter;
+class FunReader;
 
 class CGradientBand {
 public:
@@ -23,10 +23,10 @@ public:
         : m_nTransparency(transparency), m_fPosition(position), m_Color(colour) {}
     virtual ~CGradientBand() { m_nValid = 0; }
 
-    virtual int Save(RecordWriter& out) const;
-    virtual int SaveInner(RecordWriter& out) const;
-    virtual int SaveOuter(RecordWriter& out) const;
-    int Load(RecordReader& in);
+    virtual int Save(FunWriter& out) const;
+    virtual int SaveInner(FunWriter& out) const;
+    virtual int SaveOuter(FunWriter& out) const;
+    int Load(FunReader& in);
     virtual CGradientBand* Clone() const;
 
     int m_nValid = 1;
@@ -35,16 +35,16 @@ public:
     ColorRef m_Color = 0;     // "$col$"
 
 protected:
-    int SaveAs(RecordWriter& out, const char* tag, const char* cls) const;
+    int SaveAs(FunWriter& out, const char* tag, const char* cls) const;
 };
 
 class CFilterGradientBand : public CGradientBand {
 public:
     static constexpr const char* kClassName = "CFilterGradientBand";
     using CGradientBand::CGradientBand;
-    int Save(RecordWriter& out) const override;
-    int SaveInner(RecordWriter& out) const override;
-    int SaveOuter(RecordWriter& out) const override;
+    int Save(FunWriter& out) const override;
+    int SaveInner(FunWriter& out) const override;
+    int SaveOuter(FunWriter& out) const override;
     CGradientBand* Clone() const override;
 };
 
@@ -68,10 +68,10 @@ public:
     // floor(sqrt(d2)) for d2 clamped to 0..65536, capped at 255.
     static int RadialRampIndex(int d2);
 
-    int Save(RecordWriter& out) const;
-    int WriteFill(RecordWriter& out) const;    // "$gra$" + record
-    int WriteSample(RecordWriter& out) const;  // "$gsa$" + record
-    int Load(RecordReader& in);
+    int Save(FunWriter& out) const;
+    int WriteFill(FunWriter& out) const;    // "$gra$" + record
+    int WriteSample(FunWriter& out) const;  // "$gsa$" + record
+    int Load(FunReader& in);
 
     int IsLinear() const { return m_bLinear; }
 

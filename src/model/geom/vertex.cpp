@@ -2,7 +2,8 @@
 
 #include "model/geom/edit_settings.h"
 #include "model/geom/flatten.h"
-#include "model/geom/record_io.h"
+#include "docfile/funreader.h"
+#include "docfile/funwriter.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim {
@@ -63,41 +64,31 @@ void CVertexParent::CopyFlagsTo(CVertexParent& target) const {
     target.m_nUseCount = m_nUseCount;
 }
 
-int CVertexParent::Write(RecordWriter& out) {
-    if (m_nValid != 1) {
-        out.TraceToBugReport("bad CVertexParent pointer");
-        return 0;
-    }
-    out.Int("$r$", m_bRestart);
+int CVertexParent::Write(FunWriter& out) {
+    if (m_nValid != 1) return out.BadPointer("CVertexParent") ? 1 : 0;
+    out.TagInt("$r$", m_bRestart);
     return 1;
 }
 
-int CVertexParent::Read(RecordReader& in) {
+int CVertexParent::Read(FunReader& in) {
     int v = 0;
-    if (!in.TokenInt({"$r$", "$restart$"}, "expected $restart$ in CVertexParent", v)) return 0;
+    if (!in.TagInt(FunTag("$r$", "$restart$", "$restart$"), "CVertexParent", v)) return 0;
     m_bRestart = v;
     return 1;
 }
 
-int CLineVertexParent::Write(RecordWriter& out) {
-    if (m_nValid != 1) {
-        out.TraceToBugReport("bad CLineVertexParent pointer");
-        return 0;
-    }
-    out.Line("$lv$");
-    out.Int("$rn$", m_bRotationJoint);
+int CLineVertexParent::Write(FunWriter& out) {
+    if (m_nValid != 1) return out.BadPointer("CLineVertexParent") ? 1 : 0;
+    out.Tag("$lv$");
+    out.TagInt("$rn$", m_bRotationJoint);
     return CVertexParent::Write(out);
 }
 
-int CLineVertexParent::Read(RecordReader& in) {
-    if (in.Version() >= 87) {
-        int v = 0;
-        if (!in.TokenInt({"$rn$"}, "expected $rn$ in CLineVertexParent", v)) return 0;
-        if (v != 0 && v != 1) {
-            in.ShowMessage("bad value for $rn$ in CLineVertexParent");
-            return 0;
-        }
-        m_bRotationJoint = v;
+int CLineVertexParent::Read(FunReader& in) {
+    if (in.FileVersion() >= 87) {
+        bool joint = false;
+        if (!in.TagFlag("$rn$", "CLineVertexParent", joint)) return 0;
+        m_bRotationJoint = joint ? 1 : 0;
     }
     return CVertexParent::Read(in);
 }
@@ -116,12 +107,9 @@ CVertexParent* CLineVertexParent::ConvertKind() const {
     return p;
 }
 
-int CSplineVertexParent::Write(RecordWriter& out) {
-    if (m_nValid != 1) {
-        out.TraceToBugReport("bad CSplineVertexParent pointer");
-        return 0;
-    }
-    out.Line("$sv$");
+int CSplineVertexParent::Write(FunWriter& out) {
+    if (m_nValid != 1) return out.BadPointer("CSplineVertexParent") ? 1 : 0;
+    out.Tag("$sv$");
     return CVertexParent::Write(out);
 }
 
@@ -164,40 +152,36 @@ int CVertexByFrame::HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom,
     return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
 }
 
-int CVertexByFrame::Write(RecordWriter&, const CShapeParent*) { return 0; }
-int CVertexByFrame::Read(RecordReader&, CShapeParent*) { return 0; }
+int CVertexByFrame::Write(FunWriter&, const CShapeParent*) { return 0; }
+int CVertexByFrame::Read(FunReader&, CShapeParent*) { return 0; }
 
-int CVertexByFrame::WriteBase(RecordWriter& out, const CShapeParent* shape, const char* tag, const char* cls) {
-    if (m_nValid != 1) {
-        out.TraceToBugReport(std::string("bad ") + cls + " pointer");
-        return 0;
-    }
-    out.Line(tag);
+int CVertexByFrame::WriteBase(FunWriter& out, const CShapeParent* shape, const char* tag, const char* cls) {
+    if (m_nValid != 1) return out.BadPointer(cls) ? 1 : 0;
+    out.Tag(tag);
     const int index = shape ? shape->FindVertexParent(m_pVertexParent) : -1;
-    if (index < 0) {
-        out.TraceToBugReport(std::string(cls) + ": finding index for m_pVertexParent, Index < 0");
-        return 0;
-    }
-    out.Int("$p$", index);
-    out.Real("$x$", m_x);
-    out.Real("$y$", m_y);
+    if (index < 0) return out.MissingIndex(cls, "m_pVertexParent") ? 1 : 0;
+    out.TagInt("$p$", index);
+    out.TagReal("$x$", m_x);
+    out.TagReal("$y$", m_y);
     return 1;
 }
 
-int CVertexByFrame::ReadBase(RecordReader& in, CShapeParent* shape) {
-    int index = 0;
-    if (!in.TokenInt({"$p$", "$parent$"}, "expected $parent$ in CVertexByFrame", index)) return 0;
+int CVertexByFrame::ReadBase(FunReader& in, CShapeParent* shape) {
     // A damaged document may name a vertex parent the shape does not have.
-    CVertexParent* vp = shape ? shape->GetVertexParent(index) : nullptr;
-    if (!vp || index < 0 || index >= shape->GetVertexParentCount()) {
-        in.ShowMessage("bad value for $parent$ in CVertexByFrame");
-        return 0;
-    }
+    const int count = shape ? shape->GetVertexParentCount() : 0;
+    int index = 0;
+    const FunTag tag("$p$", "$parent$", "$parent$");
+    if (!in.TagIndex(tag, "CVertexByFrame", count, index, false)) return 0;
+    CVertexParent* vp = shape->GetVertexParent(index);
+    if (!vp) return in.BadValue(tag.Shown(), "CVertexByFrame") ? 1 : 0;
     if (m_pVertexParent) m_pVertexParent->Release();
     m_pVertexParent = vp;
     vp->AddRef();
-    if (!in.TokenFloat({"$x$", "$xpoint$"}, "expected $xpoint$ in CVertexByFrame", m_x)) return 0;
-    if (!in.TokenFloat({"$y$", "$ypoint$"}, "expected $ypoint$ in CVertexByFrame", m_y)) return 0;
+    double v = 0.0;
+    if (!in.TagReal(FunTag("$x$", "$xpoint$", "$xpoint$"), "CVertexByFrame", v)) return 0;
+    m_x = static_cast<float>(v);
+    if (!in.TagReal(FunTag("$y$", "$ypoint$", "$ypoint$"), "CVertexByFrame", v)) return 0;
+    m_y = static_cast<float>(v);
     return 1;
 }
 
@@ -290,11 +274,11 @@ void CLineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float 
     cur = p;
 }
 
-int CLineVertexByFrame::Write(RecordWriter& out, const CShapeParent* shape) {
+int CLineVertexByFrame::Write(FunWriter& out, const CShapeParent* shape) {
     return WriteBase(out, shape, "$pl$", "CLineVertexByFrame");
 }
 
-int CLineVertexByFrame::Read(RecordReader& in, CShapeParent* shape) { return ReadBase(in, shape); }
+int CLineVertexByFrame::Read(FunReader& in, CShapeParent* shape) { return ReadBase(in, shape); }
 
 void CLineVertexByFrame::MoveBy(int dx, int dy, float zoom) {
     m_x += static_cast<float>(dx) / zoom;
@@ -437,17 +421,20 @@ int CSplineVertexByFrame::HitTestControl(IPoint p, int dx, int dy, IPoint origin
     return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
 }
 
-int CSplineVertexByFrame::Write(RecordWriter& out, const CShapeParent* shape) {
+int CSplineVertexByFrame::Write(FunWriter& out, const CShapeParent* shape) {
     if (!WriteBase(out, shape, "$ps$", "CSplineVertexByFrame")) return 0;
-    out.Real("$xc$", m_xControl);
-    out.Real("$yc$", m_yControl);
+    out.TagReal("$xc$", m_xControl);
+    out.TagReal("$yc$", m_yControl);
     return 1;
 }
 
-int CSplineVertexByFrame::Read(RecordReader& in, CShapeParent* shape) {
+int CSplineVertexByFrame::Read(FunReader& in, CShapeParent* shape) {
     if (!ReadBase(in, shape)) return 0;
-    if (!in.TokenFloat({"$xc$", "$xcontrol$"}, "expected $xcontrol$ in CSplineVertexByFrame", m_xControl)) return 0;
-    if (!in.TokenFloat({"$yc$", "$ycontrol$"}, "expected $ycontrol$ in CSplineVertexByFrame", m_yControl)) return 0;
+    double v = 0.0;
+    if (!in.TagReal(FunTag("$xc$", "$xcontrol$", "$xcontrol$"), "CSplineVertexByFrame", v)) return 0;
+    m_xControl = static_cast<float>(v);
+    if (!in.TagReal(FunTag("$yc$", "$ycontrol$", "$ycontrol$"), "CSplineVertexByFrame", v)) return 0;
+    m_yControl = static_cast<float>(v);
     return 1;
 }
 

@@ -14,8 +14,9 @@
 namespace glim {
 
 class CShapeParent;
-class RecordWriter;
-class RecordReader;
+class FunWriter;
+class FunReader;
+class FunDocContext;
 struct DPoint;
 
 // One outline point record: x, y, the restart flag of the vertex and 1.
@@ -62,8 +63,8 @@ public:
     CVertexParent(const CVertexParent&) = delete;
     CVertexParent& operator=(const CVertexParent&) = delete;
 
-    virtual int Write(RecordWriter& out);
-    virtual int Read(RecordReader& in);
+    virtual int Write(FunWriter& out);
+    virtual int Read(FunReader& in);
     virtual int IsSpline() const { return 0; }
     virtual int GetRotationJoint() const { return 0; }
     virtual void SetRotationJoint(int) {}
@@ -99,8 +100,8 @@ class CLineVertexParent : public CVertexParent {
 public:
     static constexpr const char* kClassName = "CLineVertexParent";
     explicit CLineVertexParent(int restart = 0) : CVertexParent(restart) {}
-    int Write(RecordWriter& out) override;
-    int Read(RecordReader& in) override;
+    int Write(FunWriter& out) override;
+    int Read(FunReader& in) override;
     int GetRotationJoint() const override { return m_bRotationJoint; }
     void SetRotationJoint(int v) override { m_bRotationJoint = v; }
     CVertexParent* Clone() const override;
@@ -114,7 +115,7 @@ class CSplineVertexParent : public CVertexParent {
 public:
     static constexpr const char* kClassName = "CSplineVertexParent";
     explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart) {}
-    int Write(RecordWriter& out) override;
+    int Write(FunWriter& out) override;
     int IsSpline() const override { return 1; }
     CVertexParent* Clone() const override;
     CVertexByFrame* CreateVertexByFrame() override;
@@ -151,8 +152,8 @@ public:
     }
 
     // ---- records -------------------------------------------------------
-    virtual int Write(RecordWriter& out, const CShapeParent* shape);
-    virtual int Read(RecordReader& in, CShapeParent* shape);
+    virtual int Write(FunWriter& out, const CShapeParent* shape);
+    virtual int Read(FunReader& in, CShapeParent* shape);
 
     // ---- control point (curves only) -----------------------------------
     virtual float GetControlX() const { return 0.0f; }
@@ -226,8 +227,8 @@ public:
     int m_nValid = 1;
 
 protected:
-    int ReadBase(RecordReader& in, CShapeParent* shape);
-    int WriteBase(RecordWriter& out, const CShapeParent* shape, const char* tag, const char* cls);
+    int ReadBase(FunReader& in, CShapeParent* shape);
+    int WriteBase(FunWriter& out, const CShapeParent* shape, const char* tag, const char* cls);
 };
 
 class CLineVertexByFrame : public CVertexByFrame {
@@ -245,8 +246,8 @@ public:
                              std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
-    int Write(RecordWriter& out, const CShapeParent* shape) override;
-    int Read(RecordReader& in, CShapeParent* shape) override;
+    int Write(FunWriter& out, const CShapeParent* shape) override;
+    int Read(FunReader& in, CShapeParent* shape) override;
     void MoveBy(int dx, int dy, float zoom) override;
     void MoveByF(float dx, float dy) override;
     void ScaleAbout(float f, float cx, float cy) override;
@@ -279,8 +280,8 @@ public:
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
     int HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const override;
-    int Write(RecordWriter& out, const CShapeParent* shape) override;
-    int Read(RecordReader& in, CShapeParent* shape) override;
+    int Write(FunWriter& out, const CShapeParent* shape) override;
+    int Read(FunReader& in, CShapeParent* shape) override;
     float GetControlX() const override { return m_xControl; }
     float GetControlY() const override { return m_yControl; }
     void SetControlX(float v) override { m_xControl = v; }

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "model/geom/gradient.h"
-#include "model/geom/record_io.h"
+#include "model/shape/test_doc.h"
 
 using namespace glim;
 
@@ -67,37 +67,37 @@ TEST(GradientRamp, RadialIndexTable) {
 }
 
 TEST(GradientRecords, NewGradientWritesDefaultsAndRoundTrips) {
-    std::ostringstream os;
-    RecordWriter w(os);
+    test::TestDoc doc;
+    FunWriter w(doc);
     CGradient g;
     ASSERT_EQ(g.WriteFill(w), 1);
-    EXPECT_EQ(os.str(), "$gra$\n$lin$\n1\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n1\n$gsy$\n1\n$grb$\n0\n$grc$\n0\n");
+    EXPECT_EQ(w.Text(),
+              "$gra$\r\n$lin$\r\n1\r\n$gxt$\r\n0.5\r\n$gyt$\r\n0.5\r\n$gsx$\r\n1\r\n$gsy$\r\n1\r\n"
+              "$grb$\r\n0\r\n$grc$\r\n0\r\n");
 
     auto g2 = Make({{MakeRgb(1, 2, 3), 0.25f, 7}, {16777215, 1.0f, 255}});
     g2->m_bLinear = 0;
     g2->m_fSkewB = 0.125f;
-    std::ostringstream os2;
-    RecordWriter w2(os2);
+    FunWriter w2(doc);
     ASSERT_EQ(g2->Save(w2), 1);
 
-    std::istringstream is(os2.str());
-    RecordReader r(is, 94);
+    FunReader r(w2.Text(), doc);
     CGradient back;
     ASSERT_EQ(back.Load(r), 1);
-    std::string tag;
-    while (r.ReadLine(tag)) {
+    std::string_view tag;
+    while (r.NextLine(tag)) {
         ASSERT_EQ(tag, "$gbd$");
         auto* b = new CGradientBand();
         back.AddBand(b);
         ASSERT_EQ(b->Load(r), 1);
     }
-    std::ostringstream os3;
-    RecordWriter w3(os3);
+    FunWriter w3(doc);
     back.Save(w3);
-    EXPECT_EQ(os3.str(), os2.str());
+    EXPECT_EQ(w3.Text(), w2.Text());
     EXPECT_EQ(back.m_bLinear, 0);
     ASSERT_EQ(back.GetBandCount(), 2);
     EXPECT_EQ(back.GetBand(1)->m_nTransparency, 255);
+    EXPECT_TRUE(doc.messages.empty());
 }
 
 TEST(GradientRecords, BadRecordsReportTheirMessage) {
@@ -111,17 +111,17 @@ TEST(GradientRecords, BadRecordsReportTheirMessage) {
         {"", "expected $lin$ in CGradient"},
     };
     for (auto& c : cases) {
-        std::istringstream is(c.text);
-        RecordReader r(is, 94);
+        test::TestDoc doc;
+        FunReader r(c.text, doc);
         CGradient g;
         EXPECT_EQ(g.Load(r), 0) << c.text;
-        EXPECT_EQ(r.LastMessage(), c.message);
+        EXPECT_EQ(doc.LastMessage(), c.message);
     }
-    std::istringstream is("$col$\n255\n$pos$\n0.5\n");
-    RecordReader r(is, 94);
+    test::TestDoc doc;
+    FunReader r("$col$\n255\n$pos$\n0.5\n", doc);
     CGradientBand b;
     EXPECT_EQ(b.Load(r), 0);
-    EXPECT_EQ(r.LastMessage(), "expected $tra$ in CGradientBand");
+    EXPECT_EQ(doc.LastMessage(), "expected $tra$ in CGradientBand");
 }
 
 TEST(GradientRecords, FilterBandsKeepTheirKindAndTags) {
@@ -129,27 +129,25 @@ TEST(GradientRecords, FilterBandsKeepTheirKindAndTags) {
     g.AddBand(new CFilterGradientBand(255, 0.0f, 0));
     std::unique_ptr<CGradient> c(g.Clone());
     ASSERT_NE(dynamic_cast<CFilterGradientBand*>(c->GetBand(0)), nullptr);
-    std::ostringstream os;
-    RecordWriter w(os);
+    test::TestDoc doc;
+    FunWriter w(doc);
     c->GetBand(0)->Save(w);
     c->GetBand(0)->SaveInner(w);
     c->GetBand(0)->SaveOuter(w);
-    EXPECT_EQ(os.str().substr(0, 6), "$fbd$\n");
-    EXPECT_NE(os.str().find("$fbi$\n"), std::string::npos);
-    EXPECT_NE(os.str().find("$fbo$\n"), std::string::npos);
+    EXPECT_EQ(w.Text().substr(0, 7), "$fbd$\r\n");
+    EXPECT_NE(w.Text().find("$fbi$\r\n"), std::string::npos);
+    EXPECT_NE(w.Text().find("$fbo$\r\n"), std::string::npos);
     CGradientBand plain;
-    std::ostringstream os2;
-    RecordWriter w2(os2);
+    FunWriter w2(doc);
     EXPECT_EQ(plain.SaveInner(w2), 1);
-    EXPECT_EQ(os2.str(), "");
+    EXPECT_EQ(w2.Text(), "");
     // An invalid gradient writes nothing and is traced.
     g.m_nValid = 0;
-    std::ostringstream os3;
-    RecordWriter w3(os3);
+    FunWriter w3(doc);
     EXPECT_EQ(g.WriteFill(w3), 0);
-    EXPECT_EQ(os3.str(), "");
-    ASSERT_EQ(w3.m_BugReport.size(), 1u);
-    EXPECT_EQ(w3.m_BugReport[0], "bad CGradient pointer");
+    EXPECT_EQ(w3.Text(), "");
+    ASSERT_EQ(doc.bugs.size(), 1u);
+    EXPECT_EQ(doc.bugs[0], "bad CGradient pointer");
     g.m_nValid = 1;
 }
 
