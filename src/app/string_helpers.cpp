@@ -1,6 +1,8 @@
 #include "app/string_helpers.h"
 
-#include <charconv>
+#include "platform/codepage.h"
+#include "platform/numbers.h"
+
 #include <clocale>
 #include <langinfo.h>
 #include <locale.h>
@@ -9,70 +11,27 @@ namespace glim::app {
 
 namespace {
 
-bool IsUtf8(int codePage) { return codePage == kProgramCodePage; }
+int Resolve(int codePage) { return platform::ResolveCodePage(codePage); }
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsUtf8(int resolvedCodePage) { return resolvedCodePage == platform::CP_UTF8; }
 
-// Length and code point of a well-formed UTF-8 sequence at pos; 0 when the bytes there are not one.
-std::size_t Utf8Sequence(std::string_view text, std::size_t pos, CharCode* code)
-{
-    const auto b0 = static_cast<unsigned char>(text[pos]);
-    std::size_t len = 0;
-    CharCode cp = 0;
-    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0)
-            lo = 0xA0;
-        else if (b0 == 0xED)
-            hi = 0x9F; // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0)
-            lo = 0x90;
-        else if (b0 == 0xF4)
-            hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (pos + len > text.size())
-        return 0;
-    const auto b1 = static_cast<unsigned char>(text[pos + 1]);
-    if (b1 < lo || b1 > hi)
-        return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(b))
-            return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (code)
-        *code = cp;
-    return len;
-}
-
-// Size and code of the character at pos (pos < size).
+// Size and code of the character at pos (pos < size); codePage is resolved.
 std::size_t CharAt(std::string_view text, std::size_t pos, int codePage, CharCode* code)
 {
-    const auto b0 = static_cast<unsigned char>(text[pos]);
-    if (IsUtf8(codePage)) {
-        if (b0 >= 0x80) {
-            if (std::size_t n = Utf8Sequence(text, pos, code))
-                return n;
+    const std::string_view rest = text.substr(pos);
+    const std::size_t size = platform::CharByteLength(codePage, rest);
+    if (code) {
+        const auto b0 = static_cast<unsigned char>(rest[0]);
+        if (size == 1) {
+            *code = b0;
+        } else if (IsUtf8(codePage)) {
+            std::size_t used = 0;
+            *code = platform::DecodeUtf8(rest, used);
+        } else {
+            *code = b0 * 256u + static_cast<unsigned char>(rest[1]);
         }
-    } else if (IsMbcsLeadByte(b0, codePage) && pos + 1 < text.size() && text[pos + 1] != '\0') {
-        if (code)
-            *code = b0 * 256u + static_cast<unsigned char>(text[pos + 1]);
-        return 2;
     }
-    if (code)
-        *code = b0;
-    return 1;
+    return size;
 }
 
 bool IsSpaceCode(CharCode code, std::size_t size, int codePage)
@@ -88,6 +47,7 @@ bool IsSpaceCode(CharCode code, std::size_t size, int codePage)
 template <typename F>
 void Walk(std::string_view text, int codePage, F&& f)
 {
+    codePage = Resolve(codePage);
     int index = 0;
     for (std::size_t pos = 0; pos < text.size(); ++index) {
         CharCode code = 0;
@@ -115,25 +75,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
     text = std::move(out);
 }
 
-void AppendUtf8(std::string& out, CharCode cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::string_view Trim(std::string_view s)
 {
     const char* blanks = " \t\r\n\v\f";
@@ -151,25 +92,11 @@ std::string UpToZero(std::string_view text)
 
 } // namespace
 
-bool IsMbcsLeadByte(unsigned char byte, int codePage)
-{
-    switch (codePage) {
-    case 932:
-        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    case 936:
-    case 949:
-    case 950:
-        return byte >= 0x81 && byte <= 0xFE;
-    default:
-        return false;
-    }
-}
-
 std::size_t MbcsCharSize(std::string_view text, std::size_t pos, int codePage)
 {
     if (pos >= text.size())
         return 0;
-    return CharAt(text, pos, codePage, nullptr);
+    return CharAt(text, pos, Resolve(codePage), nullptr);
 }
 
 int MbcsLength(std::string_view text, int codePage)
@@ -186,7 +113,7 @@ int MbcsCountSpaces(std::string_view text, int codePage)
 {
     int n = 0;
     Walk(text, codePage, [&](int, std::size_t, std::size_t size, CharCode code) {
-        if (IsSpaceCode(code, size, codePage))
+        if (IsSpaceCode(code, size, Resolve(codePage)))
             ++n;
         return true;
     });
@@ -234,7 +161,7 @@ int MbcsFindSpace(std::string_view text, int start, int codePage)
 {
     int found = -1;
     Walk(text, codePage, [&](int index, std::size_t, std::size_t size, CharCode code) {
-        if (index >= start && IsSpaceCode(code, size, codePage)) {
+        if (index >= start && IsSpaceCode(code, size, Resolve(codePage))) {
             found = index;
             return false;
         }
@@ -291,7 +218,7 @@ CharCode MbcsCharCode(std::string_view at, int codePage)
     if (at.empty())
         return 0;
     CharCode code = 0;
-    CharAt(at, 0, codePage, &code);
+    CharAt(at, 0, Resolve(codePage), &code);
     return code;
 }
 
@@ -344,40 +271,29 @@ void UrlEscapeQuotes(std::string& text)
     ReplaceAll(text, "\"", "%22");
 }
 
-int GetMbcsCodePage() { return kProgramCodePage; }
+int GetMbcsCodePage() { return platform::ActiveCodePage(); }
 
 std::string NarrowChar(char16_t unit) { return CodesToMbcs(std::u16string_view(&unit, 1)); }
 
 std::string CodesToMbcs(std::u16string_view units)
 {
-    std::string out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        CharCode cp = units[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        AppendUtf8(out, cp);
-    }
-    return out;
+    const std::string utf8 = platform::Utf16ToUtf8(units);
+    const int codePage = GetMbcsCodePage();
+    return IsUtf8(codePage) ? utf8 : platform::FromUtf8Lossy(utf8, codePage);
 }
 
 char16_t MbcsToUtf16Unit(std::string_view text)
 {
     if (text.empty())
         return 0;
-    const CharCode cp = MbcsCharCode(text);
-    if (cp >= 0x10000)
-        return static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-    if (MbcsCharSize(text, 0) == 1 && cp >= 0x80)
-        return 0xFFFD; // a stray byte is no character of its own
-    return static_cast<char16_t>(cp);
+    const int codePage = GetMbcsCodePage();
+    const std::string first = MbcsFirstChar(text, codePage);
+    const std::u16string units =
+        platform::Utf8ToUtf16(IsUtf8(codePage) ? first : platform::ToUtf8Lossy(first, codePage));
+    return units.empty() ? 0 : units[0];
 }
 
-std::string WideToUtf8(std::u16string_view units) { return CodesToMbcs(units); }
+std::string WideToUtf8(std::u16string_view units) { return platform::Utf16ToUtf8(units); }
 
 NumberSigns UserNumberSigns()
 {
@@ -445,22 +361,8 @@ float ParseDecimal(std::string& text)
         if (comma != std::string::npos)
             text[comma] = '.';
     }
-    // Read like atof, but always in the "C" locale: blanks, an optional sign, then the longest
-    // number that follows.
-    const std::string copy = CopyToScratchA(text);
-    std::string_view s = copy;
-    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r')))
-        s.remove_prefix(1);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    double value = 0.0;
-    const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (result.ec == std::errc::invalid_argument)
-        value = 0.0;
-    return static_cast<float>(negative ? -value : value);
+    // Read like atof, but always in the "C" locale.
+    return static_cast<float>(platform::LeadingDouble(CopyToScratchA(text)));
 }
 
 std::string CopyToScratchA(std::string_view text) { return UpToZero(text); }

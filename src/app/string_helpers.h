@@ -5,7 +5,8 @@
 // Text inside the program is UTF-8: a character is one UTF-8 sequence, and its character code is
 // its Unicode code point. Text in an older multibyte code page (932, 936, 949, 950, or any
 // single-byte page) can be walked too by naming the code page: there a character is one byte, or
-// two after a lead byte, and its code is lead * 256 + trail. Every index, count and length of the
+// two after a lead byte, and its code is lead * 256 + trail. Code page 0 stands for the program's
+// active code page (platform::ActiveCodePage(), UTF-8 unless changed). Every index, count and length of the
 // Mbcs helpers is in characters, never bytes, and a search never takes part of a longer character
 // for the byte it looks for.
 //
@@ -18,14 +19,11 @@
 
 namespace glim::app {
 
-// Code page number of the program's own text (UTF-8).
-inline constexpr int kProgramCodePage = 65001;
+// "The program's active code page".
+inline constexpr int kProgramCodePage = 0;
 
 // Character code: a code point for UTF-8 text, lead * 256 + trail (or the byte) otherwise.
 using CharCode = std::uint32_t;
-
-// True when the byte starts a two-byte character in the given double-byte code page.
-bool IsMbcsLeadByte(unsigned char byte, int codePage);
 
 // Number of bytes of the character that starts at `pos` (0 at or past the end). Never reaches
 // past the end of the text: a lead byte cut off by the end counts as one byte.
@@ -78,14 +76,17 @@ void UrlEscapeQuotes(std::string& text);
 
 // --- conversions -----------------------------------------------------------------------------
 
-// Code page of the conversions below: the program's own (UTF-8).
+// Code page of the conversions below: the program's active code page (65001, UTF-8, unless changed).
 int GetMbcsCodePage();
-// One UTF-16 code unit as program text; a lone surrogate gives U+FFFD.
+// One UTF-16 code unit as text of the active code page; a lone surrogate gives U+FFFD, a character
+// the code page lacks gives "?".
 std::string NarrowChar(char16_t unit);
-// UTF-16 code units as program text (surrogate pairs joined; lone surrogates give U+FFFD).
+// UTF-16 code units as text of the active code page (surrogate pairs joined).
 std::string CodesToMbcs(std::u16string_view units);
-// The first UTF-16 code unit of the first character; 0 for an empty text.
+// The first UTF-16 code unit of the first character of text in the active code page; 0 for an
+// empty text.
 char16_t MbcsToUtf16Unit(std::string_view text);
+// UTF-16 to UTF-8, whatever the active code page.
 std::string WideToUtf8(std::u16string_view units);
 
 // --- numbers typed by the user ---------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "app/string_helpers.h"
 
+#include "platform/codepage.h"
+
 #include <gtest/gtest.h>
 
 using namespace glim::app;
@@ -89,7 +91,7 @@ TEST(StringHelpers, CharacterCodes)
 
 TEST(StringHelpers, Conversions)
 {
-    EXPECT_EQ(GetMbcsCodePage(), kProgramCodePage);
+    EXPECT_EQ(GetMbcsCodePage(), 65001);
     EXPECT_EQ(NarrowChar(u'A'), "A");
     EXPECT_EQ(NarrowChar(0x6F22), "\xe6\xbc\xa2");
     EXPECT_EQ(NarrowChar(0xD800), "\xef\xbf\xbd");
@@ -98,6 +100,22 @@ TEST(StringHelpers, Conversions)
     EXPECT_EQ(MbcsToUtf16Unit(""), 0);
     EXPECT_EQ(MbcsToUtf16Unit("\xf0\x9f\x98\x80"), 0xD83D);
     EXPECT_EQ(WideToUtf8(u"\u00e9t\u00e9"), "\xc3\xa9t\xc3\xa9");
+}
+
+TEST(StringHelpers, ActiveDoubleByteCodePage)
+{
+    struct Restore {
+        int saved = glim::platform::ActiveCodePage();
+        ~Restore() { glim::platform::SetActiveCodePage(saved); }
+    } restore;
+    glim::platform::SetActiveCodePage(932);
+    EXPECT_EQ(GetMbcsCodePage(), 932);
+    EXPECT_EQ(MbcsLength(kSjisThree), 3);
+    EXPECT_EQ(MbcsFindChar(kSjisThree, '\\'), -1);
+    EXPECT_EQ(NarrowChar(0x3042), "\x82\xa0"); // HIRAGANA LETTER A
+    EXPECT_EQ(MbcsToUtf16Unit("\x82\xa0"), 0x3042);
+    EXPECT_EQ(CodesToMbcs(u"a\u3042"), "a\x82\xa0");
+    EXPECT_EQ(WideToUtf8(u"\u3042"), "\xe3\x81\x82"); // always UTF-8
 }
 
 TEST(StringHelpers, EditsInPlace)
