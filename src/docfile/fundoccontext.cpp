@@ -1,19 +1,21 @@
 #include "docfile/fundoccontext.h"
 
-#include <cstdio>
-
+#include "app/user_actions.h"
 #include "docfile/funwriter.h"
+#include "platform/host.h"
 
 namespace glim {
 
 FunDocContext::~FunDocContext() = default;
 
 void FunDocContext::ShowMessage(const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
+  platform::GetHost().Message(text, platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void FunDocContext::TraceToBugReport(const std::string& text) {
-  std::fprintf(stderr, "bug report: %s\n", text.c_str());
+  // A document with a history of user actions overrides this to add it.
+  static const app::UserActionHistory kNoActions;
+  app::AppendToBugReport(app::BugReportPath(), text, kNoActions, false);
 }
 
 bool FunDocContext::WritePreloader(FunWriter&) { return true; }

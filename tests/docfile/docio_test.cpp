@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "docfile/docio.h"
+#include "docfile/funfile.h"
+#include "test_support.h"
+
+namespace glim {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocIo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("glim-docio-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static std::string Gzip(const std::string& text) {
+    z_stream zs{};
+    deflateInit2(&zs, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&zs, text.size()), '\0');
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    zs.avail_in = static_cast<uInt>(text.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+  }
+  static std::string Data(const std::string& name) {
+    const char* root = std::getenv("GLIM_TEST_DATA");
+    return std::string(root ? root : GLIM_SOURCE_DIR "/tests/data") + "/docfile/" + name;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(DocIo, PlainAndCompressedTextsLoadAlike) {
+  const std::string text = "$v$\r\n94\r\n$end$\r\n";
+  std::string plain, packed;
+  ASSERT_EQ(LoadDocumentText(Write("a.fun", text), plain), DocLoadError::None);
+  ASSERT_EQ(LoadDocumentText(Write("b.fun", Gzip(text)), packed), DocLoadError::None);
+  EXPECT_EQ(plain, text);
+  EXPECT_EQ(packed, text);
+}
+
+TEST_F(DocIo, RefusesWhatIsNoDocument) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    DocLoadError error;
+  } cases[] = {
+      {"empty", "", DocLoadError::UnknownFormat},
+      {"two", "$v", DocLoadError::UnknownFormat},
+      {"version", "$version$\n94\n", DocLoadError::UnknownFormat},
+      {"zipmagic", "PK\x03\x04", DocLoadError::UnknownFormat},
+      {"gzipstored", std::string("\x1f\x8b\x07", 3), DocLoadError::UnknownFormat},
+      {"gziptruncated", Gzip(std::string(100000, 'x')).substr(0, 60), DocLoadError::ExpandFailed},
+      {"gzipgarbage", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03garbage", 18),
+       DocLoadError::ExpandFailed},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    EXPECT_EQ(LoadDocumentText(Write(c.name, c.bytes), text), c.error) << c.name;
+  }
+  std::string text;
+  EXPECT_EQ(LoadDocumentText((dir / "missing.fun").string(), text), DocLoadError::CannotOpen);
+  EXPECT_EQ(DocLoadMessage(DocLoadError::UnknownFormat),
+            "Fun file is compressed but compression format is unknown.");
+}
+
+TEST_F(DocIo, UnpacksTextsOfExactChunkSizesAndConcatenatedMembers) {
+  std::string text = "$v$\n94\n";
+  text += std::string(65535 * 2 - text.size(), 'a');
+  std::string out;
+  ASSERT_EQ(LoadDocumentText(Write("chunks.fun", Gzip(text)), out), DocLoadError::None);
+  EXPECT_EQ(out, text);
+  ASSERT_EQ(LoadDocumentText(Write("two.fun", Gzip("$v$\n94\n") + Gzip("$end$\n")), out),
+            DocLoadError::None);
+  EXPECT_EQ(out, "$v$\n94\n$end$\n");
+}
+
+TEST_F(DocIo, OldWindows1252DocumentsReadAsUtf8) {
+  std::string out;
+  ASSERT_EQ(LoadDocumentText(Data("cp1252.fun"), out), DocLoadError::None);
+  EXPECT_NE(out.find("Caf\xC3\xA9 \xE2\x82\xAC"), std::string::npos);
+}
+
+TEST_F(DocIo, SavedDocumentsReplaceTheOldFileAndZcatShowsCrLfLines) {
+  const std::string path = (dir / "saved.fun").string();
+  Write("saved.fun", "old");
+  const std::string text = "$v$\r\n94\r\n$end$\r\n";
+  ASSERT_TRUE(SaveDocumentText(path, text, true));
+  std::string read;
+  ASSERT_EQ(LoadDocumentText(path, read), DocLoadError::None);
+  EXPECT_EQ(read, text);
+  // The system's gzip reads it too.
+  std::string cmd = "zcat '" + path + "' > '" + (dir / "z.txt").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream z(dir / "z.txt", std::ios::binary);
+  std::string unpacked((std::istreambuf_iterator<char>(z)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(unpacked, text);
+  // Nothing else is left in the folder.
+  int files = 0;
+  for (auto& e : fs::directory_iterator(dir)) files += e.path().filename() != "z.txt";
+  EXPECT_EQ(files, 1);
+  ASSERT_TRUE(SaveDocumentText(path, text, false));
+  ASSERT_EQ(LoadDocumentText(path, read), DocLoadError::None);
+  EXPECT_EQ(read, text);
+  // A folder that does not exist fails without touching anything.
+  EXPECT_FALSE(SaveDocumentText((dir / "no" / "x.fun").string(), text, true));
+}
+
+TEST_F(DocIo, ReadDocumentShowsTheLoadMessageAndRestoresTheMovie) {
+  test::RecordingDoc doc;
+  test::PlainReader reader(doc, Write("bad.fun", "xx"));
+  EXPECT_FALSE(reader.ReadDocument());
+  ASSERT_EQ(doc.messages.size(), 1u);
+  EXPECT_EQ(doc.messages[0], "Fun file is compressed but compression format is unknown.");
+  test::PlainReader good(doc, Data("minimal.fun.gz"));
+  EXPECT_TRUE(good.ReadDocument()) << doc.messages.back();
+  EXPECT_EQ(doc.m_nFileVersion, 94);
+}
+
+}  // namespace
+}  // namespace glim
