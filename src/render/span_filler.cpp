@@ -1,0 +1,981 @@
+#include "render/span_filler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace glim {
+
+using render::BlueOf;
+using render::GreenOf;
+using render::RedOf;
+using render::Rgb;
+
+namespace {
+
+// Points are kept within this range so that the edge arithmetic never overflows.
+constexpr int kCoordLimit = 1 << 28;
+
+inline int ClampCoord(int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
+
+inline int TruncD(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 1073741823.0) return 1073741823;
+    if (v <= -1073741823.0) return -1073741823;
+    return static_cast<int>(v);
+}
+
+// Per channel (a * wa + b * wb) >> sh.
+inline ColorRef Mix(ColorRef a, int wa, ColorRef b, int wb, int sh) {
+    return Rgb((RedOf(a) * wa + RedOf(b) * wb) >> sh, (GreenOf(a) * wa + GreenOf(b) * wb) >> sh,
+               (BlueOf(a) * wa + BlueOf(b) * wb) >> sh);
+}
+
+inline int MaskedTransparency(int t, int m) {
+    if (m == 255) return t;
+    return std::clamp((((255 - t) * (255 - m)) >> 8) + t, 0, 255);
+}
+
+inline ColorRef Tint(ColorRef c, int tintGreen, int tintBlue) {
+    int r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
+    if (tintGreen) g = std::min(255, g + 30);
+    else if (tintBlue) b = std::min(255, b + 30);
+    return Rgb(r, g, b);
+}
+
+void Invert(const FillMatrix& m, double scale, double out[4]) {
+    // Matrix [[sx, r1], [r0, sy]] (times scale); a zero determinant counts as 1.
+    double a = m.sx * scale, b = m.r1 * scale, c = m.r0 * scale, d = m.sy * scale;
+    double det = a * d - c * b;
+    if (det == 0.0) det = 1.0;
+    out[0] = d / det;
+    out[1] = -b / det;
+    out[2] = -c / det;
+    out[3] = a / det;
+}
+
+struct SqrtTable {
+    std::uint8_t v[65537];
+    SqrtTable() {
+        int r = 0;
+        for (int i = 0; i <= 65536; ++i) {
+            while ((r + 1) * (r + 1) <= i) ++r;
+            v[i] = static_cast<std::uint8_t>(std::min(r, 255));
+        }
+    }
+};
+
+}  // namespace
+
+int RadialLookup(long long d) {
+    static const SqrtTable table;
+    if (d < 0) d = 0;
+    if (d > 65536) d = 65536;
+    return table.v[d];
+}
+
+void GradientRamp::GetRampColor(int index, int tintGreen, int tintBlue, int& r, int& g, int& b, int& t) const {
+    index = std::clamp(index, 0, 255);
+    r = red[index];
+    g = green[index];
+    b = blue[index];
+    t = transparency[index];
+    if (tintGreen) g = std::min(255, g + 30);
+    else if (tintBlue) b = std::min(255, b + 30);
+}
+
+ColorRef PixelTexture::GetPixelClamped(int u, int v) const {
+    if (m_nWidth <= 0 || m_nHeight <= 0 || m_Pixels.size() < static_cast<size_t>(m_nWidth) * m_nHeight) return 0xFFFFFF;
+    u = std::clamp(u, 0, m_nWidth - 1);
+    v = std::clamp(v, 0, m_nHeight - 1);
+    return m_Pixels[static_cast<size_t>(v) * m_nWidth + u];
+}
+
+int PixelTexture::AlphaAt(int u, int v) const {
+    if (m_nWidth <= 0 || m_nHeight <= 0 || m_Alpha.size() < static_cast<size_t>(m_nWidth) * m_nHeight) return 255;
+    u = std::clamp(u, 0, m_nWidth - 1);
+    v = std::clamp(v, 0, m_nHeight - 1);
+    return m_Alpha[static_cast<size_t>(v) * m_nWidth + u];
+}
+
+// ============================================================================
+// Scan conversion (base)
+// ============================================================================
+
+SpanFiller::SpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
+                       int tintGreen, int tintBlue)
+    : m_nAntiAlias(antiAlias),
+      m_nUseMask(useMask),
+      m_nTintGreen(tintGreen),
+      m_nTintBlue(tintBlue),
+      m_pCanvas(canvas),
+      m_pMask(mask) {
+    // The factor must be 1 << shift; a caller's inconsistent pair is resolved
+    // from the shift, kept within what the arithmetic can take.
+    (void)factor;
+    m_nShift = std::clamp(shift, 0, 8);
+    m_nFactor = 1 << m_nShift;
+}
+
+SpanFiller::~SpanFiller() = default;
+
+ColorRef SpanFiller::ApplyTransparency(ColorRef bg, ColorRef c, int t) {
+    auto ch = [t](int b, int v) { return ((b - v) * t + v * 256) >> 8; };
+    return Rgb(ch(RedOf(bg), RedOf(c)), ch(GreenOf(bg), GreenOf(c)), ch(BlueOf(bg), BlueOf(c)));
+}
+
+bool SpanFiller::BuildEdges(const RasterPolygon& polygon) {
+    try {
+        m_Edges.assign(static_cast<size_t>(polygon.count), ScanEdge{});
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    m_pPending = nullptr;
+    int used = 0;
+    const int n = polygon.count;
+    for (int i = 0; i < n; ++i) {
+        const RasterPoint& cur = polygon.points[i];
+        if (cur.brk) continue;
+        const RasterPoint& prev = polygon.points[i == 0 ? n - 1 : i - 1];
+        int px = ClampCoord(prev.x), py = ClampCoord(prev.y), cx = ClampCoord(cur.x), cy = ClampCoord(cur.y);
+        if (py == cy) continue;
+        int ux = px, uy = py, lx = cx, ly = cy;
+        if (cy < py) {
+            ux = cx; uy = cy; lx = px; ly = py;
+        }
+        ScanEdge& e = m_Edges[used++];
+        const int dx = lx - ux;
+        const int adx = std::abs(dx);
+        e.dy = ly - uy;
+        e.x = ux;
+        e.firstRow = uy;
+        e.dir = lx > ux ? 1 : -1;
+        if (e.dy < adx) {
+            e.step = (adx / e.dy) * e.dir;
+            e.remainder = adx % e.dy;
+        } else {
+            e.step = 0;
+            e.remainder = adx;
+        }
+        e.error = dx < 0 ? 1 - e.dy : 0;
+        e.rowsLeft = e.dy;
+    }
+    // Pending list: by first row, then by x; an edge goes before the earlier
+    // edges with the same row and x (a stable sort of the reversed order).
+    std::vector<ScanEdge*> order;
+    order.reserve(used);
+    for (int i = used - 1; i >= 0; --i) order.push_back(&m_Edges[i]);
+    std::stable_sort(order.begin(), order.end(), [](const ScanEdge* a, const ScanEdge* b) {
+        return a->firstRow != b->firstRow ? a->firstRow < b->firstRow : a->x < b->x;
+    });
+    for (int i = used - 1; i >= 0; --i) {
+        order[i]->next = m_pPending;
+        m_pPending = order[i];
+    }
+    return true;
+}
+
+void SpanFiller::InsertNewEdges(int y) {
+    ScanEdge** link = &m_pActive;
+    while (m_pPending && m_pPending->firstRow == y) {
+        ScanEdge* e = m_pPending;
+        m_pPending = e->next;
+        while (*link && (*link)->x < e->x) link = &(*link)->next;
+        e->next = *link;
+        *link = e;
+        link = &e->next;  // the next moved edge is searched from here on
+    }
+}
+
+void SpanFiller::AdvanceActiveEdges() {
+    ScanEdge** link = &m_pActive;
+    while (*link) {
+        ScanEdge* e = *link;
+        if (--e->rowsLeft == 0) {
+            *link = e->next;
+            continue;
+        }
+        e->x += e->step;
+        e->error += e->remainder;
+        if (e->error > 0) {
+            e->x += e->dir;
+            e->error -= e->dy;
+        }
+        link = &e->next;
+    }
+}
+
+// The same as `rows` single advances, in one step: used for the rows above the
+// target, which are scanned but never drawn.
+void SpanFiller::AdvanceActiveEdgesBy(int rows) {
+    ScanEdge** link = &m_pActive;
+    while (*link) {
+        ScanEdge* e = *link;
+        if (e->rowsLeft <= rows) {
+            *link = e->next;
+            continue;
+        }
+        e->rowsLeft -= rows;
+        long long total = static_cast<long long>(e->error) + static_cast<long long>(e->remainder) * rows;
+        long long carries = total > 0 ? (total + e->dy - 1) / e->dy : 0;
+        e->x = static_cast<int>(e->x + static_cast<long long>(e->step) * rows + carries * e->dir);
+        e->error = static_cast<int>(total - carries * e->dy);
+        link = &e->next;
+    }
+}
+
+void SpanFiller::SortActiveEdges() {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        ScanEdge** link = &m_pActive;
+        while (*link && (*link)->next) {
+            ScanEdge* a = *link;
+            ScanEdge* b = a->next;
+            if (b->x < a->x) {
+                a->next = b->next;
+                b->next = a;
+                *link = b;
+                swapped = true;
+            }
+            link = &(*link)->next;
+        }
+    }
+}
+
+template <class AfterRow>
+int SpanFiller::ScanLoop(int& y, AfterRow afterRow) {
+    // Rows past the bottom of the target cannot show anything.
+    const long long bottom = (static_cast<long long>(TargetHeight()) + 2) << m_nShift;
+    int rowsDone = 0;
+    while (m_pPending || m_pActive) {
+        InsertNewEdges(y);
+        if (y < -1) {
+            // Far above the target: jump to the next edge start (or row -1).
+            int next = m_pPending ? std::min(m_pPending->firstRow, -1) : -1;
+            if (next - y > 1) {
+                AdvanceActiveEdgesBy(next - y);
+                SortActiveEdges();
+                y = next;
+                continue;
+            }
+        }
+        ProcessRow(y);
+        AdvanceActiveEdges();
+        SortActiveEdges();
+        ++y;
+        ++rowsDone;
+        afterRow(y);
+        if (y > bottom) break;
+    }
+    return rowsDone;
+}
+
+int SpanFiller::Fill(const RasterPolygon& polygon) {
+    Begin();
+    if (polygon.count <= 2 || !polygon.points) return 1;
+    if (!BuildEdges(polygon)) return 0;
+    m_pActive = nullptr;
+    if (m_pPending) {
+        m_nSampleCount = m_nLastRowCount = 0;
+        std::fill(std::begin(m_PrevCross), std::end(m_PrevCross), 0);
+        std::fill(std::begin(m_LastCross), std::end(m_LastCross), 0);
+        std::fill(std::begin(m_LastDir), std::end(m_LastDir), 0);
+        int y = m_pPending->firstRow;
+        ScanLoop(y, [](int) {});
+        if (NeedsFlushRow() && m_nFactor >= 2 && y >= 0 && (y & (m_nFactor - 1)) == 0 &&
+            y <= (static_cast<long long>(TargetHeight()) + 2) << m_nShift)
+            FlushRow(y);
+    }
+    m_pPending = m_pActive = nullptr;
+    m_Edges.clear();
+    return 1;
+}
+
+void SpanFiller::RampsAndSpan(int y, int x1, int x2, int dirL, int dirR, bool consistent, int j) {
+    int leftFlag = 0, rightFlag = 0;
+    if (consistent && m_nFactor > 1 && j + 1 < 20) {
+        leftFlag = (std::abs(m_PrevCross[j] - x1) >> m_nShift) > 2;
+        rightFlag = (std::abs(m_PrevCross[j + 1] - x2) >> m_nShift) > 2;
+    }
+    if (MaskInUse()) {
+        int c0 = std::max(x1, 0) >> m_nShift, c1 = std::max(x2, 0) >> m_nShift;
+        if (c0 <= c1) MaskedRun(c0, c1, std::max(y, 0) >> m_nShift);
+        return;
+    }
+    int drew = DrawSpan(y, x1, x2, leftFlag, rightFlag);
+    if (drew || x1 == x2 + 1) {
+        int xr = drew ? x2 : x2 + 1;
+        if (leftFlag) {
+            if (dirL == 1) LeftEdgeRamp(m_PrevCross[j], x1, y, 1);
+            else LeftEdgeRamp(x1, m_PrevCross[j], y, dirL);
+        }
+        if (rightFlag) {
+            if (dirR == 1) RightEdgeRamp(m_PrevCross[j + 1], xr, y, 1);
+            else RightEdgeRamp(xr, m_PrevCross[j + 1], y, dirR);
+        }
+    }
+}
+
+void SpanFiller::ProcessRow(int y) {
+    const bool sample = SampleRow(y);
+    bool consistent = false;
+    if (sample) {
+        int count = 0;
+        for (ScanEdge* e = m_pActive; e; e = e->next) ++count;
+        consistent = m_nSampleCount != 0 && m_nSampleCount == count;
+        m_nSampleCount = 0;
+    } else {
+        m_nLastRowCount = 0;
+    }
+    int j = 0;
+    for (ScanEdge* L = m_pActive; L; j += 2) {
+        const int x1 = L->x;
+        if (!sample) {
+            ++m_nLastRowCount;
+            if (j < 20) {
+                m_LastCross[j] = x1;
+                m_LastDir[j] = L->dir;
+            }
+        } else {
+            ++m_nSampleCount;
+        }
+        ScanEdge* R = L->next;
+        if (!R) {
+            if (j < 20) m_PrevCross[j] = x1;
+            break;
+        }
+        const int x2 = R->x - 1;
+        if (!sample) {
+            ++m_nLastRowCount;
+            if (j + 1 < 20) {
+                m_LastCross[j + 1] = x2;
+                m_LastDir[j + 1] = R->dir;
+            }
+            break;
+        }
+        ++m_nSampleCount;
+        RampsAndSpan(y, x1, x2, L->dir, R->dir, consistent, j);
+        if (j < 20) m_PrevCross[j] = x1;
+        if (j + 1 < 20) m_PrevCross[j + 1] = x2;
+        L = R->next;
+    }
+}
+
+void SpanFiller::FlushRow(int y) {
+    if (!SampleRow(y)) return;
+    const bool consistent = m_nSampleCount != 0 && m_nSampleCount == m_nLastRowCount;
+    for (int j = 0; j + 1 < m_nLastRowCount && j + 1 < 20; j += 2)
+        RampsAndSpan(y, m_LastCross[j], m_LastCross[j + 1], m_LastDir[j], m_LastDir[j + 1], consistent, j);
+}
+
+int SpanFiller::DrawSpan(int y, int x1, int x2, int skipLeft, int skipRight) {
+    int c0;
+    if (x1 < 0) {
+        x1 = 0;
+        c0 = 0;
+    } else {
+        c0 = x1 >> m_nShift;
+    }
+    if (x2 < 0) return 0;
+    const int c1 = x2 >> m_nShift;
+    const int row = y < 0 ? 0 : y >> m_nShift;
+    if (c1 < c0) return 0;
+    FillRun(c0, c1, row);
+    if (m_nAntiAlias) {
+        if (c0 == c1) {
+            RightEdgePixel(c1, row, x2);
+        } else {
+            if (!skipLeft) LeftEdgePixel(c0, row, x1);
+            if (!skipRight) RightEdgePixel(c1, row, x2);
+        }
+    }
+    return 1;
+}
+
+// ============================================================================
+// Solid and tinted
+// ============================================================================
+
+SolidSpanFiller::SolidSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
+                                 int shift, ColorRef colour)
+    : SpanFiller(canvas, mask, useMask, antiAlias, factor, shift, 0, 0), m_Color(colour & 0xFFFFFF) {}
+
+SolidSpanFiller::SolidSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
+                                 int shift, ColorRef colour, int tintGreen, int tintBlue)
+    : SpanFiller(canvas, mask, useMask, antiAlias, factor, shift, tintGreen, tintBlue), m_Color(colour & 0xFFFFFF) {}
+
+void SolidSpanFiller::WriteMixed(int col, int row, ColorRef, ColorRef mixed) { m_pCanvas->SetPixel(col, row, mixed); }
+
+void SolidSpanFiller::FillRun(int c0, int c1, int row) { m_pCanvas->FillSpan(c0, c1, row, render::SwapRB(m_Color)); }
+
+void SolidSpanFiller::LeftEdgePixel(int col, int row, int x) {
+    const int f = FracOf(col, x);
+    ColorRef B = m_pCanvas->GetPixel(col - 1, row);
+    WriteMixed(col, row, B, Mix(B, f, m_Color, m_nFactor - f, m_nShift));
+}
+
+void SolidSpanFiller::RightEdgePixel(int col, int row, int x) {
+    const int f = FracOf(col, x);
+    ColorRef B = m_pCanvas->GetPixel(col + 1, row);
+    WriteMixed(col, row, B, Mix(B, m_nFactor - f, m_Color, f, m_nShift));
+}
+
+void SolidSpanFiller::LeftEdgeRamp(int start, int end, int y, int dir) {
+    if (end < 0) return;
+    const int F = ((end >> m_nShift) - (start >> m_nShift)) * m_nFactor;
+    if (F <= 0) return;
+    const int s0 = (start >> m_nShift) * m_nFactor;
+    const int q = 512 / F;
+    const int yr = y >> m_nShift;
+    const int target = dir == -1 ? yr - 1 : yr;
+    // Only the columns that can lie on the canvas.
+    const int firstCol = std::max(s0 >> m_nShift, -1), lastCol = std::min(end >> m_nShift, TargetWidth());
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const long long i = static_cast<long long>(col) << m_nShift;
+        if (i < s0 || i > end) continue;
+        const int l = static_cast<int>(std::min<long long>(std::max<long long>(0, (i - s0) * q), 512));
+        ColorRef B = m_pCanvas->GetPixel(col, yr + dir);
+        WriteMixed(col, target, B, Mix(B, 512 - l, m_Color, l, 9));
+    }
+}
+
+void SolidSpanFiller::RightEdgeRamp(int start, int end, int y, int dir) {
+    if (start < 0) return;
+    const int F = ((end >> m_nShift) - (start >> m_nShift)) * m_nFactor;
+    if (F <= 0) return;
+    const int s0 = (start >> m_nShift) * m_nFactor;
+    const int q = 512 / F;
+    const int yr = y >> m_nShift;
+    const int target = dir == 1 ? yr - 1 : yr;
+    const int firstCol = std::max(s0 >> m_nShift, -1), lastCol = std::min(end >> m_nShift, TargetWidth());
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const long long i = static_cast<long long>(col) << m_nShift;
+        if (i < s0 || i > static_cast<long long>(end) - 1) continue;
+        const int l = static_cast<int>(std::min<long long>(std::max<long long>(0, (i - s0) * q), 512));
+        ColorRef B = m_pCanvas->GetPixel(col, yr - dir);
+        WriteMixed(col, target, B, Mix(B, l, m_Color, 512 - l, 9));
+    }
+}
+
+void SolidSpanFiller::MaskedRun(int c0, int c1, int row) {
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, TargetWidth() - 1);
+    const std::uint32_t value = render::SwapRB(m_Color);
+    for (int c = c0; c <= c1; ++c) {
+        int m = m_pMask->GetValue(c, row);
+        if (m == 255) m_pCanvas->PutPixel(c, row, value);
+        else if (m > 0) m_pCanvas->BlendPixel(c, row, 255 - m, m_Color);
+    }
+}
+
+TintedSpanFiller::TintedSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
+                                   int shift, ColorRef colour, int transparency, int tintGreen, int tintBlue)
+    : SolidSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, Tint(colour, tintGreen, tintBlue), tintGreen,
+                      tintBlue),
+      m_nTransparency(std::clamp(transparency, 0, 255)) {}
+
+void TintedSpanFiller::WriteMixed(int col, int row, ColorRef background, ColorRef mixed) {
+    m_pCanvas->SetPixel(col, row, ApplyTransparency(background, mixed, m_nTransparency));
+}
+
+void TintedSpanFiller::FillRun(int c0, int c1, int row) {
+    m_pCanvas->BlendSpan(c0, c1, row, render::SwapRB(m_Color), 255 - m_nTransparency);
+}
+
+void TintedSpanFiller::MaskedRun(int c0, int c1, int row) {
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, TargetWidth() - 1);
+    for (int c = c0; c <= c1; ++c) {
+        int m = m_pMask->GetValue(c, row);
+        if (m == 0) continue;
+        m_pCanvas->BlendPixel(c, row, MaskedTransparency(m_nTransparency, m), m_Color);
+    }
+}
+
+// ============================================================================
+// Supersampled
+// ============================================================================
+
+namespace {
+
+// Keeps the buffer to the columns that can reach the canvas and its origin on a
+// pixel boundary, whatever the caller passed.
+void SizeBuffer(SupersampleBuffer& buf, int origin, int width, int shift, int canvasWidth) {
+    const int factor = 1 << shift;
+    long long o = origin, w = width;
+    if (w < 0) w = 0;
+    long long lo = -static_cast<long long>(factor);
+    long long hi = (static_cast<long long>(canvasWidth) + 1) << shift;
+    long long end = o + w;
+    o = std::max(o, lo);
+    end = std::min(end, hi);
+    o = (o >> shift) << shift;  // down to a multiple of the factor
+    long long cw = end - o;
+    if (cw < 0) cw = 0;
+    cw = ((cw + factor - 1) >> shift) << shift;
+    buf.origin = static_cast<int>(o);
+    buf.width = static_cast<int>(cw);
+}
+
+void BufferRun(SupersampleBuffer& buf, int x1, int x2, int y, int factor, ColorRef c) {
+    if (buf.cells.empty()) return;
+    const int sub = y & (factor - 1);
+    long long a = std::max<long long>(x1, buf.origin);
+    long long b = std::min<long long>(x2, static_cast<long long>(buf.origin) + buf.width - 1);
+    ColorRef* row = &buf.cells[static_cast<size_t>(sub) * buf.width];
+    for (long long x = a; x <= b; ++x) row[x - buf.origin] = c;
+}
+
+void LoadBuffer(SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int shift) {
+    const int factor = 1 << shift;
+    const int row = y < 0 ? 0 : y >> shift;
+    for (int i = 0; i < buf.width; ++i) {
+        const int x = i + buf.origin;
+        const int col = x < 0 ? 0 : x >> shift;
+        ColorRef p = canvas.GetPixel(col, row);
+        for (int s = 0; s < factor; ++s) buf.cells[static_cast<size_t>(s) * buf.width + i] = p;
+    }
+}
+
+// Averages each factor x factor block; calls write(col, row, A, P) where the
+// average differs from the canvas pixel.
+template <class Write>
+void ResolveBuffer(const SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int shift, Write write) {
+    if (y < 0 || buf.cells.empty()) return;  // rows above the canvas are never written
+    const int factor = 1 << shift;
+    const int row = y >> shift;
+    for (int i = 0; i < (buf.width >> shift); ++i) {
+        const int x = (i << shift) + buf.origin;
+        if (x < 0) continue;  // left of the canvas
+        const int col = x >> shift;
+        int r = 0, g = 0, b = 0;
+        for (int s = 0; s < factor; ++s) {
+            const ColorRef* cells = &buf.cells[static_cast<size_t>(s) * buf.width + static_cast<size_t>(i) * factor];
+            for (int k = 0; k < factor; ++k) {
+                r += RedOf(cells[k]);
+                g += GreenOf(cells[k]);
+                b += BlueOf(cells[k]);
+            }
+        }
+        ColorRef A = Rgb(r >> (2 * shift), g >> (2 * shift), b >> (2 * shift));
+        ColorRef P = canvas.GetPixel(col, row);
+        if (A != P) write(col, row, A, P);
+    }
+}
+
+}  // namespace
+
+SupersampledSolidSpanFiller::SupersampledSolidSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask,
+                                                         int antiAlias, int factor, int shift, ColorRef colour,
+                                                         int bufferOrigin, int bufferWidth)
+    : SolidSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, colour) {
+    SizeBuffer(m_Buf, bufferOrigin, bufferWidth, m_nShift, TargetWidth());
+}
+
+void SupersampledSolidSpanFiller::Begin() {
+    m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
+}
+
+int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
+    FillRun(x1, x2, y);
+    return 1;
+}
+
+void SupersampledSolidSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nFactor, m_Color); }
+
+void SupersampledSolidSpanFiller::ProcessRow(int y) {
+    for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
+}
+
+void SupersampledSolidSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
+
+void SupersampledSolidSpanFiller::ResolveRowBuffer(int y) {
+    ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](int col, int row, ColorRef A, ColorRef) {
+        if (MaskInUse()) {
+            int m = m_pMask->GetValue(col, row);
+            if (m == 255) m_pCanvas->SetPixel(col, row, A);
+            else if (m > 0) m_pCanvas->BlendPixel(col, row, 255 - m, A);
+        } else {
+            m_pCanvas->SetPixel(col, row, A);
+        }
+    });
+}
+
+int SupersampledSolidSpanFiller::Fill(const RasterPolygon& polygon) {
+    Begin();
+    if (polygon.count <= 2 || !polygon.points) return 1;
+    if (!BuildEdges(polygon)) return 0;
+    m_pActive = nullptr;
+    if (m_pPending) {
+        int y = m_pPending->firstRow;
+        LoadRowBuffer(y);
+        bool pendingRow = true;  // the buffer holds scanned sub-rows not yet resolved
+        ScanLoop(y, [&](int ny) {
+            pendingRow = true;
+            if ((ny & (m_nFactor - 1)) == 0) {
+                ResolveRowBuffer(ny - m_nFactor);
+                LoadRowBuffer(ny);
+                pendingRow = false;
+            }
+        });
+        // The last, partly covered pixel row is resolved too.
+        if (pendingRow) ResolveRowBuffer(y);
+    }
+    m_pPending = m_pActive = nullptr;
+    m_Edges.clear();
+    return 1;
+}
+
+SupersampledTintedSpanFiller::SupersampledTintedSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask,
+                                                           int antiAlias, int factor, int shift, ColorRef colour,
+                                                           int transparency, int tintGreen, int tintBlue,
+                                                           int bufferOrigin, int bufferWidth)
+    : TintedSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, colour, transparency, tintGreen, tintBlue) {
+    SizeBuffer(m_Buf, bufferOrigin, bufferWidth, m_nShift, TargetWidth());
+}
+
+void SupersampledTintedSpanFiller::Begin() {
+    m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
+}
+
+int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
+    FillRun(x1, x2, y);
+    return 1;
+}
+
+void SupersampledTintedSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nFactor, m_Color); }
+
+void SupersampledTintedSpanFiller::ProcessRow(int y) {
+    for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
+}
+
+void SupersampledTintedSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
+
+void SupersampledTintedSpanFiller::ResolveRowBuffer(int y) {
+    ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](int col, int row, ColorRef A, ColorRef P) {
+        if (MaskInUse()) {
+            int m = m_pMask->GetValue(col, row);
+            if (m == 255) m_pCanvas->SetPixel(col, row, ApplyTransparency(P, A, m_nTransparency));
+            else if (m > 0) m_pCanvas->BlendPixel(col, row, MaskedTransparency(m_nTransparency, m), A);
+        } else {
+            m_pCanvas->SetPixel(col, row, ApplyTransparency(P, A, m_nTransparency));
+        }
+    });
+}
+
+int SupersampledTintedSpanFiller::Fill(const RasterPolygon& polygon) {
+    Begin();
+    if (polygon.count <= 2 || !polygon.points) return 1;
+    if (!BuildEdges(polygon)) return 0;
+    m_pActive = nullptr;
+    if (m_pPending) {
+        int y = m_pPending->firstRow;
+        LoadRowBuffer(y);
+        bool pendingRow = true;
+        ScanLoop(y, [&](int ny) {
+            pendingRow = true;
+            if ((ny & (m_nFactor - 1)) == 0) {
+                ResolveRowBuffer(ny - m_nFactor);
+                LoadRowBuffer(ny);
+                pendingRow = false;
+            }
+        });
+        if (pendingRow) ResolveRowBuffer(y);
+    }
+    m_pPending = m_pActive = nullptr;
+    m_Edges.clear();
+    return 1;
+}
+
+// ============================================================================
+// Coverage and footprint
+// ============================================================================
+
+CoverageSpanFiller::CoverageSpanFiller(MaskView* target, int factor, int shift)
+    : SpanFiller(nullptr, target, 0, 1, factor, shift, 0, 0) {}
+
+void CoverageSpanFiller::FillRun(int c0, int c1, int row) {
+    if (m_pMask) m_pMask->FillRun(c0, c1, row, 255);
+}
+
+void CoverageSpanFiller::LeftEdgePixel(int col, int row, int x) {
+    if (m_pMask) m_pMask->SetValue(col, row, ((m_nFactor - FracOf(col, x)) * 255) >> m_nShift);
+}
+
+void CoverageSpanFiller::RightEdgePixel(int col, int row, int x) {
+    if (m_pMask) m_pMask->SetValue(col, row, (FracOf(col, x) * 255) >> m_nShift);
+}
+
+FootprintSpanFiller::FootprintSpanFiller(FootprintGrid* target)
+    : SpanFiller(nullptr, nullptr, 0, 1, 1, 0, 0, 0), m_pTarget(target) {}
+
+void FootprintSpanFiller::FillRun(int c0, int c1, int row) {
+    if (!m_pTarget) return;
+    m_pTarget->FillRun(c0 - 1, c1 + 1, row - 1, 1);
+    m_pTarget->FillRun(c0 - 2, c1 + 2, row, 1);
+    m_pTarget->FillRun(c0 - 1, c1 + 1, row + 1, 1);
+}
+
+// ============================================================================
+// Gradients
+// ============================================================================
+
+GradientSpanFiller::GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
+                                       int shift, const GradientRamp* gradient, const CanvasRect& shapeBox,
+                                       int tintGreen, int tintBlue, float zoom, const FillMatrix& m1,
+                                       const FillMatrix& m2, float originX, float originY)
+    : TintedSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, 0, 0, tintGreen, tintBlue),
+      m_pGradient(gradient),
+      m_Box(shapeBox),
+      m_nOriginX(TruncD(originX)),
+      m_nOriginY(TruncD(originY)),
+      m_M1(m1),
+      m_M2(m2),
+      m_fZoom(zoom) {
+    const float gx = gradient ? gradient->gx : 0.5f, gy = gradient ? gradient->gy : 0.5f;
+    const long long W = static_cast<long long>(m_Box.right) - m_Box.left;
+    const long long H = static_cast<long long>(m_Box.bottom) - m_Box.top;
+    m_nCentreX = TruncD(static_cast<double>(W) * gx) + m_Box.left;
+    m_nCentreY = TruncD(static_cast<double>(H) * gy) + m_Box.top;
+    m_nScaleX = static_cast<int>(130560 / (W == 0 ? 1 : W));
+    m_nScaleY = static_cast<int>(130560 / (H == 0 ? 1 : H));
+}
+
+void GradientSpanFiller::Begin() {
+    Invert(m_M1, 1.0, m_Inv1);
+    Invert(m_M2, 1.0, m_Inv2);
+}
+
+void GradientSpanFiller::ColorAt(int x, int y, ColorRef& colour, int& transparency) const {
+    const double dx = static_cast<double>(x) - m_nOriginX, dy = static_cast<double>(y) - m_nOriginY;
+    const int u = TruncD(m_Inv1[0] * dx + m_Inv1[1] * dy) - m_nCentreX;
+    const int v = TruncD(m_Inv1[2] * dx + m_Inv1[3] * dy) - m_nCentreY;
+    const int index = GradientIndex(u, v);
+    int r = 255, g = 255, b = 255, t = 0;
+    if (m_pGradient) m_pGradient->GetRampColor(index, m_nTintGreen, m_nTintBlue, r, g, b, t);
+    colour = Rgb(r, g, b);
+    transparency = t;
+}
+
+int LinearGradientSpanFiller::GradientIndex(int u, int v) const {
+    const long long p = TruncD(m_Inv2[0] * u + m_Inv2[1] * v);
+    const long long half = (static_cast<long long>(m_Box.right) - m_Box.left) >> 1;
+    const long long i = (p + half) * m_nScaleX;
+    const long long index = i < 0 ? -((-i) >> 9) : i >> 9;
+    return static_cast<int>(std::clamp<long long>(index, INT_MIN, INT_MAX));
+}
+
+RadialGradientSpanFiller::RadialGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias,
+                                                   int factor, int shift, const GradientRamp* gradient,
+                                                   const CanvasRect& shapeBox, int tintGreen, int tintBlue, float zoom,
+                                                   const FillMatrix& m1, const FillMatrix& m2, float originX,
+                                                   float originY)
+    : GradientSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, gradient, shapeBox, tintGreen, tintBlue,
+                         zoom, m1, m2, originX, originY) {
+    m_nScaleX *= 2;
+    m_nScaleY *= 2;
+}
+
+int RadialGradientSpanFiller::GradientIndex(int u, int v) const {
+    const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u + m_Inv2[1] * v)) * m_nScaleX) >> 9;
+    const long long q = (static_cast<long long>(TruncD(m_Inv2[2] * u + m_Inv2[3] * v)) * m_nScaleY) >> 9;
+    // Anything beyond the ramp's end maps to its end; keep the squares in range.
+    if (std::llabs(p) > 256 || std::llabs(q) > 256) return 255;
+    return RadialLookup(p * p + q * q);
+}
+
+void GradientSpanFiller::WriteRamp(int col, int row, ColorRef background, ColorRef mixed, int k) {
+    if (k < 1) m_pCanvas->SetPixel(col, row, mixed);
+    else m_pCanvas->SetPixel(col, row, ApplyTransparency(background, mixed, k));
+}
+
+void GradientSpanFiller::FillRun(int c0, int c1, int row) {
+    if (row < 0 || row >= TargetHeight()) return;
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, TargetWidth() - 1);
+    for (int x = c0; x <= c1; ++x) {
+        ColorRef K;
+        int k;
+        ColorAt(x, row, K, k);
+        if (k < 1) m_pCanvas->SetPixel(x, row, K);
+        else m_pCanvas->SetPixel(x, row, ApplyTransparency(m_pCanvas->GetPixel(x, row), K, k));
+    }
+}
+
+void GradientSpanFiller::LeftEdgePixel(int col, int row, int x) {
+    const int f = FracOf(col, x);
+    ColorRef B = m_pCanvas->GetPixel(col - 1, row), K;
+    int k;
+    ColorAt(col, row, K, k);
+    WriteRamp(col, row, B, Mix(B, f, K, m_nFactor - f, m_nShift), k);
+}
+
+void GradientSpanFiller::RightEdgePixel(int col, int row, int x) {
+    const int f = FracOf(col, x);
+    ColorRef B = m_pCanvas->GetPixel(col + 1, row), K;
+    int k;
+    ColorAt(col, row, K, k);
+    WriteRamp(col, row, B, Mix(B, m_nFactor - f, K, f, m_nShift), k);
+}
+
+void GradientSpanFiller::LeftEdgeRamp(int start, int end, int y, int dir) {
+    if (end < 0) return;
+    const int yr = y >> m_nShift;
+    const int target = dir == -1 ? yr - 1 : yr;
+    const int F = ((end >> m_nShift) - (start >> m_nShift)) * m_nFactor;
+    if (F <= 0) return;
+    const int s0 = (start >> m_nShift) * m_nFactor;
+    const int q = 512 / F;
+    const int firstCol = std::max(s0 >> m_nShift, -1), lastCol = std::min(end >> m_nShift, TargetWidth());
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const long long i = static_cast<long long>(col) << m_nShift;
+        if (i < s0 || i > end) continue;
+        const int l = static_cast<int>(std::min<long long>(512, std::max<long long>(0, (i - s0) * q)));
+        ColorRef B = m_pCanvas->GetPixel(col, yr + dir), K;
+        int k;
+        ColorAt(col, target, K, k);
+        ColorRef M = Mix(B, 512 - l, K, l, 9);
+        if (k <= 0) m_pCanvas->SetPixel(col, target, M);
+        else m_pCanvas->SetPixel(col, target, ApplyTransparency(B, M, k));
+    }
+}
+
+void GradientSpanFiller::RightEdgeRamp(int start, int end, int y, int dir) {
+    if (start < 0) return;
+    const int yr = y >> m_nShift;
+    const int target = dir == 1 ? yr - 1 : yr;
+    const int F = ((end >> m_nShift) - (start >> m_nShift)) * m_nFactor;
+    if (F <= 0) return;
+    const int s0 = (start >> m_nShift) * m_nFactor;
+    const int q = 512 / F;
+    const int firstCol = std::max(s0 >> m_nShift, -1), lastCol = std::min(end >> m_nShift, TargetWidth());
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const long long i = static_cast<long long>(col) << m_nShift;
+        if (i < s0 || i > static_cast<long long>(end) - 1) continue;
+        const int l = static_cast<int>(std::min<long long>(512, std::max<long long>(0, (i - s0) * q)));
+        ColorRef B = m_pCanvas->GetPixel(col, yr - dir), K;
+        int k;
+        ColorAt(col, target, K, k);
+        ColorRef M = Mix(B, l, K, 512 - l, 9);
+        if (k <= 0) m_pCanvas->SetPixel(col, target, M);
+        else m_pCanvas->SetPixel(col, target, ApplyTransparency(B, M, k));
+    }
+}
+
+void GradientSpanFiller::MaskedRun(int c0, int c1, int row) {
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, TargetWidth() - 1);
+    for (int x = c0; x <= c1; ++x) {
+        int m = m_pMask->GetValue(x, row);
+        if (m == 0) continue;
+        ColorRef K;
+        int k;
+        ColorAt(x, row, K, k);
+        m_pCanvas->BlendPixel(x, row, MaskedTransparency(k, m), K);
+    }
+}
+
+// ============================================================================
+// Bitmap
+// ============================================================================
+
+BitmapSpanFiller::BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
+                                   int shift, const BitmapTexture* bitmap, float zoom, int transparency,
+                                   const FillMatrix& m1, const FillMatrix& m2, float tx, float ty, float ou, float ov,
+                                   float originX, float originY)
+    : SpanFiller(canvas, mask, useMask, antiAlias, factor, shift, 0, 0),
+      m_pBitmap(bitmap),
+      m_nBmWidth(bitmap ? bitmap->GetWidth() : 0),
+      m_nBmHeight(bitmap ? bitmap->GetHeight() : 0),
+      m_fZoom(zoom),
+      m_nTransparency(std::clamp(transparency, 0, 255)),
+      m_nOriginX(TruncD(originX)),
+      m_nOriginY(TruncD(originY)),
+      m_M1(m1),
+      m_M2(m2),
+      m_fTx(tx),
+      m_fTy(ty),
+      m_fOu(ou),
+      m_fOv(ov) {}
+
+void BitmapSpanFiller::Begin() {
+    Invert(m_M1, 1.0, m_Inv1);
+    Invert(m_M2, m_fZoom, m_Inv2);
+}
+
+bool BitmapSpanFiller::TexelAt(int x, int y, ColorRef& texel, int& transparency) const {
+    if (!m_pBitmap) return false;
+    const double dx = static_cast<double>(x) - m_nOriginX, dy = static_cast<double>(y) - m_nOriginY;
+    const double u1 = TruncD(m_Inv1[0] * dx + m_Inv1[1] * dy) - static_cast<double>(TruncD(m_fTx));
+    const double v1 = TruncD(m_Inv1[2] * dx + m_Inv1[3] * dy) - static_cast<double>(TruncD(m_fTy));
+    long long u = TruncD(m_Inv2[0] * u1 + m_Inv2[1] * v1) + static_cast<long long>(TruncD(m_fOu));
+    long long v = TruncD(m_Inv2[2] * u1 + m_Inv2[3] * v1) + static_cast<long long>(TruncD(m_fOv));
+    if (m_nBmWidth > 0) {
+        u %= m_nBmWidth;
+        if (u < 0) u += m_nBmWidth;
+    }
+    if (m_nBmHeight > 0) {
+        v %= m_nBmHeight;
+        if (v < 0) v += m_nBmHeight;
+    }
+    const int iu = static_cast<int>(std::clamp<long long>(u, INT_MIN, INT_MAX));
+    const int iv = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    texel = m_pBitmap->GetPixelClamped(iu, iv);
+    if (m_pBitmap->HasAlpha()) {
+        const int a = m_pBitmap->AlphaAt(iu, iv);
+        if (a == 0) return false;
+        transparency = std::clamp(((a * m_nTransparency) >> 8) - a + 255, 0, 255);
+    } else {
+        if (m_pBitmap->HasColorKey() && (texel & 0xFFFFFF) == (m_pBitmap->GetColorKey() & 0xFFFFFF)) return false;
+        transparency = m_nTransparency;
+    }
+    return true;
+}
+
+void BitmapSpanFiller::FillRun(int c0, int c1, int row) {
+    if (row < 0 || row >= TargetHeight()) return;
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, TargetWidth() - 1);
+    for (int x = c0; x <= c1; ++x) {
+        ColorRef K;
+        int t;
+        if (TexelAt(x, row, K, t)) m_pCanvas->BlendPixel(x, row, t, K);
+    }
+}
+
+void BitmapSpanFiller::LeftEdgePixel(int col, int row, int x) {
+    const int f = FracOf(col, x);
+    if (f == 0) return;
+    ColorRef B = m_pCanvas->GetPixel(col - 1, row), K;
+    int t;
+    if (!TexelAt(col + 1, row, K, t)) return;
+    m_pCanvas->BlendPixel(col, row, t, Mix(B, f, K, m_nFactor - f, m_nShift));
+}
+
+void BitmapSpanFiller::RightEdgePixel(int col, int row, int x) {
+    const int f = FracOf(col, x);
+    if (f == 0) return;
+    ColorRef B = m_pCanvas->GetPixel(col + 1, row), K;
+    int t;
+    if (!TexelAt(col - 1, row, K, t)) return;
+    m_pCanvas->BlendPixel(col, row, t, Mix(B, m_nFactor - f, K, f, m_nShift));
+}
+
+void BitmapSpanFiller::MaskedRun(int c0, int c1, int row) {
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, TargetWidth() - 1);
+    for (int x = c0; x <= c1; ++x) {
+        int m = m_pMask->GetValue(x, row);
+        if (m == 0) continue;
+        ColorRef K;
+        int t;
+        if (TexelAt(x, row, K, t)) m_pCanvas->BlendPixel(x, row, MaskedTransparency(t, m), K);
+    }
+}
+
+}  // namespace glim
