@@ -1,0 +1,109 @@
+#include "model/tween/motion_path.h"
+
+#include "docfile/bodyparser.h"
+
+#include <algorithm>
+#include "docfile/funreader.h"
+#include "docfile/funwriter.h"
+#include "model/shape/shape_fwd.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+CMotionPath::~CMotionPath()
+{
+    m_nValid = 0;
+}
+
+bool CMotionPath::Write(FunWriter&) const { return true; }
+
+bool CMotionPath::Read(FunReader&) { return true; }
+
+float CMotionPath::MapProgress(float) const { return 0.0f; }
+
+void CMotionPath::LayOutPoints(MotionPoint*, int) const {}
+
+std::string CMotionPath::GetName() const
+{
+    switch (m_nKind) {
+    case kLinear: return "Linear";
+    case kQuadratic: return "Quadratic";
+    case kCubic: return "Cubic";
+    default: return {};
+    }
+}
+
+std::unique_ptr<CMotionPath> CNoMotionPath::Clone() const { return std::make_unique<CNoMotionPath>(); }
+
+std::unique_ptr<CMotionPath> CQuadraticMotionPath::Clone() const
+{
+    return std::make_unique<CQuadraticMotionPath>();
+}
+
+std::unique_ptr<CMotionPath> CCubicMotionPath::Clone() const { return std::make_unique<CCubicMotionPath>(); }
+
+std::unique_ptr<CMotionPath> CLinearMotionPath::Clone() const
+{
+    return std::make_unique<CLinearMotionPath>();
+}
+
+bool CLinearMotionPath::Write(FunWriter& out) const
+{
+    if (!IsValid())
+        return out.BadPointer(kClassName);
+    out.Tag(kTag);
+    return true;
+}
+
+void CLinearMotionPath::LayOutPoints(MotionPoint* points, int count) const
+{
+    if (!points || count < 3)
+        return;
+    const MotionPoint first = points[0];
+    const MotionPoint last = points[count - 1];
+    for (int i = 1; i < count - 1; ++i) {
+        points[i].x = first.x + (last.x - first.x) * points[i].t;
+        points[i].y = first.y + (last.y - first.y) * points[i].t;
+    }
+}
+
+std::vector<float> MotionPathTimeFractions(const std::vector<int>& tweens)
+{
+    std::vector<float> out(tweens.size(), 0.0f);
+    if (tweens.size() < 2)
+        return out;
+    std::vector<long long> at(tweens.size(), 0);
+    for (size_t i = 1; i < tweens.size(); ++i)
+        at[i] = at[i - 1] + 1 + std::max(0, tweens[i - 1]);
+    const double total = static_cast<double>(at.back());
+    for (size_t i = 0; i < tweens.size(); ++i)
+        out[i] = static_cast<float>(at[i] / total);
+    out.back() = 1.0f;
+    return out;
+}
+
+namespace {
+
+// "$lmp$" follows the record of the shape parent it belongs to.
+bool ReadLinearMotionPath(BodyParse& p)
+{
+    if (!p.cur.shapeParent)
+        return p.In().Fail("bad value for $lmp$ in CLinearMotionPath");
+    auto path = std::make_unique<CLinearMotionPath>();
+    if (!path->Read(p.In()))
+        return false;
+    p.cur.shapeParent->SetMotionPath(path.release());
+    return true;
+}
+
+REGISTER_BODY_TAG(CLinearMotionPath::kTag, ReadLinearMotionPath);
+
+// Shape parents own their path through a pointer that does not know this class.
+const bool kDeleterInstalled = [] {
+    ForeignDeleter<CMotionPath>::destroy = [](CMotionPath* p) { delete p; };
+    return true;
+}();
+
+} // namespace
+
+} // namespace glim
