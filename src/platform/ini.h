@@ -6,7 +6,9 @@
 // enclosing double or single quotes stripped. Lines starting with ';' are
 // comments and are kept, as are blank lines and the file's line ending (CRLF
 // or LF). Writing a key creates its section (at the end of the file) and the
-// key (at the end of its section); writes replace the file atomically.
+// key (at the end of its section); writes replace the file atomically. Names
+// holding line breaks (or a key holding '=', a section holding ']') and values
+// holding line breaks cannot be stored: such writes fail and change nothing.
 
 #include <filesystem>
 #include <optional>
@@ -36,7 +38,7 @@ public:
   bool HasKey(std::string_view section, std::string_view key) const;
   // The value, or nothing when the section or key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
-  void Set(std::string_view section, std::string_view key, std::string_view value);
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);
 
@@ -45,7 +47,7 @@ public:
   // The section's lines other than comments and blanks, as written ("key=value").
   std::vector<std::string> SectionLines(std::string_view section) const;
   // Replaces the whole section by these lines (creates the section when missing).
-  void SetSectionLines(std::string_view section, const std::vector<std::string>& lines);
+  bool SetSectionLines(std::string_view section, const std::vector<std::string>& lines);
   // Key names of the section (text before '=' trimmed; lines without '=' skipped).
   std::vector<std::string> KeyNames(std::string_view section) const;
 
@@ -63,13 +65,14 @@ private:
 
   std::vector<Section> m_sections;
   bool m_crlf = false;
+  bool m_bom = false;
 };
 
 // Private-profile functions over a file path.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::filesystem::path& file);
-// Decimal (optional sign) up to the first non-digit; the default when missing or
-// when the value does not start with a number.
+// Decimal (optional sign) up to the first non-digit; the default when the key
+// is missing, 0 when its value does not start with a number.
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          const std::filesystem::path& file);
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

@@ -42,6 +42,8 @@ public:
   bool HasEnded() const { return m_ended.load(); }
 
 private:
+  void JoinOrDetach();
+
   std::thread m_thread;
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_watching{false};
