@@ -1,0 +1,775 @@
+#include "model/movie/fun_movie.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "app/string_helpers.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/movie/movie_strings.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+template <class T>
+T* At(const OwnedList<T>& list, int i) {
+    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(i)].get();
+}
+
+template <class T>
+int IndexIn(const OwnedList<T>& list, const T* p) {
+    if (!p) return -1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == p) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+template <class T>
+int IndexIn(const RefList<T>& list, const T* p) {
+    if (!p) return -1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == p) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Saved lists refill their first hole before they append.
+template <class T>
+int AddFillingHole(OwnedList<T>& list, std::unique_ptr<T> obj) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) {
+            list[i] = std::move(obj);
+            return static_cast<int>(i);
+        }
+    }
+    list.push_back(std::move(obj));
+    return static_cast<int>(list.size()) - 1;
+}
+
+// Deletes the entries from the last to the first and empties the list.
+template <class T>
+void DeleteBackward(OwnedList<T>& list) {
+    while (!list.empty()) list.pop_back();
+}
+
+template <class T>
+void ReleaseAll(OwnedList<T>& list) {
+    for (auto& p : list) (void)p.release();
+    list.clear();
+}
+
+template <class T>
+void DeleteOrRelease(OwnedList<T>& list, bool owns) {
+    if (owns) {
+        DeleteBackward(list);
+    } else {
+        ReleaseAll(list);
+    }
+}
+
+// Base count + n entries; entries past the old size are empty. A cut hands
+// nothing back: the reader sizes lists only to grow them.
+template <class T>
+int ResizeFromBase(OwnedList<T>& list, int base, int n) {
+    long long size = static_cast<long long>(std::max(0, base)) + std::max(0, n);
+    list.resize(static_cast<std::size_t>(size));
+    return static_cast<int>(size);
+}
+
+template <class T>
+std::unique_ptr<T> TakeFirst(OwnedList<T>& list, const T* p) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == p && p) {
+            std::unique_ptr<T> out = std::move(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::unique_ptr<T> TakeLast(OwnedList<T>& list, const T* p) {
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (list[i].get() == p && p) {
+            std::unique_ptr<T> out = std::move(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ================================================================ life cycle
+
+CFunMovie::CFunMovie() = default;
+
+CFunMovie::~CFunMovie() {
+    if (!m_bOwnsObjects) ReleaseForeignObjects();
+    // Per-frame states drop their use of their parents as they go, so every
+    // frame list goes before the parents.
+    DeleteBackward(m_KeyFrames);
+    DeleteBackward(m_AltFrames);
+    DeleteBackward(m_BonesSavedFrames);
+    DeleteBackward(m_RippleFramesA);
+    DeleteBackward(m_RippleFramesB);
+    DeleteBackward(m_ParsedKeyFrames);
+    DeleteBackward(m_StashKeyFrames);
+    DeleteBackward(m_StashParsedKeyFrames);
+    DeleteBackward(m_ParsedShapes);
+    DeleteBackward(m_StashParsedShapes);
+    DeleteBackward(m_HeldParsedShapes);
+    DeleteBackward(m_Tweens);
+    m_RelinkParents.clear();
+}
+
+void CFunMovie::ReleaseForeignObjects() {
+    ReleaseAll(m_AltFrames);
+    ReleaseAll(m_BonesSavedFrames);
+    ReleaseAll(m_BonesParents);
+    ReleaseAll(m_ShapeParents);
+    ReleaseAll(m_GlyphHolders);
+    ReleaseAll(m_SymbolGlyphParents);
+    ReleaseAll(m_ShapeFonts);
+    ReleaseAll(m_CharGlyphParents);
+    ReleaseAll(m_Sounds);
+    ReleaseAll(m_ShapeBitmaps);
+    ReleaseAll(m_Tweens);
+}
+
+void CFunMovie::DeleteContents() {
+    const bool owns = m_bOwnsObjects != 0;
+    if (owns) DeleteParsedObjects();
+    if (m_bMainMovie && m_pDocument) m_pDocument->DeleteColorSamples();
+    DeleteBackward(m_KeyFrames);
+    DeleteOrRelease(m_AltFrames, owns);
+    DeleteOrRelease(m_BonesSavedFrames, owns);
+    DeleteOrRelease(m_BonesParents, owns);
+    DeleteOrRelease(m_ShapeParents, owns);
+    DeleteOrRelease(m_GlyphHolders, owns);
+    DeleteOrRelease(m_SymbolGlyphParents, owns);
+    DeleteOrRelease(m_ShapeFonts, owns);
+    m_pDefaultFont.reset();
+    DeleteOrRelease(m_CharGlyphParents, owns);
+    DeleteOrRelease(m_Sounds, owns);
+    DeleteOrRelease(m_ShapeBitmaps, owns);
+    DeleteOrRelease(m_Tweens, owns);
+    m_nTweens = 0;
+    m_CopyShapeParents.clear();
+    m_CopyBonesParents.clear();
+    m_CopySymbolGlyphParents.clear();
+    m_CopyCharGlyphParents.clear();
+    m_CopyShapeFonts.clear();
+    m_CopyGlyphHolders.clear();
+    m_CopyShapeBitmaps.clear();
+    m_CopySounds.clear();
+    m_RelinkParents.clear();
+}
+
+void CFunMovie::DeleteParsedObjects() {
+    DeleteBackward(m_ParsedShapes);
+    DeleteBackward(m_ParsedKeyFrames);
+}
+
+void CFunMovie::DeleteParsedKeyFrames() { DeleteBackward(m_ParsedKeyFrames); }
+
+void CFunMovie::SetOwner(std::unique_ptr<CShapeFont> font) { m_pDefaultFont = std::move(font); }
+
+void CFunMovie::MarkFramesChanged() {
+    m_bTreeChanged = 1;
+    m_bFramesChanged = 1;
+}
+
+// ================================================================ key frames
+
+CKeyFrame* CFunMovie::GetKeyFrame(int index) const {
+    if (m_KeyFrames.empty()) return nullptr;
+    const int n = GetKeyFrameCount();
+    if (index >= n) index = n - 1;
+    if (index < 0) index = 0;
+    return m_KeyFrames[static_cast<std::size_t>(index)].get();
+}
+
+CKeyFrame* CFunMovie::GetCurrentKeyFrame() const {
+    return GetKeyFrame(m_pDocument ? m_pDocument->GetCurrentFrameIndex() : 0);
+}
+
+int CFunMovie::FindKeyFrameIndex(const CKeyFrame* kf) const { return IndexIn(m_KeyFrames, kf); }
+
+int CFunMovie::FindNthKeyFrameIndex(int n) const {
+    int seen = 0;
+    for (int i = 0; i < GetKeyFrameCount(); ++i) {
+        CKeyFrame* kf = m_KeyFrames[static_cast<std::size_t>(i)].get();
+        if (!kf || kf->GetGroup()) continue;
+        if (seen == n) return i;
+        ++seen;
+    }
+    return -1;
+}
+
+int CFunMovie::GetKeyFrameOrdinal(int index) const {
+    if (index < 0 || index >= GetKeyFrameCount()) return -1;
+    CKeyFrame* target = m_KeyFrames[static_cast<std::size_t>(index)].get();
+    if (!target || target->GetGroup()) return -1;
+    int ordinal = 0;
+    for (int i = 0; i < index; ++i) {
+        CKeyFrame* kf = m_KeyFrames[static_cast<std::size_t>(i)].get();
+        if (kf && !kf->GetGroup()) ++ordinal;
+    }
+    return ordinal;
+}
+
+CKeyFrame* CFunMovie::AppendNewKeyFrame() {
+    auto kf = std::make_unique<CKeyFrame>(m_pDocument ? m_pDocument->GetTweenUnitSetting() : 0);
+    kf->CreateInitialState();
+    CKeyFrame* raw = kf.get();
+    AddKeyFrame(std::move(kf));
+    return raw;
+}
+
+CKeyFrame* CFunMovie::AppendNewBonesFrame() {
+    auto kf = std::make_unique<CBonesFrame>(m_pDocument ? m_pDocument->GetTweenUnitSetting() : 0);
+    kf->CreateInitialState();
+    CKeyFrame* raw = kf.get();
+    m_KeyFrames.push_back(std::move(kf));
+    return raw;
+}
+
+int CFunMovie::AddKeyFrame(std::unique_ptr<CKeyFrame> kf) { return AddFillingHole(m_KeyFrames, std::move(kf)); }
+
+void CFunMovie::InsertKeyFrame(std::unique_ptr<CKeyFrame> kf, int index) {
+    if (index == -1 || index >= GetKeyFrameCount()) {
+        m_KeyFrames.push_back(std::move(kf));
+        return;
+    }
+    index = std::max(0, index);
+    m_KeyFrames.insert(m_KeyFrames.begin() + index, std::move(kf));
+}
+
+std::unique_ptr<CKeyFrame> CFunMovie::SetKeyFrameAt(std::unique_ptr<CKeyFrame> kf, int index) {
+    if (index < 0 || index >= GetKeyFrameCount()) return kf;
+    std::swap(m_KeyFrames[static_cast<std::size_t>(index)], kf);
+    return kf;
+}
+
+std::unique_ptr<CKeyFrame> CFunMovie::RemoveKeyFrame(CKeyFrame* kf) {
+    std::unique_ptr<CKeyFrame> out = TakeFirst(m_KeyFrames, kf);
+    // The sequence changed: the tree and the frame panes must be rebuilt.
+    if (out) MarkFramesChanged();
+    return out;
+}
+
+OwnedList<CKeyFrame> CFunMovie::SetKeyFrameCount(int n) {
+    n = std::max(0, n);
+    OwnedList<CKeyFrame> dropped;
+    while (GetKeyFrameCount() > n) {
+        dropped.push_back(std::move(m_KeyFrames.back()));
+        m_KeyFrames.pop_back();
+    }
+    std::reverse(dropped.begin(), dropped.end());
+    m_KeyFrames.resize(static_cast<std::size_t>(n));
+    return dropped;
+}
+
+void CFunMovie::CompactKeyFrames() {
+    for (int i = GetKeyFrameCount() - 1; i >= 0; --i) {
+        if (!m_KeyFrames[static_cast<std::size_t>(i)]) m_KeyFrames.erase(m_KeyFrames.begin() + i);
+    }
+}
+
+void CFunMovie::DeselectAllKeyFrames() {
+    for (auto& kf : m_KeyFrames) {
+        if (kf) kf->DeselectInTree();
+    }
+}
+
+void CFunMovie::DeselectForFrameCommand(CKeyFrame& kf) {
+    if (m_pDocument && m_pDocument->GetSelectionScope() == kScopeAllFrames) return;
+    kf.DeselectShapes(0);
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = kf.GetShape(i)) s->DeselectAllPoints();
+    }
+}
+
+int CFunMovie::InsertNewFrame(std::unique_ptr<CKeyFrame> kf, int index, int bToEnd) {
+    if (!kf) return index;
+    if (bToEnd) {
+        SceneList* scenes = m_pDocument ? m_pDocument->GetScenes() : nullptr;
+        if (scenes && scenes->ScenesActive()) {
+            const int at = std::clamp(scenes->GetCurrentSceneEnd(), 0, GetKeyFrameCount());
+            InsertKeyFrame(std::move(kf), at);
+            NotifyFramesInserted(at);
+            return at;
+        }
+        m_KeyFrames.push_back(std::move(kf));
+        return GetKeyFrameCount() - 1;
+    }
+    InsertKeyFrame(std::move(kf), index + 1);
+    NotifyFramesInserted(index + 1);
+    return index + 1;
+}
+
+int CFunMovie::AddCopyOfFrame(int index, int bToEnd) {
+    CKeyFrame* k = GetKeyFrame(index);
+    if (!k || !m_pDocument) return -1;
+    std::unique_ptr<CKeyFrame> copy = k->CreateCopyWithCurrentState(*m_pDocument);
+    if (!copy) return -1;
+    MarkFramesChanged();
+    m_pDocument->SetModifiedFlag(true);
+    DeselectForFrameCommand(*k);
+    return InsertNewFrame(std::move(copy), FindKeyFrameIndex(k), bToEnd);
+}
+
+int CFunMovie::InsertKeyFrameAfter(int index, int bToEnd) {
+    CKeyFrame* k = GetKeyFrame(index);
+    if (!k || !m_pDocument) return -1;
+    std::unique_ptr<CKeyFrame> fresh = k->CreateEmptyKeyFrame(*m_pDocument);
+    if (!fresh) return -1;
+    MarkFramesChanged();
+    m_pDocument->SetModifiedFlag(true);
+    DeselectForFrameCommand(*k);
+    return InsertNewFrame(std::move(fresh), FindKeyFrameIndex(k), bToEnd);
+}
+
+void CFunMovie::InsertBlankFrameAtStart() {
+    CKeyFrame* first = GetKeyFrame(0);
+    if (!first || !m_pDocument) return;
+    std::unique_ptr<CKeyFrame> fresh = first->CreateEmptyKeyFrame(*m_pDocument);
+    if (!fresh) return;
+    MarkFramesChanged();
+    m_pDocument->SetModifiedFlag(true);
+    InsertKeyFrame(std::move(fresh), 0);
+    NotifyFramesInserted(0);
+}
+
+void CFunMovie::NotifyFramesInserted(int index) {
+    const int last = GetKeyFrameCount() - 1;
+    for (auto& kf : m_KeyFrames) {
+        if (!kf) continue;
+        for (int i = 0; i < kf->GetActionCount(); ++i) {
+            if (CAction* a = kf->GetAction(i)) a->OnFramesInserted(index, last);
+        }
+    }
+    for (auto& p : m_ShapeParents) {
+        if (!p) continue;
+        for (int i = 0; i < p->GetActionCount(); ++i) {
+            if (CAction* a = p->GetAction(i)) a->OnFramesInserted(index, last);
+        }
+    }
+}
+
+// ================================================================ alternate frames
+
+CKeyFrame* CFunMovie::GetAltFrame(int i) const { return At(m_AltFrames, i); }
+int CFunMovie::AddAltFrame(std::unique_ptr<CKeyFrame> kf) { return AddFillingHole(m_AltFrames, std::move(kf)); }
+std::unique_ptr<CKeyFrame> CFunMovie::RemoveAltFrame(CKeyFrame* kf) { return TakeFirst(m_AltFrames, kf); }
+int CFunMovie::FindAltFrameIndex(const CKeyFrame* kf) const { return IndexIn(m_AltFrames, kf); }
+void CFunMovie::DeleteAltFrames() { DeleteBackward(m_AltFrames); }
+
+// ================================================================ parsed objects
+
+ShapeByFrame* CFunMovie::GetParsedShape(int i) const { return At(m_ParsedShapes, i); }
+CKeyFrame* CFunMovie::GetParsedKeyFrame(int i) const { return At(m_ParsedKeyFrames, i); }
+void CFunMovie::AddParsedShape(std::unique_ptr<ShapeByFrame> shape) { m_ParsedShapes.push_back(std::move(shape)); }
+void CFunMovie::AddParsedKeyFrame(std::unique_ptr<CKeyFrame> kf) { m_ParsedKeyFrames.push_back(std::move(kf)); }
+OwnedList<ShapeByFrame> CFunMovie::TakeParsedShapes() { return std::exchange(m_ParsedShapes, {}); }
+OwnedList<CKeyFrame> CFunMovie::TakeParsedKeyFrames() { return std::exchange(m_ParsedKeyFrames, {}); }
+
+// ================================================================ parent lists
+
+namespace {
+int AddParentOfKind(OwnedList<CShapeParent>& list, std::unique_ptr<CShapeParent> p, int kind) {
+    if (p) p->m_nListKind = kind;
+    return AddFillingHole(list, std::move(p));
+}
+int BaseOf(const MovieContext* doc, int BaseCounts::*member) { return doc ? doc->m_Base.*member : 0; }
+}  // namespace
+
+CShapeParent* CFunMovie::GetShapeParent(int i) const { return At(m_ShapeParents, i); }
+int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_ShapeParents, std::move(p), 1); }
+int CFunMovie::FindShapeParentIndex(const CShapeParent* p) const { return IndexIn(m_ShapeParents, p); }
+int CFunMovie::ResizeShapeParentsFromBase(int n) {
+    return ResizeFromBase(m_ShapeParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseShapeParents), n);
+}
+
+CShapeParent* CFunMovie::FindShapeParentById(int key) const {
+    CShapeParent* found = nullptr;
+    for (auto& p : m_ShapeParents) {
+        if (p && p->GetLevel() == key) found = p.get();
+    }
+    return found;
+}
+
+int CFunMovie::GetShapeParentPosition(const CShapeParent* p) const { return FindShapeParentIndex(p) + 1; }
+
+std::unique_ptr<CShapeParent> CFunMovie::RemoveShapeParent(CShapeParent* p) { return TakeFirst(m_ShapeParents, p); }
+
+namespace {
+CShapeParent* ParentAtLevel(const OwnedList<CShapeParent>& list, int level) {
+    for (auto& p : list) {
+        if (p && p->GetLevel() == level) return p.get();
+    }
+    return nullptr;
+}
+}  // namespace
+
+void CFunMovie::LiftShapeToDepth(CShapeParent* a, CShapeParent* b) {
+    if (!a || !b) return;
+    const int la = a->GetLevel();
+    const int lb = b->GetLevel();
+    for (int level = la + 1; level <= lb; ++level) {
+        if (CShapeParent* p = ParentAtLevel(m_ShapeParents, level)) p->SetLevel(level - 1);
+    }
+    a->SetLevel(lb);
+}
+
+void CFunMovie::MoveShapeToDepth(CShapeParent* a, CShapeParent* b) {
+    if (!a || !b) return;
+    const int la = a->GetLevel();
+    const int lb = b->GetLevel();
+    for (int level = lb - 1; level >= la; --level) {
+        if (CShapeParent* p = ParentAtLevel(m_ShapeParents, level)) p->SetLevel(level + 1);
+    }
+    b->SetLevel(la);
+}
+
+CShapeParent* CFunMovie::GetBonesParent(int i) const { return At(m_BonesParents, i); }
+int CFunMovie::AddBonesParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_BonesParents, std::move(p), 2); }
+int CFunMovie::FindBonesParentIndex(const CShapeParent* p) const { return IndexIn(m_BonesParents, p); }
+int CFunMovie::ResizeBonesParentsFromBase(int n) {
+    return ResizeFromBase(m_BonesParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseBonesParents), n);
+}
+CShapeParent* CFunMovie::FindBonesParentById(int key) const {
+    CShapeParent* found = nullptr;
+    for (auto& p : m_BonesParents) {
+        if (p && p->GetLevel() == key) found = p.get();
+    }
+    return found;
+}
+
+CShapeParent* CFunMovie::GetCharGlyphParent(int i) const { return At(m_CharGlyphParents, i); }
+int CFunMovie::AddCharGlyphParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_CharGlyphParents, std::move(p), 3); }
+int CFunMovie::FindCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CharGlyphParents, p); }
+int CFunMovie::ResizeCharGlyphParentsFromBase(int n) {
+    return ResizeFromBase(m_CharGlyphParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseCharGlyphParents), n);
+}
+
+CShapeParent* CFunMovie::GetSymbolGlyphParent(int i) const { return At(m_SymbolGlyphParents, i); }
+int CFunMovie::AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_SymbolGlyphParents, std::move(p), 4); }
+int CFunMovie::FindSymbolGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_SymbolGlyphParents, p); }
+int CFunMovie::ResizeSymbolGlyphParentsFromBase(int n) {
+    return ResizeFromBase(m_SymbolGlyphParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseSymbolGlyphParents), n);
+}
+
+void CFunMovie::AddParentToList5(CShapeParent* p) {
+    if (p) p->m_nListKind = 5;
+    m_CopyShapeParents.push_back(p);
+}
+int CFunMovie::FindList5Index(const CShapeParent* p) const { return IndexIn(m_CopyShapeParents, p); }
+void CFunMovie::AddParentToList6(CShapeParent* p) {
+    if (p) p->m_nListKind = 6;
+    m_CopyBonesParents.push_back(p);
+}
+int CFunMovie::FindList6Index(const CShapeParent* p) const { return IndexIn(m_CopyBonesParents, p); }
+int CFunMovie::GetCopyCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CopyCharGlyphParents, p); }
+int CFunMovie::GetCopyParentIndex(const CShapeParent* p) const { return IndexIn(m_CopySymbolGlyphParents, p); }
+int CFunMovie::GetCopyShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_CopyShapeFonts, f); }
+int CFunMovie::GetCopyGlyphHolderIndex(const CGlyphHolder* h) const { return IndexIn(m_CopyGlyphHolders, h); }
+int CFunMovie::GetCopyShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_CopyShapeBitmaps, b); }
+int CFunMovie::GetCopySoundIndex(const CSwfSound* s) const { return IndexIn(m_CopySounds, s); }
+
+void CFunMovie::SetParentList10Item(int i, CShapeParent* p) {
+    if (i >= 0 && i < GetParentList10Count()) m_RelinkParents[static_cast<std::size_t>(i)] = p;
+}
+
+void CFunMovie::InsertParentList10Item(int i, CShapeParent* p) {
+    i = std::clamp(i, 0, GetParentList10Count());
+    m_RelinkParents.insert(m_RelinkParents.begin() + i, p);
+}
+
+void CFunMovie::PlaceParentAfter(CShapeParent* p, CShapeParent* previous) {
+    if (!p) return;
+    const int at = IndexIn(m_RelinkParents, p);
+    const int prev = IndexIn(m_RelinkParents, previous);
+    if (at < 0) {
+        InsertParentList10Item(prev + 1, p);
+        return;
+    }
+    if (prev >= 0 && at < prev) {
+        m_RelinkParents.erase(m_RelinkParents.begin() + at);
+        // `previous` moved down by one when p stood before it.
+        InsertParentList10Item(prev, p);
+    }
+}
+
+// ================================================================ other object lists
+
+CShapeFont* CFunMovie::GetShapeFont(int i) const { return At(m_ShapeFonts, i); }
+int CFunMovie::AddShapeFont(std::unique_ptr<CShapeFont> f) { return AddFillingHole(m_ShapeFonts, std::move(f)); }
+int CFunMovie::FindShapeFontIndex(const CShapeFont* f) const { return IndexIn(m_ShapeFonts, f); }
+int CFunMovie::ResizeShapeFontsFromBase(int n) {
+    return ResizeFromBase(m_ShapeFonts, BaseOf(m_pDocument, &BaseCounts::m_nBaseFonts), n);
+}
+
+CShapeFont* CFunMovie::FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet,
+                                     int heightMode, int smallText, int styleFlag) const {
+    for (auto& f : m_ShapeFonts) {
+        if (f && f->GetName() == name && f->GetWeight() == weight && f->GetItalic() == italic &&
+            f->GetCharSet() == charSet && f->GetHeightMode() == heightMode && f->IsSmallText() == smallText &&
+            f->GetStyleFlag() == styleFlag) {
+            return f.get();
+        }
+    }
+    return nullptr;
+}
+
+CGlyphHolder* CFunMovie::GetGlyphHolder(int i) const { return At(m_GlyphHolders, i); }
+int CFunMovie::AddGlyphHolder(std::unique_ptr<CGlyphHolder> h) { return AddFillingHole(m_GlyphHolders, std::move(h)); }
+int CFunMovie::FindGlyphHolderIndex(const CGlyphHolder* h) const { return IndexIn(m_GlyphHolders, h); }
+int CFunMovie::ResizeGlyphHoldersFromBase(int n) {
+    return ResizeFromBase(m_GlyphHolders, BaseOf(m_pDocument, &BaseCounts::m_nBaseGlyphHolders), n);
+}
+std::unique_ptr<CGlyphHolder> CFunMovie::RemoveGlyphHolder(CGlyphHolder* h) { return TakeLast(m_GlyphHolders, h); }
+
+CShapeBitmap* CFunMovie::GetShapeBitmap(int i) const { return At(m_ShapeBitmaps, i); }
+int CFunMovie::AddShapeBitmap(std::unique_ptr<CShapeBitmap> b) { return AddFillingHole(m_ShapeBitmaps, std::move(b)); }
+int CFunMovie::FindShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_ShapeBitmaps, b); }
+int CFunMovie::ResizeShapeBitmapsFromBase(int n) {
+    return ResizeFromBase(m_ShapeBitmaps, BaseOf(m_pDocument, &BaseCounts::m_nBaseBitmaps), n);
+}
+CShapeBitmap* CFunMovie::FindShapeBitmapByFileName(const std::string& path) const {
+    for (auto& b : m_ShapeBitmaps) {
+        if (b && b->GetFileName() == path) return b.get();
+    }
+    return nullptr;
+}
+
+CSwfSound* CFunMovie::GetSound(int i) const { return At(m_Sounds, i); }
+int CFunMovie::AddSound(std::unique_ptr<CSwfSound> s) { return AddFillingHole(m_Sounds, std::move(s)); }
+int CFunMovie::FindSoundIndex(const CSwfSound* s) const { return IndexIn(m_Sounds, s); }
+int CFunMovie::ResizeSoundsFromBase(int n) {
+    return ResizeFromBase(m_Sounds, BaseOf(m_pDocument, &BaseCounts::m_nBaseSounds), n);
+}
+CSwfSound* CFunMovie::FindSoundByName(const std::string& path) const {
+    for (auto& s : m_Sounds) {
+        if (s && s->GetFileName() == path) return s.get();
+    }
+    return nullptr;
+}
+std::unique_ptr<CSwfSound> CFunMovie::RemoveSound(CSwfSound* s) { return TakeLast(m_Sounds, s); }
+
+CTweenShape* CFunMovie::GetTween(int i) const { return At(m_Tweens, i); }
+
+void CFunMovie::AddTween(std::unique_ptr<CTweenShape> t) {
+    // The list is sized before the tweens of a frame are made; a tween beyond
+    // that size is appended rather than written past the end.
+    if (m_nTweens >= 0 && m_nTweens < GetTweenCount()) {
+        m_Tweens[static_cast<std::size_t>(m_nTweens)] = std::move(t);
+    } else {
+        m_Tweens.push_back(std::move(t));
+    }
+    ++m_nTweens;
+}
+
+void CFunMovie::ResetTweens(int n) {
+    if (n > 0) {
+        // Entries still holding tweens were deleted by the caller beforehand.
+        for (auto& t : m_Tweens) (void)t.release();
+        m_Tweens.clear();
+        m_Tweens.resize(static_cast<std::size_t>(n));
+    }
+    m_nTweens = 0;
+}
+
+// ================================================================ states of all key frames
+
+void CFunMovie::ClearAllStateKinds() {
+    for (auto& kf : m_KeyFrames) {
+        if (kf) kf->ClearStateKinds();
+    }
+}
+
+void CFunMovie::TrimAllStates(int keep) {
+    for (auto& kf : m_KeyFrames) {
+        if (kf) kf->TrimStates(keep);
+    }
+}
+
+// ================================================================ utilities
+
+void CFunMovie::SaveBaseCounts() {
+    if (m_pDocument) m_SavedBaseCounts = m_pDocument->m_Base;
+}
+
+void CFunMovie::RestoreBaseCounts() {
+    if (m_pDocument) m_pDocument->m_Base = m_SavedBaseCounts;
+}
+
+void CFunMovie::RescaleTweenCounts(int oldRate, int newRate) {
+    if (!m_pDocument || oldRate == 0) return;
+    for (auto& kf : m_KeyFrames) {
+        if (!kf || kf->GetTweenUnit() != 1) continue;
+        const int t = kf->GetTweenCountFor(*m_pDocument);
+        double scaled = (static_cast<double>(t) + 1.0) * (static_cast<double>(newRate) / oldRate) - 1.0;
+        int n = scaled > 2147483647.0 ? 2147483647 : static_cast<int>(scaled);
+        if (n < 0) n = 0;
+        kf->SetTweenCount(n, *m_pDocument);
+    }
+}
+
+OwnedList<CKeyFrame> CFunMovie::ClearKeyFrameSlots() {
+    OwnedList<CKeyFrame> out;
+    out.reserve(m_KeyFrames.size());
+    for (auto& kf : m_KeyFrames) out.push_back(std::move(kf));
+    return out;
+}
+
+void CFunMovie::DeleteKeyFramesButFirst() {
+    while (GetKeyFrameCount() > 1) m_KeyFrames.pop_back();
+}
+
+std::vector<CFunMovie*> CFunMovie::GetNestedMovies() const {
+    std::vector<CFunMovie*> out;
+    for (const OwnedList<CShapeParent>* list : {&m_ShapeParents, &m_SymbolGlyphParents}) {
+        for (auto& p : *list) {
+            if (!p) continue;
+            if (CFunMovie* m = p->GetNestedMovie()) out.push_back(m);
+        }
+    }
+    return out;
+}
+
+void CFunMovie::ContainsMovieImpl(const CFunMovie* movie, int& found,
+                                  std::vector<const CFunMovie*>& seen) const {
+    if (this == movie) found = 1;
+    if (std::find(seen.begin(), seen.end(), this) != seen.end()) return;
+    seen.push_back(this);
+    for (CFunMovie* nested : GetNestedMovies()) nested->ContainsMovieImpl(movie, found, seen);
+}
+
+void CFunMovie::ContainsMovie(const CFunMovie* movie, int& found) const {
+    std::vector<const CFunMovie*> seen;
+    ContainsMovieImpl(movie, found, seen);
+}
+
+int CFunMovie::IsReferencedByParsedObjects(const CFunMovie* movie) const {
+    if (!movie) return 0;
+    for (auto& s : m_ParsedShapes) {
+        if (s && s->IsStateOfMovie(movie)) return 1;
+    }
+    for (auto& kf : m_ParsedKeyFrames) {
+        if (!kf) continue;
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (s && s->IsStateOfMovie(movie)) return 1;
+        }
+    }
+    return 0;
+}
+
+void CFunMovie::CleanUpObjects() {
+    PurgeUnusedVertexParents();
+    PurgeUnreferencedObjects();
+    MergeDuplicateSounds();
+    MergeDuplicateFonts();
+    MergeDuplicateBitmaps();
+}
+
+// ================================================================ holder
+
+CFunMovieHolder::~CFunMovieHolder() {
+    if (!m_pMovie) return;
+    if (m_pMovie->GetRefCount() == 0) {
+        m_pMovie->DeleteContents();
+        delete m_pMovie;
+        m_pMovie = nullptr;
+    } else {
+        UnlinkChildHolders();
+    }
+}
+
+void CFunMovieHolder::AddRef() {
+    ++m_nUseCount;
+    if (m_pMovie) m_pMovie->AddRef();
+}
+
+void CFunMovieHolder::Release() {
+    --m_nUseCount;
+    if (m_pMovie) m_pMovie->Release();
+}
+
+void CFunMovieHolder::SetMovie(CFunMovie* movie) {
+    // Giving the held movie again must keep it alive with its one reference.
+    if (movie == m_pMovie) return;
+    if (m_pMovie) {
+        m_pMovie->Release();
+        if (m_pMovie->GetRefCount() == 0) {
+            m_pMovie->DeleteContents();
+            delete m_pMovie;
+        }
+        m_pMovie = nullptr;
+    }
+    if (movie) movie->AddRef();
+    m_pMovie = movie;
+}
+
+void CFunMovieHolder::LinkChildHoldersImpl(std::vector<const CFunMovieHolder*>& path) {
+    if (!m_pMovie) return;
+    if (std::find(path.begin(), path.end(), this) != path.end()) return;
+    path.push_back(this);
+    for (auto& p : m_pMovie->m_ShapeParents) {
+        if (!p || !p->IsSprite()) continue;
+        CFunMovieHolder* child = p->GetHolder();
+        if (!child || child == this) continue;
+        // A holder already on the path would close a cycle of parents.
+        if (std::find(path.begin(), path.end(), child) != path.end()) continue;
+        child->SetParent(this);
+        child->LinkChildHoldersImpl(path);
+    }
+    path.pop_back();
+}
+
+void CFunMovieHolder::LinkChildHolders() {
+    std::vector<const CFunMovieHolder*> path;
+    LinkChildHoldersImpl(path);
+}
+
+void CFunMovieHolder::UnlinkChildHolders() {
+    if (!m_pMovie) return;
+    for (auto& p : m_pMovie->m_ShapeParents) {
+        if (!p || !p->IsSprite()) continue;
+        if (CFunMovieHolder* child = p->GetHolder()) child->SetParent(nullptr);
+    }
+}
+
+void CFunMovieHolder::GetDisplayName(std::string& out, bool inSymbolEditing,
+                                     const CFunMovieHolder* recordedHolder) const {
+    if (inSymbolEditing && recordedHolder &&
+        (recordedHolder == this || recordedHolder->GetParent() == this)) {
+        out = kMainMovieName;
+        return;
+    }
+    if (m_pParent) {
+        CFunMovie* movie = m_pParent->GetMovie();
+        if (!movie) return;
+        for (auto& p : movie->m_ShapeParents) {
+            if (p && p->GetHolder() == this) {
+                out = p->GetName();
+                return;
+            }
+        }
+        return;
+    }
+    out = kMainMovieName;
+}
+
+}  // namespace glim

@@ -1,0 +1,404 @@
+#pragma once
+// CFunMovie: one movie (the document's main movie or the inner movie of a
+// movie clip, button, FLV sprite or component): its key-frame sequence and the
+// objects that live across frames. CFunMovieHolder: a reference to a shared
+// movie; the last holder to go deletes it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+class CKeyFrame;
+class FrameState;
+class CShapeParent;
+class ShapeByFrame;
+class CShapeFont;
+class CGlyphHolder;
+class CShapeBitmap;
+class CSwfSound;
+class CTweenShape;
+
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>>;
+template <class T>
+using RefList = std::vector<T*>;
+
+// One row of the undo- or redo-history window.
+struct HistoryRow {
+    FrameState* state = nullptr;  // the state the row stands for, or null
+    int frameEditMarker = 0;      // not 0: the row is a frame-list edit of the main frame
+};
+
+class CFunMovie {
+public:
+    static constexpr const char* kClassName = "CFunMovie";
+
+    CFunMovie();
+    ~CFunMovie();
+    CFunMovie(const CFunMovie&) = delete;
+    CFunMovie& operator=(const CFunMovie&) = delete;
+
+    void SetDocument(MovieContext* doc) { m_pDocument = doc; }
+    MovieContext* GetDocument() const { return m_pDocument; }
+
+    // ---- reference count (taken through holders) ----
+    void AddRef() { ++m_nRefs; }
+    void Release() { --m_nRefs; }
+    int GetRefCount() const { return m_nRefs; }
+
+    // Deletes the movie's objects (the key frames always; the rest when the
+    // movie owns them) and empties every list.
+    void DeleteContents();
+    void DeleteParsedObjects();
+    void DeleteParsedKeyFrames();
+
+    // ---- key frames ----
+    // The key frame at `index`; an index past the end gives the last one, a
+    // negative index the first; null only when the sequence is empty.
+    CKeyFrame* GetKeyFrame(int index) const;
+    int GetKeyFrameCount() const { return static_cast<int>(m_KeyFrames.size()); }
+    CKeyFrame* GetCurrentKeyFrame() const;
+    int FindKeyFrameIndex(const CKeyFrame* kf) const;
+    int GetKeyFrameIndex(const CKeyFrame* kf) const { return FindKeyFrameIndex(kf); }
+    int FindNthKeyFrameIndex(int n) const;
+    int GetKeyFrameOrdinal(int index) const;
+    CKeyFrame* AppendNewKeyFrame();
+    CKeyFrame* AppendNewBonesFrame();
+    // Fills the first empty entry, else appends; returns the index used.
+    int AddKeyFrame(std::unique_ptr<CKeyFrame> kf);
+    // Index -1 appends; any other index inserts there (clamped to the list).
+    void InsertKeyFrame(std::unique_ptr<CKeyFrame> kf, int index);
+    void InsertKeyFrameAt(int index, std::unique_ptr<CKeyFrame> kf) { InsertKeyFrame(std::move(kf), index < 0 ? 0 : index); }
+    // Replaces entry `index`; returns what stood there.
+    std::unique_ptr<CKeyFrame> SetKeyFrameAt(std::unique_ptr<CKeyFrame> kf, int index);
+    // Takes the key frame out of the sequence and hands it back; null when absent.
+    std::unique_ptr<CKeyFrame> RemoveKeyFrame(CKeyFrame* kf);
+    // Sizes the sequence; new entries are empty, dropped key frames are returned.
+    OwnedList<CKeyFrame> SetKeyFrameCount(int n);
+    void CompactKeyFrames();
+    void DeselectAllKeyFrames();
+    int AddCopyOfFrame(int index, int bToEnd);
+    int InsertKeyFrameAfter(int index, int bToEnd);
+    void InsertBlankFrameAtStart();
+    void NotifyFramesInserted(int index);
+
+    // ---- alternate and other frame lists ----
+    CKeyFrame* GetAltFrame(int i) const;
+    int GetAltFrameCount() const { return static_cast<int>(m_AltFrames.size()); }
+    int AddAltFrame(std::unique_ptr<CKeyFrame> kf);
+    std::unique_ptr<CKeyFrame> RemoveAltFrame(CKeyFrame* kf);
+    int FindAltFrameIndex(const CKeyFrame* kf) const;
+    void DeleteAltFrames();
+
+    // ---- parsed objects of the last paste-buffer parse ----
+    ShapeByFrame* GetParsedShape(int i) const;
+    CKeyFrame* GetParsedKeyFrame(int i) const;
+    int GetParsedShapeCount() const { return static_cast<int>(m_ParsedShapes.size()); }
+    int GetParsedKeyFrameCount() const { return static_cast<int>(m_ParsedKeyFrames.size()); }
+    void AddParsedShape(std::unique_ptr<ShapeByFrame> shape);
+    void AddParsedKeyFrame(std::unique_ptr<CKeyFrame> kf);
+    OwnedList<ShapeByFrame> TakeParsedShapes();
+    OwnedList<CKeyFrame> TakeParsedKeyFrames();
+
+    // ---- shape parents ----
+    CShapeParent* GetShapeParent(int i) const;
+    int GetShapeParentCount() const { return static_cast<int>(m_ShapeParents.size()); }
+    int AddShapeParent(std::unique_ptr<CShapeParent> p);
+    int FindShapeParentIndex(const CShapeParent* p) const;
+    int ResizeShapeParentsFromBase(int n);
+    CShapeParent* FindShapeParentById(int key) const;
+    int GetShapeParentPosition(const CShapeParent* p) const;
+    std::unique_ptr<CShapeParent> RemoveShapeParent(CShapeParent* p);
+    void LiftShapeToDepth(CShapeParent* a, CShapeParent* b);
+    void MoveShapeToDepth(CShapeParent* a, CShapeParent* b);
+
+    CShapeParent* GetBonesParent(int i) const;
+    int GetBonesParentCount() const { return static_cast<int>(m_BonesParents.size()); }
+    int AddBonesParent(std::unique_ptr<CShapeParent> p);
+    int FindBonesParentIndex(const CShapeParent* p) const;
+    int ResizeBonesParentsFromBase(int n);
+    CShapeParent* FindBonesParentById(int key) const;
+
+    CShapeParent* GetCharGlyphParent(int i) const;
+    int GetCharGlyphParentCount() const { return static_cast<int>(m_CharGlyphParents.size()); }
+    int AddCharGlyphParent(std::unique_ptr<CShapeParent> p);
+    int FindCharGlyphParentIndex(const CShapeParent* p) const;
+    int ResizeCharGlyphParentsFromBase(int n);
+
+    CShapeParent* GetSymbolGlyphParent(int i) const;
+    int GetSymbolGlyphParentCount() const { return static_cast<int>(m_SymbolGlyphParents.size()); }
+    int AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p);
+    int FindSymbolGlyphParentIndex(const CShapeParent* p) const;
+    int ResizeSymbolGlyphParentsFromBase(int n);
+
+    // Partial-write lists (refer only).
+    CShapeParent* GetParentInList5(int i) const { return m_CopyShapeParents[static_cast<std::size_t>(i)]; }
+    int GetList5Count() const { return static_cast<int>(m_CopyShapeParents.size()); }
+    void AddParentToList5(CShapeParent* p);
+    int FindList5Index(const CShapeParent* p) const;
+    CShapeParent* GetParentInList6(int i) const { return m_CopyBonesParents[static_cast<std::size_t>(i)]; }
+    int GetList6Count() const { return static_cast<int>(m_CopyBonesParents.size()); }
+    void AddParentToList6(CShapeParent* p);
+    int FindList6Index(const CShapeParent* p) const;
+    int GetCopyCharGlyphParentIndex(const CShapeParent* p) const;
+    int GetCopyParentIndex(const CShapeParent* p) const;
+    int GetCopyShapeFontIndex(const CShapeFont* f) const;
+    int GetCopyGlyphHolderIndex(const CGlyphHolder* h) const;
+    int GetCopyShapeBitmapIndex(const CShapeBitmap* b) const;
+    int GetCopySoundIndex(const CSwfSound* s) const;
+
+    // The level-ordering list, a scratch list of the level rebuild.
+    CShapeParent* GetParentList10Item(int i) const { return m_RelinkParents[static_cast<std::size_t>(i)]; }
+    int GetParentList10Count() const { return static_cast<int>(m_RelinkParents.size()); }
+    void AddToParentList10(CShapeParent* p) { m_RelinkParents.push_back(p); }
+    void SetParentList10Item(int i, CShapeParent* p);
+    void InsertParentList10Item(int i, CShapeParent* p);
+    // Keeps `p` after `previous` in the level-ordering list (at the front when
+    // there is no previous parent).
+    void PlaceParentAfter(CShapeParent* p, CShapeParent* previous);
+
+    // ---- fonts, glyph holders, bitmaps, sounds, tweens ----
+    CShapeFont* GetShapeFont(int i) const;
+    int GetShapeFontCount() const { return static_cast<int>(m_ShapeFonts.size()); }
+    int AddShapeFont(std::unique_ptr<CShapeFont> f);
+    int FindShapeFontIndex(const CShapeFont* f) const;
+    int ResizeShapeFontsFromBase(int n);
+    CShapeFont* FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet,
+                              int heightMode, int smallText, int styleFlag) const;
+    int HasShapeFont(const CShapeFont* f) const { return FindShapeFontIndex(f) >= 0 ? 1 : 0; }
+
+    CGlyphHolder* GetGlyphHolder(int i) const;
+    int GetGlyphHolderCount() const { return static_cast<int>(m_GlyphHolders.size()); }
+    int AddGlyphHolder(std::unique_ptr<CGlyphHolder> h);
+    int FindGlyphHolderIndex(const CGlyphHolder* h) const;
+    int ResizeGlyphHoldersFromBase(int n);
+    std::unique_ptr<CGlyphHolder> RemoveGlyphHolder(CGlyphHolder* h);
+
+    CShapeBitmap* GetShapeBitmap(int i) const;
+    int GetShapeBitmapCount() const { return static_cast<int>(m_ShapeBitmaps.size()); }
+    int AddShapeBitmap(std::unique_ptr<CShapeBitmap> b);
+    int FindShapeBitmapIndex(const CShapeBitmap* b) const;
+    int ResizeShapeBitmapsFromBase(int n);
+    CShapeBitmap* FindShapeBitmapByFileName(const std::string& path) const;
+
+    CSwfSound* GetSound(int i) const;
+    int GetSoundCount() const { return static_cast<int>(m_Sounds.size()); }
+    int AddSound(std::unique_ptr<CSwfSound> s);
+    int FindSoundIndex(const CSwfSound* s) const;
+    int ResizeSoundsFromBase(int n);
+    CSwfSound* FindSoundByName(const std::string& path) const;
+    // Takes the last occurrence out of the list and hands it back.
+    std::unique_ptr<CSwfSound> RemoveSound(CSwfSound* s);
+
+    CTweenShape* GetTween(int i) const;
+    int GetTweenCount() const { return static_cast<int>(m_Tweens.size()); }
+    void AddTween(std::unique_ptr<CTweenShape> t);
+    void ResetTweens(int n);
+
+    // ---- modification states of all key frames ----
+    void ClearAllStateKinds();
+    void TrimAllStates(int keep);
+
+    // ---- undo and redo ----
+    void Undo(int k);
+    void Redo(int k);
+    void UndoFromHistory(const std::vector<HistoryRow>& rows, int selected,
+                         const std::function<void()>& undoFrameEdit = {});
+    void RedoFromHistory(const std::vector<HistoryRow>& rows, int selected);
+    int CanUndoFrame(int index) const;
+    int CanRedoFrame(int index) const;
+
+    // ---- default instance names and labels ----
+    int AnyKeyFrameUses(const CShapeParent* p) const;
+    void MakeUniqueSwfName(std::string& out) const;
+    void MakeUniqueFlvName(std::string& out) const;
+    void MakeUniqueTextFieldName(std::string& out, int bCountAll = 0) const;
+    void MakeUniqueMovieClipName(std::string& out, int bCountAll = 0) const;
+    void MakeUniqueButtonName(std::string& out, int bCountAll = 0) const;
+    void MakeUniqueScrollBarName(std::string& out) const;
+    void MakeUniquePushButtonName(std::string& out) const;
+    void MakeUniqueCheckBoxName(std::string& out) const;
+    void MakeUniqueSliderName(std::string& out) const;
+    void MakeUniqueListBoxName(std::string& out) const;
+    void MakeUniqueComboBoxName(std::string& out) const;
+    void MakeUniqueContentPaneName(std::string& out) const;
+    void MakeUniqueSlideShowName(std::string& out) const;
+    void MakeUniqueMediaPlayerName(std::string& out) const;
+    void MakeShapeLabel(std::string& out) const;
+    void MakeBonesLabel(std::string& out) const;
+    void MakeSymbolLabel(std::string& out) const;
+    void MakeGroupLabel(std::string& out) const;
+    int IsInstanceNameUsed(const std::string& name) const;
+    int HasDuplicateInstanceName(const CShapeParent* p) const;
+    int AnyDuplicateInstanceNames() const;
+
+    // ---- clean-up, merging and levels ----
+    void PurgeUnusedVertexParents();
+    int PurgeUnreferencedObjects();
+    void MergeDuplicateSounds();
+    void MergeDuplicateFonts();
+    void MergeDuplicateBitmaps();
+    int SortShapeParentsByLevel();
+    int CheckShapeLevelsUnique() const;
+    void RebuildShapeLevels();
+    int CheckLevelsAgainstFrames() const;
+    void CompactGlyphHolders();
+    void CleanUpObjects();
+
+    // ---- utilities and accessors ----
+    int NextObjectId() { return ++m_NextObjectId; }
+    void SetTreeChanged(int v) { m_bTreeChanged = v; }
+    int GetTreeChanged() const { return m_bTreeChanged; }
+    void SetFramesChanged(int v) { m_bFramesChanged = v; }
+    int GetFramesChanged() const { return m_bFramesChanged; }
+    int GetModeWord() const { return m_ModeWord; }
+    void SetModeWord(int v) { m_ModeWord = v; }
+    int GetImportWord() const { return m_ImportWord; }
+    void SetImportWord(int v) { m_ImportWord = v; }
+    void SaveBaseCounts();
+    void RestoreBaseCounts();
+    void SetOwner(std::unique_ptr<CShapeFont> font);
+    CShapeFont* GetOwner() const { return m_pDefaultFont.get(); }
+    void SetSaveId(int n) { if (!m_bComponentMovie) m_SaveId = n; }
+    void SetComponentSaveId(int n) { if (m_bComponentMovie) m_SaveId = n; }
+    void RescaleTweenCounts(int oldRate, int newRate);
+    // Empties every slot of the sequence (size kept) and hands the key frames over.
+    OwnedList<CKeyFrame> ClearKeyFrameSlots();
+    void DeleteKeyFramesButFirst();
+    // Sets `found` when this movie is `movie` or holds it at any depth; a
+    // nesting that loops back is followed once.
+    void ContainsMovie(const CFunMovie* movie, int& found) const;
+    int IsReferencedByParsedObjects(const CFunMovie* movie) const;
+    // The movies held by this movie's shape and symbol-glyph parents.
+    std::vector<CFunMovie*> GetNestedMovies() const;
+
+    // ---- lists ----
+    OwnedList<CKeyFrame> m_KeyFrames;
+    OwnedList<CKeyFrame> m_AltFrames;
+    OwnedList<CKeyFrame> m_BonesSavedFrames;
+    OwnedList<CKeyFrame> m_RippleFramesA;
+    OwnedList<CKeyFrame> m_RippleFramesB;
+    OwnedList<CKeyFrame> m_ParsedKeyFrames;
+    OwnedList<CKeyFrame> m_StashKeyFrames;
+    OwnedList<CKeyFrame> m_StashParsedKeyFrames;
+    OwnedList<CShapeParent> m_ShapeParents;
+    OwnedList<CShapeParent> m_BonesParents;
+    OwnedList<CShapeParent> m_CharGlyphParents;
+    OwnedList<CShapeParent> m_SymbolGlyphParents;
+    RefList<CShapeParent> m_CopyShapeParents;
+    RefList<CShapeParent> m_CopyBonesParents;
+    RefList<CShapeParent> m_CopySymbolGlyphParents;
+    OwnedList<CShapeParent> m_StashShapeParents;
+    OwnedList<CShapeParent> m_StashBonesParents;
+    RefList<CShapeParent> m_RelinkParents;
+    RefList<CShapeParent> m_CopyCharGlyphParents;
+    OwnedList<CShapeParent> m_StashCharGlyphParents;
+    OwnedList<CShapeParent> m_StashSymbolGlyphParents;
+    OwnedList<CShapeFont> m_ShapeFonts;
+    RefList<CShapeFont> m_CopyShapeFonts;
+    OwnedList<CShapeFont> m_StashShapeFonts;
+    OwnedList<CGlyphHolder> m_GlyphHolders;
+    RefList<CGlyphHolder> m_CopyGlyphHolders;
+    OwnedList<CGlyphHolder> m_StashGlyphHolders;
+    OwnedList<CShapeBitmap> m_ShapeBitmaps;
+    RefList<CShapeBitmap> m_CopyShapeBitmaps;
+    OwnedList<CShapeBitmap> m_StashShapeBitmaps;
+    OwnedList<CSwfSound> m_Sounds;
+    RefList<CSwfSound> m_CopySounds;
+    OwnedList<CSwfSound> m_StashSounds;
+    OwnedList<ShapeByFrame> m_ParsedShapes;
+    OwnedList<ShapeByFrame> m_StashParsedShapes;
+    OwnedList<CTweenShape> m_Tweens;
+    OwnedList<ShapeByFrame> m_HeldParsedShapes;
+
+    // ---- scalar fields ----
+    int m_bOwnsObjects = 1;
+    int m_bTreeChanged = 1;
+    int m_bFramesChanged = 1;
+    int m_SpriteId = 0;
+    int m_SaveId = 0;
+    int m_nKeyFrameTweens = 0;
+    int m_nTweens = 0;
+    int m_ModeWord = 0;
+    BaseCounts m_SavedBaseCounts{};
+    int m_NextObjectId = 0;
+    int m_ImportWord = 0;
+    MovieContext* m_pDocument = nullptr;
+    std::unique_ptr<CShapeFont> m_pDefaultFont;
+    int m_bExportedAsSprite = 0;
+    int m_bInitClipTaken = 0;
+    int m_bMainMovie = 1;
+    int m_bSymbolMovie = 0;
+    int m_bFlvMovie = 0;
+    int m_bComponentMovie = 0;
+    int m_bAltFramesOnly = 0;
+    int m_bAltFramesMerged = 0;
+    int m_InitClipOrder = -1;
+    int m_AltFrameOffset = 0;
+    int m_nRefs = 0;
+    std::string m_Description;
+    std::string m_LinkageName;
+
+private:
+    void MarkFramesChanged();
+    void DeselectForFrameCommand(CKeyFrame& kf);
+    int InsertNewFrame(std::unique_ptr<CKeyFrame> kf, int index, int bToEnd);
+    void TidyAfterGlobalUndo(int value);
+    void MakeUniqueName(std::string& out, int (CShapeParent::*kindTest)() const, bool usedOnly,
+                        const std::string& prefix) const;
+    int CountUsedOfKind(int (CShapeParent::*kindTest)() const, bool usedOnly) const;
+    bool IsNameTaken(const std::string& name, bool usedOnly) const;
+    void ContainsMovieImpl(const CFunMovie* movie, int& found, std::vector<const CFunMovie*>& seen) const;
+    // Lets go of objects that belong to another movie (a movie that owns none).
+    void ReleaseForeignObjects();
+};
+
+class CFunMovieHolder {
+public:
+    static constexpr const char* kClassName = "CFunMovieHolder";
+
+    explicit CFunMovieHolder(CFunMovie* movie) : m_pMovie(movie) {}
+    ~CFunMovieHolder();
+    CFunMovieHolder(const CFunMovieHolder&) = delete;
+    CFunMovieHolder& operator=(const CFunMovieHolder&) = delete;
+
+    void AddRef();
+    void Release();
+    // Lets go of the held movie (deleting it when no reference is left) and
+    // takes a reference on the new one. Giving the held movie again keeps it.
+    void SetMovie(CFunMovie* movie);
+    CFunMovie* GetMovie() const { return m_pMovie; }
+    void SetParent(CFunMovieHolder* parent) { m_pParent = parent; }
+    CFunMovieHolder* GetParent() const { return m_pParent; }
+    void LinkChildHolders();
+    void UnlinkChildHolders();
+    // `inSymbolEditing` and `recordedHolder`: the main frame's symbol-editing
+    // mode and the holder it recorded when it entered it.
+    void GetDisplayName(std::string& out, bool inSymbolEditing = false,
+                        const CFunMovieHolder* recordedHolder = nullptr) const;
+    int GetUseCount() const { return m_nUseCount; }
+
+    CFunMovie* m_pMovie;
+    CFunMovieHolder* m_pParent = nullptr;
+    int m_nFlag = 1;
+    int m_bRoot = 0;
+    int m_bSymbol = 0;
+    int m_bFlv = 0;
+    int m_bComponent = 0;
+    int m_nUseCount = 0;
+    std::string m_strA;
+    std::string m_strB;
+
+private:
+    void LinkChildHoldersImpl(std::vector<const CFunMovieHolder*>& path);
+};
+
+}  // namespace glim

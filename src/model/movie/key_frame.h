@@ -1,0 +1,310 @@
+#pragma once
+// A key frame: one frame of a movie whose shapes are given explicitly. Its
+// content is the shape list of its current modification state; the history of
+// states is its undo and redo.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/movie/frame_state.h"
+
+namespace glim {
+
+class CFunMovie;
+class MovieContext;
+class CAction;
+class CSwfSound;
+class CShapeParent;
+class ShapeByFrame;
+class CSharedJoint;
+
+class FunWriter;
+class FunReader;
+
+// The four transform values of the one selected shape.
+struct ShapeTransformRecord {
+    int bHasShape = 0;
+    float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// Float bounds; "empty" (left > right) when no shape contributed.
+struct FrameBounds {
+    float left = 5000.0f;
+    float top = 5000.0f;
+    float right = -5000.0f;
+    float bottom = -5000.0f;
+};
+
+class CKeyFrame {
+public:
+    static constexpr const char* kClassName = "CKeyFrame";
+
+    explicit CKeyFrame(int tweenUnit = 0);
+    virtual ~CKeyFrame();
+    CKeyFrame(const CKeyFrame&) = delete;
+    CKeyFrame& operator=(const CKeyFrame&) = delete;
+
+    virtual const char* GetClassName() const { return kClassName; }
+
+    // --- construction and copying
+    // Creates the single first state ("Initial empty mod").
+    virtual void CreateInitialState();
+    // A copy (always a plain key frame) with its own single state holding clones
+    // of the current shapes; the label and history are not copied.
+    std::unique_ptr<CKeyFrame> Clone(int bWithActions) const;
+    // Hands the contents on: deleting the key frame afterwards deletes neither
+    // shapes nor actions and releases no sound.
+    void ResetShapes();
+
+    // --- document records
+    // Writes the key-frame record; 0 when a sound is not in the list its index
+    // comes from or a shape cannot be written.
+    virtual int Save(FunWriter& out, MovieContext& doc, bool bAllParent);
+    // Reads the key frame's own lines after its opening tag; 0 after a message.
+    virtual int Read(FunReader& in, MovieContext& doc);
+
+    // --- label and display names
+    virtual void SetText(const std::string& text) { m_strName = text; }
+    virtual void GetText(std::string& out) const { out = m_strName; }
+    virtual void GetDisplayName(std::string& out, int number, int bPrefix);
+    virtual void GetDisplayNameEx(std::string& out, int number, int bPrefix, int bFramePrefix);
+
+    // --- tween settings
+    virtual int GetTweenCountFor(const MovieContext& doc) const;
+    int GetTweenCount(const MovieContext& doc) const { return GetTweenCountFor(doc); }
+    virtual void SetTweenCount(int n, const MovieContext& doc);
+    virtual int GetTweenUnit() const { return m_nTweenUnit; }
+    virtual void SetTweenUnit(int unit) { m_nTweenUnit = unit; }
+
+    // --- group
+    CKeyFrame* GetGroup() const { return m_pGroup; }
+    void SetGroup(CKeyFrame* group) { m_pGroup = group; }
+    // Number of frame groups around the key frame (a cyclic chain counts once per group).
+    virtual int GetGroupDepth() const;
+
+    // --- sounds and actions
+    virtual void AddSound(CSwfSound* sound);
+    virtual int GetSoundCount() const { return static_cast<int>(m_FrameSounds.size()); }
+    virtual CSwfSound* GetSound(int i) const;
+    int IsStreamSound() const { return m_bStreamSound; }
+    int ReplaceSound(CSwfSound* oldSound, CSwfSound* newSound);
+    virtual int RemoveSound(CSwfSound* sound, CFunMovie& movie);
+    virtual int RemoveSoundAt(int index, CFunMovie& movie);
+    virtual void CountSoundUses(CSwfSound* sound, int& count) const;
+
+    virtual int GetActionCount() const { return static_cast<int>(m_Actions.size()); }
+    virtual CAction* GetAction(int i) const;
+    virtual void AddAction(std::unique_ptr<CAction> action);
+    virtual int RemoveAction(CAction* action);
+    virtual int RemoveActionAt(int index);
+    virtual void SwapActions(int i, int j);
+
+    // --- shapes of the current state
+    virtual int GetShapeCount() const;
+    virtual ShapeByFrame* GetShape(int i) const;
+    virtual int IsParentUnique(CShapeParent* parent) const;
+    // Pushes a "Draw" state, then appends the shape when its parent is unique.
+    // On refusal the shape stays with the caller.
+    virtual int AddShape(std::unique_ptr<ShapeByFrame>& shape, MovieContext& doc);
+    // Fills the first empty entry or appends; no state is pushed.
+    virtual int AddShapeNoUndo(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc = nullptr);
+    virtual int InsertShapeAt(std::unique_ptr<ShapeByFrame>& shape, int index, MovieContext* doc = nullptr);
+    // Inserts above the topmost shape of a lower level (below its own level).
+    virtual int InsertShapeByLevel(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc = nullptr);
+    // Replaces entry `index`; returns what stood there.
+    virtual std::unique_ptr<ShapeByFrame> InsertShape(std::unique_ptr<ShapeByFrame> shape, int index);
+    // Takes the shape out of the list and hands it back; null when absent.
+    virtual std::unique_ptr<ShapeByFrame> RemoveShape(ShapeByFrame* shape);
+    virtual int ReplaceShape(std::unique_ptr<ShapeByFrame>& shape);
+    virtual void RemoveInstancesOfMovie(CFunMovie* movie);
+    // Empties the list; the shapes go to the caller.
+    virtual std::vector<std::unique_ptr<ShapeByFrame>> DetachAllShapes();
+
+    virtual int FindShape(const ShapeByFrame* shape) const;
+    virtual ShapeByFrame* FindShapeOfParent(CShapeParent* parent, int hint = -1) const;
+    virtual ShapeByFrame* FindLastShapeOfParent(CShapeParent* parent) const;
+    virtual int HasSingleSelection() const;
+    virtual ShapeByFrame* GetSingleSelectedShape() const;
+    virtual ShapeByFrame* GetTopmostSelectedShape() const;
+    virtual ShapeByFrame* FindTopmostSelectedShape() const;
+    virtual int IsDrawnBelow(CShapeParent* a, CShapeParent* b) const;
+    virtual int IsDrawnAbove(CShapeParent* a, CShapeParent* b) const;
+    // Returns the old shape of the parent (now the caller's), or null.
+    virtual std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent* parent,
+                                                               std::unique_ptr<ShapeByFrame> shape);
+    virtual ShapeTransformRecord& GetSingleShapeTransform(ShapeTransformRecord& r) const;
+
+    // --- forwarding to the shapes
+    virtual void DeselectShapes(int bKeepParents);
+    virtual void CountParentUses(CShapeParent* parent, int& count) const;
+    virtual void CountParentUsesInFrame(CShapeParent* parent, int& count) const;
+
+    // --- creating neighbouring key frames (null from a frame group)
+    virtual std::unique_ptr<CKeyFrame> CreateEmptyKeyFrame(const MovieContext& doc) const;
+    virtual std::unique_ptr<CKeyFrame> CreateCopyWithCurrentState(const MovieContext& doc) const;
+
+    // --- modification states
+    virtual FrameState* PushState(int kind, const std::string& action, int value, MovieContext& doc);
+    int GetStateCount() const { return static_cast<int>(m_States.size()); }
+    FrameState* GetState(int i) const { return m_States[static_cast<std::size_t>(i)].get(); }
+    FrameState* GetCurrentState() const { return m_pCurrentState; }
+    FrameState* GetLastState() const { return m_pLastState; }
+    int GetCurrentStateKind() const { return m_pCurrentState->m_nKind; }
+    int GetCurrentStateValue() const { return m_pCurrentState->m_nValue; }
+    void SetCurrentStateKind(int kind) { m_pCurrentState->m_nKind = kind; }
+    void SetCurrentStateValue(int value) { m_pCurrentState->m_nValue = value; }
+    int GetNextStateKind() const;
+    int GetNextStateValue() const;
+    int CanUndo() const;
+    int CanRedo() const;
+    // Steps back (forward) n states, never past the first (the newest) state.
+    int Undo(int n, MovieContext& doc);
+    int Redo(int n, MovieContext& doc);
+    // Makes current the state before the first state carrying the value.
+    int UndoToValue(int value);
+    // Makes current the first state carrying the value when it lies ahead of the
+    // current state, up to the newest state.
+    int RedoToValue(int value);
+    int GetCurrentStateIndex() const;
+    int GetStateGap() const;
+    FrameState* GetStateAfterIndex(int i) const;
+    FrameState* GetStateAfterCurrent(int n) const;
+    // Index of the first state carrying the value, -1 when none.
+    int FindStateWithValue(int value) const;
+    void DiscardOtherStates();
+    virtual void TrimStates(int keep);
+    virtual void ClearStateKinds();
+    int NewStateValue(MovieContext& doc) const;
+    int HasPreviousState() const;
+    FrameState* GetPreviousState() const;
+
+    // --- shared joints (bones frames keep them; a plain key frame has none)
+    virtual int GetSharedJointCount() const { return 0; }
+    virtual CSharedJoint* GetSharedJoint(int i) const { (void)i; return nullptr; }
+    virtual void AddSharedJoint(std::unique_ptr<CSharedJoint> joint) { (void)joint; }
+    virtual void RemoveSharedJointAt(int i) { (void)i; }
+    virtual void AfterShapeCommand(int bSelectedOnly) { (void)bSelectedOnly; }
+    virtual void AfterShapeDeletion() {}
+    virtual void UnjoinSharedJoints() {}
+    virtual void SelectSharedJointPoints() {}
+    virtual void NotifyShapeRemoved(ShapeByFrame* shape) { (void)shape; }
+
+    // --- tree state
+    virtual void SelectInTree() { m_bTreeSelected = 1; }
+    virtual void DeselectInTree() { m_bTreeSelected = 0; }
+    int IsTreeSelected() const { return m_bTreeSelected; }
+    virtual int IsTreeExpanded() const { return m_bTreeExpanded; }
+    virtual void SetTreeExpanded(int v) { m_bTreeExpanded = v; }
+    virtual int IsShapesExpanded() const { return m_bShapesExpanded; }
+    virtual void SetShapesExpanded(int v) { m_bShapesExpanded = v; }
+    virtual int IsActionsExpanded() const { return m_bActionsExpanded; }
+    virtual void SetActionsExpanded(int v) { m_bActionsExpanded = v; }
+    virtual int IsSoundsExpanded() const { return m_bSoundsExpanded; }
+    virtual void SetSoundsExpanded(int v) { m_bSoundsExpanded = v; }
+    const std::string& GetTreeName() const { return m_strTreeName; }
+    void SetTreeName(const std::string& name) { m_strTreeName = name; }
+    int GetTreeStateWord() const { return m_nTreeState; }
+
+    // Fields (names as the document format and the other model code use them).
+    int m_bTreeExpanded = 1;
+    int m_bShapesExpanded = 0;
+    int m_bActionsExpanded = 0;
+    int m_bSoundsExpanded = 0;
+    int m_nTweens = -1;
+    int m_nTweenUnit = 0;
+    FrameState* m_pCurrentState = nullptr;
+    FrameState* m_pLastState = nullptr;
+    std::vector<std::unique_ptr<FrameState>> m_States;
+    std::vector<CSwfSound*> m_FrameSounds;  // each entry holds one use of its sound
+    std::vector<std::unique_ptr<CAction>> m_Actions;
+    int m_bTreeSelected = 0;
+    int m_bRedraw = 1;
+    int m_bRedraw2 = 1;
+    int m_bOwnsContents = 1;
+    std::string m_strName;
+    CKeyFrame* m_pGroup = nullptr;
+    int m_bStreamSound = 0;
+    int m_bSkipInExport = 0;
+    int m_nSlide = 0;
+    // The structure-tree item: its name (the frame number as text) and its state
+    // word (0 for a key frame, 1 for a frame group).
+    std::string m_strTreeName;
+    int m_nTreeState = 0;
+
+protected:
+    virtual std::unique_ptr<FrameState> NewState(int kind, const std::string& action, int value) const;
+    void SetRedraw() { m_bRedraw = 1; m_bRedraw2 = 1; }
+    int IndexOfState(const FrameState* state) const;
+    void RefuseShape(MovieContext* doc) const;
+    // Reads the label and the group link, the lines both records start with.
+    bool ReadNameAndGroup(FunReader& in, MovieContext& doc, const char* className);
+    void WriteNameAndGroup(FunWriter& out, MovieContext& doc) const;
+};
+
+// A key frame standing for a group of key frames; it has no content.
+class CFrameGroup : public CKeyFrame {
+public:
+    static constexpr const char* kClassName = "CFrameGroup";
+    explicit CFrameGroup(int tweenUnit = 0);
+    const char* GetClassName() const override { return kClassName; }
+
+    int Save(FunWriter& out, MovieContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, MovieContext& doc) override;
+    int GetTweenCountFor(const MovieContext&) const override { return 0; }
+    void SetTweenCount(int, const MovieContext&) override {}
+    void AddSound(CSwfSound*) override {}
+    int GetSoundCount() const override { return 0; }
+    CSwfSound* GetSound(int) const override { return nullptr; }
+    int RemoveSound(CSwfSound*, CFunMovie&) override { return 1; }
+    int RemoveSoundAt(int, CFunMovie&) override { return 1; }
+    void CountSoundUses(CSwfSound*, int&) const override {}
+    int GetActionCount() const override { return 0; }
+    CAction* GetAction(int) const override { return nullptr; }
+    void AddAction(std::unique_ptr<CAction>) override {}
+    int RemoveAction(CAction*) override { return 1; }
+    int RemoveActionAt(int) override { return 1; }
+    void SwapActions(int, int) override {}
+    int GetShapeCount() const override { return 0; }
+    ShapeByFrame* GetShape(int) const override { return nullptr; }
+    int IsParentUnique(CShapeParent*) const override { return 1; }
+    int AddShape(std::unique_ptr<ShapeByFrame>&, MovieContext&) override { return 1; }
+    int AddShapeNoUndo(std::unique_ptr<ShapeByFrame>&, MovieContext*) override { return 1; }
+    int InsertShapeAt(std::unique_ptr<ShapeByFrame>&, int, MovieContext*) override { return 1; }
+    std::unique_ptr<ShapeByFrame> InsertShape(std::unique_ptr<ShapeByFrame> shape, int) override;
+    std::unique_ptr<ShapeByFrame> RemoveShape(ShapeByFrame*) override;
+    int ReplaceShape(std::unique_ptr<ShapeByFrame>&) override { return 0; }
+    std::vector<std::unique_ptr<ShapeByFrame>> DetachAllShapes() override { return {}; }
+    int FindShape(const ShapeByFrame*) const override { return -1; }
+    ShapeByFrame* FindShapeOfParent(CShapeParent*, int) const override { return nullptr; }
+    int IsDrawnBelow(CShapeParent*, CShapeParent*) const override { return 0; }
+    int IsDrawnAbove(CShapeParent*, CShapeParent*) const override { return 0; }
+    std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>) override;
+    void DeselectShapes(int) override {}
+    void CountParentUses(CShapeParent*, int&) const override {}
+    void CountParentUsesInFrame(CShapeParent*, int&) const override {}
+    std::unique_ptr<CKeyFrame> CreateEmptyKeyFrame(const MovieContext&) const override;
+    std::unique_ptr<CKeyFrame> CreateCopyWithCurrentState(const MovieContext&) const override;
+    void ClearStateKinds() override {}
+};
+
+// A key frame of bones animation: its states also carry the shared joints.
+class CBonesFrame : public CKeyFrame {
+public:
+    static constexpr const char* kClassName = "CBonesFrame";
+    explicit CBonesFrame(int tweenUnit = 0) : CKeyFrame(tweenUnit) {}
+    const char* GetClassName() const override { return kClassName; }
+
+    int GetSharedJointCount() const override { return m_pCurrentState->GetSharedJointCount(); }
+    CSharedJoint* GetSharedJoint(int i) const override { return m_pCurrentState->GetSharedJoint(i); }
+    void AddSharedJoint(std::unique_ptr<CSharedJoint> joint) override;
+    void RemoveSharedJointAt(int i) override { m_pCurrentState->RemoveSharedJointAt(i); }
+    void UnjoinSharedJoints() override;
+    void SelectSharedJointPoints() override;
+    void AfterShapeDeletion() override;
+
+protected:
+    std::unique_ptr<FrameState> NewState(int kind, const std::string& action, int value) const override;
+};
+
+}  // namespace glim

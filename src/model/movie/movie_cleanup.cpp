@@ -1,0 +1,278 @@
+// Clean-up of the movie's object lists: purging what nothing uses, merging
+// duplicate sounds, fonts and bitmaps, and keeping the shape levels in order.
+
+#include <algorithm>
+#include <utility>
+
+#include "app/string_helpers.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/movie/movie_strings.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+enum class PurgeResult { Done, Negative };
+
+// Walks the list from the last entry to the first: unused entries are removed
+// and deleted; a negative counter stops the walk.
+template <class T, class Count>
+PurgeResult PurgeList(OwnedList<T>& list, Count count) {
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (!list[i]) continue;
+        const int c = count(*list[i]);
+        if (c < 0) return PurgeResult::Negative;
+        if (c == 0) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return PurgeResult::Done;
+}
+
+int ParentUses(const CShapeParent& p) { return p.GetUseCount(); }
+int ObjectUses(const CountedObject& o) { return o.GetUseCount(); }
+
+}  // namespace
+
+void CFunMovie::CompactGlyphHolders() {
+    for (auto& h : m_GlyphHolders) {
+        if (h) h->DiscardOtherStates();
+    }
+}
+
+void CFunMovie::PurgeUnusedVertexParents() {
+    for (auto& kf : m_KeyFrames) {
+        if (kf) kf->DiscardOtherStates();
+    }
+    CompactGlyphHolders();
+    // Vertex parents are reached through the shape parent; counting their uses
+    // needs the vertex model, so only the parents' own removal runs here.
+}
+
+int CFunMovie::PurgeUnreferencedObjects() {
+    auto negative = [this](const char* message) {
+        if (m_pDocument) m_pDocument->ShowMessage(message);
+        return 0;
+    };
+    if (PurgeList(m_ShapeParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeShapeParents);
+    if (PurgeList(m_BonesParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeBonesParents);
+    if (PurgeList(m_GlyphHolders, ObjectUses) == PurgeResult::Negative) return negative(kNegativeGlyphHolders);
+    if (PurgeList(m_SymbolGlyphParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeGlyphParents);
+    if (PurgeList(m_ShapeFonts, ObjectUses) == PurgeResult::Negative) return negative(kNegativeShapeFonts);
+    if (PurgeList(m_CharGlyphParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeGlyphParents);
+    if (PurgeList(m_ShapeBitmaps, ObjectUses) == PurgeResult::Negative) return negative(kNegativeShapeBitmaps);
+    if (PurgeList(m_Sounds, ObjectUses) == PurgeResult::Negative) return negative(kNegativeSounds);
+    if (SortShapeParentsByLevel()) return 1;
+    RebuildShapeLevels();
+    return SortShapeParentsByLevel();
+}
+
+void CFunMovie::MergeDuplicateSounds() {
+    const std::size_t n = m_Sounds.size();
+    if (n == 0) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        CSwfSound* first = m_Sounds[i].get();
+        if (!first) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            CSwfSound* dup = m_Sounds[j].get();
+            if (!dup || dup == first || dup->GetFileName() != first->GetFileName()) continue;
+            for (const OwnedList<CKeyFrame>* frames : {&m_KeyFrames, &m_ParsedKeyFrames}) {
+                for (auto& kf : *frames) {
+                    if (kf) kf->ReplaceSound(dup, first);
+                }
+            }
+        }
+    }
+    for (std::size_t i = m_Sounds.size(); i-- > 0;) {
+        if (m_Sounds[i] && m_Sounds[i]->GetUseCount() == 0) m_Sounds.erase(m_Sounds.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void CFunMovie::MergeDuplicateFonts() {
+    const std::size_t n = m_ShapeFonts.size();
+    if (n == 0) return;
+    auto parentsDo = [this](auto&& fn) {
+        for (const OwnedList<CShapeParent>* list : {&m_ShapeParents, &m_SymbolGlyphParents}) {
+            for (auto& p : *list) {
+                if (p) fn(*p);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        CShapeFont* keep = m_ShapeFonts[i].get();
+        if (!keep) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            CShapeFont* dup = m_ShapeFonts[j].get();
+            if (!dup || dup->GetSwiFlag() || !keep->SameFontAs(*dup)) continue;
+            for (int g = 0; g < dup->GetGlyphCount(); ++g) {
+                CFontGlyph* glyph = dup->GlyphAt(g);
+                if (!keep->HasGlyph(glyph->GetCode())) keep->AddGlyph(glyph->Clone());
+            }
+            parentsDo([&](CShapeParent& p) {
+                if (p.GetFont() == dup) p.ReplaceFont(dup, keep);
+            });
+        }
+    }
+    for (auto& f : m_ShapeFonts) {
+        if (f) f->ClearGlyphMarks();
+    }
+    parentsDo([](CShapeParent& p) {
+        CShapeFont* font = p.GetFont();
+        if (!font) return;
+        std::string text;
+        if (p.IsTextField()) {
+            p.GetText(text);
+        } else {
+            p.GetAltText(text);
+        }
+        for (app::CharCode code : app::MbcsToCodes(text)) {
+            for (int g = 0; g < font->GetGlyphCount(); ++g) {
+                CFontGlyph* glyph = font->GlyphAt(g);
+                if (glyph->GetCode() == code) glyph->m_nInUse = 1;
+            }
+        }
+    });
+    for (auto& f : m_ShapeFonts) {
+        if (f) f->DeleteUnmarkedGlyphs();
+    }
+    for (std::size_t i = m_ShapeFonts.size(); i-- > 0;) {
+        if (m_ShapeFonts[i] && m_ShapeFonts[i]->GetUseCount() == 0) {
+            m_ShapeFonts.erase(m_ShapeFonts.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void CFunMovie::MergeDuplicateBitmaps() {
+    const std::size_t n = m_ShapeBitmaps.size();
+    if (n == 0) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        CShapeBitmap* keep = m_ShapeBitmaps[i].get();
+        if (!keep) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            CShapeBitmap* dup = m_ShapeBitmaps[j].get();
+            if (!dup || dup->GetFileName() != keep->GetFileName()) continue;
+            for (const OwnedList<CShapeParent>* list : {&m_ShapeParents, &m_SymbolGlyphParents}) {
+                for (auto& p : *list) {
+                    if (p && p->GetBitmap() == dup) p->ReplaceBitmap(dup, keep);
+                }
+            }
+        }
+    }
+    for (std::size_t i = m_ShapeBitmaps.size(); i-- > 0;) {
+        if (m_ShapeBitmaps[i] && m_ShapeBitmaps[i]->GetUseCount() == 0) {
+            m_ShapeBitmaps.erase(m_ShapeBitmaps.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+namespace {
+
+// The parents in level order, or nothing when a level is negative or shared.
+// Sorting the entries keeps memory to the number of parents, whatever the
+// levels read from a document are.
+enum class LevelCheck { Empty, AllZero, Refused, Ordered };
+
+LevelCheck OrderByLevel(const OwnedList<CShapeParent>& list, std::vector<CShapeParent*>& ordered) {
+    ordered.clear();
+    int highest = -1;
+    for (auto& p : list) {
+        if (!p) continue;
+        ordered.push_back(p.get());
+        highest = std::max(highest, p->GetLevel());
+    }
+    if (ordered.empty()) return LevelCheck::Empty;
+    if (highest == 0) return LevelCheck::AllZero;
+    for (CShapeParent* p : ordered) {
+        if (p->GetLevel() < 0) return LevelCheck::Refused;
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); });
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        if (ordered[i]->GetLevel() == ordered[i - 1]->GetLevel()) return LevelCheck::Refused;
+    }
+    return LevelCheck::Ordered;
+}
+
+}  // namespace
+
+int CFunMovie::CheckShapeLevelsUnique() const {
+    std::vector<CShapeParent*> ordered;
+    return OrderByLevel(m_ShapeParents, ordered) == LevelCheck::Refused ? 0 : 1;
+}
+
+int CFunMovie::SortShapeParentsByLevel() {
+    std::vector<CShapeParent*> ordered;
+    const LevelCheck check = OrderByLevel(m_ShapeParents, ordered);
+    if (check == LevelCheck::Refused) return 0;
+    if (check != LevelCheck::Ordered) return 1;
+    // Rebuild the list in level order; the levels close up to 0 .. n-1.
+    OwnedList<CShapeParent> old;
+    old.swap(m_ShapeParents);
+    for (std::size_t level = 0; level < ordered.size(); ++level) {
+        CShapeParent* p = ordered[level];
+        for (auto& entry : old) {
+            if (entry.get() == p) {
+                AddShapeParent(std::move(entry));
+                break;
+            }
+        }
+        p->SetLevel(static_cast<int>(level));
+    }
+    return 1;
+}
+
+void CFunMovie::RebuildShapeLevels() {
+    m_RelinkParents.clear();
+    for (auto& kf : m_KeyFrames) {
+        if (!kf) continue;
+        CShapeParent* previous = nullptr;
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (!s || !s->GetShapeParent()) continue;
+            PlaceParentAfter(s->GetShapeParent(), previous);
+            previous = s->GetShapeParent();
+        }
+    }
+    for (std::size_t i = 0; i < m_RelinkParents.size(); ++i) m_RelinkParents[i]->SetLevel(static_cast<int>(i));
+    m_RelinkParents.clear();
+}
+
+int CFunMovie::CheckLevelsAgainstFrames() const {
+    for (auto& kf : m_KeyFrames) {
+        if (!kf) continue;
+        int running = -1;
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (s && !s->CheckParentLevel(&running)) return 0;
+        }
+    }
+    return CheckShapeLevelsUnique();
+}
+
+// ---------------------------------------------------------------- fonts
+
+bool CShapeFont::SameFontAs(const CShapeFont& other) const {
+    return m_strName == other.m_strName && m_nSmallText == other.m_nSmallText &&
+           m_nStyleFlag == other.m_nStyleFlag && m_nItalic == other.m_nItalic && m_nWeight == other.m_nWeight &&
+           m_nCharSet == other.m_nCharSet && m_nHeightMode == other.m_nHeightMode;
+}
+
+bool CShapeFont::HasGlyph(std::uint16_t code) const {
+    return std::any_of(m_Glyphs.begin(), m_Glyphs.end(), [code](const auto& g) { return g && g->GetCode() == code; });
+}
+
+void CShapeFont::ClearGlyphMarks() {
+    for (auto& g : m_Glyphs) {
+        if (g) g->m_nInUse = 0;
+    }
+}
+
+void CShapeFont::DeleteUnmarkedGlyphs() {
+    for (std::size_t i = m_Glyphs.size(); i-- > 0;) {
+        if (!m_Glyphs[i] || m_Glyphs[i]->m_nInUse == 0) m_Glyphs.erase(m_Glyphs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+}  // namespace glim

@@ -1,0 +1,20 @@
+#include "model/movie/movie_context.h"
+
+#include "model/movie/scene.h"
+
+namespace glim {
+
+BasicMovieContext::BasicMovieContext() = default;
+BasicMovieContext::~BasicMovieContext() = default;
+
+void BasicMovieContext::OnKeyFramesTidied(CFunMovie& movie) {
+    (void)movie;
+    ++m_nTidyCalls;
+}
+
+SceneList& BasicMovieContext::UseScenes() {
+    if (!m_pScenes) m_pScenes = std::make_unique<SceneList>();
+    return *m_pScenes;
+}
+
+}  // namespace glim

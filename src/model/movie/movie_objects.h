@@ -1,0 +1,163 @@
+#pragma once
+// Base classes of the shared objects a movie keeps in its lists and its key
+// frames refer to: sounds, bitmaps, fonts, glyph holders, frame actions,
+// tweens and shared joints. They carry what the movie itself reads (use
+// counts, file names, font identity, glyph marks); the media, text, action and
+// bones code derives its concrete classes from them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace glim {
+
+class ShapeByFrame;
+class CVertexByFrame;
+class FunWriter;
+class FunDocContext;
+
+// A counted object: users add and drop one use; 0 = unused, below 0 = broken.
+class CountedObject {
+public:
+    virtual ~CountedObject() = default;
+    void AddRef() { ++m_nUseCount; }
+    void Release() { --m_nUseCount; }
+    int GetUseCount() const { return m_nUseCount; }
+    void SetUseCount(int n) { m_nUseCount = n; }
+
+protected:
+    int m_nUseCount = 0;
+};
+
+class CSwfSound : public CountedObject {
+public:
+    CSwfSound() = default;
+    explicit CSwfSound(std::string fileName) : m_strFileName(std::move(fileName)) {}
+    const std::string& GetFileName() const { return m_strFileName; }
+    void SetFileName(const std::string& name) { m_strFileName = name; }
+    virtual std::unique_ptr<CSwfSound> Clone() const { return std::make_unique<CSwfSound>(*this); }
+
+    // Flag word read by the body reader: a set word keeps the sound off key frames.
+    int m_nFlags = 0;
+    int m_nCharacterId = -1;
+    int m_nUsedMark = 0;
+
+private:
+    std::string m_strFileName;
+};
+
+class CShapeBitmap : public CountedObject {
+public:
+    CShapeBitmap() = default;
+    explicit CShapeBitmap(std::string fileName) : m_strFileName(std::move(fileName)) {}
+    const std::string& GetFileName() const { return m_strFileName; }
+    void SetFileName(const std::string& name) { m_strFileName = name; }
+
+    int m_nCharacterId = -1;
+    int m_nUsedMark = 0;
+
+private:
+    std::string m_strFileName;
+};
+
+// One glyph of a font: its character code and the in-use mark of the font merge.
+class CFontGlyph {
+public:
+    explicit CFontGlyph(std::uint16_t code) : m_nCode(code) {}
+    virtual ~CFontGlyph() = default;
+    virtual std::unique_ptr<CFontGlyph> Clone() const { return std::make_unique<CFontGlyph>(*this); }
+    std::uint16_t GetCode() const { return m_nCode; }
+
+    int m_nInUse = 0;
+
+private:
+    std::uint16_t m_nCode;
+};
+
+class CShapeFont : public CountedObject {
+public:
+    CShapeFont() = default;
+    CShapeFont(std::string name, int weight, int italic, std::uint8_t charSet, int heightMode = 0,
+               int smallText = 0, int styleFlag = 0)
+        : m_strName(std::move(name)), m_nWeight(weight), m_nItalic(italic), m_nCharSet(charSet),
+          m_nHeightMode(heightMode), m_nSmallText(smallText), m_nStyleFlag(styleFlag) {}
+
+    const std::string& GetName() const { return m_strName; }
+    int GetWeight() const { return m_nWeight; }
+    int GetItalic() const { return m_nItalic; }
+    std::uint8_t GetCharSet() const { return m_nCharSet; }
+    int GetHeightMode() const { return m_nHeightMode; }
+    int IsSmallText() const { return m_nSmallText; }
+    int GetStyleFlag() const { return m_nStyleFlag; }
+    // "$swi$": a font with this set is never merged away as a duplicate.
+    int GetSwiFlag() const { return m_nSwi; }
+    void SetSwiFlag(int v) { m_nSwi = v; }
+
+    // Same face, weight, style and character set (the merge's identity).
+    bool SameFontAs(const CShapeFont& other) const;
+
+    int GetGlyphCount() const { return static_cast<int>(m_Glyphs.size()); }
+    CFontGlyph* GlyphAt(int i) const { return m_Glyphs[static_cast<std::size_t>(i)].get(); }
+    bool HasGlyph(std::uint16_t code) const;
+    void AddGlyph(std::unique_ptr<CFontGlyph> glyph) { m_Glyphs.push_back(std::move(glyph)); }
+    void ClearGlyphMarks();
+    void DeleteUnmarkedGlyphs();
+
+private:
+    std::string m_strName;
+    int m_nWeight = 400;
+    int m_nItalic = 0;
+    std::uint8_t m_nCharSet = 0;
+    int m_nHeightMode = 0;
+    int m_nSmallText = 0;
+    int m_nStyleFlag = 0;
+    int m_nSwi = 0;
+    std::vector<std::unique_ptr<CFontGlyph>> m_Glyphs;
+};
+
+class CGlyphHolder : public CountedObject {
+public:
+    int GetRefCount() const { return m_nUseCount; }
+    // Drops every modification state but the current one.
+    virtual void DiscardOtherStates() {}
+
+    int m_nEditedMark = 0;
+};
+
+// A frame action; the action code derives the concrete kinds.
+class CAction {
+public:
+    virtual ~CAction() = default;
+    virtual std::unique_ptr<CAction> Clone() const = 0;
+    // Writes the action's record; false when it cannot be written.
+    virtual bool Write(FunWriter& out, FunDocContext& doc) const = 0;
+    // A frame was inserted at `index`; `lastIndex` is the new last key-frame index.
+    virtual void OnFramesInserted(int index, int lastIndex) { (void)index; (void)lastIndex; }
+};
+
+// A tween object of the frame last prepared.
+class CTweenShape {
+public:
+    virtual ~CTweenShape() = default;
+};
+
+// Joins points of several bones shapes of one key frame so that they stay at one place.
+class CSharedJoint {
+public:
+    struct Point {
+        ShapeByFrame* shape = nullptr;
+        CVertexByFrame* vertex = nullptr;
+    };
+    virtual ~CSharedJoint() = default;
+    virtual std::unique_ptr<CSharedJoint> Clone() const { return std::make_unique<CSharedJoint>(*this); }
+    int GetPointCount() const { return static_cast<int>(m_Points.size()); }
+    Point& GetPoint(int i) { return m_Points[static_cast<std::size_t>(i)]; }
+    void AddPoint(ShapeByFrame* shape, CVertexByFrame* vertex) { m_Points.push_back({shape, vertex}); }
+    void RemovePointAt(int i) { m_Points.erase(m_Points.begin() + i); }
+
+private:
+    std::vector<Point> m_Points;
+};
+
+}  // namespace glim

@@ -1,0 +1,106 @@
+#include "model/movie/scene.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/string_helpers.h"
+#include "docfile/funreader.h"
+#include "docfile/funwriter.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/movie_strings.h"
+
+namespace glim {
+
+CScene::~CScene() {
+    // The clipboard frames of a scene are copies the scene owns.
+    while (!m_ClipKeyFrames.empty()) m_ClipKeyFrames.pop_back();
+}
+
+std::unique_ptr<CScene> CScene::Clone() const {
+    auto copy = std::make_unique<CScene>(m_strName);
+    copy->m_nFrameCount = m_nFrameCount;
+    for (const auto& kf : m_ClipKeyFrames) {
+        if (kf) copy->m_ClipKeyFrames.push_back(kf->Clone(1));
+    }
+    return copy;
+}
+
+int CScene::Write(FunWriter& out) const {
+    if (m_nValid != 1) {
+        out.Fail(kBadScenePointer);
+        return 0;
+    }
+    std::string name = m_strName;
+    app::StripLineBreaks(name);
+    out.Tag("$sce$");
+    out.TagString("$n$", name);
+    out.TagInt("$s$", m_nFrameCount);
+    return 1;
+}
+
+int CScene::Read(FunReader& in) {
+    static constexpr const char* kClass = "CScene";
+    if (!in.Expect("$n$", kClass)) return 0;
+    m_strName = in.ReadString();
+    int count = 0;
+    if (!in.TagIntIn("$s$", kClass, 0, INT_MAX, count)) return 0;
+    m_nFrameCount = count;
+    return 1;
+}
+
+// ---------------------------------------------------------------- scene list
+
+SceneList::SceneList() = default;
+SceneList::~SceneList() = default;
+
+CScene* SceneList::GetScene(int i) const {
+    if (i < 0 || i >= GetSceneCount()) return nullptr;
+    return m_Scenes[static_cast<std::size_t>(i)].get();
+}
+
+namespace {
+int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, 0, INT_MAX)); }
+}  // namespace
+
+int SceneList::GetSceneStart(int i) const {
+    long long start = 0;
+    for (int s = 0; s < i && s < GetSceneCount(); ++s) start += std::max(0, m_Scenes[static_cast<std::size_t>(s)]->GetFrameCount());
+    return ClampToInt(start);
+}
+
+int SceneList::GetSceneEnd(int i) const {
+    const CScene* scene = GetScene(i);
+    long long end = GetSceneStart(i);
+    if (scene) end += std::max(0, scene->GetFrameCount());
+    return ClampToInt(end);
+}
+
+int SceneList::FindSceneOfFrame(int frame) const {
+    for (int s = 0; s < GetSceneCount(); ++s) {
+        if (frame < GetSceneEnd(s)) return s;
+    }
+    return GetSceneCount() - 1;
+}
+
+int SceneList::TotalFrameCount() const { return GetSceneEnd(GetSceneCount() - 1); }
+
+// ---------------------------------------------------------------- guard
+
+CurrentSceneGuard::CurrentSceneGuard(MovieContext& doc)
+    : m_Doc(doc), m_pMovie(doc.GetCurrentMovie()), m_pHolder(doc.PeekCurrentMovieHolder()) {}
+
+CurrentSceneGuard::~CurrentSceneGuard() { Restore(); }
+
+CFunMovieHolder* CurrentSceneGuard::SelectScene(CFunMovieHolder* holder) {
+    m_Doc.SetCurrentMovie(holder, holder ? holder->GetMovie() : nullptr);
+    return m_Doc.PeekCurrentMovieHolder();
+}
+
+CFunMovieHolder* CurrentSceneGuard::Restore() {
+    m_Doc.SetCurrentMovie(m_pHolder, m_pMovie);
+    return m_Doc.PeekCurrentMovieHolder();
+}
+
+}  // namespace glim
