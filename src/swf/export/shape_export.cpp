@@ -1,0 +1,169 @@
+#include "swf/export/shape_export.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/geom/gradient.h"
+#include "model/geom/vertex.h"
+#include "model/shape/shape_by_frame.h"
+
+namespace glim::swf {
+
+namespace {
+
+struct Transform {
+    const ShapeByFrame& state;
+    const ShapeStateExport& how;
+
+    // Point conversion of a vertex (or control) point in the shape's own coordinates.
+    TwipsPoint operator()(double x, double y) const
+    {
+        double px = (x - how.offX.value) + state.GetX();
+        double py = (y - how.offY.value) + state.GetY();
+        double X = how.m11 * px + how.m12 * py;
+        double Y = how.m21 * px + how.m22 * py;
+        return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)), Twips::FromPixelsPoint(Pixels(Y))};
+    }
+};
+
+IRect BoundsOf(const ShapeByFrame& state)
+{
+    IRect r;
+    state.GetBoundsRect(r);
+    return r;
+}
+
+FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExport& how)
+{
+    double W = box.Width(), H = box.Height();
+    Matrix m;
+    m.a = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fScaleX * W)));
+    m.d = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fScaleY * H)));
+    m.b = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fSkewB * W)));
+    m.c = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fSkewC * H)));
+    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offX.value));
+    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offY.value));
+    std::vector<GradientRecord> records;
+    for (int i = 0; i < g.GetBandCount(); ++i) {
+        const CGradientBand* band = g.GetBand(i);
+        if (!band)
+            continue;
+        auto ratio = static_cast<uint8_t>(static_cast<int>(std::trunc(band->m_fPosition * 255.0)) & 0xFF);
+        records.push_back(GradientRecord{ratio, RgbaFromColorRef(band->m_Color, band->m_nTransparency)});
+    }
+    return FillStyle::Gradient(g.IsLinear() != 0, m, std::move(records));
+}
+
+} // namespace
+
+ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    ShapeDefinition def;
+    def.id = id;
+    const int thickness = static_cast<int>(state.GetBorderThickness());
+    const bool filled = state.IsFilled() != 0;
+
+    // Bounds: whole pixels with a one-pixel margin, widened by half the border.
+    IRect b = BoundsOf(state);
+    int left = b.left * 20 - 20, top = b.top * 20 - 20, right = b.right * 20 + 20, bottom = b.bottom * 20 + 20;
+    if (!how.solidOnly) {
+        if (thickness == 1) {
+            left -= 20;
+            top -= 20;
+        } else if (thickness > 1) {
+            int half = static_cast<int>(std::trunc(thickness * 10.0));
+            left -= half;
+            top -= half;
+            right += half;
+            bottom += half;
+        }
+    }
+    Twips ox = Twips::FromPixels(how.offX), oy = Twips::FromPixels(how.offY);
+    def.bounds = Rect{Twips(left) - ox, Twips(right) - ox, Twips(top) - oy, Twips(bottom) - oy};
+
+    // Styles.
+    if (how.solidOnly) {
+        def.fills.push_back(FillStyle::Solid(RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()))));
+    } else if (filled) {
+        const CGradient* g = state.GetGradient();
+        if (g && g->GetBandCount() > 0)
+            def.fills.push_back(GradientFill(*g, b, how));
+        else
+            def.fills.push_back(FillStyle::Solid(RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()))));
+    }
+    Twips lineWidth = Twips::FromPixels(Pixels(thickness));
+    bool hasLine = lineWidth.value != 0 && (!how.solidOnly || !filled);
+    if (hasLine)
+        def.lines.push_back(LineStyle{lineWidth, RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()))});
+
+    // Records.
+    const int n = state.GetVertexCount();
+    if (n <= 0)
+        return def;
+    std::vector<const CVertexByFrame*> v;
+    v.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* vx = state.GetVertex(i);
+        if (!vx)
+            return def; // a broken outline exports as an empty shape
+        v.push_back(vx);
+    }
+    // Direction: from the first topmost vertex towards the side of its greater-x neighbour.
+    int k = 0;
+    double minY = std::numeric_limits<double>::infinity();
+    bool restarts = false;
+    for (int i = 0; i < n; ++i) {
+        if (v[static_cast<size_t>(i)]->GetY() < minY) {
+            minY = v[static_cast<size_t>(i)]->GetY();
+            k = i;
+        }
+        restarts |= v[static_cast<size_t>(i)]->IsRestart() != 0;
+    }
+    int p = k == 0 ? n - 1 : k - 1;
+    int q = k + 1 == n ? 0 : k + 1;
+    const bool forward = restarts || v[static_cast<size_t>(q)]->GetX() > v[static_cast<size_t>(p)]->GetX();
+
+    Transform tf{state, how};
+    auto at = [&](int i) { return v[static_cast<size_t>(i)]; };
+    auto pointOf = [&](int i) { return tf(at(i)->GetX(), at(i)->GetY()); };
+    const bool closed = state.IsClosedShape() != 0;
+    const uint32_t fillIndex = def.fills.empty() ? 0 : 1;
+    const std::optional<uint32_t> lineIndex = hasLine ? std::optional<uint32_t>(1) : std::nullopt;
+
+    int first = forward ? 0 : n - 1;
+    StyleChange start;
+    start.moveTo = pointOf(first);
+    if (fillIndex)
+        start.fillStyle1 = fillIndex;
+    start.lineStyle = lineIndex;
+    def.records.emplace_back(start);
+    for (int i = 1; i <= n; ++i) {
+        int vi = forward ? i : n - 1 - i;
+        if (vi == n || vi == -1) {
+            if (!closed && lineIndex) {
+                StyleChange noLine;
+                noLine.lineStyle = 0u;
+                def.records.emplace_back(noLine);
+            }
+            vi = forward ? 0 : n - 1;
+        }
+        int c = forward ? vi : (vi + 1 == n ? 0 : vi + 1);
+        if (at(vi)->IsRestart()) {
+            StyleChange move;
+            move.moveTo = pointOf(vi);
+            def.records.emplace_back(move);
+        } else if (at(c)->IsSpline()) {
+            def.records.emplace_back(CurvedEdge{tf(at(c)->GetControlX(), at(c)->GetControlY()), pointOf(vi)});
+        } else {
+            def.records.emplace_back(StraightEdge{pointOf(vi)});
+        }
+    }
+    return def;
+}
+
+void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    WriteDefineShape3(w, ShapeDefinitionFromState(state, id, how));
+}
+
+} // namespace glim::swf
