@@ -163,8 +163,9 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
         for (long long k = kFrom; k <= kTo; ++k) {
             const unsigned long long total = static_cast<unsigned long long>(k) * s;
             const unsigned acc = static_cast<unsigned>(total & 0xFFFFu);
-            // With s == 0 every step counts as a wrap (acc <= old).
-            const long long moves = s == 0 ? k : static_cast<long long>(total >> 16);
+            // A step that is 0 (a slope below 1/65536) never moves the line
+            // sideways; only a real wrap-around does.
+            const long long moves = static_cast<long long>(total >> 16);
             const long long xl = x0 + sx * moves;
             if (xl < loX || xl > hiX) continue;
             const int x = static_cast<int>(xl), y = static_cast<int>(y0 + k);
@@ -211,7 +212,7 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
     for (long long k = kFrom; k <= kTo; ++k) {
         const unsigned long long total = static_cast<unsigned long long>(k) * s;
         const unsigned acc = static_cast<unsigned>(total & 0xFFFFu);
-        const long long moves = s == 0 ? k : static_cast<long long>(total >> 16);
+        const long long moves = static_cast<long long>(total >> 16);
         const long long yl = y0 + moves;
         if (yl < loY || yl > hiY) continue;
         const int x = static_cast<int>(x0 + sx * k), y = static_cast<int>(yl);
