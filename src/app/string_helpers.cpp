@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <clocale>
 #include <langinfo.h>
 #include <locale.h>
@@ -19,7 +20,8 @@ bool IsUtf8(int resolvedCodePage) { return resolvedCodePage == platform::CP_UTF8
 std::size_t CharAt(std::string_view text, std::size_t pos, int codePage, CharCode* code)
 {
     const std::string_view rest = text.substr(pos);
-    const std::size_t size = platform::CharByteLength(codePage, rest);
+    // At least one byte, so that every walk moves on.
+    const std::size_t size = std::max<std::size_t>(platform::CharByteLength(codePage, rest), 1);
     if (code) {
         const auto b0 = static_cast<unsigned char>(rest[0]);
         if (size == 1) {
