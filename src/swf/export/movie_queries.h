@@ -1,0 +1,43 @@
+#pragma once
+
+namespace glim {
+class CFunMovie;
+class CShapeParent;
+} // namespace glim
+
+// Facts about a movie's shapes and frames that the SWF export needs, worked
+// out from its key frames (or its alternate frames) and stored in the shape
+// parents and per-frame states.
+namespace glim::swf {
+
+// Frames the movie exports: every key frame with its in-between frames, the
+// last key frame without its own. The alternate frames replace or overlay the
+// key frames as the movie's alternate-frame mode says.
+int GetExportFrameCount(const CFunMovie& movie);
+
+// How many frames hold a state of parent, and the first and last of them
+// (0, -1, -1 when none).
+void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& first, int& last,
+                        bool altFrames);
+
+// For every shape parent with a transition or spin/rotate effect: stores in its
+// state at frame k the zero-based number of that occurrence among the frames
+// that hold the parent. The parents' appearance counters end as their totals.
+void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames);
+
+// For every filtered shape parent in use: the number of exported frames from its
+// first to its last key frame (at least 1).
+void ComputeFilterFrameSpans(CFunMovie& movie);
+
+// The rotation centre of every symbol parent that rotates about one fixed point
+// from key frame to key frame (at least two rotating pairs of frames agreeing).
+void ComputeRotationCentres(CFunMovie& movie, bool altFrames);
+
+// Player features: 1 at the first shape parent that has them.
+int HasMotionScript(const CFunMovie& movie);
+int HasMotionScriptOfKind(const CFunMovie& movie, int kind); // kind -1: any
+int Has3dEffect(const CFunMovie& movie);
+// A filter, or a blend mode other than normal (0 and 1).
+int HasFlash8Feature(const CFunMovie& movie);
+
+} // namespace glim::swf
