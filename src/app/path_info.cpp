@@ -78,6 +78,20 @@ bool SameName(std::string_view a, std::string_view b, PathStyle style)
 
 } // namespace
 
+std::string StoredToHostPath(std::string_view stored)
+{
+    std::string host(stored);
+    std::replace(host.begin(), host.end(), '\\', '/');
+    return host;
+}
+
+std::string HostToStoredPath(std::string_view host)
+{
+    std::string stored(host);
+    std::replace(stored.begin(), stored.end(), '/', '\\');
+    return stored;
+}
+
 void PathSwitch::SetName(std::string_view text)
 {
     name.clear();

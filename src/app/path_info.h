@@ -34,6 +34,11 @@ struct PathSwitch {
     std::string GetText() const;
 };
 
+// A relative path as documents and web pages store it ("images\\logo.gif") turned into a host path
+// ("images/logo.gif"), and back. Only the separators change.
+std::string StoredToHostPath(std::string_view stored);
+std::string HostToStoredPath(std::string_view host);
+
 class PathInfo {
 public:
     PathInfo() = default;

@@ -114,6 +114,17 @@ TEST(PathInfo, MakeRelativeFindsThePathFromAFolder)
             << c.path << " from " << c.from;
 }
 
+TEST(PathInfo, StoredRelativePathsMeetHostFolders)
+{
+    // A document keeps "images\\..\\logo.gif"; on disk it resolves against the document's folder.
+    const PathInfo stored(StoredToHostPath("images\\..\\art\\logo.gif"));
+    EXPECT_TRUE(stored.IsRelative());
+    EXPECT_EQ(stored.MakeAbsolute("/home/ann/site"), "/home/ann/site/art/logo.gif");
+    // And a file on disk is stored relative to the page's folder, with backslashes.
+    EXPECT_EQ(HostToStoredPath(PathInfo("/home/ann/site/art/logo.gif").MakeRelative("/home/ann/site")),
+              "art\\logo.gif");
+}
+
 TEST(PathInfo, FolderComponents)
 {
     const PathInfo win("C:\\Movies\\web\\intro.fun", false, false, PathStyle::Windows);
