@@ -116,7 +116,7 @@ TEST(PathInfo, MakeRelativeFindsThePathFromAFolder)
 
 TEST(PathInfo, StoredRelativePathsMeetHostFolders)
 {
-    // A document keeps "images\\..\\logo.gif"; on disk it resolves against the document's folder.
+    // A document keeps "images\..\art\logo.gif"; on disk it resolves against the document's folder.
     const PathInfo stored(StoredToHostPath("images\\..\\art\\logo.gif"));
     EXPECT_TRUE(stored.IsRelative());
     EXPECT_EQ(stored.MakeAbsolute("/home/ann/site"), "/home/ann/site/art/logo.gif");
