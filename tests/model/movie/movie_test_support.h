@@ -1,0 +1,125 @@
+#pragma once
+// Small shape kinds and helpers for the movie model's tests.
+
+#include <memory>
+#include <string>
+
+#include "docfile/funwriter.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::test {
+
+// A shape parent whose kind and links a test chooses.
+class TestParent : public CShapeParent {
+public:
+    explicit TestParent(const std::string& name = "", int level = -1) : CShapeParent(name) { SetLevel(level); }
+
+    int IsSprite() const override { return sprite; }
+    int IsButton() const override { return button; }
+    int IsTextField() const override { return textField; }
+    int IsText() const override { return text; }
+    int IsComboBox() const override { return comboBox; }
+    int IsListBox() const override { return listBox; }
+    int IsGroupParent() const override { return group; }
+    int HasInstanceName() const override { return sprite || button || textField; }
+    CFunMovie* GetNestedMovie() const override { return nested; }
+    CFunMovieHolder* GetHolder() const override { return holder; }
+    CShapeFont* GetFont() const override { return font; }
+    void ReplaceFont(CShapeFont* oldFont, CShapeFont* newFont) override {
+        if (font != oldFont) return;
+        if (oldFont) oldFont->Release();
+        if (newFont) newFont->AddRef();
+        font = newFont;
+    }
+    CShapeBitmap* GetShapeBitmap() const override { return bitmap; }
+    void ReplaceBitmap(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap) override {
+        if (bitmap != oldBitmap) return;
+        if (oldBitmap) oldBitmap->Release();
+        if (newBitmap) newBitmap->AddRef();
+        bitmap = newBitmap;
+    }
+    void GetAltText(std::string& out) const override { out = altText; }
+
+    int sprite = 0, button = 0, textField = 0, text = 0, comboBox = 0, listBox = 0, group = 0;
+    CFunMovie* nested = nullptr;
+    CFunMovieHolder* holder = nullptr;
+    CShapeFont* font = nullptr;
+    CShapeBitmap* bitmap = nullptr;
+    std::string altText;
+};
+
+// A per-frame state that can be copied and written.
+class TestShape : public ShapeByFrame {
+public:
+    explicit TestShape(CShapeParent* parent) { SetShapeParent(parent); }
+    ShapeByFrame* Clone() const override {
+        auto* copy = new TestShape(GetShapeParent());
+        CopyTo(copy);
+        return copy;
+    }
+    int Write(FunWriter& out, FunDocContext&, bool) override {
+        if (failWrite) return 0;
+        out.Tag("$tsh$");
+        out.TagReal("$x$", GetX());
+        return 1;
+    }
+    bool failWrite = false;
+};
+
+inline std::unique_ptr<ShapeByFrame> MakeShape(CShapeParent* parent, float x = 0.0f) {
+    auto s = std::make_unique<TestShape>(parent);
+    s->SetX(x);
+    return s;
+}
+
+// A frame action that records what it hears.
+class TestAction : public CAction {
+public:
+    std::unique_ptr<CAction> Clone() const override { return std::make_unique<TestAction>(*this); }
+    bool Write(FunWriter& out, FunDocContext&) const override {
+        out.Tag("$tac$");
+        return true;
+    }
+    void OnFramesInserted(int index, int last) override {
+        lastInsert = index;
+        lastIndex = last;
+    }
+    int lastInsert = -99;
+    int lastIndex = -99;
+};
+
+// A movie with its document and `frames` empty key frames.
+struct MovieFixture {
+    explicit MovieFixture(int frames = 0) {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        for (int i = 0; i < frames; ++i) movie.AppendNewKeyFrame();
+    }
+    ~MovieFixture() { movie.DeleteContents(); }
+
+    // Adds a parent to the movie's shape list and returns it.
+    TestParent* AddParent(const std::string& name = "", int level = -1) {
+        auto p = std::make_unique<TestParent>(name, level);
+        TestParent* raw = p.get();
+        movie.AddShapeParent(std::move(p));
+        return raw;
+    }
+    // Puts a state of the parent into key frame k without an undo state.
+    ShapeByFrame* Place(int k, CShapeParent* parent, float x = 0.0f) {
+        auto s = MakeShape(parent, x);
+        ShapeByFrame* raw = s.get();
+        return movie.GetKeyFrame(k)->AddShapeNoUndo(s, &doc) ? raw : nullptr;
+    }
+    CKeyFrame* Frame(int k) { return movie.m_KeyFrames[static_cast<std::size_t>(k)].get(); }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+};
+
+}  // namespace glim::test

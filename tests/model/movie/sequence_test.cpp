@@ -1,0 +1,311 @@
+// The key-frame sequence, the object lists and the movie holders.
+
+#include <gtest/gtest.h>
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "movie_test_support.h"
+
+namespace glim::test {
+namespace {
+
+std::unique_ptr<CKeyFrame> NewFrame() {
+    auto kf = std::make_unique<CKeyFrame>();
+    kf->CreateInitialState();
+    return kf;
+}
+
+// Layout of the sequence as letters, '-' for an empty slot.
+std::string Layout(const CFunMovie& movie, const std::vector<CKeyFrame*>& named) {
+    std::string out;
+    for (auto& kf : movie.m_KeyFrames) {
+        if (!kf) {
+            out += '-';
+            continue;
+        }
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (named[i] == kf.get()) out += static_cast<char>('A' + i);
+        }
+    }
+    return out;
+}
+
+TEST(KeyFrameSequence, HolesAreRefilledKeptByIndexInsertAndDroppedByCompaction) {
+    MovieFixture f;
+    auto a = NewFrame(), b = NewFrame(), c = NewFrame(), d = NewFrame(), e = NewFrame();
+    std::vector<CKeyFrame*> n{a.get(), b.get(), c.get(), d.get(), e.get()};
+    f.movie.SetKeyFrameCount(4);
+    f.movie.SetKeyFrameAt(std::move(a), 0);
+    f.movie.SetKeyFrameAt(std::move(b), 2);
+    EXPECT_EQ(Layout(f.movie, n), "A-B-");
+    EXPECT_EQ(f.movie.AddKeyFrame(std::move(c)), 1);
+    EXPECT_EQ(f.movie.AddKeyFrame(std::move(d)), 3);
+    EXPECT_EQ(f.movie.AddKeyFrame(std::move(e)), 4);
+    EXPECT_EQ(Layout(f.movie, n), "ACBDE");
+
+    // Index -1 appends even with holes; compaction keeps the order.
+    f.movie.SetKeyFrameAt(nullptr, 1).reset();
+    auto g = NewFrame();
+    n.push_back(g.get());
+    f.movie.InsertKeyFrame(std::move(g), -1);
+    EXPECT_EQ(Layout(f.movie, n), "A-BDEF");
+    f.movie.CompactKeyFrames();
+    EXPECT_EQ(Layout(f.movie, n), "ABDEF");
+
+    // Shrinking hands the dropped frames back, growing adds empty slots.
+    auto dropped = f.movie.SetKeyFrameCount(2);
+    ASSERT_EQ(dropped.size(), 3u);
+    EXPECT_EQ(dropped[0].get(), n[3]);
+    f.movie.SetKeyFrameCount(5);
+    EXPECT_EQ(Layout(f.movie, n), "AB---");
+}
+
+TEST(KeyFrameSequence, LookUpIsClampedAndOrdinalsSkipGroupedFrames) {
+    MovieFixture f(3);
+    struct Case {
+        int index;
+        int expected;
+    } cases[] = {{7, 2}, {2, 2}, {0, 0}, {-4, 0}};
+    for (const Case& c : cases) EXPECT_EQ(f.movie.GetKeyFrame(c.index), f.Frame(c.expected)) << c.index;
+
+    CFunMovie empty;
+    EXPECT_EQ(empty.GetKeyFrame(0), nullptr);
+
+    f.Frame(1)->SetGroup(f.Frame(0));
+    EXPECT_EQ(f.movie.FindNthKeyFrameIndex(0), 0);
+    EXPECT_EQ(f.movie.FindNthKeyFrameIndex(1), 2);
+    EXPECT_EQ(f.movie.FindNthKeyFrameIndex(2), -1);
+    EXPECT_EQ(f.movie.GetKeyFrameOrdinal(2), 1);
+    EXPECT_EQ(f.movie.GetKeyFrameOrdinal(1), -1);
+    EXPECT_EQ(f.movie.GetKeyFrameOrdinal(9), -1);
+}
+
+TEST(KeyFrameSequence, RemoveKeyFrameMarksTheSequenceChangedOnlyWhenItRemoves) {
+    MovieFixture f(2);
+    f.movie.SetTreeChanged(0);
+    f.movie.SetFramesChanged(0);
+    CKeyFrame stranger;
+    EXPECT_EQ(f.movie.RemoveKeyFrame(&stranger), nullptr);
+    EXPECT_EQ(f.movie.GetFramesChanged(), 0);
+
+    CKeyFrame* first = f.Frame(0);
+    std::unique_ptr<CKeyFrame> taken = f.movie.RemoveKeyFrame(first);
+    EXPECT_EQ(taken.get(), first);
+    EXPECT_EQ(f.movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(f.movie.GetTreeChanged(), 1);
+    EXPECT_EQ(f.movie.GetFramesChanged(), 1);
+}
+
+TEST(KeyFrameSequence, FrameCommandsInsertWhereAskedAndTellTheActions) {
+    MovieFixture f(2);
+    auto action = std::make_unique<TestAction>();
+    TestAction* heard = action.get();
+    f.Frame(0)->AddAction(std::move(action));
+    TestParent* p = f.AddParent("p", 0);
+    f.Place(0, p, 5.0f);
+    f.Frame(0)->m_nTweens = 9;
+
+    // A copy after frame 0 carries its shapes and tweens, and the actions hear of it.
+    EXPECT_EQ(f.movie.AddCopyOfFrame(0, 0), 1);
+    EXPECT_EQ(f.Frame(1)->GetShapeCount(), 1);
+    EXPECT_FLOAT_EQ(f.Frame(1)->GetShape(0)->GetX(), 5.0f);
+    EXPECT_EQ(f.Frame(1)->m_nTweens, 9);
+    EXPECT_EQ(heard->lastInsert, 1);
+    EXPECT_EQ(heard->lastIndex, 2);
+    EXPECT_TRUE(f.doc.m_bModified);
+
+    // To the end without scenes: appended, no notice.
+    heard->lastInsert = -99;
+    EXPECT_EQ(f.movie.InsertKeyFrameAfter(0, 1), 3);
+    EXPECT_EQ(f.Frame(3)->GetShapeCount(), 0);
+    EXPECT_EQ(heard->lastInsert, -99);
+
+    // To the end of the current scene with scenes active.
+    SceneList& scenes = f.doc.UseScenes();
+    scenes.AddScene(std::make_unique<CScene>("one"));
+    scenes.AddScene(std::make_unique<CScene>("two"));
+    scenes.GetScene(0)->SetFrameCount(2);
+    scenes.GetScene(1)->SetFrameCount(2);
+    EXPECT_EQ(f.movie.InsertKeyFrameAfter(0, 1), 2);
+    EXPECT_EQ(heard->lastInsert, 2);
+
+    f.movie.InsertBlankFrameAtStart();
+    EXPECT_EQ(f.movie.GetKeyFrameCount(), 6);
+    EXPECT_EQ(f.Frame(0)->GetShapeCount(), 0);
+    EXPECT_EQ(heard->lastInsert, 0);
+}
+
+TEST(ObjectLists, SavedListsRefillHolesAndResizeFromTheDocumentsBase) {
+    MovieFixture f;
+    auto s1 = std::make_unique<CSwfSound>("a.wav");
+    auto s2 = std::make_unique<CSwfSound>("b.wav");
+    CSwfSound* first = s1.get();
+    f.movie.AddSound(std::move(s1));
+    f.movie.AddSound(std::move(s2));
+    f.doc.m_Base.m_nBaseSounds = 2;
+    EXPECT_EQ(f.movie.ResizeSoundsFromBase(3), 5);
+    EXPECT_EQ(f.movie.GetSound(0), first);
+    EXPECT_EQ(f.movie.GetSound(4), nullptr);
+    EXPECT_EQ(f.movie.AddSound(std::make_unique<CSwfSound>("c.wav")), 2);
+
+    // Parents carry the kind of list that holds them, also when filling a hole.
+    f.movie.m_ShapeParents.resize(1);
+    auto p = std::make_unique<TestParent>("x");
+    TestParent* raw = p.get();
+    EXPECT_EQ(f.movie.AddShapeParent(std::move(p)), 0);
+    EXPECT_EQ(raw->m_nListKind, 1);
+    f.movie.AddParentToList5(raw);
+    EXPECT_EQ(raw->m_nListKind, 5);
+    EXPECT_EQ(f.movie.FindList5Index(raw), 0);
+}
+
+TEST(ObjectLists, RemovalsTakeTheLastOccurrenceAndLookUpsTheLastLevelMatch) {
+    MovieFixture f;
+    TestParent* a = f.AddParent("a", 3);
+    TestParent* b = f.AddParent("b", 3);
+    EXPECT_EQ(f.movie.FindShapeParentById(3), b);
+    EXPECT_EQ(f.movie.GetShapeParentPosition(a), 1);
+
+    auto sound = std::make_unique<CSwfSound>("s.wav");
+    CSwfSound* s = sound.get();
+    f.movie.AddSound(std::move(sound));
+    f.movie.AddSound(std::make_unique<CSwfSound>("t.wav"));
+    EXPECT_EQ(f.movie.FindSoundByName("t.wav"), f.movie.GetSound(1));
+    EXPECT_EQ(f.movie.FindSoundByName("T.wav"), nullptr);
+    std::unique_ptr<CSwfSound> taken = f.movie.RemoveSound(s);
+    EXPECT_EQ(taken.get(), s);
+    EXPECT_EQ(f.movie.GetSoundCount(), 1);
+}
+
+TEST(ObjectLists, LevelMovesShiftTheLevelsBetweenTheTwoParents) {
+    MovieFixture f;
+    TestParent* a = f.AddParent("a", 2);
+    TestParent* x = f.AddParent("x", 3);
+    TestParent* y = f.AddParent("y", 4);
+    TestParent* b = f.AddParent("b", 5);
+    f.movie.MoveShapeToDepth(a, b);
+    EXPECT_EQ(b->GetLevel(), 2);
+    EXPECT_EQ(a->GetLevel(), 3);
+    EXPECT_EQ(x->GetLevel(), 4);
+    EXPECT_EQ(y->GetLevel(), 5);
+
+    f.movie.LiftShapeToDepth(b, y);  // b (2) goes up to y's level 5
+    EXPECT_EQ(b->GetLevel(), 5);
+    EXPECT_EQ(a->GetLevel(), 2);
+    EXPECT_EQ(x->GetLevel(), 3);
+    EXPECT_EQ(y->GetLevel(), 4);
+}
+
+TEST(MovieHolder, SharedMovieLivesUntilTheLastHolderGoes) {
+    BasicMovieContext doc;
+    auto* movie = new CFunMovie;
+    movie->SetDocument(&doc);
+    movie->m_bMainMovie = 0;
+    movie->AppendNewKeyFrame();
+    auto first = std::make_unique<CFunMovieHolder>(movie);
+    auto second = std::make_unique<CFunMovieHolder>(movie);
+    first->AddRef();
+    second->AddRef();
+    EXPECT_EQ(movie->GetRefCount(), 2);
+
+    // Giving a holder its own movie again keeps the movie and its one reference.
+    first->SetMovie(movie);
+    EXPECT_EQ(movie->GetRefCount(), 2);
+    EXPECT_EQ(first->GetMovie(), movie);
+
+    first->Release();
+    first.reset();
+    EXPECT_EQ(movie->GetRefCount(), 1);
+    EXPECT_EQ(movie->GetKeyFrameCount(), 1);
+
+    // Replacing the last reference deletes the old movie (the sanitizer would
+    // report a leak or a double free otherwise).
+    auto* other = new CFunMovie;
+    second->SetMovie(other);
+    EXPECT_EQ(other->GetRefCount(), 1);
+    second->Release();
+    second.reset();
+}
+
+TEST(MovieHolder, DisplayNameAndChildLinksFollowTheSpriteShapes) {
+    BasicMovieContext doc;
+    auto* outerMovie = new CFunMovie;
+    auto* innerMovie = new CFunMovie;
+    outerMovie->SetDocument(&doc);
+    innerMovie->SetDocument(&doc);
+    CFunMovieHolder outer(outerMovie);
+    outer.AddRef();
+    auto inner = std::make_unique<CFunMovieHolder>(innerMovie);
+    inner->AddRef();
+
+    auto clip = std::make_unique<TestParent>("mc7");
+    clip->sprite = 1;
+    clip->holder = inner.get();
+    clip->nested = innerMovie;
+    outerMovie->AddShapeParent(std::move(clip));
+
+    std::string name;
+    outer.GetDisplayName(name);
+    EXPECT_EQ(name, "Main movie");
+    outer.LinkChildHolders();
+    EXPECT_EQ(inner->GetParent(), &outer);
+    inner->GetDisplayName(name);
+    EXPECT_EQ(name, "mc7");
+
+    // A holder whose parent's movie holds no shape of it leaves the name alone.
+    CFunMovieHolder stray(nullptr);
+    stray.SetParent(&outer);
+    name = "kept";
+    stray.GetDisplayName(name);
+    EXPECT_EQ(name, "kept");
+
+    outer.UnlinkChildHolders();
+    EXPECT_EQ(inner->GetParent(), nullptr);
+    inner->Release();
+    inner.reset();
+    outer.Release();
+}
+
+TEST(MovieHolder, NestingThatLoopsBackIsWalkedOnce) {
+    // Two movies that hold each other, as a damaged document could make them.
+    BasicMovieContext doc;
+    CFunMovie a, b, c;
+    auto pa = std::make_unique<TestParent>("toB");
+    pa->nested = &b;
+    auto pb = std::make_unique<TestParent>("toA");
+    pb->nested = &a;
+    a.AddShapeParent(std::move(pa));
+    b.AddShapeParent(std::move(pb));
+    int found = 0;
+    a.ContainsMovie(&c, found);
+    EXPECT_EQ(found, 0);
+    a.ContainsMovie(&b, found);
+    EXPECT_EQ(found, 1);
+    found = 0;
+    a.ContainsMovie(&a, found);
+    EXPECT_EQ(found, 1);
+}
+
+TEST(MovieContents, NonOwningMovieDeletesOnlyItsKeyFrames) {
+    BasicMovieContext doc;
+    TestParent shared("shared", 0);
+    {
+        CFunMovie view;
+        view.SetDocument(&doc);
+        view.m_bOwnsObjects = 0;
+        view.m_bMainMovie = 0;
+        view.m_ShapeParents.emplace_back(&shared);
+        CKeyFrame* kf = view.AppendNewKeyFrame();
+        auto s = MakeShape(&shared);
+        kf->AddShapeNoUndo(s);
+        EXPECT_EQ(shared.GetUseCount(), 1);
+        view.DeleteContents();
+        EXPECT_EQ(view.GetKeyFrameCount(), 0);
+        EXPECT_EQ(view.GetShapeParentCount(), 0);
+    }
+    EXPECT_EQ(shared.GetUseCount(), 0);
+    EXPECT_EQ(doc.m_nColorSampleDeletes, 0);
+}
+
+}  // namespace
+}  // namespace glim::test
