@@ -13,7 +13,7 @@ namespace glim::app {
 LogFile::LogFile(const std::filesystem::path& path, std::size_t bufferSize)
     : m_bufferSize(bufferSize)
 {
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     m_buffer.reserve(bufferSize);
 }
 
