@@ -1,12 +1,12 @@
 #include "model/tween/motion_path.h"
 
 #include "docfile/bodyparser.h"
-
-#include <algorithm>
 #include "docfile/funreader.h"
 #include "docfile/funwriter.h"
 #include "model/shape/shape_fwd.h"
 #include "model/shape/shape_parent.h"
+
+#include <algorithm>
 
 namespace glim {
 
@@ -101,6 +101,7 @@ REGISTER_BODY_TAG(CLinearMotionPath::kTag, ReadLinearMotionPath);
 // Shape parents own their path through a pointer that does not know this class.
 const bool kDeleterInstalled = [] {
     ForeignDeleter<CMotionPath>::destroy = [](CMotionPath* p) { delete p; };
+    EffectKindHooks::cloneMotionPath = [](const CMotionPath* p) { return p->Clone().release(); };
     return true;
 }();
 

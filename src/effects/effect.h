@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+namespace glim {
+
+class FunWriter;
+
+// The interface of every canned effect attached to a shape. Each operation has a do-nothing or
+// constant default; an effect family overrides the operations that concern it, so shapes, tweens
+// and exporters call any operation on any effect without a kind test.
+class CEffect {
+public:
+    static constexpr const char* kClassName = "CEffect";
+
+    CEffect() = default;
+    virtual ~CEffect() = default;
+    CEffect(const CEffect&) = delete;
+    CEffect& operator=(const CEffect&) = delete;
+
+    // ---- kind tests ------------------------------------------------------
+    virtual int IsStockEffect() const { return 0; }
+    virtual int IsFadeOut() const { return 0; }
+    virtual int IsFadeIn() const { return 0; }
+    virtual int IsExpand() const { return 0; }
+    virtual int IsShrink() const { return 0; }
+    virtual int IsZoomIn() const { return 0; }
+    virtual int IsZoomOut() const { return 0; }
+    virtual int ActsAtStart() const { return 0; }
+    virtual int ActsAtEnd() const { return 0; }
+    virtual int IsSimpleTransition() const { return 0; }
+    virtual int IsSpinRotate() const { return 0; }
+    virtual int IsSpin() const { return 0; }
+    virtual int IsRotate() const { return 0; }
+    virtual int IsTextEffect() const { return 0; }
+    virtual int Is3dEffect() const { return 0; }
+    virtual int IsFilter() const { return 0; }
+    virtual int IsPreloader() const { return 0; }
+    // 5 by default; 6 for the 3D effects and preloaders, 8 for filters.
+    virtual int GetEngineGeneration() const { return 5; }
+    // Filters: 1 when the filter changes over the frames of a tween.
+    virtual int HasKeyedVariation() const { return 0; }
+
+    // ---- per-frame hooks: (frame, subframe, frame count, subframes per frame, value) ----
+    // Answer 1 when they applied.
+    virtual int ScaleXFactor(int, int, int, int, float*) { return 0; }
+    virtual int ScaleYFactor(int, int, int, int, float*) { return 0; }
+    virtual int RotateSkew0Factor(int, int, int, int, float*) { return 0; }
+    virtual int RotateSkew1Factor(int, int, int, int, float*) { return 0; }
+    // Fades the fill and outline transparencies (0 opaque .. 255 invisible).
+    virtual void ApplyColorFade(int, int, int, int, int*, int*) {}
+    // Scales a zoom factor.
+    virtual void ApplyScaleFactor(int, int, int, int, float*) {}
+
+    // ---- document and copies -------------------------------------------
+    // Writes the effect's tag and values; 1 when written.
+    virtual int WriteTokens(FunWriter&, int) { return 0; }
+    // A new effect of the same class with the same values; null for the bare interface.
+    virtual CEffect* Clone() const { return nullptr; }
+    virtual void GetDisplayName(std::string&) const {}
+
+    std::string m_Name;
+    int m_Reserved = 1;
+    int m_CommandId = 0;
+};
+
+} // namespace glim

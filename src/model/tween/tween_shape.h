@@ -1,0 +1,238 @@
+#pragma once
+
+#include <vector>
+
+#include "model/geom/geom_types.h"
+#include "model/shape/shape_fwd.h"
+
+namespace glim {
+
+class EaseCurve;
+
+// The tween of one shape between two key frames. With N in-between frames it has N + 2 steps:
+// step 0 is the start key frame, steps 1..N the in-between frames, step N + 1 the end key frame.
+// The base computes fractions, easing, colours, transparencies, thickness, positions, effect
+// factors and the placement of a step from the values a subclass's Build fills in.
+class CTweenShape {
+public:
+    static constexpr const char* kClassName = "CTweenShape";
+
+    // Indices of the twelve integer overrides and six float overrides the builder hands in.
+    enum IntOverride {
+        kCentreXStart, kCentreXEnd, kCentreYStart, kCentreYEnd, kWidthStart, kWidthEnd,
+        kHeightStart, kHeightEnd, kBodyFadeStart, kBodyFadeEnd, kLineFadeStart, kLineFadeEnd,
+        kIntOverrideCount
+    };
+    enum FloatOverride {
+        kZoomStart, kZoomEnd, kSpinXStart, kSpinXEnd, kSpinYStart, kSpinYEnd, kFloatOverrideCount
+    };
+
+    CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps, ShapeByFrame* end,
+                int kept);
+    virtual ~CTweenShape();
+    CTweenShape(const CTweenShape&) = delete;
+    CTweenShape& operator=(const CTweenShape&) = delete;
+
+    // ---- kind queries ------------------------------------------------------
+    virtual int IsGroupButtonTween() const { return 0; }
+    virtual int GetWindingFlag() const { return 0; }
+    virtual int IsPolar() const { return 0; }
+    virtual int IsRotatingSymbol() const { return 0; }
+    virtual int IsCubicTween() const { return 0; }
+    virtual int IsMaskTween() const { return 0; }
+    virtual int IsSymbolTween() const { return 0; }
+    virtual int IsTextTween() const { return 0; }
+    virtual int IsTextFieldTween() const { return 0; }
+    virtual int IsNonTextTween() const { return 0; }
+    virtual int IsSwfTween() const { return 0; }
+    virtual int IsFlvSpriteTween() const { return 0; }
+    virtual int IsButtonTween() const { return 0; }
+    virtual int IsFlvTween() const { return 0; }
+    virtual int IsComponentTween() const { return 0; }
+    virtual int IsSpriteTween() const { return 0; }
+    int IsMaskShapeTween() const;
+    int IsMaskedShapeTween() const;
+    int Moves() const { return m_fDx != 0.0f || m_fDy != 0.0f; }
+    virtual int HasMatrixChange() const { return 0; }
+    virtual int ChangesOverSteps() const { return 1; }
+    virtual int GetVertexRestart(int /*i*/) const { return 0; }
+    virtual int IsVertexCurved(int /*i*/) const { return 0; }
+    virtual int GetEdgeCount() const { return 0; }
+    virtual int GetStepGradientCount() const { return 0; }
+    virtual int GetVertexCount() const { return 0; }
+
+    // ---- build -------------------------------------------------------------
+    // Fills the start and end values; every subclass overrides it and calls Prepare first.
+    virtual void Build() {}
+    void Prepare();
+
+    // ---- steps -------------------------------------------------------------
+    int GetStepCount() const { return m_nSteps; }
+    double GetStep() const { return m_dStep; }
+    // Eased fraction of step i; may leave 0..1 (overshooting and elastic curves).
+    float GetStepFraction(int step) const;
+    float GetStepFractionClamped(int step) const;
+
+    // ---- export tables (N + 1 entries each) ----------------------------------
+    int GetTableSize() const { return static_cast<int>(m_DefinitionTable.size()); }
+    int GetDefinitionEntry(int i) const;
+    int GetPlacementEntry(int i) const;
+    void SetDefinitionEntry(int i, int value);
+    void SetPlacementEntry(int i, int value);
+    void FillDefinitionTable(int value);
+    void FillPlacementTable(int value);
+
+    // ---- position, centres, sizes -------------------------------------------
+    float GetX(int step) const { return GetStepFraction(step) * m_fDx + m_fX0; }
+    float GetY(int step) const { return GetStepFraction(step) * m_fDy + m_fY0; }
+    int GetCentreX(int step) const { return Interpolate(kCentreXStart, step); }
+    int GetCentreY(int step) const { return Interpolate(kCentreYStart, step); }
+    int GetWidth(int step) const { return Interpolate(kWidthStart, step); }
+    int GetHeight(int step) const { return Interpolate(kHeightStart, step); }
+    virtual double GetScaleX(int, int) const { return 65536.0; }
+    virtual double GetScaleY(int, int) const { return 65536.0; }
+    virtual double GetSkew0(int, int) const { return 0.0; }
+    virtual double GetSkew1(int, int) const { return 0.0; }
+
+    // ---- colours -----------------------------------------------------------
+    virtual ColorRef GetBodyColorAt(int step) const;
+    int GetBodyRedAt(int step) const;
+    int GetBodyGreenAt(int step) const;
+    int GetBodyBlueAt(int step) const;
+    float GetBodyRedChange(int step) const;
+    float GetBodyGreenChange(int step) const;
+    float GetBodyBlueChange(int step) const;
+    ColorRef GetLineColorAt(int step) const;
+
+    // ---- transparency (0 opaque .. 255 invisible) ----------------------------
+    int GetBodyAlphaStart() const;
+    int GetBodyAlphaEnd() const;
+    int GetBodyAlphaAt(int step) const;
+    float GetBodyAlphaChange(int step) const;
+    int GetLineAlphaStart() const;
+    int GetLineAlphaEnd() const;
+    int GetLineAlphaAt(int step) const;
+    int GetBodyTransparencyAt(int step) const;
+    int GetLineTransparencyAt(int step) const;
+
+    // ---- thickness -----------------------------------------------------------
+    int GetThicknessAt(int step) const;
+    double GetScaledThicknessAt(int step) const;
+    double GetScaledThicknessStart() const;
+    double GetScaledThicknessEnd() const;
+
+    // ---- effect factors ------------------------------------------------------
+    float GetZoomStart() const;
+    float GetZoomEnd() const;
+    float GetZoomAt(int step) const;
+    float GetSpinXStart() const { return GetSpinXAt(0); }
+    float GetSpinXEnd() const { return GetSpinXAt(m_nSteps + 1); }
+    float GetSpinXAt(int step) const;
+    float GetSpinYStart() const { return GetSpinYAt(0); }
+    float GetSpinYEnd() const { return GetSpinYAt(m_nSteps + 1); }
+    float GetSpinYAt(int step) const;
+    float GetSkew0At(int step) const;
+    float GetSkew1At(int step) const;
+    float GetGroupSpinXAt(int step) const;
+    float GetGroupSpinYAt(int step) const;
+    float GetGroupSkew0At(int step) const;
+    float GetGroupSkew1At(int step) const;
+
+    int HasRotateEffect() const;
+    int HasRotatingGroup() const { return m_pRotatingGroup != nullptr; }
+    int HasColourChange() const;
+    int HasAnimatedFilter() const;
+    int HasMotionScriptEffect() const;
+    int Has3dEffect() const;
+    int HasFilterEffect() const;
+
+    // ---- subclass geometry -----------------------------------------------------
+    // The bounds of a step at the given scale; the base leaves the rectangle empty.
+    virtual void GetBoundsAt(FRect& rect, float scale, int step) const;
+    virtual void GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
+    // A new per-frame state for the in-between step (null where the kind cannot make one).
+    virtual ShapeByFrame* MakeStateAt(int /*step*/) const { return nullptr; }
+    virtual ShapeByFrame* GetReferenceState() const { return m_pStart; }
+    virtual CGradient* GetStepGradient(int /*i*/) const { return nullptr; }
+    virtual void AddStepGradient(CGradient* /*gradient*/) {}
+
+    // The transform of a step for the export and the drawing. `zoom` comes in initialised
+    // (1.0 as a rule); px, py are in and out.
+    void GetPlacement(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& px, float& py,
+                      float& ox, float& oy, int step, bool keepScale) const;
+    void GetPlacementSize(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& width,
+                          float& height, int step) const;
+    void GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, FRect& bounds,
+                            int step) const;
+
+    // ---- values the builder hands in -------------------------------------------
+    void SetIntOverride(IntOverride which, int value) { m_nOverride[which] = value; }
+    void SetFloatOverride(FloatOverride which, float value) { m_fOverride[which] = value; }
+    void SetOpenEnded(int flag) { m_bOpenEnded = flag; }
+    void SetSegmentIndex(int index) { m_nSegment = index; }
+    void SetRotatingGroup(CShapeParent* group) { m_pRotatingGroup = group; }
+    void SetGroupBounds(const IRect& start, const IRect& end) { m_GroupStart = start; m_GroupEnd = end; }
+
+    ShapeByFrame* GetStartState() const { return m_pStart; }
+    ShapeByFrame* GetEndState() const { return m_pEnd; }
+    CShapeParent* GetShapeParent() const { return m_pShapeParent; }
+    const EaseCurve* GetEaseCurve() const { return m_pEaseCurve; }
+    int IsOpenEnded() const { return m_bOpenEnded; }
+    int GetSegmentIndex() const { return m_nSegment; }
+    int IsClosed() const { return m_bClosed; }
+    int IsFilled() const { return m_bFilled; }
+    int GetOutlineSwitch() const { return m_bOutline; }
+
+protected:
+    // Start and end positions and the per-step increments from the two states; Builds call it.
+    void FillStartAndEnd();
+    int Interpolate(int startIndex, int step) const;
+    bool OverrideSet(int i) const { return m_nOverride[i] != kUnsetInt; }
+    bool FloatOverrideSet(int i) const { return m_fOverride[i] != kUnsetFloat; }
+    int BodyAlphaFromEnd(int a, int fadeOverride, int step) const;
+    int LineAlphaFromEnd(int a, int bodyScratch, int fadeOverride, int step) const;
+    float ZoomHooks(int step) const;
+    float SpinFactor(const CShapeParent* owner, int step, bool yAxis) const;
+    float SkewFactor(const CShapeParent* owner, int step, bool second) const;
+
+    int m_bOutline;
+    std::vector<int> m_DefinitionTable;
+    std::vector<int> m_PlacementTable;
+    int m_nEasing = 0;
+    double m_dStep;
+    const EaseCurve* m_pEaseCurve = nullptr;
+    const CMotionPath* m_pMotionPath = nullptr;
+    CFunDoc* m_pDoc;
+    int m_bClosed = 1;
+    int m_bFilled = 0;
+    int m_bOpenEnded = 0;
+    int m_nSteps;
+    int m_nKept;
+    int m_nBgRed, m_nBgGreen, m_nBgBlue;
+    int m_nBodyTransStart = 0, m_nBodyTransEnd = 0;
+    int m_nLineTransStart = 0, m_nLineTransEnd = 0;
+    int m_nBodyRedStart = 0, m_nBodyGreenStart = 0, m_nBodyBlueStart = 0;
+    int m_nBodyRedEnd = 0, m_nBodyGreenEnd = 0, m_nBodyBlueEnd = 0;
+    int m_nLineRedStart = 0, m_nLineGreenStart = 0, m_nLineBlueStart = 0;
+    int m_nLineRedEnd = 0, m_nLineGreenEnd = 0, m_nLineBlueEnd = 0;
+    int m_nThicknessStart = 0, m_nThicknessEnd = 0;
+    int m_nSegment = -1;
+    int m_nOverride[kIntOverrideCount];
+    float m_fThicknessScaleStart = 1.0f, m_fThicknessScaleEnd = 1.0f;
+    float m_fOverride[kFloatOverrideCount];
+    float m_fBodyRedStep = 0, m_fBodyGreenStep = 0, m_fBodyBlueStep = 0, m_fBodyAlphaStep = 0;
+    float m_fLineRedStep = 0, m_fLineGreenStep = 0, m_fLineBlueStep = 0, m_fThicknessStep = 0, m_fLineAlphaStep = 0;
+    float m_fDx = 0, m_fDy = 0, m_fX0 = 0, m_fY0 = 0, m_fX1 = 0, m_fY1 = 0;
+    IRect m_GroupStart, m_GroupEnd;
+    ShapeByFrame* m_pStart;
+    ShapeByFrame* m_pEnd;
+    CShapeParent* m_pShapeParent;
+    CShapeParent* m_pRotatingGroup = nullptr;
+    ColorRef m_BodyColorStart = 0, m_BodyColorEnd = 0, m_LineColorStart = 0, m_LineColorEnd = 0;
+};
+
+// The 31 easing curves every tween looks its curve up in. They hold no state, so one list serves
+// every document.
+const EaseCurve* FindStandardEaseCurve(int kind);
+
+} // namespace glim

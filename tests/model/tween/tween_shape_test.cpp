@@ -1,0 +1,195 @@
+#include "effects/effect.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "model/tween/motion_path.h"
+#include "model/tween/tween_shape.h"
+
+#include <gtest/gtest.h>
+
+using namespace glim;
+
+namespace {
+
+// The base engine with the common start/end values a subclass's Build fills in.
+class PlainTween : public CTweenShape {
+public:
+    using CTweenShape::CTweenShape;
+    void Build() override
+    {
+        Prepare();
+        FillStartAndEnd();
+    }
+    void GetBoundsAt(FRect& rect, float, int) const override { rect = {0, 0, 100, 50}; }
+};
+
+struct Fixture {
+    CShapeParent parent;
+    ShapeByFrame start;
+    ShapeByFrame end;
+    Fixture()
+    {
+        start.SetShapeParent(&parent);
+        end.SetShapeParent(&parent);
+        start.SetX(0);
+        end.SetX(100);
+        start.SetY(10);
+        end.SetY(10);
+    }
+    std::unique_ptr<PlainTween> Tween(int steps, ColorRef background = MakeRgb(255, 255, 255))
+    {
+        auto t = std::make_unique<PlainTween>(nullptr, 1, background, &start, steps, &end, 0);
+        t->Build();
+        return t;
+    }
+};
+
+// A fade that makes everything fully transparent, and a spin that halves the x scale.
+class HalfSpin : public CEffect {
+public:
+    int IsSpinRotate() const override { return 1; }
+    int IsSpin() const override { return 1; }
+    int ScaleXFactor(int, int, int, int, float* v) override
+    {
+        *v *= 0.5f;
+        return 1;
+    }
+};
+
+class ClearFade : public CEffect {
+public:
+    int IsSimpleTransition() const override { return 1; }
+    void ApplyColorFade(int, int step, int, int, int* fill, int* line) override
+    {
+        if (step == 0) {
+            *fill = 255;
+            *line = 255;
+        }
+    }
+};
+
+} // namespace
+
+TEST(TweenShape, StepsFractionsAndTables)
+{
+    Fixture f;
+    auto t0 = f.Tween(0);
+    EXPECT_DOUBLE_EQ(t0->GetStep(), 1.0);
+    EXPECT_EQ(t0->GetTableSize(), 1);
+    EXPECT_FLOAT_EQ(t0->GetStepFraction(1), 1.0f);
+    EXPECT_FLOAT_EQ(t0->GetX(1), 100.0f);
+
+    auto t = f.Tween(3);
+    EXPECT_EQ(t->GetTableSize(), 4);
+    EXPECT_FLOAT_EQ(t->GetX(2), 50.0f);
+    EXPECT_FLOAT_EQ(t->GetY(2), 10.0f);
+    EXPECT_TRUE(t->Moves());
+    t->SetDefinitionEntry(3, 7);
+    t->SetDefinitionEntry(4, 9); // past the end: ignored
+    EXPECT_EQ(t->GetDefinitionEntry(3), 7);
+    EXPECT_EQ(t->GetDefinitionEntry(4), 0);
+}
+
+TEST(TweenShape, EasingAndMotionPathDecideTheFraction)
+{
+    Fixture f;
+    // Easing 0 with a path that maps nothing: every value stays at its start.
+    f.parent.SetMotionPath(new CNoMotionPath);
+    auto still = f.Tween(3);
+    EXPECT_FLOAT_EQ(still->GetStepFraction(2), 0.0f);
+    EXPECT_FLOAT_EQ(still->GetX(2), 0.0f);
+    f.parent.SetMotionPath(nullptr);
+
+    // Overshooting ease out: positions pass the end, colours stop at it.
+    f.start.SetEasing(26);
+    f.start.SetBodyColor(MakeRgb(0, 0, 0));
+    f.end.SetBodyColor(MakeRgb(200, 0, 0));
+    auto over = f.Tween(9);
+    int beyond = 0;
+    for (int s = 1; s <= 9; ++s) {
+        if (over->GetX(s) > 100.0f)
+            ++beyond;
+        EXPECT_LE(over->GetBodyRedAt(s), 200);
+    }
+    EXPECT_GT(beyond, 0);
+
+    // A kind with no curve keeps the linear fraction.
+    f.start.SetEasing(99);
+    auto linear = f.Tween(3);
+    EXPECT_FLOAT_EQ(linear->GetStepFraction(1), 0.25f);
+}
+
+TEST(TweenShape, BodyColourRunsFromTheBackgroundWhenAFillIsOff)
+{
+    Fixture f;
+    f.start.MarkUnfilled();
+    f.start.SetBodyColor(MakeRgb(0, 0, 255));
+    f.end.SetBodyColor(MakeRgb(255, 0, 0));
+    auto t = f.Tween(3, MakeRgb(255, 255, 255));
+    EXPECT_EQ(t->GetBodyColorAt(0), MakeRgb(255, 255, 255));
+    EXPECT_EQ(t->GetBodyColorAt(2), MakeRgb(255, 128, 128)); // 255 + trunc(-127.5)
+    EXPECT_NE(t->GetBodyColorAt(3), MakeRgb(255, 0, 0));
+    EXPECT_EQ(t->GetBodyColorAt(4), MakeRgb(255, 0, 0));
+}
+
+TEST(TweenShape, FadeOverridesAndEffectHooks)
+{
+    Fixture f;
+    f.start.SetBodyTrans(100);
+    f.end.SetBodyTrans(100);
+    auto t = f.Tween(3);
+    t->SetIntOverride(CTweenShape::kBodyFadeStart, 128);
+    EXPECT_EQ(t->GetBodyAlphaStart(), 177); // 100 + ((155 * 128) >> 8)
+
+    auto plain = f.Tween(3);
+    plain->SetIntOverride(CTweenShape::kBodyFadeStart, 0);
+    plain->SetIntOverride(CTweenShape::kBodyFadeEnd, 128);
+    for (int s = 0; s <= 4; ++s)
+        EXPECT_EQ(plain->GetBodyAlphaAt(s), 100) << s;
+
+    // Without overrides the transition effects' hooks decide.
+    f.parent.AddToList(new ClearFade);
+    auto hooked = f.Tween(3);
+    EXPECT_EQ(hooked->GetBodyAlphaStart(), 255);
+    EXPECT_EQ(hooked->GetBodyAlphaEnd(), 100);
+    EXPECT_EQ(hooked->HasColourChange(), 1);
+}
+
+TEST(TweenShape, PlacementOfAStep)
+{
+    Fixture f;
+    auto t = f.Tween(3);
+    float zoom = 1, sx = 0, sy = 0, k0 = 0, k1 = 0, px = 30, py = 40, ox = 0, oy = 0;
+    t->GetPlacement(zoom, sx, sy, k0, k1, px, py, ox, oy, 1, false);
+    EXPECT_FLOAT_EQ(px, 30);
+    EXPECT_FLOAT_EQ(py, 40);
+
+    // A tiny zoom is held at 0.01 and the point divided by it.
+    t->SetFloatOverride(CTweenShape::kZoomStart, 0.001f);
+    t->SetFloatOverride(CTweenShape::kZoomEnd, 0.001f);
+    zoom = 1;
+    px = 30;
+    py = 40;
+    t->GetPlacement(zoom, sx, sy, k0, k1, px, py, ox, oy, 1, false);
+    EXPECT_FLOAT_EQ(zoom, 0.01f);
+    // Scaled about the bounds' centre (50, 25) first, then divided by the zoom.
+    EXPECT_NEAR(px, (0.001f * 30 + 50 * (1 - 0.001f)) * 100, 1e-2);
+
+    // Spin effects multiply into the x scale.
+    f.parent.AddSpinRotate(new HalfSpin);
+    f.parent.AddSpinRotate(new HalfSpin);
+    auto spun = f.Tween(3);
+    EXPECT_FLOAT_EQ(spun->GetSpinXAt(1), 0.25f);
+    EXPECT_FLOAT_EQ(spun->GetSpinYAt(1), 1.0f);
+    EXPECT_FLOAT_EQ(spun->GetGroupSpinXAt(1), kUnsetFloat);
+}
+
+TEST(TweenShape, OverridesInterpolateOnlyWhenBothEndsAreSet)
+{
+    Fixture f;
+    auto t = f.Tween(3);
+    EXPECT_EQ(t->GetCentreX(2), 0);
+    t->SetIntOverride(CTweenShape::kCentreXStart, 10);
+    EXPECT_EQ(t->GetCentreX(2), 0);
+    t->SetIntOverride(CTweenShape::kCentreXEnd, 21);
+    EXPECT_EQ(t->GetCentreX(2), 15); // 10 + trunc(11 * 0.5)
+}
