@@ -32,7 +32,7 @@ public:
         auto it = m_Files.find(key);
         if (it != m_Files.end()) return it->second;
         std::string path;
-        if (FcInit()) {
+        if (m_bFcInit || (m_bFcInit = FcInit() != 0)) {
             FcPattern* pat = FcPatternCreate();
             FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
             FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -82,9 +82,11 @@ private:
         for (auto& [path, face] : m_Faces)
             if (face) FT_Done_Face(face);
         if (m_Library) FT_Done_FreeType(m_Library);
+        if (m_bFcInit) FcFini();
     }
 
     std::mutex m_Mutex;
+    bool m_bFcInit = false;
     FT_Library m_Library = nullptr;
     std::map<std::tuple<std::string, bool, bool>, std::string> m_Files;
     std::map<std::string, FT_Face> m_Faces;
