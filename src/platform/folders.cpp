@@ -83,12 +83,17 @@ fs::path ProgramDataFolder() {
   fs::path exe = ExecutablePath();
   fs::path exeFolder = exe.empty() ? fs::current_path() : exe.parent_path();
   std::error_code ec;
-  for (fs::path dir = exeFolder; !dir.empty(); dir = dir.parent_path()) {
-    if (fs::is_directory(dir / "data", ec)) return dir / "data";
-    if (dir == dir.root_path()) break;
-  }
+  // Installed: "data" next to the executable or "../share/glimmerstride".
+  if (fs::is_directory(exeFolder / "data", ec)) return exeFolder / "data";
   fs::path share = exeFolder.parent_path() / "share" / "glimmerstride";
   if (fs::is_directory(share, ec)) return share;
+  // In a build tree: the source tree's "data" a few levels up (build/, build/tests/<folder>/).
+  // The search stops below the file-system root, so a stray "/data" is never taken.
+  fs::path dir = exeFolder;
+  for (int level = 0; level < 4 && dir.has_parent_path() && dir.parent_path() != dir.root_path(); ++level) {
+    dir = dir.parent_path();
+    if (fs::is_directory(dir / "data", ec)) return dir / "data";
+  }
   return exeFolder / "data";
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace glim::platform {
 namespace {
@@ -102,6 +104,28 @@ TEST_F(RegistryTest, DeleteKeyRemovesTheWholeTree) {
   EXPECT_EQ(store.DeleteKey("A\\B"), RegStatus::KeyNotFound);
   EXPECT_EQ(store.DeleteValue("A\\Bz", "missing"), RegStatus::ValueNotFound);
   EXPECT_EQ(store.DeleteValue("A\\Bz", "Z"), RegStatus::Ok);
+}
+
+TEST_F(RegistryTest, TwoProgramsWritingAtOnceLoseNothing) {
+  // Each write reloads and replaces the file; without the shared lock the
+  // two processes would overwrite each other's values.
+  constexpr int kValues = 60;
+  auto writeAll = [&](const char* prefix) {
+    for (int i = 0; i < kValues; ++i)
+      if (store.WriteDword(kKey, prefix + std::to_string(i), uint32_t(i)) != RegStatus::Ok) return false;
+    return true;
+  };
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writeAll("child") ? 0 : 1);
+  const bool parentOk = writeAll("parent");
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(parentOk);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::vector<std::string> names;
+  ASSERT_EQ(store.ListValues(kKey, names), RegStatus::Ok);
+  EXPECT_EQ(names.size(), size_t(2 * kValues));
 }
 
 TEST_F(RegistryTest, UserStoreCanBeRedirected) {
