@@ -21,7 +21,7 @@ constexpr int kMaxTweenCount = 100000;
 
 }  // namespace
 
-void CKeyFrame::WriteNameAndGroup(FunWriter& out, MovieContext& doc) const {
+void CKeyFrame::WriteNameAndGroup(FunWriter& out, FunDocContext& doc) const {
     out.TagString("$n$", m_strName);
     int group = -1;
     if (m_pGroup) {
@@ -31,7 +31,7 @@ void CKeyFrame::WriteNameAndGroup(FunWriter& out, MovieContext& doc) const {
     out.TagInt("$g$", group);
 }
 
-bool CKeyFrame::ReadNameAndGroup(FunReader& in, MovieContext& doc, const char* className) {
+bool CKeyFrame::ReadNameAndGroup(FunReader& in, FunDocContext& doc, const char* className) {
     if (!in.Expect({"$n$", "$name$", "$name$"}, className)) return false;
     m_strName = in.ReadString();
     if (!in.Expect({"$g$", "$group$", "$group$"}, className)) return false;
@@ -53,7 +53,7 @@ bool CKeyFrame::ReadNameAndGroup(FunReader& in, MovieContext& doc, const char* c
     return true;
 }
 
-int CKeyFrame::Save(FunWriter& out, MovieContext& doc, bool bAllParent) {
+int CKeyFrame::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     out.Tag("$kf$");
     WriteNameAndGroup(out, doc);
     out.TagInt("$t$", m_nTweens);
@@ -82,7 +82,7 @@ int CKeyFrame::Save(FunWriter& out, MovieContext& doc, bool bAllParent) {
     return 1;
 }
 
-int CKeyFrame::Read(FunReader& in, MovieContext& doc) {
+int CKeyFrame::Read(FunReader& in, FunDocContext& doc) {
     static constexpr const char* kClass = "CKeyFrame";
     if (!ReadNameAndGroup(in, doc, kClass)) return 0;
     if (!in.TagIntIn({"$t$", "$ntweens$", "$ntweens$"}, kClass, -1, kMaxTweenCount, m_nTweens)) return 0;
@@ -103,14 +103,14 @@ int CKeyFrame::Read(FunReader& in, MovieContext& doc) {
     return 1;
 }
 
-int CFrameGroup::Save(FunWriter& out, MovieContext& doc, bool bAllParent) {
+int CFrameGroup::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     (void)bAllParent;
     out.Tag("$gf$");
     WriteNameAndGroup(out, doc);
     return 1;
 }
 
-int CFrameGroup::Read(FunReader& in, MovieContext& doc) {
+int CFrameGroup::Read(FunReader& in, FunDocContext& doc) {
     return ReadNameAndGroup(in, doc, "CFrameGroup") ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/string_helpers.h"
+#include "model/geom/vertex.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
@@ -47,8 +48,21 @@ void CFunMovie::PurgeUnusedVertexParents() {
         if (kf) kf->DiscardOtherStates();
     }
     CompactGlyphHolders();
-    // Vertex parents are reached through the shape parent; counting their uses
-    // needs the vertex model, so only the parents' own removal runs here.
+    for (const OwnedList<CShapeParent>* list : {&m_ShapeParents, &m_BonesParents, &m_SymbolGlyphParents}) {
+        for (auto& p : *list) {
+            if (!p) continue;
+            for (int i = p->GetVertexParentCount() - 1; i >= 0; --i) {
+                CVertexParent* vp = p->GetVertexParent(i);
+                if (!vp) continue;
+                const int uses = vp->GetUseCount();
+                if (uses < 0) {
+                    if (m_pDocument) m_pDocument->ShowMessage(kNegativeVertexParents);
+                    return;
+                }
+                if (uses == 0) p->RemoveVertexParent(i);
+            }
+        }
+    }
 }
 
 int CFunMovie::PurgeUnreferencedObjects() {

@@ -1,0 +1,289 @@
+// Key-frame, frame-group and scene records through the document writer and reader.
+
+#include <gtest/gtest.h>
+
+#include "docfile/funreader.h"
+#include "docfile/funwriter.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
+#include "movie_test_support.h"
+
+namespace glim::test {
+namespace {
+
+std::string Lines(std::initializer_list<const char*> lines) {
+    std::string out;
+    for (const char* l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
+    MovieFixture f(1);
+    f.doc.m_nTweenUnit = 1;
+    CKeyFrame* kf = f.movie.AppendNewKeyFrame();
+    kf->SetText("Start");
+    FunWriter out(f.doc);
+    ASSERT_EQ(kf->Save(out, f.doc, true), 1);
+    EXPECT_EQ(out.Text(), Lines({"$kf$", "$n$", "Start", "$g$", "-1", "$t$", "-1", "$tu$", "1", "$sl$", "0",
+                                 "$ss$", "0", "$nsh$", "0"}));
+
+    FunWriter group(f.doc);
+    CFrameGroup g;
+    g.CreateInitialState();
+    g.SetText("Act 1");
+    ASSERT_EQ(g.Save(group, f.doc, true), 1);
+    EXPECT_EQ(group.Text(), Lines({"$gf$", "$n$", "Act 1", "$g$", "-1"}));
+}
+
+TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
+    MovieFixture f(2);
+    f.doc.m_nFileVersion = kProgramVersion;
+    CKeyFrame* kf = f.Frame(1);
+    kf->SetGroup(f.Frame(0));
+    kf->m_nTweens = 12;
+    kf->m_nTweenUnit = 1;
+    kf->m_nSlide = 4;
+    kf->m_bStreamSound = 1;
+    const std::string longLabel(3000, 'x');
+    kf->SetText(longLabel + "\r\nsecond line");
+    auto sound = std::make_unique<CSwfSound>("a.wav");
+    f.movie.AddSound(std::make_unique<CSwfSound>("other.wav"));
+    kf->AddSound(sound.get());
+    f.movie.AddSound(std::move(sound));
+    kf->AddAction(std::make_unique<TestAction>());
+    f.Place(1, f.AddParent("p", 0), 2.5f);
+
+    FunWriter out(f.doc);
+    ASSERT_EQ(kf->Save(out, f.doc, true), 1);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("$nsh$\r\n1\r\n$fs$\r\n1\r\n$tac$\r\n$tsh$\r\n$x$\r\n2.5\r\n"), std::string::npos);
+
+    FunReader in(text, f.doc);
+    ASSERT_TRUE(in.Expect("$kf$", "test"));
+    CKeyFrame back;
+    back.CreateInitialState();
+    ASSERT_EQ(back.Read(in, f.doc), 1);
+    EXPECT_EQ(back.GetGroup(), f.Frame(0));
+    EXPECT_EQ(back.m_nTweens, 12);
+    EXPECT_EQ(back.m_nTweenUnit, 1);
+    EXPECT_EQ(back.m_nSlide, 4);
+    EXPECT_EQ(back.m_bStreamSound, 1);
+    EXPECT_EQ(back.m_strName, longLabel + " second line");
+    EXPECT_EQ(back.GetShapeCount(), 0);  // no empty entries reserved for the shapes
+    EXPECT_EQ(std::string(in.ReadString()), "$fs$");
+    EXPECT_TRUE(f.doc.m_Messages.empty());
+}
+
+TEST(KeyFrameRecord, WriteStopsAtASoundOrShapeThatCannotBeWritten) {
+    MovieFixture f(1);
+    CSwfSound stray("stray.wav");
+    f.Frame(0)->AddSound(&stray);
+    FunWriter out(f.doc);
+    EXPECT_EQ(f.Frame(0)->Save(out, f.doc, true), 0);
+    // A partial write takes the index in the copy list, where the sound is not.
+    auto sound = std::make_unique<CSwfSound>("s.wav");
+    CKeyFrame* kf = f.movie.AppendNewKeyFrame();
+    kf->AddSound(sound.get());
+    f.movie.AddSound(std::move(sound));
+    FunWriter all(f.doc), part(f.doc);
+    EXPECT_EQ(kf->Save(all, f.doc, true), 1);
+    EXPECT_EQ(kf->Save(part, f.doc, false), 0);
+
+    auto s = std::make_unique<TestShape>(f.AddParent("p", 0));
+    s->failWrite = true;
+    std::unique_ptr<ShapeByFrame> shape = std::move(s);
+    CKeyFrame* third = f.movie.AppendNewKeyFrame();
+    third->AddShapeNoUndo(shape);
+    FunWriter broken(f.doc);
+    EXPECT_EQ(third->Save(broken, f.doc, true), 0);
+    f.Frame(0)->m_FrameSounds.clear();
+    stray.Release();
+}
+
+struct ReadCase {
+    const char* name;
+    int version;
+    std::string text;
+    int result;
+    const char* message;  // empty when the read succeeds
+    int tweenUnit;
+    int slide;
+};
+
+TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
+    const ReadCase cases[] = {
+        {"version 12 has no later tags", 12, Lines({"$name$", "L", "$group$", "-1", "$ntweens$", "3"}), 1, "", 0, 0},
+        {"version 38 has slide and shape count", 38,
+         Lines({"$n$", "L", "$g$", "-1", "$t$", "3", "$sl$", "7", "$nsh$", "0"}), 1, "", 0, 7},
+        {"version 43 has the tween unit", 43,
+         Lines({"$n$", "L", "$g$", "0", "$t$", "3", "$tu$", "1", "$sl$", "0", "$ss$", "1", "$nsh$", "0"}), 1, "", 1,
+         0},
+        {"missing name", 94, Lines({"$x$"}), 0, "expected $name$ in CKeyFrame", 0, 0},
+        {"missing group", 94, Lines({"$n$", "L", "$t$"}), 0, "expected $group$ in CKeyFrame", 0, 0},
+        {"missing tweens", 94, Lines({"$n$", "L", "$g$", "-1", "$x$"}), 0, "expected $ntweens$ in CKeyFrame", 0, 0},
+        {"missing tween unit", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$sl$"}), 0,
+         "expected $tu$ in CKeyFrame", 0, 0},
+        {"stream flag 2", 94,
+         Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$tu$", "0", "$sl$", "0", "$ss$", "2"}), 0,
+         "bad value for $ss$ in CKeyFrame", 0, 0},
+        {"group past the end", 94, Lines({"$n$", "L", "$g$", "5"}), 0, "bad value for $group$ in CKeyFrame", 0, 0},
+        {"negative group", 94, Lines({"$n$", "L", "$g$", "-3"}), 0, "bad value for $group$ in CKeyFrame", 0, 0},
+        {"group slot not read yet", 94, Lines({"$n$", "L", "$g$", "1"}), 0, "bad value for $group$ in CKeyFrame",
+         0, 0},
+        {"negative tweens", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "-2"}), 0,
+         "bad value for $ntweens$ in CKeyFrame", 0, 0},
+        {"huge shape count", 94,
+         Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$", "2000000000"}),
+         0, "bad value for $nsh$ in CKeyFrame", 0, 0},
+        {"truncated", 94, Lines({"$n$", "L", "$g$", "-1"}), 0, "expected $ntweens$ in CKeyFrame", 0, 0},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovieFixture f(1);
+        f.movie.SetKeyFrameCount(2);  // slot 1 announced but not read yet
+        f.doc.m_nFileVersion = c.version;
+        FunReader in(c.text, f.doc);
+        CKeyFrame kf(5);
+        kf.CreateInitialState();
+        EXPECT_EQ(kf.Read(in, f.doc), c.result);
+        if (*c.message) {
+            ASSERT_EQ(f.doc.m_Messages.size(), 1u);
+            EXPECT_EQ(f.doc.m_Messages[0], c.message);
+        } else {
+            EXPECT_TRUE(f.doc.m_Messages.empty());
+            EXPECT_EQ(kf.m_nTweenUnit, c.tweenUnit);
+            EXPECT_EQ(kf.m_nSlide, c.slide);
+            EXPECT_EQ(kf.m_nTweens, 3);
+        }
+    }
+}
+
+TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
+    MovieFixture f(2);
+    f.doc.m_nFileVersion = kProgramVersion;
+    // Frame 0 is already grouped under frame 1; frame 1 naming frame 0 closes a loop.
+    f.Frame(0)->SetGroup(f.Frame(1));
+    FunReader in(Lines({"$n$", "G", "$g$", "0"}), f.doc);
+    EXPECT_EQ(f.Frame(1)->CFrameGroup::CKeyFrame::Read(in, f.doc), 0);
+    ASSERT_EQ(f.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(f.doc.m_Messages[0], "bad value for $group$ in CKeyFrame");
+    EXPECT_EQ(f.Frame(1)->GetGroup(), nullptr);
+
+    CFrameGroup group;
+    group.CreateInitialState();
+    FunReader gin(Lines({"$name$", "G", "$x$"}), f.doc);
+    EXPECT_EQ(group.Read(gin, f.doc), 0);
+    EXPECT_EQ(f.doc.m_Messages.back(), "expected $group$ in CFrameGroup");
+}
+
+TEST(SceneRecord, WriteAndReadBack) {
+    BasicMovieContext doc;
+    CScene scene("Intro\r\nPart");
+    scene.SetFrameCount(3);
+    FunWriter out(doc);
+    ASSERT_EQ(scene.Write(out), 1);
+    EXPECT_EQ(out.Text(), Lines({"$sce$", "$n$", "IntroPart", "$s$", "3"}));
+
+    FunReader in(out.Text(), doc);
+    ASSERT_TRUE(in.Expect("$sce$", "test"));
+    CScene back;
+    ASSERT_EQ(back.Read(in), 1);
+    EXPECT_EQ(back.GetName(), "IntroPart");
+    EXPECT_EQ(back.GetFrameCount(), 3);
+
+    scene.m_nValid = 0;
+    FunWriter none(doc);
+    EXPECT_EQ(scene.Write(none), 0);
+    EXPECT_TRUE(none.Text().empty());
+    ASSERT_EQ(doc.m_Traces.size(), 1u);
+    EXPECT_EQ(doc.m_Traces[0], "bad scene pointer");
+
+    const struct {
+        std::string text;
+        const char* message;
+    } bad[] = {
+        {Lines({"$name$", "x"}), "expected $n$ in CScene"},
+        {Lines({"$n$", "x", "$c$"}), "expected $s$ in CScene"},
+        {Lines({"$n$", "x", "$s$", "-4"}), "bad value for $s$ in CScene"},
+    };
+    for (const auto& b : bad) {
+        BasicMovieContext d;
+        FunReader r(b.text, d);
+        CScene s;
+        EXPECT_EQ(s.Read(r), 0);
+        ASSERT_EQ(d.m_Messages.size(), 1u);
+        EXPECT_EQ(d.m_Messages[0], b.message);
+    }
+}
+
+TEST(Scenes, ScenesPartitionTheKeyFrames) {
+    SceneList scenes;
+    EXPECT_FALSE(scenes.ScenesActive());
+    for (int count : {2, 3, 1}) {
+        auto s = std::make_unique<CScene>("s");
+        s->SetFrameCount(count);
+        scenes.AddScene(std::move(s));
+    }
+    const struct {
+        int scene, start, end;
+    } spans[] = {{0, 0, 2}, {1, 2, 5}, {2, 5, 6}};
+    for (const auto& s : spans) {
+        EXPECT_EQ(scenes.GetSceneStart(s.scene), s.start);
+        EXPECT_EQ(scenes.GetSceneEnd(s.scene), s.end);
+    }
+    EXPECT_EQ(scenes.FindSceneOfFrame(4), 1);
+    EXPECT_EQ(scenes.FindSceneOfFrame(99), 2);
+    EXPECT_EQ(scenes.TotalFrameCount(), 6);
+
+    // Counts read from a document cannot make the sums overflow.
+    scenes.GetScene(0)->SetFrameCount(2147483647);
+    scenes.GetScene(1)->SetFrameCount(2147483647);
+    EXPECT_EQ(scenes.GetSceneEnd(2), 2147483647);
+}
+
+TEST(Scenes, CloneCarriesClipboardFramesWithTheirActions) {
+    CScene scene("copy");
+    scene.SetFrameCount(2);
+    auto kf = std::make_unique<CKeyFrame>();
+    kf->CreateInitialState();
+    kf->AddAction(std::make_unique<TestAction>());
+    scene.m_ClipKeyFrames.push_back(std::move(kf));
+    std::unique_ptr<CScene> copy = scene.Clone();
+    EXPECT_EQ(copy->GetName(), "copy");
+    EXPECT_EQ(copy->GetFrameCount(), 2);
+    ASSERT_EQ(copy->m_ClipKeyFrames.size(), 1u);
+    EXPECT_EQ(copy->m_ClipKeyFrames[0]->GetActionCount(), 1);
+}
+
+TEST(Scenes, GuardPutsTheCurrentMovieBackOnEveryPath) {
+    BasicMovieContext doc;
+    CFunMovie main;
+    doc.SetCurrentMovie(nullptr, &main);
+    auto* nested = new CFunMovie;
+    CFunMovieHolder holder(nested);
+    holder.AddRef();
+    {
+        CurrentSceneGuard guard(doc);
+        EXPECT_EQ(guard.SelectScene(&holder), &holder);
+        EXPECT_EQ(doc.GetCurrentMovie(), nested);
+        guard.SelectScene(nullptr);
+        EXPECT_EQ(doc.GetCurrentMovie(), nullptr);
+    }
+    EXPECT_EQ(doc.GetCurrentMovie(), &main);
+    EXPECT_EQ(doc.PeekCurrentMovieHolder(), nullptr);
+    try {
+        CurrentSceneGuard guard(doc);
+        guard.SelectScene(&holder);
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(doc.GetCurrentMovie(), &main);
+    holder.Release();
+}
+
+}  // namespace
+}  // namespace glim::test
