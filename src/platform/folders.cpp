@@ -55,6 +55,7 @@ bool ValidNamePart(std::string_view s) { return s.find('/') == std::string_view:
 
 struct PrivateTemp {
   fs::path folder;
+  pid_t owner = ::getpid();
   PrivateTemp() {
     std::string base = EnvOrEmpty("TMPDIR");
     if (base.empty() || base[0] != '/') base = "/tmp";
@@ -62,7 +63,8 @@ struct PrivateTemp {
     if (::mkdtemp(templ.data())) folder = templ; // mkdtemp creates 0700
   }
   ~PrivateTemp() {
-    if (!folder.empty()) {
+    // A forked child that exits normally must not take its parent's folder away.
+    if (!folder.empty() && ::getpid() == owner) {
       std::error_code ec;
       fs::remove_all(folder, ec);
     }
@@ -162,9 +164,16 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec) {
     ec = std::make_error_code(std::errc::invalid_argument);
     return false;
   }
-  fs::path folder = target.parent_path();
+  // Replacing a symbolic link replaces the file it points to, not the link.
+  fs::path real = target;
+  if (fs::is_symlink(target, ec)) {
+    real = fs::weakly_canonical(target, ec);
+    if (ec) return false;
+  }
+  ec.clear();
+  fs::path folder = real.parent_path();
   if (folder.empty()) folder = ".";
-  fs::path temp = CreateUniqueTempFileIn(folder, "." + target.filename().string() + ".", ".tmp", ec);
+  fs::path temp = CreateUniqueTempFileIn(folder, "." + real.filename().string() + ".", ".tmp", ec);
   if (temp.empty()) return false;
   int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) {
@@ -176,7 +185,7 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec) {
   // usual 0666 less the umask.
   struct stat st {};
   mode_t mode;
-  if (::stat(target.c_str(), &st) == 0) {
+  if (::stat(real.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);
@@ -185,7 +194,7 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec) {
   }
   ::fchmod(fd, mode);
   m_fd = fd;
-  m_target = target;
+  m_target = real;
   m_temp = temp;
   return true;
 }

@@ -128,6 +128,16 @@ TEST(AtomicReplace, UnfinishedWriteLeavesPreviousFileWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+TEST(AtomicReplace, ALinkedFileIsReplacedThroughTheLink) {
+  TempDir dir;
+  fs::create_directory(dir / "real");
+  WriteFile(dir / "real/brantelle.ini", "old");
+  fs::create_symlink(dir / "real/brantelle.ini", dir / "link.ini");
+  ASSERT_TRUE(ReplaceFileAtomically(dir / "link.ini", "new"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+  EXPECT_EQ(ReadFile(dir / "real/brantelle.ini"), "new");
+}
+
 TEST(AtomicReplace, MissingFolderIsReported) {
   TempDir dir;
   std::error_code ec;
