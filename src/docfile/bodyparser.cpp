@@ -45,16 +45,27 @@ bool BodyParse::ReadListIndex(CountedList list, int listSize, const FunTag& tag,
   return ResolveIndex(v, list, listSize, tag, className, entry);
 }
 
-void BodyParse::PushBaseCounts(const BaseCounts& nestedBase) {
-  m_savedBase.push_back(Doc().m_Base);
-  Doc().m_Base = nestedBase;
+void BodyParse::PushNested(CFunMovieHolder* holder, CFunMovie* movie,
+                           const BaseCounts& nestedBase) {
+  FunDocContext& doc = Doc();
+  m_enclosing.push_back({doc.PeekCurrentMovieHolder(), doc.GetCurrentMovie(), doc.m_Base});
+  doc.SetCurrentMovie(holder, movie);
+  doc.m_Base = nestedBase;
 }
 
-bool BodyParse::PopBaseCounts() {
-  if (m_savedBase.empty()) return false;
-  Doc().m_Base = m_savedBase.back();
-  m_savedBase.pop_back();
+bool BodyParse::PopNested() {
+  if (m_enclosing.empty()) return false;
+  const Enclosing& e = m_enclosing.back();
+  Doc().SetCurrentMovie(e.holder, e.movie);
+  Doc().m_Base = e.base;
+  m_enclosing.pop_back();
   return true;
+}
+
+std::vector<CFunMovie*> BodyParse::EnclosingMovies() const {
+  std::vector<CFunMovie*> movies;
+  for (const Enclosing& e : m_enclosing) movies.push_back(e.movie);
+  return movies;
 }
 
 namespace {

@@ -96,11 +96,13 @@ class BodyParse {
   bool ReadListIndex(CountedList list, int listSize, const FunTag& tag,
                      std::string_view className, int& entry, bool allowNone = true);
 
-  // Nested movies: the enclosing movie's base counts are kept while the
-  // nested one is read, and restored when it ends.
-  void PushBaseCounts(const BaseCounts& nestedBase);
-  bool PopBaseCounts();  // false when no nested movie is open
-  int NestingDepth() const { return static_cast<int>(m_savedBase.size()); }
+  // Nested movies: the enclosing movie, its holder and its base counts are
+  // kept while the nested one is read, and made current again when it ends.
+  void PushNested(CFunMovieHolder* holder, CFunMovie* movie, const BaseCounts& nestedBase);
+  bool PopNested();  // false when no nested movie is open
+  int NestingDepth() const { return static_cast<int>(m_enclosing.size()); }
+  // The movies enclosing the current one, outermost first.
+  std::vector<CFunMovie*> EnclosingMovies() const;
 
   // Set by the end tags.
   bool ended = false;
@@ -108,7 +110,12 @@ class BodyParse {
  private:
   FunReader& m_in;
   CFunFile& m_reader;
-  std::vector<BaseCounts> m_savedBase;
+  struct Enclosing {
+    CFunMovieHolder* holder;
+    CFunMovie* movie;
+    BaseCounts base;
+  };
+  std::vector<Enclosing> m_enclosing;
 };
 
 // A handler reads the record after its tag line; false after its message

@@ -42,8 +42,9 @@ class CFunFile {
   virtual bool ReadDocument();
   // Reads and discards the detail tokens of a key frame.
   virtual bool ParseKeyFrameDetails(FunReader& in);
-  // Gives a just-read state to the state of its group in the key frame.
-  virtual bool PlaceInGroup(ShapeByFrame* state, CKeyFrame* keyFrame) = 0;
+  // Gives a just-read state to the state of its group in the key frame;
+  // true (having moved from `state`) when a group took it.
+  virtual bool PlaceInGroup(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) = 0;
   virtual void RestoreCurrentMovie();
   // Files a state that no group took: moves from `state` when it keeps it;
   // what it leaves there the caller frees.

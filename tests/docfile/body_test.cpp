@@ -160,12 +160,13 @@ TEST(Body, NestedMoviesKeepTheEnclosingBaseCounts) {
   FunReader in("", doc);
   BodyParse p(in, reader);
   BaseCounts nested;
-  p.PushBaseCounts(nested);
-  EXPECT_EQ(doc.m_Base.m_nBaseFonts, 0);
+  nested.m_nBaseFonts = 1;
+  p.PushNested(nullptr, nullptr, nested);
+  EXPECT_EQ(doc.m_Base.m_nBaseFonts, 1);
   EXPECT_EQ(p.NestingDepth(), 1);
-  EXPECT_TRUE(p.PopBaseCounts());
+  EXPECT_TRUE(p.PopNested());
   EXPECT_EQ(doc.m_Base.m_nBaseFonts, 4);
-  EXPECT_FALSE(p.PopBaseCounts());
+  EXPECT_FALSE(p.PopNested());
 }
 
 TEST(Body, ATagRegisteredTwiceKeepsItsFirstHandler) {

@@ -24,7 +24,7 @@ class PlainReader : public CFunFile {
   PlainReader(FunDocContext& doc, std::string file, bool open = true)
       : CFunFile(doc, std::move(file)), m_open(open) {}
   bool IsDocumentOpen() const override { return m_open; }
-  bool PlaceInGroup(ShapeByFrame*, CKeyFrame*) override { return false; }
+  bool PlaceInGroup(std::unique_ptr<ShapeByFrame>&, CKeyFrame*) override { return false; }
   void AddToKeyFrame(std::unique_ptr<ShapeByFrame>&, CKeyFrame*) override {}
   void AddBone(std::unique_ptr<CBonesByFrame>&, CSkeleton*) override {}
 

@@ -1,0 +1,151 @@
+#include "docfile/movie/filedocument.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "docfile/docheader.h"
+#include "docfile/docio.h"
+#include "docfile/funwriter.h"
+#include "docfile/movie/funfilekinds.h"
+#include "docfile/movie/moviesection.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/movie_objects.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+FileDocument::FileDocument() { ResetMainMovie(std::make_unique<CFunMovie>()); }
+
+FileDocument::~FileDocument() { ResetMainMovie(nullptr); }
+
+void FileDocument::ResetMainMovie(std::unique_ptr<CFunMovie> movie) {
+  if (m_pMainHolder) {
+    // The holder deletes its movie once its last reference goes.
+    m_pMainHolder->Release();
+    m_pMainHolder.reset();
+    m_pMainMovie = nullptr;
+  }
+  SetCurrentMovie(nullptr, nullptr);
+  if (!movie) return;
+  m_pMainMovie = movie.release();
+  m_pMainMovie->SetDocument(this);
+  m_pMainMovie->m_bMainMovie = 1;
+  m_pMainHolder = std::make_unique<CFunMovieHolder>(m_pMainMovie);
+  m_pMainHolder->m_bRoot = 1;
+  m_pMainHolder->AddRef();
+  SetCurrentMovie(m_pMainHolder.get(), m_pMainMovie);
+}
+
+bool FileDocument::WriteText(std::string& text) {
+  FunWriter out(*this);
+  m_nSaveCounter = 0;
+  m_SavedMovies.clear();
+  bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
+  if (ok && GetScenes()) {
+    for (const auto& scene : GetScenes()->m_Scenes) {
+      if (!scene || !scene->Write(out)) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this);
+  if (!ok) {
+    ShowMessage("Problem encountered. Movie cannot be saved.");
+    return false;
+  }
+  out.Tag("$end$");
+  text = out.TakeText();
+  return true;
+}
+
+bool FileDocument::Save(const std::string& path) {
+  std::string text;
+  if (!WriteText(text)) return false;
+  if (!SaveDocumentText(path, text, m_bSaveCompressed)) {
+    ShowMessage("Could not create the file " + path);
+    return false;
+  }
+  return true;
+}
+
+bool FileDocument::OpenWith(const std::string& path, std::string* text) {
+  // The read builds a new movie; the current one stays until it succeeded.
+  CFunMovie* oldMovie = m_pMainMovie;
+  CFunMovieHolder* oldHolder = m_pMainHolder.get();
+  auto fresh = std::make_unique<CFunMovie>();
+  fresh->SetDocument(this);
+  CFunMovieHolder freshHolder(fresh.get());
+  freshHolder.m_bRoot = 1;
+  SetCurrentMovie(&freshHolder, fresh.get());
+  SceneList* scenes = GetScenes();
+  std::vector<std::unique_ptr<CScene>> oldScenes;
+  if (scenes) oldScenes = std::exchange(scenes->m_Scenes, {});
+
+  CFunFileDocument reader(*this, path);
+  bool ok = text ? reader.ReadDocumentText(std::move(*text)) : reader.ReadDocument();
+  freshHolder.m_pMovie = nullptr;  // the movie's owner is decided below
+  if (!ok) {
+    if (scenes) scenes->m_Scenes = std::move(oldScenes);
+    SetCurrentMovie(oldHolder, oldMovie);
+    fresh->DeleteContents();
+    return false;
+  }
+  ResetMainMovie(std::move(fresh));
+  return true;
+}
+
+bool FileDocument::Open(const std::string& path) { return OpenWith(path, nullptr); }
+
+bool FileDocument::OpenText(std::string text) { return OpenWith("", &text); }
+
+// ---- lists of the current movie ----
+
+int FileDocument::GetShapeParentCount() const {
+  CFunMovie* m = GetCurrentMovie();
+  return m ? m->GetShapeParentCount() : 0;
+}
+
+CShapeParent* FileDocument::GetShapeParent(int entry) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || entry < 0 || entry >= m->GetShapeParentCount()) return nullptr;
+  return m->m_ShapeParents[static_cast<size_t>(entry)].get();
+}
+
+int FileDocument::FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || !parent) return -1;
+  if (bAllParent) return m->FindShapeParentIndex(parent);
+  auto it = std::find(m->m_CopyShapeParents.begin(), m->m_CopyShapeParents.end(), parent);
+  return it == m->m_CopyShapeParents.end()
+             ? -1
+             : static_cast<int>(it - m->m_CopyShapeParents.begin());
+}
+
+void FileDocument::AddShapeParent(std::unique_ptr<CShapeParent> parent) {
+  if (CFunMovie* m = GetCurrentMovie()) m->AddShapeParent(std::move(parent));
+}
+
+int FileDocument::GetBitmapCount() const {
+  CFunMovie* m = GetCurrentMovie();
+  return m ? m->GetShapeBitmapCount() : 0;
+}
+
+CShapeBitmap* FileDocument::GetBitmap(int entry) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || entry < 0 || entry >= m->GetShapeBitmapCount()) return nullptr;
+  return m->GetShapeBitmap(entry);
+}
+
+int FileDocument::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || !bitmap) return -1;
+  if (bAllParent) return m->FindShapeBitmapIndex(bitmap);
+  auto it = std::find(m->m_CopyShapeBitmaps.begin(), m->m_CopyShapeBitmaps.end(), bitmap);
+  return it == m->m_CopyShapeBitmaps.end()
+             ? -1
+             : static_cast<int>(it - m->m_CopyShapeBitmaps.begin());
+}
+
+}  // namespace glim

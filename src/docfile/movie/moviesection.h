@@ -1,0 +1,53 @@
+#pragma once
+// The movie section of a document: "$fnm$", the movie's own tokens, the sizes
+// of its nine lists and the lists themselves; the nested movies that symbols
+// hold, read in place between "$mc$" and "$mce$".
+//
+// Body tags registered here: "$fnm$", "$kf$"/"$keyframe$", "$gf$"/"$groupframe$",
+// "$fs$"/"$framesound$", "$sce$", "$mc$", "$mce$".
+
+#include <string>
+
+#include "docfile/fundoccontext.h"
+
+namespace glim {
+
+class BodyParse;
+class CFunMovie;
+class CFunMovieHolder;
+class FunReader;
+class FunWriter;
+class MovieContext;
+
+// Writes the movie's section (nothing for a component movie). The holder is
+// made the document's current one while the objects write themselves. False
+// after the failing list's message went to the bug-report trace.
+bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieContext& doc);
+
+// Reads the movie's own tokens after "$fnm$" ("$si$", "$nr$", "$des$", "$lnk$")
+// and appends the movie to the document's list of movies read.
+bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc);
+
+// Nested movies of symbols. EnterNestedMovie makes the holder's movie the
+// document's current movie with base counts from its lists; it refuses (with
+// "bad value for <tag> in <className>") a movie that is already being read
+// further out, which would nest a movie in itself. LeaveNestedMovie goes back
+// to the enclosing movie; false when no nested movie is open.
+bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag,
+                      const char* className);
+bool LeaveNestedMovie(BodyParse& parse);
+
+// True when `movie` is the document's current movie or encloses it in the
+// read under way (a reference to it from inside would make a cycle).
+bool IsMovieOpenForReading(BodyParse& parse, const CFunMovie* movie);
+
+// The movie a symbol names by its save number ("$mci$"): entry n - 1 of the
+// document's movies read so far. Checks the number and refuses a movie that
+// is open for reading; 0 gives none.
+bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className,
+                       CFunMovie*& movie);
+
+// Sizes of the eight counted lists of a movie, as base counts.
+BaseCounts ListSizesOf(const CFunMovie& movie);
+
+}  // namespace glim
