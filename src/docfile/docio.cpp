@@ -1,16 +1,10 @@
 #include "docfile/docio.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zlib.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
-#include <vector>
 
 #include "docfile/funtext.h"
+#include "platform/folders.h"
+#include "platform/gzfile.h"
 
 namespace glim {
 
@@ -28,67 +22,6 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
-// Unpacks gzip data (one or more members) into text; false when the data is
-// damaged or ends early.
-bool Gunzip(const std::string& in, std::string& out) {
-  z_stream zs{};
-  if (inflateInit2(&zs, 15 + 16) != Z_OK) return false;
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-  zs.avail_in = static_cast<uInt>(in.size());  // documents stay far below 4 GB
-  out.clear();
-  out.reserve(in.size() * 4);
-  constexpr size_t kChunk = 65535;
-  bool ok = false;
-  for (;;) {
-    size_t used = out.size();
-    out.resize(used + kChunk);
-    zs.next_out = reinterpret_cast<Bytef*>(out.data() + used);
-    zs.avail_out = static_cast<uInt>(kChunk);
-    int rc = inflate(&zs, Z_NO_FLUSH);
-    out.resize(used + (kChunk - zs.avail_out));
-    if (rc == Z_STREAM_END) {
-      // Another gzip member may follow.
-      if (zs.avail_in >= 2 && zs.next_in[0] == 31 && zs.next_in[1] == 139) {
-        if (inflateReset(&zs) != Z_OK) break;
-        continue;
-      }
-      ok = true;
-      break;
-    }
-    if (rc != Z_OK) break;  // includes Z_BUF_ERROR: the data ended early
-  }
-  inflateEnd(&zs);
-  return ok;
-}
-
-bool Gzip(const std::string& in, std::string& out) {
-  z_stream zs{};
-  if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-    return false;
-  out.resize(deflateBound(&zs, static_cast<uLong>(in.size())));
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-  zs.avail_in = static_cast<uInt>(in.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  int rc = deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return rc == Z_STREAM_END;
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 DocLoadError LoadDocumentText(const std::string& path, std::string& text) {
@@ -102,8 +35,8 @@ DocLoadError LoadDocumentText(const std::string& path, std::string& text) {
       static_cast<unsigned char>(bytes[1]) != 139 || bytes[2] != 8) {
     return DocLoadError::UnknownFormat;
   }
-  std::string unpacked;
-  if (!Gunzip(bytes, unpacked)) return DocLoadError::ExpandFailed;
+  std::string unpacked, error;
+  if (!platform::GunzipBytes(bytes, unpacked, error)) return DocLoadError::ExpandFailed;
   bytes.clear();
   bytes.shrink_to_fit();
   text = docfile::DocumentTextToUtf8(std::move(unpacked));
@@ -122,24 +55,12 @@ std::string DocLoadMessage(DocLoadError error) {
 }
 
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress) {
-  std::string packed;
-  if (compress && !Gzip(text, packed)) return false;
-  const std::string& data = compress ? packed : text;
-
-  std::string tmp = path + ".XXXXXX";
-  std::vector<char> name(tmp.begin(), tmp.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-  // mkstemp makes the file 0600; a document gets the usual mode.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(name.data(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(name.data());
-  return ok;
+  if (compress) {
+    std::string error;
+    return platform::WriteGzFile(path, text, error);
+  }
+  std::error_code ec;
+  return platform::ReplaceFileAtomically(path, text, ec);
 }
 
 }  // namespace glim

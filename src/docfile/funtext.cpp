@@ -1,5 +1,7 @@
 #include "docfile/funtext.h"
 
+#include "platform/codepage.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -152,50 +154,10 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-namespace {
-
-// Windows-1252 0x80..0x9F; the five undefined bytes keep their C1 value.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-void AppendUtf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-}  // namespace
-
-std::string Windows1252ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    unsigned c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else if (c < 0xA0) {
-      AppendUtf8(out, kCp1252High[c - 0x80]);
-    } else {
-      AppendUtf8(out, c);
-    }
-  }
-  return out;
-}
-
 std::string DocumentTextToUtf8(std::string text) {
+  // The common case, pure UTF-8 (mostly ASCII), is checked here without a copy.
   if (IsValidUtf8(text)) return text;
-  return Windows1252ToUtf8(text);
+  return platform::DecodeDocumentBytes(text);
 }
 
 bool HasLineBreak(std::string_view value) {

@@ -27,9 +27,6 @@ double ParseRealLoose(std::string_view line);
 std::optional<int> ParseIntStrict(std::string_view line);
 
 bool IsValidUtf8(std::string_view bytes);
-// Windows-1252 bytes to UTF-8 (bytes that code page leaves undefined map to
-// the C1 control of the same value, as the system's converter does).
-std::string Windows1252ToUtf8(std::string_view bytes);
 // The text of a document as UTF-8: unchanged when it is valid UTF-8, else
 // converted from Windows-1252.
 std::string DocumentTextToUtf8(std::string text);
