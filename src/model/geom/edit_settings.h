@@ -17,6 +17,10 @@ struct EditSettings {
     int pointsEdited = 0;
     int pointHit = 0;
     IPoint lastPointView;
+    int pointToolFlagA = 0;   // cleared when a curve is extended from an end
+    int pointToolFlagB = 0;   // set when a curve is extended from an end
+    // The current key frame's notification that a vertex is about to go.
+    void (*vertexRemoved)(void* vertex) = nullptr;
 };
 
 EditSettings& Editor();

@@ -94,10 +94,6 @@ void ShapeByFrame::AddSelectedCount(int* count) const {
     if (count && IsSelectedAndEditable()) ++*count;
 }
 
-void ShapeByFrame::AddVertex(CVertexByFrame* /*v*/) {
-    // States without points ignore vertices; the caller keeps them.
-}
-
 void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent) {
     if (m_pShapeParent == oldParent && oldParent != newParent) SetShapeParent(newParent);
 }
@@ -105,7 +101,7 @@ void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent
 int ShapeByFrame::DeleteSelectedPoints(int* /*allDeleted*/) { return 0; }
 
 int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint, float, float, float,
-                            float) const {
+                            float, float, float, float, float, int) const {
     left = 1.0f;
     top = 1.0f;
     right = 2.0f;
@@ -113,7 +109,8 @@ int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom
     return 0;
 }
 
-int ShapeByFrame::GetBoundsRect(IRect& rect, FPoint, float, float, float, float) const {
+int ShapeByFrame::GetBoundsRect(IRect& rect, FPoint, float, float, float, float, float, float, float, float,
+                                int) const {
     rect = IRect{1, 1, 2, 2};
     return 0;
 }
@@ -257,11 +254,5 @@ void ShapeByFrame::RecolourIfFound(CFunDoc* /*doc*/, int, ColorRef, std::uint32_
 void ShapeByFrame::CountNeededTweens(int* count, int) const {
     if (count) ++*count;
 }
-
-int ShapeByFrame::Write(std::ostream& /*out*/, CFunDoc* /*doc*/, bool /*bAllParent*/) {
-    return m_nValid == 1 ? 1 : 0;
-}
-
-int ShapeByFrame::Read(std::istream& /*in*/, CFunDoc* /*doc*/, std::string& /*line*/) { return 0; }
 
 }  // namespace glim

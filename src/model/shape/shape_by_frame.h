@@ -6,7 +6,6 @@
 // feature (0, null, nothing).
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 
 #include "model/geom/geom_types.h"
@@ -92,8 +91,8 @@ public:
     virtual void CopyBonesFrom(const ShapeByFrame* /*other*/) {}
 
     // ---- persistence ---------------------------------------------------
-    virtual int Write(std::ostream& out, CFunDoc* doc, bool bAllParent);
-    virtual int Read(std::istream& in, CFunDoc* doc, std::string& line);
+    virtual int Write(FunWriter& out, FunDocContext& doc, bool bAllParent);
+    virtual int Read(FunReader& in, FunDocContext& doc);
 
     // ---- selection -----------------------------------------------------
     int IsSelected() const;
@@ -121,7 +120,9 @@ public:
     virtual CVertexByFrame* GetVertex(int /*i*/) const { return nullptr; }
     int GetPointCount() const { return GetVertexCount(); }
     virtual CVertexByFrame* FindVertexOfParent(const CVertexParent* /*vp*/) const { return nullptr; }
-    virtual void AddVertex(CVertexByFrame* v);
+    // Vertex states take ownership and answer 1; others answer 0 and the
+    // caller keeps the vertex.
+    virtual int AddVertex(CVertexByFrame* /*v*/) { return 0; }
     virtual void AddPoint(float /*x*/, float /*y*/, int /*kind*/ = 0) {}
     virtual void ReplaceVertexParent(CShapeParent* /*shape*/, CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);
@@ -153,10 +154,16 @@ public:
     virtual float GetWidth() const { return 0.0f; }
     // Bounds in stage pixels for the given origin and scale; the default is
     // the rectangle (1, 1, 2, 2).
+    // The point transform: u = (x + g) * zoom * scale, v likewise with h;
+    // X = m0 u + m3 v + zoom * tx, Y = m2 u + m1 v + zoom * ty, plus the
+    // origin. With translationIntoOffset the translation joins (g, h).
     virtual int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {},
-                          float sx = 1.0f, float sy = 1.0f, float tx = 1.0f, float ty = 1.0f) const;
-    virtual int GetBoundsRect(IRect& rect, FPoint origin = {}, float sx = 1.0f, float sy = 1.0f,
-                              float tx = 1.0f, float ty = 1.0f) const;
+                          float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f,
+                          float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
+                          int translationIntoOffset = 0) const;
+    virtual int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f,
+                              float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
+                              float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const;
     virtual int MoveBy(float dx, float dy);
     int MoveByScaled(float dx, float dy, float zoom) { return MoveBy(dx / zoom, dy / zoom); }
     int MoveByScaledInt(int dx, int dy, float zoom) {

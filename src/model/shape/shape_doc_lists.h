@@ -27,6 +27,10 @@ public:
     // Files a shape parent that was just read (first empty entry or appended).
     virtual void AddShapeParent(std::unique_ptr<CShapeParent> parent) = 0;
 
+    // A state was written with a missing parent: the save command then tells
+    // the user that the save had a problem.
+    virtual void NoteSaveProblem() {}
+
     // Bitmaps of the current movie, likewise.
     virtual int GetBitmapCount() const { return 0; }
     virtual CShapeBitmap* GetBitmap(int /*entry*/) const { return nullptr; }

@@ -7,6 +7,9 @@
 namespace glim {
 
 class CFunDoc;
+class FunDocContext;
+class FunWriter;
+class FunReader;
 class CFunMovie;
 class CFunMovieHolder;
 class CKeyFrame;

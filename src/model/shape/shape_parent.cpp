@@ -96,11 +96,6 @@ CShapeParent* CShapeParent::GetLinkedShapeParent() const {
     return m_pLinkedState ? m_pLinkedState->GetShapeParent() : nullptr;
 }
 
-void CShapeParent::AddVertexParent(CVertexParent* /*vp*/) {
-    // Kinds without vertices ignore vertex parents; the caller keeps the
-    // ownership in that case.
-}
-
 void CShapeParent::ForEachPoint() {
     const int n = GetVertexParentCount();
     for (int i = 0; i < n; ++i) ApplyToPoint(i);
@@ -199,11 +194,5 @@ int CShapeParent::HasMotionScriptOfKind(int generation) const {
 }
 int CShapeParent::Has3dEffect() const { return AnyOf(m_Effects[3], EffectKindHooks::is3dEffect); }
 int CShapeParent::HasFilter() const { return AnyOf(m_Effects[4], EffectKindHooks::isFilter); }
-
-// ---- persistence (base record) ------------------------------------------
-
-int CShapeParent::Save(std::ostream& /*out*/, CFunDoc* /*doc*/) { return m_nValid == 1 ? 1 : 0; }
-
-int CShapeParent::Read(std::istream& /*in*/, CFunDoc* /*doc*/, std::string& /*line*/) { return 0; }
 
 }  // namespace glim

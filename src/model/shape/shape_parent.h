@@ -3,7 +3,6 @@
 // the shape is a ShapeByFrame that points back here; the parent counts them.
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,9 @@ public:
     CShapeParent(const CShapeParent&) = delete;
     CShapeParent& operator=(const CShapeParent&) = delete;
 
+    // Class name used in reports ("NSidedShape", ...).
+    virtual const char* KindName() const { return "unknown"; }
+
     // ---- copying -------------------------------------------------------
     virtual void CopyTo(CShapeParent* target) const;
     virtual CShapeParent* Clone() const { return nullptr; }
@@ -30,8 +32,8 @@ public:
     // ---- persistence ---------------------------------------------------
     // Base record; kinds write their class tag first and their own tokens
     // after. 1 on success, 0 on failure.
-    virtual int Save(std::ostream& out, CFunDoc* doc);
-    virtual int Read(std::istream& in, CFunDoc* doc, std::string& line);
+    virtual int Save(FunWriter& out, FunDocContext& doc, bool bAllParent);
+    virtual int Read(FunReader& in, FunDocContext& doc);
 
     // ---- name ----------------------------------------------------------
     void GetName(std::string& out) const { out = m_Name; }
@@ -233,9 +235,11 @@ public:
     virtual int GetVertexParentCount() const { return 0; }
     virtual CVertexParent* GetVertexParent(int /*i*/) const { return nullptr; }
     virtual int FindVertexParent(const CVertexParent* /*vp*/) const { return -1; }
-    virtual void AddVertexParent(CVertexParent* vp);
-    virtual void InsertVertexParentAt(int /*i*/, CVertexParent* vp) { AddVertexParent(vp); }
-    virtual void InsertVertexParentBefore(CVertexParent* /*before*/, CVertexParent* vp) { AddVertexParent(vp); }
+    // Vertex shapes take ownership and answer 1; other kinds answer 0 and
+    // the caller keeps the vertex parent.
+    virtual int AddVertexParent(CVertexParent* /*vp*/) { return 0; }
+    virtual int InsertVertexParentAt(int /*i*/, CVertexParent* /*vp*/) { return 0; }
+    virtual int InsertVertexParentBefore(CVertexParent* /*vp*/, CVertexParent* /*before*/) { return 0; }
     virtual void RemoveVertexParentAt(int /*i*/) {}
     void RemoveVertexParent(int i) { RemoveVertexParentAt(i); }
     virtual void ReplaceVertexParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
@@ -348,6 +352,9 @@ struct EffectKindHooks {
     static inline int (*isFilter)(const CEffect*) = nullptr;
     static inline CEffect* (*clone)(const CEffect*) = nullptr;
     static inline CMotionPath* (*cloneMotionPath)(const CMotionPath*) = nullptr;
+    // Writers of the effect records and of the motion path; 1 on success.
+    static inline int (*write)(const CEffect*, FunWriter&, FunDocContext&) = nullptr;
+    static inline int (*writeMotionPath)(const CMotionPath*, FunWriter&, FunDocContext&) = nullptr;
 };
 
 }  // namespace glim

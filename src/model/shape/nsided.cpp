@@ -1,0 +1,305 @@
+#include "model/shape/nsided.h"
+
+#include "docfile/bodyparser.h"
+#include "docfile/funfile.h"
+#include "docfile/funreader.h"
+#include "docfile/funwriter.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_doc_lists.h"
+
+namespace glim {
+
+// ============================================================================
+// NSidedShape
+// ============================================================================
+
+NSidedShape::~NSidedShape() { SetShapeBitmap(nullptr); }
+
+void NSidedShape::SetShapeBitmap(CShapeBitmap* bitmap) {
+    if (bitmap == m_pShapeBitmap) return;
+    if (bitmap) bitmap->AddRef();
+    if (m_pShapeBitmap) m_pShapeBitmap->Release();
+    m_pShapeBitmap = bitmap;
+}
+
+bool NSidedShape::ReplaceBitmapIfUsed(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap) {
+    if (m_pShapeBitmap != oldBitmap) return false;
+    SetShapeBitmap(newBitmap);
+    return true;
+}
+
+void NSidedShape::CopyTo(CShapeParent* target) const {
+    ShapeWV::CopyTo(target);
+    if (auto* t = dynamic_cast<NSidedShape*>(target)) {
+        t->SetShapeBitmap(m_pShapeBitmap);
+        t->SetMorphHintPu(m_bMorphHintPu);
+        t->SetNotPureRotation(m_bNotPureRotation);
+    }
+}
+
+CShapeParent* NSidedShape::Clone() const {
+    auto* p = new NSidedShape();
+    CopyTo(p);
+    return p;
+}
+
+CShapeParent* NSidedShape::CloneWithName(const std::string& name) const {
+    auto* p = new NSidedShape();
+    CopyTo(p);
+    p->SetName(name);
+    return p;
+}
+
+int NSidedShape::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (m_nValid != 1) {
+        out.BadPointer("NSidedShape");
+        return 0;
+    }
+    out.Tag("$np$");
+    int index = -1;
+    if (m_pShapeBitmap) {
+        ShapeDocLists* lists = ListsOf(doc);
+        index = lists ? lists->FindBitmapIndex(m_pShapeBitmap, bAllParent) : -1;
+        if (index < 0) {
+            out.Fail(bAllParent ? "NSidedShape: bAllParent = TRUE, finding index for m_pShapeBitmap, Index < 0"
+                                : "NSidedShape: bAllParent = FALSE, finding index for m_pShapeBitmap, Index < 0");
+            return 0;
+        }
+    }
+    out.TagInt("$bm$", index);
+    out.TagInt("$pu$", m_bMorphHintPu);
+    out.TagInt("$nu$", m_bNotPureRotation);
+    return ShapeWV::Save(out, doc, bAllParent);
+}
+
+int NSidedShape::Read(FunReader& in, FunDocContext& doc) {
+    static const char* const kCls = "NSidedShape";
+    const int version = in.FileVersion();
+    if (version > 6) {
+        ShapeDocLists* lists = ListsOf(doc);
+        int i = 0;
+        if (!in.TagInt("$bm$", kCls, i)) return 0;
+        if (i != -1) {
+            const long long entry = static_cast<long long>(i) + doc.m_Base.m_nBaseBitmaps;
+            const int count = lists ? lists->GetBitmapCount() : 0;
+            if (i < 0 || entry >= count) {
+                in.BadValue("$bm$", kCls);
+                return 0;
+            }
+            CShapeBitmap* b = lists->GetBitmap(static_cast<int>(entry));
+            if (b && !lists->IsBitmapMissing(b)) SetShapeBitmap(b);
+        }
+    }
+    if (version > 54) {
+        bool pu = false, nu = false;
+        if (!in.TagFlag("$pu$", kCls, pu)) return 0;
+        m_bMorphHintPu = pu ? 1 : 0;
+        if (!in.TagFlag("$nu$", kCls, nu)) return 0;
+        m_bNotPureRotation = nu ? 1 : 0;
+    }
+    return ShapeWV::Read(in, doc);
+}
+
+// ============================================================================
+// NSidedByFrame
+// ============================================================================
+
+NSidedByFrame::NSidedByFrame(CShapeParent* parent, ColorRef body, std::uint32_t borderThickness, ColorRef border,
+                             int filled) {
+    SetShapeParent(parent);
+    m_BodyColor = body;
+    m_nBorderThickness = borderThickness;
+    m_BorderColor = border;
+    m_bFilled = filled ? 1 : 0;
+}
+
+NSidedByFrame::~NSidedByFrame() {
+    m_pGradient.reset();
+    m_pSkeleton.reset();
+    m_StrokeOutline.clear();
+}
+
+void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
+    auto* t = dynamic_cast<NSidedByFrame*>(target);
+    if (t && t != this) {
+        t->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
+        t->m_fBmpScaleX = m_fBmpScaleX;
+        t->m_fBmpScaleY = m_fBmpScaleY;
+        t->m_fBmpRotateSkew0 = m_fBmpRotateSkew0;
+        t->m_fBmpRotateSkew1 = m_fBmpRotateSkew1;
+        t->m_fBmpTranslateX = m_fBmpTranslateX;
+        t->m_fBmpTranslateY = m_fBmpTranslateY;
+    }
+    ShapeWVByFrame::CopyTo(target);
+    if (t && t != this && m_pSkeleton && SkeletonHooks::clone) t->SetSkeleton(SkeletonHooks::clone(m_pSkeleton.get(), t));
+}
+
+ShapeWVByFrame* NSidedByFrame::Duplicate() const {
+    auto* s = new NSidedByFrame();
+    CopyTo(s);
+    return s;
+}
+
+void NSidedByFrame::SaveBmpMatrix() {
+    const float v[6] = {m_fBmpScaleX, m_fBmpScaleY, m_fBmpRotateSkew0, m_fBmpRotateSkew1, m_fBmpTranslateX,
+                        m_fBmpTranslateY};
+    for (int i = 0; i < 6; ++i) m_SavedBmpMatrix[i] = v[i];
+}
+
+void NSidedByFrame::RestoreBmpMatrix() {
+    m_fBmpScaleX = m_SavedBmpMatrix[0];
+    m_fBmpScaleY = m_SavedBmpMatrix[1];
+    m_fBmpRotateSkew0 = m_SavedBmpMatrix[2];
+    m_fBmpRotateSkew1 = m_SavedBmpMatrix[3];
+    m_fBmpTranslateX = m_SavedBmpMatrix[4];
+    m_fBmpTranslateY = m_SavedBmpMatrix[5];
+}
+
+int NSidedByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (m_nValid != 1) {
+        out.BadPointer("NSidedByFrame");
+        return 0;
+    }
+    out.Tag("$ns$");
+    out.TagReal("$bsx$", m_fBmpScaleX);
+    out.TagReal("$bsy$", m_fBmpScaleY);
+    out.TagReal("$bco$", m_fBmpRotateSkew0);
+    out.TagReal("$bsi$", m_fBmpRotateSkew1);
+    out.TagReal("$btx$", m_fBmpTranslateX);
+    out.TagReal("$bty$", m_fBmpTranslateY);
+    if (!ShapeWVByFrame::Write(out, doc, bAllParent)) return 0;
+    if (m_pGradient && !m_pGradient->WriteFill(out)) return 0;
+    if (m_pSkeleton && (!SkeletonHooks::write || !SkeletonHooks::write(m_pSkeleton.get(), out, doc))) return 0;
+    return 1;
+}
+
+int NSidedByFrame::Read(FunReader& in, FunDocContext& doc) {
+    if (in.FileVersion() > 17) {
+        struct {
+            const char* tag;
+            float* field;
+        } fields[] = {{"$bsx$", &m_fBmpScaleX},      {"$bsy$", &m_fBmpScaleY},     {"$bco$", &m_fBmpRotateSkew0},
+                      {"$bsi$", &m_fBmpRotateSkew1}, {"$btx$", &m_fBmpTranslateX}, {"$bty$", &m_fBmpTranslateY}};
+        for (auto& f : fields) {
+            double v = 0.0;
+            if (!in.TagReal(f.tag, "NSidedByFrame", v)) return 0;
+            *f.field = static_cast<float>(v);
+        }
+    }
+    return ShapeWVByFrame::Read(in, doc);
+}
+
+// ============================================================================
+// Body tags
+// ============================================================================
+
+namespace {
+
+bool ReadNSidedShape(BodyParse& p) {
+    auto shape = std::make_unique<NSidedShape>();
+    p.cur.shapeParent = shape.get();
+    if (!shape->Read(p.In(), p.Doc())) {
+        p.cur.shapeParent = nullptr;
+        return false;
+    }
+    if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
+    ShapeDocLists* lists = ListsOf(p.Doc());
+    if (!lists) {
+        p.cur.shapeParent = nullptr;
+        return p.In().Fail("NSidedShape: the document keeps no shape list");
+    }
+    lists->AddShapeParent(std::move(shape));
+    return true;
+}
+
+bool ReadNSidedByFrame(BodyParse& p) {
+    auto state = std::make_unique<NSidedByFrame>();
+    p.cur.state = state.get();
+    if (!state->Read(p.In(), p.Doc())) {
+        p.cur.state = nullptr;
+        return false;
+    }
+    if (!state->GetShapeParent()) {
+        // A state without a parent is dropped; what follows attaches to nothing.
+        p.cur.state = nullptr;
+        return true;
+    }
+    std::unique_ptr<ShapeByFrame> filed(state.release());
+    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
+    if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
+    return true;
+}
+
+template <class VP>
+bool ReadVertexParent(BodyParse& p) {
+    auto vp = std::make_unique<VP>(0);
+    VP* raw = vp.get();
+    const bool taken = p.cur.shapeParent && p.cur.shapeParent->AddVertexParent(raw);
+    if (taken) (void)vp.release();
+    const bool ok = raw->Read(p.In()) != 0;
+    // A vertex parent that no vertex shape takes is read and dropped.
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return ok;
+}
+
+template <class V>
+bool ReadVertex(BodyParse& p, int skipLines) {
+    if (!p.cur.state) return p.In().SkipLines(skipLines) || true;
+    auto v = std::make_unique<V>();
+    V* raw = v.get();
+    if (p.cur.state->AddVertex(raw)) (void)v.release();
+    return raw->Read(p.In(), p.cur.state->GetShapeParent()) != 0;
+}
+
+bool ReadGradientFill(BodyParse& p) {
+    p.cur.gradient = nullptr;
+    if (!p.cur.state) return p.In().SkipLines(14) || true;
+    auto g = std::make_unique<CGradient>();
+    CGradient* raw = g.get();
+    p.cur.state->SetGradient(raw);
+    const bool kept = p.cur.state->GetGradient() == raw;
+    if (kept) {
+        (void)g.release();
+        p.cur.gradient = raw;
+    }
+    p.cur.state->SetBodyTransparency(0);
+    return raw->Load(p.In()) != 0;
+}
+
+bool ReadGradientBand(BodyParse& p) {
+    if (!p.cur.gradient) return p.In().SkipLines(6) || true;
+    auto* band = new CGradientBand();
+    p.cur.gradient->AddBand(band);
+    return band->Load(p.In()) != 0;
+}
+
+}  // namespace
+
+void RegisterShapeBodyTags() {
+    static const bool once = [] {
+        RegisterBodyTag("$np$", ReadNSidedShape);
+        RegisterBodyTag("$nsidedshape$", ReadNSidedShape);
+        RegisterBodyTag("$ns$", ReadNSidedByFrame);
+        RegisterBodyTag("$nsidedbyframe$", ReadNSidedByFrame);
+        RegisterBodyTag("$lv$", ReadVertexParent<CLineVertexParent>);
+        RegisterBodyTag("$linevertex$", ReadVertexParent<CLineVertexParent>);
+        RegisterBodyTag("$sv$", ReadVertexParent<CSplineVertexParent>);
+        RegisterBodyTag("$splinevertex$", ReadVertexParent<CSplineVertexParent>);
+        RegisterBodyTag("$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
+        RegisterBodyTag("$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
+        RegisterBodyTag("$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
+        RegisterBodyTag("$splinevertexbyframe$",
+                        [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
+        RegisterBodyTag("$gra$", ReadGradientFill);
+        RegisterBodyTag("$gbd$", ReadGradientBand);
+        return true;
+    }();
+    (void)once;
+}
+
+namespace {
+const bool kShapeTagsRegistered = (RegisterShapeBodyTags(), true);
+}
+
+}  // namespace glim

@@ -1,0 +1,114 @@
+#pragma once
+// N-sided shapes: the ordinary drawn shape of a movie, an outline of straight
+// and curved points that can be filled with a colour, a gradient or a bitmap.
+
+#include <memory>
+
+#include "model/geom/gradient.h"
+#include "model/shape/shape_wv.h"
+
+namespace glim {
+
+class NSidedShape : public ShapeWV {
+public:
+    static constexpr const char* kClassName = "NSidedShape";
+    NSidedShape() = default;
+    explicit NSidedShape(const std::string& name, int closed = 1) : ShapeWV(name, closed) {}
+    ~NSidedShape() override;
+
+    const char* KindName() const override { return "NSidedShape"; }
+    int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+    CShapeParent* Clone() const override;
+    CShapeParent* CloneWithName(const std::string& name) const override;
+    void CopyTo(CShapeParent* target) const override;
+
+    int IsMorphHintPu() const { return m_bMorphHintPu; }
+    int IsNotPureRotation() const { return m_bNotPureRotation; }
+    void SetMorphHintPu(int f) { m_bMorphHintPu = f ? 1 : 0; }
+    void SetNotPureRotation(int f) { m_bNotPureRotation = f ? 1 : 0; }
+    int GetShapePu() const override { return m_bMorphHintPu; }
+    int GetShapeNu() const override { return m_bNotPureRotation; }
+    void SetNSidedShapePu(int f) override { SetMorphHintPu(f); }
+    void SetNSidedShapeNu(int f) override { SetNotPureRotation(f); }
+
+    // The bitmap of the fill; the shape holds one counted use of it.
+    CShapeBitmap* GetShapeBitmap() const override { return m_pShapeBitmap; }
+    void SetShapeBitmap(CShapeBitmap* bitmap) override;
+    void ReplaceBitmap(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap) override { ReplaceBitmapIfUsed(oldBitmap, newBitmap); }
+    bool ReplaceBitmapIfUsed(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap);
+
+    int m_bMorphHintPu = 0;      // "$pu$"
+    int m_bNotPureRotation = 0;  // "$nu$"
+    CShapeBitmap* m_pShapeBitmap = nullptr;
+};
+
+class NSidedByFrame : public ShapeWVByFrame {
+public:
+    static constexpr const char* kClassName = "NSidedByFrame";
+    NSidedByFrame() = default;
+    NSidedByFrame(CShapeParent* parent, ColorRef body, std::uint32_t borderThickness, ColorRef border, int filled);
+    ~NSidedByFrame() override;
+
+    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+    ShapeWVByFrame* Duplicate() const override;
+    void CopyTo(ShapeByFrame* target) const override;
+
+    int IsNSided() const { return 1; }
+    int CanHaveBones() const { return 1; }
+
+    CGradient* GetGradient() const override { return m_pGradient.get(); }
+    void SetGradient(CGradient* g) override { m_pGradient.reset(g); }
+    CSkeleton* GetSkeleton() const override { return m_pSkeleton.get(); }
+    void SetSkeleton(CSkeleton* s) override { m_pSkeleton.reset(s); }
+    int HasSkeleton() const { return m_pSkeleton ? 1 : 0; }
+    int DeleteSkeleton() {
+        m_pSkeleton.reset();
+        return 1;
+    }
+
+    float GetBitmapOriginX() const override { return m_fBmpTranslateX; }
+    float GetBitmapOriginY() const override { return m_fBmpTranslateY; }
+    void SetBitmapOriginX(float v) override { m_fBmpTranslateX = v; }
+    void SetBitmapOriginY(float v) override { m_fBmpTranslateY = v; }
+    float GetFillScaleX() const override { return m_fBmpScaleX; }
+    float GetFillScaleY() const override { return m_fBmpScaleY; }
+    float GetFillSkewX() const override { return m_fBmpRotateSkew0; }
+    float GetFillSkewY() const override { return m_fBmpRotateSkew1; }
+    float GetFillOriginX() const override { return m_fBmpTranslateX; }
+    float GetFillOriginY() const override { return m_fBmpTranslateY; }
+    void SetFillScaleX(float v) override { m_fBmpScaleX = v; }
+    void SetFillScaleY(float v) override { m_fBmpScaleY = v; }
+    void SetFillSkewX(float v) override { m_fBmpRotateSkew0 = v; }
+    void SetFillSkewY(float v) override { m_fBmpRotateSkew1 = v; }
+    void SetFillOriginX(float v) override { m_fBmpTranslateX = v; }
+    void SetFillOriginY(float v) override { m_fBmpTranslateY = v; }
+
+    void SaveBmpMatrix();
+    void RestoreBmpMatrix();
+
+    float m_fBmpScaleX = 1.0f;       // "$bsx$"
+    float m_fBmpScaleY = 1.0f;       // "$bsy$"
+    float m_fBmpRotateSkew0 = 0.0f;  // "$bco$"
+    float m_fBmpRotateSkew1 = 0.0f;  // "$bsi$"
+    float m_fBmpTranslateX = 0.0f;   // "$btx$"
+    float m_fBmpTranslateY = 0.0f;   // "$bty$"
+    float m_SavedBmpMatrix[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    std::unique_ptr<CGradient> m_pGradient;
+    // The skeleton of bones; kept and written, built by the bones features.
+    ForeignPtr<CSkeleton> m_pSkeleton;
+    std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
+};
+
+// Writer of a skeleton record ("$sk$"), installed by the bones features.
+struct SkeletonHooks {
+    static inline int (*write)(const CSkeleton*, FunWriter&, FunDocContext&) = nullptr;
+    static inline CSkeleton* (*clone)(const CSkeleton*, ShapeByFrame* newState) = nullptr;
+};
+
+// Registers the body tags of the vertex shapes, n-sided shapes, vertices and
+// gradient fills with the document reader (done once; also at start-up).
+void RegisterShapeBodyTags();
+
+}  // namespace glim

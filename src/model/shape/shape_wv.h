@@ -1,0 +1,195 @@
+#pragma once
+// Vertex shapes: ShapeWV owns the frame-independent vertex parents of a shape
+// drawn from a list of vertices; ShapeWVByFrame holds the per-frame vertices
+// (vertex i bound to vertex parent i) and answers the geometric queries and
+// edits of such a shape.
+
+#include <memory>
+#include <vector>
+
+#include "model/geom/vertex.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+// Outlines with more points than this are reported ("Too many points") and
+// used as far as they were gathered.
+inline constexpr int kMaxOutlinePoints = 4000;
+// Shows "Too many points" once per operation.
+void ReportTooManyPoints();
+
+class ShapeWV : public CShapeParent {
+public:
+    static constexpr const char* kClassName = "ShapeWV";
+    ShapeWV() = default;
+    explicit ShapeWV(const std::string& name, int closed = 1) : CShapeParent(name) { m_bClosed = closed ? 1 : 0; }
+    ~ShapeWV() override;
+
+    const char* KindName() const override { return "ShapeWV"; }
+    int IsVertexShape() const override { return 1; }
+    int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+
+    int GetVertexParentCount() const override { return static_cast<int>(m_VertexParents.size()); }
+    CVertexParent* GetVertexParent(int i) const override;
+    int FindVertexParent(const CVertexParent* vp) const override;
+    int AddVertexParent(CVertexParent* vp) override;
+    int InsertVertexParentAt(int i, CVertexParent* vp) override;
+    int InsertVertexParentBefore(CVertexParent* vp, CVertexParent* before) override;
+    void RemoveVertexParentAt(int i) override;
+    void ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) override;
+    void DeleteVertexParents() override;
+
+    std::vector<std::unique_ptr<CVertexParent>> m_VertexParents;
+};
+
+class ShapeWVByFrame : public ShapeByFrame {
+public:
+    static constexpr const char* kClassName = "ShapeWVByFrame";
+    ShapeWVByFrame() = default;
+    ~ShapeWVByFrame() override;
+
+    // ---- records ---------------------------------------------------------
+    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+
+    // ---- lists -----------------------------------------------------------
+    int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
+    CVertexByFrame* GetVertex(int i) const override;
+    int IndexOfVertex(const CVertexByFrame* v) const;
+    CVertexByFrame* FindVertexByParent(const CVertexParent* vp) const;
+    CVertexByFrame* FindVertexOfParent(const CVertexParent* vp) const override { return FindVertexByParent(vp); }
+    int AddVertex(CVertexByFrame* v) override;
+    void SetVertexCount(int n);
+    void ResetVertices(int n);
+    void SetVertexAt(int i, CVertexByFrame* v);
+    void ReplaceVertexAt(int i, CVertexByFrame* v) { SetVertexAt(i, v); }
+    void DeleteAllVertices();
+    int GetSimplifiedCount() const { return static_cast<int>(m_SimplifiedOutline.size()); }
+    CVertexByFrame* GetSimplifiedVertex(int i) const;
+    void ClearSimplifiedOutline();
+    // Removes vertices whose slot was never filled (a short vertex list
+    // in a document); answers the number removed.
+    int CompactVertices();
+
+    // ---- attributes --------------------------------------------------------
+    int IsClosed() const { return m_pShapeParent ? m_pShapeParent->IsClosed() : 1; }
+    int IsClosedShape() const override { return IsClosed(); }
+    std::uint32_t GetBorderThickness() const override { return m_nBorderThickness; }
+    int HasOutlineBody() const override { return 1; }
+    float GetEffectiveBorderWidth() const { return static_cast<float>(m_nBorderThickness) * m_fBorderWidthScale; }
+    void SetBorderWidthScale(float f) { m_fBorderWidthScale = f; }
+    void SetLineStyle(int s) { m_nLineStyle = s; }
+    int GetLineStyle() const { return m_nLineStyle; }
+    void SetWidestLineWidth(int w) { m_nWidestLineWidth = w; }
+    int GetWidestLineWidth() const { return m_nWidestLineWidth; }
+
+    // ---- copying -----------------------------------------------------------
+    void CopyTo(ShapeByFrame* target) const override;
+    // A copy of this state of its own kind with copies of the vertices.
+    virtual ShapeWVByFrame* Duplicate() const { return nullptr; }
+    ShapeByFrame* Clone() const override { return Duplicate(); }
+    // A copy bound to a new shape parent, with cloned vertex parents given to
+    // that parent.
+    ShapeWVByFrame* DuplicateForParent(CShapeParent* newParent) const;
+
+    // ---- hit tests and bounds -------------------------------------------------
+    int ContainsPoint(float x, float y) const override;
+    int ContainsViewPoint(IPoint p, IPoint origin, float zoom) const;
+    int FindVertexAt(IPoint p, IPoint origin, float zoom) const;
+    int FindControlAt(IPoint p, IPoint origin, float zoom) const;
+    int HitTestOutline(IPoint p, IPoint origin, float zoom) const;
+    int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {}, float zoom = 1.0f,
+                  float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
+                  float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const override;
+    int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
+                      float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
+                      int translationIntoOffset = 0) const override;
+    int GetControlBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f,
+                             float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f,
+                             float h = 0.0f, int translationIntoOffset = 0) const;
+    void GetXRange(float& minX, float& maxX) const;
+    void GetYRange(float& minY, float& maxY) const;
+    // Outline points of the whole shape in view pixels (flattening depth 3),
+    // starting from the last vertex; stops at kMaxOutlinePoints.
+    bool GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin, float zoom) const;
+
+    // ---- vertex editing ----------------------------------------------------------
+    void AddSplineVertexAt(float ax, float ay, float cx, float cy, int restart);
+    int AddLineVertexAt(float ax, float ay, int restart);
+    void AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom, int restart);
+    void AddSplineVertex(IPoint anchor, float cx, float cy, IPoint origin, float zoom, int restart);
+    void AddSplineVertex(IPoint anchor, IPoint control, IPoint origin, float zoom, int restart);
+    void AddLineVertex(float ax, float ay, IPoint origin, float zoom, int restart);
+    void AddLineVertex(IPoint anchor, IPoint origin, float zoom, int restart);
+    void AddPoint(float x, float y, int kind = 0) override { AddLineVertexAt(x, y, kind); }
+    int InsertVertexForParent(CVertexParent* vp);
+    void InsertVertexOnSegment(int index, IPoint p, IPoint origin, float zoom);
+    void AddVertexAtEnd(int atEnd, IPoint p, IPoint origin, float zoom);
+    void DeleteVertexAt(int index);
+    void DeleteLastVertex();
+    void MoveVertexFrom(const ShapeWVByFrame* ref, int index, int dx, int dy, float zoom);
+    void MoveControlFrom(const ShapeWVByFrame* ref, int index, int dx, int dy, float zoom);
+    // Replaces this state's vertex of oldVp by a vertex of newVp's kind.
+    void ConvertVertex(CVertexParent* oldVp, CVertexParent* newVp);
+    void ReplaceVertexParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp) override;
+    void RebindParent(CShapeParent* oldParent, CShapeParent* newParent) override;
+    void OnVertexRemoved(CVertexByFrame* v) override;
+    int AddedPointCount() const { return m_nAddedPoints; }
+
+    // ---- geometric transforms from a reference state ---------------------------------
+    void FlipHorizontal(float line);
+    void FlipVertical(float line);
+    void FlipHorizontallyAbout(float axis) override { FlipHorizontal(axis); }
+    void FlipVerticallyAbout(float axis) override { FlipVertical(axis); }
+    int ScaleAbout(float factor, int cx, int cy);
+    void ScaleYAbout(float factor, int cy);
+    void ScaleFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                   float h) override;
+    void ScalePointsFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                         float h) override;
+    void SquishFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
+    void SlantPart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
+    void PerspectivePart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                         float h, float l, float m);
+    void RotateFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float sine, float cosine, float g,
+                    float h) override;
+    void MovePointsFrom(const ShapeByFrame* ref, float dx, float dy) override;
+
+    // Fill transform of the kinds with a bitmap fill (identity otherwise).
+    virtual float GetFillScaleX() const { return 1.0f; }
+    virtual float GetFillScaleY() const { return 1.0f; }
+    virtual float GetFillSkewX() const { return 0.0f; }
+    virtual float GetFillSkewY() const { return 0.0f; }
+    virtual float GetFillOriginX() const { return 0.0f; }
+    virtual float GetFillOriginY() const { return 0.0f; }
+    virtual void SetFillScaleX(float) {}
+    virtual void SetFillScaleY(float) {}
+    virtual void SetFillSkewX(float) {}
+    virtual void SetFillSkewY(float) {}
+    virtual void SetFillOriginX(float) {}
+    virtual void SetFillOriginY(float) {}
+
+    // ---- fields ------------------------------------------------------------------------
+    int m_nLineStyle = 0;          // "$bos$"
+    int m_nWidestLineWidth = 2;    // "$t2$"
+    int m_nAddedPoints = 0;
+    float m_fBorderWidthScale = 1.0f;  // "$su$"
+    std::vector<std::unique_ptr<CVertexByFrame>> m_Vertices;
+    std::vector<std::unique_ptr<CVertexByFrame>> m_SimplifiedOutline;
+
+protected:
+    // Whether vertex i / its control point takes part in a transform.
+    bool VertexTakesPart(const CVertexByFrame* v) const;
+    bool ControlTakesPart(const CVertexByFrame* refVertex, const CVertexByFrame* v) const;
+    // Applies f to the absolute positions of the taking-part points, each
+    // computed from the reference state's point.
+    template <class F>
+    void TransformFrom(const ShapeWVByFrame* ref, F f, bool anchorsOnlyWhenSelected = true);
+    // Inserts at index; returns the vertex.
+    CVertexByFrame* InsertVertex(int index, CVertexByFrame* v);
+    CVertexParent* NewParentAndAdd(bool spline, int restart);
+};
+
+}  // namespace glim
