@@ -1,0 +1,213 @@
+#include "render/image_file.h"
+
+#include <png.h>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "render/raster_canvas.h"
+
+namespace glim {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+bool Fail(std::string* error, const std::string& text) {
+    if (error) *error = text;
+    return false;
+}
+
+void Put16(std::vector<unsigned char>& b, unsigned v) {
+    b.push_back(static_cast<unsigned char>(v & 0xFF));
+    b.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+}
+void Put32(std::vector<unsigned char>& b, unsigned v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
+bool WriteCanvasImage(const RasterCanvas& canvas, const std::string& path, const std::string& extension,
+                      std::string* error) {
+    const std::string ext = Lower(extension);
+    if (ext == "bmp") return WriteCanvasBmp(canvas, path, error);
+    if (ext == "png") return WriteCanvasPng(canvas, path, error);
+    if (ext == "jpg" || ext == "jpeg") return WriteCanvasJpeg(canvas, path, 90, error);
+    return Fail(error, "File extension is not supported.");
+}
+
+bool WriteCanvasBmp(const RasterCanvas& canvas, const std::string& path, std::string* error) {
+    const int w = canvas.Width(), h = canvas.Height();
+    if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
+    const unsigned rowBytes = (static_cast<unsigned>(w) * 3 + 3) & ~3u;
+    const unsigned imageBytes = rowBytes * static_cast<unsigned>(h);
+    std::vector<unsigned char> b;
+    b.reserve(54 + imageBytes);
+    b.push_back('B');
+    b.push_back('M');
+    Put32(b, 54 + imageBytes);
+    Put32(b, 0);
+    Put32(b, 54);
+    Put32(b, 40);
+    Put32(b, static_cast<unsigned>(w));
+    Put32(b, static_cast<unsigned>(h));  // bottom-up
+    Put16(b, 1);
+    Put16(b, 24);
+    Put32(b, 0);
+    Put32(b, imageBytes);
+    Put32(b, 2835);
+    Put32(b, 2835);
+    Put32(b, 0);
+    Put32(b, 0);
+    for (int y = h - 1; y >= 0; --y) {
+        const std::uint32_t* row = canvas.Pixels() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            b.push_back(static_cast<unsigned char>(row[x] & 0xFF));
+            b.push_back(static_cast<unsigned char>((row[x] >> 8) & 0xFF));
+            b.push_back(static_cast<unsigned char>((row[x] >> 16) & 0xFF));
+        }
+        for (unsigned pad = static_cast<unsigned>(w) * 3; pad < rowBytes; ++pad) b.push_back(0);
+    }
+    FilePtr f(std::fopen(path.c_str(), "wb"));
+    if (!f) return Fail(error, "cannot create " + path);
+    if (std::fwrite(b.data(), 1, b.size(), f.get()) != b.size() || std::fflush(f.get()) != 0)
+        return Fail(error, "cannot write " + path);
+    return true;
+}
+
+bool WriteCanvasPng(const RasterCanvas& canvas, const std::string& path, std::string* error) {
+    const int w = canvas.Width(), h = canvas.Height();
+    if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
+    FilePtr f(std::fopen(path.c_str(), "wb"));
+    if (!f) return Fail(error, "cannot create " + path);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return Fail(error, "cannot write " + path);
+    png_infop info = png_create_info_struct(png);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return Fail(error, "cannot write " + path);
+    }
+    png_init_io(png, f.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* src = canvas.Pixels() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            row[x * 3] = static_cast<unsigned char>((src[x] >> 16) & 0xFF);
+            row[x * 3 + 1] = static_cast<unsigned char>((src[x] >> 8) & 0xFF);
+            row[x * 3 + 2] = static_cast<unsigned char>(src[x] & 0xFF);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fflush(f.get()) != 0) return Fail(error, "cannot write " + path);
+    return true;
+}
+
+namespace {
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+void JpegExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
+}  // namespace
+
+bool WriteCanvasJpeg(const RasterCanvas& canvas, const std::string& path, int quality, std::string* error) {
+    const int w = canvas.Width(), h = canvas.Height();
+    if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
+    FilePtr f(std::fopen(path.c_str(), "wb"));
+    if (!f) return Fail(error, "cannot create " + path);
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegExit;
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return Fail(error, "cannot write " + path);
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, f.get());
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const std::uint32_t* src = canvas.Pixels() + static_cast<size_t>(cinfo.next_scanline) * w;
+        for (int x = 0; x < w; ++x) {
+            row[x * 3] = static_cast<unsigned char>((src[x] >> 16) & 0xFF);
+            row[x * 3 + 1] = static_cast<unsigned char>((src[x] >> 8) & 0xFF);
+            row[x * 3 + 2] = static_cast<unsigned char>(src[x] & 0xFF);
+        }
+        JSAMPROW rp = row.data();
+        jpeg_write_scanlines(&cinfo, &rp, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    if (std::fflush(f.get()) != 0) return Fail(error, "cannot write " + path);
+    return true;
+}
+
+bool ReadPngIntoCanvas(RasterCanvas& canvas, const std::string& path, std::string* error) {
+    FilePtr f(std::fopen(path.c_str(), "rb"));
+    if (!f) return Fail(error, "cannot open " + path);
+    unsigned char sig[8];
+    if (std::fread(sig, 1, 8, f.get()) != 8 || png_sig_cmp(sig, 0, 8) != 0) return Fail(error, "not a PNG file");
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return Fail(error, "cannot read " + path);
+    png_infop info = png_create_info_struct(png);
+    std::vector<unsigned char> row;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return Fail(error, "bad PNG file " + path);
+    }
+    png_init_io(png, f.get());
+    png_set_sig_bytes(png, 8);
+    png_set_user_limits(png, RasterCanvas::kMaxSide, RasterCanvas::kMaxSide);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_alpha(png);
+    png_read_update_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != w * 3 || !canvas.Create(static_cast<int>(w), static_cast<int>(h))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Fail(error, "unsupported PNG file " + path);
+    }
+    row.resize(static_cast<size_t>(w) * 3);
+    for (png_uint_32 y = 0; y < h; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        std::uint32_t* dst = canvas.Pixels() + static_cast<size_t>(y) * w;
+        for (png_uint_32 x = 0; x < w; ++x)
+            dst[x] = (static_cast<std::uint32_t>(row[x * 3]) << 16) | (static_cast<std::uint32_t>(row[x * 3 + 1]) << 8) |
+                     row[x * 3 + 2];
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace glim
