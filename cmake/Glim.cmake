@@ -46,18 +46,15 @@ function(glim_add_test)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${rel})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(test_${name} ${srcs})
-  set(env
-    "GLIM_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
-    "GLIM_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/config"
-    "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/testhome/cache"
-    "HOME=${CMAKE_BINARY_DIR}/testhome"
-    "QT_QPA_PLATFORM=offscreen")
+  add_executable(test_${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+  # Folders the test programs point the program at (see tests/support/test_main.cpp).
+  target_compile_definitions(test_${name} PRIVATE
+    GLIM_TEST_ENV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+    GLIM_TEST_ENV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    GLIM_TEST_ENV_HOME="${CMAKE_BINARY_DIR}/testhome")
   if(T_QT)
     target_link_libraries(test_${name} PRIVATE glimui)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
-    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
   else()
     foreach(dep IN LISTS T_DEPS)
       string(REPLACE "/" "_" dn ${dep})
@@ -65,10 +62,15 @@ function(glim_add_test)
     endforeach()
     target_link_libraries(test_${name} PRIVATE glim_deps)
   endif()
-  target_link_libraries(test_${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(test_${name} PRIVATE GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}/"
-    PROPERTIES ENVIRONMENT "${env}")
+  if(T_QT)
+    # Qt and fontconfig keep caches for the life of the process.
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}/"
+      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  else()
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}/")
+  endif()
 endfunction()
 
 function(glim_test_folders)

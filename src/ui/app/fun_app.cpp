@@ -1,17 +1,25 @@
 #include "ui/app/fun_app.h"
 
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 namespace glim::ui {
 
 int RunApplication(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Glimmerstride");
-    window.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("Glimmerstride");
+    QtHost host;
+    platform::HostGuard hostGuard(host);
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    EditorShell shell(host);
+    if (!shell.Start(args))
+        return 1;
+    const int code = QApplication::exec();
+    return shell.Exit(code);
 }
 
 } // namespace glim::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/fun_app.h"
+#include "app/window_placement.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace glim::platform {
+class AppProfile;
+}
+
+namespace glim::ui {
+
+class CMainFrame;
+class QtHost;
+
+// The application object of the editor: the Qt-free start-up of CFunApp with its seams filled by
+// the Qt shell (screen metrics, the main frame and its placement, the close step).
+class EditorShell : public app::CFunApp {
+public:
+    explicit EditorShell(QtHost& host);
+    ~EditorShell() override;
+
+    // Start-up after QApplication exists; false ends the program before the event loop.
+    bool Start(const std::vector<std::string>& args);
+    // After the event loop: writes the placement; returns the exit code.
+    int Exit(int code);
+
+    CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
+    // The document named on the command line, for the document to open once it exists.
+    const std::string& CommandLineDocument() const { return m_strCommandLineDocument; }
+
+protected:
+    app::SettingsEnvironment QueryEnvironment() override;
+    void ShowMainWindow() override;
+    void SaveMainWindowPlacement() override;
+
+private:
+    bool OnClose(CMainFrame& frame);
+
+    QtHost& m_host;
+    std::unique_ptr<platform::AppProfile> m_profile;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    app::WindowPlacement m_placement;
+};
+
+} // namespace glim::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/host.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class QTimer;
+class QWidget;
+
+namespace glim::ui {
+
+// The host the editor installs: message boxes, prompts, timers and the clipboard through Qt.
+class QtHost : public QObject, public platform::Host {
+    Q_OBJECT
+public:
+    QtHost();
+    ~QtHost() override;
+
+    // The window that owns dialogs and receives posted commands.
+    void SetMainWindow(QWidget* window) { m_pMainWindow = window; }
+    // Where posted commands go; the main frame installs its command handler.
+    void SetCommandHandler(std::function<void(int)> handler) { m_commandHandler = std::move(handler); }
+    // Where pane refreshes go.
+    void SetRefreshHandler(std::function<void(unsigned)> handler) { m_refreshHandler = std::move(handler); }
+
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    std::optional<std::string> PromptOpenFile(const platform::FilePrompt& prompt) override;
+    std::optional<std::string> PromptSaveFile(const platform::FilePrompt& prompt) override;
+    std::optional<std::string> PromptFolder(const platform::FolderPrompt& prompt) override;
+    void RefreshPanes(unsigned flags) override;
+    void PostCommand(int commandId) override;
+    int StartTimer(unsigned intervalMs, TimerCallback callback) override;
+    void StopTimer(int timerId) override;
+    std::string GetClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
+private:
+    QWidget* m_pMainWindow = nullptr;
+    std::function<void(int)> m_commandHandler;
+    std::function<void(unsigned)> m_refreshHandler;
+    std::map<int, QTimer*> m_timers;
+    int m_nextTimerId = 1;
+};
+
+// "Movies (*.fun)|*.fun|All files (*.*)|*.*||" becomes Qt's "Movies (*.fun);;All files (*.*)".
+QString ToQtFilter(const std::string& filter);
+
+} // namespace glim::ui

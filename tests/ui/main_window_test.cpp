@@ -1,0 +1,94 @@
+#include "platform/registry.h"
+#include "platform/scripted_host.h"
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+#include "ui/mainframe/main_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace glim;
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        dir = std::filesystem::temp_directory_path() /
+              ("glim-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        platform::RegistryStore::SetUserStoreFile(dir / "registry.txt");
+    }
+    void TearDown() override
+    {
+        platform::RegistryStore::SetUserStoreFile({});
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement)
+{
+    ui::QtHost host;
+    // Questions of the first run go to a scripted host, so nothing waits for a click.
+    platform::ScriptedHost answers;
+    platform::HostGuard guard(answers);
+    QRect placed;
+    {
+        ui::EditorShell shell(host);
+        ASSERT_TRUE(shell.Start({}));
+        ui::CMainFrame* frame = shell.MainFrame();
+        EXPECT_TRUE(frame->isMaximized());
+        frame->showNormal();
+        frame->setGeometry(40, 50, 500, 300);
+        placed = frame->normalGeometry();
+        frame->close();
+        shell.Exit(0);
+    }
+    // The first run asked its two questions; the next run asks none.
+    EXPECT_EQ(answers.Messages().size(), 2u);
+    ui::EditorShell shell(host);
+    ASSERT_TRUE(shell.Start({}));
+    ui::CMainFrame* frame = shell.MainFrame();
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->normalGeometry(), placed);
+    EXPECT_EQ(answers.Messages().size(), 2u);
+    frame->close();
+}
+
+TEST_F(MainWindowTest, CommandLineDocumentIsRemembered)
+{
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    platform::HostGuard guard(answers);
+    ui::EditorShell shell(host);
+    ASSERT_TRUE(shell.Start({"/tmp/movie.fun"}));
+    EXPECT_EQ(shell.CommandLineDocument(), "/tmp/movie.fun");
+    shell.MainFrame()->close();
+}
+
+TEST(QtFilter, PipeFiltersBecomeQtFilters)
+{
+    EXPECT_EQ(ui::ToQtFilter("Movies (*.fun)|*.fun|All files (*.*)|*.*||").toStdString(),
+              "Movies (*.fun);;All files (*.*)");
+    EXPECT_EQ(ui::ToQtFilter("").toStdString(), "");
+}
