@@ -1,0 +1,285 @@
+#include "script/compile_unit.h"
+
+#include "script/codegen.h"
+#include "script/evaluate.h"
+#include "script/lexer.h"
+#include "script/parser.h"
+
+#include <chrono>
+
+namespace glim::script {
+
+const char* AsMessageText(int id) {
+    switch (id) {
+    case kMsgNoErrors: return "No errors.";
+    case kMsgExpectingMouseEvent: return "expecting a mouse event statement";
+    case kMsgExpectingVariableName: return "expecting a variable name";
+    case kMsgExpectingLeftParen: return "expecting a left parenthesis";
+    case kMsgExpectingRightParen: return "expecting a right parenthesis";
+    case kMsgMissingStatements: return "missing statements";
+    case kMsgExpectingStatement: return "expecting a statement";
+    case kMsgExpectingExpression: return "expecting an expression";
+    case kMsgExpectingLeftBrace: return "expecting a left brace";
+    case kMsgExpectingColon: return "expecting a colon";
+    case kMsgSwitchProblem: return "problem with switch statement";
+    case kMsgExpectingStatements: return "expecting one or more statements";
+    case kMsgExpectingAssignment: return "expecting an assignment expression";
+    case kMsgExpectingVariables: return "expecting one or more variables";
+    case kMsgExpectingButtonEvent:
+        return "expecting press, release, releaseoutside, rollover, rollout, dragover, or dragout";
+    case kMsgExpectingTargetString: return "expecting a target as a string";
+    case kMsgExpectingWhile: return "expecting a 'while'";
+    case kMsgExpectingSemicolon: return "expecting a ';'";
+    case kMsgExpectingVariableExpression: return "expecting a variable expression";
+    case kMsgExpectingSingleVariable: return "expecting a single variable";
+    case kMsgUnexpectedWord: return "unexpected word";
+    case kMsgExpectingLogicalAnd: return "expecting a 'logical and' expression";
+    case kMsgExpectingBitwiseOr: return "expecting a 'bitwise or' expression";
+    case kMsgExpectingBitwiseXor: return "expecting a 'bitwise xor' expression";
+    case kMsgExpectingBitwiseAnd: return "expecting a 'bitwise and' expression";
+    case kMsgExpectingArguments: return "expecting one or more arguments";
+    case kMsgUnknownFunction: return "miss-spelled or unknown function or incorrect number of arguments";
+    case kMsgExpectingBracket: return "expecting a ]";
+    case kMsgExpectingPropertyTarget: return "expecting a varible for the property target";
+    case kMsgExpectingCommaOrBracket: return "expecting a comma or ]";
+    case kMsgExpectingPairName: return "expecting a variable, a string, or an integer";
+    case kMsgExpectingBrace: return "expecting a '}'";
+    case kMsgExpectingExpressionOrParen: return "expecting an expression or )";
+    case kMsgExpectingCommaOrParen: return "expecting a , or )";
+    case kMsgExpectingClipEvent: return "expecting a clip event statement";
+    case kMsgExpectingClipEventName:
+        return "expecting enterFrame, load, unload, data, mouseDown, mouseUp, mouseMove, keyDown, or keyUp\n";
+    case kMsgExpectingString: return "expecting a string";
+    case kMsgExpectingEndInitClip: return "Expecting #endinitclip.";
+    case kMsgOneInitClip: return "There can only be 1 initclip block.";
+    case kMsgExpectingFunctionArgument: return "expecting an argument to the function";
+    default: return "";
+    }
+}
+
+namespace {
+AsScriptDocument& DefaultDocument(std::unique_ptr<AsScriptDocument>& own, AsScriptDocument* given) {
+    if (given)
+        return *given;
+    own = std::make_unique<AsScriptDocument>();
+    return *own;
+}
+} // namespace
+
+AsCompileUnit::AsCompileUnit(AsScriptDocument* document)
+    : m_pDocument(&DefaultDocument(m_pOwnDocument, document)),
+      m_Random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+AsCompileUnit::~AsCompileUnit() { Reset(); }
+
+void AsCompileUnit::Reset() {
+    // Last to first, as the lists were built.
+    while (!m_Functions.empty())
+        m_Functions.pop_back();
+    while (!m_InitClipFunctions.empty())
+        m_InitClipFunctions.pop_back();
+    while (!m_Statements.empty())
+        m_Statements.pop_back();
+    while (!m_InitClipStatements.empty())
+        m_InitClipStatements.pop_back();
+}
+
+ExprPtr AsCompileUnit::CreateBuiltinCallNode(int, ExprPtr&, ArgsPtr&) { return nullptr; }
+
+int AsCompileUnit::SwfVersion() const {
+    return m_nSwfVersion > 0 ? m_nSwfVersion : m_pDocument->GetWriterSwfVersion();
+}
+
+void AsCompileUnit::ReportError(int line, int messageId) { ReportErrorText(line, AsMessageText(messageId)); }
+
+void AsCompileUnit::ReportErrorText(int line, const std::string& text) {
+    if (m_bError)
+        return;
+    m_bError = true;
+    m_nErrorLine = line;
+    m_strErrorText = text;
+    m_pDocument->ShowMessage("Line " + std::to_string(line) + ": " + text);
+}
+
+void AsCompileUnit::Parse(const std::string& text, bool showNoErrors) {
+    Reset();
+    m_bError = false;
+    m_nErrorLine = 0;
+    m_strErrorText.clear();
+    bool keepCase = m_pDocument->GetSwfVersionSetting() >= 7 || SwfVersion() >= 7;
+    AsSourceReader reader(text);
+    AsLexer lexer(*this, reader, keepCase);
+    AsParser parser(*this, lexer);
+    parser.ParseProgram();
+    if (showNoErrors && !m_bError)
+        m_pDocument->ShowMessage(AsMessageText(kMsgNoErrors));
+}
+
+bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
+    AsCodeGen gen(*this, out);
+    if (initClip) {
+        for (auto& fn : m_InitClipFunctions)
+            gen.EmitFunction(fn->m_Fn);
+        for (auto& s : m_InitClipStatements) {
+            s->m_bTopLevel = true;
+            gen.EmitStatement(*s);
+        }
+    } else {
+        for (auto& fn : m_Functions)
+            gen.EmitFunction(fn->m_Fn);
+        for (auto& s : m_Statements) {
+            s->m_bTopLevel = true;
+            gen.EmitStatement(*s);
+        }
+    }
+    if (gen.Failed()) {
+        if (!gen.Reported())
+            ReportErrorText(gen.ErrorLine(), out.ErrorText());
+        else
+            m_bError = true;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Restores the builder's pool mode and drops the output of a failed compile.
+struct Emission {
+    swf::ActionBuilder& out;
+    size_t start;
+    swf::ActionBuilder::PoolMode mode;
+    bool wasFailed;
+    explicit Emission(swf::ActionBuilder& o)
+        : out(o), start(o.Position()), mode(o.GetPoolMode()), wasFailed(o.Failed()) {}
+    bool End(bool ok) {
+        out.Pool().Clear();
+        out.SetPoolMode(mode);
+        if (!ok) {
+            out.Truncate(start);
+            if (!wasFailed)
+                out.ClearFailure();
+        }
+        return ok;
+    }
+};
+
+} // namespace
+
+bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
+    if (m_nSwfVersion <= 0)
+        m_nSwfVersion = out.SwfVersion();
+    Parse(text, false);
+    if (m_bError || out.Failed())
+        return false;
+    Emission em(out);
+    out.Pool().Clear();
+    if (out.InitClipMode()) {
+        out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
+        return em.End(EmitFrameScript(out, true));
+    }
+    if (out.DirectActions()) {
+        out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
+        return em.End(EmitFrameScript(out, false));
+    }
+    // First pass: collect the strings; its bytes are scratch.
+    {
+        swf::ActionBuilder scratch(out.SwfVersion());
+        scratch.SetUse32BitClipFlags(out.Use32BitClipFlags());
+        scratch.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
+        if (!EmitFrameScript(scratch, false))
+            return em.End(false);
+        out.Pool() = scratch.Pool();
+    }
+    out.WriteConstantPool();
+    if (out.Failed()) {
+        ReportErrorText(1, out.ErrorText());
+        return em.End(false);
+    }
+    out.SetPoolMode(swf::ActionBuilder::PoolMode::Use);
+    return em.End(EmitFrameScript(out, false));
+}
+
+bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField) {
+    if (m_nSwfVersion <= 0)
+        m_nSwfVersion = out.SwfVersion();
+    Parse(text, false);
+    if (m_bError || out.Failed())
+        return false;
+    Emission em(out);
+    out.Pool().Clear();
+    out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
+    AsCodeGen gen(*this, out);
+    size_t n = m_Statements.size();
+    size_t previous = 0;
+    for (size_t i = 0; i < n; ++i) {
+        size_t field = out.Position();
+        if (i > 0)
+            out.PatchU16(previous, static_cast<int64_t>(field - previous));
+        previous = field;
+        m_Statements[i]->m_bTopLevel = true;
+        gen.EmitStatement(*m_Statements[i]);
+    }
+    if (gen.Failed()) {
+        if (!gen.Reported())
+            ReportErrorText(gen.ErrorLine(), out.ErrorText());
+        else
+            m_bError = true;
+        return em.End(false);
+    }
+    if (lastSizeField)
+        *lastSizeField = previous;
+    return em.End(true);
+}
+
+bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags) {
+    if (m_nSwfVersion <= 0)
+        m_nSwfVersion = out.SwfVersion();
+    Parse(text, false);
+    if (m_bError || out.Failed())
+        return false;
+    Emission em(out);
+    out.Pool().Clear();
+    out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
+    AsCodeGen gen(*this, out);
+    uint32_t flags = 0;
+    for (auto& s : m_Statements) {
+        s->m_bTopLevel = true;
+        if (s->Kind() == StmtKind::OnClipEvent)
+            flags |= gen.ClipFlags(static_cast<AsHandlerStatement&>(*s));
+        gen.EmitStatement(*s);
+    }
+    if (gen.Failed()) {
+        if (!gen.Reported())
+            ReportErrorText(gen.ErrorLine(), out.ErrorText());
+        else
+            m_bError = true;
+        return em.End(false);
+    }
+    if (allFlags)
+        *allFlags = flags;
+    return em.End(true);
+}
+
+bool AsCompileUnit::Evaluate(AsEnvironment& env) {
+    if (m_bError)
+        return false;
+    AsEvaluator eval(*this, env);
+    for (auto& s : m_Statements) {
+        s->m_bTopLevel = true;
+        eval.Run(*s);
+    }
+    return true;
+}
+
+bool AsCompileUnit::GetInitClipOrder(const std::string& text, int* order) {
+    Parse(text, false);
+    if (m_bError)
+        return false;
+    for (auto& s : m_InitClipStatements)
+        if (order)
+            *order = static_cast<AsInitClipStatement&>(*s).GetInitClipOrder();
+    return true;
+}
+
+} // namespace glim::script

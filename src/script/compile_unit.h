@@ -1,0 +1,189 @@
+#pragma once
+// The compile unit: the one entry for parsing, compiling, checking and
+// evaluating an ActionScript text.
+//
+//   AsScriptCompiler unit(&document);
+//   swf::ActionBuilder out(6);
+//   if (!unit.Compile(text, out)) ...   // the first error was shown as "Line N: ..."
+//
+// Front ends fix the kind of script: AsScriptCompiler (frame and generated
+// scripts), AsButtonScriptCompiler (top level of `on` handlers) and
+// AsClipScriptCompiler (top level of `onClipEvent` / `on` handlers).
+// A unit keeps the syntax tree of its last parse until the next parse or its
+// destruction. Errors are reported once per parse through the document's
+// ShowMessage; the text and line stay readable (ErrorText, ErrorLine).
+
+#include "script/ast.h"
+#include "script/script_document.h"
+#include "swf/actions/action_builder.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace glim::script {
+
+// Messages of the parser, by their string-table ids.
+enum AsMessageId : int {
+    kMsgNoErrors = 2068,
+    kMsgExpectingMouseEvent = 2184,
+    kMsgExpectingVariableName = 2185,
+    kMsgExpectingLeftParen = 2186,
+    kMsgExpectingRightParen = 2187,
+    kMsgMissingStatements = 2188,
+    kMsgExpectingStatement = 2189,
+    kMsgExpectingExpression = 2190,
+    kMsgExpectingLeftBrace = 2191,
+    kMsgExpectingColon = 2192,
+    kMsgSwitchProblem = 2193,
+    kMsgExpectingStatements = 2194,
+    kMsgExpectingAssignment = 2196,
+    kMsgExpectingVariables = 2197,
+    kMsgExpectingButtonEvent = 2198,
+    kMsgExpectingTargetString = 2199,
+    kMsgExpectingWhile = 2200,
+    kMsgExpectingSemicolon = 2201,
+    kMsgExpectingVariableExpression = 2202,
+    kMsgExpectingSingleVariable = 2203,
+    kMsgUnexpectedWord = 2204,
+    kMsgExpectingLogicalAnd = 2206,
+    kMsgExpectingBitwiseOr = 2207,
+    kMsgExpectingBitwiseXor = 2208,
+    kMsgExpectingBitwiseAnd = 2209,
+    kMsgExpectingArguments = 2210,
+    kMsgUnknownFunction = 2211,
+    kMsgExpectingBracket = 2212,
+    kMsgExpectingPropertyTarget = 2213,
+    kMsgExpectingCommaOrBracket = 2214,
+    kMsgExpectingPairName = 2215,
+    kMsgExpectingBrace = 2216,
+    kMsgExpectingExpressionOrParen = 2217,
+    kMsgExpectingCommaOrParen = 2218,
+    kMsgExpectingClipEvent = 2513,
+    kMsgExpectingClipEventName = 2684,
+    kMsgExpectingString = 2752,
+    kMsgExpectingEndInitClip = 3339,
+    kMsgOneInitClip = 3340,
+    kMsgExpectingFunctionArgument = 3383,
+};
+
+// Text of a message id ("" for an unknown id).
+const char* AsMessageText(int id);
+
+class AsCompileUnit {
+public:
+    explicit AsCompileUnit(AsScriptDocument* document);
+    virtual ~AsCompileUnit();
+    AsCompileUnit(const AsCompileUnit&) = delete;
+    AsCompileUnit& operator=(const AsCompileUnit&) = delete;
+
+    // The built-in call factory: a call node for callee(args), or null to
+    // reject the call (callee and args then stay with the caller). A bare
+    // compile unit rejects every call.
+    virtual ExprPtr CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsPtr& args);
+
+    // Parses the text; with showNoErrors, a clean parse shows "No errors.".
+    void Parse(const std::string& text, bool showNoErrors);
+    void ParseSilently(const std::string& text) { Parse(text, false); }
+    // Frame script: constant pool (unless the builder writes direct actions),
+    // functions, statements. In init-clip mode only the #initclip part.
+    // False after an error; the builder is then left as it was.
+    bool Compile(const std::string& text, swf::ActionBuilder& out);
+    // One button condition record per `on` handler; the size fields of all but
+    // the last are filled; lastSizeField receives the position of the last
+    // record's size field (left 0 for the caller to patch).
+    bool CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField = nullptr);
+    // One clip action record per handler; allFlags receives the OR of their event flags.
+    bool CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags = nullptr);
+    // Runs the last parse in the environment (the 3D effects' interpreter).
+    bool Evaluate(AsEnvironment& env);
+    // Parses silently and stores the #initclip order (-1 without number);
+    // leaves *order alone when the script has no #initclip block.
+    bool GetInitClipOrder(const std::string& text, int* order);
+
+    // The tree of the last parse.
+    int GetFunctionCount() const { return static_cast<int>(m_Functions.size()); }
+    int GetStatementCount() const { return static_cast<int>(m_Statements.size()); }
+    int GetInitClipFunctionCount() const { return static_cast<int>(m_InitClipFunctions.size()); }
+    int GetInitClipStatementCount() const { return static_cast<int>(m_InitClipStatements.size()); }
+    AsFunctionStatement* GetFunction(int i) const { return m_Functions[static_cast<size_t>(i)].get(); }
+    AsStatement* GetStatement(int i) const { return m_Statements[static_cast<size_t>(i)].get(); }
+    AsFunctionStatement* GetInitClipFunction(int i) const { return m_InitClipFunctions[static_cast<size_t>(i)].get(); }
+    AsStatement* GetInitClipStatement(int i) const { return m_InitClipStatements[static_cast<size_t>(i)].get(); }
+
+    // First error of the last parse or compilation.
+    bool HasError() const { return m_bError; }
+    int ErrorLine() const { return m_nErrorLine; }
+    const std::string& ErrorText() const { return m_strErrorText; }
+
+    // Reports the first error: shows "Line N: text" and sets the error flag.
+    void ReportError(int line, int messageId);
+    void ReportErrorText(int line, const std::string& text);
+    // Warnings are accepted and dropped.
+    void Warning(int, const std::string&) {}
+
+    AsScriptDocument& Document() const { return *m_pDocument; }
+    bool ButtonMode() const { return m_bButtonHandlers; }
+    bool ClipMode() const { return m_bClipEvents; }
+    // SWF version the identifiers are read for (identifiers keep their case
+    // from 7 on); by default the document's writer version.
+    void SetSwfVersion(int version) { m_nSwfVersion = version; }
+    int SwfVersion() const;
+
+    // Files being included around this unit (outermost first), for #include.
+    void SetIncludeChain(const std::vector<std::string>& chain) { m_IncludeChain = chain; }
+    const std::vector<std::string>& IncludeChain() const { return m_IncludeChain; }
+
+    // Parser results (the parser fills them).
+    std::vector<std::unique_ptr<AsFunctionStatement>> m_Functions;
+    std::vector<StmtPtr> m_Statements;
+    std::vector<std::unique_ptr<AsFunctionStatement>> m_InitClipFunctions;
+    std::vector<StmtPtr> m_InitClipStatements;
+
+protected:
+    bool m_bButtonHandlers = false;
+    bool m_bClipEvents = false;
+
+private:
+    void Reset();
+    bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
+
+    AsScriptDocument* m_pDocument;
+    std::unique_ptr<AsScriptDocument> m_pOwnDocument;
+    bool m_bError = false;
+    int m_nErrorLine = 0;
+    std::string m_strErrorText;
+    int m_nSwfVersion = -1;
+    std::vector<std::string> m_IncludeChain;
+    friend class AsEvaluator;
+    std::mt19937 m_Random; // Math.random of the interpreter, seeded once per unit
+};
+
+class AsScriptCompiler : public AsCompileUnit {
+public:
+    explicit AsScriptCompiler(AsScriptDocument* document) : AsCompileUnit(document) {}
+    ExprPtr CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsPtr& args) override;
+};
+
+class AsButtonScriptCompiler : public AsScriptCompiler {
+public:
+    explicit AsButtonScriptCompiler(AsScriptDocument* document) : AsScriptCompiler(document) {
+        m_bButtonHandlers = true;
+    }
+};
+
+class AsClipScriptCompiler : public AsScriptCompiler {
+public:
+    explicit AsClipScriptCompiler(AsScriptDocument* document) : AsScriptCompiler(document) {
+        m_bClipEvents = true;
+    }
+};
+
+// Limits that keep deeply nested input from exhausting the stack.
+inline constexpr int kMaxNesting = 150;    // nested statements and parenthesised expressions
+inline constexpr int kMaxTreeDepth = 1500; // depth of an expression tree (long operator chains)
+inline constexpr int kMaxIncludeDepth = 16;
+
+} // namespace glim::script
