@@ -4,6 +4,7 @@
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
@@ -195,6 +196,20 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames)
             P.m_fRotCentreOwnX = P.m_fRotCentreOwnY = P.m_fRotCentreStageX = P.m_fRotCentreStageY = 0.0f;
         }
     }
+}
+
+void SetSoundExportId(CFunMovie& movie, const std::string& fileName, int id)
+{
+    for (const auto& s : movie.m_Sounds)
+        if (s && s->m_nCharacterId < 0 && s->GetFileName() == fileName)
+            s->m_nCharacterId = id;
+}
+
+void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id)
+{
+    for (const auto& b : movie.m_ShapeBitmaps)
+        if (b && b->m_nCharacterId < 0 && b->GetFileName() == fileName)
+            b->m_nCharacterId = id;
 }
 
 int HasMotionScript(const CFunMovie& movie)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace glim {
 class CFunMovie;
 class CShapeParent;
@@ -32,6 +34,11 @@ void ComputeFilterFrameSpans(CFunMovie& movie);
 // The rotation centre of every symbol parent that rotates about one fixed point
 // from key frame to key frame (at least two rotating pairs of frames agreeing).
 void ComputeRotationCentres(CFunMovie& movie, bool altFrames);
+
+// Gives every sound (bitmap) of the movie with exactly this file name and no
+// id yet (below 0) the id.
+void SetSoundExportId(CFunMovie& movie, const std::string& fileName, int id);
+void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id);
 
 // Player features: 1 at the first shape parent that has them.
 int HasMotionScript(const CFunMovie& movie);

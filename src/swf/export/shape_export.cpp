@@ -5,6 +5,8 @@
 
 #include "model/geom/gradient.h"
 #include "model/geom/vertex.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_parent.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim::swf {
@@ -54,7 +56,50 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
     return FillStyle::Gradient(g.IsLinear() != 0, m, std::move(records));
 }
 
+// The bitmap fill: one bitmap pixel to 20 twips, turned by the caller's
+// transform, placed at the state's bitmap origin.
+FillStyle BitmapFill(const ShapeByFrame& state, uint16_t bitmapId, const ShapeStateExport& how)
+{
+    constexpr double K = 1310720.0; // 20.0 in 16.16
+    const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
+    Matrix m;
+    m.a = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((a * how.m11 + b * how.m12) * K)));
+    m.d = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((d * how.m22 + c * how.m21) * K)));
+    m.b = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((a * how.m21 + b * how.m22) * K)));
+    m.c = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((c * how.m11 + d * how.m12) * K)));
+    TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
+    m.tx = Twips::FromPixels(Pixels(state.GetBitmapOriginX() - how.offX.value)) + corr.x;
+    m.ty = Twips::FromPixels(Pixels(state.GetBitmapOriginY() - how.offY.value)) - Twips(20) + corr.y;
+    return FillStyle::Bitmap(bitmapId, m);
+}
+
+// The defined fill bitmap of the state's shape, if any.
+const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state)
+{
+    const CShapeParent* parent = state.GetShapeParent();
+    const CShapeBitmap* bitmap = parent ? parent->GetShapeBitmap() : nullptr;
+    if (!bitmap || bitmap->m_nCharacterId < 1 || bitmap->m_nCharacterId > kMaxCharacterId)
+        return nullptr;
+    return bitmap;
+}
+
 } // namespace
+
+TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
+{
+    auto P = [](int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; };
+    switch (context) {
+    case BitmapFillContext::NestedButton:
+        return v < 6 ? P(0, -10) : v == 6 ? P(-10, 0) : P(0, 10);
+    case BitmapFillContext::ButtonMovie:
+        return v < 7 ? P(-10, 0) : P(-10, 10);
+    case BitmapFillContext::MainMovie:
+        return v < 7 ? P(-20, 0) : P(-10, 10);
+    case BitmapFillContext::MovieClip:
+        return v < 6 ? P(0, 0) : v == 6 ? P(-10, 0) : P(0, 10);
+    }
+    return P(0, 0);
+}
 
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
 {
@@ -86,7 +131,9 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
         def.fills.push_back(FillStyle::Solid(RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()))));
     } else if (filled) {
         const CGradient* g = state.GetGradient();
-        if (g && g->GetBandCount() > 0)
+        if (const CShapeBitmap* bitmap = FillBitmapOf(state))
+            def.fills.push_back(BitmapFill(state, static_cast<uint16_t>(bitmap->m_nCharacterId), how));
+        else if (g && g->GetBandCount() > 0)
             def.fills.push_back(GradientFill(*g, b, how));
         else
             def.fills.push_back(FillStyle::Solid(RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()))));

@@ -13,6 +13,14 @@ class ShapeByFrame;
 // The DefineShape3 of a shape state of a key frame (its outline, fill and border).
 namespace glim::swf {
 
+// Where the shape is exported; chooses the bitmap-fill offsets players need.
+enum class BitmapFillContext {
+    MainMovie,
+    MovieClip,    // a nested movie (movie clip or button exported as a sprite)
+    ButtonMovie,  // the current movie is a button's, held by the main movie
+    NestedButton, // the current movie is a button's, held deeper (or by nothing)
+};
+
 struct ShapeStateExport {
     // The shape's offset to its own centre, so that placements turn it about that centre.
     Pixels offX, offY;
@@ -21,10 +29,17 @@ struct ShapeStateExport {
     // The variant of drop shadows: a solid fill of the state's body colour, and
     // a line only when the state is not filled.
     bool solidOnly = false;
+    // SWF version and context of the export (bitmap fills only).
+    int version = 8;
+    BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
 };
 
+// Twips added to a state's bitmap-fill translation for the context and version.
+TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
+
 // The writer-level definition of a state: bounds with a one-pixel margin and
-// half the border, a solid or gradient fill when filled, one line style when
+// half the border, a bitmap (when its shape has a defined fill bitmap),
+// gradient or solid fill when filled, one line style when
 // it has a border, and its outline from vertex 0 (or the last vertex when the
 // outline runs the other way round). An open outline's closing edge gets no line.
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);

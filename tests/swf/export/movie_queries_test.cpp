@@ -7,6 +7,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "swf/export/movie_queries.h"
@@ -167,6 +168,22 @@ TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8)
     EXPECT_EQ(HasFlash8Feature(m.movie), 0);
     p->SetBlendMode(2);
     EXPECT_EQ(HasFlash8Feature(m.movie), 1);
+}
+
+TEST(ExportIds, OnlyMatchingMediaWithoutAnIdTakeIt)
+{
+    Movie m;
+    for (const char* name : {"a.wav", "A.wav", "a.wav"})
+        m.movie.AddSound(std::make_unique<CSwfSound>(name));
+    m.movie.m_Sounds[2]->m_nCharacterId = 0;
+    SetSoundExportId(m.movie, "a.wav", 9);
+    EXPECT_EQ(m.movie.m_Sounds[0]->m_nCharacterId, 9);
+    EXPECT_EQ(m.movie.m_Sounds[1]->m_nCharacterId, -1) << "names compare case-sensitively";
+    EXPECT_EQ(m.movie.m_Sounds[2]->m_nCharacterId, 0) << "an id already given stays";
+
+    m.movie.AddShapeBitmap(std::make_unique<CShapeBitmap>("b.png"));
+    SetBitmapExportId(m.movie, "b.png", 4);
+    EXPECT_EQ(m.movie.m_ShapeBitmaps[0]->m_nCharacterId, 4);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "model/geom/gradient.h"
 #include "model/geom/vertex.h"
+#include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
 #include "swf/export/shape_export.h"
 #include "swf/shape.h"
 
@@ -186,6 +188,43 @@ TEST(ShapeFromState, ShadowVariantIsSolidWithALineOnlyWhenUnfilled)
     s.MarkUnfilled();
     d = ShapeDefinitionFromState(s, 1, how);
     EXPECT_EQ(d.lines.size(), 1u);
+}
+
+class BitmapParent : public CShapeParent {
+public:
+    CShapeBitmap* GetShapeBitmap() const override { return bitmap; }
+    CShapeBitmap* bitmap = nullptr;
+};
+
+TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion)
+{
+    CShapeBitmap bitmap("wood.png");
+    bitmap.m_nCharacterId = 7;
+    BitmapParent parent;
+    parent.bitmap = &bitmap;
+    TestShape s;
+    s.SetShapeParent(&parent);
+    Square(s, true);
+    struct Case { int version; BitmapFillContext context; int tx, ty; };
+    for (auto c : {Case{6, BitmapFillContext::MainMovie, -20, -20}, Case{8, BitmapFillContext::MainMovie, -10, -10},
+                   Case{6, BitmapFillContext::MovieClip, -10, -20}, Case{5, BitmapFillContext::NestedButton, 0, -30},
+                   Case{7, BitmapFillContext::ButtonMovie, -10, -10}}) {
+        ShapeStateExport how;
+        how.version = c.version;
+        how.bitmapContext = c.context;
+        auto d = ShapeDefinitionFromState(s, 1, how);
+        ASSERT_EQ(d.fills.size(), 1u);
+        EXPECT_EQ(d.fills[0].kind, FillKind::RepeatingBitmap);
+        EXPECT_EQ(d.fills[0].bitmapId, 7);
+        EXPECT_EQ(d.fills[0].matrix.a.raw, 20 * 65536);
+        EXPECT_EQ(d.fills[0].matrix.tx, Twips(c.tx)) << c.version;
+        EXPECT_EQ(d.fills[0].matrix.ty, Twips(c.ty)) << c.version;
+    }
+    // A bitmap that this export has not defined is never referred to.
+    bitmap.m_nCharacterId = -1;
+    auto d = ShapeDefinitionFromState(s, 1, {});
+    EXPECT_EQ(d.fills.at(0).kind, FillKind::Solid);
+    s.SetShapeParent(nullptr);
 }
 
 } // namespace
