@@ -117,6 +117,8 @@ class FunDocContext {
   std::vector<CFunMovie*> m_SavedMovies;  // not owned; every movie read, in order
 
   CFunFile* m_pActiveReader = nullptr;  // the reader while a read runs
+  // The buffer document of copy, paste and symbol editing, kept in memory.
+  std::string m_strTempBuffer;
   bool m_bWritingSingleShape = false;   // a shape state omits its group link
 
   CFunMovie* GetCurrentMovie() const { return m_pCurrentMovie; }

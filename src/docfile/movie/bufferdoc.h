@@ -1,0 +1,45 @@
+#pragma once
+// Buffer documents: a part of a movie (selected shapes, a key frame, one
+// shape, the paste clipboard) with the shared objects it uses, written in the
+// document format and read back into a movie. The buffer is held in memory,
+// in the document (FunDocContext::m_strTempBuffer), so that two programs or
+// two documents never share a file for it.
+//
+// Every writer returns false (0) without writing when the movie has no shape
+// parents; a failing object write shows "Problem encountered. Movie cannot be
+// saved." and leaves the previous buffer as it was.
+
+#include <string>
+
+namespace glim {
+
+class CFunMovie;
+class CKeyFrame;
+class MovieContext;
+class ShapeByFrame;
+
+// The states of every key frame (only the selected ones with selectedOnly);
+// one short key-frame record per key frame that has a written state (every
+// key frame when selectedOnly is clear).
+bool WriteTempBuffer(MovieContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates);
+// The (selected) states of one key frame.
+bool WriteKeyFrameTempBuffer(MovieContext& doc, CFunMovie& movie, CKeyFrame& keyFrame,
+                             bool selectedOnly, bool mergeDuplicates);
+// The (selected) states of the frames in the movie's bones frame list.
+bool WriteFrameList3TempBuffer(MovieContext& doc, CFunMovie& movie, bool selectedOnly,
+                               bool mergeDuplicates);
+// One state alone, written without its group link.
+bool WriteShapeTempBuffer(MovieContext& doc, CFunMovie& movie, ShapeByFrame& state);
+// The movie's parsed lists (the paste clipboard): mode 1 for parsed shapes,
+// 2 for parsed key frames; 0 on failure. With a file name the text is also
+// saved to that file ("Paste to File"); an empty name keeps it in memory only.
+int WriteClipboardBuffer(MovieContext& doc, CFunMovie& movie, const std::string& fileName,
+                         bool numberLibraries);
+
+// Reads the buffer into the movie's parsed lists (mode 1: shapes, otherwise
+// key frames) and moves what it read by (dx, dy); then merges duplicate
+// sounds, fonts and bitmaps and sorts the shape parents by level. A failed
+// read has shown its message and added nothing.
+bool MergeFromTempBuffer(MovieContext& doc, CFunMovie& movie, int mode, int dx, int dy);
+
+}  // namespace glim
