@@ -59,7 +59,11 @@ struct Fixed8 {
     uint16_t raw = 0;
     constexpr Fixed8() = default;
     static constexpr Fixed8 FromRaw(uint16_t r) { Fixed8 f; f.raw = r; return f; }
-    static constexpr Fixed8 FromWhole(int v) { return FromRaw(static_cast<uint16_t>((v & 0xFF) << 8)); }
+    // Whole numbers beyond the 8-bit integer part are clamped to 0..255.
+    static constexpr Fixed8 FromWhole(int v)
+    {
+        return FromRaw(static_cast<uint16_t>((v < 0 ? 0 : v > 255 ? 255 : v) << 8));
+    }
     friend constexpr auto operator<=>(const Fixed8&, const Fixed8&) = default;
 };
 

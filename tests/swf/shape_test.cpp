@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "swf/shape.h"
 #include "swf/shape_reader.h"
@@ -121,6 +122,35 @@ TEST(ShapeDefinition, LongEdgesAreSplitIntoPiecesThatFit)
     EXPECT_TRUE(reachedCorner);
     EXPECT_EQ(r.records.back().x, -70000);
     EXPECT_EQ(r.records.back().y, 5);
+}
+
+TEST(ShapeDefinition, RandomOutlinesDecodeToTheSameEndPoints)
+{
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> small(-300, 300), large(-200000, 200000), kind(0, 9);
+    ShapeDefinition s;
+    s.fills.push_back(FillStyle::Solid(Rgba{}));
+    s.lines.push_back(LineStyle{Twips(20), Rgba{}});
+    std::vector<TwipsPoint> ends;
+    for (int i = 0; i < 400; ++i) {
+        auto& dist = kind(rng) < 8 ? small : large;
+        TwipsPoint to = P(dist(rng), dist(rng));
+        int k = kind(rng);
+        if (k == 0 || i == 0)
+            s.records.push_back(StyleChange{to, std::nullopt, 1u, 1u});
+        else if (k < 6)
+            s.records.push_back(StraightEdge{to});
+        else
+            s.records.push_back(CurvedEdge{P(dist(rng), dist(rng)), to});
+        ends.push_back(to);
+    }
+    auto r = RoundTrip(s);
+    // Every end point is reached, in order (split edges add points in between).
+    size_t next = 0;
+    for (const auto& e : r.records)
+        if (next < ends.size() && e.x == ends[next].x.value && e.y == ends[next].y.value)
+            ++next;
+    EXPECT_EQ(next, ends.size());
 }
 
 TEST(ShapeDefinition, GradientFillsKeepAtMostEightRecords)
