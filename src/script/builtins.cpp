@@ -365,6 +365,8 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
         }
     }
     uint8_t method = 0;
+    if (n == 3 && !e.Arg(2)->IsStringLiteral() && !e.Arg(2)->IsIdentifier())
+        EmitExpr(*e.Arg(2), false); // names no method, but may do something
     if (n == 3 && e.Arg(2)->IsStringLiteral()) {
         std::string m = Lower(e.Arg(2)->GetText());
         if (m == "get")

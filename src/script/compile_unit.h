@@ -150,8 +150,8 @@ private:
     void Reset();
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
 
+    std::unique_ptr<AsScriptDocument> m_pOwnDocument; // before m_pDocument: the constructor fills it first
     AsScriptDocument* m_pDocument;
-    std::unique_ptr<AsScriptDocument> m_pOwnDocument;
     bool m_bError = false;
     int m_nErrorLine = 0;
     std::string m_strErrorText;

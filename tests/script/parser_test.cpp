@@ -1,0 +1,331 @@
+// Lexer and parser: tokens, tree shapes and the first error of a script.
+
+#include "script/lexer.h"
+#include "script_test_support.h"
+
+#include "platform/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+namespace glim::script::test {
+namespace {
+
+struct Tok {
+    int type;
+    std::string text;
+};
+
+std::vector<Tok> Tokens(const std::string& text, bool keepCase = false) {
+    TestDocument doc;
+    AsCompileUnit unit(&doc);
+    AsSourceReader reader(text);
+    AsLexer lexer(unit, reader, keepCase);
+    std::vector<Tok> out;
+    for (int i = 0; i < 50; ++i) {
+        TokenValue t;
+        int line = 0;
+        int type = lexer.Lex(t, line);
+        out.push_back({type, t.m_strText});
+        if (type == kTokEnd)
+            break;
+    }
+    return out;
+}
+
+TEST(Lexer, TokensAndTheirTexts) {
+    struct Case {
+        const char* text;
+        std::vector<Tok> expected;
+    };
+    const Case cases[] = {
+        {"If IF iF", {{kTokIf, ""}, {kTokIf, ""}, {kTokIf, ""}, {kTokEnd, ""}}},
+        {"_X onClipEvent", {{201, ""}, {kTokOnClipEvent, ""}, {kTokEnd, ""}}},
+        {"myVar MYVAR", {{kTokIdentifier, "myvar"}, {kTokIdentifier, "myvar"}, {kTokEnd, ""}}},
+        {"NewLine", {{kTokString, "\n"}, {kTokEnd, ""}}},
+        {"_level0 _LEVEL10 _levels", {{kTokLevel, "_level0"}, {kTokLevel, "_level10"}, {kTokLevel, "_levels"},
+                                      {kTokEnd, ""}}},
+        {"0x1F 017 0 09", {{kTokInteger, "31"}, {kTokInteger, "15"}, {kTokInteger, "0"}, {kTokInteger, "0"},
+                           {kTokInteger, "9"}, {kTokEnd, ""}}},
+        {"1.5 .5 1. 2e3", {{kTokFloat, "1.5"}, {kTokFloat, ".5"}, {kTokFloat, "1."}, {kTokFloat, "2e3"},
+                           {kTokEnd, ""}}},
+        {"a/b a /= 2 a >>>= 1", {{kTokIdentifier, "a"}, {'/', ""}, {kTokIdentifier, "b"}, {kTokIdentifier, "a"},
+                                 {kTokDivAssign, ""}, {kTokInteger, "2"}, {kTokIdentifier, "a"},
+                                 {kTokUShrAssign, ""}, {kTokInteger, "1"}, {kTokEnd, ""}}},
+        {"=== !== == != <= >= && || ++ -- << >> >>>",
+         {{kTokStrictEq, ""}, {kTokStrictNe, ""}, {kTokEq, ""}, {kTokNe, ""}, {kTokLe, ""}, {kTokGe, ""},
+          {kTokAndAnd, ""}, {kTokOrOr, ""}, {kTokPlusPlus, ""}, {kTokMinusMinus, ""}, {kTokShl, ""}, {kTokShr, ""},
+          {kTokUShr, ""}, {kTokEnd, ""}}},
+        {"#'A' #'\\n'", {{kTokInteger, "A"}, {kTokInteger, "\n"}, {kTokEnd, ""}}},
+        {"'a\\x41\\101\\u0042' \"q\\\"\"", {{kTokString, "aAAB"}, {kTokString, "q\""}, {kTokEnd, ""}}},
+        {"'join\\\nlines'", {{kTokString, "joinlines"}, {kTokEnd, ""}}},
+        {"#include #INITCLIP #endinitclip #if", {{kTokInclude, ""}, {kTokInitClip, ""}, {kTokEndInitClip, ""},
+                                                 {kTokOtherDirective, ""}, {kTokEnd, ""}}},
+        {"x // c\n#! c\n/* a\n b */ y", {{kTokIdentifier, "x"}, {kTokIdentifier, "y"}, {kTokEnd, ""}}},
+        {"ident", {{kTokIdentifier, "ident"}, {kTokEnd, ""}}},
+    };
+    for (const auto& c : cases) {
+        auto got = Tokens(c.text);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.text;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].type, c.expected[i].type) << c.text << " token " << i;
+            if (!c.expected[i].text.empty()) {
+                EXPECT_EQ(got[i].text, c.expected[i].text) << c.text << " token " << i;
+            }
+        }
+    }
+    EXPECT_EQ(Tokens("myVar", true)[0].text, "myVar");
+}
+
+TEST(Lexer, LinesCountAcrossCommentsAndStrings) {
+    TestDocument doc;
+    AsCompileUnit unit(&doc);
+    AsSourceReader reader("a\n/* x\n y */ b // c\n's\nt' c");
+    AsLexer lexer(unit, reader, false);
+    std::vector<int> lines;
+    TokenValue t;
+    int line = 0;
+    while (lexer.Lex(t, line) != kTokEnd)
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 3, 4, 5}));
+}
+
+struct ErrorCase {
+    const char* script;
+    const char* message; // "Line N: text"
+};
+
+TEST(Parser, FirstErrorWithItsLine) {
+    const ErrorCase cases[] = {
+        {"x = 1;\ny = (2 + ;", "Line 2: expecting an expression"},
+        {"x = (2;", "Line 1: expecting an expression or )"},
+        {"3 = a;", "Line 1: cannot assign to this expression"},
+        {"break;", "Line 1: 'break' outside a loop or switch"},
+        {"while (a) { with (o) { continue; } }", "Line 1: 'continue' cannot leave a with block"},
+        {"while (a) { break outer; }", "Line 1: unknown label 'outer' after break"},
+        {"if x) y = 1;", "Line 1: expecting a left parenthesis"},
+        {"if (x y = 1;", "Line 1: expecting a right parenthesis"},
+        {"if (x)\n", "Line 2: expecting a statement"},
+        {"{ x = 1;", "Line 1: expecting a '}'"},
+        {"{ function f() {} }", "Line 1: expecting a '}'"},
+        {"var ;", "Line 1: expecting one or more variables"},
+        {"var a, ;", "Line 1: expecting a variable name"},
+        {"var a = ;", "Line 1: expecting an assignment expression"},
+        {"do x++; until (x);", "Line 1: expecting a 'while'"},
+        {"for (i = 0; i < 3 i++) {}", "Line 1: expecting a ';'"},
+        {"for (a.b in o) {}", "Line 1: expecting a variable expression"},
+        {"for (var a, b in o) {}", "Line 1: expecting a single variable"},
+        {"for (var ; ;) {}", "Line 1: expecting one or more variables"},
+        {"for (x y) {}", "Line 1: unexpected word"},
+        {"switch (x) { y }", "Line 1: problem with switch statement"},
+        {"switch (x) y", "Line 1: expecting a left brace"},
+        {"switch (x) { case x + 1: }", "Line 1: expecting a colon"},
+        {"switch (x) { case -1: }", "Line 1: expecting an expression"},
+        {"try { x; }", "Line 1: expecting an assignment expression"},
+        {"a = b || ;", "Line 1: expecting a 'logical and' expression"},
+        {"a = b && ;", "Line 1: expecting a 'bitwise or' expression"},
+        {"a = b | ;", "Line 1: expecting a 'bitwise xor' expression"},
+        {"a = b ^ ;", "Line 1: expecting a 'bitwise and' expression"},
+        {"play(1);", "Line 1: miss-spelled or unknown function or incorrect number of arguments"},
+        {"Math.max(1);", "Line 1: miss-spelled or unknown function or incorrect number of arguments"},
+        {"Math.foo(1);", "Line 1: miss-spelled or unknown function or incorrect number of arguments"},
+        {"Mouse.hide(1);", "Line 1: miss-spelled or unknown function or incorrect number of arguments"},
+        {"gotoAndPlay();", "Line 1: miss-spelled or unknown function or incorrect number of arguments"},
+        {"x = a[1;", "Line 1: expecting a ]"},
+        {"x = f().y;", "Line 1: expecting a varible for the property target"},
+        {"x = 'abc'.length;", "Line 1: expecting a varible for the property target"},
+        {"x = (a + b).c;", "Line 1: expecting a varible for the property target"},
+        {"x = f().load;", "Line 1: expecting a variable name"},
+        {"x = [1 2];", "Line 1: expecting a comma or ]"},
+        {"x = {a: 1,};", "Line 1: expecting a variable, a string, or an integer"},
+        {"x = {a 1};", "Line 1: expecting a colon"},
+        {"f(a b);", "Line 1: expecting a , or )"},
+        {"f(function () {});", "Line 1: expecting an assignment expression"},
+        {"#include foo", "Line 1: expecting a string"},
+        {"#initclip\nx = 1;\n", "Line 3: Expecting #endinitclip."},
+        {"function (a) {}", "Line 1: expecting an argument to the function"},
+        {"function f(a, 1) {}", "Line 1: expecting an argument to the function"},
+        {"function f()", "Line 1: missing statements"},
+        {"telltarget (mc) { }", "Line 1: expecting a target as a string"},
+        {"telltarget () { }", "Line 1: expecting one or more arguments"},
+        {"with () { }", "Line 1: expecting a variable name"},
+        {"with (f()) { }", "Line 1: expecting a right parenthesis"},
+        {"function f() {\n  return\n}", "Line 3: missing semicolon"},
+        {"throw\n x;", "Line 1: line terminator between `throw' and expression"},
+        {"x = 'abc", "Line 1: unterminated constant"},
+        {"x = 1e+;", "Line 1: malformed exponent part in a decimal literal"},
+        {"x = '\\q';", "Line 1: unknown escape sequence"},
+        {"x = '\\x4z';", "Line 1: \\x used with no following hex digits"},
+        {"x = #'ab';", "Line 1: malformed character constant"},
+        {"x = /ab+c/g;", "Line 1: regular expression literals are not supported"},
+        // Only the first error counts.
+        {"x = (;\ny = (;", "Line 1: expecting an expression or )"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstError(c.script), c.message) << c.script;
+}
+
+TEST(Parser, AcceptedForms) {
+    const char* scripts[] = {
+        "x = 1 y = 2",
+        "return; return 1;",
+        "while (a) { break\nfoo = 1; }",
+        "for (var i = 0, j = 1; i < j; i++) {}",
+        "switch (x) { case (-1): break; }",
+        "with (a.b[2]) { }",
+        "x = a ? b : c ? d : e;",
+        "x = _root:y;",
+        "x = mc.load + mc.data + mc._x;",
+        "x = f()[0];",
+        "x = [1,,2]; y = [1,]; z = {}; w = {a: 1, 'b': 2, 3: x, _x: 0};",
+        "f(a,);",
+        "x = new Date(); y = new a.b();",
+        "try { a; } catch (e if e > 0) { b; }",
+    };
+    for (const char* s : scripts)
+        EXPECT_EQ(FirstError(s), "") << s;
+}
+
+TEST(Parser, TreeShapes) {
+    TestDocument doc;
+    AsScriptCompiler unit(&doc);
+    unit.ParseSilently("x = 1 + 2 * 3;\nfunction f(a) { return arguments; }\ny = 8 - 4 - 2;\nfor (var i = 0, j = 1; i < j; i++) {}");
+    ASSERT_FALSE(unit.HasError());
+    ASSERT_EQ(unit.GetFunctionCount(), 1);
+    EXPECT_TRUE(unit.GetFunction(0)->m_Fn.m_bUsesArguments);
+    ASSERT_EQ(unit.GetStatementCount(), 3);
+    auto& s0 = static_cast<AsExpressionStatement&>(*unit.GetStatement(0));
+    auto& set = static_cast<AsSetVariableExpression&>(*s0.m_pExpr);
+    auto& add = static_cast<AsBinaryExpression&>(*set.m_pValue);
+    EXPECT_EQ(add.m_nOperator, '+');
+    EXPECT_EQ(add.m_pRight->Kind(), ExprKind::Multiplicative);
+    auto& s1 = static_cast<AsExpressionStatement&>(*unit.GetStatement(1));
+    auto& sub = static_cast<AsBinaryExpression&>(*static_cast<AsSetVariableExpression&>(*s1.m_pExpr).m_pValue);
+    EXPECT_EQ(sub.m_pLeft->Kind(), ExprKind::Additive); // (8 - 4) - 2
+    auto& loop = static_cast<AsForStatement&>(*unit.GetStatement(2));
+    EXPECT_EQ(loop.m_pVars->GetCount(), 2);
+    // A stray parenthesis ends the script silently; what came before stays.
+    unit.ParseSilently("x = 1;\n) y = 2;");
+    EXPECT_FALSE(unit.HasError());
+    EXPECT_EQ(unit.GetStatementCount(), 1);
+    EXPECT_TRUE(doc.messages.empty());
+}
+
+TEST(Parser, ScriptKindsAndInitClip) {
+    TestDocument doc;
+    AsButtonScriptCompiler button(&doc);
+    button.ParseSilently("on (press, release) { x = 1; }");
+    ASSERT_FALSE(button.HasError());
+    EXPECT_EQ(static_cast<AsHandlerStatement&>(*button.GetStatement(0)).m_pEvents->GetCount(), 2);
+    EXPECT_EQ(FirstError("x = 1;"), "");
+    button.ParseSilently("x = 1;");
+    EXPECT_EQ(doc.messages.back(), "Line 1: expecting a mouse event statement");
+    button.ParseSilently("on () { }");
+    EXPECT_EQ(doc.messages.back(), "Line 1: expecting one or more arguments");
+    button.ParseSilently("on (keyPress) { }");
+    EXPECT_EQ(doc.messages.back(),
+              "Line 1: expecting press, release, releaseoutside, rollover, rollout, dragover, or dragout");
+
+    AsClipScriptCompiler clip(&doc);
+    clip.ParseSilently("on (press) { } onClipEvent (enterFrame) { }");
+    EXPECT_FALSE(clip.HasError());
+    clip.ParseSilently("x = 1;");
+    EXPECT_EQ(doc.messages.back(), "Line 1: expecting a clip event statement");
+    clip.ParseSilently("onClipEvent (keyPress) { }");
+    EXPECT_EQ(doc.messages.back(), "Line 1: keyPress needs a key, such as keyPress \"<Left>\"");
+
+    size_t before = doc.messages.size();
+    AsScriptCompiler frame(&doc);
+    frame.ParseSilently("a = 1;\n#initclip 5\nfunction g() {}\n#endinitclip\nb = 2;\n#initclip\n#endinitclip\nc = 3;");
+    EXPECT_FALSE(frame.HasError());
+    EXPECT_EQ(doc.messages.size(), before + 1);
+    EXPECT_EQ(doc.messages.back(), "There can only be 1 initclip block.");
+    EXPECT_EQ(frame.GetStatementCount(), 2); // a and b; c follows the second block
+    EXPECT_EQ(frame.GetInitClipFunctionCount(), 1);
+    int order = -2;
+    EXPECT_TRUE(frame.GetInitClipOrder("#initclip 3\n#endinitclip", &order));
+    EXPECT_EQ(order, 3);
+    EXPECT_TRUE(frame.GetInitClipOrder("#initclip\n#endinitclip", &order));
+    EXPECT_EQ(order, -1);
+    order = -2;
+    EXPECT_TRUE(frame.GetInitClipOrder("x = 1;", &order));
+    EXPECT_EQ(order, -2);
+    EXPECT_FALSE(frame.GetInitClipOrder("x = (;", &order));
+}
+
+TEST(Parser, NoErrorsBoxAndHostSeam) {
+    TestDocument doc;
+    AsScriptCompiler unit(&doc);
+    unit.Parse("  ", true);
+    ASSERT_EQ(doc.messages.size(), 1u);
+    EXPECT_EQ(doc.messages[0], "No errors.");
+    // Without a document of its own the message goes through the host.
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    AsScriptCompiler bare(nullptr);
+    swf::ActionBuilder out(6);
+    EXPECT_FALSE(bare.Compile("x = 1;\nif (", out));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Line 2: expecting an expression");
+    EXPECT_EQ(bare.ErrorLine(), 2);
+    EXPECT_TRUE(out.Bytes().empty());
+}
+
+TEST(Parser, DeepNestingIsAnErrorNotACrash) {
+    const std::string deepParens = "x = " + std::string(5000, '(') + "1" + std::string(5000, ')') + ";";
+    EXPECT_EQ(FirstError(deepParens), "Line 1: script nested too deeply");
+    std::string deepBlocks;
+    for (int i = 0; i < 3000; ++i)
+        deepBlocks += "if (a) {";
+    EXPECT_EQ(FirstError(deepBlocks), "Line 1: script nested too deeply");
+    std::string unary = "x = " + std::string(5000, '-') + "1;";
+    EXPECT_EQ(FirstError(unary), "Line 1: script nested too deeply");
+    std::string chain = "x = 1";
+    for (int i = 0; i < 20000; ++i)
+        chain += "+1";
+    EXPECT_EQ(FirstError(chain + ";"), "Line 1: expression too long or nested too deeply");
+    std::string members = "x = a";
+    for (int i = 0; i < 20000; ++i)
+        members += ".b";
+    EXPECT_EQ(FirstError(members + ";"), "Line 1: expression too long or nested too deeply");
+    // Long but flat scripts are fine.
+    std::string flat;
+    for (int i = 0; i < 5000; ++i)
+        flat += "x = x + 1;\n";
+    EXPECT_EQ(FirstError(flat), "");
+}
+
+TEST(Parser, RandomInputNeverCrashes) {
+    // A smoke run of the front end over token soup.
+    const char* pieces[] = {"x", "=", "(", ")", "{", "}", "[", "]", ";", ",", ".", ":", "?", "+", "++", "-",
+                            "'s'", "1", "1.5", "if", "else", "for", "in", "var", "function", "return", "switch",
+                            "case", "default", "try", "catch", "finally", "throw", "with", "on", "onClipEvent",
+                            "#include", "#initclip", "#endinitclip", "new", "delete", "typeof", "/", "&&", "||",
+                            "telltarget", "break", "continue", "do", "while", "\n", "play", "gotoAndPlay", "Math",
+                            "keyPress", "press", "load"};
+    uint32_t seed = 12345;
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        int n = static_cast<int>(seed % 60);
+        for (int i = 0; i < n; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 8) % std::size(pieces)];
+            text += ' ';
+        }
+        seed = seed * 1103515245u + 12345u;
+        TestDocument doc;
+        AsScriptCompiler frame(&doc);
+        AsButtonScriptCompiler button(&doc);
+        AsClipScriptCompiler clip(&doc);
+        swf::ActionBuilder a(6), b(6), c(5);
+        frame.Compile(text, a);
+        button.CompileButtonActions(text, b);
+        clip.CompileClipActions(text, c);
+        AsNamedValues env;
+        frame.ParseSilently(text);
+        frame.Evaluate(env);
+    }
+    SUCCEED();
+}
+
+} // namespace
+} // namespace glim::script::test
