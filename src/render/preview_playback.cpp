@@ -262,6 +262,10 @@ int RunPlayLoop(PlaybackSource& source, PreviewController& state, std::atomic<in
         const bool last = k == count - 1;
         const int tweens = last && count > 1 ? 0 : std::max(0, source.TweenCount(k));
         for (int i = 0; i <= tweens; ++i) {
+            // The previous picture's timer is stopped before the flag is set:
+            // stopping it clears the flag, and that must not end this picture
+            // before it is drawn.
+            timer.Stop();
             waiting = 1;
             // A timer that cannot be started would leave the picture on screen
             // for good: the loop then times the picture itself.
