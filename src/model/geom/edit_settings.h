@@ -2,9 +2,14 @@
 // Editor settings that the vertex model and the shape operations read: the
 // main frame keeps these up to date; tests set them directly.
 
+#include <vector>
+
 #include "model/geom/geom_types.h"
 
 namespace glim {
+
+class CShapeParent;
+class CVertexParent;
 
 struct EditSettings {
     int handleSize = 3;        // half the side of a point's hit square, pixels
@@ -21,6 +26,28 @@ struct EditSettings {
     int pointToolFlagB = 0;   // set when a curve is extended from an end
     // The current key frame's notification that a vertex is about to go.
     void (*vertexRemoved)(void* vertex) = nullptr;
+
+    // Point editing.
+    IPoint mouse;                    // current mouse position, view pixels
+    bool bonePointsEdited = false;
+    float selectedPointCounter = 0.0f;
+    FPoint lastPointViewF;
+    // Symbol-instance edits: set by the command that starts an operation.
+    bool editAllInstances = true;
+    bool askedThisOperation = false;
+    bool editingButtonState = false;
+    // Selection gathering of the main frame.
+    std::vector<CShapeParent*> collectedParents;
+    CShapeParent* pickedParent = nullptr;
+    // The shape and vertex parent of the point just added by the user.
+    CShapeParent* addedShapeParent = nullptr;
+    CVertexParent* addedVertexParent = nullptr;
+    // Frame-range commands of the tools; when not installed a vertex is
+    // selected in this frame (scope 0) or through its parent (scope 1).
+    void (*selectVertexCommand)(void* state, void* vertex, bool control) = nullptr;
+    void (*deletePointCommand)(void* state, void* vertex) = nullptr;
+    // Converts a vertex between straight and curved in every key frame.
+    void (*convertVertexKind)(CShapeParent* shape, CVertexParent* vertexParent) = nullptr;
 };
 
 EditSettings& Editor();

@@ -140,6 +140,12 @@ ShapeWVByFrame* NSidedByFrame::Duplicate() const {
     return s;
 }
 
+int NSidedByFrame::CreateSkeleton() {
+    if (!SkeletonHooks::create) return 0;  // the bones features are not linked in
+    m_pSkeleton.reset(SkeletonHooks::create());
+    return 1;
+}
+
 void NSidedByFrame::SaveBmpMatrix() {
     const float v[6] = {m_fBmpScaleX, m_fBmpScaleY, m_fBmpRotateSkew0, m_fBmpRotateSkew1, m_fBmpTranslateX,
                         m_fBmpTranslateY};

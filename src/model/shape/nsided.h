@@ -56,14 +56,20 @@ public:
     void CopyTo(ShapeByFrame* target) const override;
 
     int IsNSided() const { return 1; }
-    int CanHaveBones() const { return 1; }
+    int IsNSidedState() const override { return 1; }
+    int CanHaveBones() const override { return 1; }
+    int CreateSkeleton() override;
+    void SetBitmapMatrixIdentity() override {
+        m_fBmpScaleX = m_fBmpScaleY = 1.0f;
+        m_fBmpRotateSkew0 = m_fBmpRotateSkew1 = 0.0f;
+    }
 
     CGradient* GetGradient() const override { return m_pGradient.get(); }
     void SetGradient(CGradient* g) override { m_pGradient.reset(g); }
     CSkeleton* GetSkeleton() const override { return m_pSkeleton.get(); }
     void SetSkeleton(CSkeleton* s) override { m_pSkeleton.reset(s); }
-    int HasSkeleton() const { return m_pSkeleton ? 1 : 0; }
-    int DeleteSkeleton() {
+    int HasSkeleton() const override { return m_pSkeleton ? 1 : 0; }
+    int DeleteSkeleton() override {
         m_pSkeleton.reset();
         return 1;
     }
@@ -105,6 +111,7 @@ public:
 struct SkeletonHooks {
     static inline int (*write)(const CSkeleton*, FunWriter&, FunDocContext&) = nullptr;
     static inline CSkeleton* (*clone)(const CSkeleton*, ShapeByFrame* newState) = nullptr;
+    static inline CSkeleton* (*create)() = nullptr;
 };
 
 // Registers the body tags of the vertex shapes, n-sided shapes, vertices and

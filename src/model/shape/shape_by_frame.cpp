@@ -98,8 +98,6 @@ void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent
     if (m_pShapeParent == oldParent && oldParent != newParent) SetShapeParent(newParent);
 }
 
-int ShapeByFrame::DeleteSelectedPoints(int* /*allDeleted*/) { return 0; }
-
 int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint, float, float, float,
                             float, float, float, float, float, int) const {
     left = 1.0f;

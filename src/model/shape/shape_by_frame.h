@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/geom/geom_types.h"
 #include "model/shape/shape_fwd.h"
@@ -307,6 +308,183 @@ public:
     virtual void AddPointStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
     virtual void AddCurveStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
 
+    // ---- default state queries (overridden by the kinds that have them) ----
+    int IsSelectable() const { return IsEditable(); }
+    int IsShown() const { return IsEnabled(); }
+    void SetShown(int flag) { SetEnabled(flag); }
+    int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
+    virtual int IsSymbolStateB() const { return 0; }
+    virtual int IsSpriteLikeState() const { return 0; }
+    virtual int IsTextState() const { return 0; }
+    virtual int IsTextFieldState() const { return 0; }
+    virtual int IsNonTextState() const { return 0; }
+    virtual int IsSwfState() const { return 0; }
+    virtual int IsFlvSpriteState() const { return 0; }
+    virtual int IsComponentState() const { return 0; }
+    virtual int IsContainerState() const { return 0; }
+    virtual int IsVertexStateA() const { return 0; }
+    virtual int IsNSidedState() const { return 0; }
+    virtual int CanHaveBones() const { return 0; }
+    virtual int IsBones() const { return 0; }
+    virtual int IsCharGlyph() const { return 0; }
+    virtual int HasSkeleton() const { return GetSkeleton() ? 1 : 0; }
+    virtual int CreateSkeleton() { return 0; }
+    virtual int DeleteSkeleton() { return 0; }
+    virtual int GetMemberCount() const { return 0; }
+    virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
+    virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
+    virtual int GetLineStyleValue() const { return 0; }
+    virtual int GetWidestLineWidthValue() const { return 0; }
+    virtual float GetBorderWidthScaleValue() const { return 1.0f; }
+    virtual float GetEffectiveBorderWidthValue() const { return 0.0f; }
+    virtual int WriteSvg(std::string& /*out*/) const { return 1; }
+    virtual int HasSvgOutput() const { return 0; }
+    ShapeByFrame* SetFillOn() { m_bFilled = 1; return this; }
+    ShapeByFrame* SetFillOff() { m_bFilled = 0; return this; }
+    float GetRotationX() const { return m_fRotX; }
+    float GetRotationY() const { return m_fRotY; }
+    // Close and open the outline (vertex shapes set the parent's flag).
+    virtual void CloseShape() {}
+    virtual void OpenShape() {}
+
+    // ---- vertex-shape work the point tools ask for (none in the base) ----
+    virtual int HitTestOutlineAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) const { return -1; }
+    virtual int FindVertexIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*large*/ = 0) const {
+        return -1;
+    }
+    virtual int FindControlIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*large*/ = 0) const {
+        return -1;
+    }
+    virtual void InsertVertexOnSegmentAt(int /*i*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
+    virtual void AddVertexAtEndAt(int /*atEnd*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
+    virtual void MoveVertexFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
+    virtual void MoveControlFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
+    virtual void RemoveVertexAtIndex(int /*i*/) {}
+    // Slant (1), squish (3) and perspective (4) of the transform trackers.
+    virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
+    virtual void SetBitmapMatrixIdentity() {}
+    // Replaces this state's vertex of oldVp by one of newVp's kind.
+    virtual void ConvertVertexOfParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
+    // Replaces vertex i by a new vertex of vp's kind at the same place; a new
+    // curve gets the control point (cx, cy).
+    virtual void ReplaceVertexWithKindOf(int /*i*/, CVertexParent* /*vp*/, float /*cx*/, float /*cy*/) {}
+    // Clears the outline-body setting (the line style, "$bos$").
+    virtual void ClearOutlineBody() {}
+    // Converts the vertex of a vertex parent between straight and curved.
+    void ToggleVertexKind(CVertexParent* vp);
+
+    // ---- moving and transforming (from the copy saved when a drag began) ----
+    int RememberButtonPosition();
+    int GatherRotationPoint(float* rx, float* ry) const;
+    int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy);
+    virtual void MatchPositionOf(const ShapeByFrame* saved, float dx, float dy);
+    int MoveSelectedPoints(const ShapeByFrame* saved, float dx, float dy);
+    // Entry points of the transform trackers: 0 scale, 1 slant, 2 rotate,
+    // 3 squish, 4 perspective.
+    int TransformFromState(int kind, const ShapeByFrame* saved, const float* values, int count);
+    int ResetFillOrigin(CShapeParent* parent);
+    int ResetFillOrigin();
+    void SetRotationPoint(float rx, float ry) { SetPivot(rx, ry); }
+
+    // ---- point selection and hit testing ----------------------------------
+    int IsSelectedUnderMouse() const;
+    int QuerySelectedEditable(int* flag) const;
+    int QuerySelectedOrActivePoints(int* flagA, int* flagB) const;
+    int IsPointUnderMouse(IPoint p) const;
+    int IsSelectedPointUnderMouse() const;
+    ShapeByFrame* FindPointAt(IPoint p, int* index, int* kind, int kindIfVertex, int kindIfControl);
+    void SelectPointAt(unsigned keyFlags, IPoint p, int* changed, int* taken);
+    void SelectPointsInRect(unsigned keyFlags, const IRect& r, int* changed, int* newlySelected);
+    void RunSelectPointCommands();
+    ShapeByFrame* SetPointsEditable(int force);
+    void MarkActivePointParents();
+    void MarkSelectedControlParents();
+    void DeselectAllPointsAndControls();
+    void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
+    CVertexParent* GetSelectedPointParent() const;
+    int ToggleSingleEndSelection(int* flag);
+
+    // ---- adding, bending and deleting points ------------------------------
+    int AddPointOnOutline(IPoint p, IPoint origin, float zoom);
+    int BendSegmentAt(IPoint p);
+    int CanExtendFromEndPoint() const;
+    int ExtendFromEndPoint(IPoint p);
+    int DeletePointAt(IPoint p);
+    int RemoveControlAt(IPoint p);
+    void DeleteSelectedControls();
+    void ForwardStartDrag(const ShapeByFrame* saved, int index, int dx, int dy, float zoom, bool control);
+    void ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp);
+    void RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent);
+
+    // ---- selection queries, marks and enabling -----------------------------
+    int IsCandidate() const { return IsSelected() && IsEditable() ? 1 : 0; }
+    int QuerySymbolKinds(int* buttonFlag, int* otherFlag) const;
+    int AllSelectedAreButtons() const;
+    int AllSelectedAreSpriteLike() const;
+    int AllSelectedAreTexts() const;
+    int AllSelectedAreTextFields() const;
+    int NoSelectedTextField() const;
+    int CountSelectedWithGradient(int* counter) const;
+    int CountSelectedWithBitmap(int* counter) const;
+    int SingleSelectedSymbol(int* flag) const;
+    int SingleSelectedFlagged(int* flag) const;
+    int SingleSelected(int* flag) const;
+    int SingleSelectedSpriteLike(int* flag) const;
+    int SingleSelectedSymbolShape(int* flag) const;
+    int SingleSelectedTextContainer(int* flag) const;
+    int PickSingleButton() const;
+    int PickSingleSpriteLike() const;
+    int IsSelectedInGroup() const { return IsCandidate() && m_pGroupParent ? 1 : 0; }
+    int IsSelectedButton() const { return IsCandidate() && IsButtonState() ? 1 : 0; }
+    ShapeByFrame* ReturnIfCandidateWithGradient() { return IsCandidate() && GetGradient() ? this : nullptr; }
+    ShapeByFrame* ReturnIfCandidateWithBitmap();
+    ShapeByFrame* ReturnIfCandidateText() { return IsCandidate() && IsTextState() ? this : nullptr; }
+    int IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p ? 1 : 0; }
+    ShapeByFrame* ReturnIfParent(const CShapeParent* p) { return m_pShapeParent == p ? this : nullptr; }
+    int IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p ? 1 : 0; }
+    void FlagIfOwnParent(const CShapeParent* p, int* flag) const;
+    int IsSymbolLike() const { return IsSymbolStateB(); }
+    int IsParentKind(int kind) const;
+    int MarkParentForConversion(int* flag);
+    // Appends the parent of a selected state to the main frame's collected
+    // parents (the list grows as needed) and marks it.
+    int CollectSelectedParent(int* count);
+    void LowestMarkedLevel(int* level) const;
+    int RaiseToLevel(int* level) const;
+    void GetLevelInto(int* level) const;
+    virtual int DeselectAll(int keep);
+    void DeselectEdited() { Deselect(); }
+    int DisableIfParent(const CShapeParent* p);
+    int EnableShape();
+    int DisableIfSelected();
+
+    // ---- settings forwarded to the parent, changes of kind -----------------
+    int SetParentBlendMode(int mode);
+    int SetParentMaskDepth(int depth);
+    int OpenOutline();
+    int CloseOutline();
+    int ClearNmValue();
+    int SetNmValue();
+    int MakeMask();
+    int RemoveMask();
+    void ToggleButtonKind();
+    int RemoveAllEffects(int* flag);
+    ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
+    void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
+    virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
+
+    // ---- saving, listing, ordering and the score ----------------------------
+    int GetBitmapIndex(CFunDoc* doc) const;
+    void CountParentUses(const CShapeParent* p, int* count) const;
+    void CountPointParentUses(const CVertexParent* vp, int* count) const;
+    int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;
+    int UsesFont(int* flag, const CShapeFont* font) const;
+    int UsesSound(int* flag, const CSwfSound* sound) const;
+    // Keeps `list` ordered so that this state's parent stands after `other`.
+    void MoveParentAfter(std::vector<CShapeParent*>& list, CShapeParent* other) const;
+    void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;
+    void DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const;
+
     // ---- validity ------------------------------------------------------
     int IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
@@ -341,6 +519,7 @@ public:
     int m_nWorkingI = 0;
     int m_nWorkingJ = 0;
     int m_nOccurrence = 0;        // written by the movie's frame numbering
+    int m_bPointsEditable = 0;    // takes part in point selection
     float m_fWork = 0.0f;         // free for the caller between two operations
     float m_fStartX = 0.0f;       // start of a move (RememberPosition)
     float m_fStartY = 0.0f;
@@ -350,5 +529,29 @@ protected:
     CShapeParent* m_pShapeParent = nullptr;
     CShapeParent* m_pGroupParent = nullptr;
 };
+
+// One row of the score's frame table: fifteen cells, each a code (0 free)
+// and the shape parent the code belongs to.
+struct ScoreRow {
+    static constexpr int kCells = 15;
+    CKeyFrame* keyFrame = nullptr;
+    int framesInRow = 1;          // the key frame's tween count + 1
+    bool endsSound = false;       // the key frame holds an action of kind 6 or 7
+    int code[kCells] = {};
+    CShapeParent* parent[kCells] = {};
+};
+
+// What a shape contributes to the score: a sound of `playTime` seconds (0 for
+// none) and the codes of its actions (already mapped: 11 or 12 for a go-to).
+struct ScoreContribution {
+    double playTime = 0.0;
+    std::vector<int> actionCodes;
+};
+
+// Lays a shape's sound and action codes into the rows from `first` on. Cell
+// indices stay inside the fifteen cells: a sound that finds no free cell is
+// not placed, an action with all cells taken overwrites cell 0.
+void PlaceOnScore(std::vector<ScoreRow>& rows, int first, double frameRate, CShapeParent* parent,
+                  const ScoreContribution& what);
 
 }  // namespace glim

@@ -793,6 +793,44 @@ void ShapeWVByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newPare
 
 void ShapeWVByFrame::OnVertexRemoved(CVertexByFrame* /*v*/) {}
 
+void ShapeWVByFrame::CloseShape() {
+    if (m_pShapeParent) m_pShapeParent->SetClosed(1);
+}
+
+void ShapeWVByFrame::OpenShape() {
+    if (m_pShapeParent) m_pShapeParent->SetClosed(0);
+}
+
+void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy) {
+    CVertexByFrame* old = GetVertex(i);
+    if (!old || !vp) return;
+    CVertexByFrame* nv = vp->CreateVertexByFrame();  // one use of vp
+    if (!nv) return;
+    nv->m_x = old->m_x;
+    nv->m_y = old->m_y;
+    nv->m_bSelected = old->m_bSelected;
+    if (nv->IsSpline()) {
+        if (old->IsSpline()) {
+            nv->SetControlX(old->GetControlX());
+            nv->SetControlY(old->GetControlY());
+        } else {
+            nv->SetControlX(cx);
+            nv->SetControlY(cy);
+        }
+    }
+    if (Editor().vertexRemoved) Editor().vertexRemoved(old);
+    m_Vertices[static_cast<std::size_t>(i)].reset(nv);  // the old vertex gives back its use
+}
+
+void ShapeWVByFrame::TransformOther(int kind, const ShapeByFrame* saved, const float* v) {
+    switch (kind) {
+        case 1: SlantPart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
+        case 3: SquishFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
+        case 4: PerspectivePart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]); break;
+        default: break;
+    }
+}
+
 // ============================================================================
 // Geometric transforms
 // ============================================================================

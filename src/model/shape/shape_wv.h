@@ -57,7 +57,7 @@ public:
     // ---- lists -----------------------------------------------------------
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
     CVertexByFrame* GetVertex(int i) const override;
-    int IndexOfVertex(const CVertexByFrame* v) const;
+    int IndexOfVertex(const CVertexByFrame* v) const override;
     CVertexByFrame* FindVertexByParent(const CVertexParent* vp) const;
     CVertexByFrame* FindVertexOfParent(const CVertexParent* vp) const override { return FindVertexByParent(vp); }
     int AddVertex(CVertexByFrame* v) override;
@@ -137,6 +137,39 @@ public:
     void RebindParent(CShapeParent* oldParent, CShapeParent* newParent) override;
     void OnVertexRemoved(CVertexByFrame* v) override;
     int AddedPointCount() const { return m_nAddedPoints; }
+
+    // ---- the base interface's vertex work ------------------------------------------------
+    int IsVertexStateA() const override { return 1; }
+    int GetLineStyleValue() const override { return m_nLineStyle; }
+    int GetWidestLineWidthValue() const override { return m_nWidestLineWidth; }
+    float GetBorderWidthScaleValue() const override { return m_fBorderWidthScale; }
+    float GetEffectiveBorderWidthValue() const override { return GetEffectiveBorderWidth(); }
+    void CloseShape() override;
+    void OpenShape() override;
+    int HitTestOutlineAt(IPoint p, IPoint origin, float zoom) const override { return HitTestOutline(p, origin, zoom); }
+    int FindVertexIndexAt(IPoint p, IPoint origin, float zoom, int /*large*/ = 0) const override {
+        return FindVertexAt(p, origin, zoom);
+    }
+    int FindControlIndexAt(IPoint p, IPoint origin, float zoom, int /*large*/ = 0) const override {
+        return FindControlAt(p, origin, zoom);
+    }
+    void InsertVertexOnSegmentAt(int i, IPoint p, IPoint origin, float zoom) override {
+        InsertVertexOnSegment(i, p, origin, zoom);
+    }
+    void AddVertexAtEndAt(int atEnd, IPoint p, IPoint origin, float zoom) override {
+        AddVertexAtEnd(atEnd, p, origin, zoom);
+    }
+    void MoveVertexFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override {
+        MoveVertexFrom(dynamic_cast<const ShapeWVByFrame*>(ref), i, dx, dy, zoom);
+    }
+    void MoveControlFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override {
+        MoveControlFrom(dynamic_cast<const ShapeWVByFrame*>(ref), i, dx, dy, zoom);
+    }
+    void RemoveVertexAtIndex(int i) override { DeleteVertexAt(i); }
+    void TransformOther(int kind, const ShapeByFrame* saved, const float* v) override;
+    void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) override { ConvertVertex(oldVp, newVp); }
+    void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy) override;
+    void ClearOutlineBody() override { m_nLineStyle = 0; }
 
     // ---- geometric transforms from a reference state ---------------------------------
     void FlipHorizontal(float line);
