@@ -23,7 +23,7 @@ class AsCodeGen {
 public:
     AsCodeGen(AsCompileUnit& unit, swf::ActionBuilder& out);
 
-    void EmitFunction(const AsFunctionPart& fn);
+    void EmitFunction(const AsFunctionPart& fn, int line);
     void EmitStatement(AsStatement& s);
     void EmitList(AsStatementList* list);
     void EmitExpr(const AsExpression& e, bool wantValue);

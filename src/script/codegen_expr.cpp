@@ -620,7 +620,7 @@ void AsCodeGen::EmitObjectInit(const AsObjectInitializerExpression& e, bool want
 }
 
 void AsCodeGen::EmitFunctionLiteral(const AsFunctionLiteral& e, bool want) {
-    EmitFunction(e.m_Fn);
+    EmitFunction(e.m_Fn, e.Line());
     EndValue(want);
 }
 

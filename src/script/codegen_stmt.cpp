@@ -41,7 +41,7 @@ void AsCodeGen::EmitList(AsStatementList* list) {
     }
 }
 
-void AsCodeGen::EmitFunction(const AsFunctionPart& fn) {
+void AsCodeGen::EmitFunction(const AsFunctionPart& fn, int line) {
     size_t lengthField = m_Out.BeginRecord(kActionDefineFunction);
     m_Out.WriteString(fn.m_strName);
     int count = fn.m_pParams ? fn.m_pParams->GetCount() : 0;
@@ -61,6 +61,8 @@ void AsCodeGen::EmitFunction(const AsFunctionPart& fn) {
     m_Scopes.swap(outer);
     m_bInWith = inWith;
     m_Out.PatchU16(sizeField, static_cast<int64_t>(m_Out.Position() - sizeField - 2));
+    if (m_Out.Failed() && m_nErrorLine == 0)
+        m_nErrorLine = line;
 }
 
 void AsCodeGen::EmitStatement(AsStatement& s) {
@@ -94,7 +96,7 @@ void AsCodeGen::EmitStatement(AsStatement& s) {
     case StmtKind::TellTarget: EmitTellTarget(static_cast<AsHandlerStatement&>(s)); break;
     case StmtKind::Include: EmitInclude(static_cast<AsIncludeStatement&>(s)); break;
     case StmtKind::InitClip: EmitInitClip(static_cast<AsInitClipStatement&>(s)); break;
-    case StmtKind::Function: EmitFunction(static_cast<AsFunctionStatement&>(s).m_Fn); break;
+    case StmtKind::Function: EmitFunction(static_cast<AsFunctionStatement&>(s).m_Fn, s.Line()); break;
     case StmtKind::Label:
     case StmtKind::Catch: Fail(s.Line(), "statement out of place"); break;
     }
@@ -599,7 +601,7 @@ void AsCodeGen::EmitInclude(AsIncludeStatement& s) {
     inner.m_Scopes.swap(m_Scopes); // break/continue of the file bind as if written here
     inner.m_bInWith = m_bInWith;
     for (auto& fn : s.m_pIncluded->m_Functions)
-        inner.EmitFunction(fn->m_Fn);
+        inner.EmitFunction(fn->m_Fn, fn->Line());
     for (auto& st : s.m_pIncluded->m_Statements)
         inner.EmitStatement(*st);
     inner.m_Scopes.swap(m_Scopes);

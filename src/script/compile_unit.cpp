@@ -119,14 +119,14 @@ bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
     AsCodeGen gen(*this, out);
     if (initClip) {
         for (auto& fn : m_InitClipFunctions)
-            gen.EmitFunction(fn->m_Fn);
+            gen.EmitFunction(fn->m_Fn, fn->Line());
         for (auto& s : m_InitClipStatements) {
             s->m_bTopLevel = true;
             gen.EmitStatement(*s);
         }
     } else {
         for (auto& fn : m_Functions)
-            gen.EmitFunction(fn->m_Fn);
+            gen.EmitFunction(fn->m_Fn, fn->Line());
         for (auto& s : m_Statements) {
             s->m_bTopLevel = true;
             gen.EmitStatement(*s);

@@ -1,0 +1,2 @@
+y = 2;
+function twice(v) { return v * 2; }

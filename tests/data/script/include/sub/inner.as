@@ -1,0 +1,2 @@
+#include "lib.as"
+z = y + 1;
