@@ -51,7 +51,8 @@ function(glim_add_test)
   target_compile_definitions(test_${name} PRIVATE
     GLIM_TEST_ENV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     GLIM_TEST_ENV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    GLIM_TEST_ENV_HOME="${CMAKE_BINARY_DIR}/testhome")
+    GLIM_TEST_ENV_HOME="${CMAKE_BINARY_DIR}/testhome"
+    GLIM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(T_QT)
     target_link_libraries(test_${name} PRIVATE glimui)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
