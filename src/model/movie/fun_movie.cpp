@@ -351,6 +351,19 @@ void CFunMovie::InsertBlankFrameAtStart() {
     NotifyFramesInserted(0);
 }
 
+int CFunMovie::CopySelectionToNextFrame() {
+    const int i = m_pDocument ? m_pDocument->GetCurrentFrameIndex() : 0;
+    CKeyFrame* k = GetKeyFrame(i);
+    if (!k || !m_pDocument) return i + 1;
+    const bool atEnd = i + 1 >= GetKeyFrameCount();
+    std::unique_ptr<CKeyFrame> fresh = k->CopySelectionToNextKeyFrame(atEnd ? nullptr : GetKeyFrame(i + 1), *m_pDocument);
+    MarkFramesChanged();
+    m_pDocument->SetModifiedFlag(true);
+    DeselectForFrameCommand(*k);
+    if (atEnd && fresh) m_KeyFrames.push_back(std::move(fresh));
+    return i + 1;
+}
+
 void CFunMovie::NotifyFramesInserted(int index) {
     const int last = GetKeyFrameCount() - 1;
     for (auto& kf : m_KeyFrames) {
@@ -635,6 +648,40 @@ OwnedList<CKeyFrame> CFunMovie::ClearKeyFrameSlots() {
 
 void CFunMovie::DeleteKeyFramesButFirst() {
     while (GetKeyFrameCount() > 1) m_KeyFrames.pop_back();
+}
+
+void CFunMovie::GetLibraryOffset(float& dx, float& dy) const {
+    dx = m_bMainMovie ? 0.0f : -304.5f;
+    dy = m_bMainMovie ? 0.0f : -203.0f;
+}
+
+void CFunMovie::ShiftAltFramesForNestedMovie() {
+    if (m_bMainMovie) return;
+    float dx = 0.0f, dy = 0.0f;
+    GetLibraryOffset(dx, dy);
+    for (auto& kf : m_AltFrames) {
+        if (!kf) continue;
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            if (ShapeByFrame* s = kf->GetShape(i)) s->MoveBy(dx, dy);
+        }
+    }
+}
+
+void CFunMovie::ConvertRotationPointsToStage(IPoint viewOrigin, float zoom) {
+    if (zoom == 0.0f) return;
+    for (auto& p : m_ShapeParents) {
+        if (!p || (p->m_fRotX == -1.0f && p->m_fRotY == -1.0f)) continue;
+        p->m_fRotX = (p->m_fRotX - static_cast<float>(viewOrigin.x)) / zoom;
+        p->m_fRotY = (p->m_fRotY - static_cast<float>(viewOrigin.y)) / zoom;
+    }
+}
+
+void CFunMovie::NotifyCurrentFrameShapes() {
+    CKeyFrame* kf = GetCurrentKeyFrame();
+    if (!kf) return;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = kf->GetShape(i)) s->BeforeCommand();
+    }
 }
 
 std::vector<CFunMovie*> CFunMovie::GetNestedMovies() const {

@@ -88,6 +88,9 @@ public:
     int AddCopyOfFrame(int index, int bToEnd);
     int InsertKeyFrameAfter(int index, int bToEnd);
     void InsertBlankFrameAtStart();
+    // Copies the current frame's selection into the next key frame (a new one
+    // at the end); returns the current frame index plus 1.
+    int CopySelectionToNextFrame();
     void NotifyFramesInserted(int index);
 
     // ---- alternate and other frame lists ----
@@ -277,6 +280,12 @@ public:
     // nesting that loops back is followed once.
     void ContainsMovie(const CFunMovie* movie, int& found) const;
     int IsReferencedByParsedObjects(const CFunMovie* movie) const;
+    // Offset of shapes taken into this movie from a library: none for the main movie.
+    void GetLibraryOffset(float& dx, float& dy) const;
+    void ShiftAltFramesForNestedMovie();
+    // Stored rotation points from view to stage coordinates.
+    void ConvertRotationPointsToStage(IPoint viewOrigin, float zoom);
+    void NotifyCurrentFrameShapes();
     // The movies held by this movie's shape and symbol-glyph parents.
     std::vector<CFunMovie*> GetNestedMovies() const;
 

@@ -671,6 +671,8 @@ void CKeyFrame::DiscardOtherStates() {
 }
 
 void CKeyFrame::TrimStates(int keep) {
+    // A limit below 0 (a bad setting) must not reach the current state.
+    keep = std::max(0, keep);
     const int c = IndexOfState(m_pCurrentState);
     if (c - keep <= 0) return;
     m_States.erase(m_States.begin(), m_States.begin() + (c - keep));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/geom/geom_types.h"
 #include "model/movie/frame_state.h"
 
 namespace glim {
@@ -18,6 +19,8 @@ class CSwfSound;
 class CShapeParent;
 class ShapeByFrame;
 class CSharedJoint;
+class CVertexParent;
+class CFunDoc;
 
 class FunWriter;
 class FunReader;
@@ -136,14 +139,48 @@ public:
                                                                std::unique_ptr<ShapeByFrame> shape);
     virtual ShapeTransformRecord& GetSingleShapeTransform(ShapeTransformRecord& r) const;
 
+    // --- bounds of shapes (view origin, unit scale); 0 when no shape contributed
+    virtual int GetShapesBounds(IRect& r, IPoint origin) const;
+    virtual int GetSelectionBounds(IRect& r, IPoint origin) const;
+    virtual int GetSelectionBoundsF(FrameBounds& b, IPoint origin) const;
+    virtual int GetMarkedShapesBounds(IRect& r, IPoint origin) const;
+
     // --- forwarding to the shapes
+    virtual int RememberSelectedPositions();
+    void SetShapesPivot(float x, float y);
+    void PrepareShapes(CFunDoc* doc);
+    void SumShapeValues(const std::string& action);
+    virtual void SelectShapesOfMarkedParents();
+    virtual void SelectPointsOfMarkedParents();
+    virtual void SelectControlPointsOfMarkedParents();
+    virtual void DeselectShapesDeep();
+    virtual void DeselectAllPoints();
+    virtual void DeselectAllSymbolPoints();
+    virtual void DeselectAllVertices();
+    virtual void DeselectAllControlPoints();
+    virtual void SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency);
+    virtual void RelinkShapes(CFunDoc* doc, int ignored, int skip);
     virtual void DeselectShapes(int bKeepParents);
     virtual void CountParentUses(CShapeParent* parent, int& count) const;
     virtual void CountParentUsesInFrame(CShapeParent* parent, int& count) const;
+    virtual void ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent* oldVp, CVertexParent* newVp);
+    virtual void RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent);
+
+    // --- moves rebuilt from the previous state (the callers pushed a state
+    //     when the drag began); shape i is paired with shape i
+    virtual void MoveFromPreviousUnscaled(int dx, int dy);
+    virtual void MoveFromPrevious(int dx, int dy, float zoom);
+    virtual void MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom);
+    virtual void MovePointsFromPreviousUnscaled(int dx, int dy);
+    virtual void MovePointsFromPrevious(int dx, int dy, float zoom);
+    virtual void MoveBonesFromPrevious(int dx, int dy, float zoom);
 
     // --- creating neighbouring key frames (null from a frame group)
     virtual std::unique_ptr<CKeyFrame> CreateEmptyKeyFrame(const MovieContext& doc) const;
     virtual std::unique_ptr<CKeyFrame> CreateCopyWithCurrentState(const MovieContext& doc) const;
+    // Merges the selected, editable shapes into `next` (the key frame after the
+    // current one); without one, into a new key frame that is returned.
+    virtual std::unique_ptr<CKeyFrame> CopySelectionToNextKeyFrame(CKeyFrame* next, const MovieContext& doc) const;
 
     // --- modification states
     virtual FrameState* PushState(int kind, const std::string& action, int value, MovieContext& doc);
@@ -282,6 +319,29 @@ public:
     int IsDrawnAbove(CShapeParent*, CShapeParent*) const override { return 0; }
     std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>) override;
     void DeselectShapes(int) override {}
+    int GetSelectionBounds(IRect&, IPoint) const override { return 0; }
+    int GetSelectionBoundsF(FrameBounds&, IPoint) const override { return 0; }
+    int GetMarkedShapesBounds(IRect&, IPoint) const override { return 0; }
+    int RememberSelectedPositions() override { return 0; }
+    void SelectShapesOfMarkedParents() override {}
+    void SelectPointsOfMarkedParents() override {}
+    void SelectControlPointsOfMarkedParents() override {}
+    void DeselectShapesDeep() override {}
+    void DeselectAllPoints() override {}
+    void DeselectAllSymbolPoints() override {}
+    void DeselectAllVertices() override {}
+    void DeselectAllControlPoints() override {}
+    void SetDropShadow(int, int, int, ColorRef, std::uint32_t) override {}
+    void ReplaceVertexParentInHistory(CShapeParent*, CVertexParent*, CVertexParent*) override {}
+    void RebindParentInHistory(CShapeParent*, CShapeParent*) override {}
+    void MoveFromPreviousUnscaled(int, int) override {}
+    void MoveFromPrevious(int, int, float) override {}
+    void MovePointsFromPreviousUnscaled(int, int) override {}
+    void MovePointsFromPrevious(int, int, float) override {}
+    void MoveBonesFromPrevious(int, int, float) override {}
+    std::unique_ptr<CKeyFrame> CopySelectionToNextKeyFrame(CKeyFrame*, const MovieContext&) const override {
+        return nullptr;
+    }
     void CountParentUses(CShapeParent*, int&) const override {}
     void CountParentUsesInFrame(CShapeParent*, int&) const override {}
     std::unique_ptr<CKeyFrame> CreateEmptyKeyFrame(const MovieContext&) const override;

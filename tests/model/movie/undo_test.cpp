@@ -104,6 +104,13 @@ TEST(ModificationStates, TrimmingKeepsTheLimitsBeforeTheCurrentState) {
         for (int i = 0; i < frame->GetStateCount(); ++i) EXPECT_EQ(frame->GetState(i)->m_nKind, 0);
     }
 
+    // A negative limit from a bad setting keeps the current state.
+    f.doc.m_nLocalUndos = -5;
+    kf->PushState(0, "Edit", 0, f.doc);
+    EXPECT_EQ(kf->GetStateCount(), 1);
+    EXPECT_EQ(kf->GetCurrentStateIndex(), 0);
+    kf->PushState(0, "Edit", 0, f.doc);
+
     kf->DiscardOtherStates();
     EXPECT_EQ(kf->GetStateCount(), 1);
     EXPECT_EQ(kf->CanUndo(), 0);

@@ -1,0 +1,278 @@
+// Bounds, forwarding and moves of a key frame's shapes.
+
+#include <algorithm>
+
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+// Merges the integer bounds of the shapes that pass the test.
+template <class Pred>
+int MergeBounds(const CKeyFrame& kf, IRect& r, IPoint origin, Pred pass) {
+    r = {5000, 5000, -5000, -5000};
+    int any = 0;
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (!s || !pass(*s)) continue;
+        IRect b;
+        s->GetBoundsRect(b, FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)});
+        r.left = std::min(r.left, b.left);
+        r.top = std::min(r.top, b.top);
+        r.right = std::max(r.right, b.right);
+        r.bottom = std::max(r.bottom, b.bottom);
+        any = 1;
+    }
+    return any;
+}
+
+bool SelectedEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdit(); }
+
+}  // namespace
+
+int CKeyFrame::GetShapesBounds(IRect& r, IPoint origin) const {
+    return MergeBounds(*this, r, origin, [](const ShapeByFrame&) { return true; });
+}
+
+int CKeyFrame::GetSelectionBounds(IRect& r, IPoint origin) const {
+    return MergeBounds(*this, r, origin, SelectedEditable);
+}
+
+int CKeyFrame::GetMarkedShapesBounds(IRect& r, IPoint origin) const {
+    return MergeBounds(*this, r, origin,
+                       [](const ShapeByFrame& s) { return s.GetShapeParent() && s.GetShapeParent()->m_bMark; });
+}
+
+int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, IPoint origin) const {
+    b = FrameBounds{};
+    int any = 0;
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        ShapeByFrame* s = GetShape(i);
+        if (!s || !SelectedEditable(*s)) continue;
+        float l = 0.0f, t = 0.0f, r = 0.0f, btm = 0.0f;
+        s->GetBounds(l, t, r, btm, FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)});
+        b.left = std::min(b.left, l);
+        b.top = std::min(b.top, t);
+        b.right = std::max(b.right, r);
+        b.bottom = std::max(b.bottom, btm);
+        any = 1;
+    }
+    return any;
+}
+
+int CKeyFrame::RememberSelectedPositions() {
+    int any = 0;
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i); s && s->RememberPosition()) any = 1;
+    }
+    return any;
+}
+
+void CKeyFrame::SetShapesPivot(float x, float y) {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i); s && SelectedEditable(*s)) s->SetPivot(x, y);
+    }
+}
+
+void CKeyFrame::PrepareShapes(CFunDoc* doc) {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->Prepare(doc, this);
+    }
+}
+
+void CKeyFrame::SumShapeValues(const std::string& action) {
+    int symbolChanged = 0;
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->FlagSymbolChange(&symbolChanged);
+    }
+    if (!symbolChanged) return;
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->NoteSymbolChange(action);
+    }
+}
+
+void CKeyFrame::SelectShapesOfMarkedParents() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        ShapeByFrame* s = GetShape(i);
+        if (s && s->GetShapeParent() && s->GetShapeParent()->m_bMark) s->Select();
+    }
+}
+
+void CKeyFrame::SelectPointsOfMarkedParents() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->SelectVerticesOfMarkedParents();
+    }
+}
+
+void CKeyFrame::SelectControlPointsOfMarkedParents() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->SelectControlPointsOfMarkedParents();
+    }
+}
+
+void CKeyFrame::DeselectShapesDeep() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->Deselect();
+    }
+}
+
+void CKeyFrame::DeselectAllPoints() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->DeselectAllPoints();
+    }
+}
+
+void CKeyFrame::DeselectAllSymbolPoints() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->DeselectSymbolPoints();
+    }
+}
+
+void CKeyFrame::DeselectAllVertices() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->DeselectVertices();
+    }
+}
+
+void CKeyFrame::DeselectAllControlPoints() {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->DeselectControlPoints();
+    }
+}
+
+void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency) {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->ResetSymbolChangeMark();
+    }
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        ShapeByFrame* s = GetShape(i);
+        if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
+        CShapeParent* p = s->GetShapeParent();
+        p->SetShadow(on != 0);
+        p->SetShadowX(dx);
+        p->SetShadowY(dy);
+        p->SetShadowColor(colour);
+        p->SetShadowTrans(transparency);
+    }
+}
+
+void CKeyFrame::RelinkShapes(CFunDoc* doc, int ignored, int skip) {
+    (void)ignored;
+    if (skip) return;
+    for (int i = GetShapeCount() - 1; i >= 0; --i) {
+        if (ShapeByFrame* s = GetShape(i)) s->RelinkReset();
+    }
+    for (int i = GetShapeCount() - 1; i >= 0; --i) {
+        if (ShapeByFrame* s = GetShape(i)) s->Relink(doc, this);
+    }
+}
+
+void CKeyFrame::ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent* oldVp, CVertexParent* newVp) {
+    for (auto& state : m_States) {
+        for (auto& s : state->m_Shapes) {
+            if (s) s->ReplaceVertexParent(parent, oldVp, newVp);
+        }
+    }
+}
+
+void CKeyFrame::RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent) {
+    for (auto& state : m_States) {
+        for (auto& s : state->m_Shapes) {
+            if (s) s->RebindParent(oldParent, newParent);
+        }
+    }
+}
+
+namespace {
+
+// Pairs shape i of the current state with shape i of the previous state.
+template <class Fn>
+void ForEachWithPrevious(CKeyFrame& kf, Fn fn) {
+    FrameState* prev = kf.GetPreviousState();
+    if (!prev) return;
+    const int n = std::min(kf.GetShapeCount(), prev->GetShapeCount());
+    for (int i = 0; i < n; ++i) {
+        ShapeByFrame* cur = kf.GetShape(i);
+        ShapeByFrame* old = prev->GetShape(i);
+        if (cur && old) fn(*cur, *old);
+    }
+}
+
+void ResetSymbolMarks(CKeyFrame& kf) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = kf.GetShape(i)) s->ResetSymbolChangeMark();
+    }
+}
+
+}  // namespace
+
+void CKeyFrame::MoveFromPreviousUnscaled(int dx, int dy) {
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+        cur.MoveFrom(this, &old, static_cast<float>(dx), static_cast<float>(dy));
+    });
+    SetRedraw();
+}
+
+void CKeyFrame::MoveFromPrevious(int dx, int dy, float zoom) {
+    if (zoom == 0.0f) return;
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+        cur.MoveFrom(this, &old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+    });
+    SetRedraw();
+}
+
+void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom) {
+    if (zoom == 0.0f) return;
+    FrameBounds b;
+    GetSelectionBoundsF(b, origin);
+    const float dx = x0 + (x - b.left) / zoom;
+    const float dy = y0 + (y - b.top) / zoom;
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MoveFrom(this, &old, dx, dy); });
+    SetRedraw();
+}
+
+void CKeyFrame::MovePointsFromPreviousUnscaled(int dx, int dy) {
+    ResetSymbolMarks(*this);
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+        cur.MovePointsFrom(&old, static_cast<float>(dx), static_cast<float>(dy));
+    });
+    SetRedraw();
+}
+
+void CKeyFrame::MovePointsFromPrevious(int dx, int dy, float zoom) {
+    if (zoom == 0.0f) return;
+    ResetSymbolMarks(*this);
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+        cur.MovePointsFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+    });
+    SetRedraw();
+}
+
+void CKeyFrame::MoveBonesFromPrevious(int dx, int dy, float zoom) {
+    if (zoom == 0.0f) return;
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+        cur.MoveBonesFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+    });
+    SetRedraw();
+}
+
+std::unique_ptr<CKeyFrame> CKeyFrame::CopySelectionToNextKeyFrame(CKeyFrame* next, const MovieContext& doc) const {
+    std::unique_ptr<CKeyFrame> fresh;
+    CKeyFrame* target = next;
+    if (!target) {
+        fresh = std::make_unique<CKeyFrame>(doc.GetTweenUnitSetting());
+        fresh->CreateInitialState();
+        fresh->m_nTweens = m_nTweens;
+        fresh->m_nTweenUnit = m_nTweenUnit;
+        target = fresh.get();
+    }
+    if (m_pCurrentState && target->m_pCurrentState) m_pCurrentState->MergeSelectionInto(*target->m_pCurrentState);
+    target->SetRedraw();
+    return fresh;
+}
+
+}  // namespace glim

@@ -1,0 +1,379 @@
+// Key frames: settings, names, sounds, actions, the shape list, frame groups
+// and bones frames, and the movie utilities that walk them.
+
+#include <gtest/gtest.h>
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "movie_test_support.h"
+
+namespace glim::test {
+namespace {
+
+std::vector<std::string> Order(const CKeyFrame& kf) {
+    std::vector<std::string> names;
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        names.push_back(s ? s->GetShapeParent()->GetName() : "-");
+    }
+    return names;
+}
+
+TEST(KeyFrame, TweenCountFollowsTheDocumentDefaultUntilSet) {
+    BasicMovieContext doc;
+    CKeyFrame kf;
+    kf.CreateInitialState();
+    EXPECT_EQ(kf.GetTweenCount(doc), 6);
+    doc.m_Settings.m_nDefaultTweens = 8;
+    EXPECT_EQ(kf.GetTweenCount(doc), 8);
+    kf.SetTweenCount(3, doc);
+    EXPECT_EQ(kf.m_nTweens, 3);
+    kf.SetTweenCount(8, doc);
+    EXPECT_EQ(kf.m_nTweens, -1);
+}
+
+TEST(KeyFrame, DisplayNames) {
+    CKeyFrame kf;
+    std::string out;
+    kf.GetDisplayName(out, 3, 1);
+    EXPECT_EQ(out, "Key frame 3");
+    EXPECT_EQ(kf.GetTreeName(), "3");
+    kf.SetText("Intro");
+    kf.GetDisplayName(out, 4, 1);
+    EXPECT_EQ(out, "Intro");
+
+    const struct {
+        const char* tree;
+        const char* label;
+        int prefix, framePrefix;
+        const char* expected;
+    } cases[] = {
+        {"12", "", 1, 1, "frame 12"}, {"12", "", 1, 0, "Key frame 12"}, {"12", "", 0, 1, "12"},
+        {"A1", "", 1, 1, "A1"},       {"12", "Lbl", 1, 1, "Lbl"},      {"", "", 1, 0, "Key frame 7"},
+        {"", "Lbl", 1, 0, "Lbl"},
+    };
+    for (const auto& c : cases) {
+        CKeyFrame f;
+        f.SetTreeName(c.tree);
+        f.SetText(c.label);
+        f.GetDisplayNameEx(out, 7, c.prefix, c.framePrefix);
+        EXPECT_EQ(out, c.expected) << c.tree << "/" << c.label;
+    }
+}
+
+TEST(KeyFrame, GroupDepthCountsEnclosingGroupsAndSurvivesALoop) {
+    CFrameGroup outer, inner;
+    CKeyFrame kf;
+    inner.SetGroup(&outer);
+    kf.SetGroup(&inner);
+    EXPECT_EQ(kf.GetGroupDepth(), 2);
+    EXPECT_EQ(outer.GetGroupDepth(), 0);
+    outer.SetGroup(&inner);  // a loop a damaged document could hold
+    EXPECT_EQ(kf.GetGroupDepth(), 2);
+}
+
+TEST(KeyFrame, CloneCopiesSettingsSoundsShapesAndOptionallyActions) {
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    kf->SetText("label");
+    kf->SetTreeName("5");
+    kf->m_nTweens = 4;
+    kf->m_nSlide = 2;
+    kf->m_bStreamSound = 1;
+    auto sound = std::make_unique<CSwfSound>("s.wav");
+    CSwfSound* s = sound.get();
+    f.movie.AddSound(std::move(sound));
+    kf->AddSound(s);
+    kf->AddSound(s);
+    EXPECT_EQ(s->GetUseCount(), 2);
+    kf->AddAction(std::make_unique<TestAction>());
+    kf->AddAction(std::make_unique<TestAction>());
+    f.Place(0, f.AddParent("p", 0), 3.0f);
+    kf->PushState(0, "Move", 0, f.doc);
+
+    for (int withActions : {0, 1}) {
+        std::unique_ptr<CKeyFrame> copy = kf->Clone(withActions);
+        EXPECT_EQ(copy->GetActionCount(), withActions ? 2 : 0);
+        EXPECT_EQ(copy->m_strName, "");
+        EXPECT_EQ(copy->GetTreeName(), "5");
+        EXPECT_EQ(copy->m_nTweens, 4);
+        EXPECT_EQ(copy->m_nSlide, 2);
+        EXPECT_EQ(copy->m_bStreamSound, 1);
+        EXPECT_EQ(copy->GetStateCount(), 1);
+        EXPECT_EQ(copy->GetSoundCount(), 2);
+        EXPECT_EQ(s->GetUseCount(), 4);
+        ASSERT_EQ(copy->GetShapeCount(), 1);
+        EXPECT_FLOAT_EQ(copy->GetShape(0)->GetX(), 3.0f);
+    }
+    EXPECT_EQ(s->GetUseCount(), 2);
+}
+
+TEST(KeyFrame, SoundRemovalDeletesTheSoundWithItsLastUse) {
+    MovieFixture f(2);
+    auto only = std::make_unique<CSwfSound>("only.wav");
+    auto shared = std::make_unique<CSwfSound>("shared.wav");
+    f.Frame(0)->AddSound(only.get());
+    f.Frame(0)->AddSound(shared.get());
+    f.Frame(1)->AddSound(shared.get());
+    CSwfSound* sharedRaw = shared.get();
+    CSwfSound* onlyRaw = only.get();
+    f.movie.AddSound(std::move(only));
+    f.movie.AddSound(std::move(shared));
+    EXPECT_EQ(f.Frame(0)->RemoveSound(onlyRaw, f.movie), 1);
+    EXPECT_EQ(f.movie.GetSoundCount(), 1);
+    EXPECT_EQ(f.Frame(0)->RemoveSoundAt(0, f.movie), 1);
+    EXPECT_EQ(f.movie.GetSound(0), sharedRaw);
+    EXPECT_EQ(sharedRaw->GetUseCount(), 1);
+    EXPECT_EQ(f.Frame(0)->RemoveSoundAt(0, f.movie), 0);
+
+    int count = 0;
+    f.Frame(1)->CountSoundUses(sharedRaw, count);
+    EXPECT_EQ(count, 1);
+}
+
+TEST(KeyFrame, ResetShapesHandsTheContentsOn) {
+    TestParent parent("p", 0);
+    CSwfSound sound("s.wav");
+    TestAction* action = new TestAction;
+    ShapeByFrame* shape = nullptr;
+    {
+        CKeyFrame kf;
+        kf.CreateInitialState();
+        auto s = MakeShape(&parent);
+        shape = s.get();
+        kf.AddShapeNoUndo(s);
+        kf.AddSound(&sound);
+        kf.AddAction(std::unique_ptr<CAction>(action));
+        kf.ResetShapes();
+    }
+    EXPECT_EQ(parent.GetUseCount(), 1);
+    EXPECT_EQ(sound.GetUseCount(), 1);
+    delete shape;
+    delete action;
+    sound.Release();
+    EXPECT_EQ(parent.GetUseCount(), 0);
+}
+
+TEST(KeyFrameShapes, ListMaintenanceKeepsOneStatePerParent) {
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    TestParent* l1 = f.AddParent("l1", 1);
+    TestParent* l2 = f.AddParent("l2", 2);
+    TestParent* l3 = f.AddParent("l3", 3);
+    TestParent* n2 = f.AddParent("n2", 2);
+    f.Place(0, l1);
+    f.Place(0, l2);
+    f.Place(0, l3);
+
+    // A second state of a parent is refused and stays with the caller.
+    auto again = MakeShape(l2);
+    EXPECT_EQ(kf->AddShapeNoUndo(again, &f.doc), 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(f.doc.m_Messages.back(), "Cannot add this shape -- parent is not unique");
+
+    // A new shape goes above the lower levels and below the shapes of its own.
+    auto mid = MakeShape(n2);
+    ASSERT_EQ(kf->InsertShapeByLevel(mid, &f.doc), 1);
+    EXPECT_EQ(Order(*kf), (std::vector<std::string>{"l1", "n2", "l2", "l3"}));
+    EXPECT_EQ(kf->IsDrawnBelow(l2, l1), 1);
+    EXPECT_EQ(kf->IsDrawnAbove(l2, l1), 0);
+
+    // Replacing the state of a parent hands the old one back.
+    ShapeByFrame* old = kf->GetShape(2);
+    std::unique_ptr<ShapeByFrame> back = kf->ReplaceShapeOfParent(l2, MakeShape(l2, 9.0f));
+    EXPECT_EQ(back.get(), old);
+    EXPECT_FLOAT_EQ(kf->GetShape(2)->GetX(), 9.0f);
+    EXPECT_EQ(kf->ReplaceShapeOfParent(f.AddParent("none", 0), nullptr), nullptr);
+    TestParent* top = f.AddParent("top", 50);
+    EXPECT_EQ(kf->ReplaceShapeOfParent(top, MakeShape(top)), nullptr);
+    EXPECT_EQ(Order(*kf).back(), "top");
+
+    // Removal hands the shape over; an empty slot from reading is filled first.
+    ShapeByFrame* first = kf->GetShape(0);
+    std::unique_ptr<ShapeByFrame> removed = kf->RemoveShape(first);
+    EXPECT_EQ(removed.get(), first);
+    EXPECT_EQ(kf->RemoveShape(first), nullptr);
+    kf->GetCurrentState()->m_Shapes.insert(kf->GetCurrentState()->m_Shapes.begin() + 1, nullptr);
+    EXPECT_EQ(kf->AddShapeNoUndo(removed, &f.doc), 1);
+    EXPECT_EQ(Order(*kf), (std::vector<std::string>{"n2", "l1", "l2", "l3", "top"}));
+}
+
+TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    TestParent* a = f.AddParent("a", 0);
+    TestParent* b = f.AddParent("b", 1);
+    ShapeByFrame* sa = f.Place(0, a);
+    ShapeByFrame* sb = f.Place(0, b);
+    EXPECT_EQ(kf->HasSingleSelection(), 0);
+    EXPECT_EQ(kf->GetTopmostSelectedShape(), nullptr);
+    sa->Select();
+    EXPECT_EQ(kf->HasSingleSelection(), 1);
+    sb->Select();
+    EXPECT_EQ(kf->HasSingleSelection(), 0);
+    EXPECT_EQ(kf->GetTopmostSelectedShape(), sb);
+    ShapeTransformRecord r;
+    kf->GetSingleShapeTransform(r);
+    EXPECT_EQ(r.bHasShape, 0);
+    EXPECT_EQ(r.values[0], 0.0f);
+
+    IRect box;
+    EXPECT_EQ(kf->GetSelectionBounds(box, IPoint{}), 1);
+    kf->DeselectShapes(0);
+    EXPECT_EQ(kf->GetSelectionBounds(box, IPoint{}), 0);
+    EXPECT_EQ(box.left, 5000);
+    EXPECT_EQ(box.right, -5000);
+
+    kf->PushState(0, "Move", 0, f.doc);
+    int uses = 0;
+    kf->CountParentUses(a, uses);
+    EXPECT_EQ(uses, 2);
+    uses = 0;
+    kf->CountParentUsesInFrame(a, uses);
+    EXPECT_EQ(uses, 1);
+}
+
+TEST(KeyFrameShapes, SelectionCopiedToTheNextFrameGoesInByLevel) {
+    MovieFixture f(2);
+    TestParent* low = f.AddParent("low", 0);
+    TestParent* mid = f.AddParent("mid", 1);
+    TestParent* high = f.AddParent("high", 2);
+    f.Place(0, mid)->Select();
+    f.Place(0, high);
+    f.Place(1, low);
+    f.Place(1, high);
+    EXPECT_EQ(f.movie.CopySelectionToNextFrame(), 1);
+    EXPECT_EQ(Order(*f.Frame(1)), (std::vector<std::string>{"low", "mid", "high"}));
+
+    // From the last frame a new frame is appended with the selection.
+    f.doc.m_nCurrentFrame = 1;
+    f.Frame(1)->DeselectShapes(0);
+    f.Frame(1)->GetShape(0)->Select();
+    EXPECT_EQ(f.movie.CopySelectionToNextFrame(), 2);
+    ASSERT_EQ(f.movie.GetKeyFrameCount(), 3);
+    EXPECT_EQ(Order(*f.Frame(2)), (std::vector<std::string>{"low"}));
+}
+
+TEST(FrameGroup, AnswersContentQuestionsWithoutContent) {
+    BasicMovieContext doc;
+    CFrameGroup g;
+    g.CreateInitialState();
+    TestParent p("p", 0);
+    auto s = MakeShape(&p);
+    EXPECT_EQ(g.AddShapeNoUndo(s, &doc), 1);
+    EXPECT_EQ(g.GetShapeCount(), 0);
+    g.AddAction(std::make_unique<TestAction>());
+    EXPECT_EQ(g.GetActionCount(), 0);
+    EXPECT_EQ(g.GetSoundCount(), 0);
+    EXPECT_EQ(g.GetTweenCount(doc), 0);
+    EXPECT_EQ(g.FindShape(nullptr), -1);
+    EXPECT_EQ(g.GetTreeStateWord(), 1);
+    EXPECT_EQ(g.CreateEmptyKeyFrame(doc), nullptr);
+    EXPECT_EQ(g.CreateCopyWithCurrentState(doc), nullptr);
+    EXPECT_TRUE(doc.m_Messages.empty());
+
+    // A movie asked to add a blank frame after a group adds nothing.
+    MovieFixture f;
+    auto group = std::make_unique<CFrameGroup>();
+    group->CreateInitialState();
+    f.movie.AddKeyFrame(std::move(group));
+    EXPECT_EQ(f.movie.InsertKeyFrameAfter(0, 1), -1);
+    EXPECT_EQ(f.movie.GetKeyFrameCount(), 1);
+}
+
+TEST(BonesFrame, StatesCarryTheSharedJointsThroughPushesAndDeletions) {
+    MovieFixture f;
+    CKeyFrame* bones = f.movie.AppendNewBonesFrame();
+    ShapeByFrame* a = f.Place(0, f.AddParent("a", 0));
+    ShapeByFrame* b = f.Place(0, f.AddParent("b", 1));
+    auto joint = std::make_unique<CSharedJoint>();
+    joint->AddPoint(a, nullptr);
+    joint->AddPoint(b, nullptr);
+    bones->AddSharedJoint(std::move(joint));
+    EXPECT_EQ(bones->GetSharedJointCount(), 1);
+
+    bones->PushState(0, "Move", 0, f.doc);
+    ASSERT_EQ(bones->GetSharedJointCount(), 1);
+    // The copied joint points at the copies of the shapes.
+    EXPECT_EQ(bones->GetSharedJoint(0)->GetPoint(0).shape, bones->GetShape(0));
+    EXPECT_NE(bones->GetShape(0), a);
+
+    std::unique_ptr<ShapeByFrame> gone = bones->RemoveShape(bones->GetShape(1));
+    bones->AfterShapeDeletion();
+    EXPECT_EQ(bones->GetSharedJointCount(), 0);
+    bones->Undo(1, f.doc);
+    EXPECT_EQ(bones->GetSharedJointCount(), 1);
+
+    CKeyFrame plain;
+    plain.AddSharedJoint(std::make_unique<CSharedJoint>());
+    EXPECT_EQ(plain.GetSharedJointCount(), 0);
+}
+
+TEST(MovieUtilities, TweenRescalingKeepsDurationsOfUnitOneFrames) {
+    const struct {
+        int tweens, unit, oldRate, newRate, expected;
+    } cases[] = {
+        {5, 1, 12, 24, 11}, {5, 1, 24, 12, 2}, {0, 1, 24, 12, 0}, {5, 0, 12, 24, 5}, {5, 1, 0, 24, 5},
+    };
+    for (const auto& c : cases) {
+        MovieFixture f(1);
+        f.Frame(0)->m_nTweens = c.tweens;
+        f.Frame(0)->m_nTweenUnit = c.unit;
+        f.movie.RescaleTweenCounts(c.oldRate, c.newRate);
+        EXPECT_EQ(f.Frame(0)->GetTweenCount(f.doc), c.expected) << c.tweens << " " << c.oldRate << "->" << c.newRate;
+    }
+}
+
+TEST(MovieUtilities, SmallOperationsOfTheMovie) {
+    MovieFixture f(1);
+    f.movie.DeleteKeyFramesButFirst();
+    EXPECT_EQ(f.movie.GetKeyFrameCount(), 1);
+    f.movie.AppendNewKeyFrame();
+    f.movie.AppendNewKeyFrame();
+    CKeyFrame* first = f.Frame(0);
+    f.movie.DeleteKeyFramesButFirst();
+    ASSERT_EQ(f.movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(f.Frame(0), first);
+
+    EXPECT_EQ(f.movie.NextObjectId(), 1);
+    EXPECT_EQ(f.movie.NextObjectId(), 2);
+
+    TestParent* unset = f.AddParent("u", 0);
+    TestParent* half = f.AddParent("h", 1);
+    half->m_fRotX = -1.0f;
+    half->m_fRotY = 25.0f;
+    f.movie.ConvertRotationPointsToStage(IPoint{5, 5}, 2.0f);
+    EXPECT_FLOAT_EQ(unset->m_fRotX, -1.0f);
+    EXPECT_FLOAT_EQ(half->m_fRotX, -3.0f);
+    EXPECT_FLOAT_EQ(half->m_fRotY, 10.0f);
+
+    f.movie.m_SaveId = 3;
+    f.movie.SetComponentSaveId(9);
+    EXPECT_EQ(f.movie.m_SaveId, 3);
+    f.movie.m_bComponentMovie = 1;
+    f.movie.SetSaveId(9);
+    EXPECT_EQ(f.movie.m_SaveId, 3);
+
+    f.doc.m_Base.m_nBaseFonts = 4;
+    f.movie.SaveBaseCounts();
+    f.doc.m_Base.m_nBaseFonts = 0;
+    f.movie.RestoreBaseCounts();
+    EXPECT_EQ(f.doc.m_Base.m_nBaseFonts, 4);
+
+    float dx = 1.0f, dy = 1.0f;
+    f.movie.GetLibraryOffset(dx, dy);
+    EXPECT_EQ(dx, 0.0f);
+    auto alt = std::make_unique<CKeyFrame>();
+    alt->CreateInitialState();
+    auto s = MakeShape(f.AddParent("alt", 2), 10.0f);
+    alt->AddShapeNoUndo(s);
+    f.movie.AddAltFrame(std::move(alt));
+    f.movie.ShiftAltFramesForNestedMovie();
+    EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->GetX(), 10.0f);
+    f.movie.m_bMainMovie = 0;
+    f.movie.ShiftAltFramesForNestedMovie();
+    EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->GetX(), -294.5f);
+}
+
+}  // namespace
+}  // namespace glim::test
