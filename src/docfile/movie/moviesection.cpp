@@ -106,6 +106,44 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieC
                    [&](CKeyFrame& k) { return k.Save(out, doc, true) != 0; });
 }
 
+namespace {
+
+void ClearSaveIndicesOnce(CFunMovie& movie, std::vector<const CFunMovie*>& seen) {
+  if (std::find(seen.begin(), seen.end(), &movie) != seen.end()) return;
+  seen.push_back(&movie);
+  movie.SetSaveId(0);  // refused for component movies, which keep their number
+  for (CFunMovie* nested : movie.GetNestedMovies()) {
+    if (nested) ClearSaveIndicesOnce(*nested, seen);
+  }
+}
+
+}  // namespace
+
+void ClearSaveIndices(CFunMovie& movie) {
+  std::vector<const CFunMovie*> seen;
+  ClearSaveIndicesOnce(movie, seen);
+}
+
+void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
+                        const std::vector<CFunMovie*>& library, bool forExport) {
+  std::vector<const CFunMovie*> seen;
+  ClearSaveIndicesOnce(mainMovie, seen);
+  for (CFunMovie* m : library) {
+    if (m) ClearSaveIndicesOnce(*m, seen);
+  }
+  doc.m_nSaveCounter = 0;
+  doc.m_SavedMovies.clear();
+  for (CFunMovie* m : library) {
+    if (!m) continue;
+    if (m->m_bComponentMovie) {
+      doc.m_SavedMovies.push_back(m);
+    } else if (!forExport) {
+      m->SetSaveId(++doc.m_nSaveCounter);
+      doc.m_SavedMovies.push_back(m);
+    }
+  }
+}
+
 bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc) {
   static constexpr const char* kClass = "CFunMovie";
   int saveIndex = 0;

@@ -7,6 +7,7 @@
 // "$fs$"/"$framesound$", "$sce$", "$mc$", "$mce$".
 
 #include <string>
+#include <vector>
 
 #include "docfile/fundoccontext.h"
 
@@ -46,6 +47,16 @@ bool IsMovieOpenForReading(BodyParse& parse, const CFunMovie* movie);
 // is open for reading; 0 gives none.
 bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className,
                        CFunMovie*& movie);
+
+// Save numbers. ClearSaveIndices clears the number of the movie and of every
+// movie nested in it at any depth (a nesting that loops back is followed
+// once); component movies keep theirs. PrepareSaveIndices clears the numbers
+// of the main movie's and the library's movies, empties the document's list
+// of numbered movies and, unless forExport, numbers the library movies in
+// order (components are listed with their fixed number).
+void ClearSaveIndices(CFunMovie& movie);
+void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
+                        const std::vector<CFunMovie*>& library, bool forExport);
 
 // Sizes of the eight counted lists of a movie, as base counts.
 BaseCounts ListSizesOf(const CFunMovie& movie);
