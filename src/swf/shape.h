@@ -16,6 +16,7 @@ namespace glim::swf {
 struct GradientRecord {
     uint8_t ratio = 0; // 0..255 along the gradient square
     Rgba color;
+    friend bool operator==(const GradientRecord&, const GradientRecord&) = default;
 };
 
 // Most gradient records a DefineShape3 gradient may hold; longer gradients are
@@ -58,11 +59,13 @@ struct FillStyle {
         f.matrix = m;
         return f;
     }
+    friend bool operator==(const FillStyle&, const FillStyle&) = default;
 };
 
 struct LineStyle {
     Twips width;
     Rgba color;
+    friend bool operator==(const LineStyle&, const LineStyle&) = default;
 };
 
 // Style indexes are 1-based into the shape's arrays; 0 means none.
@@ -71,14 +74,17 @@ struct StyleChange {
     std::optional<uint32_t> fillStyle0;
     std::optional<uint32_t> fillStyle1;
     std::optional<uint32_t> lineStyle;
+    friend bool operator==(const StyleChange&, const StyleChange&) = default;
 };
 // Edges end at absolute points; the writer turns them into deltas.
 struct StraightEdge {
     TwipsPoint to;
+    friend bool operator==(const StraightEdge&, const StraightEdge&) = default;
 };
 struct CurvedEdge {
     TwipsPoint control;
     TwipsPoint anchor;
+    friend bool operator==(const CurvedEdge&, const CurvedEdge&) = default;
 };
 using ShapeRecord = std::variant<StyleChange, StraightEdge, CurvedEdge>;
 
@@ -88,6 +94,7 @@ struct ShapeDefinition {
     std::vector<FillStyle> fills;
     std::vector<LineStyle> lines;
     std::vector<ShapeRecord> records; // without the end record
+    friend bool operator==(const ShapeDefinition&, const ShapeDefinition&) = default;
 };
 
 // Largest edge delta a straight or curved edge record can hold (NumBits <= 17).

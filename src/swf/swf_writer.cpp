@@ -184,8 +184,18 @@ void SwfWriterBase::WriteColorTransform(const ColorTransform& cx)
 
 void SwfWriterBase::WriteHeader(int widthPixels, int heightPixels, Fixed8 frameRate)
 {
+    WriteFrameSize(widthPixels, heightPixels);
+    WriteFixed8(frameRate);
+    WriteCountPlaceholder();
+}
+
+void SwfWriterBase::WriteFrameSize(int widthPixels, int heightPixels)
+{
     WriteRect(Rect{Twips(0), Twips::FromWholePixels(widthPixels), Twips(0), Twips::FromWholePixels(heightPixels)});
-    WriteU16(frameRate.raw);
+}
+
+void SwfWriterBase::WriteCountPlaceholder()
+{
     m_nFrameCountPos = Position();
     WriteU16(0);
 }

@@ -124,6 +124,10 @@ public:
     // Frame size (pixels to twips), frame rate and the frame-count placeholder,
     // which the writer fills with the frames actually written.
     void WriteHeader(int widthPixels, int heightPixels, Fixed8 frameRate);
+    // The three header fields one by one, as WriteHeader writes them.
+    void WriteFrameSize(int widthPixels, int heightPixels);
+    void WriteFixed8(Fixed8 value) { WriteU16(value.raw); }
+    void WriteCountPlaceholder();
     void WriteEnd();
     void WriteShowFrame();
     void WriteProtect();

@@ -24,7 +24,7 @@ struct Transform {
         double py = (y - how.offY.value) + state.GetY();
         double X = how.m11 * px + how.m12 * py;
         double Y = how.m21 * px + how.m22 * py;
-        return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)), Twips::FromPixelsPoint(Pixels(Y))};
+        return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)) - how.originX, Twips::FromPixelsPoint(Pixels(Y)) - how.originY};
     }
 };
 
@@ -43,8 +43,8 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
     m.d = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fScaleY * H)));
     m.b = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fSkewB * W)));
     m.c = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fSkewC * H)));
-    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offX.value));
-    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offY.value));
+    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offX.value)) - how.originX;
+    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offY.value)) - how.originY;
     std::vector<GradientRecord> records;
     for (int i = 0; i < g.GetBandCount(); ++i) {
         const CGradientBand* band = g.GetBand(i);
@@ -68,8 +68,8 @@ FillStyle BitmapFill(const ShapeByFrame& state, uint16_t bitmapId, const ShapeSt
     m.b = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((a * how.m21 + b * how.m22) * K)));
     m.c = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((c * how.m11 + d * how.m12) * K)));
     TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
-    m.tx = Twips::FromPixels(Pixels(state.GetBitmapOriginX() - how.offX.value)) + corr.x;
-    m.ty = Twips::FromPixels(Pixels(state.GetBitmapOriginY() - how.offY.value)) - Twips(20) + corr.y;
+    m.tx = Twips::FromPixels(Pixels(state.GetBitmapOriginX() - how.offX.value)) + corr.x - how.originX;
+    m.ty = Twips::FromPixels(Pixels(state.GetBitmapOriginY() - how.offY.value)) - Twips(20) + corr.y - how.originY;
     return FillStyle::Bitmap(bitmapId, m);
 }
 
@@ -124,6 +124,8 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
         }
     }
     Twips ox = Twips::FromPixels(how.offX), oy = Twips::FromPixels(how.offY);
+    ox += how.originX;
+    oy += how.originY;
     def.bounds = Rect{Twips(left) - ox, Twips(right) - ox, Twips(top) - oy, Twips(bottom) - oy};
 
     // Styles.

@@ -29,6 +29,9 @@ struct ShapeStateExport {
     // The variant of drop shadows: a solid fill of the state's body colour, and
     // a line only when the state is not filled.
     bool solidOnly = false;
+    // Subtracted from every coordinate written (the stage offset of the main
+    // movie's body; 0 elsewhere).
+    Twips originX, originY;
     // SWF version and context of the export (bitmap fills only).
     int version = 8;
     BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
