@@ -167,8 +167,7 @@ struct Emission {
 } // namespace
 
 bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
-    if (m_nSwfVersion <= 0)
-        m_nSwfVersion = out.SwfVersion();
+    m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
     if (m_bError || out.Failed())
         return false;
@@ -201,8 +200,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
 }
 
 bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField) {
-    if (m_nSwfVersion <= 0)
-        m_nSwfVersion = out.SwfVersion();
+    m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
     if (m_bError || out.Failed())
         return false;
@@ -233,8 +231,7 @@ bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBui
 }
 
 bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags) {
-    if (m_nSwfVersion <= 0)
-        m_nSwfVersion = out.SwfVersion();
+    m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
     if (m_bError || out.Failed())
         return false;
