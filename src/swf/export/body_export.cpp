@@ -18,7 +18,40 @@ namespace {
 struct OnDisplay {
     ShapeDefinition definition; // as last defined, id 0
     uint16_t depth = 0;
+    bool shadow = false;        // a drop shadow sits at depth - 1
 };
+
+// The drop shadow of a state: its outline moved by the shadow offset, filled
+// (or, when unfilled, outlined) in the shadow colour.
+ShapeDefinition ShadowDefinition(const ShapeByFrame& s, const CShapeParent& P, ShapeStateExport how)
+{
+    how.solidOnly = true;
+    how.originX -= Twips::FromWholePixels(P.GetShadowX());
+    how.originY -= Twips::FromWholePixels(P.GetShadowY());
+    ShapeDefinition def = ShapeDefinitionFromState(s, 0, how);
+    Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
+    for (auto& f : def.fills)
+        f.color = colour;
+    for (auto& l : def.lines)
+        l.color = colour;
+    return def;
+}
+
+void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace)
+{
+    PlacementValues v;
+    v.id = id;
+    v.depth = depth;
+    v.clip = clip;
+    WriteObjectPlacement(w, replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix, v);
+}
+
+void Remove(SwfWriterBase& w, const OnDisplay& shown)
+{
+    if (shown.shadow)
+        WriteRemoveObject2(w, static_cast<uint16_t>(shown.depth - 1));
+    WriteRemoveObject2(w, shown.depth);
+}
 
 bool Exported(const CShapeParent* p) { return p && p->IsVertexShape(); }
 
@@ -101,8 +134,16 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             ObjectDepth d = ComputeObjectDepth(exportDepth[P], 0, P->IsMask() != 0, P->m_bMasked != 0, P->GetMdValue());
             ShapeDefinition def = ShapeDefinitionFromState(*s, 0, how);
             auto it = shown.find(P);
-            if (it != shown.end() && it->second.definition == def && it->second.depth == d.depth)
-                continue; // unchanged: it stays as placed
+            if (it != shown.end() && it->second.definition == def && it->second.depth == d.depth &&
+                it->second.shadow == (P->HasShadow() != 0))
+                continue; // unchanged: it stays as placed (with its shadow)
+            const bool hasShadow = P->HasShadow() != 0;
+            uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
+            if (hasShadow && writeDefinitions) {
+                ShapeDefinition shadow = ShadowDefinition(*s, *P, how);
+                shadow.id = shadowId;
+                WriteDefineShape3(w, shadow);
+            }
             uint16_t id = w.NextCharacterId();
             if (w.Failed())
                 return false;
@@ -112,16 +153,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 def.id = 0;
             }
             if (writeControl) {
-                PlacementValues v;
-                v.id = id;
-                v.depth = d.depth;
-                v.clip = d.clip;
-                bool replace = it != shown.end() && it->second.depth == d.depth;
+                bool replace = it != shown.end() && it->second.depth == d.depth && it->second.shadow == hasShadow;
                 if (it != shown.end() && !replace)
-                    WriteRemoveObject2(w, it->second.depth);
-                WriteObjectPlacement(w, replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix, v);
+                    Remove(w, it->second);
+                if (hasShadow)
+                    Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace);
+                Place(w, id, d.depth, d.clip, replace);
             }
-            shown[P] = OnDisplay{std::move(def), d.depth};
+            shown[P] = OnDisplay{std::move(def), d.depth, hasShadow};
         }
         for (int t = 0; t <= T; ++t)
             if (writeControl)
@@ -137,7 +176,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (it == shown.end() || (next && next->FindShapeOfParent(const_cast<CShapeParent*>(P))))
                     continue;
                 if (writeControl)
-                    WriteRemoveObject2(w, it->second.depth);
+                    Remove(w, it->second);
                 shown.erase(it);
             }
         }

@@ -7,6 +7,7 @@
 #include "model/movie/movie_context.h"
 #include "swf/export/body_export.h"
 #include "swf/export/test_shapes.h"
+#include "swf/shape_reader.h"
 #include "swf/swf_reader.h"
 #include "swf/swf_writer.h"
 
@@ -167,6 +168,36 @@ TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
     EXPECT_EQ(Codes(swf.tags[2].children), (std::vector<uint16_t>{kPlace, kShow, kShow, kPlace, kShow, kEnd}));
     // The control pass places the ids the definitions pass defined.
     EXPECT_EQ(swf.tags[2].children[3].body[3], swf.tags[1].body[0]);
+}
+
+TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    p->SetShadow(true);
+    p->SetShadowColor(0x000080);
+    p->SetShadowTrans(192);
+    auto* a = m.AddFrame(0);
+    m.AddFrame(0);
+    m.Put(a, p, 0, 0);
+    auto swf = Export(m.movie);
+    ASSERT_EQ(Codes(swf.tags),
+              (std::vector<uint16_t>{kShape, kShape, kPlace, kPlace, kShow, kRemove, kRemove, kShow, kEnd}));
+    test::ReadShape shadow, shape;
+    std::string error;
+    ASSERT_TRUE(test::ReadDefineShape3(swf.tags[0].body, shadow, error)) << error;
+    ASSERT_TRUE(test::ReadDefineShape3(swf.tags[1].body, shape, error)) << error;
+    EXPECT_EQ(shadow.id, 1);
+    EXPECT_EQ(shape.id, 2);
+    EXPECT_EQ((std::vector<uint8_t>(shadow.fills.at(0).rgba, shadow.fills.at(0).rgba + 4)),
+              (std::vector<uint8_t>{0x80, 0, 0, 63}));
+    // Moved by the shadow offset (5, 5 pixels).
+    EXPECT_EQ(shadow.records.at(0).x, shape.records.at(0).x + 100);
+    EXPECT_EQ(shadow.records.at(0).y, shape.records.at(0).y + 100);
+    EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{0x06, 1, 0, 1, 0, 0x02, 0x00}));
+    EXPECT_EQ(swf.tags[3].body, (std::vector<uint8_t>{0x06, 2, 0, 2, 0, 0x02, 0x00}));
+    EXPECT_EQ(swf.tags[5].body, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(swf.tags[6].body, (std::vector<uint8_t>{2, 0}));
 }
 
 } // namespace
