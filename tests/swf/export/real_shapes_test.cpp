@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/shape_wv.h"
+#include "swf/export/body_export.h"
+#include "swf/shape_reader.h"
+#include "swf/swf_reader.h"
+
+namespace glim::swf {
+namespace {
+
+// A bordered square drawn with the model's own vertex shape, exported as a
+// one-frame movie and read back.
+TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
+{
+    BasicMovieContext doc;
+    CFunMovie movie;
+    movie.SetDocument(&doc);
+    doc.SetCurrentMovie(nullptr, &movie);
+    auto parentOwned = std::make_unique<ShapeWV>("square");
+    ShapeWV* parent = parentOwned.get();
+    parent->SetLevel(0);
+    movie.AddShapeParent(std::move(parentOwned));
+    auto kfOwned = std::make_unique<CKeyFrame>();
+    kfOwned->CreateInitialState();
+    CKeyFrame* kf = kfOwned.get();
+    movie.AddKeyFrame(std::move(kfOwned));
+
+    auto state = std::make_unique<ShapeWVByFrame>();
+    state->SetShapeParent(parent);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 40.0f}})
+        state->AddLineVertexAt(x, y, 0);
+    state->SetX(100);
+    state->SetY(50);
+    state->SetBodyColor(0x0000FF);
+    state->SetBorderColor(0x000000);
+    state->SetBorderWidth(2);
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc));
+
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    ASSERT_TRUE(ExportSwfBody(w, movie, {})) << w.FailureMessage();
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(swf.frameCount, 1);
+    ASSERT_GE(swf.tags.size(), 2u);
+    test::ReadShape shape;
+    ASSERT_TRUE(test::ReadDefineShape3(swf.tags[0].body, shape, error)) << error;
+    ASSERT_EQ(shape.fills.size(), 1u);
+    EXPECT_EQ((std::vector<uint8_t>(shape.fills[0].rgba, shape.fills[0].rgba + 4)),
+              (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(shape.lineWidths, std::vector<uint16_t>{40});
+    ASSERT_EQ(shape.records.size(), 5u);
+    EXPECT_EQ(shape.records[0].x, 2000);
+    EXPECT_EQ(shape.records[0].y, 1000);
+    EXPECT_EQ(shape.records[2].x, 2800);
+    EXPECT_EQ(shape.records[2].y, 1800);
+    // Bounds: the outline with a pixel's margin and half the border.
+    EXPECT_EQ(shape.xMin, 2000 - 20 - 20);
+    EXPECT_EQ(shape.yMax, 1800 + 20 + 20);
+    movie.DeleteContents();
+}
+
+} // namespace
+} // namespace glim::swf
