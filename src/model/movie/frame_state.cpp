@@ -1,5 +1,7 @@
 #include "model/movie/frame_state.h"
 
+#include "model/geom/vertex.h"
+
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -87,9 +89,11 @@ void BonesFrameState::ReplaceJointShape(ShapeByFrame* oldShape, ShapeByFrame* ne
         for (int i = 0; i < joint->GetPointCount(); ++i) {
             CSharedJoint::Point& p = joint->GetPoint(i);
             if (p.shape != oldShape) continue;
-            // The joint keeps its vertex; re-pointing it to the new shape's point of
-            // the same vertex parent waits for the vertex model.
+            // The new shape's point of the same vertex parent takes the old point's place.
+            CVertexByFrame* vertex = nullptr;
+            if (newShape && p.vertex) vertex = newShape->FindVertexOfParent(p.vertex->GetParent());
             p.shape = newShape;
+            p.vertex = vertex;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "model/geom/vertex.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
@@ -724,17 +725,50 @@ void CBonesFrame::AddSharedJoint(std::unique_ptr<CSharedJoint> joint) {
     m_pCurrentState->AddSharedJoint(std::move(joint));
 }
 
+namespace {
+
+bool HoldsSelectedPoint(CSharedJoint& joint) {
+    for (int p = 0; p < joint.GetPointCount(); ++p) {
+        CVertexByFrame* v = joint.GetPoint(p).vertex;
+        if (v && v->IsSelected()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CBonesFrame::AfterShapeCommand(int bSelectedOnly) {
+    for (int j = 0; j < GetSharedJointCount(); ++j) {
+        CSharedJoint* joint = GetSharedJoint(j);
+        const int n = joint->GetPointCount();
+        for (int p = 0; p < n; ++p) {
+            const CSharedJoint::Point& P = joint->GetPoint(p);
+            if (!P.shape || !P.vertex) continue;
+            if (bSelectedOnly && !P.vertex->IsSelected()) continue;
+            const float x = P.vertex->GetX() + P.shape->GetX();
+            const float y = P.vertex->GetY() + P.shape->GetY();
+            for (int q = bSelectedOnly ? 0 : p + 1; q < n; ++q) {
+                if (q == p) continue;
+                CSharedJoint::Point& Q = joint->GetPoint(q);
+                if (!Q.shape || !Q.vertex) continue;
+                if (bSelectedOnly && Q.vertex->IsSelected()) continue;
+                Q.vertex->SetX(x - Q.shape->GetX());
+                Q.vertex->SetY(y - Q.shape->GetY());
+            }
+        }
+    }
+}
+
 void CBonesFrame::UnjoinSharedJoints() {
     for (int j = GetSharedJointCount() - 1; j >= 0; --j) {
         CSharedJoint* joint = GetSharedJoint(j);
-        bool selected = false;
-        for (int p = 0; p < joint->GetPointCount(); ++p) {
-            ShapeByFrame* s = joint->GetPoint(p).shape;
-            if (s && s->IsSelected()) selected = true;
+        if (!HoldsSelectedPoint(*joint)) continue;
+        // The k-th point from the end moves 3k pixels right and down.
+        const int n = joint->GetPointCount();
+        for (int p = 0; p < n; ++p) {
+            const float d = 3.0f * static_cast<float>(n - 1 - p);
+            if (CVertexByFrame* v = joint->GetPoint(p).vertex; v && d != 0.0f) v->MoveByF(d, d);
         }
-        if (!selected) continue;
-        // Moving the points apart (3k pixels for the k-th from the end) needs
-        // the vertex model; the joint itself goes now.
         RemoveSharedJointAt(j);
     }
 }
@@ -742,14 +776,9 @@ void CBonesFrame::UnjoinSharedJoints() {
 void CBonesFrame::SelectSharedJointPoints() {
     for (int j = 0; j < GetSharedJointCount(); ++j) {
         CSharedJoint* joint = GetSharedJoint(j);
-        bool selected = false;
+        if (!HoldsSelectedPoint(*joint)) continue;
         for (int p = 0; p < joint->GetPointCount(); ++p) {
-            ShapeByFrame* s = joint->GetPoint(p).shape;
-            if (s && s->IsSelected()) selected = true;
-        }
-        if (!selected) continue;
-        for (int p = 0; p < joint->GetPointCount(); ++p) {
-            if (ShapeByFrame* s = joint->GetPoint(p).shape) s->Select();
+            if (CVertexByFrame* v = joint->GetPoint(p).vertex) v->Select();
         }
     }
 }

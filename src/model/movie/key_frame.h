@@ -144,6 +144,9 @@ public:
     virtual int GetSelectionBounds(IRect& r, IPoint origin) const;
     virtual int GetSelectionBoundsF(FrameBounds& b, IPoint origin) const;
     virtual int GetMarkedShapesBounds(IRect& r, IPoint origin) const;
+    // Bounds of the selected points of editable shapes at the given zoom.
+    virtual int GetSelectedPointBounds(IRect& r, IPoint origin, float zoom) const;
+    virtual int GetSelectedPointBoundsF(FrameBounds& b, IPoint origin, float zoom) const;
 
     // --- forwarding to the shapes
     virtual int RememberSelectedPositions();
@@ -171,6 +174,7 @@ public:
     virtual void MoveFromPreviousUnscaled(int dx, int dy);
     virtual void MoveFromPrevious(int dx, int dy, float zoom);
     virtual void MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom);
+    virtual void MovePointsToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom);
     virtual void MovePointsFromPreviousUnscaled(int dx, int dy);
     virtual void MovePointsFromPrevious(int dx, int dy, float zoom);
     virtual void MoveBonesFromPrevious(int dx, int dy, float zoom);
@@ -322,6 +326,8 @@ public:
     int GetSelectionBounds(IRect&, IPoint) const override { return 0; }
     int GetSelectionBoundsF(FrameBounds&, IPoint) const override { return 0; }
     int GetMarkedShapesBounds(IRect&, IPoint) const override { return 0; }
+    int GetSelectedPointBounds(IRect&, IPoint, float) const override { return 0; }
+    int GetSelectedPointBoundsF(FrameBounds&, IPoint, float) const override { return 0; }
     int RememberSelectedPositions() override { return 0; }
     void SelectShapesOfMarkedParents() override {}
     void SelectPointsOfMarkedParents() override {}
@@ -360,6 +366,7 @@ public:
     CSharedJoint* GetSharedJoint(int i) const override { return m_pCurrentState->GetSharedJoint(i); }
     void AddSharedJoint(std::unique_ptr<CSharedJoint> joint) override;
     void RemoveSharedJointAt(int i) override { m_pCurrentState->RemoveSharedJointAt(i); }
+    void AfterShapeCommand(int bSelectedOnly) override;
     void UnjoinSharedJoints() override;
     void SelectSharedJointPoints() override;
     void AfterShapeDeletion() override;

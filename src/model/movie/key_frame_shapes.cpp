@@ -1,7 +1,9 @@
 // Bounds, forwarding and moves of a key frame's shapes.
 
 #include <algorithm>
+#include <cmath>
 
+#include "model/geom/vertex.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
@@ -60,6 +62,50 @@ int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, IPoint origin) const {
         b.right = std::max(b.right, r);
         b.bottom = std::max(b.bottom, btm);
         any = 1;
+    }
+    return any;
+}
+
+int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, IPoint origin, float zoom) const {
+    b = FrameBounds{};
+    int any = 0;
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        ShapeByFrame* s = GetShape(i);
+        if (!s || !s->CanEdit()) continue;
+        for (int k = 0; k < s->GetVertexCount(); ++k) {
+            CVertexByFrame* v = s->GetVertex(k);
+            if (!v || !v->IsSelected()) continue;
+            const float x = static_cast<float>(origin.x) + (v->GetX() + s->GetX()) * zoom;
+            const float y = static_cast<float>(origin.y) + (v->GetY() + s->GetY()) * zoom;
+            b.left = std::min(b.left, x);
+            b.top = std::min(b.top, y);
+            b.right = std::max(b.right, x);
+            b.bottom = std::max(b.bottom, y);
+            any = 1;
+        }
+    }
+    return any;
+}
+
+int CKeyFrame::GetSelectedPointBounds(IRect& r, IPoint origin, float zoom) const {
+    r = {5000, 5000, -5000, -5000};
+    int any = 0;
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        ShapeByFrame* s = GetShape(i);
+        if (!s || !s->CanEdit()) continue;
+        for (int k = 0; k < s->GetVertexCount(); ++k) {
+            CVertexByFrame* v = s->GetVertex(k);
+            if (!v || !v->IsSelected()) continue;
+            const int x = origin.x + static_cast<int>(std::lround(v->GetX() * zoom)) +
+                          static_cast<int>(std::lround(s->GetX() * zoom));
+            const int y = origin.y + static_cast<int>(std::lround(v->GetY() * zoom)) +
+                          static_cast<int>(std::lround(s->GetY() * zoom));
+            r.left = std::min(r.left, x);
+            r.top = std::min(r.top, y);
+            r.right = std::max(r.right, x);
+            r.bottom = std::max(r.bottom, y);
+            any = 1;
+        }
     }
     return any;
 }
@@ -232,6 +278,17 @@ void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint 
     const float dx = x0 + (x - b.left) / zoom;
     const float dy = y0 + (y - b.top) / zoom;
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MoveFrom(this, &old, dx, dy); });
+    SetRedraw();
+}
+
+void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom) {
+    if (zoom == 0.0f) return;
+    ResetSymbolMarks(*this);
+    FrameBounds b;
+    GetSelectedPointBoundsF(b, origin, zoom);
+    const float dx = x0 + (x - b.left) / zoom;
+    const float dy = y0 + (y - b.top) / zoom;
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MovePointsFrom(&old, dx, dy); });
     SetRedraw();
 }
 

@@ -5,6 +5,8 @@
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/geom/vertex.h"
+#include "model/shape/nsided.h"
 #include "movie_test_support.h"
 
 namespace glim::test {
@@ -373,6 +375,72 @@ TEST(MovieUtilities, SmallOperationsOfTheMovie) {
     f.movie.m_bMainMovie = 0;
     f.movie.ShiftAltFramesForNestedMovie();
     EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->GetX(), -294.5f);
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+// A bones frame with n vertex shapes at x = 10·i, each with one point at (px, 0).
+struct JointFixture {
+    explicit JointFixture(int n) {
+        frame = f.movie.AppendNewBonesFrame();
+        for (int i = 0; i < n; ++i) {
+            auto parent = std::make_unique<NSidedShape>("n" + std::to_string(i));
+            parent->SetLevel(i);
+            auto* vp = new CLineVertexParent;
+            parent->AddVertexParent(vp);
+            auto state = std::make_unique<NSidedByFrame>(parent.get(), 0, 1, 0, 1);
+            state->SetX(10.0f * static_cast<float>(i));
+            state->AddVertex(new CLineVertexByFrame(vp, 1.0f + static_cast<float>(i), 0.0f));
+            f.movie.AddShapeParent(std::move(parent));
+            std::unique_ptr<ShapeByFrame> s = std::move(state);
+            frame->AddShapeNoUndo(s);
+        }
+        auto joint = std::make_unique<CSharedJoint>();
+        for (int i = 0; i < n; ++i) joint->AddPoint(frame->GetShape(i), frame->GetShape(i)->GetVertex(0));
+        frame->AddSharedJoint(std::move(joint));
+    }
+    CVertexByFrame* Point(int i) { return frame->GetShape(i)->GetVertex(0); }
+
+    MovieFixture f;
+    CKeyFrame* frame = nullptr;
+};
+
+TEST(BonesFrame, JointPointsAreBroughtTogetherAfterACommand) {
+    JointFixture j(3);
+    j.frame->AfterShapeCommand(0);
+    // Every point now stands where the first one stands: (1, 0) on the stage.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(j.Point(i)->GetX() + j.frame->GetShape(i)->GetX(), 1.0f) << i;
+    }
+
+    // With selected points only, the selected point leads and stays.
+    j.Point(2)->SetX(5.0f);
+    j.Point(2)->Select();
+    j.frame->AfterShapeCommand(1);
+    EXPECT_FLOAT_EQ(j.Point(2)->GetX(), 5.0f);
+    EXPECT_FLOAT_EQ(j.Point(0)->GetX() + j.frame->GetShape(0)->GetX(), 25.0f);
+}
+
+TEST(BonesFrame, CopiedJointsPointAtTheCopiedPoints) {
+    JointFixture j(2);
+    j.frame->PushState(0, "Move", 0, j.f.doc);
+    CSharedJoint* joint = j.frame->GetSharedJoint(0);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->GetPoint(1).shape, j.frame->GetShape(1));
+    EXPECT_EQ(joint->GetPoint(1).vertex, j.Point(1));
+}
+
+TEST(BonesFrame, UnjoiningMovesThePointsApart) {
+    JointFixture j(3);
+    j.Point(0)->Select();
+    j.frame->UnjoinSharedJoints();
+    EXPECT_EQ(j.frame->GetSharedJointCount(), 0);
+    const float expected[] = {1.0f + 6.0f, 2.0f + 3.0f, 3.0f};
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(j.Point(i)->GetX(), expected[i]) << i;
 }
 
 }  // namespace
