@@ -1,0 +1,49 @@
+#pragma once
+// What the document asks of the main window while it runs its commands. The
+// Qt main window implements it and hands it to the document; without one the
+// document behaves as if a main window were idle (never busy, frame 0), which
+// is what tests and command-line tools need.
+
+namespace glim {
+
+class CFunDoc;
+class CFunMovie;
+
+class DocumentFrame {
+public:
+    virtual ~DocumentFrame() = default;
+
+    // The main window is in the middle of something that a document command
+    // must not interrupt (a drag, an edit that cannot be ended).
+    virtual bool IsBusy() const { return false; }
+    // The internal player is playing the movie.
+    virtual bool IsPlaying() const { return false; }
+    // Ends any edit in progress before a command changes the document.
+    virtual void PrepareForCommand(bool /*endEdit*/, bool /*deselect*/) {}
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
+
+    // The main window's current key-frame index and frame-range scope.
+    virtual int GetCurrentFrameIndex() const { return 0; }
+    virtual int GetSelectionScope() const { return 0; }
+
+    // The document has been filled anew (new or open): the window resets its
+    // edit state, its navigation range (1..frameCount) and goes to frame 0.
+    virtual void OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {}
+    // A global undo removed key frames.
+    virtual void OnKeyFramesTidied(CFunMovie& /*movie*/) {}
+};
+
+// The wait cursor for the length of a scope.
+class WaitCursorScope {
+public:
+    explicit WaitCursorScope(DocumentFrame& frame) : m_Frame(frame) { m_Frame.BeginWaitCursor(); }
+    ~WaitCursorScope() { m_Frame.EndWaitCursor(); }
+    WaitCursorScope(const WaitCursorScope&) = delete;
+    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+
+private:
+    DocumentFrame& m_Frame;
+};
+
+} // namespace glim

@@ -1,0 +1,141 @@
+// New document, the set-up after every new and open, and the components document.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/fun_app.h"
+#include "docfile/movie/funfilekinds.h"
+#include "document/component_kinds.h"
+#include "document/doc_frame.h"
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "model/tween/ease_curve.h"
+#include "platform/host.h"
+#include "swf/swf_writer.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+int ComponentKindForLinkage(const std::string& linkageName) {
+    static const struct {
+        const char* name;
+        int kind;
+    } kTable[] = {
+        {"VQ8_Button", 16001},   {"VQ8_ComboBox", 16002}, {"VQ8_ContentPane", 16003},
+        {"VQ8_Object", 16004},   {"VQ8_Slider", 16005},   {"VQ8_Switch", 16006},
+        {"VQ8_SlideShow", 16007}, {"VQ8_MediaPlayer", 16009},
+    };
+    for (const auto& row : kTable) {
+        if (linkageName == row.name) return row.kind;
+    }
+    return 0;
+}
+
+void CFunDoc::TakeNewDocumentSettings() {
+    DocSettings& s = m_Settings;
+    s.m_nMovieWidth = 550;
+    s.m_nMovieHeight = 300;
+    s.m_nFrameRate = 16;
+    s.m_nDefaultTweens = 6;
+    if (app::CFunApp* app = GetApp()) {
+        if (app->m_nMovieWidth > 0) s.m_nMovieWidth = static_cast<unsigned>(app->m_nMovieWidth);
+        if (app->m_nMovieHeight > 0) s.m_nMovieHeight = static_cast<unsigned>(app->m_nMovieHeight);
+        if (app->m_nFrameRate > 0) s.m_nFrameRate = static_cast<unsigned>(app->m_nFrameRate);
+        if (app->m_nDefaultTweens >= 0) s.m_nDefaultTweens = static_cast<unsigned>(app->m_nDefaultTweens);
+    }
+    s.m_clrBackground = 0xFFFFFF;
+    s.m_strBackgroundImage.clear();
+    s.m_bFlash6Components = false;
+    s.m_bFlash8Components = false;
+    s.m_nFlashVersion = -2;
+    m_nFileVersion = m_nProgramVersion;
+    m_bHasBackgroundImage = false;
+    m_strDocFolder.clear();
+    m_strWorkFolder = AppWorkFolder();
+}
+
+bool CFunDoc::OnNewDocument() {
+    if (m_bFirstDocument) {
+        CreateMainMovie();
+    } else {
+        RecordUserAction("New Document");
+        if (Frame().IsBusy()) return false;
+        Frame().PrepareForCommand(true, true);
+    }
+    // A nested movie may be current (a movie clip being edited).
+    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
+    m_Scenes.SetCurrentScene(0);
+
+    DeleteContents();
+    m_strPathName.clear();
+
+    // Without the components document the user still gets a working empty
+    // document: one scene and one key frame, only the components are missing.
+    if (!m_bComponentsLoaded && !LoadComponentsDocument())
+        platform::GetHost().Warning(docmsg::kComponentsFallback);
+
+    AddFirstScene(1);
+    AppendNewKeyFrame();
+    TakeNewDocumentSettings();
+    SetModifiedFlag(false);
+
+    if (!m_bFirstDocument) SetUpDocument();
+    m_bFirstDocument = false;
+    return true;
+}
+
+void CFunDoc::SetUpDocument() {
+    if (!m_pSwfWriter) m_pSwfWriter = std::make_unique<swf::SwfWriter>();
+    if (!m_pNullSwfWriter) m_pNullSwfWriter = std::make_unique<swf::NullSwfWriter>();
+    if (m_EaseCurves.empty()) m_EaseCurves = CreateEaseCurves();
+
+    Frame().PrepareForCommand(true, true);
+    m_bShapesOnClipboard = false;
+    m_bFramesOnClipboard = false;
+    if (CFunMovie* m = GetCurrentMovie()) {
+        m->SetTreeChanged(1);
+        m->SetFramesChanged(1);
+    }
+
+    int range = 0;
+    if (GetCurrentMovie()) {
+        if (!ScenesActive()) AddFirstScene(GetKeyFrameCount());
+        CScene* scene = GetScene(GetCurrentSceneIndex());
+        range = scene ? scene->GetFrameCount() : GetKeyFrameCount();
+    }
+    m_bJustOpened = false;
+    m_bMotionPathNoticeShown = false;
+    Frame().OnDocumentLoaded(*this, range);
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+}
+
+bool CFunDoc::LoadComponentsDocument() {
+    CFunMovie* movie = GetCurrentMovie();
+    if (!movie) return false;
+    std::string path = ComponentsDocumentPath();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+
+    std::vector<CFunMovie*> before = movie->GetNestedMovies();
+    {
+        // The reader adds to the current movie and puts everything back when
+        // the file cannot be read; the document's own settings stay.
+        CFunFileInsert reader(*this, path);
+        if (!reader.ReadDocument()) return false;
+    }
+    // Every nested movie the file brought in is a library movie of the document.
+    for (CFunMovie* nested : movie->GetNestedMovies()) {
+        if (std::find(before.begin(), before.end(), nested) != before.end()) continue;
+        bool listed = false;
+        for (auto& e : m_MovieClips) listed = listed || e->m_pMovie == nested;
+        if (listed) continue;
+        MovieEntry& entry = AddMovieClip(nested, true);
+        entry.m_nComponentKind = ComponentKindForLinkage(nested->m_LinkageName);
+    }
+    movie->DeleteAltFrames();
+    m_bComponentsLoaded = true;
+    return true;
+}
+
+} // namespace glim

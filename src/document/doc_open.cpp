@@ -1,0 +1,146 @@
+// Opening a document: the file is parsed into a new movie first; only a
+// complete read replaces what the document holds, so a failed open leaves the
+// current document exactly as it was.
+
+#include <filesystem>
+#include <utility>
+
+#include "docfile/movie/funfilekinds.h"
+#include "document/doc_frame.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "platform/host.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+bool CFunDoc::OpenFunFile(const std::string& path) {
+    platform::Host& host = platform::GetHost();
+    if (!HasFileExtension(path, "fun")) {
+        host.Warning(docmsg::kOpenNotFun);
+        return false;
+    }
+    if (!m_bFirstDocument) {
+        RecordUserAction("Open Document");
+        if (Frame().IsBusy()) return false;
+        Frame().PrepareForCommand(true, true);
+    }
+    WaitCursorScope wait(Frame());
+    if (!m_pMainMovie) CreateMainMovie();
+
+    std::error_code ec;
+    std::string fullPath = fs::absolute(path, ec).lexically_normal().string();
+    if (ec) fullPath = path;
+
+    // The read fills a new movie and a new scene list; the document's own stay
+    // untouched until the read has succeeded.
+    CFunMovieHolder* oldHolder = PeekCurrentMovieHolder();
+    CFunMovie* oldCurrent = GetCurrentMovie();
+    auto fresh = std::make_unique<CFunMovie>();
+    fresh->SetDocument(this);
+    fresh->m_bMainMovie = 1;
+    CFunMovieHolder freshHolder(fresh.get());
+    freshHolder.m_bRoot = 1;
+    std::vector<std::unique_ptr<CScene>> oldScenes = std::exchange(m_Scenes.m_Scenes, {});
+    const int oldCurrentScene = m_Scenes.GetCurrentScene();
+    const std::string oldDocFolder = m_strDocFolder;
+    // Media files of the new document are found relative to its folder.
+    m_strDocFolder = fs::path(fullPath).parent_path().string() + "/";
+    m_strMovedFilesFolder.clear();
+    m_bAskForMissingFiles = true;
+    m_bBonesChanged = false;
+    m_Base = BaseCounts{};
+    SetCurrentMovie(&freshHolder, fresh.get());
+    m_bOpening = true;
+    m_bLoading = true;
+    bool ok;
+    {
+        CFunFileDocument reader(*this, fullPath);
+        ok = reader.ReadDocument();
+    }
+    m_bOpening = false;
+    m_bLoading = false;
+    freshHolder.m_pMovie = nullptr;  // the movie's owner is decided below
+
+    if (!ok) {
+        m_Scenes.m_Scenes = std::move(oldScenes);
+        m_Scenes.SetCurrentScene(oldCurrentScene);
+        m_strDocFolder = oldDocFolder;
+        SetCurrentMovie(oldHolder, oldCurrent);
+        fresh->DeleteContents();
+        return false;
+    }
+
+    // Replace: the old document goes, the read one takes its place.
+    std::vector<std::unique_ptr<CScene>> newScenes = std::exchange(m_Scenes.m_Scenes, std::move(oldScenes));
+    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
+    ClearDocument();
+    ReleaseMainMovie();
+    InstallMainMovie(std::move(fresh));
+    m_Scenes.m_Scenes = std::move(newScenes);
+    m_Scenes.SetCurrentScene(0);
+    m_strWorkFolder = fs::path(fullPath).parent_path().string();
+    SetPathName(fullPath);
+    ClearMovieNumbers(*this);
+
+    if (!m_bComponentsLoaded && !LoadComponentsDocument()) host.Warning(docmsg::kComponentsFallback);
+    if (!ScenesActive()) AddFirstScene(GetKeyFrameCount());
+
+    m_nPrevFileVersion = m_nFileVersion;
+    m_nFileVersion = m_nProgramVersion;
+
+    if (m_bFirstDocument) {
+        m_bJustOpened = true;
+    } else {
+        SetUpDocument();
+    }
+    if (!m_Settings.m_strBackgroundImage.empty()) LoadBackgroundImage();
+    if (m_pMainMovie->AnyDuplicateInstanceNames()) host.Warning(docmsg::kDuplicateNames);
+
+    m_bFirstDocument = false;
+    SetModifiedFlag(false);
+    if (m_bBonesChanged)
+        host.Warning(
+            "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
+            "the orientation of the bones.");
+    return true;
+}
+
+bool CFunDoc::LoadBackgroundImage() {
+    std::string& name = m_Settings.m_strBackgroundImage;
+    if (name.empty()) return true;
+    static const char* const kKinds[] = {"bmp", "jpg", "png", "gif", "tif", "pcx"};
+    bool known = false;
+    for (const char* ext : kKinds) known = known || HasFileExtension(name, ext);
+    auto clear = [&] {
+        name.clear();
+        m_bHasBackgroundImage = false;
+        m_nBackgroundWidth = 0;
+        m_nBackgroundHeight = 0;
+    };
+    if (!known) {
+        platform::GetHost().Warning(docmsg::kExtensionNotSupported);
+        clear();
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(MakeFullPath(name), ec)) {
+        // A moved file is looked for in the folder the user named last.
+        if (!m_strMovedFilesFolder.empty()) {
+            fs::path candidate = fs::path(m_strMovedFilesFolder) / fs::path(MakeFullPath(name)).filename();
+            if (fs::is_regular_file(candidate, ec)) {
+                name = MakeRelativePath(candidate.string());
+                m_bHasBackgroundImage = true;
+                return true;
+            }
+        }
+        clear();
+        return false;
+    }
+    m_bHasBackgroundImage = true;
+    return true;
+}
+
+} // namespace glim

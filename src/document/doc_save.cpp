@@ -1,0 +1,138 @@
+// Saving a document: the text is built in memory, written to a new file beside
+// the target and renamed over it, so the previous file survives every failure.
+
+#include <filesystem>
+#include <system_error>
+
+#include "docfile/docheader.h"
+#include "docfile/docio.h"
+#include "docfile/funwriter.h"
+#include "docfile/movie/moviesection.h"
+#include "document/doc_frame.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "platform/host.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) return {};
+    std::string folder = parent.string();
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string WithoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+// Scenes whose counts no longer add up to the key frames: the last scene
+// takes the difference while it keeps at least one frame.
+void RepairSceneCounts(SceneList& scenes, int keyFrameCount) {
+    if (scenes.m_Scenes.empty()) return;
+    int d = scenes.TotalFrameCount() - keyFrameCount;
+    if (d == 0) return;
+    CScene& last = *scenes.m_Scenes.back();
+    if (last.GetFrameCount() - d > 0) last.SetFrameCount(last.GetFrameCount() - d);
+}
+
+} // namespace
+
+bool CFunDoc::WriteText(std::string& text) {
+    FunWriter out(*this);
+    m_nSaveCounter = 0;
+    m_SavedMovies.clear();
+    m_nNextSpriteNumber = 0;
+    bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
+    for (size_t i = 0; ok && i < m_Scenes.m_Scenes.size(); ++i) {
+        const auto& scene = m_Scenes.m_Scenes[i];
+        ok = scene && scene->Write(out);
+    }
+    ok = ok && m_pMainMovie && SaveMovie(out, *m_pMainMovie, m_pMainMovieHolder.get(), *this);
+    if (!ok) return false;
+    out.Tag("$end$");
+    text = out.TakeText();
+    return true;
+}
+
+bool CFunDoc::OnSave(const std::string& path) {
+    platform::Host& host = platform::GetHost();
+    if (!HasFileExtension(path, "fun")) {
+        host.Warning(docmsg::kSaveNotFun);
+        return false;
+    }
+    m_bSaveProblem = false;
+    if (Frame().IsBusy()) return false;
+    Frame().PrepareForCommand(true, true);
+    WaitCursorScope wait(Frame());
+
+    // The whole save works on the main movie; the guard puts the current
+    // movie back on every way out.
+    CurrentSceneGuard guard(*this);
+    guard.SelectScene(m_pMainMovieHolder.get());
+    RecordUserAction("Save Document");
+
+    WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.MergeDuplicateFonts(); });
+    WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.MergeDuplicateSounds(); });
+    WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.MergeDuplicateBitmaps(); });
+
+    // The document moves to the target's folder; a failed save moves it back.
+    std::error_code ec;
+    std::string target = fs::absolute(path, ec).lexically_normal().string();
+    if (ec) target = path;
+    const std::string oldDocFolder = m_strDocFolder;
+    const std::string oldWorkFolder = m_strWorkFolder;
+    const std::string oldBackground = m_Settings.m_strBackgroundImage;
+    const std::string newFolder = FolderOf(target);
+    auto undoFolderMove = [&] {
+        m_strDocFolder = oldDocFolder;
+        m_strWorkFolder = oldWorkFolder;
+        m_Settings.m_strBackgroundImage = oldBackground;
+    };
+    if (!oldDocFolder.empty()) m_strWorkFolder = WithoutTrailingSlash(oldDocFolder);
+    if (newFolder != oldDocFolder) {
+        std::string image = m_Settings.m_strBackgroundImage;
+        if (!image.empty()) image = MakeFullPath(image);
+        m_strDocFolder = newFolder;
+        if (!image.empty()) m_Settings.m_strBackgroundImage = MakeRelativePath(image);
+    }
+
+    // The previous file is kept as "~backup.fun" beside the document.
+    m_strBackupPath = m_strDocFolder + "~backup.fun";
+    m_bNoPreviousFile = !fs::exists(target, ec);
+    if (!m_bNoPreviousFile && target != m_strBackupPath)
+        fs::copy_file(target, m_strBackupPath, fs::copy_options::overwrite_existing, ec);
+
+    RepairSceneCounts(m_Scenes, m_pMainMovie->GetKeyFrameCount());
+
+    std::string text;
+    if (!WriteText(text)) {
+        // The object writers have traced the cause to the bug report; the
+        // target has not been touched.
+        undoFolderMove();
+        host.Error(docmsg::kChangesNotSaved);
+        return false;
+    }
+    if (!SaveDocumentText(target, text, m_bSaveCompressed)) {
+        undoFolderMove();
+        host.Error(std::string(docmsg::kCouldNotCreate) + " " + target);
+        return false;
+    }
+
+    // Only now is the target safely replaced.
+    m_strSavedPath = target;
+    m_bDocumentSaved = true;
+    SetPathName(target);
+    SetModifiedFlag(false);
+    if (m_bSaveProblem) host.Warning(docmsg::kSaveProblem);
+    return true;
+}
+
+} // namespace glim

@@ -1,0 +1,89 @@
+#include "document/doc_walks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+
+namespace glim {
+
+namespace {
+
+void Walk(CFunMovie& movie, const std::function<void(CFunMovie&)>& op, std::vector<const CFunMovie*>& path) {
+    op(movie);
+    path.push_back(&movie);
+    for (CFunMovie* nested : movie.GetNestedMovies()) {
+        if (!nested || std::find(path.begin(), path.end(), nested) != path.end()) continue;
+        Walk(*nested, op, path);
+    }
+    path.pop_back();
+}
+
+bool Matches(const CFunMovie& movie, const std::function<bool(const CFunMovie&)>& test,
+             std::vector<const CFunMovie*>& path) {
+    if (test(movie)) return true;
+    path.push_back(&movie);
+    bool found = false;
+    for (CFunMovie* nested : movie.GetNestedMovies()) {
+        if (!nested || std::find(path.begin(), path.end(), nested) != path.end()) continue;
+        if (Matches(*nested, test, path)) {
+            found = true;
+            break;
+        }
+    }
+    path.pop_back();
+    return found;
+}
+
+void ClearSpriteIds(CFunMovie* movie) {
+    WalkMovieTree(movie, [](CFunMovie& m) {
+        if (!m.m_bComponentMovie) m.m_SpriteId = 0;
+    });
+}
+
+} // namespace
+
+void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op) {
+    if (!movie) return;
+    std::vector<const CFunMovie*> path;
+    Walk(*movie, op, path);
+}
+
+bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&)>& test) {
+    if (!movie) return false;
+    std::vector<const CFunMovie*> path;
+    return Matches(*movie, test, path);
+}
+
+void ClearMovieNumbers(CFunDoc& doc) {
+    ClearSpriteIds(doc.GetMainMovie());
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        CFunMovie* m = doc.GetMovieClip(i).m_pMovie;
+        if (m && !m->m_bComponentMovie) ClearSpriteIds(m);
+    }
+    doc.m_nNextSpriteNumber = 0;
+    doc.m_SpriteMovies.clear();
+}
+
+void PrepareMovieClipsForExport(CFunDoc& doc, bool skip) {
+    ClearMovieNumbers(doc);
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        CFunMovie* m = doc.GetMovieClip(i).m_pMovie;
+        if (!m) continue;
+        if (!m->m_bComponentMovie) {
+            if (skip) continue;
+            m->m_SpriteId = ++doc.m_nNextSpriteNumber;
+        }
+        doc.m_SpriteMovies.push_back(m);
+    }
+}
+
+CFunMovie* FindNumberedMovie(CFunDoc& doc, int spriteId) {
+    for (CFunMovie* m : doc.m_SpriteMovies) {
+        if (m && m->m_SpriteId == spriteId) return m;
+    }
+    return nullptr;
+}
+
+} // namespace glim

@@ -1,0 +1,32 @@
+#pragma once
+// Walks over a document's tree of movies: the top-level movie holds shapes,
+// and some shapes (movie clips, buttons, components) hold movies of their
+// own, to any depth. A walk applies one operation to every movie of the tree,
+// each movie before the movies nested in it.
+
+#include <functional>
+
+namespace glim {
+
+class CFunDoc;
+class CFunMovie;
+
+// Applies op to movie and, depth first, to every movie its shape parents and
+// symbol glyph parents hold; once per shape that holds a movie. A movie that
+// is already being walked further out (a movie inside itself) is not entered
+// again.
+void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op);
+
+// True at the first movie of the tree that passes the test.
+bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&)>& test);
+
+// Numbering of the nested movies for an export: the document's nested movies
+// get sprite ids 1, 2, ... in list order (none when skip is set, but for the
+// component movies, which are listed without a number).
+void PrepareMovieClipsForExport(CFunDoc& doc, bool skip);
+// Clears the sprite ids and the numbered list (an open does this).
+void ClearMovieNumbers(CFunDoc& doc);
+// The first numbered movie with that sprite id; null when none.
+CFunMovie* FindNumberedMovie(CFunDoc& doc, int spriteId);
+
+} // namespace glim

@@ -1,0 +1,136 @@
+#include "document/export_settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "swf/export/movie_queries.h"
+
+namespace glim {
+
+namespace {
+
+bool AnyInDocument(CFunDoc& doc, const std::function<bool(const CFunMovie&)>& test) {
+    if (AnyMovieMatches(doc.GetMainMovie(), test)) return true;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        if (AnyMovieMatches(doc.GetMovieClip(i).m_pMovie, test)) return true;
+    }
+    return false;
+}
+
+bool Found(CFunDoc& doc, const char* reason) {
+    doc.m_strVersionReason = reason;
+    return true;
+}
+
+int ClampQuality(int q) { return std::clamp(q, 0, 100); }
+
+} // namespace
+
+bool RequiresFlash8(CFunDoc& doc) {
+    bool found = false;
+    // A component movie that an instance uses: the list holds one reference, each instance another.
+    for (int i = 0; i < doc.GetMovieClipCount() && !found; ++i) {
+        CFunMovie* m = doc.GetMovieClip(i).m_pMovie;
+        if (m && m->m_bComponentMovie && m->GetRefCount() > 1) {
+            doc.m_Settings.m_bFlash8Components = true;
+            found = Found(doc, versionreason::kFlash8Component);
+        }
+    }
+    if (!found && AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 8) != 0; }))
+        found = Found(doc, versionreason::kFlash8MotionScript);
+    if (!found && AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasFlash8Feature(m) != 0; }))
+        found = Found(doc, versionreason::kFlash8Shape);
+    if (found && doc.m_Settings.m_nFlashVersion >= 1 && doc.m_Settings.m_nFlashVersion <= 7)
+        doc.m_Settings.m_nFlashVersion = -2;
+    return found;
+}
+
+bool RequiresFlash7(CFunDoc& doc) {
+    // Set by the script compiler's collecting pass when a script needs player 7.
+    if (doc.m_bFlash7ActionScript) return Found(doc, versionreason::kFlash7ActionScript);
+    return false;
+}
+
+bool RequiresFlash6(CFunDoc& doc) {
+    if (doc.m_bFlash6ActionScript) return Found(doc, versionreason::kFlash6ActionScript);
+    if (AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
+        return Found(doc, versionreason::kFlash6MotionScript);
+    return false;
+}
+
+int MinimumSwfVersion(CFunDoc& doc) {
+    doc.m_strVersionReason.clear();
+    if (RequiresFlash8(doc)) return 8;
+    if (RequiresFlash7(doc)) return 7;
+    if (RequiresFlash6(doc)) return 6;
+    return 5;
+}
+
+int ResolveSwfVersion(int chosen, int minimum) {
+    if (chosen == -2) return std::max(minimum, 6);
+    if (chosen > 0) return chosen;
+    return minimum;
+}
+
+int CFunDoc::GetSwfVersion() { return ResolveSwfVersion(m_Settings.m_nFlashVersion, MinimumSwfVersion(*this)); }
+
+int VersionIndexOf(int chosenVersion, int minimumVersion) {
+    if (chosenVersion == -2) return minimumVersion <= 6 ? 2 : (minimumVersion == 7 ? 3 : 4);
+    if (chosenVersion >= 5 && chosenVersion <= 8) return chosenVersion - 4;
+    return 0;
+}
+
+ExportSettingsValues ExportSettingsFromDocument(const CFunDoc& doc, int minimumVersion) {
+    const DocSettings& s = doc.m_Settings;
+    ExportSettingsValues v;
+    v.jpegQualityText = std::to_string(s.m_nJpegQuality);
+    v.skinJpegQuality = s.m_nSkinJpegQuality;
+    v.wavCompressionIndex = s.m_nSoundBits - 2;
+    v.minimumVersionText = std::to_string(minimumVersion);
+    v.versionIndex = VersionIndexOf(s.m_nFlashVersion, minimumVersion);
+    v.loadAtFirstUse = !s.m_bLoadFirst;
+    v.loop = s.m_bLoop;
+    v.variableIsObjectName = s.m_bVarIsObjectName != 0;
+    v.flash6Components = s.m_bFlash6Components;
+    v.flash8Components = s.m_bFlash8Components;
+    v.transitionsBitmap = s.m_bExportTransitionsGif;
+    v.compress = s.m_bCompress;
+    v.localPlaybackSecurity = doc.m_nLocalPlaybackSecurity;
+    v.transparent = s.m_bTransparent;
+    v.jpegForAlphaImages = s.m_bJpegForAlphaImages;
+    v.flashVars = s.m_strFlashVars;
+    v.metaTitle = s.m_strMetaTitle;
+    v.metaDescription = s.m_strMetaDescription;
+    v.swfFolder = s.m_strSwfSubfolder;
+    return v;
+}
+
+void ApplyExportSettings(CFunDoc& doc, const ExportSettingsValues& v) {
+    DocSettings& s = doc.m_Settings;
+    // Text that is not a number reads as 0, as the dialog always did.
+    s.m_nJpegQuality = ClampQuality(static_cast<int>(std::strtol(v.jpegQualityText.c_str(), nullptr, 10)));
+    s.m_nSkinJpegQuality = ClampQuality(v.skinJpegQuality);
+    s.m_nSoundBits = v.wavCompressionIndex + 2;
+    static const int kVersions[] = {-1, 5, 6, 7, 8};
+    s.m_nFlashVersion = kVersions[std::clamp(v.versionIndex, 0, 4)];
+    s.m_bLoadFirst = !v.loadAtFirstUse;
+    s.m_bLoop = v.loop;
+    s.m_bVarIsObjectName = v.variableIsObjectName ? 1 : 0;
+    s.m_bFlash6Components = v.flash6Components;
+    s.m_bFlash8Components = v.flash8Components;
+    s.m_bExportTransitionsGif = v.transitionsBitmap;
+    s.m_bCompress = v.compress;
+    doc.m_nLocalPlaybackSecurity = v.localPlaybackSecurity;
+    s.m_bTransparent = v.transparent;
+    s.m_bJpegForAlphaImages = v.jpegForAlphaImages;
+    s.m_strFlashVars = v.flashVars;
+    s.m_strMetaTitle = v.metaTitle;
+    s.m_strMetaDescription = v.metaDescription;
+    s.m_strSwfSubfolder = v.swfFolder;
+    doc.SetModifiedFlag(true);
+}
+
+} // namespace glim

@@ -1,0 +1,64 @@
+#pragma once
+// The export settings of a document and the rule that picks the SWF player
+// version of an export: the lowest version the movie needs (with the reason
+// that the Export Settings dialog shows) and the version the user chose.
+
+#include <string>
+
+namespace glim {
+
+class CFunDoc;
+
+namespace versionreason {
+inline constexpr const char* kFlash8Component = "Flash 8 component";
+inline constexpr const char* kFlash8MotionScript = "Flash 8 motion script";
+inline constexpr const char* kFlash8Shape = "Flash 8 filter, blend mode, or bitmap caching";
+inline constexpr const char* kFlash7ActionScript = "Flash 7 action script";
+inline constexpr const char* kFlash6ActionScript = "Flash 6 action script";
+inline constexpr const char* kFlash6MotionScript = "Flash 6 motion script";
+} // namespace versionreason
+
+// Each check answers whether the document's movie tree (or its nested-movie
+// list) needs that player version and stores the reason in
+// doc.m_strVersionReason. A Flash 8 need drops a chosen version of 1 to 7
+// back to -2 (not chosen), for good.
+bool RequiresFlash8(CFunDoc& doc);
+bool RequiresFlash7(CFunDoc& doc);
+bool RequiresFlash6(CFunDoc& doc);
+// The lowest version the movie needs: 8, 7, 6 or 5.
+int MinimumSwfVersion(CFunDoc& doc);
+// The version of an export from the minimum and the chosen version: -2 gives
+// at least 6, a chosen version above 0 is taken as it is, 0 and -1 give the minimum.
+int ResolveSwfVersion(int chosen, int minimum);
+
+// The values of the Export Settings dialog, as the dialog shows them.
+struct ExportSettingsValues {
+    std::string jpegQualityText;  // typed text; read as a number and clamped to 0..100
+    int skinJpegQuality = 95;
+    int wavCompressionIndex = 2;  // "$sb$" less 2
+    std::string minimumVersionText;
+    int versionIndex = 0;         // 0 automatic, 1..4 for versions 5..8
+    bool loadAtFirstUse = false;  // the inverse of "load first"
+    bool loop = true;
+    bool variableIsObjectName = false;
+    bool flash6Components = false;
+    bool flash8Components = false;
+    bool transitionsBitmap = false;
+    bool compress = true;
+    int localPlaybackSecurity = 0;
+    bool transparent = false;
+    bool jpegForAlphaImages = true;
+    std::string flashVars;
+    std::string metaTitle;
+    std::string metaDescription;
+    std::string swfFolder;
+};
+
+// The dialog's values from the document; minimumVersion from MinimumSwfVersion.
+ExportSettingsValues ExportSettingsFromDocument(const CFunDoc& doc, int minimumVersion);
+// The values of an OK back into the document, which becomes modified.
+void ApplyExportSettings(CFunDoc& doc, const ExportSettingsValues& values);
+// The list index of a chosen version (-2 follows the minimum).
+int VersionIndexOf(int chosenVersion, int minimumVersion);
+
+} // namespace glim

@@ -1,0 +1,309 @@
+#include "document/fun_doc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "app/fun_app.h"
+#include "app/path_info.h"
+#include "document/doc_frame.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/tween/ease_curve.h"
+#include "platform/folders.h"
+#include "platform/host.h"
+#include "swf/swf_writer.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DocumentFrame& IdleFrame() {
+    static DocumentFrame frame;
+    return frame;
+}
+
+std::string WithTrailingSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+} // namespace
+
+bool HasFileExtension(const std::string& path, const std::string& ext) {
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string tail = path.substr(dot + 1);
+    if (tail.size() != 3 || ext.size() != 3) return false;
+    for (size_t i = 0; i < 3; ++i) {
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(ext[i])))
+            return false;
+    }
+    return true;
+}
+
+CFunDoc::CFunDoc() = default;
+
+CFunDoc::~CFunDoc() {
+    if (platform::GetHost().GetCurrentDocument() == this) platform::GetHost().SetCurrentDocument(nullptr);
+    // What ClearDocument releases, the framework's DeleteContents would have
+    // released before the document went; do it here for a document that is
+    // simply destroyed.
+    ReleaseMovieClips(false);
+    m_Scenes.m_Scenes.clear();
+    m_Scenes.m_Clipboard.clear();
+    m_SpriteMovies.clear();
+    ReleaseMainMovie();
+}
+
+CFunDoc* CFunDoc::Current() { return platform::GetHost().GetCurrentDocument(); }
+
+void CFunDoc::MakeCurrent() { platform::GetHost().SetCurrentDocument(this); }
+
+app::CFunApp* CFunDoc::GetApp() const { return m_pApp ? m_pApp : app::CFunApp::Current(); }
+
+DocumentFrame& CFunDoc::Frame() const { return m_pFrame ? *m_pFrame : IdleFrame(); }
+
+std::string CFunDoc::ProgramFolder() const {
+    app::CFunApp* app = GetApp();
+    if (app && !app->m_strProgramFolder.empty()) return app->m_strProgramFolder;
+    return platform::ProgramDataFolder().string();
+}
+
+std::string CFunDoc::AppWorkFolder() const {
+    app::CFunApp* app = GetApp();
+    return app ? app->m_strWorkingFolder : std::string();
+}
+
+std::string CFunDoc::ComponentsDocumentPath() const {
+    return (fs::path(ProgramFolder()) / "Bin" / "vq8.fun").string();
+}
+
+int CFunDoc::GetTweenUnitSetting() const {
+    app::CFunApp* app = GetApp();
+    return app ? app->m_nTweenUnit : 0;
+}
+
+int CFunDoc::GetCurrentFrameIndex() const { return Frame().GetCurrentFrameIndex(); }
+
+int CFunDoc::GetSelectionScope() const { return Frame().GetSelectionScope(); }
+
+void CFunDoc::OnKeyFramesTidied(CFunMovie& movie) { Frame().OnKeyFramesTidied(movie); }
+
+void CFunDoc::ShowMessage(const std::string& text) { platform::GetHost().Warning(text); }
+
+// ---- main movie ----
+
+void CFunDoc::InstallMainMovie(std::unique_ptr<CFunMovie> movie) {
+    m_pMainMovie = movie.release();
+    m_pMainMovie->SetDocument(this);
+    m_pMainMovie->m_bMainMovie = 1;
+    m_pMainMovieHolder = std::make_unique<CFunMovieHolder>(m_pMainMovie);
+    m_pMainMovieHolder->m_bRoot = 1;
+    m_pMainMovieHolder->AddRef();
+    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
+}
+
+void CFunDoc::CreateMainMovie() { InstallMainMovie(std::make_unique<CFunMovie>()); }
+
+void CFunDoc::ReleaseMainMovie() {
+    if (GetCurrentMovie() == m_pMainMovie) SetCurrentMovie(nullptr, nullptr);
+    if (m_pMainMovieHolder) {
+        // The holder deletes the movie once its last reference has gone.
+        m_pMainMovieHolder->Release();
+        m_pMainMovieHolder.reset();
+    }
+    m_pMainMovie = nullptr;
+}
+
+void CFunDoc::ReleaseMovieClips(bool keepLibrary) {
+    for (size_t i = m_MovieClips.size(); i-- > 0;) {
+        MovieEntry& e = *m_MovieClips[i];
+        if (keepLibrary && e.m_bLibrary) continue;
+        if (CFunMovie* m = e.m_pMovie) {
+            m->Release();
+            if (m->GetRefCount() <= 0) {
+                m->DeleteContents();
+                delete m;
+            }
+        }
+        m_MovieClips.erase(m_MovieClips.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+MovieEntry& CFunDoc::AddMovieClip(CFunMovie* movie, bool library) {
+    auto entry = std::make_unique<MovieEntry>();
+    entry->m_pMovie = movie;
+    entry->m_bLibrary = library;
+    if (movie) movie->AddRef();
+    m_MovieClips.push_back(std::move(entry));
+    return *m_MovieClips.back();
+}
+
+void CFunDoc::DeleteContents() {
+    if (m_bFirstDocument) return;
+    ClearDocument();
+}
+
+void CFunDoc::ClearDocument() {
+    m_Scenes.m_Clipboard.clear();
+    m_Scenes.m_Scenes.clear();
+    m_Scenes.SetCurrentScene(0);
+    if (m_pMainMovie) m_pMainMovie->DeleteContents();
+    m_bHasBackgroundImage = false;
+    m_SpriteMovies.clear();
+    ReleaseMovieClips(false);
+    m_bComponentsLoaded = false;
+}
+
+const EaseCurve* CFunDoc::GetEaseCurve(int i) const {
+    if (i < 0 || i >= GetEaseCurveCount()) return nullptr;
+    return m_EaseCurves[static_cast<size_t>(i)].get();
+}
+
+int CFunDoc::FindConstantPoolString(const std::string& s) const {
+    auto it = std::find(m_ConstantPool.begin(), m_ConstantPool.end(), s);
+    return it == m_ConstantPool.end() ? -1 : static_cast<int>(it - m_ConstantPool.begin());
+}
+
+// ---- bug report ----
+
+void CFunDoc::TraceToBugReport(const std::string& message) {
+    // A report that cannot be written is skipped silently; the caller's own
+    // handling goes on.
+    if (app::AppendToBugReport(app::BugReportPath(), message, m_Actions, m_bNewBugReport))
+        m_bNewBugReport = false;
+}
+
+// ---- paths ----
+
+std::string CFunDoc::MakeRelativePath(const std::string& name) const {
+    if (m_strDocFolder.empty()) return name;
+    if (WithTrailingSlash(ProgramFolder()) == m_strDocFolder) return name;
+    if (name.empty() || (name[0] != '/' && name[0] != '\\')) return name;
+    fs::path rel = fs::path(name).lexically_normal().lexically_relative(fs::path(m_strDocFolder).lexically_normal());
+    if (rel.empty()) return name;
+    std::string text = rel.generic_string();
+    if (text.rfind("./", 0) == 0) text.erase(0, 2);
+    if (text.empty() || text == ".") return name;
+    return app::HostToStoredPath(text);
+}
+
+std::string CFunDoc::MakeFullPath(const std::string& name) const {
+    if (name.find(':') != std::string::npos) return name;
+    if (!name.empty() && name[0] == '/') return name;
+    std::string host = app::StoredToHostPath(name);
+    if (m_strDocFolder.empty()) return host;
+    std::string full = (fs::path(m_strDocFolder) / host).lexically_normal().string();
+    if (full.empty()) return m_strDocFolder + host;
+    return full;
+}
+
+// ---- ShapeDocLists over the current movie ----
+
+int CFunDoc::GetShapeParentCount() const {
+    CFunMovie* m = GetCurrentMovie();
+    return m ? m->GetShapeParentCount() : 0;
+}
+
+CShapeParent* CFunDoc::GetShapeParent(int entry) const {
+    CFunMovie* m = GetCurrentMovie();
+    if (!m || entry < 0 || entry >= m->GetShapeParentCount()) return nullptr;
+    return m->m_ShapeParents[static_cast<size_t>(entry)].get();
+}
+
+int CFunDoc::FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const {
+    CFunMovie* m = GetCurrentMovie();
+    if (!m || !parent) return -1;
+    if (bAllParent) return m->FindShapeParentIndex(parent);
+    auto it = std::find(m->m_CopyShapeParents.begin(), m->m_CopyShapeParents.end(), parent);
+    return it == m->m_CopyShapeParents.end() ? -1 : static_cast<int>(it - m->m_CopyShapeParents.begin());
+}
+
+void CFunDoc::AddShapeParent(std::unique_ptr<CShapeParent> parent) {
+    if (CFunMovie* m = GetCurrentMovie()) m->AddShapeParent(std::move(parent));
+}
+
+int CFunDoc::GetBitmapCount() const {
+    CFunMovie* m = GetCurrentMovie();
+    return m ? m->GetShapeBitmapCount() : 0;
+}
+
+CShapeBitmap* CFunDoc::GetBitmap(int entry) const {
+    CFunMovie* m = GetCurrentMovie();
+    if (!m || entry < 0 || entry >= m->GetShapeBitmapCount()) return nullptr;
+    return m->GetShapeBitmap(entry);
+}
+
+int CFunDoc::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const {
+    CFunMovie* m = GetCurrentMovie();
+    if (!m || !bitmap) return -1;
+    if (bAllParent) return m->FindShapeBitmapIndex(bitmap);
+    auto it = std::find(m->m_CopyShapeBitmaps.begin(), m->m_CopyShapeBitmaps.end(), bitmap);
+    return it == m->m_CopyShapeBitmaps.end() ? -1 : static_cast<int>(it - m->m_CopyShapeBitmaps.begin());
+}
+
+// ---- scenes ----
+
+int CFunDoc::GetCurrentSceneStart() const {
+    return ScenesActive() ? m_Scenes.GetCurrentSceneStart() : 0;
+}
+
+int CFunDoc::GetCurrentSceneEnd() const {
+    return ScenesActive() ? m_Scenes.GetCurrentSceneEnd() : GetKeyFrameCount();
+}
+
+void CFunDoc::AddFirstScene(int frameCount) {
+    auto scene = std::make_unique<CScene>(std::string(docmsg::kSceneWord) + " 1");
+    scene->SetFrameCount(std::max(1, frameCount));
+    AddScene(std::move(scene));
+}
+
+// ---- forwarders: every one reaches the current movie ----
+
+int CFunDoc::GetKeyFrameCount() const { return GetCurrentMovie()->GetKeyFrameCount(); }
+CKeyFrame* CFunDoc::GetKeyFrame(int index) const { return GetCurrentMovie()->GetKeyFrame(index); }
+CKeyFrame* CFunDoc::GetCurrentKeyFrame() const { return GetCurrentMovie()->GetKeyFrame(GetCurrentFrameIndex()); }
+int CFunDoc::FindKeyFrameIndex(const CKeyFrame* frame) const { return GetCurrentMovie()->FindKeyFrameIndex(frame); }
+int CFunDoc::FindNthKeyFrameIndex(int n) const { return GetCurrentMovie()->FindNthKeyFrameIndex(n); }
+int CFunDoc::GetKeyFrameOrdinal(int index) const { return GetCurrentMovie()->GetKeyFrameOrdinal(index); }
+CKeyFrame* CFunDoc::AppendNewKeyFrame() { return GetCurrentMovie()->AppendNewKeyFrame(); }
+CKeyFrame* CFunDoc::AppendNewBonesFrame() { return GetCurrentMovie()->AppendNewBonesFrame(); }
+int CFunDoc::AddKeyFrame(std::unique_ptr<CKeyFrame> frame) { return GetCurrentMovie()->AddKeyFrame(std::move(frame)); }
+void CFunDoc::InsertKeyFrame(std::unique_ptr<CKeyFrame> frame, int index) {
+    GetCurrentMovie()->InsertKeyFrame(std::move(frame), index);
+}
+std::unique_ptr<CKeyFrame> CFunDoc::RemoveKeyFrame(CKeyFrame* frame) { return GetCurrentMovie()->RemoveKeyFrame(frame); }
+int CFunDoc::InsertKeyFrameAfter(int index, int toEnd) { return GetCurrentMovie()->InsertKeyFrameAfter(index, toEnd); }
+int CFunDoc::AddCopyOfFrame(int index, int toEnd) { return GetCurrentMovie()->AddCopyOfFrame(index, toEnd); }
+int CFunDoc::GetAltFrameCount() const { return GetCurrentMovie()->GetAltFrameCount(); }
+CKeyFrame* CFunDoc::GetAltFrame(int index) const { return GetCurrentMovie()->GetAltFrame(index); }
+void CFunDoc::DeleteParsedObjects() { GetCurrentMovie()->DeleteParsedObjects(); }
+int CFunDoc::GetParsedShapeCount() const { return GetCurrentMovie()->GetParsedShapeCount(); }
+int CFunDoc::GetParsedKeyFrameCount() const { return GetCurrentMovie()->GetParsedKeyFrameCount(); }
+int CFunDoc::GetShapeFontCount() const { return GetCurrentMovie()->GetShapeFontCount(); }
+CShapeFont* CFunDoc::GetShapeFont(int index) const { return GetCurrentMovie()->GetShapeFont(index); }
+int CFunDoc::GetSoundCount() const { return GetCurrentMovie()->GetSoundCount(); }
+CSwfSound* CFunDoc::GetSound(int index) const { return GetCurrentMovie()->GetSound(index); }
+int CFunDoc::FindSoundIndex(const CSwfSound* sound) const { return GetCurrentMovie()->FindSoundIndex(sound); }
+int CFunDoc::GetCopySoundIndex(const CSwfSound* sound) const { return GetCurrentMovie()->GetCopySoundIndex(sound); }
+int CFunDoc::GetShapeBitmapCount() const { return GetCurrentMovie()->GetShapeBitmapCount(); }
+CShapeBitmap* CFunDoc::GetShapeBitmap(int index) const { return GetCurrentMovie()->GetShapeBitmap(index); }
+CShapeParent* CFunDoc::FindShapeParentById(int id) const { return GetCurrentMovie()->FindShapeParentById(id); }
+void CFunDoc::MoveShapeToDepth(CShapeParent* a, CShapeParent* b) { GetCurrentMovie()->MoveShapeToDepth(a, b); }
+void CFunDoc::MakeShapeLabel(std::string& out) const { GetCurrentMovie()->MakeShapeLabel(out); }
+void CFunDoc::MakeGroupLabel(std::string& out) const { GetCurrentMovie()->MakeGroupLabel(out); }
+void CFunDoc::MakeUniqueMovieClipName(std::string& out) const { GetCurrentMovie()->MakeUniqueMovieClipName(out); }
+void CFunDoc::MakeUniqueButtonName(std::string& out) const { GetCurrentMovie()->MakeUniqueButtonName(out); }
+void CFunDoc::MakeUniqueTextFieldName(std::string& out) const { GetCurrentMovie()->MakeUniqueTextFieldName(out); }
+int CFunDoc::IsInstanceNameUsed(const std::string& name) const { return GetCurrentMovie()->IsInstanceNameUsed(name); }
+void CFunDoc::MergeDuplicateFonts() { GetCurrentMovie()->MergeDuplicateFonts(); }
+void CFunDoc::MergeDuplicateSounds() { GetCurrentMovie()->MergeDuplicateSounds(); }
+void CFunDoc::MergeDuplicateBitmaps() { GetCurrentMovie()->MergeDuplicateBitmaps(); }
+void CFunDoc::PurgeUnusedVertexParents() { GetCurrentMovie()->PurgeUnusedVertexParents(); }
+void CFunDoc::CompactGlyphHolders() { GetCurrentMovie()->CompactGlyphHolders(); }
+bool CFunDoc::IsMovieFlagSet() const { return GetCurrentMovie() && GetCurrentMovie()->m_bSymbolMovie != 0; }
+
+} // namespace glim

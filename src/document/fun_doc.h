@@ -1,0 +1,364 @@
+#pragma once
+// CFunDoc: the one document of the run. It keeps the main movie and the
+// current movie (the main movie or a nested one while that is edited or
+// exported), the document-level settings that the .fun header stores
+// (FunDocContext::m_Settings), the scenes and the document-wide lists, and
+// the per-document services: the SWF writers, the easing curves and the
+// history of user actions for bug reports. New and open refill the same
+// object; nothing here needs Qt.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/user_actions.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_doc_lists.h"
+
+namespace glim {
+
+namespace app {
+class CFunApp;
+}
+namespace swf {
+class SwfWriter;
+class NullSwfWriter;
+} // namespace swf
+
+class CFunMovie;
+class CFunMovieHolder;
+class CKeyFrame;
+class EaseCurve;
+class DocumentFrame;
+
+// The messages of the document's procedures.
+namespace docmsg {
+inline constexpr const char* kComponentsMissing = "Can't open components file";
+inline constexpr const char* kComponentsFallback =
+    "Can't open components file. The interface components are not available in this document.";
+inline constexpr const char* kSaveNotFun =
+    "Only files with extension .fun can be saved with File > Save. Perhaps you want to use File > Export Movie.";
+inline constexpr const char* kOpenNotFun =
+    "Only files with extension .fun can be opened with File > Open. Try one of the Import functions located "
+    "under File.";
+inline constexpr const char* kCouldNotCreate = "Could not create the file";
+inline constexpr const char* kChangesNotSaved =
+    "Changes cannot be saved. The file on disk was left as it was before this save.\n\n"
+    "Please send the file bugreport.txt to support@glimmerstride.org so that the problem can be fixed.";
+inline constexpr const char* kSaveProblem =
+    "There was a problem in saving the file which will result in one or more shapes missing when you open the "
+    "file again.\n\nIt is strongly recommended that you rename ~backup.fun to a name that will not be "
+    "overwritten in case you need to revert back to the previously saved version.";
+inline constexpr const char* kDuplicateNames =
+    "An imported Swf or dynamic text object has a name that is not unique. This may cause problems when "
+    "exporting to swf. Use the Timeline to find the name duplication and rename objects. The name may be "
+    "present in the cut/copy clipboard.";
+inline constexpr const char* kExtensionNotSupported = "File extension is not supported.";
+inline constexpr const char* kSwfNotCreated = "SWF file was not created.";
+inline constexpr const char* kTooManyFrames =
+    "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
+inline constexpr const char* kOneFramePreloader =
+    "It is generally not a good idea to have a one key frame movie with a preloader. It is suggested that you "
+    "increase the number of key frames to two.";
+inline constexpr const char* kSceneWord = "Scene";
+} // namespace docmsg
+
+// One nested movie of the document (movie clip, button, component). The entry
+// holds one reference of its movie.
+struct MovieEntry {
+    int m_nFlag = 1;
+    int m_nValue = 0;
+    CFunMovie* m_pMovie = nullptr;
+    // Movies of the components document: kept across File/New, never numbered.
+    bool m_bLibrary = false;
+    // The interface-component kind its linkage name gives (0 for none).
+    int m_nComponentKind = 0;
+};
+
+// True when the path's last "." is followed by exactly three characters equal
+// to ext, compared without regard to letter case.
+bool HasFileExtension(const std::string& path, const std::string& ext);
+
+// What the SWF statistics command shows: byte counters of the writer, the
+// uncompressed length and the size of the written file.
+struct SwfFileStats {
+    size_t soundBytes = 0;
+    size_t bitmapBytes = 0;
+    size_t actionBytes = 0;
+    size_t totalLength = 0;
+    size_t fileSize = 0;
+    bool hasPreloader = false;
+
+    // Kilobytes shown, each counter scaled by file size / total length.
+    struct Shown {
+        long sound = 0, jpeg = 0, scripts = 0, vectors = 0, total = 0;
+    };
+    Shown Kilobytes() const;
+};
+
+class CFunDoc : public MovieContext, public ShapeDocLists {
+public:
+    static constexpr const char* kClassName = "CFunDoc";
+
+    CFunDoc();
+    ~CFunDoc() override;
+
+    // The document the user interface shows (through the host seam).
+    static CFunDoc* Current();
+    void MakeCurrent();
+
+    // ---- accessors ----
+    CFunMovie* GetMainMovie() const { return m_pMainMovie; }
+    CFunMovieHolder* GetMainMovieHolder() const { return m_pMainMovieHolder.get(); }
+    swf::SwfWriter* GetSwfWriter() const { return m_pSwfWriter.get(); }
+    swf::NullSwfWriter* GetNullSwfWriter() const { return m_pNullSwfWriter.get(); }
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified) override { m_bModified = modified; }
+    const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& path) { m_strPathName = path; }
+    CFunDoc* GetDocument() override { return this; }
+
+    // The application object whose settings and folders the document uses;
+    // CFunApp::Current() when none was given. May be null (defaults apply).
+    void SetApp(app::CFunApp* app) { m_pApp = app; }
+    app::CFunApp* GetApp() const;
+    // The main window's seam; an idle stand-in when none was given.
+    void SetFrame(DocumentFrame* frame) { m_pFrame = frame; }
+    DocumentFrame& Frame() const;
+
+    // The program's data folder (holding "Bin"), and the application's working folder.
+    std::string ProgramFolder() const;
+    std::string AppWorkFolder() const;
+    // "Bin/vq8.fun" below the program folder.
+    std::string ComponentsDocumentPath() const;
+
+    // ---- life cycle ----
+    // Empties the document unless it is still before its first new document.
+    void DeleteContents();
+    void ClearDocument();
+    // File/New (and the first document of the run).
+    bool OnNewDocument();
+    // The set-up after every new and open.
+    void SetUpDocument();
+    // Merges the components document into the current movie; false after its message.
+    bool LoadComponentsDocument();
+
+    // ---- saving and opening ----
+    bool OnSaveDocument(const std::string& path) { return OnSave(path); }
+    bool OnSave(const std::string& path);
+    // The whole document text (header, scenes, the main movie, "$end$").
+    bool WriteText(std::string& text);
+    bool OnOpenDocument(const std::string& path) { return OpenFunFile(path); }
+    bool OpenFunFile(const std::string& path);
+
+    // ---- bug report ----
+    void TraceToBugReport(const std::string& message) override;
+    void RecordUserAction(const std::string& action) override { m_Actions.RecordUserAction(action); }
+    void ShowMessage(const std::string& text) override;
+
+    // ---- paths ----
+    // A full host path relative to the document folder, in the stored form
+    // (backslashes); the name unchanged when no relative form applies.
+    std::string MakeRelativePath(const std::string& name) const;
+    // A stored name made a full host path below the document folder.
+    std::string MakeFullPath(const std::string& name) const;
+
+    // ---- background image ----
+    // True when an image is set and its file is there, or none is set; false
+    // (and the setting cleared) otherwise.
+    bool LoadBackgroundImage();
+
+    // ---- MovieContext ----
+    int GetLocalUndoLimit() const override { return m_nLocalUndos; }
+    int GetGlobalUndoLimit() const override { return m_nGlobalUndos; }
+    int GetTweenUnitSetting() const override;
+    int NextObjectId() override { return ++m_nObjectCounter; }
+    void DeleteColorSamples() override {}
+    SceneList* GetScenes() override { return &m_Scenes; }
+    int GetCurrentFrameIndex() const override;
+    int GetSelectionScope() const override;
+    void OnKeyFramesTidied(CFunMovie& movie) override;
+
+    // ---- ShapeDocLists over the current movie ----
+    int GetShapeParentCount() const override;
+    CShapeParent* GetShapeParent(int entry) const override;
+    int FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const override;
+    void AddShapeParent(std::unique_ptr<CShapeParent> parent) override;
+    void NoteSaveProblem() override { m_bSaveProblem = true; }
+    int GetBitmapCount() const override;
+    CShapeBitmap* GetBitmap(int entry) const override;
+    int FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const override;
+
+    // ---- forwarders to the current movie ----
+    int GetKeyFrameCount() const;
+    CKeyFrame* GetKeyFrame(int index) const;
+    CKeyFrame* GetCurrentKeyFrame() const;
+    int FindKeyFrameIndex(const CKeyFrame* frame) const;
+    int FindNthKeyFrameIndex(int n) const;
+    int GetKeyFrameOrdinal(int index) const;
+    CKeyFrame* AppendNewKeyFrame();
+    CKeyFrame* AppendNewBonesFrame();
+    int AddKeyFrame(std::unique_ptr<CKeyFrame> frame);
+    void InsertKeyFrame(std::unique_ptr<CKeyFrame> frame, int index);
+    std::unique_ptr<CKeyFrame> RemoveKeyFrame(CKeyFrame* frame);
+    int InsertKeyFrameAfter(int index, int toEnd);
+    int AddCopyOfFrame(int index, int toEnd);
+    int GetAltFrameCount() const;
+    CKeyFrame* GetAltFrame(int index) const;
+    void DeleteParsedObjects();
+    int GetParsedShapeCount() const;
+    int GetParsedKeyFrameCount() const;
+    int GetShapeFontCount() const;
+    CShapeFont* GetShapeFont(int index) const;
+    int GetSoundCount() const;
+    CSwfSound* GetSound(int index) const;
+    int FindSoundIndex(const CSwfSound* sound) const;
+    int GetCopySoundIndex(const CSwfSound* sound) const;
+    int GetShapeBitmapCount() const;
+    CShapeBitmap* GetShapeBitmap(int index) const;
+    CShapeParent* FindShapeParentById(int id) const;
+    void MoveShapeToDepth(CShapeParent* a, CShapeParent* b);
+    void MakeShapeLabel(std::string& out) const;
+    void MakeGroupLabel(std::string& out) const;
+    void MakeUniqueMovieClipName(std::string& out) const;
+    void MakeUniqueButtonName(std::string& out) const;
+    void MakeUniqueTextFieldName(std::string& out) const;
+    int IsInstanceNameUsed(const std::string& name) const;
+    void MergeDuplicateFonts();
+    void MergeDuplicateSounds();
+    void MergeDuplicateBitmaps();
+    void PurgeUnusedVertexParents();
+    void CompactGlyphHolders();
+    // The button-movie flag of the current movie.
+    bool IsMovieFlagSet() const;
+
+    // ---- scenes ----
+    bool ScenesActive() const { return m_Scenes.ScenesActive(); }
+    int GetSceneCount() const { return m_Scenes.GetSceneCount(); }
+    CScene* GetScene(int i) const { return m_Scenes.GetScene(i); }
+    void AddScene(std::unique_ptr<CScene> scene) { m_Scenes.AddScene(std::move(scene)); }
+    int GetCurrentSceneIndex() const { return m_Scenes.GetCurrentScene(); }
+    int GetCurrentSceneStart() const;
+    int GetCurrentSceneEnd() const;
+
+    // ---- nested movies of the document ----
+    // Adds an entry and takes a reference of the movie.
+    MovieEntry& AddMovieClip(CFunMovie* movie, bool library = false);
+    int GetMovieClipCount() const { return static_cast<int>(m_MovieClips.size()); }
+    MovieEntry& GetMovieClip(int i) { return *m_MovieClips[static_cast<size_t>(i)]; }
+
+    // ---- easing curves ----
+    int GetEaseCurveCount() const { return static_cast<int>(m_EaseCurves.size()); }
+    const EaseCurve* GetEaseCurve(int i) const;
+
+    // ---- SWF export ----
+    // Writes the main movie as a SWF file: into path (toTargetFile) or into a
+    // scratch file in the private temporary folder whose name goes to
+    // m_strLastScratchSwf. False after "SWF file was not created." (or the
+    // failing step's own message); no file is then left under path.
+    bool ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile);
+    // File/Export Movie/As SWF (Flash Movie)...: asks for the file and exports.
+    // False when cancelled or failed.
+    bool ExportAsSwf();
+    // The proposed file name of the export prompts: the document's file name
+    // without its folder and its extension; empty for a document never saved.
+    std::string ProposedExportName() const;
+    // Movie/SWF File Statistics...: exports into a scratch file and measures it.
+    std::optional<SwfFileStats> SwfFileStatistics();
+
+    // ---- small services ----
+    // Index of s in the action constant pool (letter case counts), -1 when absent.
+    int FindConstantPoolString(const std::string& s) const;
+    // The SWF version of an export: the automatic version from the movie tree
+    // and the chosen player version.
+    int GetSwfVersion();
+
+    // ---- members (see the notes of the document) ----
+    app::UserActionHistory m_Actions;
+    std::vector<std::string> m_ConstantPool;
+    bool m_bUseConstantPool = false;
+
+    // Flags of the life cycle.
+    bool m_bFirstDocument = true;
+    bool m_bNewBugReport = true;
+    bool m_bComponentsLoaded = false;
+    bool m_bJustOpened = false;
+    bool m_bLoading = false;
+    bool m_bOpening = false;
+    bool m_bDocumentSaved = false;
+    bool m_bSaveProblem = false;
+    bool m_bNoPreviousFile = false;
+    bool m_bAskForMissingFiles = true;
+    bool m_bBonesChanged = false;
+    bool m_bShapesOnClipboard = false;
+    bool m_bFramesOnClipboard = false;
+    bool m_bMotionPathNoticeShown = false;
+    bool m_bOnionSkin = false;
+    int m_nOnionBefore = 4;
+    int m_nOnionAfter = 4;
+
+    // Settings kept outside the header.
+    int m_nGlobalUndos = 2;
+    int m_nLocalUndos = 3;
+    bool m_bSaveCompressed = true;
+    std::uint32_t m_nCanvasColor = 0x787878;
+    int m_nLocalPlaybackSecurity = 0;  // 0 local files only, 1 network only
+    int m_nPrevFileVersion = 0;
+
+    // Background image (the header's "$jpeg$", "$xi$", "$yi$" live in m_Settings).
+    bool m_bHasBackgroundImage = false;
+    int m_nBackgroundWidth = 0;
+    int m_nBackgroundHeight = 0;
+
+    // Folders: the document's folder with its trailing "/" (empty for a new
+    // document) and the working folder of previews and tests.
+    std::string m_strDocFolder;
+    std::string m_strWorkFolder;
+    std::string m_strMovedFilesFolder;
+    std::string m_strBackupPath;
+    std::string m_strSavedPath;
+
+    // Export state (the SWF export driver).
+    int m_nNextSpriteNumber = 0;
+    int m_nPreloaderFrames = 0;
+    int m_nPreloaderFrames2 = 0;
+    int m_nBodyExtraFrames = 0;
+    int m_nTransitionsBitmapId = -1;
+    int m_nVideoHolderSpriteId = -1;
+    bool m_bDeferredSprites = false;
+    std::string m_strVersionReason;
+    std::string m_strLastSwfPath;
+    std::string m_strLastScratchSwf;
+    std::vector<CFunMovie*> m_SpriteMovies;  // not owned
+    // Writers of the collecting pass set these while scripts compile.
+    bool m_bFlash6ActionScript = false;
+    bool m_bFlash7ActionScript = false;
+
+private:
+    friend class CFunDocTestAccess;
+
+    // Makes a fresh main movie with its holder the document's main and current pair.
+    void CreateMainMovie();
+    void InstallMainMovie(std::unique_ptr<CFunMovie> movie);
+    void ReleaseMainMovie();
+    void ReleaseMovieClips(bool keepLibrary);
+    void AddFirstScene(int frameCount);
+    void TakeNewDocumentSettings();
+
+    CFunMovie* m_pMainMovie = nullptr;  // kept alive by the main holder
+    std::unique_ptr<CFunMovieHolder> m_pMainMovieHolder;
+    std::unique_ptr<swf::SwfWriter> m_pSwfWriter;
+    std::unique_ptr<swf::NullSwfWriter> m_pNullSwfWriter;
+    std::vector<std::unique_ptr<EaseCurve>> m_EaseCurves;
+    std::vector<std::unique_ptr<MovieEntry>> m_MovieClips;
+    SceneList m_Scenes;
+    app::CFunApp* m_pApp = nullptr;
+    DocumentFrame* m_pFrame = nullptr;
+    bool m_bModified = false;
+    int m_nObjectCounter = 0;
+    std::string m_strPathName;
+};
+
+} // namespace glim

@@ -1,0 +1,257 @@
+// The SWF export driver and the commands that drive it directly: Export as
+// SWF and the SWF statistics.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "app/fun_app.h"
+#include "app/trace_log.h"
+#include "document/doc_frame.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
+#include "document/swf_body.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "platform/folders.h"
+#include "platform/host.h"
+#include "swf/export/movie_queries.h"
+#include "swf/file_attributes.h"
+#include "swf/swf_writer.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A SWF file can hold 16,000 frames at most (key frames plus tweens).
+constexpr int kMaxSwfFrames = 16000;
+
+SwfBodyExporter& InstalledBody() {
+    static SwfBodyExporter body;
+    return body;
+}
+
+void ClearKeyFrameMarks(CFunMovie& movie) {
+    for (auto& kf : movie.m_KeyFrames) {
+        if (kf) kf->m_bSkipInExport = 0;
+    }
+}
+
+// Every movie of the tree and of the nested-movie list loses its exported
+// mark, and its sounds and bitmaps their ids of an earlier export.
+void ResetExportState(CFunDoc& doc) {
+    auto reset = [](CFunMovie& m) {
+        m.m_bExportedAsSprite = 0;
+        for (auto& s : m.m_Sounds) {
+            if (s) s->m_nCharacterId = -1;
+        }
+        for (auto& b : m.m_ShapeBitmaps) {
+            if (b) b->m_nCharacterId = -1;
+        }
+    };
+    WalkMovieTree(doc.GetMainMovie(), reset);
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).m_pMovie, reset);
+}
+
+} // namespace
+
+SwfBodyExporter SetSwfBodyExporter(SwfBodyExporter exporter) {
+    SwfBodyExporter previous = std::move(InstalledBody());
+    InstalledBody() = std::move(exporter);
+    return previous;
+}
+
+const SwfBodyExporter& GetSwfBodyExporter() {
+    static const SwfBodyExporter fallback = WriteEmptyFramesBody;
+    return InstalledBody() ? InstalledBody() : fallback;
+}
+
+bool WriteEmptyFramesBody(swf::SwfWriterBase& writer, CFunDoc& /*doc*/, CFunMovie& movie,
+                          const SwfBodyOptions& /*options*/) {
+    int frames = swf::GetExportFrameCount(movie);
+    for (int i = 0; i < frames && !writer.Failed(); ++i) writer.WriteShowFrame();
+    return !writer.Failed();
+}
+
+bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile) {
+    platform::Host& host = platform::GetHost();
+    if (!m_pSwfWriter) m_pSwfWriter = std::make_unique<swf::SwfWriter>();
+    swf::SwfWriter& w = *m_pSwfWriter;
+    CFunMovie& main = *m_pMainMovie;
+    app::CFunApp* app = GetApp();
+    app::TraceLog trace(app && app->m_bTraceExportSwf);
+    auto checkpoint = [&](const char* text) { trace.Write(text); };
+
+    m_nVideoHolderSpriteId = -1;
+    checkpoint("before test for extension");
+    const bool templateFile = HasFileExtension(path, "swt");
+    WaitCursorScope wait(Frame());
+
+    // A scratch movie of an earlier run must never stand in for this one.
+    if (!toTargetFile && !m_strLastScratchSwf.empty()) {
+        std::error_code ec;
+        fs::remove(m_strLastScratchSwf, ec);
+        m_strLastScratchSwf.clear();
+    }
+
+    // Every failure ends here: the writer drops its output (no file is
+    // written), the frames lose their marks and the user learns that there is
+    // no movie.
+    auto fail = [&](bool showMessage) {
+        w.Abort();
+        ClearKeyFrameMarks(main);
+        if (showMessage) host.Error(docmsg::kSwfNotCreated);
+        checkpoint("after endwaitcursor");
+        return false;
+    };
+
+    checkpoint("before exportswf.init");
+    const int version = GetSwfVersion();
+    if (!w.Open(version)) return fail(true);
+    w.SetCompress(m_Settings.m_bCompress);
+
+    checkpoint("before putmoviesize");
+    checkpoint("before putframerate");
+    checkpoint("before count frames");
+    const int movieFrames = swf::GetExportFrameCount(main);
+    checkpoint("after count frames");
+    checkpoint("before putframecount");
+    // The header's frame count is patched with the frames actually written.
+    w.WriteHeader(static_cast<int>(m_Settings.m_nMovieWidth), static_cast<int>(m_Settings.m_nMovieHeight),
+                  swf::Fixed8::FromWhole(static_cast<int>(m_Settings.m_nFrameRate)));
+    if (version >= 8) {
+        swf::WriteFileAttributesAndMetadata(w, m_nLocalPlaybackSecurity == 1 ? swf::kFileAttrUseNetwork : 0,
+                                            m_Settings.m_strMetaTitle, m_Settings.m_strMetaDescription);
+    }
+    checkpoint("before putsetbackground");
+    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(m_Settings.m_clrBackground));
+    if (templateFile) w.WriteTemplateMarker();
+
+    w.SetCharacterIdCounter(0);
+    m_nPreloaderFrames = 0;
+    m_nPreloaderFrames2 = 0;
+    checkpoint("before preload section");
+    checkpoint("before assignsharedresources");
+    ResetExportState(*this);
+    PrepareMovieClipsForExport(*this, false);
+    if (w.Failed()) return fail(true);
+
+    checkpoint("before loadorhascomponents");
+    if (movieFrames + m_nPreloaderFrames + m_nPreloaderFrames2 > kMaxSwfFrames) {
+        host.Error(docmsg::kTooManyFrames);
+        return fail(true);
+    }
+
+    checkpoint("before exportswfbody");
+    m_nBodyExtraFrames = 0;
+    SwfBodyOptions options;
+    options.publish = publish;
+    options.templateFile = templateFile;
+    {
+        // The body works on the main movie, whatever movie is being edited.
+        CurrentSceneGuard guard(*this);
+        guard.SelectScene(m_pMainMovieHolder.get());
+        if (!GetSwfBodyExporter()(w, *this, main, options) || w.Failed()) return fail(true);
+    }
+
+    checkpoint("before resetframeskips");
+    ClearKeyFrameMarks(main);
+    checkpoint("before update frame count");
+    checkpoint("before putend");
+    w.WriteEnd();
+
+    checkpoint("before writefile");
+    std::string target = path;
+    if (!toTargetFile) {
+        std::error_code ec;
+        fs::path scratch = platform::CreateUniqueTempFile("~temp2-", ".swf", ec);
+        if (scratch.empty()) return fail(true);
+        target = scratch.string();
+    }
+    // Finish writes beside the target and renames over it: a failure leaves
+    // no partial file and an earlier file under that name as it was.
+    if (!w.Finish(target)) {
+        if (!toTargetFile) {
+            std::error_code ec;
+            fs::remove(target, ec);
+        }
+        return fail(true);
+    }
+    if (!toTargetFile) m_strLastScratchSwf = target;
+    checkpoint("before copycomponentswf");
+    checkpoint("before initsharedpointers");
+    checkpoint("after endwaitcursor");
+    return true;
+}
+
+std::string CFunDoc::ProposedExportName() const {
+    const std::string& p = GetPathName();
+    size_t slash = p.rfind('/');
+    if (p.empty() || slash == std::string::npos) return {};
+    std::string name = p.substr(slash + 1);
+    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+bool CFunDoc::ExportAsSwf() {
+    if (Frame().IsPlaying()) return false;
+    Frame().PrepareForCommand(true, true);
+    RecordUserAction("Export As SWF");
+    platform::Host& host = platform::GetHost();
+    if (HasPreloader() && m_pMainMovie->GetKeyFrameCount() == 1) host.Message(docmsg::kOneFramePreloader);
+
+    platform::FilePrompt prompt;
+    prompt.filter = "Flash Movie (*.swf)|*.swf||";
+    prompt.defaultName = ProposedExportName();
+    prompt.defaultFolder = m_strDocFolder;
+    prompt.defaultExt = "swf";
+    std::optional<std::string> chosen = host.PromptSaveFile(prompt);
+    if (!chosen) return false;
+    m_strLastSwfPath = *chosen;
+    return ExportSwfMovie(*chosen, true, true);
+}
+
+SwfFileStats::Shown SwfFileStats::Kilobytes() const {
+    Shown out;
+    double scale = totalLength > 0 ? static_cast<double>(fileSize) / static_cast<double>(totalLength) : 1.0;
+    auto kb = [&](double bytes) { return std::lround(bytes * scale / 1000.0); };
+    double rest = static_cast<double>(totalLength) - static_cast<double>(soundBytes) -
+                  static_cast<double>(bitmapBytes) - static_cast<double>(actionBytes);
+    out.sound = kb(static_cast<double>(soundBytes));
+    out.jpeg = kb(static_cast<double>(bitmapBytes));
+    out.scripts = kb(static_cast<double>(actionBytes));
+    out.vectors = kb(rest > 0 ? rest : 0.0);
+    out.total = out.sound + out.jpeg + out.scripts + out.vectors;
+    return out;
+}
+
+std::optional<SwfFileStats> CFunDoc::SwfFileStatistics() {
+    if (Frame().IsPlaying()) return std::nullopt;
+    Frame().PrepareForCommand(true, true);
+    if (!ExportSwfMovie("", true, false)) return std::nullopt;
+
+    SwfFileStats stats;
+    const swf::WriterStatistics& counters = m_pSwfWriter->Statistics();
+    stats.soundBytes = counters.soundBytes;
+    stats.bitmapBytes = counters.bitmapBytes;
+    stats.actionBytes = counters.actionBytes;
+    stats.hasPreloader = HasPreloader();
+    std::error_code ec;
+    auto size = fs::file_size(m_strLastScratchSwf, ec);
+    // The header's length field is the uncompressed length of the whole file.
+    std::ifstream in(m_strLastScratchSwf, std::ios::binary);
+    unsigned char header[8] = {};
+    if (in.read(reinterpret_cast<char*>(header), 8)) {
+        stats.totalLength = static_cast<size_t>(header[4]) | static_cast<size_t>(header[5]) << 8 |
+                            static_cast<size_t>(header[6]) << 16 | static_cast<size_t>(header[7]) << 24;
+    }
+    stats.fileSize = ec ? stats.totalLength : static_cast<size_t>(size);
+    in.close();
+    fs::remove(m_strLastScratchSwf, ec);
+    m_strLastScratchSwf.clear();
+    return stats;
+}
+
+} // namespace glim

@@ -1,0 +1,90 @@
+#pragma once
+// A document under a scripted host, in a temporary folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "platform/folders.h"
+#include "platform/scripted_host.h"
+
+namespace glim::test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+}
+
+// Points the program's data folder somewhere else for a test.
+class DataFolderOverride {
+public:
+    explicit DataFolderOverride(const fs::path& folder) {
+        if (const char* v = std::getenv("GLIM_DATA_DIR")) m_previous = v;
+        setenv("GLIM_DATA_DIR", folder.c_str(), 1);
+    }
+    ~DataFolderOverride() {
+        if (m_previous) setenv("GLIM_DATA_DIR", m_previous->c_str(), 1);
+        else unsetenv("GLIM_DATA_DIR");
+    }
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+class DocTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        m_dir = platform::CreateUniqueTempFile("doc-", "", ec);
+        ASSERT_FALSE(m_dir.empty());
+        fs::remove(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    // A new document as the first document of a run, then the set-up.
+    std::unique_ptr<CFunDoc> NewDoc() {
+        auto doc = std::make_unique<CFunDoc>();
+        EXPECT_TRUE(doc->OnNewDocument());
+        doc->SetUpDocument();
+        return doc;
+    }
+
+    static CKeyFrame* AddFrame(CFunDoc& doc, int tweens) {
+        CKeyFrame* kf = doc.AppendNewKeyFrame();
+        kf->m_nTweens = tweens;
+        return kf;
+    }
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> out;
+        for (const auto& m : m_host.Messages()) out.push_back(m.text);
+        return out;
+    }
+
+    platform::ScriptedHost m_host;
+    platform::HostGuard m_guard{m_host};
+    fs::path m_dir;
+};
+
+} // namespace glim::test

@@ -1,0 +1,152 @@
+#include "doc_fixture.h"
+
+#include "document/component_kinds.h"
+#include "model/movie/scene.h"
+#include "swf/swf_writer.h"
+
+namespace glim::test {
+namespace {
+
+using NewDocument = DocTest;
+
+TEST_F(NewDocument, FreshObjectHasNothingAndDeleteContentsKeepsIt) {
+    CFunDoc doc;
+    EXPECT_EQ(doc.GetMainMovie(), nullptr);
+    EXPECT_EQ(doc.GetCurrentMovie(), nullptr);
+    EXPECT_EQ(doc.GetSwfWriter(), nullptr);
+    doc.DeleteContents();
+    EXPECT_EQ(doc.GetMainMovie(), nullptr);
+    EXPECT_TRUE(doc.m_bFirstDocument);
+}
+
+TEST_F(NewDocument, FirstDocumentHasOneSceneOneFrameAndTheDefaults) {
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.m_bFirstDocument);
+    ASSERT_NE(doc.GetMainMovie(), nullptr);
+    EXPECT_EQ(doc.GetCurrentMovie(), doc.GetMainMovie());
+    EXPECT_EQ(doc.PeekCurrentMovieHolder(), doc.GetMainMovieHolder());
+    EXPECT_EQ(doc.GetKeyFrameCount(), 1);
+    ASSERT_EQ(doc.GetSceneCount(), 1);
+    EXPECT_EQ(doc.GetScene(0)->GetName(), "Scene 1");
+    EXPECT_EQ(doc.GetScene(0)->GetFrameCount(), 1);
+    EXPECT_TRUE(doc.m_bComponentsLoaded);
+    EXPECT_EQ(doc.m_Settings.m_nMovieWidth, 550u);
+    EXPECT_EQ(doc.m_Settings.m_nMovieHeight, 300u);
+    EXPECT_EQ(doc.m_Settings.m_nFrameRate, 16u);
+    EXPECT_EQ(doc.m_Settings.m_nDefaultTweens, 6u);
+    EXPECT_EQ(doc.m_Settings.m_clrBackground, 0xFFFFFFu);
+    EXPECT_EQ(doc.m_Settings.m_nFlashVersion, -2);
+    EXPECT_EQ(doc.m_nFileVersion, 94);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(m_host.Messages().empty()) << m_host.Messages().front().text;
+}
+
+// A missing or unreadable components document must still leave a document
+// the user can draw in: one scene, one key frame, and a warning.
+TEST_F(NewDocument, ComponentsDocumentMissingOrUnreadableFallsBackToOneFrame) {
+    struct Case {
+        const char* name;
+        const char* content;  // null: no file at all
+    };
+    const Case cases[] = {
+        {"missing", nullptr},
+        {"garbage", "this is not a document\r\n"},
+        {"truncated", "$v$\r\n94\r\n$mw$\r\n"},
+        {"bad count", "$v$\r\n94\r\n$mw$\r\n550\r\n$mh$\r\n300\r\n$fr$\r\n16\r\n$bgc$\r\n0\r\n$jpeg$\r\n\r\n"
+                      "$xi$\r\n0\r\n$yi$\r\n0\r\n$q$\r\n85\r\n$sq$\r\n85\r\n$sb$\r\n4\r\n$dt$\r\n6\r\n"
+                      "$fnm$\r\n$si$\r\n1\r\n$nr$\r\n1\r\n$des$\r\n\r\n$lnk$\r\n\r\n$nso$\r\n99999\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path data = m_dir / c.name;
+        fs::create_directories(data / "Bin");
+        if (c.content) WriteBytes(data / "Bin" / "vq8.fun", c.content);
+        DataFolderOverride folder(data);
+        m_host.ClearRecords();
+
+        CFunDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_FALSE(doc.m_bComponentsLoaded);
+        EXPECT_EQ(doc.GetKeyFrameCount(), 1);
+        ASSERT_EQ(doc.GetSceneCount(), 1);
+        EXPECT_EQ(doc.GetScene(0)->GetFrameCount(), 1);
+        auto texts = MessageTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), docmsg::kComponentsFallback);
+        // The document's settings are not those of a half-read components file.
+        EXPECT_EQ(doc.m_Settings.m_nMovieWidth, 550u);
+
+        // File/New again: still a working document.
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.GetKeyFrameCount(), 1);
+        EXPECT_EQ(doc.GetSceneCount(), 1);
+    }
+}
+
+TEST_F(NewDocument, FileNewReplacesFramesKeepsExportSettingsAndResetsStage) {
+    auto doc = NewDoc();
+    AddFrame(*doc, 3);
+    AddFrame(*doc, 4);
+    doc->m_Settings.m_nMovieWidth = 800;
+    doc->m_Settings.m_clrBackground = 0x123456;
+    doc->m_Settings.m_nFlashVersion = 8;
+    doc->m_Settings.m_strMetaTitle = "Kept";
+    doc->m_Settings.m_nJpegQuality = 40;
+    doc->SetModifiedFlag(true);
+    swf::SwfWriter* writer = doc->GetSwfWriter();
+    ASSERT_NE(writer, nullptr);
+    ASSERT_NE(doc->GetNullSwfWriter(), nullptr);
+    EXPECT_EQ(doc->GetEaseCurveCount(), 31);
+
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(doc->GetKeyFrameCount(), 1);
+    EXPECT_EQ(doc->GetSceneCount(), 1);
+    EXPECT_EQ(doc->m_Settings.m_nMovieWidth, 550u);
+    EXPECT_EQ(doc->m_Settings.m_clrBackground, 0xFFFFFFu);
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, -2);
+    EXPECT_EQ(doc->m_Settings.m_strMetaTitle, "Kept");
+    EXPECT_EQ(doc->m_Settings.m_nJpegQuality, 40);
+    EXPECT_FALSE(doc->IsModified());
+    // Set-ups never make a second writer or a second set of curves.
+    EXPECT_EQ(doc->GetSwfWriter(), writer);
+    EXPECT_EQ(doc->GetEaseCurveCount(), 31);
+    ASSERT_FALSE(doc->m_Actions.GetCount() == 0);
+    EXPECT_EQ(doc->m_Actions.GetAt(doc->m_Actions.GetCount() - 1), "New Document");
+}
+
+TEST_F(NewDocument, ComponentKindsFollowTheLinkageNameExactly) {
+    EXPECT_EQ(ComponentKindForLinkage("VQ8_Button"), 16001);
+    EXPECT_EQ(ComponentKindForLinkage("VQ8_SlideShow"), 16007);
+    EXPECT_EQ(ComponentKindForLinkage("VQ8_MediaPlayer"), 16009);
+    EXPECT_EQ(ComponentKindForLinkage("vq8_button"), 0);
+    EXPECT_EQ(ComponentKindForLinkage("VQ8_Other"), 0);
+}
+
+TEST_F(NewDocument, ForwardersFollowTheCurrentMovieSwitch) {
+    auto doc = NewDoc();
+    AddFrame(*doc, 2);
+    CFunMovie* nested = new CFunMovie();
+    nested->SetDocument(doc.get());
+    nested->m_bMainMovie = 0;
+    CFunMovieHolder holder(nested);
+    holder.AddRef();
+    nested->AppendNewKeyFrame();
+    {
+        CurrentSceneGuard guard(*doc);
+        guard.SelectScene(&holder);
+        EXPECT_EQ(doc->GetCurrentMovie(), nested);
+        EXPECT_EQ(doc->GetKeyFrameCount(), 1);
+        doc->AppendNewKeyFrame();
+        EXPECT_EQ(nested->GetKeyFrameCount(), 2);
+        guard.Restore();
+        EXPECT_EQ(doc->GetCurrentMovie(), doc->GetMainMovie());
+        EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+    }
+    // An index past the end gives the last key frame.
+    EXPECT_EQ(doc->GetKeyFrame(99), doc->GetKeyFrame(1));
+    holder.Release();
+}
+
+} // namespace
+} // namespace glim::test
