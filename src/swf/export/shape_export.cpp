@@ -7,6 +7,7 @@
 #include "model/geom/vertex.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/shape_wv.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim::swf {
@@ -140,7 +141,11 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
         else
             def.fills.push_back(FillStyle::Solid(RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()))));
     }
-    Twips lineWidth = Twips::FromPixels(Pixels(thickness));
+    // The line is the border thickness times the shape's line scale.
+    double width = thickness;
+    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
+        width = wv->GetEffectiveBorderWidth();
+    Twips lineWidth = Twips::FromPixels(Pixels(width));
     bool hasLine = lineWidth.value != 0 && (!how.solidOnly || !filled);
     if (hasLine)
         def.lines.push_back(LineStyle{lineWidth, RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()))});

@@ -39,6 +39,7 @@ TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
     state->SetBodyColor(0x0000FF);
     state->SetBorderColor(0x000000);
     state->SetBorderWidth(2);
+    state->SetBorderWidthScale(1.5f);
     std::unique_ptr<ShapeByFrame> s = std::move(state);
     ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc));
 
@@ -57,7 +58,7 @@ TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
     ASSERT_EQ(shape.fills.size(), 1u);
     EXPECT_EQ((std::vector<uint8_t>(shape.fills[0].rgba, shape.fills[0].rgba + 4)),
               (std::vector<uint8_t>{255, 0, 0, 255}));
-    EXPECT_EQ(shape.lineWidths, std::vector<uint16_t>{40});
+    EXPECT_EQ(shape.lineWidths, std::vector<uint16_t>{60}) << "border 2 times line scale 1.5";
     ASSERT_EQ(shape.records.size(), 5u);
     EXPECT_EQ(shape.records[0].x, 2000);
     EXPECT_EQ(shape.records[0].y, 1000);
