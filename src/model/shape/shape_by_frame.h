@@ -128,17 +128,20 @@ public:
     virtual void ReplaceVertexParent(CShapeParent* /*shape*/, CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);
     virtual void OnVertexRemoved(CVertexByFrame* /*v*/) {}
-    virtual void DeselectAllPoints() {}
-    virtual void DeselectAllControls() {}
+    // Over the state's vertices (nothing for states without points).
+    virtual void DeselectAllPoints();
+    virtual void DeselectAllControls();
     virtual void DeselectSymbolPoints() { DeselectAllPoints(); }
-    virtual void DeselectVertices() {}
-    virtual void DeselectControlPoints() {}
-    virtual void SelectMarkedPoints() {}
-    virtual void SelectMarkedControls() {}
-    virtual void MarkParentsOfSelectedVertices() {}
-    virtual void MarkParentsOfSelectedControlPoints() {}
-    virtual void SelectVerticesOfMarkedParents() { SelectMarkedPoints(); }
-    virtual void SelectControlPointsOfMarkedParents() { SelectMarkedControls(); }
+    virtual void DeselectVertices();
+    virtual void DeselectControlPoints() { DeselectAllControls(); }
+    virtual void SelectMarkedPoints();
+    virtual void SelectMarkedControls();
+    virtual void MarkParentsOfSelectedVertices();       // sets keep-selected
+    virtual void MarkParentsOfSelectedControlPoints();  // sets keep-control-selected
+    // Keeping a point selection when the user moves to another key frame:
+    // the marks are the vertex parents' keep-selected flags.
+    virtual void SelectVerticesOfMarkedParents();
+    virtual void SelectControlPointsOfMarkedParents();
     virtual void MarkParentsOfSelectedBoneVertices() {}
     virtual void SelectBoneVerticesOfMarkedParents() {}
     virtual int DeleteSelectedPoints(int* allDeleted);

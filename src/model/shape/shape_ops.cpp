@@ -332,6 +332,61 @@ void ShapeByFrame::MarkSelectedControlParents() {
     }
 }
 
+void ShapeByFrame::DeselectAllPoints() {
+    // Every vertex with its control point.
+    DeselectAllPointsAndControls();
+}
+
+void ShapeByFrame::DeselectVertices() {
+    for (int i = 0; i < GetVertexCount(); ++i) GetVertex(i)->Deselect();
+}
+
+void ShapeByFrame::DeselectAllControls() {
+    for (int i = 0; i < GetVertexCount(); ++i) GetVertex(i)->DeselectControl();
+}
+
+void ShapeByFrame::SelectMarkedPoints() {
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (v->GetParent() && v->GetParent()->m_bMark) v->Select();
+    }
+}
+
+void ShapeByFrame::SelectMarkedControls() {
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (v->GetParent() && v->GetParent()->m_bMark) v->SelectControl();
+    }
+}
+
+void ShapeByFrame::MarkParentsOfSelectedVertices() {
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (v->IsSelected() && v->GetParent()) v->GetParent()->m_bKeepSelected = 1;
+    }
+}
+
+void ShapeByFrame::MarkParentsOfSelectedControlPoints() {
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (v->IsControlSelected() && v->GetParent()) v->GetParent()->m_bKeepControlSelected = 1;
+    }
+}
+
+void ShapeByFrame::SelectVerticesOfMarkedParents() {
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (v->GetParent() && v->GetParent()->m_bKeepSelected) v->Select();
+    }
+}
+
+void ShapeByFrame::SelectControlPointsOfMarkedParents() {
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (v->GetParent() && v->GetParent()->m_bKeepControlSelected) v->SelectControl();
+    }
+}
+
 void ShapeByFrame::DeselectAllPointsAndControls() {
     for (int i = 0; i < GetVertexCount(); ++i) {
         GetVertex(i)->Deselect();
