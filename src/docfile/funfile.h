@@ -58,6 +58,13 @@ class CFunFile {
   // current key frame.
   virtual CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError);
 
+  // Movie numbers ("$mci$") of the text count from this entry of the
+  // document's list of movies read: the list's size when a whole document is
+  // added to a movie, 0 for the documents and buffers that number from the
+  // list's start.
+  int SavedMovieBase() const { return m_nSavedMovieBase; }
+  void SetSavedMovieBase(int base) { m_nSavedMovieBase = base; }
+
   // Reads a document text that is already in memory (used by ReadDocument
   // and by buffer documents): header, then body.
   bool ReadText(std::string text);
@@ -71,6 +78,7 @@ class CFunFile {
   std::string m_fileName;
   CFunMovie* m_pMovie;
   CFunMovieHolder* m_pHolder;
+  int m_nSavedMovieBase = 0;
 };
 
 }  // namespace glim

@@ -1,6 +1,7 @@
 #include "docfile/movie/funfilekinds.h"
 
 #include <functional>
+#include <utility>
 
 #include "docfile/funreader.h"
 #include "docfile/movie/moviesection.h"
@@ -109,7 +110,24 @@ bool CFunFileModel::Guarded(const std::function<bool()>& read) {
   Snapshot snapshot;
   snapshot.Take(Doc(), movie);
   Doc().m_Base = (AddsToMovie() && movie) ? ListSizesOf(*movie) : BaseCounts{};
+  std::vector<CFunMovie*> savedBefore;
+  switch (Numbering()) {
+    case MovieNumbers::Fresh:
+      savedBefore = std::exchange(Doc().m_SavedMovies, {});
+      SetSavedMovieBase(0);
+      break;
+    case MovieNumbers::Appended:
+      SetSavedMovieBase(static_cast<int>(Doc().m_SavedMovies.size()));
+      break;
+    case MovieNumbers::Document:
+      SetSavedMovieBase(0);
+      break;
+  }
   if (read()) return true;
+  if (Numbering() == MovieNumbers::Fresh) {
+    Doc().m_SavedMovies = std::move(savedBefore);
+    snapshot.savedMovies = Doc().m_SavedMovies.size();
+  }
   snapshot.Restore(Doc());
   RestoreCurrentMovie();
   return false;

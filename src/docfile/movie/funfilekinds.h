@@ -37,6 +37,11 @@ class CFunFileModel : public CFunFile {
   // Whether the read adds to what the movie holds (base counts from its
   // lists) or builds it from nothing (base counts 0).
   virtual bool AddsToMovie() const { return true; }
+  // How the text numbers its movies: a new document starts the document's
+  // list afresh, an inserted document counts after the movies already listed,
+  // buffers use the document's own numbers.
+  enum class MovieNumbers { Fresh, Appended, Document };
+  virtual MovieNumbers Numbering() const { return MovieNumbers::Document; }
   // Paste of shapes at top level: states go to the parsed-shape list.
   virtual bool StatesToParsedList() const { return false; }
 
@@ -53,12 +58,16 @@ class CFunFileDocument : public CFunFileModel {
 
  protected:
   bool AddsToMovie() const override { return false; }
+  MovieNumbers Numbering() const override { return MovieNumbers::Fresh; }
 };
 
 class CFunFileExport : public CFunFileDocument {
  public:
   using CFunFileDocument::CFunFileDocument;
   bool IsDocumentOpen() const override { return false; }
+
+ protected:
+  MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
 };
 
 class CFunFileInsert : public CFunFileDocument {
@@ -69,6 +78,7 @@ class CFunFileInsert : public CFunFileDocument {
 
  protected:
   bool AddsToMovie() const override { return true; }
+  MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
 };
 
 class CFunFilePaste : public CFunFileModel {

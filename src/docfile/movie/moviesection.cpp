@@ -144,7 +144,7 @@ void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
   }
 }
 
-bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc) {
+bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc, bool apply) {
   static constexpr const char* kClass = "CFunMovie";
   int saveIndex = 0;
   if (!in.TagInt("$si$", kClass, saveIndex)) return false;
@@ -154,9 +154,11 @@ bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc) {
   std::string description, linkage;
   if (!in.TagString("$des$", kClass, description)) return false;
   if (!in.TagString("$lnk$", kClass, linkage)) return false;
-  movie.m_SaveId = saveIndex;
-  movie.m_Description = std::move(description);
-  movie.m_LinkageName = std::move(linkage);
+  if (apply) {
+    movie.m_SaveId = saveIndex;
+    movie.m_Description = std::move(description);
+    movie.m_LinkageName = std::move(linkage);
+  }
   doc.m_SavedMovies.push_back(&movie);
   return true;
 }
@@ -184,11 +186,13 @@ bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const 
                        CFunMovie*& movie) {
   movie = nullptr;
   if (saveNumber == 0) return true;
+  if (saveNumber >= kFirstComponentMovieNumber && saveNumber <= kLastComponentMovieNumber) return true;
   const auto& saved = parse.Doc().m_SavedMovies;
-  if (saveNumber < 0 || static_cast<size_t>(saveNumber) > saved.size()) {
+  const long long entry = static_cast<long long>(parse.Reader().SavedMovieBase()) + saveNumber - 1;
+  if (saveNumber < 0 || entry >= static_cast<long long>(saved.size())) {
     return parse.In().BadValue(tag, className);
   }
-  CFunMovie* found = saved[static_cast<size_t>(saveNumber) - 1];
+  CFunMovie* found = saved[static_cast<size_t>(entry)];
   if (!found || IsMovieOpenForReading(parse, found)) return parse.In().BadValue(tag, className);
   movie = found;
   return true;
@@ -208,7 +212,10 @@ bool MovieStart(BodyParse& p) {
   MovieContext* doc = MovieDoc(p);
   CFunMovie* movie = p.Doc().GetCurrentMovie();
   if (!doc || !movie) return NoMovie(p, "$fnm$");
-  return ReadMovieHeader(p.In(), *movie, *doc);
+  // Only a new document takes the top-level movie's own values; a read into
+  // an existing movie keeps them.
+  const bool apply = p.Reader().IsDocumentOpen() || !p.Reader().AtTopLevel();
+  return ReadMovieHeader(p.In(), *movie, *doc, apply);
 }
 
 bool KeyFrameRecord(BodyParse& p) {

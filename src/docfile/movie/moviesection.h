@@ -26,8 +26,10 @@ class MovieContext;
 bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieContext& doc);
 
 // Reads the movie's own tokens after "$fnm$" ("$si$", "$nr$", "$des$", "$lnk$")
-// and appends the movie to the document's list of movies read.
-bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc);
+// and appends the movie to the document's list of movies read. With apply
+// false the values are checked and dropped (a document inserted into a movie
+// leaves that movie's description and linkage name alone).
+bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc, bool apply = true);
 
 // Nested movies of symbols. EnterNestedMovie makes the holder's movie the
 // document's current movie with base counts from its lists; it refuses (with
@@ -43,8 +45,12 @@ bool LeaveNestedMovie(BodyParse& parse);
 bool IsMovieOpenForReading(BodyParse& parse, const CFunMovie* movie);
 
 // The movie a symbol names by its save number ("$mci$"): entry n - 1 of the
-// document's movies read so far. Checks the number and refuses a movie that
-// is open for reading; 0 gives none.
+// movies read, counted from the reader's SavedMovieBase(). Checks the number
+// and refuses a movie that is open for reading (it would nest in itself).
+// 0 gives none; the fixed numbers of the component movies (16001 to 16009)
+// also give none here, for the components code to attach its own movie.
+inline constexpr int kFirstComponentMovieNumber = 16001;
+inline constexpr int kLastComponentMovieNumber = 16009;
 bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className,
                        CFunMovie*& movie);
 

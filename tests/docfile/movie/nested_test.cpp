@@ -4,7 +4,9 @@
 #include <string>
 
 #include "docfile/bodyparser.h"
+#include "docfile/funreader.h"
 #include "docfile/movie/filedocument.h"
+#include "docfile/movie/funfilekinds.h"
 #include "docfile/movie/moviesection.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -49,6 +51,12 @@ bool ReadClip(BodyParse& p, bool self) {
 }
 REGISTER_BODY_TAG("$tclip$", [](BodyParse& p) { return ReadClip(p, false); });
 REGISTER_BODY_TAG("$tclipself$", [](BodyParse& p) { return ReadClip(p, true); });
+
+// "$tref$": a movie reference as symbols write it after "$mci$".
+CFunMovie* g_resolved = nullptr;
+REGISTER_BODY_TAG("$tref$", [](BodyParse& p) {
+  return ResolveSavedMovie(p, p.In().ReadInt(), "$mci$", "CShapeSprite", g_resolved);
+});
 
 const char* kHeader =
     "$v$\n94\n$mw$\n550\n$mh$\n300\n$fr$\n16\n$bgc$\n16777215\n$jpeg$\n\n$xi$\n0\n$yi$\n0\n$q$\n85\n"
@@ -105,6 +113,46 @@ TEST(NestedMovies, AMovieThatWouldNestInItselfIsRefused) {
     EXPECT_EQ(doc.GetCurrentMovie(), &doc.MainMovie());
     EXPECT_EQ(doc.MainMovie().GetShapeParentCount(), 0);
   }
+}
+
+TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
+  struct Case {
+    const char* number;
+    bool ok;
+    int movie;  // 0 none, 1 main, 2 the clip's
+  } cases[] = {
+      {"2", true, 2}, {"0", true, 0}, {"16001", true, 0}, {"1", false, 0},
+      {"3", false, 0}, {"-1", false, 0}, {"99999999999", false, 0},
+  };
+  for (const Case& c : cases) {
+    std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" +
+                       Movie(2, "inner", 0, 0) + "$mce$\n$tref$\n" + c.number + "\n$end$\n";
+    FileDocument doc;
+    g_resolved = reinterpret_cast<CFunMovie*>(&doc);  // anything but a result
+    EXPECT_EQ(doc.OpenText(text), c.ok) << c.number;
+    if (!c.ok) {
+      EXPECT_EQ(doc.m_Messages.at(0), "bad value for $mci$ in CShapeSprite");
+      continue;
+    }
+    CFunMovie* expected = c.movie == 2 ? doc.MainMovie().m_ShapeParents[0]->GetNestedMovie() : nullptr;
+    EXPECT_EQ(g_resolved, expected) << c.number;
+  }
+
+  // An inserted document numbers its movies after those already listed.
+  FileDocument doc;
+  std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" +
+                     Movie(2, "inner", 0, 0) + "$mce$\n$end$\n";
+  ASSERT_TRUE(doc.OpenText(text));
+  ASSERT_EQ(doc.m_SavedMovies.size(), 2u);
+  CFunFileInsert insert(doc, "mem");
+  std::string inserted = std::string(kHeader) + Movie(1, "other", 1, 0) + "$tclip$\n$mc$\n" +
+                         Movie(2, "other inner", 0, 0) + "$mce$\n$tref$\n2\n$end$\n";
+  ASSERT_TRUE(insert.ReadDocumentText(inserted)) << doc.m_Messages.front();
+  ASSERT_EQ(doc.m_SavedMovies.size(), 4u);
+  EXPECT_EQ(g_resolved, doc.m_SavedMovies[3]);
+  EXPECT_EQ(g_resolved->m_Description, "other inner");
+  // The movie read into keeps its own description.
+  EXPECT_EQ(doc.MainMovie().m_Description, "main");
 }
 
 TEST(NestedMovies, SaveNumbersOfTheLibrary) {
