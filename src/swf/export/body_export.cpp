@@ -1,6 +1,8 @@
 #include "swf/export/body_export.h"
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -67,6 +69,12 @@ std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie)
 {
     std::unordered_map<const CShapeParent*, int> depth;
     int shadows = 0, absent = 0;
+    auto heldByAltFrame = [&](CShapeParent* p) {
+        for (const auto& af : movie.m_AltFrames)
+            if (af && af->FindShapeOfParent(p))
+                return true;
+        return false;
+    };
     for (const auto& p : movie.m_ShapeParents) {
         if (!p)
             continue;
@@ -75,18 +83,93 @@ std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie)
         int d = p->GetLevel() + shadows - absent;
         p->m_nExportLevel = d;
         depth[p.get()] = d;
-        if (!movie.AnyKeyFrameUses(p.get()))
+        if (!movie.AnyKeyFrameUses(p.get()) && !heldByAltFrame(p.get()))
             ++absent;
     }
     return depth;
 }
 
-const CKeyFrame* NextExportedFrame(const CFunMovie& movie, size_t i)
+// The key frame and the alternate frame that make one frame index.
+struct FrameSources {
+    const CKeyFrame* kf = nullptr;
+    const CKeyFrame* af = nullptr;
+    bool Skipped() const { return (kf && kf->m_bSkipInExport) || (af && af->m_bSkipInExport); }
+    bool Holds(CShapeParent* p) const
+    {
+        return (kf && kf->FindShapeOfParent(p)) || (af && af->FindShapeOfParent(p));
+    }
+};
+
+class FrameWalk {
+public:
+    explicit FrameWalk(const CFunMovie& movie) : m_movie(movie)
+    {
+        const int A = static_cast<int>(movie.m_KeyFrames.size());
+        const int B = static_cast<int>(movie.m_AltFrames.size());
+        m_altOnly = movie.m_bAltFramesOnly != 0;
+        m_overlay = !m_altOnly && movie.m_bAltFramesMerged != 0;
+        m_count = m_altOnly ? B : A;
+        if (m_overlay && B + movie.m_AltFrameOffset > m_count)
+            m_count = B + movie.m_AltFrameOffset;
+    }
+    int Count() const { return m_count; }
+    bool AltOnly() const { return m_altOnly; }
+    FrameSources At(int i) const
+    {
+        FrameSources f;
+        const int A = static_cast<int>(m_movie.m_KeyFrames.size());
+        const int B = static_cast<int>(m_movie.m_AltFrames.size());
+        if (!m_altOnly && i >= 0 && i < A)
+            f.kf = m_movie.m_KeyFrames[static_cast<size_t>(i)].get();
+        int j = i - m_movie.m_AltFrameOffset;
+        if ((m_altOnly || m_overlay) && j >= 0 && j < B)
+            f.af = m_movie.m_AltFrames[static_cast<size_t>(j)].get();
+        return f;
+    }
+    // The next index after i that is exported, if any.
+    std::optional<FrameSources> NextExported(int i) const
+    {
+        for (int j = i + 1; j < m_count; ++j)
+            if (FrameSources f = At(j); !f.Skipped())
+                return f;
+        return std::nullopt;
+    }
+
+private:
+    const CFunMovie& m_movie;
+    bool m_altOnly = false;
+    bool m_overlay = false;
+    int m_count = 0;
+};
+
+// The states a frame index shows: the key frame's, then the alternate frame's.
+std::vector<const ShapeByFrame*> StatesOf(const FrameSources& f)
 {
-    for (size_t j = i + 1; j < movie.m_KeyFrames.size(); ++j)
-        if (movie.m_KeyFrames[j] && !movie.m_KeyFrames[j]->m_bSkipInExport)
-            return movie.m_KeyFrames[j].get();
-    return nullptr;
+    std::vector<const ShapeByFrame*> out;
+    for (const CKeyFrame* frame : {f.kf, f.af})
+        if (frame)
+            for (int k = 0; k < frame->GetShapeCount(); ++k)
+                if (const ShapeByFrame* s = frame->GetShape(k))
+                    out.push_back(s);
+    return out;
+}
+
+// A main movie whose last key frame brings in a shape with a motion script
+// gets 12 more frames, so that the script's clip can play.
+bool NeedsMotionScriptFrames(const CFunMovie& movie)
+{
+    const auto& frames = movie.m_KeyFrames;
+    if (frames.empty() || !frames.back())
+        return false;
+    const CKeyFrame* lastFrame = frames.back().get();
+    const CKeyFrame* before = frames.size() > 1 ? frames[frames.size() - 2].get() : nullptr;
+    for (int k = 0; k < lastFrame->GetShapeCount(); ++k) {
+        const ShapeByFrame* s = lastFrame->GetShape(k);
+        CShapeParent* P = s ? s->GetShapeParent() : nullptr;
+        if (P && P->HasMotionScript() && (!before || !before->FindShapeOfParent(P)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -111,33 +194,36 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     }
 
     std::unordered_map<const CShapeParent*, OnDisplay> shown;
-    const size_t n = movie.m_KeyFrames.size();
-    for (size_t i = 0; i < n; ++i) {
-        const CKeyFrame* kf = movie.m_KeyFrames[i].get();
-        if (!kf || kf->m_bSkipInExport)
+    const FrameWalk walk(movie);
+    const int n = walk.Count();
+    for (int i = 0; i < n; ++i) {
+        const FrameSources here = walk.At(i);
+        if (here.Skipped())
             continue;
-        const CKeyFrame* next = NextExportedFrame(movie, i);
         const bool last = i + 1 == n;
         if (writeControl) {
             std::string label;
-            kf->GetText(label);
+            if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf)
+                labelled->GetText(label);
             if (!label.empty())
                 w.WriteFrameLabel(label);
         }
-        const int T = last ? 0 : TweenCount(movie, *kf);
+        int T = 0;
+        if (!last)
+            T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
 
-        for (int k = 0; k < kf->GetShapeCount(); ++k) {
-            const ShapeByFrame* s = kf->GetShape(k);
-            const CShapeParent* P = s ? s->GetShapeParent() : nullptr;
+        const auto states = StatesOf(here);
+        for (const ShapeByFrame* s : states) {
+            const CShapeParent* P = s->GetShapeParent();
             if (!Exported(P))
                 continue;
             ObjectDepth d = ComputeObjectDepth(exportDepth[P], 0, P->IsMask() != 0, P->m_bMasked != 0, P->GetMdValue());
             ShapeDefinition def = ShapeDefinitionFromState(*s, 0, how);
+            const bool hasShadow = P->HasShadow() != 0;
             auto it = shown.find(P);
             if (it != shown.end() && it->second.definition == def && it->second.depth == d.depth &&
-                it->second.shadow == (P->HasShadow() != 0))
+                it->second.shadow == hasShadow)
                 continue; // unchanged: it stays as placed (with its shadow)
-            const bool hasShadow = P->HasShadow() != 0;
             uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
             if (hasShadow && writeDefinitions) {
                 ShapeDefinition shadow = ShadowDefinition(*s, *P, how);
@@ -166,14 +252,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             if (writeControl)
                 w.WriteShowFrame();
 
-        // Shapes that the next key frame does not hold leave the display list
-        // (everything shown is held by this key frame), in stacking order.
+        // Shapes that the next exported frame does not hold leave the display
+        // list (everything shown is held by this frame), in stacking order.
         if (!last) {
-            for (int k = 0; k < kf->GetShapeCount(); ++k) {
-                const ShapeByFrame* s = kf->GetShape(k);
-                const CShapeParent* P = s ? s->GetShapeParent() : nullptr;
+            const auto next = walk.NextExported(i);
+            for (const ShapeByFrame* s : states) {
+                CShapeParent* P = s->GetShapeParent();
                 auto it = P ? shown.find(P) : shown.end();
-                if (it == shown.end() || (next && next->FindShapeOfParent(const_cast<CShapeParent*>(P))))
+                if (it == shown.end() || (next && next->Holds(P)))
                     continue;
                 if (writeControl)
                     Remove(w, it->second);
@@ -183,6 +269,9 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         if (w.Failed())
             return false;
     }
+    if (!options.nested && movie.m_bMainMovie && writeControl && NeedsMotionScriptFrames(movie))
+        for (int k = 0; k < 12; ++k)
+            w.WriteShowFrame();
     return !w.Failed();
 }
 

@@ -6,6 +6,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "swf/export/body_export.h"
+#include "swf/export/movie_queries.h"
 #include "swf/export/test_shapes.h"
 #include "swf/shape_reader.h"
 #include "swf/swf_reader.h"
@@ -22,14 +23,17 @@ struct Movie {
     }
     ~Movie() { movie.DeleteContents(); }
 
-    CKeyFrame* AddFrame(int tweens, const std::string& label = "")
+    CKeyFrame* AddFrame(int tweens, const std::string& label = "", bool alt = false)
     {
         auto kf = std::make_unique<CKeyFrame>();
         kf->CreateInitialState();
         kf->m_nTweens = tweens;
         kf->SetText(label);
         CKeyFrame* raw = kf.get();
-        movie.AddKeyFrame(std::move(kf));
+        if (alt)
+            movie.AddAltFrame(std::move(kf));
+        else
+            movie.AddKeyFrame(std::move(kf));
         return raw;
     }
     VertexParent* AddParent(int level)
@@ -168,6 +172,59 @@ TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
     EXPECT_EQ(Codes(swf.tags[2].children), (std::vector<uint16_t>{kPlace, kShow, kShow, kPlace, kShow, kEnd}));
     // The control pass places the ids the definitions pass defined.
     EXPECT_EQ(swf.tags[2].children[3].body[3], swf.tags[1].body[0]);
+}
+
+TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames)
+{
+    for (int altOnly : {0, 1}) {
+        SCOPED_TRACE(altOnly);
+        Movie m;
+        auto* p = m.AddParent(0);
+        auto* q = m.AddParent(1);
+        m.Put(m.AddFrame(1, "key"), p, 0, 0);
+        m.AddFrame(0);
+        m.Put(m.AddFrame(3, "alt", true), q, 20, 0);
+        m.movie.m_bAltFramesOnly = altOnly;
+        m.movie.m_bAltFramesMerged = !altOnly;
+        auto swf = Export(m.movie);
+        EXPECT_EQ(swf.frameCount, GetExportFrameCount(m.movie));
+        std::string label(swf.tags.at(0).body.begin(), swf.tags.at(0).body.end() - 1);
+        if (altOnly) {
+            // One alternate frame: the movie's only (and last) frame.
+            EXPECT_EQ(swf.frameCount, 1);
+            EXPECT_EQ(label, "alt");
+            EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShow, kEnd}));
+        } else {
+            // The alternate frame's 3 in-between frames replace the key frame's 1.
+            EXPECT_EQ(swf.frameCount, 4 + 1);
+            EXPECT_EQ(label, "key");
+            EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShape, kPlace, kShow, kShow,
+                                                              kShow, kShow, kRemove, kRemove, kShow, kEnd}));
+        }
+    }
+}
+
+TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
+{
+    static int marker = 0;
+    auto* saved = EffectKindHooks::isMotionScript;
+    EffectKindHooks::isMotionScript = [](const CEffect* e) { return e == reinterpret_cast<const CEffect*>(&marker) ? 1 : 0; };
+    {
+        Movie m;
+        auto* p = m.AddParent(0);
+        p->AddMotionScript(reinterpret_cast<CEffect*>(&marker));
+        m.AddFrame(0);
+        m.Put(m.AddFrame(0), p, 0, 0);
+        EXPECT_EQ(Export(m.movie).frameCount, 2 + 12);
+        BodyExportOptions nested;
+        nested.nested = nested.controlPass = true;
+        SwfWriter w;
+        w.Open(8);
+        ASSERT_TRUE(ExportSwfBody(w, m.movie, nested));
+        EXPECT_EQ(w.FramesWritten(), 2) << "nested movies get no extra frames";
+        p->ClearMotionScriptList();
+    }
+    EffectKindHooks::isMotionScript = saved;
 }
 
 TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow)
