@@ -7,7 +7,7 @@
 namespace glim {
 
 OutlineRender::OutlineRender(RasterCanvas* canvas, MaskView* mask, int useMask, int wide, int extraInColourOne,
-                             int extraInColourTwo, int n1, int n, const OutlinePoint* points, ColorRef colourTwo,
+                             int extraInColourTwo, int n1, int n, const LinePoint* points, ColorRef colourTwo,
                              ColorRef colourOne, int width, int transparency)
     : m_pCanvas(canvas),
       m_pMask(mask),
@@ -23,7 +23,7 @@ OutlineRender::OutlineRender(RasterCanvas* canvas, MaskView* mask, int useMask, 
       m_nWidth(width),
       m_nTransparency(std::clamp(transparency, 0, 255)) {}
 
-void OutlineRender::Segment(const OutlinePoint& from, const OutlinePoint& to, ColorRef colour, bool onePixel) {
+void OutlineRender::Segment(const LinePoint& from, const LinePoint& to, ColorRef colour, bool onePixel) {
     const bool masked = m_nUseMask && m_pMask && m_pMask->active;
     if (m_nWide) {
         if (masked)
@@ -50,8 +50,8 @@ void OutlineRender::Draw() {
         m_pCanvas->MoveTo(m_pPoints[n - 1].x, m_pPoints[n - 1].y);
     }
     for (int i = 0; i < n1; ++i) {
-        const OutlinePoint& p = m_pPoints[i];
-        const OutlinePoint& prev = m_pPoints[i == 0 ? n - 1 : i - 1];
+        const LinePoint& p = m_pPoints[i];
+        const LinePoint& prev = m_pPoints[i == 0 ? n - 1 : i - 1];
         if (p.brk) {
             m_pCanvas->MoveTo(p.x, p.y);
             continue;
@@ -61,7 +61,7 @@ void OutlineRender::Draw() {
     if (!m_nExtraOne && !m_nExtraTwo) return;
     const ColorRef extra = m_nExtraOne ? m_ColourOne : m_ColourTwo;
     for (int i = std::max(n1, 1); i < n; ++i) {
-        const OutlinePoint& p = m_pPoints[i];
+        const LinePoint& p = m_pPoints[i];
         if (p.brk) {
             m_pCanvas->MoveTo(p.x, p.y);
             continue;

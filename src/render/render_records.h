@@ -12,7 +12,7 @@
 
 namespace glim {
 
-struct OutlinePoint {
+struct LinePoint {
     int x = 0;
     int y = 0;
     int brk = 0;    // non-zero: start a new piece (move without drawing)
@@ -25,16 +25,16 @@ struct OutlinePoint {
 class OutlineRender {
 public:
     OutlineRender(RasterCanvas* canvas, MaskView* mask, int useMask, int wide, int extraInColourOne,
-                  int extraInColourTwo, int n1, int n, const OutlinePoint* points, ColorRef colourTwo,
+                  int extraInColourTwo, int n1, int n, const LinePoint* points, ColorRef colourTwo,
                   ColorRef colourOne, int width, int transparency);
     void Draw();
 
 private:
-    void Segment(const OutlinePoint& from, const OutlinePoint& to, ColorRef colour, bool onePixel);
+    void Segment(const LinePoint& from, const LinePoint& to, ColorRef colour, bool onePixel);
     RasterCanvas* m_pCanvas;
     MaskView* m_pMask;
     int m_nUseMask, m_nWide, m_nExtraOne, m_nExtraTwo, m_nOutline, m_nCount;
-    const OutlinePoint* m_pPoints;
+    const LinePoint* m_pPoints;
     ColorRef m_ColourTwo, m_ColourOne;
     int m_nWidth, m_nTransparency;
 };

@@ -92,7 +92,7 @@ std::vector<Frame> Frames() {
                           Quad(p, 6, 40, 24, 0, 42, 40);
                           Quad(p, 42, 40, 24, 30, 6, 40);
                           PolygonRender(Args(c, p, Rgb(30, 90, 200))).Fill();
-                          std::vector<OutlinePoint> o;
+                          std::vector<LinePoint> o;
                           for (const RasterPoint& r : p) o.push_back({r.x / kFactor, r.y / kFactor, 0, 1});
                           OutlineRender(&c, nullptr, 0, 1, 0, 0, static_cast<int>(o.size()), static_cast<int>(o.size()),
                                         o.data(), 0, Rgb(0, 0, 0), 1, 0)

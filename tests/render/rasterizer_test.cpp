@@ -344,7 +344,7 @@ TEST(OutlineRender, SegmentsOfTheClosedOutlineAndContinuation) {
     ASSERT_EQ(c.Create(20, 20), 1);
     auto lit = [&](int x, int y) { return c.GetPixel(x, y) != 0; };
     // Square 2..10 with a two-point continuation going right at row 15.
-    std::vector<OutlinePoint> pts = {{2, 2, 0, 1}, {10, 2, 0, 1}, {10, 10, 0, 1}, {2, 10, 0, 1},
+    std::vector<LinePoint> pts = {{2, 2, 0, 1}, {10, 2, 0, 1}, {10, 10, 0, 1}, {2, 10, 0, 1},
                                      {2, 15, 0, 1}, {12, 15, 0, 1}};
     struct Case {
         int n1, n, extra1, extra2;
@@ -387,7 +387,7 @@ TEST(OutlineRender, SegmentsOfTheClosedOutlineAndContinuation) {
     // A break flag moves without drawing; an inactive mask lets everything through.
     std::uint8_t bytes[400] = {};
     MaskView mask{bytes, 20, 20, false};
-    std::vector<OutlinePoint> two = {{2, 2, 1, 1}, {10, 2, 0, 1}, {2, 8, 1, 1}, {10, 8, 0, 1}};
+    std::vector<LinePoint> two = {{2, 2, 1, 1}, {10, 2, 0, 1}, {2, 8, 1, 1}, {10, 8, 0, 1}};
     c.Fill(0);
     OutlineRender(&c, &mask, 1, 0, 0, 0, 4, 4, two.data(), 0, 0xFFFFFF, 1, 0).Draw();
     EXPECT_TRUE(lit(5, 2));

@@ -1,0 +1,421 @@
+#include "render/draw/shape_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/byte_buffer.h"
+#include "model/geom/gradient.h"
+#include "model/geom/vertex.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "model/shape/shape_wv.h"
+#include "platform/host.h"
+#include "render/render_records.h"
+
+namespace glim::draw {
+
+namespace {
+
+MaskView ViewOf(app::ByteGrid* grid) { return grid ? MaskView::Of(*grid) : MaskView{}; }
+
+int Trunc(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
+}
+
+}  // namespace
+
+Quality ChooseQuality(bool plainRectangle, bool glyphQuality, bool outlineOnly, int borderWidth, float zoom) {
+    if (plainRectangle) return {1, 0, 4};
+    if (glyphQuality && outlineOnly) return {1, 0, 4};
+    if (glyphQuality) return {4, 2, 4};
+    if (borderWidth > 0 || zoom >= 4.0f) return {1, 0, zoom < 4.0f ? 4 : zoom > 10.0f ? 1 : 2};
+    if (zoom >= 3.0f) return {2, 1, 3};
+    if (zoom >= 2.0f) return {4, 2, 4};
+    return {8, 3, 4};
+}
+
+int Dim(int t, int dimming) {
+    if (dimming <= 0) return std::clamp(t, 0, 255);
+    return std::clamp(t + (((255 - t) * dimming) >> 8), 0, 255);
+}
+
+int BorderWidthAtZoom(int thickness, float zoom) {
+    if (zoom > 1.0f) return Trunc(static_cast<double>(thickness) * zoom);
+    return thickness;
+}
+
+int GetScaledHandleSize(int handleSize, float zoom) {
+    if (zoom > 3.0f) return handleSize * Trunc(zoom * 0.33);
+    return handleSize;
+}
+
+// ---------------------------------------------------------------------------
+// Vertex shape
+// ---------------------------------------------------------------------------
+
+void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
+    RasterCanvas* canvas = a.canvas;
+    if (!canvas) return;
+    const int thickness = static_cast<int>(s.GetBorderThickness());
+    if ((!s.IsFilled() && thickness == 0) || !s.IsEnabled()) return;
+    CShapeParent* parent = s.GetShapeParent();
+    const bool isMask = parent && parent->IsMask();
+    if (isMask && a.grid) a.grid->Clear();
+    if (isMask && parent->IsMaskShown() && !a.maskPass) return;
+    const int n = s.GetVertexCount();
+    if (n == 0) return;
+
+    // Border width, scale and filled flag.
+    int W = BorderWidthAtZoom(thickness, a.zoom);
+    const float zoom = a.zoom;  // no effect scale applies here
+    bool E = s.IsFilled() != 0;
+    if (a.outlineOnly) {
+        W = 1;
+        E = false;
+    }
+    int A = static_cast<int>(s.GetBodyTrans());
+    int B = static_cast<int>(s.GetBorderTrans());
+    if (a.fillTransOverride != kUnsetInt) A = a.fillTransOverride;
+    if (a.borderTransOverride != kUnsetInt) B = a.borderTransOverride;
+    A = std::clamp(A, 0, 255);
+    B = std::clamp(B, 0, 255);
+
+    const Quality q = ChooseQuality(false, false, a.outlineOnly, W, zoom);
+    const int F = q.factor;
+
+    // Outline points: the translation is carried in the vertex offset, so
+    // that it keeps its fraction of a pixel.
+    OutlineMapping m;
+    m.depth = q.depth;
+    m.offset = a.origin;
+    m.oversampling = static_cast<unsigned>(F);
+    m.scale = zoom * a.extraScale;
+    m.dx = s.GetX() / a.extraScale;
+    m.dy = s.GetY() / a.extraScale;
+    std::vector<OutlinePointF> pts;
+    pts.reserve(static_cast<size_t>(n) * 4);
+    CVertexByFrame* v0 = s.GetVertex(0);
+    if (!v0) return;
+    FPoint cur{(a.origin.x + (v0->GetX() + m.dx) * m.scale) * F, (a.origin.y + (v0->GetY() + m.dy) * m.scale) * F};
+    bool hasCurves = false;
+    int openCount = 0;
+    bool tooMany = false;
+    for (int k = 1; k <= n; ++k) {
+        const int i = k == n ? 0 : k;
+        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
+            tooMany = true;
+            break;
+        }
+        if (k == n) openCount = static_cast<int>(pts.size());
+        CVertexByFrame* v = s.GetVertex(i);
+        if (!v) continue;
+        v->AddOutlinePointsF(m, cur, pts);
+        if (v->IsSpline()) hasCurves = true;
+    }
+    if (tooMany) {
+        openCount = std::min<int>(openCount ? openCount : static_cast<int>(pts.size()), static_cast<int>(pts.size()));
+        if (static_cast<int>(pts.size()) > kMaxOutlinePoints) pts.resize(kMaxOutlinePoints);
+        platform::GetHost().MessageBox(kMsgTooManyPoints, "", platform::MB_OK);
+    }
+    if (pts.empty()) return;
+    (void)hasCurves;
+
+    // Bounds, widening the caller's extent, and culling.
+    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (a.extent) a.extent->Widen(Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F));
+    const bool visible = static_cast<float>(F) * canvas->Width() > minX && maxX >= 0.0f &&
+                         static_cast<float>(F) * canvas->Height() > minY && maxY >= 0.0f;
+    if (!visible) {
+        if (a.maskPass && a.grid) a.grid->SetFlag(1);
+        return;
+    }
+    const int spanLeft = Trunc(std::floor(minX / F) * F);
+    const int spanRight = Trunc(std::ceil(maxX / F) * F);
+
+    // Integer points for the fill: each contour closed explicitly when the
+    // outline has several, since a contour start carries no edge from the
+    // point before it.
+    std::vector<RasterPoint> fill;
+    fill.reserve(pts.size() + 8);
+    const bool several = std::count_if(pts.begin(), pts.end(), [](const OutlinePointF& p) { return p.restart != 0; }) > 0;
+    auto rnd = [](float v) { return Trunc(static_cast<double>(v) + 0.5); };
+    if (several) {
+        // The outline starts at vertex 1 and ends at vertex 0: rotate so that
+        // it starts at vertex 0 (the last point), then close each contour.
+        std::vector<OutlinePointF> ring;
+        ring.push_back(pts.back());
+        ring.insert(ring.end(), pts.begin(), pts.end() - 1);
+        ring.front().restart = 1;
+        size_t start = 0;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            if (i > 0 && ring[i].restart) {
+                fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+                start = i;
+            }
+            fill.push_back({rnd(ring[i].x), rnd(ring[i].y), i == start ? 1 : 0});
+        }
+        fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+    } else {
+        for (const auto& p : pts) fill.push_back({rnd(p.x), rnd(p.y), 0});
+    }
+
+    MaskView mask = ViewOf(a.grid);
+    const int useMask = s.IsMasked();
+
+    // Fill.
+    if (E && fill.size() > 2) {
+        const int fillTrans = Dim(A, a.dimming);
+        GradientRamp ramp;
+        const GradientRamp* gradient = nullptr;
+        PolygonRenderArgs r;
+        r.canvas = canvas;
+        r.mask = &mask;
+        r.useMask = useMask;
+        r.antiAlias = thickness > 0 ? 0 : (a.edgeFlag ? 1 : 0);
+        r.factor = F;
+        r.shift = q.shift;
+        r.colour = s.GetBodyColor();
+        r.transparency = fillTrans;
+        r.bufferOrigin = spanLeft;
+        r.bufferWidth = spanRight - spanLeft;
+        r.tintGreen = a.tintGreen;
+        r.tintBlue = a.tintBlue;
+        r.zoom = zoom;
+        if (CGradient* g = s.GetGradient()) {
+            g->BuildColorRamp(fillTrans);
+            ramp.linear = g->IsLinear() != 0;
+            ramp.gx = g->m_fCentreX;
+            ramp.gy = g->m_fCentreY;
+            ramp.red = g->m_Red;
+            ramp.green = g->m_Green;
+            ramp.blue = g->m_Blue;
+            ramp.transparency = g->m_Trans;
+            gradient = &ramp;
+            r.matrixTwo = {g->m_fScaleX, g->m_fScaleY, g->m_fSkewB, g->m_fSkewC};
+            IRect box;
+            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
+            r.shapeBox = {box.left, box.top, box.right, box.bottom};
+            r.gradient = gradient;
+        }
+        if (parent && parent->HasShadow() && !a.maskPass) {
+            const int sx = Trunc(parent->GetShadowX() * zoom * F), sy = Trunc(parent->GetShadowY() * zoom * F);
+            std::vector<RasterPoint> shadow = fill;
+            for (auto& p : shadow) {
+                p.x += sx;
+                p.y += sy;
+            }
+            PolygonRenderArgs sh = r;
+            sh.points = shadow.data();
+            sh.count = static_cast<int>(shadow.size());
+            sh.colour = parent->GetShadowColor();
+            sh.transparency = static_cast<int>(parent->GetShadowTrans());
+            sh.antiAlias = 1;
+            sh.gradient = nullptr;
+            sh.matrixTwo = {};
+            PolygonRender(sh).Fill();
+        }
+        if (a.maskPass) {
+            if (a.grid) {
+                SimplePolygonFill(&mask, F, q.shift, static_cast<int>(fill.size()), fill.data()).Fill();
+                a.grid->SetFlag(1);
+            }
+        } else {
+            r.points = fill.data();
+            r.count = static_cast<int>(fill.size());
+            PolygonRender(r).Fill();
+        }
+    }
+
+    // Border.
+    if (W > 0 && !a.maskPass) {
+        const bool closed = parent ? parent->IsClosed() != 0 : true;
+        if (s.GetLineStyle() != 0 && !closed && !s.IsFilled()) return;
+        const int borderTrans = Dim(B, a.dimming);
+        std::vector<LinePoint> line;
+        line.reserve(pts.size());
+        for (const auto& p : pts) line.push_back({rnd(p.x) / F, rnd(p.y) / F, p.restart, 1});
+        const int count = static_cast<int>(line.size());
+        OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, std::min(openCount, count), count,
+                      line.data(), s.GetBodyColor(), s.GetBorderColor(), W, borderTrans)
+            .Draw();
+        if (parent && parent->HasShadow() && !E) {
+            const int sx = Trunc(parent->GetShadowX() * zoom), sy = Trunc(parent->GetShadowY() * zoom);
+            for (auto& p : line) {
+                p.x += sx;
+                p.y += sy;
+            }
+            OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, 0, std::min(openCount, count), count,
+                          line.data(), s.GetBodyColor(), parent->GetShadowColor(), W,
+                          static_cast<int>(parent->GetShadowTrans()))
+                .Draw();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Marks
+// ---------------------------------------------------------------------------
+
+void DrawVertexMarks(const ShapeWVByFrame& s, const MarkArgs& a) {
+    RasterCanvas* c = a.canvas;
+    if (!c || !s.IsEnabled()) return;
+    const CShapeParent* parent = s.GetShapeParent();
+    if (parent && parent->IsMask() && parent->IsMaskShown()) return;
+    const int n = s.GetVertexCount();
+    if (n == 0) return;
+    const int cx = Trunc(a.zoom * s.GetX()), cy = Trunc(a.zoom * s.GetY());
+    if (a.noDraw) return;
+    const ColorRef pointColour = s.IsLocked() ? render::Rgb(102, 102, 102) : a.pointColour;
+    const ColorRef restartColour = render::Rgb(102, 102, 204);
+    c->SetLineWidth(1);
+    c->SetColor(pointColour);
+    const int r = GetScaledHandleSize(a.handleSize, a.zoom);
+    const bool whole = s.IsSelected() != 0;
+    const bool showAll = a.showAll && s.m_bFlagB != 0;
+    const bool big = a.zoom > 6.0f;
+    auto dot = [&](int x, int y) {
+        if (!big) {
+            c->SetPixel(x, y, a.dotColour);
+            return;
+        }
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) c->SetPixel(x + dx, y + dy, a.dotColour);
+    };
+    const bool closedOrFilled = (parent && parent->IsClosed()) || s.IsFilled();
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = s.GetVertex(i);
+        if (!v) continue;
+        const int px = v->GetViewX(a.origin, a.zoom) + cx, py = v->GetViewY(a.origin, a.zoom) + cy;
+        if (whole || v->IsSelected()) {
+            c->SetColor(v->IsRestart() ? restartColour : pointColour);
+            c->FrameRect({px - r, py - r, px + r, py + r});
+            c->SetColor(pointColour);
+        } else if (showAll) {
+            const int ring[8][2] = {{-r, -r}, {0, -r}, {r, -r}, {r, 0}, {r, r}, {0, r}, {-r, r}, {-r, 0}};
+            for (auto& d : ring) dot(px + d[0], py + d[1]);
+        }
+        if (!v->IsSpline()) continue;
+        if (i == 0 && !closedOrFilled) continue;  // vertex 0's control point belongs to the closing segment
+        const bool controlShown = showAll || whole || v->IsControlSelected();
+        if (!controlShown) continue;
+        const int qx = v->GetControlViewX(a.origin, a.zoom) + cx, qy = v->GetControlViewY(a.origin, a.zoom) + cy;
+        if (whole || v->IsControlSelected()) {
+            c->FrameBevelBox(qx - r, qy - r, qx + r, qy + r);
+        } else if (!big) {
+            const int oct[8][2] = {{-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}};
+            for (auto& d : oct) c->SetPixel(qx + d[0], qy + d[1], a.dotColour);
+        } else {
+            const int oct[8][2] = {{-3, -6}, {3, -6}, {6, -3}, {6, 3}, {3, 6}, {-3, 6}, {-6, 3}, {-6, -3}};
+            for (auto& d : oct) dot(qx + d[0], qy + d[1]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+// ---------------------------------------------------------------------------
+
+void FrameDrawer::DrawState(ShapeByFrame& state, const StateDrawArgs& a) {
+    if (auto* wv = dynamic_cast<ShapeWVByFrame*>(&state)) {
+        DrawVertexShape(*wv, a);
+        return;
+    }
+    ShapeDrawArgs d;
+    d.canvas = a.canvas;
+    d.antiAlias = a.edgeFlag != 0;
+    d.wireFrame = a.outlineOnly;
+    d.origin = FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)};
+    d.zoom = a.zoom;
+    d.extent = a.extent;
+    d.transparency = a.dimming;
+    state.DrawToCanvas(d);
+}
+
+void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
+    ShapeByFrame* mask = state.m_pMaskPartner;
+    if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() && !m_DrawnMasks.count(mask)) {
+        m_DrawnMasks.insert(mask);
+        StateDrawArgs m = a;
+        m.noMarks = false;
+        m.maskPass = true;
+        m.edgeFlag = 1;
+        m.outlineOnly = false;
+        m.dimming = 0;
+        DrawState(*mask, m);
+    }
+    StateDrawArgs own = a;
+    own.maskPass = false;
+    DrawState(state, own);
+}
+
+void FrameDrawer::DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs a) {
+    if (a.dimming == -1) a.dimming = state.GetShapeParent() == edited ? 0 : 210;
+    DrawWithMask(state, a);
+}
+
+int GhostTransparency(int before, int after, int j) {
+    const int N = std::max(before, after);
+    const int step = N > 1 ? 102 / (N - 1) : 0;
+    return std::clamp(230 - (N - j) * step, 0, 255);
+}
+
+void DrawRegistrationMark(RasterCanvas& c, IPoint o) {
+    for (int d = 2; d <= 6; ++d) {
+        c.SetPixel(o.x - d, o.y, 0);
+        c.SetPixel(o.x + d, o.y, 0);
+        c.SetPixel(o.x, o.y - d, 0);
+        c.SetPixel(o.x, o.y + d, 0);
+    }
+}
+
+void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
+    if (!a.canvas) return;
+    FrameDrawer drawer;
+    StateDrawArgs base;
+    base.canvas = a.canvas;
+    base.grid = a.grid;
+    base.origin = a.origin;
+    base.zoom = a.zoom;
+    base.edgeFlag = a.antiAlias ? 1 : 0;
+    DrawExtent extent;
+    base.extent = &extent;
+    auto drawAll = [&](CKeyFrame& kf, int dimming) {
+        drawer.BeginFrame();
+        for (int i = 0; i < kf.GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf.GetShape(i);
+            if (!s) continue;
+            extent.Clear();
+            StateDrawArgs sa = base;
+            sa.dimming = dimming;
+            drawer.DrawWithMask(*s, sa);
+        }
+    };
+    const int before = static_cast<int>(a.ghostsBefore.size()), after = static_cast<int>(a.ghostsAfter.size());
+    if (frame.GetShapeCount() > 0) {
+        for (int j = 1; j <= before; ++j)
+            if (a.ghostsBefore[j - 1]) drawAll(*a.ghostsBefore[j - 1], GhostTransparency(before, after, j));
+        drawAll(frame, 0);
+        for (int j = 1; j <= after; ++j)
+            if (a.ghostsAfter[j - 1]) drawAll(*a.ghostsAfter[j - 1], GhostTransparency(before, after, j));
+        if (a.drawMarks) {
+            MarkArgs marks = a.marks;
+            marks.canvas = a.canvas;
+            marks.origin = a.origin;
+            marks.zoom = a.zoom;
+            for (int i = 0; i < frame.GetShapeCount(); ++i)
+                if (auto* wv = dynamic_cast<ShapeWVByFrame*>(frame.GetShape(i))) DrawVertexMarks(*wv, marks);
+        }
+    }
+    if (a.nestedMovie) DrawRegistrationMark(*a.canvas, a.origin);
+}
+
+}  // namespace glim::draw

@@ -1,0 +1,122 @@
+#pragma once
+// Drawing the states of a key frame into the canvas: vertex shapes with their
+// fills, borders and shadows, masks drawn before the shapes they mask, dimmed
+// shapes, the vertex and control-point marks, and the order in which a key
+// frame draws its own shapes and the ghosts of its neighbours.
+//
+// These are operations of the model's classes, written here over their public
+// interface so that the model does not depend on the canvas.
+
+#include <functional>
+#include <unordered_set>
+
+#include "model/geom/geom_types.h"
+#include "render/draw/draw_extent.h"
+#include "render/raster_canvas.h"
+#include "render/span_filler.h"
+
+namespace glim {
+class ShapeByFrame;
+class ShapeWVByFrame;
+class CShapeParent;
+class CKeyFrame;
+namespace app {
+class ByteGrid;
+}
+}  // namespace glim
+
+namespace glim::draw {
+
+inline constexpr int kMaxOutlinePoints = 4000;
+inline constexpr const char* kMsgTooManyPoints = "Too many points";  // string 2182
+
+// What the drawing of one state takes.
+struct StateDrawArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;  // the mask grid
+    bool noMarks = false;
+    bool maskPass = false;
+    int edgeFlag = 1;               // anti-aliased (wide) outlines and fill edges
+    bool outlineOnly = false;
+    int tintGreen = 0;
+    int tintBlue = 0;
+    ColorRef highlight = 0;
+    IPoint origin;
+    float zoom = 1.0f;
+    DrawExtent* extent = nullptr;
+    int dimming = 0;                // 0..255 extra transparency
+    int fillTransOverride = kUnsetInt;
+    int borderTransOverride = kUnsetInt;
+    float extraScale = 1.0f;
+};
+
+struct Quality {
+    int factor = 1;  // sub-pixels per pixel
+    int shift = 0;
+    int depth = 4;   // curve flattening depth
+};
+
+// The supersampling and flattening chosen for one drawing.
+Quality ChooseQuality(bool plainRectangle, bool glyphQuality, bool outlineOnly, int borderWidth, float zoom);
+// t mixed with the dimming: t + (255 - t) * dimming / 256, kept in 0..255.
+int Dim(int t, int dimming);
+// Border width at a zoom: truncate(thickness * zoom) above zoom 1, else the thickness.
+int BorderWidthAtZoom(int thickness, float zoom);
+// Handle size times truncate(zoom * 0.33) above zoom 3.
+int GetScaledHandleSize(int handleSize, float zoom);
+
+// One vertex shape state.
+void DrawVertexShape(ShapeWVByFrame& state, const StateDrawArgs& args);
+
+// The vertex and control-point marks of a vertex shape.
+struct MarkArgs {
+    RasterCanvas* canvas = nullptr;
+    bool noDraw = false;
+    bool showAll = false;
+    ColorRef pointColour = 0;
+    ColorRef dotColour = 0;
+    IPoint origin;
+    float zoom = 1.0f;
+    int handleSize = 3;  // the main frame's handle size
+};
+void DrawVertexMarks(const ShapeWVByFrame& state, const MarkArgs& args);
+
+// Draws the states of one frame: each mask that shows itself is drawn once,
+// into the mask grid, before the first state it masks.
+class FrameDrawer {
+public:
+    void BeginFrame() { m_DrawnMasks.clear(); }
+    // Any kind of state: vertex shapes here, others through their own drawing.
+    void DrawState(ShapeByFrame& state, const StateDrawArgs& args);
+    void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
+    // Dimming -1 becomes 0 for the edited parent's states and 210 for the others.
+    void DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs args);
+
+private:
+    std::unordered_set<const ShapeByFrame*> m_DrawnMasks;
+};
+
+// Onion skin: transparency of the j-th ghost (1 = nearest) when B frames are
+// ghosted before and A after.
+int GhostTransparency(int before, int after, int j);
+
+// A black registration mark at o: arms from 6 to 2 pixels out, centre open.
+void DrawRegistrationMark(RasterCanvas& canvas, IPoint o);
+
+// The key frame's own shapes (opaque), then the ghosts of the neighbouring
+// key frames given (nearest first), then the marks of every shape.
+struct KeyFrameDrawArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;
+    IPoint origin;
+    float zoom = 1.0f;
+    bool antiAlias = true;
+    bool nestedMovie = false;  // draws the registration mark
+    std::vector<CKeyFrame*> ghostsBefore;
+    std::vector<CKeyFrame*> ghostsAfter;
+    MarkArgs marks;
+    bool drawMarks = true;
+};
+void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& args);
+
+}  // namespace glim::draw
