@@ -51,6 +51,8 @@ const char* PropertyTokenName(int type) {
 }
 
 int PropertyNumberOf(const std::string& name) {
+    if (name.size() < 2 || name[0] != '_')
+        return -1;
     for (int i = 0; i < 22; ++i)
         if (name == kPropertyNames[i])
             return i;

@@ -276,10 +276,12 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
         NoValue(want);
         return;
     case Builtin::Print: {
-        std::string option;
-        if (e.ArgCount() == 2 && e.Arg(1)->IsStringLiteral())
-            option = "#" + Lower(e.Arg(1)->GetText());
-        PushText("print:" + option);
+        std::string text = "print:";
+        if (e.ArgCount() == 2 && e.Arg(1)->IsStringLiteral()) {
+            text += '#';
+            text += Lower(e.Arg(1)->GetText());
+        }
+        PushText(text);
         EmitValue(*e.Arg(0));
         m_Out.GetUrl2(0);
         NoValue(want);

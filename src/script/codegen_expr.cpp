@@ -7,6 +7,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 namespace glim::script {
 
@@ -52,12 +55,16 @@ bool IsPure(const AsExpression& e) {
 } // namespace
 
 void AsCodeGen::Flash6Check(const std::string& name) {
-    std::string lower = Lower(name);
-    for (const char* n : kFlash6Names)
-        if (lower == n) {
-            m_Unit.Document().SetUsesFlash6Script(true);
-            return;
-        }
+    static const std::unordered_set<std::string_view> names(std::begin(kFlash6Names), std::end(kFlash6Names));
+    if (name.size() < 7 || name.size() > 16)
+        return; // no name of the list is shorter or longer
+    char lower[17];
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (names.count(std::string_view(lower, name.size())))
+        m_Unit.Document().SetUsesFlash6Script(true);
 }
 
 void AsCodeGen::PushText(const std::string& text) { m_Out.PushString(text); }

@@ -173,6 +173,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
         return false;
     Emission em(out);
     out.Pool().Clear();
+    out.Reserve(text.size() * 2); // about the size of the code; saves regrowing a large buffer
     if (out.InitClipMode()) {
         out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
         return em.End(EmitFrameScript(out, true));
@@ -186,6 +187,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
         swf::ActionBuilder scratch(out.SwfVersion());
         scratch.SetUse32BitClipFlags(out.Use32BitClipFlags());
         scratch.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
+        scratch.Reserve(text.size() * 2);
         if (!EmitFrameScript(scratch, false))
             return em.End(false);
         out.Pool() = scratch.Pool();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace glim::script {
 
@@ -107,6 +109,17 @@ const Keyword kKeywords[] = {
     {"scroll", kTokScroll}, {"maxscroll", kTokMaxScroll},
 };
 
+// Keyword and property-name codes by lower-case word.
+const std::unordered_map<std::string_view, int>& KeywordTable() {
+    static const std::unordered_map<std::string_view, int> table = [] {
+        std::unordered_map<std::string_view, int> t;
+        for (const auto& k : kKeywords)
+            t.emplace(k.word, k.code);
+        return t;
+    }();
+    return table;
+}
+
 std::string Lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z')
@@ -128,19 +141,19 @@ int AsLexer::LexWord(char first, TokenValue& token) {
     }
     std::string lower = Lower(word);
     if (lower == "newline") {
-        token.m_strText = "\n";
+        token.m_strText.assign(1, '\n');
         token.m_nValueType = kValString;
         return kTokString;
     }
-    for (const auto& k : kKeywords)
-        if (lower == k.word)
-            return k.code;
+    const auto& keywords = KeywordTable();
+    if (auto it = keywords.find(lower); it != keywords.end())
+        return it->second;
     if (lower.compare(0, 6, "_level") == 0) {
         token.m_strText = lower;
         token.m_nValueType = kValString;
         return kTokLevel;
     }
-    token.m_strText = m_bKeepCase ? word : lower;
+    token.m_strText = m_bKeepCase ? std::move(word) : std::move(lower);
     token.m_nValueType = kValString;
     return kTokIdentifier;
 }
