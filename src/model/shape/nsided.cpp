@@ -254,8 +254,15 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     if (!p.cur.state) return p.In().SkipLines(skipLines) || true;
     auto v = std::make_unique<V>();
     V* raw = v.get();
-    if (p.cur.state->AddVertex(raw)) (void)v.release();
-    return raw->Read(p.In(), p.cur.state->GetShapeParent()) != 0;
+    const bool taken = p.cur.state->AddVertex(raw) != 0;
+    if (taken) (void)v.release();
+    if (raw->Read(p.In(), p.cur.state->GetShapeParent())) return true;
+    // A vertex that failed to read leaves the state: no vertex without its parent.
+    if (taken) {
+        const int i = p.cur.state->IndexOfVertex(raw);
+        if (i >= 0) p.cur.state->RemoveVertexAtIndex(i);
+    }
+    return false;
 }
 
 bool ReadGradientFill(BodyParse& p) {

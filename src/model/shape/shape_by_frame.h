@@ -6,6 +6,7 @@
 // feature (0, null, nothing).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,22 @@ public:
 
     // ---- levels and ordering -------------------------------------------
     virtual void PlaceParentInLevelOrder(CFunDoc* doc, CShapeParent* previous);
+    // The same against a given movie: `place` puts a parent after another
+    // (the movie's PlaceParentAfter); groups place their members first. The
+    // base places its own parent.
+    virtual void PlaceParentInLevelOrder(CFunMovie* movie, CShapeParent* previous,
+                                         void (*place)(CFunMovie*, CShapeParent*, CShapeParent*)) {
+        if (place && m_pShapeParent) place(movie, m_pShapeParent, previous);
+    }
+    // A group state takes a member whose group parent is given (moving from
+    // `member`, answering true); other states answer false.
+    virtual bool TakeGroupMember(CShapeParent* /*groupParent*/, std::unique_ptr<ShapeByFrame>& /*member*/) {
+        return false;
+    }
+    // The shared objects the state uses, for buffer documents: appended to the
+    // lists (no duplicates removed).
+    virtual void ListUsedObjects(std::vector<CShapeBitmap*>& bitmaps, std::vector<CSwfSound*>& sounds,
+                                 std::vector<CShapeFont*>& fonts, std::vector<CGlyphHolder*>& holders) const;
     virtual int CheckParentLevel(int* runningLevel) const;
     virtual void GetParentLevel(int* runningLevel) const;
     virtual void CountMaskedLayer(int depth, int* count, int* level) const;

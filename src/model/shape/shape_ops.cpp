@@ -854,6 +854,18 @@ int ShapeByFrame::UsesSound(int* flag, const CSwfSound* sound) const {
     return 1;
 }
 
+void ShapeByFrame::ListUsedObjects(std::vector<CShapeBitmap*>& bitmaps, std::vector<CSwfSound*>& sounds,
+                                   std::vector<CShapeFont*>& fonts, std::vector<CGlyphHolder*>& holders) const {
+    const CShapeParent* p = m_pShapeParent;
+    if (!p) return;
+    if (CShapeBitmap* b = p->GetShapeBitmap()) bitmaps.push_back(b);
+    for (CSwfSound* snd : {p->GetSound1(), p->GetSound2(), p->GetSound3()})
+        if (snd) sounds.push_back(snd);
+    if (CShapeFont* f = p->GetFont()) fonts.push_back(f);
+    for (CGlyphHolder* h : {p->GetDefinitionHolder(), p->GetOverHolder(), p->GetDownHolder()})
+        if (h) holders.push_back(h);
+}
+
 void ShapeByFrame::MoveParentAfter(std::vector<CShapeParent*>& list, CShapeParent* other) const {
     CShapeParent* p = m_pShapeParent;
     if (!p) return;

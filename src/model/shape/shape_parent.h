@@ -87,6 +87,8 @@ public:
     int SetShowMask(int show);
     int IsMaskShown() const { return m_bShowMask; }
 
+    float GetPivotX() const { return m_fRotX; }
+    float GetPivotY() const { return m_fRotY; }
     void SetInFrameMark(int mark) { m_nInFrameMark = mark; }
     int GetInFrameMark() const { return m_nInFrameMark; }
 

@@ -220,7 +220,10 @@ TEST(ShapeRecords, BadRecordsGiveTheirMessages) {
         // What was filed holds no empty vertex slot.
         for (auto& f : reader.frames)
             for (auto& s : f)
-                for (int i = 0; i < s->GetVertexCount(); ++i) EXPECT_NE(s->GetVertex(i), nullptr) << c.name;
+                for (int i = 0; i < s->GetVertexCount(); ++i) {
+                    ASSERT_NE(s->GetVertex(i), nullptr) << c.name;
+                    EXPECT_NE(s->GetVertex(i)->GetParent(), nullptr) << c.name;
+                }
         for (auto& p : doc.parents)
             for (int i = 0; i < p->GetVertexParentCount(); ++i) EXPECT_NE(p->GetVertexParent(i), nullptr) << c.name;
     }
