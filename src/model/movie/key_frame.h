@@ -150,6 +150,9 @@ public:
 
     // --- forwarding to the shapes
     virtual int RememberSelectedPositions();
+    // 1 when every selected, editable shape's parent has the same pivot; x and y
+    // get that pivot (-1, -1 when nothing is selected).
+    int AllShapesAccept(float* x, float* y) const;
     void SetShapesPivot(float x, float y);
     void PrepareShapes(CFunDoc* doc);
     void SumShapeValues(const std::string& action);
@@ -185,6 +188,11 @@ public:
     // Merges the selected, editable shapes into `next` (the key frame after the
     // current one); without one, into a new key frame that is returned.
     virtual std::unique_ptr<CKeyFrame> CopySelectionToNextKeyFrame(CKeyFrame* next, const MovieContext& doc) const;
+
+    // --- top-level neighbours of the navigation bar's position (counted from 1);
+    //     `last` is the last position of the bar's range
+    virtual CKeyFrame* GetPreviousTopLevelKeyFrame(const CFunMovie& movie, int position) const;
+    virtual CKeyFrame* GetNextTopLevelKeyFrame(const CFunMovie& movie, int position, int last) const;
 
     // --- modification states
     virtual FrameState* PushState(int kind, const std::string& action, int value, MovieContext& doc);
@@ -353,6 +361,8 @@ public:
     std::unique_ptr<CKeyFrame> CreateEmptyKeyFrame(const MovieContext&) const override;
     std::unique_ptr<CKeyFrame> CreateCopyWithCurrentState(const MovieContext&) const override;
     void ClearStateKinds() override {}
+    CKeyFrame* GetPreviousTopLevelKeyFrame(const CFunMovie&, int) const override { return nullptr; }
+    CKeyFrame* GetNextTopLevelKeyFrame(const CFunMovie&, int, int) const override { return nullptr; }
 };
 
 // A key frame of bones animation: its states also carry the shared joints.

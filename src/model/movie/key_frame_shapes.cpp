@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geom/vertex.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
@@ -116,6 +117,36 @@ int CKeyFrame::RememberSelectedPositions() {
         if (ShapeByFrame* s = GetShape(i); s && s->RememberPosition()) any = 1;
     }
     return any;
+}
+
+int CKeyFrame::AllShapesAccept(float* x, float* y) const {
+    float px = -1.0f, py = -1.0f;
+    int accept = 1;
+    for (int i = 0; i < GetShapeCount() && accept; ++i) {
+        ShapeByFrame* s = GetShape(i);
+        if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
+        const CShapeParent* p = s->GetShapeParent();
+        if (px == -1.0f && py == -1.0f) {
+            px = p->m_fRotX;
+            py = p->m_fRotY;
+        }
+        if (p->m_fRotX != px || p->m_fRotY != py) accept = 0;
+    }
+    if (x) *x = px;
+    if (y) *y = py;
+    return accept;
+}
+
+CKeyFrame* CKeyFrame::GetPreviousTopLevelKeyFrame(const CFunMovie& movie, int position) const {
+    if (position <= 1) return nullptr;
+    const int index = movie.FindNthKeyFrameIndex(position - 2);
+    return index < 0 ? nullptr : movie.m_KeyFrames[static_cast<std::size_t>(index)].get();
+}
+
+CKeyFrame* CKeyFrame::GetNextTopLevelKeyFrame(const CFunMovie& movie, int position, int last) const {
+    if (position < 1 || position >= last) return nullptr;
+    const int index = movie.FindNthKeyFrameIndex(position);
+    return index < 0 ? nullptr : movie.m_KeyFrames[static_cast<std::size_t>(index)].get();
 }
 
 void CKeyFrame::SetShapesPivot(float x, float y) {

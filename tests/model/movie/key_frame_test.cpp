@@ -226,6 +226,21 @@ TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
     EXPECT_EQ(box.left, 5000);
     EXPECT_EQ(box.right, -5000);
 
+    // Pivots: two selected shapes whose parents differ are not accepted together.
+    float px = 0.0f, py = 0.0f;
+    a->m_fRotX = 4.0f;
+    a->m_fRotY = 5.0f;
+    sa->Select();
+    sb->Select();
+    EXPECT_EQ(kf->AllShapesAccept(&px, &py), 0);
+    kf->SetShapesPivot(4.0f, 5.0f);
+    EXPECT_EQ(kf->AllShapesAccept(&px, &py), 1);
+    EXPECT_FLOAT_EQ(px, 4.0f);
+    kf->DeselectShapes(0);
+    EXPECT_EQ(kf->AllShapesAccept(&px, &py), 1);
+    EXPECT_FLOAT_EQ(px, -1.0f);
+    EXPECT_FLOAT_EQ(py, -1.0f);
+
     kf->PushState(0, "Move", 0, f.doc);
     int uses = 0;
     kf->CountParentUses(a, uses);
@@ -233,6 +248,16 @@ TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
     uses = 0;
     kf->CountParentUsesInFrame(a, uses);
     EXPECT_EQ(uses, 1);
+}
+
+TEST(KeyFrameShapes, TopLevelNeighboursOfTheNavigationPosition) {
+    MovieFixture f(4);
+    f.Frame(2)->SetGroup(f.Frame(1));
+    CKeyFrame* any = f.Frame(0);
+    EXPECT_EQ(any->GetPreviousTopLevelKeyFrame(f.movie, 1), nullptr);
+    EXPECT_EQ(any->GetPreviousTopLevelKeyFrame(f.movie, 3), f.Frame(1));
+    EXPECT_EQ(any->GetNextTopLevelKeyFrame(f.movie, 2, 3), f.Frame(3));
+    EXPECT_EQ(any->GetNextTopLevelKeyFrame(f.movie, 3, 3), nullptr);
 }
 
 TEST(KeyFrameShapes, SelectionCopiedToTheNextFrameGoesInByLevel) {
