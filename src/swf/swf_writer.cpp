@@ -272,8 +272,13 @@ bool SwfWriter::Open(int version)
 
 void SwfWriter::WriteBits(int64_t value, int nBits)
 {
-    if (Writable())
-        m_Out.WriteBits(value, nBits);
+    if (!Writable())
+        return;
+    if (nBits < 0 || nBits > 32) {
+        Fail("A bit field of " + std::to_string(nBits) + " bits cannot be written.");
+        return;
+    }
+    m_Out.WriteBits(value, nBits);
 }
 
 void SwfWriter::FlushBits()
