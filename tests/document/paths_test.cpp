@@ -1,0 +1,109 @@
+#include "doc_fixture.h"
+
+#include "app/user_actions.h"
+
+namespace glim::test {
+namespace {
+
+using Paths = DocTest;
+
+TEST_F(Paths, RelativeAndFullNames) {
+    auto doc = NewDoc();
+    // A document never saved answers every name as it is.
+    EXPECT_EQ(doc->MakeRelativePath("/media/pic.png"), "/media/pic.png");
+    doc->m_strDocFolder = "/work/docs/";
+    struct Case {
+        const char* full;
+        const char* relative;
+    };
+    const Case cases[] = {
+        {"/work/docs/pic.png", "pic.png"},
+        {"/work/docs/images/logo.gif", "images\\logo.gif"},
+        {"/work/other/a.jpg", "..\\other\\a.jpg"},
+        {"/work/docs/./images/../b.bmp", "b.bmp"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(doc->MakeRelativePath(c.full), c.relative) << c.full;
+        EXPECT_EQ(doc->MakeFullPath(c.relative), fs::path(c.full).lexically_normal().string()) << c.relative;
+    }
+    // Relative names stay; names with a drive stay.
+    EXPECT_EQ(doc->MakeRelativePath("images\\x.png"), "images\\x.png");
+    EXPECT_EQ(doc->MakeFullPath("C:\\pics\\x.png"), "C:\\pics\\x.png");
+    EXPECT_EQ(doc->MakeFullPath("/abs/x.png"), "/abs/x.png");
+    // The program folder as document folder keeps names as they are.
+    doc->m_strDocFolder = doc->ProgramFolder() + "/";
+    EXPECT_EQ(doc->MakeRelativePath(doc->ProgramFolder() + "/Bin/x.png"), doc->ProgramFolder() + "/Bin/x.png");
+}
+
+// The background image's name follows the document from folder to folder.
+TEST_F(Paths, SaveMakesTheBackgroundImageRelativeToTheNewFolder) {
+    fs::create_directories(m_dir / "a" / "img");
+    fs::create_directories(m_dir / "b");
+    WriteBytes(m_dir / "a" / "img" / "back.png", "png");
+    auto doc = NewDoc();
+    doc->m_Settings.m_strBackgroundImage = (m_dir / "a" / "img" / "back.png").string();
+    ASSERT_TRUE(doc->OnSave(Path("a/doc.fun")));
+    EXPECT_EQ(doc->m_Settings.m_strBackgroundImage, "img\\back.png");
+    EXPECT_NE(ReadBytes(Path("a/doc.fun")).size(), 0u);
+
+    ASSERT_TRUE(doc->OnSave(Path("b/doc.fun")));
+    EXPECT_EQ(doc->m_Settings.m_strBackgroundImage, "..\\a\\img\\back.png");
+    EXPECT_EQ(doc->m_strWorkFolder, (m_dir / "a").string());
+
+    // Opened again, the image is found through the relative name.
+    auto other = NewDoc();
+    ASSERT_TRUE(other->OpenFunFile(Path("b/doc.fun")));
+    EXPECT_EQ(other->m_Settings.m_strBackgroundImage, "..\\a\\img\\back.png");
+    EXPECT_TRUE(other->m_bHasBackgroundImage);
+}
+
+TEST_F(Paths, BackgroundImagesOfOtherKindsOrMissingAreCleared) {
+    auto doc = NewDoc();
+    doc->m_strDocFolder = m_dir.string() + "/";
+    WriteBytes(m_dir / "x.JPG", "jpg");
+    WriteBytes(m_dir / "x.jpeg", "jpg");
+    struct Case {
+        const char* name;
+        bool loaded;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x.JPG", true, nullptr},
+        {"x.jpeg", false, docmsg::kExtensionNotSupported},
+        {"gone.png", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_host.ClearRecords();
+        doc->m_Settings.m_strBackgroundImage = c.name;
+        EXPECT_EQ(doc->LoadBackgroundImage(), c.loaded);
+        EXPECT_EQ(doc->m_bHasBackgroundImage, c.loaded);
+        EXPECT_EQ(doc->m_Settings.m_strBackgroundImage.empty(), !c.loaded);
+        EXPECT_EQ(m_host.Messages().size(), c.message ? 1u : 0u);
+        if (c.message && !m_host.Messages().empty()) {
+            EXPECT_EQ(m_host.Messages()[0].text, c.message);
+        }
+    }
+}
+
+TEST_F(Paths, BugReportStartsAfreshThenGrows) {
+    auto doc = NewDoc();
+    fs::path report = app::BugReportPath();
+    WriteBytes(report, "an earlier run\n");
+    doc->m_Actions = app::UserActionHistory();
+    doc->RecordUserAction("First");
+    doc->TraceToBugReport("bad scene pointer");
+    doc->RecordUserAction("Second");
+    doc->TraceToBugReport("saving m_Sounds -- pSound->Save(out)");
+    std::string text = ReadBytes(report);
+    EXPECT_EQ(text.find("an earlier run"), std::string::npos);
+    size_t first = text.find("bad scene pointer");
+    size_t second = text.find("saving m_Sounds");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_NE(text.find("User actions (last is on top):\nSecond\nFirst"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace glim::test

@@ -1,0 +1,239 @@
+#include "doc_fixture.h"
+
+#include "docfile/docio.h"
+#include "model/movie/scene.h"
+
+namespace glim::test {
+namespace {
+
+using SaveOpen = DocTest;
+
+void FillDocument(CFunDoc& doc) {
+    doc.m_Settings.m_nMovieWidth = 640;
+    doc.m_Settings.m_nMovieHeight = 480;
+    doc.m_Settings.m_nFrameRate = 24;
+    doc.m_Settings.m_clrBackground = 0x00336699;
+    doc.m_Settings.m_strMetaTitle = "Title \xE2\x82\xAC";
+    doc.m_Settings.m_strFlashVars = "a=1&b=2";
+    doc.m_Settings.m_nFlashVersion = 7;
+    doc.GetKeyFrame(0)->m_nTweens = 5;
+    doc.AppendNewKeyFrame()->m_nTweens = 6;
+    doc.AppendNewKeyFrame()->m_nTweens = -1;
+    doc.GetScene(0)->SetFrameCount(3);
+    doc.SetModifiedFlag(true);
+}
+
+std::string Unpacked(const std::string& path) {
+    std::string text;
+    EXPECT_EQ(LoadDocumentText(path, text), DocLoadError::None);
+    return text;
+}
+
+TEST_F(SaveOpen, RoundTripThroughFilesReSavesByteForByte) {
+    for (bool compressed : {true, false}) {
+        SCOPED_TRACE(compressed ? "gzip" : "plain");
+        auto doc = NewDoc();
+        doc->m_bSaveCompressed = compressed;
+        FillDocument(*doc);
+        const std::string first = Path(compressed ? "first.fun" : "first-plain.fun");
+        ASSERT_TRUE(doc->OnSave(first));
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->GetPathName(), first);
+        EXPECT_EQ(doc->m_strDocFolder, m_dir.string() + "/");
+        std::string bytes = ReadBytes(first);
+        if (compressed) {
+            ASSERT_GE(bytes.size(), 2u);
+            EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1F);
+        } else {
+            EXPECT_EQ(bytes.rfind("$v$\r\n94\r\n", 0), 0u);
+        }
+
+        auto read = NewDoc();
+        read->m_bSaveCompressed = compressed;
+        ASSERT_TRUE(read->OpenFunFile(first)) << (MessageTexts().empty() ? "" : MessageTexts().back());
+        EXPECT_EQ(read->GetKeyFrameCount(), 3);
+        EXPECT_EQ(read->GetKeyFrame(0)->m_nTweens, 5);
+        EXPECT_EQ(read->m_Settings.m_nMovieWidth, 640u);
+        EXPECT_EQ(read->m_Settings.m_strMetaTitle, "Title \xE2\x82\xAC");
+        EXPECT_EQ(read->m_Settings.m_nFlashVersion, 7);
+        EXPECT_EQ(read->m_nPrevFileVersion, 94);
+        EXPECT_EQ(read->m_nFileVersion, 94);
+        ASSERT_EQ(read->GetSceneCount(), 1);
+        EXPECT_EQ(read->GetScene(0)->GetFrameCount(), 3);
+        EXPECT_FALSE(read->IsModified());
+        EXPECT_EQ(read->m_strDocFolder, m_dir.string() + "/");
+
+        const std::string second = Path(compressed ? "second.fun" : "second-plain.fun");
+        ASSERT_TRUE(read->OnSave(second));
+        EXPECT_EQ(Unpacked(second), Unpacked(first));
+        if (!compressed) {
+            EXPECT_EQ(ReadBytes(second), bytes);
+        }
+    }
+    EXPECT_TRUE(m_host.Messages().empty()) << m_host.Messages().front().text;
+}
+
+TEST_F(SaveOpen, SaveRepairsSceneCountsAndKeepsABackup) {
+    auto doc = NewDoc();
+    AddFrame(*doc, 1);
+    doc->GetScene(0)->SetFrameCount(1);
+    auto second = std::make_unique<CScene>("Two");
+    second->SetFrameCount(4);
+    doc->AddScene(std::move(second));
+    const std::string path = Path("scenes.fun");
+    WriteBytes(path, "older file");
+    ASSERT_TRUE(doc->OnSave(path));
+    // Five frames in scenes, two key frames: the last scene gives up three.
+    EXPECT_EQ(doc->GetScene(1)->GetFrameCount(), 1);
+    EXPECT_EQ(ReadBytes(Path("~backup.fun")), "older file");
+    EXPECT_FALSE(doc->m_bNoPreviousFile);
+    // A last scene that would drop to nothing stays as it is.
+    AddFrame(*doc, 1);  // three key frames
+    doc->GetScene(0)->SetFrameCount(10);
+    ASSERT_TRUE(doc->OnSave(path));
+    EXPECT_EQ(doc->GetScene(1)->GetFrameCount(), 1);
+}
+
+TEST_F(SaveOpen, SaveAcceptsOnlyFunFiles) {
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"upper.FUN", true}, {"x.fun2", false}, {"nodot", false}, {"x.swf", false}, {"fun/inside.fun", true},
+    };
+    fs::create_directories(m_dir / "fun");
+    auto doc = NewDoc();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_host.ClearRecords();
+        EXPECT_EQ(doc->OnSave(Path(c.name)), c.accepted);
+        EXPECT_EQ(fs::exists(Path(c.name)), c.accepted);
+        if (!c.accepted) {
+            ASSERT_EQ(m_host.Messages().size(), 1u);
+            EXPECT_EQ(m_host.Messages()[0].text, docmsg::kSaveNotFun);
+        }
+    }
+}
+
+TEST_F(SaveOpen, HasFileExtensionWantsExactlyThreeCharacters) {
+    EXPECT_TRUE(HasFileExtension("a.fun", "fun"));
+    EXPECT_TRUE(HasFileExtension("a.b.FuN", "fun"));
+    EXPECT_TRUE(HasFileExtension("/dir.fun/a.swt", "SWT"));
+    EXPECT_FALSE(HasFileExtension("a.fu", "fun"));
+    EXPECT_FALSE(HasFileExtension("a.funn", "fun"));
+    EXPECT_FALSE(HasFileExtension("fun", "fun"));
+    EXPECT_FALSE(HasFileExtension("a.fun.", "fun"));
+}
+
+// A save that fails keeps the previous file as it was and the document
+// modified, whatever step failed.
+TEST_F(SaveOpen, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+    const std::string path = Path("keep.fun");
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(path));
+    const std::string before = ReadBytes(path);
+
+    // An object that cannot write itself.
+    doc->AppendNewKeyFrame();
+    doc->m_Settings.m_nMovieWidth = 999;
+    doc->SetModifiedFlag(true);
+    doc->GetScene(0)->m_nValid = 0;
+    m_host.ClearRecords();
+    EXPECT_FALSE(doc->OnSave(path));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(ReadBytes(path), before);
+    ASSERT_FALSE(m_host.Messages().empty());
+    EXPECT_EQ(m_host.Messages().back().text, docmsg::kChangesNotSaved);
+    doc->GetScene(0)->m_nValid = 1;
+
+    // A target that cannot be replaced (a folder stands under its name).
+    const std::string blocked = Path("blocked.fun");
+    fs::create_directories(fs::path(blocked) / "inside");
+    m_host.ClearRecords();
+    EXPECT_FALSE(doc->OnSave(blocked));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(fs::is_directory(blocked));
+    ASSERT_FALSE(m_host.Messages().empty());
+    EXPECT_EQ(m_host.Messages().back().text.rfind(docmsg::kCouldNotCreate, 0), 0u);
+    // The document stays where it was.
+    EXPECT_EQ(doc->GetPathName(), path);
+
+    // A first save of a new document whose movie cannot be written leaves no file.
+    auto fresh = NewDoc();
+    fresh->GetScene(0)->m_nValid = 0;
+    EXPECT_FALSE(fresh->OnSave(Path("never.fun")));
+    EXPECT_FALSE(fs::exists(Path("never.fun")));
+    EXPECT_TRUE(fresh->m_strDocFolder.empty());
+}
+
+// A failed open leaves the current document exactly as it was.
+TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
+    auto doc = NewDoc();
+    FillDocument(*doc);
+    const std::string good = Path("good.fun");
+    ASSERT_TRUE(doc->OnSave(good));
+    doc->SetModifiedFlag(true);
+    std::string textBefore;
+    ASSERT_TRUE(doc->WriteText(textBefore));
+    CFunMovie* movie = doc->GetMainMovie();
+    CKeyFrame* frame0 = doc->GetKeyFrame(0);
+
+    std::string valid;
+    ASSERT_TRUE(doc->WriteText(valid));
+    std::string truncated = valid.substr(0, valid.size() - 40);
+    // The third key frame's record turned into a tag nobody knows.
+    std::string badTag = valid;
+    size_t third = badTag.find("$kf$", badTag.find("$kf$", badTag.find("$kf$") + 1) + 1);
+    ASSERT_NE(third, std::string::npos);
+    badTag.replace(third, 4, "$zq$");
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;  // none: no such file
+    };
+    const Case cases[] = {
+        {"missing.fun", std::nullopt},
+        {"truncated.fun", truncated},
+        {"badtag.fun", badTag},
+        {"empty.fun", std::string()},
+        {"movie.swf", valid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) WriteBytes(Path(c.name), *c.content);
+        m_host.ClearRecords();
+        EXPECT_FALSE(doc->OpenFunFile(Path(c.name)));
+        EXPECT_FALSE(m_host.Messages().empty());
+        EXPECT_EQ(doc->GetMainMovie(), movie);
+        EXPECT_EQ(doc->GetCurrentMovie(), movie);
+        EXPECT_EQ(doc->GetKeyFrame(0), frame0);
+        EXPECT_EQ(doc->GetPathName(), good);
+        EXPECT_EQ(doc->m_strDocFolder, m_dir.string() + "/");
+        EXPECT_TRUE(doc->IsModified());
+        std::string textAfter;
+        ASSERT_TRUE(doc->WriteText(textAfter));
+        EXPECT_EQ(textAfter, textBefore);
+    }
+}
+
+TEST_F(SaveOpen, OpenTakesTheFilesFolderAndAScene) {
+    // A file without scenes gets one scene over all its key frames.
+    auto doc = NewDoc();
+    AddFrame(*doc, 2);
+    doc->GetScenes()->m_Scenes.clear();
+    fs::create_directories(m_dir / "sub");
+    const std::string path = Path("sub/noscenes.FUN");
+    ASSERT_TRUE(doc->OnSave(path));
+
+    auto other = NewDoc();
+    ASSERT_TRUE(other->OpenFunFile(path));
+    ASSERT_EQ(other->GetSceneCount(), 1);
+    EXPECT_EQ(other->GetScene(0)->GetName(), "Scene 1");
+    EXPECT_EQ(other->GetScene(0)->GetFrameCount(), 2);
+    EXPECT_EQ(other->m_strDocFolder, (m_dir / "sub").string() + "/");
+    EXPECT_EQ(other->m_strWorkFolder, (m_dir / "sub").string());
+    EXPECT_EQ(other->m_Actions.GetAt(other->m_Actions.GetCount() - 1), "Open Document");
+}
+
+} // namespace
+} // namespace glim::test

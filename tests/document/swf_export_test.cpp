@@ -1,0 +1,269 @@
+#include "doc_fixture.h"
+
+#include <zlib.h>
+
+#include "document/export_settings.h"
+#include "document/swf_body.h"
+#include "swf/swf_writer.h"
+
+namespace glim::test {
+namespace {
+
+// The tag codes of an uncompressed SWF body, in order, with the frame count
+// of its header.
+struct SwfFile {
+    std::string signature;
+    int version = 0;
+    uint32_t length = 0;
+    int frameCount = 0;
+    std::vector<int> tags;
+};
+
+SwfFile ParseSwf(const std::string& bytes) {
+    SwfFile f;
+    if (bytes.size() < 8) return f;
+    f.signature = bytes.substr(0, 3);
+    f.version = static_cast<unsigned char>(bytes[3]);
+    for (int i = 0; i < 4; ++i) f.length |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[4 + i])) << (8 * i);
+    std::string body = bytes.substr(8);
+    if (f.signature == "CWS") {
+        std::string out(f.length - 8, '\0');
+        uLongf outLen = static_cast<uLongf>(out.size());
+        if (uncompress(reinterpret_cast<Bytef*>(out.data()), &outLen, reinterpret_cast<const Bytef*>(body.data()),
+                       static_cast<uLong>(body.size())) != Z_OK)
+            return f;
+        body = out;
+    }
+    auto u8 = [&](size_t p) { return static_cast<unsigned>(static_cast<unsigned char>(body[p])); };
+    // RECT: 5 bits of field size, four fields.
+    int nbits = static_cast<int>(u8(0) >> 3);
+    size_t pos = static_cast<size_t>((5 + 4 * nbits + 7) / 8);
+    pos += 2;  // frame rate
+    f.frameCount = static_cast<int>(u8(pos) | u8(pos + 1) << 8);
+    pos += 2;
+    while (pos + 2 <= body.size()) {
+        unsigned header = u8(pos) | u8(pos + 1) << 8;
+        pos += 2;
+        int code = static_cast<int>(header >> 6);
+        size_t len = header & 0x3F;
+        if (len == 0x3F) {
+            len = u8(pos) | u8(pos + 1) << 8 | u8(pos + 2) << 16 | static_cast<size_t>(u8(pos + 3)) << 24;
+            pos += 4;
+        }
+        f.tags.push_back(code);
+        pos += len;
+        if (code == 0) break;
+    }
+    return f;
+}
+
+int Count(const std::vector<int>& tags, int code) { return static_cast<int>(std::count(tags.begin(), tags.end(), code)); }
+
+class SwfExport : public DocTest {
+protected:
+    void TearDown() override {
+        SetSwfBodyExporter(nullptr);
+        DocTest::TearDown();
+    }
+};
+
+TEST_F(SwfExport, NewDocumentGivesAOneFrameCompressedMovie) {
+    auto doc = NewDoc();
+    const std::string path = Path("new.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+    EXPECT_TRUE(m_host.Messages().empty());
+    std::string bytes = ReadBytes(path);
+    SwfFile f = ParseSwf(bytes);
+    EXPECT_EQ(f.signature, "CWS");
+    EXPECT_EQ(f.version, 6);
+    EXPECT_EQ(f.frameCount, 1);
+    EXPECT_EQ(f.tags, (std::vector<int>{9, 1, 0}));  // SetBackgroundColor, ShowFrame, End
+}
+
+TEST_F(SwfExport, FramesSettingsAndTemplates) {
+    auto doc = NewDoc();
+    doc->GetKeyFrame(0)->m_nTweens = 5;
+    AddFrame(*doc, 6);
+    AddFrame(*doc, 7);
+    doc->m_Settings.m_bCompress = false;
+    doc->m_Settings.m_nFlashVersion = 8;
+    doc->m_Settings.m_strMetaTitle = "T";
+    const std::string path = Path("three.SWT");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+    std::string bytes = ReadBytes(path);
+    SwfFile f = ParseSwf(bytes);
+    EXPECT_EQ(f.signature, "FWS");
+    EXPECT_EQ(f.version, 8);
+    EXPECT_EQ(f.length, bytes.size());
+    // (5 + 1) + (6 + 1) + 1
+    EXPECT_EQ(f.frameCount, 14);
+    EXPECT_EQ(Count(f.tags, 1), 14);
+    // FileAttributes and Metadata, SetBackgroundColor, then the template marker.
+    ASSERT_GE(f.tags.size(), 4u);
+    EXPECT_EQ((std::vector<int>(f.tags.begin(), f.tags.begin() + 4)), (std::vector<int>{69, 77, 9, 51}));
+}
+
+// A failed export shows "SWF file was not created.", leaves no new file and
+// an earlier file under the name as it was, and reports failure.
+TEST_F(SwfExport, FailuresLeaveNoFileAndSayWhy) {
+    struct Case {
+        const char* name;
+        SwfBodyExporter body;
+        int extraTweens;  // tweens of a second key frame
+    };
+    const Case cases[] = {
+        {"body fails", [](swf::SwfWriterBase&, CFunDoc&, CFunMovie&, const SwfBodyOptions&) { return false; }, 0},
+        {"writer fails",
+         [](swf::SwfWriterBase& w, CFunDoc&, CFunMovie&, const SwfBodyOptions&) {
+             w.WriteShowFrame();
+             w.Fail("The buffer could not grow.");
+             return true;
+         },
+         0},
+        {"too many frames", nullptr, 16000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = NewDoc();
+        if (c.extraTweens) {
+            doc->GetKeyFrame(0)->m_nTweens = c.extraTweens - 1;
+            AddFrame(*doc, 0);  // 16001 frames
+        }
+        SetSwfBodyExporter(c.body);
+        m_host.ClearRecords();
+        const std::string fresh = Path(std::string(c.name) + ".swf");
+        EXPECT_FALSE(doc->ExportSwfMovie(fresh, true, true));
+        EXPECT_FALSE(fs::exists(fresh));
+        auto texts = MessageTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), docmsg::kSwfNotCreated);
+        if (c.extraTweens) {
+            EXPECT_EQ(texts.front(), docmsg::kTooManyFrames);
+        }
+
+        const std::string older = Path("older.swf");
+        WriteBytes(older, "an earlier movie");
+        EXPECT_FALSE(doc->ExportSwfMovie(older, true, true));
+        EXPECT_EQ(ReadBytes(older), "an earlier movie");
+        // The writer is usable again for the next export.
+        SetSwfBodyExporter(nullptr);
+        doc->GetKeyFrame(0)->m_nTweens = 0;
+        EXPECT_TRUE(doc->ExportSwfMovie(fresh, true, true));
+    }
+    // Sixteen thousand frames are allowed.
+    auto doc = NewDoc();
+    doc->GetKeyFrame(0)->m_nTweens = 15998;
+    AddFrame(*doc, 0);
+    EXPECT_TRUE(doc->ExportSwfMovie(Path("max.swf"), true, true));
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("max.swf"))).frameCount, 16000);
+}
+
+TEST_F(SwfExport, ScratchExportGoesToThePrivateTempFolderAndNeverGoesStale) {
+    auto doc = NewDoc();
+    const std::string untouched = Path("target.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(untouched, true, false));
+    EXPECT_FALSE(fs::exists(untouched));
+    std::string scratch = doc->m_strLastScratchSwf;
+    ASSERT_FALSE(scratch.empty());
+    EXPECT_TRUE(fs::exists(scratch));
+    EXPECT_EQ(fs::path(scratch).parent_path(), platform::PrivateTempFolder());
+    EXPECT_EQ(fs::path(scratch).filename().string().rfind("~temp2", 0), 0u);
+
+    // A failed scratch export takes the earlier scratch movie away.
+    SetSwfBodyExporter([](swf::SwfWriterBase&, CFunDoc&, CFunMovie&, const SwfBodyOptions&) { return false; });
+    EXPECT_FALSE(doc->ExportSwfMovie("", true, false));
+    EXPECT_TRUE(doc->m_strLastScratchSwf.empty());
+    EXPECT_FALSE(fs::exists(scratch));
+}
+
+TEST_F(SwfExport, ExportAsSwfAsksForTheFileWithTheDocumentsName) {
+    auto doc = NewDoc();
+    // Cancelled: nothing happens.
+    EXPECT_FALSE(doc->ExportAsSwf());
+    ASSERT_EQ(m_host.FilePrompts().size(), 1u);
+    EXPECT_TRUE(m_host.FilePrompts()[0].save);
+    EXPECT_EQ(m_host.FilePrompts()[0].prompt.defaultName, "");
+    EXPECT_EQ(m_host.FilePrompts()[0].prompt.defaultExt, "swf");
+
+    ASSERT_TRUE(doc->OnSave(Path("intro.fun")));
+    m_host.QueueFileAnswer(Path("out.swf"));
+    EXPECT_TRUE(doc->ExportAsSwf());
+    EXPECT_EQ(m_host.FilePrompts().back().prompt.defaultName, "intro");
+    EXPECT_EQ(doc->m_strLastSwfPath, Path("out.swf"));
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("out.swf"))).frameCount, 1);
+}
+
+TEST_F(SwfExport, StatisticsMeasureTheWrittenFile) {
+    auto doc = NewDoc();
+    AddFrame(*doc, 30);
+    auto stats = doc->SwfFileStatistics();
+    ASSERT_TRUE(stats.has_value());
+    EXPECT_GT(stats->totalLength, 0u);
+    EXPECT_LT(stats->fileSize, stats->totalLength);  // compressed
+    EXPECT_TRUE(doc->m_strLastScratchSwf.empty());
+
+    SwfFileStats s;
+    s.soundBytes = 4000;
+    s.bitmapBytes = 2000;
+    s.actionBytes = 1000;
+    s.totalLength = 10000;
+    s.fileSize = 5000;
+    auto kb = s.Kilobytes();
+    EXPECT_EQ(kb.sound, 2);
+    EXPECT_EQ(kb.jpeg, 1);
+    EXPECT_EQ(kb.scripts, 1);  // 0.5 rounds up
+    EXPECT_EQ(kb.vectors, 2);  // 3000 x 0.5
+    EXPECT_EQ(kb.total, 6);
+}
+
+TEST_F(SwfExport, VersionRule) {
+    struct Case {
+        int chosen, minimum, expected;
+    };
+    const Case cases[] = {{-2, 5, 6}, {-2, 7, 7}, {-2, 8, 8}, {8, 6, 8}, {5, 5, 5}, {-1, 5, 5}, {0, 7, 7}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ResolveSwfVersion(c.chosen, c.minimum), c.expected) << c.chosen << " " << c.minimum;
+    }
+    EXPECT_EQ(VersionIndexOf(-2, 5), 2);
+    EXPECT_EQ(VersionIndexOf(-2, 7), 3);
+    EXPECT_EQ(VersionIndexOf(-2, 8), 4);
+    EXPECT_EQ(VersionIndexOf(-1, 8), 0);
+    EXPECT_EQ(VersionIndexOf(7, 5), 3);
+
+    auto doc = NewDoc();
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5);
+    EXPECT_EQ(doc->GetSwfVersion(), 6);
+    doc->m_bFlash7ActionScript = true;
+    EXPECT_EQ(MinimumSwfVersion(*doc), 7);
+    EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash7ActionScript);
+}
+
+TEST_F(SwfExport, ExportSettingsComeBackClamped) {
+    auto doc = NewDoc();
+    ExportSettingsValues v = ExportSettingsFromDocument(*doc, 5);
+    EXPECT_EQ(v.jpegQualityText, "85");
+    EXPECT_EQ(v.versionIndex, 2);
+    EXPECT_EQ(v.wavCompressionIndex, 2);
+    EXPECT_FALSE(v.loadAtFirstUse);
+    struct Case {
+        const char* text;
+        int stored;
+    };
+    for (const Case& c : {Case{"150", 100}, Case{"abc", 0}, Case{"-3", 0}, Case{"70", 70}}) {
+        v.jpegQualityText = c.text;
+        ApplyExportSettings(*doc, v);
+        EXPECT_EQ(doc->m_Settings.m_nJpegQuality, c.stored) << c.text;
+    }
+    v.versionIndex = 0;
+    v.loadAtFirstUse = true;
+    v.skinJpegQuality = 120;
+    doc->SetModifiedFlag(false);
+    ApplyExportSettings(*doc, v);
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, -1);
+    EXPECT_FALSE(doc->m_Settings.m_bLoadFirst);
+    EXPECT_EQ(doc->m_Settings.m_nSkinJpegQuality, 100);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+} // namespace
+} // namespace glim::test
