@@ -469,6 +469,14 @@ Vm::Exit Vm::Exec(const std::vector<uint8_t>& code, size_t begin, size_t end, Fr
                 Push(Value::Num(static_cast<double>(obj.obj->elements.size())));
                 break;
             }
+            if (obj.type == Value::String && name == "toUpperCase") {
+                std::string u = obj.str;
+                for (char& ch : u)
+                    if (ch >= 'a' && ch <= 'z')
+                        ch = static_cast<char>(ch - 'a' + 'A');
+                Push(Value::Str(u));
+                break;
+            }
             if (obj.type == Value::Obj && obj.obj->isArray && name == "join") {
                 std::string sep = args.empty() ? "," : ToString(args[0]);
                 std::string s;
