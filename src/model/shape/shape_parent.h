@@ -250,6 +250,11 @@ public:
     virtual void ForEachPoint();
 
     // ---- tween factories (kinds without a tween answer null) ------------
+    virtual CTweenShape* CreateCubicTween(CFunDoc* /*doc*/, int /*mode*/, int /*outline*/, ColorRef /*background*/,
+                                          ShapeByFrame* /*s1*/, int /*n1*/, ShapeByFrame* /*s2*/, int /*n2*/,
+                                          ShapeByFrame* /*s3*/, int /*n3*/, ShapeByFrame* /*s4*/, int /*kept*/) {
+        return nullptr;
+    }
     virtual CTweenShape* CreateTween(CFunDoc* /*doc*/, int /*outline*/, ColorRef /*background*/,
                                      ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
                                      int /*kept*/) {

@@ -66,9 +66,10 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(base.IsText(), 0);
     EXPECT_EQ(base.IsButton(), 0);
     EXPECT_EQ(base.IsGroupParent(), 0);
-    EXPECT_EQ(base.CreateTween(nullptr, 0, 0, nullptr, 0, nullptr, 0), nullptr);
     EXPECT_EQ(base.IsVertexShape(), 1);
     CShapeParent plainParent;
+    EXPECT_EQ(plainParent.CreateTween(nullptr, 0, 0, nullptr, 0, nullptr, 0), nullptr);
+    EXPECT_EQ(plainParent.CreateMaskTween(nullptr, 0, nullptr, 0, nullptr, 0), nullptr);
     EXPECT_EQ(plainParent.Clone(), nullptr);
     EXPECT_EQ(plainParent.GetVertexParentCount(), 0);
     CVertexParent vp;
