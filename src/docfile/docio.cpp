@@ -24,7 +24,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
-DocLoadError LoadDocumentText(const std::string& path, std::string& text) {
+DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* wasCompressed) {
+  if (wasCompressed) *wasCompressed = false;
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return DocLoadError::CannotOpen;
   if (bytes.size() >= 3 && bytes.compare(0, 3, "$v$") == 0) {
@@ -37,6 +38,7 @@ DocLoadError LoadDocumentText(const std::string& path, std::string& text) {
   }
   std::string unpacked, error;
   if (!platform::GunzipBytes(bytes, unpacked, error)) return DocLoadError::ExpandFailed;
+  if (wasCompressed) *wasCompressed = true;
   bytes.clear();
   bytes.shrink_to_fit();
   text = docfile::DocumentTextToUtf8(std::move(unpacked));

@@ -19,7 +19,8 @@ enum class DocLoadError {
 // Loads the text of a document: a file starting with "$v$" is plain text, one
 // starting with the gzip magic and deflate method (31 139 8) is unpacked. The
 // text is returned as UTF-8 (Windows-1252 bytes are converted).
-DocLoadError LoadDocumentText(const std::string& path, std::string& text);
+DocLoadError LoadDocumentText(const std::string& path, std::string& text,
+                              bool* wasCompressed = nullptr);
 // The system's message for an error of LoadDocumentText.
 std::string DocLoadMessage(DocLoadError error);
 

@@ -117,6 +117,10 @@ class FunDocContext {
   std::vector<CFunMovie*> m_SavedMovies;  // not owned; every movie read, in order
 
   CFunFile* m_pActiveReader = nullptr;  // the reader while a read runs
+  // Diagnostics ("MakeAsciiFun"): a read of a compressed document leaves a
+  // copy of its text in the process's private temp folder, named here.
+  bool m_bMakeAsciiFun = false;
+  std::string m_strAsciiCopyPath;
   // The buffer document of copy, paste and symbol editing, kept in memory.
   std::string m_strTempBuffer;
   bool m_bWritingSingleShape = false;   // a shape state omits its group link

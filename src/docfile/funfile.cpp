@@ -1,9 +1,12 @@
 #include "docfile/funfile.h"
 
+#include <filesystem>
+
 #include "docfile/bodyparser.h"
 #include "docfile/docheader.h"
 #include "docfile/docio.h"
 #include "docfile/funreader.h"
+#include "platform/folders.h"
 
 namespace glim {
 
@@ -24,12 +27,25 @@ bool CFunFile::FailRead() {
 
 bool CFunFile::ReadDocument() {
   std::string text;
-  DocLoadError err = LoadDocumentText(m_fileName, text);
+  bool compressed = false;
+  DocLoadError err = LoadDocumentText(m_fileName, text, &compressed);
   if (err != DocLoadError::None) {
     m_doc.ShowMessage(DocLoadMessage(err));
     return FailRead();
   }
+  if (compressed && m_doc.m_bMakeAsciiFun) KeepAsciiCopy(text);
   return ReadText(std::move(text));
+}
+
+void CFunFile::KeepAsciiCopy(const std::string& text) {
+  // A unique name in the process's own temp folder, which goes at exit.
+  std::error_code ec;
+  std::filesystem::path path = platform::CreateUniqueTempFile("~ascii", ".fun", ec);
+  if (path.empty() || !platform::ReplaceFileAtomically(path, text, ec)) {
+    m_doc.ShowMessage("Could not create the file");
+    return;
+  }
+  m_doc.m_strAsciiCopyPath = path.string();
 }
 
 bool CFunFile::ReadText(std::string text) {

@@ -74,6 +74,8 @@ class CFunFile {
   bool FailRead();
 
  private:
+  void KeepAsciiCopy(const std::string& text);
+
   FunDocContext& m_doc;
   std::string m_fileName;
   CFunMovie* m_pMovie;

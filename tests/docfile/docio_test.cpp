@@ -140,3 +140,29 @@ TEST_F(DocIo, ReadDocumentShowsTheLoadMessageAndRestoresTheMovie) {
 
 }  // namespace
 }  // namespace glim
+
+namespace glim {
+namespace {
+
+TEST(AsciiCopy, ACompressedDocumentLeavesItsTextInThePrivateTempFolderWhenAsked) {
+  test::RecordingDoc doc;
+  const char* root = std::getenv("GLIM_TEST_DATA");
+  std::string path = std::string(root ? root : GLIM_SOURCE_DIR "/tests/data") + "/docfile/minimal.fun.gz";
+  {
+    test::PlainReader reader(doc, path);
+    ASSERT_TRUE(reader.ReadDocument());
+    EXPECT_EQ(doc.m_strAsciiCopyPath, "");
+  }
+  doc.m_bMakeAsciiFun = true;
+  test::PlainReader reader(doc, path);
+  ASSERT_TRUE(reader.ReadDocument());
+  ASSERT_NE(doc.m_strAsciiCopyPath, "");
+  std::ifstream copy(doc.m_strAsciiCopyPath, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("$v$\r\n94\r\n", 0), 0u);
+  EXPECT_EQ(fs::path(doc.m_strAsciiCopyPath).filename().string().rfind("~ascii", 0), 0u);
+  fs::remove(doc.m_strAsciiCopyPath);
+}
+
+}  // namespace
+}  // namespace glim
