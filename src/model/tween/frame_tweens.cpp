@@ -1,0 +1,234 @@
+#include "model/tween/frame_tweens.h"
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/shape_parent.h"
+#include "model/tween/tween_shape_wv.h"
+
+#include <memory>
+
+namespace glim {
+
+namespace {
+
+CKeyFrame* ListEntry(CFunMovie& movie, bool altFrames, int i)
+{
+    const auto& list = altFrames ? movie.m_AltFrames : movie.m_KeyFrames;
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+int CountOf(const CKeyFrame* kf, const MovieContext& doc) { return kf ? kf->GetTweenCountFor(doc) : 0; }
+
+void BuildShapes(CKeyFrame& kf, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc)
+{
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (!s)
+            continue;
+        if (FrameTweenHooks::build)
+            FrameTweenHooks::build(*s, args, movie, doc);
+        else
+            s->BuildTweens(args);
+    }
+}
+
+int CountNeeds(const CKeyFrame& kf)
+{
+    int needed = 0;
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf.GetShape(i))
+            s->CountNeededTweens(&needed, 0);
+    return needed;
+}
+
+void ResetTweenCounters(CFunMovie& movie)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie.GetShapeParent(i))
+            p->m_nTweenCounter = 0;
+}
+
+void StoreOverrides(CTweenShape& t, const TweenBuildArgs& args)
+{
+    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
+        t.SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
+    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
+        t.SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
+    t.SetGroupBounds(args.groupStart, args.groupEnd);
+}
+
+ShapeByFrame* StateIn(CKeyFrame* kf, CShapeParent* parent)
+{
+    return kf ? kf->FindShapeOfParent(parent) : nullptr;
+}
+
+// The cubic tween when the four states around the current key frame exist with equal vertex
+// counts; null otherwise.
+CTweenShape* TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef background)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    struct Choice {
+        int mode;
+        ShapeByFrame* s[4];
+        int n[3];
+    };
+    ShapeByFrame* n0 = StateIn(args.next[0], parent);
+    ShapeByFrame* n1 = StateIn(args.next[1], parent);
+    ShapeByFrame* n2 = StateIn(args.next[2], parent);
+    ShapeByFrame* p0 = StateIn(args.prev[0], parent);
+    ShapeByFrame* p1 = StateIn(args.prev[1], parent);
+    ShapeByFrame* p2 = StateIn(args.prev[2], parent);
+    const int c = args.tweenCount;
+    const Choice choices[] = {
+        {0, {&state, n0, n1, n2}, {c, args.nextCount[0], args.nextCount[1]}},
+        {-1, {p0, &state, n0, n1}, {args.prevCount[0], c, args.nextCount[0]}},
+        {-2, {p1, p0, &state, n0}, {args.prevCount[1], args.prevCount[0], c}},
+        {-3, {p2, p1, p0, &state}, {args.prevCount[2], args.prevCount[1], args.prevCount[0]}},
+    };
+    for (const Choice& ch : choices) {
+        if (!ch.s[0] || !ch.s[1] || !ch.s[2] || !ch.s[3])
+            continue;
+        const int count = ch.s[0]->GetVertexCount();
+        if (ch.s[1]->GetVertexCount() != count || ch.s[2]->GetVertexCount() != count ||
+            ch.s[3]->GetVertexCount() != count)
+            return nullptr;
+        return CreateVertexShapeCubicTween(args.doc, ch.mode, args.outline, background, ch.s[0], ch.n[0], ch.s[1],
+                                           ch.n[1], ch.s[2], ch.n[2], ch.s[3], args.kept);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !parent->IsVertexShape())
+        return 0;
+    const ColorRef background = doc.m_Settings.m_clrBackground;
+    ++parent->m_nTweenCounter;
+    ShapeByFrame* next = StateIn(args.next[0], parent);
+    ShapeByFrame* end = next ? next : &state;
+
+    CTweenShape* made = nullptr;
+    if (parent->GetSmoothMotion())
+        made = TryCubic(state, args, background);
+    if (!made && !parent->GetSmoothMotion() && WantsLineOutlineTween(&state))
+        made = CreateVertexShapeTweenTL(args.doc, 1, args.outline, background, &state, args.tweenCount, end,
+                                        args.kept);
+    if (!made)
+        made = CreateVertexShapeTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
+    std::unique_ptr<CTweenShape> tween(made);
+    StoreOverrides(*tween, args);
+    tween->SetOpenEnded(next ? 0 : 1);
+    tween->SetSegmentIndex(parent->m_nTweenCounter - 1);
+    movie.AddTween(std::move(tween));
+    made->Build();
+    return 1;
+}
+
+void FillNeighbours(TweenBuildArgs& args, CFunMovie& movie, bool altFrames, int position, int count,
+                    const MovieContext& doc)
+{
+    auto at = [&](int i) { return i >= 0 && i < count ? ListEntry(movie, altFrames, i) : nullptr; };
+    for (int k = 0; k < 3; ++k) {
+        args.next[k] = at(position + 1 + k);
+        args.prev[k] = at(position - 1 - k);
+        args.prevCount[k] = CountOf(args.prev[k], doc);
+        args.nextCount[k] = k < 2 ? CountOf(args.next[k], doc) : 0;
+    }
+}
+
+void DeleteFrameTweens(CFunMovie& movie)
+{
+    while (!movie.m_Tweens.empty())
+        movie.m_Tweens.pop_back();
+    movie.ResetTweens(0);
+}
+
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f)
+{
+    DeleteFrameTweens(movie);
+    const int total = movie.GetKeyFrameCount();
+    const int index = movie.FindNthKeyFrameIndex(f);
+    CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
+    if (!kf)
+        return 0;
+    kf->RelinkShapes(doc.GetDocument(), 1, 0);
+    const int needed = CountNeeds(*kf);
+    movie.ResetTweens(needed);
+    kf->RelinkShapes(doc.GetDocument(), 1, 0);
+    ResetTweenCounters(movie);
+
+    TweenBuildArgs args;
+    args.doc = doc.GetDocument();
+    FillNeighbours(args, movie, false, f, total, doc);
+    int count = kf->GetTweenCountFor(doc);
+    if (f > 0 && f == total - 1)
+        count = 0;
+    args.tweenCount = count;
+    BuildShapes(*kf, args, movie, doc);
+    return count;
+}
+
+void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int index, int count)
+{
+    const int i = offset + index;
+    if (i < 0 || i > movie.GetKeyFrameCount() - 1)
+        return;
+    CKeyFrame* kf = movie.GetKeyFrame(i);
+    if (!kf)
+        return;
+    kf->RelinkShapes(doc.GetDocument(), 1, 0);
+    TweenBuildArgs args;
+    args.doc = doc.GetDocument();
+    args.tweenCount = count;
+    FillNeighbours(args, movie, false, i, movie.GetKeyFrameCount(), doc);
+    BuildShapes(*kf, args, movie, doc);
+}
+
+int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int altIndex)
+{
+    DeleteFrameTweens(movie);
+    movie.m_nKeyFrameTweens = 0;
+    CKeyFrame* alt = movie.GetAltFrame(altIndex);
+    if (!alt)
+        return 0;
+    alt->RelinkShapes(doc.GetDocument(), 0, 0);
+    int count = alt->GetTweenCountFor(doc);
+    if (altIndex > 0 && altIndex + 1 == movie.GetAltFrameCount())
+        count = 0;
+    int needed = CountNeeds(*alt);
+    alt->RelinkShapes(doc.GetDocument(), 0, 0);
+    const int k = offset + altIndex;
+    if (k >= 0 && k < movie.GetKeyFrameCount()) {
+        if (CKeyFrame* kf = movie.GetKeyFrame(k)) {
+            kf->RelinkShapes(doc.GetDocument(), 1, 0);
+            needed += CountNeeds(*kf);
+        }
+    }
+    movie.ResetTweens(needed);
+    ResetTweenCounters(movie);
+    BuildKeyFrameTweens(movie, doc, offset, altIndex, count);
+    movie.m_nKeyFrameTweens = movie.m_nTweens;
+
+    TweenBuildArgs args;
+    args.doc = doc.GetDocument();
+    args.tweenCount = count;
+    FillNeighbours(args, movie, true, altIndex, movie.GetAltFrameCount(), doc);
+    BuildShapes(*alt, args, movie, doc);
+    return count;
+}
+
+int StepTweenCount(const CFunMovie& movie, const MovieContext& doc, int ordinal)
+{
+    const int count = movie.GetKeyFrameCount();
+    if (ordinal > 0 && ordinal == count - 1)
+        return 0;
+    const int index = movie.FindNthKeyFrameIndex(ordinal);
+    const CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
+    return kf ? kf->GetTweenCountFor(doc) : 0;
+}
+
+} // namespace glim

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/shape/shape_by_frame.h"
+
+namespace glim {
+
+class CFunMovie;
+class CKeyFrame;
+class MovieContext;
+
+// Builds the tweens of one per-frame state of the prepared key frame and hands them to the
+// movie's tween list; answers the number built. The shape kinds' own builders are used when no
+// builder is installed; BuildVertexShapeTweens is the builder of the vertex shapes.
+using ShapeTweenBuilder = int (*)(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie,
+                                  MovieContext& doc);
+
+struct FrameTweenHooks {
+    static inline ShapeTweenBuilder build = nullptr;
+};
+
+// The tween of a vertex state toward the state of its shape in the next key frame (or toward
+// itself when the next key frame lacks the shape): the cubic kind through four key frames for a
+// shape with smooth motion when the four states exist with equal vertex counts, the line-outline
+// kind for an open unfilled outline line, the plain vertex tween otherwise. Overrides, group
+// bounds, the open-ended flag and the segment index are stored before Build.
+int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc);
+
+// Neighbours of the key frame at `position` of a frame list of `count` entries, with their
+// tweened-frame counts (the third next has none), filled into `args`.
+void FillNeighbours(TweenBuildArgs& args, CFunMovie& movie, bool altFrames, int position, int count,
+                    const MovieContext& doc);
+
+// Deletes every tween of the movie's list (last first) and empties it.
+void DeleteFrameTweens(CFunMovie& movie);
+
+// Builds the tweens of the f-th top-level key frame into the movie's tween list (emptied first)
+// and answers its tweened-frame count (0 for the last key frame of a movie of several).
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f);
+
+// Builds, without clearing, the tweens of the key frame at offset + index with the count given.
+void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int index, int count);
+
+// Prepares alternate frame `altIndex` over key frame offset + altIndex: the key frame's tweens
+// first (their number left in m_nKeyFrameTweens), the alternate frame's after them.
+int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int altIndex);
+
+// The tweened-frame count the stepping and the playback use for the key frame of an ordinal:
+// the last key frame of a movie of several shows none.
+int StepTweenCount(const CFunMovie& movie, const MovieContext& doc, int ordinal);
+
+} // namespace glim

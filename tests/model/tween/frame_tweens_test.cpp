@@ -1,0 +1,234 @@
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/scene.h"
+#include "model/shape/nsided.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/movie_stepper.h"
+#include "model/tween/tween_shape_wv.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace glim;
+
+namespace {
+
+using Position = std::pair<int, int>;
+
+// A movie of key frames with the given tweened-frame counts; every key frame shows one square
+// vertex shape, moved 40 pixels right and grown by 10 per key frame, its colour reddening.
+struct SteppedMovie {
+    BasicMovieContext doc;
+    CFunMovie movie;
+    NSidedShape* shape = nullptr;
+
+    explicit SteppedMovie(const std::vector<int>& tweens)
+    {
+        FrameTweenHooks::build = BuildVertexShapeTweens;
+        doc.m_Settings.m_nFrameRate = 12;
+        movie.SetDocument(&doc);
+        auto parent = std::make_unique<NSidedShape>("square");
+        shape = parent.get();
+        for (int i = 0; i < 4; ++i)
+            shape->AddVertexParent(new CLineVertexParent());
+        movie.AddShapeParent(std::move(parent));
+        for (std::size_t k = 0; k < tweens.size(); ++k) {
+            CKeyFrame* kf = movie.AppendNewKeyFrame();
+            kf->SetTweenCount(tweens[k], doc);
+            const float size = 10.0f + 10.0f * static_cast<float>(k);
+            std::unique_ptr<ShapeByFrame> s = MakeState(40.0f * static_cast<float>(k), size,
+                                                        MakeRgb(static_cast<int>(60 * k), 0, 0));
+            kf->AddShapeNoUndo(s);
+        }
+    }
+    ~SteppedMovie() { FrameTweenHooks::build = nullptr; }
+
+    std::unique_ptr<ShapeByFrame> MakeState(float x, float size, ColorRef colour)
+    {
+        auto s = std::make_unique<NSidedByFrame>(shape, colour, 1, 0, 1);
+        s->SetX(x);
+        const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
+        for (int i = 0; i < 4; ++i) {
+            CVertexByFrame* v = shape->GetVertexParent(i)->CreateVertexByFrame();
+            v->m_x = pts[i][0];
+            v->m_y = pts[i][1];
+            s->AddVertex(v);
+        }
+        return s;
+    }
+};
+
+Position At(const MovieStepper& s) { return {s.GetOrdinal(), s.GetTweenIndex()}; }
+
+} // namespace
+
+TEST(FrameTweens, PreparingBuildsOneTweenPerShapeAndAnswersTheTweenedFrames)
+{
+    SteppedMovie m({3, 0, 5});
+    const struct {
+        int frame, count;
+    } rows[] = {{0, 3}, {1, 0}, {2, 0}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(PrepareFrameTweens(m.movie, m.doc, r.frame), r.count) << r.frame;
+        ASSERT_EQ(m.movie.m_nTweens, 1) << r.frame;
+        EXPECT_EQ(m.movie.GetTween(0)->GetStepCount(), r.count) << r.frame;
+    }
+    // The last key frame tweens toward itself.
+    EXPECT_EQ(m.movie.GetTween(0)->IsOpenEnded(), 1);
+
+    // A one-frame movie answers its own count.
+    SteppedMovie single({4});
+    EXPECT_EQ(PrepareFrameTweens(single.movie, single.doc, 0), 4);
+
+    // Frame 1 sees one previous key frame and its count, frame 0 none.
+    TweenBuildArgs args;
+    FillNeighbours(args, m.movie, false, 1, 3, m.doc);
+    EXPECT_EQ(args.prev[0], m.movie.GetKeyFrame(0));
+    EXPECT_EQ(args.prevCount[0], 3);
+    EXPECT_EQ(args.prev[1], nullptr);
+    EXPECT_EQ(args.next[0], m.movie.GetKeyFrame(2));
+    EXPECT_EQ(args.next[1], nullptr);
+    FillNeighbours(args, m.movie, false, 0, 3, m.doc);
+    EXPECT_EQ(args.prev[0], nullptr);
+    EXPECT_EQ(args.nextCount[0], 0);
+    EXPECT_EQ(args.nextCount[1], 5);
+}
+
+TEST(FrameTweens, SmoothMotionUsesTheCubicTweenOnlyWithFourMatchingStates)
+{
+    SteppedMovie m({2, 2, 2, 2, 2});
+    m.shape->SetSmoothMotion(1);
+    PrepareFrameTweens(m.movie, m.doc, 1);
+    EXPECT_EQ(m.movie.GetTween(0)->IsCubicTween(), 1);
+    EXPECT_EQ(static_cast<CTweenShapeWVCubic*>(m.movie.GetTween(0))->GetMode(), 0);
+    PrepareFrameTweens(m.movie, m.doc, 3);
+    EXPECT_EQ(static_cast<CTweenShapeWVCubic*>(m.movie.GetTween(0))->GetMode(), -2);
+
+    // One state with another vertex count: the plain vertex tween.
+    CKeyFrame* third = m.movie.GetKeyFrame(2);
+    auto* state = dynamic_cast<ShapeWVByFrame*>(third->GetShape(0));
+    state->m_Vertices.pop_back();
+    PrepareFrameTweens(m.movie, m.doc, 1);
+    EXPECT_EQ(m.movie.GetTween(0)->IsCubicTween(), 0);
+}
+
+TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames)
+{
+    SteppedMovie m({3, 0, 5});
+    MovieStepper stepper(m.movie, m.doc);
+    std::vector<std::pair<std::string, std::string>> shown;
+    stepper.onStatus = [&](const std::string& name, const std::string& counter) { shown.emplace_back(name, counter); };
+    stepper.SingleStep(0);
+    std::vector<Position> visited{At(stepper)};
+    while (stepper.CanStepForward()) {
+        stepper.StepForward();
+        visited.push_back(At(stepper));
+    }
+    const std::vector<Position> forward{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}};
+    EXPECT_EQ(visited, forward);
+    stepper.StepForward(); // disabled: nothing moves
+    EXPECT_EQ(At(stepper), Position(2, 0));
+    EXPECT_EQ(shown.back().second, "0");
+
+    stepper.StepBackward();
+    EXPECT_EQ(At(stepper), Position(1, 0));
+    stepper.StepBackward();
+    EXPECT_EQ(At(stepper), Position(0, 3));
+    EXPECT_EQ(shown.back().second, "3");
+    EXPECT_EQ(m.movie.GetTween(0)->GetStepCount(), 3);
+    while (stepper.CanStepBackward())
+        stepper.StepBackward();
+    EXPECT_EQ(At(stepper), Position(0, 0));
+
+    // A movie of one key frame never steps forward.
+    SteppedMovie single({4});
+    MovieStepper one(single.movie, single.doc);
+    one.SingleStep(0);
+    EXPECT_FALSE(one.CanStepForward());
+}
+
+TEST(MovieStepping, ConvertingATweenedFrameGivesAKeyFrameEqualToTheInBetween)
+{
+    SteppedMovie m({3, 0, 5});
+    MovieStepper stepper(m.movie, m.doc);
+    stepper.SingleStep(0);
+    stepper.StepForward();
+    stepper.StepForward();
+    ASSERT_EQ(At(stepper), Position(0, 2));
+    EXPECT_FALSE(stepper.CanConvertTweenToKeyFrame(true, false));
+    EXPECT_FALSE(stepper.CanConvertTweenToKeyFrame(false, true));
+
+    // What the tween computes for step 2 of 3 (halfway).
+    std::unique_ptr<ShapeByFrame> expected(m.movie.GetTween(0)->MakeStateAt(2));
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(stepper.ConvertTweenToKeyFrame(), 1);
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 4);
+    EXPECT_EQ(m.movie.GetKeyFrame(0)->GetTweenCountFor(m.doc), 1);
+    CKeyFrame* made = m.movie.GetKeyFrame(1);
+    EXPECT_EQ(made->GetTweenCountFor(m.doc), 1);
+    EXPECT_EQ(At(stepper), Position(1, 0));
+    EXPECT_TRUE(m.doc.m_bModified);
+
+    ASSERT_EQ(made->GetShapeCount(), 1);
+    const ShapeByFrame* got = made->GetShape(0);
+    EXPECT_EQ(got->GetShapeParent(), m.shape);
+    EXPECT_EQ(got->GetBodyColor(), expected->GetBodyColor());
+    EXPECT_EQ(got->GetBodyColor(), MakeRgb(30, 0, 0));
+    ASSERT_EQ(got->GetVertexCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(got->GetX() + got->GetVertex(i)->GetX(), expected->GetX() + expected->GetVertex(i)->GetX());
+        EXPECT_FLOAT_EQ(got->GetVertex(i)->GetY(), expected->GetVertex(i)->GetY());
+    }
+    // Halfway from the 10-pixel square at x 0 to the 20-pixel square at x 40.
+    EXPECT_FLOAT_EQ(got->GetX() + got->GetVertex(2)->GetX(), 35.0f);
+    EXPECT_FLOAT_EQ(got->GetVertex(2)->GetY(), 15.0f);
+    // The first key frame keeps its own shape.
+    EXPECT_FLOAT_EQ(m.movie.GetKeyFrame(0)->GetShape(0)->GetVertex(2)->GetY(), 10.0f);
+}
+
+TEST(MoviePlayback, FrameRateDecidesTheIntervalAndZeroIsRefused)
+{
+    const struct {
+        int rate, ms;
+    } rows[] = {{12, 70}, {25, 33}, {1, 840}, {0, -1}, {-5, -1}};
+    for (const auto& r : rows)
+        EXPECT_EQ(PlaybackIntervalMs(r.rate), r.ms) << r.rate;
+}
+
+namespace {
+
+class RecordingView : public PlaybackView {
+public:
+    bool ShowFrame(int ordinal, int step) override
+    {
+        frames.emplace_back(ordinal, step);
+        return stopAfter < 0 || static_cast<int>(frames.size()) < stopAfter;
+    }
+    std::vector<Position> frames;
+    int stopAfter = -1;
+};
+
+} // namespace
+
+TEST(MoviePlayback, PlayOnceShowsEveryFrameAndStopsWhereTold)
+{
+    SteppedMovie m({3, 0, 5});
+    RecordingView view;
+    EXPECT_EQ(PlayMovie(m.movie, m.doc, view), 0);
+    const std::vector<Position> all{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}};
+    EXPECT_EQ(view.frames, all);
+    EXPECT_FALSE(view.playOnce);
+
+    RecordingView stopped;
+    stopped.stopAfter = 5;
+    EXPECT_EQ(PlayMovie(m.movie, m.doc, stopped), 1);
+
+    m.doc.m_Settings.m_nFrameRate = 0;
+    RecordingView refused;
+    EXPECT_EQ(PlayMovie(m.movie, m.doc, refused), -1);
+    EXPECT_TRUE(refused.frames.empty());
+}
