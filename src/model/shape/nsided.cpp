@@ -1,5 +1,8 @@
 #include "model/shape/nsided.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "docfile/bodyparser.h"
 #include "docfile/funfile.h"
 #include "docfile/funreader.h"
@@ -193,6 +196,106 @@ int NSidedByFrame::Read(FunReader& in, FunDocContext& doc) {
         }
     }
     return ShapeWVByFrame::Read(in, doc);
+}
+
+// ---- tapered lines --------------------------------------------------------------
+
+CVertexByFrame* NSidedByFrame::GetStrokeOutlineVertex(int i) const {
+    if (i < 0 || i >= GetStrokeOutlineCount()) return nullptr;
+    return m_StrokeOutline[static_cast<std::size_t>(i)].get();
+}
+
+float NSidedByFrame::StrokeHalfWidth(float p) const {
+    const float T = static_cast<float>(GetVertexCount() - 1);
+    const float U = T * T / 4.0f;
+    const float t1 = static_cast<float>(m_nBorderThickness), t2 = static_cast<float>(m_nWidestLineWidth);
+    switch (m_nLineStyle) {
+        case 1: return U > 0.0f ? ((t2 - t1) * p * (T - p) / U + t1) / 2.0f : t1 / 2.0f;
+        case 2: return T > 0.0f ? ((t2 - t1) * p / T + t1) / 2.0f : t1 / 2.0f;
+        case 3: return T > 0.0f ? ((t2 - t1) * (T - p) / T + t1) / 2.0f : t1 / 2.0f;
+        default: return 1.0f;
+    }
+}
+
+namespace {
+struct P2 {
+    float x, y;
+};
+P2 Anchor(const CVertexByFrame* v) { return P2{v->m_x, v->m_y}; }
+P2 ControlOrAnchor(const CVertexByFrame* v) {
+    return v->IsSpline() ? P2{v->GetControlX(), v->GetControlY()} : Anchor(v);
+}
+// Offsets `at` by w along the left normal of the direction from a to b.
+P2 Offset(P2 at, P2 a, P2 b, float w) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float L = std::max(std::sqrt(dx * dx + dy * dy), 1.0f);
+    return P2{at.x + dy * w / L, at.y - dx * w / L};
+}
+// The same, but answering `fallback` when the chord is shorter than 1.
+P2 OffsetOrFallback(P2 at, P2 a, P2 b, float w, P2 fallback) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float M = std::sqrt(dx * dx + dy * dy);
+    if (M < 1.0f) return fallback;
+    return P2{at.x + dy * w / M, at.y - dx * w / M};
+}
+}  // namespace
+
+int NSidedByFrame::BuildStrokeOutline() {
+    ClearStrokeOutline();
+    const int n = GetVertexCount();
+    if (IsClosed() || n < 2 || !m_pShapeParent) return 0;
+    auto V = [this](int i) { return GetVertex(i); };
+    auto direction = [&](int i, bool backward, P2& a, P2& b) {
+        if (i == 0) {
+            a = Anchor(V(0));
+            if (backward) b = V(0)->IsSpline() ? ControlOrAnchor(V(0)) : Anchor(V(1));
+            else b = V(1)->IsSpline() ? ControlOrAnchor(V(1)) : Anchor(V(1));
+        } else if (i == n - 1) {
+            a = V(n - 1)->IsSpline() ? ControlOrAnchor(V(n - 1)) : Anchor(V(n - 2));
+            b = Anchor(V(n - 1));
+        } else if (V(i)->IsSpline() && V(i + 1)->IsSpline()) {
+            a = ControlOrAnchor(V(i));
+            b = ControlOrAnchor(V(i + 1));
+        } else {
+            a = Anchor(V(i - 1));
+            b = Anchor(V(i + 1));
+        }
+    };
+    // Left side, forward.
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = V(i);
+        P2 a, b;
+        direction(i, false, a, b);
+        const P2 np = Offset(Anchor(v), a, b, StrokeHalfWidth(static_cast<float>(i)));
+        // The first vertex has no chord before it: it counts as a line vertex.
+        if (v->IsSpline() && i > 0) {
+            const P2 c = OffsetOrFallback(ControlOrAnchor(v), Anchor(V(i - 1)), Anchor(v),
+                                          StrokeHalfWidth(static_cast<float>(i) - 0.5f), np);
+            m_StrokeOutline.emplace_back(new CT1SplineVertexByFrame(v->GetParent(), np.x, np.y, c.x, c.y));
+        } else {
+            m_StrokeOutline.emplace_back(new CT1LineVertexByFrame(v->GetParent(), np.x, np.y));
+        }
+    }
+    // Right side, back.
+    for (int j = n - 1; j >= 0; --j) {
+        const CVertexByFrame* v = V(j);
+        P2 a, b;
+        direction(j, true, a, b);
+        const P2 np = Offset(Anchor(v), a, b, -StrokeHalfWidth(static_cast<float>(j)));
+        CVertexParent* vp = m_pShapeParent->GetVertexParent(j == n - 1 ? 0 : j + 1);
+        // The last vertex has no chord after it: it counts as a line vertex.
+        if (vp && vp->IsSpline() && j < n - 1) {
+            const CVertexByFrame* next = V(j + 1);
+            const P2 base = next->IsSpline() ? ControlOrAnchor(next)
+                                             : P2{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
+            const P2 c = OffsetOrFallback(base, Anchor(v), Anchor(next),
+                                          -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
+            m_StrokeOutline.emplace_back(new CT2SplineVertexByFrame(vp, np.x, np.y, c.x, c.y));
+        } else {
+            m_StrokeOutline.emplace_back(new CT2LineVertexByFrame(vp, np.x, np.y));
+        }
+    }
+    return n;
 }
 
 // ============================================================================

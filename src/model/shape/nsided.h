@@ -94,6 +94,16 @@ public:
     void SaveBmpMatrix();
     void RestoreBmpMatrix();
 
+    // The closed outline of a tapered open line (line styles 1 to 3): the
+    // left side forward, then the right side back. Answers the vertex count
+    // of the line (0 for a closed shape or fewer than two vertices).
+    int BuildStrokeOutline();
+    void ClearStrokeOutline() { m_StrokeOutline.clear(); }
+    int GetStrokeOutlineCount() const { return static_cast<int>(m_StrokeOutline.size()); }
+    CVertexByFrame* GetStrokeOutlineVertex(int i) const;
+    // Half the width of the tapered line at position p (0 .. vertex count - 1).
+    float StrokeHalfWidth(float p) const;
+
     float m_fBmpScaleX = 1.0f;       // "$bsx$"
     float m_fBmpScaleY = 1.0f;       // "$bsy$"
     float m_fBmpRotateSkew0 = 0.0f;  // "$bco$"

@@ -394,3 +394,55 @@ TEST(VertexTransforms, FillFollowsScaleAndRotate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TaperedLine, OutlineWidthsByStyle) {
+    struct Case {
+        int style;
+        float w0, wMid, wLast;  // half widths at vertex 0, 1, 2 of a three-point line
+    } cases[] = {
+        {1, 1.0f, 5.0f, 1.0f},  // t1 at both ends, t2 in the middle
+        {2, 1.0f, 3.0f, 5.0f},  // t1 at the first, t2 at the last
+        {3, 5.0f, 3.0f, 1.0f},
+        {7, 1.0f, 1.0f, 1.0f},
+    };
+    for (auto& c : cases) {
+        NSidedShape parent("line", 0);
+        NSidedByFrame s(&parent, 0, 2, 0, 0);
+        s.m_nWidestLineWidth = 10;
+        s.m_nLineStyle = c.style;
+        s.AddLineVertexAt(0, 0, 0);
+        s.AddLineVertexAt(100, 0, 0);
+        s.AddLineVertexAt(200, 0, 0);
+        ASSERT_EQ(s.BuildStrokeOutline(), 3);
+        ASSERT_EQ(s.GetStrokeOutlineCount(), 6);
+        // Left side runs forward above the line (y up is negative), the right side back below it.
+        EXPECT_FLOAT_EQ(s.GetStrokeOutlineVertex(0)->GetY(), -c.w0) << c.style;
+        EXPECT_FLOAT_EQ(s.GetStrokeOutlineVertex(1)->GetY(), -c.wMid) << c.style;
+        EXPECT_FLOAT_EQ(s.GetStrokeOutlineVertex(2)->GetY(), -c.wLast) << c.style;
+        EXPECT_FLOAT_EQ(s.GetStrokeOutlineVertex(3)->GetY(), c.wLast) << c.style;
+        EXPECT_FLOAT_EQ(s.GetStrokeOutlineVertex(5)->GetY(), c.w0) << c.style;
+        EXPECT_TRUE(s.GetStrokeOutlineVertex(0)->IsT1());
+        EXPECT_TRUE(s.GetStrokeOutlineVertex(5)->IsT2());
+        s.ClearStrokeOutline();
+        EXPECT_EQ(parent.GetVertexParent(0)->GetUseCount(), 1);
+    }
+    // Two points, style 1: half width t1/2 at both ends and four outline vertices.
+    NSidedShape parent("two", 0);
+    NSidedByFrame two(&parent, 0, 4, 0, 0);
+    two.m_nLineStyle = 1;
+    two.AddLineVertexAt(0, 0, 0);
+    two.AddSplineVertexAt(0, 100, 50, 50, 0);
+    ASSERT_EQ(two.BuildStrokeOutline(), 2);
+    EXPECT_EQ(two.GetStrokeOutlineCount(), 4);
+    EXPECT_FLOAT_EQ(two.StrokeHalfWidth(0), 2.0f);
+    EXPECT_FLOAT_EQ(two.StrokeHalfWidth(1), 2.0f);
+    EXPECT_TRUE(two.GetStrokeOutlineVertex(1)->IsSpline());
+    // Closed shapes build nothing.
+    parent.SetClosed(1);
+    EXPECT_EQ(two.BuildStrokeOutline(), 0);
+    EXPECT_EQ(two.GetStrokeOutlineCount(), 0);
+}
+
+}  // namespace
