@@ -245,7 +245,10 @@ void CFunMovie::RebuildShapeLevels() {
         for (int i = 0; i < kf->GetShapeCount(); ++i) {
             ShapeByFrame* s = kf->GetShape(i);
             if (!s || !s->GetShapeParent()) continue;
-            PlaceParentAfter(s->GetShapeParent(), previous);
+            // A group places its members first, then itself after the last one.
+            s->PlaceParentInLevelOrder(this, previous, [](CFunMovie* movie, CShapeParent* p, CShapeParent* prev) {
+                movie->PlaceParentAfter(p, prev);
+            });
             previous = s->GetShapeParent();
         }
     }

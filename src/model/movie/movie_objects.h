@@ -1,7 +1,7 @@
 #pragma once
 // Base classes of the shared objects a movie keeps in its lists and its key
-// frames refer to: sounds, bitmaps, fonts, glyph holders, frame actions,
-// tweens and shared joints. They carry what the movie itself reads (use
+// frames refer to: sounds, bitmaps, fonts, glyph holders, frame actions and
+// shared joints (the tweens are the tween code's). They carry what the movie itself reads (use
 // counts, file names, font identity, glyph marks); the media, text, action and
 // bones code derives its concrete classes from them.
 
@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "model/tween/tween_shape.h"
 
 namespace glim {
 
@@ -134,12 +136,6 @@ public:
     virtual bool Write(FunWriter& out, FunDocContext& doc) const = 0;
     // A frame was inserted at `index`; `lastIndex` is the new last key-frame index.
     virtual void OnFramesInserted(int index, int lastIndex) { (void)index; (void)lastIndex; }
-};
-
-// A tween object of the frame last prepared.
-class CTweenShape {
-public:
-    virtual ~CTweenShape() = default;
 };
 
 // Joins points of several bones shapes of one key frame so that they stay at one place.
