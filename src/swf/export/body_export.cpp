@@ -1,5 +1,6 @@
 #include "swf/export/body_export.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/tween_shape.h"
 #include "swf/body_placement.h"
 #include "swf/placement.h"
 #include "swf/shape.h"
@@ -172,6 +175,60 @@ bool NeedsMotionScriptFrames(const CFunMovie& movie)
     return false;
 }
 
+// The movie's tween list holds the tweens of one frame while it is written;
+// they go on every way out.
+struct FrameTweensGuard {
+    explicit FrameTweensGuard(CFunMovie& m) : movie(m) {}
+    ~FrameTweensGuard()
+    {
+        if (prepared)
+            DeleteFrameTweens(movie);
+    }
+    FrameTweensGuard(const FrameTweensGuard&) = delete;
+    FrameTweensGuard& operator=(const FrameTweensGuard&) = delete;
+    CFunMovie& movie;
+    bool prepared = false;
+};
+
+// Defines and places one state unless the same outline is already shown at
+// its depth. False when the writer failed.
+bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, int exportDepth,
+                const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
+                std::unordered_map<const CShapeParent*, OnDisplay>& shown)
+{
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    ShapeDefinition def = ShapeDefinitionFromState(s, 0, how);
+    const bool hasShadow = P.HasShadow() != 0;
+    auto it = shown.find(&P);
+    if (it != shown.end() && it->second.definition == def && it->second.depth == d.depth &&
+        it->second.shadow == hasShadow)
+        return true; // unchanged: it stays as placed (with its shadow)
+    uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
+    if (hasShadow && writeDefinitions) {
+        ShapeDefinition shadow = ShadowDefinition(s, P, how);
+        shadow.id = shadowId;
+        WriteDefineShape3(w, shadow);
+    }
+    uint16_t id = w.NextCharacterId();
+    if (w.Failed())
+        return false;
+    if (writeDefinitions) {
+        def.id = id;
+        WriteDefineShape3(w, def);
+        def.id = 0;
+    }
+    if (writeControl) {
+        bool replace = it != shown.end() && it->second.depth == d.depth && it->second.shadow == hasShadow;
+        if (it != shown.end() && !replace)
+            Remove(w, it->second);
+        if (hasShadow)
+            Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace);
+        Place(w, id, d.depth, d.clip, replace);
+    }
+    shown[&P] = OnDisplay{std::move(def), d.depth, hasShadow};
+    return !w.Failed();
+}
+
 } // namespace
 
 bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options)
@@ -213,45 +270,35 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
 
         const auto states = StatesOf(here);
-        for (const ShapeByFrame* s : states) {
-            const CShapeParent* P = s->GetShapeParent();
-            if (!Exported(P))
-                continue;
-            ObjectDepth d = ComputeObjectDepth(exportDepth[P], 0, P->IsMask() != 0, P->m_bMasked != 0, P->GetMdValue());
-            ShapeDefinition def = ShapeDefinitionFromState(*s, 0, how);
-            const bool hasShadow = P->HasShadow() != 0;
-            auto it = shown.find(P);
-            if (it != shown.end() && it->second.definition == def && it->second.depth == d.depth &&
-                it->second.shadow == hasShadow)
-                continue; // unchanged: it stays as placed (with its shadow)
-            uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
-            if (hasShadow && writeDefinitions) {
-                ShapeDefinition shadow = ShadowDefinition(*s, *P, how);
-                shadow.id = shadowId;
-                WriteDefineShape3(w, shadow);
-            }
-            uint16_t id = w.NextCharacterId();
-            if (w.Failed())
-                return false;
-            if (writeDefinitions) {
-                def.id = id;
-                WriteDefineShape3(w, def);
-                def.id = 0;
-            }
-            if (writeControl) {
-                bool replace = it != shown.end() && it->second.depth == d.depth && it->second.shadow == hasShadow;
-                if (it != shown.end() && !replace)
-                    Remove(w, it->second);
-                if (hasShadow)
-                    Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace);
-                Place(w, id, d.depth, d.clip, replace);
-            }
-            shown[P] = OnDisplay{std::move(def), d.depth, hasShadow};
+        // The tweens of a key frame give each shape's outline and colours at
+        // every in-between frame; shapes without one keep their key-frame state.
+        std::unordered_map<const ShapeByFrame*, const CTweenShape*> tweenOf;
+        MovieContext* doc = movie.GetDocument();
+        const int ordinal = here.kf && !here.af ? movie.GetKeyFrameOrdinal(i) : -1;
+        FrameTweensGuard tweens(movie);
+        if (doc && ordinal >= 0 && T > 0) {
+            tweens.prepared = true;
+            PrepareFrameTweens(movie, *doc, ordinal);
+            for (const auto& tw : movie.m_Tweens)
+                if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
+                    tweenOf.emplace(tw->GetStartState(), tw.get());
         }
-        for (int t = 0; t <= T; ++t)
+
+        for (int t = 0; t <= T; ++t) {
+            for (const ShapeByFrame* s : states) {
+                const CShapeParent* P = s->GetShapeParent();
+                if (!Exported(P))
+                    continue;
+                std::unique_ptr<ShapeByFrame> stepState;
+                if (auto tw = tweenOf.find(s); tw != tweenOf.end() && t > 0)
+                    stepState.reset(tw->second->MakeStateAt(t));
+                const ShapeByFrame& state = stepState ? *stepState : *s;
+                if (!PlaceState(w, state, *P, exportDepth[P], how, writeDefinitions, writeControl, shown))
+                    return false;
+            }
             if (writeControl)
                 w.WriteShowFrame();
-
+        }
         // Shapes that the next exported frame does not hold leave the display
         // list (everything shown is held by this frame), in stacking order.
         if (!last) {

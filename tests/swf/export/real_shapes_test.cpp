@@ -5,7 +5,9 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/shape/nsided.h"
 #include "model/shape/shape_wv.h"
+#include "model/tween/frame_tweens.h"
 #include "swf/export/body_export.h"
 #include "swf/shape_reader.h"
 #include "swf/swf_reader.h"
@@ -68,6 +70,93 @@ TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
     EXPECT_EQ(shape.xMin, 2000 - 20 - 20);
     EXPECT_EQ(shape.yMax, 1800 + 20 + 20);
     movie.DeleteContents();
+}
+
+// A movie of vertex-shape squares, with the vertex-shape tween builder installed.
+struct TweenMovie {
+    TweenMovie()
+    {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        saved = FrameTweenHooks::build;
+        FrameTweenHooks::build = BuildVertexShapeTweens;
+        auto p = std::make_unique<NSidedShape>("square");
+        parent = p.get();
+        parent->SetLevel(0);
+        movie.AddShapeParent(std::move(p));
+    }
+    ~TweenMovie()
+    {
+        movie.DeleteContents();
+        FrameTweenHooks::build = saved;
+    }
+    CKeyFrame* AddFrame(int tweens)
+    {
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->CreateInitialState();
+        kf->m_nTweens = tweens;
+        CKeyFrame* raw = kf.get();
+        movie.AddKeyFrame(std::move(kf));
+        return raw;
+    }
+    // The first state makes the shape's vertex parents; later ones reuse them.
+    void PutSquare(CKeyFrame* kf, float x, ColorRef body)
+    {
+        auto state = std::make_unique<NSidedByFrame>(parent, body, 0, 0, 1);
+        const std::pair<float, float> corners[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+        if (parent->GetVertexParentCount() == 0) {
+            for (auto [cx, cy] : corners)
+                state->AddLineVertexAt(cx, cy, 0);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                state->AddVertex(new CLineVertexByFrame(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+        }
+        state->SetX(x);
+        state->SetY(0);
+        state->SetBodyColor(body);
+        state->SetBorderWidth(0);
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc));
+    }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+    NSidedShape* parent = nullptr;
+    ShapeTweenBuilder saved = nullptr;
+};
+
+TEST(RealShapes, TweenedSquareMovesAndChangesColourFrameByFrame)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    ASSERT_TRUE(ExportSwfBody(w, m.movie, {})) << w.FailureMessage();
+    EXPECT_EQ(m.movie.m_Tweens.size(), 0u) << "the frame's tweens are gone after the export";
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(swf.frameCount, 5);
+    std::vector<int> xs, reds, blues;
+    for (const auto& t : swf.tags) {
+        if (t.code != 32)
+            continue;
+        test::ReadShape shape;
+        ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
+        xs.push_back(shape.records.at(0).x);
+        reds.push_back(shape.fills.at(0).rgba[0]);
+        blues.push_back(shape.fills.at(0).rgba[2]);
+    }
+    // One definition per frame: the key frame, three in-between frames, the last key frame.
+    EXPECT_EQ(xs, (std::vector<int>{0, 500, 1000, 1500, 2000}));
+    ASSERT_EQ(reds.size(), 5u);
+    EXPECT_EQ(reds.front(), 255);
+    EXPECT_EQ(reds.back(), 0);
+    EXPECT_LT(reds[2], 255);
+    EXPECT_GT(blues[2], 0);
 }
 
 } // namespace
