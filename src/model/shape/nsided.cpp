@@ -7,6 +7,7 @@
 #include "docfile/funfile.h"
 #include "docfile/funreader.h"
 #include "docfile/funwriter.h"
+#include "model/geom/edit_settings.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_doc_lists.h"
 
@@ -196,6 +197,96 @@ int NSidedByFrame::Read(FunReader& in, FunDocContext& doc) {
         }
     }
     return ShapeWVByFrame::Read(in, doc);
+}
+
+// ---- fill transforms ------------------------------------------------------------
+
+namespace {
+// Scale factors of a side drag: both when both edge moves exceed a pixel,
+// else the horizontal one alone when it does, else the vertical one.
+void DragFactors(float W, float H, float e, float f, float g, float h, float& kx, float& ky) {
+    const float dx = W * f - W * e, dy = H * h - H * g;
+    kx = 1.0f;
+    ky = 1.0f;
+    if (std::abs(dx) > 1.0f && std::abs(dy) > 1.0f) {
+        kx = 1.0f + dx / W;
+        ky = 1.0f + dy / H;
+    } else if (std::abs(dx) > 1.0f) {
+        kx = 1.0f + dx / W;
+    } else {
+        ky = 1.0f + dy / H;
+    }
+}
+}  // namespace
+
+void NSidedByFrame::ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f,
+                                    float g, float h) {
+    if (!start || !IsSelectable() || !IsSelected() || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+    IRect r;
+    start->GetBoundsRect(r);
+    const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
+    if (W == 0.0f || H == 0.0f) return;
+    const float x0 = start->m_fBmpTranslateX, y0 = start->m_fBmpTranslateY;
+    m_fBmpTranslateX = x0 + (x0 - a) * f + (b - x0) * e;
+    m_fBmpTranslateY = y0 + (y0 - c) * h + (d - y0) * g;
+    float kx, ky;
+    DragFactors(W, H, e, f, g, h, kx, ky);
+    m_fBmpScaleX = start->m_fBmpScaleX * kx;
+    m_fBmpScaleY = start->m_fBmpScaleY * ky;
+    m_fBmpRotateSkew0 = start->m_fBmpRotateSkew0 * ky;
+    m_fBmpRotateSkew1 = start->m_fBmpRotateSkew1 * kx;
+}
+
+void NSidedByFrame::ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h) {
+    if (!start || !IsSelectable() || !IsSelected() || !m_pGradient || !start->m_pGradient) return;
+    IRect r;
+    start->GetBoundsRect(r);
+    const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
+    if (W == 0.0f || H == 0.0f) return;
+    const CGradient& sg = *start->m_pGradient;
+    // The gradient's centre is a fraction of the box: the box is 0..1.
+    m_pGradient->m_fCentreX = sg.m_fCentreX + sg.m_fCentreX * f + (1.0f - sg.m_fCentreX) * e;
+    m_pGradient->m_fCentreY = sg.m_fCentreY + sg.m_fCentreY * h + (1.0f - sg.m_fCentreY) * g;
+    float kx, ky;
+    DragFactors(W, H, e, f, g, h, kx, ky);
+    m_pGradient->m_fScaleX = sg.m_fScaleX * kx;
+    m_pGradient->m_fScaleY = sg.m_fScaleY * ky;
+    m_pGradient->m_fSkewB = sg.m_fSkewB * ky;
+    m_pGradient->m_fSkewC = sg.m_fSkewC * kx;
+}
+
+void NSidedByFrame::RotateBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float sine,
+                                     float cosine, float g, float h) {
+    if (!start || Editor().pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+    const float s = sine, k = cosine;
+    m_fBmpScaleX = k * start->m_fBmpScaleX + s * start->m_fBmpRotateSkew0;
+    m_fBmpRotateSkew0 = k * start->m_fBmpRotateSkew0 - s * start->m_fBmpScaleX;
+    m_fBmpScaleY = k * start->m_fBmpScaleY - s * start->m_fBmpRotateSkew1;
+    m_fBmpRotateSkew1 = k * start->m_fBmpRotateSkew1 + s * start->m_fBmpScaleY;
+    const float cx = a + (b - a) * g, cy = c + (d - c) * h;
+    const float tx = start->m_fBmpTranslateX, ty = start->m_fBmpTranslateY;
+    m_fBmpTranslateX = cx + (tx - cx) * k + (ty - cy) * s;
+    m_fBmpTranslateY = cy + (ty - cy) * k - (tx - cx) * s;
+}
+
+void NSidedByFrame::RotateGradientFill(const NSidedByFrame* start, float sine, float cosine, float centreX,
+                                       float centreY) {
+    if (!start || Editor().pointsEdited || !m_pGradient || !start->m_pGradient) return;
+    m_pGradient->m_fCentreX = centreX;
+    m_pGradient->m_fCentreY = centreY;
+    if (!m_pGradient->IsLinear()) return;
+    const CGradient& sg = *start->m_pGradient;
+    const float s = sine, k = cosine;
+    m_pGradient->m_fScaleX = k * sg.m_fScaleX + s * sg.m_fSkewB;
+    m_pGradient->m_fSkewB = k * sg.m_fSkewB - s * sg.m_fScaleX;
+    m_pGradient->m_fScaleY = k * sg.m_fScaleY - s * sg.m_fSkewC;
+    m_pGradient->m_fSkewC = k * sg.m_fSkewC + s * sg.m_fScaleY;
+}
+
+void NSidedByFrame::MoveBitmapFill(const NSidedByFrame* start, float dx, float dy) {
+    if (!start || Editor().pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+    m_fBmpTranslateX = start->m_fBmpTranslateX + dx;
+    m_fBmpTranslateY = start->m_fBmpTranslateY + dy;
 }
 
 // ---- tapered lines --------------------------------------------------------------

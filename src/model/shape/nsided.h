@@ -94,6 +94,17 @@ public:
     void SaveBmpMatrix();
     void RestoreBmpMatrix();
 
+    // Fill transforms of a drag, each computed from `start`, the state when
+    // the drag began. a..d: the box (left, right, top, bottom); e..h: the
+    // relative moves of its left, right, top and bottom sides.
+    void ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f, float g,
+                         float h);
+    void ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h);
+    void RotateBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float sine, float cosine,
+                          float g, float h);
+    void RotateGradientFill(const NSidedByFrame* start, float sine, float cosine, float centreX, float centreY);
+    void MoveBitmapFill(const NSidedByFrame* start, float dx, float dy);
+
     // The closed outline of a tapered open line (line styles 1 to 3): the
     // left side forward, then the right side back. Answers the vertex count
     // of the line (0 for a closed shape or fewer than two vertices).

@@ -446,3 +446,58 @@ TEST(TaperedLine, OutlineWidthsByStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
+    Editor() = EditSettings{};
+    CShapeBitmap bmp("fill.png");
+    NSidedShape parent("p", 1);
+    parent.SetShapeBitmap(&bmp);
+    NSidedByFrame s(&parent, 0, 1, 0, 1);
+    for (FPoint p : {FPoint{0, 0}, FPoint{100, 0}, FPoint{100, 50}, FPoint{0, 50}}) s.AddLineVertexAt(p.x, p.y, 0);
+    s.m_fBmpTranslateX = 10;
+    NSidedByFrame start;
+    start.SetShapeParent(&parent);
+    s.CopyTo(&start);
+    // Not selected: nothing.
+    s.ScaleBitmapFill(&start, 0, 100, 0, 50, 0, 0.5f, 0, 0);
+    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 1.0f);
+    s.Select();
+    // Only the right side moves: ScaleX and RotateSkew1 change.
+    s.m_fBmpRotateSkew1 = start.m_fBmpRotateSkew1 = 0.25f;
+    for (int step = 1; step <= 10; ++step) s.ScaleBitmapFill(&start, 0, 100, 0, 50, 0, 0.05f * step, 0, 0);
+    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 1.5f);
+    EXPECT_FLOAT_EQ(s.m_fBmpRotateSkew1, 0.375f);
+    EXPECT_FLOAT_EQ(s.m_fBmpScaleY, 1.0f);
+    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 15.0f);
+    // A quarter turn about the box centre.
+    s.RotateBitmapFill(&start, 0, 100, 0, 50, 1.0f, 0.0f, 0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 0.0f);
+    EXPECT_FLOAT_EQ(s.m_fBmpRotateSkew0, -1.0f);
+    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 50.0f - 25.0f);
+    EXPECT_FLOAT_EQ(s.m_fBmpTranslateY, 25.0f + 40.0f);
+    s.MoveBitmapFill(&start, 3, 4);
+    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
+    Editor().pointsEdited = 1;
+    s.MoveBitmapFill(&start, 30, 40);
+    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
+    Editor().pointsEdited = 0;
+
+    // Gradients: centre and matrix; a radial gradient keeps its matrix on a turn.
+    s.SetGradient(new CGradient());
+    start.SetGradient(new CGradient());
+    s.ScaleGradientFill(&start, 0, 1.0f, 0, 0);
+    EXPECT_FLOAT_EQ(s.GetGradient()->m_fScaleX, 2.0f);
+    EXPECT_FLOAT_EQ(s.GetGradient()->m_fCentreX, 1.0f);
+    s.RotateGradientFill(&start, 1.0f, 0.0f, 0.25f, 0.75f);
+    EXPECT_FLOAT_EQ(s.GetGradient()->m_fCentreY, 0.75f);
+    EXPECT_FLOAT_EQ(s.GetGradient()->m_fSkewB, -1.0f);
+    s.GetGradient()->m_bLinear = 0;
+    s.GetGradient()->m_fSkewB = 0.0f;
+    s.RotateGradientFill(&start, 1.0f, 0.0f, 0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(s.GetGradient()->m_fSkewB, 0.0f);
+    parent.SetShapeBitmap(nullptr);
+}
+
+}  // namespace
