@@ -57,7 +57,8 @@ void CFunDoc::TakeNewDocumentSettings() {
 
 bool CFunDoc::OnNewDocument() {
     if (m_bFirstDocument) {
-        CreateMainMovie();
+        // A command-line file that could not be opened has made the main movie already.
+        if (!m_pMainMovie) CreateMainMovie();
     } else {
         RecordUserAction("New Document");
         if (Frame().IsBusy()) return false;

@@ -1,0 +1,114 @@
+#include "document/doc_commands.h"
+
+#include <filesystem>
+
+#include "document/doc_frame.h"
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "platform/host.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DisplayName(const CFunDoc& doc) {
+    if (doc.GetPathName().empty()) return "Untitled";
+    return fs::path(doc.GetPathName()).filename().string();
+}
+
+} // namespace
+
+bool SaveModified(CFunDoc& doc) {
+    if (!doc.IsModified()) return true;
+    int answer = platform::GetHost().Question("Save changes to " + DisplayName(doc) + "?",
+                                              platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+    if (answer == platform::IDCANCEL) return false;
+    if (answer == platform::IDYES) return FileSave(doc);
+    return true;
+}
+
+bool FileNew(CFunDoc& doc) {
+    if (!SaveModified(doc)) return false;
+    return doc.OnNewDocument();
+}
+
+bool FileOpenPath(CFunDoc& doc, const std::string& path) {
+    if (!SaveModified(doc)) return false;
+    return doc.OpenFunFile(path);
+}
+
+bool FileOpen(CFunDoc& doc) {
+    if (!SaveModified(doc)) return false;
+    platform::FilePrompt prompt;
+    prompt.filter = kFunFilter;
+    prompt.defaultExt = "fun";
+    prompt.defaultFolder = doc.m_strDocFolder;
+    std::optional<std::string> path = platform::GetHost().PromptOpenFile(prompt);
+    if (!path) return false;
+    return doc.OpenFunFile(*path);
+}
+
+bool FileSaveAs(CFunDoc& doc) {
+    platform::FilePrompt prompt;
+    prompt.filter = kFunFilter;
+    prompt.defaultExt = "fun";
+    prompt.defaultFolder = doc.m_strDocFolder;
+    prompt.defaultName = doc.GetPathName().empty() ? std::string() : fs::path(doc.GetPathName()).filename().string();
+    std::optional<std::string> path = platform::GetHost().PromptSaveFile(prompt);
+    if (!path) return false;
+    return doc.OnSave(*path);
+}
+
+bool FileSave(CFunDoc& doc) {
+    if (doc.GetPathName().empty()) return FileSaveAs(doc);
+    return doc.OnSave(doc.GetPathName());
+}
+
+bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
+    bool ok = false;
+    if (!commandLinePath.empty()) ok = doc.OpenFunFile(commandLinePath);
+    if (!ok) ok = doc.OnNewDocument();
+    doc.SetUpDocument();
+    doc.MakeCurrent();
+    return ok;
+}
+
+bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
+    if (!IsDocumentCommandEnabled(doc, commandId)) return false;
+    switch (commandId) {
+    case cmd::ID_FILE_NEW:
+        return FileNew(doc);
+    case cmd::ID_FILE_OPEN:
+        return FileOpen(doc);
+    case cmd::ID_FILE_SAVE:
+        return FileSave(doc);
+    case cmd::ID_FILE_SAVE_AS:
+        return FileSaveAs(doc);
+    case cmd::ID_EXPORT_AS_SWF:
+        return doc.ExportAsSwf();
+    default:
+        return false;
+    }
+}
+
+bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
+    switch (commandId) {
+    case cmd::ID_FILE_NEW:
+    case cmd::ID_FILE_OPEN:
+    case cmd::ID_FILE_SAVE:
+    case cmd::ID_FILE_SAVE_AS:
+    case cmd::ID_EXPORT_AS_SWF:
+    case cmd::ID_SWF_FILE_STATISTICS:
+    case cmd::ID_EXPORT_SETTINGS:
+    case cmd::ID_BACKGROUND_IMAGE: {
+        const CFunMovie* current = doc.GetCurrentMovie();
+        return !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace glim

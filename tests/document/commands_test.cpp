@@ -1,0 +1,113 @@
+#include "doc_fixture.h"
+
+#include "document/doc_commands.h"
+
+namespace glim::test {
+namespace {
+
+using Commands = DocTest;
+
+TEST_F(Commands, NewAsksBeforeDroppingChanges) {
+    auto doc = NewDoc();
+    AddFrame(*doc, 1);
+    doc->SetModifiedFlag(true);
+
+    // Cancel: nothing changes.
+    m_host.QueueAnswer(platform::IDCANCEL);
+    EXPECT_FALSE(FileNew(*doc));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+    EXPECT_EQ(m_host.Messages().back().text, "Save changes to Untitled?");
+
+    // Yes with a cancelled Save As prompt: nothing changes either.
+    m_host.QueueAnswer(platform::IDYES);
+    EXPECT_FALSE(FileNew(*doc));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+
+    // Yes, saved under a name: the file holds the old document, then a new one.
+    m_host.QueueAnswer(platform::IDYES);
+    m_host.QueueFileAnswer(Path("kept.fun"));
+    EXPECT_TRUE(FileNew(*doc));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 1);
+    EXPECT_TRUE(doc->GetPathName().empty());
+    auto check = NewDoc();
+    ASSERT_TRUE(check->OpenFunFile(Path("kept.fun")));
+    EXPECT_EQ(check->GetKeyFrameCount(), 2);
+
+    // No: the changes go.
+    AddFrame(*doc, 1);
+    doc->SetModifiedFlag(true);
+    m_host.QueueAnswer(platform::IDNO);
+    EXPECT_TRUE(FileNew(*doc));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 1);
+}
+
+TEST_F(Commands, SaveUsesTheDocumentsNameAndSaveAsAsks) {
+    auto doc = NewDoc();
+    m_host.QueueFileAnswer(Path("named.fun"));
+    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE));
+    EXPECT_EQ(doc->GetPathName(), Path("named.fun"));
+    size_t prompts = m_host.FilePrompts().size();
+    AddFrame(*doc, 1);
+    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE));
+    EXPECT_EQ(m_host.FilePrompts().size(), prompts);
+    m_host.QueueFileAnswer(Path("copy.fun"));
+    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE_AS));
+    EXPECT_EQ(m_host.FilePrompts().back().prompt.defaultName, "named.fun");
+    EXPECT_EQ(doc->GetPathName(), Path("copy.fun"));
+
+    AddFrame(*doc, 1);
+    EXPECT_EQ(doc->GetKeyFrameCount(), 3);
+    m_host.QueueFileAnswer(Path("named.fun"));
+    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_OPEN));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+    EXPECT_EQ(doc->GetPathName(), Path("named.fun"));
+}
+
+TEST_F(Commands, FirstDocumentFromTheCommandLine) {
+    {
+        auto doc = NewDoc();
+        AddFrame(*doc, 2);
+        ASSERT_TRUE(doc->OnSave(Path("start.fun")));
+    }
+    CFunDoc opened;
+    EXPECT_TRUE(StartFirstDocument(opened, Path("start.fun")));
+    EXPECT_EQ(opened.GetKeyFrameCount(), 2);
+    EXPECT_FALSE(opened.m_bFirstDocument);
+    EXPECT_EQ(CFunDoc::Current(), &opened);
+    EXPECT_NE(opened.GetSwfWriter(), nullptr);
+
+    // A file that cannot be read still starts the program with a new document.
+    CFunDoc fallback;
+    EXPECT_TRUE(StartFirstDocument(fallback, Path("absent.fun")));
+    EXPECT_EQ(fallback.GetKeyFrameCount(), 1);
+    EXPECT_EQ(fallback.GetSceneCount(), 1);
+    EXPECT_EQ(CFunDoc::Current(), &fallback);
+}
+
+TEST_F(Commands, DisabledWhileANestedMovieIsCurrent) {
+    auto doc = NewDoc();
+    EXPECT_TRUE(IsDocumentCommandEnabled(*doc, cmd::ID_EXPORT_AS_SWF));
+    CFunMovie* nested = new CFunMovie();
+    CFunMovieHolder holder(nested);
+    holder.AddRef();
+    {
+        CurrentSceneGuard guard(*doc);
+        guard.SelectScene(&holder);
+        EXPECT_FALSE(IsDocumentCommandEnabled(*doc, cmd::ID_EXPORT_AS_SWF));
+        EXPECT_FALSE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_NEW));
+    }
+    EXPECT_FALSE(IsDocumentCommandEnabled(*doc, 12345));
+    holder.Release();
+}
+
+TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {
+    auto doc = NewDoc();
+    doc->m_ConstantPool = {"name", "x", "Name"};
+    EXPECT_EQ(doc->FindConstantPoolString("Name"), 2);
+    EXPECT_EQ(doc->FindConstantPoolString("x"), 1);
+    doc->m_ConstantPool = {"name"};
+    EXPECT_EQ(doc->FindConstantPoolString("Name"), -1);
+}
+
+} // namespace
+} // namespace glim::test
