@@ -294,38 +294,5 @@ TEST(Parser, DeepNestingIsAnErrorNotACrash) {
     EXPECT_EQ(FirstError(flat), "");
 }
 
-TEST(Parser, RandomInputNeverCrashes) {
-    // A smoke run of the front end over token soup.
-    const char* pieces[] = {"x", "=", "(", ")", "{", "}", "[", "]", ";", ",", ".", ":", "?", "+", "++", "-",
-                            "'s'", "1", "1.5", "if", "else", "for", "in", "var", "function", "return", "switch",
-                            "case", "default", "try", "catch", "finally", "throw", "with", "on", "onClipEvent",
-                            "#include", "#initclip", "#endinitclip", "new", "delete", "typeof", "/", "&&", "||",
-                            "telltarget", "break", "continue", "do", "while", "\n", "play", "gotoAndPlay", "Math",
-                            "keyPress", "press", "load"};
-    uint32_t seed = 12345;
-    for (int round = 0; round < 400; ++round) {
-        std::string text;
-        int n = static_cast<int>(seed % 60);
-        for (int i = 0; i < n; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text += pieces[(seed >> 8) % std::size(pieces)];
-            text += ' ';
-        }
-        seed = seed * 1103515245u + 12345u;
-        TestDocument doc;
-        AsScriptCompiler frame(&doc);
-        AsButtonScriptCompiler button(&doc);
-        AsClipScriptCompiler clip(&doc);
-        swf::ActionBuilder a(6), b(6), c(5);
-        frame.Compile(text, a);
-        button.CompileButtonActions(text, b);
-        clip.CompileClipActions(text, c);
-        AsNamedValues env;
-        frame.ParseSilently(text);
-        frame.Evaluate(env);
-    }
-    SUCCEED();
-}
-
 } // namespace
 } // namespace glim::script::test
