@@ -244,9 +244,20 @@ CKeyFrame* CFunMovie::AppendNewBonesFrame() {
     return raw;
 }
 
-int CFunMovie::AddKeyFrame(std::unique_ptr<CKeyFrame> kf) { return AddFillingHole(m_KeyFrames, std::move(kf)); }
+namespace {
+// Every key frame of a sequence has its first state, whoever made it.
+void EnsureState(CKeyFrame* kf) {
+    if (kf && !kf->GetCurrentState()) kf->CreateInitialState();
+}
+}  // namespace
+
+int CFunMovie::AddKeyFrame(std::unique_ptr<CKeyFrame> kf) {
+    EnsureState(kf.get());
+    return AddFillingHole(m_KeyFrames, std::move(kf));
+}
 
 void CFunMovie::InsertKeyFrame(std::unique_ptr<CKeyFrame> kf, int index) {
+    EnsureState(kf.get());
     if (index == -1 || index >= GetKeyFrameCount()) {
         m_KeyFrames.push_back(std::move(kf));
         return;
@@ -383,7 +394,10 @@ void CFunMovie::NotifyFramesInserted(int index) {
 // ================================================================ alternate frames
 
 CKeyFrame* CFunMovie::GetAltFrame(int i) const { return At(m_AltFrames, i); }
-int CFunMovie::AddAltFrame(std::unique_ptr<CKeyFrame> kf) { return AddFillingHole(m_AltFrames, std::move(kf)); }
+int CFunMovie::AddAltFrame(std::unique_ptr<CKeyFrame> kf) {
+    EnsureState(kf.get());
+    return AddFillingHole(m_AltFrames, std::move(kf));
+}
 std::unique_ptr<CKeyFrame> CFunMovie::RemoveAltFrame(CKeyFrame* kf) { return TakeFirst(m_AltFrames, kf); }
 int CFunMovie::FindAltFrameIndex(const CKeyFrame* kf) const { return IndexIn(m_AltFrames, kf); }
 void CFunMovie::DeleteAltFrames() { DeleteBackward(m_AltFrames); }

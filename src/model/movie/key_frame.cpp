@@ -722,7 +722,7 @@ std::unique_ptr<FrameState> CBonesFrame::NewState(int kind, const std::string& a
 }
 
 void CBonesFrame::AddSharedJoint(std::unique_ptr<CSharedJoint> joint) {
-    m_pCurrentState->AddSharedJoint(std::move(joint));
+    if (m_pCurrentState) m_pCurrentState->AddSharedJoint(std::move(joint));
 }
 
 namespace {

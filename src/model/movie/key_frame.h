@@ -200,10 +200,14 @@ public:
     FrameState* GetState(int i) const { return m_States[static_cast<std::size_t>(i)].get(); }
     FrameState* GetCurrentState() const { return m_pCurrentState; }
     FrameState* GetLastState() const { return m_pLastState; }
-    int GetCurrentStateKind() const { return m_pCurrentState->m_nKind; }
-    int GetCurrentStateValue() const { return m_pCurrentState->m_nValue; }
-    void SetCurrentStateKind(int kind) { m_pCurrentState->m_nKind = kind; }
-    void SetCurrentStateValue(int value) { m_pCurrentState->m_nValue = value; }
+    int GetCurrentStateKind() const { return m_pCurrentState ? m_pCurrentState->m_nKind : 0; }
+    int GetCurrentStateValue() const { return m_pCurrentState ? m_pCurrentState->m_nValue : 0; }
+    void SetCurrentStateKind(int kind) {
+        if (m_pCurrentState) m_pCurrentState->m_nKind = kind;
+    }
+    void SetCurrentStateValue(int value) {
+        if (m_pCurrentState) m_pCurrentState->m_nValue = value;
+    }
     int GetNextStateKind() const;
     int GetNextStateValue() const;
     int CanUndo() const;
@@ -372,10 +376,14 @@ public:
     explicit CBonesFrame(int tweenUnit = 0) : CKeyFrame(tweenUnit) {}
     const char* GetClassName() const override { return kClassName; }
 
-    int GetSharedJointCount() const override { return m_pCurrentState->GetSharedJointCount(); }
-    CSharedJoint* GetSharedJoint(int i) const override { return m_pCurrentState->GetSharedJoint(i); }
+    int GetSharedJointCount() const override { return m_pCurrentState ? m_pCurrentState->GetSharedJointCount() : 0; }
+    CSharedJoint* GetSharedJoint(int i) const override {
+        return m_pCurrentState ? m_pCurrentState->GetSharedJoint(i) : nullptr;
+    }
     void AddSharedJoint(std::unique_ptr<CSharedJoint> joint) override;
-    void RemoveSharedJointAt(int i) override { m_pCurrentState->RemoveSharedJointAt(i); }
+    void RemoveSharedJointAt(int i) override {
+        if (m_pCurrentState) m_pCurrentState->RemoveSharedJointAt(i);
+    }
     void AfterShapeCommand(int bSelectedOnly) override;
     void UnjoinSharedJoints() override;
     void SelectSharedJointPoints() override;

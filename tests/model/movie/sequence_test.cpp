@@ -80,6 +80,18 @@ TEST(KeyFrameSequence, LookUpIsClampedAndOrdinalsSkipGroupedFrames) {
     EXPECT_EQ(f.movie.GetKeyFrameOrdinal(9), -1);
 }
 
+TEST(KeyFrameSequence, FramesFiledWithoutAStateGetTheirFirstState) {
+    MovieFixture f;
+    f.movie.AddKeyFrame(std::make_unique<CFrameGroup>());
+    f.movie.InsertKeyFrame(std::make_unique<CKeyFrame>(), 0);
+    for (auto& kf : f.movie.m_KeyFrames) EXPECT_EQ(kf->GetStateCount(), 1);
+    f.movie.Undo(1);  // a group's state is local: refused with the message, no crash
+    EXPECT_EQ(f.doc.m_Messages.size(), 1u);
+    CBonesFrame bare;
+    EXPECT_EQ(bare.GetSharedJointCount(), 0);
+    EXPECT_EQ(bare.GetCurrentStateKind(), 0);
+}
+
 TEST(KeyFrameSequence, RemoveKeyFrameMarksTheSequenceChangedOnlyWhenItRemoves) {
     MovieFixture f(2);
     f.movie.SetTreeChanged(0);
