@@ -522,34 +522,52 @@ void SizeBuffer(SupersampleBuffer& buf, int origin, int width, int shift, int ca
     buf.width = static_cast<int>(cw);
 }
 
-void BufferRun(SupersampleBuffer& buf, int x1, int x2, int y, int factor, ColorRef c) {
+// Loads pixel column i of the buffer (all its sub-cells) from the canvas.
+void LoadColumn(SupersampleBuffer& buf, int i, int shift) {
+    const int factor = 1 << shift;
+    const int x = (i << shift) + buf.origin;
+    const int col = x < 0 ? 0 : x >> shift;
+    const ColorRef p = buf.canvas->GetPixel(col, buf.row);
+    for (int s = 0; s < factor; ++s) {
+        ColorRef* cell = &buf.cells[static_cast<size_t>(s) * buf.width + static_cast<size_t>(i) * factor];
+        std::fill(cell, cell + factor, p);
+    }
+    buf.loaded[i] = 1;
+    buf.loadedLo = std::min(buf.loadedLo, i);
+    buf.loadedHi = std::max(buf.loadedHi, i);
+}
+
+void BufferRun(SupersampleBuffer& buf, int x1, int x2, int y, int shift, ColorRef c) {
     if (buf.cells.empty()) return;
+    const int factor = 1 << shift;
     const int sub = y & (factor - 1);
     long long a = std::max<long long>(x1, buf.origin);
     long long b = std::min<long long>(x2, static_cast<long long>(buf.origin) + buf.width - 1);
+    if (a > b) return;
+    for (long long i = (a - buf.origin) >> shift; i <= (b - buf.origin) >> shift; ++i)
+        if (!buf.loaded[static_cast<size_t>(i)]) LoadColumn(buf, static_cast<int>(i), shift);
     ColorRef* row = &buf.cells[static_cast<size_t>(sub) * buf.width];
-    for (long long x = a; x <= b; ++x) row[x - buf.origin] = c;
+    std::fill(row + (a - buf.origin), row + (b - buf.origin) + 1, c);
 }
 
 void LoadBuffer(SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int shift) {
-    const int factor = 1 << shift;
-    const int row = y < 0 ? 0 : y >> shift;
-    for (int i = 0; i < buf.width; ++i) {
-        const int x = i + buf.origin;
-        const int col = x < 0 ? 0 : x >> shift;
-        ColorRef p = canvas.GetPixel(col, row);
-        for (int s = 0; s < factor; ++s) buf.cells[static_cast<size_t>(s) * buf.width + i] = p;
-    }
+    buf.canvas = &canvas;
+    buf.row = y < 0 ? 0 : y >> shift;
+    if (buf.loaded.size() != static_cast<size_t>(buf.width >> shift)) buf.loaded.assign(buf.width >> shift, 0);
+    for (int i = std::max(buf.loadedLo, 0); i <= buf.loadedHi; ++i) buf.loaded[i] = 0;
+    buf.loadedLo = INT_MAX;
+    buf.loadedHi = -1;
 }
 
-// Averages each factor x factor block; calls write(col, row, A, P) where the
-// average differs from the canvas pixel.
+// Averages each loaded factor x factor block; calls write(col, row, A, P)
+// where the average differs from the canvas pixel.
 template <class Write>
 void ResolveBuffer(const SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int shift, Write write) {
     if (y < 0 || buf.cells.empty()) return;  // rows above the canvas are never written
     const int factor = 1 << shift;
     const int row = y >> shift;
-    for (int i = 0; i < (buf.width >> shift); ++i) {
+    for (int i = std::max(buf.loadedLo, 0); i <= buf.loadedHi; ++i) {
+        if (!buf.loaded[i]) continue;
         const int x = (i << shift) + buf.origin;
         if (x < 0) continue;  // left of the canvas
         const int col = x >> shift;
@@ -579,6 +597,9 @@ SupersampledSolidSpanFiller::SupersampledSolidSpanFiller(RasterCanvas* canvas, M
 
 void SupersampledSolidSpanFiller::Begin() {
     m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
+    m_Buf.loaded.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
+    m_Buf.loadedLo = INT_MAX;
+    m_Buf.loadedHi = -1;
 }
 
 int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
@@ -586,7 +607,7 @@ int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
     return 1;
 }
 
-void SupersampledSolidSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nFactor, m_Color); }
+void SupersampledSolidSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nShift, m_Color); }
 
 void SupersampledSolidSpanFiller::ProcessRow(int y) {
     for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
@@ -641,6 +662,9 @@ SupersampledTintedSpanFiller::SupersampledTintedSpanFiller(RasterCanvas* canvas,
 
 void SupersampledTintedSpanFiller::Begin() {
     m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
+    m_Buf.loaded.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
+    m_Buf.loadedLo = INT_MAX;
+    m_Buf.loadedHi = -1;
 }
 
 int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
@@ -648,7 +672,7 @@ int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
     return 1;
 }
 
-void SupersampledTintedSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nFactor, m_Color); }
+void SupersampledTintedSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nShift, m_Color); }
 
 void SupersampledTintedSpanFiller::ProcessRow(int y) {
     for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
@@ -749,6 +773,12 @@ GradientSpanFiller::GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int
 void GradientSpanFiller::Begin() {
     Invert(m_M1, 1.0, m_Inv1);
     Invert(m_M2, 1.0, m_Inv2);
+    for (int i = 0; i < 256; ++i) {
+        int r = 255, g = 255, b = 255, t = 0;
+        if (m_pGradient) m_pGradient->GetRampColor(i, m_nTintGreen, m_nTintBlue, r, g, b, t);
+        m_Packed[i] = render::SwapRB(Rgb(r, g, b));
+        m_RampTrans[i] = t;
+    }
 }
 
 void GradientSpanFiller::ColorAt(int x, int y, ColorRef& colour, int& transparency) const {
@@ -798,12 +828,23 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     if (row < 0 || row >= TargetHeight()) return;
     c0 = std::max(c0, 0);
     c1 = std::min(c1, TargetWidth() - 1);
+    if (c0 > c1) return;
+    // The same arithmetic as ColorAt, with the row's share computed once.
+    std::uint32_t* px = m_pCanvas->Pixels() + static_cast<size_t>(row) * m_pCanvas->Width();
+    const double dy = static_cast<double>(row) - m_nOriginY;
+    const double bu = m_Inv1[1] * dy, bv = m_Inv1[3] * dy;
     for (int x = c0; x <= c1; ++x) {
-        ColorRef K;
-        int k;
-        ColorAt(x, row, K, k);
-        if (k < 1) m_pCanvas->SetPixel(x, row, K);
-        else m_pCanvas->SetPixel(x, row, ApplyTransparency(m_pCanvas->GetPixel(x, row), K, k));
+        const double dx = static_cast<double>(x) - m_nOriginX;
+        const int u = TruncD(m_Inv1[0] * dx + bu) - m_nCentreX;
+        const int v = TruncD(m_Inv1[2] * dx + bv) - m_nCentreY;
+        const int index = std::clamp(GradientIndex(u, v), 0, 255);
+        const int k = m_RampTrans[index];
+        if (k < 1) {
+            px[x] = m_Packed[index];
+        } else {
+            const ColorRef K = render::SwapRB(m_Packed[index]);
+            px[x] = render::SwapRB(ApplyTransparency(render::SwapRB(px[x]) & 0xFFFFFF, K, k));
+        }
     }
 }
 
@@ -906,6 +947,12 @@ BitmapSpanFiller::BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int use
 void BitmapSpanFiller::Begin() {
     Invert(m_M1, 1.0, m_Inv1);
     Invert(m_M2, m_fZoom, m_Inv2);
+    if (m_pBitmap) {
+        m_pData = m_pBitmap->PixelData();
+        m_bAlpha = m_pBitmap->HasAlpha();
+        m_bKeyed = m_pBitmap->HasColorKey();
+        m_Key = m_pBitmap->GetColorKey() & 0xFFFFFF;
+    }
 }
 
 bool BitmapSpanFiller::TexelAt(int x, int y, ColorRef& texel, int& transparency) const {
@@ -941,10 +988,35 @@ void BitmapSpanFiller::FillRun(int c0, int c1, int row) {
     if (row < 0 || row >= TargetHeight()) return;
     c0 = std::max(c0, 0);
     c1 = std::min(c1, TargetWidth() - 1);
+    if (c0 > c1) return;
+    if (!m_pData || m_bAlpha || m_nBmWidth <= 0 || m_nBmHeight <= 0) {
+        for (int x = c0; x <= c1; ++x) {
+            ColorRef K;
+            int t;
+            if (TexelAt(x, row, K, t)) m_pCanvas->BlendPixel(x, row, t, K);
+        }
+        return;
+    }
+    // The mapping of TexelAt, with the row's share computed once and the
+    // pixels read directly.
+    std::uint32_t* px = m_pCanvas->Pixels() + static_cast<size_t>(row) * m_pCanvas->Width();
+    const double dy = static_cast<double>(row) - m_nOriginY;
+    const double bu = m_Inv1[1] * dy, bv = m_Inv1[3] * dy;
+    const int tx = TruncD(m_fTx), ty = TruncD(m_fTy), ou = TruncD(m_fOu), ov = TruncD(m_fOv);
     for (int x = c0; x <= c1; ++x) {
-        ColorRef K;
-        int t;
-        if (TexelAt(x, row, K, t)) m_pCanvas->BlendPixel(x, row, t, K);
+        const double dx = static_cast<double>(x) - m_nOriginX;
+        const double u1 = TruncD(m_Inv1[0] * dx + bu) - static_cast<double>(tx);
+        const double v1 = TruncD(m_Inv1[2] * dx + bv) - static_cast<double>(ty);
+        long long u = TruncD(m_Inv2[0] * u1 + m_Inv2[1] * v1) + static_cast<long long>(ou);
+        long long v = TruncD(m_Inv2[2] * u1 + m_Inv2[3] * v1) + static_cast<long long>(ov);
+        u %= m_nBmWidth;
+        if (u < 0) u += m_nBmWidth;
+        v %= m_nBmHeight;
+        if (v < 0) v += m_nBmHeight;
+        const ColorRef K = m_pData[static_cast<size_t>(v) * m_nBmWidth + static_cast<size_t>(u)] & 0xFFFFFF;
+        if (m_bKeyed && K == m_Key) continue;
+        if (m_nTransparency == 0) px[x] = render::SwapRB(K);
+        else m_pCanvas->BlendPixel(x, row, m_nTransparency, K);
     }
 }
 

@@ -57,6 +57,8 @@ public:
     virtual int AlphaAt(int, int) const { return 255; }  // 255 opaque
     virtual int HasColorKey() const { return 0; }
     virtual ColorRef GetColorKey() const { return 0; }
+    // Direct access for fast fills: width x height COLORREFs, or null.
+    virtual const ColorRef* PixelData() const { return nullptr; }
 };
 
 // A bitmap held in memory: COLORREF pixels row after row, optional alpha plane.
@@ -71,6 +73,11 @@ public:
     int AlphaAt(int u, int v) const override;
     int HasColorKey() const override { return m_bKeyed ? 1 : 0; }
     ColorRef GetColorKey() const override { return m_Key; }
+    const ColorRef* PixelData() const override {
+        return m_nWidth > 0 && m_nHeight > 0 && m_Pixels.size() >= static_cast<size_t>(m_nWidth) * m_nHeight
+                   ? m_Pixels.data()
+                   : nullptr;
+    }
     void SetAlpha(std::vector<std::uint8_t> alpha) { m_Alpha = std::move(alpha); }
     void SetColorKey(bool on, ColorRef key) { m_bKeyed = on; m_Key = key; }
 
@@ -203,6 +210,12 @@ struct SupersampleBuffer {
     int origin = 0;
     int width = 0;
     std::vector<ColorRef> cells;
+    // Pixel columns are loaded from the canvas when a span first reaches them
+    // in the current pixel row; the others hold the canvas pixel anyway.
+    std::vector<std::uint8_t> loaded;
+    int row = 0;
+    int loadedLo = 0, loadedHi = -1;
+    const RasterCanvas* canvas = nullptr;
 };
 
 class SupersampledSolidSpanFiller : public SolidSpanFiller {
@@ -259,6 +272,9 @@ public:
 
 protected:
     void WriteRamp(int col, int row, ColorRef background, ColorRef mixed, int k);
+    // The ramp with the tints applied, in pixel order, and its transparencies.
+    std::uint32_t m_Packed[256] = {};
+    int m_RampTrans[256] = {};
     const GradientRamp* m_pGradient;
     CanvasRect m_Box;
     int m_nOriginX, m_nOriginY;
@@ -309,6 +325,9 @@ private:
     double m_Inv1[4] = {1, 0, 0, 1};
     double m_Inv2[4] = {1, 0, 0, 1};
     float m_fTx, m_fTy, m_fOu, m_fOv;
+    const ColorRef* m_pData = nullptr;  // the bitmap's pixels when it offers them
+    int m_bAlpha = 0, m_bKeyed = 0;
+    ColorRef m_Key = 0;
 };
 
 class CoverageSpanFiller : public SpanFiller {
