@@ -9,6 +9,10 @@
 
 namespace glim {
 
+namespace app {
+class ByteGrid;
+}
+
 class NSidedShape : public ShapeWV {
 public:
     static constexpr const char* kClassName = "NSidedShape";
@@ -112,6 +116,11 @@ public:
     void ClearStrokeOutline() { m_StrokeOutline.clear(); }
     int GetStrokeOutlineCount() const { return static_cast<int>(m_StrokeOutline.size()); }
     CVertexByFrame* GetStrokeOutlineVertex(int i) const;
+    // Marks the shape's interior in the view's line-clearance grid: 1 in the
+    // cells of every span, grown by two cells on its row and by one on the
+    // rows above and below. Answers 1 when something was filled.
+    int FillIntoGrid(app::ByteGrid& grid, IPoint origin) const;
+
     // Half the width of the tapered line at position p (0 .. vertex count - 1).
     float StrokeHalfWidth(float p) const;
 

@@ -501,3 +501,34 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
 }
 
 }  // namespace
+
+#include "app/byte_buffer.h"
+
+namespace {
+
+TEST(NSidedGrid, InteriorGrownIntoTheGridAndClipped) {
+    NSidedShape parent("p", 1);
+    NSidedByFrame s(&parent, 0, 1, 0, 1);
+    for (FPoint p : {FPoint{10, 10}, FPoint{20, 10}, FPoint{20, 20}, FPoint{10, 20}}) s.AddLineVertexAt(p.x, p.y, 0);
+    app::ByteGrid grid;
+    ASSERT_TRUE(grid.Allocate(40, 30));
+    EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 1);
+    EXPECT_EQ(grid.At(15, 15), 1);
+    EXPECT_EQ(grid.At(8, 15), 1);   // grown by two on its row
+    EXPECT_EQ(grid.At(7, 15), 0);
+    EXPECT_EQ(grid.At(9, 9), 1);    // grown by one on the row above
+    EXPECT_EQ(grid.At(30, 15), 0);
+    // A shape reaching past the grid is clipped; one wholly outside fills nothing.
+    s.m_fX = 25;
+    grid.Clear();
+    EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 1);
+    EXPECT_EQ(grid.At(39, 15), 1);
+    s.m_fX = 500;
+    grid.Clear();
+    EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
+    parent.m_bEnabled = 0;  // not shown
+    s.m_fX = 0;
+    EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
+}
+
+}  // namespace
