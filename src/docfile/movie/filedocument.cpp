@@ -39,6 +39,7 @@ void FileDocument::ResetMainMovie(std::unique_ptr<CFunMovie> movie) {
 
 bool FileDocument::WriteText(std::string& text) {
   FunWriter out(*this);
+  m_bSaveProblem = false;
   m_nSaveCounter = 0;
   m_SavedMovies.clear();
   bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
@@ -50,7 +51,7 @@ bool FileDocument::WriteText(std::string& text) {
       }
     }
   }
-  ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this);
+  ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this) && !m_bSaveProblem;
   if (!ok) {
     ShowMessage("Problem encountered. Movie cannot be saved.");
     return false;

@@ -44,6 +44,7 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
   CShapeParent* GetShapeParent(int entry) const override;
   int FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const override;
   void AddShapeParent(std::unique_ptr<CShapeParent> parent) override;
+  void NoteSaveProblem() override { m_bSaveProblem = true; }
   int GetBitmapCount() const override;
   CShapeBitmap* GetBitmap(int entry) const override;
   int FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const override;
@@ -53,6 +54,7 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
   void ResetMainMovie(std::unique_ptr<CFunMovie> movie);
 
   CFunMovie* m_pMainMovie = nullptr;  // owned through the root holder
+  bool m_bSaveProblem = false;         // a record was written with a missing reference
   std::unique_ptr<CFunMovieHolder> m_pMainHolder;
 };
 

@@ -64,6 +64,19 @@ TEST(BufferDocuments, AMovieWithShapesOpensSavesAndOpensAgainUnchanged) {
   EXPECT_EQ(first, second);
 }
 
+TEST(BufferDocuments, AStateWhoseParentIsNotInTheMovieFailsTheSave) {
+  ShapesDoc doc;
+  doc.Parent("S1", 0);
+  NSidedShape stray("Stray");
+  doc.State(doc.Frame("Start"), &stray, 0, 0);
+  std::string text = "unchanged";
+  EXPECT_FALSE(doc.WriteText(text));
+  EXPECT_EQ(text, "unchanged");
+  ASSERT_FALSE(doc.m_Messages.empty());
+  EXPECT_EQ(doc.m_Messages.back(), "Problem encountered. Movie cannot be saved.");
+  doc.MainMovie().m_KeyFrames.clear();  // the state goes before the stray parent
+}
+
 TEST(BufferDocuments, SelectedShapesMergeBehindTheTargetsOwnParentsAndMove) {
   ShapesDoc source;
   NSidedShape* a = source.Parent("S1", 0);
