@@ -997,9 +997,29 @@ void BitmapSpanFiller::FillRun(int c0, int c1, int row) {
         }
         return;
     }
+    std::uint32_t* px = m_pCanvas->Pixels() + static_cast<size_t>(row) * m_pCanvas->Width();
+    const bool identity = m_Inv1[0] == 1.0 && m_Inv1[1] == 0.0 && m_Inv1[2] == 0.0 && m_Inv1[3] == 1.0 &&
+                          m_Inv2[0] == 1.0 && m_Inv2[1] == 0.0 && m_Inv2[2] == 0.0 && m_Inv2[3] == 1.0;
+    if (identity) {
+        // Unscaled and unturned: the texel column steps with the pixel column.
+        const long long base = -static_cast<long long>(m_nOriginX) - TruncD(m_fTx) + TruncD(m_fOu);
+        long long v = static_cast<long long>(row) - m_nOriginY - TruncD(m_fTy) + TruncD(m_fOv);
+        v %= m_nBmHeight;
+        if (v < 0) v += m_nBmHeight;
+        long long u = (c0 + base) % m_nBmWidth;
+        if (u < 0) u += m_nBmWidth;
+        const ColorRef* src = m_pData + static_cast<size_t>(v) * m_nBmWidth;
+        for (int x = c0; x <= c1; ++x) {
+            const ColorRef K = src[u] & 0xFFFFFF;
+            if (++u == m_nBmWidth) u = 0;
+            if (m_bKeyed && K == m_Key) continue;
+            if (m_nTransparency == 0) px[x] = render::SwapRB(K);
+            else m_pCanvas->BlendPixel(x, row, m_nTransparency, K);
+        }
+        return;
+    }
     // The mapping of TexelAt, with the row's share computed once and the
     // pixels read directly.
-    std::uint32_t* px = m_pCanvas->Pixels() + static_cast<size_t>(row) * m_pCanvas->Width();
     const double dy = static_cast<double>(row) - m_nOriginY;
     const double bu = m_Inv1[1] * dy, bv = m_Inv1[3] * dy;
     const int tx = TruncD(m_fTx), ty = TruncD(m_fTy), ou = TruncD(m_fOu), ov = TruncD(m_fOv);
