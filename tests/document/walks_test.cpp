@@ -1,0 +1,130 @@
+#include "doc_fixture.h"
+
+#include <map>
+
+#include "app/fun_app.h"
+#include "app/trace_log.h"
+#include "document/doc_walks.h"
+#include "document/export_settings.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::test {
+namespace {
+
+// A shape that shows a nested movie (the model's movie-clip shapes are not
+// there yet).
+class ClipShape : public CShapeParent {
+public:
+    explicit ClipShape(CFunMovie* movie) : m_pMovie(movie) {}
+    CFunMovie* GetNestedMovie() const override { return m_pMovie; }
+
+private:
+    CFunMovie* m_pMovie;
+};
+
+void Show(CFunMovie& owner, CFunMovie& shown) { owner.AddShapeParent(std::make_unique<ClipShape>(&shown)); }
+
+using Walks = DocTest;
+
+TEST_F(Walks, EveryUseIsVisitedButAMovieNeverInsideItself) {
+    CFunMovie top, clip, inner;
+    Show(top, clip);
+    Show(top, clip);
+    Show(top, clip);  // three instances of one clip
+    Show(clip, inner);
+    Show(inner, clip);  // a loop back to an enclosing movie
+    Show(top, top);     // a shape showing its own movie
+    std::map<const CFunMovie*, int> visits;
+    WalkMovieTree(&top, [&](CFunMovie& m) { ++visits[&m]; });
+    EXPECT_EQ(visits[&top], 1);
+    EXPECT_EQ(visits[&clip], 3);
+    EXPECT_EQ(visits[&inner], 3);
+
+    inner.m_LinkageName = "deep";
+    EXPECT_TRUE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "deep"; }));
+    EXPECT_FALSE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "none"; }));
+}
+
+TEST_F(Walks, NumberingOfNestedMovies) {
+    auto doc = NewDoc();
+    // The document deletes a movie once its entry held the last reference.
+    CFunMovie& a = *new CFunMovie();
+    CFunMovie& b = *new CFunMovie();
+    CFunMovie& component = *new CFunMovie();
+    component.m_bComponentMovie = 1;
+    doc->AddMovieClip(&a);
+    doc->AddMovieClip(&component, true);
+    doc->AddMovieClip(&b);
+
+    PrepareMovieClipsForExport(*doc, false);
+    EXPECT_EQ(a.m_SpriteId, 1);
+    EXPECT_EQ(b.m_SpriteId, 2);
+    EXPECT_EQ(doc->m_SpriteMovies, (std::vector<CFunMovie*>{&a, &component, &b}));
+    EXPECT_EQ(FindNumberedMovie(*doc, 2), &b);
+    EXPECT_EQ(FindNumberedMovie(*doc, 7), nullptr);
+
+    // With the skip flag nothing is numbered and only the component is listed.
+    PrepareMovieClipsForExport(*doc, true);
+    EXPECT_EQ(a.m_SpriteId, 0);
+    EXPECT_EQ(doc->m_SpriteMovies, (std::vector<CFunMovie*>{&component}));
+    // The entries hold references; the document lets go of them when cleared.
+    EXPECT_EQ(a.GetRefCount(), 1);
+    doc->ClearDocument();
+    EXPECT_EQ(doc->GetMovieClipCount(), 0);
+}
+
+TEST_F(Walks, AUsedComponentNeedsFlash8AndDropsALowerChoice) {
+    auto doc = NewDoc();
+    CFunMovie& component = *new CFunMovie();
+    component.m_bComponentMovie = 1;
+    doc->AddMovieClip(&component, true);
+    doc->m_Settings.m_nFlashVersion = 6;
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5);  // listed but used by no instance
+    component.AddRef();                     // an instance uses it
+    EXPECT_EQ(MinimumSwfVersion(*doc), 8);
+    EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash8Component);
+    EXPECT_TRUE(doc->m_Settings.m_bFlash8Components);
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, -2);
+    EXPECT_EQ(doc->GetSwfVersion(), 8);
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("eight.swf"), true, true));
+    EXPECT_EQ(static_cast<int>(ReadBytes(Path("eight.swf"))[3]), 8);
+    component.Release();
+    doc->ClearDocument();
+}
+
+TEST_F(Walks, NewDocumentTakesTheApplicationsMovieSettings) {
+    app::CFunApp app;
+    app.m_nMovieWidth = 800;
+    app.m_nMovieHeight = 600;
+    app.m_nFrameRate = 25;
+    app.m_nDefaultTweens = 10;
+    app.m_strWorkingFolder = m_dir.string();
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_Settings.m_nMovieWidth, 800u);
+    EXPECT_EQ(doc.m_Settings.m_nMovieHeight, 600u);
+    EXPECT_EQ(doc.m_Settings.m_nFrameRate, 25u);
+    EXPECT_EQ(doc.m_Settings.m_nDefaultTweens, 10u);
+    EXPECT_EQ(doc.m_strWorkFolder, m_dir.string());
+}
+
+TEST_F(Walks, TracedExportWritesItsCheckpointsInOrder) {
+    app::CFunApp app;
+    app.m_bTraceExportSwf = 1;
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    ASSERT_TRUE(doc.ExportSwfMovie(Path("traced.swf"), true, true));
+    std::string log = ReadBytes(app::TraceLogPath());
+    size_t first = log.find("before test for extension");
+    size_t body = log.find("before exportswfbody");
+    size_t last = log.find("after endwaitcursor");
+    ASSERT_NE(first, std::string::npos) << log;
+    ASSERT_NE(body, std::string::npos);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_LT(first, body);
+    EXPECT_LT(body, last);
+}
+
+} // namespace
+} // namespace glim::test
