@@ -156,51 +156,73 @@ namespace {
 
 struct BinaryLevel {
     ExprKind kind;
-    int ops[4];
     int missingMessage;
 };
 
 // Lowest precedence first.
 const BinaryLevel kLevels[] = {
-    {ExprKind::Logical, {kTokOrOr}, kMsgExpectingLogicalAnd},
-    {ExprKind::Logical, {kTokAndAnd}, kMsgExpectingBitwiseOr},
-    {ExprKind::Bitwise, {'|'}, kMsgExpectingBitwiseXor},
-    {ExprKind::Bitwise, {'^'}, kMsgExpectingBitwiseAnd},
-    {ExprKind::Bitwise, {'&'}, kMsgExpectingExpression},
-    {ExprKind::Equality, {kTokEq, kTokStrictEq, kTokNe, kTokStrictNe}, kMsgExpectingExpression},
-    {ExprKind::Relational, {'<', '>', kTokLe, kTokGe}, kMsgExpectingExpression},
-    {ExprKind::Shift, {kTokShl, kTokShr, kTokUShr}, kMsgExpectingExpression},
-    {ExprKind::Additive, {'+', '-'}, kMsgExpectingExpression},
-    {ExprKind::Multiplicative, {'*', '/', '%'}, kMsgExpectingExpression},
+    {ExprKind::Logical, kMsgExpectingLogicalAnd},
+    {ExprKind::Logical, kMsgExpectingBitwiseOr},
+    {ExprKind::Bitwise, kMsgExpectingBitwiseXor},
+    {ExprKind::Bitwise, kMsgExpectingBitwiseAnd},
+    {ExprKind::Bitwise, kMsgExpectingExpression},
+    {ExprKind::Equality, kMsgExpectingExpression},
+    {ExprKind::Relational, kMsgExpectingExpression},
+    {ExprKind::Shift, kMsgExpectingExpression},
+    {ExprKind::Additive, kMsgExpectingExpression},
+    {ExprKind::Multiplicative, kMsgExpectingExpression},
 };
-constexpr int kLevelCount = static_cast<int>(sizeof kLevels / sizeof kLevels[0]);
 
 } // namespace
 
-ExprPtr AsParser::ParseBinaryLevel(int level) {
-    if (level >= kLevelCount)
-        return ParseUnary();
-    const BinaryLevel& lv = kLevels[level];
-    ExprPtr left = ParseBinaryLevel(level + 1);
+// Level of a binary operator token in kLevels, or -1.
+static int BinaryLevelOf(int tok) {
+    switch (tok) {
+    case kTokOrOr: return 0;
+    case kTokAndAnd: return 1;
+    case '|': return 2;
+    case '^': return 3;
+    case '&': return 4;
+    case kTokEq:
+    case kTokStrictEq:
+    case kTokNe:
+    case kTokStrictNe: return 5;
+    case '<':
+    case '>':
+    case kTokLe:
+    case kTokGe: return 6;
+    case kTokShl:
+    case kTokShr:
+    case kTokUShr: return 7;
+    case '+':
+    case '-': return 8;
+    case '*':
+    case '/':
+    case '%': return 9;
+    default: return -1;
+    }
+}
+
+// Binary operators of `minLevel` and above, all left-associative.
+ExprPtr AsParser::ParseBinaryLevel(int minLevel) {
+    ExprPtr left = ParseUnary();
     if (!left)
         return nullptr;
     for (;;) {
         int tok = Peek();
-        bool match = false;
-        for (int op : lv.ops)
-            if (op != 0 && op == tok)
-                match = true;
-        if (!match)
+        int level = BinaryLevelOf(tok);
+        if (level < minLevel)
             return left;
         int line;
         Next(nullptr, &line);
         ExprPtr right = ParseBinaryLevel(level + 1);
         if (!right) {
             if (!Failed())
-                Error(lv.missingMessage);
+                Error(kLevels[level].missingMessage);
             return nullptr;
         }
-        left = Checked(std::make_unique<AsBinaryExpression>(line, lv.kind, tok, std::move(left), std::move(right)));
+        left = Checked(std::make_unique<AsBinaryExpression>(line, kLevels[level].kind, tok, std::move(left),
+                                                            std::move(right)));
         if (!left)
             return nullptr;
     }
