@@ -115,8 +115,13 @@ CFunMovie::CFunMovie() = default;
 
 CFunMovie::~CFunMovie() {
     if (!m_bOwnsObjects) ReleaseForeignObjects();
-    // Per-frame states drop their use of their parents as they go, so every
-    // frame list goes before the parents.
+    // Users go before what they use: tweens and per-frame states before the
+    // parents (states drop their use of them), parents before the fonts,
+    // bitmaps and sounds they release.
+    DeleteBackward(m_Tweens);
+    DeleteBackward(m_ParsedShapes);
+    DeleteBackward(m_StashParsedShapes);
+    DeleteBackward(m_HeldParsedShapes);
     DeleteBackward(m_KeyFrames);
     DeleteBackward(m_AltFrames);
     DeleteBackward(m_BonesSavedFrames);
@@ -125,11 +130,21 @@ CFunMovie::~CFunMovie() {
     DeleteBackward(m_ParsedKeyFrames);
     DeleteBackward(m_StashKeyFrames);
     DeleteBackward(m_StashParsedKeyFrames);
-    DeleteBackward(m_ParsedShapes);
-    DeleteBackward(m_StashParsedShapes);
-    DeleteBackward(m_HeldParsedShapes);
-    DeleteBackward(m_Tweens);
     m_RelinkParents.clear();
+    for (OwnedList<CShapeParent>* list : {&m_BonesParents, &m_ShapeParents, &m_SymbolGlyphParents,
+                                          &m_CharGlyphParents, &m_StashShapeParents, &m_StashBonesParents,
+                                          &m_StashCharGlyphParents, &m_StashSymbolGlyphParents}) {
+        DeleteBackward(*list);
+    }
+    DeleteBackward(m_GlyphHolders);
+    DeleteBackward(m_StashGlyphHolders);
+    DeleteBackward(m_ShapeFonts);
+    DeleteBackward(m_StashShapeFonts);
+    m_pDefaultFont.reset();
+    DeleteBackward(m_Sounds);
+    DeleteBackward(m_StashSounds);
+    DeleteBackward(m_ShapeBitmaps);
+    DeleteBackward(m_StashShapeBitmaps);
 }
 
 void CFunMovie::ReleaseForeignObjects() {
@@ -150,20 +165,22 @@ void CFunMovie::DeleteContents() {
     const bool owns = m_bOwnsObjects != 0;
     if (owns) DeleteParsedObjects();
     if (m_bMainMovie && m_pDocument) m_pDocument->DeleteColorSamples();
+    // Users go before what they use: tweens refer to per-frame states, states
+    // hold uses of parents, and parents release their fonts, bitmaps and sounds.
+    DeleteOrRelease(m_Tweens, owns);
+    m_nTweens = 0;
     DeleteBackward(m_KeyFrames);
     DeleteOrRelease(m_AltFrames, owns);
     DeleteOrRelease(m_BonesSavedFrames, owns);
     DeleteOrRelease(m_BonesParents, owns);
     DeleteOrRelease(m_ShapeParents, owns);
-    DeleteOrRelease(m_GlyphHolders, owns);
     DeleteOrRelease(m_SymbolGlyphParents, owns);
+    DeleteOrRelease(m_CharGlyphParents, owns);
+    DeleteOrRelease(m_GlyphHolders, owns);
     DeleteOrRelease(m_ShapeFonts, owns);
     m_pDefaultFont.reset();
-    DeleteOrRelease(m_CharGlyphParents, owns);
     DeleteOrRelease(m_Sounds, owns);
     DeleteOrRelease(m_ShapeBitmaps, owns);
-    DeleteOrRelease(m_Tweens, owns);
-    m_nTweens = 0;
     m_CopyShapeParents.clear();
     m_CopyBonesParents.clear();
     m_CopySymbolGlyphParents.clear();

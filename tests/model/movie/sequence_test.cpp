@@ -4,6 +4,7 @@
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/shape/nsided.h"
 #include "movie_test_support.h"
 
 namespace glim::test {
@@ -296,6 +297,27 @@ TEST(MovieHolder, NestingThatLoopsBackIsWalkedOnce) {
     found = 0;
     a.ContainsMovie(&a, found);
     EXPECT_EQ(found, 1);
+}
+
+TEST(MovieContents, ObjectsGoAfterTheirUsersOnEitherPath) {
+    // A vertex shape holds a use of its bitmap and releases it when it goes;
+    // the sanitizer reports a use after free if the bitmap went first.
+    for (bool deleteContents : {true, false}) {
+        BasicMovieContext doc;
+        auto movie = std::make_unique<CFunMovie>();
+        movie->SetDocument(&doc);
+        auto bitmap = std::make_unique<CShapeBitmap>("pic.png");
+        auto shape = std::make_unique<NSidedShape>("poly");
+        shape->SetShapeBitmap(bitmap.get());
+        movie->AddShapeBitmap(std::move(bitmap));
+        movie->AddShapeParent(std::move(shape));
+        CKeyFrame* kf = movie->AppendNewKeyFrame();
+        std::unique_ptr<ShapeByFrame> state =
+            std::make_unique<NSidedByFrame>(movie->GetShapeParent(0), 0, 1, 0, 1);
+        kf->AddShapeNoUndo(state);
+        if (deleteContents) movie->DeleteContents();
+        movie.reset();
+    }
 }
 
 TEST(MovieContents, NonOwningMovieDeletesOnlyItsKeyFrames) {
