@@ -485,9 +485,12 @@ void AsCodeGen::EmitButtonHandler(AsHandlerStatement& s) {
 
 void AsCodeGen::EmitClipHandler(AsHandlerStatement& s) {
     uint32_t flags = ClipFlags(s);
-    if (flags == 0) {
-        // Events that only SWF 6 and later can express would turn into a load
-        // handler: refuse them instead.
+    bool dropped = false;
+    for (const auto& e : s.m_pEvents->m_Items)
+        dropped = dropped || (ClipEventFlag(e.m_strText) >= 0x200 && !m_Out.Use32BitClipFlags());
+    if (dropped || flags == 0) {
+        // A SWF 5 record cannot name these events: the handler would run on
+        // other events (or on load), so refuse it.
         Fail(s.Line(), "these clip events need Flash Player 6 or later");
         return;
     }

@@ -146,6 +146,17 @@ TEST(CodeBytes, IdentifiersKeepTheirCaseFromSeven) {
     EXPECT_EQ(CompileDirect("MyVar = 1;", 6, &doc), Cat({PushStr("MyVar"), PushInt(1), kSetVar}));
 }
 
+TEST(CodeBytes, NamesLowerCasedForOldPlayers) {
+    // Keys stored into and instance names made by methods are lower-cased below SWF 7.
+    EXPECT_EQ(CompileDirect("a['ABC'] = 1;", 6), Cat({PushStr("a"), kGetVar, PushStr("abc"), PushInt(1), {0x4F}}));
+    EXPECT_EQ(CompileDirect("a['ABC'] = 1;", 7), Cat({PushStr("a"), kGetVar, PushStr("ABC"), PushInt(1), {0x4F}}));
+    EXPECT_EQ(CompileDirect("r = a['ABC'];", 6), Cat({PushStr("r"), PushStr("a"), kGetVar, PushStr("ABC"), {0x4E},
+                                                      kSetVar}));
+    EXPECT_EQ(CompileDirect("mc.createEmptyMovieClip('Box', 1);", 6),
+              Cat({PushInt(1), PushStr("box"), PushInt(2), PushStr("mc"), kGetVar, PushStr("createemptymovieclip"),
+                   {0x52}, kPop}));
+}
+
 TEST(CodeBytes, ConstantPoolAndFunctionOrder) {
     // One use: no pool.
     EXPECT_EQ(CompilePooled("x = 1;"), Cat({PushStr("x"), PushInt(1), kSetVar}));

@@ -175,6 +175,18 @@ TEST(CompiledScripts, TellTargetAndTimelineActions) {
                                                      "GotoFrame2  play"}));
 }
 
+TEST(CompiledScripts, LeavingTellTargetRestoresTheTarget) {
+    auto r = CompileAndRun("tellTarget ('a') { tellTarget ('b') { stop(); } play(); }\n"
+                           "while (true) { tellTarget ('c') { break; } }\n"
+                           "function f() { tellTarget ('d') { return 5; } } v = f();",
+                           6);
+    ASSERT_TRUE(r->ok) << r->error;
+    EXPECT_EQ(r->vm.Log(), (std::vector<std::string>{"SetTarget a", "SetTarget b", "Stop", "SetTarget a", "Play",
+                                                     "SetTarget ", "SetTarget c", "SetTarget ", "SetTarget d",
+                                                     "SetTarget "}));
+    EXPECT_EQ(r->vm.Text("v"), "5");
+}
+
 TEST(CompiledScripts, BuiltinsReachThePlayerWithTheirOperands) {
     struct Case {
         const char* script;

@@ -64,6 +64,8 @@ TEST(Records, ClipActionRecords) {
     EXPECT_EQ(doc.messages.back(), "Line 1: these clip events need Flash Player 6 or later");
     EXPECT_TRUE(doc.UsesFlash6Script());
     EXPECT_TRUE(v5.Bytes().empty());
+    EXPECT_FALSE(unit.CompileClipActions("onClipEvent (load, keyPress \"a\") { }", v5));
+    EXPECT_EQ(doc.messages.back(), "Line 1: these clip events need Flash Player 6 or later");
 }
 
 std::string IncludeFolder() {
