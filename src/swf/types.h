@@ -81,6 +81,7 @@ enum class TagCode : uint16_t {
     RemoveObject2 = 28,
     DefineShape3 = 32,
     DefineSprite = 39,
+    DefineMorphShape = 46,
     FrameLabel = 43,
     TemplateMarker = 51,
     DoInitAction = 59,

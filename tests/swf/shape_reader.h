@@ -39,4 +39,16 @@ struct ReadShape {
 
 bool ReadDefineShape3(const std::vector<uint8_t>& body, ReadShape& out, std::string& error);
 
+struct ReadMorph {
+    uint16_t id = 0;
+    uint32_t offset = 0;
+    std::vector<uint8_t> fillTypes;
+    std::vector<ReadEdge> startRecords, endRecords;
+};
+// Solid morph fills only.
+bool ReadDefineMorphShape(const std::vector<uint8_t>& body, ReadMorph& out, std::string& error);
+
+class BitReader;
+bool ReadShapeRecords(BitReader& r, int fillBits, int lineBits, std::vector<ReadEdge>& records, std::string& error);
+
 } // namespace glim::swf::test
