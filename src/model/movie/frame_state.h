@@ -33,7 +33,9 @@ public:
     virtual void MergeSelectionInto(FrameState& target) const;
     virtual CSharedJoint* GetSharedJoint(int index) const { (void)index; return nullptr; }
 
-    ShapeByFrame* GetShape(int i) const { return m_Shapes[static_cast<std::size_t>(i)].get(); }
+    ShapeByFrame* GetShape(int i) const {
+        return (i < 0 || i >= GetShapeCount()) ? nullptr : m_Shapes[static_cast<std::size_t>(i)].get();
+    }
     int GetShapeCount() const { return static_cast<int>(m_Shapes.size()); }
     ShapeByFrame* FindShapeOfParent(CShapeParent* parent) const;
 

@@ -31,6 +31,11 @@ using OwnedList = std::vector<std::unique_ptr<T>>;
 template <class T>
 using RefList = std::vector<T*>;
 
+template <class T>
+T* RefAt(const RefList<T>& list, int i) {
+    return (i < 0 || i >= static_cast<int>(list.size())) ? nullptr : list[static_cast<std::size_t>(i)];
+}
+
 // One row of the undo- or redo-history window.
 struct HistoryRow {
     FrameState* state = nullptr;  // the state the row stands for, or null
@@ -143,11 +148,11 @@ public:
     int ResizeSymbolGlyphParentsFromBase(int n);
 
     // Partial-write lists (refer only).
-    CShapeParent* GetParentInList5(int i) const { return m_CopyShapeParents[static_cast<std::size_t>(i)]; }
+    CShapeParent* GetParentInList5(int i) const { return RefAt(m_CopyShapeParents, i); }
     int GetList5Count() const { return static_cast<int>(m_CopyShapeParents.size()); }
     void AddParentToList5(CShapeParent* p);
     int FindList5Index(const CShapeParent* p) const;
-    CShapeParent* GetParentInList6(int i) const { return m_CopyBonesParents[static_cast<std::size_t>(i)]; }
+    CShapeParent* GetParentInList6(int i) const { return RefAt(m_CopyBonesParents, i); }
     int GetList6Count() const { return static_cast<int>(m_CopyBonesParents.size()); }
     void AddParentToList6(CShapeParent* p);
     int FindList6Index(const CShapeParent* p) const;
@@ -159,7 +164,7 @@ public:
     int GetCopySoundIndex(const CSwfSound* s) const;
 
     // The level-ordering list, a scratch list of the level rebuild.
-    CShapeParent* GetParentList10Item(int i) const { return m_RelinkParents[static_cast<std::size_t>(i)]; }
+    CShapeParent* GetParentList10Item(int i) const { return RefAt(m_RelinkParents, i); }
     int GetParentList10Count() const { return static_cast<int>(m_RelinkParents.size()); }
     void AddToParentList10(CShapeParent* p) { m_RelinkParents.push_back(p); }
     void SetParentList10Item(int i, CShapeParent* p);

@@ -197,7 +197,9 @@ public:
     // --- modification states
     virtual FrameState* PushState(int kind, const std::string& action, int value, MovieContext& doc);
     int GetStateCount() const { return static_cast<int>(m_States.size()); }
-    FrameState* GetState(int i) const { return m_States[static_cast<std::size_t>(i)].get(); }
+    FrameState* GetState(int i) const {
+        return (i < 0 || i >= GetStateCount()) ? nullptr : m_States[static_cast<std::size_t>(i)].get();
+    }
     FrameState* GetCurrentState() const { return m_pCurrentState; }
     FrameState* GetLastState() const { return m_pLastState; }
     int GetCurrentStateKind() const { return m_pCurrentState ? m_pCurrentState->m_nKind : 0; }
