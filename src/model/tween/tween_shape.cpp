@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace glim {
 
@@ -97,6 +98,26 @@ void CTweenShape::Prepare()
     // are looked up.
     m_pEaseCurve = m_nEasing != 0 ? FindStandardEaseCurve(m_nEasing) : nullptr;
     m_pMotionPath = m_pShapeParent ? m_pShapeParent->GetMotionPath() : nullptr;
+    // An easing curve's fractions depend on its kind and N alone, and a movie's tweens share a
+    // few of each; the curves are costly to evaluate, so recent tables are kept for reuse.
+    if (m_pEaseCurve && m_nSteps < 4096) {
+        thread_local std::unordered_map<long long, std::vector<float>> recent;
+        const long long key = (static_cast<long long>(m_nEasing) << 32) | static_cast<unsigned>(m_nSteps);
+        auto it = recent.find(key);
+        if (it == recent.end()) {
+            if (recent.size() >= 256)
+                recent.clear();
+            std::vector<float> table(m_nSteps + 2);
+            for (int i = 0; i <= m_nSteps + 1; ++i)
+                table[i] = ComputeStepFraction(i);
+            it = recent.emplace(key, std::move(table)).first;
+        }
+        m_Fractions = it->second;
+        return;
+    }
+    m_Fractions.resize(m_nSteps + 2);
+    for (int i = 0; i <= m_nSteps + 1; ++i)
+        m_Fractions[i] = ComputeStepFraction(i);
 }
 
 void CTweenShape::FillStartAndEnd()
@@ -134,6 +155,13 @@ void CTweenShape::FillStartAndEnd()
 }
 
 float CTweenShape::GetStepFraction(int step) const
+{
+    if (step >= 0 && step < static_cast<int>(m_Fractions.size()))
+        return m_Fractions[step];
+    return ComputeStepFraction(step);
+}
+
+float CTweenShape::ComputeStepFraction(int step) const
 {
     const float t = static_cast<float>(step * m_dStep);
     if ((m_nEasing == 0 && !m_pMotionPath) || (m_nEasing != 0 && !m_pEaseCurve))

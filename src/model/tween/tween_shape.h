@@ -69,7 +69,8 @@ public:
     // ---- steps -------------------------------------------------------------
     int GetStepCount() const { return m_nSteps; }
     double GetStep() const { return m_dStep; }
-    // Eased fraction of step i; may leave 0..1 (overshooting and elastic curves).
+    // Eased fraction of step i; may leave 0..1 (overshooting and elastic curves). The fractions
+    // of steps 0..N + 1 are worked out once by Prepare, since every query of a step needs one.
     float GetStepFraction(int step) const;
     float GetStepFractionClamped(int step) const;
 
@@ -187,6 +188,7 @@ protected:
     // Start and end positions and the per-step increments from the two states; Builds call it.
     void FillStartAndEnd();
     int Interpolate(int startIndex, int step) const;
+    float ComputeStepFraction(int step) const;
     bool OverrideSet(int i) const { return m_nOverride[i] != kUnsetInt; }
     bool FloatOverrideSet(int i) const { return m_fOverride[i] != kUnsetFloat; }
     int BodyAlphaFromEnd(int a, int fadeOverride, int step) const;
@@ -228,6 +230,7 @@ protected:
     ShapeByFrame* m_pEnd;
     CShapeParent* m_pShapeParent;
     CShapeParent* m_pRotatingGroup = nullptr;
+    std::vector<float> m_Fractions;
     ColorRef m_BodyColorStart = 0, m_BodyColorEnd = 0, m_LineColorStart = 0, m_LineColorEnd = 0;
 };
 

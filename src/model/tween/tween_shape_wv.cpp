@@ -194,10 +194,7 @@ void CTweenShapeWV::Build()
 {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
-    m_nVertexCount = n;
-    m_Marks.assign(n, 1);
-    m_TweenVertices.clear();
-    m_StepGradients.clear();
+    ResetBuild(n);
     if (!m_pStart)
         return;
 
@@ -244,10 +241,37 @@ void CTweenShapeWV::Build()
     SetUpPolar();
 }
 
+void CTweenShapeWV::ResetBuild(int vertexCount)
+{
+    m_nVertexCount = vertexCount;
+    m_Marks.assign(vertexCount, 1);
+    m_TweenVertices.clear();
+    m_StepGradients.clear();
+    m_Paths.clear();
+    m_bFlatPaths = false;
+}
+
 void CTweenShapeWV::FinishLinear()
 {
-    for (auto& v : m_TweenVertices)
+    m_Paths.clear();
+    m_Paths.reserve(m_TweenVertices.size() * 8);
+    m_bFlatPaths = true;
+    for (auto& v : m_TweenVertices) {
         v->SetupLinear(m_fDx, m_fDy);
+        // Linear builds make their vertices with CreateTweenVertex: curves are CTweenSplineVertex,
+        // the others CTweenLineVertex.
+        const auto* curve = v->IsSpline() ? static_cast<const CTweenSplineVertex*>(v.get()) : nullptr;
+        const auto* line = v->IsSpline() ? nullptr : static_cast<const CTweenLineVertex*>(v.get());
+        if (curve) {
+            m_Paths.insert(m_Paths.end(), {curve->m_x0, curve->m_dx, curve->m_y0, curve->m_dy, curve->m_xc0,
+                                           curve->m_dxc, curve->m_yc0, curve->m_dyc});
+        } else if (line) {
+            m_Paths.insert(m_Paths.end(),
+                           {line->m_x0, line->m_dx, line->m_y0, line->m_dy, line->m_x0, line->m_dx, line->m_y0, line->m_dy});
+        } else {
+            m_bFlatPaths = false;
+        }
+    }
 }
 
 void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRestart)
@@ -611,6 +635,15 @@ void CTweenShapeWV::GetStepPoints(int step, FPoint* points, FPoint* controls) co
 {
     const float t = Fraction(step);
     const int n = static_cast<int>(m_TweenVertices.size());
+    if (m_bFlatPaths && !m_bPolar && points && controls) {
+        // The same arithmetic as the tween vertices' own (t × d + start), in one pass.
+        const float* p = m_Paths.data();
+        for (int i = 0; i < n; ++i, p += 8) {
+            points[i] = FPoint{t * p[1] + p[0], t * p[3] + p[2]};
+            controls[i] = FPoint{t * p[5] + p[4], t * p[7] + p[6]};
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         const CTweenVertex& v = *m_TweenVertices[i];
         FPoint p;
@@ -964,10 +997,7 @@ void CTweenShapeWVTL::Build()
 {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
-    m_nVertexCount = 2 * n;
-    m_Marks.assign(2 * n, 1);
-    m_TweenVertices.clear();
-    m_StepGradients.clear();
+    ResetBuild(2 * n);
     m_bPolar = 0;
     m_bRotatingFill = 0;
     if (!m_pStart)
@@ -1089,10 +1119,8 @@ void CTweenShapeWVCubic::Build()
 {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
-    m_nVertexCount = n;
-    m_Marks.assign(n, 0);
-    m_TweenVertices.clear();
-    m_StepGradients.clear();
+    ResetBuild(n);
+    std::fill(m_Marks.begin(), m_Marks.end(), 0);
     m_bPolar = 0;
     if (!m_pS1 || !m_pS2 || !m_pS3 || !m_pS4)
         return;

@@ -134,6 +134,7 @@ protected:
     float PolarX(const CTweenVertex& v, int step, bool control) const;
     float PolarY(const CTweenVertex& v, int step, bool control) const;
     void FinishLinear();
+    void ResetBuild(int vertexCount);
 
     int m_bPolar = 0;
     int m_bRotatingFill = 0;
@@ -143,6 +144,10 @@ protected:
     float m_fRotX = 0.0f;
     float m_fRotY = 0.0f;
     std::vector<int> m_Marks;
+    // Straight paths of every vertex, 8 floats each (x0, dx, y0, dy and the same for the control
+    // point), so that a whole step is one pass over contiguous memory.
+    std::vector<float> m_Paths;
+    bool m_bFlatPaths = false;
     std::vector<std::unique_ptr<CTweenVertex>> m_TweenVertices;
     std::vector<std::unique_ptr<CGradient>> m_StepGradients;
     int m_nVertexCount = 0;

@@ -224,6 +224,10 @@ TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep)
         EXPECT_NEAR(t.GetLocalPointYAt(0, r.step), std::sin(rad) * r.r, 1e-3) << r.step;
     }
 
+    FPoint p[1], pc[1];
+    t.GetStepPoints(2, p, pc);
+    EXPECT_EQ(p[0].x, t.GetLocalPointXAt(0, 2));
+
     // A 350 degree difference turns −10 degrees.
     auto& c = s.State(100, 100, {0}, {{10, 0}});
     const double back = 350 * 3.14159265358979 / 180;
@@ -270,6 +274,18 @@ TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep)
     EXPECT_FLOAT_EQ(state->GetVertex(1)->GetControlX(), t.GetLocalHandleXAt(1, 2));
     // Midway the second point is at 10 + (30 + 20 − 10) / 2 locally.
     EXPECT_FLOAT_EQ(state->GetVertex(1)->GetX(), 30.0f);
+
+    // The whole-step pass answers what the vertex queries answer.
+    FPoint points[3], controls[3];
+    for (int step = 0; step <= 4; ++step) {
+        t.GetStepPoints(step, points, controls);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(points[i].x, t.GetLocalPointXAt(i, step));
+            EXPECT_EQ(points[i].y, t.GetLocalPointYAt(i, step));
+            EXPECT_EQ(controls[i].x, t.GetLocalHandleXAt(i, step));
+            EXPECT_EQ(controls[i].y, t.GetLocalHandleYAt(i, step));
+        }
+    }
 }
 
 TEST(VertexShapeTween, WindingBoundsAndKinds)

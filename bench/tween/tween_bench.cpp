@@ -1,0 +1,145 @@
+// Every in-between state of a 2,000-frame movie: 100 key frames of 19 tweened frames each,
+// 200 vertex shapes of 50 points. Each key frame's tweens are built once; every step of every
+// tween is then computed (points, body colour, transparency). Reports shape states per second
+// and the growth of the resident set over the run (it stays flat: nothing is kept per frame).
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/scene.h"
+#include "model/shape/nsided.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/tween_shape_wv.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace glim;
+
+namespace {
+
+constexpr int kKeyFrames = 100;
+constexpr int kTweens = 19; // 100 × (1 + 19) = 2,000 frames
+constexpr int kShapes = 200;
+constexpr int kPoints = 50;
+
+long ResidentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4;
+}
+
+struct BenchMovie {
+    BasicMovieContext doc;
+    CFunMovie movie;
+
+    BenchMovie()
+    {
+        movie.SetDocument(&doc);
+        std::vector<NSidedShape*> shapes;
+        for (int s = 0; s < kShapes; ++s) {
+            auto parent = std::make_unique<NSidedShape>("shape");
+            for (int i = 0; i < kPoints; ++i)
+                parent->AddVertexParent(i % 3 == 0 ? static_cast<CVertexParent*>(new CSplineVertexParent())
+                                                   : static_cast<CVertexParent*>(new CLineVertexParent()));
+            shapes.push_back(parent.get());
+            movie.AddShapeParent(std::move(parent));
+        }
+        for (int k = 0; k < kKeyFrames; ++k) {
+            CKeyFrame* kf = movie.AppendNewKeyFrame();
+            kf->SetTweenCount(kTweens, doc);
+            for (int s = 0; s < kShapes; ++s) {
+                auto state = std::make_unique<NSidedByFrame>(shapes[s], MakeRgb(k * 2, s, 100), 1, 0, 1);
+                state->SetX(static_cast<float>((k * 7 + s * 3) % 600));
+                state->SetY(static_cast<float>((k * 5 + s * 11) % 400));
+                state->SetEasing(static_cast<std::uint32_t>((k + s) % 31));
+                const float radius = 20.0f + static_cast<float>((k + s) % 17);
+                for (int i = 0; i < kPoints; ++i) {
+                    CVertexByFrame* v = shapes[s]->GetVertexParent(i)->CreateVertexByFrame();
+                    const float a = 6.2831853f * static_cast<float>(i) / kPoints + 0.01f * static_cast<float>(k);
+                    v->m_x = radius * std::cos(a);
+                    v->m_y = radius * std::sin(a);
+                    if (v->IsSpline()) {
+                        v->SetControlX(v->m_x * 1.1f);
+                        v->SetControlY(v->m_y * 1.1f);
+                    }
+                    state->AddVertex(v);
+                }
+                std::unique_ptr<ShapeByFrame> owned(state.release());
+                kf->AddShapeNoUndo(owned);
+            }
+        }
+    }
+};
+
+void BM_EveryInBetweenState(benchmark::State& st)
+{
+    FrameTweenHooks::build = BuildVertexShapeTweens;
+    BenchMovie m;
+    std::vector<FPoint> points(kPoints), controls(kPoints);
+    long states = 0;
+    long before = 0;
+    long after = 0;
+    for (auto _ : st) {
+        for (int k = 0; k < kKeyFrames; ++k) {
+            const int steps = PrepareFrameTweens(m.movie, m.doc, k);
+            for (int step = 0; step <= steps; ++step) {
+                for (int t = 0; t < m.movie.m_nTweens; ++t) {
+                    const auto* tween = static_cast<const CTweenShapeWV*>(m.movie.GetTween(t));
+                    tween->GetStepPoints(step, points.data(), controls.data());
+                    benchmark::DoNotOptimize(points.data());
+                    benchmark::DoNotOptimize(tween->GetBodyColorAt(step));
+                    benchmark::DoNotOptimize(tween->GetBodyAlphaAt(step));
+                    ++states;
+                }
+            }
+            // The last key frame shows no tweened frames; count its key-frame state only.
+        }
+        if (before == 0)
+            before = ResidentKb();
+        after = ResidentKb();
+    }
+    DeleteFrameTweens(m.movie);
+    FrameTweenHooks::build = nullptr;
+    st.counters["states_per_s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
+    st.counters["rss_growth_kb"] = static_cast<double>(after - before);
+}
+BENCHMARK(BM_EveryInBetweenState)->Unit(benchmark::kMillisecond);
+
+// The step computation alone, tweens built once: the per-frame cost of playback and export.
+void BM_StepPointsOnly(benchmark::State& st)
+{
+    FrameTweenHooks::build = BuildVertexShapeTweens;
+    BenchMovie m;
+    PrepareFrameTweens(m.movie, m.doc, 0);
+    std::vector<FPoint> points(kPoints), controls(kPoints);
+    long states = 0;
+    for (auto _ : st) {
+        for (int step = 0; step <= kTweens; ++step) {
+            for (int t = 0; t < m.movie.m_nTweens; ++t) {
+                const auto* tween = static_cast<const CTweenShapeWV*>(m.movie.GetTween(t));
+                tween->GetStepPoints(step, points.data(), controls.data());
+                benchmark::DoNotOptimize(points.data());
+                benchmark::DoNotOptimize(tween->GetBodyColorAt(step));
+                ++states;
+            }
+        }
+    }
+    DeleteFrameTweens(m.movie);
+    FrameTweenHooks::build = nullptr;
+    st.counters["states_per_s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StepPointsOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
