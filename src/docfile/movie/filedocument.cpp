@@ -40,6 +40,8 @@ void FileDocument::ResetMainMovie(std::unique_ptr<CFunMovie> movie) {
 bool FileDocument::WriteText(std::string& text) {
   FunWriter out(*this);
   m_bSaveProblem = false;
+  m_bSaving = true;
+  m_ParentIndex.clear();
   m_nSaveCounter = 0;
   m_SavedMovies.clear();
   bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
@@ -52,6 +54,8 @@ bool FileDocument::WriteText(std::string& text) {
     }
   }
   ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this) && !m_bSaveProblem;
+  m_bSaving = false;
+  m_ParentIndex.clear();
   if (!ok) {
     ShowMessage("Problem encountered. Movie cannot be saved.");
     return false;
@@ -117,6 +121,16 @@ CShapeParent* FileDocument::GetShapeParent(int entry) const {
 int FileDocument::FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const {
   CFunMovie* m = GetCurrentMovie();
   if (!m || !parent) return -1;
+  if (bAllParent && m_bSaving) {
+    auto [table, made] = m_ParentIndex.try_emplace(m);
+    if (made) {
+      for (size_t i = 0; i < m->m_ShapeParents.size(); ++i) {
+        table->second.try_emplace(m->m_ShapeParents[i].get(), static_cast<int>(i));
+      }
+    }
+    auto found = table->second.find(parent);
+    return found == table->second.end() ? -1 : found->second;
+  }
   if (bAllParent) return m->FindShapeParentIndex(parent);
   auto it = std::find(m->m_CopyShapeParents.begin(), m->m_CopyShapeParents.end(), parent);
   return it == m->m_CopyShapeParents.end()

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_doc_lists.h"
@@ -55,6 +56,11 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
 
   CFunMovie* m_pMainMovie = nullptr;  // owned through the root holder
   bool m_bSaveProblem = false;         // a record was written with a missing reference
+  // While a save runs the lists do not change: the index of each shape parent
+  // is looked up in a table per movie instead of by a walk of the list.
+  bool m_bSaving = false;
+  mutable std::unordered_map<const CFunMovie*, std::unordered_map<const CShapeParent*, int>>
+      m_ParentIndex;
   std::unique_ptr<CFunMovieHolder> m_pMainHolder;
 };
 

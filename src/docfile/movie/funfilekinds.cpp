@@ -94,6 +94,7 @@ CFunFileModel::~CFunFileModel() = default;
 MovieContext* CFunFileModel::Movies() { return dynamic_cast<MovieContext*>(&Doc()); }
 
 bool CFunFileModel::Guarded(const std::function<bool()>& read) {
+  m_pUniqueFrame = nullptr;
   CFunMovie* movie = RecordedMovie();
   if (movie) {
     // Index i of the text names entry base + i, so the lists must hold no
@@ -155,11 +156,20 @@ void CFunFileModel::AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFram
   }
   MovieContext* doc = Movies();
   if (!keyFrame || !doc) return;
-  if (!keyFrame->IsParentUnique(state->GetShapeParent())) {
+  if (keyFrame != m_pUniqueFrame) {
+    m_pUniqueFrame = keyFrame;
+    m_UniqueParents.clear();
+    for (int i = 0; i < keyFrame->GetShapeCount(); ++i) {
+      if (ShapeByFrame* s = keyFrame->GetShape(i)) m_UniqueParents.insert(s->GetShapeParent());
+    }
+  }
+  const CShapeParent* parent = state->GetShapeParent();
+  if (m_UniqueParents.count(parent) != 0) {
     doc->ShowMessage("Cannot add this shape -- parent is not unique");
     return;
   }
   keyFrame->AddShapeNoUndo(state, doc);
+  if (!state) m_UniqueParents.insert(parent);
 }
 
 void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) {
@@ -169,6 +179,8 @@ void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* ske
 }
 
 CKeyFrame* CFunFileModel::MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames) {
+  // A new frame may take the address of one that went; forget the old one.
+  m_pUniqueFrame = nullptr;
   MovieContext* doc = Movies();
   CFunMovie* movie = Doc().GetCurrentMovie();
   if (!doc || !movie) {
@@ -219,6 +231,7 @@ CKeyFrame* CFunFilePasteFrames::CreateKeyFrame(FunReader& in, bool& isError) {
     in.Fail("unknown tag $kf$");
     return nullptr;
   }
+  ForgetUniqueFrame();
   // A pasted key frame keeps the values of a new one.
   auto frame = std::make_unique<CKeyFrame>(doc->GetTweenUnitSetting());
   frame->CreateInitialState();

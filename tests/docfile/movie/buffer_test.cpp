@@ -64,6 +64,24 @@ TEST(BufferDocuments, AMovieWithShapesOpensSavesAndOpensAgainUnchanged) {
   EXPECT_EQ(first, second);
 }
 
+TEST(BufferDocuments, ASecondStateOfTheSameParentInAFrameIsRefusedAndTheReadGoesOn) {
+  ShapesDoc doc;
+  NSidedShape* a = doc.Parent("S1", 0);
+  doc.State(doc.Frame("Start"), a, 1, 2);
+  std::string text;
+  ASSERT_TRUE(doc.WriteText(text));
+  const size_t from = text.find("$ns$\r\n");
+  const size_t to = text.rfind("$end$\r\n");
+  ASSERT_NE(from, std::string::npos);
+  text.insert(to, text.substr(from, to - from));
+
+  ShapesDoc read;
+  ASSERT_TRUE(read.OpenText(text));
+  ASSERT_EQ(read.m_Messages.size(), 1u);
+  EXPECT_EQ(read.m_Messages[0], "Cannot add this shape -- parent is not unique");
+  EXPECT_EQ(read.MainMovie().GetKeyFrame(0)->GetShapeCount(), 1);
+}
+
 TEST(BufferDocuments, AStateWhoseParentIsNotInTheMovieFailsTheSave) {
   ShapesDoc doc;
   doc.Parent("S1", 0);
