@@ -200,6 +200,33 @@ TEST(KeyFrameShapes, ListMaintenanceKeepsOneStatePerParent) {
     EXPECT_EQ(Order(*kf), (std::vector<std::string>{"n2", "l1", "l2", "l3", "top"}));
 }
 
+TEST(KeyFrameShapes, DrawPushesAStateEvenWhenRefusedAndNestedInstancesGo) {
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    TestParent* p = f.AddParent("p", 0);
+    auto first = MakeShape(p);
+    EXPECT_EQ(kf->AddShape(first, f.doc), 1);
+    auto second = MakeShape(p);
+    EXPECT_EQ(kf->AddShape(second, f.doc), 0);
+    EXPECT_EQ(kf->GetStateCount(), 3);
+    EXPECT_EQ(f.doc.m_UserActions.back(), "Draw");
+
+    // Replacing by parent swaps the state in place.
+    EXPECT_EQ(kf->ReplaceShape(second), 1);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(kf->GetShapeCount(), 1);
+
+    // Instances of a nested movie that is deleted leave the frame.
+    CFunMovie nested;
+    TestParent* clip = f.AddParent("clip", 1);
+    clip->sprite = 1;
+    clip->nested = &nested;
+    f.Place(0, clip);
+    kf->RemoveInstancesOfMovie(&nested);
+    EXPECT_EQ(kf->GetShapeCount(), 1);
+    EXPECT_EQ(clip->GetUseCount(), 0);
+}
+
 TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
     MovieFixture f(1);
     CKeyFrame* kf = f.Frame(0);

@@ -320,6 +320,33 @@ TEST(MovieContents, ObjectsGoAfterTheirUsersOnEitherPath) {
     }
 }
 
+TEST(MovieContents, MainMovieEmptiesEveryListAndTheColourSamples) {
+    BasicMovieContext doc;
+    CFunMovie movie;
+    movie.SetDocument(&doc);
+    TestParent* p = nullptr;
+    {
+        auto parent = std::make_unique<TestParent>("p", 0);
+        p = parent.get();
+        movie.AddShapeParent(std::move(parent));
+    }
+    movie.AddParsedShape(MakeShape(p));
+    auto parsed = std::make_unique<CKeyFrame>();
+    parsed->CreateInitialState();
+    movie.AddParsedKeyFrame(std::move(parsed));
+    movie.AddAltFrame(std::make_unique<CKeyFrame>());
+    movie.AddSound(std::make_unique<CSwfSound>("s.wav"));
+    movie.SetOwner(std::make_unique<CShapeFont>("Default", 400, 0, 0));
+    movie.DeleteContents();
+    EXPECT_EQ(movie.GetParsedShapeCount(), 0);
+    EXPECT_EQ(movie.GetParsedKeyFrameCount(), 0);
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    EXPECT_EQ(movie.GetShapeParentCount(), 0);
+    EXPECT_EQ(movie.GetSoundCount(), 0);
+    EXPECT_EQ(movie.GetOwner(), nullptr);
+    EXPECT_EQ(doc.m_nColorSampleDeletes, 1);
+}
+
 TEST(MovieContents, NonOwningMovieDeletesOnlyItsKeyFrames) {
     BasicMovieContext doc;
     TestParent shared("shared", 0);
