@@ -32,14 +32,24 @@ bool AsSourceReader::Skip() {
 
 bool AsSourceReader::IsSpace(char c) {
     unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 9 && u <= 13) || u == 32 || u == 0xA0;
+    return (u >= 9 && u <= 13) || u == 32;
 }
 
 // ----------------------------------------------------------------- lexer
 
+// Scripts are UTF-8: every byte of a multi-byte character is an identifier
+// character (0xA0 too, as the continuation byte of characters such as U+00E0);
+// the no-break space U+00A0 (C2 A0) is white space.
 bool AsLexer::IsIdentifierStart(char c) {
     unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_' || (u >= 0x80 && u != 0xA0);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_' || u >= 0x80;
+}
+
+bool AsLexer::SkipNoBreakSpace(char c) {
+    if (static_cast<unsigned char>(c) != 0xC2 || static_cast<unsigned char>(PeekChar()) != 0xA0)
+        return false;
+    m_Reader.Skip();
+    return true;
 }
 
 bool AsLexer::IsHexDigit(char c) {
@@ -133,6 +143,8 @@ int AsLexer::LexWord(char first, TokenValue& token) {
     std::string word(1, first);
     char c;
     while (m_Reader.GetChar(c)) {
+        if (SkipNoBreakSpace(c))
+            break; // white space ends the word (and is consumed)
         if (!IsIdentifierStart(c) && !IsDecimalDigit(c)) {
             m_Reader.Unget(c);
             break;
@@ -237,7 +249,7 @@ int AsLexer::Lex(TokenValue& token, int& line) {
             ++m_nLine;
             continue;
         }
-        if (AsSourceReader::IsSpace(c))
+        if (AsSourceReader::IsSpace(c) || SkipNoBreakSpace(c))
             continue;
         line = m_nLine;
         if (c == '/' && PeekChar() == '*') {

@@ -52,6 +52,7 @@ public:
 
 private:
     char PeekChar();
+    bool SkipNoBreakSpace(char c);
     bool Match(char c);
     void ReadString(std::string& out, char quote);
     char ReadEscape(int startLine);

@@ -146,6 +146,12 @@ TEST(CodeBytes, IdentifiersKeepTheirCaseFromSeven) {
     EXPECT_EQ(CompileDirect("MyVar = 1;", 6, &doc), Cat({PushStr("MyVar"), PushInt(1), kSetVar}));
 }
 
+TEST(CodeBytes, Utf8NamesAndNoBreakSpaces) {
+    // "và" ends in the byte 0xA0; a no-break space (C2 A0) separates tokens.
+    EXPECT_EQ(CompileDirect("v\xC3\xA0 =\xC2\xA0" "1;", 7), Cat({PushStr("v\xC3\xA0"), PushInt(1), kSetVar}));
+    EXPECT_EQ(CompileDirect("caf\xC3\xA9\xC2\xA0= 2;", 7), Cat({PushStr("caf\xC3\xA9"), PushInt(2), kSetVar}));
+}
+
 TEST(CodeBytes, NamesLowerCasedForOldPlayers) {
     // Keys stored into and instance names made by methods are lower-cased below SWF 7.
     EXPECT_EQ(CompileDirect("a['ABC'] = 1;", 6), Cat({PushStr("a"), kGetVar, PushStr("abc"), PushInt(1), {0x4F}}));
