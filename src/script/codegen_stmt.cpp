@@ -91,11 +91,24 @@ void AsCodeGen::EmitStatement(AsStatement& s) {
     case StmtKind::With: EmitWith(static_cast<AsWithStatement&>(s)); break;
     case StmtKind::Try: EmitTry(static_cast<AsTryStatement&>(s)); break;
     case StmtKind::Switch: EmitSwitch(static_cast<AsSwitchStatement&>(s)); break;
-    case StmtKind::On: EmitButtonHandler(static_cast<AsHandlerStatement&>(s)); break;
-    case StmtKind::OnClipEvent: EmitClipHandler(static_cast<AsHandlerStatement&>(s)); break;
+    case StmtKind::On:
+    case StmtKind::OnClipEvent:
+        // A handler is a record of its own; inside other code it has no form.
+        if (!s.m_bTopLevel)
+            Fail(s.Line(), "event handlers must stand at the top level of the script");
+        else if (s.Kind() == StmtKind::On)
+            EmitButtonHandler(static_cast<AsHandlerStatement&>(s));
+        else
+            EmitClipHandler(static_cast<AsHandlerStatement&>(s));
+        break;
     case StmtKind::TellTarget: EmitTellTarget(static_cast<AsHandlerStatement&>(s)); break;
     case StmtKind::Include: EmitInclude(static_cast<AsIncludeStatement&>(s)); break;
-    case StmtKind::InitClip: EmitInitClip(static_cast<AsInitClipStatement&>(s)); break;
+    case StmtKind::InitClip:
+        if (!s.m_bTopLevel)
+            Fail(s.Line(), "#initclip must stand at the top level of the script");
+        else
+            EmitInitClip(static_cast<AsInitClipStatement&>(s));
+        break;
     case StmtKind::Function: EmitFunction(static_cast<AsFunctionStatement&>(s).m_Fn, s.Line()); break;
     case StmtKind::Label:
     case StmtKind::Catch: Fail(s.Line(), "statement out of place"); break;

@@ -157,6 +157,7 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"x = '\\x4z';", "Line 1: \\x used with no following hex digits"},
         {"x = #'ab';", "Line 1: malformed character constant"},
         {"x = /ab+c/g;", "Line 1: regular expression literals are not supported"},
+        {"if (a) {\n#initclip\n#endinitclip\n}", "Line 2: #initclip must stand at the top level of the script"},
         // Only the first error counts.
         {"x = (;\ny = (;", "Line 1: expecting an expression or )"},
     };

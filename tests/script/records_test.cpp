@@ -64,6 +64,9 @@ TEST(Records, ClipActionRecords) {
     EXPECT_EQ(doc.messages.back(), "Line 1: these clip events need Flash Player 6 or later");
     EXPECT_TRUE(doc.UsesFlash6Script());
     EXPECT_TRUE(v5.Bytes().empty());
+    swf::ActionBuilder nested(6);
+    EXPECT_FALSE(unit.CompileClipActions("onClipEvent (load) { onClipEvent (enterFrame) { } }", nested));
+    EXPECT_EQ(doc.messages.back(), "Line 1: event handlers must stand at the top level of the script");
     EXPECT_FALSE(unit.CompileClipActions("onClipEvent (load, keyPress \"a\") { }", v5));
     EXPECT_EQ(doc.messages.back(), "Line 1: these clip events need Flash Player 6 or later");
 }
