@@ -184,8 +184,7 @@ int ShapeByFrame::ContainsPoint(float x, float y) const {
 
 void ShapeByFrame::MoveFrom(CKeyFrame* /*keyFrame*/, const ShapeByFrame* prev, float dx, float dy) {
     if (!prev || !IsSelectedAndEditable()) return;
-    m_fX = prev->m_fX + dx;
-    m_fY = prev->m_fY + dy;
+    MatchPositionOf(prev, dx, dy);
 }
 
 void ShapeByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {

@@ -147,8 +147,13 @@ public:
     virtual void SelectBoneVerticesOfMarkedParents() {}
     virtual int DeleteSelectedPoints(int* allDeleted);
     virtual void FinishPointDeletion() {}
-    virtual int GetSelectedPointPosition(int* /*count*/, float* /*x*/, float* /*y*/) const { return 1; }
-    virtual int SetSelectedPointPosition(float /*x*/, float /*y*/) { return 0; }
+    // The stage position of the one selected point (vertex or control point):
+    // sets *flag; answers 0 when a second selected point is met (or *flag
+    // was already set), else 1.
+    virtual int GetSelectedPointPosition(int* flag, float* x, float* y) const;
+    // Moves the first selected vertex (else the first selected control
+    // point) to the stage position; 1 when one moved.
+    virtual int SetSelectedPointPosition(float x, float y);
     virtual int GetSelectedValue() const { return 0; }
 
     // ---- position and geometry -----------------------------------------

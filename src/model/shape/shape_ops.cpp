@@ -150,6 +150,42 @@ void ShapeByFrame::ToggleVertexKind(CVertexParent* vp) {
     m_pShapeParent->ReplaceVertexParent(vp, nvp);
 }
 
+int ShapeByFrame::GetSelectedPointPosition(int* flag, float* x, float* y) const {
+    int local = 0;
+    if (!flag) flag = &local;
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        const CVertexByFrame* v = GetVertex(i);
+        const bool vertex = v->IsSelected() && IsEditable();
+        const bool control = !vertex && v->IsSpline() && v->IsControlSelected();
+        if (!vertex && !control) continue;
+        if (*flag) return 0;  // a second selected point
+        *flag = 1;
+        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + m_fX;
+        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + m_fY;
+    }
+    return 1;
+}
+
+int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
+    if (IsEditable()) {
+        for (int i = 0; i < GetVertexCount(); ++i) {
+            CVertexByFrame* v = GetVertex(i);
+            if (!v->IsSelected()) continue;
+            v->m_x = x - m_fX;
+            v->m_y = y - m_fY;
+            return 1;
+        }
+    }
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (!v->IsSpline() || !v->IsControlSelected()) continue;
+        v->SetControlX(x - m_fX);
+        v->SetControlY(y - m_fY);
+        return 1;
+    }
+    return 0;
+}
+
 // ============================================================================
 // Point selection and hit testing
 // ============================================================================

@@ -964,7 +964,36 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
 
 void ShapeWVByFrame::ScalePointsFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
                                      float f, float g, float h) {
-    SquishFrom(refState, a, b, c, d, e, f, g, h);
+    // The selected points only, whether or not the whole state is selected.
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    if (!ref || !IsEditable()) return;
+    auto map = [&](float& X, float& Y) {
+        X = X + f * (X - a) + e * (b - X);
+        Y = Y + h * (Y - c) + g * (d - Y);
+    };
+    const int n = std::min(GetVertexCount(), ref->GetVertexCount());
+    for (int i = 0; i < n; ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        const CVertexByFrame* r = ref->GetVertex(i);
+        if (v->IsSelected()) {
+            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
+            map(X, Y);
+            v->m_x = X - m_fX;
+            v->m_y = Y - m_fY;
+        }
+        if (r->IsSpline() && v->IsSpline() && v->IsControlSelected()) {
+            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
+            map(X, Y);
+            v->SetControlX(X - m_fX);
+            v->SetControlY(Y - m_fY);
+        }
+    }
+}
+
+void ShapeWVByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {
+    if (!all && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
+    for (auto& v : m_Vertices) v->ScaleAbout(scale, cx - m_fX, cy - m_fY);
+    MoveBy(dx, dy);
 }
 
 void ShapeWVByFrame::SquishFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,

@@ -200,6 +200,8 @@ public:
     void RotateFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float sine, float cosine, float g,
                     float h) override;
     void MovePointsFrom(const ShapeByFrame* ref, float dx, float dy) override;
+    // Scales the outline about a stage point, then moves the state.
+    void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) override;
 
     // Fill transform of the kinds with a bitmap fill (identity otherwise).
     virtual float GetFillScaleX() const { return 1.0f; }

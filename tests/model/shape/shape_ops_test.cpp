@@ -539,3 +539,42 @@ TEST_F(ShapeOps, UseCountsAndDumps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShapeOps, NumericPositionOfTheSelectedPoint) {
+    NSidedShape parent("p", 1);
+    auto s = Poly(parent, {{0, 0}, {10, 0}, {10, 10}});
+    s->m_fX = 100;
+    int flag = 0;
+    float x = 0, y = 0;
+    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 1);
+    EXPECT_EQ(flag, 0);
+    s->GetVertex(1)->Select();
+    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 1);
+    EXPECT_EQ(flag, 1);
+    EXPECT_FLOAT_EQ(x, 110.0f);
+    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 0);  // already one
+    s->GetVertex(2)->Select();
+    flag = 0;
+    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 0);  // two selected
+    EXPECT_EQ(s->SetSelectedPointPosition(150, 20), 1);
+    EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 50.0f);
+    EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 10.0f);
+    s->DeselectAllPointsAndControls();
+    EXPECT_EQ(s->SetSelectedPointPosition(0, 0), 0);
+}
+
+TEST_F(ShapeOps, ScaleAndTranslateKeepsStagePositions) {
+    NSidedShape parent("p", 1);
+    auto s = Poly(parent, {{0, 0}, {10, 0}});
+    s->m_fX = 20;
+    s->ScaleAndTranslate(0, 2.0f, 20, 0, 0, 0);  // not marked: nothing
+    EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 10.0f);
+    s->ScaleAndTranslate(1, 2.0f, 20, 0, 5, 0);
+    // Stage x of vertex 1: 30 about 20 doubled is 40, then moved by 5.
+    EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX() + s->GetX(), 45.0f);
+    EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX() + s->GetX(), 25.0f);
+}
+
+}  // namespace
