@@ -139,6 +139,13 @@ std::string Lower(std::string s) {
 
 } // namespace
 
+const char* AsLexer::KeywordText(int code) {
+    for (const auto& k : kKeywords)
+        if (k.code == code)
+            return k.word;
+    return nullptr;
+}
+
 int AsLexer::LexWord(char first, TokenValue& token) {
     std::string word(1, first);
     char c;

@@ -48,6 +48,8 @@ public:
     static bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
     static bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
     static bool IsHexDigit(char c);
+    // The word of a keyword or property-name token code, or nullptr.
+    static const char* KeywordText(int code);
     static int HexValue(char c);
 
 private:

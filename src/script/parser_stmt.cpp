@@ -63,11 +63,42 @@ void AsParser::ExpectSemicolon() {
 
 // ----------------------------------------------------------------- top level
 
+namespace {
+
+std::string Describe(int type, const TokenValue& t) {
+    switch (type) {
+    case kTokIdentifier:
+    case kTokInteger:
+    case kTokFloat:
+    case kTokLevel: return "'" + t.m_strText + "'";
+    case kTokString: return "string";
+    case kTokInclude: return "'#include'";
+    case kTokInitClip: return "'#initclip'";
+    case kTokEndInitClip: return "'#endinitclip'";
+    case kTokOtherDirective: return "directive";
+    case kTokEq: return "'=='";
+    case kTokNe: return "'!='";
+    case kTokStrictEq: return "'==='";
+    case kTokStrictNe: return "'!=='";
+    default: break;
+    }
+    if (const char* word = AsLexer::KeywordText(type))
+        return std::string("'") + word + "'";
+    if (type > 32 && type < 127)
+        return std::string("'") + static_cast<char>(type) + "'";
+    return "character";
+}
+
+} // namespace
+
 void AsParser::ParseProgram() {
     while (Peek() != kTokEnd && !Failed()) {
         if (!ParseTopLevelElement())
             break;
     }
+    // What cannot begin a statement would otherwise drop the rest of the script unseen.
+    if (!Failed() && Peek() != kTokEnd)
+        m_Unit.ReportErrorText(PeekLine(), "unexpected " + Describe(Peek(), m_Lookahead));
 }
 
 bool AsParser::ParseTopLevelElement() {
@@ -89,7 +120,8 @@ bool AsParser::ParseTopLevelElement() {
     }
     if (s->Kind() == StmtKind::InitClip) {
         if (!m_Unit.m_InitClipStatements.empty()) {
-            m_Unit.Document().ShowMessage(AsMessageText(kMsgOneInitClip));
+            // Everything after it would be dropped: refuse the script.
+            m_Unit.ReportErrorText(s->Line(), AsMessageText(kMsgOneInitClip));
             return false;
         }
         m_Unit.m_InitClipStatements.push_back(std::move(s));

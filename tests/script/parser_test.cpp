@@ -158,6 +158,11 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"x = #'ab';", "Line 1: malformed character constant"},
         {"x = /ab+c/g;", "Line 1: regular expression literals are not supported"},
         {"if (a) {\n#initclip\n#endinitclip\n}", "Line 2: #initclip must stand at the top level of the script"},
+        // What begins no statement is not skipped silently with the rest of the script.
+        {"x = 1;\n) y = 2;", "Line 2: unexpected ')'"},
+        {"a + 1 = 2;", "Line 1: unexpected '='"},
+        {"x = 1;\n#if foo", "Line 2: unexpected directive"},
+        {"x = 1;\nelse y = 2;", "Line 2: unexpected 'else'"},
         // Only the first error counts.
         {"x = (;\ny = (;", "Line 1: expecting an expression or )"},
     };
@@ -204,10 +209,6 @@ TEST(Parser, TreeShapes) {
     EXPECT_EQ(sub.m_pLeft->Kind(), ExprKind::Additive); // (8 - 4) - 2
     auto& loop = static_cast<AsForStatement&>(*unit.GetStatement(2));
     EXPECT_EQ(loop.m_pVars->GetCount(), 2);
-    // A stray parenthesis ends the script silently; what came before stays.
-    unit.ParseSilently("x = 1;\n) y = 2;");
-    EXPECT_FALSE(unit.HasError());
-    EXPECT_EQ(unit.GetStatementCount(), 1);
     EXPECT_TRUE(doc.messages.empty());
 }
 
@@ -236,12 +237,15 @@ TEST(Parser, ScriptKindsAndInitClip) {
 
     size_t before = doc.messages.size();
     AsScriptCompiler frame(&doc);
-    frame.ParseSilently("a = 1;\n#initclip 5\nfunction g() {}\n#endinitclip\nb = 2;\n#initclip\n#endinitclip\nc = 3;");
+    frame.ParseSilently("a = 1;\n#initclip 5\nfunction g() {}\n#endinitclip\nb = 2;");
     EXPECT_FALSE(frame.HasError());
-    EXPECT_EQ(doc.messages.size(), before + 1);
-    EXPECT_EQ(doc.messages.back(), "There can only be 1 initclip block.");
-    EXPECT_EQ(frame.GetStatementCount(), 2); // a and b; c follows the second block
+    EXPECT_EQ(frame.GetStatementCount(), 2);
     EXPECT_EQ(frame.GetInitClipFunctionCount(), 1);
+    EXPECT_EQ(doc.messages.size(), before);
+    // A second block would leave the rest of the script out: an error.
+    frame.ParseSilently("a = 1;\n#initclip\n#endinitclip\n#initclip\n#endinitclip\nc = 3;");
+    EXPECT_TRUE(frame.HasError());
+    EXPECT_EQ(doc.messages.back(), "Line 4: There can only be 1 initclip block.");
     int order = -2;
     EXPECT_TRUE(frame.GetInitClipOrder("#initclip 3\n#endinitclip", &order));
     EXPECT_EQ(order, 3);
