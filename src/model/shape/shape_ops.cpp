@@ -143,7 +143,10 @@ void ShapeByFrame::ToggleVertexKind(CVertexParent* vp) {
         Editor().convertVertexKind(m_pShapeParent, vp);
         return;
     }
-    // Without a movie to walk: this state and the parent's list.
+    // Without a movie to walk, only a vertex parent that no other key frame
+    // uses can change kind here: deleting it would leave their vertices
+    // without a parent.
+    if (vp->GetUseCount() > 1) return;
     CVertexParent* nvp = vp->ConvertKind();
     if (!nvp) return;
     ConvertVertexOfParent(vp, nvp);

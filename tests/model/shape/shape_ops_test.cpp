@@ -578,3 +578,24 @@ TEST_F(ShapeOps, ScaleAndTranslateKeepsStagePositions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShapeOps, KindChangeWithoutTheMovieLeavesSharedPointsAlone) {
+    // Two key frames share the vertex parents; without the movie's walk a
+    // bend in one frame must not delete a parent the other still uses.
+    NSidedShape parent("p", 1);
+    auto a = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
+    auto b = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
+    a->CopyTo(b.get());
+    EXPECT_EQ(a->BendSegmentAt({50, 1}), 0);
+    EXPECT_FALSE(a->GetVertex(1)->IsSpline());
+    EXPECT_EQ(b->GetVertex(1)->GetParent(), parent.GetVertexParent(1));
+    // With the movie's conversion installed, the walk is handed to it.
+    static int calls = 0;
+    Editor().convertVertexKind = [](CShapeParent*, CVertexParent*) { ++calls; };
+    a->BendSegmentAt({50, 1});
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
