@@ -58,8 +58,58 @@ Bytes MakeMovie(const Bytes& actions, int version) {
     return swf;
 }
 
+// Compiles the script, traces "name=value" for each name, plays it and
+// compares the traces; the test machine must agree where it can.
+void PlayAndCompare(const char* script, const std::vector<std::string>& names,
+                    const std::vector<std::string>& expected, int version, const std::string& fileName) {
+    TestDocument doc;
+    AsScriptCompiler unit(&doc);
+    swf::ActionBuilder out(version);
+    ASSERT_TRUE(unit.Compile(script, out)) << (doc.messages.empty() ? "" : doc.messages[0]);
+    swf::ActionBuilder report(version);
+    for (const auto& name : names) {
+        report.PushLiteral(name + "=");
+        report.PushLiteral(name);
+        report.Action(swf::kActionGetVariable);
+        report.Action(swf::kActionAdd2);
+        report.Action(0x26); // Trace
+    }
+    report.PushLiteral("DONE");
+    report.Action(0x26);
+    report.Action(swf::kActionStop);
+    Bytes actions = out.Bytes();
+    actions.insert(actions.end(), report.Bytes().begin(), report.Bytes().end());
+
+    static std::vector<Bytes> keep;
+    keep.push_back(out.Bytes());
+    avm1test::Vm vm(version);
+    ASSERT_TRUE(vm.Run(keep.back())) << vm.Error();
+    EXPECT_EQ(vm.StackSize(), 0u);
+
+    const auto dir = std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / "script_player";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / fileName;
+    Bytes swf = MakeMovie(actions, version);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(swf.data()),
+                                                 static_cast<std::streamsize>(swf.size()));
+    glim::testing::PlayOptions options;
+    options.untilTrace = "DONE";
+    options.waitMs = 100;
+    auto played = glim::testing::PlaySwf(file, options);
+    ASSERT_TRUE(played.ran) << played.runError;
+    ASSERT_TRUE(played.loaded);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    std::vector<std::string> want = expected;
+    want.push_back("DONE");
+    EXPECT_EQ(played.traces, want) << "SWF " << version;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].rfind("clip", 0) == 0)
+            continue; // the machine keeps no real clip
+        EXPECT_EQ(names[i] + "=" + vm.Text(names[i]), expected[i]) << "test machine, SWF " << version;
+    }
+}
+
 TEST(Player, CompiledScriptsRunInRuffle) {
-    const int version = 7;
     const char* script = R"(
         var sum = 0;
         for (var i = 1; i <= 10; i++) { if (i == 5) continue; sum += i; }
@@ -86,58 +136,40 @@ TEST(Player, CompiledScriptsRunInRuffle) {
         comma = (z = 5, z + 1);
         flag = true; loops = 0; for (; flag;) { loops++; if (loops == 3) flag = false; }
     )";
-    const char* names[] = {"sum", "arith", "str", "fibs", "pushed", "joined", "keys", "broke", "old", "now", "andv",
-                           "orv", "strict", "n", "sw", "caught", "fin", "clipx", "bits", "comma", "loops"};
-    const char* expected[] = {"sum=50", "arith=20", "str=GlimmerSTRIDE", "fibs=55", "pushed=4", "joined=3-1-2-9",
-                              "keys=6", "broke=1", "old=3", "now=4", "andv=0", "orv=left", "strict=false/true",
-                              "n=4", "sw=four+five", "caught=caught oops", "fin=done", "clipx=12", "bits=-6/2/16",
-                              "comma=6", "loops=3"};
+    PlayAndCompare(script,
+                   {"sum", "arith", "str", "fibs", "pushed", "joined", "keys", "broke", "old", "now", "andv", "orv",
+                    "strict", "n", "sw", "caught", "fin", "clipx", "bits", "comma", "loops"},
+                   {"sum=50", "arith=20", "str=GlimmerSTRIDE", "fibs=55", "pushed=4", "joined=3-1-2-9", "keys=6",
+                    "broke=1", "old=3", "now=4", "andv=0", "orv=left", "strict=false/true", "n=4", "sw=four+five",
+                    "caught=caught oops", "fin=done", "clipx=12", "bits=-6/2/16", "comma=6", "loops=3"},
+                   7, "compiled7.swf");
+}
 
-    TestDocument doc;
-    AsScriptCompiler unit(&doc);
-    swf::ActionBuilder out(version);
-    ASSERT_TRUE(unit.Compile(script, out)) << (doc.messages.empty() ? "" : doc.messages[0]);
-    // Report each variable with ActionTrace, then the end mark.
-    swf::ActionBuilder report(version);
-    for (const char* name : names) {
-        report.PushLiteral(std::string(name) + "=");
-        report.PushLiteral(name);
-        report.Action(swf::kActionGetVariable);
-        report.Action(swf::kActionAdd2);
-        report.Action(0x26); // Trace
-    }
-    report.PushLiteral("DONE");
-    report.Action(0x26);
-    report.Action(swf::kActionStop);
-    Bytes actions = out.Bytes();
-    actions.insert(actions.end(), report.Bytes().begin(), report.Bytes().end());
-
-    // The same code on the test machine first: it must agree with the player.
-    avm1test::Vm vm(version);
-    ASSERT_TRUE(vm.Run(out.Bytes())) << vm.Error();
-
-    const auto dir = std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / "script_player";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "compiled.swf";
-    Bytes swf = MakeMovie(actions, version);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(swf.data()),
-                                                 static_cast<std::streamsize>(swf.size()));
-    glim::testing::PlayOptions options;
-    options.untilTrace = "DONE";
-    options.waitMs = 100;
-    auto played = glim::testing::PlaySwf(file, options);
-    ASSERT_TRUE(played.ran) << played.runError;
-    ASSERT_TRUE(played.loaded);
-    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
-    std::vector<std::string> want(std::begin(expected), std::end(expected));
-    want.push_back("DONE");
-    EXPECT_EQ(played.traces, want);
-    for (size_t i = 0; i < std::size(names); ++i) {
-        std::string text = std::string(names[i]) + "=" + vm.Text(names[i]);
-        if (std::string(names[i]) == "clipx")
-            continue; // the machine keeps no real clip
-        EXPECT_EQ(text, expected[i]) << "test machine";
-    }
+TEST(Player, OlderPlayersCaseInsensitiveNamesAndPool) {
+    // SWF 6 and 5: names are lower-cased, strings are pooled, switch and for-in
+    // use the forms those players know.
+    const char* script = R"(
+        Total = 0; o = new Object(); o.Alpha = 1; o.beta = 2;
+        for (k in o) { total += o[k]; }
+        function Twice(v) { return v * 2; }
+        tw = twice(21);
+        with (o) { alpha = 5; }
+        wa = o.alpha;
+        sel = 'b';
+        switch (sel) { case 'a': picked = 'A'; break; case 'b': picked = 'B'; break; }
+        cnt = 0; while (cnt < 10) { cnt += 3; }
+        arr = new Array(); arr[2] = 'x'; len = arr.length;
+        deleted = delete o.beta; left = typeof o.beta;
+        _y = 7; clipy = _y; _y += 3; clipy2 = _y;
+        cmp = (2 > 1) + ',' + (2 <= 1) + ',' + (1 >= 1);
+    )";
+    const std::vector<std::string> names{"total", "tw", "wa", "picked", "cnt", "len", "deleted", "left", "clipy",
+                                         "clipy2", "cmp"};
+    const std::vector<std::string> expected{"total=3", "tw=42", "wa=5", "picked=B", "cnt=12", "len=3",
+                                            "deleted=true", "left=undefined", "clipy=7", "clipy2=10",
+                                            "cmp=true,false,true"};
+    PlayAndCompare(script, names, expected, 6, "compiled6.swf");
+    PlayAndCompare(script, names, expected, 5, "compiled5.swf");
 }
 
 } // namespace
