@@ -65,7 +65,7 @@ int CShapeParent::Read(FunReader& in, FunDocContext& doc) {
     // Up to 13 stray lines may stand between the name and "$c$".
     std::string_view line;
     in.NextLine(line);
-    for (int stray = 0; line != "$c$" && stray < 13; ++stray) in.NextLine(line);
+    for (int stray = 0; line != "$c$" && line != "$closed$" && stray < 13; ++stray) in.NextLine(line);
     if (line != "$c$" && line != "$closed$") return in.Expected("$c$", kCls) ? 1 : 0;
     bool closed = true;
     if (!in.ReadFlag("$c$", kCls, closed)) return 0;

@@ -306,6 +306,7 @@ TEST(ShapeRecords, ParentRecordDetails) {
         {"mask depth 3", "$n$\nx\n$c$\n1\n$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n3\n", 1, 3, 1},
         {"two stray lines", "$n$\nx\na\nb\n$c$\n1\n$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n0\n", 1, -1, 0},
         {"fourteen stray lines", "$n$\nx\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n$c$\n1\n", 0, -1, 0},
+        {"long forms", "$name$\nx\n$closed$\n1\n$level$\n0\n$bt$\n0\n$nm$\n0\n$md$\n2\n", 1, 2, 1},
     };
     for (auto& c : cases) {
         TestDoc doc(19);
