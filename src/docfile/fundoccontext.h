@@ -145,6 +145,12 @@ class FunDocContext {
   // The legacy preloader block of an old document, for the open reader only.
   virtual void ApplyLegacyPreloader(const LegacyPreloader& values);
 
+  // The save-index preparation of the document's movies: clears the numbers
+  // of its movies and, unless forExport, numbers its library movies so that a
+  // buffer document refers to them by number (see PrepareSaveIndices in
+  // docfile/movie/moviesection.h). The default document keeps no library.
+  virtual void PrepareMovieNumbers(bool forExport) { (void)forExport; }
+
   // Colour and gradient samples of the header.
   virtual int GetSolidSampleCount() const { return 0; }
   virtual int GetGradientSampleCount() const { return 0; }

@@ -80,8 +80,11 @@ bool WriteParents(FunWriter& out, MovieContext& doc, const std::vector<CShapePar
 }
 
 bool WriteBuffer(MovieContext& doc, CFunMovie& movie, std::vector<FrameOut>& frames,
-                 bool mergeDuplicates, bool singleShape, std::string& text) {
+                 bool mergeDuplicates, bool singleShape, bool numberLibraries, std::string& text) {
   if (movie.GetShapeParentCount() == 0) return false;
+  // Library movies carry their numbers, so the buffer refers to them without
+  // holding them; the export form leaves them at 0 to be written in full.
+  doc.PrepareMovieNumbers(!numberLibraries);
   CopyLists copies(movie);
   for (FrameOut& f : frames) {
     if (f.ownRecord) {
@@ -109,8 +112,6 @@ bool WriteBuffer(MovieContext& doc, CFunMovie& movie, std::vector<FrameOut>& fra
   }
 
   FunWriter out(doc);
-  // Buffers refer to the movies of the document's library by their numbers.
-  doc.m_nSaveCounter = 0;
   bool ok = WriteDocHeader(out, doc, HeaderForm::Buffer);
   out.TagInt("$nso$", static_cast<long long>(movie.m_CopySounds.size()));
   out.TagInt("$nbi$", static_cast<long long>(movie.m_CopyShapeBitmaps.size()));
@@ -180,7 +181,7 @@ bool WriteFrames(MovieContext& doc, CFunMovie& movie, const std::vector<CKeyFram
     if (!selectedOnly || !f.states.empty()) frames.push_back(std::move(f));
   }
   std::string text;
-  if (!WriteBuffer(doc, movie, frames, mergeDuplicates, false, text)) return false;
+  if (!WriteBuffer(doc, movie, frames, mergeDuplicates, false, true, text)) return false;
   doc.m_strTempBuffer = std::move(text);
   return true;
 }
@@ -211,14 +212,13 @@ bool WriteShapeTempBuffer(MovieContext& doc, CFunMovie& movie, ShapeByFrame& sta
   std::vector<FrameOut> frames(1);
   frames[0].states.push_back(&state);
   std::string text;
-  if (!WriteBuffer(doc, movie, frames, false, true, text)) return false;
+  if (!WriteBuffer(doc, movie, frames, false, true, true, text)) return false;
   doc.m_strTempBuffer = std::move(text);
   return true;
 }
 
 int WriteClipboardBuffer(MovieContext& doc, CFunMovie& movie, const std::string& fileName,
                          bool numberLibraries) {
-  (void)numberLibraries;  // the document's movie library is numbered by its own writer
   std::vector<FrameOut> frames;
   int mode = 0;
   if (movie.GetParsedShapeCount() > 0) {
@@ -242,7 +242,7 @@ int WriteClipboardBuffer(MovieContext& doc, CFunMovie& movie, const std::string&
     return 0;
   }
   std::string text;
-  if (!WriteBuffer(doc, movie, frames, true, false, text)) return 0;
+  if (!WriteBuffer(doc, movie, frames, true, false, numberLibraries, text)) return 0;
   if (!fileName.empty() && !SaveDocumentText(fileName, text, false)) {
     doc.ShowMessage("Could not create the file " + fileName);
     return 0;

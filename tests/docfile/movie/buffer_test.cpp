@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "docfile/movie/bufferdoc.h"
 #include "docfile/movie/filedocument.h"
@@ -144,6 +145,23 @@ TEST(BufferDocuments, WhatIsWrittenWithoutParentsOrSelection) {
       "$nbp$\r\n0\r\n$nsp$\r\n0\r\n$nfr$\r\n0\r\n$end$\r\n";
   ASSERT_GE(t.size(), tail.size());
   EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
+}
+
+class NumberingDoc : public ShapesDoc {
+ public:
+  std::vector<bool> calls;
+  void PrepareMovieNumbers(bool forExport) override { calls.push_back(forExport); }
+};
+
+TEST(BufferDocuments, LibrariesAreNumberedExceptForTheClipboardsExportForm) {
+  NumberingDoc doc;
+  NSidedShape* a = doc.Parent("S1", 0);
+  doc.State(doc.Frame("Start"), a, 0, 0);
+  ASSERT_TRUE(WriteTempBuffer(doc, doc.MainMovie(), false, false));
+  ASSERT_TRUE(MergeFromTempBuffer(doc, doc.MainMovie(), 1, 0, 0));
+  EXPECT_EQ(WriteClipboardBuffer(doc, doc.MainMovie(), "", false), 1);
+  EXPECT_EQ(WriteClipboardBuffer(doc, doc.MainMovie(), "", true), 1);
+  EXPECT_EQ(doc.calls, (std::vector<bool>{false, true, false}));
 }
 
 TEST(BufferDocuments, ClipboardKeyFramesRoundTripAndFailuresAddNothing) {
