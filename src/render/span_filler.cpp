@@ -571,16 +571,18 @@ void ResolveBuffer(const SupersampleBuffer& buf, const RasterCanvas& canvas, int
         const int x = (i << shift) + buf.origin;
         if (x < 0) continue;  // left of the canvas
         const int col = x >> shift;
-        int r = 0, g = 0, b = 0;
+        // Red and blue summed side by side in one 64-bit word, green in another.
+        std::uint64_t rb = 0, g = 0;
         for (int s = 0; s < factor; ++s) {
             const ColorRef* cells = &buf.cells[static_cast<size_t>(s) * buf.width + static_cast<size_t>(i) * factor];
             for (int k = 0; k < factor; ++k) {
-                r += RedOf(cells[k]);
-                g += GreenOf(cells[k]);
-                b += BlueOf(cells[k]);
+                rb += (cells[k] & 0xFFu) | (static_cast<std::uint64_t>(cells[k] & 0xFF0000u) << 16);
+                g += (cells[k] >> 8) & 0xFFu;
             }
         }
-        ColorRef A = Rgb(r >> (2 * shift), g >> (2 * shift), b >> (2 * shift));
+        const int sh = 2 * shift;
+        ColorRef A = Rgb(static_cast<int>((rb & 0xFFFFFFFFu) >> sh), static_cast<int>(g >> sh),
+                         static_cast<int>((rb >> 32) >> sh));
         ColorRef P = canvas.GetPixel(col, row);
         if (A != P) write(col, row, A, P);
     }
@@ -1009,6 +1011,16 @@ void BitmapSpanFiller::FillRun(int c0, int c1, int row) {
         long long u = (c0 + base) % m_nBmWidth;
         if (u < 0) u += m_nBmWidth;
         const ColorRef* src = m_pData + static_cast<size_t>(v) * m_nBmWidth;
+        if (!m_bKeyed && m_nTransparency == 0) {
+            // Opaque: whole stretches of the texture row at a time.
+            for (int x = c0; x <= c1;) {
+                const int n = static_cast<int>(std::min<long long>(m_nBmWidth - u, c1 - x + 1));
+                for (int k = 0; k < n; ++k) px[x + k] = render::SwapRB(src[u + k]) & 0xFFFFFFu;
+                x += n;
+                u = 0;
+            }
+            return;
+        }
         for (int x = c0; x <= c1; ++x) {
             const ColorRef K = src[u] & 0xFFFFFF;
             if (++u == m_nBmWidth) u = 0;
