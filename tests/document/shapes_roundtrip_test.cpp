@@ -1,0 +1,58 @@
+#include "doc_fixture.h"
+
+#include "docfile/docio.h"
+#include "model/geom/geom_types.h"
+#include "model/shape/nsided.h"
+
+namespace glim::test {
+namespace {
+
+using ShapesRoundTrip = DocTest;
+
+// A square that moves over three key frames.
+void AddMovingSquare(CFunDoc& doc) {
+    auto parent = std::make_unique<NSidedShape>("Square", 1);
+    NSidedShape* square = parent.get();
+    doc.GetMainMovie()->AddShapeParent(std::move(parent));
+    doc.GetKeyFrame(0)->m_nTweens = 4;
+    doc.AppendNewKeyFrame()->m_nTweens = 4;
+    doc.AppendNewKeyFrame()->m_nTweens = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto state = std::make_unique<NSidedByFrame>(square, MakeRgb(200, 20, 20), 2, MakeRgb(0, 0, 0), 1);
+        float x = 50.0f * static_cast<float>(k);
+        state->AddLineVertexAt(x, 0, 0);
+        state->AddLineVertexAt(x + 40, 0, 0);
+        state->AddLineVertexAt(x + 40, 40, 0);
+        state->AddLineVertexAt(x, 40, 0);
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        ASSERT_EQ(doc.GetKeyFrame(k)->AddShapeNoUndo(s, &doc), 1);
+    }
+}
+
+TEST_F(ShapesRoundTrip, ShapesOfEveryKeyFrameSurviveSaveAndOpen) {
+    auto doc = NewDoc();
+    AddMovingSquare(*doc);
+    const std::string first = Path("square.fun");
+    ASSERT_TRUE(doc->OnSave(first));
+
+    auto read = NewDoc();
+    ASSERT_TRUE(read->OpenFunFile(first)) << (MessageTexts().empty() ? "" : MessageTexts().back());
+    ASSERT_EQ(read->GetKeyFrameCount(), 3);
+    ASSERT_EQ(read->GetMainMovie()->GetShapeParentCount(), 1);
+    EXPECT_EQ(read->GetMainMovie()->GetShapeParent(0)->GetUseCount(), 3);
+
+    const std::string second = Path("square-again.fun");
+    ASSERT_TRUE(read->OnSave(second));
+    std::string a, b;
+    ASSERT_EQ(LoadDocumentText(first, a), DocLoadError::None);
+    ASSERT_EQ(LoadDocumentText(second, b), DocLoadError::None);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.find("Square"), std::string::npos);
+
+    // The export counts the tweened frames between the key frames.
+    ASSERT_TRUE(read->ExportSwfMovie(Path("square.swf"), true, true));
+    EXPECT_TRUE(fs::file_size(Path("square.swf")) > 8);
+}
+
+} // namespace
+} // namespace glim::test
