@@ -227,7 +227,7 @@ bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBui
             m_bError = true;
         return em.End(false);
     }
-    if (lastSizeField)
+    if (lastSizeField && n > 0)
         *lastSizeField = previous;
     return em.End(true);
 }

@@ -92,8 +92,9 @@ public:
     // False after an error; the builder is then left as it was.
     bool Compile(const std::string& text, swf::ActionBuilder& out);
     // One button condition record per `on` handler; the size fields of all but
-    // the last are filled; lastSizeField receives the position of the last
-    // record's size field (left 0 for the caller to patch).
+    // the last are filled; lastSizeField receives the position (in out) of
+    // the last record's size field, left 0 for the caller to patch; it is not
+    // touched when the script holds no handler.
     bool CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField = nullptr);
     // One clip action record per handler; allFlags receives the OR of their event flags.
     bool CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags = nullptr);
