@@ -1,5 +1,7 @@
 #include "swf/export/body_export.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -13,6 +15,7 @@
 #include "model/tween/frame_tweens.h"
 #include "model/tween/tween_shape.h"
 #include "swf/body_placement.h"
+#include "swf/morph.h"
 #include "swf/placement.h"
 #include "swf/shape.h"
 
@@ -21,10 +24,60 @@ namespace glim::swf {
 namespace {
 
 struct OnDisplay {
-    ShapeDefinition definition; // as last defined, id 0
+    ShapeDefinition definition; // as last defined, id 0 (empty for a morph)
     uint16_t depth = 0;
     bool shadow = false;        // a drop shadow sits at depth - 1
 };
+
+// The morph of a tween from its start to its end outline, when the tween is
+// one the morph can carry and one morph is smaller than a shape per frame.
+std::optional<MorphShapeDefinition> MorphOf(const CTweenShape& tw, const CShapeParent& P, int T,
+                                            ShapeStateExport how)
+{
+    if (tw.IsCubicTween() || tw.IsPolar() || tw.HasRotateEffect() || !P.IsClosed() || P.HasShadow() ||
+        P.GetShapeBitmap())
+        return std::nullopt;
+    std::unique_ptr<ShapeByFrame> a(tw.MakeStateAt(0)), b(tw.MakeStateAt(T + 1));
+    if (!a || !b || a->GetVertexCount() != b->GetVertexCount())
+        return std::nullopt;
+    how.forward = OutlineRunsForward(*a);
+    ShapeDefinition da = ShapeDefinitionFromState(*a, 0, how), db = ShapeDefinitionFromState(*b, 0, how);
+    if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1)
+        return std::nullopt;
+    if (!MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), T))
+        return std::nullopt;
+    MorphShapeDefinition m;
+    m.startBounds = da.bounds;
+    m.endBounds = db.bounds;
+    if (!da.fills.empty()) {
+        const FillStyle &fa = da.fills[0], &fb = db.fills[0];
+        MorphFillStyle f;
+        bool gradients = fa.kind != FillKind::Solid && fa.kind == fb.kind && fa.kind != FillKind::RepeatingBitmap &&
+                         !fa.gradient.empty() && !fb.gradient.empty();
+        if (gradients) {
+            f.kind = fa.kind;
+            f.startMatrix = fa.matrix;
+            f.endMatrix = fb.matrix;
+            for (size_t j = 0; j < std::min(fa.gradient.size(), fb.gradient.size()); ++j)
+                f.gradient.push_back(MorphGradientRecord{fa.gradient[j], fb.gradient[j]});
+        } else {
+            f.startColor = RgbaFromColorRef(a->GetBodyColor(), static_cast<int>(a->GetBodyTrans()));
+            f.endColor = RgbaFromColorRef(b->GetBodyColor(), static_cast<int>(b->GetBodyTrans()));
+        }
+        m.fills.push_back(std::move(f));
+    }
+    if (!da.lines.empty())
+        m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
+    m.startRecords = std::move(da.records);
+    m.endRecords = MorphEndRecords(db.records);
+    return m;
+}
+
+uint16_t RatioAt(const CTweenShape& tw, int t)
+{
+    double f = std::clamp(static_cast<double>(tw.GetStepFraction(t)), 0.0, 1.0);
+    return static_cast<uint16_t>(std::trunc(f * 65535.0));
+}
 
 // The drop shadow of a state: its outline moved by the shadow offset, filled
 // (or, when unfilled, outlined) in the shadow colour.
@@ -229,6 +282,41 @@ bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, 
     return !w.Failed();
 }
 
+// The morph of a tween: defined and placed at the first frame (in place of the
+// shape's previous character when it is still shown), then moved by ratio.
+bool PlaceMorph(SwfWriterBase& w, MorphShapeDefinition& morph, const CTweenShape& tw, int t, const CShapeParent& P,
+                int exportDepth, bool writeDefinitions, bool writeControl,
+                std::unordered_map<const CShapeParent*, OnDisplay>& shown)
+{
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    PlacementValues v;
+    v.depth = d.depth;
+    v.clip = d.clip;
+    if (t > 0) {
+        v.ratio = RatioAt(tw, t);
+        if (writeControl)
+            WriteObjectPlacement(w, PlaceMode::MoveRatio, v);
+        return !w.Failed();
+    }
+    uint16_t id = w.NextCharacterId();
+    if (w.Failed())
+        return false;
+    if (writeDefinitions) {
+        morph.id = id;
+        WriteDefineMorphShape(w, morph);
+    }
+    if (writeControl) {
+        auto it = shown.find(&P);
+        bool replace = it != shown.end() && it->second.depth == d.depth && !it->second.shadow;
+        if (it != shown.end() && !replace)
+            Remove(w, it->second);
+        v.id = id;
+        WriteObjectPlacement(w, replace ? PlaceMode::ReplaceRatio0 : PlaceMode::NewWithMatrix, v);
+    }
+    shown[&P] = OnDisplay{ShapeDefinition{}, d.depth, false};
+    return !w.Failed();
+}
+
 } // namespace
 
 bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options)
@@ -284,11 +372,24 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     tweenOf.emplace(tw->GetStartState(), tw.get());
         }
 
+        // Tweens written as one morph each, placed once and moved by ratio.
+        std::unordered_map<const ShapeByFrame*, MorphShapeDefinition> morphOf;
+        for (const auto& [start, tw] : tweenOf)
+            if (const CShapeParent* P = start->GetShapeParent(); Exported(P))
+                if (auto morph = MorphOf(*tw, *P, T, how))
+                    morphOf.emplace(start, std::move(*morph));
+
         for (int t = 0; t <= T; ++t) {
             for (const ShapeByFrame* s : states) {
                 const CShapeParent* P = s->GetShapeParent();
                 if (!Exported(P))
                     continue;
+                if (auto morph = morphOf.find(s); morph != morphOf.end()) {
+                    if (!PlaceMorph(w, morph->second, *tweenOf.at(s), t, *P, exportDepth[P], writeDefinitions,
+                                    writeControl, shown))
+                        return false;
+                    continue;
+                }
                 std::unique_ptr<ShapeByFrame> stepState;
                 if (auto tw = tweenOf.find(s); tw != tweenOf.end() && t > 0)
                     stepState.reset(tw->second->MakeStateAt(t));

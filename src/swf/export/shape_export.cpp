@@ -175,7 +175,8 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
     }
     int p = k == 0 ? n - 1 : k - 1;
     int q = k + 1 == n ? 0 : k + 1;
-    const bool forward = restarts || v[static_cast<size_t>(q)]->GetX() > v[static_cast<size_t>(p)]->GetX();
+    const bool forward = how.forward ? *how.forward
+                                     : restarts || v[static_cast<size_t>(q)]->GetX() > v[static_cast<size_t>(p)]->GetX();
 
     Transform tf{state, how};
     auto at = [&](int i) { return v[static_cast<size_t>(i)]; };
@@ -213,6 +214,29 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
         }
     }
     return def;
+}
+
+bool OutlineRunsForward(const ShapeByFrame& state)
+{
+    const int n = state.GetVertexCount();
+    int k = 0;
+    double minY = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* vx = state.GetVertex(i);
+        if (!vx)
+            return true;
+        if (vx->IsRestart())
+            return true;
+        if (vx->GetY() < minY) {
+            minY = vx->GetY();
+            k = i;
+        }
+    }
+    if (n <= 0)
+        return true;
+    const CVertexByFrame* p = state.GetVertex(k == 0 ? n - 1 : k - 1);
+    const CVertexByFrame* q = state.GetVertex(k + 1 == n ? 0 : k + 1);
+    return q->GetX() > p->GetX();
 }
 
 void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)

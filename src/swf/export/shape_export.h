@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "swf/shape.h"
 #include "swf/swf_writer.h"
@@ -32,6 +33,9 @@ struct ShapeStateExport {
     // Subtracted from every coordinate written (the stage offset of the main
     // movie's body; 0 elsewhere).
     Twips originX, originY;
+    // The outline's direction when it must not be worked out from the state
+    // (the two outlines of a morph run the same way).
+    std::optional<bool> forward;
     // SWF version and context of the export (bitmap fills only).
     int version = 8;
     BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
@@ -48,5 +52,10 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
 
 void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+
+// The direction rule of ShapeDefinitionFromState: from vertex 0 forward when the
+// neighbour after the first topmost vertex lies right of the one before it (or
+// the outline has several contours), else backward from the last vertex.
+bool OutlineRunsForward(const ShapeByFrame& state);
 
 } // namespace glim::swf

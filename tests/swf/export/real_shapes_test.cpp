@@ -10,6 +10,7 @@
 #include "model/tween/frame_tweens.h"
 #include "swf/export/body_export.h"
 #include "swf/shape_reader.h"
+#include "swf/swf_writer.h"
 #include "swf/swf_reader.h"
 
 namespace glim::swf {
@@ -125,38 +126,70 @@ struct TweenMovie {
     ShapeTweenBuilder saved = nullptr;
 };
 
-TEST(RealShapes, TweenedSquareMovesAndChangesColourFrameByFrame)
+std::vector<test::ReadTag> ExportTags(CFunMovie& movie, int expectedFrames)
+{
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    EXPECT_TRUE(ExportSwfBody(w, movie, {})) << w.FailureMessage();
+    EXPECT_EQ(movie.m_Tweens.size(), 0u) << "the frame's tweens are gone after the export";
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(swf.frameCount, expectedFrames);
+    return swf.tags;
+}
+
+TEST(RealShapes, ShortTweenIsAShapePerFrame)
+{
+    // One in-between frame: a shape per frame is smaller than a morph.
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    std::vector<int> xs, reds;
+    for (const auto& t : ExportTags(m.movie, 3)) {
+        EXPECT_NE(t.code, 46);
+        if (t.code != 32)
+            continue;
+        test::ReadShape shape;
+        std::string error;
+        ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
+        xs.push_back(shape.records.at(0).x);
+        reds.push_back(shape.fills.at(0).rgba[0]);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{0, 1000, 2000}));
+    ASSERT_EQ(reds.size(), 3u);
+    EXPECT_EQ(reds.front(), 255);
+    EXPECT_LT(reds[1], 255);
+    EXPECT_GT(reds[1], 0);
+    EXPECT_EQ(reds.back(), 0);
+}
+
+TEST(RealShapes, LongTweenIsOneMorphMovedByRatio)
 {
     TweenMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
-    SwfWriter w;
-    w.Open(8);
-    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
-    ASSERT_TRUE(ExportSwfBody(w, m.movie, {})) << w.FailureMessage();
-    EXPECT_EQ(m.movie.m_Tweens.size(), 0u) << "the frame's tweens are gone after the export";
-    auto bytes = w.FinishToBytes();
-    test::ReadSwf swf;
+    auto tags = ExportTags(m.movie, 5);
+    std::vector<uint16_t> codes;
+    for (const auto& t : tags)
+        codes.push_back(t.code);
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 26, 1, 0}));
+    test::ReadMorph morph;
     std::string error;
-    ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-    EXPECT_EQ(swf.frameCount, 5);
-    std::vector<int> xs, reds, blues;
-    for (const auto& t : swf.tags) {
-        if (t.code != 32)
-            continue;
-        test::ReadShape shape;
-        ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
-        xs.push_back(shape.records.at(0).x);
-        reds.push_back(shape.fills.at(0).rgba[0]);
-        blues.push_back(shape.fills.at(0).rgba[2]);
+    ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, morph, error)) << error;
+    EXPECT_EQ(morph.startRecords.at(0).x, 0);
+    EXPECT_EQ(morph.endRecords.at(0).x, 2000);
+    // Ratios a quarter, a half and three quarters of the way.
+    for (int k = 1; k <= 3; ++k) {
+        const auto& body = tags[static_cast<size_t>(1 + 2 * k)].body;
+        ASSERT_EQ(body.size(), 5u);
+        EXPECT_EQ(body[0], 0x11);
+        int ratio = body[3] | (body[4] << 8);
+        EXPECT_NEAR(ratio, 65535 * k / 4, 2);
     }
-    // One definition per frame: the key frame, three in-between frames, the last key frame.
-    EXPECT_EQ(xs, (std::vector<int>{0, 500, 1000, 1500, 2000}));
-    ASSERT_EQ(reds.size(), 5u);
-    EXPECT_EQ(reds.front(), 255);
-    EXPECT_EQ(reds.back(), 0);
-    EXPECT_LT(reds[2], 255);
-    EXPECT_GT(blues[2], 0);
+    EXPECT_EQ(tags[10].body[0], 0x03) << "the last key frame's shape takes the morph's place";
 }
 
 } // namespace
