@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/movie/fun_movie.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim {
@@ -82,13 +83,20 @@ void CShapeParent::GetPropertyText(std::string& out) const {
     out = (GetShapePu() || GetShapeNu()) ? "yes" : "none";
 }
 
-void CShapeParent::AssignNextLevel(CFunMovie* /*movie*/) {
-    // The movie's list of parents is walked by the movie itself; without a
-    // movie the first level is 0.
-    if (m_nLevel < 0) m_nLevel = 0;
+void CShapeParent::AssignNextLevel(CFunMovie* movie) {
+    // One above the highest level of the movie's shape parents (the search
+    // starts from -1, so the first shape gets 0).
+    int highest = -1;
+    if (movie) {
+        for (const auto& p : movie->m_ShapeParents)
+            if (p) highest = std::max(highest, p->m_nLevel);
+    }
+    m_nLevel = highest + 1;
 }
 
-void CShapeParent::AssignNextLevelInDocument() { AssignNextLevel(nullptr); }
+void CShapeParent::AssignNextLevelInDocument() {
+    if (CurrentMovie) AssignNextLevel(CurrentMovie());
+}
 
 void CShapeParent::SetMotionPath(CMotionPath* path) { m_pMotionPath.reset(path); }
 

@@ -103,6 +103,8 @@ public:
     // Level assignment against a movie's shape parents.
     virtual void AssignNextLevel(CFunMovie* movie);
     virtual void AssignNextLevelInDocument();
+    // The current document's movie, installed by the application.
+    static inline CFunMovie* (*CurrentMovie)() = nullptr;
     void TakeTopLevel() { AssignNextLevelInDocument(); }
     void TakeTopLevelIn(CFunMovie* movie) { AssignNextLevel(movie); }
 
