@@ -297,6 +297,18 @@ TEST(MovieHolder, NestingThatLoopsBackIsWalkedOnce) {
     found = 0;
     a.ContainsMovie(&a, found);
     EXPECT_EQ(found, 1);
+
+    // Linking the holders of such movies ends too.
+    CFunMovieHolder ha(&a), hb(&b);
+    static_cast<TestParent*>(a.GetShapeParent(0))->sprite = 1;
+    static_cast<TestParent*>(a.GetShapeParent(0))->holder = &hb;
+    static_cast<TestParent*>(b.GetShapeParent(0))->sprite = 1;
+    static_cast<TestParent*>(b.GetShapeParent(0))->holder = &ha;
+    ha.LinkChildHolders();
+    EXPECT_EQ(hb.GetParent(), &ha);
+    EXPECT_EQ(ha.GetParent(), nullptr);
+    ha.m_pMovie = nullptr;  // the movies here are not the holders' to delete
+    hb.m_pMovie = nullptr;
 }
 
 TEST(MovieContents, ObjectsGoAfterTheirUsersOnEitherPath) {
