@@ -86,20 +86,50 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     const Quality q = ChooseQuality(false, false, a.outlineOnly, W, zoom);
     const int F = q.factor;
 
-    // Outline points: the translation is carried in the vertex offset, so
-    // that it keeps its fraction of a pixel.
+    // Translation and centre shift.
+    float x = s.GetX(), y = s.GetY();
+    float csx = a.centreShiftX, csy = a.centreShiftY;
+    if (a.translationIntoCentre) {
+        csx += x;
+        csy += y;
+        x = y = 0.0f;
+    }
+    const double tx = static_cast<double>(x) * zoom, ty = static_cast<double>(y) * zoom;
+    // The caller's matrix (no effect matrix applies here): H, I, J, K.
+    const double H = a.a, I = a.d, J = a.b, K = a.c;
+    const bool identity = H == 1.0 && J == 1.0 && I == 0.0 && K == 0.0;
+
+    // Outline points. The translation is carried in the vertex offset, mapped
+    // back through the matrix, so that it keeps its fraction of a pixel.
     OutlineMapping m;
     m.depth = q.depth;
     m.offset = a.origin;
     m.oversampling = static_cast<unsigned>(F);
-    m.scale = zoom * a.extraScale;
-    m.dx = s.GetX() / a.extraScale;
-    m.dy = s.GetY() / a.extraScale;
+    const double scale = static_cast<double>(zoom) * a.extraScale;
+    m.scale = static_cast<float>(scale);
+    m.m11 = static_cast<float>(H);
+    m.m12 = static_cast<float>(I);
+    m.m21 = static_cast<float>(K);
+    m.m22 = static_cast<float>(J);
+    const double det = H * J - I * K;
+    if (det != 0.0 && scale != 0.0) {
+        m.dx = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
+        m.dy = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
+    } else {
+        m.dx = csx;
+        m.dy = csy;
+        m.pivot = {Trunc(tx + 0.5), Trunc(ty + 0.5)};
+    }
     std::vector<OutlinePointF> pts;
     pts.reserve(static_cast<size_t>(n) * 4);
     CVertexByFrame* v0 = s.GetVertex(0);
     if (!v0) return;
-    FPoint cur{(a.origin.x + (v0->GetX() + m.dx) * m.scale) * F, (a.origin.y + (v0->GetY() + m.dy) * m.scale) * F};
+    FPoint cur;
+    {
+        const double u = (v0->GetX() + m.dx) * scale, v = (v0->GetY() + m.dy) * scale;
+        cur = {static_cast<float>((a.origin.x + H * u + I * v + m.pivot.x) * F),
+               static_cast<float>((a.origin.y + K * u + J * v + m.pivot.y) * F)};
+    }
     bool hasCurves = false;
     int openCount = 0;
     bool tooMany = false;
@@ -201,9 +231,25 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
             ramp.transparency = g->m_Trans;
             gradient = &ramp;
             r.matrixTwo = {g->m_fScaleX, g->m_fScaleY, g->m_fSkewB, g->m_fSkewC};
-            IRect box;
-            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
-            r.shapeBox = {box.left, box.top, box.right, box.bottom};
+            if (identity) {
+                IRect box;
+                s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
+                r.shapeBox = {box.left, box.top, box.right, box.bottom};
+            } else {
+                // The filler maps pixels back through the caller's matrix: the
+                // box is the drawn outline's box mapped back the same way.
+                r.matrixOne = {static_cast<float>(H), static_cast<float>(J), static_cast<float>(K),
+                               static_cast<float>(I)};
+                const double dt = det == 0.0 ? 1.0 : det;
+                const double xs[2] = {minX / F, maxX / F}, ys[2] = {minY / F, maxY / F};
+                double l = 1e300, t = 1e300, rr = -1e300, bb = -1e300;
+                for (double px : xs)
+                    for (double py : ys) {
+                        const double u = (J * px - I * py) / dt, v = (-K * px + H * py) / dt;
+                        l = std::min(l, u), rr = std::max(rr, u), t = std::min(t, v), bb = std::max(bb, v);
+                    }
+                r.shapeBox = {Trunc(l), Trunc(t), Trunc(rr), Trunc(bb)};
+            }
             r.gradient = gradient;
         }
         if (parent && parent->HasShadow() && !a.maskPass) {

@@ -48,6 +48,12 @@ struct StateDrawArgs {
     int fillTransOverride = kUnsetInt;
     int borderTransOverride = kUnsetInt;
     float extraScale = 1.0f;
+    // The caller's matrix (a, b, c, d): X = a u + d v, Y = c u + b v; identity 1, 1, 0, 0.
+    float a = 1.0f, b = 1.0f, c = 0.0f, d = 0.0f;
+    // Added to every vertex before scaling.
+    float centreShiftX = 0.0f, centreShiftY = 0.0f;
+    // Moves the state's translation into the centre shift.
+    bool translationIntoCentre = false;
 };
 
 struct Quality {

@@ -214,3 +214,44 @@ TEST(VertexDraw, MarksOfSelectedAndUnselectedPoints) {
 
 }  // namespace
 }  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+TEST(VertexDraw, CallerMatrixAndCentreShift) {
+    struct Case {
+        const char* name;
+        float a, b, c, d, csx, csy;
+        bool intoCentre;
+        IPoint inside, outside;
+    } cases[] = {
+        // Square 10..20 translated by (30, 10): drawn at 40..50 x 20..30.
+        {"identity", 1, 1, 0, 0, 0, 0, false, {45, 25}, {35, 25}},
+        {"translation into centre", 1, 1, 0, 0, 0, 0, true, {45, 25}, {35, 25}},
+        {"x doubled", 2, 1, 0, 0, 0, 0, false, {65, 25}, {45, 40}},
+        {"centre shift", 1, 1, 0, 0, -10, 5, false, {35, 32}, {45, 22}},
+        // Quarter turn: X = -v, Y = u, so the square lands at -20..-10 x 10..20, then moved by (30, 10).
+        {"quarter turn", 0, 0, 1, -1, 0, 0, false, {15, 25}, {45, 25}},
+    };
+    for (const Case& k : cases) {
+        NSidedShape parent("m", 1);
+        NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
+        for (FPoint p : {FPoint{10, 10}, FPoint{20, 10}, FPoint{20, 20}, FPoint{10, 20}}) st.AddLineVertexAt(p.x, p.y, 0);
+        st.m_fX = 30;
+        st.m_fY = 10;
+        RasterCanvas c;
+        ASSERT_EQ(c.Create(80, 60), 1);
+        c.Fill(0xFFFFFF);
+        StateDrawArgs a;
+        a.canvas = &c;
+        a.a = k.a, a.b = k.b, a.c = k.c, a.d = k.d;
+        a.centreShiftX = k.csx, a.centreShiftY = k.csy;
+        a.translationIntoCentre = k.intoCentre;
+        DrawVertexShape(st, a);
+        EXPECT_EQ(c.GetPixel(k.inside.x, k.inside.y), 0u) << k.name;
+        EXPECT_EQ(c.GetPixel(k.outside.x, k.outside.y), 0xFFFFFFu) << k.name;
+    }
+}
+
+}  // namespace
+}  // namespace glim::draw
