@@ -2,6 +2,7 @@
 
 #include "script/compile_unit.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -248,7 +249,16 @@ std::string AsHandlerStatement::GetKindName() const {
 AsIncludeStatement::~AsIncludeStatement() = default;
 
 int AsInitClipStatement::GetInitClipOrder() const {
-    return m_strOrder.empty() ? -1 : std::atoi(m_strOrder.c_str());
+    return m_strOrder.empty() ? -1 : IntegerLiteralValue(m_strOrder);
+}
+
+int32_t IntegerLiteralValue(const std::string& text) {
+    long long v = std::strtoll(text.c_str(), nullptr, 10); // saturates instead of overflowing
+    if (v > INT32_MAX)
+        return INT32_MAX;
+    if (v < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
 }
 
 int ButtonEventFlag(const std::string& name) {

@@ -520,6 +520,9 @@ public:
     AsFunctionPart m_Fn;
 };
 
+// Value of an integer literal's decimal text, clamped to [-2^31, 2^31 - 1].
+int32_t IntegerLiteralValue(const std::string& text);
+
 // Button condition flag of an `on` event name, 0 when unknown.
 int ButtonEventFlag(const std::string& name);
 // Clip event flag of an event name, 0 when unknown.

@@ -315,7 +315,7 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
             if (t.IsStringLiteral() && !num) {
                 m_Out.GetUrl("", t.GetText());
             } else if (t.IsIntegerLiteral()) {
-                m_Out.GetUrl("", "_level" + std::to_string(std::atoi(t.GetText().c_str())));
+                m_Out.GetUrl("", "_level" + std::to_string(IntegerLiteralValue(t.GetText())));
             } else if (num) {
                 PushText("");
                 PushText("_level");
@@ -356,7 +356,7 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
         bool levelTarget = id == Builtin::LoadVariablesNum || (id == Builtin::LoadMovie && e.m_strName == "loadmovienum") ||
                            id == Builtin::LoadMovie;
         if (levelTarget && t.IsIntegerLiteral())
-            PushText("_level" + std::to_string(std::atoi(t.GetText().c_str())));
+            PushText("_level" + std::to_string(IntegerLiteralValue(t.GetText())));
         else if (levelTarget && e.m_strName.size() > 3 && e.m_strName.compare(e.m_strName.size() - 3, 3, "num") == 0) {
             // A computed level number.
             PushText("_level");
@@ -500,7 +500,7 @@ void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
     const AsExpression& first = *e.Arg(0);
     if (e.ArgCount() == 1) {
         if (first.IsIntegerLiteral())
-            gotoFrame(std::strtoll(first.GetText().c_str(), nullptr, 10) - 1);
+            gotoFrame(static_cast<long long>(IntegerLiteralValue(first.GetText())) - 1);
         else if (first.IsStringLiteral())
             gotoLabel(first.GetText(), 0);
         else
@@ -528,7 +528,7 @@ void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
     for (int i = 0; i < startKey && i < doc.GetKeyFrameCount(); ++i)
         base += doc.GetKeyFrameFrames(i);
     if (frame.IsIntegerLiteral())
-        gotoFrame(base + std::strtoll(frame.GetText().c_str(), nullptr, 10) - 1);
+        gotoFrame(base + IntegerLiteralValue(frame.GetText()) - 1);
     else if (frame.IsStringLiteral())
         gotoLabel(frame.GetText(), startKey);
     else

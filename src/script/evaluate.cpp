@@ -97,7 +97,7 @@ float AsEvaluator::MathCall(const AsCallExpression& e) {
 float AsEvaluator::Eval(const AsExpression& e) {
     switch (e.Kind()) {
     case ExprKind::Identifier: return m_Env.GetNamedValue(e.GetText());
-    case ExprKind::Integer: return static_cast<float>(std::atoi(e.GetText().c_str()));
+    case ExprKind::Integer: return static_cast<float>(std::strtod(e.GetText().c_str(), nullptr));
     case ExprKind::Float: return ParseDecimal(e.GetText());
     case ExprKind::True: return 1.0f;
     case ExprKind::False: return 0.0f;

@@ -158,6 +158,7 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"x = #'ab';", "Line 1: malformed character constant"},
         {"x = /ab+c/g;", "Line 1: regular expression literals are not supported"},
         {"if (a) {\n#initclip\n#endinitclip\n}", "Line 2: #initclip must stand at the top level of the script"},
+        {"gotoAndPlay(99999999999999999999);", "Line 1: frame number too large"},
         // What begins no statement is not skipped silently with the rest of the script.
         {"x = 1;\n) y = 2;", "Line 2: unexpected ')'"},
         {"a + 1 = 2;", "Line 1: unexpected '='"},
@@ -251,6 +252,8 @@ TEST(Parser, ScriptKindsAndInitClip) {
     EXPECT_EQ(order, 3);
     EXPECT_TRUE(frame.GetInitClipOrder("#initclip\n#endinitclip", &order));
     EXPECT_EQ(order, -1);
+    EXPECT_TRUE(frame.GetInitClipOrder("#initclip 99999999999999999999\n#endinitclip", &order));
+    EXPECT_EQ(order, INT32_MAX);
     order = -2;
     EXPECT_TRUE(frame.GetInitClipOrder("x = 1;", &order));
     EXPECT_EQ(order, -2);
