@@ -411,6 +411,19 @@ public:
     int ResetFillOrigin();
     void SetRotationPoint(float rx, float ry) { SetPivot(rx, ry); }
 
+    // Bounds with the effects applied; kinds without them answer (1, 1, 2, 2)
+    // and 0 (the effect scale is 1).
+    virtual int GetEffectBoundsRect(IRect& rect) const {
+        rect = IRect{1, 1, 2, 2};
+        return 0;
+    }
+    // 1 when the outline lies under the view point within the view's
+    // tolerance; an unselected state is not hit while only selected shapes
+    // are hittable.
+    int HitTestAt(IPoint p) const;
+    // 0 when the state is selected and is a text or a symbol state, else 1.
+    int IsNotSelectedTextOrSymbol() const { return IsSelected() && (IsTextState() || IsSymbolStateB()) ? 0 : 1; }
+
     // ---- point selection and hit testing ----------------------------------
     int IsSelectedUnderMouse() const;
     int QuerySelectedEditable(int* flag) const;

@@ -193,6 +193,12 @@ int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
 // Point selection and hit testing
 // ============================================================================
 
+int ShapeByFrame::HitTestAt(IPoint p) const {
+    const EditSettings& ed = Editor();
+    if (ed.onlySelectedHittable && !IsSelected()) return 0;
+    return HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
+}
+
 int ShapeByFrame::IsSelectedUnderMouse() const {
     const EditSettings& ed = Editor();
     if (!IsSelected()) return 0;

@@ -362,6 +362,10 @@ TEST_F(ShapeOps, AddPointOnOutlineRemembersItsParents) {
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetY(), 0.0f);
     Editor().onlySelectedHittable = true;
     EXPECT_EQ(s->AddPointOnOutline({40, 2}, {0, 0}, 1.0f), 0);
+    EXPECT_EQ(s->HitTestAt({40, 2}), 0);  // only selected shapes are hittable
+    s->Select();
+    EXPECT_EQ(s->HitTestAt({40, 2}), 1);
+    EXPECT_EQ(s->HitTestAt({40, 40}), 0);
 }
 
 TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
