@@ -365,7 +365,7 @@ TEST_F(ShapeOps, AddPointOnOutlineRemembersItsParents) {
     EXPECT_EQ(s->HitTestAt({40, 2}), 0);  // only selected shapes are hittable
     s->Select();
     EXPECT_EQ(s->HitTestAt({40, 2}), 1);
-    EXPECT_EQ(s->HitTestAt({40, 40}), 0);
+    EXPECT_EQ(s->HitTestAt({70, 30}), 0);  // inside, away from the outline
 }
 
 TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
