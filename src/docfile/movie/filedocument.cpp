@@ -76,28 +76,33 @@ bool FileDocument::Save(const std::string& path) {
 }
 
 bool FileDocument::OpenWith(const std::string& path, std::string* text) {
-  // The read builds a new movie; the current one stays until it succeeded.
+  // The read builds a new movie under a new root holder (the holders of the
+  // clips read link to it); the current movie stays until the read succeeded.
   CFunMovie* oldMovie = m_pMainMovie;
   CFunMovieHolder* oldHolder = m_pMainHolder.get();
-  auto fresh = std::make_unique<CFunMovie>();
+  CFunMovie* fresh = new CFunMovie();
   fresh->SetDocument(this);
-  CFunMovieHolder freshHolder(fresh.get());
-  freshHolder.m_bRoot = 1;
-  SetCurrentMovie(&freshHolder, fresh.get());
+  fresh->m_bMainMovie = 1;
+  auto freshHolder = std::make_unique<CFunMovieHolder>(fresh);  // owns the movie from here
+  freshHolder->m_bRoot = 1;
+  freshHolder->AddRef();
+  SetCurrentMovie(freshHolder.get(), fresh);
   SceneList* scenes = GetScenes();
   std::vector<std::unique_ptr<CScene>> oldScenes;
   if (scenes) oldScenes = std::exchange(scenes->m_Scenes, {});
 
   CFunFileDocument reader(*this, path);
   bool ok = text ? reader.ReadDocumentText(std::move(*text)) : reader.ReadDocument();
-  freshHolder.m_pMovie = nullptr;  // the movie's owner is decided below
   if (!ok) {
     if (scenes) scenes->m_Scenes = std::move(oldScenes);
     SetCurrentMovie(oldHolder, oldMovie);
-    fresh->DeleteContents();
+    freshHolder->Release();  // the last reference: the holder deletes the movie
     return false;
   }
-  ResetMainMovie(std::move(fresh));
+  ResetMainMovie(nullptr);
+  m_pMainMovie = fresh;
+  m_pMainHolder = std::move(freshHolder);
+  SetCurrentMovie(m_pMainHolder.get(), m_pMainMovie);
   return true;
 }
 
