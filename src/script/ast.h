@@ -109,6 +109,15 @@ public:
     std::string GetText() const override { return m_Token.m_strText; }
     TokenValue m_Token;
 };
+using AsFloatExpression = AsLiteralExpression;
+using AsIntegerExpression = AsLiteralExpression;
+using AsStringExpression = AsLiteralExpression;
+using AsRegExpExpression = AsLiteralExpression;
+using AsTrueExpression = AsLiteralExpression;
+using AsFalseExpression = AsLiteralExpression;
+using AsNullExpression = AsLiteralExpression;
+using AsUndefinedExpression = AsLiteralExpression;
+using AsThisExpression = AsLiteralExpression;
 
 class AsIdentifierExpression : public AsExpression {
 public:
@@ -133,6 +142,21 @@ public:
     ExprPtr m_pLeft;
     ExprPtr m_pRight;
 };
+using AsCommaExpression = AsBinaryExpression;
+using AsLogicalAndExpression = AsBinaryExpression;
+using AsLogicalOrExpression = AsBinaryExpression;
+using AsBitwiseAndExpression = AsBinaryExpression;
+using AsBitwiseOrExpression = AsBinaryExpression;
+using AsBitwiseXorExpression = AsBinaryExpression;
+using AsEqualityExpression = AsBinaryExpression;
+using AsInequalityExpression = AsBinaryExpression;
+using AsRelationalExpression = AsBinaryExpression;
+using AsShiftExpression = AsBinaryExpression;
+using AsMultiplyExpression = AsBinaryExpression;
+using AsDivideExpression = AsBinaryExpression;
+using AsModuloExpression = AsBinaryExpression;
+using AsAddExpression = AsBinaryExpression;
+using AsSubtractExpression = AsBinaryExpression;
 
 class AsQuestColonExpression : public AsExpression {
 public:
