@@ -52,6 +52,17 @@ int GetScaledHandleSize(int handleSize, float zoom) {
     return handleSize;
 }
 
+void DrawDashedRect(RasterCanvas& c, const IRect& r, int margin, ColorRef colour) {
+    const int l = r.left - margin, t = r.top - margin, rt = r.right + margin, b = r.bottom + margin;
+    const int red = render::RedOf(colour), green = render::GreenOf(colour), blue = render::BlueOf(colour);
+    c.SetLineStyle(2);
+    c.DrawLine(l, t, rt, t, red, green, blue);
+    c.DrawLine(rt, t, rt, b, red, green, blue);
+    c.DrawLine(rt, b, l, b, red, green, blue);
+    c.DrawLine(l, b, l, t, red, green, blue);
+    c.SetLineStyle(0);
+}
+
 // ---------------------------------------------------------------------------
 // Vertex shape
 // ---------------------------------------------------------------------------
@@ -279,6 +290,17 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
             r.count = static_cast<int>(fill.size());
             PolygonRender(r).Fill();
         }
+    }
+
+    // Effect marks: a dashed box around the shape.
+    if (!a.noMarks && !a.maskPass && parent) {
+        IRect box;
+        s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
+        const int margin = Trunc(a.zoom * 4.0);
+        if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
+            DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));
+        else if (parent->HasTransition() || parent->HasSpinRotate())
+            DrawDashedRect(*canvas, box, margin, render::Rgb(0, 155, 70));
     }
 
     // Border.

@@ -71,6 +71,9 @@ int BorderWidthAtZoom(int thickness, float zoom);
 // Handle size times truncate(zoom * 0.33) above zoom 3.
 int GetScaledHandleSize(int handleSize, float zoom);
 
+// The rectangle grown by margin on every side, in dashed one-pixel lines.
+void DrawDashedRect(RasterCanvas& canvas, const IRect& rect, int margin, ColorRef colour);
+
 // One vertex shape state.
 void DrawVertexShape(ShapeWVByFrame& state, const StateDrawArgs& args);
 

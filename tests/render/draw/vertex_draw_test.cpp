@@ -255,3 +255,39 @@ TEST(VertexDraw, CallerMatrixAndCentreShift) {
 
 }  // namespace
 }  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+TEST(VertexDraw, EffectMarkAroundShapesWithABlendMode) {
+    NSidedShape parent("fx", 1);
+    NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
+    for (FPoint p : {FPoint{10, 10}, FPoint{30, 10}, FPoint{30, 30}, FPoint{10, 30}}) st.AddLineVertexAt(p.x, p.y, 0);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(50, 50), 1);
+    auto purple = [&] {
+        int n = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) n += c.GetPixel(x, y) == render::Rgb(150, 130, 255);
+        return n;
+    };
+    StateDrawArgs a;
+    a.canvas = &c;
+    for (bool blend : {false, true}) {
+        parent.SetBlendMode(blend ? 2 : 0);
+        c.Fill(0xFFFFFF);
+        DrawVertexShape(st, a);
+        EXPECT_EQ(purple() > 0, blend);
+    }
+    // The box lies 4 pixels outside the shape; no marks with the no-marks flag.
+    c.Fill(0xFFFFFF);
+    DrawVertexShape(st, a);
+    EXPECT_EQ(c.GetPixel(6, 6), render::Rgb(150, 130, 255));
+    a.noMarks = true;
+    c.Fill(0xFFFFFF);
+    DrawVertexShape(st, a);
+    EXPECT_EQ(purple(), 0);
+}
+
+}  // namespace
+}  // namespace glim::draw
