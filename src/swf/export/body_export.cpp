@@ -42,6 +42,8 @@ std::optional<MorphShapeDefinition> MorphOf(const CTweenShape& tw, const CShapeP
         return std::nullopt;
     how.forward = OutlineRunsForward(*a);
     ShapeDefinition da = ShapeDefinitionFromState(*a, 0, how), db = ShapeDefinitionFromState(*b, 0, how);
+    if (da == db)
+        return std::nullopt; // nothing changes: the shape is written once and left alone
     if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1)
         return std::nullopt;
     if (!MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), T))

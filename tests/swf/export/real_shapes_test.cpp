@@ -141,6 +141,17 @@ std::vector<test::ReadTag> ExportTags(CFunMovie& movie, int expectedFrames)
     return swf.tags;
 }
 
+TEST(RealShapes, UnchangedTweenIsWrittenOnce)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(5), 10, 0x00FF00);
+    m.PutSquare(m.AddFrame(0), 10, 0x00FF00);
+    std::vector<uint16_t> codes;
+    for (const auto& t : ExportTags(m.movie, 7))
+        codes.push_back(t.code);
+    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 1, 1, 1, 1, 1, 1, 0}));
+}
+
 TEST(RealShapes, ShortTweenIsAShapePerFrame)
 {
     // One in-between frame: a shape per frame is smaller than a morph.
