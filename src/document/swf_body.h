@@ -1,9 +1,8 @@
 #pragma once
 // The export of a movie's frames into an open SWF writer, as the export
-// driver calls it. The SWF folder's body export plugs in here
-// (SetSwfBodyExporter); until one is installed the driver writes the movie's
-// frames empty, one ShowFrame each, so that the file still plays the right
-// number of frames.
+// driver calls it: the SWF folder's body export (swf::ExportSwfBody) unless
+// another body is installed (SetSwfBodyExporter), which tests use to make an
+// export fail at a chosen point.
 
 #include <functional>
 
@@ -18,6 +17,10 @@ struct SwfBodyOptions {
     bool publish = true;        // export and publish (not a preview)
     bool templateFile = false;  // a ".swt" template
     bool preloaderBody = false; // the body of a movie-file preloader
+    // The stage's top-left corner in the workspace, in pixels; subtracted from
+    // every placement of the main movie.
+    int stageOffsetX = 0;
+    int stageOffsetY = 0;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame
@@ -26,11 +29,11 @@ struct SwfBodyOptions {
 using SwfBodyExporter =
     std::function<bool(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options)>;
 
-// Installs the body export (null puts the empty-frames body back); returns the previous one.
+// Installs a body export (null puts the standard body back); returns the previous one.
 SwfBodyExporter SetSwfBodyExporter(SwfBodyExporter exporter);
 const SwfBodyExporter& GetSwfBodyExporter();
 
-// The stand-in body: one ShowFrame per exported frame of the movie.
-bool WriteEmptyFramesBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options);
+// The standard body: swf::ExportSwfBody of the movie.
+bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options);
 
 } // namespace glim

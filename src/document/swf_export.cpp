@@ -16,6 +16,7 @@
 #include "model/movie/key_frame.h"
 #include "platform/folders.h"
 #include "platform/host.h"
+#include "swf/export/body_export.h"
 #include "swf/export/movie_queries.h"
 #include "swf/file_attributes.h"
 #include "swf/swf_writer.h"
@@ -65,15 +66,16 @@ SwfBodyExporter SetSwfBodyExporter(SwfBodyExporter exporter) {
 }
 
 const SwfBodyExporter& GetSwfBodyExporter() {
-    static const SwfBodyExporter fallback = WriteEmptyFramesBody;
+    static const SwfBodyExporter fallback = WriteStandardBody;
     return InstalledBody() ? InstalledBody() : fallback;
 }
 
-bool WriteEmptyFramesBody(swf::SwfWriterBase& writer, CFunDoc& /*doc*/, CFunMovie& movie,
-                          const SwfBodyOptions& /*options*/) {
-    int frames = swf::GetExportFrameCount(movie);
-    for (int i = 0; i < frames && !writer.Failed(); ++i) writer.WriteShowFrame();
-    return !writer.Failed();
+bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& /*doc*/, CFunMovie& movie,
+                       const SwfBodyOptions& options) {
+    swf::BodyExportOptions body;
+    body.stageOffsetX = swf::Twips::FromWholePixels(options.stageOffsetX);
+    body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
+    return swf::ExportSwfBody(writer, movie, body) && !writer.Failed();
 }
 
 bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile) {
@@ -150,6 +152,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     SwfBodyOptions options;
     options.publish = publish;
     options.templateFile = templateFile;
+    Frame().GetStageOffset(options.stageOffsetX, options.stageOffsetY);
     {
         // The body works on the main movie, whatever movie is being edited.
         CurrentSceneGuard guard(*this);

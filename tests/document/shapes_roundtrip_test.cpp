@@ -1,4 +1,5 @@
 #include "doc_fixture.h"
+#include "swf_parse.h"
 
 #include "docfile/docio.h"
 #include "model/geom/geom_types.h"
@@ -49,9 +50,15 @@ TEST_F(ShapesRoundTrip, ShapesOfEveryKeyFrameSurviveSaveAndOpen) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find("Square"), std::string::npos);
 
-    // The export counts the tweened frames between the key frames.
+    // The export defines and places the square and plays the tweened frames
+    // between the key frames: (4 + 1) + (4 + 1) + 1.
     ASSERT_TRUE(read->ExportSwfMovie(Path("square.swf"), true, true));
-    EXPECT_TRUE(fs::file_size(Path("square.swf")) > 8);
+    SwfFile f = ParseSwf(ReadBytes(Path("square.swf")));
+    EXPECT_EQ(f.frameCount, 11);
+    EXPECT_EQ(Count(f.tags, 1), 11);
+    EXPECT_GE(Count(f.tags, 32), 1);  // DefineShape3
+    EXPECT_GE(Count(f.tags, 26), 1);  // PlaceObject2
+    EXPECT_EQ(f.tags.back(), 0);
 }
 
 } // namespace
