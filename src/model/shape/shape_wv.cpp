@@ -7,6 +7,7 @@
 #include "docfile/fundoccontext.h"
 #include "docfile/funreader.h"
 #include "docfile/funwriter.h"
+#include "effects/effect.h"
 #include "model/geom/edit_settings.h"
 #include "model/geom/gradient.h"
 #include "platform/host.h"
@@ -183,14 +184,24 @@ int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     }
     if (!CShapeParent::Save(out, doc, bAllParent)) return 0;
     out.TagInt("$nvp$", GetVertexParentCount());
+    // Effects and the motion path write their own records (their classes'
+    // writers, or the installed hooks where a program replaces them).
     for (int list = 0; list < 5; ++list) {
         for (const auto& e : m_Effects[list]) {
-            if (!EffectKindHooks::write || !EffectKindHooks::write(e.get(), out, doc)) return 0;
+            const int ok = EffectKindHooks::write ? EffectKindHooks::write(e.get(), out, doc)
+                                                  : e->WriteTokens(out, 0);
+            if (!ok) return 0;
         }
     }
-    if (m_pMotionPath && EffectKindHooks::writeMotionPath &&
-        !EffectKindHooks::writeMotionPath(m_pMotionPath.get(), out, doc))
-        return 0;
+    if (m_pMotionPath) {
+        // The motion path's writer comes with the tween engine; without it
+        // the path cannot be kept, and the save says so.
+        if (!EffectKindHooks::writeMotionPath) {
+            out.Fail("ShapeWV: no writer for the motion path");
+            return 0;
+        }
+        if (!EffectKindHooks::writeMotionPath(m_pMotionPath.get(), out, doc)) return 0;
+    }
     for (const auto& vp : m_VertexParents) {
         if (!vp) {
             out.Fail("ShapeWV: empty entry in m_VertexParents");

@@ -367,3 +367,38 @@ TEST(ShapeRecords, WritersRefuseInvalidObjectsAndMissingParents) {
 }
 
 }  // namespace
+
+#include "effects/effect.h"
+
+namespace {
+
+struct FakeEffect : CEffect {
+    explicit FakeEffect(int ok) : ok(ok) {}
+    int WriteTokens(FunWriter& out, int) override {
+        if (ok) out.TagInt("$fai$", 7);
+        return ok;
+    }
+    int ok;
+};
+
+TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
+    if (!ForeignDeleter<CEffect>::destroy) ForeignDeleter<CEffect>::destroy = [](CEffect* e) { delete e; };
+    TestDoc doc;
+    NSidedShape* p = AddShape(doc, "fx", 1);
+    p->AddVertexParent(new CLineVertexParent(0));
+    p->AddToList(new FakeEffect(1));
+    {
+        FunWriter out(doc);
+        ASSERT_EQ(p->Save(out, doc, true), 1);
+        // The effect comes after "$nvp$" and before the vertex parents.
+        const auto nvp = out.Text().find("$nvp$"), fx = out.Text().find("$fai$"), lv = out.Text().find("$lv$");
+        EXPECT_LT(nvp, fx);
+        EXPECT_LT(fx, lv);
+    }
+    p->AddFilter(new FakeEffect(0));
+    FunWriter out(doc);
+    EXPECT_EQ(p->Save(out, doc, true), 0);
+    EXPECT_EQ(out.Text().find("$lv$"), std::string::npos);
+}
+
+}  // namespace
