@@ -260,6 +260,14 @@ TEST(Parser, ScriptKindsAndInitClip) {
     EXPECT_FALSE(frame.GetInitClipOrder("x = (;", &order));
 }
 
+TEST(Parser, BareCompileUnitRejectsEveryCall) {
+    TestDocument doc;
+    AsCompileUnit bare(&doc);
+    swf::ActionBuilder out(6);
+    EXPECT_FALSE(bare.Compile("x = 1;\nplay();", out));
+    EXPECT_EQ(doc.messages.at(0), "Line 2: miss-spelled or unknown function or incorrect number of arguments");
+}
+
 TEST(Parser, NoErrorsBoxAndHostSeam) {
     TestDocument doc;
     AsScriptCompiler unit(&doc);
