@@ -283,6 +283,9 @@ public:
     int m_bStreamSound = 0;
     int m_bSkipInExport = 0;
     int m_nSlide = 0;
+    // The global action (its state value) whose operation appended this key
+    // frame, 0 when unknown; a global undo of that action removes the frame.
+    int m_nAppendedByValue = 0;
     // The structure-tree item: its name (the frame number as text) and its state
     // word (0 for a key frame, 1 for a frame group).
     std::string m_strTreeName;

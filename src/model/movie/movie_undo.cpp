@@ -11,10 +11,12 @@ namespace glim {
 
 namespace {
 
-// A key frame that the undone global action appended: its history began with
-// that action, and nothing but shapes was ever put into it.
-bool IsAppendedByAction(const CKeyFrame& kf, int value) {
+// A key frame that the undone global action appended. When the operation
+// marked the frames it appended, exactly those; otherwise a frame whose history
+// began with that action and that holds nothing (no shape, action, sound or label).
+bool IsAppendedByAction(const CKeyFrame& kf, int value, bool marked) {
     if (kf.GetShapeCount() > 0) return false;
+    if (marked) return kf.m_nAppendedByValue == value;
     if (kf.FindStateWithValue(value) != 1) return false;
     if (kf.GetActionCount() > 0 || kf.GetSoundCount() > 0) return false;
     return kf.m_strName.empty();
@@ -43,9 +45,11 @@ void CFunMovie::Undo(int k) {
 void CFunMovie::TidyAfterGlobalUndo(int value) {
     // Only the frames the undone action appended go; which they are must be
     // decided before their histories are discarded.
+    const bool marked = std::any_of(m_KeyFrames.begin(), m_KeyFrames.end(),
+                                    [value](const auto& f) { return f && f->m_nAppendedByValue == value; });
     std::vector<CKeyFrame*> appended;
     for (auto& frame : m_KeyFrames) {
-        if (frame && IsAppendedByAction(*frame, value)) appended.push_back(frame.get());
+        if (frame && IsAppendedByAction(*frame, value, marked)) appended.push_back(frame.get());
     }
     auto isAppended = [&](const CKeyFrame* f) {
         return std::find(appended.begin(), appended.end(), f) != appended.end();

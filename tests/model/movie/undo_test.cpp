@@ -206,6 +206,19 @@ TEST(MovieUndo, GlobalUndoRemovesOnlyTheFramesTheActionAppended) {
     EXPECT_EQ(f.doc.m_nTidyCalls, 1);
 }
 
+TEST(MovieUndo, FramesMarkedByTheirActionAreTheOnlyOnesRemoved) {
+    MovieFixture f(2);
+    f.Place(0, f.AddParent("a", 0), 0.0f);
+    const int value = AppendFramesGlobally(f, 2);
+    // The appending operation marked what it appended; an old, entirely empty
+    // frame that took part stays because it is not marked.
+    f.Frame(2)->m_nAppendedByValue = value;
+    f.Frame(3)->m_nAppendedByValue = value;
+    f.movie.Undo(3);
+    EXPECT_EQ(f.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(f.Frame(1)->GetShapeCount(), 0);
+}
+
 TEST(MovieUndo, GlobalUndoThatEmptiesEveryFrameLeavesOneNewFrame) {
     MovieFixture f(0);
     f.movie.AppendNewKeyFrame();
