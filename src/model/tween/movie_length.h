@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace glim {
+
+class CFunMovie;
+class CKeyFrame;
+class MovieContext;
+class ShapeByFrame;
+
+// The frame-wide commands of a movie that lengthen it or place objects across its key frames.
+// The dialogs (how many frames, which frames) belong to the editor; these take their answers.
+
+// The number of frames the "Number of Frames" dialog accepts.
+inline constexpr int kMinFramesToAdd = 1;
+inline constexpr int kMaxFramesToAdd = 999;
+
+// Appends n empty key frames made by the current key frame (a frame group makes none); n outside
+// 1..999 is refused. Marks the tree and frames changed and the document modified. Answers the
+// number appended.
+int AddBlankFrames(CFunMovie& movie, MovieContext& doc, int n);
+// Appends n copies of the last key frame with its current shapes and tween settings; unless the
+// frame scope is All Frames, every shape and point of the copies is deselected.
+int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScope);
+
+// The key frames a new object goes into.
+enum class PlaceChoice { CurrentFrame, AllFrames, CurrentToLast, ToNextLabel, ToSceneEnd };
+
+// Indices of the top-level key frames taken for a choice, with c the current index and
+// sceneEnd the index after the current scene's last key frame.
+std::vector<int> ChoosePlacementFrames(const CFunMovie& movie, int current, PlaceChoice choice, int sceneEnd);
+
+// The move that centres bounds (left, top, right, bottom) on the 609 by 406 working area of the
+// main movie (its centre (304, 203)), rounded by adding 0.5 and truncating.
+void CentreOnStageMove(float left, float top, float right, float bottom, float& dx, float& dy);
+
+// Puts the new state into key frame `frame` (by level) and deselected (or, with selectClones,
+// selected) clones of it into the other frames of the choice, each after a pushed modification
+// state: kind 0 for the current frame alone, else kind 1 with one shared value, named "Add to
+// Movie". The state is centred first. Answers the number of key frames that received it.
+int PlaceNewObject(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state,
+                   PlaceChoice choice, int sceneEnd, bool selectClones = false);
+
+// Clears every key frame's skip-in-export mark.
+void ClearKeyFrameMarks(CFunMovie& movie);
+
+// Sets the masked flag of the shapes each mask covers: the mask depth's number of shapes right
+// below the mask, in any key frame that holds it.
+void MarkMaskedShapes(CFunMovie& movie);
+
+} // namespace glim
