@@ -2,6 +2,8 @@
 // complete read replaces what the document holds, so a failed open leaves the
 // current document exactly as it was.
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -141,6 +143,23 @@ bool CFunDoc::LoadBackgroundImage() {
     }
     m_bHasBackgroundImage = true;
     return true;
+}
+
+void CFunDoc::ApplyBackgroundImageChoice(const std::string& name, int left, int top, const std::string& qualityText,
+                                         int dx, int dy) {
+    const std::string previous = m_Settings.m_strBackgroundImage;
+    SetModifiedFlag(true);
+    m_Settings.m_strBackgroundImage = name;
+    m_Settings.m_nBackgroundImageX = left - dx;
+    m_Settings.m_nBackgroundImageY = top - (dy + 1);
+    int quality = static_cast<int>(std::strtol(qualityText.c_str(), nullptr, 10));
+    m_Settings.m_nBackgroundJpegQuality = std::clamp(quality, 0, 95);
+    if (name.empty()) {
+        m_bHasBackgroundImage = false;
+    } else if (name != previous) {
+        LoadBackgroundImage();
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_VIEW);
 }
 
 } // namespace glim

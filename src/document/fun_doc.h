@@ -169,6 +169,12 @@ public:
     // True when an image is set and its file is there, or none is set; false
     // (and the setting cleared) otherwise.
     bool LoadBackgroundImage();
+    // The OK of the Background Image dialog: the file name, the position as the
+    // dialog showed it (shifted by the workspace origin difference dx, dy, and
+    // one more pixel down) and the typed JPEG quality (at most 95). An empty
+    // name removes the image; another name loads it.
+    void ApplyBackgroundImageChoice(const std::string& name, int left, int top, const std::string& qualityText,
+                                    int dx, int dy);
 
     // ---- MovieContext ----
     int GetLocalUndoLimit() const override { return m_nLocalUndos; }

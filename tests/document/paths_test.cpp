@@ -86,6 +86,21 @@ TEST_F(Paths, BackgroundImagesOfOtherKindsOrMissingAreCleared) {
     }
 }
 
+TEST_F(Paths, BackgroundImageDialogValues) {
+    auto doc = NewDoc();
+    doc->m_strDocFolder = m_dir.string() + "/";
+    WriteBytes(m_dir / "back.gif", "gif");
+    doc->ApplyBackgroundImageChoice("back.gif", 30, 21, "100", 10, 10);
+    EXPECT_TRUE(doc->m_bHasBackgroundImage);
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundImageX, 20);
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundImageY, 10);
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundJpegQuality, 95);
+    EXPECT_TRUE(doc->IsModified());
+    doc->ApplyBackgroundImageChoice("", 0, 0, "60", 0, 0);
+    EXPECT_FALSE(doc->m_bHasBackgroundImage);
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundJpegQuality, 60);
+}
+
 TEST_F(Paths, BugReportStartsAfreshThenGrows) {
     auto doc = NewDoc();
     fs::path report = app::BugReportPath();
