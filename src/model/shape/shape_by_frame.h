@@ -14,6 +14,10 @@
 #include "model/shape/shape_fwd.h"
 
 namespace glim {
+class ShapeDocLists;
+}
+
+namespace glim {
 
 // Arguments of ShapeByFrame::DrawToCanvas. Floats equal to kUnsetFloat and
 // ints equal to kUnsetInt are worked out by the state itself.
@@ -508,11 +512,17 @@ public:
     void ToggleButtonKind();
     int RemoveAllEffects(int* flag);
     ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
+    // Conversions between a shape and a symbol instance; kinds that do not
+    // convert answer null and nothing is selected.
+    virtual ShapeByFrame* ConvertToSymbol(int /*ask*/, int /*answer*/) { return nullptr; }
+    virtual ShapeByFrame* ConvertToShape() { return nullptr; }
     void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
     virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
 
     // ---- saving, listing, ordering and the score ----------------------------
-    int GetBitmapIndex(CFunDoc* doc) const;
+    // Index of the parent's bitmap fill in the document's bitmap list; -1 when
+    // it is not listed, 0 when the parent has none.
+    int GetBitmapIndex(const ShapeDocLists& lists) const;
     void CountParentUses(const CShapeParent* p, int* count) const;
     void CountPointParentUses(const CVertexParent* vp, int* count) const;
     int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;
@@ -567,6 +577,15 @@ protected:
     CShapeParent* m_pShapeParent = nullptr;
     CShapeParent* m_pGroupParent = nullptr;
 };
+
+// Range selection of a vertex (selection scopes 2 and 3): the vertex (or its
+// control point) is selected in `frames[current]`, the selection of that frame
+// is carried by vertex-parent marks into every frame from the first to the
+// current one (toFirst) or from the current one to the last, and every other
+// frame loses its point selection. `frames` lists the states of each key
+// frame of the movie.
+void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,
+                       int current, bool toFirst);
 
 // One row of the score's frame table: fifteen cells, each a code (0 free)
 // and the shape parent the code belongs to.

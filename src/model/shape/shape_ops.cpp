@@ -10,6 +10,7 @@
 #include "model/geom/gradient.h"
 #include "model/geom/vertex.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_doc_lists.h"
 #include "model/shape/shape_parent.h"
 #include "platform/host.h"
 
@@ -867,6 +868,44 @@ void ShapeByFrame::ApplyParentOption(int force, int a, int b, int c, int dx, int
 // ============================================================================
 // Listing, ordering and the score
 // ============================================================================
+
+int ShapeByFrame::GetBitmapIndex(const ShapeDocLists& lists) const {
+    CShapeBitmap* b = m_pShapeParent ? m_pShapeParent->GetShapeBitmap() : nullptr;
+    if (!b) return 0;
+    return lists.FindBitmapIndex(b, true);
+}
+
+void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,
+                       int current, bool toFirst) {
+    if (!vertex || current < 0 || current >= static_cast<int>(frames.size())) return;
+    if (control) vertex->SelectControl();
+    else vertex->Select();
+    // Clear the marks of every vertex parent met, then mark the selection of
+    // the current frame.
+    for (const auto& f : frames)
+        for (ShapeByFrame* s : f)
+            for (int i = 0; s && i < s->GetVertexCount(); ++i)
+                if (CVertexParent* vp = s->GetVertex(i)->GetParent()) vp->m_bMark = 0;
+    for (ShapeByFrame* s : frames[static_cast<std::size_t>(current)]) {
+        if (!s) continue;
+        if (control) s->MarkSelectedControlParents();
+        else s->MarkActivePointParents();
+    }
+    for (const auto& f : frames)
+        for (ShapeByFrame* s : f) {
+            if (!s) continue;
+            if (control) s->DeselectAllControls();
+            else s->DeselectVertices();
+        }
+    const int from = toFirst ? 0 : current;
+    const int to = toFirst ? current : static_cast<int>(frames.size()) - 1;
+    for (int k = from; k <= to; ++k)
+        for (ShapeByFrame* s : frames[static_cast<std::size_t>(k)]) {
+            if (!s) continue;
+            if (control) s->SelectMarkedControls();
+            else s->SelectMarkedPoints();
+        }
+}
 
 void ShapeByFrame::CountParentUses(const CShapeParent* p, int* count) const {
     if (count && p && m_pShapeParent == p) ++*count;

@@ -603,3 +603,32 @@ TEST_F(ShapeOps, KindChangeWithoutTheMovieLeavesSharedPointsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShapeOps, RangeSelectionOverKeyFrames) {
+    // Five key frames of one shape; a click in frame 2 with the scopes
+    // "to first" and "to last".
+    for (bool toFirst : {true, false}) {
+        NSidedShape parent("p", 1);
+        std::vector<std::unique_ptr<NSidedByFrame>> owned;
+        owned.push_back(Poly(parent, {{0, 0}, {10, 0}, {10, 10}}));
+        for (int k = 1; k < 5; ++k) {
+            owned.push_back(std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1));
+            owned[0]->CopyTo(owned.back().get());
+        }
+        std::vector<std::vector<ShapeByFrame*>> frames;
+        for (auto& s : owned) frames.push_back({s.get()});
+        owned[4]->GetVertex(0)->Select();        // dropped by the range selection
+        parent.GetVertexParent(2)->m_bAllFramesSelected = 1;  // loses the flag, selected again in range
+        SelectVertexRange(owned[2]->GetVertex(1), false, frames, 2, toFirst);
+        for (int k = 0; k < 5; ++k) {
+            const bool inRange = toFirst ? k <= 2 : k >= 2;
+            EXPECT_EQ(owned[k]->GetVertex(1)->IsSelected() != 0, inRange) << k << toFirst;
+            EXPECT_EQ(owned[k]->GetVertex(2)->IsSelected() != 0, inRange) << k << toFirst;
+            EXPECT_FALSE(owned[k]->GetVertex(0)->IsSelected()) << k << toFirst;
+        }
+    }
+}
+
+}  // namespace
