@@ -155,6 +155,18 @@ TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
   EXPECT_EQ(doc.MainMovie().m_Description, "main");
 }
 
+TEST(NestedMovies, InsertsIntoANestedMovieMoveToItsOrigin) {
+  CFunMovie main, nested;
+  nested.m_bMainMovie = 0;
+  double dx = 1, dy = 2;
+  GetInsertOffset(main, dx, dy);
+  EXPECT_EQ(dx, 1);
+  EXPECT_EQ(dy, 2);
+  GetInsertOffset(nested, dx, dy);
+  EXPECT_EQ(dx, -304.5);
+  EXPECT_EQ(dy, -203.0);
+}
+
 TEST(NestedMovies, SaveNumbersOfTheLibrary) {
   FileDocument doc;
   CFunMovie a, b, component;
