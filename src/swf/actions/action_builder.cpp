@@ -172,8 +172,11 @@ void ActionBuilder::PushLiteral(const std::string& text) {
 
 void ActionBuilder::PushString(const std::string& text) {
     if (m_PoolMode == PoolMode::Collect) {
+        // The collecting pass only gathers strings; its bytes are thrown away.
         m_Pool.Note(text);
-    } else if (m_PoolMode == PoolMode::Use && m_Pool.IsUsed()) {
+        return;
+    }
+    if (m_PoolMode == PoolMode::Use && m_Pool.IsUsed()) {
         int index = m_Pool.Find(text);
         if (index >= 0 && index <= 255) {
             PushHeader(2, kPushConstant8);

@@ -47,7 +47,7 @@ public:
     // How string pushes treat the constant pool.
     enum class PoolMode {
         None,    // always the literal form
-        Collect, // record the string in the pool (the bytes written are scratch)
+        Collect, // record the string in the pool and write nothing for it (a scratch pass)
         Use,     // constant-8 form for pooled strings at index 0..255 when the pool is used
     };
 

@@ -29,13 +29,42 @@ struct OnDisplay {
     bool shadow = false;        // a drop shadow sits at depth - 1
 };
 
+// A tween written as a morph, with the morph of its drop shadow.
+struct BodyMorph {
+    MorphShapeDefinition shape;
+    std::optional<MorphShapeDefinition> shadow;
+};
+
+// The drop shadow's morph: both outlines moved by the shadow offset, filled (or,
+// unfilled, outlined) in the shadow colour.
+MorphShapeDefinition ShadowMorph(const ShapeByFrame& a, const ShapeByFrame& b, const CShapeParent& P,
+                                 ShapeStateExport how)
+{
+    how.solidOnly = true;
+    how.originX -= Twips::FromWholePixels(P.GetShadowX());
+    how.originY -= Twips::FromWholePixels(P.GetShadowY());
+    ShapeDefinition da = ShapeDefinitionFromState(a, 0, how), db = ShapeDefinitionFromState(b, 0, how);
+    Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
+    MorphShapeDefinition m;
+    m.startBounds = da.bounds;
+    m.endBounds = db.bounds;
+    if (!da.fills.empty()) {
+        MorphFillStyle f;
+        f.startColor = f.endColor = colour;
+        m.fills.push_back(f);
+    }
+    if (!da.lines.empty() && !db.lines.empty())
+        m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, colour, colour});
+    m.startRecords = std::move(da.records);
+    m.endRecords = MorphEndRecords(db.records);
+    return m;
+}
+
 // The morph of a tween from its start to its end outline, when the tween is
 // one the morph can carry and one morph is smaller than a shape per frame.
-std::optional<MorphShapeDefinition> MorphOf(const CTweenShape& tw, const CShapeParent& P, int T,
-                                            ShapeStateExport how)
+std::optional<BodyMorph> MorphOf(const CTweenShape& tw, const CShapeParent& P, int T, ShapeStateExport how)
 {
-    if (tw.IsCubicTween() || tw.IsPolar() || tw.HasRotateEffect() || !P.IsClosed() || P.HasShadow() ||
-        P.GetShapeBitmap())
+    if (tw.IsCubicTween() || tw.IsPolar() || tw.HasRotateEffect() || !P.IsClosed() || P.GetShapeBitmap())
         return std::nullopt;
     std::unique_ptr<ShapeByFrame> a(tw.MakeStateAt(0)), b(tw.MakeStateAt(T + 1));
     if (!a || !b || a->GetVertexCount() != b->GetVertexCount())
@@ -72,7 +101,10 @@ std::optional<MorphShapeDefinition> MorphOf(const CTweenShape& tw, const CShapeP
         m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
     m.startRecords = std::move(da.records);
     m.endRecords = MorphEndRecords(db.records);
-    return m;
+    BodyMorph out{std::move(m), std::nullopt};
+    if (P.HasShadow())
+        out.shadow = ShadowMorph(*a, *b, P, how);
+    return out;
 }
 
 uint16_t RatioAt(const CTweenShape& tw, int t)
@@ -285,37 +317,50 @@ bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, 
 }
 
 // The morph of a tween: defined and placed at the first frame (in place of the
-// shape's previous character when it is still shown), then moved by ratio.
-bool PlaceMorph(SwfWriterBase& w, MorphShapeDefinition& morph, const CTweenShape& tw, int t, const CShapeParent& P,
+// shape's previous character when it is still shown), then moved by ratio;
+// its drop shadow the same way one depth below.
+bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t, const CShapeParent& P,
                 int exportDepth, bool writeDefinitions, bool writeControl,
                 std::unordered_map<const CShapeParent*, OnDisplay>& shown)
 {
     ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    const bool hasShadow = morph.shadow.has_value();
     PlacementValues v;
     v.depth = d.depth;
     v.clip = d.clip;
     if (t > 0) {
         v.ratio = RatioAt(tw, t);
-        if (writeControl)
+        if (writeControl) {
+            if (hasShadow)
+                WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
             WriteObjectPlacement(w, PlaceMode::MoveRatio, v);
+        }
         return !w.Failed();
+    }
+    uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
+    if (hasShadow && writeDefinitions) {
+        morph.shadow->id = shadowId;
+        WriteDefineMorphShape(w, *morph.shadow);
     }
     uint16_t id = w.NextCharacterId();
     if (w.Failed())
         return false;
     if (writeDefinitions) {
-        morph.id = id;
-        WriteDefineMorphShape(w, morph);
+        morph.shape.id = id;
+        WriteDefineMorphShape(w, morph.shape);
     }
     if (writeControl) {
         auto it = shown.find(&P);
-        bool replace = it != shown.end() && it->second.depth == d.depth && !it->second.shadow;
+        bool replace = it != shown.end() && it->second.depth == d.depth && it->second.shadow == hasShadow;
         if (it != shown.end() && !replace)
             Remove(w, it->second);
         v.id = id;
-        WriteObjectPlacement(w, replace ? PlaceMode::ReplaceRatio0 : PlaceMode::NewWithMatrix, v);
+        const PlaceMode mode = replace ? PlaceMode::ReplaceRatio0 : PlaceMode::NewWithMatrix;
+        if (hasShadow)
+            WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
+        WriteObjectPlacement(w, mode, v);
     }
-    shown[&P] = OnDisplay{ShapeDefinition{}, d.depth, false};
+    shown[&P] = OnDisplay{ShapeDefinition{}, d.depth, hasShadow};
     return !w.Failed();
 }
 
@@ -375,7 +420,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         }
 
         // Tweens written as one morph each, placed once and moved by ratio.
-        std::unordered_map<const ShapeByFrame*, MorphShapeDefinition> morphOf;
+        std::unordered_map<const ShapeByFrame*, BodyMorph> morphOf;
         for (const auto& [start, tw] : tweenOf)
             if (const CShapeParent* P = start->GetShapeParent(); Exported(P))
                 if (auto morph = MorphOf(*tw, *P, T, how))

@@ -203,5 +203,30 @@ TEST(RealShapes, LongTweenIsOneMorphMovedByRatio)
     EXPECT_EQ(tags[10].body[0], 0x03) << "the last key frame's shape takes the morph's place";
 }
 
+TEST(RealShapes, MorphWithDropShadow)
+{
+    TweenMovie m;
+    m.parent->SetShadow(true);
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    auto tags = ExportTags(m.movie, 5);
+    std::vector<uint16_t> codes;
+    for (const auto& t : tags)
+        codes.push_back(t.code);
+    // Shadow morph, morph, both placed; then both moved by ratio in each in-between frame.
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 46, 26, 26, 1, 26, 26, 1, 26, 26, 1, 26, 26, 1, 32, 32, 26, 26, 1, 0}));
+    test::ReadMorph shadow, shape;
+    std::string error;
+    ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, shadow, error)) << error;
+    ASSERT_TRUE(test::ReadDefineMorphShape(tags[1].body, shape, error)) << error;
+    EXPECT_EQ(shadow.startRecords.at(0).x, shape.startRecords.at(0).x + 100);
+    EXPECT_EQ(shadow.endRecords.at(0).y, shape.endRecords.at(0).y + 100);
+    // depth 1 for the shadow, 2 for the shape
+    EXPECT_EQ(tags[2].body[1], 1);
+    EXPECT_EQ(tags[3].body[1], 2);
+    EXPECT_EQ(tags[5].body[0], 0x11);
+    EXPECT_EQ(tags[5].body[1], 1);
+}
+
 } // namespace
 } // namespace glim::swf
