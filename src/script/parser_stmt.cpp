@@ -24,12 +24,12 @@ int AsParser::PeekLine() {
 int AsParser::Next(TokenValue* token, int* line) {
     Peek();
     m_bHaveLookahead = false;
-    if (token)
-        *token = m_Lookahead;
-    if (line)
-        *line = m_nLookaheadLine;
     if (m_nLookaheadType == kTokIdentifier && m_Lookahead.m_strText == "arguments")
         ++m_nArgumentsUses;
+    if (token)
+        *token = std::move(m_Lookahead); // Peek refills it before the next use
+    if (line)
+        *line = m_nLookaheadLine;
     return m_nLookaheadType;
 }
 
