@@ -522,7 +522,8 @@ void SizeBuffer(SupersampleBuffer& buf, int origin, int width, int shift, int ca
     buf.width = static_cast<int>(cw);
 }
 
-// Loads pixel column i of the buffer (all its sub-cells) from the canvas.
+// Loads pixel column i of the buffer (all its sub-cells) from the canvas, then
+// fills the sub-rows that covered it entirely.
 void LoadColumn(SupersampleBuffer& buf, int i, int shift) {
     const int factor = 1 << shift;
     const int x = (i << shift) + buf.origin;
@@ -530,31 +531,49 @@ void LoadColumn(SupersampleBuffer& buf, int i, int shift) {
     const ColorRef p = buf.canvas->GetPixel(col, buf.row);
     for (int s = 0; s < factor; ++s) {
         ColorRef* cell = &buf.cells[static_cast<size_t>(s) * buf.width + static_cast<size_t>(i) * factor];
-        std::fill(cell, cell + factor, p);
+        const bool full = s < 32 && (buf.fullRows[i] >> s) & 1u;
+        std::fill(cell, cell + factor, full ? buf.colour : p);
     }
+    buf.fullRows[i] = 0;
     buf.loaded[i] = 1;
-    buf.loadedLo = std::min(buf.loadedLo, i);
-    buf.loadedHi = std::max(buf.loadedHi, i);
 }
 
 void BufferRun(SupersampleBuffer& buf, int x1, int x2, int y, int shift, ColorRef c) {
     if (buf.cells.empty()) return;
     const int factor = 1 << shift;
     const int sub = y & (factor - 1);
-    long long a = std::max<long long>(x1, buf.origin);
-    long long b = std::min<long long>(x2, static_cast<long long>(buf.origin) + buf.width - 1);
+    const long long a = std::max<long long>(x1, buf.origin);
+    const long long b = std::min<long long>(x2, static_cast<long long>(buf.origin) + buf.width - 1);
     if (a > b) return;
-    for (long long i = (a - buf.origin) >> shift; i <= (b - buf.origin) >> shift; ++i)
-        if (!buf.loaded[static_cast<size_t>(i)]) LoadColumn(buf, static_cast<int>(i), shift);
-    ColorRef* row = &buf.cells[static_cast<size_t>(sub) * buf.width];
-    std::fill(row + (a - buf.origin), row + (b - buf.origin) + 1, c);
+    buf.colour = c;
+    const int ia = static_cast<int>((a - buf.origin) >> shift), ib = static_cast<int>((b - buf.origin) >> shift);
+    buf.loadedLo = std::min(buf.loadedLo, ia);
+    buf.loadedHi = std::max(buf.loadedHi, ib);
+    ColorRef* rowCells = &buf.cells[static_cast<size_t>(sub) * buf.width];
+    for (int i = ia; i <= ib; ++i) {
+        const long long colStart = buf.origin + (static_cast<long long>(i) << shift), colEnd = colStart + factor - 1;
+        if (a <= colStart && b >= colEnd && !buf.loaded[i] && factor <= 32) {
+            buf.fullRows[i] |= 1u << sub;
+            continue;
+        }
+        if (!buf.loaded[i]) LoadColumn(buf, i, shift);
+        const long long from = std::max(a, colStart), to = std::min(b, colEnd);
+        std::fill(rowCells + (from - buf.origin), rowCells + (to - buf.origin) + 1, c);
+    }
 }
 
 void LoadBuffer(SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int shift) {
     buf.canvas = &canvas;
     buf.row = y < 0 ? 0 : y >> shift;
-    if (buf.loaded.size() != static_cast<size_t>(buf.width >> shift)) buf.loaded.assign(buf.width >> shift, 0);
-    for (int i = std::max(buf.loadedLo, 0); i <= buf.loadedHi; ++i) buf.loaded[i] = 0;
+    const size_t columns = static_cast<size_t>(buf.width >> shift);
+    if (buf.loaded.size() != columns) {
+        buf.loaded.assign(columns, 0);
+        buf.fullRows.assign(columns, 0);
+    }
+    for (int i = std::max(buf.loadedLo, 0); i <= buf.loadedHi; ++i) {
+        buf.loaded[i] = 0;
+        buf.fullRows[i] = 0;
+    }
     buf.loadedLo = INT_MAX;
     buf.loadedHi = -1;
 }
@@ -567,10 +586,23 @@ void ResolveBuffer(const SupersampleBuffer& buf, const RasterCanvas& canvas, int
     const int factor = 1 << shift;
     const int row = y >> shift;
     for (int i = std::max(buf.loadedLo, 0); i <= buf.loadedHi; ++i) {
-        if (!buf.loaded[i]) continue;
+        if (!buf.loaded[i] && buf.fullRows[i] == 0) continue;  // untouched: holds the canvas pixel
         const int x = (i << shift) + buf.origin;
         if (x < 0) continue;  // left of the canvas
         const int col = x >> shift;
+        if (!buf.loaded[i]) {
+            // Whole sub-rows of the colour, the rest the canvas pixel: the
+            // same average the cells would give.
+            const ColorRef P = canvas.GetPixel(col, row);
+            const std::uint64_t k = static_cast<std::uint64_t>(__builtin_popcount(buf.fullRows[i])) * factor;
+            const std::uint64_t rest = static_cast<std::uint64_t>(factor) * factor - k;
+            const int sh = 2 * shift;
+            auto mix = [&](int cc, int pp) { return static_cast<int>((k * cc + rest * pp) >> sh); };
+            const ColorRef A = Rgb(mix(RedOf(buf.colour), RedOf(P)), mix(GreenOf(buf.colour), GreenOf(P)),
+                                   mix(BlueOf(buf.colour), BlueOf(P)));
+            if (A != P) write(col, row, A, P);
+            continue;
+        }
         // Red and blue summed side by side in one 64-bit word, green in another.
         std::uint64_t rb = 0, g = 0;
         for (int s = 0; s < factor; ++s) {
@@ -600,6 +632,7 @@ SupersampledSolidSpanFiller::SupersampledSolidSpanFiller(RasterCanvas* canvas, M
 void SupersampledSolidSpanFiller::Begin() {
     m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
     m_Buf.loaded.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
+    m_Buf.fullRows.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
     m_Buf.loadedLo = INT_MAX;
     m_Buf.loadedHi = -1;
 }
@@ -665,6 +698,7 @@ SupersampledTintedSpanFiller::SupersampledTintedSpanFiller(RasterCanvas* canvas,
 void SupersampledTintedSpanFiller::Begin() {
     m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
     m_Buf.loaded.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
+    m_Buf.fullRows.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
     m_Buf.loadedLo = INT_MAX;
     m_Buf.loadedHi = -1;
 }

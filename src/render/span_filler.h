@@ -213,6 +213,10 @@ struct SupersampleBuffer {
     // Pixel columns are loaded from the canvas when a span first reaches them
     // in the current pixel row; the others hold the canvas pixel anyway.
     std::vector<std::uint8_t> loaded;
+    // Sub-rows that covered a column entirely while it was not loaded: such a
+    // column needs no cells until a partial span reaches it.
+    std::vector<std::uint32_t> fullRows;
+    ColorRef colour = 0;
     int row = 0;
     int loadedLo = 0, loadedHi = -1;
     const RasterCanvas* canvas = nullptr;
