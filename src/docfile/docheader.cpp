@@ -3,6 +3,7 @@
 #include "docfile/funreader.h"
 #include "docfile/funtext.h"
 #include "docfile/funwriter.h"
+#include "platform/host.h"
 
 namespace glim {
 
@@ -157,6 +158,30 @@ bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument) {
     if (version < 72) doc.ApplyLegacyPreloader(legacy);
   }
   return true;
+}
+
+void LocateLegacyPreloaderFile(LegacyPreloader& values,
+                               const std::function<bool(const std::string&)>& canFind,
+                               const std::function<std::string(const std::string&)>& relativePath) {
+  if (values.style != 1 || !values.on || canFind(values.movieFile)) return;
+  platform::FilePrompt prompt;
+  prompt.filter = "*.fun|*.fun||";
+  prompt.defaultExt = "fun";
+  std::optional<std::string> chosen = platform::GetHost().PromptOpenFile(prompt);
+  if (!chosen) {
+    values.movieFile.clear();
+    return;
+  }
+  const std::string& path = *chosen;
+  const size_t dot = path.find_last_of('.');
+  std::string ext = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (ext != "fun") {
+    platform::GetHost().Message("Preloader file is not a .fun file.");
+    values.movieFile.clear();
+    return;
+  }
+  values.movieFile = relativePath(path);
 }
 
 }  // namespace glim

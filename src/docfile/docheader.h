@@ -3,6 +3,9 @@
 // and the export settings, then (in the body's share) the setting tags and the
 // colour samples.
 
+#include <functional>
+#include <string>
+
 #include "docfile/fundoccontext.h"
 
 namespace glim {
@@ -23,5 +26,16 @@ bool WriteDocHeader(FunWriter& out, FunDocContext& doc, HeaderForm form);
 // size and background; the settings go to the document only when
 // applyToDocument, and then only once the whole header has been read.
 bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument);
+
+// For the legacy block of a movie-file preloader (style 1, on) whose movie
+// file cannot be found: asks the user for it through the host's open prompt.
+// A file that is not ".fun" shows "Preloader file is not a .fun file." and
+// clears the name, as does a cancelled prompt; a ".fun" file's path becomes
+// relative to the document's folder by `relativePath` (which gives the full
+// path back when no relative form exists). The document's ApplyLegacyPreloader
+// calls it with its preloader's file test.
+void LocateLegacyPreloaderFile(LegacyPreloader& values,
+                               const std::function<bool(const std::string&)>& canFind,
+                               const std::function<std::string(const std::string&)>& relativePath);
 
 }  // namespace glim

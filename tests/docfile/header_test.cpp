@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "docfile/docheader.h"
@@ -209,6 +210,49 @@ TEST(DocHeader, LegacyPreloaderValuesReachTheOpenReadersDocument) {
     test::PlainReader reader(doc, "mem", /*open=*/false);
     ASSERT_TRUE(reader.ReadText(std::string("$v$\n40\n") + base));
     EXPECT_EQ(doc.applied, 0);
+  }
+}
+
+}  // namespace
+}  // namespace glim
+
+#include "platform/scripted_host.h"
+
+namespace glim {
+namespace {
+
+TEST(DocHeader, AMissingLegacyPreloaderMovieIsAskedFor) {
+  struct Case {
+    std::optional<std::string> answer;
+    bool found;
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {std::nullopt, true, "intro.fun", nullptr},
+      {std::string("/docs/movies/Other.FUN"), false, "movies/Other.FUN", nullptr},
+      {std::string("/docs/picture.png"), false, "", "Preloader file is not a .fun file."},
+      {std::nullopt, false, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    host.QueueFileAnswer(c.answer);
+    LegacyPreloader p;
+    p.on = true;
+    p.style = 1;
+    p.movieFile = "intro.fun";
+    LocateLegacyPreloaderFile(
+        p, [&](const std::string&) { return c.found; },
+        [](const std::string& path) { return path.substr(std::string("/docs/").size()); });
+    EXPECT_EQ(p.movieFile, c.file);
+    EXPECT_EQ(host.FilePrompts().size(), c.found ? 0u : 1u);
+    if (!c.found) {
+      EXPECT_EQ(host.FilePrompts()[0].prompt.filter, "*.fun|*.fun||");
+    }
+    ASSERT_EQ(host.Messages().size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(host.Messages()[0].text, c.message);
+    }
   }
 }
 
