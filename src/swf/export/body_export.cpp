@@ -165,12 +165,16 @@ std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie)
                 return true;
         return false;
     };
+    int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p)
             continue;
         if (p->HasShadow())
             ++shadows;
-        int d = p->GetLevel() + shadows - absent;
+        // A parent without a level (never placed by the editor) stacks by its place in the list.
+        const int level = p->GetLevel() >= 0 ? p->GetLevel() : index;
+        ++index;
+        int d = level + shadows - absent;
         p->m_nExportLevel = d;
         depth[p.get()] = d;
         if (!movie.AnyKeyFrameUses(p.get()) && !heldByAltFrame(p.get()))
