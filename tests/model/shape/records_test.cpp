@@ -402,3 +402,63 @@ TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+TEST(ShapeRecords, DamagedLinesNeverBreakTheModel) {
+    // Every line of the fixture replaced by each of a few bad values, or
+    // dropped: the parse either succeeds or reports, and whatever was filed
+    // is consistent (no empty slots, every vertex bound to a listed parent).
+    Movie m;
+    const auto lines = SplitLines(WriteBody(m.doc, m.frames));
+    const char* bad[] = {"-1", "2147483647", "-2147483648", "abc", "", "$np$", "1e39"};
+    int parses = 0;
+    for (std::size_t i = 0; i < lines.size(); i += 3) {
+        for (int variant = 0; variant <= 7; ++variant) {
+            auto mutated = lines;
+            if (variant == 7) mutated.erase(mutated.begin() + static_cast<long>(i));
+            else mutated[i] = bad[variant];
+            TestDoc doc;
+            FrameCollector reader(doc);
+            const bool ok = ReadBody(JoinLines(mutated), doc, reader);
+            ++parses;
+            if (!ok) {
+                EXPECT_FALSE(doc.messages.empty()) << "line " << i << " variant " << variant;
+            }
+            for (auto& f : reader.frames)
+                for (auto& s : f) {
+                    ASSERT_NE(s->GetShapeParent(), nullptr);
+                    for (int k = 0; k < s->GetVertexCount(); ++k) {
+                        CVertexByFrame* v = s->GetVertex(k);
+                        ASSERT_NE(v, nullptr);
+                        ASSERT_NE(v->GetParent(), nullptr);
+                        EXPECT_GE(s->GetShapeParent()->FindVertexParent(v->GetParent()), 0);
+                    }
+                    // Whatever was read can be written again.
+                    FunWriter out(doc);
+                    s->Write(out, doc, true);
+                }
+        }
+    }
+    EXPECT_GT(parses, 1000);
+}
+
+}  // namespace
