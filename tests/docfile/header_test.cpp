@@ -6,6 +6,7 @@
 #include "docfile/docheader.h"
 #include "docfile/funreader.h"
 #include "docfile/funwriter.h"
+#include "platform/scripted_host.h"
 #include "test_support.h"
 
 namespace glim {
@@ -215,8 +216,6 @@ TEST(DocHeader, LegacyPreloaderValuesReachTheOpenReadersDocument) {
 
 }  // namespace
 }  // namespace glim
-
-#include "platform/scripted_host.h"
 
 namespace glim {
 namespace {
