@@ -272,7 +272,9 @@ public:
     virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
     virtual void UpgradeOldState() {}
     virtual void BeforeCommand() {}
-    virtual void PrepareForButton(int* /*flag*/) {}
+    // A selected state whose shape may become a button: flags a shadow or any
+    // effect, then removes them all and the parent's actions.
+    virtual void PrepareForButton(int* flag);
     virtual void CopyThroughBuffer(CSpriteGlyph* /*glyph*/, int /*flag*/) {}
     virtual void UpdateForParent(CShapeParent* /*parent*/) {}
     virtual void SetBtFlag(int flag);

@@ -859,6 +859,21 @@ int ShapeByFrame::RemoveAllEffects(int* flag) {
     return 1;
 }
 
+void ShapeByFrame::PrepareForButton(int* flag) {
+    if (!IsSelected() || !m_pShapeParent) return;
+    CShapeParent* p = m_pShapeParent;
+    if (flag && (p->HasShadow() || p->GetEffectCount() || p->GetSpinRotateCount() || p->GetMotionScriptCount() ||
+                 p->Get3dEffectCount() || p->GetFilterCount()))
+        *flag = 1;
+    p->DeleteAllTransitions();
+    p->DeleteAllSpinRotates();
+    p->DeleteAllMotionScripts();
+    p->DeleteAll3dEffects();
+    p->DeleteAllFilters();
+    p->SetShadow(false);
+    p->DeleteAllActions();
+}
+
 void ShapeByFrame::ApplyParentOption(int force, int a, int b, int c, int dx, int dy) {
     if (!force && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
     ApplyThreeValueSettings(a, b, c);

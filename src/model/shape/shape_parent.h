@@ -201,6 +201,7 @@ public:
     virtual int GetActionCount() const { return 0; }
     virtual CAction* GetAction(int /*i*/) const { return nullptr; }
     virtual void AddAction(CAction* /*action*/) {}
+    virtual void DeleteAllActions() {}
     virtual CShapeBitmap* GetShapeBitmap() const { return nullptr; }
     virtual void SetShapeBitmap(CShapeBitmap* /*bitmap*/) {}
     CShapeBitmap* GetBitmap() const { return GetShapeBitmap(); }

@@ -465,6 +465,18 @@ TEST_F(ShapeOps, OutlinesMasksAndEffects) {
     EXPECT_EQ(parent.HasShadow(), 0);
     EXPECT_EQ(two->SetNmValue(), 1);
     EXPECT_EQ(parent.GetSmoothMotion(), 1);
+
+    // Before a shape becomes a button its shadow goes, and the caller is told.
+    parent.SetShadow(true);
+    int prepared = 0;
+    two->Deselect();
+    two->PrepareForButton(&prepared);
+    EXPECT_EQ(prepared, 0);
+    EXPECT_EQ(parent.HasShadow(), 1);
+    two->Select();
+    two->PrepareForButton(&prepared);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(parent.HasShadow(), 0);
 }
 
 // ---- ordering and the score -------------------------------------------------------------------
