@@ -1,0 +1,97 @@
+// Documents exported by the document's own export command and played in
+// Ruffle: the movie must load without an error and show what the document holds.
+
+#include "doc_fixture.h"
+#include "support/player.h"
+
+#include "model/geom/geom_types.h"
+#include "model/shape/nsided.h"
+
+namespace glim::test {
+namespace {
+
+using Player = DocTest;
+
+void AddSquare(CFunDoc& doc, CKeyFrame& frame, NSidedShape* parent, float x, float y, float size, ColorRef body) {
+    auto state = std::make_unique<NSidedByFrame>(parent, body, 4, MakeRgb(0, 0, 0), 1);
+    state->AddLineVertexAt(x, y, 0);
+    state->AddLineVertexAt(x + size, y, 0);
+    state->AddLineVertexAt(x + size, y + size, 0);
+    state->AddLineVertexAt(x, y + size, 0);
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    ASSERT_EQ(frame.AddShapeNoUndo(s, &doc), 1);
+}
+
+NSidedShape* NewSquareParent(CFunDoc& doc) {
+    auto parent = std::make_unique<NSidedShape>("Square", 1);
+    NSidedShape* raw = parent.get();
+    doc.GetMainMovie()->AddShapeParent(std::move(parent));
+    return raw;
+}
+
+TEST_F(Player, NewDocumentPlaysOneWhiteFrame) {
+    auto doc = NewDoc();
+    const fs::path swf = m_dir / "new.swf";
+    ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
+    glim::testing::PlayOptions options;
+    options.probes = {{275, 150}};
+    auto played = glim::testing::PlaySwf(swf, options);
+    ASSERT_TRUE(played.ran) << played.runError;
+    ASSERT_TRUE(played.loaded);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    EXPECT_EQ(played.width, 550);
+    EXPECT_EQ(played.height, 300);
+    EXPECT_EQ(played.numFrames, 1);
+    const auto* p = played.Pixel(275, 150);
+    ASSERT_NE(p, nullptr);
+    EXPECT_GE(p->r, 250);
+    EXPECT_GE(p->g, 250);
+    EXPECT_GE(p->b, 250);
+}
+
+TEST_F(Player, BorderedSquareShowsItsFillAndTheStage) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_clrBackground = MakeRgb(0, 0, 255);
+    AddSquare(*doc, *doc->GetKeyFrame(0), NewSquareParent(*doc), 100, 50, 120, MakeRgb(220, 30, 30));
+    const fs::path swf = m_dir / "square.swf";
+    ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
+    glim::testing::PlayOptions options;
+    options.probes = {{160, 110}, {400, 250}};
+    auto played = glim::testing::PlaySwf(swf, options);
+    ASSERT_TRUE(played.ran) << played.runError;
+    ASSERT_TRUE(played.loaded);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    const auto* inside = played.Pixel(160, 110);
+    const auto* outside = played.Pixel(400, 250);
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(outside, nullptr);
+    EXPECT_NEAR(inside->r, 220, 8);
+    EXPECT_NEAR(inside->g, 30, 8);
+    EXPECT_NEAR(inside->b, 30, 8);
+    EXPECT_LE(outside->r, 8);
+    EXPECT_GE(outside->b, 247);
+}
+
+TEST_F(Player, TweenedSquareLoadsWithAllItsFrames) {
+    auto doc = NewDoc();
+    NSidedShape* square = NewSquareParent(*doc);
+    doc->GetKeyFrame(0)->m_nTweens = 5;
+    doc->AppendNewKeyFrame()->m_nTweens = 5;
+    doc->AppendNewKeyFrame()->m_nTweens = 0;
+    const ColorRef colours[] = {MakeRgb(200, 0, 0), MakeRgb(0, 200, 0), MakeRgb(0, 0, 200)};
+    for (int k = 0; k < 3; ++k) AddSquare(*doc, *doc->GetKeyFrame(k), square, 40.0f + 150.0f * k, 60, 80, colours[k]);
+    const fs::path file = m_dir / "tweened.fun";
+    ASSERT_TRUE(doc->OnSave(file.string()));
+    auto reopened = NewDoc();
+    ASSERT_TRUE(reopened->OpenFunFile(file.string()));
+    const fs::path swf = m_dir / "tweened.swf";
+    ASSERT_TRUE(reopened->ExportSwfMovie(swf.string(), true, true));
+    auto played = glim::testing::PlaySwf(swf);
+    ASSERT_TRUE(played.ran) << played.runError;
+    ASSERT_TRUE(played.loaded);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    EXPECT_EQ(played.numFrames, 13);
+}
+
+} // namespace
+} // namespace glim::test
