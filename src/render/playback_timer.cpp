@@ -137,6 +137,10 @@ PlaybackTimer::PlaybackTimer(PlaybackTimerClient* client, TimerDevice* device)
 
 PlaybackTimer::~PlaybackTimer() {
     Stop();
+    // A timer that stopped itself may still be finishing that callback on the
+    // timer thread: wait for it before the object goes.
+    if (m_CallbackThread.load() != std::this_thread::get_id())
+        while (m_nInCallback.load() > 0) std::this_thread::yield();
     m_nMarker.store(0);
 }
 
@@ -165,7 +169,10 @@ bool PlaybackTimer::Start(unsigned delay, unsigned* error, unsigned resolution) 
     // The event id is stored only after OnStarted; until then a tick finds the
     // timer not running and does nothing.
     const unsigned id = m_pDevice->SetEvent(d, res, [this] {
+        m_nInCallback.fetch_add(1);
+        m_CallbackThread.store(std::this_thread::get_id());
         if (IsValid()) OnTick();
+        m_nInCallback.fetch_sub(1);
     });
     if (id != 0) {
         if (m_pClient) m_pClient->OnStarted();

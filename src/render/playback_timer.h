@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace glim {
 
@@ -76,6 +77,9 @@ private:
     int m_nLockDepth = 0;
     unsigned m_nRun = 0;  // starts so far; guarded by m_Lock
     std::atomic<std::uint32_t> m_nMarker{kLiveMarker};
+    // Callbacks under way, so that the destructor can wait for the last one.
+    std::atomic<int> m_nInCallback{0};
+    std::atomic<std::thread::id> m_CallbackThread{};
 };
 
 // The document's client: answers false to every tick (so each start is one

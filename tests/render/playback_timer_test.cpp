@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -190,6 +191,19 @@ TEST(PlaybackTimer, ThreadDeviceWaitsAndStopsSafely) {
         EXPECT_EQ(slow.ticks.load(), ticks) << "a tick after the stop";
     }
     EXPECT_EQ(slow.stopped.load(), 5);
+}
+
+// A timer that stopped itself is destroyed at once, while its thread may still
+// be finishing the stopping callback (checked under the address sanitizer).
+TEST(PlaybackTimer, DestroyedRightAfterStoppingItself) {
+    for (int round = 0; round < 50; ++round) {
+        std::atomic<int> waiting{1};
+        DocumentTimerClient client(&waiting);
+        auto timer = std::make_unique<DocumentPlaybackTimer>(&client);
+        ASSERT_TRUE(timer->Start(1, 1));
+        while (waiting) std::this_thread::yield();
+        timer.reset();
+    }
 }
 
 }  // namespace
