@@ -129,13 +129,24 @@ ShapeDefinition ShadowDefinition(const ShapeByFrame& s, const CShapeParent& P, S
     return def;
 }
 
-void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace)
+// PlaceObject3 for a shape with a blend mode other than normal (from SWF 8 on).
+std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P)
+{
+    if (!P || w.Version() < 8 || P->GetBlendMode() <= 1 || P->GetBlendMode() > 255)
+        return std::nullopt;
+    PlaceObject3Extras extras;
+    extras.blendMode = static_cast<uint8_t>(P->GetBlendMode());
+    return extras;
+}
+
+// Places a character; P is the shape whose blend mode applies (null for shadows).
+void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace, const CShapeParent* P)
 {
     PlacementValues v;
     v.id = id;
     v.depth = depth;
     v.clip = clip;
-    WriteObjectPlacement(w, replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix, v);
+    WriteObjectPlacement(w, replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix, v, ExtrasOf(w, P));
 }
 
 void Remove(SwfWriterBase& w, const OnDisplay& shown)
@@ -313,8 +324,8 @@ bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, 
         if (it != shown.end() && !replace)
             Remove(w, it->second);
         if (hasShadow)
-            Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace);
-        Place(w, id, d.depth, d.clip, replace);
+            Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
+        Place(w, id, d.depth, d.clip, replace, &P);
     }
     shown[&P] = OnDisplay{std::move(def), d.depth, hasShadow};
     return !w.Failed();
@@ -337,7 +348,7 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t
         if (writeControl) {
             if (hasShadow)
                 WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
-            WriteObjectPlacement(w, PlaceMode::MoveRatio, v);
+            WriteObjectPlacement(w, PlaceMode::MoveRatio, v, ExtrasOf(w, &P));
         }
         return !w.Failed();
     }
@@ -362,7 +373,7 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t
         const PlaceMode mode = replace ? PlaceMode::ReplaceRatio0 : PlaceMode::NewWithMatrix;
         if (hasShadow)
             WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
-        WriteObjectPlacement(w, mode, v);
+        WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
     }
     shown[&P] = OnDisplay{ShapeDefinition{}, d.depth, hasShadow};
     return !w.Failed();

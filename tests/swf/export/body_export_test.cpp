@@ -227,6 +227,18 @@ TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
     EffectKindHooks::isMotionScript = saved;
 }
 
+TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    p->SetBlendMode(3);
+    m.Put(m.AddFrame(0), p, 0, 0);
+    auto swf = Export(m.movie);
+    ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, 70, kShow, kEnd}));
+    // flags (character, matrix; blend mode), depth 1, id 1, identity matrix, blend mode 3
+    EXPECT_EQ(swf.tags[1].body, (std::vector<uint8_t>{0x06, 0x02, 1, 0, 1, 0, 0x02, 0x00, 3}));
+}
+
 TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow)
 {
     Movie m;
