@@ -365,6 +365,14 @@ TEST(WholeFile, FailuresLeaveNoFileAndShowOneMessage)
         {"tag left open", [](SwfWriter& w) { w.BeginTag(TagCode::DoAction); }, "open.swf",
          "The SWF writer finished with a tag still open."},
         {"folder missing", [](SwfWriter&) {}, "missing/movie.swf", "Can't create "},
+        {"record too long for its length field",
+         [](SwfWriter& w) {
+             w.MarkPosition();
+             w.WriteU16(0);
+             w.WriteBytes(std::vector<uint8_t>(70000));
+             w.PatchLength();
+         },
+         "long.swf", "A record of the movie is too long"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
