@@ -428,6 +428,17 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         FrameTweensGuard tweens(movie);
         if (doc && ordinal >= 0 && T > 0) {
             tweens.prepared = true;
+            // Vertex shapes are tweened by the model's vertex-shape builder
+            // when the program has not installed another one.
+            struct BuilderScope {
+                ShapeTweenBuilder installed = FrameTweenHooks::build;
+                BuilderScope()
+                {
+                    if (!installed)
+                        FrameTweenHooks::build = BuildVertexShapeTweens;
+                }
+                ~BuilderScope() { FrameTweenHooks::build = installed; }
+            } builder;
             PrepareFrameTweens(movie, *doc, ordinal);
             for (const auto& tw : movie.m_Tweens)
                 if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)

@@ -141,6 +141,19 @@ std::vector<test::ReadTag> ExportTags(CFunMovie& movie, int expectedFrames)
     return swf.tags;
 }
 
+TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder)
+{
+    TweenMovie m;
+    FrameTweenHooks::build = nullptr;
+    m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    int shapes = 0;
+    for (const auto& t : ExportTags(m.movie, 3))
+        shapes += t.code == 32;
+    EXPECT_EQ(shapes, 3) << "the in-between frame has its own outline";
+    EXPECT_EQ(FrameTweenHooks::build, nullptr) << "the program's choice is left as it was";
+}
+
 TEST(RealShapes, UnchangedTweenIsWrittenOnce)
 {
     TweenMovie m;
