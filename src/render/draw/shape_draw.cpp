@@ -309,10 +309,19 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         if (s.GetLineStyle() != 0 && !closed && !s.IsFilled()) return;
         const int borderTrans = Dim(B, a.dimming);
         std::vector<LinePoint> line;
-        line.reserve(pts.size());
-        for (const auto& p : pts) line.push_back({rnd(p.x) / F, rnd(p.y) / F, p.restart, 1});
+        line.reserve(fill.size());
+        int outlineCount;
+        if (several && closed) {
+            // Each contour closed on itself (the fill's explicitly closed ring):
+            // no segment joins the end of one contour to the start of another.
+            for (const auto& p : fill) line.push_back({p.x / F, p.y / F, p.brk, 1});
+            outlineCount = static_cast<int>(line.size());
+        } else {
+            for (const auto& p : pts) line.push_back({rnd(p.x) / F, rnd(p.y) / F, p.restart, 1});
+            outlineCount = std::min(openCount, static_cast<int>(line.size()));
+        }
         const int count = static_cast<int>(line.size());
-        OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, std::min(openCount, count), count,
+        OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count,
                       line.data(), s.GetBodyColor(), s.GetBorderColor(), W, borderTrans)
             .Draw();
         if (parent && parent->HasShadow() && !E) {
@@ -321,7 +330,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
                 p.x += sx;
                 p.y += sy;
             }
-            OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, 0, std::min(openCount, count), count,
+            OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, 0, outlineCount, count,
                           line.data(), s.GetBodyColor(), parent->GetShadowColor(), W,
                           static_cast<int>(parent->GetShadowTrans()))
                 .Draw();
