@@ -216,6 +216,26 @@ TEST(RealShapes, LongTweenIsOneMorphMovedByRatio)
     EXPECT_EQ(tags[10].body[0], 0x03) << "the last key frame's shape takes the morph's place";
 }
 
+TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(3), 100, 0x00FF00);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000); // only the colour changes in the second tween
+    auto tags = ExportTags(m.movie, 9);
+    std::vector<uint16_t> codes;
+    std::vector<uint8_t> placeFlags;
+    for (const auto& t : tags) {
+        codes.push_back(t.code);
+        if (t.code == 26)
+            placeFlags.push_back(t.body[0]);
+    }
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 26, 1, 0}));
+    // New, three ratio moves, the second morph in place of the first with ratio 0, three
+    // ratio moves, the last key frame's shape in its place.
+    EXPECT_EQ(placeFlags, (std::vector<uint8_t>{0x06, 0x11, 0x11, 0x11, 0x13, 0x11, 0x11, 0x11, 0x03}));
+}
+
 TEST(RealShapes, MorphWithDropShadow)
 {
     TweenMovie m;
