@@ -102,6 +102,9 @@ REGISTER_BODY_TAG(CLinearMotionPath::kTag, ReadLinearMotionPath);
 const bool kDeleterInstalled = [] {
     ForeignDeleter<CMotionPath>::destroy = [](CMotionPath* p) { delete p; };
     EffectKindHooks::cloneMotionPath = [](const CMotionPath* p) { return p->Clone().release(); };
+    EffectKindHooks::writeMotionPath = [](const CMotionPath* p, FunWriter& out, FunDocContext&) {
+        return p->Write(out) ? 1 : 0;
+    };
     return true;
 }();
 

@@ -1,6 +1,7 @@
 #include "docfile/bodyparser.h"
 #include "docfile/fundoccontext.h"
 #include "docfile/funwriter.h"
+#include "model/shape/shape_parent.h"
 #include "model/tween/motion_path.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +84,10 @@ TEST(MotionPath, LinearPathWritesItsTagAndTheReaderKnowsIt)
     ASSERT_TRUE(quad.Write(out2));
     EXPECT_EQ(out2.Text(), "");
     EXPECT_NE(FindBodyTag("$lmp$"), nullptr);
+
+    // Shapes save their path through the writer the tween code installs.
+    ASSERT_NE(EffectKindHooks::writeMotionPath, nullptr);
+    FunWriter out3(doc);
+    EXPECT_EQ(EffectKindHooks::writeMotionPath(&linear, out3, doc), 1);
+    EXPECT_EQ(out3.Text(), "$lmp$\r\n");
 }
