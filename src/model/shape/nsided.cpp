@@ -151,6 +151,31 @@ int NSidedByFrame::CreateSkeleton() {
     return 1;
 }
 
+NSidedByFrame* NSidedByFrame::CloneForNewParent() const {
+    auto* s = new NSidedByFrame();
+    ShapeWVByFrame::CopyTo(s);
+    s->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
+    s->m_fBmpScaleX = m_fBmpScaleX;
+    s->m_fBmpScaleY = m_fBmpScaleY;
+    s->m_fBmpRotateSkew0 = m_fBmpRotateSkew0;
+    s->m_fBmpRotateSkew1 = m_fBmpRotateSkew1;
+    s->m_fBmpTranslateX = m_fBmpTranslateX;
+    s->m_fBmpTranslateY = m_fBmpTranslateY;
+    return s;
+}
+
+NSidedByFrame* NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
+    ShapeWVByFrame* d = DuplicateForParent(parent);
+    auto* s = dynamic_cast<NSidedByFrame*>(d);
+    if (!s) {
+        delete d;
+        return nullptr;
+    }
+    if (m_pSkeleton && SkeletonHooks::clone) s->SetSkeleton(SkeletonHooks::clone(m_pSkeleton.get(), s));
+    else s->SetSkeleton(nullptr);
+    return s;
+}
+
 void NSidedByFrame::SaveBmpMatrix() {
     const float v[6] = {m_fBmpScaleX, m_fBmpScaleY, m_fBmpRotateSkew0, m_fBmpRotateSkew1, m_fBmpTranslateX,
                         m_fBmpTranslateY};

@@ -57,6 +57,11 @@ public:
     int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
     int Read(FunReader& in, FunDocContext& doc) override;
     ShapeWVByFrame* Duplicate() const override;
+    // A copy without the skeleton (the bones are attached by the caller).
+    NSidedByFrame* CloneForNewParent() const;
+    // A copy bound to another shape parent, with cloned vertex parents given
+    // to it; the skeleton is copied through the bones features when present.
+    NSidedByFrame* CloneIntoParent(CShapeParent* parent) const;
     void CopyTo(ShapeByFrame* target) const override;
 
     int IsNSided() const { return 1; }

@@ -263,6 +263,24 @@ TEST(VertexEditing, ExtendFromEnds) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s.state.GetVertex(i)->GetParent(), s.parent.GetVertexParent(i));
 }
 
+TEST(VertexEditing, NSidedCopiesForAnotherParent) {
+    Shape s({{0, 0}, {10, 0}, {10, 10}});
+    s.state.SetGradient(new CGradient());
+    s.state.m_fBmpTranslateX = 4;
+    NSidedShape other("other", 1);
+    std::unique_ptr<NSidedByFrame> c(s.state.CloneIntoParent(&other));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetShapeParent(), &other);
+    ASSERT_NE(c->GetGradient(), nullptr);
+    EXPECT_NE(c->GetGradient(), s.state.GetGradient());
+    EXPECT_FLOAT_EQ(c->m_fBmpTranslateX, 4.0f);
+    EXPECT_EQ(other.GetVertexParentCount(), 3);
+    std::unique_ptr<NSidedByFrame> f(s.state.CloneForNewParent());
+    EXPECT_EQ(f->GetShapeParent(), &s.parent);
+    EXPECT_EQ(f->GetVertexCount(), 3);
+    EXPECT_EQ(s.parent.GetUseCount(), 2);
+}
+
 TEST(VertexEditing, DuplicateForParentClonesVertexParents) {
     Shape s({{0, 0}, {10, 0}, {10, 10}});
     NSidedShape other("other", 1);
