@@ -7,6 +7,7 @@
 #include "app/byte_buffer.h"
 #include "model/geom/gradient.h"
 #include "model/geom/vertex.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -437,6 +438,41 @@ void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
 void FrameDrawer::DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs a) {
     if (a.dimming == -1) a.dimming = state.GetShapeParent() == edited ? 0 : 210;
     DrawWithMask(state, a);
+}
+
+void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowestLevel) {
+    const int level = state.GetLevel();
+    if (level >= maskLevel || level < lowestLevel) return;
+    state.m_pMaskPartner = &mask;
+    if (CShapeParent* p = state.GetShapeParent()) {
+        p->SetMask(0);
+        p->SetMdValue(-1);
+        p->SetShadow(false);
+    }
+}
+
+void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& frame) {
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !parent->IsMask()) return;
+    const int L = parent->GetLevel(), N = parent->GetMaskDepth();
+    int lowest = movie.GetKeyFrameCount() > 0 ? 0 : -1;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const CKeyFrame* kf = movie.GetKeyFrame(k);
+        if (!kf) continue;
+        int count = 0, level = 0;
+        bool below = false;
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+            const ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            if (below) s->CountMaskedLayer(N, &count, &level);
+            else if (s->GetShapeParent() == parent) below = true;
+        }
+        lowest = std::max(lowest, level);
+    }
+    for (int i = 0; i < frame.GetShapeCount(); ++i) {
+        ShapeByFrame* s = frame.GetShape(i);
+        if (s && s != &state && s->GetLevel() <= L) LinkToMask(*s, state, L, lowest);
+    }
 }
 
 int GhostTransparency(int before, int after, int j) {
