@@ -99,6 +99,18 @@ CTweenShape* TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef 
     return nullptr;
 }
 
+// The outermost group enclosing the shape that has a rotate effect.
+CShapeParent* RotatingGroup(const CShapeParent* parent)
+{
+    CShapeParent* found = nullptr;
+    int guard = 0;
+    for (CShapeParent* g = parent ? parent->m_pEnclosingGroup : nullptr; g && guard < 64;
+         g = g->m_pEnclosingGroup, ++guard)
+        if (g->HasRotate())
+            found = g;
+    return found;
+}
+
 } // namespace
 
 int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc)
@@ -110,6 +122,29 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
     ++parent->m_nTweenCounter;
     ShapeByFrame* next = StateIn(args.next[0], parent);
     ShapeByFrame* end = next ? next : &state;
+
+    // A masked state's mask gets its mask tween first, once per pass.
+    if (ShapeByFrame* maskState = state.m_pMaskPartner) {
+        CShapeParent* mask = maskState->GetShapeParent();
+        bool built = false;
+        for (int i = 0; i < movie.m_nTweens && i < movie.GetTweenCount() && !built; ++i) {
+            const CTweenShape* t = movie.GetTween(i);
+            built = t && t->IsMaskTween() && t->GetShapeParent() == mask;
+        }
+        ShapeByFrame* maskNext = StateIn(args.next[0], mask);
+        CTweenShape* maskTween =
+            built || !mask ? nullptr
+                           : mask->CreateMaskTween(args.doc, args.outline, maskState, args.tweenCount,
+                                                   maskNext ? maskNext : maskState, args.kept);
+        if (maskTween) {
+            std::unique_ptr<CTweenShape> owned(maskTween);
+            StoreOverrides(*owned, args);
+            owned->SetOpenEnded(maskNext ? 0 : 1);
+            owned->SetRotatingGroup(RotatingGroup(parent));
+            movie.AddTween(std::move(owned));
+            maskTween->Build();
+        }
+    }
 
     CTweenShape* made = nullptr;
     if (parent->GetSmoothMotion())
@@ -123,6 +158,7 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
     StoreOverrides(*tween, args);
     tween->SetOpenEnded(next ? 0 : 1);
     tween->SetSegmentIndex(parent->m_nTweenCounter - 1);
+    tween->SetRotatingGroup(RotatingGroup(parent));
     movie.AddTween(std::move(tween));
     made->Build();
     return 1;

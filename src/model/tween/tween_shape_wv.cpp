@@ -1061,6 +1061,42 @@ ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const
                    ch(m_nBodyBlueStart, m_nBodyBlueEnd));
 }
 
+ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
+{
+    const ShapeWVByFrame* start = AsWV(m_pStart);
+    if (!start || !m_pShapeParent)
+        return nullptr;
+    std::unique_ptr<ShapeByFrame> copy(start->Clone());
+    auto* state = dynamic_cast<ShapeWVByFrame*>(copy.get());
+    if (!state)
+        return nullptr;
+    // The body of this tween is the line: its colour and transparency are the line's.
+    const float tc = GetStepFractionClamped(step);
+    auto lerp = [tc](std::uint32_t a, std::uint32_t b) {
+        return static_cast<std::uint32_t>(static_cast<int>(a) + static_cast<int>((static_cast<float>(b) - a) * tc));
+    };
+    state->SetBorderColor(GetBodyColorAt(step));
+    state->SetBorderTrans(lerp(m_pStart->GetBorderTrans(), m_pEnd->GetBorderTrans()));
+    state->SetBorderWidth(lerp(m_pStart->GetBorderThickness(), m_pEnd->GetBorderThickness()));
+    state->DeleteAllVertices();
+    const int n = m_nVertexCount / 2;
+    for (int i = 0; i < n && i < m_pShapeParent->GetVertexParentCount(); ++i) {
+        CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        CVertexByFrame* v = vp ? vp->CreateVertexByFrame() : nullptr;
+        if (!v)
+            continue;
+        const int j = SecondSideIndex(i, n);
+        v->m_x = (GetLocalPointXAt(i, step) + GetLocalPointXAt(j, step)) / 2;
+        v->m_y = (GetLocalPointYAt(i, step) + GetLocalPointYAt(j, step)) / 2;
+        if (v->IsSpline()) {
+            v->SetControlX((GetLocalHandleXAt(i, step) + GetLocalHandleXAt(j, step)) / 2);
+            v->SetControlY((GetLocalHandleYAt(i, step) + GetLocalHandleYAt(j, step)) / 2);
+        }
+        state->AddVertex(v);
+    }
+    return copy.release();
+}
+
 // ===========================================================================
 // CTweenShapeWVCubic
 // ===========================================================================

@@ -191,6 +191,9 @@ public:
                     ShapeByFrame* end, int kept);
     void Build() override;
     ColorRef GetBodyColorAt(int step) const override;
+    // The line itself at a step: each vertex halfway between its first-side and second-side
+    // points, with the line's colour, transparency and thickness of the step.
+    ShapeByFrame* MakeStateAt(int step) const override;
 
     // Index of the second-side tween vertex that follows vertex parent `parent` (0 ≤ parent < n).
     static int SecondSideIndex(int parent, int n) { return parent == 0 ? n : 2 * n - parent; }

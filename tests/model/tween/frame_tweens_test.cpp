@@ -116,6 +116,54 @@ TEST(FrameTweens, SmoothMotionUsesTheCubicTweenOnlyWithFourMatchingStates)
     EXPECT_EQ(m.movie.GetTween(0)->IsCubicTween(), 0);
 }
 
+TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks)
+{
+    SteppedMovie m({2, 2});
+    auto maskParent = std::make_unique<NSidedShape>("mask");
+    NSidedShape* mask = maskParent.get();
+    mask->SetMask(1);
+    for (int i = 0; i < 3; ++i)
+        mask->AddVertexParent(new CLineVertexParent());
+    m.movie.AddShapeParent(std::move(maskParent));
+    auto second = std::make_unique<NSidedShape>("second");
+    NSidedShape* other = second.get();
+    for (int i = 0; i < 4; ++i)
+        other->AddVertexParent(new CLineVertexParent());
+    m.movie.AddShapeParent(std::move(second));
+    for (int k = 0; k < 2; ++k) {
+        CKeyFrame* kf = m.movie.GetKeyFrame(k);
+        auto ms = std::make_unique<NSidedByFrame>(mask, 0, 1, 0, 1);
+        for (int i = 0; i < 3; ++i) {
+            CVertexByFrame* v = mask->GetVertexParent(i)->CreateVertexByFrame();
+            v->m_x = 5.0f * i;
+            ms->AddVertex(v);
+        }
+        ShapeByFrame* maskState = ms.get();
+        std::unique_ptr<ShapeByFrame> owned(ms.release());
+        kf->AddShapeNoUndo(owned);
+        // Both squares are masked by it.
+        kf->GetShape(0)->m_pMaskPartner = maskState;
+        auto os = std::make_unique<NSidedByFrame>(other, 0, 1, 0, 1);
+        for (int i = 0; i < 4; ++i)
+            os->AddVertex(other->GetVertexParent(i)->CreateVertexByFrame());
+        os->m_pMaskPartner = maskState;
+        std::unique_ptr<ShapeByFrame> owned2(os.release());
+        kf->AddShapeNoUndo(owned2);
+    }
+    PrepareFrameTweens(m.movie, m.doc, 0);
+    ASSERT_EQ(m.movie.m_nTweens, 4); // the mask tween, the square, the mask's own, the second shape
+    const CTweenShape* first = m.movie.GetTween(0);
+    EXPECT_EQ(first->IsMaskTween(), 1);
+    EXPECT_EQ(first->GetShapeParent(), mask);
+    EXPECT_EQ(first->GetSegmentIndex(), -1);
+    int maskTweens = 0;
+    for (int i = 0; i < m.movie.m_nTweens; ++i)
+        maskTweens += m.movie.GetTween(i)->IsMaskTween();
+    EXPECT_EQ(maskTweens, 1);
+    EXPECT_EQ(m.movie.GetTween(1)->GetShapeParent(), m.shape);
+    EXPECT_EQ(m.movie.GetTween(1)->GetSegmentIndex(), 0);
+}
+
 TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames)
 {
     SteppedMovie m({3, 0, 5});

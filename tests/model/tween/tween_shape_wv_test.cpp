@@ -408,6 +408,61 @@ TEST(LineOutlineTween, MatchedSecondSidePointsKeepTheirValuesWhenTheOutlineIsSho
     EXPECT_FLOAT_EQ(t.GetLocalStartY(4), 2.0f);
 }
 
+TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides)
+{
+    VertexShape s(0);
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
+    auto& b = s.State(0, 0, Range(3), {{0, 10}, {10, 10}, {20, 10}}, 0, 0);
+    a.SetBorderColor(MakeRgb(0, 0, 200));
+    b.SetBorderColor(MakeRgb(0, 100, 0));
+    SetOutline(a, s, {0, 1, 2}, {0, 2, 1}, 2);
+    SetOutline(b, s, {0, 1, 2}, {0, 2, 1}, 3);
+    CTweenShapeWVTL t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(1));
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->GetVertexCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(made->GetVertex(i)->GetX(), 10.0f * i) << i;
+        EXPECT_FLOAT_EQ(made->GetVertex(i)->GetY(), 5.0f) << i;
+    }
+    EXPECT_EQ(made->GetBorderColor(), MakeRgb(0, 50, 100));
+}
+
+TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices)
+{
+    VertexShape s;
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
+    auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
+    // The end fill is the start fill turned a quarter.
+    b.SetFillScaleX(0);
+    b.SetFillScaleY(0);
+    b.SetFillSkewX(1);
+    b.SetFillSkewY(-1);
+    CTweenShapeWV t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    ASSERT_TRUE(t.IsRotatingFill());
+    const float h = static_cast<float>(std::sqrt(0.5));
+    EXPECT_NEAR(t.GetFillScaleXAt(1), h, 1e-5);
+    EXPECT_NEAR(t.GetFillSkewXAt(1), h, 1e-5);
+    EXPECT_NEAR(t.GetFillSkewYAt(1), -h, 1e-5);
+    EXPECT_NEAR(t.GetFillScaleXAt(2, 1), 0.0f, 1.0f);
+    EXPECT_EQ(t.ChangesOverSteps(), 1);
+
+    // A fill that changes its determinant is interpolated entry by entry.
+    b.SetFillSkewY(0);
+    b.SetFillScaleX(2);
+    b.SetFillScaleY(1);
+    b.SetFillSkewX(0);
+    CTweenShapeWV plain(nullptr, 1, 0, &a, 1, &b, 0);
+    plain.Build();
+    EXPECT_FALSE(plain.IsRotatingFill());
+    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1), 1.5f);
+    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1, 1), 1.5f * 65536);
+}
+
 // ---- cubic tween -------------------------------------------------------------
 
 TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds)
