@@ -164,6 +164,36 @@ TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks)
     EXPECT_EQ(m.movie.GetTween(1)->GetSegmentIndex(), 0);
 }
 
+TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame)
+{
+    SteppedMovie m({2, 4});
+    // Two alternate frames of the same square, moved down.
+    for (int a = 0; a < 2; ++a) {
+        auto alt = std::make_unique<CKeyFrame>();
+        alt->CreateInitialState();
+        alt->SetTweenCount(3, m.doc);
+        std::unique_ptr<ShapeByFrame> s = m.MakeState(0, 10, 0);
+        s->SetY(50.0f * static_cast<float>(a + 1));
+        alt->AddShapeNoUndo(s);
+        m.movie.AddAltFrame(std::move(alt));
+    }
+    // Over key frame 0: its tween first, then the alternate frame's, both with the alternate
+    // frame's count of tweened frames.
+    EXPECT_EQ(PrepareAltFrameTweens(m.movie, m.doc, 0, 0), 3);
+    EXPECT_EQ(m.movie.m_nKeyFrameTweens, 1);
+    ASSERT_EQ(m.movie.m_nTweens, 2);
+    EXPECT_EQ(m.movie.GetTween(0)->GetStepCount(), 3);
+    EXPECT_EQ(m.movie.GetTween(0)->GetStartState(), m.movie.GetKeyFrame(0)->GetShape(0));
+    EXPECT_EQ(m.movie.GetTween(1)->GetStepCount(), 3);
+    EXPECT_FLOAT_EQ(m.movie.GetTween(1)->GetY(4), 100.0f);
+
+    // Over a key frame position that does not exist: only the alternate frame's tween; the last
+    // alternate frame of several shows no tweened frames.
+    EXPECT_EQ(PrepareAltFrameTweens(m.movie, m.doc, 5, 1), 0);
+    EXPECT_EQ(m.movie.m_nKeyFrameTweens, 0);
+    EXPECT_EQ(m.movie.m_nTweens, 1);
+}
+
 TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames)
 {
     SteppedMovie m({3, 0, 5});

@@ -308,6 +308,20 @@ TEST(VertexShapeTween, WindingBoundsAndKinds)
     EXPECT_FLOAT_EQ(r.right, 20.0f);
     EXPECT_FLOAT_EQ(r.bottom, 20.0f);
 
+    // A zoom of 2 doubles the step's extent about its centre; the zoomed bounds say so.
+    t.SetFloatOverride(CTweenShape::kZoomStart, 2.0f);
+    t.SetFloatOverride(CTweenShape::kZoomEnd, 2.0f);
+    IRect zoomed;
+    EXPECT_EQ(t.GetZoomedStepBounds(zoomed, FPoint{}, 1.0f, 1), 1);
+    EXPECT_EQ(zoomed.Width(), 20);
+    EXPECT_EQ(zoomed.left, -5);
+    IRect plain;
+    t.SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
+    t.SetFloatOverride(CTweenShape::kZoomEnd, 1.0f);
+    EXPECT_EQ(t.GetControlStepBounds(plain, FPoint{100, 0}, 1.0f, 0), 0);
+    EXPECT_EQ(plain.left, 100);
+    EXPECT_EQ(plain.Width(), 10);
+
     CTweenMaskWV mask(nullptr, 1, &a, 1, &b, 0);
     EXPECT_EQ(mask.IsMaskTween(), 1);
     EXPECT_EQ(t.IsMaskTween(), 0);
