@@ -216,6 +216,32 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
     return def;
 }
 
+std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph)
+{
+    std::vector<ShapeRecord> out;
+    const int n = glyph.GetVertexCount();
+    auto point = [&](const CVertexByFrame* v, bool control) {
+        double x = control ? v->GetControlX() : v->GetX(), y = control ? v->GetControlY() : v->GetY();
+        return TwipsPoint{Twips::FromPixelsPoint(Pixels(x)), Twips::FromPixelsPoint(Pixels(y))};
+    };
+    const CVertexByFrame* first = n > 0 ? glyph.GetVertex(0) : nullptr;
+    if (!first)
+        return out;
+    out.emplace_back(StyleChange{point(first, false), std::nullopt, 1u, 0u});
+    for (int i = 1; i <= n; ++i) {
+        const CVertexByFrame* v = glyph.GetVertex(i == n ? 0 : i);
+        if (!v)
+            return {};
+        if (v->IsRestart() && i < n)
+            out.emplace_back(StyleChange{point(v, false), std::nullopt, std::nullopt, std::nullopt});
+        else if (v->IsSpline())
+            out.emplace_back(CurvedEdge{point(v, true), point(v, false)});
+        else
+            out.emplace_back(StraightEdge{point(v, false)});
+    }
+    return out;
+}
+
 bool OutlineRunsForward(const ShapeByFrame& state)
 {
     const int n = state.GetVertexCount();

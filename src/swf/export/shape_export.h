@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "swf/shape.h"
 #include "swf/swf_writer.h"
@@ -52,6 +53,13 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
 
 void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+
+// The outline records of a font glyph (a glyph shape state): FillStyle1 1 and
+// LineStyle 0 at the move to vertex 0, then every vertex in order and the
+// closing edge back to vertex 0; restart vertices begin new contours. Points
+// are converted without origin or transform. The font encoder writes them
+// with one fill bit and one line bit (WriteShapeRecords(w, records, 1, 1)).
+std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph);
 
 // The direction rule of ShapeDefinitionFromState: from vertex 0 forward when the
 // neighbour after the first topmost vertex lies right of the one before it (or

@@ -157,6 +157,23 @@ TEST(ShapeFromState, ShadowVariantIsSolidWithALineOnlyWhenUnfilled)
     EXPECT_EQ(d.lines.size(), 1u);
 }
 
+TEST(GlyphRecords, FillOnTheRightNoLineClosedBackToTheStart)
+{
+    TestShape g;
+    g.Line(0, 0), g.Curve(10, 0, 5, -5), g.Line(10, 10);
+    auto r = GlyphRecords(g);
+    ASSERT_EQ(r.size(), 4u);
+    auto& start = std::get<StyleChange>(r[0]);
+    EXPECT_EQ(start.moveTo, P(0, 0));
+    EXPECT_EQ(start.fillStyle1, 1u);
+    EXPECT_EQ(start.lineStyle, 0u);
+    EXPECT_FALSE(start.fillStyle0);
+    // trunc(-5 * 20 + 0.5) = -99: the point conversion truncates toward zero.
+    EXPECT_EQ(std::get<CurvedEdge>(r[1]).control, P(100, -99));
+    EXPECT_EQ(std::get<StraightEdge>(r[2]).to, P(200, 200));
+    EXPECT_EQ(std::get<StraightEdge>(r[3]).to, P(0, 0));
+}
+
 class BitmapParent : public CShapeParent {
 public:
     CShapeBitmap* GetShapeBitmap() const override { return bitmap; }
