@@ -69,8 +69,10 @@ struct SqrtTable {
 
 }  // namespace
 
+const SqrtTable kSqrtTable;
+
 int RadialLookup(long long d) {
-    static const SqrtTable table;
+    const SqrtTable& table = kSqrtTable;
     if (d < 0) d = 0;
     if (d > 65536) d = 65536;
     return table.v[d];
@@ -828,13 +830,23 @@ void GradientSpanFiller::ColorAt(int x, int y, ColorRef& colour, int& transparen
     transparency = t;
 }
 
-int LinearGradientSpanFiller::GradientIndex(int u, int v) const {
+int GradientSpanFiller::LinearIndex(int u, int v) const {
     const long long p = TruncD(m_Inv2[0] * u + m_Inv2[1] * v);
     const long long half = (static_cast<long long>(m_Box.right) - m_Box.left) >> 1;
     const long long i = (p + half) * m_nScaleX;
     const long long index = i < 0 ? -((-i) >> 9) : i >> 9;
     return static_cast<int>(std::clamp<long long>(index, INT_MIN, INT_MAX));
 }
+
+int GradientSpanFiller::RadialIndex(int u, int v) const {
+    const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u + m_Inv2[1] * v)) * m_nScaleX) >> 9;
+    const long long q = (static_cast<long long>(TruncD(m_Inv2[2] * u + m_Inv2[3] * v)) * m_nScaleY) >> 9;
+    // Anything beyond the ramp's end maps to its end; keep the squares in range.
+    if (std::llabs(p) > 256 || std::llabs(q) > 256) return 255;
+    return RadialLookup(p * p + q * q);
+}
+
+int LinearGradientSpanFiller::GradientIndex(int u, int v) const { return LinearIndex(u, v); }
 
 RadialGradientSpanFiller::RadialGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias,
                                                    int factor, int shift, const GradientRamp* gradient,
@@ -845,15 +857,10 @@ RadialGradientSpanFiller::RadialGradientSpanFiller(RasterCanvas* canvas, MaskVie
                          zoom, m1, m2, originX, originY) {
     m_nScaleX *= 2;
     m_nScaleY *= 2;
+    m_nKind = 2;
 }
 
-int RadialGradientSpanFiller::GradientIndex(int u, int v) const {
-    const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u + m_Inv2[1] * v)) * m_nScaleX) >> 9;
-    const long long q = (static_cast<long long>(TruncD(m_Inv2[2] * u + m_Inv2[3] * v)) * m_nScaleY) >> 9;
-    // Anything beyond the ramp's end maps to its end; keep the squares in range.
-    if (std::llabs(p) > 256 || std::llabs(q) > 256) return 255;
-    return RadialLookup(p * p + q * q);
-}
+int RadialGradientSpanFiller::GradientIndex(int u, int v) const { return RadialIndex(u, v); }
 
 void GradientSpanFiller::WriteRamp(int col, int row, ColorRef background, ColorRef mixed, int k) {
     if (k < 1) m_pCanvas->SetPixel(col, row, mixed);
@@ -873,7 +880,7 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
         const double dx = static_cast<double>(x) - m_nOriginX;
         const int u = TruncD(m_Inv1[0] * dx + bu) - m_nCentreX;
         const int v = TruncD(m_Inv1[2] * dx + bv) - m_nCentreY;
-        const int index = std::clamp(GradientIndex(u, v), 0, 255);
+        const int index = std::clamp(m_nKind == 2 ? RadialIndex(u, v) : m_nKind == 1 ? LinearIndex(u, v) : 0, 0, 255);
         const int k = m_RampTrans[index];
         if (k < 1) {
             px[x] = m_Packed[index];

@@ -276,6 +276,10 @@ public:
 
 protected:
     void WriteRamp(int col, int row, ColorRef background, ColorRef mixed, int k);
+    // The subclass's index without a virtual call (for the runs).
+    int LinearIndex(int u, int v) const;
+    int RadialIndex(int u, int v) const;
+    int m_nKind = 0;  // 0 no ramp position (index 0), 1 linear, 2 radial
     // The ramp with the tints applied, in pixel order, and its transparencies.
     std::uint32_t m_Packed[256] = {};
     int m_RampTrans[256] = {};
@@ -292,7 +296,13 @@ protected:
 
 class LinearGradientSpanFiller : public GradientSpanFiller {
 public:
-    using GradientSpanFiller::GradientSpanFiller;
+    LinearGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
+                             const GradientRamp* gradient, const CanvasRect& shapeBox, int tintGreen, int tintBlue,
+                             float zoom, const FillMatrix& m1, const FillMatrix& m2, float originX, float originY)
+        : GradientSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, gradient, shapeBox, tintGreen, tintBlue,
+                             zoom, m1, m2, originX, originY) {
+        m_nKind = 1;
+    }
     int GradientIndex(int u, int v) const override;
 };
 
