@@ -150,6 +150,48 @@ int PlaceNewObject(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::u
     return placed;
 }
 
+int PlaceNewObjectToLast(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state)
+{
+    return PlaceNewObject(movie, doc, frame, std::move(state), PlaceChoice::CurrentToLast, movie.GetKeyFrameCount(),
+                          true);
+}
+
+int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame,
+                                    std::unique_ptr<ShapeByFrame> state)
+{
+    if (!state)
+        return 0;
+    IRect b;
+    state->GetBoundsRect(b, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f);
+    float dx = 0, dy = 0;
+    CentreOnStageMove(static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
+                      static_cast<float>(b.bottom), dx, dy);
+    state->MoveBy(dx, dy);
+    const int value = doc.NextObjectId();
+    const int first = movie.FindKeyFrameIndex(&frame);
+    int placed = 0;
+    std::vector<CKeyFrame*> others;
+    for (int n = first; n >= 0 && n < movie.GetKeyFrameCount(); ++n) {
+        const int i = movie.FindNthKeyFrameIndex(n);
+        if (i < 0)
+            break;
+        CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (kf && kf != &frame)
+            others.push_back(kf);
+    }
+    for (CKeyFrame* kf : others) {
+        std::unique_ptr<ShapeByFrame> clone(state->Clone());
+        if (!clone)
+            continue;
+        clone->Deselect();
+        kf->PushState(1, kAddToMovie, value, doc);
+        placed += kf->InsertShapeByLevel(clone, &doc) ? 1 : 0;
+    }
+    frame.PushState(1, kAddToMovie, value, doc);
+    placed += frame.InsertShapeByLevel(state, &doc) ? 1 : 0;
+    return placed;
+}
+
 void ClearKeyFrameMarks(CFunMovie& movie)
 {
     for (auto& kf : movie.m_KeyFrames)

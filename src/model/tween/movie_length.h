@@ -43,6 +43,13 @@ void CentreOnStageMove(float left, float top, float right, float bottom, float& 
 int PlaceNewObject(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state,
                    PlaceChoice choice, int sceneEnd, bool selectClones = false);
 
+// The same with the choice current frame to last and selected clones, without asking.
+int PlaceNewObjectToLast(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
+// Centres the state, puts it into `frame` and deselected clones into the top-level key frames
+// numbered from the frame's index up to the last, each after a pushed state of kind 1.
+int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame,
+                                    std::unique_ptr<ShapeByFrame> state);
+
 // Clears every key frame's skip-in-export mark.
 void ClearKeyFrameMarks(CFunMovie& movie);
 

@@ -116,7 +116,7 @@ int MovieStepper::ConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode)
     if (!made)
         return 0;
     m_Doc.SetModifiedFlag(true);
-    made->SetTweenCount(t - s, m_Doc);
+    made->SetTweenCount(t - s > 0 ? t - s : 0, m_Doc);
     CKeyFrame* inserted = made.get();
     m_Movie.InsertKeyFrame(std::move(made), k + 1);
     for (int i = 0; i < m_Movie.m_nTweens && i < m_Movie.GetTweenCount(); ++i) {

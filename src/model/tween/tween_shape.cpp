@@ -572,7 +572,7 @@ void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& s
         py = ay * py + cy * (1 - ay);
     }
     if (!keepScale) {
-        if (zoom < 0.01f)
+        if (!(zoom >= 0.01f)) // a zoom that is not a number is held too
             zoom = 0.01f;
         px *= 1 / zoom;
         py *= 1 / zoom;

@@ -130,6 +130,22 @@ TEST(MovieLength, NewObjectGoesCentredIntoTheChosenFramesAsOneAction)
     EXPECT_EQ(current.GetCurrentStateKind(), 1);
     EXPECT_EQ(m.movie.GetKeyFrame(3)->GetCurrentStateValue(), value);
 
+    // The following-frames form: the frame and every key frame after it.
+    LengthMovie f(3);
+    NSidedShape* s3 = f.Shape(0);
+    auto follow = std::make_unique<NSidedByFrame>(s3, 0, 1, 0, 1);
+    follow->AddLineVertexAt(0, 0, 0);
+    EXPECT_EQ(PlaceNewObjectInFollowingFrames(f.movie, f.doc, *f.movie.GetKeyFrame(1), std::move(follow)), 2);
+    EXPECT_EQ(f.FramesOf(s3), (std::vector<int>{1, 2}));
+
+    // The to-last form selects its clones.
+    LengthMovie l(3);
+    NSidedShape* s4 = l.Shape(0);
+    auto last = std::make_unique<NSidedByFrame>(s4, 0, 1, 0, 1);
+    last->AddLineVertexAt(0, 0, 0);
+    EXPECT_EQ(PlaceNewObjectToLast(l.movie, l.doc, *l.movie.GetKeyFrame(0), std::move(last)), 3);
+    EXPECT_TRUE(l.movie.GetKeyFrame(2)->GetShape(0)->m_bSelected);
+
     // A one-frame movie takes the current frame only.
     LengthMovie one(1);
     NSidedShape* s1 = one.Shape(0);

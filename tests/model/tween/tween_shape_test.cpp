@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace glim;
 
 namespace {
@@ -173,6 +175,12 @@ TEST(TweenShape, PlacementOfAStep)
     EXPECT_FLOAT_EQ(zoom, 0.01f);
     // Scaled about the bounds' centre (50, 25) first, then divided by the zoom.
     EXPECT_NEAR(px, (0.001f * 30 + 50 * (1 - 0.001f)) * 100, 1e-2);
+
+    // A zoom that is not a number is held at 0.01 as well, never divided by.
+    t->SetFloatOverride(CTweenShape::kZoomStart, std::nanf(""));
+    zoom = 1;
+    t->GetPlacement(zoom, sx, sy, k0, k1, px, py, ox, oy, 1, false);
+    EXPECT_FLOAT_EQ(zoom, 0.01f);
 
     // Spin effects multiply into the x scale.
     f.parent.AddSpinRotate(new HalfSpin);
