@@ -228,6 +228,14 @@ TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep)
     t.GetStepPoints(2, p, pc);
     EXPECT_EQ(p[0].x, t.GetLocalPointXAt(0, 2));
 
+    // One angle step per frame whatever the easing.
+    a.SetEasing(5);
+    CTweenShapeWV eased(nullptr, 1, 0, &a, 2, &b, 0);
+    eased.Build();
+    EXPECT_NE(eased.GetStepFraction(1), t.GetStepFraction(1));
+    EXPECT_FLOAT_EQ(eased.GetLocalPointXAt(0, 1), t.GetLocalPointXAt(0, 1));
+    a.SetEasing(0);
+
     // A 350 degree difference turns −10 degrees.
     auto& c = s.State(100, 100, {0}, {{10, 0}});
     const double back = 350 * 3.14159265358979 / 180;
