@@ -1,48 +1,20 @@
-#include "platform/registry.h"
 #include "platform/scripted_host.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 using namespace glim;
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        App();
-        dir = std::filesystem::temp_directory_path() /
-              ("glim-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        platform::RegistryStore::SetUserStoreFile(dir / "registry.txt");
-    }
-    void TearDown() override
-    {
-        platform::RegistryStore::SetUserStoreFile({});
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-};
+using MainWindowTest = test::ShellTest;
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "ui/app/editor_shell.h"
 
+#include "document/doc_commands.h"
+#include "document/fun_doc.h"
 #include "platform/profile.h"
 #include "ui/app/qt_host.h"
+#include "ui/mainframe/frame_controller.h"
 #include "ui/mainframe/main_frame.h"
 
 #include <QApplication>
@@ -15,7 +18,18 @@ EditorShell::EditorShell(QtHost& host)
 {
 }
 
-EditorShell::~EditorShell() = default;
+EditorShell::~EditorShell()
+{
+    m_host.SetCommandHandler(nullptr);
+    m_host.SetRefreshHandler(nullptr);
+    m_host.SetMainWindow(nullptr);
+    m_pMainFrame.reset();
+    for (platform::Host* host : {&platform::GetHost(), static_cast<platform::Host*>(&m_host)})
+        if (host->GetCurrentDocument() == m_pDocument.get())
+            host->SetCurrentDocument(nullptr);
+    m_pController.reset();
+    m_pDocument.reset();
+}
 
 bool EditorShell::Start(const std::vector<std::string>& args)
 {
@@ -39,13 +53,36 @@ app::SettingsEnvironment EditorShell::QueryEnvironment()
     return env;
 }
 
+bool EditorShell::CreateDocumentTemplate()
+{
+    m_pDocument = std::make_unique<CFunDoc>();
+    m_pDocument->SetApp(this);
+    m_pController = std::make_unique<FrameController>();
+    m_pController->SetDocument(m_pDocument.get());
+    m_pMainFrame = std::make_unique<CMainFrame>(*m_pController);
+    m_host.SetMainWindow(m_pMainFrame.get());
+    m_host.SetCommandHandler([this](int id) {
+        if (m_pMainFrame)
+            m_pMainFrame->OnCommand(id);
+    });
+    m_host.SetRefreshHandler([this](unsigned flags) {
+        if (m_pMainFrame)
+            m_pMainFrame->RefreshPanes(flags);
+    });
+    m_pMainFrame->SetCloseHandler([this](CMainFrame& f) { return OnClose(f); });
+    return true;
+}
+
+bool EditorShell::ProcessCommandLine()
+{
+    // A document that cannot be opened has shown its message; the run goes on with a new one.
+    const bool ok = StartFirstDocument(*m_pDocument, m_strCommandLineDocument);
+    m_pController->GoToKeyFrame(0);
+    return ok;
+}
+
 void EditorShell::ShowMainWindow()
 {
-    m_pMainFrame = std::make_unique<CMainFrame>();
-    m_host.SetMainWindow(m_pMainFrame.get());
-    m_host.SetCommandHandler([this](int id) { m_pMainFrame->OnCommand(id); });
-    m_pMainFrame->SetCloseHandler([this](CMainFrame& f) { return OnClose(f); });
-
     app::AppProfilePlacement profile(*m_profile);
     const app::WindowPlacement current = m_pMainFrame->CurrentPlacement();
     if (app::RestoreMainWindowPlacement(profile, current, m_pMainFrame->WorkArea(), m_placement)) {
@@ -59,6 +96,9 @@ void EditorShell::ShowMainWindow()
 
 bool EditorShell::OnClose(CMainFrame& frame)
 {
+    // A modified document asks to be saved first; Cancel keeps the window open.
+    if (m_pDocument && !SaveModified(*m_pDocument))
+        return false;
     // The placement is taken first, then every setting is written back once.
     m_placement = frame.CurrentPlacement();
     SaveSettings();

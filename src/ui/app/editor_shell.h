@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace glim {
+class CFunDoc;
+}
 namespace glim::platform {
 class AppProfile;
 }
@@ -14,6 +17,7 @@ class AppProfile;
 namespace glim::ui {
 
 class CMainFrame;
+class FrameController;
 class QtHost;
 
 // The application object of the editor: the Qt-free start-up of CFunApp with its seams filled by
@@ -29,11 +33,17 @@ public:
     int Exit(int code);
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
+    CFunDoc* Document() const { return m_pDocument.get(); }
+    FrameController* Controller() const { return m_pController.get(); }
     // The document named on the command line, for the document to open once it exists.
     const std::string& CommandLineDocument() const { return m_strCommandLineDocument; }
 
 protected:
     app::SettingsEnvironment QueryEnvironment() override;
+    // The one document, the main window's state and the main window with its view.
+    bool CreateDocumentTemplate() override;
+    // Opens the command line's document, or a new one.
+    bool ProcessCommandLine() override;
     void ShowMainWindow() override;
     void SaveMainWindowPlacement() override;
 
@@ -42,6 +52,9 @@ private:
 
     QtHost& m_host;
     std::unique_ptr<platform::AppProfile> m_profile;
+    // Declared in this order so that the window goes first, then its state, then the document.
+    std::unique_ptr<CFunDoc> m_pDocument;
+    std::unique_ptr<FrameController> m_pController;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     app::WindowPlacement m_placement;
 };

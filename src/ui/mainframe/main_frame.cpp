@@ -1,8 +1,20 @@
 #include "ui/mainframe/main_frame.h"
 
+#include "app/fun_app.h"
+#include "document/doc_commands.h"
+#include "platform/host.h"
+#include "ui/mainframe/frame_controller.h"
+#include "ui/view/fun_view.h"
+
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
 
 namespace glim::ui {
 
@@ -20,10 +32,82 @@ QRect ToQRect(const app::ScreenRect& r)
 
 } // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
 {
-    setWindowTitle("Glimmerstride");
+    setWindowTitle(app::kAppTitle);
     resize(1024, 720);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    AddCommand(file, tr("&New"), cmd::ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N));
+    AddCommand(file, tr("&Open..."), cmd::ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddCommand(file, tr("&Save"), cmd::ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(file, tr("Save &As..."), cmd::ID_FILE_SAVE_AS);
+    file->addSeparator();
+    QMenu* exportMenu = file->addMenu(tr("Export Movie"));
+    AddCommand(exportMenu, tr("As SWF (Flash Movie)..."), cmd::ID_EXPORT_AS_SWF);
+    file->addSeparator();
+    AddCommand(file, tr("E&xit"), ID_FILE_EXIT);
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    connect(exportMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+
+    // The navigation strip: first, one back, one on, last, and the key-frame field.
+    QToolBar* nav = addToolBar(tr("Navigation"));
+    nav->setObjectName("NavBar");
+    AddCommand(nullptr, tr("First Key Frame"), ID_FIRST_KEY_FRAME);
+    AddCommand(nullptr, tr("Previous Key Frame"), ID_PREVIOUS_KEY_FRAME);
+    AddCommand(nullptr, tr("Next Key Frame"), ID_NEXT_KEY_FRAME);
+    AddCommand(nullptr, tr("Last Key Frame"), ID_LAST_KEY_FRAME);
+    m_actions[ID_FIRST_KEY_FRAME]->setIconText("|<");
+    m_actions[ID_PREVIOUS_KEY_FRAME]->setIconText("<");
+    m_actions[ID_NEXT_KEY_FRAME]->setIconText(">");
+    m_actions[ID_LAST_KEY_FRAME]->setIconText(">|");
+    nav->addAction(m_actions[ID_FIRST_KEY_FRAME]);
+    nav->addAction(m_actions[ID_PREVIOUS_KEY_FRAME]);
+    nav->addAction(m_actions[ID_NEXT_KEY_FRAME]);
+    nav->addAction(m_actions[ID_LAST_KEY_FRAME]);
+    m_pFrameField = new QLabel(nav);
+    m_pFrameField->setObjectName("KeyFrameField");
+    m_pFrameField->setMinimumWidth(100);
+    m_pFrameField->setFrameShape(QFrame::Panel);
+    m_pFrameField->setFrameShadow(QFrame::Sunken);
+    nav->addWidget(m_pFrameField);
+
+    m_pView = new CFunView(m_controller, this);
+    m_pView->onStatusText = [this](const std::string& text) {
+        statusBar()->showMessage(QString::fromStdString(text));
+    };
+    setCentralWidget(m_pView);
+    statusBar();
+
+    m_controller.onChanged = [this] { Refresh(); };
+    m_pView->OnInitialUpdate();
+    Refresh();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_controller.onChanged = nullptr;
+}
+
+QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(text, this);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    action->setData(commandId);
+    connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
+    if (menu)
+        menu->addAction(action);
+    else
+        addAction(action);
+    m_actions[commandId] = action;
+    return action;
+}
+
+QAction* CMainFrame::Action(int commandId) const
+{
+    auto it = m_actions.find(commandId);
+    return it == m_actions.end() ? nullptr : it->second;
 }
 
 app::WindowPlacement CMainFrame::CurrentPlacement() const
@@ -53,9 +137,46 @@ app::ScreenRect CMainFrame::WorkArea() const
     return s ? ToScreenRect(s->availableGeometry()) : app::ScreenRect{0, 0, 1024, 768};
 }
 
-void CMainFrame::OnCommand(int /*commandId*/)
+void CMainFrame::OnCommand(int commandId)
 {
-    // The command table arrives with the editing commands.
+    if (commandId == ID_FILE_EXIT) {
+        close();
+        return;
+    }
+    m_controller.RunCommand(commandId);
+    Refresh();
+}
+
+void CMainFrame::Refresh()
+{
+    UpdateTitle();
+    UpdateCommandStates();
+    if (m_pFrameField)
+        m_pFrameField->setText(" " + QString::number(m_controller.GetCurrentFrameIndex() + 1));
+    if (m_pView)
+        m_pView->update();
+}
+
+void CMainFrame::RefreshPanes(unsigned flags)
+{
+    if (flags & platform::REFRESH_TITLE)
+        UpdateTitle();
+    if (flags & platform::REFRESH_TOOLBARS)
+        UpdateCommandStates();
+    if ((flags & platform::REFRESH_VIEW) && m_pView)
+        m_pView->update();
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (auto& [id, action] : m_actions)
+        action->setEnabled(m_controller.IsCommandEnabled(id));
+}
+
+void CMainFrame::UpdateTitle()
+{
+    setWindowTitle(QString::fromStdString(m_controller.TitleTemplate()));
+    setWindowModified(m_controller.DocumentModified());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

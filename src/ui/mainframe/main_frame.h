@@ -5,15 +5,27 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace glim {
+class CFunView;
+}
 
 namespace glim::ui {
 
-// The editor's main window. Menus, tool bars, panes and the drawing view plug in here as they
-// arrive; command logic lives in the Qt-free core and is reached through OnCommand.
+class FrameController;
+
+// The editor's main window: the menus and the navigation strip map to command ids, which go to
+// the Qt-free FrameController; the drawing view is the central widget.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame();
+    explicit CMainFrame(FrameController& controller);
+    ~CMainFrame() override;
 
     // The window's placement in the profile's terms, and back.
     app::WindowPlacement CurrentPlacement() const;
@@ -27,10 +39,28 @@ public:
     // placement and settings here. Returning false keeps the window open.
     void SetCloseHandler(std::function<bool(CMainFrame&)> handler) { m_closeHandler = std::move(handler); }
 
+    // Brings title, view, navigation field and menu states up to date with the controller.
+    void Refresh();
+    // Pane refresh requests of the core (platform::RefreshFlags).
+    void RefreshPanes(unsigned flags);
+
+    CFunView* GetView() const { return m_pView; }
+    FrameController& Controller() const { return m_controller; }
+    // The action of a command id; null when the window has none.
+    QAction* Action(int commandId) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QAction* AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut = {});
+    void UpdateCommandStates();
+    void UpdateTitle();
+
+    FrameController& m_controller;
+    CFunView* m_pView = nullptr;
+    QLabel* m_pFrameField = nullptr;
+    std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
 };
 

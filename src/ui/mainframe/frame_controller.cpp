@@ -1,0 +1,217 @@
+#include "ui/mainframe/frame_controller.h"
+
+#include "app/fun_app.h"
+#include "document/doc_commands.h"
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace glim::ui {
+
+namespace {
+
+constexpr float kMinZoom = 1.0f / 16.0f;
+constexpr float kMaxZoom = 32.0f;
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+} // namespace
+
+StagePlacement PlaceStage(unsigned movieWidth, unsigned movieHeight, int originX, int originY, float zoom)
+{
+    StagePlacement s;
+    const int hw = Trunc(kWorkspaceWidth * static_cast<double>(zoom) / 2.0);
+    const int hh = Trunc(kWorkspaceHeight * static_cast<double>(zoom) / 2.0);
+    const int mw = Trunc(movieWidth * static_cast<double>(zoom) / 2.0);
+    const int mh = Trunc(movieHeight * static_cast<double>(zoom) / 2.0);
+    s.left = originX + hw - mw;
+    s.right = originX + hw + mw;
+    s.top = originY + hh - mh;
+    s.bottom = originY + hh + mh;
+    const int cx = Trunc(kWorkspaceWidth * 0.5 + 0.5);
+    const int cy = Trunc(kWorkspaceHeight * 0.5 + 0.5);
+    s.stagePixelsX = cx - Trunc(movieWidth * 0.5) - 1;
+    s.stagePixelsY = cy - Trunc(movieHeight * 0.5);
+    const int z = Trunc(zoom + 0.5);
+    s.stageWidth = static_cast<int>(movieWidth) * z;
+    s.stageHeight = static_cast<int>(movieHeight) * z;
+    return s;
+}
+
+FrameController::FrameController() = default;
+
+FrameController::~FrameController()
+{
+    if (m_pDoc)
+        m_pDoc->SetFrame(nullptr);
+}
+
+void FrameController::SetDocument(CFunDoc* doc)
+{
+    if (m_pDoc && m_pDoc != doc)
+        m_pDoc->SetFrame(nullptr);
+    m_pDoc = doc;
+    if (m_pDoc)
+        m_pDoc->SetFrame(this);
+    m_nCurrentFrame = 0;
+    Changed();
+}
+
+void FrameController::GetStageOffset(int& x, int& y) const
+{
+    unsigned w = 550, h = 400;
+    if (m_pDoc) {
+        w = m_pDoc->m_Settings.m_nMovieWidth;
+        h = m_pDoc->m_Settings.m_nMovieHeight;
+    }
+    const StagePlacement s = PlaceStage(w, h, 0, 0, 1.0f);
+    x = s.stagePixelsX;
+    y = s.stagePixelsY;
+}
+
+void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
+{
+    m_bBusy = false;
+    m_bMouseDrag = false;
+    m_bSingleStep = false;
+    m_nFrameScope = 0;
+    m_nCurrentFrame = 0;
+    Changed();
+}
+
+void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/)
+{
+    GoToKeyFrame(m_nCurrentFrame);
+}
+
+int FrameController::KeyFrameCount() const
+{
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie())
+        return 0;
+    return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
+}
+
+void FrameController::GoToKeyFrame(int index)
+{
+    const int count = KeyFrameCount();
+    m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
+    Changed();
+}
+
+CKeyFrame* FrameController::CurrentKeyFrame() const
+{
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie() || KeyFrameCount() == 0)
+        return nullptr;
+    return m_pDoc->GetCurrentMovie()->GetKeyFrame(m_nCurrentFrame);
+}
+
+bool FrameController::IsCommandEnabled(int commandId) const
+{
+    switch (commandId) {
+    case ID_FILE_EXIT:
+        return true;
+    case ID_FIRST_KEY_FRAME:
+    case ID_PREVIOUS_KEY_FRAME:
+        return !m_bPlaying && !m_bBusy && m_nCurrentFrame > 0;
+    case ID_LAST_KEY_FRAME:
+    case ID_NEXT_KEY_FRAME:
+        return !m_bPlaying && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
+    case ID_ZOOM_NONE:
+        return !m_bPlaying;
+    default:
+        return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
+    }
+}
+
+bool FrameController::RunCommand(int commandId)
+{
+    switch (commandId) {
+    case ID_FIRST_KEY_FRAME:
+    case ID_PREVIOUS_KEY_FRAME:
+    case ID_LAST_KEY_FRAME:
+    case ID_NEXT_KEY_FRAME: {
+        if (!IsCommandEnabled(commandId))
+            return false;
+        const int target = commandId == ID_FIRST_KEY_FRAME      ? 0
+                           : commandId == ID_LAST_KEY_FRAME     ? KeyFrameCount() - 1
+                           : commandId == ID_NEXT_KEY_FRAME     ? m_nCurrentFrame + 1
+                                                                : m_nCurrentFrame - 1;
+        GoToKeyFrame(target);
+        return true;
+    }
+    case ID_ZOOM_NONE:
+        if (m_bPlaying)
+            return false;
+        SetZoom(1.0f);
+        return true;
+    default:
+        break;
+    }
+    if (!m_pDoc)
+        return false;
+    const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
+    // Title and view follow whatever the command did, also when it was cancelled half-way.
+    Changed();
+    return done;
+}
+
+void FrameController::SetZoom(float zoom)
+{
+    if (!std::isfinite(zoom))
+        return;
+    m_fZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    Changed();
+}
+
+void FrameController::ScrollBy(int dx, int dy)
+{
+    SetScroll(m_nScrollX + dx, m_nScrollY + dy);
+}
+
+void FrameController::SetScroll(int x, int y)
+{
+    // Far enough to bring any corner of a zoomed workspace into view, never far enough to overflow.
+    const int limit = static_cast<int>(std::max(kWorkspaceWidth, kWorkspaceHeight) * m_fZoom) + 4000;
+    m_nScrollX = std::clamp(x, -limit, limit);
+    m_nScrollY = std::clamp(y, -limit, limit);
+    Changed();
+}
+
+void FrameController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const
+{
+    x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX;
+    y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY;
+}
+
+StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const
+{
+    int x = 0, y = 0;
+    WorkspaceOrigin(viewWidth, viewHeight, x, y);
+    unsigned w = 550, h = 400;
+    if (m_pDoc) {
+        w = m_pDoc->m_Settings.m_nMovieWidth;
+        h = m_pDoc->m_Settings.m_nMovieHeight;
+    }
+    return PlaceStage(w, h, x, y, m_fZoom);
+}
+
+std::string FrameController::TitleTemplate() const
+{
+    std::string name = "Untitled";
+    if (m_pDoc && !m_pDoc->GetPathName().empty())
+        name = std::filesystem::path(m_pDoc->GetPathName()).filename().string();
+    return name + "[*] - " + app::kAppTitle;
+}
+
+bool FrameController::DocumentModified() const { return m_pDoc && m_pDoc->IsModified(); }
+
+void FrameController::Changed()
+{
+    if (onChanged)
+        onChanged();
+}
+
+} // namespace glim::ui

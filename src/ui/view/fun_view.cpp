@@ -1,0 +1,329 @@
+#include "ui/view/fun_view.h"
+
+#include "app/byte_buffer.h"
+#include "app/fun_app.h"
+#include "document/fun_doc.h"
+#include "platform/host.h"
+#include "render/draw/shape_draw.h"
+#include "render/raster_canvas.h"
+#include "ui/mainframe/frame_controller.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimerEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace glim {
+
+namespace {
+
+// The workspace colour of the main movie's scheme, and the stage frame's colour (COLORREF).
+constexpr ColorRef kWorkspaceColour = 0xDCDCE6;
+constexpr ColorRef kStageFrameColour = 0x99CCCC;
+constexpr ColorRef kPointColour = 0x0000FF;
+constexpr const char* kStopHint = "To stop, press ESC.";
+constexpr float kWheelZoomStep = 1.25f;
+
+} // namespace
+
+namespace ui {
+
+unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    unsigned flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= 0x01;
+    if (buttons & Qt::RightButton)
+        flags |= 0x02;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= 0x04;
+    if (modifiers & Qt::ControlModifier)
+        flags |= 0x08;
+    if (buttons & Qt::MiddleButton)
+        flags |= 0x10;
+    return flags;
+}
+
+unsigned VirtualKey(int qtKey)
+{
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return static_cast<unsigned>(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return 0x70u + static_cast<unsigned>(qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    default: return 0;
+    }
+}
+
+} // namespace ui
+
+CFunView::CFunView(ui::FrameController& frame, QWidget* parent) : QWidget(parent), m_Frame(frame)
+{
+    // Every paint covers the whole view from the canvas: no background erase, no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+CFunView::~CFunView()
+{
+    StopTimer();
+    if (app::CFunApp* theApp = app::CFunApp::Current(); theApp && theApp->GetMainView() == this)
+        theApp->SetMainView(nullptr);
+    if (platform::GetHost().GetCurrentView() == this)
+        platform::GetHost().SetCurrentView(nullptr);
+}
+
+void CFunView::OnInitialUpdate()
+{
+    if (app::CFunApp* theApp = app::CFunApp::Current())
+        theApp->SetMainView(this);
+    platform::GetHost().SetCurrentView(this);
+    if (!m_pCanvas)
+        m_pCanvas = std::make_unique<RasterCanvas>();
+    if (!m_pByteGrid)
+        m_pByteGrid = std::make_unique<app::ByteGrid>();
+    if (app::CFunApp* theApp = app::CFunApp::Current(); theApp && theApp->m_bEnableOpenGL)
+        m_pCanvas->EnableOpenGL(1);
+    EnsureBuffers(width(), height());
+}
+
+CFunDoc* CFunView::GetDocument() const { return m_Frame.GetDocument(); }
+
+bool CFunView::DrawingSuppressed() const
+{
+    const app::CFunApp* theApp = app::CFunApp::Current();
+    return theApp && theApp->m_bSuppressDraw;
+}
+
+bool CFunView::PreviewPaints() const { return m_Frame.m_bPlayOnce || m_Frame.m_bPlayLoop; }
+
+void CFunView::EnsureBuffers(int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    if (!m_pCanvas)
+        m_pCanvas = std::make_unique<RasterCanvas>();
+    if (!m_pByteGrid)
+        m_pByteGrid = std::make_unique<app::ByteGrid>();
+    m_pCanvas->EnsureSize(w, h);
+    m_pByteGrid->EnsureSize(w, h);
+}
+
+void CFunView::DrawFrame()
+{
+    EnsureBuffers(width(), height());
+    if (!m_pCanvas || m_pCanvas->Width() <= 0)
+        return;
+    RasterCanvas& canvas = *m_pCanvas;
+    const ui::StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
+    canvas.Fill(kWorkspaceColour);
+    const CFunDoc* doc = GetDocument();
+    const ColorRef stageColour = doc ? doc->m_Settings.m_clrBackground : 0xFFFFFF;
+    canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, stageColour & 0xFFFFFF);
+
+    if (CKeyFrame* frame = m_Frame.CurrentKeyFrame()) {
+        m_pByteGrid->Clear();
+        draw::KeyFrameDrawArgs args;
+        args.canvas = &canvas;
+        args.grid = m_pByteGrid.get();
+        m_Frame.WorkspaceOrigin(canvas.Width(), canvas.Height(), args.origin.x, args.origin.y);
+        args.zoom = m_Frame.Zoom();
+        args.marks.pointColour = kPointColour;
+        args.marks.dotColour = kPointColour;
+        draw::DrawKeyFrame(*frame, args);
+    }
+
+    canvas.SetColor(kStageFrameColour);
+    canvas.SetLineWidth(1);
+    canvas.FrameBox(stage.left - 1, stage.top - 1, stage.right, stage.bottom);
+
+    if (m_bRefreshAfterTransform || m_bRefreshAfterUndo) {
+        if (onRefreshProperties)
+            onRefreshProperties();
+        m_bRefreshAfterTransform = 0;
+        m_bRefreshAfterUndo = 0;
+    }
+}
+
+QImage CFunView::CanvasImage() const
+{
+    if (!m_pCanvas || !m_pCanvas->Pixels())
+        return QImage();
+    // The canvas's pixels are 0x00RRGGBB words, which is the layout of Format_RGB32.
+    const QImage view(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(),
+                      m_pCanvas->Height(), m_pCanvas->Width() * 4, QImage::Format_RGB32);
+    return view.copy();
+}
+
+void CFunView::paintEvent(QPaintEvent* /*event*/)
+{
+    // While the bars are rearranged, and while a preview draws its own pictures, the canvas is
+    // shown as it is.
+    if (!DrawingSuppressed() && !PreviewPaints())
+        DrawFrame();
+    QPainter painter(this);
+    if (!m_pCanvas || !m_pCanvas->Pixels()) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    const QImage image(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(),
+                       m_pCanvas->Height(), m_pCanvas->Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(0, 0, image);
+}
+
+void CFunView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (DrawingSuppressed())
+        return;
+    EnsureBuffers(event->size().width(), event->size().height());
+}
+
+void CFunView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+        const QPoint p = event->position().toPoint();
+        target->OnButtonDown(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    }
+    if (m_bRepaintOnButtonDown) {
+        update();
+        m_bRepaintOnButtonDown = 0;
+    }
+}
+
+void CFunView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_Frame.IsPlaying()) {
+        if (onStatusText)
+            onStatusText(std::string("  ") + kStopHint);
+        return;
+    }
+    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+        const QPoint p = event->position().toPoint();
+        target->OnMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    }
+}
+
+void CFunView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+        const QPoint p = event->position().toPoint();
+        target->OnButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    }
+}
+
+void CFunView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+        const QPoint p = event->position().toPoint();
+        target->OnDoubleClick(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    }
+}
+
+void CFunView::keyPressEvent(QKeyEvent* event)
+{
+    // Esc stops Play Once and loop play and goes no further.
+    if (event->key() == Qt::Key_Escape && PreviewPaints()) {
+        if (onEscStop)
+            onEscStop();
+        return;
+    }
+    ui::ViewInputTarget* target = m_Frame.CurrentInputTarget();
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const unsigned flags = ui::ToolFlags(Qt::NoButton, event->modifiers());
+    const unsigned repeat = event->isAutoRepeat() ? 2u : 1u;
+    if (const unsigned key = ui::VirtualKey(event->key()))
+        target->OnKeyDown(key, repeat, flags);
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).unicode() != 0)
+        target->OnChar(text.at(0).unicode(), repeat, flags);
+}
+
+void CFunView::wheelEvent(QWheelEvent* event)
+{
+    if (m_Frame.IsPlaying()) {
+        event->ignore();
+        return;
+    }
+    const QPoint steps = event->angleDelta() / 8;  // degrees
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (steps.y() != 0)
+            m_Frame.SetZoom(steps.y() > 0 ? m_Frame.Zoom() * kWheelZoomStep : m_Frame.Zoom() / kWheelZoomStep);
+    } else if (event->modifiers() & Qt::ShiftModifier) {
+        m_Frame.ScrollBy(steps.y() != 0 ? steps.y() : steps.x(), 0);
+    } else {
+        m_Frame.ScrollBy(steps.x(), steps.y());
+    }
+    event->accept();
+}
+
+void CFunView::StartTimer()
+{
+    if (m_nTimerID != 0)
+        killTimer(m_nTimerID);
+    m_bTimerElapsed = 0;
+    m_nTimerID = startTimer(kDragDelayMs);
+    if (m_nTimerID == 0)
+        platform::GetHost().MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK);
+}
+
+void CFunView::StopTimer()
+{
+    m_bTimerElapsed = 1;
+    if (m_nTimerID != 0) {
+        killTimer(m_nTimerID);
+        m_nTimerID = 0;
+    }
+}
+
+void CFunView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_nTimerID && m_nTimerID != 0) {
+        StopTimer();
+        return;
+    }
+    QWidget::timerEvent(event);
+}
+
+} // namespace glim

@@ -1,0 +1,94 @@
+#pragma once
+// The drawing view: the workspace in which the document's current frame is drawn and edited.
+// The frame is drawn into the view's own raster canvas (one pixel per view pixel) and shown as an
+// image; the mouse and the keys go to whatever editing object the main window has made current.
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QImage;
+
+namespace glim {
+
+class CFunDoc;
+class RasterCanvas;
+namespace app {
+class ByteGrid;
+}
+namespace ui {
+class FrameController;
+}
+
+class CFunView : public QWidget {
+    Q_OBJECT
+public:
+    // The id the drag-delay timer had in the original program; kept for the tools that ask.
+    static constexpr int kDragTimerId = 1225;
+    static constexpr int kDragDelayMs = 50;
+
+    explicit CFunView(ui::FrameController& frame, QWidget* parent = nullptr);
+    ~CFunView() override;
+
+    // Registers the view as the program's view and makes its buffers for the current size.
+    void OnInitialUpdate();
+
+    RasterCanvas* GetCanvas() const { return m_pCanvas.get(); }
+    app::ByteGrid* GetByteGrid() const { return m_pByteGrid.get(); }
+    CFunDoc* GetDocument() const;
+
+    // Draws the current key frame of the document into the canvas, as a paint does.
+    void DrawFrame();
+    // The canvas as an image (a copy); a null image before the canvas exists.
+    QImage CanvasImage() const;
+
+    // The select/move tool's drag delay: a press moves nothing during its first 50 ms.
+    void StartTimer();
+    void StopTimer();
+    bool TimerRunning() const { return m_nTimerID != 0; }
+
+    // Request flags that act at the next press or paint.
+    int m_bRepaintOnButtonDown = 0;
+    int m_bTimerElapsed = 0;
+    int m_bRefreshAfterTransform = 0;
+    int m_bRefreshAfterUndo = 0;
+
+    // The main window's services the view calls.
+    std::function<void(const std::string&)> onStatusText;   // first status pane
+    std::function<void()> onEscStop;                        // Esc while a preview plays
+    std::function<void()> onRefreshProperties;              // after an undo or a numeric transform
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    bool DrawingSuppressed() const;
+    bool PreviewPaints() const;
+    void EnsureBuffers(int width, int height);
+
+    ui::FrameController& m_Frame;
+    std::unique_ptr<RasterCanvas> m_pCanvas;
+    std::unique_ptr<app::ByteGrid> m_pByteGrid;
+    int m_nTimerID = 0;
+};
+
+namespace ui {
+// Key-state flags of a mouse or key event in the tools' terms (1 left button, 2 right button,
+// 4 Shift, 8 Ctrl, 16 middle button).
+unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+// The virtual-key code of a key (letters and digits as their upper-case character; 0 when the
+// key has none).
+unsigned VirtualKey(int qtKey);
+} // namespace ui
+
+} // namespace glim

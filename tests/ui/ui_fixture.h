@@ -1,0 +1,90 @@
+#pragma once
+// What the UI tests share: the one QApplication of the test program, a settings store and a
+// folder of the test's own, and a fixture document of coloured squares over three key frames.
+
+#include "document/fun_doc.h"
+#include "model/geom/geom_types.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/nsided.h"
+#include "platform/registry.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace glim::test {
+
+inline QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own objects of the platform outlive the test run's static
+    // destructors, and tearing the application down among them crashes at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        dir = std::filesystem::temp_directory_path() /
+              ("glim-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        platform::RegistryStore::SetUserStoreFile(dir / "registry.txt");
+    }
+    void TearDown() override
+    {
+        platform::RegistryStore::SetUserStoreFile({});
+        std::filesystem::remove_all(dir);
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    std::filesystem::path dir;
+};
+
+// The squares of the fixture document: one per key frame, each 60 pixels wide, moving right by
+// 150 pixels a key frame and red, green, then blue (workspace pixels).
+inline constexpr float kSquareX = 100.0f;
+inline constexpr float kSquareY = 120.0f;
+inline constexpr float kSquareSize = 60.0f;
+inline constexpr float kSquareStep = 150.0f;
+inline constexpr ColorRef kSquareColours[3] = {MakeRgb(220, 0, 0), MakeRgb(0, 200, 0), MakeRgb(0, 0, 230)};
+
+// Writes the fixture document to path; false when it could not be saved.
+inline bool WriteSquaresDocument(const std::string& path)
+{
+    CFunDoc doc;
+    if (!doc.OnNewDocument())
+        return false;
+    doc.SetUpDocument();
+    auto parent = std::make_unique<NSidedShape>("Square", 1);
+    NSidedShape* square = parent.get();
+    doc.GetMainMovie()->AddShapeParent(std::move(parent));
+    doc.GetKeyFrame(0)->m_nTweens = 2;
+    doc.AppendNewKeyFrame()->m_nTweens = 2;
+    doc.AppendNewKeyFrame()->m_nTweens = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto state = std::make_unique<NSidedByFrame>(square, kSquareColours[k], 0, MakeRgb(0, 0, 0), 1);
+        const float x = kSquareX + kSquareStep * static_cast<float>(k);
+        state->AddLineVertexAt(x, kSquareY, 0);
+        state->AddLineVertexAt(x + kSquareSize, kSquareY, 0);
+        state->AddLineVertexAt(x + kSquareSize, kSquareY + kSquareSize, 0);
+        state->AddLineVertexAt(x, kSquareY + kSquareSize, 0);
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        if (doc.GetKeyFrame(k)->AddShapeNoUndo(s, &doc) != 1)
+            return false;
+    }
+    return doc.OnSave(path);
+}
+
+} // namespace glim::test

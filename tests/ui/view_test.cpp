@@ -1,0 +1,319 @@
+// The drawing view: an opened document's current frame drawn through the project's own canvas,
+// stepping between key frames, zoom and scroll, the paints that must leave the picture alone,
+// and the routing of mouse and keys to the editing objects.
+
+#include "app/fun_app.h"
+#include "platform/scripted_host.h"
+#include "render/raster_canvas.h"
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+#include "ui/mainframe/frame_controller.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/view/fun_view.h"
+#include "ui_fixture.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace glim;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelOf(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+Rgb FromColorRef(ColorRef c) { return {render::RedOf(c), render::GreenOf(c), render::BlueOf(c)}; }
+
+::testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tolerance = 6)
+{
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << got.r << ", " << got.g << ", " << got.b << ") instead of ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+const Rgb kWhite{255, 255, 255};
+const Rgb kWorkspace{230, 220, 220};
+
+// An editor started on the fixture document, under a scripted host.
+class DrawingView : public test::ShellTest {
+protected:
+    void SetUp() override
+    {
+        test::ShellTest::SetUp();
+        ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
+        guard = std::make_unique<platform::HostGuard>(answers);
+        shell = std::make_unique<ui::EditorShell>(host);
+        ASSERT_TRUE(shell->Start({Path("squares.fun")}));
+        frame = shell->MainFrame();
+        view = frame->GetView();
+        frame->showNormal();
+        frame->resize(900, 640);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        guard.reset();
+        test::ShellTest::TearDown();
+    }
+
+    ui::FrameController& Controller() { return *shell->Controller(); }
+
+    // The view pixel of a workspace point at the current zoom and scroll.
+    QPoint ViewPoint(float wx, float wy)
+    {
+        int ox = 0, oy = 0;
+        Controller().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Controller().Zoom();
+        return {ox + static_cast<int>(wx * z), oy + static_cast<int>(wy * z)};
+    }
+    // The centre of the fixture's square of key frame k.
+    QPoint SquareCentre(int k)
+    {
+        return ViewPoint(test::kSquareX + test::kSquareStep * k + test::kSquareSize / 2,
+                         test::kSquareY + test::kSquareSize / 2);
+    }
+    QImage Shown() { return view->grab().toImage(); }
+
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    std::unique_ptr<ui::EditorShell> shell;
+    ui::CMainFrame* frame = nullptr;
+    CFunView* view = nullptr;
+};
+
+TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt)
+{
+    ASSERT_EQ(Controller().KeyFrameCount(), 3);
+    QImage before = Shown();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_TRUE(Near(PixelOf(before, SquareCentre(0).x(), SquareCentre(0).y()), FromColorRef(test::kSquareColours[0])));
+    EXPECT_TRUE(Near(PixelOf(before, SquareCentre(1).x(), SquareCentre(1).y()), kWhite));
+    // Stage and workspace around it.
+    const ui::StagePlacement stage = Controller().Stage(view->width(), view->height());
+    EXPECT_TRUE(Near(PixelOf(before, stage.left + 5, stage.top + 5), kWhite));
+    EXPECT_TRUE(Near(PixelOf(before, stage.left - 10, stage.top + 5), kWorkspace, 0));
+
+    struct Step {
+        int command;
+        int frame;
+    };
+    const Step steps[] = {
+        {ui::ID_NEXT_KEY_FRAME, 1}, {ui::ID_NEXT_KEY_FRAME, 2}, {ui::ID_NEXT_KEY_FRAME, 2},
+        {ui::ID_PREVIOUS_KEY_FRAME, 1}, {ui::ID_FIRST_KEY_FRAME, 0}, {ui::ID_LAST_KEY_FRAME, 2},
+        {ui::ID_PREVIOUS_KEY_FRAME, 1}, {ui::ID_PREVIOUS_KEY_FRAME, 0}, {ui::ID_PREVIOUS_KEY_FRAME, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << "command " << s.command << " to frame " << s.frame);
+        frame->OnCommand(s.command);
+        EXPECT_EQ(Controller().GetCurrentFrameIndex(), s.frame);
+        const QImage after = Shown();
+        for (int k = 0; k < 3; ++k) {
+            const Rgb want = k == s.frame ? FromColorRef(test::kSquareColours[k]) : kWhite;
+            EXPECT_TRUE(Near(PixelOf(after, SquareCentre(k).x(), SquareCentre(k).y()), want)) << "square " << k;
+        }
+        EXPECT_EQ(frame->findChild<QLabel*>("KeyFrameField")->text().trimmed().toInt(), s.frame + 1);
+    }
+}
+
+TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing)
+{
+    const Rgb red = FromColorRef(test::kSquareColours[0]);
+    Controller().SetZoom(2.0f);
+    QImage image = Shown();
+    // The square's far corner region is red at zoom 2, where at zoom 1 there is stage.
+    const QPoint inner = ViewPoint(test::kSquareX + test::kSquareSize - 4, test::kSquareY + test::kSquareSize - 4);
+    EXPECT_TRUE(Near(PixelOf(image, inner.x(), inner.y()), red));
+    const QPoint justOutside = ViewPoint(test::kSquareX + test::kSquareSize + 4, test::kSquareY + 30);
+    EXPECT_TRUE(Near(PixelOf(image, justOutside.x(), justOutside.y()), kWhite));
+
+    Controller().SetZoom(1.0f);
+    const QPoint unscrolled = SquareCentre(0);
+    Controller().ScrollBy(-100, 40);
+    image = Shown();
+    EXPECT_EQ(SquareCentre(0), unscrolled + QPoint(-100, 40));
+    EXPECT_TRUE(Near(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
+    EXPECT_TRUE(Near(PixelOf(image, unscrolled.x() + 25, unscrolled.y()), kWhite));
+
+    // No Zoom returns to 1; zoom factors stay within their range.
+    Controller().SetZoom(1000.0f);
+    EXPECT_FLOAT_EQ(Controller().Zoom(), 32.0f);
+    Controller().SetZoom(0.0f);
+    EXPECT_GT(Controller().Zoom(), 0.0f);
+    frame->OnCommand(ui::ID_ZOOM_NONE);
+    EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
+}
+
+TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture)
+{
+    const Rgb red = FromColorRef(test::kSquareColours[0]);
+    ASSERT_TRUE(Near(PixelOf(Shown(), SquareCentre(0).x(), SquareCentre(0).y()), red));
+    struct Case {
+        const char* name;
+        bool suppress, once, loop;
+    };
+    for (const Case& c : {Case{"suppressed", true, false, false}, Case{"play once", false, true, false},
+                          Case{"loop", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        shell->m_bSuppressDraw = c.suppress;
+        Controller().m_bPlayOnce = c.once;
+        Controller().m_bPlayLoop = c.loop;
+        Controller().GoToKeyFrame(1);
+        QImage image = Shown();
+        EXPECT_TRUE(Near(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
+        shell->m_bSuppressDraw = 0;
+        Controller().m_bPlayOnce = Controller().m_bPlayLoop = false;
+        image = Shown();
+        EXPECT_TRUE(Near(PixelOf(image, SquareCentre(1).x(), SquareCentre(1).y()),
+                         FromColorRef(test::kSquareColours[1])));
+        Controller().GoToKeyFrame(0);
+        Shown();
+    }
+}
+
+// Records what reaches an editing object.
+struct Recorder : ui::ViewInputTarget {
+    std::vector<std::string> events;
+    void OnKeyDown(unsigned key, unsigned, unsigned flags) override { Add("key", key, flags); }
+    void OnChar(unsigned c, unsigned, unsigned flags) override { Add("char", c, flags); }
+    void OnButtonDown(unsigned flags, int x, int y) override { Add("down", flags, 0, x, y); }
+    void OnDoubleClick(unsigned flags, int x, int y) override { Add("double", flags, 0, x, y); }
+    void OnButtonUp(unsigned flags, int x, int y) override { Add("up", flags, 0, x, y); }
+    // Moves are not recorded: the test tool may send them between the events a test makes.
+    void OnMouseMove(unsigned, int, int) override { ++moves; }
+    int moves = 0;
+    void Add(const char* what, unsigned a, unsigned b, int x = -1, int y = -1)
+    {
+        events.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b) +
+                         (x >= 0 ? " " + std::to_string(x) + "," + std::to_string(y) : ""));
+    }
+};
+
+TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool)
+{
+    Recorder tool, tracker;
+    Controller().m_pTool = &tool;
+    QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 22));
+    QTest::keyClick(view, Qt::Key_A);
+    // The press carries the left button and Shift; the release no longer holds the button.
+    ASSERT_GE(tool.events.size(), 4u);
+    EXPECT_EQ(tool.events[0], "down 5 0 10,20");
+    EXPECT_EQ(tool.events[1], "up 4 0 12,22");
+    EXPECT_EQ(tool.events[2], "key 65 0");
+    EXPECT_EQ(tool.events[3], "char 97 0");
+
+    Controller().m_pTracker = &tracker;
+    tool.events.clear();
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+    EXPECT_TRUE(tool.events.empty());
+    EXPECT_NE(std::find(tracker.events.begin(), tracker.events.end(), "double 1 0 30,40"), tracker.events.end());
+    Controller().m_pTracker = nullptr;
+    Controller().m_pTool = nullptr;
+}
+
+TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint)
+{
+    Recorder tool;
+    Controller().m_pTool = &tool;
+    int stops = 0;
+    view->onEscStop = [&] { ++stops; };
+    std::string status;
+    view->onStatusText = [&](const std::string& text) { status = text; };
+
+    Controller().m_bPlaying = true;
+    Controller().m_bPlayLoop = true;
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTest::mouseMove(view, QPoint(50, 60));
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(status, "  To stop, press ESC.");
+    EXPECT_TRUE(tool.events.empty());
+    EXPECT_EQ(tool.moves, 0);
+
+    // In single-step mode Esc goes on to the tool.
+    Controller().m_bPlaying = false;
+    Controller().m_bPlayLoop = false;
+    Controller().m_bSingleStep = true;
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(stops, 1);
+    ASSERT_FALSE(tool.events.empty());
+    EXPECT_EQ(tool.events.front(), "key 27 0");
+    Controller().m_pTool = nullptr;
+}
+
+TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds)
+{
+    view->StartTimer();
+    EXPECT_TRUE(view->TimerRunning());
+    EXPECT_EQ(view->m_bTimerElapsed, 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (view->m_bTimerElapsed == 0 && waited.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_EQ(view->m_bTimerElapsed, 1);
+    EXPECT_FALSE(view->TimerRunning());
+    view->StartTimer();
+    view->StopTimer();
+    EXPECT_EQ(view->m_bTimerElapsed, 1);
+    EXPECT_FALSE(view->TimerRunning());
+}
+
+TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize)
+{
+    EXPECT_EQ(shell->GetMainView(), view);
+    EXPECT_EQ(answers.GetCurrentView(), view);
+    frame->resize(700, 500);
+    QApplication::processEvents();
+    ASSERT_NE(view->GetCanvas(), nullptr);
+    EXPECT_EQ(view->GetCanvas()->Width(), view->width());
+    EXPECT_EQ(view->GetCanvas()->Height(), view->height());
+    EXPECT_EQ(view->GetDocument(), shell->Document());
+}
+
+} // namespace
+
+TEST(StagePlacement, StageIsCentredInTheWorkspace)
+{
+    struct Case {
+        unsigned w, h;
+        int ox, oy;
+        float zoom;
+        ui::StagePlacement want;
+    };
+    const Case cases[] = {
+        {550, 400, 0, 0, 1.0f, {29, 3, 579, 403, 29, 3, 550, 400}},
+        {550, 400, 10, 20, 2.0f, {69, 26, 1169, 826, 29, 3, 1100, 800}},
+        {550, 400, 0, 0, 0.5f, {15, 1, 289, 201, 29, 3, 550, 400}},
+        {551, 301, 0, 0, 1.0f, {29, 53, 579, 353, 29, 53, 551, 301}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " at " << c.zoom);
+        const ui::StagePlacement s = ui::PlaceStage(c.w, c.h, c.ox, c.oy, c.zoom);
+        EXPECT_EQ(s.left, c.want.left);
+        EXPECT_EQ(s.top, c.want.top);
+        EXPECT_EQ(s.right, c.want.right);
+        EXPECT_EQ(s.bottom, c.want.bottom);
+        EXPECT_EQ(s.stagePixelsX, c.want.stagePixelsX);
+        EXPECT_EQ(s.stagePixelsY, c.want.stagePixelsY);
+        EXPECT_EQ(s.stageWidth, c.want.stageWidth);
+        EXPECT_EQ(s.stageHeight, c.want.stageHeight);
+    }
+}
