@@ -552,15 +552,34 @@ void BufferRun(SupersampleBuffer& buf, int x1, int x2, int y, int shift, ColorRe
     buf.loadedLo = std::min(buf.loadedLo, ia);
     buf.loadedHi = std::max(buf.loadedHi, ib);
     ColorRef* rowCells = &buf.cells[static_cast<size_t>(sub) * buf.width];
-    for (int i = ia; i <= ib; ++i) {
+    auto partial = [&](int i) {
         const long long colStart = buf.origin + (static_cast<long long>(i) << shift), colEnd = colStart + factor - 1;
-        if (a <= colStart && b >= colEnd && !buf.loaded[i] && factor <= 32) {
-            buf.fullRows[i] |= 1u << sub;
-            continue;
-        }
         if (!buf.loaded[i]) LoadColumn(buf, i, shift);
         const long long from = std::max(a, colStart), to = std::min(b, colEnd);
         std::fill(rowCells + (from - buf.origin), rowCells + (to - buf.origin) + 1, c);
+    };
+    // Columns the span covers entirely: first and last may be partial.
+    int fa = ia, fb = ib;
+    if (a > buf.origin + (static_cast<long long>(ia) << shift)) {
+        partial(ia);
+        fa = ia + 1;
+    }
+    if (fb >= fa && b < buf.origin + (static_cast<long long>(ib) << shift) + factor - 1) {
+        partial(ib);
+        fb = ib - 1;
+    }
+    if (factor > 32) {
+        for (int i = fa; i <= fb; ++i) partial(i);
+        return;
+    }
+    const std::uint32_t bit = 1u << sub;
+    for (int i = fa; i <= fb; ++i) {
+        if (!buf.loaded[i]) {
+            buf.fullRows[i] |= bit;
+        } else {
+            ColorRef* cell = rowCells + (static_cast<size_t>(i) << shift);
+            std::fill(cell, cell + factor, c);
+        }
     }
 }
 
@@ -596,7 +615,12 @@ void ResolveBuffer(const SupersampleBuffer& buf, const RasterCanvas& canvas, int
             // Whole sub-rows of the colour, the rest the canvas pixel: the
             // same average the cells would give.
             const ColorRef P = canvas.GetPixel(col, row);
-            const std::uint64_t k = static_cast<std::uint64_t>(__builtin_popcount(buf.fullRows[i])) * factor;
+            const int fullCount = __builtin_popcount(buf.fullRows[i]);
+            if (fullCount == factor) {
+                if (buf.colour != P) write(col, row, buf.colour, P);
+                continue;
+            }
+            const std::uint64_t k = static_cast<std::uint64_t>(fullCount) * factor;
             const std::uint64_t rest = static_cast<std::uint64_t>(factor) * factor - k;
             const int sh = 2 * shift;
             auto mix = [&](int cc, int pp) { return static_cast<int>((k * cc + rest * pp) >> sh); };
