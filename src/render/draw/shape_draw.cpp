@@ -53,6 +53,19 @@ int GetScaledHandleSize(int handleSize, float zoom) {
     return handleSize;
 }
 
+StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& d, app::ByteGrid* grid) {
+    StateDrawArgs a;
+    a.canvas = d.canvas;
+    a.grid = grid;
+    a.edgeFlag = d.antiAlias ? 1 : 0;
+    a.outlineOnly = d.wireFrame;
+    a.origin = {Trunc(d.origin.x), Trunc(d.origin.y)};
+    a.zoom = d.zoom;
+    a.extent = d.extent;
+    a.dimming = std::clamp(d.transparency, 0, 255);
+    return a;
+}
+
 void DrawDashedRect(RasterCanvas& c, const IRect& r, int margin, ColorRef colour) {
     const int l = r.left - margin, t = r.top - margin, rt = r.right + margin, b = r.bottom + margin;
     const int red = render::RedOf(colour), green = render::GreenOf(colour), blue = render::BlueOf(colour);

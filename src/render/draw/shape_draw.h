@@ -21,6 +21,7 @@ class ShapeWVByFrame;
 class CShapeParent;
 class CKeyFrame;
 class CFunMovie;
+struct ShapeDrawArgs;
 namespace app {
 class ByteGrid;
 }
@@ -56,6 +57,10 @@ struct StateDrawArgs {
     // Moves the state's translation into the centre shift.
     bool translationIntoCentre = false;
 };
+
+// The drawing arguments the model's ShapeByFrame::DrawToCanvas receives, as
+// the vertex-shape drawing takes them (the mask grid is passed separately).
+StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& args, app::ByteGrid* grid = nullptr);
 
 struct Quality {
     int factor = 1;  // sub-pixels per pixel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/byte_buffer.h"
+#include "model/shape/shape_by_frame.h"
 #include "model/shape/nsided.h"
 #include "platform/scripted_host.h"
 #include "render/draw/shape_draw.h"
@@ -287,6 +288,35 @@ TEST(VertexDraw, EffectMarkAroundShapesWithABlendMode) {
     c.Fill(0xFFFFFF);
     DrawVertexShape(st, a);
     EXPECT_EQ(purple(), 0);
+}
+
+}  // namespace
+}  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+TEST(VertexDraw, ModelDrawArgumentsCarryOver) {
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(10, 10), 1);
+    DrawExtent e;
+    ShapeDrawArgs d;
+    d.canvas = &c;
+    d.antiAlias = false;
+    d.wireFrame = true;
+    d.origin = {12.7f, -3.2f};
+    d.zoom = 2.5f;
+    d.extent = &e;
+    d.transparency = 300;
+    StateDrawArgs a = FromShapeDrawArgs(d);
+    EXPECT_EQ(a.canvas, &c);
+    EXPECT_EQ(a.edgeFlag, 0);
+    EXPECT_TRUE(a.outlineOnly);
+    EXPECT_EQ(a.origin.x, 12);
+    EXPECT_EQ(a.origin.y, -3);
+    EXPECT_FLOAT_EQ(a.zoom, 2.5f);
+    EXPECT_EQ(a.extent, &e);
+    EXPECT_EQ(a.dimming, 255);
 }
 
 }  // namespace
