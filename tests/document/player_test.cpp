@@ -5,6 +5,7 @@
 #include "support/player.h"
 
 #include "model/geom/geom_types.h"
+#include "model/geom/gradient.h"
 #include "model/shape/nsided.h"
 
 namespace glim::test {
@@ -72,7 +73,37 @@ TEST_F(Player, BorderedSquareShowsItsFillAndTheStage) {
     EXPECT_GE(outside->b, 247);
 }
 
-TEST_F(Player, TweenedSquareLoadsWithAllItsFrames) {
+TEST_F(Player, GradientFillRunsFromItsFirstToItsLastColour) {
+    auto doc = NewDoc();
+    NSidedShape* parent = NewSquareParent(*doc);
+    auto state = std::make_unique<NSidedByFrame>(parent, MakeRgb(0, 0, 0), 0, MakeRgb(0, 0, 0), 1);
+    for (auto [x, y] : {std::pair{100.0f, 50.0f}, {400.0f, 50.0f}, {400.0f, 250.0f}, {100.0f, 250.0f}})
+        state->AddLineVertexAt(x, y, 0);
+    auto* g = new CGradient();
+    g->AddBand(new CGradientBand(MakeRgb(255, 0, 0), 0.0f, 0));
+    g->AddBand(new CGradientBand(MakeRgb(0, 0, 255), 1.0f, 0));
+    state->SetGradient(g);
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    ASSERT_EQ(doc->GetKeyFrame(0)->AddShapeNoUndo(s, doc.get()), 1);
+    const fs::path swf = m_dir / "gradient.swf";
+    ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
+    glim::testing::PlayOptions options;
+    options.probes = {{110, 150}, {390, 150}};
+    auto played = glim::testing::PlaySwf(swf, options);
+    ASSERT_TRUE(played.ran) << played.runError;
+    ASSERT_TRUE(played.loaded);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    const auto* left = played.Pixel(110, 150);
+    const auto* right = played.Pixel(390, 150);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_GT(left->r, 200);
+    EXPECT_LT(left->b, 55);
+    EXPECT_LT(right->r, 55);
+    EXPECT_GT(right->b, 200);
+}
+
+TEST_F(Player, TweenedSquareShowsItsKeyFramesWhereTheyAre) {
     auto doc = NewDoc();
     NSidedShape* square = NewSquareParent(*doc);
     doc->GetKeyFrame(0)->m_nTweens = 5;
@@ -91,6 +122,25 @@ TEST_F(Player, TweenedSquareLoadsWithAllItsFrames) {
     ASSERT_TRUE(played.loaded);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     EXPECT_EQ(played.numFrames, 13);
+
+    // Play Portion of Movie: the last key frame alone, blue at its place at
+    // the right, nothing where the first key frame was.
+    reopened->GetKeyFrame(0)->m_bSkipInExport = 1;
+    reopened->GetKeyFrame(1)->m_bSkipInExport = 1;
+    ASSERT_TRUE(reopened->ExportSwfMovie(swf.string(), true, true));
+    EXPECT_EQ(reopened->GetKeyFrame(0)->m_bSkipInExport, 0);  // the export clears the marks
+    glim::testing::PlayOptions options;
+    options.probes = {{380, 100}, {80, 100}};
+    played = glim::testing::PlaySwf(swf, options);
+    ASSERT_TRUE(played.ran) << played.runError;
+    ASSERT_TRUE(played.loaded);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    EXPECT_EQ(played.numFrames, 1);
+    ASSERT_EQ(played.pixels.size(), 2u);
+    EXPECT_LE(played.pixels[0].r, 8);
+    EXPECT_LE(played.pixels[0].g, 8);
+    EXPECT_NEAR(played.pixels[0].b, 200, 8);
+    EXPECT_GE(played.pixels[1].r + played.pixels[1].g + played.pixels[1].b, 3 * 247);
 }
 
 } // namespace
