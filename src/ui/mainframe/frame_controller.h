@@ -21,9 +21,9 @@ inline constexpr int ID_FILE_EXIT = 57665;         // "E&xit"
 inline constexpr int ID_FIRST_KEY_FRAME = 111;     // "First Key Frame"
 inline constexpr int ID_LAST_KEY_FRAME = 112;      // "Last Key Frame"
 // The navigation slider's one-step moves; the slider sends no command of its own, so these ids
-// are the window's.
-inline constexpr int ID_PREVIOUS_KEY_FRAME = 0xE100;
-inline constexpr int ID_NEXT_KEY_FRAME = 0xE101;
+// are the window's, chosen apart from every other command id.
+inline constexpr int ID_PREVIOUS_KEY_FRAME = 48896;
+inline constexpr int ID_NEXT_KEY_FRAME = 48897;
 inline constexpr int ID_ZOOM_NONE = 110;           // Options/"No Zoom"
 
 // The workspace the stage is placed in, in unzoomed pixels.

@@ -100,6 +100,8 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId,
         menu->addAction(action);
     else
         addAction(action);
+    // Two actions on one id would leave one of them unreachable.
+    Q_ASSERT(m_actions.count(commandId) == 0);
     m_actions[commandId] = action;
     return action;
 }

@@ -1,0 +1,200 @@
+// The main window's File commands: menu texts and shortcuts, and each command reaching the
+// document through the host's prompts, with the window title following the document.
+
+#include "document/doc_commands.h"
+#include "document/fun_doc.h"
+#include "platform/scripted_host.h"
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+#include "ui/mainframe/frame_controller.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace glim;
+
+namespace {
+
+std::string FileStart(const std::string& path, size_t n)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return bytes.substr(0, n);
+}
+
+class FileCommands : public test::ShellTest {
+protected:
+    void SetUp() override
+    {
+        test::ShellTest::SetUp();
+        ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
+        guard = std::make_unique<platform::HostGuard>(answers);
+        shell = std::make_unique<ui::EditorShell>(host);
+        ASSERT_TRUE(shell->Start({}));
+        frame = shell->MainFrame();
+        answers.ClearRecords();
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        guard.reset();
+        test::ShellTest::TearDown();
+    }
+    void Trigger(int id)
+    {
+        QAction* action = frame->Action(id);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+    std::string Title() const { return frame->windowTitle().toStdString(); }
+
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    std::unique_ptr<ui::EditorShell> shell;
+    ui::CMainFrame* frame = nullptr;
+};
+
+TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts)
+{
+    struct Item {
+        int id;
+        const char* text;
+        QKeySequence shortcut;
+    };
+    const Item items[] = {
+        {cmd::ID_FILE_NEW, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {cmd::ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {cmd::ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {cmd::ID_FILE_SAVE_AS, "Save &As...", QKeySequence()},
+        {cmd::ID_EXPORT_AS_SWF, "As SWF (Flash Movie)...", QKeySequence()},
+        {ui::ID_FILE_EXIT, "E&xit", QKeySequence()},
+    };
+    QMenu* file = frame->menuBar()->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title().toStdString(), "&File");
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.text);
+        QAction* action = frame->Action(item.id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text().toStdString(), item.text);
+        EXPECT_EQ(action->shortcut(), item.shortcut);
+        // Reachable from the File menu, the export item through "Export Movie".
+        QMenu* owner = item.id == cmd::ID_EXPORT_AS_SWF ? nullptr : file;
+        if (!owner)
+            for (QAction* a : file->actions())
+                if (a->menu() && a->menu()->title() == "Export Movie")
+                    owner = a->menu();
+        ASSERT_NE(owner, nullptr);
+        EXPECT_TRUE(owner->actions().contains(action));
+    }
+}
+
+TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWindow)
+{
+    EXPECT_EQ(Title(), "Untitled[*] - Glimmerstride");
+    EXPECT_FALSE(frame->isWindowModified());
+
+    answers.QueueFileAnswer(Path("squares.fun"));
+    Trigger(cmd::ID_FILE_OPEN);
+    ASSERT_EQ(answers.FilePrompts().size(), 1u);
+    EXPECT_FALSE(answers.FilePrompts()[0].save);
+    EXPECT_EQ(answers.FilePrompts()[0].prompt.filter, kFunFilter);
+    EXPECT_EQ(shell->Document()->GetPathName(), Path("squares.fun"));
+    EXPECT_EQ(shell->Controller()->KeyFrameCount(), 3);
+    EXPECT_EQ(Title(), "squares.fun[*] - Glimmerstride");
+
+    // A change shows the modified mark once the panes are told.
+    shell->Controller()->GoToKeyFrame(2);
+    shell->Document()->SetModifiedFlag(true);
+    frame->RefreshPanes(platform::REFRESH_TITLE);
+    EXPECT_TRUE(frame->isWindowModified());
+
+    answers.QueueFileAnswer(Path("copy.fun"));
+    Trigger(cmd::ID_FILE_SAVE_AS);
+    ASSERT_EQ(answers.FilePrompts().size(), 2u);
+    EXPECT_TRUE(answers.FilePrompts()[1].save);
+    EXPECT_TRUE(std::filesystem::exists(Path("copy.fun")));
+    EXPECT_EQ(Title(), "copy.fun[*] - Glimmerstride");
+    EXPECT_FALSE(frame->isWindowModified());
+
+    answers.QueueFileAnswer(Path("copy.swf"));
+    Trigger(cmd::ID_EXPORT_AS_SWF);
+    ASSERT_EQ(answers.FilePrompts().size(), 3u);
+    const std::string magic = FileStart(Path("copy.swf"), 3);
+    EXPECT_TRUE(magic == "FWS" || magic == "CWS") << magic;
+
+    // A cancelled prompt changes nothing.
+    Trigger(cmd::ID_FILE_OPEN);
+    EXPECT_EQ(shell->Document()->GetPathName(), Path("copy.fun"));
+    EXPECT_EQ(shell->Controller()->GetCurrentFrameIndex(), 2);
+
+    // New asks nothing of an unmodified document and starts at frame 0, untitled.
+    Trigger(cmd::ID_FILE_NEW);
+    EXPECT_TRUE(answers.Messages().empty());
+    EXPECT_EQ(Title(), "Untitled[*] - Glimmerstride");
+    EXPECT_EQ(shell->Controller()->GetCurrentFrameIndex(), 0);
+    EXPECT_EQ(shell->Controller()->KeyFrameCount(), 1);
+}
+
+TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow)
+{
+    frame->show();
+    shell->Document()->SetModifiedFlag(true);
+    answers.QueueAnswer(platform::IDCANCEL);
+    frame->OnCommand(ui::ID_FILE_EXIT);
+    ASSERT_EQ(answers.Messages().size(), 1u);
+    EXPECT_EQ(answers.Messages()[0].text, "Save changes to Untitled?");
+    EXPECT_TRUE(frame->isVisible());
+
+    answers.QueueAnswer(platform::IDNO);
+    frame->OnCommand(ui::ID_FILE_EXIT);
+    EXPECT_EQ(answers.Messages().size(), 2u);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
+{
+    answers.QueueFileAnswer(Path("squares.fun"));
+    Trigger(cmd::ID_FILE_OPEN);
+    ui::FrameController& c = *shell->Controller();
+    struct Case {
+        bool playing;
+        int frame;
+        int id;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {false, 0, cmd::ID_FILE_SAVE, true},          {true, 0, cmd::ID_FILE_SAVE, false},
+        {true, 0, cmd::ID_EXPORT_AS_SWF, false},      {false, 0, ui::ID_PREVIOUS_KEY_FRAME, false},
+        {false, 0, ui::ID_FIRST_KEY_FRAME, false},    {false, 0, ui::ID_NEXT_KEY_FRAME, true},
+        {false, 2, ui::ID_NEXT_KEY_FRAME, false},     {false, 2, ui::ID_LAST_KEY_FRAME, false},
+        {false, 2, ui::ID_PREVIOUS_KEY_FRAME, true},  {true, 1, ui::ID_NEXT_KEY_FRAME, false},
+        {true, 1, ui::ID_FILE_EXIT, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "id " << k.id << " frame " << k.frame << " playing " << k.playing);
+        c.m_bPlaying = false;
+        c.GoToKeyFrame(k.frame);
+        c.m_bPlaying = k.playing;
+        frame->Refresh();
+        EXPECT_EQ(frame->Action(k.id)->isEnabled(), k.enabled);
+        EXPECT_EQ(c.IsCommandEnabled(k.id), k.enabled);
+    }
+    // A disabled command does nothing when it arrives anyway (a shortcut, a posted command).
+    c.m_bPlaying = true;
+    c.GoToKeyFrame(1);
+    frame->OnCommand(ui::ID_NEXT_KEY_FRAME);
+    EXPECT_EQ(c.GetCurrentFrameIndex(), 1);
+    c.m_bPlaying = false;
+}
+
+} // namespace
