@@ -57,19 +57,20 @@ void Invert(const FillMatrix& m, double scale, double out[4]) {
 }
 
 struct SqrtTable {
-    std::uint8_t v[65537];
-    SqrtTable() {
+    std::uint8_t v[65537] = {};
+    constexpr SqrtTable() {
         int r = 0;
         for (int i = 0; i <= 65536; ++i) {
             while ((r + 1) * (r + 1) <= i) ++r;
-            v[i] = static_cast<std::uint8_t>(std::min(r, 255));
+            v[i] = static_cast<std::uint8_t>(r < 255 ? r : 255);
         }
     }
 };
 
-}  // namespace
+// Built by the compiler: usable before any static initialisation has run.
+constexpr SqrtTable kSqrtTable;
 
-const SqrtTable kSqrtTable;
+}  // namespace
 
 int RadialLookup(long long d) {
     const SqrtTable& table = kSqrtTable;
