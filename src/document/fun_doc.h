@@ -265,6 +265,9 @@ public:
     // m_strLastScratchSwf. False after "SWF file was not created." (or the
     // failing step's own message); no file is then left under path.
     bool ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile);
+    // Every filtered shape of the movie and of the movies nested in it
+    // recomputes the number of frames its filter spans.
+    void UpdateEffectFrameSpans(CFunMovie* movie);
     // File/Export Movie/As SWF (Flash Movie)...: asks for the file and exports.
     // False when cancelled or failed.
     bool ExportAsSwf();

@@ -139,6 +139,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     checkpoint("before assignsharedresources");
     ResetExportState(*this);
     PrepareMovieClipsForExport(*this, false);
+    UpdateEffectFrameSpans(&main);
     if (w.Failed()) return fail(true);
 
     checkpoint("before loadorhascomponents");
@@ -188,6 +189,10 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     checkpoint("before initsharedpointers");
     checkpoint("after endwaitcursor");
     return true;
+}
+
+void CFunDoc::UpdateEffectFrameSpans(CFunMovie* movie) {
+    WalkMovieTree(movie, [](CFunMovie& m) { swf::ComputeFilterFrameSpans(m); });
 }
 
 std::string CFunDoc::ProposedExportName() const {
