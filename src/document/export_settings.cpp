@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
@@ -76,6 +78,21 @@ int ResolveSwfVersion(int chosen, int minimum) {
 }
 
 int CFunDoc::GetSwfVersion() { return ResolveSwfVersion(m_Settings.m_nFlashVersion, MinimumSwfVersion(*this)); }
+
+ExportSettingsValues PrepareExportSettings(CFunDoc& doc) {
+    const int background = doc.m_Settings.m_nBackgroundJpegQuality;
+    const int images = doc.m_Settings.m_nJpegQuality;
+    doc.m_Settings.m_nBackgroundJpegQuality = 50;
+    doc.m_Settings.m_nJpegQuality = 50;
+    if (doc.ExportSwfMovie("", true, false)) {
+        std::error_code ec;
+        std::filesystem::remove(doc.m_strLastScratchSwf, ec);
+        doc.m_strLastScratchSwf.clear();
+    }
+    doc.m_Settings.m_nBackgroundJpegQuality = background;
+    doc.m_Settings.m_nJpegQuality = images;
+    return ExportSettingsFromDocument(doc, MinimumSwfVersion(doc));
+}
 
 int VersionIndexOf(int chosenVersion, int minimumVersion) {
     if (chosenVersion == -2) return minimumVersion <= 6 ? 2 : (minimumVersion == 7 ? 3 : 4);

@@ -58,6 +58,11 @@ struct ExportSettingsValues {
 ExportSettingsValues ExportSettingsFromDocument(const CFunDoc& doc, int minimumVersion);
 // The values of an OK back into the document, which becomes modified.
 void ApplyExportSettings(CFunDoc& doc, const ExportSettingsValues& values);
+// File/Export Settings...: a measuring export brings the movie's export state
+// up to date (with both JPEG qualities at 50 for its length), then the dialog's
+// values with the minimum version. The window shows them and, on OK, calls
+// ApplyExportSettings.
+ExportSettingsValues PrepareExportSettings(CFunDoc& doc);
 // The list index of a chosen version (-2 follows the minimum).
 int VersionIndexOf(int chosenVersion, int minimumVersion);
 

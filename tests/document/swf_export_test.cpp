@@ -189,7 +189,11 @@ TEST_F(SwfExport, VersionRule) {
 
 TEST_F(SwfExport, ExportSettingsComeBackClamped) {
     auto doc = NewDoc();
-    ExportSettingsValues v = ExportSettingsFromDocument(*doc, 5);
+    doc->m_Settings.m_nJpegQuality = 85;
+    ExportSettingsValues v = PrepareExportSettings(*doc);
+    EXPECT_EQ(v.minimumVersionText, "5");
+    EXPECT_EQ(doc->m_Settings.m_nJpegQuality, 85);  // put back after the measuring export
+    EXPECT_TRUE(doc->m_strLastScratchSwf.empty());
     EXPECT_EQ(v.jpegQualityText, "85");
     EXPECT_EQ(v.versionIndex, 2);
     EXPECT_EQ(v.wavCompressionIndex, 2);
