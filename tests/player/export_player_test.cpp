@@ -1,0 +1,232 @@
+// Movies the exporter writes, played in Ruffle: they load without error and show their shapes at
+// the right places and colours at chosen frames.
+
+#include "model/geom/gradient.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/nsided.h"
+#include "model/tween/frame_tweens.h"
+#include "platform/folders.h"
+#include "support/player.h"
+#include "swf/export/movie_export.h"
+#include "swf/swf_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace glim {
+namespace {
+
+// A movie of n-sided squares built with the model's own classes, tweens included.
+struct Movie {
+    Movie()
+    {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        saved = FrameTweenHooks::build;
+        FrameTweenHooks::build = BuildVertexShapeTweens;
+    }
+    ~Movie()
+    {
+        movie.DeleteContents();
+        FrameTweenHooks::build = saved;
+    }
+    NSidedShape* Shape(const std::string& name)
+    {
+        auto p = std::make_unique<NSidedShape>(name);
+        NSidedShape* raw = p.get();
+        raw->SetLevel(static_cast<int>(movie.m_ShapeParents.size()));
+        movie.AddShapeParent(std::move(p));
+        return raw;
+    }
+    CKeyFrame* Frame(int tweens)
+    {
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->CreateInitialState();
+        kf->m_nTweens = tweens;
+        CKeyFrame* raw = kf.get();
+        movie.AddKeyFrame(std::move(kf));
+        return raw;
+    }
+    // A size x size square at (x, y); the first state of a shape makes its vertex parents.
+    NSidedByFrame* Square(CKeyFrame* kf, NSidedShape* parent, float x, float y, float size, ColorRef body,
+                          int border = 0, ColorRef borderColor = 0)
+    {
+        auto state = std::make_unique<NSidedByFrame>(parent, body, border, borderColor, 1);
+        const std::pair<float, float> corners[] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
+        if (parent->GetVertexParentCount() == 0) {
+            for (auto [cx, cy] : corners)
+                state->AddLineVertexAt(cx, cy, 0);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                state->AddVertex(
+                    new CLineVertexByFrame(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+        }
+        state->SetX(x);
+        state->SetY(y);
+        state->SetBodyColor(body);
+        state->SetBorderColor(borderColor);
+        state->SetBorderWidth(static_cast<std::uint32_t>(border));
+        NSidedByFrame* raw = state.get();
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        EXPECT_TRUE(kf->AddShapeNoUndo(s, &doc));
+        return raw;
+    }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+    decltype(FrameTweenHooks::build) saved;
+};
+
+// Inserts a DoAction holding Stop before the frame-th ShowFrame of an uncompressed SWF, so the
+// player halts on that frame.
+std::vector<uint8_t> StopAtFrame(std::vector<uint8_t> swf, int frame)
+{
+    const size_t rectBits = 5 + 4 * (swf[8] >> 3);
+    size_t pos = 8 + (rectBits + 7) / 8 + 4;
+    int shown = 0;
+    while (pos + 2 <= swf.size()) {
+        const int header = swf[pos] | (swf[pos + 1] << 8);
+        const int code = header >> 6;
+        size_t length = header & 0x3F;
+        size_t start = pos + 2;
+        if (length == 0x3F) {
+            length = swf[pos + 2] | (swf[pos + 3] << 8) | (swf[pos + 4] << 16) | (static_cast<size_t>(swf[pos + 5]) << 24);
+            start += 4;
+        }
+        if (code == 1 && shown++ == frame) {
+            constexpr int kHeader = (12 << 6) | 2; // DoAction, two bytes: Stop, End
+            const uint8_t doAction[] = {kHeader & 0xFF, kHeader >> 8, 0x07, 0x00};
+            swf.insert(swf.begin() + static_cast<long>(pos), std::begin(doAction), std::end(doAction));
+            const uint32_t total = static_cast<uint32_t>(swf.size());
+            for (int i = 0; i < 4; ++i)
+                swf[4 + i] = static_cast<uint8_t>(total >> (8 * i));
+            return swf;
+        }
+        if (code == 0)
+            break;
+        pos = start + length;
+    }
+    ADD_FAILURE() << "the movie has no frame " << frame;
+    return swf;
+}
+
+std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings, int stopFrame = -1)
+{
+    swf::SwfWriter w;
+    swf::MovieExportSettings s = settings;
+    s.compress = false;
+    auto bytes = swf::ExportMovieToBytes(w, m.movie, s);
+    EXPECT_TRUE(bytes) << w.FailureMessage();
+    if (!bytes)
+        return {};
+    std::vector<uint8_t> data = stopFrame >= 0 ? StopAtFrame(*bytes, stopFrame) : *bytes;
+    const auto path = platform::PrivateTempFolder() / ("played-" + std::to_string(std::rand()) + ".swf");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                static_cast<std::streamsize>(data.size()));
+    return path;
+}
+
+void ExpectColour(const testing::PlayResult& r, int x, int y, int red, int green, int blue, int tolerance = 8)
+{
+    const testing::PlayedPixel* p = r.Pixel(x, y);
+    ASSERT_NE(p, nullptr) << x << "," << y;
+    EXPECT_NEAR(p->r, red, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(p->g, green, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(p->b, blue, tolerance) << "at " << x << "," << y;
+}
+
+TEST(ExportedMovies, ANewDocumentIsAOneFrameMovieThePlayerLoads)
+{
+    Movie m;
+    m.Frame(0);
+    swf::MovieExportSettings settings;
+    settings.backgroundColor = MakeRgb(0, 128, 255);
+    const auto path = Export(m, settings);
+    testing::PlayOptions options;
+    options.probes = {{10, 10}, {540, 290}};
+    const auto r = testing::PlaySwf(path, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    EXPECT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_EQ(r.numFrames, 1);
+    EXPECT_EQ(r.width, 550);
+    EXPECT_EQ(r.height, 300);
+    ExpectColour(r, 10, 10, 0, 128, 255);
+    ExpectColour(r, 540, 290, 0, 128, 255);
+}
+
+TEST(ExportedMovies, BorderedSquareAndGradientShapeStandWhereTheyWereDrawn)
+{
+    Movie m;
+    CKeyFrame* kf = m.Frame(0);
+    m.Square(kf, m.Shape("bordered"), 100, 50, 100, MakeRgb(255, 0, 0), 6, MakeRgb(0, 0, 255));
+    NSidedByFrame* g = m.Square(kf, m.Shape("gradient"), 300, 50, 200, MakeRgb(0, 0, 0));
+    auto gradient = std::make_unique<CGradient>();
+    gradient->AddBand(new CGradientBand(MakeRgb(0, 0, 0), 0.0f, 0));
+    gradient->AddBand(new CGradientBand(MakeRgb(255, 255, 255), 1.0f, 0));
+    g->SetGradient(gradient.release());
+    swf::MovieExportSettings settings;
+    settings.backgroundColor = MakeRgb(0, 255, 0);
+    const auto path = Export(m, settings);
+    testing::PlayOptions options;
+    options.probes = {{150, 100}, {100, 100}, {50, 100}, {310, 150}, {490, 150}, {400, 280}};
+    const auto r = testing::PlaySwf(path, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    ExpectColour(r, 150, 100, 255, 0, 0); // inside the square
+    ExpectColour(r, 100, 100, 0, 0, 255); // on its left border
+    ExpectColour(r, 50, 100, 0, 255, 0);  // the stage
+    // The linear gradient runs from black on the left to white on the right.
+    const testing::PlayedPixel* left = r.Pixel(310, 150);
+    const testing::PlayedPixel* right = r.Pixel(490, 150);
+    ASSERT_TRUE(left && right);
+    EXPECT_LT(left->r, 40);
+    EXPECT_GT(right->r, 215);
+    EXPECT_EQ(left->r, left->g);
+    ExpectColour(r, 400, 280, 0, 255, 0); // below the gradient square
+}
+
+TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour)
+{
+    Movie m;
+    NSidedShape* shape = m.Shape("mover");
+    // Three key frames: 3 in-between frames from x = 0 to x = 200, then a colour change.
+    m.Square(m.Frame(3), shape, 0, 100, 40, MakeRgb(255, 0, 0));
+    m.Square(m.Frame(3), shape, 200, 100, 40, MakeRgb(255, 0, 0));
+    m.Square(m.Frame(0), shape, 200, 100, 40, MakeRgb(0, 0, 255));
+    swf::MovieExportSettings settings;
+    settings.backgroundColor = MakeRgb(255, 255, 255);
+
+    struct Case {
+        int frame;
+        int insideX;  // a pixel inside the square at that frame
+        int outsideX; // a pixel the square has left
+        int red, blue;
+    };
+    const Case cases[] = {
+        {0, 20, 120, 255, 0},   // the first key frame
+        {2, 120, 20, 255, 0},   // half way: x = 100
+        {4, 220, 120, 255, 0},  // the second key frame
+        {6, 220, 120, 128, 127}, // half way to blue
+    };
+    for (const Case& c : cases) {
+        const auto path = Export(m, settings, c.frame);
+        testing::PlayOptions options;
+        options.waitMs = 1200;
+        options.probes = {{c.insideX, 120}, {c.outsideX, 120}};
+        const auto r = testing::PlaySwf(path, options);
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        ExpectColour(r, c.insideX, 120, c.red, 0, c.blue, 12);
+        ExpectColour(r, c.outsideX, 120, 255, 255, 255);
+    }
+}
+
+} // namespace
+} // namespace glim
