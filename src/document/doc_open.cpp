@@ -97,6 +97,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
         m_bJustOpened = true;
     } else {
         SetUpDocument();
+        // Objects that nothing uses any more (an older program left them) go.
+        WalkMovieTree(m_pMainMovie, [](CFunMovie& m) { m.PurgeUnreferencedObjects(); });
     }
     if (!m_Settings.m_strBackgroundImage.empty()) LoadBackgroundImage();
     if (m_pMainMovie->AnyDuplicateInstanceNames()) host.Warning(docmsg::kDuplicateNames);

@@ -26,6 +26,7 @@ void AddSquare(CFunDoc& doc, CKeyFrame& frame, NSidedShape* parent, float x, flo
 NSidedShape* NewSquareParent(CFunDoc& doc) {
     auto parent = std::make_unique<NSidedShape>("Square", 1);
     NSidedShape* raw = parent.get();
+    raw->m_nLevel = doc.GetMainMovie()->GetShapeParentCount();
     doc.GetMainMovie()->AddShapeParent(std::move(parent));
     return raw;
 }

@@ -14,6 +14,7 @@ using ShapesRoundTrip = DocTest;
 void AddMovingSquare(CFunDoc& doc) {
     auto parent = std::make_unique<NSidedShape>("Square", 1);
     NSidedShape* square = parent.get();
+    square->m_nLevel = doc.GetMainMovie()->GetShapeParentCount();
     doc.GetMainMovie()->AddShapeParent(std::move(parent));
     doc.GetKeyFrame(0)->m_nTweens = 4;
     doc.AppendNewKeyFrame()->m_nTweens = 4;
@@ -59,6 +60,22 @@ TEST_F(ShapesRoundTrip, ShapesOfEveryKeyFrameSurviveSaveAndOpen) {
     EXPECT_GE(Count(f.tags, 32), 1);  // DefineShape3
     EXPECT_GE(Count(f.tags, 26), 1);  // PlaceObject2
     EXPECT_EQ(f.tags.back(), 0);
+}
+
+TEST_F(ShapesRoundTrip, OpeningDropsShapesThatNoFrameUses) {
+    auto doc = NewDoc();
+    AddMovingSquare(*doc);
+    auto unused = std::make_unique<NSidedShape>("Unused", 1);
+    unused->m_nLevel = 1;
+    doc->GetMainMovie()->AddShapeParent(std::move(unused));
+    ASSERT_EQ(doc->GetMainMovie()->GetShapeParentCount(), 2);
+    ASSERT_TRUE(doc->OnSave(Path("unused.fun")));
+
+    auto read = NewDoc();
+    ASSERT_TRUE(read->OpenFunFile(Path("unused.fun")));
+    ASSERT_EQ(read->GetMainMovie()->GetShapeParentCount(), 1);
+    EXPECT_EQ(read->GetMainMovie()->GetShapeParent(0)->GetUseCount(), 3);
+    EXPECT_TRUE(m_host.Messages().empty());
 }
 
 } // namespace
