@@ -216,6 +216,24 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
     }
 }
 
+TEST_F(SaveOpen, SaveWritesTheMainMovieWhileANestedOneIsEdited) {
+    auto doc = NewDoc();
+    AddFrame(*doc, 2);
+    CFunMovie* nested = new CFunMovie();
+    CFunMovieHolder holder(nested);
+    holder.AddRef();
+    CurrentSceneGuard guard(*doc);
+    guard.SelectScene(&holder);
+    ASSERT_TRUE(doc->OnSave(Path("main.fun")));
+    EXPECT_EQ(doc->GetCurrentMovie(), nested);
+    EXPECT_EQ(doc->PeekCurrentMovieHolder(), &holder);
+    guard.Restore();
+    auto read = NewDoc();
+    ASSERT_TRUE(read->OpenFunFile(Path("main.fun")));
+    EXPECT_EQ(read->GetKeyFrameCount(), 2);
+    holder.Release();
+}
+
 TEST_F(SaveOpen, OpenTakesTheFilesFolderAndAScene) {
     // A file without scenes gets one scene over all its key frames.
     auto doc = NewDoc();
