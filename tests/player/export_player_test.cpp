@@ -7,6 +7,8 @@
 #include "model/movie/movie_context.h"
 #include "model/shape/nsided.h"
 #include "model/tween/frame_tweens.h"
+#include "render/draw/shape_draw.h"
+#include "render/raster_canvas.h"
 #include "platform/folders.h"
 #include "support/player.h"
 #include "swf/export/movie_export.h"
@@ -225,6 +227,70 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour)
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
         ExpectColour(r, c.insideX, 120, c.red, 0, c.blue, 12);
         ExpectColour(r, c.outsideX, 120, 255, 255, 255);
+    }
+}
+
+} // namespace
+} // namespace glim
+
+namespace glim {
+namespace {
+
+// The editor's own drawing of a frame and the player's rendering of its export agree.
+TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt)
+{
+    Movie m;
+    CKeyFrame* kf = m.Frame(0);
+    // A ring: outer square, then a contour that starts again for its hole.
+    NSidedByFrame* ring = m.Square(kf, m.Shape("ring"), 40, 40, 120, MakeRgb(30, 140, 60), 2, MakeRgb(0, 0, 0));
+    ring->AddLineVertexAt(40, 40, 1);
+    ring->AddLineVertexAt(80, 40, 0);
+    ring->AddLineVertexAt(80, 80, 0);
+    ring->AddLineVertexAt(40, 80, 0);
+    // A curved shape with a radial gradient.
+    NSidedShape* blobParent = m.Shape("blob");
+    auto blob = std::make_unique<NSidedByFrame>(blobParent, MakeRgb(0, 0, 0), 0, 0, 1);
+    blob->AddLineVertexAt(0, 40, 0);
+    blob->AddSplineVertexAt(120, 40, 60, -40, 0);
+    blob->AddLineVertexAt(120, 80, 0);
+    blob->AddSplineVertexAt(0, 80, 60, 160, 0);
+    blob->SetX(220);
+    blob->SetY(60);
+    auto* g = new CGradient();
+    g->m_bLinear = 0;
+    g->AddBand(new CGradientBand(MakeRgb(255, 230, 0), 0.0f, 0));
+    g->AddBand(new CGradientBand(MakeRgb(200, 0, 80), 1.0f, 0));
+    blob->SetGradient(g);
+    std::unique_ptr<ShapeByFrame> owned = std::move(blob);
+    ASSERT_TRUE(kf->AddShapeNoUndo(owned, &m.doc));
+    // A plain square over the others' level.
+    m.Square(kf, m.Shape("square"), 400, 150, 80, MakeRgb(255, 0, 0), 4, MakeRgb(0, 0, 255));
+
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(550, 300), 1);
+    canvas.Fill(0xFFFFFF);
+    draw::KeyFrameDrawArgs args;
+    args.canvas = &canvas;
+    args.drawMarks = false;
+    draw::DrawKeyFrame(*kf, args);
+
+    swf::MovieExportSettings settings;
+    const auto path = Export(m, settings);
+    testing::PlayOptions options;
+    const std::pair<int, int> points[] = {
+        {60, 60},   {140, 140}, {100, 100}, // the ring, its hole
+        {280, 120}, {240, 125}, {320, 125}, {280, 85}, {280, 165}, // the blob's centre and sides
+        {440, 190}, {401, 190}, {500, 100}, // the square, its border, the stage
+    };
+    for (auto p : points)
+        options.probes.push_back(p);
+    const auto r = testing::PlaySwf(path, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    for (auto [x, y] : points) {
+        const ColorRef ours = canvas.GetPixel(x, y);
+        ExpectColour(r, x, y, RedOf(ours), GreenOf(ours), BlueOf(ours), 24);
     }
 }
 
