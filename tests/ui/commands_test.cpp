@@ -182,19 +182,19 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "id " << k.id << " frame " << k.frame << " playing " << k.playing);
-        c.m_bPlaying = false;
+        c.Preview().m_bPlaying = 0;
         c.GoToKeyFrame(k.frame);
-        c.m_bPlaying = k.playing;
+        c.Preview().m_bPlaying = k.playing;
         frame->Refresh();
         EXPECT_EQ(frame->Action(k.id)->isEnabled(), k.enabled);
         EXPECT_EQ(c.IsCommandEnabled(k.id), k.enabled);
     }
     // A disabled command does nothing when it arrives anyway (a shortcut, a posted command).
-    c.m_bPlaying = true;
+    c.Preview().m_bPlaying = 1;
     c.GoToKeyFrame(1);
     frame->OnCommand(ui::ID_NEXT_KEY_FRAME);
     EXPECT_EQ(c.GetCurrentFrameIndex(), 1);
-    c.m_bPlaying = false;
+    c.Preview().m_bPlaying = 0;
 }
 
 } // namespace

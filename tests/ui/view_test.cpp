@@ -174,13 +174,14 @@ TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture)
                           Case{"loop", false, false, true}}) {
         SCOPED_TRACE(c.name);
         shell->m_bSuppressDraw = c.suppress;
-        Controller().m_bPlayOnce = c.once;
-        Controller().m_bPlayLoop = c.loop;
+        Controller().Preview().m_bPlayOnce = c.once;
+        Controller().Preview().m_bPlayLoop = c.loop;
         Controller().GoToKeyFrame(1);
         QImage image = Shown();
         EXPECT_TRUE(Near(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
         shell->m_bSuppressDraw = 0;
-        Controller().m_bPlayOnce = Controller().m_bPlayLoop = false;
+        Controller().Preview().m_bPlayOnce = 0;
+        Controller().Preview().m_bPlayLoop = 0;
         image = Shown();
         EXPECT_TRUE(Near(PixelOf(image, SquareCentre(1).x(), SquareCentre(1).y()),
                          FromColorRef(test::kSquareColours[1])));
@@ -239,8 +240,8 @@ TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint)
     std::string status;
     view->onStatusText = [&](const std::string& text) { status = text; };
 
-    Controller().m_bPlaying = true;
-    Controller().m_bPlayLoop = true;
+    Controller().Preview().m_bPlaying = 1;
+    Controller().Preview().m_bPlayLoop = 1;
     QTest::keyClick(view, Qt::Key_Escape);
     QTest::mouseMove(view, QPoint(50, 60));
     EXPECT_EQ(stops, 1);
@@ -249,14 +250,93 @@ TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint)
     EXPECT_EQ(tool.moves, 0);
 
     // In single-step mode Esc goes on to the tool.
-    Controller().m_bPlaying = false;
-    Controller().m_bPlayLoop = false;
-    Controller().m_bSingleStep = true;
+    Controller().Preview().m_bPlaying = 0;
+    Controller().Preview().m_bPlayLoop = 0;
+    Controller().Preview().m_bSingleStep = 1;
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_EQ(stops, 1);
     ASSERT_FALSE(tool.events.empty());
     EXPECT_EQ(tool.events.front(), "key 27 0");
     Controller().m_pTool = nullptr;
+}
+
+TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirst)
+{
+    // The user's zoom and pan come back after the preview, which plays at 100 % centred.
+    Controller().SetZoom(2.0f);
+    Controller().ScrollBy(30, 10);
+    Controller().GoToKeyFrame(2);
+    frame->OnCommand(ID_FASTEST_SPEED);
+    ASSERT_TRUE(frame->Action(ID_FASTEST_SPEED)->isChecked());
+
+    std::vector<std::pair<int, int>> pictures;
+    bool rightSquareShown = true;
+    view->onPicture = [&](int k, int i) {
+        pictures.emplace_back(k, i);
+        EXPECT_TRUE(Controller().IsPlaying());
+        EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
+        const QImage image = view->CanvasImage();
+        const QPoint p = SquareCentre(k);
+        rightSquareShown = rightSquareShown && Near(PixelOf(image, p.x(), p.y()), FromColorRef(test::kSquareColours[k]));
+    };
+    frame->OnCommand(ID_PLAY_ONCE);
+    view->onPicture = nullptr;
+
+    // Two tweened pictures after each key frame but the last.
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}};
+    EXPECT_EQ(pictures, expected);
+    EXPECT_TRUE(rightSquareShown);
+    EXPECT_FALSE(Controller().IsPlaying());
+    EXPECT_EQ(Controller().GetCurrentFrameIndex(), 0);
+    EXPECT_FLOAT_EQ(Controller().Zoom(), 2.0f);
+    EXPECT_EQ(Controller().ScrollX(), 30);
+    EXPECT_EQ(Controller().WorkspaceScheme(), 0);
+    EXPECT_FALSE(frame->Action(ID_ESC_STOP)->isEnabled());
+}
+
+TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd)
+{
+    frame->OnCommand(ID_FASTEST_SPEED);
+    int shown = 0;
+    view->onPicture = [&](int, int) {
+        if (++shown == 4)
+            QTest::keyClick(view, Qt::Key_Escape);
+    };
+    frame->OnCommand(ID_PLAY_LOOP);
+    EXPECT_EQ(shown, 4);
+    EXPECT_FALSE(Controller().IsPlaying());
+    EXPECT_EQ(Controller().GetCurrentFrameIndex(), 1);
+    EXPECT_TRUE(Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
+
+    // Closing the window during loop play stops it; the window closes once the preview ended.
+    frame->show();
+    shown = 0;
+    bool stillOpenDuringPlay = false;
+    view->onPicture = [&](int, int) {
+        if (++shown == 2) {
+            frame->close();
+            stillOpenDuringPlay = frame->isVisible();
+        }
+    };
+    frame->OnCommand(ID_PLAY_LOOP);
+    view->onPicture = nullptr;
+    EXPECT_TRUE(stillOpenDuringPlay);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerBetweenPictures)
+{
+    // At 16 frames per second a picture stays two periods of 840 / 16 = 52 ms.
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+    view->onPicture = [&](int, int) { at.push_back(clock.elapsed()); };
+    clock.start();
+    frame->OnCommand(ID_PLAY_ONCE);
+    view->onPicture = nullptr;
+    ASSERT_EQ(at.size(), 7u);
+    // Only a lower bound: a loaded machine may take longer, never shorter.
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 90) << "picture " << i;
 }
 
 TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds)

@@ -4,6 +4,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
+#include "platform/host.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +42,34 @@ StagePlacement PlaceStage(unsigned movieWidth, unsigned movieHeight, int originX
     return s;
 }
 
-FrameController::FrameController() = default;
+ColorRef WorkspaceColourOf(int scheme)
+{
+    switch (scheme) {
+    case 1: return 0xDCE6DC;
+    case 2: return 0xC8DCF0;
+    case 3: return 0xDCE6F0;
+    case 4: return 0xE6DCDC;
+    default: return 0xDCDCE6;
+    }
+}
+
+FrameController::FrameController()
+{
+    m_TimerClient.SetWaitingFlag(&WaitingFlag());
+}
 
 FrameController::~FrameController()
 {
+    m_Timer.Stop();
     if (m_pDoc)
         m_pDoc->SetFrame(nullptr);
+}
+
+std::atomic<int>& FrameController::WaitingFlag()
+{
+    if (app::CFunApp* theApp = app::CFunApp::Current())
+        return theApp->m_bWaitingForTick;
+    return m_nOwnWaiting;
 }
 
 void FrameController::SetDocument(CFunDoc* doc)
@@ -76,7 +99,6 @@ void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
 {
     m_bBusy = false;
     m_bMouseDrag = false;
-    m_bSingleStep = false;
     m_nFrameScope = 0;
     m_nCurrentFrame = 0;
     Changed();
@@ -108,26 +130,83 @@ CKeyFrame* FrameController::CurrentKeyFrame() const
     return m_pDoc->GetCurrentMovie()->GetKeyFrame(m_nCurrentFrame);
 }
 
+void FrameController::PrepareForCommand(bool endEdit, bool deselect)
+{
+    PrepareForCommand(endEdit ? 1 : 0, deselect ? 1 : 0);
+}
+
+void FrameController::PrepareForCommand(int /*endEdit*/, int endTracker)
+{
+    // Ending the active tracker is all there is to end until the editing tools arrive.
+    if (endTracker)
+        m_pTracker = nullptr;
+}
+
+bool FrameController::IsMainMovieCurrent() const
+{
+    return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();
+}
+
+namespace {
+
+bool IsPreviewCommand(int id)
+{
+    switch (id) {
+    case ID_PLAY_ONCE:
+    case ID_PLAY_LOOP:
+    case ID_STOP_PLAY:
+    case ID_ESC_STOP:
+    case ID_FASTEST_SPEED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool FrameController::IsCommandEnabled(int commandId) const
 {
+    const bool playing = IsPlaying();
     switch (commandId) {
     case ID_FILE_EXIT:
         return true;
     case ID_FIRST_KEY_FRAME:
     case ID_PREVIOUS_KEY_FRAME:
-        return !m_bPlaying && !m_bBusy && m_nCurrentFrame > 0;
+        return !playing && !m_bBusy && m_nCurrentFrame > 0;
     case ID_LAST_KEY_FRAME:
     case ID_NEXT_KEY_FRAME:
-        return !m_bPlaying && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
+        return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
     case ID_ZOOM_NONE:
-        return !m_bPlaying;
+        return !playing;
     default:
+        if (IsPreviewCommand(commandId))
+            return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
         return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
 
-bool FrameController::RunCommand(int commandId)
+bool FrameController::IsCommandChecked(int commandId) const
 {
+    return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
+}
+
+bool FrameController::ExecuteCommand(int commandId)
+{
+    if (IsPreviewCommand(commandId)) {
+        if (!IsCommandEnabled(commandId))
+            return false;
+        switch (commandId) {
+        case ID_PLAY_ONCE: m_Preview.OnPlayOnce(); break;
+        case ID_PLAY_LOOP: m_Preview.OnPlayLoop(); break;
+        case ID_STOP_PLAY: m_Preview.OnStopPlay(); break;
+        case ID_ESC_STOP: m_Preview.OnEscStop(); break;
+        case ID_FASTEST_SPEED: m_Preview.OnFastestSpeed(); break;
+        default: break;
+        }
+        Changed();
+        return true;
+    }
     switch (commandId) {
     case ID_FIRST_KEY_FRAME:
     case ID_PREVIOUS_KEY_FRAME:
@@ -143,7 +222,7 @@ bool FrameController::RunCommand(int commandId)
         return true;
     }
     case ID_ZOOM_NONE:
-        if (m_bPlaying)
+        if (IsPlaying())
             return false;
         SetZoom(1.0f);
         return true;
@@ -156,6 +235,58 @@ bool FrameController::RunCommand(int commandId)
     // Title and view follow whatever the command did, also when it was cancelled half-way.
     Changed();
     return done;
+}
+
+void FrameController::CenterStage(float zoom)
+{
+    m_fSavedZoom = m_fZoom;
+    m_nSavedScrollX = m_nScrollX;
+    m_nSavedScrollY = m_nScrollY;
+    m_nScrollX = 0;
+    m_nScrollY = 0;
+    SetZoom(zoom);
+}
+
+void FrameController::RestoreStagePlacement()
+{
+    m_nScrollX = m_nSavedScrollX;
+    m_nScrollY = m_nSavedScrollY;
+    SetZoom(m_fSavedZoom);
+}
+
+void FrameController::SetWorkspaceColours(int scheme)
+{
+    m_nWorkspaceScheme = scheme;
+    Changed();
+}
+
+void FrameController::SetSuppressDrawing(bool on)
+{
+    if (app::CFunApp* theApp = app::CFunApp::Current())
+        theApp->m_bSuppressDraw = on ? 1 : 0;
+}
+
+int FrameController::PlayCurrentMovie()
+{
+    if (!m_pPlaybackSource || !m_pDoc)
+        return m_nCurrentFrame;
+    PlayLoopOptions options;
+    options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
+    return RunPlayLoop(*m_pPlaybackSource, m_Preview, WaitingFlag(), m_Timer, options);
+}
+
+bool FrameController::StopTimerIfRunning()
+{
+    if (!m_Timer.IsRunning())
+        return false;
+    m_Timer.Stop();
+    return true;
+}
+
+void FrameController::CloseMainWindow()
+{
+    if (onCloseMainWindow)
+        onCloseMainWindow();
 }
 
 void FrameController::SetZoom(float zoom)

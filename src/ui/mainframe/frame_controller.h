@@ -5,7 +5,11 @@
 // forwards them here; the drawing view asks here what to draw and whom to give the mouse.
 
 #include "document/doc_frame.h"
+#include "render/playback_timer.h"
+#include "render/preview_playback.h"
+#include "render/raster_canvas.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -56,7 +60,11 @@ public:
     virtual void OnMouseMove(unsigned /*flags*/, int /*x*/, int /*y*/) {}
 };
 
-class FrameController : public DocumentFrame {
+// The workspace colour of a scheme (0 main movie, 1 nested movie, 2 bones, 3 playback, 4 symbol
+// editing; any other value as 0).
+ColorRef WorkspaceColourOf(int scheme);
+
+class FrameController : public DocumentFrame, public PreviewShell {
 public:
     FrameController();
     ~FrameController() override;
@@ -67,22 +75,24 @@ public:
 
     // ---- DocumentFrame ----
     bool IsBusy() const override { return m_bBusy; }
-    bool IsPlaying() const override { return m_bPlaying; }
+    bool IsPlaying() const override { return m_Preview.m_bPlaying != 0; }
     int GetCurrentFrameIndex() const override { return m_nCurrentFrame; }
     int GetSelectionScope() const override { return m_nFrameScope; }
     void GetStageOffset(int& x, int& y) const override;
     void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
     void OnKeyFramesTidied(CFunMovie& movie) override;
+    void PrepareForCommand(bool endEdit, bool deselect) override;
 
     // ---- commands ----
     // Runs a command; false when the id is not one of the window's or it did nothing.
-    bool RunCommand(int commandId);
+    bool ExecuteCommand(int commandId);
     bool IsCommandEnabled(int commandId) const;
+    bool IsCommandChecked(int commandId) const;
 
     // ---- key frames ----
-    int KeyFrameCount() const;
+    int KeyFrameCount() const override;
     // Makes key frame index current, clamped to the movie's key frames.
-    void GoToKeyFrame(int index);
+    void GoToKeyFrame(int index) override;
     CKeyFrame* CurrentKeyFrame() const;
 
     // ---- stage placement ----
@@ -98,11 +108,47 @@ public:
     void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;
     StagePlacement Stage(int viewWidth, int viewHeight) const;
 
-    // ---- playback flags (the preview sets them) ----
-    bool m_bPlaying = false;
-    bool m_bPlayOnce = false;
-    bool m_bPlayLoop = false;
-    bool m_bSingleStep = false;
+    // ---- preview playback ----
+    PreviewController& Preview() { return m_Preview; }
+    const PreviewController& Preview() const { return m_Preview; }
+    // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
+    bool PreviewDraws() const { return m_Preview.m_bPlayOnce || m_Preview.m_bPlayLoop; }
+    // What the play loop draws into and how it keeps the window alive (the view provides it).
+    void SetPlaybackSource(PlaybackSource* source) { m_pPlaybackSource = source; }
+    DocumentPlaybackTimer& Timer() { return m_Timer; }
+    int WorkspaceScheme() const { return m_nWorkspaceScheme; }
+    ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
+    // Runs the close step of the main window again (after a preview that a close interrupted).
+    std::function<void()> onCloseMainWindow;
+
+    // ---- PreviewShell ----
+    bool IsSymbolState() const override { return false; }
+    bool IsBonesState() const override { return false; }
+    bool IsMainMovieCurrent() const override;
+    int NavBarRangeMax() const override { return KeyFrameCount(); }
+    int CurrentFrameIndex() const override { return m_nCurrentFrame; }
+    void PrepareForCommand(int endEdit, int endTracker) override;
+    void ClearTrackerId() override { m_pTracker = nullptr; }
+    bool IsPaneOpen(PaneWindow) const override { return false; }
+    void ClosePane(PaneWindow) override {}
+    void RunCommand(int commandId) override { ExecuteCommand(commandId); }
+    void CenterStage(float zoom) override;
+    void RestoreStagePlacement() override;
+    void SetWorkspaceColours(int scheme) override;
+    void SetSuppressDrawing(bool on) override;
+    void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
+    void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
+    void ShowSingleStepBar(bool, bool) override {}
+    void ShowListsOrSpriteBar(bool) override {}
+    void ShowToolPalette(bool) override {}
+    void InvalidateView() override { Changed(); }
+    int PlayCurrentMovie() override;
+    void SingleStep() override {}
+    bool StopTimerIfRunning() override;
+    void CloseMainWindow() override;
+    // The title string id of the playback navigation bar while a preview shows it; 0 otherwise.
+    int NavBarTitle() const { return m_nNavBarTitle; }
+
     bool m_bBusy = false;
     // Set by a drawing tool between button down and up.
     bool m_bMouseDrag = false;
@@ -122,8 +168,20 @@ public:
 
 private:
     void Changed();
+    std::atomic<int>& WaitingFlag();
 
     CFunDoc* m_pDoc = nullptr;
+    PreviewController m_Preview{*this};
+    std::atomic<int> m_nOwnWaiting{0};
+    DocumentTimerClient m_TimerClient;
+    DocumentPlaybackTimer m_Timer{&m_TimerClient};
+    PlaybackSource* m_pPlaybackSource = nullptr;
+    int m_nWorkspaceScheme = 0;
+    int m_nNavBarTitle = 0;
+    // The user's zoom and pan, kept while a preview shows the stage centred at 100 %.
+    float m_fSavedZoom = 1.0f;
+    int m_nSavedScrollX = 0;
+    int m_nSavedScrollY = 0;
     int m_nCurrentFrame = 0;
     int m_nFrameScope = 0;
     float m_fZoom = 1.0f;

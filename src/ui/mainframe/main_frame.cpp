@@ -50,6 +50,18 @@ CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     connect(exportMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
+    QMenu* play = menuBar()->addMenu(tr("&Play"));
+    AddCommand(play, tr("Play Once"), ID_PLAY_ONCE);
+    AddCommand(play, tr("Play in Internal Player"), ID_PLAY_LOOP, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    AddCommand(play, tr("Stop Play"), ID_STOP_PLAY);
+    AddCommand(play, tr("Fastest Speed"), ID_FASTEST_SPEED)->setCheckable(true);
+    m_actions[ID_PLAY_ONCE]->setCheckable(true);
+    m_actions[ID_PLAY_LOOP]->setCheckable(true);
+    connect(play, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    // Esc stops a preview; the action is enabled only while one plays, so Esc reaches the tools
+    // at every other time.
+    AddCommand(nullptr, tr("Esc Stop"), ID_ESC_STOP, QKeySequence(Qt::Key_Escape));
+
     // The navigation strip: first, one back, one on, last, and the key-frame field.
     QToolBar* nav = addToolBar(tr("Navigation"));
     nav->setObjectName("NavBar");
@@ -76,6 +88,12 @@ CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
     m_pView->onStatusText = [this](const std::string& text) {
         statusBar()->showMessage(QString::fromStdString(text));
     };
+    m_pView->onEscStop = [this] {
+        m_controller.Preview().OnEscStop();
+        Refresh();
+    };
+    m_controller.SetPlaybackSource(m_pView);
+    m_controller.onCloseMainWindow = [this] { close(); };
     setCentralWidget(m_pView);
     statusBar();
 
@@ -87,6 +105,8 @@ CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
 CMainFrame::~CMainFrame()
 {
     m_controller.onChanged = nullptr;
+    m_controller.onCloseMainWindow = nullptr;
+    m_controller.SetPlaybackSource(nullptr);
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut)
@@ -145,7 +165,7 @@ void CMainFrame::OnCommand(int commandId)
         close();
         return;
     }
-    m_controller.RunCommand(commandId);
+    m_controller.ExecuteCommand(commandId);
     Refresh();
 }
 
@@ -171,8 +191,11 @@ void CMainFrame::RefreshPanes(unsigned flags)
 
 void CMainFrame::UpdateCommandStates()
 {
-    for (auto& [id, action] : m_actions)
+    for (auto& [id, action] : m_actions) {
         action->setEnabled(m_controller.IsCommandEnabled(id));
+        if (action->isCheckable())
+            action->setChecked(m_controller.IsCommandChecked(id));
+    }
 }
 
 void CMainFrame::UpdateTitle()
@@ -183,6 +206,11 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // While a preview plays the close only stops it; the window closes when the preview is over.
+    if (m_controller.Preview().OnCloseRequested()) {
+        event->ignore();
+        return;
+    }
     if (m_closeHandler && !m_closeHandler(*this)) {
         event->ignore();
         return;

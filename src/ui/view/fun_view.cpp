@@ -3,16 +3,20 @@
 #include "app/byte_buffer.h"
 #include "app/fun_app.h"
 #include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
 #include "platform/host.h"
 #include "render/draw/shape_draw.h"
 #include "render/raster_canvas.h"
 #include "ui/mainframe/frame_controller.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QThread>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
@@ -22,11 +26,9 @@ namespace glim {
 
 namespace {
 
-// The workspace colour of the main movie's scheme, and the stage frame's colour (COLORREF).
-constexpr ColorRef kWorkspaceColour = 0xDCDCE6;
+// The stage frame's colour (COLORREF).
 constexpr ColorRef kStageFrameColour = 0x99CCCC;
 constexpr ColorRef kPointColour = 0x0000FF;
-constexpr const char* kStopHint = "To stop, press ESC.";
 constexpr float kWheelZoomStep = 1.25f;
 
 } // namespace
@@ -120,7 +122,7 @@ bool CFunView::DrawingSuppressed() const
     return theApp && theApp->m_bSuppressDraw;
 }
 
-bool CFunView::PreviewPaints() const { return m_Frame.m_bPlayOnce || m_Frame.m_bPlayLoop; }
+bool CFunView::PreviewPaints() const { return m_Frame.PreviewDraws(); }
 
 void CFunView::EnsureBuffers(int w, int h)
 {
@@ -134,25 +136,33 @@ void CFunView::EnsureBuffers(int w, int h)
     m_pByteGrid->EnsureSize(w, h);
 }
 
-void CFunView::DrawFrame()
+void CFunView::DrawFrame() { DrawFrame(m_Frame.GetCurrentFrameIndex()); }
+
+void CFunView::DrawFrame(int keyFrameIndex)
 {
     EnsureBuffers(width(), height());
     if (!m_pCanvas || m_pCanvas->Width() <= 0)
         return;
     RasterCanvas& canvas = *m_pCanvas;
     const ui::StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
-    canvas.Fill(kWorkspaceColour);
+    canvas.Fill(m_Frame.WorkspaceColour());
     const CFunDoc* doc = GetDocument();
     const ColorRef stageColour = doc ? doc->m_Settings.m_clrBackground : 0xFFFFFF;
     canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, stageColour & 0xFFFFFF);
 
-    if (CKeyFrame* frame = m_Frame.CurrentKeyFrame()) {
+    CKeyFrame* frame = nullptr;
+    if (doc && doc->GetCurrentMovie() && m_Frame.KeyFrameCount() > 0)
+        frame = doc->GetCurrentMovie()->GetKeyFrame(keyFrameIndex);
+    if (frame) {
         m_pByteGrid->Clear();
         draw::KeyFrameDrawArgs args;
         args.canvas = &canvas;
         args.grid = m_pByteGrid.get();
         m_Frame.WorkspaceOrigin(canvas.Width(), canvas.Height(), args.origin.x, args.origin.y);
         args.zoom = m_Frame.Zoom();
+        args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
+        // A preview shows the movie as it plays: no vertex marks.
+        args.drawMarks = !m_Frame.IsPlaying();
         args.marks.pointColour = kPointColour;
         args.marks.dotColour = kPointColour;
         draw::DrawKeyFrame(*frame, args);
@@ -168,6 +178,32 @@ void CFunView::DrawFrame()
         m_bRefreshAfterTransform = 0;
         m_bRefreshAfterUndo = 0;
     }
+}
+
+int CFunView::KeyFrameCount() { return m_Frame.KeyFrameCount(); }
+
+int CFunView::TweenCount(int keyFrame)
+{
+    const CFunDoc* doc = GetDocument();
+    if (!doc || !doc->GetCurrentMovie() || m_Frame.KeyFrameCount() == 0)
+        return 0;
+    return doc->GetCurrentMovie()->GetKeyFrame(keyFrame)->GetTweenCount(*doc);
+}
+
+void CFunView::DrawPicture(int keyFrame, int picture)
+{
+    DrawFrame(keyFrame);
+    repaint();
+    if (onPicture)
+        onPicture(keyFrame, picture);
+}
+
+void CFunView::PumpMessages(bool idle)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Between two looks at the frame-wait flag the thread rests a little instead of spinning.
+    if (!idle)
+        QThread::msleep(1);
 }
 
 QImage CFunView::CanvasImage() const

@@ -3,6 +3,8 @@
 // The frame is drawn into the view's own raster canvas (one pixel per view pixel) and shown as an
 // image; the mouse and the keys go to whatever editing object the main window has made current.
 
+#include "render/preview_playback.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -22,7 +24,8 @@ namespace ui {
 class FrameController;
 }
 
-class CFunView : public QWidget {
+// The view is also what the preview's play loop draws into (PlaybackSource).
+class CFunView : public QWidget, public PlaybackSource {
     Q_OBJECT
 public:
     // The id the drag-delay timer had in the original program; kept for the tools that ask.
@@ -41,6 +44,18 @@ public:
 
     // Draws the current key frame of the document into the canvas, as a paint does.
     void DrawFrame();
+    // Draws key frame index of the current movie into the canvas.
+    void DrawFrame(int keyFrameIndex);
+
+    // ---- PlaybackSource ----
+    int KeyFrameCount() override;
+    int TweenCount(int keyFrame) override;
+    // Tweened pictures show their key frame: the in-between shapes have no drawing yet.
+    void DrawPicture(int keyFrame, int picture) override;
+    const RasterCanvas* Canvas() override { return m_pCanvas.get(); }
+    void PumpMessages(bool idle) override;
+    // Called after each picture of a preview is on screen (key frame, picture).
+    std::function<void(int, int)> onPicture;
     // The canvas as an image (a copy); a null image before the canvas exists.
     QImage CanvasImage() const;
 
