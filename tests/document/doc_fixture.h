@@ -30,20 +30,33 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     f << bytes;
 }
 
-// Points the program's data folder somewhere else for a test.
-class DataFolderOverride {
+// Points a folder variable of the program somewhere else for a test.
+class EnvOverride {
 public:
-    explicit DataFolderOverride(const fs::path& folder) {
-        if (const char* v = std::getenv("GLIM_DATA_DIR")) m_previous = v;
-        setenv("GLIM_DATA_DIR", folder.c_str(), 1);
+    EnvOverride(const char* name, const fs::path& folder) : m_name(name) {
+        if (const char* v = std::getenv(name)) m_previous = v;
+        setenv(name, folder.c_str(), 1);
     }
-    ~DataFolderOverride() {
-        if (m_previous) setenv("GLIM_DATA_DIR", m_previous->c_str(), 1);
-        else unsetenv("GLIM_DATA_DIR");
+    ~EnvOverride() {
+        if (m_previous) setenv(m_name, m_previous->c_str(), 1);
+        else unsetenv(m_name);
     }
 
 private:
+    const char* m_name;
     std::optional<std::string> m_previous;
+};
+
+// The program's data folder ("Bin" and the components document).
+class DataFolderOverride : public EnvOverride {
+public:
+    explicit DataFolderOverride(const fs::path& folder) : EnvOverride("GLIM_DATA_DIR", folder) {}
+};
+
+// The per-user cache folder (bug report, trace log), private to one test.
+class CacheFolderOverride : public EnvOverride {
+public:
+    explicit CacheFolderOverride(const fs::path& folder) : EnvOverride("XDG_CACHE_HOME", folder) {}
 };
 
 class DocTest : public ::testing::Test {

@@ -102,6 +102,7 @@ TEST_F(Paths, BackgroundImageDialogValues) {
 }
 
 TEST_F(Paths, BugReportStartsAfreshThenGrows) {
+    CacheFolderOverride cache(m_dir);
     auto doc = NewDoc();
     fs::path report = app::BugReportPath();
     WriteBytes(report, "an earlier run\n");

@@ -109,6 +109,7 @@ TEST_F(Walks, NewDocumentTakesTheApplicationsMovieSettings) {
 }
 
 TEST_F(Walks, TracedExportWritesItsCheckpointsInOrder) {
+    CacheFolderOverride cache(m_dir);
     app::CFunApp app;
     app.m_bTraceExportSwf = 1;
     CFunDoc doc;
