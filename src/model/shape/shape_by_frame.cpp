@@ -182,9 +182,8 @@ int ShapeByFrame::ContainsPoint(float x, float y) const {
                : 0;
 }
 
-void ShapeByFrame::MoveFrom(CKeyFrame* /*keyFrame*/, const ShapeByFrame* prev, float dx, float dy) {
-    if (!prev || !IsSelectedAndEditable()) return;
-    MatchPositionOf(prev, dx, dy);
+void ShapeByFrame::MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy) {
+    HitTestSelectedForMove(keyFrame, prev, dx, dy);
 }
 
 void ShapeByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {

@@ -53,6 +53,9 @@ struct ShapePointDrawArgs {
 // Values of a key frame's tween building towards its neighbours.
 struct TweenBuildArgs {
     CFunDoc* doc = nullptr;
+    // The movie whose tween list takes the tweens, and its document.
+    CFunMovie* movie = nullptr;
+    MovieContext* context = nullptr;
     int tweenCount = 0;
     CKeyFrame* next[3] = {nullptr, nullptr, nullptr};
     int nextCount[3] = {0, 0, 0};
@@ -65,6 +68,24 @@ struct TweenBuildArgs {
     float f[6] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
     int n[12] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt,
                  kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
+};
+
+// One placement of a state in the SWF movie: depth, level, the transform
+// (scale x and y, two rotation terms, translation) and colour add terms.
+struct SwfShapePlacement {
+    int depth = 0;
+    int level = 0;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float rotate0 = 0.0f, rotate1 = 0.0f;
+    float translateX = 0.0f, translateY = 0.0f;
+    int addRed = 0, addGreen = 0, addBlue = 0, addAlpha = 0;
+};
+
+// The SWF writer's placement operation as the shapes see it.
+class SwfPlacementSink {
+public:
+    virtual ~SwfPlacementSink() = default;
+    virtual void PlaceShape(const SwfShapePlacement& place, int passThrough) = 0;
 };
 
 class ShapeByFrame {
@@ -345,6 +366,15 @@ public:
     void SetShown(int flag) { SetEnabled(flag); }
     int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
     virtual int IsSymbolStateB() const { return 0; }
+    // Instance transform of a symbol state (scale x, scale y, two rotation
+    // terms); other states are placed untransformed.
+    virtual float GetSymbolStateSc() const { return 1.0f; }
+    virtual float GetSymbolStateSy() const { return 1.0f; }
+    virtual float GetSymbolStateCos() const { return 0.0f; }
+    virtual float GetSymbolStateSin() const { return 0.0f; }
+    // Places the state (after its drop shadow, one level below) through the
+    // SWF writer; `passThrough` goes to every placement unchanged.
+    virtual void PlaceInSwf(SwfPlacementSink& writer, int passThrough) const;
     virtual int IsSpriteLikeState() const { return 0; }
     virtual int IsTextState() const { return 0; }
     virtual int IsTextFieldState() const { return 0; }

@@ -8,6 +8,7 @@ namespace glim {
 
 class CFunDoc;
 class FunDocContext;
+class MovieContext;
 class FunWriter;
 class FunReader;
 class CFunMovie;

@@ -74,8 +74,10 @@ int ShapeByFrame::GatherRotationPoint(float* rx, float* ry) const {
     return 1;
 }
 
-int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* /*keyFrame*/, const ShapeByFrame* saved, float dx, float dy) {
+int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy) {
     if (!saved || !IsSelectedAndEditable()) return 0;
+    // Between its first and last key frame a shape on a motion path is placed by the path.
+    if (m_pShapeParent && m_pShapeParent->IsPositionSetByMotionPath(keyFrame)) return 0;
     MatchPositionOf(saved, dx, dy);
     return 1;
 }

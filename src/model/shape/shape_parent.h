@@ -111,6 +111,30 @@ public:
     // ---- motion path ---------------------------------------------------
     CMotionPath* GetMotionPath() const { return m_pMotionPath.get(); }
     void SetMotionPath(CMotionPath* path);
+    // Lays the states between the first and the last key frame that hold the
+    // shape onto its motion path, spaced by time (each key frame counts one
+    // frame plus its in-between frames). With limitKeyFrame >= 0 nothing
+    // happens unless that key frame lies strictly between the two. No path,
+    // no movie or fewer than three key frames in the range: nothing moves.
+    void ApplyMotionPath(CFunMovie* movie, int limitKeyFrame = -1);
+    void ApplyMotionPath();
+    void AlignToMotionPath(CFunMovie* movie) { ApplyMotionPath(movie); }
+    // 1 when the shape has a path and keyFrame holds it strictly between its
+    // first and last key frame of the movie (the current movie when null):
+    // the position there is the path's. The first such answer per document
+    // shows "Position of the object is set by the motion path.".
+    int IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie* movie = nullptr);
+    // First and last key frame index of the movie holding a state of the
+    // shape; both -1 when none does.
+    void FindKeyFrameRange(const CFunMovie& movie, int& first, int& last) const;
+    // 1 when no key frame and no alternate frame of the movie (the current
+    // movie when null) holds a state of the shape.
+    int IsUnused(const CFunMovie* movie = nullptr) const;
+    int IsUnusedInMovie(const CFunMovie* movie = nullptr) const { return IsUnused(movie); }
+    // The document's shown-once flag of the motion-path notice, installed by
+    // the document; without it one flag serves the whole session.
+    static inline bool* (*MotionPathNoticeFlag)() = nullptr;
+    static inline bool s_bMotionPathNoticeShown = false;
 
     // ---- effect lists (1 transitions, 2 spin/rotate, 3 motion scripts,
     //      4 3D effects, 5 filters); the lists own their effects ----------
@@ -164,6 +188,12 @@ public:
     int HasMotionScriptOfKind(int generation) const;
     int Has3dEffect() const;
     int HasFilter() const;
+    // Key frames the effects need: the longest start effect plus the longest
+    // end effect (transitions by their duration, spins and rotations by their
+    // initial and final frames); fades alone; expand and shrink alone.
+    int GetEffectFrames() const;
+    int GetFadeFrames() const;
+    int GetExpandShrinkFrames() const;
 
     // ---- kind tests (each kind overrides its own) ----------------------
     virtual int IsVertexShape() const { return 0; }
@@ -233,6 +263,10 @@ public:
     virtual CGlyphHolder* GetOverHolder() const { return nullptr; }
     virtual CGlyphHolder* GetDownHolder() const { return nullptr; }
     virtual void StripButtonAttributes(CFunMovie* /*movie*/) {}
+    // Sprites that play their own movie are placed at their own depth.
+    virtual int SpriteQueryA() const { return 0; }
+    // A non-text symbol: the state whose shape it shows.
+    virtual ShapeByFrame* GetNonTextNtp() const { return nullptr; }
     virtual int GetWorkingValueA() const { return m_nWorkingA; }
     virtual void SetWorkingValueA(int v) { m_nWorkingA = v; }
 
@@ -365,6 +399,11 @@ struct EffectKindHooks {
     // Writers of the effect records and of the motion path; 1 on success.
     static inline int (*write)(const CEffect*, FunWriter&, FunDocContext&) = nullptr;
     static inline int (*writeMotionPath)(const CMotionPath*, FunWriter&, FunDocContext&) = nullptr;
+    // Key-frame spans of an effect: a transition's duration ("$nk$"), a spin's
+    // or rotation's initial and final frames ("$if$", "$ff$"); 0 when absent.
+    static inline int (*duration)(const CEffect*) = nullptr;
+    static inline int (*startFrames)(const CEffect*) = nullptr;
+    static inline int (*endFrames)(const CEffect*) = nullptr;
 };
 
 }  // namespace glim

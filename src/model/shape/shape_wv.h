@@ -64,6 +64,9 @@ public:
     // ---- records ---------------------------------------------------------
     int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
     int Read(FunReader& in, FunDocContext& doc) override;
+    // The tween of this key frame's segment (plain, line-outline or cubic),
+    // handed to args.movie; 0 without a movie and document in args.
+    int BuildTweens(const TweenBuildArgs& args) override;
 
     // ---- lists -----------------------------------------------------------
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }

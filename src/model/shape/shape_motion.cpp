@@ -1,0 +1,206 @@
+// The movie-wide walks of a shape parent: its key-frame range, motion-path
+// lay-out, the motion-path lock on moves, unused shapes; the key frames its
+// effects need; and the SWF placement of a per-frame state.
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "effects/effect.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "model/shape/shape_wv.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/motion_path.h"
+#include "platform/host.h"
+
+namespace glim {
+
+namespace {
+
+constexpr const char* kMotionPathNotice = "Position of the object is set by the motion path.";
+
+CFunMovie* MovieOrCurrent(const CFunMovie* movie) {
+    if (movie) return const_cast<CFunMovie*>(movie);
+    return CShapeParent::CurrentMovie ? CShapeParent::CurrentMovie() : nullptr;
+}
+
+ShapeByFrame* StateIn(const CKeyFrame* kf, const CShapeParent* parent) {
+    return kf ? kf->FindShapeOfParent(const_cast<CShapeParent*>(parent)) : nullptr;
+}
+
+FPoint BoundsCentre(const ShapeByFrame& s) {
+    float l = 0, t = 0, r = 0, b = 0;
+    s.GetBounds(l, t, r, b);
+    return {(l + r) * 0.5f, (t + b) * 0.5f};
+}
+
+int Span(int (*hook)(const CEffect*), const CEffect* e) { return hook ? std::max(0, hook(e)) : 0; }
+
+}  // namespace
+
+void CShapeParent::FindKeyFrameRange(const CFunMovie& movie, int& first, int& last) const {
+    first = last = -1;
+    const int n = movie.GetKeyFrameCount();
+    for (int i = 0; i < n; ++i) {
+        if (!StateIn(movie.m_KeyFrames[static_cast<std::size_t>(i)].get(), this)) continue;
+        if (first < 0) first = i;
+        last = i;
+    }
+}
+
+int CShapeParent::IsUnused(const CFunMovie* movie) const {
+    const CFunMovie* m = MovieOrCurrent(movie);
+    if (!m) return 1;
+    for (const auto& kf : m->m_KeyFrames)
+        if (StateIn(kf.get(), this)) return 0;
+    for (const auto& kf : m->m_AltFrames)
+        if (StateIn(kf.get(), this)) return 0;
+    return 1;
+}
+
+void CShapeParent::ApplyMotionPath() { ApplyMotionPath(MovieOrCurrent(nullptr)); }
+
+void CShapeParent::ApplyMotionPath(CFunMovie* movie, int limitKeyFrame) {
+    if (!m_pMotionPath || !movie) return;
+    int first = -1, last = -1;
+    FindKeyFrameRange(*movie, first, last);
+    if (first < 0) return;
+    if (limitKeyFrame >= 0 && !(first < limitKeyFrame && limitKeyFrame < last)) return;
+    const int n = last - first + 1;
+    // One or two adjacent key frames leave nothing between them to place.
+    if (n < 3) return;
+
+    std::optional<BasicMovieContext> fallback;
+    const MovieContext* doc = movie->GetDocument();
+    if (!doc) doc = &fallback.emplace();
+    auto frameAt = [&](int i) { return movie->m_KeyFrames[static_cast<std::size_t>(first + i)].get(); };
+
+    // Key frames without a state of the shape still count in the time.
+    std::vector<int> tweens(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n - 1; ++i)
+        if (const CKeyFrame* kf = frameAt(i)) tweens[static_cast<std::size_t>(i)] = kf->GetTweenCount(*doc);
+    const std::vector<float> t = MotionPathTimeFractions(tweens);
+
+    std::vector<MotionPoint> points(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)].t = t[static_cast<std::size_t>(i)];
+    const FPoint a = BoundsCentre(*StateIn(frameAt(0), this));
+    const FPoint b = BoundsCentre(*StateIn(frameAt(n - 1), this));
+    points.front().x = a.x;
+    points.front().y = a.y;
+    points.back().x = b.x;
+    points.back().y = b.y;
+    m_pMotionPath->LayOutPoints(points.data(), n);
+
+    for (int i = 1; i < n - 1; ++i) {
+        ShapeByFrame* s = StateIn(frameAt(i), this);
+        if (!s) continue;
+        const FPoint c = BoundsCentre(*s);
+        const MotionPoint& p = points[static_cast<std::size_t>(i)];
+        s->MoveBy(p.x - c.x, p.y - c.y);
+    }
+}
+
+int CShapeParent::IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie* movie) {
+    if (!m_pMotionPath || !keyFrame || !StateIn(keyFrame, this)) return 0;
+    CFunMovie* m = MovieOrCurrent(movie);
+    if (!m) return 0;
+    const int index = m->FindKeyFrameIndex(keyFrame);
+    int first = -1, last = -1;
+    FindKeyFrameRange(*m, first, last);
+    if (index < 0 || !(first < index && index < last)) return 0;
+    bool* shown = MotionPathNoticeFlag ? MotionPathNoticeFlag() : nullptr;
+    if (!shown) shown = &s_bMotionPathNoticeShown;
+    if (!*shown) {
+        *shown = true;
+        if (MovieContext* doc = m->GetDocument())
+            doc->ShowMessage(kMotionPathNotice);
+        else
+            platform::GetHost().Message(kMotionPathNotice);
+    }
+    return 1;
+}
+
+int CShapeParent::GetEffectFrames() const {
+    int atStart = 0, atEnd = 0;
+    for (const auto& e : m_Effects[0]) {
+        if (!e) continue;
+        const int d = Span(EffectKindHooks::duration, e.get());
+        if (e->ActsAtStart()) atStart = std::max(atStart, d);
+        if (e->ActsAtEnd()) atEnd = std::max(atEnd, d);
+    }
+    for (const auto& e : m_Effects[1]) {
+        if (!e) continue;
+        if (e->ActsAtStart()) atStart = std::max(atStart, Span(EffectKindHooks::startFrames, e.get()));
+        if (e->ActsAtEnd()) atEnd = std::max(atEnd, Span(EffectKindHooks::endFrames, e.get()));
+    }
+    return atStart + atEnd;
+}
+
+int CShapeParent::GetFadeFrames() const {
+    int in = 0, out = 0;
+    for (const auto& e : m_Effects[0]) {
+        if (!e) continue;
+        const int d = Span(EffectKindHooks::duration, e.get());
+        if (e->IsFadeIn()) in = std::max(in, d);
+        if (e->IsFadeOut()) out = std::max(out, d);
+    }
+    return in + out;
+}
+
+int CShapeParent::GetExpandShrinkFrames() const {
+    int grow = 0, shrink = 0;
+    for (const auto& e : m_Effects[0]) {
+        if (!e) continue;
+        const int d = Span(EffectKindHooks::duration, e.get());
+        if (e->IsExpand()) grow = std::max(grow, d);
+        if (e->IsShrink()) shrink = std::max(shrink, d);
+    }
+    return grow + shrink;
+}
+
+void ShapeByFrame::PlaceInSwf(SwfPlacementSink& writer, int passThrough) const {
+    const CShapeParent* parent = m_pShapeParent;
+    if (!parent) return;
+    SwfShapePlacement place;
+    if (IsSymbolStateB()) {
+        place.scaleX = GetSymbolStateSc();
+        place.scaleY = GetSymbolStateSy();
+        place.rotate0 = GetSymbolStateCos();
+        place.rotate1 = GetSymbolStateSin();
+        place.translateX = m_fX;
+        place.translateY = m_fY;
+    }
+    if (parent->HasShadow()) {
+        SwfShapePlacement shadow = place;
+        shadow.depth = parent->m_nShadowDepth;
+        shadow.level = parent->m_nExportLevel - 1;
+        shadow.translateX += static_cast<float>(parent->GetShadowX());
+        shadow.translateY += static_cast<float>(parent->GetShadowY());
+        writer.PlaceShape(shadow, passThrough);
+    }
+    place.level = parent->m_nExportLevel;
+    const ShapeByFrame* shown = parent->SpriteQueryA() ? nullptr : parent->GetNonTextNtp();
+    if (parent->SpriteQueryA()) {
+        place.depth = parent->GetWorkingValueA();
+    } else if (shown) {
+        place.depth = shown->m_nSwfDepth;
+        place.addRed = static_cast<int>(RedOf(m_BodyColor)) - static_cast<int>(RedOf(shown->m_BodyColor));
+        place.addGreen = static_cast<int>(GreenOf(m_BodyColor)) - static_cast<int>(GreenOf(shown->m_BodyColor));
+        place.addBlue = static_cast<int>(BlueOf(m_BodyColor)) - static_cast<int>(BlueOf(shown->m_BodyColor));
+        place.addAlpha = static_cast<int>(shown->m_nBodyTrans) - static_cast<int>(m_nBodyTrans);
+    } else {
+        place.depth = m_nSwfDepth;
+    }
+    writer.PlaceShape(place, passThrough);
+}
+
+int ShapeWVByFrame::BuildTweens(const TweenBuildArgs& args) {
+    if (!args.movie || !args.context) return 0;
+    return BuildVertexShapeTweens(*this, args, *args.movie, *args.context);
+}
+
+}  // namespace glim

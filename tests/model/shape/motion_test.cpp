@@ -1,0 +1,420 @@
+// Movie-wide walks of a shape: motion-path lay-out and the move lock it puts
+// on the key frames between the ends, unused shapes, the key frames effects
+// need, and the SWF placement of a state.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/effect.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/nsided.h"
+#include "model/tween/motion_path.h"
+#include "model/tween/tween_shape.h"
+
+namespace glim {
+namespace {
+
+constexpr const char* kNotice = "Position of the object is set by the motion path.";
+
+// A movie of key frames with the given in-between counts and one n-sided
+// shape: a 10 x 10 square centred on the state's position.
+struct MotionMovie {
+    BasicMovieContext doc;
+    CFunMovie movie;
+    NSidedShape* parent = nullptr;
+    std::vector<CKeyFrame*> frames;
+
+    explicit MotionMovie(const std::vector<int>& tweens) {
+        movie.SetDocument(&doc);
+        auto p = std::make_unique<NSidedShape>("Ball", 1);
+        parent = p.get();
+        movie.AddShapeParent(std::move(p));
+        for (int n : tweens) {
+            auto kf = std::make_unique<CKeyFrame>(0);
+            kf->CreateInitialState();
+            kf->m_nTweens = n;
+            frames.push_back(kf.get());
+            movie.AddKeyFrame(std::move(kf));
+        }
+    }
+
+    NSidedByFrame* Place(int frame, float x, float y) {
+        auto s = std::make_unique<NSidedByFrame>(parent, 0, 1, 0, 1);
+        NSidedByFrame* raw = s.get();
+        if (!first) {
+            for (FPoint p : {FPoint{-5, -5}, FPoint{5, -5}, FPoint{5, 5}, FPoint{-5, 5}}) raw->AddLineVertexAt(p.x, p.y, 0);
+            first = raw;
+        } else {
+            for (int i = 0; i < first->GetVertexCount(); ++i) raw->AddVertex(first->GetVertex(i)->Clone());
+        }
+        raw->SetX(x);
+        raw->SetY(y);
+        std::unique_ptr<ShapeByFrame> owned(s.release());
+        frames[static_cast<std::size_t>(frame)]->AddShapeNoUndo(owned, &doc);
+        return raw;
+    }
+
+    NSidedByFrame* StateAt(int frame) const {
+        return static_cast<NSidedByFrame*>(frames[static_cast<std::size_t>(frame)]->FindShapeOfParent(parent));
+    }
+
+    NSidedByFrame* first = nullptr;
+};
+
+FPoint Centre(const ShapeByFrame& s) {
+    float l, t, r, b;
+    s.GetBounds(l, t, r, b);
+    return {(l + r) * 0.5f, (t + b) * 0.5f};
+}
+
+constexpr float kUnmoved = -1000.0f;  // where a state between the ends starts
+
+TEST(MotionPath, LaysStatesOnTheLineSpacedByTime) {
+    struct Case {
+        const char* name;
+        std::vector<int> tweens;       // in-between frames after each key frame
+        std::vector<int> held;         // key frames holding the shape
+        int limit;                     // limit key frame, -1 for none
+        std::vector<float> expectedX;  // per held key frame; kUnmoved: not moved
+    };
+    const float f10 = 100.0f * 10 / 13, f11 = 100.0f * 11 / 13, f12 = 100.0f * 12 / 13;
+    const Case cases[] = {
+        {"even spacing", {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, -1, {0, 25, 50, 75, 100}},
+        {"nine in-betweens after the first", {9, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, -1, {0, f10, f11, f12, 100}},
+        {"frame without the shape still counts", {0, 0, 0, 0, 0}, {0, 1, 3, 4}, -1, {0, 25, 75, 100}},
+        {"range away from frame zero", {3, 0, 1, 0, 7}, {1, 2, 3}, -1, {0, 100.0f / 3, 100}},
+        {"one key frame", {0, 0, 0}, {1}, -1, {0}},
+        {"two adjacent key frames", {0, 0, 0}, {0, 1}, -1, {0, 100}},
+        {"limit inside the range", {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, 2, {0, 25, 50, 75, 100}},
+        {"limit at the first key frame", {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, 0, {0, kUnmoved, kUnmoved, kUnmoved, 100}},
+        {"limit at the last key frame", {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, 4, {0, kUnmoved, kUnmoved, kUnmoved, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MotionMovie m(c.tweens);
+        m.parent->SetMotionPath(new CLinearMotionPath);
+        const std::size_t n = c.held.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool end = i == 0 || i + 1 == n;
+            // The ends run from (0, 20) to (100, 60); the others start far off.
+            const float x = i == 0 ? 0.0f : (end ? 100.0f : kUnmoved);
+            const float y = i == 0 ? 20.0f : (end ? 60.0f : kUnmoved);
+            m.Place(c.held[i], x, y);
+        }
+        m.parent->ApplyMotionPath(&m.movie, c.limit);
+        for (std::size_t i = 0; i < n; ++i) {
+            const FPoint p = Centre(*m.StateAt(c.held[i]));
+            const float ex = c.expectedX[i];
+            EXPECT_NEAR(p.x, ex, 1e-3) << "key frame " << c.held[i];
+            const float ey = ex == kUnmoved ? kUnmoved : 20.0f + ex * 0.4f;
+            EXPECT_NEAR(p.y, ey, 1e-3) << "key frame " << c.held[i];
+        }
+    }
+}
+
+TEST(MotionPath, DefaultInBetweenCountComesFromTheDocument) {
+    // Key frames with no own count take the document's default (6 here):
+    // 7 frames per key frame, so key frame 1 of 0..2 sits half way.
+    MotionMovie m({-1, 0, 0});
+    m.doc.m_Settings.m_nDefaultTweens = 6;
+    m.frames[1]->m_nTweens = 0;
+    m.parent->SetMotionPath(new CLinearMotionPath);
+    m.Place(0, 0, 0);
+    m.Place(1, kUnmoved, 0);
+    m.Place(2, 80, 0);
+    m.parent->ApplyMotionPath(&m.movie);
+    EXPECT_NEAR(Centre(*m.StateAt(1)).x, 80.0f * 7 / 8, 1e-3);
+}
+
+TEST(MotionPath, WithoutAPathNothingMoves) {
+    MotionMovie m({0, 0, 0});
+    m.Place(0, 0, 0);
+    m.Place(1, kUnmoved, kUnmoved);
+    m.Place(2, 100, 0);
+    m.parent->ApplyMotionPath(&m.movie);
+    EXPECT_EQ(Centre(*m.StateAt(1)).x, kUnmoved);
+}
+
+CFunMovie* g_current = nullptr;
+
+class MoveLock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CShapeParent::CurrentMovie = [] { return g_current; };
+        CShapeParent::s_bMotionPathNoticeShown = false;
+    }
+    void TearDown() override {
+        CShapeParent::CurrentMovie = nullptr;
+        CShapeParent::MotionPathNoticeFlag = nullptr;
+        g_current = nullptr;
+    }
+};
+
+TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
+    struct Case {
+        bool path;
+        int frame;
+        bool moves;
+    };
+    const Case cases[] = {
+        {true, 0, true}, {true, 1, false}, {true, 2, false}, {true, 3, true},
+        {false, 1, true}, {false, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "path " << c.path << " frame " << c.frame);
+        CShapeParent::s_bMotionPathNoticeShown = false;
+        MotionMovie m({0, 0, 0, 0});
+        g_current = &m.movie;
+        if (c.path) m.parent->SetMotionPath(new CLinearMotionPath);
+        for (int k = 0; k < 4; ++k) m.Place(k, 10.0f * k, 0);
+        NSidedByFrame* s = m.StateAt(c.frame);
+        std::unique_ptr<ShapeByFrame> saved(s->Clone());
+        s->Select();
+        s->MoveFrom(m.frames[static_cast<std::size_t>(c.frame)], saved.get(), 7, 3);
+        EXPECT_EQ(s->GetX(), 10.0f * c.frame + (c.moves ? 7.0f : 0.0f));
+        EXPECT_EQ(s->GetY(), c.moves ? 3.0f : 0.0f);
+        EXPECT_EQ(m.doc.m_Messages.size(), c.moves ? 0u : 1u);
+    }
+}
+
+TEST_F(MoveLock, NoticeShownOncePerDocument) {
+    MotionMovie m({0, 0, 0});
+    g_current = &m.movie;
+    m.parent->SetMotionPath(new CLinearMotionPath);
+    for (int k = 0; k < 3; ++k) m.Place(k, 0, 0);
+    static bool documentFlag = false;
+    CShapeParent::MotionPathNoticeFlag = [] { return &documentFlag; };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.parent->IsPositionSetByMotionPath(m.frames[1]), 1);
+    ASSERT_EQ(m.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(m.doc.m_Messages[0], kNotice);
+    EXPECT_TRUE(documentFlag);
+    // A new document clears its flag: the notice comes once more.
+    documentFlag = false;
+    EXPECT_EQ(m.StateAt(1)->HitTestSelectedForMove(m.frames[1], m.StateAt(1), 1, 1), 0);
+    EXPECT_EQ(m.doc.m_Messages.size(), 1u) << "an unselected state is not asked";
+    m.StateAt(1)->Select();
+    std::unique_ptr<ShapeByFrame> saved(m.StateAt(1)->Clone());
+    EXPECT_EQ(m.StateAt(1)->HitTestSelectedForMove(m.frames[1], saved.get(), 1, 1), 0);
+    EXPECT_EQ(m.doc.m_Messages.size(), 2u);
+    // A key frame of another movie, or one not holding the shape, is not locked.
+    CKeyFrame stray(0);
+    stray.CreateInitialState();
+    EXPECT_EQ(m.parent->IsPositionSetByMotionPath(&stray), 0);
+}
+
+TEST(ShapeUse, UnusedWhenNoFrameHoldsTheShape) {
+    MotionMovie m({0, 0});
+    EXPECT_EQ(m.parent->IsUnused(&m.movie), 1);
+    m.Place(1, 0, 0);
+    EXPECT_EQ(m.parent->IsUnused(&m.movie), 0);
+
+    // Held by an alternate frame only.
+    MotionMovie alt({0});
+    auto kf = std::make_unique<CKeyFrame>(0);
+    kf->CreateInitialState();
+    std::unique_ptr<ShapeByFrame> s = std::make_unique<NSidedByFrame>(alt.parent, 0, 1, 0, 1);
+    kf->AddShapeNoUndo(s, &alt.doc);
+    alt.movie.AddAltFrame(std::move(kf));
+    EXPECT_EQ(alt.parent->IsUnused(&alt.movie), 0);
+
+    int first = 0, last = 0;
+    alt.parent->FindKeyFrameRange(alt.movie, first, last);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(last, -1);
+}
+
+// An effect with settable kind answers and key-frame spans.
+class SpanEffect : public CEffect {
+public:
+    enum Kind { FadeIn, FadeOut, Expand, Shrink, ZoomIn, Spin, Other };
+    SpanEffect(Kind k, int duration, int start = 0, int end = 0, int atStart = -1, int atEnd = -1)
+        : kind(k), duration(duration), start(start), end(end) {
+        const bool startKind = k == FadeIn || k == Expand || k == ZoomIn;
+        const bool endKind = k == FadeOut || k == Shrink;
+        actsAtStart = atStart >= 0 ? atStart : startKind;
+        actsAtEnd = atEnd >= 0 ? atEnd : endKind;
+    }
+    int IsFadeIn() const override { return kind == FadeIn; }
+    int IsFadeOut() const override { return kind == FadeOut; }
+    int IsExpand() const override { return kind == Expand; }
+    int IsShrink() const override { return kind == Shrink; }
+    int IsZoomIn() const override { return kind == ZoomIn; }
+    int IsSpin() const override { return kind == Spin; }
+    int ActsAtStart() const override { return actsAtStart; }
+    int ActsAtEnd() const override { return actsAtEnd; }
+
+    Kind kind;
+    int duration, start, end;
+    int actsAtStart, actsAtEnd;
+};
+
+TEST(EffectFrames, LongestStartAndEndEffects) {
+    EffectKindHooks::duration = [](const CEffect* e) { return static_cast<const SpanEffect*>(e)->duration; };
+    EffectKindHooks::startFrames = [](const CEffect* e) { return static_cast<const SpanEffect*>(e)->start; };
+    EffectKindHooks::endFrames = [](const CEffect* e) { return static_cast<const SpanEffect*>(e)->end; };
+    using E = SpanEffect;
+    struct Case {
+        const char* name;
+        std::vector<E*> transitions;
+        std::vector<E*> spins;
+        int effect, fade, expandShrink;
+    };
+    const Case cases[] = {
+        {"none", {}, {}, 0, 0, 0},
+        {"fade in and out", {new E(E::FadeIn, 5), new E(E::FadeOut, 3)}, {}, 8, 8, 0},
+        {"longest of a kind", {new E(E::FadeIn, 5), new E(E::FadeIn, 7)}, {}, 7, 7, 0},
+        {"zoom in counts as start, not as fade", {new E(E::ZoomIn, 9), new E(E::FadeIn, 2)}, {}, 9, 2, 0},
+        {"expand and shrink", {new E(E::Expand, 4), new E(E::Shrink, 6), new E(E::FadeOut, 1)}, {}, 10, 1, 10},
+        {"spin start beats a shorter fade in", {new E(E::FadeIn, 2)}, {new E(E::Spin, 0, 4, 9, 1, 0)}, 4, 2, 0},
+        {"spin at both ends", {}, {new E(E::Spin, 0, 2, 3, 1, 1)}, 5, 0, 0},
+        {"spin with neither part", {}, {new E(E::Spin, 50, 6, 6, 0, 0)}, 0, 0, 0},
+        {"effect acting neither at start nor end", {new E(E::Other, 8)}, {}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSidedShape p("S", 1);
+        for (E* e : c.transitions) p.AddToList(e);
+        for (E* e : c.spins) p.AddSpinRotate(e);
+        EXPECT_EQ(p.GetEffectFrames(), c.effect);
+        EXPECT_EQ(p.GetFadeFrames(), c.fade);
+        EXPECT_EQ(p.GetExpandShrinkFrames(), c.expandShrink);
+    }
+    EffectKindHooks::duration = EffectKindHooks::startFrames = EffectKindHooks::endFrames = nullptr;
+    NSidedShape p("S", 1);
+    p.AddToList(new E(E::FadeIn, 5));
+    EXPECT_EQ(p.GetFadeFrames(), 0) << "no span known without the effect engine";
+}
+
+// Records the placements the SWF writer is asked for.
+struct PlacementLog : SwfPlacementSink {
+    void PlaceShape(const SwfShapePlacement& p, int pass) override {
+        places.push_back(p);
+        passes.push_back(pass);
+    }
+    std::vector<SwfShapePlacement> places;
+    std::vector<int> passes;
+};
+
+class PlacedParent : public CShapeParent {
+public:
+    int SpriteQueryA() const override { return sprite; }
+    ShapeByFrame* GetNonTextNtp() const override { return shows; }
+    int sprite = 0;
+    ShapeByFrame* shows = nullptr;
+};
+
+class SymbolState : public ShapeByFrame {
+public:
+    int IsSymbolStateB() const override { return 1; }
+    float GetSymbolStateSc() const override { return 2.0f; }
+    float GetSymbolStateSy() const override { return 3.0f; }
+    float GetSymbolStateCos() const override { return 0.5f; }
+    float GetSymbolStateSin() const override { return -0.5f; }
+};
+
+TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {
+    struct Case {
+        const char* name;
+        bool symbol, shadow, sprite, showsOther;
+        std::vector<SwfShapePlacement> expected;
+    };
+    // Shared setup: export level 7, shadow depth 11 at offset (5, 4), state
+    // depth 21 at (30, 40); the shown state has depth 33.
+    SwfShapePlacement plain{21, 7, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    SwfShapePlacement plainShadow{11, 6, 1, 1, 0, 0, 5, 4, 0, 0, 0, 0};
+    SwfShapePlacement symbol{21, 7, 2, 3, 0.5f, -0.5f, 30, 40, 0, 0, 0, 0};
+    SwfShapePlacement symbolShadow{11, 6, 2, 3, 0.5f, -0.5f, 35, 44, 0, 0, 0, 0};
+    SwfShapePlacement sprite{9, 7, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    // Body (10, 200, 30) over the shown (40, 100, 30); transparencies 20 and 70.
+    SwfShapePlacement shown{33, 7, 1, 1, 0, 0, 0, 0, -30, 100, 0, 50};
+    const Case cases[] = {
+        {"plain state", false, false, false, false, {plain}},
+        {"plain state with a shadow", false, true, false, false, {plainShadow, plain}},
+        {"symbol with a shadow", true, true, false, false, {symbolShadow, symbol}},
+        {"sprite with its own movie", false, false, true, true, {sprite}},
+        {"symbol showing another state", false, false, false, true, {shown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacedParent parent;
+        parent.m_nExportLevel = 7;
+        parent.m_nShadowDepth = 11;
+        parent.SetShadow(c.shadow);
+        parent.SetShadowX(5);
+        parent.SetShadowY(4);
+        parent.sprite = c.sprite;
+        parent.SetWorkingValueA(9);
+        ShapeByFrame other;
+        other.m_nSwfDepth = 33;
+        other.m_BodyColor = MakeRgb(40, 100, 30);
+        other.m_nBodyTrans = 70;
+        if (c.showsOther) parent.shows = &other;
+        std::unique_ptr<ShapeByFrame> state = c.symbol ? std::make_unique<SymbolState>() : std::make_unique<ShapeByFrame>();
+        state->SetShapeParent(&parent);
+        state->m_nSwfDepth = 21;
+        state->SetX(30);
+        state->SetY(40);
+        state->m_BodyColor = MakeRgb(10, 200, 30);
+        state->m_nBodyTrans = 20;
+        PlacementLog log;
+        state->PlaceInSwf(log, 42);
+        ASSERT_EQ(log.places.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            const SwfShapePlacement& a = log.places[i];
+            const SwfShapePlacement& e = c.expected[i];
+            EXPECT_EQ(log.passes[i], 42);
+            EXPECT_EQ(std::vector<int>({a.depth, a.level, a.addRed, a.addGreen, a.addBlue, a.addAlpha}),
+                      std::vector<int>({e.depth, e.level, e.addRed, e.addGreen, e.addBlue, e.addAlpha}))
+                << "placement " << i;
+            EXPECT_EQ(std::vector<float>({a.scaleX, a.scaleY, a.rotate0, a.rotate1, a.translateX, a.translateY}),
+                      std::vector<float>({e.scaleX, e.scaleY, e.rotate0, e.rotate1, e.translateX, e.translateY}))
+                << "placement " << i;
+        }
+        state->SetShapeParent(nullptr);
+    }
+}
+
+TEST(VertexTweens, BuiltIntoTheMovieGivenInTheArguments) {
+    struct Case {
+        const char* name;
+        bool withMovie;
+        bool nextHolds;
+        int tweens;  // tweens in the movie afterwards
+        int openEnded;
+    };
+    const Case cases[] = {
+        {"to the next key frame", true, true, 1, 0},
+        {"next key frame without the shape", true, false, 1, 1},
+        {"no movie to hand the tween to", false, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MotionMovie m({4, 0});
+        NSidedByFrame* a = m.Place(0, 0, 0);
+        NSidedByFrame* b = c.nextHolds ? m.Place(1, 50, 0) : nullptr;
+        TweenBuildArgs args;
+        args.tweenCount = 4;
+        args.next[0] = m.frames[1];
+        if (c.withMovie) {
+            args.movie = &m.movie;
+            args.context = &m.doc;
+        }
+        EXPECT_EQ(a->BuildTweens(args), c.tweens);
+        ASSERT_EQ(m.movie.GetTweenCount(), c.tweens);
+        if (!c.tweens) continue;
+        const CTweenShape* t = m.movie.GetTween(0);
+        EXPECT_EQ(t->GetStartState(), a);
+        EXPECT_EQ(t->GetEndState(), b ? static_cast<ShapeByFrame*>(b) : a);
+        EXPECT_EQ(t->IsOpenEnded(), c.openEnded);
+        EXPECT_EQ(m.parent->m_nTweenCounter, 1);
+    }
+}
+
+}  // namespace
+}  // namespace glim
