@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
+#include "app/path_info.h"
 #include "docfile/movie/funfilekinds.h"
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
@@ -112,6 +114,19 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     return true;
 }
 
+bool CFunDoc::FindFileInDocumentFolder(const std::string& path, std::string& out) const {
+    if (m_strMovedFilesFolder.empty()) return false;
+    // Stored names separate with backslashes, host paths with slashes.
+    std::string host = app::StoredToHostPath(path);
+    fs::path candidate = fs::path(m_strMovedFilesFolder) / fs::path(host).filename();
+    std::error_code ec;
+    if (!fs::is_regular_file(candidate, ec)) return false;
+    std::ifstream probe(candidate, std::ios::binary);
+    if (!probe) return false;
+    out = MakeRelativePath(candidate.string());
+    return true;
+}
+
 bool CFunDoc::LoadBackgroundImage() {
     std::string& name = m_Settings.m_strBackgroundImage;
     if (name.empty()) return true;
@@ -131,14 +146,11 @@ bool CFunDoc::LoadBackgroundImage() {
     }
     std::error_code ec;
     if (!fs::is_regular_file(MakeFullPath(name), ec)) {
-        // A moved file is looked for in the folder the user named last.
-        if (!m_strMovedFilesFolder.empty()) {
-            fs::path candidate = fs::path(m_strMovedFilesFolder) / fs::path(MakeFullPath(name)).filename();
-            if (fs::is_regular_file(candidate, ec)) {
-                name = MakeRelativePath(candidate.string());
-                m_bHasBackgroundImage = true;
-                return true;
-            }
+        std::string moved;
+        if (FindFileInDocumentFolder(name, moved)) {
+            name = moved;
+            m_bHasBackgroundImage = true;
+            return true;
         }
         clear();
         return false;

@@ -165,6 +165,11 @@ public:
     // A stored name made a full host path below the document folder.
     std::string MakeFullPath(const std::string& name) const;
 
+    // A media file that is not where the document says: looked for by its
+    // file name in the folder the user named for moved files. The name found
+    // (relative to the document folder where possible) goes to out.
+    bool FindFileInDocumentFolder(const std::string& path, std::string& out) const;
+
     // ---- background image ----
     // True when an image is set and its file is there, or none is set; false
     // (and the setting cleared) otherwise.

@@ -86,6 +86,32 @@ TEST_F(Paths, BackgroundImagesOfOtherKindsOrMissingAreCleared) {
     }
 }
 
+TEST_F(Paths, MovedFilesAreFoundInTheNamedFolder) {
+    auto doc = NewDoc();
+    doc->m_strDocFolder = m_dir.string() + "/";
+    fs::create_directories(m_dir / "moved");
+    WriteBytes(m_dir / "moved" / "logo.gif", "gif");
+    std::string found;
+    EXPECT_FALSE(doc->FindFileInDocumentFolder("old\\logo.gif", found));  // no folder named yet
+    doc->m_strMovedFilesFolder = (m_dir / "moved").string();
+    struct Case {
+        const char* stored;
+        bool found;
+    };
+    for (const Case& c : {Case{"old\\logo.gif", true}, Case{"logo.gif", true}, Case{"/elsewhere/logo.gif", true},
+                          Case{"old\\other.gif", false}}) {
+        found.clear();
+        EXPECT_EQ(doc->FindFileInDocumentFolder(c.stored, found), c.found) << c.stored;
+        if (c.found) {
+            EXPECT_EQ(found, "moved\\logo.gif") << c.stored;
+        }
+    }
+    // A background image that moved is taken from there.
+    doc->m_Settings.m_strBackgroundImage = "img\\logo.gif";
+    EXPECT_TRUE(doc->LoadBackgroundImage());
+    EXPECT_EQ(doc->m_Settings.m_strBackgroundImage, "moved\\logo.gif");
+}
+
 TEST_F(Paths, BackgroundImageDialogValues) {
     auto doc = NewDoc();
     doc->m_strDocFolder = m_dir.string() + "/";
