@@ -33,6 +33,9 @@ public:
         y = 0;
     }
 
+    // The view's zoom factor (1.0: unscaled).
+    virtual float GetZoom() const { return 1.0f; }
+
     // The document has been filled anew (new or open): the window resets its
     // edit state, its navigation range (1..frameCount) and goes to frame 0.
     virtual void OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {}

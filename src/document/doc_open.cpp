@@ -14,6 +14,7 @@
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
+#include "model/shape/shape_parent.h"
 #include "platform/host.h"
 
 namespace glim {
@@ -94,6 +95,11 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
 
     m_nPrevFileVersion = m_nFileVersion;
     m_nFileVersion = m_nProgramVersion;
+    if (!m_bFirstDocument && m_nPrevFileVersion == 79) {
+        int x = 0, y = 0;
+        Frame().GetStageOffset(x, y);
+        ConvertShapePointsToStage(m_pMainMovie, x, y, Frame().GetZoom());
+    }
 
     if (m_bFirstDocument) {
         m_bJustOpened = true;
@@ -112,6 +118,17 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
             "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
             "the orientation of the bones.");
     return true;
+}
+
+void CFunDoc::ConvertShapePointsToStage(CFunMovie* movie, int originX, int originY, float zoom) {
+    if (zoom == 0.0f) return;
+    WalkMovieTree(movie, [&](CFunMovie& m) {
+        for (auto& p : m.m_ShapeParents) {
+            if (!p || (p->m_fRotX == -1.0f && p->m_fRotY == -1.0f)) continue;
+            p->m_fRotX = (p->m_fRotX - static_cast<float>(originX)) / zoom;
+            p->m_fRotY = (p->m_fRotY - static_cast<float>(originY)) / zoom;
+        }
+    });
 }
 
 bool CFunDoc::FindFileInDocumentFolder(const std::string& path, std::string& out) const {

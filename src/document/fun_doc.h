@@ -170,6 +170,11 @@ public:
     // (relative to the document folder where possible) goes to out.
     bool FindFileInDocumentFolder(const std::string& path, std::string& out) const;
 
+    // Documents of format version 79 stored the shapes' rotation points in
+    // view coordinates: they become stage coordinates, x = (x - originX) / zoom,
+    // in the movie and every movie nested in it. Unset points (-1, -1) stay.
+    void ConvertShapePointsToStage(CFunMovie* movie, int originX, int originY, float zoom);
+
     // ---- background image ----
     // True when an image is set and its file is there, or none is set; false
     // (and the setting cleared) otherwise.
