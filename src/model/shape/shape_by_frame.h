@@ -24,7 +24,7 @@ namespace glim {
 struct ShapeDrawArgs {
     CFunDoc* doc = nullptr;
     RasterCanvas* canvas = nullptr;
-    ByteGrid* grid = nullptr;
+    app::ByteGrid* grid = nullptr;
     bool antiAlias = true;
     bool wireFrame = false;
     int markBefore = 0;
@@ -288,7 +288,7 @@ public:
     virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
     virtual int BonesUpdateA() { return 0; }
     virtual int BonesUpdateB() { return 0; }
-    virtual int PaintBonesToGrid(ByteGrid* /*grid*/, IPoint /*origin*/) { return 0; }
+    virtual int PaintBonesToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) { return 0; }
     virtual int BreakIntoCharacters(CKeyFrame* /*keyFrame*/) { return 0; }
     virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
     virtual void UpgradeOldState() {}
@@ -325,10 +325,14 @@ public:
     // ---- drawing and view ----------------------------------------------
     virtual void Prepare(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
     virtual void DrawToCanvas(const ShapeDrawArgs& /*args*/) {}
+    // The renderer's drawing of the kinds it draws (vertex shapes), installed
+    // by the renderer so the model needs no drawing code of its own.
+    using DrawHook = void (*)(ShapeByFrame& state, const ShapeDrawArgs& args);
+    static inline DrawHook s_DrawHook = nullptr;
     virtual void DrawPoints(const ShapePointDrawArgs& /*args*/) {}
     virtual void DrawEditPoints(const ShapePointDrawArgs& /*args*/) {}
     virtual void DrawBones(CFunDoc* /*doc*/, RasterCanvas* /*canvas*/, FPoint /*origin*/, float /*zoom*/) {}
-    virtual void PaintToGrid(ByteGrid* /*grid*/, IPoint /*origin*/) {}
+    virtual void PaintToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) {}
     virtual void RelinkReset() {}
     virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
 

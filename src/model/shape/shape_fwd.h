@@ -25,7 +25,9 @@ class CSkeleton;
 class CTweenShape;
 class CSpriteGlyph;
 class RasterCanvas;
-class ByteGrid;
+namespace app {
+class ByteGrid;  // app/byte_buffer.h
+}
 struct DrawExtent;
 class CSlideItem;
 class CMediaItem;
