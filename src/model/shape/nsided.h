@@ -65,6 +65,9 @@ public:
     void CopyTo(ShapeByFrame* target) const override;
 
     int IsNSided() const { return 1; }
+    void SetParentNuFlag(int flag) override {
+        if (IsSelectable() && IsSelected() && m_pShapeParent) m_pShapeParent->SetNSidedShapeNu(flag);
+    }
     int IsNSidedState() const override { return 1; }
     int CanHaveBones() const override { return 1; }
     int CreateSkeleton() override;

@@ -366,6 +366,9 @@ public:
 
     // ---- default state queries (overridden by the kinds that have them) ----
     int IsSelectable() const { return IsEditable(); }
+    // Morphing hint "Motion is not pure rotation" given to the selected
+    // states of a key frame; kinds with the hint store it in their parent.
+    virtual void SetParentNuFlag(int /*flag*/) {}
     int IsShown() const { return IsEnabled(); }
     void SetShown(int flag) { SetEnabled(flag); }
     int IsMasked() const { return m_pMaskPartner ? 1 : 0; }

@@ -549,4 +549,28 @@ TEST(NSidedGrid, InteriorGrownIntoTheGridAndClipped) {
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
 }
 
+TEST(NSidedHints, NotPureRotationSetThroughSelectedStates) {
+    struct Case {
+        const char* name;
+        int selected, locked, before, flag, after;
+    };
+    const Case cases[] = {
+        {"selected state sets the hint", 1, 0, 0, 1, 1},
+        {"selected state clears it", 1, 0, 1, 0, 0},
+        {"unselected state leaves it", 0, 0, 0, 1, 0},
+        {"locked shape leaves it", 1, 1, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSidedShape p("S", 1);
+        p.SetNotPureRotation(c.before);
+        p.m_bLocked = c.locked;
+        NSidedByFrame s(&p, 0, 1, 0, 1);
+        s.SetSelected(c.selected);
+        s.SetParentNuFlag(c.flag);
+        EXPECT_EQ(p.IsNotPureRotation(), c.after);
+        s.SetShapeParent(nullptr);
+    }
+}
+
 }  // namespace
