@@ -1,3 +1,4 @@
+#include "document/fun_doc.h"
 #include "platform/scripted_host.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
@@ -63,4 +64,28 @@ TEST(QtFilter, PipeFiltersBecomeQtFilters)
     EXPECT_EQ(ui::ToQtFilter("Movies (*.fun)|*.fun|All files (*.*)|*.*||").toStdString(),
               "Movies (*.fun);;All files (*.*)");
     EXPECT_EQ(ui::ToQtFilter("").toStdString(), "");
+}
+
+TEST_F(MainWindowTest, DocumentSettingsComeFromTheProfileAndGoBackAtClose)
+{
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    platform::HostGuard guard(answers);
+    {
+        ui::EditorShell shell(host);
+        ASSERT_TRUE(shell.Start({}));
+        CFunDoc* doc = shell.Document();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->m_nGlobalUndos, shell.m_DocSettings.m_nGlobalUndos);
+        EXPECT_EQ(doc->m_nCanvasColor, shell.m_DocSettings.m_cCanvasColor);
+        doc->m_nGlobalUndos = 5;
+        doc->m_bSaveCompressed = false;
+        shell.MainFrame()->close();
+        shell.Exit(0);
+    }
+    ui::EditorShell shell(host);
+    ASSERT_TRUE(shell.Start({}));
+    EXPECT_EQ(shell.Document()->m_nGlobalUndos, 5);
+    EXPECT_FALSE(shell.Document()->m_bSaveCompressed);
+    shell.MainFrame()->close();
 }

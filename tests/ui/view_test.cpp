@@ -324,19 +324,20 @@ TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd)
     EXPECT_FALSE(frame->isVisible());
 }
 
-TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerBetweenPictures)
+TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture)
 {
-    // At 16 frames per second a picture stays two periods of 840 / 16 = 52 ms.
+    // At 16 frames per second each picture's wait starts before it is drawn and lasts until the
+    // timer's second event, 2 x 840 / 16 = 104 ms: seven pictures take at least 728 ms, however
+    // long drawing takes. Only this lower bound is checked.
+    int pictures = 0;
+    view->onPicture = [&](int, int) { ++pictures; };
     QElapsedTimer clock;
-    std::vector<qint64> at;
-    view->onPicture = [&](int, int) { at.push_back(clock.elapsed()); };
     clock.start();
     frame->OnCommand(ID_PLAY_ONCE);
+    const qint64 took = clock.elapsed();
     view->onPicture = nullptr;
-    ASSERT_EQ(at.size(), 7u);
-    // Only a lower bound: a loaded machine may take longer, never shorter.
-    for (size_t i = 1; i < at.size(); ++i)
-        EXPECT_GE(at[i] - at[i - 1], 90) << "picture " << i;
+    EXPECT_EQ(pictures, 7);
+    EXPECT_GE(took, 7 * 104 - 7);
 }
 
 TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds)

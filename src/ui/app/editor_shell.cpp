@@ -6,6 +6,7 @@
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/frame_controller.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/view/fun_view.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -81,6 +82,20 @@ bool EditorShell::ProcessCommandLine()
     return ok;
 }
 
+void EditorShell::ApplyFrameAndDocumentSettings()
+{
+    m_pDocument->m_nLocalUndos = m_DocSettings.m_nLocalUndos;
+    m_pDocument->m_nGlobalUndos = m_DocSettings.m_nGlobalUndos;
+    m_pDocument->m_bSaveCompressed = m_DocSettings.m_bSaveCompressed != 0;
+    m_pDocument->m_nCanvasColor = m_DocSettings.m_cCanvasColor;
+}
+
+void EditorShell::ShowStartupPanels()
+{
+    if (CFunView* view = m_pMainFrame->GetView())
+        view->setFocus();
+}
+
 void EditorShell::ShowMainWindow()
 {
     app::AppProfilePlacement profile(*m_profile);
@@ -99,8 +114,13 @@ bool EditorShell::OnClose(CMainFrame& frame)
     // A modified document asks to be saved first; Cancel keeps the window open.
     if (m_pDocument && !SaveModified(*m_pDocument))
         return false;
-    // The placement is taken first, then every setting is written back once.
+    // The placement is taken first, then every setting is written back once, the document's
+    // own with them.
     m_placement = frame.CurrentPlacement();
+    m_DocSettings.m_nLocalUndos = m_pDocument->m_nLocalUndos;
+    m_DocSettings.m_nGlobalUndos = m_pDocument->m_nGlobalUndos;
+    m_DocSettings.m_bSaveCompressed = m_pDocument->m_bSaveCompressed ? 1 : 0;
+    m_DocSettings.m_cCanvasColor = m_pDocument->m_nCanvasColor;
     SaveSettings();
     return true;
 }

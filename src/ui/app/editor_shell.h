@@ -44,7 +44,11 @@ protected:
     bool CreateDocumentTemplate() override;
     // Opens the command line's document, or a new one.
     bool ProcessCommandLine() override;
+    // The document takes its undo depths, compression switch and canvas colour.
+    void ApplyFrameAndDocumentSettings() override;
     void ShowMainWindow() override;
+    // No pane windows exist yet: the drawing view gets the keyboard focus.
+    void ShowStartupPanels() override;
     void SaveMainWindowPlacement() override;
 
 private:
