@@ -407,7 +407,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         const FrameSources here = walk.At(i);
         if (here.Skipped())
             continue;
-        const bool last = i + 1 == n;
+        // A frame with no exported frame after it ends the movie: no in-between frames toward a
+        // skipped key frame, and nothing written after its last ShowFrame.
+        const auto next = walk.NextExported(i);
+        const bool last = !next.has_value();
         if (writeControl) {
             std::string label;
             if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf)
@@ -476,11 +479,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         // Shapes that the next exported frame does not hold leave the display
         // list (everything shown is held by this frame), in stacking order.
         if (!last) {
-            const auto next = walk.NextExported(i);
             for (const ShapeByFrame* s : states) {
                 CShapeParent* P = s->GetShapeParent();
                 auto it = P ? shown.find(P) : shown.end();
-                if (it == shown.end() || (next && next->Holds(P)))
+                if (it == shown.end() || next->Holds(P))
                     continue;
                 if (writeControl)
                     Remove(w, it->second);

@@ -140,6 +140,23 @@ TEST(BodyExport, SkippedKeyFramesWriteNothing)
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
 }
 
+TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes)
+{
+    // Key frame 0 exported alone: its shape stays on the stage, with no tween frames toward the
+    // skipped key frame and no removal written after the last ShowFrame.
+    Movie m;
+    auto* p = m.AddParent(0);
+    auto* q = m.AddParent(1);
+    auto* a = m.AddFrame(3);
+    auto* b = m.AddFrame(0);
+    m.Put(a, p, 0, 0);
+    m.Put(b, q, 10, 0);
+    b->m_bSkipInExport = 1;
+    auto swf = Export(m.movie);
+    EXPECT_EQ(swf.frameCount, 1);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShow, kEnd}));
+}
+
 TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
 {
     Movie m;
