@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,24 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing)
     EXPECT_EQ(SquareCentre(0), unscrolled + QPoint(-100, 40));
     EXPECT_TRUE(Near(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
     EXPECT_TRUE(Near(PixelOf(image, unscrolled.x() + 25, unscrolled.y()), kWhite));
+
+    // The wheel scrolls, with Shift sideways, and with Ctrl zooms.
+    struct Wheel {
+        Qt::KeyboardModifiers modifiers;
+        int dx, dy;
+        float zoom;
+    };
+    for (const Wheel& w : {Wheel{Qt::NoModifier, 0, 15, 1.0f}, Wheel{Qt::ShiftModifier, 15, 0, 1.0f},
+                           Wheel{Qt::ControlModifier, 0, 0, 1.25f}}) {
+        const int x0 = Controller().ScrollX(), y0 = Controller().ScrollY();
+        Controller().SetZoom(1.0f);
+        QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, w.modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        EXPECT_EQ(Controller().ScrollX() - x0, w.dx);
+        EXPECT_EQ(Controller().ScrollY() - y0, w.dy);
+        EXPECT_FLOAT_EQ(Controller().Zoom(), w.zoom);
+    }
 
     // No Zoom returns to 1; zoom factors stay within their range.
     Controller().SetZoom(1000.0f);
