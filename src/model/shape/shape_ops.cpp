@@ -12,6 +12,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_doc_lists.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/shape_wv.h"
 #include "platform/host.h"
 
 namespace glim {
@@ -144,6 +145,10 @@ void ShapeByFrame::ToggleVertexKind(CVertexParent* vp) {
     if (!vp || !m_pShapeParent) return;
     if (Editor().convertVertexKind) {
         Editor().convertVertexKind(m_pShapeParent, vp);
+        return;
+    }
+    if (CFunMovie* movie = CShapeParent::CurrentMovie ? CShapeParent::CurrentMovie() : nullptr) {
+        ConvertVertexKindInMovie(*movie, m_pShapeParent, vp);
         return;
     }
     // Without a movie to walk, only a vertex parent that no other key frame

@@ -13,6 +13,8 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/geom/vertex.h"
+#include "model/movie/frame_state.h"
 #include "model/shape/nsided.h"
 #include "model/tween/motion_path.h"
 #include "model/tween/tween_shape.h"
@@ -414,6 +416,49 @@ TEST(VertexTweens, BuiltIntoTheMovieGivenInTheArguments) {
         EXPECT_EQ(t->IsOpenEnded(), c.openEnded);
         EXPECT_EQ(m.parent->m_nTweenCounter, 1);
     }
+}
+
+TEST_F(MoveLock, VertexKindChangesInEveryFrameOfTheMovie) {
+    MotionMovie m({0, 0, 0});
+    g_current = &m.movie;
+    for (int k = 0; k < 3; ++k) m.Place(k, 10.0f * k, 0);
+    // An alternate frame holding the shape, with an older modification state.
+    auto alt = std::make_unique<CKeyFrame>(0);
+    alt->CreateInitialState();
+    std::unique_ptr<ShapeByFrame> altState(m.first->Clone());
+    alt->AddShapeNoUndo(altState, &m.doc);
+    alt->PushState(1, "Move", 0, m.doc);
+    CKeyFrame* altFrame = alt.get();
+    m.movie.AddAltFrame(std::move(alt));
+    m.frames[0]->PushState(1, "Move", 0, m.doc);
+    ASSERT_GT(m.frames[0]->GetStateCount(), 1);
+    ASSERT_GT(altFrame->GetStateCount(), 1);
+
+    CVertexParent* old = m.parent->GetVertexParent(1);
+    ASSERT_FALSE(old->IsSpline());
+    m.StateAt(1)->ToggleVertexKind(old);
+
+    CVertexParent* now = m.parent->GetVertexParent(1);
+    ASSERT_NE(now, old);
+    EXPECT_TRUE(now->IsSpline());
+    EXPECT_EQ(m.parent->GetVertexParentCount(), 4);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const CVertexByFrame* v = m.StateAt(k)->GetVertex(1);
+        EXPECT_EQ(v->GetParent(), now);
+        EXPECT_TRUE(v->IsSpline());
+        // A new curve bends midway between the previous vertex and this one.
+        EXPECT_EQ(v->GetControlX(), 0.0f);
+        EXPECT_EQ(v->GetControlY(), -5.0f);
+        EXPECT_EQ(m.frames[static_cast<std::size_t>(k)]->GetStateCount(), 1);
+    }
+    for (int i = 0; i < altFrame->GetStateCount(); ++i) {
+        SCOPED_TRACE(testing::Message() << "alternate state " << i);
+        FrameState* st = altFrame->GetState(i);
+        ASSERT_EQ(st->GetShapeCount(), 1);
+        EXPECT_EQ(st->GetShape(0)->GetVertex(1)->GetParent(), now);
+    }
+    EXPECT_EQ(now->GetUseCount(), 3 + altFrame->GetStateCount());
 }
 
 }  // namespace
