@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/byte_buffer.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/draw/shape_draw.h"
@@ -94,6 +95,16 @@ void DrawStoryboardStage(RasterCanvas& c, const CanvasRect& st, int gx) {
     const ColorRef grey = 0xCCCCCC;
     c.FillRect({st.right, st.top + 2, st.right + gx, st.bottom + 2}, grey);
     c.FillRect({st.left + 2, st.bottom, st.right + 2, st.bottom + gx}, grey);
+}
+
+void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, IPoint viewOrigin) {
+    if (width <= 0 || height <= 0) return;
+    grid.EnsureSize(width, height);
+    grid.Clear();
+    for (int i = 0; i < frame.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = frame.GetShape(i)) s->PaintToGrid(&grid, viewOrigin);
+    for (int i = 0; i < frame.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = frame.GetShape(i)) s->PaintBonesToGrid(&grid, viewOrigin);
 }
 
 }  // namespace glim::draw

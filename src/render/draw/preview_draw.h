@@ -50,6 +50,12 @@ struct PreviewDrawArgs {
 };
 // Draws every shape of the key frame at the placement.
 void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& args);
+// The drawing view's shape grid, which the point and joint tools consult:
+// sized to w x h (reallocated only when the size differs) and cleared, then
+// every shape of the key frame paints its cells, then every shape its bones,
+// from the view origin, in list order.
+void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, IPoint viewOrigin);
+
 // The stage frame and its light grey shadow bars of a storyboard cell.
 void DrawStoryboardStage(RasterCanvas& canvas, const CanvasRect& stage, int gx);
 

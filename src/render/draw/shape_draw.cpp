@@ -1,4 +1,5 @@
 #include "render/draw/shape_draw.h"
+#include "render/draw/outline_draw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ int GetScaledHandleSize(int handleSize, float zoom) {
 StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& d, app::ByteGrid* grid) {
     StateDrawArgs a;
     a.canvas = d.canvas;
-    a.grid = grid;
+    a.grid = grid ? grid : d.grid;
     a.edgeFlag = d.antiAlias ? 1 : 0;
     a.outlineOnly = d.wireFrame;
     a.origin = {Trunc(d.origin.x), Trunc(d.origin.y)};
@@ -64,6 +65,12 @@ StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& d, app::ByteGrid* grid) {
     a.extent = d.extent;
     a.dimming = std::clamp(d.transparency, 0, 255);
     return a;
+}
+
+void InstallShapeDrawHook() {
+    ShapeByFrame::s_DrawHook = [](ShapeByFrame& state, const ShapeDrawArgs& args) {
+        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(&state)) DrawVertexShape(*wv, FromShapeDrawArgs(args));
+    };
 }
 
 void DrawDashedRect(RasterCanvas& c, const IRect& r, int margin, ColorRef colour) {
@@ -178,6 +185,64 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     if (pts.empty()) return;
     (void)hasCurves;
 
+    OutlineStyle st;
+    st.parent = parent;
+    st.filled = E;
+    st.thickness = thickness;
+    st.width = W;
+    st.body = s.GetBodyColor();
+    st.fillTrans = Dim(A, a.dimming);
+    st.border = s.GetBorderColor();
+    st.borderTrans = Dim(B, a.dimming);
+    st.closed = parent ? parent->IsClosed() != 0 : true;
+    st.skipBorder = s.GetLineStyle() != 0 && !st.closed && !s.IsFilled();
+    st.useMask = s.IsMasked();
+    GradientRamp ramp;
+    OutlineMatrix matrix{H, I, J, K};
+    if (CGradient* g = s.GetGradient(); g && E) {
+        g->BuildColorRamp(st.fillTrans);
+        ramp.linear = g->IsLinear() != 0;
+        ramp.gx = g->m_fCentreX;
+        ramp.gy = g->m_fCentreY;
+        ramp.red = g->m_Red;
+        ramp.green = g->m_Green;
+        ramp.blue = g->m_Blue;
+        ramp.transparency = g->m_Trans;
+        st.gradient = &ramp;
+        st.gradientMatrix = {g->m_fScaleX, g->m_fScaleY, g->m_fSkewB, g->m_fSkewC};
+        if (identity) {
+            IRect box;
+            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
+            st.box = CanvasRect{box.left, box.top, box.right, box.bottom};
+        }
+    }
+    // Effect marks: a dashed box around the shape.
+    if (!a.noMarks && !a.maskPass && parent) {
+        st.beforeBorder = [&s, &a, parent, canvas] {
+            IRect box;
+            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
+            const int margin = Trunc(a.zoom * 4.0);
+            if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
+                DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));
+            else if (parent->HasTransition() || parent->HasSpinRotate())
+                DrawDashedRect(*canvas, box, margin, render::Rgb(0, 155, 70));
+        };
+    }
+    DrawOutlinePoints(pts, openCount, q, zoom, matrix, st, a);
+}
+
+void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, const Quality& q, float zoom,
+                       const OutlineMatrix& matrix, const OutlineStyle& st, const StateDrawArgs& a) {
+    RasterCanvas* canvas = a.canvas;
+    if (!canvas || pts.empty()) return;
+    const int F = q.factor;
+    const double H = matrix.H, I = matrix.I, J = matrix.J, K = matrix.K;
+    const bool identity = matrix.IsIdentity();
+    const double det = matrix.Det();
+    const CShapeParent* parent = st.parent;
+    const bool E = st.filled;
+    const int W = st.width;
+
     // Bounds, widening the caller's extent, and culling.
     float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
     for (const auto& p : pts) {
@@ -224,42 +289,29 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     }
 
     MaskView mask = ViewOf(a.grid);
-    const int useMask = s.IsMasked();
+    const int useMask = st.useMask;
 
     // Fill.
     if (E && fill.size() > 2) {
-        const int fillTrans = Dim(A, a.dimming);
-        GradientRamp ramp;
-        const GradientRamp* gradient = nullptr;
         PolygonRenderArgs r;
         r.canvas = canvas;
         r.mask = &mask;
         r.useMask = useMask;
-        r.antiAlias = thickness > 0 ? 0 : (a.edgeFlag ? 1 : 0);
+        r.antiAlias = st.thickness > 0 ? 0 : (a.edgeFlag ? 1 : 0);
         r.factor = F;
         r.shift = q.shift;
-        r.colour = s.GetBodyColor();
-        r.transparency = fillTrans;
+        r.colour = st.body;
+        r.transparency = st.fillTrans;
         r.bufferOrigin = spanLeft;
         r.bufferWidth = spanRight - spanLeft;
         r.tintGreen = a.tintGreen;
         r.tintBlue = a.tintBlue;
         r.zoom = zoom;
-        if (CGradient* g = s.GetGradient()) {
-            g->BuildColorRamp(fillTrans);
-            ramp.linear = g->IsLinear() != 0;
-            ramp.gx = g->m_fCentreX;
-            ramp.gy = g->m_fCentreY;
-            ramp.red = g->m_Red;
-            ramp.green = g->m_Green;
-            ramp.blue = g->m_Blue;
-            ramp.transparency = g->m_Trans;
-            gradient = &ramp;
-            r.matrixTwo = {g->m_fScaleX, g->m_fScaleY, g->m_fSkewB, g->m_fSkewC};
+        if (st.gradient) {
+            r.matrixTwo = st.gradientMatrix;
             if (identity) {
-                IRect box;
-                s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
-                r.shapeBox = {box.left, box.top, box.right, box.bottom};
+                r.shapeBox = st.box ? *st.box
+                                    : CanvasRect{Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F)};
             } else {
                 // The filler maps pixels back through the caller's matrix: the
                 // box is the drawn outline's box mapped back the same way.
@@ -275,7 +327,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
                     }
                 r.shapeBox = {Trunc(l), Trunc(t), Trunc(rr), Trunc(bb)};
             }
-            r.gradient = gradient;
+            r.gradient = st.gradient;
         }
         if (parent && parent->HasShadow() && !a.maskPass) {
             const int sx = Trunc(parent->GetShadowX() * zoom * F), sy = Trunc(parent->GetShadowY() * zoom * F);
@@ -306,22 +358,12 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         }
     }
 
-    // Effect marks: a dashed box around the shape.
-    if (!a.noMarks && !a.maskPass && parent) {
-        IRect box;
-        s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
-        const int margin = Trunc(a.zoom * 4.0);
-        if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
-            DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));
-        else if (parent->HasTransition() || parent->HasSpinRotate())
-            DrawDashedRect(*canvas, box, margin, render::Rgb(0, 155, 70));
-    }
+    if (st.beforeBorder) st.beforeBorder();
 
     // Border.
     if (W > 0 && !a.maskPass) {
-        const bool closed = parent ? parent->IsClosed() != 0 : true;
-        if (s.GetLineStyle() != 0 && !closed && !s.IsFilled()) return;
-        const int borderTrans = Dim(B, a.dimming);
+        const bool closed = st.closed;
+        if (st.skipBorder) return;
         std::vector<LinePoint> line;
         line.reserve(fill.size());
         int outlineCount;
@@ -336,7 +378,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         }
         const int count = static_cast<int>(line.size());
         OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count,
-                      line.data(), s.GetBodyColor(), s.GetBorderColor(), W, borderTrans)
+                      line.data(), st.body, st.border, W, st.borderTrans)
             .Draw();
         if (parent && parent->HasShadow() && !E) {
             const int sx = Trunc(parent->GetShadowX() * zoom), sy = Trunc(parent->GetShadowY() * zoom);
@@ -345,7 +387,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
                 p.y += sy;
             }
             OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, 0, outlineCount, count,
-                          line.data(), s.GetBodyColor(), parent->GetShadowColor(), W,
+                          line.data(), st.body, parent->GetShadowColor(), W,
                           static_cast<int>(parent->GetShadowTrans()))
                 .Draw();
         }

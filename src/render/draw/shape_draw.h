@@ -59,8 +59,11 @@ struct StateDrawArgs {
 };
 
 // The drawing arguments the model's ShapeByFrame::DrawToCanvas receives, as
-// the vertex-shape drawing takes them (the mask grid is passed separately).
+// the vertex-shape drawing takes them (the mask grid given, or else theirs).
 StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& args, app::ByteGrid* grid = nullptr);
+// Makes the model's ShapeByFrame::DrawToCanvas of vertex states draw through
+// DrawVertexShape. The program calls it once at start-up.
+void InstallShapeDrawHook();
 
 struct Quality {
     int factor = 1;  // sub-pixels per pixel
