@@ -126,6 +126,9 @@ public:
     virtual void Select() { m_bSelected = 1; }
     virtual void Deselect();
     virtual void SelectInAllFrames();
+    // Clears the selected flag of the states, in the key frame, of the groups
+    // that enclose this state (its group parent, that state's group parent, ...).
+    void ClearGroupSelection(CKeyFrame* keyFrame);
     void SetSelected(int flag) { m_bSelected = flag ? 1 : 0; }
     int IsEditable() const;
     int IsLocked() const;

@@ -15,6 +15,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/shape_wv.h"
+#include "model/tween/canned_effects.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/motion_path.h"
 #include "platform/host.h"
@@ -41,6 +42,14 @@ FPoint BoundsCentre(const ShapeByFrame& s) {
 }
 
 int Span(int (*hook)(const CEffect*), const CEffect* e) { return hook ? std::max(0, hook(e)) : 0; }
+
+// The canned-effect commands ask how many key frames a shape's effects
+// already take.
+const bool kEffectFrameHooksInstalled = [] {
+    CannedEffectHooks::fadeFrames = [](const CShapeParent* p) { return p ? p->GetFadeFrames() : 0; };
+    CannedEffectHooks::effectFrames = [](const CShapeParent* p) { return p ? p->GetEffectFrames() : 0; };
+    return true;
+}();
 
 }  // namespace
 
@@ -162,6 +171,20 @@ int CShapeParent::GetExpandShrinkFrames() const {
         if (e->IsShrink()) shrink = std::max(shrink, d);
     }
     return grow + shrink;
+}
+
+void ShapeByFrame::ClearGroupSelection(CKeyFrame* keyFrame) {
+    if (!keyFrame) return;
+    // Group links come from documents: a chain that loops ends where it began.
+    std::vector<const CShapeParent*> seen;
+    for (CShapeParent* group = m_pGroupParent; group; ) {
+        if (std::find(seen.begin(), seen.end(), group) != seen.end()) break;
+        seen.push_back(group);
+        ShapeByFrame* s = keyFrame->FindShapeOfParent(group);
+        if (!s) break;
+        s->SetSelected(0);
+        group = s->GetGroupParent();
+    }
 }
 
 void ShapeByFrame::PlaceInSwf(SwfPlacementSink& writer, int passThrough) const {

@@ -16,6 +16,7 @@
 #include "model/geom/vertex.h"
 #include "model/movie/frame_state.h"
 #include "model/shape/nsided.h"
+#include "model/tween/canned_effects.h"
 #include "model/tween/motion_path.h"
 #include "model/tween/tween_shape.h"
 
@@ -286,6 +287,10 @@ TEST(EffectFrames, LongestStartAndEndEffects) {
         EXPECT_EQ(p.GetEffectFrames(), c.effect);
         EXPECT_EQ(p.GetFadeFrames(), c.fade);
         EXPECT_EQ(p.GetExpandShrinkFrames(), c.expandShrink);
+        // What the canned-effect commands are told.
+        ASSERT_TRUE(CannedEffectHooks::fadeFrames && CannedEffectHooks::effectFrames);
+        EXPECT_EQ(CannedEffectHooks::effectFrames(&p), c.effect);
+        EXPECT_EQ(CannedEffectHooks::fadeFrames(&p), c.fade);
     }
     EffectKindHooks::duration = EffectKindHooks::startFrames = EffectKindHooks::endFrames = nullptr;
     NSidedShape p("S", 1);
@@ -459,6 +464,41 @@ TEST_F(MoveLock, VertexKindChangesInEveryFrameOfTheMovie) {
         EXPECT_EQ(st->GetShape(0)->GetVertex(1)->GetParent(), now);
     }
     EXPECT_EQ(now->GetUseCount(), 3 + altFrame->GetStateCount());
+}
+
+TEST(GroupSelection, ClearedUpTheEnclosingGroups) {
+    struct Case {
+        const char* name;
+        bool loop;  // the outer group's state names the inner group again
+    };
+    for (const Case c : {Case{"three levels", false}, Case{"damaged looping chain", true}}) {
+        SCOPED_TRACE(c.name);
+        BasicMovieContext doc;
+        CKeyFrame kf(0);
+        kf.CreateInitialState();
+        NSidedShape inner("inner"), g1("g1"), g2("g2"), other("other");
+        auto add = [&](CShapeParent* p, CShapeParent* group) {
+            auto s = std::make_unique<NSidedByFrame>(p, 0, 1, 0, 1);
+            s->SetGroupParent(group);
+            s->Select();
+            NSidedByFrame* raw = s.get();
+            std::unique_ptr<ShapeByFrame> owned(s.release());
+            kf.AddShapeNoUndo(owned, &doc);
+            return raw;
+        };
+        NSidedByFrame* a = add(&inner, &g1);
+        NSidedByFrame* b = add(&g1, &g2);
+        NSidedByFrame* d = add(&g2, c.loop ? &g1 : nullptr);
+        NSidedByFrame* e = add(&other, nullptr);
+        a->ClearGroupSelection(&kf);
+        EXPECT_TRUE(a->IsSelected());
+        EXPECT_FALSE(b->IsSelected());
+        EXPECT_FALSE(d->IsSelected());
+        EXPECT_TRUE(e->IsSelected());
+        e->ClearGroupSelection(&kf);
+        EXPECT_TRUE(e->IsSelected());
+        for (int i = kf.GetShapeCount() - 1; i >= 0; --i) kf.RemoveShape(kf.GetShape(i));
+    }
 }
 
 }  // namespace
