@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,27 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     EXPECT_EQ(Title(), "Untitled[*] - Glimmerstride");
     EXPECT_EQ(shell->Controller()->GetCurrentFrameIndex(), 0);
     EXPECT_EQ(shell->Controller()->KeyFrameCount(), 1);
+}
+
+TEST_F(FileCommands, TitleShowsTheFileNameAsWrittenWithTheModifiedMark)
+{
+    struct Case {
+        const char* path;
+        bool modified;
+        const char* shown;
+    };
+    frame->show();
+    for (const Case& c : {Case{"", false, "Untitled - Glimmerstride"}, Case{"/x/movie.fun", true, "movie.fun* - Glimmerstride"},
+                          Case{"/x/a[*]b.fun", false, "a[*]b.fun - Glimmerstride"},
+                          Case{"/x/a[*]b.fun", true, "a[*]b.fun* - Glimmerstride"}}) {
+        SCOPED_TRACE(c.path);
+        shell->Document()->SetPathName(c.path);
+        shell->Document()->SetModifiedFlag(c.modified);
+        frame->RefreshPanes(platform::REFRESH_TITLE);
+        ASSERT_NE(frame->windowHandle(), nullptr);
+        EXPECT_EQ(frame->windowHandle()->title().toStdString(), c.shown);
+    }
+    shell->Document()->SetModifiedFlag(false);
 }
 
 TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow)

@@ -334,6 +334,9 @@ std::string FrameController::TitleTemplate() const
     std::string name = "Untitled";
     if (m_pDoc && !m_pDoc->GetPathName().empty())
         name = std::filesystem::path(m_pDoc->GetPathName()).filename().string();
+    // A "[*]" of the name itself is shown as written: the window reads "[*][*]" as "[*]".
+    for (size_t pos = 0; (pos = name.find("[*]", pos)) != std::string::npos; pos += 6)
+        name.replace(pos, 3, "[*][*]");
     return name + "[*] - " + app::kAppTitle;
 }
 
