@@ -202,6 +202,53 @@ void DrawShapeStep(const CTweenShape& t, int step, const StepDrawArgs& a) {
     FrameDrawer().DrawWithMask(*state, sa);
 }
 
+namespace {
+
+// Draws the tweens of a frame one after another, keeping track of which mask
+// fills the mask grid: a masked shape whose mask was cleared from the grid
+// since its mask tween drew (the mask's own tween clears it) has the mask
+// drawn into the grid again first.
+class StepSequence {
+public:
+    StepSequence(CFunMovie& movie, int step) : m_Movie(movie), m_nStep(step) {}
+
+    void Draw(const CTweenShape& t, const StepDrawArgs& a) {
+        const CShapeParent* parent = t.GetShapeParent();
+        if (t.IsMaskTween()) {
+            DrawShapeStep(t, m_nStep, a);
+            m_pGridMask = a.drawMasks && a.grid && parent && parent->IsMaskShown() ? parent : nullptr;
+            return;
+        }
+        const ShapeByFrame* start = t.GetStartState();
+        const ShapeByFrame* mask = start ? start->m_pMaskPartner : nullptr;
+        const CShapeParent* maskParent = mask ? mask->GetShapeParent() : nullptr;
+        if (maskParent && maskParent->IsMaskShown() && a.drawMasks && a.grid && m_pGridMask != maskParent) {
+            if (const CTweenShape* maskTween = FindMaskTween(maskParent)) {
+                DrawShapeStep(*maskTween, m_nStep, a);
+                m_pGridMask = maskParent;
+            }
+        }
+        DrawShapeStep(t, m_nStep, a);
+        if (parent && parent->IsMask()) m_pGridMask = nullptr;
+    }
+    // Something else drew into the grid.
+    void Forget() { m_pGridMask = nullptr; }
+
+private:
+    const CTweenShape* FindMaskTween(const CShapeParent* mask) const {
+        for (int i = 0; i < m_Movie.GetTweenCount(); ++i)
+            if (const CTweenShape* t = m_Movie.GetTween(i); t && t->IsMaskTween() && t->GetShapeParent() == mask)
+                return t;
+        return nullptr;
+    }
+
+    CFunMovie& m_Movie;
+    int m_nStep;
+    const CShapeParent* m_pGridMask = nullptr;
+};
+
+}  // namespace
+
 void DrawTweenStep(CFunMovie& movie, int step, const TweenFrameArgs& args) {
     if (!args.canvas) return;
     StepDrawArgs a;
@@ -210,8 +257,9 @@ void DrawTweenStep(CFunMovie& movie, int step, const TweenFrameArgs& args) {
     a.origin = args.origin;
     a.scale = args.zoom;
     a.edgeFlag = args.antiAlias ? 1 : 0;
+    StepSequence sequence(movie, step);
     for (int i = 0; i < movie.GetTweenCount(); ++i)
-        if (const CTweenShape* t = movie.GetTween(i)) DrawShapeStep(*t, step, a);
+        if (const CTweenShape* t = movie.GetTween(i)) sequence.Draw(*t, a);
 }
 
 void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args) {
@@ -238,11 +286,12 @@ void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args)
     const IPoint origin{cx + Trunc(args.xShift * k * 0.5), cy};
     const IPoint nested{origin.x + Trunc(k * (args.nestedOffset.x + args.repositionOffset.x)),
                         origin.y + Trunc(k * (args.nestedOffset.y + args.repositionOffset.y))};
+    StepSequence sequence(movie, step);
     for (int i = 0; i < movie.GetTweenCount(); ++i) {
         const CTweenShape* t = movie.GetTween(i);
         if (!t) continue;
         a.origin = args.mainMovie || i >= movie.m_nKeyFrameTweens ? origin : nested;
-        DrawShapeStep(*t, step, a);
+        sequence.Draw(*t, a);
     }
 }
 
@@ -315,18 +364,22 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     sa.edgeFlag = a.edgeFlag;
     FrameDrawer drawer;
     drawer.BeginFrame();
+    StepSequence sequence(movie, step);
     int next = 0;  // the first state not yet considered
     auto drawStatesBefore = [&](int end) {
         for (; next < end; ++next)
             if (!tweened[static_cast<size_t>(next)])
-                if (ShapeByFrame* s = kf->GetShape(next)) drawer.DrawWithMask(*s, sa);
+                if (ShapeByFrame* s = kf->GetShape(next)) {
+                    drawer.DrawWithMask(*s, sa);
+                    sequence.Forget();
+                }
     };
     for (int i = 0; i < movie.GetTweenCount(); ++i) {
         const CTweenShape* t = movie.GetTween(i);
         if (!t) continue;
         if (!t->IsMaskTween())
             if (auto p = position.find(t->GetStartState()); p != position.end()) drawStatesBefore(p->second + 1);
-        DrawShapeStep(*t, step, a);
+        sequence.Draw(*t, a);
     }
     drawStatesBefore(kf->GetShapeCount());
     return true;
