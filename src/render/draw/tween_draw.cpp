@@ -323,7 +323,7 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     const int index = movie.FindNthKeyFrameIndex(ordinal);
     CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
     if (!kf || step < 0 || step > std::max(StepTweenCount(movie, doc, ordinal), 0)) return false;
-    {
+    if (!args.prepared) {
         // Vertex shapes are tweened by the model's builder unless the program
         // installed another one.
         struct BuilderScope {

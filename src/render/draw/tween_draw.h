@@ -100,6 +100,9 @@ struct MovieFrameArgs {
     IPoint origin;
     float zoom = 1.0f;
     bool antiAlias = true;
+    // The movie's tween list already holds this key frame's tweens (a play
+    // loop prepares them at its first picture): they are not built again.
+    bool prepared = false;
 };
 bool DrawMovieFrame(CFunMovie& movie, MovieContext& doc, int frame, const MovieFrameArgs& args);
 // The same at a known position (ordinal of the top-level key frame, step).

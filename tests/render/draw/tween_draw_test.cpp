@@ -220,6 +220,19 @@ TEST(TweenDraw, FrameNumbersMapToKeyFrameAndStep) {
     EXPECT_EQ(CountMovieFrames(single.movie, single.doc), 3);
 
     Canvas cv(40, 40);
+    // The frame drawn with the tweens prepared already is the same picture.
+    TweenMovie moving({3, 0});
+    NSidedShape* sq = moving.AddShape("square");
+    moving.Square(sq, 0, 0, 0, 10, Rgb(0, 0, 0));
+    moving.Square(sq, 1, 30, 20, 10, Rgb(0, 0, 0));
+    Canvas fresh(40, 40), reused(40, 40);
+    ASSERT_TRUE(DrawMovieFrame(moving.movie, moving.doc, 2, fresh.Args()));
+    MovieFrameArgs again = reused.Args();
+    again.prepared = true;
+    ASSERT_TRUE(DrawMovieFrameAt(moving.movie, moving.doc, 0, 2, again));
+    EXPECT_EQ(MaxDifference(fresh.c, reused.c), 0);
+    EXPECT_EQ(fresh.At(20, 15), Rgb(0, 0, 0));
+
     EXPECT_FALSE(DrawMovieFrame(m.movie, m.doc, 6, cv.Args()));
     EXPECT_FALSE(DrawMovieFrameAt(m.movie, m.doc, 0, 4, cv.Args()));
     EXPECT_TRUE(DrawMovieFrame(m.movie, m.doc, 5, cv.Args()));
