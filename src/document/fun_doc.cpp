@@ -9,6 +9,7 @@
 #include "document/doc_frame.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/shape/shape_parent.h"
 #include "model/tween/ease_curve.h"
 #include "platform/folders.h"
 #include "platform/host.h"
@@ -59,6 +60,24 @@ CFunDoc::~CFunDoc() {
 }
 
 CFunDoc* CFunDoc::Current() { return platform::GetHost().GetCurrentDocument(); }
+
+namespace {
+
+// The shape model asks for the active document's movie and its once-per-document notice flag
+// through hooks, so that it never names the document class.
+const bool kShapeHooksInstalled = [] {
+    CShapeParent::CurrentMovie = []() -> CFunMovie* {
+        CFunDoc* doc = CFunDoc::Current();
+        return doc ? doc->GetCurrentMovie() : nullptr;
+    };
+    CShapeParent::MotionPathNoticeFlag = []() -> bool* {
+        CFunDoc* doc = CFunDoc::Current();
+        return doc ? &doc->m_bMotionPathNoticeShown : nullptr;
+    };
+    return true;
+}();
+
+} // namespace
 
 void CFunDoc::MakeCurrent() { platform::GetHost().SetCurrentDocument(this); }
 

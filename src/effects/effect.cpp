@@ -19,6 +19,9 @@ const bool kEffectHooksInstalled = [] {
     EffectKindHooks::is3dEffect = [](const CEffect* e) { return e->Is3dEffect(); };
     EffectKindHooks::isFilter = [](const CEffect* e) { return e->IsFilter(); };
     EffectKindHooks::clone = [](const CEffect* e) { return e->Clone(); };
+    EffectKindHooks::duration = [](const CEffect* e) { return e->GetTransitionFrameCount(); };
+    EffectKindHooks::startFrames = [](const CEffect* e) { return e->GetFirstFrameCount(); };
+    EffectKindHooks::endFrames = [](const CEffect* e) { return e->GetFinalFrameCount(); };
     return true;
 }();
 

@@ -41,6 +41,13 @@ public:
     // Filters: 1 when the filter changes over the frames of a tween.
     virtual int HasKeyedVariation() const { return 0; }
 
+    // ---- key-frame spans ---------------------------------------------------
+    // A transition's length in key frames ("$nk$").
+    virtual int GetTransitionFrameCount() const { return 0; }
+    // A spin's or rotation's initial and final key frames ("$if$", "$ff$").
+    virtual int GetFirstFrameCount() const { return 0; }
+    virtual int GetFinalFrameCount() const { return 0; }
+
     // ---- per-frame hooks: (frame, subframe, frame count, subframes per frame, value) ----
     // Answer 1 when they applied.
     virtual int ScaleXFactor(int, int, int, int, float*) { return 0; }

@@ -168,6 +168,7 @@ void FillNeighbours(TweenBuildArgs& args, CFunMovie& movie, bool altFrames, int 
                     const MovieContext& doc)
 {
     auto at = [&](int i) { return i >= 0 && i < count ? ListEntry(movie, altFrames, i) : nullptr; };
+    args.movie = &movie;
     for (int k = 0; k < 3; ++k) {
         args.next[k] = at(position + 1 + k);
         args.prev[k] = at(position - 1 - k);
@@ -199,6 +200,7 @@ int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f)
 
     TweenBuildArgs args;
     args.doc = doc.GetDocument();
+    args.context = &doc;
     FillNeighbours(args, movie, false, f, total, doc);
     int count = kf->GetTweenCountFor(doc);
     if (f > 0 && f == total - 1)
@@ -219,6 +221,7 @@ void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int in
     kf->RelinkShapes(doc.GetDocument(), 1, 0);
     TweenBuildArgs args;
     args.doc = doc.GetDocument();
+    args.context = &doc;
     args.tweenCount = count;
     FillNeighbours(args, movie, false, i, movie.GetKeyFrameCount(), doc);
     BuildShapes(*kf, args, movie, doc);
@@ -251,6 +254,7 @@ int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int a
 
     TweenBuildArgs args;
     args.doc = doc.GetDocument();
+    args.context = &doc;
     args.tweenCount = count;
     FillNeighbours(args, movie, true, altIndex, movie.GetAltFrameCount(), doc);
     BuildShapes(*alt, args, movie, doc);
