@@ -3,6 +3,7 @@
 // and the routing of mouse and keys to the editing objects.
 
 #include "app/fun_app.h"
+#include "model/tween/movie_stepper.h"
 #include "platform/scripted_host.h"
 #include "render/raster_canvas.h"
 #include "ui/app/editor_shell.h"
@@ -294,9 +295,11 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
         pictures.emplace_back(k, i);
         EXPECT_TRUE(Controller().IsPlaying());
         EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
+        // A key frame's own picture shows its square; its in-between pictures have moved it on.
         const QImage image = view->CanvasImage();
         const QPoint p = SquareCentre(k);
-        rightSquareShown = rightSquareShown && Near(PixelOf(image, p.x(), p.y()), FromColorRef(test::kSquareColours[k]));
+        const Rgb want = i == 0 ? FromColorRef(test::kSquareColours[k]) : kWhite;
+        rightSquareShown = rightSquareShown && Near(PixelOf(image, p.x(), p.y()), want);
     };
     frame->OnCommand(ID_PLAY_ONCE);
     view->onPicture = nullptr;
@@ -357,6 +360,45 @@ TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture)
     view->onPicture = nullptr;
     EXPECT_EQ(pictures, 7);
     EXPECT_GE(took, 7 * 104 - 7);
+}
+
+TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames)
+{
+    const QPoint keyCentre = SquareCentre(0);
+    frame->OnCommand(ID_SINGLE_STEP);
+    ASSERT_NE(Controller().ActiveStepper(), nullptr);
+    EXPECT_TRUE(Controller().IsPlaying());
+    EXPECT_FALSE(frame->Action(ui::ID_STEP_BACKWARD)->isEnabled());
+    EXPECT_TRUE(Near(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
+
+    // One step on: the square has left its key-frame place towards the next key frame's and its
+    // colour lies between red and green.
+    frame->OnCommand(ui::ID_STEP_FORWARD);
+    EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 1);
+    QImage image = Shown();
+    EXPECT_TRUE(Near(PixelOf(image, keyCentre.x(), keyCentre.y()), kWhite));
+    const QPoint between = ViewPoint(test::kSquareX + test::kSquareStep / 3 + test::kSquareSize / 2,
+                                     test::kSquareY + test::kSquareSize / 2);
+    const Rgb mixed = PixelOf(image, between.x(), between.y());
+    EXPECT_GT(mixed.r, 20);
+    EXPECT_GT(mixed.g, 20);
+    EXPECT_LT(mixed.b, 40);
+
+    // Two more steps reach the second key frame; one back is its last in-between frame.
+    frame->OnCommand(ui::ID_STEP_FORWARD);
+    frame->OnCommand(ui::ID_STEP_FORWARD);
+    EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 1);
+    EXPECT_TRUE(Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
+    frame->OnCommand(ui::ID_STEP_BACKWARD);
+    EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 0);
+    EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 2);
+
+    // Single Step again ends it: the current key frame shows again, the step commands are off.
+    frame->OnCommand(ID_SINGLE_STEP);
+    EXPECT_EQ(Controller().ActiveStepper(), nullptr);
+    EXPECT_FALSE(Controller().IsPlaying());
+    EXPECT_FALSE(frame->Action(ui::ID_STEP_FORWARD)->isEnabled());
+    EXPECT_TRUE(Near(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 }
 
 TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds)

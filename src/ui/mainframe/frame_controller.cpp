@@ -4,6 +4,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
+#include "model/tween/movie_stepper.h"
 #include "platform/host.h"
 
 #include <algorithm>
@@ -101,6 +102,8 @@ void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
     m_bMouseDrag = false;
     m_nFrameScope = 0;
     m_nCurrentFrame = 0;
+    // The stepper belongs to the movie just replaced.
+    m_pStepper.reset();
     Changed();
 }
 
@@ -157,6 +160,7 @@ bool IsPreviewCommand(int id)
     case ID_STOP_PLAY:
     case ID_ESC_STOP:
     case ID_FASTEST_SPEED:
+    case ID_SINGLE_STEP:
         return true;
     default:
         return false;
@@ -179,6 +183,10 @@ bool FrameController::IsCommandEnabled(int commandId) const
         return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
     case ID_ZOOM_NONE:
         return !playing;
+    case ID_STEP_FORWARD:
+        return ActiveStepper() && m_pStepper->CanStepForward();
+    case ID_STEP_BACKWARD:
+        return ActiveStepper() && m_pStepper->CanStepBackward();
     default:
         if (IsPreviewCommand(commandId))
             return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
@@ -202,12 +210,23 @@ bool FrameController::ExecuteCommand(int commandId)
         case ID_STOP_PLAY: m_Preview.OnStopPlay(); break;
         case ID_ESC_STOP: m_Preview.OnEscStop(); break;
         case ID_FASTEST_SPEED: m_Preview.OnFastestSpeed(); break;
+        case ID_SINGLE_STEP: m_Preview.OnSingleStep(); break;
         default: break;
         }
         Changed();
         return true;
     }
     switch (commandId) {
+    case ID_STEP_FORWARD:
+    case ID_STEP_BACKWARD:
+        if (!IsCommandEnabled(commandId))
+            return false;
+        if (commandId == ID_STEP_FORWARD)
+            m_pStepper->StepForward();
+        else
+            m_pStepper->StepBackward();
+        Changed();
+        return true;
     case ID_FIRST_KEY_FRAME:
     case ID_PREVIOUS_KEY_FRAME:
     case ID_LAST_KEY_FRAME:
@@ -273,6 +292,24 @@ int FrameController::PlayCurrentMovie()
     PlayLoopOptions options;
     options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
     return RunPlayLoop(*m_pPlaybackSource, m_Preview, WaitingFlag(), m_Timer, options);
+}
+
+void FrameController::SingleStep()
+{
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie())
+        return;
+    m_pStepper = std::make_unique<MovieStepper>(*m_pDoc->GetCurrentMovie(), *m_pDoc);
+    m_pStepper->onRepaint = [this] { Changed(); };
+    m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
+        if (onStatusText)
+            onStatusText(name + "  " + counter);
+    };
+    m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
+}
+
+const MovieStepper* FrameController::ActiveStepper() const
+{
+    return m_Preview.m_bSingleStep && m_pStepper && m_pStepper->IsActive() ? m_pStepper.get() : nullptr;
 }
 
 bool FrameController::StopTimerIfRunning()

@@ -11,11 +11,13 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace glim {
 class CFunDoc;
 class CKeyFrame;
+class MovieStepper;
 } // namespace glim
 
 namespace glim::ui {
@@ -29,6 +31,8 @@ inline constexpr int ID_LAST_KEY_FRAME = 112;      // "Last Key Frame"
 inline constexpr int ID_PREVIOUS_KEY_FRAME = 48896;
 inline constexpr int ID_NEXT_KEY_FRAME = 48897;
 inline constexpr int ID_ZOOM_NONE = 110;           // Options/"No Zoom"
+inline constexpr int ID_STEP_FORWARD = 32873;      // Play/"Step Forward\t>"
+inline constexpr int ID_STEP_BACKWARD = 32874;     // Play/"Step Backward\t<"
 
 // The workspace the stage is placed in, in unzoomed pixels.
 inline constexpr int kWorkspaceWidth = 609;
@@ -120,6 +124,8 @@ public:
     ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
     // Runs the close step of the main window again (after a preview that a close interrupted).
     std::function<void()> onCloseMainWindow;
+    // Status texts of the single-step position (key frame name, tween counter).
+    std::function<void(const std::string&)> onStatusText;
 
     // ---- PreviewShell ----
     bool IsSymbolState() const override { return false; }
@@ -143,7 +149,10 @@ public:
     void ShowToolPalette(bool) override {}
     void InvalidateView() override { Changed(); }
     int PlayCurrentMovie() override;
-    void SingleStep() override {}
+    // Enters single stepping at the current key frame: the view shows the stepper's frame.
+    void SingleStep() override;
+    // The single-step position while single stepping; null otherwise.
+    const MovieStepper* ActiveStepper() const;
     bool StopTimerIfRunning() override;
     void CloseMainWindow() override;
     // The title string id of the playback navigation bar while a preview shows it; 0 otherwise.
@@ -176,6 +185,7 @@ private:
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
     PlaybackSource* m_pPlaybackSource = nullptr;
+    std::unique_ptr<MovieStepper> m_pStepper;
     int m_nWorkspaceScheme = 0;
     int m_nNavBarTitle = 0;
     // The user's zoom and pan, kept while a preview shows the stage centred at 100 %.

@@ -55,6 +55,10 @@ CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
     AddCommand(play, tr("Play in Internal Player"), ID_PLAY_LOOP, QKeySequence(Qt::CTRL | Qt::Key_Return));
     AddCommand(play, tr("Stop Play"), ID_STOP_PLAY);
     AddCommand(play, tr("Fastest Speed"), ID_FASTEST_SPEED)->setCheckable(true);
+    play->addSeparator();
+    AddCommand(play, tr("Single Step"), ID_SINGLE_STEP)->setCheckable(true);
+    AddCommand(play, tr("Step Forward"), ID_STEP_FORWARD, QKeySequence(Qt::Key_Greater));
+    AddCommand(play, tr("Step Backward"), ID_STEP_BACKWARD, QKeySequence(Qt::Key_Less));
     m_actions[ID_PLAY_ONCE]->setCheckable(true);
     m_actions[ID_PLAY_LOOP]->setCheckable(true);
     connect(play, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
@@ -93,6 +97,7 @@ CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
         Refresh();
     };
     m_controller.SetPlaybackSource(m_pView);
+    m_controller.onStatusText = m_pView->onStatusText;
     m_controller.onCloseMainWindow = [this] { close(); };
     setCentralWidget(m_pView);
     statusBar();
@@ -106,6 +111,7 @@ CMainFrame::~CMainFrame()
 {
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
+    m_controller.onStatusText = nullptr;
     m_controller.SetPlaybackSource(nullptr);
 }
 

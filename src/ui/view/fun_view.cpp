@@ -6,7 +6,10 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "platform/host.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/movie_stepper.h"
 #include "render/draw/shape_draw.h"
+#include "render/draw/tween_draw.h"
 #include "render/raster_canvas.h"
 #include "ui/mainframe/frame_controller.h"
 
@@ -136,38 +139,33 @@ void CFunView::EnsureBuffers(int w, int h)
     m_pByteGrid->EnsureSize(w, h);
 }
 
-void CFunView::DrawFrame() { DrawFrame(m_Frame.GetCurrentFrameIndex()); }
+void CFunView::DrawFrame()
+{
+    if (const MovieStepper* stepper = m_Frame.ActiveStepper())
+        DrawFrameAt(stepper->GetOrdinal(), stepper->GetTweenIndex());
+    else
+        DrawFrame(m_Frame.GetCurrentFrameIndex());
+}
 
-void CFunView::DrawFrame(int keyFrameIndex)
+bool CFunView::PaintStage()
 {
     EnsureBuffers(width(), height());
     if (!m_pCanvas || m_pCanvas->Width() <= 0)
-        return;
+        return false;
     RasterCanvas& canvas = *m_pCanvas;
     const ui::StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
     canvas.Fill(m_Frame.WorkspaceColour());
     const CFunDoc* doc = GetDocument();
     const ColorRef stageColour = doc ? doc->m_Settings.m_clrBackground : 0xFFFFFF;
     canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, stageColour & 0xFFFFFF);
+    m_pByteGrid->Clear();
+    return true;
+}
 
-    CKeyFrame* frame = nullptr;
-    if (doc && doc->GetCurrentMovie() && m_Frame.KeyFrameCount() > 0)
-        frame = doc->GetCurrentMovie()->GetKeyFrame(keyFrameIndex);
-    if (frame) {
-        m_pByteGrid->Clear();
-        draw::KeyFrameDrawArgs args;
-        args.canvas = &canvas;
-        args.grid = m_pByteGrid.get();
-        m_Frame.WorkspaceOrigin(canvas.Width(), canvas.Height(), args.origin.x, args.origin.y);
-        args.zoom = m_Frame.Zoom();
-        args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
-        // A preview shows the movie as it plays: no vertex marks.
-        args.drawMarks = !m_Frame.IsPlaying();
-        args.marks.pointColour = kPointColour;
-        args.marks.dotColour = kPointColour;
-        draw::DrawKeyFrame(*frame, args);
-    }
-
+void CFunView::FinishFrame()
+{
+    RasterCanvas& canvas = *m_pCanvas;
+    const ui::StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
     canvas.SetColor(kStageFrameColour);
     canvas.SetLineWidth(1);
     canvas.FrameBox(stage.left - 1, stage.top - 1, stage.right, stage.bottom);
@@ -180,6 +178,47 @@ void CFunView::DrawFrame(int keyFrameIndex)
     }
 }
 
+void CFunView::DrawFrame(int keyFrameIndex)
+{
+    if (!PaintStage())
+        return;
+    CFunDoc* doc = GetDocument();
+    CKeyFrame* frame = nullptr;
+    if (doc && doc->GetCurrentMovie() && m_Frame.KeyFrameCount() > 0)
+        frame = doc->GetCurrentMovie()->GetKeyFrame(keyFrameIndex);
+    if (frame) {
+        draw::KeyFrameDrawArgs args;
+        args.canvas = m_pCanvas.get();
+        args.grid = m_pByteGrid.get();
+        m_Frame.WorkspaceOrigin(m_pCanvas->Width(), m_pCanvas->Height(), args.origin.x, args.origin.y);
+        args.zoom = m_Frame.Zoom();
+        args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
+        args.marks.pointColour = kPointColour;
+        args.marks.dotColour = kPointColour;
+        // A preview shows the movie as it plays: no vertex marks.
+        args.drawMarks = !m_Frame.IsPlaying();
+        draw::DrawKeyFrame(*frame, args);
+    }
+    FinishFrame();
+}
+
+void CFunView::DrawFrameAt(int ordinal, int step)
+{
+    if (!PaintStage())
+        return;
+    CFunDoc* doc = GetDocument();
+    if (doc && doc->GetCurrentMovie()) {
+        draw::MovieFrameArgs args;
+        args.canvas = m_pCanvas.get();
+        args.grid = m_pByteGrid.get();
+        m_Frame.WorkspaceOrigin(m_pCanvas->Width(), m_pCanvas->Height(), args.origin.x, args.origin.y);
+        args.zoom = m_Frame.Zoom();
+        args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
+        draw::DrawMovieFrameAt(*doc->GetCurrentMovie(), *doc, ordinal, step, args);
+    }
+    FinishFrame();
+}
+
 int CFunView::KeyFrameCount() { return m_Frame.KeyFrameCount(); }
 
 int CFunView::TweenCount(int keyFrame)
@@ -187,12 +226,13 @@ int CFunView::TweenCount(int keyFrame)
     const CFunDoc* doc = GetDocument();
     if (!doc || !doc->GetCurrentMovie() || m_Frame.KeyFrameCount() == 0)
         return 0;
-    return doc->GetCurrentMovie()->GetKeyFrame(keyFrame)->GetTweenCount(*doc);
+    return StepTweenCount(*doc->GetCurrentMovie(), *doc, keyFrame);
 }
 
 void CFunView::DrawPicture(int keyFrame, int picture)
 {
-    DrawFrame(keyFrame);
+    // The play loop counts key frames as the stepping does: by their top-level ordinals.
+    DrawFrameAt(keyFrame, picture);
     repaint();
     if (onPicture)
         onPicture(keyFrame, picture);

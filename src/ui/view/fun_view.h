@@ -46,11 +46,13 @@ public:
     void DrawFrame();
     // Draws key frame index of the current movie into the canvas.
     void DrawFrame(int keyFrameIndex);
+    // Draws a frame of the current movie by its place: the ordinal of its top-level key frame and
+    // the step (0 the key frame itself, 1.. its in-between frames).
+    void DrawFrameAt(int ordinal, int step);
 
     // ---- PlaybackSource ----
     int KeyFrameCount() override;
     int TweenCount(int keyFrame) override;
-    // Tweened pictures show their key frame: the in-between shapes have no drawing yet.
     void DrawPicture(int keyFrame, int picture) override;
     const RasterCanvas* Canvas() override { return m_pCanvas.get(); }
     void PumpMessages(bool idle) override;
@@ -90,6 +92,10 @@ private:
     bool DrawingSuppressed() const;
     bool PreviewPaints() const;
     void EnsureBuffers(int width, int height);
+    // The workspace and the stage under a frame, and the stage frame over it; false without a
+    // canvas.
+    bool PaintStage();
+    void FinishFrame();
 
     ui::FrameController& m_Frame;
     std::unique_ptr<RasterCanvas> m_pCanvas;
