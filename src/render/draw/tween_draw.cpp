@@ -295,22 +295,47 @@ void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args)
     }
 }
 
+namespace {
+
+// Calls shown(ordinal, frames) for every top-level key frame in order with the
+// number of frames it shows (itself and its in-between frames, as the
+// stepping counts them) until it answers false; one pass over the list.
+template <class Visit>
+void ForEachShownKeyFrame(const CFunMovie& movie, const MovieContext& doc, Visit shown) {
+    const int count = movie.GetKeyFrameCount();
+    int ordinal = 0;
+    for (int i = 0; i < count; ++i) {
+        const CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf || kf->GetGroup()) continue;
+        const int tweens = ordinal > 0 && ordinal == count - 1 ? 0 : std::max(kf->GetTweenCountFor(doc), 0);
+        if (!shown(ordinal, 1 + static_cast<long long>(tweens))) return;
+        ++ordinal;
+    }
+}
+
+}  // namespace
+
 FramePosition LocateFrame(const CFunMovie& movie, const MovieContext& doc, int frame) {
     FramePosition at;
     if (frame < 0) return at;
-    int first = 0;
-    for (int ordinal = 0; movie.FindNthKeyFrameIndex(ordinal) >= 0; ++ordinal) {
-        const int shown = 1 + std::max(StepTweenCount(movie, doc, ordinal), 0);
-        if (frame < first + shown) return FramePosition{ordinal, frame - first};
-        first += shown;
-    }
+    long long first = 0;
+    ForEachShownKeyFrame(movie, doc, [&](int ordinal, long long frames) {
+        if (frame < first + frames) {
+            at = FramePosition{ordinal, static_cast<int>(frame - first)};
+            return false;
+        }
+        first += frames;
+        return true;
+    });
     return at;
 }
 
 int CountMovieFrames(const CFunMovie& movie, const MovieContext& doc) {
     long long total = 0;
-    for (int ordinal = 0; movie.FindNthKeyFrameIndex(ordinal) >= 0; ++ordinal)
-        total += 1 + std::max(StepTweenCount(movie, doc, ordinal), 0);
+    ForEachShownKeyFrame(movie, doc, [&](int, long long frames) {
+        total += frames;
+        return true;
+    });
     return static_cast<int>(std::min<long long>(total, 0x7fffffff));
 }
 

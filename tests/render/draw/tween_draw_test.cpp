@@ -215,6 +215,11 @@ TEST(TweenDraw, FrameNumbersMapToKeyFrameAndStep) {
             EXPECT_EQ(p.step, r.step) << r.frame;
         }
     }
+    // Key frames inside a group are not frames of the movie.
+    TweenMovie grouped({3, 2, 0});
+    grouped.movie.GetKeyFrame(1)->SetGroup(grouped.movie.GetKeyFrame(0));
+    EXPECT_EQ(CountMovieFrames(grouped.movie, grouped.doc), 5);
+    EXPECT_EQ(LocateFrame(grouped.movie, grouped.doc, 4).ordinal, 1);
     // A one-frame movie shows its own tweened frames.
     TweenMovie single({2});
     EXPECT_EQ(CountMovieFrames(single.movie, single.doc), 3);
