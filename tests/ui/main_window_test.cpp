@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 
@@ -54,8 +56,16 @@ TEST_F(MainWindowTest, CommandLineDocumentIsRemembered)
     platform::ScriptedHost answers;
     platform::HostGuard guard(answers);
     ui::EditorShell shell(host);
-    ASSERT_TRUE(shell.Start({"/tmp/movie.fun"}));
-    EXPECT_EQ(shell.CommandLineDocument(), "/tmp/movie.fun");
+    const std::string missing = (dir / "movie.fun").string();
+    ASSERT_TRUE(shell.Start({missing}));
+    EXPECT_EQ(shell.CommandLineDocument(), missing);
+    // A document that cannot be opened has said so; the run goes on with a new, untitled one.
+    const auto& messages = answers.Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [](const auto& m) { return m.text.rfind("Would you like", 0) != 0; }));
+    ASSERT_NE(shell.Document(), nullptr);
+    EXPECT_TRUE(shell.Document()->GetPathName().empty());
+    EXPECT_EQ(shell.Document()->GetKeyFrameCount(), 1);
     shell.MainFrame()->close();
 }
 
