@@ -200,6 +200,75 @@ TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
     EXPECT_TRUE(eased) << "the curve should leave the linear path";
 }
 
+// The box of what was drawn (not white), or an empty box.
+IRect DrawnBox(const RasterCanvas& c) {
+    IRect box{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.GetPixel(x, y) != kWhite) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+// Curved paths: a smooth-motion (cubic) tween through four key frames and a
+// polar tween turning a square about its centre. Every in-between step covers
+// exactly the box of the tween's own points.
+TEST(TweenDraw, CubicAndPolarStepsCoverTheTweensPoints) {
+    TweenMovie cubic({2, 2, 2, 2});
+    NSidedShape* moving = cubic.AddShape("smooth");
+    moving->SetSmoothMotion(1);
+    const float path[4][2] = {{0, 0}, {40, 40}, {90, 10}, {130, 50}};
+    for (int k = 0; k < 4; ++k) cubic.Square(moving, k, path[k][0], path[k][1], 12, Rgb(0, 0, 0));
+
+    TweenMovie polar({2, 0});
+    NSidedShape* turning = polar.AddShape("turning");
+    turning->m_fRotX = 60;
+    turning->m_fRotY = 40;
+    for (int k = 0; k < 2; ++k) {
+        NSidedByFrame* sq = polar.Square(turning, k, 60, 40, 20, Rgb(0, 0, 0));
+        const float corners[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+        for (int i = 0; i < 4; ++i) {  // the end turned by a quarter
+            sq->m_Vertices[i]->m_x = corners[(i + k) % 4][0];
+            sq->m_Vertices[i]->m_y = corners[(i + k) % 4][1];
+        }
+    }
+
+    const struct {
+        const char* name;
+        TweenMovie* movie;
+        int ordinal;
+        bool (*kind)(const CTweenShape&);
+    } rows[] = {
+        {"cubic", &cubic, 1, [](const CTweenShape& t) { return t.IsCubicTween() != 0; }},
+        {"polar", &polar, 0, [](const CTweenShape& t) { return t.IsPolar() != 0; }},
+    };
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.movie->Prepare(r.ordinal), 2) << r.name;
+        const auto* t = dynamic_cast<const CTweenShapeWV*>(r.movie->movie.GetTween(0));
+        ASSERT_TRUE(t && r.kind(*t)) << r.name;
+        for (int step = 1; step <= 2; ++step) {
+            Canvas cv(160, 90);
+            StepDrawArgs a;
+            a.canvas = &cv.c;
+            a.grid = &cv.grid;
+            DrawShapeStep(*t, step, a);
+            float l = 1e9f, tp = 1e9f, rt = -1e9f, b = -1e9f;
+            for (int v = 0; v < 4; ++v) {
+                l = std::min(l, t->GetPointXAt(v, step)), rt = std::max(rt, t->GetPointXAt(v, step));
+                tp = std::min(tp, t->GetPointYAt(v, step)), b = std::max(b, t->GetPointYAt(v, step));
+            }
+            const IRect box = DrawnBox(cv.c);
+            const std::string at = std::string(r.name) + " step " + std::to_string(step);
+            EXPECT_NEAR(box.left, l, 1.0) << at;
+            EXPECT_NEAR(box.right + 1, rt, 1.0) << at;
+            EXPECT_NEAR(box.top, tp, 1.0) << at;
+            EXPECT_NEAR(box.bottom + 1, b, 1.0) << at;
+        }
+    }
+}
+
 // Frames are counted over key frames and their in-between frames; the last key
 // frame of several shows none.
 TEST(TweenDraw, FrameNumbersMapToKeyFrameAndStep) {
