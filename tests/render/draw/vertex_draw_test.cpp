@@ -317,6 +317,32 @@ TEST(VertexDraw, ModelDrawArgumentsCarryOver) {
     EXPECT_FLOAT_EQ(a.zoom, 2.5f);
     EXPECT_EQ(a.extent, &e);
     EXPECT_EQ(a.dimming, 255);
+    // The args' own grid is taken when none is given.
+    app::ByteGrid grid;
+    d.grid = &grid;
+    EXPECT_EQ(FromShapeDrawArgs(d).grid, &grid);
+    app::ByteGrid other;
+    EXPECT_EQ(FromShapeDrawArgs(d, &other).grid, &other);
+}
+
+// With the hook installed the model's own drawing call of a vertex state draws.
+TEST(VertexDraw, ModelDrawCallReachesTheRenderer) {
+    NSidedShape parent("p", 1);
+    NSidedByFrame s(&parent, render::Rgb(0, 0, 255), 0, 0, 1);
+    for (FPoint p : {FPoint{2, 2}, FPoint{8, 2}, FPoint{8, 8}, FPoint{2, 8}}) s.AddLineVertexAt(p.x, p.y, 0);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(10, 10), 1);
+    c.Fill(0xFFFFFF);
+    ShapeDrawArgs d;
+    d.canvas = &c;
+    const auto before = ShapeByFrame::s_DrawHook;
+    ShapeByFrame::s_DrawHook = nullptr;
+    s.DrawToCanvas(d);
+    EXPECT_EQ(c.GetPixel(5, 5), 0xFFFFFFu);
+    InstallShapeDrawHook();
+    s.DrawToCanvas(d);
+    EXPECT_EQ(c.GetPixel(5, 5), render::Rgb(0, 0, 255));
+    ShapeByFrame::s_DrawHook = before;
 }
 
 }  // namespace
