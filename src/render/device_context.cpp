@@ -58,12 +58,12 @@ public:
     }
 
     // The face for a font, sized; null when none can be loaded. Call under Mutex().
-    FT_Face Face(const FontSpec& spec) {
+    FT_Face Face(const FontSpec& font) {
         if (!m_Library && FT_Init_FreeType(&m_Library) != 0) {
             m_Library = nullptr;
             return nullptr;
         }
-        std::string path = FindFile(spec.face, spec.bold, spec.italic);
+        std::string path = FindFile(font.face, font.bold, font.italic);
         if (path.empty()) return nullptr;
         FT_Face face = nullptr;
         auto it = m_Faces.find(path);
@@ -74,7 +74,7 @@ public:
             m_Faces[path] = face;
         }
         if (!face) return nullptr;
-        const int px = std::clamp(spec.pixelHeight, 1, 2048);
+        const int px = std::clamp(font.pixelHeight, 1, 2048);
         if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px)) != 0) return nullptr;
         return face;
     }

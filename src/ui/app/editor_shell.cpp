@@ -3,6 +3,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "platform/profile.h"
+#include "render/draw/shape_draw.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/frame_controller.h"
 #include "ui/mainframe/main_frame.h"
@@ -17,6 +18,8 @@ namespace glim::ui {
 EditorShell::EditorShell(QtHost& host)
     : m_host(host), m_profile(std::make_unique<platform::AppProfile>(app::kProfileKey, app::kAppTitle))
 {
+    // The model's vertex states draw through the renderer.
+    draw::InstallShapeDrawHook();
 }
 
 EditorShell::~EditorShell()

@@ -214,7 +214,11 @@ void CFunView::DrawFrameAt(int ordinal, int step)
         m_Frame.WorkspaceOrigin(m_pCanvas->Width(), m_pCanvas->Height(), args.origin.x, args.origin.y);
         args.zoom = m_Frame.Zoom();
         args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
+        // While a preview plays nothing edits the movie, so the tweens built for this key frame's
+        // first picture serve its later ones.
+        args.prepared = m_Frame.IsPlaying() && step > 0 && ordinal == m_nPreparedOrdinal;
         draw::DrawMovieFrameAt(*doc->GetCurrentMovie(), *doc, ordinal, step, args);
+        m_nPreparedOrdinal = ordinal;
     }
     FinishFrame();
 }

@@ -100,6 +100,9 @@ private:
     ui::FrameController& m_Frame;
     std::unique_ptr<RasterCanvas> m_pCanvas;
     std::unique_ptr<app::ByteGrid> m_pByteGrid;
+    // The key frame whose tweens the movie's tween list holds from the last in-between picture,
+    // so the pictures of one play step do not build them again; -1 for none.
+    int m_nPreparedOrdinal = -1;
     int m_nTimerID = 0;
 };
 
