@@ -1,5 +1,7 @@
 #include "swf/actions/action_builder.h"
 
+#include "platform/codepage.h"
+
 #include <cstring>
 
 namespace glim::swf {
@@ -68,31 +70,12 @@ std::string ActionBuilder::EncodeText(std::string_view text) const {
     size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
+    // Text that is not UTF-8 came from an old Windows-1252 source.
+    const std::string utf8 = platform::DecodeDocumentBytes(text);
     if (m_nSwfVersion > 5)
-        return std::string(text);
-    // SWF 5 players read single-byte text: decode UTF-8, keep Latin-1.
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        uint32_t cp = c;
-        size_t n = 1;
-        if (c >= 0xC0 && c < 0xE0 && i + 1 < text.size()) {
-            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-            n = 2;
-        } else if (c >= 0xE0 && c < 0xF0 && i + 2 < text.size()) {
-            cp = 0x10000; // outside Latin-1
-            n = 3;
-        } else if (c >= 0xF0 && i + 3 < text.size()) {
-            cp = 0x10000;
-            n = 4;
-        } else if (c >= 0x80) {
-            cp = c; // not UTF-8: keep the byte
-        }
-        out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
-        i += n;
-    }
-    return out;
+        return utf8;
+    // SWF 5 players read single-byte text in the Windows code page, as the writer's strings are.
+    return platform::FromUtf8Lossy(utf8, platform::CP_1252);
 }
 
 size_t ActionBuilder::StringLength(std::string_view text) const {

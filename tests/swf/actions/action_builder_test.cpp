@@ -55,15 +55,16 @@ TEST(ActionBuilder, PushEncodingsAndFixedRecords) {
 }
 
 TEST(ActionBuilder, StringLengthsFollowTheVersion) {
-    const std::string text = "\xC3\xA9t\xE2\x82\xAC"; // é t €
+    const std::string text = "\xC3\xA9t\xE2\x82\xAC\xD0\xB6"; // é t € ж
     ActionBuilder v6(6), v5(5);
-    EXPECT_EQ(v6.StringLength(text), 6u);
+    EXPECT_EQ(v6.StringLength(text), 8u);
     v6.PushLiteral(text);
-    EXPECT_EQ(v6.Bytes()[1], 8); // UTF-8 bytes + type + NUL
-    // SWF 5 writes single bytes: é stays 0xE9, € is not Latin-1.
-    EXPECT_EQ(v5.EncodeText(text), std::string("\xE9t?"));
+    EXPECT_EQ(v6.Bytes()[1], 10); // UTF-8 bytes + type + NUL
+    // SWF 5 writes the Windows code page, as the writer's strings: é is 0xE9, € is 0x80, and a
+    // character the code page lacks becomes '?'.
+    EXPECT_EQ(v5.EncodeText(text), std::string("\xE9t\x80?"));
     v5.PushLiteral(text);
-    EXPECT_EQ(v5.Bytes(), (Bytes{0x96, 0x05, 0x00, 0x00, 0xE9, 't', '?', 0x00}));
+    EXPECT_EQ(v5.Bytes(), (Bytes{0x96, 0x06, 0x00, 0x00, 0xE9, 't', 0x80, '?', 0x00}));
 }
 
 TEST(ActionBuilder, ConstantPool) {
