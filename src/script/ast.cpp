@@ -5,8 +5,97 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace glim::script {
+
+namespace {
+
+// Fixed-size blocks in 16-byte classes, carved from 64 KB chunks; a freed block keeps the link to
+// the next free block of its class.
+class NodePool {
+public:
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kLargest = 512;
+    static constexpr std::size_t kChunk = 64 * 1024;
+
+    ~NodePool() { Release(); }
+
+    void* Allocate(std::size_t size)
+    {
+        const std::size_t cls = (size + kGranule - 1) / kGranule;
+        ++m_nLive;
+        if (FreeBlock* b = m_Free[cls]) {
+            m_Free[cls] = b->next;
+            return b;
+        }
+        const std::size_t bytes = cls * kGranule;
+        if (m_pEnd - m_pNext < static_cast<std::ptrdiff_t>(bytes)) {
+            m_Chunks.push_back(std::make_unique<unsigned char[]>(kChunk));
+            m_pNext = m_Chunks.back().get();
+            m_pEnd = m_pNext + kChunk;
+        }
+        void* p = m_pNext;
+        m_pNext += bytes;
+        return p;
+    }
+
+    void Free(void* p, std::size_t size)
+    {
+        const std::size_t cls = (size + kGranule - 1) / kGranule;
+        auto* b = static_cast<FreeBlock*>(p);
+        b->next = m_Free[cls];
+        m_Free[cls] = b;
+        if (--m_nLive == 0)
+            Release();
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    void Release()
+    {
+        m_Chunks.clear();
+        for (auto& f : m_Free)
+            f = nullptr;
+        m_pNext = m_pEnd = nullptr;
+    }
+
+    FreeBlock* m_Free[kLargest / kGranule + 1] = {};
+    std::vector<std::unique_ptr<unsigned char[]>> m_Chunks;
+    unsigned char* m_pNext = nullptr;
+    unsigned char* m_pEnd = nullptr;
+    std::size_t m_nLive = 0;
+};
+
+NodePool& Pool()
+{
+    thread_local NodePool pool;
+    return pool;
+}
+
+} // namespace
+
+void* AsNode::operator new(std::size_t size)
+{
+    if (size > NodePool::kLargest)
+        return ::operator new(size);
+    return Pool().Allocate(size);
+}
+
+void AsNode::operator delete(void* p, std::size_t size) noexcept
+{
+    if (!p)
+        return;
+    if (size > NodePool::kLargest) {
+        ::operator delete(p);
+        return;
+    }
+    Pool().Free(p, size);
+}
 
 namespace {
 

@@ -29,6 +29,12 @@ public:
     // Label of the node in the syntax display.
     virtual std::string GetKindName() const { return {}; }
 
+    // Nodes come from a pool of the compiling thread: a long script makes hundreds of thousands
+    // of small nodes, and the general heap spent most of a compile on them. The pool's memory goes
+    // back to the heap when the thread's last node is gone.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     int m_nLine;
 };
 

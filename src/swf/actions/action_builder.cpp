@@ -70,6 +70,12 @@ std::string ActionBuilder::EncodeText(std::string_view text) const {
     size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
+    // Plain ASCII reads the same in every encoding, and it is most of what scripts hold.
+    bool ascii = true;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return std::string(text);
     // Text that is not UTF-8 came from an old Windows-1252 source.
     const std::string utf8 = platform::DecodeDocumentBytes(text);
     if (m_nSwfVersion > 5)
