@@ -26,7 +26,6 @@ double ParseRealLoose(std::string_view line);
 // when the line is anything else or out of the int range.
 std::optional<int> ParseIntStrict(std::string_view line);
 
-bool IsValidUtf8(std::string_view bytes);
 // The text of a document as UTF-8: unchanged when it is valid UTF-8, else
 // converted from Windows-1252.
 std::string DocumentTextToUtf8(std::string text);

@@ -1,5 +1,8 @@
 #include "platform/codepage.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <atomic>
 #include <cerrno>
 #include <iconv.h>
@@ -206,12 +209,45 @@ char32_t DecodeUtf8(std::string_view text, size_t& length) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  while (!bytes.empty()) {
-    size_t len = 0;
-    char32_t cp = DecodeUtf8(bytes, len);
-    // A real U+FFFD takes 3 bytes; a decoding error takes 1.
-    if (cp == 0xFFFD && len == 1) return false;
-    bytes.remove_prefix(len);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    // Fast path over ASCII, eight bytes at a time.
+    while (end - p >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      if (w & 0x8080808080808080ULL) break;
+      p += 8;
+    }
+    if (p >= end) break;
+    unsigned c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    int n;
+    unsigned min;
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+      min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      min = 0x10000;
+    } else {
+      return false;
+    }
+    if (end - p <= n) return false;
+    unsigned cp = c & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) {
+      unsigned t = p[k];
+      if ((t & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (t & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    p += n + 1;
   }
   return true;
 }

@@ -1,5 +1,8 @@
 #include "platform/gzfile.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/folders.h"
 
 #include <cstring>
@@ -55,6 +58,16 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, s
     return true;
   }
   std::string result;
+  // The trailer's size field gives the unpacked size of a single-member file: reserving it saves
+  // regrowing and copying a large text. It is only a hint, held to what the input could inflate to
+  // (deflate expands at most about 1032 times) and to the caller's limit.
+  if (bytes.size() >= 18) {
+    const auto* t = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
+    const size_t hint = static_cast<size_t>(t[0]) | (static_cast<size_t>(t[1]) << 8) |
+                        (static_cast<size_t>(t[2]) << 16) | (static_cast<size_t>(t[3]) << 24);
+    const size_t plausible = bytes.size() > SIZE_MAX / 1032 ? SIZE_MAX : bytes.size() * 1032;
+    result.reserve(std::min({hint, plausible, maxBytes}));
+  }
   z_stream zs{};
   if (inflateInit2(&zs, 15 + 16) != Z_OK) {
     error = "cannot start decompression";

@@ -57,10 +57,10 @@ TEST(ValueForms, Windows1252AndUtf8Text) {
   EXPECT_EQ(docfile::DocumentTextToUtf8(utf8), utf8);
   // The same text in Windows-1252 is converted.
   EXPECT_EQ(docfile::DocumentTextToUtf8("Caf\xE9 \x80"), utf8);
-  // Overlong forms and surrogates are not UTF-8.
-  EXPECT_FALSE(docfile::IsValidUtf8("\xC0\xAF"));
-  EXPECT_FALSE(docfile::IsValidUtf8("\xED\xA0\x80"));
-  EXPECT_FALSE(docfile::IsValidUtf8("abc\xE2\x82"));
+  // Overlong forms, surrogates and cut sequences are not UTF-8: they are read as Windows-1252.
+  EXPECT_EQ(docfile::DocumentTextToUtf8("\xC0\xAF"), "\xC3\x80\xC2\xAF");
+  EXPECT_EQ(docfile::DocumentTextToUtf8("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");
+  EXPECT_EQ(docfile::DocumentTextToUtf8("abc\xE2\x82"), "abc\xC3\xA2\xE2\x80\x9A");
 }
 
 class TokenRoundTrip : public ::testing::Test {
