@@ -1,5 +1,7 @@
 #include "render/span_filler.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -1020,6 +1022,14 @@ void BitmapSpanFiller::Begin() {
         m_bAlpha = m_pBitmap->HasAlpha();
         m_bKeyed = m_pBitmap->HasColorKey();
         m_Key = m_pBitmap->GetColorKey() & 0xFFFFFF;
+        // A texture no larger than a screen is converted once, so that opaque runs are plain copies.
+        m_PixelOrder.clear();
+        const long long texels = static_cast<long long>(m_nBmWidth) * m_nBmHeight;
+        if (m_pData && !m_bAlpha && !m_bKeyed && m_nTransparency == 0 && texels > 0 && texels <= 4096LL * 4096) {
+            m_PixelOrder.resize(static_cast<size_t>(texels));
+            for (size_t i = 0; i < m_PixelOrder.size(); ++i)
+                m_PixelOrder[i] = render::SwapRB(m_pData[i]) & 0xFFFFFFu;
+        }
     }
 }
 
@@ -1079,9 +1089,14 @@ void BitmapSpanFiller::FillRun(int c0, int c1, int row) {
         const ColorRef* src = m_pData + static_cast<size_t>(v) * m_nBmWidth;
         if (!m_bKeyed && m_nTransparency == 0) {
             // Opaque: whole stretches of the texture row at a time.
+            const std::uint32_t* ready =
+                m_PixelOrder.empty() ? nullptr : m_PixelOrder.data() + static_cast<size_t>(v) * m_nBmWidth;
             for (int x = c0; x <= c1;) {
                 const int n = static_cast<int>(std::min<long long>(m_nBmWidth - u, c1 - x + 1));
-                for (int k = 0; k < n; ++k) px[x + k] = render::SwapRB(src[u + k]) & 0xFFFFFFu;
+                if (ready)
+                    std::memcpy(px + x, ready + u, static_cast<size_t>(n) * sizeof(std::uint32_t));
+                else
+                    for (int k = 0; k < n; ++k) px[x + k] = render::SwapRB(src[u + k]) & 0xFFFFFFu;
                 x += n;
                 u = 0;
             }

@@ -340,6 +340,8 @@ private:
     double m_Inv2[4] = {1, 0, 0, 1};
     float m_fTx, m_fTy, m_fOu, m_fOv;
     const ColorRef* m_pData = nullptr;  // the bitmap's pixels when it offers them
+    // The same pixels in the canvas's order, for opaque runs copied whole; empty when not made.
+    std::vector<std::uint32_t> m_PixelOrder;
     int m_bAlpha = 0, m_bKeyed = 0;
     ColorRef m_Key = 0;
 };
