@@ -54,6 +54,11 @@ private:
     StmtPtr ParseTry(int line);
     VarsPtr ParseVariableList(bool inFor);
     void ExpectSemicolon();
+    // Consumes the token, or reports the message; false on the report.
+    bool ExpectToken(int token, int messageId);
+    // An expression or statement that must be there: null after an error (reported once).
+    ExprPtr RequireExpression();
+    StmtPtr RequireStatement();
 
     // Expressions.
     ExprPtr ParseExpression();

@@ -135,11 +135,8 @@ ExprPtr AsParser::ParseConditional() {
             Error(kMsgExpectingAssignment);
         return nullptr;
     }
-    if (Peek() != ':') {
-        Error(kMsgExpectingColon);
+    if (!ExpectToken(':', kMsgExpectingColon))
         return nullptr;
-    }
-    Next();
     m_bInConditional = true;
     ExprPtr elseExpr = ParseAssignment();
     m_bInConditional = false;
@@ -337,17 +334,11 @@ ExprPtr AsParser::ParseCallExpression() {
             first = false;
         } else if (tok == '[') {
             Next();
-            ExprPtr index = ParseExpression();
-            if (!index) {
-                if (!Failed())
-                    Error(kMsgExpectingExpression);
+            ExprPtr index = RequireExpression();
+            if (!index)
                 return nullptr;
-            }
-            if (Peek() != ']') {
-                Error(kMsgExpectingBracket);
+            if (!ExpectToken(']', kMsgExpectingBracket))
                 return nullptr;
-            }
-            Next();
             e = Checked(std::make_unique<AsAccessExpression>(line, ExprKind::ObjectArray, std::move(e),
                                                              std::move(index)));
         } else if (tok == '.') {
@@ -396,17 +387,11 @@ ExprPtr AsParser::ParseMemberExpression() {
         int line = PeekLine();
         if (tok == '[') {
             Next();
-            ExprPtr index = ParseExpression();
-            if (!index) {
-                if (!Failed())
-                    Error(kMsgExpectingExpression);
+            ExprPtr index = RequireExpression();
+            if (!index)
                 return nullptr;
-            }
-            if (Peek() != ']') {
-                Error(kMsgExpectingBracket);
+            if (!ExpectToken(']', kMsgExpectingBracket))
                 return nullptr;
-            }
-            Next();
             e = Checked(std::make_unique<AsAccessExpression>(line, ExprKind::ObjectArray, std::move(e),
                                                              std::move(index)));
         } else if (tok == '.') {
@@ -536,11 +521,8 @@ ExprPtr AsParser::ParsePrimary() {
                 return nullptr;
             }
             int pairLine = m_Lexer.CurrentLine();
-            if (Peek() != ':') {
-                Error(kMsgExpectingColon);
+            if (!ExpectToken(':', kMsgExpectingColon))
                 return nullptr;
-            }
-            Next();
             ExprPtr value = ParseAssignment();
             if (!value) {
                 if (!Failed())

@@ -56,6 +56,29 @@ ExprPtr AsParser::Checked(ExprPtr e) {
     return e;
 }
 
+bool AsParser::ExpectToken(int token, int messageId) {
+    if (Peek() != token) {
+        Error(messageId);
+        return false;
+    }
+    Next();
+    return true;
+}
+
+ExprPtr AsParser::RequireExpression() {
+    ExprPtr e = ParseExpression();
+    if (!e && !Failed())
+        Error(kMsgExpectingExpression);
+    return e;
+}
+
+StmtPtr AsParser::RequireStatement() {
+    StmtPtr s = ParseStatement();
+    if (!s && !Failed())
+        Error(kMsgExpectingStatement);
+    return s;
+}
+
 void AsParser::ExpectSemicolon() {
     if (Peek() == ';')
         Next();
@@ -346,12 +369,9 @@ StmtPtr AsParser::ParseStatementInner() {
             m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "missing semicolon");
             return nullptr;
         }
-        ExprPtr e = ParseExpression();
-        if (!e) {
-            if (!Failed())
-                Error(kMsgExpectingExpression);
+        ExprPtr e = RequireExpression();
+        if (!e)
             return nullptr;
-        }
         ExpectSemicolon();
         return std::make_unique<AsReturnStatement>(line, StmtKind::Return, std::move(e));
     }
@@ -364,12 +384,9 @@ StmtPtr AsParser::ParseStatementInner() {
     case kTokThrow: {
         Next(nullptr, &line);
         int exprLine = PeekLine();
-        ExprPtr e = ParseExpression();
-        if (!e) {
-            if (!Failed())
-                Error(kMsgExpectingExpression);
+        ExprPtr e = RequireExpression();
+        if (!e)
             return nullptr;
-        }
         if (exprLine > line) {
             m_Unit.ReportErrorText(line, "line terminator between `throw' and expression");
             return nullptr;
@@ -415,11 +432,8 @@ StmtPtr AsParser::ParseInitClip() {
         return nullptr;
     if (!body)
         body = std::make_unique<AsStatementList>(line);
-    if (Peek() != kTokEndInitClip) {
-        Error(kMsgExpectingEndInitClip);
+    if (!ExpectToken(kTokEndInitClip, kMsgExpectingEndInitClip))
         return nullptr;
-    }
-    Next();
     return std::make_unique<AsInitClipStatement>(line, order, std::move(body));
 }
 
@@ -471,37 +485,22 @@ StmtPtr AsParser::ParseIf() {
         return nullptr;
     int line;
     Next(nullptr, &line);
-    if (Peek() != '(') {
-        Error(kMsgExpectingLeftParen);
+    if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    }
-    Next();
-    ExprPtr cond = ParseExpression();
-    if (!cond) {
-        if (!Failed())
-            Error(kMsgExpectingExpression);
+    ExprPtr cond = RequireExpression();
+    if (!cond)
         return nullptr;
-    }
-    if (Peek() != ')') {
-        Error(kMsgExpectingRightParen);
+    if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
-    }
-    Next();
-    StmtPtr thenStmt = ParseStatement();
-    if (!thenStmt) {
-        if (!Failed())
-            Error(kMsgExpectingStatement);
+    StmtPtr thenStmt = RequireStatement();
+    if (!thenStmt)
         return nullptr;
-    }
     StmtPtr elseStmt;
     if (Peek() == kTokElse) {
         Next();
-        elseStmt = ParseStatement();
-        if (!elseStmt) {
-            if (!Failed())
-                Error(kMsgExpectingStatement);
+        elseStmt = RequireStatement();
+        if (!elseStmt)
             return nullptr;
-        }
     }
     return std::make_unique<AsIfStatement>(line, std::move(cond), std::move(thenStmt), std::move(elseStmt));
 }
@@ -564,11 +563,8 @@ int KeyCodeOf(const std::string& key) {
 StmtPtr AsParser::ParseOnHandler(bool clip) {
     int line;
     Next(nullptr, &line);
-    if (Peek() != '(') {
-        Error(kMsgExpectingLeftParen);
+    if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    }
-    Next();
     ParamsPtr events;
     int keyCode = -1;
     int wrongEvent = clip ? kMsgExpectingClipEventName : kMsgExpectingButtonEvent;
@@ -629,11 +625,8 @@ StmtPtr AsParser::ParseTellTarget() {
         return nullptr;
     int line;
     Next(nullptr, &line);
-    if (Peek() != '(') {
-        Error(kMsgExpectingLeftParen);
+    if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    }
-    Next();
     ParamsPtr targets;
     while (Peek() != ')') {
         if (Peek() != kTokString) {
@@ -671,11 +664,8 @@ StmtPtr AsParser::ParseWith() {
         return nullptr;
     int line;
     Next(nullptr, &line);
-    if (Peek() != '(') {
-        Error(kMsgExpectingLeftParen);
+    if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    }
-    Next();
     if (Peek() != kTokIdentifier) {
         Error(kMsgExpectingVariableName);
         return nullptr;
@@ -689,17 +679,11 @@ StmtPtr AsParser::ParseWith() {
         int tokLine = PeekLine();
         if (tok == '[') {
             Next();
-            ExprPtr index = ParseExpression();
-            if (!index) {
-                if (!Failed())
-                    Error(kMsgExpectingExpression);
+            ExprPtr index = RequireExpression();
+            if (!index)
                 return nullptr;
-            }
-            if (Peek() != ']') {
-                Error(kMsgExpectingBracket);
+            if (!ExpectToken(']', kMsgExpectingBracket))
                 return nullptr;
-            }
-            Next();
             target = Checked(std::make_unique<AsAccessExpression>(tokLine, ExprKind::ObjectArray, std::move(target),
                                                                   std::move(index)));
         } else if (tok == '.') {
@@ -714,11 +698,8 @@ StmtPtr AsParser::ParseWith() {
         if (!target)
             return nullptr;
     }
-    if (Peek() != ')') {
-        Error(kMsgExpectingRightParen);
+    if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
-    }
-    Next();
     ListPtr body = ParseBlock();
     if (!body) {
         if (!Failed())
@@ -738,53 +719,32 @@ StmtPtr AsParser::ParseLoop() {
         return ParseFor(line);
     StmtPtr body;
     if (tok == kTokDo) {
-        body = ParseStatement();
-        if (!body) {
-            if (!Failed())
-                Error(kMsgExpectingStatement);
+        body = RequireStatement();
+        if (!body)
             return nullptr;
-        }
-        if (Peek() != kTokWhile) {
-            Error(kMsgExpectingWhile);
+        if (!ExpectToken(kTokWhile, kMsgExpectingWhile))
             return nullptr;
-        }
-        Next();
     }
-    if (Peek() != '(') {
-        Error(kMsgExpectingLeftParen);
+    if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    }
-    Next();
-    ExprPtr cond = ParseExpression();
-    if (!cond) {
-        if (!Failed())
-            Error(kMsgExpectingExpression);
+    ExprPtr cond = RequireExpression();
+    if (!cond)
         return nullptr;
-    }
-    if (Peek() != ')') {
-        Error(kMsgExpectingRightParen);
+    if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
-    }
-    Next();
     if (tok == kTokDo) {
         ExpectSemicolon();
         return std::make_unique<AsWhileStatement>(line, StmtKind::DoWhile, std::move(cond), std::move(body));
     }
-    body = ParseStatement();
-    if (!body) {
-        if (!Failed())
-            Error(kMsgExpectingStatement);
+    body = RequireStatement();
+    if (!body)
         return nullptr;
-    }
     return std::make_unique<AsWhileStatement>(line, StmtKind::While, std::move(cond), std::move(body));
 }
 
 StmtPtr AsParser::ParseFor(int line) {
-    if (Peek() != '(') {
-        Error(kMsgExpectingLeftParen);
+    if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    }
-    Next();
     VarsPtr vars;
     ExprPtr init;
     if (Peek() == kTokVar) {
@@ -793,49 +753,31 @@ StmtPtr AsParser::ParseFor(int line) {
         if (!vars)
             return nullptr;
     } else if (Peek() != ';') {
-        init = ParseExpression();
-        if (!init) {
-            if (!Failed())
-                Error(kMsgExpectingExpression);
+        init = RequireExpression();
+        if (!init)
             return nullptr;
-        }
     }
     StmtPtr result;
     if (Peek() == ';') {
         Next();
         ExprPtr cond, update;
         if (Peek() != ';') {
-            cond = ParseExpression();
-            if (!cond) {
-                if (!Failed())
-                    Error(kMsgExpectingExpression);
+            cond = RequireExpression();
+            if (!cond)
                 return nullptr;
-            }
         }
-        if (Peek() != ';') {
-            Error(kMsgExpectingSemicolon);
+        if (!ExpectToken(';', kMsgExpectingSemicolon))
             return nullptr;
-        }
-        Next();
         if (Peek() != ')') {
-            update = ParseExpression();
-            if (!update) {
-                if (!Failed())
-                    Error(kMsgExpectingExpression);
+            update = RequireExpression();
+            if (!update)
                 return nullptr;
-            }
         }
-        if (Peek() != ')') {
-            Error(kMsgExpectingRightParen);
+        if (!ExpectToken(')', kMsgExpectingRightParen))
             return nullptr;
-        }
-        Next();
-        StmtPtr body = ParseStatement();
-        if (!body) {
-            if (!Failed())
-                Error(kMsgExpectingStatement);
+        StmtPtr body = RequireStatement();
+        if (!body)
             return nullptr;
-        }
         return std::make_unique<AsForStatement>(line, std::move(vars), std::move(init), std::move(cond),
                                                 std::move(update), std::move(body));
     }
@@ -849,23 +791,14 @@ StmtPtr AsParser::ParseFor(int line) {
             Error(kMsgExpectingSingleVariable);
             return nullptr;
         }
-        ExprPtr object = ParseExpression();
-        if (!object) {
-            if (!Failed())
-                Error(kMsgExpectingExpression);
+        ExprPtr object = RequireExpression();
+        if (!object)
             return nullptr;
-        }
-        if (Peek() != ')') {
-            Error(kMsgExpectingRightParen);
+        if (!ExpectToken(')', kMsgExpectingRightParen))
             return nullptr;
-        }
-        Next();
-        StmtPtr body = ParseStatement();
-        if (!body) {
-            if (!Failed())
-                Error(kMsgExpectingStatement);
+        StmtPtr body = RequireStatement();
+        if (!body)
             return nullptr;
-        }
         return std::make_unique<AsForInStatement>(line, std::move(vars), std::move(init), std::move(object),
                                                   std::move(body));
     }
@@ -874,27 +807,15 @@ StmtPtr AsParser::ParseFor(int line) {
 }
 
 StmtPtr AsParser::ParseSwitch(int line) {
-    if (Peek() != '(') {
-        Error(kMsgExpectingLeftParen);
+    if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    }
-    Next();
-    ExprPtr disc = ParseExpression();
-    if (!disc) {
-        if (!Failed())
-            Error(kMsgExpectingExpression);
+    ExprPtr disc = RequireExpression();
+    if (!disc)
         return nullptr;
-    }
-    if (Peek() != ')') {
-        Error(kMsgExpectingRightParen);
+    if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
-    }
-    Next();
-    if (Peek() != '{') {
-        Error(kMsgExpectingLeftBrace);
+    if (!ExpectToken('{', kMsgExpectingLeftBrace))
         return nullptr;
-    }
-    Next();
     auto clauses = std::make_unique<AsClauseList>();
     for (;;) {
         int tok = Next();
@@ -923,12 +844,9 @@ StmtPtr AsParser::ParseSwitch(int line) {
         clause->m_nEndLine = colonLine;
         clause->m_pCase = std::move(label);
         while (Peek() != '}' && Peek() != kTokCase && Peek() != kTokDefault) {
-            StmtPtr s = ParseStatement();
-            if (!s) {
-                if (!Failed())
-                    Error(kMsgExpectingStatement);
+            StmtPtr s = RequireStatement();
+            if (!s)
                 return nullptr;
-            }
             clause->Add(std::move(s));
         }
         clauses->m_Items.push_back(std::move(clause));
@@ -947,11 +865,8 @@ StmtPtr AsParser::ParseTry(int line) {
     while (Peek() == kTokCatch) {
         int catchLine;
         Next(nullptr, &catchLine);
-        if (Peek() != '(') {
-            Error(kMsgExpectingLeftParen);
+        if (!ExpectToken('(', kMsgExpectingLeftParen))
             return nullptr;
-        }
-        Next();
         if (Peek() != kTokIdentifier) {
             Error(kMsgExpectingVariableName);
             return nullptr;
@@ -961,24 +876,15 @@ StmtPtr AsParser::ParseTry(int line) {
         ExprPtr cond;
         if (Peek() == kTokIf) {
             Next();
-            cond = ParseExpression();
-            if (!cond) {
-                if (!Failed())
-                    Error(kMsgExpectingExpression);
+            cond = RequireExpression();
+            if (!cond)
                 return nullptr;
-            }
         }
-        if (Peek() != ')') {
-            Error(kMsgExpectingRightParen);
+        if (!ExpectToken(')', kMsgExpectingRightParen))
             return nullptr;
-        }
-        Next();
-        StmtPtr body = ParseStatement();
-        if (!body) {
-            if (!Failed())
-                Error(kMsgExpectingStatement);
+        StmtPtr body = RequireStatement();
+        if (!body)
             return nullptr;
-        }
         if (!catches)
             catches = std::make_unique<AsStatementList>(catchLine);
         catches->Add(std::make_unique<AsCatchClause>(catchLine, name.m_strText, std::move(cond), std::move(body)));
@@ -986,12 +892,9 @@ StmtPtr AsParser::ParseTry(int line) {
     StmtPtr finallyPart;
     if (Peek() == kTokFinally) {
         Next();
-        finallyPart = ParseStatement();
-        if (!finallyPart) {
-            if (!Failed())
-                Error(kMsgExpectingStatement);
+        finallyPart = RequireStatement();
+        if (!finallyPart)
             return nullptr;
-        }
     }
     if (!catches && !finallyPart) {
         Error(kMsgExpectingAssignment);
