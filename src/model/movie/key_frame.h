@@ -164,6 +164,8 @@ public:
     virtual void DeselectAllSymbolPoints();
     virtual void DeselectAllVertices();
     virtual void DeselectAllControlPoints();
+    // Marks each shape for the Points/Select/Move commands: all of them, or the selected editable ones.
+    virtual void MarkShapesForPointEditing(int all);
     virtual void SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency);
     virtual void RelinkShapes(CFunDoc* doc, int ignored, int skip);
     virtual void DeselectShapes(int bKeepParents);
@@ -354,6 +356,7 @@ public:
     void DeselectAllSymbolPoints() override {}
     void DeselectAllVertices() override {}
     void DeselectAllControlPoints() override {}
+    void MarkShapesForPointEditing(int) override {}
     void SetDropShadow(int, int, int, ColorRef, std::uint32_t) override {}
     void ReplaceVertexParentInHistory(CShapeParent*, CVertexParent*, CVertexParent*) override {}
     void RebindParentInHistory(CShapeParent*, CShapeParent*) override {}

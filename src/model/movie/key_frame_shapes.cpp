@@ -209,6 +209,12 @@ void CKeyFrame::DeselectAllSymbolPoints() {
     }
 }
 
+void CKeyFrame::MarkShapesForPointEditing(int all) {
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        if (ShapeByFrame* s = GetShape(i)) s->MarkForPointEditing(all);
+    }
+}
+
 void CKeyFrame::DeselectAllVertices() {
     for (int i = 0; i < GetShapeCount(); ++i) {
         if (ShapeByFrame* s = GetShape(i)) s->DeselectVertices();

@@ -163,6 +163,10 @@ public:
     virtual void DeselectSymbolPoints() { DeselectAllPoints(); }
     virtual void DeselectVertices();
     virtual void DeselectControlPoints() { DeselectAllControls(); }
+    // The Points/Select/Move commands edit the points of marked shapes; set when `all` is set or
+    // the shape is selected and editable, cleared otherwise.
+    virtual void MarkForPointEditing(int all) { m_bPointEditMark = (all || IsSelectedAndEditable()) ? 1 : 0; }
+    int IsMarkedForPointEditing() const { return m_bPointEditMark; }
     virtual void SelectMarkedPoints();
     virtual void SelectMarkedControls();
     virtual void MarkParentsOfSelectedVertices();       // sets keep-selected
@@ -599,6 +603,7 @@ public:
     ColorRef m_BorderColor = 0;   // "$oc$"
     int m_nValid = 1;
     int m_bSelected = 0;
+    int m_bPointEditMark = 0;
     int m_bFlagB = 1;
     int m_nWorkingC = 0;
     int m_nWorkingD = 0;          // counted when depths are counted

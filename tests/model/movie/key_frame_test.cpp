@@ -495,5 +495,31 @@ TEST(BonesFrame, UnjoiningMovesThePointsApart) {
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(j.Point(i)->GetX(), expected[i]) << i;
 }
 
+TEST(KeyFrameShapes, PointEditingMarksFollowTheSelectionOrTakeAll) {
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    ShapeByFrame* selected = f.Place(0, f.AddParent("a", 0));
+    ShapeByFrame* other = f.Place(0, f.AddParent("b", 1));
+    TestParent* lockedParent = f.AddParent("c", 2);
+    ShapeByFrame* locked = f.Place(0, lockedParent);
+    selected->Select();
+    locked->Select();
+    lockedParent->m_bLocked = 1;
+
+    kf->MarkShapesForPointEditing(0);
+    EXPECT_EQ(selected->IsMarkedForPointEditing(), 1);
+    EXPECT_EQ(other->IsMarkedForPointEditing(), 0);
+    EXPECT_EQ(locked->IsMarkedForPointEditing(), locked->IsSelectedAndEditable());
+
+    kf->MarkShapesForPointEditing(1);
+    for (ShapeByFrame* s : {selected, other, locked})
+        EXPECT_EQ(s->IsMarkedForPointEditing(), 1);
+    // A later pass over the selection clears the marks of what is no longer selected.
+    kf->DeselectShapes(0);
+    kf->MarkShapesForPointEditing(0);
+    for (ShapeByFrame* s : {selected, other, locked})
+        EXPECT_EQ(s->IsMarkedForPointEditing(), 0);
+}
+
 }  // namespace
 }  // namespace glim::test
