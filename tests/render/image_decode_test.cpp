@@ -1,0 +1,408 @@
+// Picture decoding: every kind gives the same pixels, GIF frames and
+// transparency, and damaged or oversized files refused without reading past
+// their end.
+
+#include <gtest/gtest.h>
+#include <gif_lib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "render/image_decode.h"
+#include "render/image_file.h"
+#include "render/raster_canvas.h"
+
+namespace glim {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::string TempPath(const std::string& name) { return ::testing::TempDir() + "glim_decode_" + name; }
+
+std::string WriteFile(const std::string& name, const Bytes& bytes) {
+    const std::string path = TempPath(name);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+Bytes ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void Put16(Bytes& b, unsigned v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(Bytes& b, std::uint32_t v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16);
+}
+
+// The picture every kind holds: 4 x 2, pixel order 0x00RRGGBB.
+const std::uint32_t kPicture[2][4] = {{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF},
+                                      {0x000000, 0x804020, 0x00FF00, 0xFF0000}};
+// Its colours as a table; the index picture refers to them.
+const std::uint32_t kTable[5] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000};
+const int kIndex[2][4] = {{0, 1, 2, 3}, {4, 5, 1, 0}};  // 5: 0x804020, appended where a table allows
+
+// A BMP of the picture: header size, bit depth, compression, rows top first or not.
+Bytes MakeBmp(int headerSize, int bits, int compression, bool topDown) {
+    const int w = 4, h = 2;
+    std::vector<std::uint32_t> palette;
+    if (bits <= 8) {
+        palette.assign(std::begin(kTable), std::end(kTable));
+        palette.push_back(0x804020);
+    }
+    if (bits == 1) palette = {0x000000, 0xFFFFFF};
+    const int entry = headerSize == 12 ? 3 : 4;
+    const bool masksAfter = compression == 3 && headerSize == 40;
+    const std::uint32_t paletteStart = 14 + headerSize + (masksAfter ? 12 : 0);
+    const std::uint32_t offset = paletteStart + static_cast<std::uint32_t>(palette.size()) * entry;
+    const int stride = ((w * bits + 31) / 32) * 4;
+    Bytes b = {'B', 'M'};
+    Put32(b, offset + stride * h);
+    Put32(b, 0);
+    Put32(b, offset);
+    Put32(b, static_cast<std::uint32_t>(headerSize));
+    if (headerSize == 12) {
+        Put16(b, w);
+        Put16(b, h);
+        Put16(b, 1);
+        Put16(b, static_cast<unsigned>(bits));
+    } else {
+        Put32(b, w);
+        Put32(b, static_cast<std::uint32_t>(topDown ? -h : h));
+        Put16(b, 1);
+        Put16(b, static_cast<unsigned>(bits));
+        Put32(b, static_cast<std::uint32_t>(compression));
+        Put32(b, static_cast<std::uint32_t>(stride * h));
+        Put32(b, 2835);
+        Put32(b, 2835);
+        Put32(b, static_cast<std::uint32_t>(palette.size()));
+        Put32(b, 0);
+        while (b.size() < 14u + headerSize) b.push_back(0);
+        if (compression == 3) {  // 5-6-5
+            Bytes masks;
+            Put32(masks, 0xF800);
+            Put32(masks, 0x07E0);
+            Put32(masks, 0x001F);
+            if (masksAfter)
+                b.insert(b.end(), masks.begin(), masks.end());
+            else
+                std::copy(masks.begin(), masks.end(), b.begin() + 54);
+        }
+    }
+    for (std::uint32_t c : palette) {
+        b.push_back(static_cast<std::uint8_t>(c));
+        b.push_back(static_cast<std::uint8_t>(c >> 8));
+        b.push_back(static_cast<std::uint8_t>(c >> 16));
+        if (entry == 4) b.push_back(0);
+    }
+    for (int i = 0; i < h; ++i) {
+        const int y = topDown ? i : h - 1 - i;
+        Bytes row(static_cast<size_t>(stride), 0);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = kPicture[y][x];
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, bl = c & 0xFF;
+            switch (bits) {
+            case 1:
+                if (c == 0xFFFFFF) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                break;
+            case 4:
+                row[x / 2] |= static_cast<std::uint8_t>(kIndex[y][x] << (x % 2 ? 0 : 4));
+                break;
+            case 8:
+                row[x] = static_cast<std::uint8_t>(kIndex[y][x]);
+                break;
+            case 16: {
+                const unsigned v = ((r >> 3) << 11) | ((g >> 2) << 5) | (bl >> 3);
+                row[x * 2] = static_cast<std::uint8_t>(v), row[x * 2 + 1] = static_cast<std::uint8_t>(v >> 8);
+                break;
+            }
+            default: {
+                const int n = bits / 8;
+                row[x * n] = static_cast<std::uint8_t>(bl), row[x * n + 1] = static_cast<std::uint8_t>(g),
+                        row[x * n + 2] = static_cast<std::uint8_t>(r);
+                break;
+            }
+            }
+        }
+        b.insert(b.end(), row.begin(), row.end());
+    }
+    return b;
+}
+
+// A GIF written with the library: screen size, one frame placed in it
+// (rows of indices), optional transparent index and interlacing.
+struct GifFrame {
+    int screenW = 4, screenH = 2;
+    int left = 0, top = 0;
+    std::vector<std::vector<int>> rows;
+    int transparent = -1;
+    bool interlace = false;
+};
+
+int GifWrite(GifFileType* gif, const GifByteType* data, int length) {
+    auto* out = static_cast<Bytes*>(gif->UserData);
+    out->insert(out->end(), data, data + length);
+    return length;
+}
+
+Bytes MakeGif(const GifFrame& f) {
+    Bytes out;
+    int err = 0;
+    GifFileType* gif = EGifOpen(&out, GifWrite, &err);
+    EXPECT_NE(gif, nullptr);
+    GifColorType colours[8] = {};
+    for (int i = 0; i < 6; ++i) {
+        const std::uint32_t c = i < 5 ? kTable[i] : 0x804020;
+        colours[i] = {static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8), static_cast<GifByteType>(c)};
+    }
+    ColorMapObject* map = GifMakeMapObject(8, colours);
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, f.screenW, f.screenH, 8, 0, map);
+    if (f.transparent >= 0) {
+        GraphicsControlBlock gcb{};
+        gcb.TransparentColor = f.transparent;
+        GifByteType ext[4];
+        EGifGCBToExtension(&gcb, ext);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
+    }
+    const int h = static_cast<int>(f.rows.size()), w = static_cast<int>(f.rows[0].size());
+    EGifPutImageDesc(gif, f.left, f.top, w, h, f.interlace, nullptr);
+    std::vector<int> order;
+    if (f.interlace) {
+        for (int start : {0, 4, 2, 1})
+            for (int y = start; y < h; y += (start == 0 || start == 4) ? 8 : (start == 2 ? 4 : 2)) order.push_back(y);
+    } else {
+        for (int y = 0; y < h; ++y) order.push_back(y);
+    }
+    for (int y : order) {
+        std::vector<GifPixelType> line(f.rows[static_cast<size_t>(y)].begin(), f.rows[static_cast<size_t>(y)].end());
+        EGifPutLine(gif, line.data(), w);
+    }
+    EGifCloseFile(gif, &err);
+    GifFreeMapObject(map);
+    return out;
+}
+
+void ExpectPicture(const Bitmap32& bmp, const std::string& what, int tolerance = 0) {
+    ASSERT_EQ(bmp.width, 4) << what;
+    ASSERT_EQ(bmp.height, 2) << what;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const std::uint32_t got = bmp.pixels[static_cast<size_t>(y * 4 + x)], want = kPicture[y][x];
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((want >> shift) & 0xFF), tolerance)
+                    << what << " at " << x << "," << y;
+        }
+}
+
+// Where a JPEG marker starts; the size when it is absent.
+size_t FindMarker(const Bytes& b, std::uint8_t marker) {
+    for (size_t i = 0; i + 1 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == marker) return i;
+    return b.size();
+}
+
+TEST(ImageDecode, EveryKindGivesThePicture) {
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(4, 2), 1);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) canvas.PutPixel(x, y, kPicture[y][x]);
+    ASSERT_TRUE(WriteCanvasPng(canvas, TempPath("pic.png")));
+    ASSERT_TRUE(WriteCanvasBmp(canvas, TempPath("pic_written.bmp")));
+
+    std::vector<std::vector<int>> rows = {{0, 1, 2, 3}, {4, 5, 1, 0}};
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"png", TempPath("pic.png")},
+        {"bmp 24-bit from the canvas writer", TempPath("pic_written.bmp")},
+        {"bmp 24-bit top first", WriteFile("24td.bmp", MakeBmp(40, 24, 0, true))},
+        {"bmp 32-bit", WriteFile("32.bmp", MakeBmp(40, 32, 0, false))},
+        {"bmp 8-bit with a table", WriteFile("8.bmp", MakeBmp(40, 8, 0, false))},
+        {"bmp 4-bit with a table", WriteFile("4.bmp", MakeBmp(40, 4, 0, true))},
+        {"bmp 8-bit, old header", WriteFile("8core.bmp", MakeBmp(12, 8, 0, false))},
+        {"bmp 24-bit, v5 header", WriteFile("24v5.bmp", MakeBmp(124, 24, 0, false))},
+        {"gif", WriteFile("pic.gif", MakeGif({4, 2, 0, 0, rows, -1, false}))},
+    };
+    for (const Case& c : cases) {
+        Bitmap32 bmp;
+        std::string error;
+        ASSERT_TRUE(DecodeImageFile(c.path, bmp, &error)) << c.name << ": " << error;
+        ExpectPicture(bmp, c.name);
+    }
+
+    // Kinds that keep fewer bits: 5-6-5 fields, one bit per pixel.
+    Bitmap32 bmp;
+    ASSERT_TRUE(DecodeImageFile(WriteFile("565.bmp", MakeBmp(40, 16, 3, false)), bmp));
+    ExpectPicture(bmp, "bmp 16-bit 5-6-5 fields", 5);
+    ASSERT_TRUE(DecodeImageFile(WriteFile("565v4.bmp", MakeBmp(108, 16, 3, true)), bmp));
+    ExpectPicture(bmp, "bmp 16-bit 5-6-5 fields in a v4 header", 5);
+    ASSERT_TRUE(DecodeImageFile(WriteFile("1.bmp", MakeBmp(40, 1, 0, false)), bmp));
+    ASSERT_EQ(bmp.width, 4);
+    EXPECT_EQ(bmp.pixels[3], 0xFFFFFFu);
+    EXPECT_EQ(bmp.pixels[0], 0u);
+}
+
+TEST(ImageDecode, JpegColoursComeBackCloseAndACutFileShowsWhatItHas) {
+    // Flat 16 x 16 blocks survive the compression nearly unchanged.
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(32, 16), 1);
+    canvas.FillRectXYWH(0, 0, 16, 16, 200, 30, 40);
+    canvas.FillRectXYWH(16, 0, 16, 16, 20, 60, 220);
+    const std::string path = TempPath("pic.jpg");
+    ASSERT_TRUE(WriteCanvasJpeg(canvas, path, 95));
+    Bitmap32 bmp;
+    std::string error;
+    ASSERT_TRUE(DecodeImageFile(path, bmp, &error)) << error;
+    ASSERT_EQ(bmp.width, 32);
+    ASSERT_EQ(bmp.height, 16);
+    auto near = [](std::uint32_t got, int r, int g, int b) {
+        return std::abs(static_cast<int>((got >> 16) & 0xFF) - r) <= 8 &&
+               std::abs(static_cast<int>((got >> 8) & 0xFF) - g) <= 8 && std::abs(static_cast<int>(got & 0xFF) - b) <= 8;
+    };
+    EXPECT_TRUE(near(bmp.pixels[8 * 32 + 8], 200, 30, 40)) << std::hex << bmp.pixels[8 * 32 + 8];
+    EXPECT_TRUE(near(bmp.pixels[8 * 32 + 24], 20, 60, 220)) << std::hex << bmp.pixels[8 * 32 + 24];
+
+    // Cut in the middle of its coded pixels: still the whole size, no reading past the end.
+    Bytes bytes = ReadFile(path);
+    const size_t scan = FindMarker(bytes, 0xDA);
+    ASSERT_LT(scan, bytes.size());
+    bytes.resize(scan + (bytes.size() - scan) / 2);
+    ASSERT_TRUE(DecodeImageFile(WriteFile("cut.jpg", bytes), bmp, &error)) << error;
+    EXPECT_EQ(bmp.width, 32);
+    EXPECT_EQ(bmp.height, 16);
+}
+
+TEST(ImageDecode, GifFramePlacementTransparencyAndInterlace) {
+    // A 3 x 10 frame at (1, 2) of a 5 x 13 screen, interlaced; index 2 is
+    // transparent, index 7 lies in the table but 6 and 7 are unset (black).
+    GifFrame f;
+    f.screenW = 5;
+    f.screenH = 13;
+    f.left = 1;
+    f.top = 2;
+    f.transparent = 2;
+    f.interlace = true;
+    for (int y = 0; y < 10; ++y) f.rows.push_back({y % 2 ? 0 : 1, 2, y == 9 ? 7 : 3});
+    Bitmap32 bmp;
+    std::string error;
+    ASSERT_TRUE(DecodeImageFile(WriteFile("frame.gif", MakeGif(f)), bmp, &error)) << error;
+    ASSERT_EQ(bmp.width, 5);
+    ASSERT_EQ(bmp.height, 13);
+    auto at = [&](int x, int y) { return bmp.pixels[static_cast<size_t>(y * 5 + x)]; };
+    for (int y = 0; y < 10; ++y) {
+        EXPECT_EQ(at(1, y + 2), y % 2 ? 0xFF0000u : 0x00FF00u) << "row " << y;
+        EXPECT_EQ(at(2, y + 2), 0xFFFFFFu) << "transparent, row " << y;
+        EXPECT_EQ(at(3, y + 2), y == 9 ? 0u : 0xFFFFFFu) << "row " << y;
+    }
+    // Outside the frame the screen is white.
+    EXPECT_EQ(at(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(at(4, 12), 0xFFFFFFu);
+
+    // A frame reaching past the screen is cut at its edge.
+    GifFrame wide;
+    wide.screenW = 2;
+    wide.screenH = 1;
+    wide.left = 1;
+    wide.rows = {{0, 1, 2, 3}, {4, 4, 4, 4}};
+    ASSERT_TRUE(DecodeImageFile(WriteFile("wide.gif", MakeGif(wide)), bmp, &error)) << error;
+    ASSERT_EQ(bmp.width, 2);
+    ASSERT_EQ(bmp.height, 1);
+    EXPECT_EQ(bmp.pixels[0], 0xFFFFFFu);
+    EXPECT_EQ(bmp.pixels[1], 0xFF0000u);
+}
+
+// Bytes of a valid file with some changed or cut away.
+Bytes Patched(Bytes b, size_t at, std::initializer_list<std::uint8_t> values) {
+    for (std::uint8_t v : values) {
+        if (at < b.size()) b[at] = v;
+        ++at;
+    }
+    return b;
+}
+Bytes Cut(Bytes b, size_t size) {
+    b.resize(std::min(size, b.size()));
+    return b;
+}
+
+TEST(ImageDecode, DamagedAndOversizedFilesAreRefused) {
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(8, 8), 1);
+    canvas.FillRGB(10, 20, 30);
+    ASSERT_TRUE(WriteCanvasPng(canvas, TempPath("ok.png")));
+    ASSERT_TRUE(WriteCanvasJpeg(canvas, TempPath("ok.jpg"), 90));
+    const Bytes png = ReadFile(TempPath("ok.png"));
+    const Bytes jpg = ReadFile(TempPath("ok.jpg"));
+    const Bytes bmp24 = MakeBmp(40, 24, 0, false);
+    const Bytes bmp8 = MakeBmp(40, 8, 0, false);
+    const Bytes gif = MakeGif({4, 2, 0, 0, {{0, 1, 2, 3}, {4, 5, 1, 0}}, -1, false});
+    const size_t sof = FindMarker(jpg, 0xC0);
+    ASSERT_LT(sof, jpg.size());
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"empty file", {}},
+        {"unknown kind", {'h', 'e', 'l', 'l', 'o', 0, 1, 2}},
+        {"bmp: header only", Cut(bmp24, 30)},
+        {"bmp: pixel rows cut short", Cut(bmp24, bmp24.size() - 1)},
+        {"bmp: pixels start past the end", Patched(bmp24, 10, {0xFF, 0xFF, 0xFF, 0x7F})},
+        {"bmp: pixels start inside the header", Patched(bmp24, 10, {20, 0, 0, 0})},
+        {"bmp: header longer than the file", Patched(bmp24, 14, {0xFF, 0xFF, 0, 0})},
+        {"bmp: 100000 pixels wide", Patched(bmp24, 18, {0xA0, 0x86, 0x01, 0})},
+        {"bmp: height of -2^31", Patched(bmp24, 22, {0, 0, 0, 0x80})},
+        {"bmp: 10000 x 10000 pixels", Patched(Patched(bmp24, 18, {0x10, 0x27, 0, 0}), 22, {0x10, 0x27, 0, 0})},
+        {"bmp: zero width", Patched(bmp24, 18, {0, 0, 0, 0})},
+        {"bmp: 7 bits per pixel", Patched(bmp24, 28, {7, 0})},
+        {"bmp: run-length coded", Patched(bmp8, 30, {1, 0, 0, 0})},
+        {"bmp: unknown coding", Patched(bmp24, 30, {9, 0, 0, 0})},
+        {"bmp: bit fields on 24 bits", Patched(bmp24, 30, {3, 0, 0, 0})},
+        {"png: cut after the header", Cut(png, 40)},
+        {"png: cut in the pixel data", Cut(png, png.size() - 20)},
+        {"png: 20000 pixels wide", Patched(png, 16, {0, 0, 0x4E, 0x20})},
+        {"png: zero height", Patched(png, 20, {0, 0, 0, 0})},
+        {"jpeg: cut before its frame header", Cut(jpg, sof)},
+        {"jpeg: 65000 x 65000 pixels", Patched(jpg, sof + 5, {0xFD, 0xE8, 0xFD, 0xE8})},
+        {"jpeg: zero width", Patched(jpg, sof + 7, {0, 0})},
+        {"gif: screen only", Cut(gif, 13)},
+        {"gif: cut in the pixel data", Cut(gif, gif.size() - 4)},
+        {"gif: no image before the end", Patched(Cut(gif, 13 + 3 * 8 + 1), 13 + 3 * 8, {0x3B})},
+        {"gif: 20000 x 20000 screen", Patched(gif, 6, {0x20, 0x4E, 0x20, 0x4E})},
+    };
+    for (const Case& c : cases) {
+        Bitmap32 out;
+        out.Create(3, 3);
+        std::string error;
+        EXPECT_FALSE(DecodeImageFile(WriteFile("bad.img", c.bytes), out, &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+        EXPECT_EQ(out.width, 0) << c.name;
+        EXPECT_TRUE(out.pixels.empty()) << c.name;
+    }
+
+    Bitmap32 out;
+    std::string error;
+    EXPECT_FALSE(DecodeImageFile(TempPath("no_such_file.png"), out, &error));
+    EXPECT_FALSE(error.empty());
+
+    // A table that claims more colours than the file holds: only the real ones are read.
+    const Bytes bigTable = Patched(bmp8, 46, {0, 1, 0, 0});  // 256 entries claimed, 6 there
+    ASSERT_TRUE(DecodeImageFile(WriteFile("bigtable.bmp", bigTable), out, &error)) << error;
+    ExpectPicture(out, "bmp with an overstated table");
+}
+
+}  // namespace
+}  // namespace glim
