@@ -527,62 +527,56 @@ void SizeBuffer(SupersampleBuffer& buf, int origin, int width, int shift, int ca
     buf.width = static_cast<int>(cw);
 }
 
-// Loads pixel column i of the buffer (all its sub-cells) from the canvas, then
-// fills the sub-rows that covered it entirely.
-void LoadColumn(SupersampleBuffer& buf, int i, int shift) {
-    const int factor = 1 << shift;
-    const int x = (i << shift) + buf.origin;
-    const int col = x < 0 ? 0 : x >> shift;
-    const ColorRef p = buf.canvas->GetPixel(col, buf.row);
-    for (int s = 0; s < factor; ++s) {
-        ColorRef* cell = &buf.cells[static_cast<size_t>(s) * buf.width + static_cast<size_t>(i) * factor];
-        const bool full = s < 32 && (buf.fullRows[i] >> s) & 1u;
-        std::fill(cell, cell + factor, full ? buf.colour : p);
+// Empties the counts of the columns the spans reached.
+void ClearCounts(SupersampleBuffer& buf) {
+    if (buf.touchedLo <= buf.touchedHi) {
+        std::fill(buf.partial.begin() + buf.touchedLo, buf.partial.begin() + buf.touchedHi + 1, 0u);
+        std::fill(buf.runs.begin() + buf.touchedLo, buf.runs.begin() + buf.touchedHi + 2, 0u);
     }
-    buf.fullRows[i] = 0;
-    buf.loaded[i] = 1;
+    buf.touchedLo = INT_MAX;
+    buf.touchedHi = -1;
 }
 
-void BufferRun(SupersampleBuffer& buf, int x1, int x2, int y, int shift, ColorRef c) {
-    if (buf.cells.empty()) return;
+// Sizes the counts for the buffer's columns, all zero.
+void ResetCounts(SupersampleBuffer& buf, int shift) {
+    const size_t columns = static_cast<size_t>(buf.width >> shift);
+    buf.partial.assign(columns, 0u);
+    buf.runs.assign(columns == 0 ? 0 : columns + 1, 0u);
+    buf.touchedLo = INT_MAX;
+    buf.touchedHi = -1;
+}
+
+// Sub-row span x1..x2 (sub-columns) of the current pixel row. The spans of one
+// sub-row never overlap (they lie between successive sorted edges), so adding
+// up the covered sub-cells counts each of them once.
+void BufferRun(SupersampleBuffer& buf, int x1, int x2, int shift, ColorRef c) {
+    if (buf.partial.empty()) return;
     const int factor = 1 << shift;
-    const int sub = y & (factor - 1);
     const long long a = std::max<long long>(x1, buf.origin);
     const long long b = std::min<long long>(x2, static_cast<long long>(buf.origin) + buf.width - 1);
     if (a > b) return;
     buf.colour = c;
-    const int ia = static_cast<int>((a - buf.origin) >> shift), ib = static_cast<int>((b - buf.origin) >> shift);
-    buf.loadedLo = std::min(buf.loadedLo, ia);
-    buf.loadedHi = std::max(buf.loadedHi, ib);
-    ColorRef* rowCells = &buf.cells[static_cast<size_t>(sub) * buf.width];
-    auto partial = [&](int i) {
-        const long long colStart = buf.origin + (static_cast<long long>(i) << shift), colEnd = colStart + factor - 1;
-        if (!buf.loaded[i]) LoadColumn(buf, i, shift);
-        const long long from = std::max(a, colStart), to = std::min(b, colEnd);
-        std::fill(rowCells + (from - buf.origin), rowCells + (to - buf.origin) + 1, c);
-    };
-    // Columns the span covers entirely: first and last may be partial.
-    int fa = ia, fb = ib;
-    if (a > buf.origin + (static_cast<long long>(ia) << shift)) {
-        partial(ia);
-        fa = ia + 1;
-    }
-    if (fb >= fa && b < buf.origin + (static_cast<long long>(ib) << shift) + factor - 1) {
-        partial(ib);
-        fb = ib - 1;
-    }
-    if (factor > 32) {
-        for (int i = fa; i <= fb; ++i) partial(i);
+    const int ra = static_cast<int>(a - buf.origin), rb = static_cast<int>(b - buf.origin);
+    const int ia = ra >> shift, ib = rb >> shift;
+    buf.touchedLo = std::min(buf.touchedLo, ia);
+    buf.touchedHi = std::max(buf.touchedHi, ib);
+    if (ia == ib) {
+        buf.partial[ia] += static_cast<std::uint32_t>(rb - ra + 1);
         return;
     }
-    const std::uint32_t bit = 1u << sub;
-    for (int i = fa; i <= fb; ++i) {
-        if (!buf.loaded[i]) {
-            buf.fullRows[i] |= bit;
-        } else {
-            ColorRef* cell = rowCells + (static_cast<size_t>(i) << shift);
-            std::fill(cell, cell + factor, c);
-        }
+    // First and last column may be covered in part; those between entirely.
+    int fa = ia, fb = ib;
+    if ((ra & (factor - 1)) != 0) {
+        buf.partial[ia] += static_cast<std::uint32_t>(factor - (ra & (factor - 1)));
+        fa = ia + 1;
+    }
+    if ((rb & (factor - 1)) != factor - 1) {
+        buf.partial[ib] += static_cast<std::uint32_t>((rb & (factor - 1)) + 1);
+        fb = ib - 1;
+    }
+    if (fa <= fb) {
+        buf.runs[fa] += static_cast<std::uint32_t>(factor);
+        buf.runs[fb + 1] -= static_cast<std::uint32_t>(factor);
     }
 }
 
@@ -590,63 +584,49 @@ void LoadBuffer(SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int s
     buf.canvas = &canvas;
     buf.row = y < 0 ? 0 : y >> shift;
     const size_t columns = static_cast<size_t>(buf.width >> shift);
-    if (buf.loaded.size() != columns) {
-        buf.loaded.assign(columns, 0);
-        buf.fullRows.assign(columns, 0);
-    }
-    for (int i = std::max(buf.loadedLo, 0); i <= buf.loadedHi; ++i) {
-        buf.loaded[i] = 0;
-        buf.fullRows[i] = 0;
-    }
-    buf.loadedLo = INT_MAX;
-    buf.loadedHi = -1;
+    if (buf.partial.size() != columns) ResetCounts(buf, shift);
+    else ClearCounts(buf);
 }
 
-// Averages each loaded factor x factor block; calls write(col, row, A, P)
-// where the average differs from the canvas pixel.
+// The average of each pixel whose sub-cells the spans reached: n covered
+// sub-cells of the colour, the rest the canvas pixel. Calls
+// write(pixel, col, row, A, P) with A and P in the canvas's pixel order where
+// the average A differs from the pixel P. Pixels off the canvas are never
+// written, so they are not visited.
 template <class Write>
-void ResolveBuffer(const SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int shift, Write write) {
-    if (y < 0 || buf.cells.empty()) return;  // rows above the canvas are never written
-    const int factor = 1 << shift;
+void ResolveBuffer(SupersampleBuffer& buf, RasterCanvas& canvas, int y, int shift, Write write) {
+    if (buf.partial.empty()) return;
+    const int lo = buf.touchedLo, hi = buf.touchedHi;
     const int row = y >> shift;
-    for (int i = std::max(buf.loadedLo, 0); i <= buf.loadedHi; ++i) {
-        if (!buf.loaded[i] && buf.fullRows[i] == 0) continue;  // untouched: holds the canvas pixel
-        const int x = (i << shift) + buf.origin;
-        if (x < 0) continue;  // left of the canvas
-        const int col = x >> shift;
-        if (!buf.loaded[i]) {
-            // Whole sub-rows of the colour, the rest the canvas pixel: the
-            // same average the cells would give.
-            const ColorRef P = canvas.GetPixel(col, row);
-            const int fullCount = __builtin_popcount(buf.fullRows[i]);
-            if (fullCount == factor) {
-                if (buf.colour != P) write(col, row, buf.colour, P);
-                continue;
-            }
-            const std::uint64_t k = static_cast<std::uint64_t>(fullCount) * factor;
-            const std::uint64_t rest = static_cast<std::uint64_t>(factor) * factor - k;
-            const int sh = 2 * shift;
-            auto mix = [&](int cc, int pp) { return static_cast<int>((k * cc + rest * pp) >> sh); };
-            const ColorRef A = Rgb(mix(RedOf(buf.colour), RedOf(P)), mix(GreenOf(buf.colour), GreenOf(P)),
-                                   mix(BlueOf(buf.colour), BlueOf(P)));
-            if (A != P) write(col, row, A, P);
-            continue;
-        }
-        // Red and blue summed side by side in one 64-bit word, green in another.
-        std::uint64_t rb = 0, g = 0;
-        for (int s = 0; s < factor; ++s) {
-            const ColorRef* cells = &buf.cells[static_cast<size_t>(s) * buf.width + static_cast<size_t>(i) * factor];
-            for (int k = 0; k < factor; ++k) {
-                rb += (cells[k] & 0xFFu) | (static_cast<std::uint64_t>(cells[k] & 0xFF0000u) << 16);
-                g += (cells[k] >> 8) & 0xFFu;
-            }
-        }
+    if (y >= 0 && lo <= hi && row < canvas.Height()) {
+        std::uint32_t* const pixels = canvas.Pixels() + static_cast<size_t>(row) * canvas.Width();
+        const int width = canvas.Width();
+        const std::uint32_t total = 1u << (2 * shift);
         const int sh = 2 * shift;
-        ColorRef A = Rgb(static_cast<int>((rb & 0xFFFFFFFFu) >> sh), static_cast<int>(g >> sh),
-                         static_cast<int>((rb >> 32) >> sh));
-        ColorRef P = canvas.GetPixel(col, row);
-        if (A != P) write(col, row, A, P);
+        const std::uint32_t c = render::SwapRB(buf.colour) & 0xFFFFFFu;
+        const std::uint32_t cr = c & 0xFFu, cg = (c >> 8) & 0xFFu, cb = c >> 16;
+        std::uint32_t run = 0;
+        for (int i = lo; i <= hi; ++i) {
+            run += buf.runs[i];
+            const std::uint32_t n = run + buf.partial[i];
+            if (n == 0) continue;  // untouched: holds the canvas pixel
+            const int x = (i << shift) + buf.origin;
+            if (x < 0) continue;  // left of the canvas
+            const int col = x >> shift;
+            if (col >= width) break;
+            const std::uint32_t P = pixels[col] & 0xFFFFFFu;
+            std::uint32_t A;
+            if (n >= total) {
+                A = c;
+            } else {
+                const std::uint32_t rest = total - n;
+                A = (((cr * n + (P & 0xFFu) * rest) >> sh)) | (((cg * n + ((P >> 8) & 0xFFu) * rest) >> sh) << 8) |
+                    (((cb * n + (P >> 16) * rest) >> sh) << 16);
+            }
+            if (A != P) write(pixels + col, col, row, A, P);
+        }
     }
+    ClearCounts(buf);
 }
 
 }  // namespace
@@ -659,11 +639,7 @@ SupersampledSolidSpanFiller::SupersampledSolidSpanFiller(RasterCanvas* canvas, M
 }
 
 void SupersampledSolidSpanFiller::Begin() {
-    m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
-    m_Buf.loaded.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
-    m_Buf.fullRows.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
-    m_Buf.loadedLo = INT_MAX;
-    m_Buf.loadedHi = -1;
+    ResetCounts(m_Buf, m_nShift);
 }
 
 int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
@@ -671,7 +647,7 @@ int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
     return 1;
 }
 
-void SupersampledSolidSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nShift, m_Color); }
+void SupersampledSolidSpanFiller::FillRun(int x1, int x2, int) { BufferRun(m_Buf, x1, x2, m_nShift, m_Color); }
 
 void SupersampledSolidSpanFiller::ProcessRow(int y) {
     for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
@@ -680,15 +656,17 @@ void SupersampledSolidSpanFiller::ProcessRow(int y) {
 void SupersampledSolidSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
 
 void SupersampledSolidSpanFiller::ResolveRowBuffer(int y) {
-    ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](int col, int row, ColorRef A, ColorRef) {
-        if (MaskInUse()) {
+    if (MaskInUse()) {
+        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](std::uint32_t* pixel, int col, int row, std::uint32_t A,
+                                                             std::uint32_t) {
             int m = m_pMask->GetValue(col, row);
-            if (m == 255) m_pCanvas->SetPixel(col, row, A);
-            else if (m > 0) m_pCanvas->BlendPixel(col, row, 255 - m, A);
-        } else {
-            m_pCanvas->SetPixel(col, row, A);
-        }
-    });
+            if (m == 255) *pixel = A;
+            else if (m > 0) m_pCanvas->BlendPixel(col, row, 255 - m, render::SwapRB(A));
+        });
+    } else {
+        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift,
+                      [](std::uint32_t* pixel, int, int, std::uint32_t A, std::uint32_t) { *pixel = A; });
+    }
 }
 
 int SupersampledSolidSpanFiller::Fill(const RasterPolygon& polygon) {
@@ -725,11 +703,7 @@ SupersampledTintedSpanFiller::SupersampledTintedSpanFiller(RasterCanvas* canvas,
 }
 
 void SupersampledTintedSpanFiller::Begin() {
-    m_Buf.cells.assign(static_cast<size_t>(m_nFactor) * m_Buf.width, 0);
-    m_Buf.loaded.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
-    m_Buf.fullRows.assign(static_cast<size_t>(m_Buf.width >> m_nShift), 0);
-    m_Buf.loadedLo = INT_MAX;
-    m_Buf.loadedHi = -1;
+    ResetCounts(m_Buf, m_nShift);
 }
 
 int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
@@ -737,7 +711,7 @@ int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
     return 1;
 }
 
-void SupersampledTintedSpanFiller::FillRun(int x1, int x2, int y) { BufferRun(m_Buf, x1, x2, y, m_nShift, m_Color); }
+void SupersampledTintedSpanFiller::FillRun(int x1, int x2, int) { BufferRun(m_Buf, x1, x2, m_nShift, m_Color); }
 
 void SupersampledTintedSpanFiller::ProcessRow(int y) {
     for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
@@ -746,15 +720,21 @@ void SupersampledTintedSpanFiller::ProcessRow(int y) {
 void SupersampledTintedSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
 
 void SupersampledTintedSpanFiller::ResolveRowBuffer(int y) {
-    ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](int col, int row, ColorRef A, ColorRef P) {
-        if (MaskInUse()) {
+    // The channels mix independently, so the transparency applies in the
+    // canvas's pixel order as well.
+    if (MaskInUse()) {
+        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](std::uint32_t* pixel, int col, int row, std::uint32_t A,
+                                                             std::uint32_t P) {
             int m = m_pMask->GetValue(col, row);
-            if (m == 255) m_pCanvas->SetPixel(col, row, ApplyTransparency(P, A, m_nTransparency));
-            else if (m > 0) m_pCanvas->BlendPixel(col, row, MaskedTransparency(m_nTransparency, m), A);
-        } else {
-            m_pCanvas->SetPixel(col, row, ApplyTransparency(P, A, m_nTransparency));
-        }
-    });
+            if (m == 255) *pixel = ApplyTransparency(P, A, m_nTransparency);
+            else if (m > 0) m_pCanvas->BlendPixel(col, row, MaskedTransparency(m_nTransparency, m), render::SwapRB(A));
+        });
+    } else {
+        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift,
+                      [this](std::uint32_t* pixel, int, int, std::uint32_t A, std::uint32_t P) {
+                          *pixel = ApplyTransparency(P, A, m_nTransparency);
+                      });
+    }
 }
 
 int SupersampledTintedSpanFiller::Fill(const RasterPolygon& polygon) {

@@ -204,21 +204,22 @@ protected:
     int m_nTransparency;
 };
 
-// Row buffer of factor sub-rows x buffer-width sub-columns, shared by both
-// supersampled fillers.
+// One pixel row of supersampling, shared by both supersampled fillers. Every
+// sub-cell of a pixel either holds the fill colour (a span covered it) or the
+// canvas pixel, so a pixel's average follows from how many of its factor x
+// factor sub-cells the spans covered; only those counts are kept.
 struct SupersampleBuffer {
     int origin = 0;
-    int width = 0;
-    std::vector<ColorRef> cells;
-    // Pixel columns are loaded from the canvas when a span first reaches them
-    // in the current pixel row; the others hold the canvas pixel anyway.
-    std::vector<std::uint8_t> loaded;
-    // Sub-rows that covered a column entirely while it was not loaded: such a
-    // column needs no cells until a partial span reaches it.
-    std::vector<std::uint32_t> fullRows;
+    int width = 0;  // in sub-columns, a multiple of the factor
+    // Per pixel column: sub-cells covered by spans that cover the column in part.
+    std::vector<std::uint32_t> partial;
+    // Spans covering whole columns add the factor to a run of columns: kept as
+    // differences (+factor at the first column, -factor after the last), one
+    // more entry than there are columns.
+    std::vector<std::uint32_t> runs;
     ColorRef colour = 0;
     int row = 0;
-    int loadedLo = 0, loadedHi = -1;
+    int touchedLo = 0, touchedHi = -1;  // columns the spans reached since the last load
     const RasterCanvas* canvas = nullptr;
 };
 
