@@ -625,6 +625,15 @@ void ResolveBuffer(SupersampleBuffer& buf, RasterCanvas& canvas, int y, int shif
             }
             if (A != P) write(pixels + col, col, row, A, P);
         }
+        // The next pixel row most likely reaches about the same columns: ask
+        // for them now, so they are at hand by the time its sub-rows are scanned.
+        if (row + 1 < canvas.Height()) {
+            const int c0 = std::max(lo + (buf.origin >> shift), 0);
+            const int c1 = std::min(hi + (buf.origin >> shift), width - 1);
+            const std::uint32_t* next = pixels + width;
+            for (int col = c0; col <= c1; col += 16) __builtin_prefetch(next + col, 1);
+            if (c0 <= c1) __builtin_prefetch(next + c1, 1);
+        }
     }
     ClearCounts(buf);
 }
