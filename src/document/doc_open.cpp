@@ -3,6 +3,7 @@
 // current document exactly as it was.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
 #include "platform/host.h"
+#include "render/image_decode.h"
 
 namespace glim {
 
@@ -147,14 +149,13 @@ bool CFunDoc::FindFileInDocumentFolder(const std::string& path, std::string& out
 bool CFunDoc::LoadBackgroundImage() {
     std::string& name = m_Settings.m_strBackgroundImage;
     if (name.empty()) return true;
+    ReleaseBackgroundImage();
     static const char* const kKinds[] = {"bmp", "jpg", "png", "gif", "tif", "pcx"};
     bool known = false;
     for (const char* ext : kKinds) known = known || HasFileExtension(name, ext);
     auto clear = [&] {
         name.clear();
-        m_bHasBackgroundImage = false;
-        m_nBackgroundWidth = 0;
-        m_nBackgroundHeight = 0;
+        ReleaseBackgroundImage();
     };
     if (!known) {
         platform::GetHost().Warning(docmsg::kExtensionNotSupported);
@@ -162,18 +163,52 @@ bool CFunDoc::LoadBackgroundImage() {
         return false;
     }
     std::error_code ec;
-    if (!fs::is_regular_file(MakeFullPath(name), ec)) {
+    std::string full = MakeFullPath(name);
+    if (!fs::is_regular_file(full, ec)) {
         std::string moved;
-        if (FindFileInDocumentFolder(name, moved)) {
-            name = moved;
-            m_bHasBackgroundImage = true;
-            return true;
+        if (!FindFileInDocumentFolder(name, moved)) {
+            clear();
+            return false;
         }
+        name = moved;
+        full = MakeFullPath(moved);
+    }
+    // The picture is decoded by its content; a file that is not a picture we
+    // can read (TIFF and PCX among them) is refused like a missing one, but
+    // with a message, since the file is there.
+    Bitmap32 picture;
+    std::string error;
+    if (!DecodeImageFile(full, picture, &error) || !m_BackgroundCanvas.Create(picture.width, picture.height)) {
+        platform::GetHost().Warning(std::string(docmsg::kBackgroundNotLoaded) + " " + name + "\n\n" + error);
         clear();
         return false;
     }
+    m_BackgroundCanvas.LoadBitmap(picture);
+    m_BackgroundCanvas.SetHasBitmap(1);
+    m_nBackgroundWidth = picture.width;
+    m_nBackgroundHeight = picture.height;
     m_bHasBackgroundImage = true;
     return true;
+}
+
+void CFunDoc::ReleaseBackgroundImage() {
+    m_BackgroundCanvas.Release();
+    m_bHasBackgroundImage = false;
+    m_nBackgroundWidth = 0;
+    m_nBackgroundHeight = 0;
+}
+
+void CFunDoc::DrawBackgroundImage(RasterCanvas& target, int originX, int originY, float zoom) const {
+    if (!m_bHasBackgroundImage || m_BackgroundCanvas.Width() <= 0 || !(zoom > 0.0f)) return;
+    const int x = m_Settings.m_nBackgroundImageX, y = m_Settings.m_nBackgroundImageY;
+    int left = x + originX, top = y + originY;
+    if (zoom != 1.0f) {
+        const double z = zoom;
+        left = static_cast<int>(std::trunc(z * (x + 1.0) - 1.0)) + originX;
+        top = static_cast<int>(std::trunc(z * y)) + originY;
+    }
+    // Opaque: the picture's pixels replace the stage's.
+    target.PasteScaled(m_BackgroundCanvas, left, top, zoom, zoom);
 }
 
 void CFunDoc::ApplyBackgroundImageChoice(const std::string& name, int left, int top, const std::string& qualityText,
@@ -186,7 +221,7 @@ void CFunDoc::ApplyBackgroundImageChoice(const std::string& name, int left, int 
     int quality = static_cast<int>(std::strtol(qualityText.c_str(), nullptr, 10));
     m_Settings.m_nBackgroundJpegQuality = std::clamp(quality, 0, 95);
     if (name.empty()) {
-        m_bHasBackgroundImage = false;
+        ReleaseBackgroundImage();
     } else if (name != previous) {
         LoadBackgroundImage();
     }

@@ -171,7 +171,7 @@ void CFunDoc::ClearDocument() {
     m_Scenes.m_Scenes.clear();
     m_Scenes.SetCurrentScene(0);
     if (m_pMainMovie) m_pMainMovie->DeleteContents();
-    m_bHasBackgroundImage = false;
+    ReleaseBackgroundImage();
     m_SpriteMovies.clear();
     ReleaseMovieClips(false);
     m_bComponentsLoaded = false;

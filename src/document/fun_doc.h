@@ -16,6 +16,7 @@
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_doc_lists.h"
+#include "render/raster_canvas.h"
 
 namespace glim {
 
@@ -56,6 +57,7 @@ inline constexpr const char* kDuplicateNames =
     "exporting to swf. Use the Timeline to find the name duplication and rename objects. The name may be "
     "present in the cut/copy clipboard.";
 inline constexpr const char* kExtensionNotSupported = "File extension is not supported.";
+inline constexpr const char* kBackgroundNotLoaded = "The background image could not be loaded:";
 inline constexpr const char* kSwfNotCreated = "SWF file was not created.";
 inline constexpr const char* kTooManyFrames =
     "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
@@ -176,9 +178,16 @@ public:
     void ConvertShapePointsToStage(CFunMovie* movie, int originX, int originY, float zoom);
 
     // ---- background image ----
-    // True when an image is set and its file is there, or none is set; false
-    // (and the setting cleared) otherwise.
+    // True when an image is set and its picture was loaded into
+    // m_BackgroundCanvas, or none is set; false (and the setting cleared)
+    // when its kind is not one of the image kinds, its file is missing or its
+    // picture cannot be decoded (the last with a message).
     bool LoadBackgroundImage();
+    // Draws the loaded picture into a view's canvas, opaque, scaled by zoom,
+    // its top-left corner at the image position from the stage origin.
+    void DrawBackgroundImage(RasterCanvas& target, int originX, int originY, float zoom) const;
+    // Forgets the picture (the setting stays).
+    void ReleaseBackgroundImage();
     // The OK of the Background Image dialog: the file name, the position as the
     // dialog showed it (shifted by the workspace origin difference dx, dy, and
     // one more pixel down) and the typed JPEG quality (at most 95). An empty
@@ -330,6 +339,8 @@ public:
     bool m_bHasBackgroundImage = false;
     int m_nBackgroundWidth = 0;
     int m_nBackgroundHeight = 0;
+    // The loaded picture, m_nBackgroundWidth x m_nBackgroundHeight.
+    RasterCanvas m_BackgroundCanvas;
 
     // Folders: the document's folder with its trailing "/" (empty for a new
     // document) and the working folder of previews and tests.

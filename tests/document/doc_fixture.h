@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "model/movie/key_frame.h"
 #include "platform/folders.h"
 #include "platform/scripted_host.h"
+#include "render/image_file.h"
+#include "render/raster_canvas.h"
 
 namespace glim::test {
 
@@ -28,6 +31,19 @@ inline std::string ReadBytes(const fs::path& path) {
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream f(path, std::ios::binary);
     f << bytes;
+}
+
+// A w x h picture of one colour (COLORREF) with the kind its extension names:
+// PNG, JPEG or BMP; a BMP for any other name (pictures are known by content).
+inline bool WritePicture(const fs::path& path, int w, int h, ColorRef colour = 0x0000FF) {
+    RasterCanvas canvas;
+    if (!canvas.Create(w, h)) return false;
+    canvas.Fill(colour);
+    std::string ext = path.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".png") return WriteCanvasPng(canvas, path.string());
+    if (ext == ".jpg") return WriteCanvasJpeg(canvas, path.string(), 95);
+    return WriteCanvasBmp(canvas, path.string());
 }
 
 // Points a folder variable of the program somewhere else for a test.

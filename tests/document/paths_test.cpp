@@ -39,7 +39,7 @@ TEST_F(Paths, RelativeAndFullNames) {
 TEST_F(Paths, SaveMakesTheBackgroundImageRelativeToTheNewFolder) {
     fs::create_directories(m_dir / "a" / "img");
     fs::create_directories(m_dir / "b");
-    WriteBytes(m_dir / "a" / "img" / "back.png", "png");
+    ASSERT_TRUE(WritePicture(m_dir / "a" / "img" / "back.png", 3, 2));
     auto doc = NewDoc();
     doc->m_Settings.m_strBackgroundImage = (m_dir / "a" / "img" / "back.png").string();
     ASSERT_TRUE(doc->OnSave(Path("a/doc.fun")));
@@ -60,7 +60,7 @@ TEST_F(Paths, SaveMakesTheBackgroundImageRelativeToTheNewFolder) {
 TEST_F(Paths, BackgroundImagesOfOtherKindsOrMissingAreCleared) {
     auto doc = NewDoc();
     doc->m_strDocFolder = m_dir.string() + "/";
-    WriteBytes(m_dir / "x.JPG", "jpg");
+    ASSERT_TRUE(WritePicture(m_dir / "x.JPG", 3, 2));
     WriteBytes(m_dir / "x.jpeg", "jpg");
     struct Case {
         const char* name;
@@ -90,7 +90,7 @@ TEST_F(Paths, MovedFilesAreFoundInTheNamedFolder) {
     auto doc = NewDoc();
     doc->m_strDocFolder = m_dir.string() + "/";
     fs::create_directories(m_dir / "moved");
-    WriteBytes(m_dir / "moved" / "logo.gif", "gif");
+    ASSERT_TRUE(WritePicture(m_dir / "moved" / "logo.gif", 3, 2));
     std::string found;
     EXPECT_FALSE(doc->FindFileInDocumentFolder("old\\logo.gif", found));  // no folder named yet
     doc->m_strMovedFilesFolder = (m_dir / "moved").string();
@@ -115,7 +115,7 @@ TEST_F(Paths, MovedFilesAreFoundInTheNamedFolder) {
 TEST_F(Paths, BackgroundImageDialogValues) {
     auto doc = NewDoc();
     doc->m_strDocFolder = m_dir.string() + "/";
-    WriteBytes(m_dir / "back.gif", "gif");
+    ASSERT_TRUE(WritePicture(m_dir / "back.gif", 3, 2));
     doc->ApplyBackgroundImageChoice("back.gif", 30, 21, "100", 10, 10);
     EXPECT_TRUE(doc->m_bHasBackgroundImage);
     EXPECT_EQ(doc->m_Settings.m_nBackgroundImageX, 20);
