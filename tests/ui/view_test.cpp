@@ -5,6 +5,7 @@
 #include "app/fun_app.h"
 #include "model/tween/movie_stepper.h"
 #include "platform/scripted_host.h"
+#include "render/image_file.h"
 #include "render/raster_canvas.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
@@ -416,6 +417,50 @@ TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds)
     view->StopTimer();
     EXPECT_EQ(view->m_bTimerElapsed, 1);
     EXPECT_FALSE(view->TimerRunning());
+}
+
+TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes)
+{
+    // A 100 x 80 picture at (80, 100) of the workspace: the first square (100..160, 120..180) lies on it.
+    const ColorRef teal = MakeRgb(40, 90, 160);
+    RasterCanvas picture;
+    ASSERT_EQ(picture.Create(100, 80), 1);
+    picture.Fill(teal);
+    ASSERT_TRUE(WriteCanvasPng(picture, Path("back.png")));
+    CFunDoc* doc = shell->Document();
+    doc->m_Settings.m_strBackgroundImage = Path("back.png");
+    doc->m_Settings.m_nBackgroundImageX = 80;
+    doc->m_Settings.m_nBackgroundImageY = 100;
+    ASSERT_TRUE(doc->LoadBackgroundImage());
+
+    struct Probe {
+        float zoom;
+        float x, y;
+        Rgb want;
+    };
+    const Rgb red = FromColorRef(test::kSquareColours[0]);
+    const Probe probes[] = {
+        {1.0f, 90, 110, FromColorRef(teal)},   // the picture
+        {1.0f, 130, 150, red},                 // the square over it
+        {1.0f, 200, 110, kWhite},              // the stage beside it
+        {1.0f, 175, 185, kWhite},              // below it
+        {2.0f, 85, 105, FromColorRef(teal)},
+        {2.0f, 130, 150, red},
+        {2.0f, 185, 110, kWhite},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << p.zoom << " at " << p.x << ", " << p.y);
+        Controller().SetZoom(p.zoom);
+        const QImage image = Shown();
+        const QPoint at = ViewPoint(p.x, p.y);
+        EXPECT_TRUE(Near(PixelOf(image, at.x(), at.y()), p.want, 0));
+    }
+
+    // Removed in the dialog, the picture is gone from the view.
+    Controller().SetZoom(1.0f);
+    doc->ApplyBackgroundImageChoice("", 0, 0, "80", 0, 0);
+    const QPoint at = ViewPoint(90, 110);
+    EXPECT_TRUE(Near(PixelOf(Shown(), at.x(), at.y()), kWhite, 0));
 }
 
 TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize)

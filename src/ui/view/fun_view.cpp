@@ -158,6 +158,12 @@ bool CFunView::PaintStage()
     const CFunDoc* doc = GetDocument();
     const ColorRef stageColour = doc ? doc->m_Settings.m_clrBackground : 0xFFFFFF;
     canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, stageColour & 0xFFFFFF);
+    // The document's background image lies on the stage, under every shape.
+    if (doc) {
+        int x = 0, y = 0;
+        m_Frame.WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
+        doc->DrawBackgroundImage(canvas, x, y, m_Frame.Zoom());
+    }
     m_pByteGrid->Clear();
     return true;
 }
