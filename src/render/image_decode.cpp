@@ -71,6 +71,48 @@ struct Channel {
     }
 };
 
+// Run-length coded rows (8 or 4 bits per pixel), bottom row first. Pixels
+// that no code reaches keep the first table colour; runs past a row's end are
+// cut, and coded data that ends early leaves the rest of the picture as it is.
+void DecodeBmpRle(const std::uint8_t* p, std::size_t n, int bits, const std::vector<std::uint32_t>& palette,
+                  Bitmap32& out) {
+    const int w = out.width, h = out.height;
+    std::fill(out.pixels.begin(), out.pixels.end(), palette[0]);
+    auto put = [&](int x, int y, unsigned index) {
+        if (x < w && y < h) out.pixels[static_cast<std::size_t>(h - 1 - y) * w + x] = index < palette.size() ? palette[index] : 0;
+    };
+    std::size_t i = 0;
+    int x = 0, y = 0;
+    while (i + 1 < n && y < h) {
+        const unsigned count = p[i], value = p[i + 1];
+        i += 2;
+        if (count > 0) {
+            for (unsigned k = 0; k < count && x < w; ++k, ++x)
+                put(x, y, bits == 8 ? value : (k % 2 ? value & 0x0F : value >> 4));
+            continue;
+        }
+        if (value == 0) {  // end of row
+            x = 0;
+            ++y;
+        } else if (value == 1) {  // end of picture
+            break;
+        } else if (value == 2) {  // move right and up
+            if (i + 1 >= n) break;
+            x += p[i];
+            y += p[i + 1];
+            i += 2;
+        } else {  // literal pixels, padded to an even number of bytes
+            const std::size_t bytes = bits == 8 ? value : (value + 1) / 2;
+            if (bytes > n - i) break;
+            for (unsigned k = 0; k < value; ++k, ++x) {
+                const std::uint8_t b = p[i + (bits == 8 ? k : k / 2)];
+                put(x, y, bits == 8 ? b : (k % 2 ? b & 0x0F : b >> 4));
+            }
+            i += bytes + (bytes & 1);
+        }
+    }
+}
+
 }  // namespace
 
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error) {
@@ -113,8 +155,9 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
     const bool topDown = height < 0;
     if (topDown) height = -height;
     if (!ImageLimits::Fits(width, height)) return Fail(error, "BMP: image size not supported");
-    if (compression == 1 || compression == 2) return Fail(error, "BMP: compressed images are not supported");
-    if (compression != 0 && !((compression == 3 || compression == 6) && (bits == 16 || bits == 32)))
+    const bool rle = (compression == 1 && bits == 8) || (compression == 2 && bits == 4);
+    if (rle && topDown) return Fail(error, "BMP: image kind not supported");
+    if (compression != 0 && !rle && !((compression == 3 || compression == 6) && (bits == 16 || bits == 32)))
         return Fail(error, "BMP: image kind not supported");
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return Fail(error, "BMP: bit depth not supported");
@@ -132,6 +175,13 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
             palette.push_back(Pack(e[2], e[1], e[0]));
         }
         if (palette.empty()) return Fail(error, "BMP: colour table is missing");
+    }
+
+    if (rle) {
+        if (pixelOffset < afterHeader || pixelOffset >= size) return Fail(error, "BMP: file is too short");
+        if (!Allocate(out, static_cast<int>(width), static_cast<int>(height), error)) return false;
+        DecodeBmpRle(data + pixelOffset, size - pixelOffset, bits, palette, out);
+        return true;
     }
 
     const std::uint64_t stride = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;

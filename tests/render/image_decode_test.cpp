@@ -139,6 +139,16 @@ Bytes MakeBmp(int headerSize, int bits, int compression, bool topDown) {
     return b;
 }
 
+// The picture's BMP of 8 or 4 bits with its rows replaced by run-length codes.
+Bytes MakeRleBmp(int bits, const Bytes& codes, bool topDown = false) {
+    Bytes b = MakeBmp(40, bits, 0, topDown);
+    const std::uint32_t offset = b[10] | (b[11] << 8);
+    b.resize(offset);
+    b.insert(b.end(), codes.begin(), codes.end());
+    b[30] = bits == 8 ? 1 : 2;
+    return b;
+}
+
 // A GIF written with the library: screen size, one frame placed in it
 // (rows of indices), optional transparent index and interlacing.
 struct GifFrame {
@@ -235,12 +245,28 @@ TEST(ImageDecode, EveryKindGivesThePicture) {
         {"bmp 8-bit, old header", WriteFile("8core.bmp", MakeBmp(12, 8, 0, false))},
         {"bmp 24-bit, v5 header", WriteFile("24v5.bmp", MakeBmp(124, 24, 0, false))},
         {"gif", WriteFile("pic.gif", MakeGif({4, 2, 0, 0, rows, -1, false}))},
+        // Bottom row first: literal pixels, end of row, runs, end of picture.
+        {"bmp run-length 8-bit", WriteFile("rle8.bmp", MakeRleBmp(8, {0, 4, 4, 5, 1, 0, 0, 0, 1, 0, 1, 1, 1, 2, 1, 3, 0, 1}))},
+        {"bmp run-length 4-bit", WriteFile("rle4.bmp", MakeRleBmp(4, {0, 4, 0x45, 0x10, 0, 0, 2, 0x01, 2, 0x23, 0, 1}))},
     };
     for (const Case& c : cases) {
         Bitmap32 bmp;
         std::string error;
         ASSERT_TRUE(DecodeImageFile(c.path, bmp, &error)) << c.name << ": " << error;
         ExpectPicture(bmp, c.name);
+    }
+
+    // Codes that overrun a row are cut there; codes that end early, or jump
+    // past the picture, leave the rest in the first table colour.
+    for (const Bytes& codes : {Bytes{0, 4, 4, 5, 1, 0, 9, 7, 0, 0}, Bytes{0, 4, 4, 5, 1, 0, 0, 0, 0, 2, 200, 200, 1, 2},
+                               Bytes{0, 4, 4, 5, 1, 0, 0, 0, 0, 9, 1}}) {
+        Bitmap32 cut;
+        ASSERT_TRUE(DecodeImageFile(WriteFile("rle_cut.bmp", MakeRleBmp(8, codes)), cut));
+        ASSERT_EQ(cut.width, 4);
+        EXPECT_EQ(std::vector<std::uint32_t>(cut.pixels.begin() + 4, cut.pixels.end()),
+                  (std::vector<std::uint32_t>{0x000000, 0x804020, 0x00FF00, 0xFF0000}));
+        EXPECT_EQ(std::vector<std::uint32_t>(cut.pixels.begin(), cut.pixels.begin() + 4),
+                  std::vector<std::uint32_t>(4, kTable[0]));
     }
 
     // Kinds that keep fewer bits: 5-6-5 fields, one bit per pixel.
@@ -368,7 +394,9 @@ TEST(ImageDecode, DamagedAndOversizedFilesAreRefused) {
         {"bmp: 10000 x 10000 pixels", Patched(Patched(bmp24, 18, {0x10, 0x27, 0, 0}), 22, {0x10, 0x27, 0, 0})},
         {"bmp: zero width", Patched(bmp24, 18, {0, 0, 0, 0})},
         {"bmp: 7 bits per pixel", Patched(bmp24, 28, {7, 0})},
-        {"bmp: run-length coded", Patched(bmp8, 30, {1, 0, 0, 0})},
+        {"bmp: run-length coded from the top", MakeRleBmp(8, {0, 1}, true)},
+        {"bmp: run-length codes missing", Cut(MakeRleBmp(8, {0, 1}), 14 + 40 + 24)},
+        {"bmp: run-length coding on 24 bits", Patched(bmp24, 30, {1, 0, 0, 0})},
         {"bmp: unknown coding", Patched(bmp24, 30, {9, 0, 0, 0})},
         {"bmp: bit fields on 24 bits", Patched(bmp24, 30, {3, 0, 0, 0})},
         {"png: cut after the header", Cut(png, 40)},
