@@ -191,20 +191,32 @@ bool ReadPngIntoCanvas(RasterCanvas& canvas, const std::string& path, std::strin
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
-    png_set_strip_alpha(png);
+    // Every picture comes as RGBA (an opaque alpha added where the file has none), so that
+    // transparent pixels can be laid over white, as the other picture kinds are.
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    // Interlaced pictures come in several passes over the rows.
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (png_get_rowbytes(png, info) != w * 3 || !canvas.Create(static_cast<int>(w), static_cast<int>(h))) {
+    if (png_get_rowbytes(png, info) != w * 4 || !canvas.Create(static_cast<int>(w), static_cast<int>(h))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return Fail(error, "unsupported PNG file " + path);
     }
-    row.resize(static_cast<size_t>(w) * 3);
+    auto overWhite = [](unsigned c, unsigned a) { return (c * a + 255u * (255u - a) + 127u) / 255u; };
+    // The passes fill the rows in place, so all rows are held until the last pass. (The buffer is
+    // declared before setjmp, so a read error's long jump leaves nothing undestroyed.)
+    std::vector<unsigned char>& rows = row;
+    rows.assign(static_cast<size_t>(w) * 4 * h, 0);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y)
+            png_read_row(png, &rows[static_cast<size_t>(y) * w * 4], nullptr);
     for (png_uint_32 y = 0; y < h; ++y) {
-        png_read_row(png, row.data(), nullptr);
         std::uint32_t* dst = canvas.Pixels() + static_cast<size_t>(y) * w;
-        for (png_uint_32 x = 0; x < w; ++x)
-            dst[x] = (static_cast<std::uint32_t>(row[x * 3]) << 16) | (static_cast<std::uint32_t>(row[x * 3 + 1]) << 8) |
-                     row[x * 3 + 2];
+        const unsigned char* src = &rows[static_cast<size_t>(y) * w * 4];
+        for (png_uint_32 x = 0; x < w; ++x) {
+            const unsigned char* p = &src[x * 4];
+            dst[x] = (overWhite(p[0], p[3]) << 16) | (overWhite(p[1], p[3]) << 8) | overWhite(p[2], p[3]);
+        }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;

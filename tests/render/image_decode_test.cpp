@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <gif_lib.h>
+#include <png.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -430,6 +431,65 @@ TEST(ImageDecode, DamagedAndOversizedFilesAreRefused) {
     const Bytes bigTable = Patched(bmp8, 46, {0, 1, 0, 0});  // 256 entries claimed, 6 there
     ASSERT_TRUE(DecodeImageFile(WriteFile("bigtable.bmp", bigTable), out, &error)) << error;
     ExpectPicture(out, "bmp with an overstated table");
+}
+
+}  // namespace
+}  // namespace glim
+
+namespace glim {
+namespace {
+
+// A PNG of RGBA pixels written with libpng, plain or interlaced.
+bool WriteRgbaPng(const std::string& path, int w, int h, const std::vector<std::uint32_t>& rgba, bool interlaced) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<unsigned char> bytes;
+    for (std::uint32_t p : rgba)
+        for (int k = 3; k >= 0; --k) bytes.push_back(static_cast<unsigned char>(p >> (8 * k)));
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < h; ++y) rows.push_back(&bytes[static_cast<size_t>(y) * w * 4]);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return true;
+}
+
+TEST(ImageDecode, PngTransparencyLiesOverWhiteAndInterlacedRowsComeBackInPlace) {
+    // 0xRRGGBBAA: opaque red, clear blue, half-covered black; a checker of rows below.
+    const int w = 9, h = 9;
+    std::vector<std::uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = (y % 2) ? 0x00FF00FFu : 0x0000FFFFu;
+    px[0] = 0xFF0000FFu;
+    px[1] = 0x0000FF00u;
+    px[2] = 0x00000080u;
+    for (bool interlaced : {false, true}) {
+        const std::string path = TempPath(interlaced ? "adam7.png" : "alpha.png");
+        ASSERT_TRUE(WriteRgbaPng(path, w, h, px, interlaced));
+        Bitmap32 out;
+        std::string error;
+        ASSERT_TRUE(DecodeImageFile(path, out, &error)) << error;
+        ASSERT_EQ(out.width, w);
+        EXPECT_EQ(out.pixels[0] & 0xFFFFFFu, 0xFF0000u) << interlaced;
+        EXPECT_EQ(out.pixels[1] & 0xFFFFFFu, 0xFFFFFFu) << interlaced;
+        EXPECT_EQ(out.pixels[2] & 0xFFFFFFu, 0x7F7F7Fu) << interlaced;
+        for (int y = 1; y < h; ++y)
+            EXPECT_EQ(out.pixels[static_cast<size_t>(y) * w + 4] & 0xFFFFFFu, (y % 2) ? 0x00FF00u : 0x0000FFu)
+                << interlaced << " row " << y;
+    }
 }
 
 }  // namespace
