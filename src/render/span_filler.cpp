@@ -678,29 +678,35 @@ void SupersampledSolidSpanFiller::ResolveRowBuffer(int y) {
     }
 }
 
-int SupersampledSolidSpanFiller::Fill(const RasterPolygon& polygon) {
-    Begin();
+template <class Load, class Resolve>
+int SpanFiller::FillByPixelRows(const RasterPolygon& polygon, Load load, Resolve resolve) {
     if (polygon.count <= 2 || !polygon.points) return 1;
     if (!BuildEdges(polygon)) return 0;
     m_pActive = nullptr;
     if (m_pPending) {
         int y = m_pPending->firstRow;
-        LoadRowBuffer(y);
+        load(y);
         bool pendingRow = true;  // the buffer holds scanned sub-rows not yet resolved
         ScanLoop(y, [&](int ny) {
             pendingRow = true;
             if ((ny & (m_nFactor - 1)) == 0) {
-                ResolveRowBuffer(ny - m_nFactor);
-                LoadRowBuffer(ny);
+                resolve(ny - m_nFactor);
+                load(ny);
                 pendingRow = false;
             }
         });
         // The last, partly covered pixel row is resolved too.
-        if (pendingRow) ResolveRowBuffer(y);
+        if (pendingRow) resolve(y);
     }
     m_pPending = m_pActive = nullptr;
     m_Edges.clear();
     return 1;
+}
+
+int SupersampledSolidSpanFiller::Fill(const RasterPolygon& polygon) {
+    Begin();
+    return FillByPixelRows(
+        polygon, [this](int y) { LoadRowBuffer(y); }, [this](int y) { ResolveRowBuffer(y); });
 }
 
 SupersampledTintedSpanFiller::SupersampledTintedSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask,
@@ -748,26 +754,8 @@ void SupersampledTintedSpanFiller::ResolveRowBuffer(int y) {
 
 int SupersampledTintedSpanFiller::Fill(const RasterPolygon& polygon) {
     Begin();
-    if (polygon.count <= 2 || !polygon.points) return 1;
-    if (!BuildEdges(polygon)) return 0;
-    m_pActive = nullptr;
-    if (m_pPending) {
-        int y = m_pPending->firstRow;
-        LoadRowBuffer(y);
-        bool pendingRow = true;
-        ScanLoop(y, [&](int ny) {
-            pendingRow = true;
-            if ((ny & (m_nFactor - 1)) == 0) {
-                ResolveRowBuffer(ny - m_nFactor);
-                LoadRowBuffer(ny);
-                pendingRow = false;
-            }
-        });
-        if (pendingRow) ResolveRowBuffer(y);
-    }
-    m_pPending = m_pActive = nullptr;
-    m_Edges.clear();
-    return 1;
+    return FillByPixelRows(
+        polygon, [this](int y) { LoadRowBuffer(y); }, [this](int y) { ResolveRowBuffer(y); });
 }
 
 // ============================================================================

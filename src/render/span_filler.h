@@ -148,6 +148,10 @@ protected:
     // Runs the scan loop; onRowDone is called after each sub-row with the next y.
     template <class AfterRow>
     int ScanLoop(int& y, AfterRow afterRow);
+    // The scan of the supersampled fillers: the sub-rows of each pixel row gather in a buffer
+    // (load), which becomes the row's pixels once the row is complete (resolve).
+    template <class Load, class Resolve>
+    int FillByPixelRows(const RasterPolygon& polygon, Load load, Resolve resolve);
     bool SampleRow(int y) const { return y >= 0 && (static_cast<unsigned>(y) & (m_nFactor - 1u)) == 0; }
     int FracOf(int col, int x) const { return x - col * m_nFactor; }
     void RampsAndSpan(int y, int x1, int x2, int dirL, int dirR, bool consistent, int j);
