@@ -670,16 +670,21 @@ float Fixed(float v, int fixed) { return fixed ? v * 65536.0f : v; }
 
 } // namespace
 
+double CTweenShapeWV::FillAngleAt(float t) const
+{
+    double diff = m_fFillAngleEnd - m_fFillAngleStart;
+    if (diff > kPi)
+        diff -= 2 * kPi;
+    else if (diff < -kPi)
+        diff += 2 * kPi;
+    return m_fFillAngleStart + t * diff;
+}
+
 float CTweenShapeWV::GetFillScaleXAt(int step, int fixed) const
 {
     const float t = Fraction(step);
     if (m_bRotatingFill) {
-        double diff = m_fFillAngleEnd - m_fFillAngleStart;
-        if (diff > kPi)
-            diff -= 2 * kPi;
-        else if (diff < -kPi)
-            diff += 2 * kPi;
-        return Fixed(static_cast<float>(std::cos(m_fFillAngleStart + t * diff)), fixed);
+        return Fixed(static_cast<float>(std::cos(FillAngleAt(t))), fixed);
     }
     const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
     return Fixed(s.a + t * (e.a - s.a), fixed);
@@ -698,12 +703,7 @@ float CTweenShapeWV::GetFillSkewXAt(int step, int fixed) const
 {
     const float t = Fraction(step);
     if (m_bRotatingFill) {
-        double diff = m_fFillAngleEnd - m_fFillAngleStart;
-        if (diff > kPi)
-            diff -= 2 * kPi;
-        else if (diff < -kPi)
-            diff += 2 * kPi;
-        return Fixed(static_cast<float>(std::sin(m_fFillAngleStart + t * diff)), fixed);
+        return Fixed(static_cast<float>(std::sin(FillAngleAt(t))), fixed);
     }
     const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
     return Fixed(s.c + t * (e.c - s.c), fixed);

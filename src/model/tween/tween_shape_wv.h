@@ -46,6 +46,8 @@ public:
 
     // ---- fill transform at a step (times 65536 when `fixed`) -----------------------
     float GetFillScaleXAt(int step, int fixed = 0) const;
+    // The turned fill's angle at a step, going the short way round.
+    double FillAngleAt(float t) const;
     float GetFillScaleYAt(int step, int fixed = 0) const;
     float GetFillSkewXAt(int step, int fixed = 0) const;
     float GetFillSkewYAt(int step, int fixed = 0) const;
