@@ -9,9 +9,6 @@
 
 namespace glim::docfile {
 
-// printf "%d" / "%u" / "%lu" equivalents.
-std::string FormatInt(long long value);
-std::string FormatUInt(unsigned long long value);
 // printf "%.6g": at most six significant digits, shortest general form.
 std::string FormatReal(double value);
 

@@ -1,6 +1,7 @@
 #include "docfile/funwriter.h"
 
 #include "docfile/funtext.h"
+#include "platform/numbers.h"
 
 namespace glim {
 
@@ -9,11 +10,11 @@ void FunWriter::Line(std::string_view text) {
   m_text.append("\r\n");
 }
 
-void FunWriter::Int(long long value) { Line(docfile::FormatInt(value)); }
+void FunWriter::Int(long long value) { Line(platform::FormatInt(value)); }
 
-void FunWriter::UInt(unsigned long long value) { Line(docfile::FormatUInt(value)); }
+void FunWriter::UInt(unsigned long long value) { Line(platform::FormatUInt(value)); }
 
-void FunWriter::Color(std::uint32_t colorRef) { Line(docfile::FormatUInt(colorRef)); }
+void FunWriter::Color(std::uint32_t colorRef) { Line(platform::FormatUInt(colorRef)); }
 
 void FunWriter::Real(double value) { Line(docfile::FormatReal(value)); }
 
