@@ -1,22 +1,28 @@
-// Reading and writing a large document (2,000 key frames x 200 n-sided shapes), timed in the same
-// run as the gzip program decompressing and compressing the same text, with the heap's peak
-// during a read measured against the text's size.
+// Reading and writing a large document (2,000 key frames x 200 n-sided shapes of four points),
+// against the gzip program decompressing and compressing the same text.
+//
+// An open is what a user waits for: the program starts with a fresh heap, reads the file and,
+// sooner or later, closes the document again. So every open runs in a new process of this program
+// ("--open-once"), which times the open and the close of the document and reports the heap's peak;
+// the whole process, start to exit, is timed as well. Each measured run is paired with a run of
+// "gzip -dc" (or "gzip -c" for a save) in the same iteration, and the counters give the ratio.
 
 #include "docfile/movie/filedocument.h"
-#include "model/geom/vertex.h"
 #include "model/movie/fun_movie.h"
-#include "model/movie/key_frame.h"
 #include "model/shape/nsided.h"
 #include "platform/folders.h"
 
+#include "../support/bench_movie.h"
+
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -63,51 +69,13 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 namespace {
 
 using namespace glim;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kKeyFrames = 2000;
-constexpr int kShapes = 200;
-
-// The document: each shape a four-point n-sided outline that moves a little from frame to frame.
-std::string MakeDocumentText()
-{
-    RegisterShapeBodyTags();
-    FileDocument doc;
-    std::vector<NSidedShape*> parents;
-    for (int s = 0; s < kShapes; ++s) {
-        auto p = std::make_unique<NSidedShape>("Shape" + std::to_string(s));
-        p->SetLevel(s);
-        parents.push_back(p.get());
-        doc.MainMovie().AddShapeParent(std::move(p));
-    }
-    for (int f = 0; f < kKeyFrames; ++f) {
-        auto kf = std::make_unique<CKeyFrame>(0);
-        kf->CreateInitialState();
-        CKeyFrame* frame = kf.get();
-        doc.MainMovie().AddKeyFrame(std::move(kf));
-        for (int s = 0; s < kShapes; ++s) {
-            auto state = std::make_unique<NSidedByFrame>(parents[s], MakeRgb(s, 255 - s, f % 256), 1, 0, 1);
-            state->m_fX = static_cast<float>(s * 3 + f % 7);
-            state->m_fY = static_cast<float>(s * 2);
-            const float corners[4][2] = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
-            for (int v = 0; v < 4; ++v) {
-                if (f == 0)
-                    state->AddPoint(corners[v][0], corners[v][1]);
-                else
-                    state->AddVertex(new CLineVertexByFrame(parents[s]->GetVertexParent(v), corners[v][0] + f % 3,
-                                                            corners[v][1]));
-            }
-            std::unique_ptr<ShapeByFrame> owned(state.release());
-            frame->AddShapeNoUndo(owned, &doc);
-        }
-    }
-    std::string text;
-    if (!doc.WriteText(text))
-        std::abort();
-    return text;
-}
+constexpr bench::MovieSize kSize{2000, -1, 200, 4};
 
 struct Files {
-    std::string text;
+    std::string self; // this program, for the opens in a fresh process
+    size_t textBytes = 0;
     std::filesystem::path plain;
     std::filesystem::path gz;
 };
@@ -116,95 +84,184 @@ const Files& TheFiles()
 {
     static const Files files = [] {
         Files f;
-        f.text = MakeDocumentText();
+        f.self = std::filesystem::read_symlink("/proc/self/exe").string();
         const auto dir = platform::PrivateTempFolder();
         f.plain = dir / "bench.txt";
         f.gz = dir / "bench.fun";
-        std::ofstream(f.plain, std::ios::binary) << f.text;
         FileDocument doc;
-        if (!doc.OpenText(f.text) || !doc.Save(f.gz.string()))
+        bench::FillMovie(doc.MainMovie(), doc, kSize);
+        std::string text;
+        if (!doc.WriteText(text) || !doc.Save(f.gz.string()))
             std::abort();
+        f.textBytes = text.size();
+        std::ofstream(f.plain, std::ios::binary) << text;
         return f;
     }();
     return files;
 }
 
-// Runs a program with its output thrown away, as "gzip -c ... > /dev/null" would.
-int RunQuiet(const std::vector<std::string>& args)
+// ---- the child: one open and close on a fresh heap ----------------------------------------------
+
+int OpenOnce(const char* path)
 {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const long long before = g_heapNow.load();
+    g_heapPeak = before;
+    const auto t0 = Clock::now();
+    auto doc = std::make_unique<FileDocument>();
+    const bool ok = doc->Open(path);
+    const long long peak = g_heapPeak.load() - before;
+    doc.reset();
+    const std::chrono::duration<double> d = Clock::now() - t0;
+    std::printf("%.9f %lld\n", d.count(), peak);
+    return ok ? 0 : 1;
 }
 
+// Runs "--open-once" in a new process: the time it reports for open and close, its heap peak and
+// the wall time of the whole process. False when the open failed.
+struct ChildOpen {
+    double openSeconds = 0;
+    double processSeconds = 0;
+    double peakBytes = 0;
+};
+bool RunOpenOnce(const Files& f, ChildOpen& out)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    const auto t0 = Clock::now();
+    const int rc = bench::RunProgram({f.self, "--open-once", f.gz.string()}, fds[1]);
+    const std::chrono::duration<double> d = Clock::now() - t0;
+    close(fds[1]);
+    char buffer[128] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    out.processSeconds = d.count();
+    return rc == 0 && n > 0 && std::sscanf(buffer, "%lf %lf", &out.openSeconds, &out.peakBytes) == 2;
+}
+
+double GzipSeconds(const char* flag, const std::filesystem::path& file)
+{
+    return bench::TimeProgram({"gzip", flag, file.string()});
+}
+
+// First open in a fresh process, the document closed again: the time of open and close.
 void BM_OpenDocument(benchmark::State& state)
 {
     const Files& f = TheFiles();
-    double peakRatio = 0;
+    double open = 0, gzip = 0, peak = 0;
     for (auto _ : state) {
-        const long long before = g_heapNow.load();
-        g_heapPeak = before;
-        auto doc = std::make_unique<FileDocument>();
-        if (!doc->Open(f.gz.string()))
+        ChildOpen child;
+        if (!RunOpenOnce(f, child)) {
             state.SkipWithError("the document did not open");
-        benchmark::DoNotOptimize(doc->MainMovie().GetKeyFrameCount());
-        peakRatio = static_cast<double>(g_heapPeak.load() - before) / static_cast<double>(f.text.size());
-        // Closing the document is not part of reading it.
-        state.PauseTiming();
-        doc.reset();
-        state.ResumeTiming();
+            return;
+        }
+        state.SetIterationTime(child.openSeconds);
+        open += child.openSeconds;
+        peak = child.peakBytes;
+        gzip += GzipSeconds("-dc", f.gz);
     }
-    state.counters["text_MB"] = static_cast<double>(f.text.size()) / 1e6;
-    state.counters["peak_heap_x_text"] = peakRatio;
+    state.counters["text_MB"] = static_cast<double>(f.textBytes) / 1e6;
+    state.counters["x_gzip_dc"] = open / gzip;
+    state.counters["peak_heap_x_text"] = peak / static_cast<double>(f.textBytes);
+}
+
+// The same open as a whole process (start, open, close, exit) against the gzip process.
+void BM_OpenProcess(benchmark::State& state)
+{
+    const Files& f = TheFiles();
+    double process = 0, gzip = 0;
+    for (auto _ : state) {
+        ChildOpen child;
+        if (!RunOpenOnce(f, child)) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        state.SetIterationTime(child.processSeconds);
+        process += child.processSeconds;
+        gzip += GzipSeconds("-dc", f.gz);
+    }
+    state.counters["x_gzip_dc"] = process / gzip;
 }
 
 void BM_GzipDecompress(benchmark::State& state)
 {
     const Files& f = TheFiles();
-    for (auto _ : state)
-        if (RunQuiet({"gzip", "-dc", f.gz.string()}) != 0)
+    for (auto _ : state) {
+        const double s = GzipSeconds("-dc", f.gz);
+        if (s < 0) {
             state.SkipWithError("gzip -dc failed");
+            return;
+        }
+        state.SetIterationTime(s);
+    }
 }
 
+// Saving the open document (text and compression at the default level) against "gzip -c" of
+// its text; the heap's peak during the save, over the text's size, shows whether a copy of the
+// whole text is held.
 void BM_SaveDocument(benchmark::State& state)
 {
     const Files& f = TheFiles();
     FileDocument doc;
-    if (!doc.OpenText(f.text)) {
+    if (!doc.Open(f.gz.string())) {
         state.SkipWithError("the document did not open");
         return;
     }
     const auto out = f.gz.parent_path() / "saved.fun";
-    for (auto _ : state)
-        if (!doc.Save(out.string()))
+    double save = 0, gzip = 0, peak = 0;
+    for (auto _ : state) {
+        const long long before = g_heapNow.load();
+        g_heapPeak = before;
+        const auto t0 = Clock::now();
+        if (!doc.Save(out.string())) {
             state.SkipWithError("the document did not save");
+            return;
+        }
+        const std::chrono::duration<double> d = Clock::now() - t0;
+        peak = static_cast<double>(g_heapPeak.load() - before);
+        state.SetIterationTime(d.count());
+        save += d.count();
+        gzip += GzipSeconds("-c", f.plain);
+    }
+    state.counters["x_gzip_c"] = save / gzip;
+    state.counters["peak_heap_x_text"] = peak / static_cast<double>(f.textBytes);
 }
 
 void BM_GzipCompress(benchmark::State& state)
 {
     const Files& f = TheFiles();
-    for (auto _ : state)
-        if (RunQuiet({"gzip", "-c", f.plain.string()}) != 0)
+    for (auto _ : state) {
+        const double s = GzipSeconds("-c", f.plain);
+        if (s < 0) {
             state.SkipWithError("gzip -c failed");
+            return;
+        }
+        state.SetIterationTime(s);
+    }
 }
 
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_OpenProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+// "--open-once <file>": one open in this process (see above). "--make <file>": writes the
+// benchmark's document to the file, for a profiler.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) {
+        RegisterShapeBodyTags();
+        return OpenOnce(argv[2]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
+        RegisterShapeBodyTags();
+        FileDocument doc;
+        bench::FillMovie(doc.MainMovie(), doc, kSize);
+        return doc.Save(argv[2]) ? 0 : 1;
+    }
+    RegisterShapeBodyTags();
+    return glim::bench::RunBenchmarks(argc, argv);
+}

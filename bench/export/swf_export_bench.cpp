@@ -1,65 +1,38 @@
-// Exporting a generated movie of 1,000 frames (10 key frames of 99 in-between
-// frames each) with 100 tweened shapes, against the zlib level-9 compression
-// of the same output alone. Target: the export at most 2x the compression.
+// Exporting a generated movie of 200 key frames of nine in-between frames each, 200 tweened shapes
+// of 16 points, with all of its frames: a closing key frame ends the last tween, so the last key
+// frame's in-between frames are written too (2,001 frames). The export without compression is
+// measured against zlib level 9 compressing its output, each pair in the same iteration; the
+// counter x_zlib9 gives the ratio (target: at most 0.5).
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <sys/resource.h>
 
 #include "model/movie/fun_movie.h"
-#include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "model/shape/nsided.h"
 #include "model/tween/frame_tweens.h"
 #include "swf/export/movie_export.h"
+
+#include "../support/bench_movie.h"
 
 namespace {
 
 using namespace glim;
 using namespace glim::swf;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kKeyFrames = 10;
-constexpr int kTweens = 99;
-constexpr int kShapes = 100;
+constexpr bench::MovieSize kSize{200 + 1, 9, 200, 16};
 
 struct GeneratedMovie {
     GeneratedMovie()
     {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
-        FrameTweenHooks::build = BuildVertexShapeTweens;
-        std::vector<NSidedShape*> parents;
-        for (int s = 0; s < kShapes; ++s) {
-            auto p = std::make_unique<NSidedShape>("shape" + std::to_string(s));
-            p->SetLevel(s);
-            parents.push_back(p.get());
-            movie.AddShapeParent(std::move(p));
-        }
-        for (int k = 0; k < kKeyFrames; ++k) {
-            auto kf = std::make_unique<CKeyFrame>();
-            kf->CreateInitialState();
-            kf->m_nTweens = kTweens;
-            for (int s = 0; s < kShapes; ++s) {
-                NSidedShape* p = parents[static_cast<size_t>(s)];
-                ColorRef body = MakeRgb((s * 37 + k * 50) & 0xFF, (s * 11) & 0xFF, (k * 25) & 0xFF);
-                auto state = std::make_unique<NSidedByFrame>(p, body, 1, 0, 1);
-                const float size = 20.0f + static_cast<float>((s + k) % 7) * 3.0f;
-                const std::pair<float, float> corners[] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
-                if (p->GetVertexParentCount() == 0) {
-                    for (auto [x, y] : corners)
-                        state->AddLineVertexAt(x, y, 0);
-                } else {
-                    for (int i = 0; i < 4; ++i)
-                        state->AddVertex(new CLineVertexByFrame(p->GetVertexParent(i), corners[i].first, corners[i].second));
-                }
-                state->SetX(static_cast<float>((s % 10) * 50 + k * 7));
-                state->SetY(static_cast<float>((s / 10) * 30 + k * 5));
-                std::unique_ptr<ShapeByFrame> owned = std::move(state);
-                kf->AddShapeNoUndo(owned, &doc);
-            }
-            movie.AddKeyFrame(std::move(kf));
-        }
+        bench::FillMovie(movie, doc, kSize);
     }
     ~GeneratedMovie() { movie.DeleteContents(); }
 
@@ -80,6 +53,42 @@ GeneratedMovie& Movie()
     return m;
 }
 
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The export without compression, and zlib level 9 on its output.
+void BM_ExportUncompressed(benchmark::State& state)
+{
+    GeneratedMovie& m = Movie();
+    MovieExportSettings settings;
+    settings.compress = false;
+    double exportSeconds = 0, zlibSeconds = 0;
+    size_t size = 0;
+    for (auto _ : state) {
+        SwfWriter w;
+        auto t0 = Clock::now();
+        auto bytes = ExportMovieToBytes(w, m.movie, settings);
+        const double e = Seconds(t0);
+        if (!bytes) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+        state.SetIterationTime(e);
+        exportSeconds += e;
+        size = bytes->size();
+        std::string error;
+        t0 = Clock::now();
+        auto compressed = CompressSwf(*bytes, error);
+        zlibSeconds += Seconds(t0);
+        benchmark::DoNotOptimize(compressed);
+    }
+    state.counters["uncompressed_MB"] = static_cast<double>(size) / 1e6;
+    state.counters["x_zlib9"] = exportSeconds / zlibSeconds;
+}
+
+// The whole export as a user runs it: the movie written and compressed.
 void BM_ExportMovie(benchmark::State& state)
 {
     GeneratedMovie& m = Movie();
@@ -97,6 +106,7 @@ void BM_ExportMovie(benchmark::State& state)
     state.counters["model_rss_MB"] = static_cast<double>(before) / 1024.0;
 }
 
+// zlib level 9 alone, on the uncompressed export.
 void BM_CompressOnly(benchmark::State& state)
 {
     GeneratedMovie& m = Movie();
@@ -104,6 +114,10 @@ void BM_CompressOnly(benchmark::State& state)
     MovieExportSettings settings;
     settings.compress = false;
     auto plain = ExportMovieToBytes(w, m.movie, settings);
+    if (!plain) {
+        state.SkipWithError("the export failed");
+        return;
+    }
     for (auto _ : state) {
         std::string error;
         auto compressed = CompressSwf(*plain, error);
@@ -112,9 +126,28 @@ void BM_CompressOnly(benchmark::State& state)
     state.counters["uncompressed_MB"] = static_cast<double>(plain->size()) / 1e6;
 }
 
+BENCHMARK(BM_ExportUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_CompressOnly)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// "--profile <times>": the uncompressed export alone, repeated, for a profiler.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--profile") {
+        GeneratedMovie& m = Movie();
+        MovieExportSettings settings;
+        settings.compress = false;
+        const auto t0 = Clock::now();
+        const int times = std::atoi(argv[2]);
+        for (int i = 0; i < times; ++i) {
+            SwfWriter w;
+            if (!ExportMovieToBytes(w, m.movie, settings))
+                return 1;
+        }
+        std::printf("%.1f ms each\n", Seconds(t0) * 1e3 / times);
+        return 0;
+    }
+    return glim::bench::RunBenchmarks(argc, argv);
+}

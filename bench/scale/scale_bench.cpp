@@ -1,0 +1,215 @@
+// How open, export and drawing grow with the shapes of a key frame and the points of a shape.
+//
+// Shapes: 100, 400, 1,600 and 3,200 shapes per key frame of 16 points, with the same total data
+// (32,000 shape states: 320, 80, 20 and 10 key frames). The work is the same in every case, so the
+// time should stay flat: x_3200_vs_100 is the time at 3,200 shapes over the time at 100 (target:
+// at most 1.3).
+//
+// Points: 400 shapes in 20 key frames of 4, 16 and 64 points each; the data grows fourfold from
+// one case to the next.
+//
+// Every key frame has four in-between frames. Each iteration runs every case of its series once;
+// the counters give each case's time in ms and worst_doubling, the largest growth of the time per
+// doubling of the shapes per key frame or of the points per shape (target: at most 2.2).
+//
+// Open: a new document reads the saved file and is closed again. Export: the SWF movie without
+// compression. Drawing: the first in-between frame of every key frame (its tweens built) on a
+// 640 x 480 canvas.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/byte_buffer.h"
+#include "docfile/movie/filedocument.h"
+#include "model/movie/fun_movie.h"
+#include "model/tween/frame_tweens.h"
+#include "platform/folders.h"
+#include "render/draw/tween_draw.h"
+#include "render/raster_canvas.h"
+#include "swf/export/movie_export.h"
+
+#include "../support/bench_movie.h"
+
+namespace {
+
+using namespace glim;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTotalStates = 32000;
+constexpr int kTweens = 4;
+
+struct Case {
+    std::string name;
+    bench::MovieSize size;
+    double doublings = 1; // doublings of the shapes or points from the case before
+};
+
+std::vector<Case> ShapeCases()
+{
+    std::vector<Case> out;
+    for (int shapes : {100, 400, 1600, 3200})
+        out.push_back({"shapes_" + std::to_string(shapes), {kTotalStates / shapes, kTweens, shapes, 16}, 2});
+    out[3].doublings = 1;
+    return out;
+}
+
+std::vector<Case> PointCases()
+{
+    std::vector<Case> out;
+    for (int points : {4, 16, 64})
+        out.push_back({"points_" + std::to_string(points), {20, kTweens, 400, points}, 2});
+    return out;
+}
+
+std::string SavedFile(const Case& c)
+{
+    const auto path = platform::PrivateTempFolder() / ("scale_" + c.name + ".fun");
+    if (!std::filesystem::exists(path)) {
+        FileDocument doc;
+        bench::FillMovie(doc.MainMovie(), doc, c.size);
+        if (!doc.Save(path.string()))
+            std::abort();
+    }
+    return path.string();
+}
+
+std::unique_ptr<FileDocument> Opened(const Case& c)
+{
+    auto doc = std::make_unique<FileDocument>();
+    if (!doc->Open(SavedFile(c)))
+        std::abort();
+    return doc;
+}
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Runs `work` for every case in every iteration and reports the series.
+template <class Prepare, class Work>
+void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare prepare, Work work)
+{
+    std::vector<double> total(cases.size(), 0.0);
+    std::vector<decltype(prepare(cases[0]))> prepared;
+    for (const Case& c : cases)
+        prepared.push_back(prepare(c));
+    for (auto _ : state) {
+        double sum = 0;
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const auto t0 = Clock::now();
+            if (!work(prepared[i])) {
+                state.SkipWithError(("the work failed at " + cases[i].name).c_str());
+                return;
+            }
+            const double s = Seconds(t0);
+            total[i] += s;
+            sum += s;
+        }
+        state.SetIterationTime(sum);
+    }
+    const double n = static_cast<double>(state.iterations());
+    double worst = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        state.counters[cases[i].name + "_ms"] = total[i] / n * 1e3;
+        if (i > 0)
+            worst = std::max(worst, std::pow(total[i] / total[i - 1], 1.0 / cases[i].doublings));
+    }
+    state.counters["worst_doubling"] = worst;
+    if (cases.size() == 4)
+        state.counters["x_3200_vs_100"] = total[3] / total[0];
+}
+
+auto PreparePath = [](const Case& c) { return SavedFile(c); };
+auto PrepareDocument = [](const Case& c) { return std::shared_ptr<FileDocument>(Opened(c).release()); };
+
+bool OpenAndClose(const std::string& path)
+{
+    auto doc = std::make_unique<FileDocument>();
+    return doc->Open(path);
+}
+
+bool ExportPlain(const std::shared_ptr<FileDocument>& doc)
+{
+    swf::SwfWriter w;
+    swf::MovieExportSettings settings;
+    settings.compress = false;
+    auto bytes = swf::ExportMovieToBytes(w, doc->MainMovie(), settings);
+    benchmark::DoNotOptimize(bytes);
+    return bytes.has_value();
+}
+
+bool DrawFirstInBetweens(const std::shared_ptr<FileDocument>& doc)
+{
+    static RasterCanvas canvas;
+    static app::ByteGrid grid;
+    canvas.EnsureSize(640, 480);
+    grid.EnsureSize(640, 480);
+    CFunMovie& movie = doc->MainMovie();
+    draw::MovieFrameArgs args;
+    args.canvas = &canvas;
+    args.grid = &grid;
+    bool ok = true;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const int step = StepTweenCount(movie, *doc, k) > 0 ? 1 : 0;
+        ok = draw::DrawMovieFrameAt(movie, *doc, k, step, args) && ok;
+    }
+    DeleteFrameTweens(movie);
+    return ok;
+}
+
+void BM_Open_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PreparePath, OpenAndClose); }
+void BM_Open_Points(benchmark::State& s) { RunSeries(s, PointCases(), PreparePath, OpenAndClose); }
+void BM_Export_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, ExportPlain); }
+void BM_Export_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, ExportPlain); }
+void BM_Draw_Shapes(benchmark::State& s) { RunSeries(s, ShapeCases(), PrepareDocument, DrawFirstInBetweens); }
+void BM_Draw_Points(benchmark::State& s) { RunSeries(s, PointCases(), PrepareDocument, DrawFirstInBetweens); }
+
+BENCHMARK(BM_Open_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_Open_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_Export_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_Export_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_Draw_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_Draw_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+
+} // namespace
+
+// "--only <case> <open|export|draw> [times]": one case's work alone, for a profiler.
+int RunOnly(const std::string& name, const std::string& work, int times)
+{
+    for (const auto& cases : {ShapeCases(), PointCases()})
+        for (const Case& c : cases) {
+            if (c.name != name)
+                continue;
+            const std::string path = SavedFile(c);
+            auto doc = std::shared_ptr<FileDocument>(Opened(c).release());
+            const auto t0 = Clock::now();
+            const std::clock_t c0 = std::clock();
+            bool ok = true;
+            for (int i = 0; i < times; ++i)
+                ok = (work == "open" ? OpenAndClose(path) : work == "export" ? ExportPlain(doc) : DrawFirstInBetweens(doc)) && ok;
+            const double cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+            std::printf("%s %s: %.1f ms each, %.1f ms processor time\n", name.c_str(), work.c_str(),
+                        Seconds(t0) * 1e3 / times, cpu * 1e3 / times);
+            return ok ? 0 : 1;
+        }
+    std::fprintf(stderr, "no case %s\n", name.c_str());
+    return 2;
+}
+
+int main(int argc, char** argv)
+{
+    RegisterShapeBodyTags();
+    if (argc >= 4 && std::string(argv[1]) == "--only")
+        return RunOnly(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 1);
+    return glim::bench::RunBenchmarks(argc, argv);
+}
