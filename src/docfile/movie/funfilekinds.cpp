@@ -94,7 +94,6 @@ CFunFileModel::~CFunFileModel() = default;
 MovieContext* CFunFileModel::Movies() { return dynamic_cast<MovieContext*>(&Doc()); }
 
 bool CFunFileModel::Guarded(const std::function<bool()>& read) {
-  m_pUniqueFrame = nullptr;
   CFunMovie* movie = RecordedMovie();
   if (movie) {
     // Index i of the text names entry base + i, so the lists must hold no
@@ -156,20 +155,8 @@ void CFunFileModel::AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFram
   }
   MovieContext* doc = Movies();
   if (!keyFrame || !doc) return;
-  if (keyFrame != m_pUniqueFrame) {
-    m_pUniqueFrame = keyFrame;
-    m_UniqueParents.clear();
-    for (int i = 0; i < keyFrame->GetShapeCount(); ++i) {
-      if (ShapeByFrame* s = keyFrame->GetShape(i)) m_UniqueParents.insert(s->GetShapeParent());
-    }
-  }
-  const CShapeParent* parent = state->GetShapeParent();
-  if (m_UniqueParents.count(parent) != 0) {
-    doc->ShowMessage("Cannot add this shape -- parent is not unique");
-    return;
-  }
+  // A second state of a parent is refused with a message (the key frame's look-up is no walk).
   keyFrame->AddShapeNoUndo(state, doc);
-  if (!state) m_UniqueParents.insert(parent);
 }
 
 void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) {
@@ -179,8 +166,6 @@ void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* ske
 }
 
 CKeyFrame* CFunFileModel::MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames) {
-  // A new frame may take the address of one that went; forget the old one.
-  m_pUniqueFrame = nullptr;
   MovieContext* doc = Movies();
   CFunMovie* movie = Doc().GetCurrentMovie();
   if (!doc || !movie) {
@@ -231,7 +216,6 @@ CKeyFrame* CFunFilePasteFrames::CreateKeyFrame(FunReader& in, bool& isError) {
     in.Fail("unknown tag $kf$");
     return nullptr;
   }
-  ForgetUniqueFrame();
   // A pasted key frame keeps the values of a new one.
   auto frame = std::make_unique<CKeyFrame>(doc->GetTweenUnitSetting());
   frame->CreateInitialState();

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "docfile/funfile.h"
 
@@ -44,19 +43,12 @@ class CFunFileModel : public CFunFile {
   // buffers use the document's own numbers.
   enum class MovieNumbers { Fresh, Appended, Document };
   virtual MovieNumbers Numbering() const { return MovieNumbers::Document; }
-  // A new key frame was made: the parents of the last one are forgotten.
-  void ForgetUniqueFrame() { m_pUniqueFrame = nullptr; }
   // Paste of shapes at top level: states go to the parsed-shape list.
   virtual bool StatesToParsedList() const { return false; }
 
  private:
   struct Snapshot;
   bool Guarded(const std::function<bool()>& read);
-
-  // The parents of the key frame that states were last filed into, so that
-  // the uniqueness test does not walk the frame's shapes for every state.
-  CKeyFrame* m_pUniqueFrame = nullptr;
-  std::unordered_set<const CShapeParent*> m_UniqueParents;
 };
 
 class CFunFileDocument : public CFunFileModel {

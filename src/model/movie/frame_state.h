@@ -3,16 +3,62 @@
 // user action, with the action's name. Global states (kind not 0) of one
 // action share one value across all key frames it touched.
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "app/slot_list.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim {
 
 class CShapeParent;
 class CSharedJoint;
+
+// Which state of a shape list belongs to which shape parent. It is made when a list of some
+// length is first searched, and from then on the list tells it of every state that comes and
+// goes (see app::SlotList), so that a search is a look-up instead of a walk of the list.
+// A state whose parent changes while it is listed must be followed by FrameShapeList::Reindex.
+class ShapeParentIndex {
+public:
+    using Slots = std::vector<std::unique_ptr<ShapeByFrame>>;
+
+    void Added(ShapeByFrame* s);
+    void Removed(ShapeByFrame* s);
+    void Lost();
+
+    // Whether a state of the list has the parent as its own.
+    bool Holds(const CShapeParent* parent, const Slots& slots);
+    // The first (last) state that is, or holds, a state of the parent (ShapeByFrame::FindOfParent).
+    ShapeByFrame* First(const CShapeParent* parent, const Slots& slots);
+    ShapeByFrame* Last(const CShapeParent* parent, const Slots& slots);
+
+private:
+    struct Entry {
+        ShapeByFrame* shape = nullptr; // the parent's one state; null while unknown or not one
+        int count = 0;                 // states of the parent in the list
+    };
+    // Makes the index when the list is long enough for one; false for a list to walk.
+    bool Ready(const Slots& slots);
+    // The parent's entry; a parent with one state has it found and checked.
+    Entry Find(const CShapeParent* parent, const Slots& slots);
+
+    bool m_bBuilt = false;
+    int m_nGroups = 0; // group states, which answer for their members' parents too
+    std::unordered_map<const CShapeParent*, Entry> m_Entries;
+};
+
+// The shapes of a state in drawing order (first = bottom), with the index of their parents.
+class FrameShapeList : public app::SlotList<ShapeByFrame, ShapeParentIndex> {
+public:
+    bool HoldsParent(const CShapeParent* parent) const { return Watcher().Holds(parent, Slots()); }
+    ShapeByFrame* FirstOfParent(const CShapeParent* parent) const { return Watcher().First(parent, Slots()); }
+    ShapeByFrame* LastOfParent(const CShapeParent* parent) const { return Watcher().Last(parent, Slots()); }
+    // The parents of listed states were changed in place: the index is made again when needed.
+    void Reindex() { Watcher().Lost(); }
+};
 
 class FrameState {
 public:
@@ -42,7 +88,7 @@ public:
     // While set, the state owns (and deletes) its shapes.
     int m_bOwnsShapes = 1;
     // Drawing order, first = bottom. Null entries only while a document is read.
-    std::vector<std::unique_ptr<ShapeByFrame>> m_Shapes;
+    FrameShapeList m_Shapes;
     int m_nKind;
     int m_nValue;
     std::string m_strAction;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "model/geom/vertex.h"
 #include "model/movie/fun_movie.h"
@@ -216,11 +217,7 @@ ShapeByFrame* CKeyFrame::GetShape(int i) const {
 }
 
 int CKeyFrame::IsParentUnique(CShapeParent* parent) const {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (s && !s->IsNotOfParent(parent)) return 0;
-    }
-    return 1;
+    return m_pCurrentState && m_pCurrentState->m_Shapes.HoldsParent(parent) ? 0 : 1;
 }
 
 void CKeyFrame::RefuseShape(MovieContext* doc) const {
@@ -245,13 +242,7 @@ int CKeyFrame::AddShapeNoUndo(std::unique_ptr<ShapeByFrame>& shape, MovieContext
         RefuseShape(doc);
         return 0;
     }
-    auto& list = m_pCurrentState->m_Shapes;
-    auto hole = std::find(list.begin(), list.end(), nullptr);
-    if (hole != list.end()) {
-        *hole = std::move(shape);
-    } else {
-        list.push_back(std::move(shape));
-    }
+    m_pCurrentState->m_Shapes.Fill(std::move(shape));
     SetRedraw();
     return 1;
 }
@@ -265,7 +256,7 @@ int CKeyFrame::InsertShapeAt(std::unique_ptr<ShapeByFrame>& shape, int index, Mo
     if (index == -1) return AddShapeNoUndo(shape, doc);
     auto& list = m_pCurrentState->m_Shapes;
     index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, std::move(shape));
+    list.insert(list.cbegin() + index, std::move(shape));
     SetRedraw();
     return 1;
 }
@@ -294,8 +285,7 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::InsertShape(std::unique_ptr<ShapeByFram
         return nullptr;
     }
     if (index < 0 || index > static_cast<int>(list.size())) return shape;
-    std::swap(list[static_cast<std::size_t>(index)], shape);
-    return shape;
+    return list.Replace(static_cast<std::size_t>(index), std::move(shape));
 }
 
 std::unique_ptr<ShapeByFrame> CKeyFrame::RemoveShape(ShapeByFrame* shape) {
@@ -303,10 +293,7 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::RemoveShape(ShapeByFrame* shape) {
     const int i = FindShape(shape);
     if (i < 0 || !shape) return nullptr;
     NotifyShapeRemoved(shape);
-    auto& list = m_pCurrentState->m_Shapes;
-    std::unique_ptr<ShapeByFrame> out = std::move(list[static_cast<std::size_t>(i)]);
-    list.erase(list.begin() + i);
-    return out;
+    return m_pCurrentState->m_Shapes.Take(static_cast<std::size_t>(i));
 }
 
 int CKeyFrame::ReplaceShape(std::unique_ptr<ShapeByFrame>& shape) {
@@ -342,7 +329,7 @@ void CKeyFrame::RemoveInstancesOfMovie(CFunMovie* movie) {
 std::vector<std::unique_ptr<ShapeByFrame>> CKeyFrame::DetachAllShapes() {
     std::vector<std::unique_ptr<ShapeByFrame>> out;
     if (!m_pCurrentState) return out;
-    out.swap(m_pCurrentState->m_Shapes);
+    m_pCurrentState->m_Shapes.swap(out);
     SetRedraw();
     return out;
 }
@@ -359,22 +346,11 @@ ShapeByFrame* CKeyFrame::FindShapeOfParent(CShapeParent* parent, int hint) const
         ShapeByFrame* s = GetShape(hint);
         if (s && s->GetShapeParent() == parent) return s;
     }
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (!s) continue;
-        if (ShapeByFrame* found = s->FindOfParent(parent)) return found;
-    }
-    return nullptr;
+    return m_pCurrentState ? m_pCurrentState->m_Shapes.FirstOfParent(parent) : nullptr;
 }
 
 ShapeByFrame* CKeyFrame::FindLastShapeOfParent(CShapeParent* parent) const {
-    ShapeByFrame* last = nullptr;
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (!s) continue;
-        if (ShapeByFrame* found = s->FindOfParent(parent)) last = found;
-    }
-    return last;
+    return m_pCurrentState ? m_pCurrentState->m_Shapes.LastOfParent(parent) : nullptr;
 }
 
 int CKeyFrame::HasSingleSelection() const {
@@ -492,7 +468,7 @@ void CKeyFrame::DeselectShapes(int bKeepParents) {
 
 void CKeyFrame::CountParentUses(CShapeParent* parent, int& count) const {
     for (const auto& state : m_States) {
-        for (const auto& s : state->m_Shapes) {
+        for (const auto& s : std::as_const(state->m_Shapes)) {
             if (s && s->FindOfParent(parent)) ++count;
         }
     }

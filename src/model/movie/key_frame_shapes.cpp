@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/geom/vertex.h"
 #include "model/movie/fun_movie.h"
@@ -256,7 +257,7 @@ void CKeyFrame::RelinkShapes(CFunDoc* doc, int ignored, int skip) {
 
 void CKeyFrame::ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent* oldVp, CVertexParent* newVp) {
     for (auto& state : m_States) {
-        for (auto& s : state->m_Shapes) {
+        for (const auto& s : std::as_const(state->m_Shapes)) {
             if (s) s->ReplaceVertexParent(parent, oldVp, newVp);
         }
     }
@@ -264,9 +265,11 @@ void CKeyFrame::ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent
 
 void CKeyFrame::RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent) {
     for (auto& state : m_States) {
-        for (auto& s : state->m_Shapes) {
+        for (const auto& s : std::as_const(state->m_Shapes)) {
             if (s) s->RebindParent(oldParent, newParent);
         }
+        // The states changed parents where they stand.
+        state->m_Shapes.Reindex();
     }
 }
 

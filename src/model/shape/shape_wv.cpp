@@ -87,47 +87,45 @@ CVertexParent* ShapeWV::GetVertexParent(int i) const {
 
 int ShapeWV::FindVertexParent(const CVertexParent* vp) const {
     if (!vp) return -1;
-    for (std::size_t i = 0; i < m_VertexParents.size(); ++i)
-        if (m_VertexParents[i].get() == vp) return static_cast<int>(i);
+    const std::size_t n = m_VertexParents.size();
+    for (std::size_t guess : {m_nLastFound + 1, m_nLastFound}) {
+        if (guess < n && m_VertexParents[guess].get() == vp) return static_cast<int>(m_nLastFound = guess);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_VertexParents[i].get() == vp) return static_cast<int>(m_nLastFound = i);
     return -1;
 }
 
 int ShapeWV::AddVertexParent(CVertexParent* vp) {
     if (!vp) return 0;
-    for (auto& slot : m_VertexParents) {
-        if (!slot) {
-            slot.reset(vp);
-            return 1;
-        }
-    }
-    m_VertexParents.emplace_back(vp);
+    m_VertexParents.Fill(std::unique_ptr<CVertexParent>(vp));
     return 1;
 }
 
 int ShapeWV::InsertVertexParentAt(int i, CVertexParent* vp) {
     if (!vp) return 0;
     i = std::clamp(i, 0, GetVertexParentCount());
-    m_VertexParents.emplace(m_VertexParents.begin() + i, vp);
+    m_VertexParents.emplace(m_VertexParents.cbegin() + i, vp);
     return 1;
 }
 
 int ShapeWV::InsertVertexParentBefore(CVertexParent* vp, CVertexParent* before) {
     const int i = FindVertexParent(before);
     if (i < 0 || !vp) return 0;
-    m_VertexParents.emplace(m_VertexParents.begin() + i, vp);
+    m_VertexParents.emplace(m_VertexParents.cbegin() + i, vp);
     return 1;
 }
 
 void ShapeWV::RemoveVertexParentAt(int i) {
     if (i < 0 || i >= GetVertexParentCount()) return;
-    m_VertexParents.erase(m_VertexParents.begin() + i);
+    m_VertexParents.erase(m_VertexParents.cbegin() + i);
 }
 
 void ShapeWV::ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) {
     const int i = FindVertexParent(oldVp);
     if (i >= 0) {
-        // The slot's old owner goes with the reset.
-        m_VertexParents[static_cast<std::size_t>(i)].reset(newVp);
+        // The slot's old owner goes with the replacement.
+        m_VertexParents.Replace(static_cast<std::size_t>(i), std::unique_ptr<CVertexParent>(newVp));
         return;
     }
     // Not in the list: the new one is kept nowhere, the old one still goes.
@@ -257,13 +255,7 @@ CVertexByFrame* ShapeWVByFrame::FindVertexByParent(const CVertexParent* vp) cons
 
 int ShapeWVByFrame::AddVertex(CVertexByFrame* v) {
     if (!v) return 0;
-    for (auto& slot : m_Vertices) {
-        if (!slot) {
-            slot.reset(v);
-            return 1;
-        }
-    }
-    m_Vertices.emplace_back(v);
+    m_Vertices.Fill(std::unique_ptr<CVertexByFrame>(v));
     return 1;
 }
 
@@ -280,8 +272,7 @@ void ShapeWVByFrame::SetVertexAt(int i, CVertexByFrame* v) {
     if (i < 0) return;
     if (i >= GetVertexCount()) m_Vertices.resize(static_cast<std::size_t>(i) + 1);
     // Replacing without deleting: the caller owns what was there.
-    (void)m_Vertices[static_cast<std::size_t>(i)].release();
-    m_Vertices[static_cast<std::size_t>(i)].reset(v);
+    (void)m_Vertices.Replace(static_cast<std::size_t>(i), std::unique_ptr<CVertexByFrame>(v)).release();
 }
 
 void ShapeWVByFrame::DeleteAllVertices() {
@@ -305,7 +296,7 @@ void ShapeWVByFrame::CopyTo(ShapeByFrame* target) const {
     t->SetBorderWidthScale(m_fBorderWidthScale);
     t->SetLineStyle(m_nLineStyle);
     t->SetWidestLineWidth(m_nWidestLineWidth);
-    if (!m_Vertices.empty()) {
+    if (!m_Vertices.empty() && !m_bCopyWithoutVertices) {
         t->DeleteAllVertices();
         t->SetVertexCount(GetVertexCount());
         for (int i = 0; i < GetVertexCount(); ++i) {
@@ -314,6 +305,15 @@ void ShapeWVByFrame::CopyTo(ShapeByFrame* target) const {
         }
         t->CompactVertices();
     }
+}
+
+ShapeWVByFrame* ShapeWVByFrame::DuplicateWithoutVertices() const {
+    struct Flag {
+        bool& on;
+        explicit Flag(bool& f) : on(f) { on = true; }
+        ~Flag() { on = false; }
+    } flag(m_bCopyWithoutVertices);
+    return Duplicate();
 }
 
 ShapeWVByFrame* ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) const {
@@ -596,7 +596,7 @@ CVertexParent* ShapeWVByFrame::NewParentAndAdd(bool spline, int restart) {
 
 CVertexByFrame* ShapeWVByFrame::InsertVertex(int index, CVertexByFrame* v) {
     index = std::clamp(index, 0, GetVertexCount());
-    m_Vertices.emplace(m_Vertices.begin() + index, v);
+    m_Vertices.emplace(m_Vertices.cbegin() + index, v);
     return v;
 }
 
@@ -764,7 +764,7 @@ void ShapeWVByFrame::DeleteVertexAt(int index) {
     if (index < 0 || index >= GetVertexCount()) return;
     CVertexByFrame* v = GetVertex(index);
     if (Editor().vertexRemoved) Editor().vertexRemoved(v);
-    m_Vertices.erase(m_Vertices.begin() + index);
+    m_Vertices.erase(m_Vertices.cbegin() + index);
 }
 
 void ShapeWVByFrame::DeleteLastVertex() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/slot_list.h"
 #include "model/geom/vertex.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -52,7 +53,13 @@ public:
                                   ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
                                   int kept) override;
 
-    std::vector<std::unique_ptr<CVertexParent>> m_VertexParents;
+    // An empty entry is a free slot that AddVertexParent fills first.
+    app::SlotList<CVertexParent> m_VertexParents;
+
+private:
+    // Where the last search found its vertex parent: records are written in order, so the next
+    // search usually finds its parent one entry further.
+    mutable std::size_t m_nLastFound = 0;
 };
 
 class ShapeWVByFrame : public ShapeByFrame {
@@ -111,6 +118,9 @@ public:
     // A copy bound to a new shape parent, with cloned vertex parents given to
     // that parent.
     ShapeWVByFrame* DuplicateForParent(CShapeParent* newParent) const;
+    // A copy without the vertices (a tween gives it the vertices of a step);
+    // null for kinds that cannot be copied.
+    ShapeWVByFrame* DuplicateWithoutVertices() const;
 
     // ---- hit tests and bounds -------------------------------------------------
     int ContainsPoint(float x, float y) const override;
@@ -229,7 +239,8 @@ public:
     int m_nWidestLineWidth = 2;    // "$t2$"
     int m_nAddedPoints = 0;
     float m_fBorderWidthScale = 1.0f;  // "$su$"
-    std::vector<std::unique_ptr<CVertexByFrame>> m_Vertices;
+    // An empty entry is a free slot that AddVertex fills first.
+    app::SlotList<CVertexByFrame> m_Vertices;
     std::vector<std::unique_ptr<CVertexByFrame>> m_SimplifiedOutline;
 
 protected:
@@ -243,6 +254,10 @@ protected:
     // Inserts at index; returns the vertex.
     CVertexByFrame* InsertVertex(int index, CVertexByFrame* v);
     CVertexParent* NewParentAndAdd(bool spline, int restart);
+
+private:
+    // Set while DuplicateWithoutVertices copies: CopyTo leaves the vertices out.
+    mutable bool m_bCopyWithoutVertices = false;
 };
 
 // Turns the vertex of `vp` between straight and curved in every frame of the
