@@ -9,10 +9,7 @@
 
 namespace glim {
 
-FunReader::FunReader(std::string text, FunDocContext& doc) : m_doc(doc), m_text(std::move(text)) {
-  m_totalLines = static_cast<std::size_t>(std::count(m_text.begin(), m_text.end(), '\n'));
-  if (!m_text.empty() && m_text.back() != '\n') ++m_totalLines;
-}
+FunReader::FunReader(std::string text, FunDocContext& doc) : m_doc(doc), m_text(std::move(text)) {}
 
 bool FunReader::NextLine(std::string_view& line) {
   if (m_pos >= m_text.size()) {
@@ -32,10 +29,21 @@ bool FunReader::NextLine(std::string_view& line) {
   return true;
 }
 
-std::size_t FunReader::RemainingLines() const {
-  return m_totalLines > static_cast<std::size_t>(m_lineNumber)
-             ? m_totalLines - static_cast<std::size_t>(m_lineNumber)
-             : 0;
+bool FunReader::HasLinesLeft(std::size_t n) const {
+  // Line ends are counted ahead of the reading only as far as a count asks, and each only once.
+  if (m_scanPos < m_pos) {
+    m_scanPos = m_pos;
+    m_scanLine = static_cast<std::size_t>(m_lineNumber);
+  }
+  const std::size_t read = static_cast<std::size_t>(m_lineNumber);
+  const char* text = m_text.data();
+  while (m_scanLine - read < n && m_scanPos < m_text.size()) {
+    const void* nl = std::memchr(text + m_scanPos, '\n', m_text.size() - m_scanPos);
+    // A last line without a line feed is a line too.
+    m_scanPos = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text) + 1 : m_text.size();
+    ++m_scanLine;
+  }
+  return m_scanLine - read >= n;
 }
 
 bool FunReader::SkipLines(int n) {
@@ -124,9 +132,9 @@ bool FunReader::ReadCount(const FunTag& tag, std::string_view className, int& va
     value = 0;
     return true;
   }
-  long long limit = static_cast<long long>(std::min<std::size_t>(RemainingLines(), INT_MAX));
-  if (max >= 0) limit = std::min<long long>(limit, max);
-  if (v > limit) return BadValue(tag.Shown(), className);
+  if (v > INT_MAX || (max >= 0 && v > max) || !HasLinesLeft(static_cast<std::size_t>(v))) {
+    return BadValue(tag.Shown(), className);
+  }
   value = static_cast<int>(v);
   return true;
 }

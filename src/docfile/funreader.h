@@ -57,10 +57,10 @@ class FunReader {
   bool AtEnd() const { return m_pos >= m_text.size(); }
   // Lines read so far (the line counter of messages and traces).
   int LineNumber() const { return m_lineNumber; }
-  // Upper bound of the lines still to come; every count of objects that
-  // follow must fit in it, which keeps a count from a file from asking for
-  // more than the file can hold.
-  std::size_t RemainingLines() const;
+  // Whether at least n more lines follow; every count of objects that
+  // follow must fit in the lines left, which keeps a count from a file from
+  // asking for more than the file can hold.
+  bool HasLinesLeft(std::size_t n) const;
   // Reads and drops n lines; false when the text ends first.
   bool SkipLines(int n);
   // Ends the text: every later read meets its end.
@@ -123,7 +123,9 @@ class FunReader {
   std::size_t m_pos = 0;
   std::string_view m_line;
   int m_lineNumber = 0;
-  std::size_t m_totalLines = 0;
+  // Line ends counted ahead of the reading: m_scanLine lines end before m_scanPos.
+  mutable std::size_t m_scanPos = 0;
+  mutable std::size_t m_scanLine = 0;
 };
 
 }  // namespace glim
