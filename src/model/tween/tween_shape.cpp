@@ -89,6 +89,13 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
 
 CTweenShape::~CTweenShape() = default;
 
+const ShapeByFrame* CTweenShape::StepState(int step) const
+{
+    if (!m_pStepState || !MoveStateTo(*m_pStepState, step))
+        m_pStepState.reset(MakeStateAt(step));
+    return m_pStepState.get();
+}
+
 void CTweenShape::Prepare()
 {
     std::fill(m_DefinitionTable.begin(), m_DefinitionTable.end(), 0);

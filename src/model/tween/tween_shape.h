@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "model/geom/geom_types.h"
@@ -153,6 +154,9 @@ public:
     virtual void GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
     // A new per-frame state for the in-between step (null where the kind cannot make one).
     virtual ShapeByFrame* MakeStateAt(int /*step*/) const { return nullptr; }
+    // The same state, held by the tween and brought to the step in place instead of made anew
+    // for every frame; valid until the next call or until the tween goes.
+    const ShapeByFrame* StepState(int step) const;
     virtual ShapeByFrame* GetReferenceState() const { return m_pStart; }
     virtual CGradient* GetStepGradient(int /*i*/) const { return nullptr; }
     virtual void AddStepGradient(CGradient* /*gradient*/) {}
@@ -196,6 +200,9 @@ protected:
     float ZoomHooks(int step) const;
     float SpinFactor(const CShapeParent* owner, int step, bool yAxis) const;
     float SkewFactor(const CShapeParent* owner, int step, bool second) const;
+    // Brings a state that MakeStateAt made to another step; false when the kind cannot, and a new
+    // state is made.
+    virtual bool MoveStateTo(ShapeByFrame& /*state*/, int /*step*/) const { return false; }
 
     int m_bOutline;
     std::vector<int> m_DefinitionTable;
@@ -232,6 +239,9 @@ protected:
     CShapeParent* m_pRotatingGroup = nullptr;
     std::vector<float> m_Fractions;
     ColorRef m_BodyColorStart = 0, m_BodyColorEnd = 0, m_LineColorStart = 0, m_LineColorEnd = 0;
+
+private:
+    mutable std::unique_ptr<ShapeByFrame> m_pStepState;
 };
 
 // The 31 easing curves every tween looks its curve up in. They hold no state, so one list serves

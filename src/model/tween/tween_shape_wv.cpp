@@ -141,15 +141,13 @@ CTweenShapeWV::CTweenShapeWV(CFunDoc* doc, int outline, ColorRef background, Sha
 
 CTweenShapeWV::~CTweenShapeWV()
 {
-    while (!m_TweenVertices.empty())
-        m_TweenVertices.pop_back();
     while (!m_StepGradients.empty())
         m_StepGradients.pop_back();
 }
 
 CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const
 {
-    return i >= 0 && i < static_cast<int>(m_TweenVertices.size()) ? m_TweenVertices[i].get() : nullptr;
+    return i >= 0 && i < static_cast<int>(m_TweenVertices.size()) ? m_TweenVertices[static_cast<std::size_t>(i)] : nullptr;
 }
 
 int CTweenShapeWV::GetPlacementMark(int i) const
@@ -172,8 +170,8 @@ int CTweenShapeWV::IsVertexCurved(int i) const
 int CTweenShapeWV::GetEdgeCount() const
 {
     int edges = 0;
-    for (const auto& v : m_TweenVertices)
-        edges += v->IsSpline() ? 2 : 1;
+    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i)
+        edges += m_TweenVertices[i]->IsSpline() ? 2 : 1;
     return edges;
 }
 
@@ -203,6 +201,7 @@ void CTweenShapeWV::Build()
 
     // Winding over the start state's vertices.
     std::vector<FPoint> startPoints;
+    startPoints.reserve(static_cast<std::size_t>(m_pStart->GetVertexCount()));
     bool anyRestart = false;
     for (int i = 0; i < m_pStart->GetVertexCount(); ++i) {
         const CVertexByFrame* v = m_pStart->GetVertex(i);
@@ -214,13 +213,14 @@ void CTweenShapeWV::Build()
     ComputeWinding(startPoints, anyRestart);
 
     for (int i = 0; i < n; ++i)
-        m_TweenVertices.push_back(CreateTweenVertex(m_pShapeParent->GetVertexParent(i)));
+        m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
 
     const int startCount = m_pStart->GetVertexCount();
     const bool grown = m_pEnd->GetVertexCount() == startCount + 1 && !m_pStart->IsClosedShape();
+    std::vector<const CVertexByFrame*> found;
     for (int side = 0; side < 2; ++side) {
         const ShapeByFrame* state = side == 0 ? m_pStart : m_pEnd;
-        std::vector<const CVertexByFrame*> found(n, nullptr);
+        found.assign(static_cast<std::size_t>(n), nullptr);
         if (state->GetVertexCount() == n) {
             for (int i = 0; i < n; ++i)
                 found[i] = state->GetVertex(i);
@@ -241,11 +241,11 @@ void CTweenShapeWV::Build()
     SetUpPolar();
 }
 
-void CTweenShapeWV::ResetBuild(int vertexCount)
+void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic)
 {
     m_nVertexCount = vertexCount;
     m_Marks.assign(vertexCount, 1);
-    m_TweenVertices.clear();
+    m_TweenVertices.Reset(static_cast<std::size_t>(std::max(vertexCount, 0)), cubic);
     m_StepGradients.clear();
     m_Paths.clear();
     m_bFlatPaths = false;
@@ -256,12 +256,13 @@ void CTweenShapeWV::FinishLinear()
     m_Paths.clear();
     m_Paths.reserve(m_TweenVertices.size() * 8);
     m_bFlatPaths = true;
-    for (auto& v : m_TweenVertices) {
+    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i) {
+        CTweenVertex* v = m_TweenVertices[i];
         v->SetupLinear(m_fDx, m_fDy);
         // Linear builds make their vertices with CreateTweenVertex: curves are CTweenSplineVertex,
         // the others CTweenLineVertex.
-        const auto* curve = v->IsSpline() ? static_cast<const CTweenSplineVertex*>(v.get()) : nullptr;
-        const auto* line = v->IsSpline() ? nullptr : static_cast<const CTweenLineVertex*>(v.get());
+        const auto* curve = v->IsSpline() ? static_cast<const CTweenSplineVertex*>(v) : nullptr;
+        const auto* line = v->IsSpline() ? nullptr : static_cast<const CTweenLineVertex*>(v);
         if (curve) {
             m_Paths.insert(m_Paths.end(), {curve->m_x0, curve->m_dx, curve->m_y0, curve->m_dy, curve->m_xc0,
                                            curve->m_dxc, curve->m_yc0, curve->m_dyc});
@@ -529,7 +530,8 @@ void CTweenShapeWV::SetUpPolar()
         angle0 = static_cast<float>(a0 * 3.1415926535 / 180.0);
         angleStep = static_cast<float>(diff * 3.1415927 / 180.0 / parts);
     };
-    for (auto& v : m_TweenVertices) {
+    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i) {
+        CTweenVertex* v = m_TweenVertices[i];
         // The end point in local coordinates: the position does not change in polar mode.
         float a0, as, r0, rs;
         setUp(v->GetKeyX0(), v->GetKeyY0(), v->GetKeyX1(), v->GetKeyY1(), a0, as, r0, rs);
@@ -680,55 +682,33 @@ double CTweenShapeWV::FillAngleAt(float t) const
     return m_fFillAngleStart + t * diff;
 }
 
-float CTweenShapeWV::GetFillScaleXAt(int step, int fixed) const
+CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fixed) const
 {
     const float t = Fraction(step);
+    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
+    FillTransform f;
     if (m_bRotatingFill) {
-        return Fixed(static_cast<float>(std::cos(FillAngleAt(t))), fixed);
+        const double angle = FillAngleAt(t);
+        f.scaleX = f.scaleY = Fixed(static_cast<float>(std::cos(angle)), fixed);
+        f.skewX = Fixed(static_cast<float>(std::sin(angle)), fixed);
+        f.skewY = -f.skewX;
+    } else {
+        f.scaleX = Fixed(s.a + t * (e.a - s.a), fixed);
+        f.scaleY = Fixed(s.b + t * (e.b - s.b), fixed);
+        f.skewX = Fixed(s.c + t * (e.c - s.c), fixed);
+        f.skewY = Fixed(s.d + t * (e.d - s.d), fixed);
     }
-    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    return Fixed(s.a + t * (e.a - s.a), fixed);
+    f.originX = Fixed(s.ox + t * (e.ox - s.ox), fixed);
+    f.originY = Fixed(s.oy + t * (e.oy - s.oy), fixed);
+    return f;
 }
 
-float CTweenShapeWV::GetFillScaleYAt(int step, int fixed) const
-{
-    const float t = Fraction(step);
-    if (m_bRotatingFill)
-        return GetFillScaleXAt(step, fixed);
-    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    return Fixed(s.b + t * (e.b - s.b), fixed);
-}
-
-float CTweenShapeWV::GetFillSkewXAt(int step, int fixed) const
-{
-    const float t = Fraction(step);
-    if (m_bRotatingFill) {
-        return Fixed(static_cast<float>(std::sin(FillAngleAt(t))), fixed);
-    }
-    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    return Fixed(s.c + t * (e.c - s.c), fixed);
-}
-
-float CTweenShapeWV::GetFillSkewYAt(int step, int fixed) const
-{
-    const float t = Fraction(step);
-    if (m_bRotatingFill)
-        return -GetFillSkewXAt(step, fixed);
-    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    return Fixed(s.d + t * (e.d - s.d), fixed);
-}
-
-float CTweenShapeWV::GetFillOriginXAt(int step, int fixed) const
-{
-    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    return Fixed(s.ox + Fraction(step) * (e.ox - s.ox), fixed);
-}
-
-float CTweenShapeWV::GetFillOriginYAt(int step, int fixed) const
-{
-    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    return Fixed(s.oy + Fraction(step) * (e.oy - s.oy), fixed);
-}
+float CTweenShapeWV::GetFillScaleXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleX; }
+float CTweenShapeWV::GetFillScaleYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleY; }
+float CTweenShapeWV::GetFillSkewXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewX; }
+float CTweenShapeWV::GetFillSkewYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewY; }
+float CTweenShapeWV::GetFillOriginXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originX; }
+float CTweenShapeWV::GetFillOriginYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originY; }
 
 // ---- change test ------------------------------------------------------------
 
@@ -880,41 +860,72 @@ ShapeByFrame* CTweenShapeWV::MakeStateAt(int step) const
     const ShapeWVByFrame* start = AsWV(m_pStart);
     if (!start || !m_pShapeParent)
         return nullptr;
-    std::unique_ptr<ShapeByFrame> copy(start->Clone());
-    auto* state = dynamic_cast<ShapeWVByFrame*>(copy.get());
+    ShapeWVByFrame* state = start->DuplicateWithoutVertices();
     if (!state)
         return nullptr;
-    state->SetBodyColor(GetBodyColorAt(step));
-    state->SetBorderColor(GetLineColorAt(step));
-    state->SetBorderWidth(static_cast<std::uint32_t>(std::max(GetThicknessAt(step), 0)));
-    state->SetBodyTrans(static_cast<std::uint32_t>(GetBodyTransparencyAt(step)));
-    state->SetBorderTrans(static_cast<std::uint32_t>(GetLineTransparencyAt(step)));
-    if (const CGradient* g = GetStepGradient(step))
-        state->SetGradient(g->Clone());
-    else if (step > m_nSteps && m_pEndGradient)
-        state->SetGradient(m_pEndGradient->Clone());
-    state->SetFillScaleX(GetFillScaleXAt(step));
-    state->SetFillScaleY(GetFillScaleYAt(step));
-    state->SetFillSkewX(GetFillSkewXAt(step));
-    state->SetFillSkewY(GetFillSkewYAt(step));
-    state->SetFillOriginX(GetFillOriginXAt(step));
-    state->SetFillOriginY(GetFillOriginYAt(step));
-    state->DeleteAllVertices();
+    SetStepFill(*state, step, true);
+    SetStepPoints(*state, step, true);
+    return state;
+}
+
+bool CTweenShapeWV::MoveStateTo(ShapeByFrame& state, int step) const
+{
+    auto* wv = dynamic_cast<ShapeWVByFrame*>(&state);
+    if (!wv || !AsWV(m_pStart) || !m_pShapeParent)
+        return false;
+    SetStepFill(*wv, step, false);
+    return SetStepPoints(*wv, step, false);
+}
+
+void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const
+{
+    state.SetBodyColor(GetBodyColorAt(step));
+    state.SetBorderColor(GetLineColorAt(step));
+    state.SetBorderWidth(static_cast<std::uint32_t>(std::max(GetThicknessAt(step), 0)));
+    state.SetBodyTrans(static_cast<std::uint32_t>(GetBodyTransparencyAt(step)));
+    state.SetBorderTrans(static_cast<std::uint32_t>(GetLineTransparencyAt(step)));
+    if (const CGradient* g = GetStepGradient(step)) {
+        state.SetGradient(g->Clone());
+    } else if (step > m_nSteps && m_pEndGradient) {
+        state.SetGradient(m_pEndGradient->Clone());
+    } else if (!fresh && state.GetGradient()) {
+        // A copy of the start state keeps the start's gradient.
+        const CGradient* own = m_pStart->GetGradient();
+        state.SetGradient(own ? own->Clone() : nullptr);
+    }
+    const FillTransform fill = GetFillTransformAt(step);
+    state.SetFillScaleX(fill.scaleX);
+    state.SetFillScaleY(fill.scaleY);
+    state.SetFillSkewX(fill.skewX);
+    state.SetFillSkewY(fill.skewY);
+    state.SetFillOriginX(fill.originX);
+    state.SetFillOriginY(fill.originY);
+}
+
+bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const
+{
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
+    int k = 0; // the state's vertex: one per tween vertex with a vertex parent
     for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
-        CVertexByFrame* v = vp ? vp->CreateVertexByFrame() : nullptr;
+        CVertexByFrame* v = nullptr;
+        if (make)
+            v = vp ? vp->CreateVertexByFrame() : nullptr;
+        else if (vp && ((v = state.GetVertex(k)) == nullptr || v->GetParent() != vp))
+            return false;
         if (!v)
             continue;
+        ++k;
         v->m_x = GetLocalPointXAt(i, step);
         v->m_y = GetLocalPointYAt(i, step);
         if (v->IsSpline()) {
             v->SetControlX(GetLocalHandleXAt(i, step));
             v->SetControlY(GetLocalHandleYAt(i, step));
         }
-        state->AddVertex(v);
+        if (make)
+            state.AddVertex(v);
     }
-    return copy.release();
+    return k == state.GetVertexCount();
 }
 
 // ===========================================================================
@@ -1026,7 +1037,7 @@ void CTweenShapeWVTL::Build()
 
     for (int i = 0; i < 2 * n; ++i) {
         const int parent = i < n ? i : (2 * n - i) % n;
-        m_TweenVertices.push_back(CreateTweenVertex(m_pShapeParent->GetVertexParent(parent)));
+        m_TweenVertices.Add(m_pShapeParent->GetVertexParent(parent));
     }
     const bool grown = endOutline.size() == startOutline.size() + 1 && !m_pStart->IsClosedShape();
     TakeOutlineValues(m_pStart, false, grown, n);
@@ -1155,7 +1166,7 @@ void CTweenShapeWVCubic::Build()
 {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
-    ResetBuild(n);
+    ResetBuild(n, true);
     std::fill(m_Marks.begin(), m_Marks.end(), 0);
     m_bPolar = 0;
     if (!m_pS1 || !m_pS2 || !m_pS3 || !m_pS4)
@@ -1179,7 +1190,7 @@ void CTweenShapeWVCubic::Build()
 
     ShapeByFrame* states[4] = {m_pS1, m_pS2, m_pS3, m_pS4};
     for (int i = 0; i < n; ++i) {
-        auto tv = CreateCubicTweenVertex(m_pShapeParent->GetVertexParent(i));
+        CTweenVertex& tv = m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
         const CVertexByFrame* v[4];
         for (int k = 0; k < 4; ++k)
             v[k] = states[k]->GetVertex(i);
@@ -1187,25 +1198,24 @@ void CTweenShapeWVCubic::Build()
         auto y = [&](int k) { return v[k] ? v[k]->GetY() : 0.0f; };
         auto cx = [&](int k) { return v[k] ? v[k]->GetControlX() : 0.0f; };
         auto cy = [&](int k) { return v[k] ? v[k]->GetControlY() : 0.0f; };
-        tv->SetKeyX0(x(0));
-        tv->SetKeyY0(y(0));
-        tv->SetKeyX1(x(1));
-        tv->SetKeyY1(y(1));
-        tv->SetKeyX2(x(2));
-        tv->SetKeyY2(y(2));
-        tv->SetKeyX3(x(3));
-        tv->SetKeyY3(y(3));
-        tv->SetKeyControlX0(cx(0));
-        tv->SetKeyControlY0(cy(0));
-        tv->SetKeyControlX1(cx(1));
-        tv->SetKeyControlY1(cy(1));
-        tv->SetKeyControlX2(cx(2));
-        tv->SetKeyControlY2(cy(2));
-        tv->SetKeyControlX3(cx(3));
-        tv->SetKeyControlY3(cy(3));
-        tv->SetupCubic(m_nMode, m_nSteps1, m_nSteps2, m_nSteps3, m_fX0, m_fY0, m_fX1, m_fY1, m_fX2, m_fY2, m_fX3,
+        tv.SetKeyX0(x(0));
+        tv.SetKeyY0(y(0));
+        tv.SetKeyX1(x(1));
+        tv.SetKeyY1(y(1));
+        tv.SetKeyX2(x(2));
+        tv.SetKeyY2(y(2));
+        tv.SetKeyX3(x(3));
+        tv.SetKeyY3(y(3));
+        tv.SetKeyControlX0(cx(0));
+        tv.SetKeyControlY0(cy(0));
+        tv.SetKeyControlX1(cx(1));
+        tv.SetKeyControlY1(cy(1));
+        tv.SetKeyControlX2(cx(2));
+        tv.SetKeyControlY2(cy(2));
+        tv.SetKeyControlX3(cx(3));
+        tv.SetKeyControlY3(cy(3));
+        tv.SetupCubic(m_nMode, m_nSteps1, m_nSteps2, m_nSteps3, m_fX0, m_fY0, m_fX1, m_fY1, m_fX2, m_fY2, m_fX3,
                        m_fY3);
-        m_TweenVertices.push_back(std::move(tv));
     }
 }
 

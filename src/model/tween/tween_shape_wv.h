@@ -45,6 +45,10 @@ public:
     int GetPlacementMark(int i) const;
 
     // ---- fill transform at a step (times 65536 when `fixed`) -----------------------
+    struct FillTransform {
+        float scaleX = 1, scaleY = 1, skewX = 0, skewY = 0, originX = 0, originY = 0;
+    };
+    FillTransform GetFillTransformAt(int step, int fixed = 0) const;
     float GetFillScaleXAt(int step, int fixed = 0) const;
     // The turned fill's angle at a step, going the short way round.
     double FillAngleAt(float t) const;
@@ -136,7 +140,13 @@ protected:
     float PolarX(const CTweenVertex& v, int step, bool control) const;
     float PolarY(const CTweenVertex& v, int step, bool control) const;
     void FinishLinear();
-    void ResetBuild(int vertexCount);
+    bool MoveStateTo(ShapeByFrame& state, int step) const override;
+    // The values of a step on a copy of the start state: colours, line, transparencies, gradient
+    // and fill transform; the points, made (`make`) or, on a state made before, set in place
+    // (false when its vertices are not those of the tween).
+    void SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const;
+    bool SetStepPoints(ShapeWVByFrame& state, int step, bool make) const;
+    void ResetBuild(int vertexCount, bool cubic = false);
 
     int m_bPolar = 0;
     int m_bRotatingFill = 0;
@@ -150,7 +160,7 @@ protected:
     // point), so that a whole step is one pass over contiguous memory.
     std::vector<float> m_Paths;
     bool m_bFlatPaths = false;
-    std::vector<std::unique_ptr<CTweenVertex>> m_TweenVertices;
+    TweenVertexList m_TweenVertices;
     std::vector<std::unique_ptr<CGradient>> m_StepGradients;
     int m_nVertexCount = 0;
     int m_nBandCount = 0;
@@ -199,6 +209,10 @@ public:
 
     // Index of the second-side tween vertex that follows vertex parent `parent` (0 ≤ parent < n).
     static int SecondSideIndex(int parent, int n) { return parent == 0 ? n : 2 * n - parent; }
+
+protected:
+    // The line's state is made anew for every step.
+    bool MoveStateTo(ShapeByFrame&, int) const override { return false; }
 
 private:
     void TakeOutlineValues(ShapeByFrame* state, bool end, bool grown, int n);

@@ -233,4 +233,39 @@ std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent)
     return v;
 }
 
+void TweenVertexList::Reset(std::size_t n, bool cubic)
+{
+    m_bCubic = cubic;
+    m_Linear.clear();
+    m_Cubic.clear();
+    if (cubic)
+        m_Cubic.reserve(n);
+    else
+        m_Linear.reserve(n);
+}
+
+CTweenVertex& TweenVertexList::Add(CVertexParent* parent)
+{
+    const bool curve = parent && parent->IsSpline();
+    CTweenVertex* v = nullptr;
+    if (m_bCubic) {
+        CubicSlot& slot = curve ? m_Cubic.emplace_back(std::in_place_type<CTweenSplineVertexCubic>)
+                                : m_Cubic.emplace_back(std::in_place_type<CTweenLineVertexCubic>);
+        v = std::visit([](CTweenVertex& base) { return &base; }, slot);
+    } else {
+        LinearSlot& slot = curve ? m_Linear.emplace_back(std::in_place_type<CTweenSplineVertex>)
+                                 : m_Linear.emplace_back(std::in_place_type<CTweenLineVertex>);
+        v = std::visit([](CTweenVertex& base) { return &base; }, slot);
+    }
+    v->SetParent(parent);
+    return *v;
+}
+
+CTweenVertex* TweenVertexList::operator[](std::size_t i) const
+{
+    // Like a list of owned pointers: a const list still hands out its vertices for change.
+    auto base = [](const CTweenVertex& v) { return const_cast<CTweenVertex*>(&v); };
+    return m_bCubic ? std::visit(base, m_Cubic[i]) : std::visit(base, m_Linear[i]);
+}
+
 } // namespace glim

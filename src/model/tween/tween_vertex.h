@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "model/geom/vertex.h"
@@ -217,5 +219,27 @@ public:
 // The in-between vertex of a vertex parent's kind (line or curve), linear or cubic.
 std::unique_ptr<CTweenVertex> CreateTweenVertex(CVertexParent* parent);
 std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent);
+
+// The in-between vertices of one tween, held by value in one array, so that a tween of n points
+// makes no n objects of its own. A list holds the linear kinds or (made for cubic paths) the
+// cubic kinds; each entry is of its vertex parent's kind, line or curve.
+class TweenVertexList {
+public:
+    // Empties the list, with room for n vertices of the linear or cubic kinds.
+    void Reset(std::size_t n, bool cubic);
+    // Appends the in-between vertex of the parent's kind; the reference holds until the next Add.
+    CTweenVertex& Add(CVertexParent* parent);
+    std::size_t size() const { return m_bCubic ? m_Cubic.size() : m_Linear.size(); }
+    bool empty() const { return size() == 0; }
+    // Entry i (i < size()).
+    CTweenVertex* operator[](std::size_t i) const;
+
+private:
+    using LinearSlot = std::variant<CTweenLineVertex, CTweenSplineVertex>;
+    using CubicSlot = std::variant<CTweenLineVertexCubic, CTweenSplineVertexCubic>;
+    bool m_bCubic = false;
+    std::vector<LinearSlot> m_Linear;
+    std::vector<CubicSlot> m_Cubic;
+};
 
 } // namespace glim

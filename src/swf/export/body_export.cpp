@@ -466,9 +466,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                         return false;
                     continue;
                 }
-                std::unique_ptr<ShapeByFrame> stepState;
+                // The tween's step state, brought to each frame in place.
+                const ShapeByFrame* stepState = nullptr;
                 if (auto tw = tweenOf.find(s); tw != tweenOf.end() && t > 0)
-                    stepState.reset(tw->second->MakeStateAt(t));
+                    stepState = tw->second->StepState(t);
                 const ShapeByFrame& state = stepState ? *stepState : *s;
                 if (!PlaceState(w, state, *P, exportDepth[P], how, writeDefinitions, writeControl, shown))
                     return false;
