@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@ int UnsignedBitCount(uint64_t value);
 
 // A growing byte buffer with a most-significant-bit-first bit writer on top.
 // Byte writes always start on a byte boundary: a partly used byte is closed first.
+//
+// The buffer grows with realloc: a large block is moved by remapping its pages, not copied, so a
+// movie of many megabytes is not copied and touched again at every doubling.
 class BitWriter {
 public:
     // Writes the low nBits bits of value (two's complement for negatives), 0..32 bits.
@@ -32,16 +36,33 @@ public:
     void InsertZeros(size_t pos, size_t n);
 
     // Bytes written so far, a partly used last byte counted.
-    size_t Size() const { return m_Bytes.size(); }
+    size_t Size() const { return m_nSize; }
     int BitPosition() const { return m_nBitPos; }
-    const std::vector<uint8_t>& Bytes() const { return m_Bytes; }
+    std::span<const uint8_t> Bytes() const { return {m_pData.get(), m_nSize}; }
+    // The bytes as a vector (a copy); the writer is emptied.
     std::vector<uint8_t> TakeBytes();
     void Clear();
-    void Reserve(size_t n) { m_Bytes.reserve(n); }
+    void Reserve(size_t n);
 
 private:
-    std::vector<uint8_t> m_Bytes;
-    int m_nBitPos = 0; // bits used in the last byte of m_Bytes; 0 when it is complete
+    // Room for n more bytes, which count as written; their address.
+    uint8_t* Extend(size_t n)
+    {
+        if (m_nCapacity - m_nSize < n)
+            Grow(n);
+        uint8_t* p = m_pData.get() + m_nSize;
+        m_nSize += n;
+        return p;
+    }
+    void Grow(size_t more);
+
+    struct Free {
+        void operator()(uint8_t* p) const;
+    };
+    std::unique_ptr<uint8_t, Free> m_pData;
+    size_t m_nSize = 0;
+    size_t m_nCapacity = 0;
+    int m_nBitPos = 0; // bits used in the last byte; 0 when it is complete
 };
 
 } // namespace glim::swf

@@ -378,11 +378,11 @@ int SwfWriter::EndTag(bool forceLong)
     return 4;
 }
 
-std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes()
+bool SwfWriter::Close()
 {
     if (!m_bOpen) {
         Fail("The SWF writer has no open output.");
-        return std::nullopt;
+        return false;
     }
     if (!Failed() && !m_OpenTags.empty())
         Fail("The SWF writer finished with a tag still open.");
@@ -398,33 +398,52 @@ std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes()
         Fail("The movie is too large for a SWF file.");
     if (Failed()) {
         Abort();
-        return std::nullopt;
+        return false;
     }
     m_Out.PatchU32(4, static_cast<uint32_t>(m_Out.Size()));
-    std::vector<uint8_t> bytes = m_Out.TakeBytes();
-    Abort();
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes()
+{
+    if (!Close())
+        return std::nullopt;
+    std::optional<std::vector<uint8_t>> out;
     if (m_bCompress && Version() >= 6) {
+        // Compressed straight from the buffer: the uncompressed movie is not copied.
         std::string error;
-        auto compressed = CompressSwf(bytes, error);
-        if (!compressed) {
+        out = CompressSwf(m_Out.Bytes(), error);
+        if (!out)
             Fail(error);
-            return std::nullopt;
-        }
-        return compressed;
+    } else {
+        out = m_Out.TakeBytes();
     }
-    return bytes;
+    Abort();
+    return out;
 }
 
 bool SwfWriter::Finish(const std::string& targetPath)
 {
-    auto bytes = FinishToBytes();
-    if (!bytes)
+    if (!Close())
         return false;
     // The length field holds the uncompressed length in both forms.
-    size_t length = static_cast<size_t>((*bytes)[4]) | (static_cast<size_t>((*bytes)[5]) << 8) |
-                    (static_cast<size_t>((*bytes)[6]) << 16) | (static_cast<size_t>((*bytes)[7]) << 24);
+    const size_t length = m_Out.Size();
+    std::optional<std::vector<uint8_t>> compressed;
+    std::span<const uint8_t> bytes = m_Out.Bytes();
+    if (m_bCompress && Version() >= 6) {
+        std::string error;
+        compressed = CompressSwf(bytes, error);
+        if (!compressed) {
+            Abort();
+            Fail(error);
+            return false;
+        }
+        bytes = *compressed;
+    }
     std::string error;
-    if (!WriteFileReplacing(targetPath, *bytes, error)) {
+    const bool written = WriteFileReplacing(targetPath, bytes, error);
+    Abort();
+    if (!written) {
         Fail(error);
         return false;
     }

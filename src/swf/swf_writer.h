@@ -206,10 +206,13 @@ public:
     bool IsOpen() const { return m_bOpen; }
 
     // The bytes written so far (uncompressed, header length not yet patched).
-    const std::vector<uint8_t>& Buffer() const { return m_Out.Bytes(); }
+    std::span<const uint8_t> Buffer() const { return m_Out.Bytes(); }
 
 private:
     bool Writable() const { return m_bOpen && !Failed(); }
+    // Ends the file in the buffer (End tag, frame count, file length); false, the writer closed,
+    // when the export failed.
+    bool Close();
 
     struct OpenTag {
         size_t headerPos;
