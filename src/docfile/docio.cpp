@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "docfile/funtext.h"
+#include "docfile/funwriter.h"
 #include "platform/folders.h"
 #include "platform/gzfile.h"
 
@@ -63,6 +64,74 @@ bool SaveDocumentText(const std::string& path, const std::string& text, bool com
   }
   std::error_code ec;
   return platform::ReplaceFileAtomically(path, text, ec);
+}
+
+namespace {
+
+// The new document file: compressed or plain, beside the target until Commit renames it over.
+class DocumentFileSink : public FunTextSink {
+ public:
+  bool Open(const std::string& path, bool compress, std::string& error) {
+    m_bCompress = compress;
+    if (compress) return m_Gz.Open(path, error);
+    std::error_code ec;
+    if (m_Plain.Open(path, ec)) return true;
+    error = ec.message();
+    return false;
+  }
+  bool Write(std::string_view text) override {
+    if (m_bCompress) return m_Gz.Write(text);
+    std::error_code ec;
+    if (m_Plain.Write(text, ec)) return true;
+    m_strError = ec.message();
+    return false;
+  }
+  bool Commit(std::string& error) {
+    if (m_bCompress) return m_Gz.Close(error);
+    std::error_code ec;
+    if (m_strError.empty() && m_Plain.Commit(ec)) return true;
+    error = m_strError.empty() ? ec.message() : m_strError;
+    return false;
+  }
+  std::string Error() const { return m_bCompress ? m_Gz.Error() : m_strError; }
+
+ private:
+  bool m_bCompress = true;
+  platform::GzWriter m_Gz;
+  platform::AtomicFileWriter m_Plain;
+  std::string m_strError;
+};
+
+class NowhereSink : public FunTextSink {
+ public:
+  bool Write(std::string_view) override { return true; }
+};
+
+}  // namespace
+
+DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
+                                   const std::function<bool(FunWriter&)>& write, std::string* error) {
+  std::string why;
+  DocumentFileSink file;
+  if (!file.Open(path, compress, why)) {
+    NowhereSink nowhere;
+    FunWriter out(doc, nowhere);
+    if (!write(out)) return DocSaveResult::TextFailed;
+    if (error) *error = why;
+    return DocSaveResult::FileFailed;
+  }
+  FunWriter out(doc, file);
+  // A text that cannot be made leaves the new file uncommitted: it goes with `file`.
+  if (!write(out)) return DocSaveResult::TextFailed;
+  if (!out.Flush()) {
+    if (error) *error = file.Error();
+    return DocSaveResult::FileFailed;
+  }
+  if (!file.Commit(why)) {
+    if (error) *error = why;
+    return DocSaveResult::FileFailed;
+  }
+  return DocSaveResult::Saved;
 }
 
 }  // namespace glim

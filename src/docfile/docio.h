@@ -3,11 +3,13 @@
 // memory and written through a temporary file in the same folder, renamed
 // over the old file only once the new one is complete.
 
+#include <functional>
 #include <string>
 
 namespace glim {
 
 class FunDocContext;
+class FunWriter;
 
 enum class DocLoadError {
   None,
@@ -27,5 +29,18 @@ std::string DocLoadMessage(DocLoadError error);
 // Saves a text: gzip-compressed when `compress`, else plain. The previous file
 // is replaced only after the new one is written and flushed. False on failure.
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress);
+
+// How writing a document file went.
+enum class DocSaveResult { Saved, TextFailed, FileFailed };
+
+// Saves the text that `write` writes through the writer it is given (false when the text cannot
+// be made): piece by piece straight into a new file beside the target, gzip-compressed when
+// `compress`, so that the whole text is never held in memory; the new file replaces the previous
+// one only once it is complete. When the file cannot be made the text is still written, to
+// nowhere, so that a text that cannot be made is told apart from a file that cannot be written;
+// `error` then says why the file could not be written.
+DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
+                                   const std::function<bool(FunWriter&)>& write,
+                                   std::string* error = nullptr);
 
 }  // namespace glim

@@ -9,14 +9,18 @@
 
 namespace glim::docfile {
 
-std::string FormatReal(double value) {
+std::string_view FormatReal(double value, char (&buf)[kRealTextSize]) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   // to_chars with general format and a precision is printf's %.6g, and it
   // ignores the global locale.
-  char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
-  return std::string(buf, r.ptr);
+  return std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+std::string FormatReal(double value) {
+  char buf[kRealTextSize];
+  return std::string(FormatReal(value, buf));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Value forms of the document text: numbers formatted and parsed in the "C"
 // locale whatever locale the user interface sets, and the text encodings.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace glim::docfile {
 
 // printf "%.6g": at most six significant digits, shortest general form.
 std::string FormatReal(double value);
+// The same into a buffer of the caller's (no allocation); the text lies in buf.
+inline constexpr std::size_t kRealTextSize = 32;
+std::string_view FormatReal(double value, char (&buf)[kRealTextSize]);
 
 // The leading decimal number of a line, like atoi: leading blanks and a sign
 // allowed, the rest ignored, no digits gives 0. Values beyond the int range

@@ -1,22 +1,54 @@
 #include "docfile/funwriter.h"
 
+#include <charconv>
+
 #include "docfile/funtext.h"
-#include "platform/numbers.h"
 
 namespace glim {
+
+FunWriter::FunWriter(FunDocContext& doc, FunTextSink& sink) : m_doc(doc), m_pSink(&sink) {
+  m_text.reserve(kPiece + 4096);
+}
+
+bool FunWriter::Flush() {
+  if (!m_pSink) return true;
+  if (!m_bSinkFailed && !m_text.empty() && !m_pSink->Write(m_text)) m_bSinkFailed = true;
+  m_text.clear();
+  return !m_bSinkFailed;
+}
 
 void FunWriter::Line(std::string_view text) {
   m_text.append(text);
   m_text.append("\r\n");
+  Send();
 }
 
-void FunWriter::Int(long long value) { Line(platform::FormatInt(value)); }
+namespace {
 
-void FunWriter::UInt(unsigned long long value) { Line(platform::FormatUInt(value)); }
+template <class T>
+std::string_view Decimal(T value, char (&buf)[24]) {
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+}
 
-void FunWriter::Color(std::uint32_t colorRef) { Line(platform::FormatUInt(colorRef)); }
+}  // namespace
 
-void FunWriter::Real(double value) { Line(docfile::FormatReal(value)); }
+void FunWriter::Int(long long value) {
+  char buf[24];
+  Line(Decimal(value, buf));
+}
+
+void FunWriter::UInt(unsigned long long value) {
+  char buf[24];
+  Line(Decimal(value, buf));
+}
+
+void FunWriter::Color(std::uint32_t colorRef) { UInt(colorRef); }
+
+void FunWriter::Real(double value) {
+  char buf[docfile::kRealTextSize];
+  Line(docfile::FormatReal(value, buf));
+}
 
 void FunWriter::String(std::string_view value) {
   if (docfile::HasLineBreak(value)) {
@@ -37,6 +69,7 @@ void FunWriter::TextBlock(std::string_view beginTag, std::string_view text,
     if (line == endTag) {
       m_text.append(line);
       m_text.append(" \r\n");
+      Send();
     } else {
       Line(line);
     }

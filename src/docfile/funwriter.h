@@ -11,6 +11,7 @@
 // return false after TraceToBugReport when they cannot write their object
 // (see Fail and BadPointer).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,9 +20,20 @@
 
 namespace glim {
 
+// Where a writer sends its text when the text is not kept whole: piece after piece, in order.
+class FunTextSink {
+ public:
+  virtual ~FunTextSink() = default;
+  // False when the piece could not be written; the writer then sends nothing more.
+  virtual bool Write(std::string_view text) = 0;
+};
+
 class FunWriter {
  public:
+  // Keeps the whole text (Text, TakeText).
   explicit FunWriter(FunDocContext& doc) : m_doc(doc) {}
+  // Sends the text on to the sink in pieces of some hundred kilobytes; call Flush at the end.
+  FunWriter(FunDocContext& doc, FunTextSink& sink);
 
   FunDocContext& Doc() { return m_doc; }
 
@@ -64,9 +76,20 @@ class FunWriter {
   const std::string& Text() const { return m_text; }
   std::string TakeText() { return std::move(m_text); }
 
+  // Sends what is held to the sink; false when the sink failed, now or before.
+  bool Flush();
+
  private:
+  void Send() {
+    if (m_pSink && m_text.size() >= kPiece) Flush();
+  }
+
+  static constexpr std::size_t kPiece = std::size_t(256) << 10;
+
   FunDocContext& m_doc;
   std::string m_text;
+  FunTextSink* m_pSink = nullptr;
+  bool m_bSinkFailed = false;
 };
 
 }  // namespace glim

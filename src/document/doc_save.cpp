@@ -1,5 +1,5 @@
-// Saving a document: the text is built in memory, written to a new file beside
-// the target and renamed over it, so the previous file survives every failure.
+// Saving a document: the text is written straight into a new file beside the
+// target and renamed over it, so the previous file survives every failure.
 
 #include <filesystem>
 #include <system_error>
@@ -47,6 +47,12 @@ void RepairSceneCounts(SceneList& scenes, int keyFrameCount) {
 
 bool CFunDoc::WriteText(std::string& text) {
     FunWriter out(*this);
+    if (!WriteTo(out)) return false;
+    text = out.TakeText();
+    return true;
+}
+
+bool CFunDoc::WriteTo(FunWriter& out) {
     m_nSaveCounter = 0;
     m_SavedMovies.clear();
     m_nNextSpriteNumber = 0;
@@ -58,7 +64,6 @@ bool CFunDoc::WriteText(std::string& text) {
     ok = ok && m_pMainMovie && SaveMovie(out, *m_pMainMovie, m_pMainMovieHolder.get(), *this);
     if (!ok) return false;
     out.Tag("$end$");
-    text = out.TakeText();
     return true;
 }
 
@@ -112,15 +117,17 @@ bool CFunDoc::OnSave(const std::string& path) {
 
     RepairSceneCounts(m_Scenes, m_pMainMovie->GetKeyFrameCount());
 
-    std::string text;
-    if (!WriteText(text)) {
+    // The text goes into the new file as it is written: it is never held whole.
+    const DocSaveResult result =
+        SaveDocumentStreamed(target, m_bSaveCompressed, *this, [this](FunWriter& out) { return WriteTo(out); });
+    if (result == DocSaveResult::TextFailed) {
         // The object writers have traced the cause to the bug report; the
         // target has not been touched.
         undoFolderMove();
         host.Error(docmsg::kChangesNotSaved);
         return false;
     }
-    if (!SaveDocumentText(target, text, m_bSaveCompressed)) {
+    if (result == DocSaveResult::FileFailed) {
         undoFolderMove();
         host.Error(std::string(docmsg::kCouldNotCreate) + " " + target);
         return false;

@@ -152,6 +152,8 @@ public:
     bool OnSave(const std::string& path);
     // The whole document text (header, scenes, the main movie, "$end$").
     bool WriteText(std::string& text);
+    // The same text into a writer (that may send it on as it goes).
+    bool WriteTo(FunWriter& out);
     bool OnOpenDocument(const std::string& path) { return OpenFunFile(path); }
     bool OpenFunFile(const std::string& path);
 

@@ -37,8 +37,7 @@ void FileDocument::ResetMainMovie(std::unique_ptr<CFunMovie> movie) {
   SetCurrentMovie(m_pMainHolder.get(), m_pMainMovie);
 }
 
-bool FileDocument::WriteText(std::string& text) {
-  FunWriter out(*this);
+bool FileDocument::WriteTo(FunWriter& out) {
   m_bSaveProblem = false;
   m_bSaving = true;
   m_ParentIndex.clear();
@@ -61,18 +60,22 @@ bool FileDocument::WriteText(std::string& text) {
     return false;
   }
   out.Tag("$end$");
+  return true;
+}
+
+bool FileDocument::WriteText(std::string& text) {
+  FunWriter out(*this);
+  if (!WriteTo(out)) return false;
   text = out.TakeText();
   return true;
 }
 
 bool FileDocument::Save(const std::string& path) {
-  std::string text;
-  if (!WriteText(text)) return false;
-  if (!SaveDocumentText(path, text, m_bSaveCompressed)) {
-    ShowMessage("Could not create the file " + path);
-    return false;
-  }
-  return true;
+  // The text goes into the file as it is written: it is never held whole.
+  const DocSaveResult result =
+      SaveDocumentStreamed(path, m_bSaveCompressed, *this, [this](FunWriter& out) { return WriteTo(out); });
+  if (result == DocSaveResult::FileFailed) ShowMessage("Could not create the file " + path);
+  return result == DocSaveResult::Saved;
 }
 
 bool FileDocument::OpenWith(const std::string& path, std::string* text) {

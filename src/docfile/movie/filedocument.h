@@ -17,6 +17,7 @@ namespace glim {
 
 class CFunMovie;
 class CFunMovieHolder;
+class FunWriter;
 
 class FileDocument : public BasicMovieContext, public ShapeDocLists {
  public:
@@ -32,6 +33,8 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
   // The whole text: header, scenes, the main movie's section, "$end$". False
   // after "Problem encountered. Movie cannot be saved." was shown.
   bool WriteText(std::string& text);
+  // The same text into a writer (that may send it on as it goes).
+  bool WriteTo(FunWriter& out);
   // Writes the document to the file (gzip-compressed when the switch is on);
   // the previous file is replaced only by a complete new one.
   bool Save(const std::string& path);
