@@ -8,6 +8,7 @@
 
 #include "docfile/docio.h"
 #include "docfile/funfile.h"
+#include "docfile/funwriter.h"
 #include "test_support.h"
 
 namespace glim {
@@ -125,6 +126,84 @@ TEST_F(DocIo, SavedDocumentsReplaceTheOldFileAndZcatShowsCrLfLines) {
   EXPECT_EQ(read, text);
   // A folder that does not exist fails without touching anything.
   EXPECT_FALSE(SaveDocumentText((dir / "no" / "x.fun").string(), text, true));
+}
+
+TEST_F(DocIo, StreamedSavesWriteTheWholeTextAndKeepThePreviousFileOnFailure) {
+  // A text of several pieces, so that it reaches the file in more than one.
+  auto writeLines = [](FunWriter& out) {
+    out.Tag("$v$");
+    for (int i = 0; i < 120000; ++i) out.TagReal("$x$", i * 0.25);
+    out.Tag("$end$");
+    return true;
+  };
+  test::RecordingDoc doc;
+  FunWriter whole(doc);
+  writeLines(whole);
+  const std::string text = whole.Text();
+  ASSERT_GT(text.size(), size_t{1} << 20);
+  const std::string path = (dir / "streamed.fun").string();
+  for (bool compress : {true, false}) {
+    Write("streamed.fun", "old");
+    ASSERT_EQ(SaveDocumentStreamed(path, compress, doc, writeLines), DocSaveResult::Saved) << compress;
+    std::string read;
+    bool wasCompressed = !compress;
+    ASSERT_EQ(LoadDocumentText(path, read, &wasCompressed), DocLoadError::None);
+    EXPECT_EQ(read, text) << compress;
+    EXPECT_EQ(wasCompressed, compress);
+  }
+  // A text that cannot be made halfway leaves the previous file, and nothing beside it.
+  int calls = 0;
+  auto failing = [&](FunWriter& out) {
+    ++calls;
+    writeLines(out);
+    return false;
+  };
+  EXPECT_EQ(SaveDocumentStreamed(path, true, doc, failing), DocSaveResult::TextFailed);
+  std::string kept;
+  ASSERT_EQ(LoadDocumentText(path, kept), DocLoadError::None);
+  EXPECT_EQ(kept, text);
+  int files = 0;
+  for (auto& e : fs::directory_iterator(dir)) files += e.path().filename() == "streamed.fun" ? 0 : 1;
+  EXPECT_EQ(files, 0);
+  // Where no file can be made the text is still written, so that the two failures are told apart.
+  const std::string nowhere = (dir / "no" / "x.fun").string();
+  EXPECT_EQ(SaveDocumentStreamed(nowhere, true, doc, failing), DocSaveResult::TextFailed);
+  std::string why;
+  EXPECT_EQ(SaveDocumentStreamed(nowhere, false, doc, writeLines, &why), DocSaveResult::FileFailed);
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(FunWriterSink, PiecesArriveInOrderAndAFailedSinkIsReported) {
+  struct Pieces : FunTextSink {
+    bool Write(std::string_view piece) override {
+      text += piece;
+      ++count;
+      return count < failAt;
+    }
+    std::string text;
+    int count = 0;
+    int failAt = 1 << 30;
+  };
+  test::RecordingDoc doc;
+  Pieces sink;
+  FunWriter out(doc, sink);
+  FunWriter whole(doc);
+  for (int i = 0; i < 50000; ++i) {
+    out.TagInt("$i$", i);
+    whole.TagInt("$i$", i);
+  }
+  EXPECT_TRUE(out.Flush());
+  EXPECT_GT(sink.count, 1);
+  EXPECT_EQ(sink.text, whole.Text());
+  EXPECT_TRUE(out.Text().empty());
+
+  Pieces failing;
+  failing.failAt = 2;
+  FunWriter broken(doc, failing);
+  for (int i = 0; i < 200000; ++i) broken.TagInt("$i$", i);
+  EXPECT_FALSE(broken.Flush());
+  EXPECT_EQ(failing.count, 2);  // nothing more is sent after the failure
 }
 
 TEST_F(DocIo, ReadDocumentShowsTheLoadMessageAndRestoresTheMovie) {

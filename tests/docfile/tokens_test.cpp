@@ -216,6 +216,29 @@ TEST(TokenMessages, CheckedValuesRefuseWhatCannotBe) {
   EXPECT_FALSE(range.ReadFiniteReal("$r$", "CTest", r));
 }
 
+TEST(TokenMessages, CountsFitTheLinesLeftWhereverTheyStand) {
+  // Every line holds a count of the lines after it; one line holds one more than there are.
+  // The line ends are counted ahead of the reading as the counts ask, so counts near each other
+  // share what was counted: each must still be checked from where it stands.
+  for (const char* end : {"\n", "\r\n", ""}) {
+    for (int wrong = 0; wrong < 7; ++wrong) {
+      std::string text;
+      for (int i = 0; i < 7; ++i) {
+        text += std::to_string(6 - i + (i == wrong ? 1 : 0));
+        text += i < 6 ? "\n" : end;
+      }
+      test::RecordingDoc doc;
+      FunReader in(text, doc);
+      int n = 0;
+      for (int i = 0; i < wrong; ++i) {
+        ASSERT_TRUE(in.ReadCount("$n$", "C", n)) << wrong << " at " << i;
+        EXPECT_EQ(n, 6 - i);
+      }
+      EXPECT_FALSE(in.ReadCount("$n$", "C", n)) << wrong;
+    }
+  }
+}
+
 TEST(TokenMessages, SynonymsReadAndTheShownTagIsNamed) {
   test::RecordingDoc doc;
   FunReader in("$name$\nStart\n$n$\nx\n$g$\n", doc);

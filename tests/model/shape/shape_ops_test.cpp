@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "model/geom/edit_settings.h"
 #include "model/shape/shape_fixture.h"
@@ -134,6 +135,33 @@ TEST_F(ShapeOps, VertexParentListOperations) {
 }
 
 // ---- selection of whole shapes ---------------------------------------------------
+
+TEST_F(ShapeOps, VertexParentIndicesHoldInAnyOrderOfSearchAndAfterChanges) {
+    NSidedShape s("s", 1);
+    std::vector<CVertexParent*> all;
+    for (int i = 0; i < 40; ++i) {
+        all.push_back(i % 3 ? static_cast<CVertexParent*>(new CLineVertexParent(0)) : new CSplineVertexParent(0));
+        s.AddVertexParent(all.back());
+    }
+    auto expectAll = [&](const char* when) {
+        std::vector<int> order;
+        for (int i = 0; i < s.GetVertexParentCount(); ++i) order.push_back(i);
+        // In order (as a save writes them), backwards, and by leaps.
+        std::vector<int> leaps;
+        for (int i = 0; i < s.GetVertexParentCount(); ++i) leaps.push_back((i * 17) % s.GetVertexParentCount());
+        for (const auto& sequence : {order, std::vector<int>(order.rbegin(), order.rend()), leaps})
+            for (int i : sequence) EXPECT_EQ(s.FindVertexParent(s.GetVertexParent(i)), i) << when << " " << i;
+    };
+    expectAll("added");
+    auto* inserted = new CLineVertexParent(0);
+    s.InsertVertexParentAt(5, inserted);
+    expectAll("inserted");
+    s.RemoveVertexParentAt(20);
+    expectAll("removed");
+    CLineVertexParent stray;
+    EXPECT_EQ(s.FindVertexParent(&stray), -1);
+    EXPECT_EQ(s.FindVertexParent(nullptr), -1);
+}
 
 TEST_F(ShapeOps, SelectionAcrossFramesAndUseCounts) {
     NSidedShape parent("p", 1), other("o", 1);

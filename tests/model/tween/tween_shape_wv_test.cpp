@@ -296,6 +296,69 @@ TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep)
     }
 }
 
+TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder)
+{
+    VertexShape s;
+    s.MakeParents(4, {0, 1, 0, 1});
+    auto& a = s.State(5, 5, Range(4), {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, MakeRgb(0, 0, 0));
+    auto& b = s.State(25, 9, Range(4), {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, MakeRgb(200, 100, 0));
+    auto* g = new CGradient();
+    g->AddBand(new CGradientBand(MakeRgb(0, 0, 255), 0.0f, 0));
+    g->AddBand(new CGradientBand(MakeRgb(0, 255, 0), 1.0f, 40));
+    a.SetGradient(g);
+    a.SetFillScaleX(1.5f);
+    b.SetFillSkewY(0.25f);
+    b.SetBorderTrans(60);
+    b.SetBorderWidth(5);
+    CTweenShapeWV t(nullptr, 1, 0, &a, 4, &b, 0);
+    t.Build();
+    const ShapeByFrame* held = nullptr;
+    for (int step : {0, 3, 1, 5, 2, 5, 4, 0}) {
+        std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(step));
+        const auto* want = dynamic_cast<const NSidedByFrame*>(made.get());
+        const auto* got = dynamic_cast<const NSidedByFrame*>(t.StepState(step));
+        ASSERT_NE(want, nullptr);
+        ASSERT_NE(got, nullptr);
+        if (held) {
+            EXPECT_EQ(got, held) << "the state is brought to the step in place";
+        }
+        held = got;
+        EXPECT_EQ(got->GetBodyColor(), want->GetBodyColor()) << step;
+        EXPECT_EQ(got->GetBodyTrans(), want->GetBodyTrans()) << step;
+        EXPECT_EQ(got->GetBorderColor(), want->GetBorderColor()) << step;
+        EXPECT_EQ(got->GetBorderWidth(), want->GetBorderWidth()) << step;
+        EXPECT_EQ(got->GetBorderTrans(), want->GetBorderTrans()) << step;
+        EXPECT_EQ(got->GetFillScaleX(), want->GetFillScaleX()) << step;
+        EXPECT_EQ(got->GetFillScaleY(), want->GetFillScaleY()) << step;
+        EXPECT_EQ(got->GetFillSkewX(), want->GetFillSkewX()) << step;
+        EXPECT_EQ(got->GetFillSkewY(), want->GetFillSkewY()) << step;
+        EXPECT_EQ(got->GetFillOriginX(), want->GetFillOriginX()) << step;
+        EXPECT_EQ(got->GetFillOriginY(), want->GetFillOriginY()) << step;
+        ASSERT_EQ(got->GetGradient() != nullptr, want->GetGradient() != nullptr) << step;
+        if (want->GetGradient()) {
+            ASSERT_EQ(got->GetGradient()->GetBandCount(), want->GetGradient()->GetBandCount()) << step;
+            for (int k = 0; k < want->GetGradient()->GetBandCount(); ++k) {
+                EXPECT_EQ(got->GetGradient()->GetBand(k)->m_Color, want->GetGradient()->GetBand(k)->m_Color);
+                EXPECT_EQ(got->GetGradient()->GetBand(k)->m_nTransparency,
+                          want->GetGradient()->GetBand(k)->m_nTransparency);
+            }
+        }
+        ASSERT_EQ(got->GetVertexCount(), want->GetVertexCount()) << step;
+        for (int i = 0; i < want->GetVertexCount(); ++i) {
+            const CVertexByFrame* v = got->GetVertex(i);
+            const CVertexByFrame* w = want->GetVertex(i);
+            EXPECT_EQ(v->GetParent(), w->GetParent()) << step << "/" << i;
+            EXPECT_EQ(v->GetX(), w->GetX()) << step << "/" << i;
+            EXPECT_EQ(v->GetY(), w->GetY()) << step << "/" << i;
+            EXPECT_EQ(v->GetControlX(), w->GetControlX()) << step << "/" << i;
+            EXPECT_EQ(v->GetControlY(), w->GetControlY()) << step << "/" << i;
+        }
+    }
+    // The start state keeps its own gradient and vertices.
+    EXPECT_EQ(a.GetGradient(), g);
+    EXPECT_EQ(a.GetVertexCount(), 4);
+}
+
 TEST(VertexShapeTween, WindingBoundsAndKinds)
 {
     VertexShape s;
