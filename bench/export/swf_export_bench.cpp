@@ -133,8 +133,13 @@ BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 // "--profile <times>": the uncompressed export alone, repeated, for a profiler.
+// "--write <file>": the compressed export written to a file, to compare two builds' output.
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--write") {
+        SwfWriter w;
+        return ExportMovieToFile(w, Movie().movie, MovieExportSettings{}, argv[2]) ? 0 : 1;
+    }
     if (argc == 3 && std::string(argv[1]) == "--profile") {
         GeneratedMovie& m = Movie();
         MovieExportSettings settings;

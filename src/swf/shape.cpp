@@ -78,12 +78,8 @@ public:
 
     void Write(const StyleChange& s)
     {
-        m_w.WriteBits(0, 1); // not an edge
-        m_w.WriteBits(0, 1); // StateNewStyles
-        m_w.WriteBits(s.lineStyle ? 1 : 0, 1);
-        m_w.WriteBits(s.fillStyle1 ? 1 : 0, 1);
-        m_w.WriteBits(s.fillStyle0 ? 1 : 0, 1);
-        m_w.WriteBits(s.moveTo ? 1 : 0, 1);
+        // Not an edge, no new styles, then the line, fill 1, fill 0 and move flags.
+        m_w.WriteBits((s.lineStyle ? 8 : 0) | (s.fillStyle1 ? 4 : 0) | (s.fillStyle0 ? 2 : 0) | (s.moveTo ? 1 : 0), 6);
         if (s.moveTo) {
             int n = std::max(SignedBitCount(s.moveTo->x.value), SignedBitCount(s.moveTo->y.value));
             if (n > kMaxMoveBits) {
@@ -112,6 +108,9 @@ public:
     }
 
 private:
+    // The low n bits of a value, as a bit field holds it.
+    static uint64_t Low(int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); }
+
     void Line(int64_t x, int64_t y)
     {
         int64_t dx = x - m_x, dy = y - m_y;
@@ -127,21 +126,16 @@ private:
     {
         int64_t dx = x - m_x, dy = y - m_y;
         int n = std::max({SignedBitCount(dx), SignedBitCount(dy), 3});
-        m_w.WriteBits(1, 1); // edge
-        m_w.WriteBits(1, 1); // straight
-        m_w.WriteBits(n - 2, 4);
+        // Edge, straight, the field size; then the general flag (and the vertical flag) and the
+        // deltas, as few fields as fit in one write (a delta has at most 17 bits).
+        const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
         if (dx == 0) {
-            m_w.WriteBits(0, 1); // not general
-            m_w.WriteBits(1, 1); // vertical
-            m_w.WriteBits(dy, n);
+            m_w.WriteBits(static_cast<int64_t>(((head << 2 | 0b01) << n) | Low(dy, n)), 8 + n); // vertical
         } else if (dy != 0) {
-            m_w.WriteBits(1, 1);
-            m_w.WriteBits(dx, n);
+            m_w.WriteBits(static_cast<int64_t>(((head << 1 | 1) << n) | Low(dx, n)), 7 + n); // general
             m_w.WriteBits(dy, n);
         } else {
-            m_w.WriteBits(0, 1);
-            m_w.WriteBits(0, 1); // horizontal
-            m_w.WriteBits(dx, n);
+            m_w.WriteBits(static_cast<int64_t>(((head << 2 | 0b00) << n) | Low(dx, n)), 8 + n); // horizontal
         }
         m_x = x;
         m_y = y;
@@ -164,11 +158,11 @@ private:
             return;
         }
         int n = std::max({SignedBitCount(d[0]), SignedBitCount(d[1]), SignedBitCount(d[2]), SignedBitCount(d[3]), 3});
-        m_w.WriteBits(1, 1); // edge
-        m_w.WriteBits(0, 1); // curved
-        m_w.WriteBits(n - 2, 4);
-        for (int64_t v : d)
-            m_w.WriteBits(v, n);
+        // Edge, curved, the field size and the first delta in one write.
+        const uint64_t head = (uint64_t{0b10} << 4) | static_cast<uint64_t>(n - 2);
+        m_w.WriteBits(static_cast<int64_t>((head << n) | Low(d[0], n)), 6 + n);
+        for (int k = 1; k < 4; ++k)
+            m_w.WriteBits(d[k], n);
         m_x = ax;
         m_y = ay;
     }

@@ -1,5 +1,8 @@
 #include "model/movie/frame_state.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/geom/vertex.h"
 
 #include "model/movie/movie_objects.h"
@@ -43,10 +46,66 @@ auto OwnParent(const CShapeParent* parent) {
 
 }  // namespace
 
+std::size_t ShapeParentIndex::Home(const CShapeParent* parent) const {
+    // Addresses differ mostly in their middle bits: mixed so that every bit counts.
+    std::uint64_t x = reinterpret_cast<std::uintptr_t>(parent);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    return static_cast<std::size_t>(x) & (m_Table.size() - 1);
+}
+
+ShapeParentIndex::Entry* ShapeParentIndex::Lookup(const CShapeParent* parent) {
+    if (m_Table.empty()) return nullptr;
+    const std::size_t mask = m_Table.size() - 1;
+    for (std::size_t i = Home(parent);; i = (i + 1) & mask) {
+        Entry& e = m_Table[i];
+        if (e.count == 0) return nullptr;
+        if (e.parent == parent) return &e;
+    }
+}
+
+ShapeParentIndex::Entry& ShapeParentIndex::Insert(const CShapeParent* parent) {
+    if (Entry* e = Lookup(parent)) return *e;
+    if ((m_nUsed + 1) * 4 > m_Table.size() * 3) Rehash(std::max<std::size_t>(16, m_Table.size() * 2));
+    const std::size_t mask = m_Table.size() - 1;
+    std::size_t i = Home(parent);
+    while (m_Table[i].count != 0) i = (i + 1) & mask;
+    ++m_nUsed;
+    m_Table[i] = Entry{parent, nullptr, 0};
+    return m_Table[i];
+}
+
+void ShapeParentIndex::Erase(Entry& entry) {
+    // Later entries of the same run move up into the gap when the gap lies between their home
+    // and where they stand, so that no run is broken.
+    const std::size_t mask = m_Table.size() - 1;
+    std::size_t gap = static_cast<std::size_t>(&entry - m_Table.data());
+    for (std::size_t j = (gap + 1) & mask; m_Table[j].count != 0; j = (j + 1) & mask) {
+        const std::size_t home = Home(m_Table[j].parent);
+        const bool stays = gap <= j ? (gap < home && home <= j) : (gap < home || home <= j);
+        if (stays) continue;
+        m_Table[gap] = m_Table[j];
+        gap = j;
+    }
+    m_Table[gap] = Entry{};
+    --m_nUsed;
+}
+
+void ShapeParentIndex::Rehash(std::size_t size) {
+    std::vector<Entry> old(size);
+    old.swap(m_Table);
+    m_nUsed = 0;
+    for (const Entry& e : old) {
+        if (e.count == 0) continue;
+        Insert(e.parent) = e;
+    }
+}
+
 void ShapeParentIndex::Added(ShapeByFrame* s) {
     if (!m_bBuilt) return;
     if (s->m_nTreeState) ++m_nGroups;
-    Entry& e = m_Entries[s->GetShapeParent()];
+    Entry& e = Insert(s->GetShapeParent());
     e.shape = e.count == 0 ? s : nullptr;
     ++e.count;
 }
@@ -54,28 +113,32 @@ void ShapeParentIndex::Added(ShapeByFrame* s) {
 void ShapeParentIndex::Removed(ShapeByFrame* s) {
     if (!m_bBuilt) return;
     if (s->m_nTreeState) --m_nGroups;
-    auto it = m_Entries.find(s->GetShapeParent());
-    if (it == m_Entries.end()) {
+    Entry* e = Lookup(s->GetShapeParent());
+    if (!e) {
         Lost();  // its parent changed unseen
         return;
     }
-    if (--it->second.count == 0) {
-        m_Entries.erase(it);
+    if (--e->count == 0) {
+        Erase(*e);
     } else {
-        it->second.shape = nullptr;  // the one left is looked for when asked
+        e->shape = nullptr;  // the one left is looked for when asked
     }
 }
 
 void ShapeParentIndex::Lost() {
     m_bBuilt = false;
     m_nGroups = 0;
-    m_Entries.clear();
+    m_Table.clear();
+    m_nUsed = 0;
 }
 
 bool ShapeParentIndex::Ready(const Slots& slots) {
     if (m_bBuilt) return true;
     if (slots.size() < kIndexFrom) return false;
-    m_Entries.reserve(slots.size());
+    std::size_t size = 16;
+    while (size * 3 < slots.size() * 4) size *= 2;
+    m_Table.assign(size, Entry{});
+    m_nUsed = 0;
     m_bBuilt = true;
     for (const auto& s : slots) {
         if (s) Added(s.get());
@@ -85,12 +148,11 @@ bool ShapeParentIndex::Ready(const Slots& slots) {
 
 ShapeParentIndex::Entry ShapeParentIndex::Find(const CShapeParent* parent, const Slots& slots) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        auto it = m_Entries.find(parent);
-        if (it == m_Entries.end()) return {};
-        Entry& e = it->second;
-        if (e.count != 1) return e;
-        if (!e.shape) e.shape = FirstWhere(slots, OwnParent(parent));
-        if (e.shape && e.shape->GetShapeParent() == parent) return e;
+        Entry* e = Lookup(parent);
+        if (!e) return {};
+        if (e->count != 1) return *e;
+        if (!e->shape) e->shape = FirstWhere(slots, OwnParent(parent));
+        if (e->shape && e->shape->GetShapeParent() == parent) return *e;
         // A listed state changed its parent unseen: the index is made again from the list.
         Lost();
         Ready(slots);

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/slot_list.h"
@@ -37,17 +36,26 @@ public:
 
 private:
     struct Entry {
+        const CShapeParent* parent = nullptr;
         ShapeByFrame* shape = nullptr; // the parent's one state; null while unknown or not one
-        int count = 0;                 // states of the parent in the list
+        int count = 0;                 // states of the parent in the list; 0: a free slot
     };
     // Makes the index when the list is long enough for one; false for a list to walk.
     bool Ready(const Slots& slots);
     // The parent's entry; a parent with one state has it found and checked.
     Entry Find(const CShapeParent* parent, const Slots& slots);
 
+    // The table: open addressing with linear probing, a power of two long, at most 3/4 used.
+    Entry* Lookup(const CShapeParent* parent);
+    Entry& Insert(const CShapeParent* parent);
+    void Erase(Entry& entry);
+    void Rehash(std::size_t size);
+    std::size_t Home(const CShapeParent* parent) const;
+
     bool m_bBuilt = false;
     int m_nGroups = 0; // group states, which answer for their members' parents too
-    std::unordered_map<const CShapeParent*, Entry> m_Entries;
+    std::vector<Entry> m_Table;
+    std::size_t m_nUsed = 0;
 };
 
 // The shapes of a state in drawing order (first = bottom), with the index of their parents.

@@ -253,24 +253,23 @@ void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic)
 
 void CTweenShapeWV::FinishLinear()
 {
-    m_Paths.clear();
-    m_Paths.reserve(m_TweenVertices.size() * 8);
+    const std::size_t n = m_TweenVertices.size();
+    m_Paths.resize(n * 8);
     m_bFlatPaths = true;
-    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i) {
+    float* path = m_Paths.data();
+    for (std::size_t i = 0; i < n; ++i, path += 8) {
         CTweenVertex* v = m_TweenVertices[i];
         v->SetupLinear(m_fDx, m_fDy);
-        // Linear builds make their vertices with CreateTweenVertex: curves are CTweenSplineVertex,
-        // the others CTweenLineVertex.
-        const auto* curve = v->IsSpline() ? static_cast<const CTweenSplineVertex*>(v) : nullptr;
-        const auto* line = v->IsSpline() ? nullptr : static_cast<const CTweenLineVertex*>(v);
-        if (curve) {
-            m_Paths.insert(m_Paths.end(), {curve->m_x0, curve->m_dx, curve->m_y0, curve->m_dy, curve->m_xc0,
-                                           curve->m_dxc, curve->m_yc0, curve->m_dyc});
-        } else if (line) {
-            m_Paths.insert(m_Paths.end(),
-                           {line->m_x0, line->m_dx, line->m_y0, line->m_dy, line->m_x0, line->m_dx, line->m_y0, line->m_dy});
+        // Linear builds make their vertices with TweenVertexList::Add: curves are
+        // CTweenSplineVertex, the others CTweenLineVertex.
+        const float point[4] = {v->m_x0, v->m_dx, v->m_y0, v->m_dy};
+        std::copy(point, point + 4, path);
+        if (v->IsSpline()) {
+            const auto* curve = static_cast<const CTweenSplineVertex*>(v);
+            const float control[4] = {curve->m_xc0, curve->m_dxc, curve->m_yc0, curve->m_dyc};
+            std::copy(control, control + 4, path + 4);
         } else {
-            m_bFlatPaths = false;
+            std::copy(point, point + 4, path + 4);
         }
     }
 }
@@ -330,16 +329,26 @@ void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, 
 {
     const int n = static_cast<int>(m_TweenVertices.size());
     std::fill(m_Marks.begin(), m_Marks.end(), 1);
-    for (int i = 0; i < n && i < static_cast<int>(found.size()); ++i) {
-        const CVertexByFrame* v = found[i];
-        if (!v)
+    bool missing = false;
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = i < static_cast<int>(found.size()) ? found[i] : nullptr;
+        if (!v) {
+            missing = true;
             continue;
-        SetKey(i, end, v->GetX(), v->GetY());
-        if (m_TweenVertices[i]->IsSpline())
-            SetKeyControl(i, end, v->GetControlX(), v->GetControlY());
+        }
+        CTweenVertex& t = *m_TweenVertices[i];
+        (end ? t.m_x1 : t.m_x0) = v->GetX();
+        (end ? t.m_y1 : t.m_y0) = v->GetY();
+        if (t.IsSpline()) {
+            // Both curve kinds (linear and cubic) derive from CTweenSplineVertex.
+            auto& curve = static_cast<CTweenSplineVertex&>(t);
+            (end ? curve.m_xc1 : curve.m_xc0) = v->GetControlX();
+            (end ? curve.m_yc1 : curve.m_yc0) = v->GetControlY();
+        }
         m_Marks[i] = 0;
     }
-    PlaceMissing(end, grown);
+    if (missing)
+        PlaceMissing(end, grown);
 }
 
 void CTweenShapeWV::PlaceMissing(bool end, bool grown)
@@ -905,6 +914,13 @@ void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) con
 bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const
 {
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
+    // The whole step in one pass (the same values the vertex queries give).
+    m_StepPoints.resize(2 * m_TweenVertices.size());
+    FPoint* points = m_StepPoints.data();
+    FPoint* controls = points + m_TweenVertices.size();
+    GetStepPoints(step, points, controls);
+    if (make)
+        state.m_Vertices.reserve(static_cast<std::size_t>(n));
     int k = 0; // the state's vertex: one per tween vertex with a vertex parent
     for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
@@ -916,11 +932,11 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
         if (!v)
             continue;
         ++k;
-        v->m_x = GetLocalPointXAt(i, step);
-        v->m_y = GetLocalPointYAt(i, step);
+        v->m_x = points[i].x;
+        v->m_y = points[i].y;
         if (v->IsSpline()) {
-            v->SetControlX(GetLocalHandleXAt(i, step));
-            v->SetControlY(GetLocalHandleYAt(i, step));
+            v->SetControlX(controls[i].x);
+            v->SetControlY(controls[i].y);
         }
         if (make)
             state.AddVertex(v);

@@ -160,6 +160,8 @@ protected:
     // point), so that a whole step is one pass over contiguous memory.
     std::vector<float> m_Paths;
     bool m_bFlatPaths = false;
+    // The points and control points of the step SetStepPoints gives a state.
+    mutable std::vector<FPoint> m_StepPoints;
     TweenVertexList m_TweenVertices;
     std::vector<std::unique_ptr<CGradient>> m_StepGradients;
     int m_nVertexCount = 0;

@@ -238,34 +238,35 @@ void TweenVertexList::Reset(std::size_t n, bool cubic)
     m_bCubic = cubic;
     m_Linear.clear();
     m_Cubic.clear();
+    m_Entries.clear();
+    m_Entries.reserve(n);
     if (cubic)
         m_Cubic.reserve(n);
     else
         m_Linear.reserve(n);
 }
 
+template <class Slot>
+CTweenVertex& TweenVertexList::Append(std::vector<Slot>& slots, bool curve)
+{
+    const bool moves = slots.size() == slots.capacity();
+    Slot& slot = curve ? slots.emplace_back(std::in_place_index<1>) : slots.emplace_back(std::in_place_index<0>);
+    auto base = [](CTweenVertex& v) { return &v; };
+    if (moves) {
+        // The array grew past its room: every entry moved.
+        for (std::size_t i = 0; i + 1 < slots.size(); ++i)
+            m_Entries[i] = std::visit(base, slots[i]);
+    }
+    m_Entries.push_back(std::visit(base, slot));
+    return *m_Entries.back();
+}
+
 CTweenVertex& TweenVertexList::Add(CVertexParent* parent)
 {
     const bool curve = parent && parent->IsSpline();
-    CTweenVertex* v = nullptr;
-    if (m_bCubic) {
-        CubicSlot& slot = curve ? m_Cubic.emplace_back(std::in_place_type<CTweenSplineVertexCubic>)
-                                : m_Cubic.emplace_back(std::in_place_type<CTweenLineVertexCubic>);
-        v = std::visit([](CTweenVertex& base) { return &base; }, slot);
-    } else {
-        LinearSlot& slot = curve ? m_Linear.emplace_back(std::in_place_type<CTweenSplineVertex>)
-                                 : m_Linear.emplace_back(std::in_place_type<CTweenLineVertex>);
-        v = std::visit([](CTweenVertex& base) { return &base; }, slot);
-    }
-    v->SetParent(parent);
-    return *v;
-}
-
-CTweenVertex* TweenVertexList::operator[](std::size_t i) const
-{
-    // Like a list of owned pointers: a const list still hands out its vertices for change.
-    auto base = [](const CTweenVertex& v) { return const_cast<CTweenVertex*>(&v); };
-    return m_bCubic ? std::visit(base, m_Cubic[i]) : std::visit(base, m_Linear[i]);
+    CTweenVertex& v = m_bCubic ? Append(m_Cubic, curve) : Append(m_Linear, curve);
+    v.SetParent(parent);
+    return v;
 }
 
 } // namespace glim

@@ -229,17 +229,22 @@ public:
     void Reset(std::size_t n, bool cubic);
     // Appends the in-between vertex of the parent's kind; the reference holds until the next Add.
     CTweenVertex& Add(CVertexParent* parent);
-    std::size_t size() const { return m_bCubic ? m_Cubic.size() : m_Linear.size(); }
-    bool empty() const { return size() == 0; }
-    // Entry i (i < size()).
-    CTweenVertex* operator[](std::size_t i) const;
+    std::size_t size() const { return m_Entries.size(); }
+    bool empty() const { return m_Entries.empty(); }
+    // Entry i (i < size()). Like a list of owned pointers, a const list still hands out its
+    // vertices for change.
+    CTweenVertex* operator[](std::size_t i) const { return m_Entries[i]; }
 
 private:
     using LinearSlot = std::variant<CTweenLineVertex, CTweenSplineVertex>;
     using CubicSlot = std::variant<CTweenLineVertexCubic, CTweenSplineVertexCubic>;
+    template <class Slot>
+    CTweenVertex& Append(std::vector<Slot>& slots, bool curve);
+
     bool m_bCubic = false;
     std::vector<LinearSlot> m_Linear;
     std::vector<CubicSlot> m_Cubic;
+    std::vector<CTweenVertex*> m_Entries; // each entry's vertex, in one of the two arrays
 };
 
 } // namespace glim
