@@ -67,7 +67,7 @@ ShapeParentIndex::Entry* ShapeParentIndex::Lookup(const CShapeParent* parent) {
 
 ShapeParentIndex::Entry& ShapeParentIndex::Insert(const CShapeParent* parent) {
     if (Entry* e = Lookup(parent)) return *e;
-    if ((m_nUsed + 1) * 4 > m_Table.size() * 3) Rehash(std::max<std::size_t>(16, m_Table.size() * 2));
+    if ((m_nUsed + 1) * 8 > m_Table.size() * 7) Rehash(std::max<std::size_t>(16, m_Table.size() * 2));
     const std::size_t mask = m_Table.size() - 1;
     std::size_t i = Home(parent);
     while (m_Table[i].count != 0) i = (i + 1) & mask;
@@ -136,7 +136,7 @@ bool ShapeParentIndex::Ready(const Slots& slots) {
     if (m_bBuilt) return true;
     if (slots.size() < kIndexFrom) return false;
     std::size_t size = 16;
-    while (size * 3 < slots.size() * 4) size *= 2;
+    while (size * 7 < slots.size() * 8) size *= 2;
     m_Table.assign(size, Entry{});
     m_nUsed = 0;
     m_bBuilt = true;

@@ -45,7 +45,7 @@ private:
     // The parent's entry; a parent with one state has it found and checked.
     Entry Find(const CShapeParent* parent, const Slots& slots);
 
-    // The table: open addressing with linear probing, a power of two long, at most 3/4 used.
+    // The table: open addressing with linear probing, a power of two long, at most 7/8 used.
     Entry* Lookup(const CShapeParent* parent);
     Entry& Insert(const CShapeParent* parent);
     void Erase(Entry& entry);
