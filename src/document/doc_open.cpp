@@ -98,9 +98,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     m_nPrevFileVersion = m_nFileVersion;
     m_nFileVersion = m_nProgramVersion;
     if (!m_bFirstDocument && m_nPrevFileVersion == 79) {
-        int x = 0, y = 0;
-        Frame().GetStageOffset(x, y);
-        ConvertShapePointsToStage(m_pMainMovie, x, y, Frame().GetZoom());
+        const IPoint origin = GetStageOffset();
+        ConvertShapePointsToStage(m_pMainMovie, origin.x, origin.y, Frame().GetZoom());
     }
 
     if (m_bFirstDocument) {
