@@ -57,12 +57,28 @@ std::string DocLoadMessage(DocLoadError error) {
 }
 
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress) {
-  if (compress) {
-    std::string error;
-    return platform::WriteGzFile(path, text, error);
-  }
   std::error_code ec;
-  return platform::ReplaceFileAtomically(path, text, ec);
+  return SaveDocumentText(path, text, compress, ec);
+}
+
+bool SaveDocumentText(const std::string& path, const std::string& text, bool compress, std::error_code& ec,
+                      platform::WriteStepProbe* probe) {
+  if (compress) {
+    std::string packed, error;
+    if (!platform::GzipBytes(text, packed, error)) {
+      ec = std::make_error_code(std::errc::not_enough_memory);
+      return false;
+    }
+    return platform::ReplaceFileAtomically(path, packed, ec, probe);
+  }
+  return platform::ReplaceFileAtomically(path, text, ec, probe);
+}
+
+std::string CouldNotCreateMessage(const std::string& path, const std::error_code& ec) {
+  std::string text = std::string(kCouldNotCreateFile) + " " + path;
+  const std::string cause = platform::FileErrorText(ec.value());
+  if (!cause.empty()) text += "\n\n" + cause;
+  return text;
 }
 
 }  // namespace glim

@@ -4,6 +4,11 @@
 // over the old file only once the new one is complete.
 
 #include <string>
+#include <system_error>
+
+namespace glim::platform {
+class WriteStepProbe;
+}
 
 namespace glim {
 
@@ -25,7 +30,16 @@ DocLoadError LoadDocumentText(const std::string& path, std::string& text,
 std::string DocLoadMessage(DocLoadError error);
 
 // Saves a text: gzip-compressed when `compress`, else plain. The previous file
-// is replaced only after the new one is written and flushed. False on failure.
+// is replaced only after the new one is written and flushed. False on failure,
+// with the cause in ec.
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress);
+bool SaveDocumentText(const std::string& path, const std::string& text, bool compress, std::error_code& ec,
+                      platform::WriteStepProbe* probe = nullptr);
+inline constexpr const char* kCouldNotCreateFile = "Could not create the file";
+
+// The message of a file that could not be written: "Could not create the file
+// <path>" and, after a blank line, what stood in the way (a full disk, a file
+// that cannot be accessed, ...).
+std::string CouldNotCreateMessage(const std::string& path, const std::error_code& ec);
 
 }  // namespace glim

@@ -12,6 +12,7 @@
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 
 namespace glim {
@@ -104,25 +105,36 @@ bool CFunDoc::OnSave(const std::string& path) {
         if (!image.empty()) m_Settings.m_strBackgroundImage = MakeRelativePath(image);
     }
 
-    // The previous file is kept as "~backup.fun" beside the document.
-    m_strBackupPath = m_strDocFolder + "~backup.fun";
-    m_bNoPreviousFile = !fs::exists(target, ec);
-    if (!m_bNoPreviousFile && target != m_strBackupPath)
-        fs::copy_file(target, m_strBackupPath, fs::copy_options::overwrite_existing, ec);
-
     RepairSceneCounts(m_Scenes, m_pMainMovie->GetKeyFrameCount());
 
     std::string text;
     if (!WriteText(text)) {
-        // The object writers have traced the cause to the bug report; the
-        // target has not been touched.
+        // The object writers have traced the cause to the bug report; no file
+        // has been touched.
         undoFolderMove();
         host.Error(docmsg::kChangesNotSaved);
         return false;
     }
-    if (!SaveDocumentText(target, text, m_bSaveCompressed)) {
+
+    // Temporary files that an earlier save, killed half-way, left beside the
+    // document go first.
+    platform::RemoveStaleTempFiles(fs::path(target).parent_path());
+
+    // The previous file is kept as "~backup.fun" beside the document. The copy
+    // replaces the old backup only once it is complete, and a save that cannot
+    // make it stops here: the backup is what a user recovers from.
+    m_strBackupPath = m_strDocFolder + "~backup.fun";
+    m_bNoPreviousFile = !fs::exists(target, ec);
+    if (fs::is_regular_file(target, ec) && target != m_strBackupPath &&
+        !platform::CopyFileAtomically(target, m_strBackupPath, ec, m_pSaveProbe)) {
         undoFolderMove();
-        host.Error(std::string(docmsg::kCouldNotCreate) + " " + target);
+        host.Error(CouldNotCreateMessage(m_strBackupPath, ec));
+        return false;
+    }
+
+    if (!SaveDocumentText(target, text, m_bSaveCompressed, ec, m_pSaveProbe)) {
+        undoFolderMove();
+        host.Error(CouldNotCreateMessage(target, ec));
         return false;
     }
 

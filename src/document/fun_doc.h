@@ -23,6 +23,9 @@ namespace glim {
 namespace app {
 class CFunApp;
 }
+namespace platform {
+class WriteStepProbe;
+}
 namespace swf {
 class SwfWriter;
 class NullSwfWriter;
@@ -152,6 +155,9 @@ public:
     bool OnSave(const std::string& path);
     // The whole document text (header, scenes, the main movie, "$end$").
     bool WriteText(std::string& text);
+    // Asked before each step of the file writes of a save (tests interrupt a
+    // save there); none in the program.
+    platform::WriteStepProbe* m_pSaveProbe = nullptr;
     bool OnOpenDocument(const std::string& path) { return OpenFunFile(path); }
     bool OpenFunFile(const std::string& path);
 

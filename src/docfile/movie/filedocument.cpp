@@ -68,8 +68,9 @@ bool FileDocument::WriteText(std::string& text) {
 bool FileDocument::Save(const std::string& path) {
   std::string text;
   if (!WriteText(text)) return false;
-  if (!SaveDocumentText(path, text, m_bSaveCompressed)) {
-    ShowMessage("Could not create the file " + path);
+  std::error_code ec;
+  if (!SaveDocumentText(path, text, m_bSaveCompressed, ec)) {
+    ShowMessage(CouldNotCreateMessage(path, ec));
     return false;
   }
   return true;
