@@ -532,8 +532,12 @@ void AsCodeGen::EmitInitClip(AsInitClipStatement& s) {
 
 namespace {
 
-// Reads an included file as lines joined by CR LF, carriage returns removed.
+// Reads an included file as lines joined by CR LF, carriage returns removed. Only a regular file
+// (or a link to one) is a script: a folder opens as a stream that reads as empty.
 bool ReadScriptFile(const std::filesystem::path& path, std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
