@@ -112,14 +112,12 @@ bool StartDragArgsAccepted(const AsArgumentList* args) {
 
 } // namespace
 
-ExprPtr AsScriptCompiler::CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsPtr& args) {
+AsExpression* AsScriptCompiler::CreateBuiltinCallNode(int line, AsExpression* callee, const AsArgumentList* args) {
     if (!callee)
         return nullptr;
     int count = args ? args->GetCount() : 0;
-    auto make = [&](Builtin id, std::string name) {
-        auto call = std::make_unique<AsCallExpression>(line, std::move(callee), std::move(args), id);
-        call->m_strName = std::move(name);
-        return call;
+    auto make = [&](Builtin id, std::string_view name) {
+        return Arena().New<AsCallExpression>(line, callee, args, id, Intern(name));
     };
     if (callee->IsIndexAccess())
         return make(Builtin::Generic, "");
@@ -154,7 +152,7 @@ ExprPtr AsScriptCompiler::CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsP
         if (name == g.name) {
             if (count < g.minArgs || count > g.maxArgs)
                 return nullptr;
-            if (g.id == Builtin::StartDrag && !StartDragArgsAccepted(args.get()))
+            if (g.id == Builtin::StartDrag && !StartDragArgsAccepted(args))
                 return nullptr;
             return make(g.id, name);
         }
@@ -184,7 +182,7 @@ void AsCodeGen::EmitArgumentBlock(const AsCallExpression& e, bool lowerCaseFirst
 }
 
 void AsCodeGen::EmitGenericCall(const AsCallExpression& e, bool want) {
-    const std::string& name = e.m_strName;
+    const std::string& name = e.Name();
     const AsExpression& callee = *e.m_pCallee;
     bool lowerFirst = false;
     if (e.m_Builtin == Builtin::ValueMethod)
@@ -302,7 +300,7 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
         return;
     }
     case Builtin::UnloadMovie: {
-        bool num = e.m_strName == "unloadmovienum";
+        bool num = e.Name() == "unloadmovienum";
         if (e.ArgCount() == 0) {
             m_Out.PushNumberZero();
             PushText("this");
@@ -353,11 +351,11 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
         PushText("");
     } else {
         const AsExpression& t = *e.Arg(1);
-        bool levelTarget = id == Builtin::LoadVariablesNum || (id == Builtin::LoadMovie && e.m_strName == "loadmovienum") ||
+        bool levelTarget = id == Builtin::LoadVariablesNum || (id == Builtin::LoadMovie && e.Name() == "loadmovienum") ||
                            id == Builtin::LoadMovie;
         if (levelTarget && t.IsIntegerLiteral())
             PushText("_level" + std::to_string(IntegerLiteralValue(t.GetText())));
-        else if (levelTarget && e.m_strName.size() > 3 && e.m_strName.compare(e.m_strName.size() - 3, 3, "num") == 0) {
+        else if (levelTarget && e.Name().size() > 3 && e.Name().compare(e.Name().size() - 3, 3, "num") == 0) {
             // A computed level number.
             PushText("_level");
             EmitValue(t);

@@ -4,9 +4,7 @@
 #include "script/codegen.h"
 #include "script/compile_unit.h"
 
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
@@ -127,7 +125,7 @@ void AsCodeGen::EmitExpr(const AsExpression& e, bool want) {
     case ExprKind::FunctionLiteral: EmitFunctionLiteral(static_cast<const AsFunctionLiteral&>(e), want); break;
     case ExprKind::Pair: {
         auto& p = static_cast<const AsPairExpression&>(e);
-        PushText(p.m_strKey);
+        PushText(p.Key());
         if (p.m_pValue)
             EmitValue(*p.m_pValue);
         else
@@ -144,36 +142,23 @@ void AsCodeGen::EmitLiteral(const AsExpression& e, bool want) {
     }
     if (!want)
         return; // a literal has no effect
-    const std::string text = e.GetText();
+    auto& literal = static_cast<const AsLiteralExpression&>(e);
     switch (e.Kind()) {
     case ExprKind::Integer: {
-        long long v = std::strtoll(text.c_str(), nullptr, 10);
+        long long v = literal.IntegerValue();
         if (v >= INT32_MIN && v <= INT32_MAX)
             m_Out.PushInteger(static_cast<int32_t>(v));
         else
             m_Out.PushDouble(static_cast<double>(v));
         break;
     }
-    case ExprKind::Float: {
-        // Parsed independently of the locale, at full double precision.
-        double v = 0.0;
-        const char* begin = text.c_str();
-        if (!text.empty() && text[0] == '.') {
-            std::string withZero = "0" + text;
-            std::from_chars(withZero.c_str(), withZero.c_str() + withZero.size(), v);
-        } else {
-            std::from_chars(begin, begin + text.size(), v);
-        }
-        m_Out.PushDouble(v);
-        break;
-    }
-    case ExprKind::String: {
-        std::string s = text;
+    case ExprKind::Float: m_Out.PushDouble(literal.FloatValue()); break;
+    case ExprKind::String:
         if (m_bLowerCaseStrings && m_Out.SwfVersion() < 7 && m_Unit.Document().GetSwfVersionSetting() < 7)
-            s = Lower(s);
-        PushText(s);
+            PushText(Lower(literal.Text()));
+        else
+            PushText(literal.Text());
         break;
-    }
     case ExprKind::True: m_Out.PushBoolean(1); break;
     case ExprKind::False: m_Out.PushBoolean(0); break;
     case ExprKind::Null: m_Out.PushNull(); break;

@@ -73,18 +73,15 @@ AsCompileUnit::AsCompileUnit(AsScriptDocument* document)
 AsCompileUnit::~AsCompileUnit() { Reset(); }
 
 void AsCompileUnit::Reset() {
-    // Last to first, as the lists were built.
-    while (!m_Functions.empty())
-        m_Functions.pop_back();
-    while (!m_InitClipFunctions.empty())
-        m_InitClipFunctions.pop_back();
-    while (!m_Statements.empty())
-        m_Statements.pop_back();
-    while (!m_InitClipStatements.empty())
-        m_InitClipStatements.pop_back();
+    m_Functions.clear();
+    m_InitClipFunctions.clear();
+    m_Statements.clear();
+    m_InitClipStatements.clear();
+    m_Arena.Release();
+    m_Names.Clear();
 }
 
-ExprPtr AsCompileUnit::CreateBuiltinCallNode(int, ExprPtr&, ArgsPtr&) { return nullptr; }
+AsExpression* AsCompileUnit::CreateBuiltinCallNode(int, AsExpression*, const AsArgumentList*) { return nullptr; }
 
 int AsCompileUnit::SwfVersion() const {
     return m_nSwfVersion > 0 ? m_nSwfVersion : m_pDocument->GetWriterSwfVersion();
