@@ -2,55 +2,59 @@
 
 #include "script/compile_unit.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 namespace glim::script {
 
 // ----------------------------------------------------------------- reader
 
-bool AsSourceReader::GetChar(char& c) {
-    if (m_bPushed) {
-        m_bPushed = false;
-        c = m_cPushed;
-        return true;
-    }
-    if (m_nPos >= m_nLength) {
-        c = 0;
-        return false;
-    }
-    c = m_strText[m_nPos++];
-    return true;
+namespace {
+
+// Classes of the bytes of a script.
+enum : uint8_t { kClassSpace = 1, kClassWord = 2, kClassDigit = 4 };
+
+constexpr std::array<uint8_t, 256> MakeByteClasses() {
+    std::array<uint8_t, 256> t{};
+    for (int c = 9; c <= 13; ++c)
+        t[static_cast<size_t>(c)] |= kClassSpace;
+    t[' '] |= kClassSpace;
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[static_cast<size_t>(c)] |= kClassWord;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[static_cast<size_t>(c)] |= kClassWord;
+    t['$'] |= kClassWord;
+    t['_'] |= kClassWord;
+    for (int c = 0x80; c <= 0xFF; ++c)
+        t[static_cast<size_t>(c)] |= kClassWord;
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<size_t>(c)] |= kClassDigit;
+    return t;
 }
 
-bool AsSourceReader::Skip() {
-    char c;
-    return GetChar(c);
+constexpr std::array<uint8_t, 256> kByteClasses = MakeByteClasses();
+
+inline uint8_t ByteClass(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+// The no-break space U+00A0 (C2 A0) at p.
+inline bool IsNoBreakSpace(const char* p, const char* end) {
+    return static_cast<unsigned char>(p[0]) == 0xC2 && end - p > 1 && static_cast<unsigned char>(p[1]) == 0xA0;
 }
 
-bool AsSourceReader::IsSpace(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 9 && u <= 13) || u == 32;
-}
+inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+} // namespace
+
+bool AsSourceReader::IsSpace(char c) { return (ByteClass(c) & kClassSpace) != 0; }
 
 // ----------------------------------------------------------------- lexer
 
 // Scripts are UTF-8: every byte of a multi-byte character is an identifier
 // character (0xA0 too, as the continuation byte of characters such as U+00E0);
 // the no-break space U+00A0 (C2 A0) is white space.
-bool AsLexer::IsIdentifierStart(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_' || u >= 0x80;
-}
-
-bool AsLexer::SkipNoBreakSpace(char c) {
-    if (static_cast<unsigned char>(c) != 0xC2 || static_cast<unsigned char>(PeekChar()) != 0xA0)
-        return false;
-    m_Reader.Skip();
-    return true;
-}
+bool AsLexer::IsIdentifierStart(char c) { return (ByteClass(c) & kClassWord) != 0; }
 
 bool AsLexer::IsHexDigit(char c) {
     return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -69,18 +73,18 @@ int AsLexer::HexValue(char c) {
 char AsLexer::PeekChar() {
     char c;
     if (!m_Reader.GetChar(c))
-        return 0; // the end of the text: nothing to push back
-    m_Reader.Unget(c);
+        return 0; // the end of the text: nothing to give back
+    m_Reader.Unget();
     return c;
 }
 
 bool AsLexer::Match(char c) {
     char d;
     if (!m_Reader.GetChar(d))
-        return false; // nothing to push back: the end of the text
+        return false; // nothing to give back: the end of the text
     if (d == c)
         return true;
-    m_Reader.Unget(d);
+    m_Reader.Unget();
     return false;
 }
 
@@ -119,21 +123,55 @@ const Keyword kKeywords[] = {
     {"scroll", kTokScroll}, {"maxscroll", kTokMaxScroll},
 };
 
-// Keyword and property-name codes by lower-case word.
-const std::unordered_map<std::string_view, int>& KeywordTable() {
-    static const std::unordered_map<std::string_view, int> table = [] {
-        std::unordered_map<std::string_view, int> t;
-        for (const auto& k : kKeywords)
-            t.emplace(k.word, k.code);
-        return t;
-    }();
+// Keyword and property-name codes by lower-case word: an open-addressed table
+// of the words above, looked up without building a string.
+class KeywordTable {
+public:
+    static constexpr size_t kLongest = 14; // "releaseoutside"
+
+    KeywordTable() {
+        for (const auto& k : kKeywords) {
+            const std::string_view word(k.word);
+            size_t i = Hash(word);
+            while (m_Slots[i].word)
+                i = (i + 1) & kMask;
+            m_Slots[i] = Slot{k.word, static_cast<uint8_t>(word.size()), k.code};
+        }
+    }
+
+    // The code of the lower-case word, or 0.
+    int Find(std::string_view word) const {
+        for (size_t i = Hash(word);; i = (i + 1) & kMask) {
+            const Slot& slot = m_Slots[i];
+            if (!slot.word)
+                return 0;
+            if (slot.length == word.size() && std::memcmp(slot.word, word.data(), word.size()) == 0)
+                return slot.code;
+        }
+    }
+
+private:
+    static constexpr size_t kMask = 255;
+    struct Slot {
+        const char* word = nullptr;
+        uint8_t length = 0;
+        int code = 0;
+    };
+    static size_t Hash(std::string_view w) {
+        auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
+        return (w.size() * 31 + at(0) * 7 + at(w.size() - 1) * 13 + at(w.size() / 2)) & kMask;
+    }
+    std::array<Slot, kMask + 1> m_Slots{};
+};
+
+const KeywordTable& Keywords() {
+    static const KeywordTable table;
     return table;
 }
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = LowerAscii(c);
     return s;
 }
 
@@ -146,40 +184,56 @@ const char* AsLexer::KeywordText(int code) {
     return nullptr;
 }
 
-int AsLexer::LexWord(char first, TokenValue& token) {
-    std::string word(1, first);
-    char c;
-    while (m_Reader.GetChar(c)) {
-        if (SkipNoBreakSpace(c))
-            break; // white space ends the word (and is consumed)
-        if (!IsIdentifierStart(c) && !IsDecimalDigit(c)) {
-            m_Reader.Unget(c);
+int AsLexer::LexWord(TokenValue& token) {
+    // The word's first byte was read already.
+    const char* const start = m_Reader.Position() - 1;
+    const char* const end = m_Reader.End();
+    const char* p = start + 1;
+    const char* wordEnd;
+    for (;;) {
+        if (p == end) {
+            wordEnd = p;
             break;
         }
-        word.push_back(c);
+        if (IsNoBreakSpace(p, end)) {
+            wordEnd = p;
+            p += 2; // white space ends the word (and is consumed)
+            break;
+        }
+        if (!(ByteClass(*p) & (kClassWord | kClassDigit))) {
+            wordEnd = p;
+            break;
+        }
+        ++p;
     }
-    std::string lower = Lower(word);
-    if (lower == "newline") {
-        token.m_strText.assign(1, '\n');
-        token.m_nValueType = kValString;
-        return kTokString;
+    m_Reader.SetPosition(p);
+    const size_t length = static_cast<size_t>(wordEnd - start);
+    if (length <= KeywordTable::kLongest) {
+        char lower[KeywordTable::kLongest];
+        for (size_t i = 0; i < length; ++i)
+            lower[i] = LowerAscii(start[i]);
+        const std::string_view word(lower, length);
+        if (word == "newline") {
+            token.m_strText.assign(1, '\n');
+            token.m_nValueType = kValString;
+            return kTokString;
+        }
+        if (int code = Keywords().Find(word))
+            return code;
     }
-    const auto& keywords = KeywordTable();
-    if (auto it = keywords.find(lower); it != keywords.end())
-        return it->second;
-    if (lower.compare(0, 6, "_level") == 0) {
-        token.m_strText = lower;
-        token.m_nValueType = kValString;
-        return kTokLevel;
-    }
-    token.m_strText = m_bKeepCase ? std::move(word) : std::move(lower);
+    std::string& text = token.m_strText;
+    text.assign(start, length);
+    bool level = length >= 6;
+    for (size_t i = 0; level && i < 6; ++i)
+        level = LowerAscii(start[i]) == "_level"[i];
+    if (!m_bKeepCase || level)
+        for (char& c : text)
+            c = LowerAscii(c);
     token.m_nValueType = kValString;
-    return kTokIdentifier;
+    return level ? kTokLevel : kTokIdentifier;
 }
 
 int AsLexer::LexNumber(char first, TokenValue& token) {
-    std::string text;
-    char c;
     if (first == '0') {
         char next = PeekChar();
         if (next != '.' && next != 'e' && next != 'E') {
@@ -189,16 +243,16 @@ int AsLexer::LexNumber(char first, TokenValue& token) {
             if (got && (d == 'x' || d == 'X')) {
                 while (m_Reader.GetChar(d)) {
                     if (!IsHexDigit(d)) {
-                        m_Reader.Unget(d);
+                        m_Reader.Unget();
                         break;
                     }
                     value = value * 16 + static_cast<uint32_t>(HexValue(d));
                 }
             } else if (got) {
-                m_Reader.Unget(d);
+                m_Reader.Unget();
                 while (m_Reader.GetChar(d)) {
                     if (!IsOctalDigit(d)) {
-                        m_Reader.Unget(d);
+                        m_Reader.Unget();
                         break;
                     }
                     value = value * 8 + static_cast<uint32_t>(d - '0');
@@ -209,78 +263,92 @@ int AsLexer::LexNumber(char first, TokenValue& token) {
             return kTokInteger;
         }
     }
+    // The literal's text is the run of the source it covers.
+    const char* const start = m_Reader.Position() - 1;
+    const char* const end = m_Reader.End();
+    const char* p = start + 1;
+    auto skipDigits = [&] {
+        while (p != end && IsDecimalDigit(*p))
+            ++p;
+    };
     bool isFloat = first == '.';
-    text.push_back(first);
-    bool ok = m_Reader.GetChar(c);
-    while (ok && IsDecimalDigit(c)) {
-        text.push_back(c);
-        ok = m_Reader.GetChar(c);
-    }
-    if (ok && c == '.' && first != '.') {
+    skipDigits();
+    if (p != end && *p == '.' && first != '.') {
         isFloat = true;
-        text.push_back(c);
-        ok = m_Reader.GetChar(c);
-        while (ok && IsDecimalDigit(c)) {
-            text.push_back(c);
-            ok = m_Reader.GetChar(c);
-        }
+        ++p;
+        skipDigits();
     }
-    if (ok && (c == 'e' || c == 'E')) {
+    if (p != end && (*p == 'e' || *p == 'E')) {
         isFloat = true;
-        text.push_back(c);
-        ok = m_Reader.GetChar(c);
-        if (ok && (c == '+' || c == '-')) {
-            text.push_back(c);
-            ok = m_Reader.GetChar(c);
-        }
-        if (!ok || !IsDecimalDigit(c))
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        if (p == end || !IsDecimalDigit(*p))
             m_Unit.ReportErrorText(m_nLine, "malformed exponent part in a decimal literal");
-        while (ok && IsDecimalDigit(c)) {
-            text.push_back(c);
-            ok = m_Reader.GetChar(c);
-        }
+        skipDigits();
     }
-    if (ok)
-        m_Reader.Unget(c);
-    token.m_strText = text;
+    m_Reader.SetPosition(p);
+    token.m_strText.assign(start, static_cast<size_t>(p - start));
     token.m_nValueType = isFloat ? kValFloat : kValInteger;
     return isFloat ? kTokFloat : kTokInteger;
 }
 
-int AsLexer::Lex(TokenValue& token, int& line) {
-    char c;
-    for (;;) {
-        if (!m_Reader.GetChar(c))
-            return kTokEnd;
+bool AsLexer::SkipSpaceAndComments(int& line) {
+    const char* p = m_Reader.Position();
+    const char* const end = m_Reader.End();
+    bool more = false;
+    while (p != end) {
+        const char c = *p;
         if (c == '\n') {
             ++m_nLine;
+            ++p;
             continue;
         }
-        if (AsSourceReader::IsSpace(c) || SkipNoBreakSpace(c))
+        if (ByteClass(c) & kClassSpace) {
+            ++p;
             continue;
-        line = m_nLine;
-        if (c == '/' && PeekChar() == '*') {
-            m_Reader.Skip();
+        }
+        if (IsNoBreakSpace(p, end)) {
+            p += 2;
+            continue;
+        }
+        const char next = end - p > 1 ? p[1] : 0;
+        if (c == '/' && next == '*') {
+            line = m_nLine;
+            p += 2;
             char prev = 0;
-            while (m_Reader.GetChar(c)) {
-                if (c == '\n')
+            while (p != end) {
+                const char d = *p++;
+                if (d == '\n')
                     ++m_nLine;
-                if (prev == '*' && c == '/')
+                if (prev == '*' && d == '/')
                     break;
-                prev = c;
+                prev = d;
             }
             continue;
         }
-        if ((c == '/' && PeekChar() == '/') || (c == '#' && PeekChar() == '!')) {
-            while (m_Reader.GetChar(c))
-                if (c == '\n') {
+        if ((c == '/' && next == '/') || (c == '#' && next == '!')) {
+            line = m_nLine;
+            for (++p; p != end;)
+                if (*p++ == '\n') {
                     ++m_nLine;
                     break;
                 }
             continue;
         }
+        more = true;
         break;
     }
+    m_Reader.SetPosition(p);
+    return more;
+}
+
+int AsLexer::Lex(TokenValue& token, int& line) {
+    // A comment sets the line even when the text ends after it.
+    if (!SkipSpaceAndComments(line))
+        return kTokEnd;
+    char c;
+    m_Reader.GetChar(c);
     line = m_nLine;
     if (c == '"' || c == '\'') {
         ReadString(token.m_strText, c);
@@ -333,50 +401,53 @@ int AsLexer::Lex(TokenValue& token, int& line) {
     case '/': return Match('=') ? +kTokDivAssign : '/';
     case '%': return Match('=') ? +kTokModAssign : '%';
     case '^': return Match('=') ? +kTokXorAssign : '^';
+    case '#': return LexDirective(token);
     default: break;
     }
-    if (IsIdentifierStart(c))
-        return LexWord(c, token);
-    if (c == '#') {
-        char next = PeekChar();
-        if (next == '\'') {
-            m_Reader.Skip();
-            char ch = 0;
-            m_Reader.GetChar(ch);
-            if (ch == '\\')
-                ch = ReadEscape(0);
-            if (PeekChar() == '\'')
-                m_Reader.Skip();
-            else
-                m_Unit.ReportErrorText(m_nLine, "malformed character constant");
-            token.m_strText = std::string(1, ch);
-            token.m_nValueType = kValChar;
-            return kTokInteger;
-        }
-        if (next == 'i' || next == 'I' || next == 'e' || next == 'E') {
-            std::string word = "#";
-            char d;
-            while (m_Reader.GetChar(d)) {
-                if (!IsIdentifierStart(d) && !IsDecimalDigit(d)) {
-                    m_Reader.Unget(d);
-                    break;
-                }
-                word.push_back(d);
-            }
-            word = Lower(word);
-            if (word == "#include")
-                return kTokInclude;
-            if (word == "#initclip")
-                return kTokInitClip;
-            if (word == "#endinitclip")
-                return kTokEndInitClip;
-            return kTokOtherDirective;
-        }
-        return '#';
-    }
+    if (ByteClass(c) & kClassWord)
+        return LexWord(token);
     if (IsDecimalDigit(c) || (c == '.' && IsDecimalDigit(PeekChar())))
         return LexNumber(c, token);
     return static_cast<unsigned char>(c);
+}
+
+// After '#': a character constant #'c', a directive word, or the character itself.
+int AsLexer::LexDirective(TokenValue& token) {
+    char next = PeekChar();
+    if (next == '\'') {
+        m_Reader.Skip();
+        char ch = 0;
+        m_Reader.GetChar(ch);
+        if (ch == '\\')
+            ch = ReadEscape(0);
+        if (PeekChar() == '\'')
+            m_Reader.Skip();
+        else
+            m_Unit.ReportErrorText(m_nLine, "malformed character constant");
+        token.m_strText = std::string(1, ch);
+        token.m_nValueType = kValChar;
+        return kTokInteger;
+    }
+    if (next == 'i' || next == 'I' || next == 'e' || next == 'E') {
+        std::string word = "#";
+        char d;
+        while (m_Reader.GetChar(d)) {
+            if (!IsIdentifierStart(d) && !IsDecimalDigit(d)) {
+                m_Reader.Unget();
+                break;
+            }
+            word.push_back(d);
+        }
+        word = Lower(word);
+        if (word == "#include")
+            return kTokInclude;
+        if (word == "#initclip")
+            return kTokInitClip;
+        if (word == "#endinitclip")
+            return kTokEndInitClip;
+        return kTokOtherDirective;
+    }
+    return '#';
 }
 
 void AsLexer::ReadString(std::string& out, char quote) {
@@ -384,6 +455,14 @@ void AsLexer::ReadString(std::string& out, char quote) {
     int startLine = m_nLine;
     char c;
     for (;;) {
+        // The bytes up to the next quote, line end or escape go in one piece.
+        const char* const end = m_Reader.End();
+        const char* const run = m_Reader.Position();
+        const char* p = run;
+        while (p != end && *p != quote && *p != '\n' && *p != '\\')
+            ++p;
+        out.append(run, static_cast<size_t>(p - run));
+        m_Reader.SetPosition(p);
         if (!m_Reader.GetChar(c)) {
             ReportUnterminated(startLine);
             return;
@@ -455,7 +534,7 @@ char AsLexer::ReadEscape(int startLine) {
             if (!m_Reader.GetChar(d))
                 break;
             if (!IsOctalDigit(d)) {
-                m_Reader.Unget(d);
+                m_Reader.Unget();
                 break;
             }
             value = value * 8 + (d - '0');
@@ -472,7 +551,7 @@ void AsLexer::ReadRegExp(TokenValue& token) {
     char c;
     while (m_Reader.GetChar(c)) {
         if (c != 'g' && c != 'i') {
-            m_Reader.Unget(c);
+            m_Reader.Unget();
             break;
         }
     }
