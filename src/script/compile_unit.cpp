@@ -179,16 +179,12 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
         out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
         return em.End(EmitFrameScript(out, false));
     }
-    // First pass: collect the strings; its bytes are scratch.
-    {
-        swf::ActionBuilder scratch(out.SwfVersion());
-        scratch.SetUse32BitClipFlags(out.Use32BitClipFlags());
-        scratch.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
-        scratch.Reserve(text.size() * 2);
-        if (!EmitFrameScript(scratch, false))
-            return em.End(false);
-        out.Pool() = scratch.Pool();
-    }
+    // First pass: collect the strings into the pool. Its bytes are scratch, written where the
+    // code will go, so the second pass reuses the memory they took.
+    out.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
+    if (!EmitFrameScript(out, false))
+        return em.End(false);
+    out.Truncate(em.start);
     out.WriteConstantPool();
     if (out.Failed()) {
         ReportErrorText(1, out.ErrorText());

@@ -1,15 +1,39 @@
 #include "script/node_arena.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+
 namespace glim::script {
 
 namespace {
 
-// A short script takes one small chunk; a long one gets chunks up to a megabyte, so the chunks
-// stay few without holding much unused memory at the end.
+// A short script takes one small chunk; a long one gets chunks that double up to the size of a
+// huge page, so the chunks stay few without holding much unused memory at the end.
 constexpr size_t kFirstChunk = 16 * 1024;
-constexpr size_t kLargestChunk = 1024 * 1024;
+constexpr size_t kHugePage = 2 * 1024 * 1024;
+constexpr size_t kLargestChunk = kHugePage;
 
 } // namespace
+
+// Chunks of a huge page's size lie on a huge-page boundary and ask for transparent huge pages:
+// the tree of a long script then takes a few dozen page faults and TLB entries instead of
+// thousands, and these cost more than building the tree (most of all on a virtual machine).
+// Without huge pages the advice changes nothing.
+AsNodeArena::Chunk AsNodeArena::NewChunk(size_t size)
+{
+    const bool huge = size % kHugePage == 0;
+    void* p = huge ? std::aligned_alloc(kHugePage, size) : std::malloc(size);
+    if (!p)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (huge)
+        madvise(p, size, MADV_HUGEPAGE);
+#endif
+    return Chunk(static_cast<std::byte*>(p));
+}
+
+void AsNodeArena::FreeChunk::operator()(std::byte* p) const { std::free(p); }
 
 void* AsNodeArena::AllocateInNewChunk(size_t size, size_t align)
 {
@@ -18,13 +42,13 @@ void* AsNodeArena::AllocateInNewChunk(size_t size, size_t align)
     const size_t needed = size + align;
     if (needed > m_nNextChunk / 4) {
         // A large array gets a chunk of its own; the current chunk stays in use.
-        m_Chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(needed));
+        m_Chunks.push_back(NewChunk(needed));
         m_nReserved += needed;
         auto at = (reinterpret_cast<uintptr_t>(m_Chunks.back().get()) + (align - 1)) &
                   ~static_cast<uintptr_t>(align - 1);
         return reinterpret_cast<void*>(at);
     }
-    m_Chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(m_nNextChunk));
+    m_Chunks.push_back(NewChunk(m_nNextChunk));
     m_nReserved += m_nNextChunk;
     m_pNext = m_Chunks.back().get();
     m_pEnd = m_pNext + m_nNextChunk;

@@ -72,7 +72,13 @@ private:
     }
     void* AllocateInNewChunk(size_t size, size_t align);
 
-    std::vector<std::unique_ptr<std::byte[]>> m_Chunks;
+    struct FreeChunk {
+        void operator()(std::byte* p) const;
+    };
+    using Chunk = std::unique_ptr<std::byte[], FreeChunk>;
+    static Chunk NewChunk(size_t size);
+
+    std::vector<Chunk> m_Chunks;
     std::byte* m_pNext = nullptr;
     std::byte* m_pEnd = nullptr;
     size_t m_nNextChunk = 0; // size of the next chunk; grows with the script
