@@ -1,11 +1,13 @@
 #include "script/ast.h"
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace glim::script {
 
@@ -60,19 +62,28 @@ const char* PropertyTokenName(int type) {
 int PropertyNumberOf(const std::string& name) {
     if (name.size() < 2 || name[0] != '_')
         return -1;
-    for (int i = 0; i < 22; ++i)
-        if (name == kPropertyNames[i])
-            return i;
-    return -1;
+    static const AsWordTable table = AsWordTable::Of(std::begin(kPropertyNames), std::end(kPropertyNames));
+    return table.Find(name);
 }
 
 // ----------------------------------------------------------------- expressions
 
 namespace {
 
-// Integer literal text to its value; beyond 64 bits the value saturates.
+// Integer literal text to its value; beyond 64 bits the value saturates. The text is the
+// lexer's: decimal digits, or a minus and digits.
 long long IntegerTextValue(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 18)
+        return std::strtoll(text.c_str(), nullptr, 10); // cannot overflow below 19 digits
+    long long v = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::strtoll(text.c_str(), nullptr, 10);
+        v = v * 10 + (text[i] - '0');
+    }
+    return negative ? -v : v;
 }
 
 // Float literal text to its value, independently of the locale, at full double precision.
@@ -322,7 +333,7 @@ int AsInitClipStatement::GetInitClipOrder() const {
 }
 
 int32_t IntegerLiteralValue(const std::string& text) {
-    long long v = std::strtoll(text.c_str(), nullptr, 10); // saturates instead of overflowing
+    long long v = IntegerTextValue(text); // saturates instead of overflowing
     if (v > INT32_MAX)
         return INT32_MAX;
     if (v < INT32_MIN)

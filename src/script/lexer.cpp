@@ -1,9 +1,11 @@
 #include "script/lexer.h"
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <cstring>
 #include <string_view>
 
@@ -14,7 +16,13 @@ namespace glim::script {
 namespace {
 
 // Classes of the bytes of a script.
-enum : uint8_t { kClassSpace = 1, kClassWord = 2, kClassDigit = 4 };
+enum : uint8_t {
+    kClassSpace = 1,
+    kClassWord = 2,
+    kClassDigit = 4,
+    kClassHigh = 8,       // 0x80 and above
+    kClassSkipStart = 16, // may begin a comment or a no-break space
+};
 
 constexpr std::array<uint8_t, 256> MakeByteClasses() {
     std::array<uint8_t, 256> t{};
@@ -28,9 +36,12 @@ constexpr std::array<uint8_t, 256> MakeByteClasses() {
     t['$'] |= kClassWord;
     t['_'] |= kClassWord;
     for (int c = 0x80; c <= 0xFF; ++c)
-        t[static_cast<size_t>(c)] |= kClassWord;
+        t[static_cast<size_t>(c)] |= kClassWord | kClassHigh;
     for (int c = '0'; c <= '9'; ++c)
         t[static_cast<size_t>(c)] |= kClassDigit;
+    t['/'] |= kClassSkipStart;
+    t['#'] |= kClassSkipStart;
+    t[0xC2] |= kClassSkipStart;
     return t;
 }
 
@@ -43,7 +54,7 @@ inline bool IsNoBreakSpace(const char* p, const char* end) {
     return static_cast<unsigned char>(p[0]) == 0xC2 && end - p > 1 && static_cast<unsigned char>(p[1]) == 0xA0;
 }
 
-inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char LowerAscii(char c) { return AsLowerAscii(c); }
 
 } // namespace
 
@@ -94,12 +105,7 @@ void AsLexer::ReportUnterminated(int line) {
 
 namespace {
 
-struct Keyword {
-    const char* word;
-    int code;
-};
-
-const Keyword kKeywords[] = {
+const AsWordTable::Entry kKeywords[] = {
     {"break", kTokBreak}, {"continue", kTokContinue}, {"delete", kTokDelete}, {"else", kTokElse},
     {"for", kTokFor}, {"function", kTokFunction}, {"if", kTokIf}, {"in", kTokIn}, {"new", kTokNew},
     {"return", kTokReturn}, {"typeof", kTokTypeof}, {"var", kTokVar}, {"void", kTokVoid},
@@ -123,51 +129,14 @@ const Keyword kKeywords[] = {
     {"scroll", kTokScroll}, {"maxscroll", kTokMaxScroll},
 };
 
-// Keyword and property-name codes by lower-case word: an open-addressed table
-// of the words above, looked up without building a string.
-class KeywordTable {
-public:
-    static constexpr size_t kLongest = 14; // "releaseoutside"
-
-    KeywordTable() {
-        for (const auto& k : kKeywords) {
-            const std::string_view word(k.word);
-            size_t i = Hash(word);
-            while (m_Slots[i].word)
-                i = (i + 1) & kMask;
-            m_Slots[i] = Slot{k.word, static_cast<uint8_t>(word.size()), k.code};
-        }
-    }
-
-    // The code of the lower-case word, or 0.
-    int Find(std::string_view word) const {
-        for (size_t i = Hash(word);; i = (i + 1) & kMask) {
-            const Slot& slot = m_Slots[i];
-            if (!slot.word)
-                return 0;
-            if (slot.length == word.size() && std::memcmp(slot.word, word.data(), word.size()) == 0)
-                return slot.code;
-        }
-    }
-
-private:
-    static constexpr size_t kMask = 255;
-    struct Slot {
-        const char* word = nullptr;
-        uint8_t length = 0;
-        int code = 0;
-    };
-    static size_t Hash(std::string_view w) {
-        auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
-        return (w.size() * 31 + at(0) * 7 + at(w.size() - 1) * 13 + at(w.size() / 2)) & kMask;
-    }
-    std::array<Slot, kMask + 1> m_Slots{};
-};
-
-const KeywordTable& Keywords() {
-    static const KeywordTable table;
+// Keyword and property-name codes by lower-case word.
+const AsWordTable& Keywords() {
+    static const AsWordTable table(std::begin(kKeywords), std::end(kKeywords));
     return table;
 }
+
+// Longest keyword ("releaseoutside").
+constexpr size_t kLongestKeyword = 14;
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -178,62 +147,57 @@ std::string Lower(std::string s) {
 } // namespace
 
 const char* AsLexer::KeywordText(int code) {
-    for (const auto& k : kKeywords)
-        if (k.code == code)
-            return k.word;
+    for (const auto& [word, value] : kKeywords)
+        if (value == code)
+            return word.data(); // a string literal: NUL-terminated
     return nullptr;
 }
 
-int AsLexer::LexWord(TokenValue& token) {
+int AsLexer::LexWord(AsTokenText& token) {
     // The word's first byte was read already.
     const char* const start = m_Reader.Position() - 1;
     const char* const end = m_Reader.End();
     const char* p = start + 1;
-    const char* wordEnd;
-    for (;;) {
-        if (p == end) {
-            wordEnd = p;
+    const char* wordEnd = nullptr;
+    while (p != end) {
+        const uint8_t cls = ByteClass(*p);
+        if (!(cls & (kClassWord | kClassDigit)))
             break;
-        }
-        if (IsNoBreakSpace(p, end)) {
+        if ((cls & kClassHigh) && IsNoBreakSpace(p, end)) {
             wordEnd = p;
             p += 2; // white space ends the word (and is consumed)
             break;
         }
-        if (!(ByteClass(*p) & (kClassWord | kClassDigit))) {
-            wordEnd = p;
-            break;
-        }
         ++p;
     }
+    if (!wordEnd)
+        wordEnd = p;
     m_Reader.SetPosition(p);
-    const size_t length = static_cast<size_t>(wordEnd - start);
-    if (length <= KeywordTable::kLongest) {
-        char lower[KeywordTable::kLongest];
-        for (size_t i = 0; i < length; ++i)
-            lower[i] = LowerAscii(start[i]);
-        const std::string_view word(lower, length);
-        if (word == "newline") {
-            token.m_strText.assign(1, '\n');
-            token.m_nValueType = kValString;
+    const std::string_view word(start, static_cast<size_t>(wordEnd - start));
+    // Keywords and the words below are found on the lower-cased word.
+    if (m_Word.size() < word.size())
+        m_Word.resize(word.size());
+    char* lower = m_Word.data();
+    for (size_t i = 0; i < word.size(); ++i)
+        lower[i] = LowerAscii(word[i]);
+    const std::string_view lowered(lower, word.size());
+    if (lowered.size() <= kLongestKeyword) {
+        if (lowered == "newline") {
+            token.Set("\n", kValString);
             return kTokString;
         }
-        if (int code = Keywords().Find(word))
+        if (int code = Keywords().Find(lowered); code >= 0)
             return code;
     }
-    std::string& text = token.m_strText;
-    text.assign(start, length);
-    bool level = length >= 6;
-    for (size_t i = 0; level && i < 6; ++i)
-        level = LowerAscii(start[i]) == "_level"[i];
-    if (!m_bKeepCase || level)
-        for (char& c : text)
-            c = LowerAscii(c);
-    token.m_nValueType = kValString;
-    return level ? kTokLevel : kTokIdentifier;
+    if (lowered.substr(0, 6) == "_level") {
+        token.Set(lowered, kValString);
+        return kTokLevel;
+    }
+    token.Set(m_bKeepCase ? word : lowered, kValString);
+    return kTokIdentifier;
 }
 
-int AsLexer::LexNumber(char first, TokenValue& token) {
+int AsLexer::LexNumber(char first, AsTokenText& token) {
     if (first == '0') {
         char next = PeekChar();
         if (next != '.' && next != 'e' && next != 'E') {
@@ -258,8 +222,8 @@ int AsLexer::LexNumber(char first, TokenValue& token) {
                     value = value * 8 + static_cast<uint32_t>(d - '0');
                 }
             }
-            token.m_strText = std::to_string(static_cast<int32_t>(value));
-            token.m_nValueType = kValInteger;
+            m_Text = std::to_string(static_cast<int32_t>(value));
+            token.Set(m_Text, kValInteger);
             return kTokInteger;
         }
     }
@@ -288,8 +252,7 @@ int AsLexer::LexNumber(char first, TokenValue& token) {
         skipDigits();
     }
     m_Reader.SetPosition(p);
-    token.m_strText.assign(start, static_cast<size_t>(p - start));
-    token.m_nValueType = isFloat ? kValFloat : kValInteger;
+    token.Set(std::string_view(start, static_cast<size_t>(p - start)), isFloat ? kValFloat : kValInteger);
     return isFloat ? kTokFloat : kTokInteger;
 }
 
@@ -299,14 +262,16 @@ bool AsLexer::SkipSpaceAndComments(int& line) {
     bool more = false;
     while (p != end) {
         const char c = *p;
-        if (c == '\n') {
-            ++m_nLine;
+        const uint8_t cls = ByteClass(c);
+        if (cls & kClassSpace) {
+            if (c == '\n')
+                ++m_nLine;
             ++p;
             continue;
         }
-        if (ByteClass(c) & kClassSpace) {
-            ++p;
-            continue;
+        if (!(cls & kClassSkipStart)) {
+            more = true; // the first byte of a token
+            break;
         }
         if (IsNoBreakSpace(p, end)) {
             p += 2;
@@ -344,15 +309,31 @@ bool AsLexer::SkipSpaceAndComments(int& line) {
 }
 
 int AsLexer::Lex(TokenValue& token, int& line) {
+    AsTokenText t;
+    const int type = LexToken(t, line);
+    if (t.hasText) {
+        token.m_strText.assign(t.text);
+        token.m_nValueType = t.valueType;
+    }
+    return type;
+}
+
+int AsLexer::LexToken(AsTokenText& token, int& line) {
     // A comment sets the line even when the text ends after it.
     if (!SkipSpaceAndComments(line))
         return kTokEnd;
     char c;
     m_Reader.GetChar(c);
     line = m_nLine;
+    // Names and numbers first: they are most tokens, and no operator begins like them.
+    const uint8_t cls = ByteClass(c);
+    if (cls & kClassWord)
+        return LexWord(token);
+    if (cls & kClassDigit)
+        return LexNumber(c, token);
     if (c == '"' || c == '\'') {
-        ReadString(token.m_strText, c);
-        token.m_nValueType = kValString;
+        ReadString(m_Text, c);
+        token.Set(m_Text, kValString);
         return kTokString;
     }
     switch (c) {
@@ -404,15 +385,13 @@ int AsLexer::Lex(TokenValue& token, int& line) {
     case '#': return LexDirective(token);
     default: break;
     }
-    if (ByteClass(c) & kClassWord)
-        return LexWord(token);
-    if (IsDecimalDigit(c) || (c == '.' && IsDecimalDigit(PeekChar())))
+    if (c == '.' && IsDecimalDigit(PeekChar()))
         return LexNumber(c, token);
     return static_cast<unsigned char>(c);
 }
 
 // After '#': a character constant #'c', a directive word, or the character itself.
-int AsLexer::LexDirective(TokenValue& token) {
+int AsLexer::LexDirective(AsTokenText& token) {
     char next = PeekChar();
     if (next == '\'') {
         m_Reader.Skip();
@@ -424,8 +403,8 @@ int AsLexer::LexDirective(TokenValue& token) {
             m_Reader.Skip();
         else
             m_Unit.ReportErrorText(m_nLine, "malformed character constant");
-        token.m_strText = std::string(1, ch);
-        token.m_nValueType = kValChar;
+        m_Text.assign(1, ch);
+        token.Set(m_Text, kValChar);
         return kTokInteger;
     }
     if (next == 'i' || next == 'I' || next == 'e' || next == 'E') {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glim::script {
 
@@ -45,6 +46,19 @@ private:
 
 class AsCompileUnit;
 
+// A token's text as the parser reads it: a run of the source or the lexer's
+// own copy, valid until the lexer reads the next token.
+struct AsTokenText {
+    std::string_view text;
+    int valueType = kValUndefined;
+    bool hasText = false; // only names, literals and directives' values have one
+    void Set(std::string_view t, int type) {
+        text = t;
+        valueType = type;
+        hasText = true;
+    }
+};
+
 // Turns the text into tokens. Malformed literals are reported through the
 // compile unit (first error only) and a token is still returned.
 class AsLexer {
@@ -54,6 +68,8 @@ public:
 
     // Next token; its text/value type go to token, its first line to line.
     int Lex(TokenValue& token, int& line);
+    // The same, without copying the text.
+    int LexToken(AsTokenText& token, int& line);
     // Reads the rest of a regular-expression literal after its opening "/".
     void ReadRegExp(TokenValue& token);
     // Current line, counted from 1.
@@ -77,14 +93,16 @@ private:
     char ReadEscape(int startLine);
     void ReadRegExpBody(std::string& out);
     void ReportUnterminated(int line);
-    int LexWord(TokenValue& token);
-    int LexNumber(char first, TokenValue& token);
-    int LexDirective(TokenValue& token);
+    int LexWord(AsTokenText& token);
+    int LexNumber(char first, AsTokenText& token);
+    int LexDirective(AsTokenText& token);
 
     AsCompileUnit& m_Unit;
     AsSourceReader& m_Reader;
     bool m_bKeepCase;
     int m_nLine = 1;
+    std::string m_Text;        // a string's contents, a number or character written anew
+    std::vector<char> m_Word;  // a word lower-cased
 };
 
 } // namespace glim::script

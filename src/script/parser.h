@@ -117,7 +117,7 @@ private:
     bool m_bHaveLookahead = false;
     int m_nLookaheadType = 0;
     int m_nLookaheadLine = 0;
-    TokenValue m_Lookahead;
+    AsTokenText m_Lookahead; // its text stays until the next token is read
     int m_nArgumentsUses = 0;
     bool m_bInInitClip = false;
     bool m_bInConditional = false;

@@ -435,11 +435,12 @@ AsExpression* AsParser::ParsePrimary() {
     case kTokLevel: return New<AsIdentifierExpression>(line, NextText());
     case kTokFloat: return New<AsLiteralExpression>(line, ExprKind::Float, NextText());
     case kTokInteger:
-        if (m_Lookahead.m_nValueType == kValChar) {
+        if (m_Lookahead.valueType == kValChar) {
             // A character constant stands for its character code.
-            const std::string& c = m_Lookahead.m_strText;
-            m_Lookahead.m_strText = std::to_string(static_cast<unsigned char>(c.empty() ? 0 : c[0]));
-            m_Lookahead.m_nValueType = kValInteger;
+            const std::string_view c = m_Lookahead.text;
+            const std::string& code = m_Unit.Intern(std::to_string(static_cast<unsigned char>(c.empty() ? 0 : c[0])));
+            Next();
+            return New<AsLiteralExpression>(line, ExprKind::Integer, code);
         }
         return New<AsLiteralExpression>(line, ExprKind::Integer, NextText());
     case kTokString: return New<AsLiteralExpression>(line, ExprKind::String, NextText());
@@ -494,7 +495,7 @@ AsExpression* AsParser::ParsePrimary() {
             int nt = Next();
             const std::string* key;
             if (nt == kTokIdentifier || nt == kTokString || nt == kTokInteger)
-                key = &m_Unit.Intern(m_Lookahead.m_strText);
+                key = &m_Unit.Intern(m_Lookahead.text);
             else if (nt == kTokData)
                 key = &m_Unit.Intern("data");
             else if (IsPropertyToken(nt))

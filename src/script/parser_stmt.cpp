@@ -8,10 +8,8 @@ namespace glim::script {
 // ----------------------------------------------------------------- tokens
 
 int AsParser::Fill() {
-    // The text's buffer is kept from token to token.
-    m_Lookahead.m_strText.clear();
-    m_Lookahead.m_nValueType = kValUndefined;
-    m_nLookaheadType = m_Lexer.Lex(m_Lookahead, m_nLookaheadLine);
+    m_Lookahead = AsTokenText{};
+    m_nLookaheadType = m_Lexer.LexToken(m_Lookahead, m_nLookaheadLine);
     m_bHaveLookahead = true;
     return m_nLookaheadType;
 }
@@ -24,7 +22,7 @@ int AsParser::PeekLine() {
 int AsParser::Next(int* line) {
     Peek();
     m_bHaveLookahead = false;
-    if (m_nLookaheadType == kTokIdentifier && m_Lookahead.m_strText == "arguments")
+    if (m_nLookaheadType == kTokIdentifier && m_Lookahead.text == "arguments")
         ++m_nArgumentsUses;
     if (line)
         *line = m_nLookaheadLine;
@@ -33,7 +31,7 @@ int AsParser::Next(int* line) {
 
 const std::string& AsParser::NextText(int* line) {
     Next(line);
-    return m_Unit.Intern(m_Lookahead.m_strText); // the text stays until the next Peek
+    return m_Unit.Intern(m_Lookahead.text); // the text stays until the next Peek
 }
 
 AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStatement*>& mark) {
@@ -95,12 +93,12 @@ void AsParser::ExpectSemicolon() {
 
 namespace {
 
-std::string Describe(int type, const TokenValue& t) {
+std::string Describe(int type, const AsTokenText& t) {
     switch (type) {
     case kTokIdentifier:
     case kTokInteger:
     case kTokFloat:
-    case kTokLevel: return "'" + t.m_strText + "'";
+    case kTokLevel: return "'" + std::string(t.text) + "'";
     case kTokString: return "string";
     case kTokInclude: return "'#include'";
     case kTokInitClip: return "'#initclip'";
@@ -396,7 +394,7 @@ AsStatement* AsParser::ParseInclude() {
         return nullptr;
     }
     Next();
-    return New<AsIncludeStatement>(line, m_Lookahead.m_strText, m_Unit.ButtonMode(), m_Unit.ClipMode());
+    return New<AsIncludeStatement>(line, std::string(m_Lookahead.text), m_Unit.ButtonMode(), m_Unit.ClipMode());
 }
 
 AsStatement* AsParser::ParseInitClip() {
@@ -565,7 +563,7 @@ AsStatement* AsParser::ParseOnHandler(bool clip) {
                 return nullptr;
             }
             Next();
-            const std::string& key = m_Lookahead.m_strText;
+            const std::string key(m_Lookahead.text);
             keyCode = KeyCodeOf(key);
             if (keyCode < 0) {
                 m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "unknown key \"" + key + "\" for keyPress");
