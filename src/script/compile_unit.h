@@ -10,8 +10,9 @@
 // scripts), AsButtonScriptCompiler (top level of `on` handlers) and
 // AsClipScriptCompiler (top level of `onClipEvent` / `on` handlers).
 // A unit keeps the syntax tree of its last parse, in its node arena, until the
-// next parse or its destruction. Errors are reported once per parse through the document's
-// ShowMessage; the text and line stay readable (ErrorText, ErrorLine).
+// next parse or its destruction. Errors are reported once per parse through
+// the document's ShowMessage; the text and line stay readable (ErrorText,
+// ErrorLine).
 
 #include "script/ast.h"
 #include "script/node_arena.h"
