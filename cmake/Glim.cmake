@@ -115,3 +115,24 @@ function(glim_bench_folders)
     add_subdirectory(${d} ${CMAKE_BINARY_DIR}/bench/${bin})
   endforeach()
 endfunction()
+
+# The libFuzzer programs: fuzz_<name> from an entry file of the tests (built with
+# GLIM_FUZZER_BUILD, so its smoke test is left out) and the core. An entry file that holds
+# several targets picks one with a definition. Their seed corpora are named in scripts/fuzz.
+function(glim_add_fuzz name source)
+  add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/${source})
+  target_compile_definitions(fuzz_${name} PRIVATE GLIM_FUZZER_BUILD ${ARGN})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # Whole archive: the document's record tags register from objects nothing else refers to.
+  target_link_libraries(fuzz_${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,glimcore>")
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+function(glim_fuzz_targets)
+  glim_add_fuzz(script tests/script/fuzz_frontend.cpp)
+  glim_add_fuzz(document tests/document/fuzz_document.cpp)
+  foreach(kind Jpeg Png Gif Bmp Targa)
+    string(TOLOWER ${kind} name)
+    glim_add_fuzz(${name} tests/render/fuzz_pictures.cpp GLIM_FUZZ_KIND=${kind})
+  endforeach()
+endfunction()

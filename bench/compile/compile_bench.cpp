@@ -1,15 +1,19 @@
-// Compiling a long generated frame script: lines per second and peak memory against the source size.
+// Compiling a long generated frame script: lines per second by the wall clock (what the user waits
+// for, five repetitions with their median) and the peak memory of one compile against the source size.
 
 #include "script/compile_unit.h"
 #include "script/script_document.h"
 #include "swf/actions/action_builder.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
+
+constexpr int kLines = 100000;
 
 // A frame script of `lines` lines mixing the statement kinds a real movie script has. Names repeat
 // from a few hundred, as in a real script, so the constant pool stays within its 64 KB.
@@ -34,33 +38,99 @@ std::string GenerateScript(int lines)
     return s;
 }
 
-long PeakRssKb()
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
+long StatusKb(const std::string& field)
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
 }
 
+// Starts a new resident high-water mark at the current resident size.
+bool ResetPeakRss()
+{
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+bool CompileOnce(const std::string& script, glim::script::AsScriptDocument& doc)
+{
+    glim::swf::ActionBuilder builder(6);
+    glim::script::AsScriptCompiler compiler(&doc);
+    bool ok = compiler.Compile(script, builder);
+    benchmark::DoNotOptimize(builder.Bytes().data());
+    return ok && !builder.Bytes().empty();
+}
+
+// Compiles on a heap that holds no memory of an earlier compile (what a user's first compile meets):
+// the freed memory goes back to the system before each run, so the compile pays for the pages it
+// touches. Reports lines per second, the process's resident peak during the compile and how far
+// that peak lies above what the process held before it (the source text included there).
+void BM_CompileFreshHeap(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const std::string script = GenerateScript(lines);
+    glim::script::AsScriptDocument doc;
+    long before = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        if (!ResetPeakRss()) {
+            state.SkipWithError("the resident peak cannot be reset (/proc/self/clear_refs)");
+            return;
+        }
+        before = StatusKb("VmRSS");
+        state.ResumeTiming();
+        if (!CompileOnce(script, doc))
+            state.SkipWithError("the generated script did not compile");
+        state.PauseTiming();
+        peak = StatusKb("VmHWM");
+        state.ResumeTiming();
+    }
+    const double source = static_cast<double>(script.size());
+    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
+                                                       benchmark::Counter::kIsRate);
+    state.counters["source_MB"] = source / 1e6;
+    state.counters["process_peak_MB"] = static_cast<double>(peak) * 1024.0 / 1e6;
+    state.counters["compile_peak_MB"] = static_cast<double>(peak - before) * 1024.0 / 1e6;
+    state.counters["compile_peak_x_source"] = static_cast<double>(peak - before) * 1024.0 / source;
+}
+
+// Compiles one after another, so later compiles reuse the memory the heap kept.
 void BM_CompileFrameScript(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
     const std::string script = GenerateScript(lines);
     glim::script::AsScriptDocument doc;
     for (auto _ : state) {
-        glim::swf::ActionBuilder builder(6);
-        glim::script::AsScriptCompiler compiler(&doc);
-        if (!compiler.Compile(script, builder))
+        if (!CompileOnce(script, doc))
             state.SkipWithError("the generated script did not compile");
-        benchmark::DoNotOptimize(builder.Bytes().data());
     }
     state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
                                                        benchmark::Counter::kIsRate);
     state.counters["source_MB"] = static_cast<double>(script.size()) / 1e6;
-    state.counters["peak_rss_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
-    state.counters["peak_rss_x_source"] = static_cast<double>(PeakRssKb()) * 1024.0 / static_cast<double>(script.size());
 }
 
-BENCHMARK(BM_CompileFrameScript)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// With UseRealTime the rates are taken over the wall-clock time.
+BENCHMARK(BM_CompileFreshHeap)
+    ->Arg(kLines)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_CompileFrameScript)
+    ->Arg(kLines)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 } // namespace
 

@@ -132,6 +132,8 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args)
     // Folders: the read-only program data, and this run's private temporary folder (two copies
     // of the program never share their temporary files).
     m_strProgramFolder = WithoutTrailingSlash(platform::ProgramDataFolder().string());
+    // Folders that runs killed before their normal exit left behind.
+    platform::RemoveStaleTempFolders();
     const std::filesystem::path temp = platform::PrivateTempFolder();
     if (temp.empty()) {
         m_strTempFolder = m_strWorkingFolder;

@@ -1,5 +1,8 @@
 #include "docfile/docheader.h"
 
+#include <algorithm>
+
+#include "app/settings.h"
 #include "docfile/funreader.h"
 #include "docfile/funtext.h"
 #include "docfile/funwriter.h"
@@ -10,6 +13,27 @@ namespace glim {
 namespace {
 
 constexpr const char* kDoc = "CFunDoc";
+
+// The header's values held to what the program's settings accept, as the
+// settings store holds its own: a damaged or hand-made file with a stage of
+// 99,999,999 x -7 opens with the largest and the smallest stage instead. The
+// unsigned fields are read as signed numbers reinterpreted, so -7 is -7 here.
+void ClampToSettings(DocSettings& s) {
+  auto clamp = [](auto value, int lo, int hi) {
+    return static_cast<decltype(value)>(std::clamp(static_cast<int>(value), lo, hi));
+  };
+  s.m_nMovieWidth = clamp(s.m_nMovieWidth, app::kMinMovieSize, app::kMaxMovieSize);
+  s.m_nMovieHeight = clamp(s.m_nMovieHeight, app::kMinMovieSize, app::kMaxMovieSize);
+  s.m_nFrameRate = clamp(s.m_nFrameRate, app::kMinFrameRate, app::kMaxFrameRate);
+  s.m_nDefaultTweens = clamp(s.m_nDefaultTweens, 0, app::kMaxDefaultTweens);
+  // The Background Image dialog gives positions of -1000..1000 shifted by the
+  // workspace; a stage's size either way is well beyond that.
+  s.m_nBackgroundImageX = clamp(s.m_nBackgroundImageX, -app::kMaxMovieSize, app::kMaxMovieSize);
+  s.m_nBackgroundImageY = clamp(s.m_nBackgroundImageY, -app::kMaxMovieSize, app::kMaxMovieSize);
+  s.m_nBackgroundJpegQuality = clamp(s.m_nBackgroundJpegQuality, 0, 100);
+  s.m_nJpegQuality = clamp(s.m_nJpegQuality, 0, 100);
+  s.m_nSoundBits = clamp(s.m_nSoundBits, 2, 5);
+}
 
 }  // namespace
 
@@ -150,6 +174,7 @@ bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument) {
   LegacyPreloader legacy;
   if (version < 72 && !ReadLegacyPreloader(in, version, legacy)) return false;
 
+  ClampToSettings(s);
   doc.m_nReadWidth = s.m_nMovieWidth;
   doc.m_nReadHeight = s.m_nMovieHeight;
   doc.m_clrReadBackground = s.m_clrBackground;

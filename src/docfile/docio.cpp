@@ -58,48 +58,71 @@ std::string DocLoadMessage(DocLoadError error) {
 }
 
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress) {
-  if (compress) {
-    std::string error;
-    return platform::WriteGzFile(path, text, error);
-  }
   std::error_code ec;
-  return platform::ReplaceFileAtomically(path, text, ec);
+  return SaveDocumentText(path, text, compress, ec);
+}
+
+bool SaveDocumentText(const std::string& path, const std::string& text, bool compress, std::error_code& ec,
+                      platform::WriteStepProbe* probe) {
+  if (compress) {
+    std::string packed, error;
+    if (!platform::GzipBytes(text, packed, error)) {
+      ec = std::make_error_code(std::errc::not_enough_memory);
+      return false;
+    }
+    return platform::ReplaceFileAtomically(path, packed, ec, probe);
+  }
+  return platform::ReplaceFileAtomically(path, text, ec, probe);
+}
+
+std::string CouldNotCreateMessage(const std::string& path, const std::error_code& ec) {
+  std::string text = std::string(kCouldNotCreateFile) + " " + path;
+  const std::string cause = platform::FileErrorText(ec.value());
+  if (!cause.empty()) text += "\n\n" + cause;
+  return text;
 }
 
 namespace {
 
 // The new document file: compressed or plain, beside the target until Commit renames it over.
+// The first failure's cause stays in Error().
 class DocumentFileSink : public FunTextSink {
  public:
-  bool Open(const std::string& path, bool compress, std::string& error) {
+  bool Open(const std::string& path, bool compress, platform::WriteStepProbe* probe) {
     m_bCompress = compress;
-    if (compress) return m_Gz.Open(path, error);
-    std::error_code ec;
-    if (m_Plain.Open(path, ec)) return true;
-    error = ec.message();
-    return false;
+    if (compress) {
+      std::string why;
+      if (m_Gz.Open(path, why, -1, probe)) return true;
+      m_ec = m_Gz.ErrorCode();
+      return false;
+    }
+    return m_Plain.Open(path, m_ec, probe);
   }
   bool Write(std::string_view text) override {
-    if (m_bCompress) return m_Gz.Write(text);
-    std::error_code ec;
-    if (m_Plain.Write(text, ec)) return true;
-    m_strError = ec.message();
-    return false;
+    if (m_bCompress) {
+      if (m_Gz.Write(text)) return true;
+      m_ec = m_Gz.ErrorCode();
+      return false;
+    }
+    return m_Plain.Write(text, m_ec);
   }
-  bool Commit(std::string& error) {
-    if (m_bCompress) return m_Gz.Close(error);
-    std::error_code ec;
-    if (m_strError.empty() && m_Plain.Commit(ec)) return true;
-    error = m_strError.empty() ? ec.message() : m_strError;
-    return false;
+  bool Commit() {
+    if (m_ec) return false;
+    if (m_bCompress) {
+      std::string why;
+      if (m_Gz.Close(why)) return true;
+      m_ec = m_Gz.ErrorCode();
+      return false;
+    }
+    return m_Plain.Commit(m_ec);
   }
-  std::string Error() const { return m_bCompress ? m_Gz.Error() : m_strError; }
+  const std::error_code& Error() const { return m_ec; }
 
  private:
   bool m_bCompress = true;
   platform::GzWriter m_Gz;
   platform::AtomicFileWriter m_Plain;
-  std::string m_strError;
+  std::error_code m_ec;
 };
 
 class NowhereSink : public FunTextSink {
@@ -107,31 +130,41 @@ class NowhereSink : public FunTextSink {
   bool Write(std::string_view) override { return true; }
 };
 
+// A failure whose cause went unsaid still fails.
+std::error_code OrUnspecified(const std::error_code& ec) {
+  return ec ? ec : std::make_error_code(std::errc::io_error);
+}
+
 }  // namespace
 
 DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
-                                   const std::function<bool(FunWriter&)>& write, std::string* error) {
-  std::string why;
+                                   const std::function<bool(FunWriter&)>& write, std::error_code& ec,
+                                   platform::WriteStepProbe* probe) {
+  ec.clear();
   DocumentFileSink file;
-  if (!file.Open(path, compress, why)) {
+  if (!file.Open(path, compress, probe)) {
     NowhereSink nowhere;
     FunWriter out(doc, nowhere);
     if (!write(out)) return DocSaveResult::TextFailed;
-    if (error) *error = why;
+    ec = OrUnspecified(file.Error());
     return DocSaveResult::FileFailed;
   }
   FunWriter out(doc, file);
   // A text that cannot be made leaves the new file uncommitted: it goes with `file`.
   if (!write(out)) return DocSaveResult::TextFailed;
-  if (!out.Flush()) {
-    if (error) *error = file.Error();
-    return DocSaveResult::FileFailed;
-  }
-  if (!file.Commit(why)) {
-    if (error) *error = why;
+  if (!out.Flush() || !file.Commit()) {
+    ec = OrUnspecified(file.Error());
     return DocSaveResult::FileFailed;
   }
   return DocSaveResult::Saved;
+}
+
+DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
+                                   const std::function<bool(FunWriter&)>& write, std::string* error) {
+  std::error_code ec;
+  const DocSaveResult result = SaveDocumentStreamed(path, compress, doc, write, ec);
+  if (result == DocSaveResult::FileFailed && error) *error = ec.message();
+  return result;
 }
 
 }  // namespace glim

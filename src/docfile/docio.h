@@ -5,6 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
+
+namespace glim::platform {
+class WriteStepProbe;
+}
 
 namespace glim {
 
@@ -27,8 +32,17 @@ DocLoadError LoadDocumentText(const std::string& path, std::string& text,
 std::string DocLoadMessage(DocLoadError error);
 
 // Saves a text: gzip-compressed when `compress`, else plain. The previous file
-// is replaced only after the new one is written and flushed. False on failure.
+// is replaced only after the new one is written and flushed. False on failure,
+// with the cause in ec.
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress);
+bool SaveDocumentText(const std::string& path, const std::string& text, bool compress, std::error_code& ec,
+                      platform::WriteStepProbe* probe = nullptr);
+inline constexpr const char* kCouldNotCreateFile = "Could not create the file";
+
+// The message of a file that could not be written: "Could not create the file
+// <path>" and, after a blank line, what stood in the way (a full disk, a file
+// that cannot be accessed, ...).
+std::string CouldNotCreateMessage(const std::string& path, const std::error_code& ec);
 
 // How writing a document file went.
 enum class DocSaveResult { Saved, TextFailed, FileFailed };
@@ -38,7 +52,12 @@ enum class DocSaveResult { Saved, TextFailed, FileFailed };
 // `compress`, so that the whole text is never held in memory; the new file replaces the previous
 // one only once it is complete. When the file cannot be made the text is still written, to
 // nowhere, so that a text that cannot be made is told apart from a file that cannot be written;
-// `error` then says why the file could not be written.
+// `ec` then holds why the file could not be written. `probe` is asked before each step of the
+// file write.
+DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
+                                   const std::function<bool(FunWriter&)>& write, std::error_code& ec,
+                                   platform::WriteStepProbe* probe = nullptr);
+// The same with the cause as a text in `error`.
 DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
                                    const std::function<bool(FunWriter&)>& write,
                                    std::string* error = nullptr);

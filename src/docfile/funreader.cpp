@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -169,6 +170,18 @@ bool FunReader::TagColor(const FunTag& tag, std::string_view className, std::uin
 bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& value) {
   if (!Expect(tag, className)) return false;
   value = ReadReal();
+  return true;
+}
+
+bool FunReader::TagFloat(const FunTag& tag, std::string_view className, float& value, double limit) {
+  if (!Expect(tag, className)) return false;
+  const double v = ReadReal();
+  // A double beyond what a float holds has no float value at all, and one
+  // near the float's end may still round up to infinity.
+  if (!(std::fabs(v) <= std::min<double>(limit, FLT_MAX))) return BadValue(tag.Shown(), className);
+  const float f = static_cast<float>(v);
+  if (!std::isfinite(f)) return BadValue(tag.Shown(), className);
+  value = f;
   return true;
 }
 

@@ -26,13 +26,6 @@ public:
     // The main window's current key-frame index and frame-range scope.
     virtual int GetCurrentFrameIndex() const { return 0; }
     virtual int GetSelectionScope() const { return 0; }
-    // The stage's top-left corner in the workspace, in pixels (the SWF export
-    // places the main movie's shapes relative to it).
-    virtual void GetStageOffset(int& x, int& y) const {
-        x = 0;
-        y = 0;
-    }
-
     // The view's zoom factor (1.0: unscaled).
     virtual float GetZoom() const { return 1.0f; }
 

@@ -16,6 +16,7 @@
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 #include "render/image_decode.h"
 
@@ -40,6 +41,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     std::error_code ec;
     std::string fullPath = fs::absolute(path, ec).lexically_normal().string();
     if (ec) fullPath = path;
+    // Temporary files that a save killed half-way left beside the document.
+    platform::RemoveStaleTempFiles(fs::path(fullPath).parent_path());
 
     // The read fills a new movie and a new scene list; the document's own stay
     // untouched until the read has succeeded.
@@ -98,9 +101,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     m_nPrevFileVersion = m_nFileVersion;
     m_nFileVersion = m_nProgramVersion;
     if (!m_bFirstDocument && m_nPrevFileVersion == 79) {
-        int x = 0, y = 0;
-        Frame().GetStageOffset(x, y);
-        ConvertShapePointsToStage(m_pMainMovie, x, y, Frame().GetZoom());
+        const IPoint origin = GetStageOffset();
+        ConvertShapePointsToStage(m_pMainMovie, origin.x, origin.y, Frame().GetZoom());
     }
 
     if (m_bFirstDocument) {

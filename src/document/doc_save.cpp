@@ -12,6 +12,7 @@
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 
 namespace glim {
@@ -109,27 +110,38 @@ bool CFunDoc::OnSave(const std::string& path) {
         if (!image.empty()) m_Settings.m_strBackgroundImage = MakeRelativePath(image);
     }
 
-    // The previous file is kept as "~backup.fun" beside the document.
-    m_strBackupPath = m_strDocFolder + "~backup.fun";
-    m_bNoPreviousFile = !fs::exists(target, ec);
-    if (!m_bNoPreviousFile && target != m_strBackupPath)
-        fs::copy_file(target, m_strBackupPath, fs::copy_options::overwrite_existing, ec);
-
     RepairSceneCounts(m_Scenes, m_pMainMovie->GetKeyFrameCount());
 
+    // Temporary files that an earlier save, killed half-way, left beside the
+    // document go first.
+    platform::RemoveStaleTempFiles(fs::path(target).parent_path());
+
+    // The previous file is kept as "~backup.fun" beside the document. The copy
+    // replaces the old backup only once it is complete, and a save that cannot
+    // make it stops here: the backup is what a user recovers from. It comes
+    // before the new text, which is never held whole to be written later.
+    m_strBackupPath = m_strDocFolder + "~backup.fun";
+    m_bNoPreviousFile = !fs::exists(target, ec);
+    if (fs::is_regular_file(target, ec) && target != m_strBackupPath &&
+        !platform::CopyFileAtomically(target, m_strBackupPath, ec, m_pSaveProbe)) {
+        undoFolderMove();
+        host.Error(CouldNotCreateMessage(m_strBackupPath, ec));
+        return false;
+    }
+
     // The text goes into the new file as it is written: it is never held whole.
-    const DocSaveResult result =
-        SaveDocumentStreamed(target, m_bSaveCompressed, *this, [this](FunWriter& out) { return WriteTo(out); });
+    const DocSaveResult result = SaveDocumentStreamed(
+        target, m_bSaveCompressed, *this, [this](FunWriter& out) { return WriteTo(out); }, ec, m_pSaveProbe);
     if (result == DocSaveResult::TextFailed) {
         // The object writers have traced the cause to the bug report; the
-        // target has not been touched.
+        // target has not been touched (the backup may now be a whole copy of it).
         undoFolderMove();
         host.Error(docmsg::kChangesNotSaved);
         return false;
     }
     if (result == DocSaveResult::FileFailed) {
         undoFolderMove();
-        host.Error(std::string(docmsg::kCouldNotCreate) + " " + target);
+        host.Error(CouldNotCreateMessage(target, ec));
         return false;
     }
 

@@ -23,6 +23,9 @@ namespace glim {
 namespace app {
 class CFunApp;
 }
+namespace platform {
+class WriteStepProbe;
+}
 namespace swf {
 class SwfWriter;
 class NullSwfWriter;
@@ -154,6 +157,9 @@ public:
     bool WriteText(std::string& text);
     // The same text into a writer (that may send it on as it goes).
     bool WriteTo(FunWriter& out);
+    // Asked before each step of the file writes of a save (tests interrupt a
+    // save there); none in the program.
+    platform::WriteStepProbe* m_pSaveProbe = nullptr;
     bool OnOpenDocument(const std::string& path) { return OpenFunFile(path); }
     bool OpenFunFile(const std::string& path);
 

@@ -153,7 +153,11 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     SwfBodyOptions options;
     options.publish = publish;
     options.templateFile = templateFile;
-    Frame().GetStageOffset(options.stageOffsetX, options.stageOffsetY);
+    // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,
+    // so an export without a window places them as the editor shows them.
+    const IPoint stageOffset = GetStageOffset();
+    options.stageOffsetX = stageOffset.x;
+    options.stageOffsetY = stageOffset.y;
     {
         // The body works on the main movie, whatever movie is being edited.
         CurrentSceneGuard guard(*this);

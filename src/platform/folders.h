@@ -28,10 +28,24 @@ fs::path ConfigFolder();
 // $XDG_CACHE_HOME/brantelle, else ~/.cache/brantelle. Created when missing.
 fs::path CacheFolder();
 
-// A folder of this process alone, created with mode 0700 under $TMPDIR (or
-// /tmp) on first use and removed with its contents at normal exit. Two copies
-// of the program never share it. Empty when it cannot be created.
+// A folder of this process alone, "glimmerstride-<pid>-XXXXXX", created with
+// mode 0700 under $TMPDIR (or /tmp) on first use and removed with its contents
+// at normal exit. Two copies of the program never share it. The process holds a
+// lock on it while it runs. Empty when it cannot be created.
 fs::path PrivateTempFolder();
+
+// Removes the private temporary folders that copies of the program killed
+// before their normal exit left under $TMPDIR (or `base` when given): only
+// folders of the current user whose owning process is gone and whose lock is
+// free. Returns how many were removed.
+int RemoveStaleTempFolders();
+int RemoveStaleTempFolders(const fs::path& base);
+
+// Removes the temporary files that AtomicFileWriter left in `folder` when its
+// process was killed in the middle of a write: files of the current user named
+// ".<name>.<pid>.<random>.tmp" whose owning process is gone and whose lock is
+// free. Returns how many were removed.
+int RemoveStaleTempFiles(const fs::path& folder);
 
 // Creates a new empty file "<prefix><random><suffix>" in the private temp
 // folder (or in `folder` when given) with O_CREAT|O_EXCL, mode 0600, and
@@ -42,10 +56,24 @@ fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix);
 fs::path CreateUniqueTempFileIn(const fs::path& folder, std::string_view prefix, std::string_view suffix,
                                 std::error_code& ec);
 
+// The steps of a safe write (AtomicFileWriter), in the order they run; Write
+// comes once per piece written.
+enum class WriteStep { Create, Write, Flush, Rename };
+
+// A seam for tests of what an interrupted write leaves behind: asked before
+// each step of a safe write; an errno value makes that step fail as if the
+// system had refused it, 0 lets it run.
+class WriteStepProbe {
+public:
+  virtual ~WriteStepProbe() = default;
+  virtual int Before(WriteStep step, const fs::path& target) = 0;
+};
+
 // Writes a file so that a failure never destroys the previous version: the
-// bytes go to a new temporary file in the target's folder, which is flushed
-// (fsync) and then renamed over the target. An existing target's permission
-// bits are kept; a new file gets 0666 less the umask.
+// bytes go to a new temporary file ".<name>.<pid>.<random>.tmp" in the target's
+// folder, locked while it is written, which is flushed (fsync) and then renamed
+// over the target. An existing target's permission bits are kept; a new file
+// gets 0666 less the umask.
 //
 //   AtomicFileWriter w;
 //   if (!w.Open(path, ec)) ...;
@@ -58,7 +86,7 @@ public:
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  bool Open(const fs::path& target, std::error_code& ec);
+  bool Open(const fs::path& target, std::error_code& ec, WriteStepProbe* probe = nullptr);
   bool Write(std::string_view bytes, std::error_code& ec);
   bool Write(const void* data, size_t size, std::error_code& ec);
   bool Commit(std::error_code& ec); // fsync, rename over the target, fsync the folder
@@ -67,13 +95,27 @@ public:
   const fs::path& TempPath() const { return m_temp; }
 
 private:
+  bool Probe(WriteStep step, std::error_code& ec);
+
   int m_fd = -1;
   fs::path m_target;
   fs::path m_temp;
+  WriteStepProbe* m_probe = nullptr;
 };
 
-bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec);
+bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec,
+                           WriteStepProbe* probe = nullptr);
 bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes);
+
+// Copies a file over `target` the same safe way, in pieces: the previous
+// target stays whole until the copy is complete and flushed. False (and ec)
+// when the source cannot be read or any step of the write fails.
+bool CopyFileAtomically(const fs::path& source, const fs::path& target, std::error_code& ec,
+                        WriteStepProbe* probe = nullptr);
+
+// The user-facing text of a file error (errno value), as file dialogs and
+// save messages give it; empty when there is none to give.
+std::string FileErrorText(int errnoValue);
 
 // Reads a whole file; false (and ec) when it cannot be read. maxBytes guards
 // against reading something absurdly large by mistake.

@@ -224,18 +224,19 @@ GzWriter::GzWriter() : m_impl(nullptr) {}
 
 GzWriter::~GzWriter() { delete m_impl; }
 
-bool GzWriter::Open(const std::filesystem::path& path, std::string& error, int level) {
+bool GzWriter::Open(const std::filesystem::path& path, std::string& error, int level, WriteStepProbe* probe) {
   delete m_impl;
   m_impl = new Impl;
   m_error.clear();
-  std::error_code ec;
-  if (!m_impl->file.Open(path, ec)) {
-    error = m_error = ec.message();
+  m_ec.clear();
+  if (!m_impl->file.Open(path, m_ec, probe)) {
+    error = m_error = m_ec.message();
     delete m_impl;
     m_impl = nullptr;
     return false;
   }
   if (deflateInit2(&m_impl->zs, CheckedLevel(level), Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    m_ec = std::make_error_code(std::errc::not_enough_memory);
     error = m_error = "cannot start compression";
     delete m_impl;
     m_impl = nullptr;
@@ -247,18 +248,18 @@ bool GzWriter::Open(const std::filesystem::path& path, std::string& error, int l
 
 namespace {
 
-bool Pump(z_stream& zs, AtomicFileWriter& file, int flush, std::string& error) {
+bool Pump(z_stream& zs, AtomicFileWriter& file, int flush, std::string& error, std::error_code& ec) {
   char buffer[65536];
   for (;;) {
     zs.next_out = reinterpret_cast<Bytef*>(buffer);
     zs.avail_out = sizeof buffer;
     int rc = deflate(&zs, flush);
     if (rc == Z_STREAM_ERROR) {
+      ec = std::make_error_code(std::errc::not_enough_memory);
       error = "compression failed";
       return false;
     }
     size_t produced = sizeof buffer - zs.avail_out;
-    std::error_code ec;
     if (produced > 0 && !file.Write(buffer, produced, ec)) {
       error = ec.message();
       return false;
@@ -275,14 +276,17 @@ bool Pump(z_stream& zs, AtomicFileWriter& file, int flush, std::string& error) {
 
 bool GzWriter::Write(std::string_view bytes) {
   if (!m_impl || !m_error.empty()) {
-    if (m_error.empty()) m_error = "not open";
+    if (m_error.empty()) {
+      m_error = "not open";
+      m_ec = std::make_error_code(std::errc::bad_file_descriptor);
+    }
     return false;
   }
   while (!bytes.empty()) {
     uInt chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<uInt>(bytes.size());
     m_impl->zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     m_impl->zs.avail_in = chunk;
-    if (!Pump(m_impl->zs, m_impl->file, Z_NO_FLUSH, m_error)) return false;
+    if (!Pump(m_impl->zs, m_impl->file, Z_NO_FLUSH, m_error, m_ec)) return false;
     bytes.remove_prefix(chunk);
   }
   return true;
@@ -290,6 +294,7 @@ bool GzWriter::Write(std::string_view bytes) {
 
 bool GzWriter::Close(std::string& error) {
   if (!m_impl) {
+    if (m_error.empty()) m_ec = std::make_error_code(std::errc::bad_file_descriptor);
     error = m_error.empty() ? "not open" : m_error;
     return false;
   }
@@ -297,14 +302,11 @@ bool GzWriter::Close(std::string& error) {
   if (ok) {
     m_impl->zs.next_in = nullptr;
     m_impl->zs.avail_in = 0;
-    ok = Pump(m_impl->zs, m_impl->file, Z_FINISH, m_error);
+    ok = Pump(m_impl->zs, m_impl->file, Z_FINISH, m_error, m_ec);
   }
-  if (ok) {
-    std::error_code ec;
-    if (!m_impl->file.Commit(ec)) {
-      m_error = ec.message();
-      ok = false;
-    }
+  if (ok && !m_impl->file.Commit(m_ec)) {
+    m_error = m_ec.message();
+    ok = false;
   }
   if (!ok) error = m_error;
   delete m_impl; // an uncommitted temp file is removed here

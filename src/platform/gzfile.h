@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace glim::platform {
+
+class WriteStepProbe;
 
 // Reads a whole gzip (or plain) file. Files that would inflate beyond maxBytes
 // are refused.
@@ -46,7 +49,8 @@ private:
   std::string m_error;
 };
 
-// Streaming gzip writer; the target is replaced atomically at Close.
+// Streaming gzip writer; the target is replaced atomically at Close (the safe
+// write of AtomicFileWriter, whose steps `probe` is asked before).
 class GzWriter {
 public:
   GzWriter();
@@ -54,15 +58,20 @@ public:
   GzWriter(const GzWriter&) = delete;
   GzWriter& operator=(const GzWriter&) = delete;
 
-  bool Open(const std::filesystem::path& path, std::string& error, int level = -1);
+  bool Open(const std::filesystem::path& path, std::string& error, int level = -1,
+            WriteStepProbe* probe = nullptr);
   bool Write(std::string_view bytes);
   bool Close(std::string& error);
   const std::string& Error() const { return m_error; }
+  // The system's cause of the first failure (not_enough_memory when the
+  // compression itself failed); empty while none.
+  const std::error_code& ErrorCode() const { return m_ec; }
 
 private:
   struct Impl;
   Impl* m_impl;
   std::string m_error;
+  std::error_code m_ec;
 };
 
 } // namespace glim::platform

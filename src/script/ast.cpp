@@ -1,100 +1,19 @@
 #include "script/ast.h"
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <vector>
+#include <iterator>
 
 namespace glim::script {
 
-namespace {
-
-// Fixed-size blocks in 16-byte classes, carved from 64 KB chunks; a freed block keeps the link to
-// the next free block of its class.
-class NodePool {
-public:
-    static constexpr std::size_t kGranule = 16;
-    static constexpr std::size_t kLargest = 512;
-    static constexpr std::size_t kChunk = 64 * 1024;
-
-    ~NodePool() { Release(); }
-
-    void* Allocate(std::size_t size)
-    {
-        const std::size_t cls = (size + kGranule - 1) / kGranule;
-        ++m_nLive;
-        if (FreeBlock* b = m_Free[cls]) {
-            m_Free[cls] = b->next;
-            return b;
-        }
-        const std::size_t bytes = cls * kGranule;
-        if (m_pEnd - m_pNext < static_cast<std::ptrdiff_t>(bytes)) {
-            m_Chunks.push_back(std::make_unique<unsigned char[]>(kChunk));
-            m_pNext = m_Chunks.back().get();
-            m_pEnd = m_pNext + kChunk;
-        }
-        void* p = m_pNext;
-        m_pNext += bytes;
-        return p;
-    }
-
-    void Free(void* p, std::size_t size)
-    {
-        const std::size_t cls = (size + kGranule - 1) / kGranule;
-        auto* b = static_cast<FreeBlock*>(p);
-        b->next = m_Free[cls];
-        m_Free[cls] = b;
-        if (--m_nLive == 0)
-            Release();
-    }
-
-private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-
-    void Release()
-    {
-        m_Chunks.clear();
-        for (auto& f : m_Free)
-            f = nullptr;
-        m_pNext = m_pEnd = nullptr;
-    }
-
-    FreeBlock* m_Free[kLargest / kGranule + 1] = {};
-    std::vector<std::unique_ptr<unsigned char[]>> m_Chunks;
-    unsigned char* m_pNext = nullptr;
-    unsigned char* m_pEnd = nullptr;
-    std::size_t m_nLive = 0;
-};
-
-NodePool& Pool()
-{
-    thread_local NodePool pool;
-    return pool;
-}
-
-} // namespace
-
-void* AsNode::operator new(std::size_t size)
-{
-    if (size > NodePool::kLargest)
-        return ::operator new(size);
-    return Pool().Allocate(size);
-}
-
-void AsNode::operator delete(void* p, std::size_t size) noexcept
-{
-    if (!p)
-        return;
-    if (size > NodePool::kLargest) {
-        ::operator delete(p);
-        return;
-    }
-    Pool().Free(p, size);
+const std::string& EmptyText() {
+    static const std::string empty;
+    return empty;
 }
 
 namespace {
@@ -143,19 +62,55 @@ const char* PropertyTokenName(int type) {
 int PropertyNumberOf(const std::string& name) {
     if (name.size() < 2 || name[0] != '_')
         return -1;
-    for (int i = 0; i < 22; ++i)
-        if (name == kPropertyNames[i])
-            return i;
-    return -1;
+    static const AsWordTable table = AsWordTable::Of(std::begin(kPropertyNames), std::end(kPropertyNames));
+    return table.Find(name);
 }
 
 // ----------------------------------------------------------------- expressions
 
-AsLiteralExpression::AsLiteralExpression(int line, ExprKind kind, TokenValue token)
-    : AsExpression(line, kind), m_Token(std::move(token)) {
+namespace {
+
+// Integer literal text to its value; beyond 64 bits the value saturates. The text is the
+// lexer's: decimal digits, or a minus and digits.
+long long IntegerTextValue(const std::string& text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 18)
+        return std::strtoll(text.c_str(), nullptr, 10); // cannot overflow below 19 digits
+    long long v = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::strtoll(text.c_str(), nullptr, 10);
+        v = v * 10 + (text[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
+// Float literal text to its value, independently of the locale, at full double precision.
+double FloatTextValue(const std::string& text) {
+    double v = 0.0;
+    if (!text.empty() && text[0] == '.') {
+        std::string withZero = "0" + text;
+        std::from_chars(withZero.c_str(), withZero.c_str() + withZero.size(), v);
+    } else {
+        std::from_chars(text.c_str(), text.c_str() + text.size(), v);
+    }
+    return v;
+}
+
+} // namespace
+
+AsLiteralExpression::AsLiteralExpression(int line, ExprKind kind, const std::string& text)
+    : AsTextExpression(line, kind, text) {
     switch (kind) {
-    case ExprKind::Float: m_nValueType = kValFloat; break;
-    case ExprKind::Integer: m_nValueType = kValInteger; break;
+    case ExprKind::Float:
+        m_nValueType = kValFloat;
+        m_Value.real = FloatTextValue(text);
+        break;
+    case ExprKind::Integer:
+        m_nValueType = kValInteger;
+        m_Value.integer = IntegerTextValue(text);
+        break;
     case ExprKind::String: m_nValueType = kValString; break;
     case ExprKind::True:
     case ExprKind::False: m_nValueType = kValBoolean; break;
@@ -166,7 +121,150 @@ AsLiteralExpression::AsLiteralExpression(int line, ExprKind kind, TokenValue tok
     }
 }
 
-std::string AsLiteralExpression::GetKindName() const {
+bool AsIdentifierExpression::IsPropertyName() const {
+    const std::string& n = Text();
+    return PropertyNumberOf(n) >= 0 || n == "scroll" || n == "maxscroll";
+}
+
+int AsIdentifierExpression::PropertyNumber() const { return PropertyNumberOf(Text()); }
+
+AsBinaryExpression::AsBinaryExpression(int line, ExprKind kind, int op, AsExpression* left, AsExpression* right)
+    : AsExpression(line, kind), m_nOperator(op), m_pLeft(left), m_pRight(right) {
+    TakeDepth(m_pLeft);
+    TakeDepth(m_pRight);
+    if (kind == ExprKind::Equality || kind == ExprKind::Relational)
+        m_nValueType = kValBoolean;
+    else if (kind == ExprKind::Logical && m_pLeft->m_nValueType == kValBoolean &&
+             m_pRight->m_nValueType == kValBoolean)
+        m_nValueType = kValBoolean;
+}
+
+AsQuestColonExpression::AsQuestColonExpression(int line, AsExpression* cond, AsExpression* thenExpr,
+                                               AsExpression* elseExpr)
+    : AsExpression(line, ExprKind::QuestColon), m_pCondition(cond), m_pThen(thenExpr), m_pElse(elseExpr) {
+    TakeDepth(m_pCondition);
+    TakeDepth(m_pThen);
+    TakeDepth(m_pElse);
+}
+
+AsUnaryExpression::AsUnaryExpression(int line, ExprKind kind, int op, AsExpression* operand)
+    : AsExpression(line, kind), m_nOperator(op), m_pOperand(operand) {
+    TakeDepth(m_pOperand);
+    if (kind == ExprKind::Unary && op == '!')
+        m_nValueType = kValBoolean;
+}
+
+AsSetVariableExpression::AsSetVariableExpression(int line, int op, AsExpression* target, AsExpression* value)
+    : AsExpression(line, ExprKind::SetVariable), m_nOperator(op), m_pTarget(target), m_pValue(value) {
+    TakeDepth(m_pTarget);
+    TakeDepth(m_pValue);
+}
+
+AsAccessExpression::AsAccessExpression(int line, ExprKind kind, AsExpression* object, AsExpression* member)
+    : AsExpression(line, kind), m_pObject(object), m_pMember(member) {
+    TakeDepth(m_pObject);
+    TakeDepth(m_pMember);
+}
+
+AsCallExpression::AsCallExpression(int line, AsExpression* callee, const AsArgumentList* args, Builtin builtin,
+                                   const std::string& name)
+    : AsExpression(line, builtin == Builtin::Generic || builtin == Builtin::ValueMethod ||
+                                 builtin == Builtin::VoidMethod
+                             ? ExprKind::GenericCall
+                             : ExprKind::Call),
+      m_Builtin(builtin), m_pCallee(callee), m_pArgs(args), m_pName(&name) {
+    TakeDepth(m_pCallee);
+    if (m_pArgs)
+        for (const AsExpression* a : *m_pArgs)
+            TakeDepth(a);
+}
+
+AsNewExpression::AsNewExpression(int line, AsExpression* cls, const AsArgumentList* args, NewClass newClass)
+    : AsExpression(line, ExprKind::New), m_Class(newClass), m_pClass(cls), m_pArgs(args) {
+    TakeDepth(m_pClass);
+    if (m_pArgs)
+        for (const AsExpression* a : *m_pArgs)
+            TakeDepth(a);
+}
+
+AsArrayInitializerExpression::AsArrayInitializerExpression(int line, const AsArgumentList* elements)
+    : AsExpression(line, ExprKind::ArrayInitializer, kValArray), m_pElements(elements) {
+    if (m_pElements)
+        for (const AsExpression* a : *m_pElements)
+            TakeDepth(a);
+}
+
+AsPairExpression::AsPairExpression(int line, const std::string& key, AsExpression* value)
+    : AsExpression(line, ExprKind::Pair), m_pKey(&key), m_pValue(value) {
+    TakeDepth(m_pValue);
+}
+
+AsObjectInitializerExpression::AsObjectInitializerExpression(int line, const AsArgumentList* pairs)
+    : AsExpression(line, ExprKind::ObjectInitializer, kValObject), m_pPairs(pairs) {
+    if (m_pPairs)
+        for (const AsExpression* a : *m_pPairs)
+            TakeDepth(a);
+}
+
+// ----------------------------------------------------------------- display labels
+
+namespace {
+
+std::string BinaryKindName(const AsBinaryExpression& e) {
+    const int op = e.m_nOperator;
+    switch (e.Kind()) {
+    case ExprKind::Comma: return "comma";
+    case ExprKind::Logical: return op == kTokAndAnd ? "logical and" : "logical or";
+    case ExprKind::Bitwise: return op == '&' ? "bitwise and" : op == '|' ? "bitwise or" : "bitwise xor";
+    case ExprKind::Equality: return (op == kTokEq || op == kTokStrictEq) ? "==" : "!=";
+    case ExprKind::Relational:
+        switch (op) {
+        case '<': return "<";
+        case '>': return ">";
+        case kTokLe: return "<=";
+        case kTokGe: return ">=";
+        default: return "relational";
+        }
+    case ExprKind::Shift: return "shift";
+    case ExprKind::Multiplicative: return op == '*' ? "multiply" : op == '/' ? "divide" : "modulo";
+    case ExprKind::Additive: return op == '+' ? "add" : "subtract";
+    default: return {};
+    }
+}
+
+std::string UnaryKindName(const AsUnaryExpression& e) {
+    switch (e.m_nOperator) {
+    case kTokPlusPlus: return "++";
+    case kTokMinusMinus: return "--";
+    }
+    if (e.Kind() == ExprKind::Postfix)
+        return "unary";
+    switch (e.m_nOperator) {
+    case kTokTypeof: return "type of";
+    case kTokDelete: return "delete";
+    case '-': return "-";
+    case '+': return "+";
+    case '!': return "!";
+    default: return "unary";
+    }
+}
+
+std::string AssignmentKindName(const AsSetVariableExpression& e) {
+    switch (e.m_nOperator) {
+    case kTokMulAssign: return "*=";
+    case kTokDivAssign: return "/=";
+    case kTokAddAssign: return "+=";
+    case kTokSubAssign: return "-=";
+    case '=': return "=";
+    default: return "assignment unknown";
+    }
+}
+
+} // namespace
+
+std::string AsExpression::GetKindName() const {
+    if (IsBinary())
+        return BinaryKindName(static_cast<const AsBinaryExpression&>(*this));
     switch (m_Kind) {
     case ExprKind::Float: return "float";
     case ExprKind::Integer: return "integer";
@@ -177,172 +275,65 @@ std::string AsLiteralExpression::GetKindName() const {
     case ExprKind::Undefined: return "undefined";
     case ExprKind::RegExp: return "regexp expression";
     case ExprKind::This: return "this";
-    default: return {};
-    }
-}
-
-bool AsIdentifierExpression::IsPropertyName() const {
-    const std::string& n = m_Token.m_strText;
-    return PropertyNumberOf(n) >= 0 || n == "scroll" || n == "maxscroll";
-}
-
-int AsIdentifierExpression::PropertyNumber() const { return PropertyNumberOf(m_Token.m_strText); }
-
-AsBinaryExpression::AsBinaryExpression(int line, ExprKind kind, int op, ExprPtr left, ExprPtr right)
-    : AsExpression(line, kind), m_nOperator(op), m_pLeft(std::move(left)), m_pRight(std::move(right)) {
-    TakeDepth(m_pLeft.get());
-    TakeDepth(m_pRight.get());
-    if (kind == ExprKind::Equality || kind == ExprKind::Relational)
-        m_nValueType = kValBoolean;
-    else if (kind == ExprKind::Logical && m_pLeft->m_nValueType == kValBoolean &&
-             m_pRight->m_nValueType == kValBoolean)
-        m_nValueType = kValBoolean;
-}
-
-std::string AsBinaryExpression::GetKindName() const {
-    switch (m_Kind) {
-    case ExprKind::Comma: return "comma";
-    case ExprKind::Logical: return m_nOperator == kTokAndAnd ? "logical and" : "logical or";
-    case ExprKind::Bitwise:
-        return m_nOperator == '&' ? "bitwise and" : m_nOperator == '|' ? "bitwise or" : "bitwise xor";
-    case ExprKind::Equality: return (m_nOperator == kTokEq || m_nOperator == kTokStrictEq) ? "==" : "!=";
-    case ExprKind::Relational:
-        switch (m_nOperator) {
-        case '<': return "<";
-        case '>': return ">";
-        case kTokLe: return "<=";
-        case kTokGe: return ">=";
-        default: return "relational";
-        }
-    case ExprKind::Shift: return "shift";
-    case ExprKind::Multiplicative:
-        return m_nOperator == '*' ? "multiply" : m_nOperator == '/' ? "divide" : "modulo";
-    case ExprKind::Additive: return m_nOperator == '+' ? "add" : "subtract";
-    default: return {};
-    }
-}
-
-AsQuestColonExpression::AsQuestColonExpression(int line, ExprPtr cond, ExprPtr thenExpr, ExprPtr elseExpr)
-    : AsExpression(line, ExprKind::QuestColon), m_pCondition(std::move(cond)), m_pThen(std::move(thenExpr)),
-      m_pElse(std::move(elseExpr)) {
-    TakeDepth(m_pCondition.get());
-    TakeDepth(m_pThen.get());
-    TakeDepth(m_pElse.get());
-}
-
-AsUnaryExpression::AsUnaryExpression(int line, ExprKind kind, int op, ExprPtr operand)
-    : AsExpression(line, kind), m_nOperator(op), m_pOperand(std::move(operand)) {
-    TakeDepth(m_pOperand.get());
-    if (kind == ExprKind::Unary && op == '!')
-        m_nValueType = kValBoolean;
-}
-
-std::string AsUnaryExpression::GetKindName() const {
-    switch (m_nOperator) {
-    case kTokPlusPlus: return "++";
-    case kTokMinusMinus: return "--";
-    }
-    if (m_Kind == ExprKind::Postfix)
-        return "unary";
-    switch (m_nOperator) {
-    case kTokTypeof: return "type of";
-    case kTokDelete: return "delete";
-    case '-': return "-";
-    case '+': return "+";
-    case '!': return "!";
-    default: return "unary";
-    }
-}
-
-AsSetVariableExpression::AsSetVariableExpression(int line, int op, ExprPtr target, ExprPtr value)
-    : AsExpression(line, ExprKind::SetVariable), m_nOperator(op), m_pTarget(std::move(target)),
-      m_pValue(std::move(value)) {
-    TakeDepth(m_pTarget.get());
-    TakeDepth(m_pValue.get());
-}
-
-std::string AsSetVariableExpression::GetKindName() const {
-    switch (m_nOperator) {
-    case kTokMulAssign: return "*=";
-    case kTokDivAssign: return "/=";
-    case kTokAddAssign: return "+=";
-    case kTokSubAssign: return "-=";
-    case '=': return "=";
-    default: return "assignment unknown";
-    }
-}
-
-AsAccessExpression::AsAccessExpression(int line, ExprKind kind, ExprPtr object, ExprPtr member)
-    : AsExpression(line, kind), m_pObject(std::move(object)), m_pMember(std::move(member)) {
-    TakeDepth(m_pObject.get());
-    TakeDepth(m_pMember.get());
-}
-
-std::string AsAccessExpression::GetKindName() const {
-    switch (m_Kind) {
+    case ExprKind::Identifier: return "identifier expression";
+    case ExprKind::QuestColon: return "quest colon";
+    case ExprKind::Unary:
+    case ExprKind::Postfix: return UnaryKindName(static_cast<const AsUnaryExpression&>(*this));
+    case ExprKind::SetVariable: return AssignmentKindName(static_cast<const AsSetVariableExpression&>(*this));
     case ExprKind::ObjectProperty: return "object property";
     case ExprKind::ObjectArray: return "object array";
-    default: return "object variable";
+    case ExprKind::ObjectVariable: return "object variable";
+    case ExprKind::Call:
+    case ExprKind::GenericCall: return "call";
+    case ExprKind::New: return "new";
+    case ExprKind::ArrayInitializer: return "array initializer expression";
+    case ExprKind::ObjectInitializer: return "object initializer expression";
+    case ExprKind::Pair: return "pair";
+    case ExprKind::FunctionLiteral: return static_cast<const AsFunctionLiteral&>(*this).m_Fn.Name();
+    default: return {};
     }
 }
 
-AsCallExpression::AsCallExpression(int line, ExprPtr callee, ArgsPtr args, Builtin builtin)
-    : AsExpression(line, builtin == Builtin::Generic || builtin == Builtin::ValueMethod ||
-                                 builtin == Builtin::VoidMethod
-                             ? ExprKind::GenericCall
-                             : ExprKind::Call),
-      m_pCallee(std::move(callee)), m_pArgs(std::move(args)), m_Builtin(builtin) {
-    TakeDepth(m_pCallee.get());
-    if (m_pArgs)
-        for (auto& a : m_pArgs->m_Items)
-            TakeDepth(a.get());
-}
-
-AsNewExpression::AsNewExpression(int line, ExprPtr cls, ArgsPtr args, NewClass newClass)
-    : AsExpression(line, ExprKind::New), m_pClass(std::move(cls)), m_pArgs(std::move(args)), m_Class(newClass) {
-    TakeDepth(m_pClass.get());
-    if (m_pArgs)
-        for (auto& a : m_pArgs->m_Items)
-            TakeDepth(a.get());
-}
-
-AsArrayInitializerExpression::AsArrayInitializerExpression(int line, ArgsPtr elements)
-    : AsExpression(line, ExprKind::ArrayInitializer, kValArray), m_pElements(std::move(elements)) {
-    if (m_pElements)
-        for (auto& a : m_pElements->m_Items)
-            TakeDepth(a.get());
-}
-
-AsPairExpression::AsPairExpression(int line, std::string key, ExprPtr value)
-    : AsExpression(line, ExprKind::Pair), m_strKey(std::move(key)), m_pValue(std::move(value)) {
-    TakeDepth(m_pValue.get());
-}
-
-AsObjectInitializerExpression::AsObjectInitializerExpression(int line, ArgsPtr pairs)
-    : AsExpression(line, ExprKind::ObjectInitializer, kValObject), m_pPairs(std::move(pairs)) {
-    if (m_pPairs)
-        for (auto& a : m_pPairs->m_Items)
-            TakeDepth(a.get());
+std::string AsStatement::GetKindName() const {
+    switch (m_Kind) {
+    case StmtKind::Block: return "block";
+    case StmtKind::Variable: return "variable";
+    case StmtKind::Empty: return "empty";
+    case StmtKind::Expression: return "expression";
+    case StmtKind::If: return "if";
+    case StmtKind::While: return "while";
+    case StmtKind::DoWhile: return "do while";
+    case StmtKind::For: return "for";
+    case StmtKind::ForIn: return "for in";
+    case StmtKind::Break: return "break";
+    case StmtKind::Continue: return "continue";
+    case StmtKind::Return: return "return";
+    case StmtKind::Throw: return "throw";
+    case StmtKind::With: return "with";
+    case StmtKind::Try: return "try";
+    case StmtKind::Switch: return "switch";
+    case StmtKind::On: return "on";
+    case StmtKind::OnClipEvent: return "onclipevent";
+    case StmtKind::TellTarget: return "telltarget";
+    case StmtKind::Include: return "include";
+    case StmtKind::InitClip: return "#initclip";
+    case StmtKind::Function: return static_cast<const AsFunctionStatement&>(*this).m_Fn.Name();
+    case StmtKind::Label:
+    case StmtKind::Catch: return {};
+    }
+    return {};
 }
 
 // ----------------------------------------------------------------- statements
 
-std::string AsHandlerStatement::GetKindName() const {
-    switch (m_Kind) {
-    case StmtKind::On: return "on";
-    case StmtKind::OnClipEvent: return "onclipevent";
-    default: return "telltarget";
-    }
-}
-
 AsIncludeStatement::~AsIncludeStatement() = default;
 
 int AsInitClipStatement::GetInitClipOrder() const {
-    return m_strOrder.empty() ? -1 : IntegerLiteralValue(m_strOrder);
+    return m_pOrder->empty() ? -1 : IntegerLiteralValue(*m_pOrder);
 }
 
 int32_t IntegerLiteralValue(const std::string& text) {
-    long long v = std::strtoll(text.c_str(), nullptr, 10); // saturates instead of overflowing
+    long long v = IntegerTextValue(text); // saturates instead of overflowing
     if (v > INT32_MAX)
         return INT32_MAX;
     if (v < INT32_MIN)

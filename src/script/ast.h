@@ -1,46 +1,62 @@
 #pragma once
 // Syntax-tree nodes of the ActionScript compiler.
 //
-// The parser builds the tree bottom-up; every node owns its children
-// (std::unique_ptr), so destroying a top-level node frees its whole tree.
-// Nodes are told apart by their kind codes (statement kind, expression kind);
-// code generation (codegen.cpp), evaluation (evaluate.cpp) and the syntax
-// display (syntax_display.cpp) switch on them.
+// The parser builds the tree bottom-up in its compile unit's node arena
+// (node_arena.h): a node never owns another, links are plain pointers, and the
+// whole tree goes at once with the unit's next parse or the unit itself. Texts
+// are references into the unit's name table. Nodes are told apart by their
+// kind codes (statement kind, expression kind); code generation (codegen.cpp),
+// evaluation (evaluate.cpp) and the syntax display (syntax_display.cpp) switch
+// on them. The fields read most come first and the nodes are kept small, so
+// that a long script's tree stays compact.
 
 #include "script/token.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace glim::script {
 
 class AsCompileUnit;
 
+// The empty text, for nodes that have none.
+const std::string& EmptyText();
+
 class AsNode {
 public:
     explicit AsNode(int line) : m_nLine(line) {}
-    virtual ~AsNode() = default;
     AsNode(const AsNode&) = delete;
     AsNode& operator=(const AsNode&) = delete;
 
     int Line() const { return m_nLine; }
-    // Label of the node in the syntax display.
-    virtual std::string GetKindName() const { return {}; }
 
-    // Nodes come from a pool of the compiling thread: a long script makes hundreds of thousands
-    // of small nodes, and the general heap spent most of a compile on them. The pool's memory goes
-    // back to the heap when the thread's last node is gone.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
+    // Nodes are made only in a node arena (AsNodeArena::New).
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
 
     int m_nLine;
 };
 
+// A list in the node arena: arguments, statements, declarators, parameter names.
+// Lists that would be empty are left out (a null pointer) by the parser.
+template <class T>
+class AsList {
+public:
+    AsList(const T* items, int count) : m_pItems(items), m_nCount(count) {}
+    int GetCount() const { return m_nCount; }
+    const T& GetAt(int i) const { return m_pItems[i]; }
+    const T* begin() const { return m_pItems; }
+    const T* end() const { return m_pItems + m_nCount; }
+
+protected:
+    const T* m_pItems;
+    int m_nCount;
+};
+
 // ----------------------------------------------------------------- expressions
 
-enum class ExprKind : int {
+enum class ExprKind : uint8_t {
     Comma = 0,
     SetVariable = 1,
     QuestColon = 2,
@@ -78,7 +94,7 @@ enum class ExprKind : int {
 class AsExpression : public AsNode {
 public:
     AsExpression(int line, ExprKind kind, int valueType = kValNone)
-        : AsNode(line), m_Kind(kind), m_nValueType(valueType) {}
+        : AsNode(line), m_Kind(kind), m_nValueType(static_cast<int8_t>(valueType)) {}
 
     ExprKind Kind() const { return m_Kind; }
     bool IsIdentifier() const { return m_Kind == ExprKind::Identifier; }
@@ -88,32 +104,55 @@ public:
     bool IsStringLiteral() const { return m_Kind == ExprKind::String; }
     bool IsIntegerLiteral() const { return m_Kind == ExprKind::Integer; }
     bool IsCall() const { return m_Kind == ExprKind::Call || m_Kind == ExprKind::GenericCall; }
+    // Comma, logical, bitwise, equality, relational, shift, multiplicative, additive (AsBinaryExpression).
+    bool IsBinary() const {
+        return m_Kind == ExprKind::Comma || (m_Kind >= ExprKind::Logical && m_Kind <= ExprKind::Additive);
+    }
     // The identifier's name or the literal's text; empty for other nodes.
-    virtual std::string GetText() const { return {}; }
+    const std::string& GetText() const;
+    // Label of the node in the syntax display.
+    std::string GetKindName() const;
     // Nesting depth of the subtree (a leaf is 1).
     int Depth() const { return m_nDepth; }
 
     ExprKind m_Kind;
-    int m_nValueType;
-    int m_nDepth = 1;
+    int8_t m_nValueType;
+    int16_t m_nDepth = 1; // trees deeper than kMaxTreeDepth are refused, far below the limit
 
 protected:
     void TakeDepth(const AsExpression* child) {
-        if (child && child->m_nDepth + 1 > m_nDepth)
-            m_nDepth = child->m_nDepth + 1;
+        if (child && child->m_nDepth >= m_nDepth && child->m_nDepth < INT16_MAX)
+            m_nDepth = static_cast<int16_t>(child->m_nDepth + 1);
     }
 };
 
-using ExprPtr = std::unique_ptr<AsExpression>;
+using AsArgumentList = AsList<AsExpression*>;
+
+// Identifiers and literals: nodes with a text.
+class AsTextExpression : public AsExpression {
+public:
+    AsTextExpression(int line, ExprKind kind, const std::string& text)
+        : AsExpression(line, kind), m_pText(&text) {}
+    const std::string& Text() const { return *m_pText; }
+    const std::string* m_pText;
+};
 
 // Literals: float, integer, string, regular expression (token), true, false,
-// null, undefined, this (no token).
-class AsLiteralExpression : public AsExpression {
+// null, undefined, this (no token; empty text). A number's value is read once,
+// when the node is made.
+class AsLiteralExpression : public AsTextExpression {
 public:
-    AsLiteralExpression(int line, ExprKind kind, TokenValue token = {});
-    std::string GetKindName() const override;
-    std::string GetText() const override { return m_Token.m_strText; }
-    TokenValue m_Token;
+    AsLiteralExpression(int line, ExprKind kind, const std::string& text);
+    // Integer literal: the decimal text's value, saturated to 64 bits.
+    long long IntegerValue() const { return m_Value.integer; }
+    // Float literal: the text's value at double precision.
+    double FloatValue() const { return m_Value.real; }
+
+private:
+    union {
+        long long integer;
+        double real;
+    } m_Value{};
 };
 using AsFloatExpression = AsLiteralExpression;
 using AsIntegerExpression = AsLiteralExpression;
@@ -125,28 +164,39 @@ using AsNullExpression = AsLiteralExpression;
 using AsUndefinedExpression = AsLiteralExpression;
 using AsThisExpression = AsLiteralExpression;
 
-class AsIdentifierExpression : public AsExpression {
+class AsIdentifierExpression : public AsTextExpression {
 public:
-    AsIdentifierExpression(int line, TokenValue token)
-        : AsExpression(line, ExprKind::Identifier), m_Token(std::move(token)) {}
-    std::string GetKindName() const override { return "identifier expression"; }
-    std::string GetText() const override { return m_Token.m_strText; }
+    AsIdentifierExpression(int line, const std::string& name) : AsTextExpression(line, ExprKind::Identifier, name) {}
     // One of the 22 movie-clip properties, "scroll" or "maxscroll".
     bool IsPropertyName() const;
     // SWF property number of the name (0.._ymouse 21), or -1.
     int PropertyNumber() const;
-    TokenValue m_Token;
 };
+
+inline const std::string& AsExpression::GetText() const {
+    switch (m_Kind) {
+    case ExprKind::Identifier:
+    case ExprKind::Float:
+    case ExprKind::Integer:
+    case ExprKind::String:
+    case ExprKind::RegExp:
+    case ExprKind::True:
+    case ExprKind::False:
+    case ExprKind::Null:
+    case ExprKind::Undefined:
+    case ExprKind::This: return static_cast<const AsTextExpression*>(this)->Text();
+    default: return EmptyText();
+    }
+}
 
 // Two operands with an operator token: comma, logical, bitwise, equality,
 // relational, shift, multiplicative and additive nodes.
 class AsBinaryExpression : public AsExpression {
 public:
-    AsBinaryExpression(int line, ExprKind kind, int op, ExprPtr left, ExprPtr right);
-    std::string GetKindName() const override;
+    AsBinaryExpression(int line, ExprKind kind, int op, AsExpression* left, AsExpression* right);
     int m_nOperator;
-    ExprPtr m_pLeft;
-    ExprPtr m_pRight;
+    AsExpression* m_pLeft;
+    AsExpression* m_pRight;
 };
 using AsCommaExpression = AsBinaryExpression;
 using AsLogicalAndExpression = AsBinaryExpression;
@@ -166,53 +216,39 @@ using AsSubtractExpression = AsBinaryExpression;
 
 class AsQuestColonExpression : public AsExpression {
 public:
-    AsQuestColonExpression(int line, ExprPtr cond, ExprPtr thenExpr, ExprPtr elseExpr);
-    std::string GetKindName() const override { return "quest colon"; }
-    ExprPtr m_pCondition, m_pThen, m_pElse;
+    AsQuestColonExpression(int line, AsExpression* cond, AsExpression* thenExpr, AsExpression* elseExpr);
+    AsExpression *m_pCondition, *m_pThen, *m_pElse;
 };
 
 // Prefix operators (typeof delete void ++ -- + - ~ !) and postfix ++ --.
 class AsUnaryExpression : public AsExpression {
 public:
-    AsUnaryExpression(int line, ExprKind kind, int op, ExprPtr operand);
-    std::string GetKindName() const override;
+    AsUnaryExpression(int line, ExprKind kind, int op, AsExpression* operand);
     int m_nOperator;
-    ExprPtr m_pOperand;
+    AsExpression* m_pOperand;
 };
 using AsPostfixExpression = AsUnaryExpression;
 
 class AsSetVariableExpression : public AsExpression {
 public:
-    AsSetVariableExpression(int line, int op, ExprPtr target, ExprPtr value);
-    std::string GetKindName() const override;
+    AsSetVariableExpression(int line, int op, AsExpression* target, AsExpression* value);
     int m_nOperator; // '=' or a compound assignment token
-    ExprPtr m_pTarget;
-    ExprPtr m_pValue;
+    AsExpression* m_pTarget;
+    AsExpression* m_pValue;
 };
 
 // a.b (ObjectProperty), a[i] (ObjectArray), a:b (ObjectVariable).
 class AsAccessExpression : public AsExpression {
 public:
-    AsAccessExpression(int line, ExprKind kind, ExprPtr object, ExprPtr member);
-    std::string GetKindName() const override;
-    AsExpression* GetObjectPart() const { return m_pObject.get(); }
-    AsExpression* GetMemberPart() const { return m_pMember.get(); }
-    ExprPtr m_pObject;
-    ExprPtr m_pMember;
+    AsAccessExpression(int line, ExprKind kind, AsExpression* object, AsExpression* member);
+    AsExpression* GetObjectPart() const { return m_pObject; }
+    AsExpression* GetMemberPart() const { return m_pMember; }
+    AsExpression* m_pObject;
+    AsExpression* m_pMember;
 };
 using AsObjectPropertyExpression = AsAccessExpression;
 using AsObjectArrayExpression = AsAccessExpression;
 using AsObjectVariableExpression = AsAccessExpression;
-
-// Arguments of calls and new, elements of array initializers, pairs of object
-// initializers.
-struct AsArgumentList {
-    std::vector<ExprPtr> m_Items;
-    void Add(ExprPtr e) { m_Items.push_back(std::move(e)); }
-    int GetCount() const { return static_cast<int>(m_Items.size()); }
-    AsExpression* GetAt(int i) const { return m_Items[static_cast<size_t>(i)].get(); }
-};
-using ArgsPtr = std::unique_ptr<AsArgumentList>;
 
 // The built-in a call stands for (chosen by the built-in factory).
 enum class Builtin : int {
@@ -230,57 +266,55 @@ enum class Builtin : int {
 
 class AsCallExpression : public AsExpression {
 public:
-    AsCallExpression(int line, ExprPtr callee, ArgsPtr args, Builtin builtin);
-    std::string GetKindName() const override { return "call"; }
+    // name: lower-cased name of the callee (identifier) or of the member (a.b).
+    AsCallExpression(int line, AsExpression* callee, const AsArgumentList* args, Builtin builtin,
+                     const std::string& name);
     int ArgCount() const { return m_pArgs ? m_pArgs->GetCount() : 0; }
     AsExpression* Arg(int i) const { return m_pArgs->GetAt(i); }
-    // Lower-cased name of the callee (identifier) or of the member (a.b).
-    std::string m_strName;
-    ExprPtr m_pCallee;
-    ArgsPtr m_pArgs;
+    const std::string& Name() const { return *m_pName; }
     Builtin m_Builtin;
+    AsExpression* m_pCallee;
+    const AsArgumentList* m_pArgs;
+    const std::string* m_pName;
 };
 using AsGenericCall = AsCallExpression;
 using AsValueMethodCall = AsCallExpression;
 using AsVoidMethodCall = AsCallExpression;
 
 // Which player a `new` of a built-in class needs.
-enum class NewClass : int { Plain, Flash6, Flash7, Member };
+enum class NewClass : uint8_t { Plain, Flash6, Flash7, Member };
 
 class AsNewExpression : public AsExpression {
 public:
-    AsNewExpression(int line, ExprPtr cls, ArgsPtr args, NewClass newClass);
-    std::string GetKindName() const override { return "new"; }
-    ExprPtr m_pClass;
-    ArgsPtr m_pArgs;
+    AsNewExpression(int line, AsExpression* cls, const AsArgumentList* args, NewClass newClass);
     NewClass m_Class;
+    AsExpression* m_pClass;
+    const AsArgumentList* m_pArgs;
 };
 
 class AsArrayInitializerExpression : public AsExpression {
 public:
-    AsArrayInitializerExpression(int line, ArgsPtr elements);
-    std::string GetKindName() const override { return "array initializer expression"; }
-    ArgsPtr m_pElements;
+    AsArrayInitializerExpression(int line, const AsArgumentList* elements);
+    const AsArgumentList* m_pElements;
 };
 
 class AsPairExpression : public AsExpression {
 public:
-    AsPairExpression(int line, std::string key, ExprPtr value);
-    std::string GetKindName() const override { return "pair"; }
-    std::string m_strKey;
-    ExprPtr m_pValue;
+    AsPairExpression(int line, const std::string& key, AsExpression* value);
+    const std::string& Key() const { return *m_pKey; }
+    const std::string* m_pKey;
+    AsExpression* m_pValue;
 };
 
 class AsObjectInitializerExpression : public AsExpression {
 public:
-    AsObjectInitializerExpression(int line, ArgsPtr pairs);
-    std::string GetKindName() const override { return "object initializer expression"; }
-    ArgsPtr m_pPairs;
+    AsObjectInitializerExpression(int line, const AsArgumentList* pairs);
+    const AsArgumentList* m_pPairs; // of AsPairExpression
 };
 
 // ----------------------------------------------------------------- statements
 
-enum class StmtKind : int {
+enum class StmtKind : uint8_t {
     Block = 0,
     Variable = 1,
     Empty = 2,
@@ -311,123 +345,114 @@ class AsStatement : public AsNode {
 public:
     AsStatement(int line, StmtKind kind) : AsNode(line), m_Kind(kind) {}
     StmtKind Kind() const { return m_Kind; }
+    // Label of the node in the syntax display.
+    std::string GetKindName() const;
     StmtKind m_Kind;
     bool m_bTopLevel = false;
 };
-using StmtPtr = std::unique_ptr<AsStatement>;
 
 // A list of statements: block bodies, function bodies, handler bodies, switch
 // clauses (with their case label, null for default) and catch lists.
 class AsStatementList : public AsNode {
 public:
-    explicit AsStatementList(int line) : AsNode(line) {}
-    std::string GetKindName() const override { return "statement list"; }
-    void Add(StmtPtr s) { m_Items.push_back(std::move(s)); }
-    int GetCount() const { return static_cast<int>(m_Items.size()); }
-    AsStatement* GetAt(int i) const { return m_Items[static_cast<size_t>(i)].get(); }
-    std::vector<StmtPtr> m_Items;
+    AsStatementList(int line, AsStatement* const* items, int count)
+        : AsNode(line), m_nCount(count), m_pItems(items) {}
+    std::string GetKindName() const { return "statement list"; }
+    int GetCount() const { return m_nCount; }
+    AsStatement* GetAt(int i) const { return m_pItems[i]; }
+    AsStatement* const* begin() const { return m_pItems; }
+    AsStatement* const* end() const { return m_pItems + m_nCount; }
+    int m_nCount;
     int m_nEndLine = 0;
-    ExprPtr m_pCase; // switch clause label; null for default
+    AsStatement* const* m_pItems;
+    AsExpression* m_pCase = nullptr; // switch clause label; null for default
 };
-using ListPtr = std::unique_ptr<AsStatementList>;
 
 // Parameter names, event names or tellTarget targets.
-struct AsParameterList {
-    std::vector<TokenValue> m_Items;
-    void Add(TokenValue t) { m_Items.push_back(std::move(t)); }
-    int GetCount() const { return static_cast<int>(m_Items.size()); }
-    const TokenValue& GetAt(int i) const { return m_Items[static_cast<size_t>(i)]; }
+class AsParameterList : public AsList<const std::string*> {
+public:
+    using AsList::AsList;
+    const std::string& GetAt(int i) const { return *m_pItems[i]; }
 };
-using ParamsPtr = std::unique_ptr<AsParameterList>;
 
 struct AsVariableDeclarator {
-    std::string m_strName;
-    ExprPtr m_pInit;
+    const std::string* m_pName;
+    AsExpression* m_pInit; // null without initializer
+    const std::string& Name() const { return *m_pName; }
 };
 
-struct AsVariableList {
-    std::vector<AsVariableDeclarator> m_Items;
-    int GetCount() const { return static_cast<int>(m_Items.size()); }
-};
-using VarsPtr = std::unique_ptr<AsVariableList>;
+using AsVariableList = AsList<AsVariableDeclarator>;
 
 class AsBlockStatement : public AsStatement {
 public:
-    AsBlockStatement(int line, ListPtr body) : AsStatement(line, StmtKind::Block), m_pBody(std::move(body)) {}
-    std::string GetKindName() const override { return "block"; }
-    ListPtr m_pBody;
+    AsBlockStatement(int line, AsStatementList* body) : AsStatement(line, StmtKind::Block), m_pBody(body) {}
+    AsStatementList* m_pBody;
 };
 
 class AsVariableStatement : public AsStatement {
 public:
-    AsVariableStatement(int line, VarsPtr vars) : AsStatement(line, StmtKind::Variable), m_pVars(std::move(vars)) {}
-    std::string GetKindName() const override { return "variable"; }
-    VarsPtr m_pVars;
+    AsVariableStatement(int line, const AsVariableList* vars) : AsStatement(line, StmtKind::Variable), m_pVars(vars) {}
+    const AsVariableList* m_pVars;
 };
 
 class AsEmptyStatement : public AsStatement {
 public:
     explicit AsEmptyStatement(int line) : AsStatement(line, StmtKind::Empty) {}
-    std::string GetKindName() const override { return "empty"; }
 };
 
 class AsExpressionStatement : public AsStatement {
 public:
-    explicit AsExpressionStatement(ExprPtr e) : AsStatement(e->Line(), StmtKind::Expression), m_pExpr(std::move(e)) {}
-    std::string GetKindName() const override { return "expression"; }
-    AsExpression* GetExpression() const { return m_pExpr.get(); }
-    ExprPtr m_pExpr;
+    explicit AsExpressionStatement(AsExpression* e) : AsStatement(e->Line(), StmtKind::Expression), m_pExpr(e) {}
+    AsExpression* GetExpression() const { return m_pExpr; }
+    AsExpression* m_pExpr;
 };
 
 class AsIfStatement : public AsStatement {
 public:
-    AsIfStatement(int line, ExprPtr c, StmtPtr t, StmtPtr e)
-        : AsStatement(line, StmtKind::If), m_pCondition(std::move(c)), m_pThen(std::move(t)), m_pElse(std::move(e)) {}
-    std::string GetKindName() const override { return "if"; }
-    ExprPtr m_pCondition;
-    StmtPtr m_pThen, m_pElse;
+    AsIfStatement(int line, AsExpression* c, AsStatement* t, AsStatement* e)
+        : AsStatement(line, StmtKind::If), m_pCondition(c), m_pThen(t), m_pElse(e) {}
+    AsExpression* m_pCondition;
+    AsStatement *m_pThen, *m_pElse;
 };
 
 // while, do ... while
 class AsWhileStatement : public AsStatement {
 public:
-    AsWhileStatement(int line, StmtKind kind, ExprPtr c, StmtPtr body)
-        : AsStatement(line, kind), m_pCondition(std::move(c)), m_pBody(std::move(body)) {}
-    std::string GetKindName() const override { return m_Kind == StmtKind::DoWhile ? "do while" : "while"; }
-    ExprPtr m_pCondition;
-    StmtPtr m_pBody;
+    AsWhileStatement(int line, StmtKind kind, AsExpression* c, AsStatement* body)
+        : AsStatement(line, kind), m_pCondition(c), m_pBody(body) {}
+    AsExpression* m_pCondition;
+    AsStatement* m_pBody;
 };
 using AsDoWhileStatement = AsWhileStatement;
 
 class AsForStatement : public AsStatement {
 public:
-    AsForStatement(int line, VarsPtr vars, ExprPtr init, ExprPtr cond, ExprPtr update, StmtPtr body)
-        : AsStatement(line, StmtKind::For), m_pVars(std::move(vars)), m_pInit(std::move(init)),
-          m_pCondition(std::move(cond)), m_pUpdate(std::move(update)), m_pBody(std::move(body)) {}
-    std::string GetKindName() const override { return "for"; }
-    VarsPtr m_pVars;
-    ExprPtr m_pInit, m_pCondition, m_pUpdate;
-    StmtPtr m_pBody;
+    AsForStatement(int line, const AsVariableList* vars, AsExpression* init, AsExpression* cond,
+                   AsExpression* update, AsStatement* body)
+        : AsStatement(line, StmtKind::For), m_pVars(vars), m_pInit(init), m_pCondition(cond), m_pUpdate(update),
+          m_pBody(body) {}
+    const AsVariableList* m_pVars;
+    AsExpression *m_pInit, *m_pCondition, *m_pUpdate;
+    AsStatement* m_pBody;
 };
 
 class AsForInStatement : public AsStatement {
 public:
-    AsForInStatement(int line, VarsPtr vars, ExprPtr var, ExprPtr object, StmtPtr body)
-        : AsStatement(line, StmtKind::ForIn), m_pVars(std::move(vars)), m_pVariable(std::move(var)),
-          m_pObject(std::move(object)), m_pBody(std::move(body)) {}
-    std::string GetKindName() const override { return "for in"; }
-    VarsPtr m_pVars;     // `var k` form
-    ExprPtr m_pVariable; // plain name form
-    ExprPtr m_pObject;
-    StmtPtr m_pBody;
+    AsForInStatement(int line, const AsVariableList* vars, AsExpression* var, AsExpression* object,
+                     AsStatement* body)
+        : AsStatement(line, StmtKind::ForIn), m_pVars(vars), m_pVariable(var), m_pObject(object), m_pBody(body) {}
+    const AsVariableList* m_pVars; // `var k` form
+    AsExpression* m_pVariable;     // plain name form
+    AsExpression* m_pObject;
+    AsStatement* m_pBody;
 };
 
 // break, continue
 class AsJumpStatement : public AsStatement {
 public:
-    AsJumpStatement(int line, StmtKind kind, std::string label) : AsStatement(line, kind), m_strLabel(std::move(label)) {}
-    std::string GetKindName() const override { return m_Kind == StmtKind::Break ? "break" : "continue"; }
-    std::string m_strLabel;
+    AsJumpStatement(int line, StmtKind kind, const std::string& label) : AsStatement(line, kind), m_pLabel(&label) {}
+    const std::string& Label() const { return *m_pLabel; }
+    const std::string* m_pLabel;
 };
 using AsBreakStatement = AsJumpStatement;
 using AsContinueStatement = AsJumpStatement;
@@ -435,65 +460,56 @@ using AsContinueStatement = AsJumpStatement;
 // return, throw
 class AsReturnStatement : public AsStatement {
 public:
-    AsReturnStatement(int line, StmtKind kind, ExprPtr e) : AsStatement(line, kind), m_pExpr(std::move(e)) {}
-    std::string GetKindName() const override { return m_Kind == StmtKind::Throw ? "throw" : "return"; }
-    ExprPtr m_pExpr;
+    AsReturnStatement(int line, StmtKind kind, AsExpression* e) : AsStatement(line, kind), m_pExpr(e) {}
+    AsExpression* m_pExpr;
 };
 using AsThrowStatement = AsReturnStatement;
 
 class AsWithStatement : public AsStatement {
 public:
-    AsWithStatement(int line, ExprPtr object, ListPtr body)
-        : AsStatement(line, StmtKind::With), m_pObject(std::move(object)), m_pBody(std::move(body)) {}
-    std::string GetKindName() const override { return "with"; }
-    ExprPtr m_pObject;
-    ListPtr m_pBody;
+    AsWithStatement(int line, AsExpression* object, AsStatementList* body)
+        : AsStatement(line, StmtKind::With), m_pObject(object), m_pBody(body) {}
+    AsExpression* m_pObject;
+    AsStatementList* m_pBody;
 };
 
 class AsCatchClause : public AsStatement {
 public:
-    AsCatchClause(int line, std::string var, ExprPtr cond, StmtPtr body)
-        : AsStatement(line, StmtKind::Catch), m_strVariable(std::move(var)), m_pCondition(std::move(cond)),
-          m_pBody(std::move(body)) {}
-    std::string m_strVariable;
-    ExprPtr m_pCondition;
-    StmtPtr m_pBody;
+    AsCatchClause(int line, const std::string& var, AsExpression* cond, AsStatement* body)
+        : AsStatement(line, StmtKind::Catch), m_pVariable(&var), m_pCondition(cond), m_pBody(body) {}
+    const std::string& Variable() const { return *m_pVariable; }
+    const std::string* m_pVariable;
+    AsExpression* m_pCondition;
+    AsStatement* m_pBody;
 };
 
 class AsTryStatement : public AsStatement {
 public:
-    AsTryStatement(int line, StmtPtr tryBlock, ListPtr catches, StmtPtr finallyBlock)
-        : AsStatement(line, StmtKind::Try), m_pTry(std::move(tryBlock)), m_pCatches(std::move(catches)),
-          m_pFinally(std::move(finallyBlock)) {}
-    std::string GetKindName() const override { return "try"; }
-    StmtPtr m_pTry;
-    ListPtr m_pCatches; // of AsCatchClause
-    StmtPtr m_pFinally;
+    AsTryStatement(int line, AsStatement* tryBlock, AsStatementList* catches, AsStatement* finallyBlock)
+        : AsStatement(line, StmtKind::Try), m_pTry(tryBlock), m_pCatches(catches), m_pFinally(finallyBlock) {}
+    AsStatement* m_pTry;
+    AsStatementList* m_pCatches; // of AsCatchClause
+    AsStatement* m_pFinally;
 };
 
-struct AsClauseList {
-    std::vector<ListPtr> m_Items;
-    int GetCount() const { return static_cast<int>(m_Items.size()); }
-};
+using AsClauseList = AsList<AsStatementList*>;
 
 class AsSwitchStatement : public AsStatement {
 public:
-    AsSwitchStatement(int line, ExprPtr disc, std::unique_ptr<AsClauseList> clauses)
-        : AsStatement(line, StmtKind::Switch), m_pDiscriminant(std::move(disc)), m_pClauses(std::move(clauses)) {}
-    std::string GetKindName() const override { return "switch"; }
-    ExprPtr m_pDiscriminant;
-    std::unique_ptr<AsClauseList> m_pClauses;
+    AsSwitchStatement(int line, AsExpression* disc, const AsClauseList* clauses)
+        : AsStatement(line, StmtKind::Switch), m_pDiscriminant(disc), m_pClauses(clauses) {}
+    AsExpression* m_pDiscriminant;
+    const AsClauseList* m_pClauses; // null without clauses
 };
 
 // on (button events), onClipEvent (clip events), tellTarget (targets)
 class AsHandlerStatement : public AsStatement {
 public:
-    AsHandlerStatement(int line, StmtKind kind, ParamsPtr events, ListPtr body)
-        : AsStatement(line, kind), m_pEvents(std::move(events)), m_pBody(std::move(body)) {}
-    std::string GetKindName() const override;
-    ParamsPtr m_pEvents;
-    ListPtr m_pBody;
+    AsHandlerStatement(int line, StmtKind kind, const AsParameterList* events, AsStatementList* body)
+        : AsStatement(line, kind), m_pEvents(events), m_pBody(body) {}
     int m_nKeyCode = -1; // onClipEvent(keyPress "<key>")
+    const AsParameterList* m_pEvents;
+    AsStatementList* m_pBody;
 };
 using AsOnStatement = AsHandlerStatement;
 using AsOnClipEventStatement = AsHandlerStatement;
@@ -504,8 +520,7 @@ public:
     AsIncludeStatement(int line, std::string file, bool buttons, bool clips)
         : AsStatement(line, StmtKind::Include), m_strFile(std::move(file)), m_bButtonScript(buttons),
           m_bClipScript(clips) {}
-    ~AsIncludeStatement() override;
-    std::string GetKindName() const override { return "include"; }
+    ~AsIncludeStatement();
     std::string m_strFile;
     bool m_bButtonScript;
     bool m_bClipScript;
@@ -517,13 +532,12 @@ public:
 
 class AsInitClipStatement : public AsStatement {
 public:
-    AsInitClipStatement(int line, std::string order, ListPtr body)
-        : AsStatement(line, StmtKind::InitClip), m_strOrder(std::move(order)), m_pBody(std::move(body)) {}
-    std::string GetKindName() const override { return "#initclip"; }
+    AsInitClipStatement(int line, const std::string& order, AsStatementList* body)
+        : AsStatement(line, StmtKind::InitClip), m_pOrder(&order), m_pBody(body) {}
     // -1 without order number, else the number.
     int GetInitClipOrder() const;
-    std::string m_strOrder;
-    ListPtr m_pBody;
+    const std::string* m_pOrder; // empty without order number
+    AsStatementList* m_pBody;
 };
 
 // Named function definition (statement) and function literal (expression)
@@ -531,22 +545,21 @@ public:
 struct AsFunctionPart {
     bool m_bUsesArguments = false;
     int m_nBodyLine = 0;
-    std::string m_strName;
-    ListPtr m_pBody;
-    ParamsPtr m_pParams;
+    const std::string* m_pName = nullptr; // null for a function literal
+    AsStatementList* m_pBody = nullptr;
+    const AsParameterList* m_pParams = nullptr;
+    const std::string& Name() const { return m_pName ? *m_pName : EmptyText(); }
 };
 
 class AsFunctionStatement : public AsStatement {
 public:
-    AsFunctionStatement(int line, AsFunctionPart part) : AsStatement(line, StmtKind::Function), m_Fn(std::move(part)) {}
-    std::string GetKindName() const override { return m_Fn.m_strName; }
+    AsFunctionStatement(int line, const AsFunctionPart& part) : AsStatement(line, StmtKind::Function), m_Fn(part) {}
     AsFunctionPart m_Fn;
 };
 
 class AsFunctionLiteral : public AsExpression {
 public:
-    AsFunctionLiteral(int line, AsFunctionPart part) : AsExpression(line, ExprKind::FunctionLiteral), m_Fn(std::move(part)) {}
-    std::string GetKindName() const override { return m_Fn.m_strName; }
+    AsFunctionLiteral(int line, const AsFunctionPart& part) : AsExpression(line, ExprKind::FunctionLiteral), m_Fn(part) {}
     AsFunctionPart m_Fn;
 };
 

@@ -3,9 +3,11 @@
 
 #include "script/codegen.h"
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace glim::script {
 
@@ -18,13 +20,6 @@ std::string Lower(std::string s) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return s;
-}
-
-bool InList(const std::string& name, std::initializer_list<const char*> list) {
-    for (const char* n : list)
-        if (name == n)
-            return true;
-    return false;
 }
 
 const std::initializer_list<const char*> kValueMethods = {
@@ -101,6 +96,36 @@ const MathFunction kMath[] = {
     {"sin", 1}, {"tan", 1}, {"cos", 1}, {"sqrt", 1},
 };
 
+// The names of a table above, numbered by their place in it.
+template <class T, size_t N>
+AsWordTable NamesOf(const T (&items)[N]) {
+    std::vector<const char*> names;
+    for (const T& item : items)
+        names.push_back(item.name);
+    return AsWordTable::Of(names.data(), names.data() + names.size());
+}
+
+// The lists and tables above as word tables.
+const AsWordTable& ValueMethods() {
+    static const AsWordTable table = AsWordTable::Of(kValueMethods);
+    return table;
+}
+
+const AsWordTable& VoidMethods() {
+    static const AsWordTable table = AsWordTable::Of(kVoidMethods);
+    return table;
+}
+
+const AsWordTable& GlobalNames() {
+    static const AsWordTable table = NamesOf(kGlobals);
+    return table;
+}
+
+const AsWordTable& MathNames() {
+    static const AsWordTable table = NamesOf(kMath);
+    return table;
+}
+
 bool StartDragArgsAccepted(const AsArgumentList* args) {
     int n = args ? args->GetCount() : 0;
     if (n == 3 || n == 4)
@@ -112,14 +137,12 @@ bool StartDragArgsAccepted(const AsArgumentList* args) {
 
 } // namespace
 
-ExprPtr AsScriptCompiler::CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsPtr& args) {
+AsExpression* AsScriptCompiler::CreateBuiltinCallNode(int line, AsExpression* callee, const AsArgumentList* args) {
     if (!callee)
         return nullptr;
     int count = args ? args->GetCount() : 0;
-    auto make = [&](Builtin id, std::string name) {
-        auto call = std::make_unique<AsCallExpression>(line, std::move(callee), std::move(args), id);
-        call->m_strName = std::move(name);
-        return call;
+    auto make = [&](Builtin id, std::string_view name) {
+        return Arena().New<AsCallExpression>(line, callee, args, id, Intern(name));
     };
     if (callee->IsIndexAccess())
         return make(Builtin::Generic, "");
@@ -131,17 +154,17 @@ ExprPtr AsScriptCompiler::CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsP
         if (a.m_pObject->IsIdentifier()) {
             std::string target = Lower(a.m_pObject->GetText());
             if (target == "math") {
-                for (const auto& m : kMath)
-                    if (member == m.name)
-                        return count == m.args ? make(Builtin::MathMethod, member) : nullptr;
-                return nullptr;
+                const int m = MathNames().Find(member);
+                if (m < 0)
+                    return nullptr;
+                return count == kMath[m].args ? make(Builtin::MathMethod, member) : nullptr;
             }
             if (target == "mouse" && (member == "hide" || member == "show"))
                 return count == 0 ? make(Builtin::MouseMethod, member) : nullptr;
         }
-        if (InList(member, kValueMethods))
+        if (ValueMethods().Contains(member))
             return make(Builtin::ValueMethod, member);
-        if (InList(member, kVoidMethods))
+        if (VoidMethods().Contains(member))
             return make(Builtin::VoidMethod, member);
         return make(Builtin::Generic, member);
     }
@@ -150,14 +173,14 @@ ExprPtr AsScriptCompiler::CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsP
     std::string name = Lower(callee->GetText());
     if (name.empty())
         return nullptr;
-    for (const auto& g : kGlobals)
-        if (name == g.name) {
-            if (count < g.minArgs || count > g.maxArgs)
-                return nullptr;
-            if (g.id == Builtin::StartDrag && !StartDragArgsAccepted(args.get()))
-                return nullptr;
-            return make(g.id, name);
-        }
+    if (const int i = GlobalNames().Find(name); i >= 0) {
+        const GlobalBuiltin& g = kGlobals[i];
+        if (count < g.minArgs || count > g.maxArgs)
+            return nullptr;
+        if (g.id == Builtin::StartDrag && !StartDragArgsAccepted(args))
+            return nullptr;
+        return make(g.id, name);
+    }
     return make(Builtin::Generic, name);
 }
 
@@ -184,7 +207,7 @@ void AsCodeGen::EmitArgumentBlock(const AsCallExpression& e, bool lowerCaseFirst
 }
 
 void AsCodeGen::EmitGenericCall(const AsCallExpression& e, bool want) {
-    const std::string& name = e.m_strName;
+    const std::string& name = e.Name();
     const AsExpression& callee = *e.m_pCallee;
     bool lowerFirst = false;
     if (e.m_Builtin == Builtin::ValueMethod)
@@ -213,14 +236,14 @@ void AsCodeGen::EmitGenericCall(const AsCallExpression& e, bool want) {
         m_Out.PushUndefined();
         m_Out.Action(kActionCallMethod);
     }
-    static const std::initializer_list<const char*> kFlash6Calls = {
+    static const AsWordTable kFlash6Calls = AsWordTable::Of({
         "clear", "beginfill", "begingradientfill", "endfill", "linestyle", "lineto", "curveto", "moveto",
         "setmask", "createtextfield", "createemptymovieclip", "load", "send", "sendandload", "sorton",
         "addlistener", "removelistener", "attachaudio", "globaltolocal", "localtoglobal", "getdepth",
         "getlocal", "registerclass", "watch", "unwatch", "loadsound", "clearinterval", "getnewtextformat",
         "removetextfield", "setnewtextformat", "replacesel", "settextformat",
-    };
-    if (InList(name, kFlash6Calls))
+    });
+    if (kFlash6Calls.Contains(name))
         m_Unit.Document().SetUsesFlash6Script(true);
     EndValue(want);
 }
@@ -302,7 +325,7 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
         return;
     }
     case Builtin::UnloadMovie: {
-        bool num = e.m_strName == "unloadmovienum";
+        bool num = e.Name() == "unloadmovienum";
         if (e.ArgCount() == 0) {
             m_Out.PushNumberZero();
             PushText("this");
@@ -353,11 +376,11 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
         PushText("");
     } else {
         const AsExpression& t = *e.Arg(1);
-        bool levelTarget = id == Builtin::LoadVariablesNum || (id == Builtin::LoadMovie && e.m_strName == "loadmovienum") ||
+        bool levelTarget = id == Builtin::LoadVariablesNum || (id == Builtin::LoadMovie && e.Name() == "loadmovienum") ||
                            id == Builtin::LoadMovie;
         if (levelTarget && t.IsIntegerLiteral())
             PushText("_level" + std::to_string(IntegerLiteralValue(t.GetText())));
-        else if (levelTarget && e.m_strName.size() > 3 && e.m_strName.compare(e.m_strName.size() - 3, 3, "num") == 0) {
+        else if (levelTarget && e.Name().size() > 3 && e.Name().compare(e.Name().size() - 3, 3, "num") == 0) {
             // A computed level number.
             PushText("_level");
             EmitValue(t);

@@ -3,13 +3,11 @@
 
 #include "script/codegen.h"
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
-#include <unordered_set>
 
 namespace glim::script {
 
@@ -55,15 +53,13 @@ bool IsPure(const AsExpression& e) {
 } // namespace
 
 void AsCodeGen::Flash6Check(const std::string& name) {
-    static const std::unordered_set<std::string_view> names(std::begin(kFlash6Names), std::end(kFlash6Names));
+    static const AsWordTable names = AsWordTable::Of(std::begin(kFlash6Names), std::end(kFlash6Names));
     if (name.size() < 7 || name.size() > 16)
         return; // no name of the list is shorter or longer
-    char lower[17];
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    if (names.count(std::string_view(lower, name.size())))
+    char lower[16];
+    for (size_t i = 0; i < name.size(); ++i)
+        lower[i] = AsLowerAscii(name[i]);
+    if (names.Contains(std::string_view(lower, name.size())))
         m_Unit.Document().SetUsesFlash6Script(true);
 }
 
@@ -127,7 +123,7 @@ void AsCodeGen::EmitExpr(const AsExpression& e, bool want) {
     case ExprKind::FunctionLiteral: EmitFunctionLiteral(static_cast<const AsFunctionLiteral&>(e), want); break;
     case ExprKind::Pair: {
         auto& p = static_cast<const AsPairExpression&>(e);
-        PushText(p.m_strKey);
+        PushText(p.Key());
         if (p.m_pValue)
             EmitValue(*p.m_pValue);
         else
@@ -144,36 +140,23 @@ void AsCodeGen::EmitLiteral(const AsExpression& e, bool want) {
     }
     if (!want)
         return; // a literal has no effect
-    const std::string text = e.GetText();
+    auto& literal = static_cast<const AsLiteralExpression&>(e);
     switch (e.Kind()) {
     case ExprKind::Integer: {
-        long long v = std::strtoll(text.c_str(), nullptr, 10);
+        long long v = literal.IntegerValue();
         if (v >= INT32_MIN && v <= INT32_MAX)
             m_Out.PushInteger(static_cast<int32_t>(v));
         else
             m_Out.PushDouble(static_cast<double>(v));
         break;
     }
-    case ExprKind::Float: {
-        // Parsed independently of the locale, at full double precision.
-        double v = 0.0;
-        const char* begin = text.c_str();
-        if (!text.empty() && text[0] == '.') {
-            std::string withZero = "0" + text;
-            std::from_chars(withZero.c_str(), withZero.c_str() + withZero.size(), v);
-        } else {
-            std::from_chars(begin, begin + text.size(), v);
-        }
-        m_Out.PushDouble(v);
-        break;
-    }
-    case ExprKind::String: {
-        std::string s = text;
+    case ExprKind::Float: m_Out.PushDouble(literal.FloatValue()); break;
+    case ExprKind::String:
         if (m_bLowerCaseStrings && m_Out.SwfVersion() < 7 && m_Unit.Document().GetSwfVersionSetting() < 7)
-            s = Lower(s);
-        PushText(s);
+            PushText(Lower(literal.Text()));
+        else
+            PushText(literal.Text());
         break;
-    }
     case ExprKind::True: m_Out.PushBoolean(1); break;
     case ExprKind::False: m_Out.PushBoolean(0); break;
     case ExprKind::Null: m_Out.PushNull(); break;
@@ -203,13 +186,14 @@ void AsCodeGen::EmitIdentifier(const AsIdentifierExpression& e, bool want) {
 void AsCodeGen::MemberChecks(const AsAccessExpression& e) {
     if (!e.m_pObject->IsIdentifier())
         return;
-    std::string obj = Lower(e.m_pObject->GetText());
-    if (obj == "system" || obj == "sharedobject" || obj == "_global")
+    const std::string& obj = e.m_pObject->GetText();
+    if (AsEqualsLowered(obj, "system") || AsEqualsLowered(obj, "sharedobject") || AsEqualsLowered(obj, "_global"))
         m_Unit.Document().SetUsesFlash6Script(true);
-    if (obj == "stage" && e.m_pMember->IsIdentifier()) {
-        std::string m = Lower(e.m_pMember->GetText());
-        if (m == "align" || m == "height" || m == "width" || m == "scalemode" || m == "showmenu" || m == "onresize")
-            m_Unit.Document().SetUsesFlash6Script(true);
+    if (AsEqualsLowered(obj, "stage") && e.m_pMember->IsIdentifier()) {
+        const std::string& m = e.m_pMember->GetText();
+        for (std::string_view name : {"align", "height", "width", "scalemode", "showmenu", "onresize"})
+            if (AsEqualsLowered(m, name))
+                m_Unit.Document().SetUsesFlash6Script(true);
     }
 }
 
@@ -497,8 +481,8 @@ void AsCodeGen::EmitAssign(const AsSetVariableExpression& e, bool want) {
     if (t.IsMemberAccess() || t.IsIndexAccess()) {
         auto& a = static_cast<const AsAccessExpression&>(t);
         if (t.IsMemberAccess() && a.m_pObject->IsIdentifier()) {
-            std::string obj = Lower(a.m_pObject->GetText());
-            if (obj == "stage" || obj == "sharedobject" || obj == "_global")
+            const std::string& obj = a.m_pObject->GetText();
+            if (AsEqualsLowered(obj, "stage") || AsEqualsLowered(obj, "sharedobject") || AsEqualsLowered(obj, "_global"))
                 m_Unit.Document().SetUsesFlash6Script(true);
         }
         if (!EmitMemberTarget(a, compound))

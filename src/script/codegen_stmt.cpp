@@ -34,7 +34,7 @@ void AsCodeGen::PatchAll(std::vector<size_t>& fields, size_t target) {
 void AsCodeGen::EmitList(AsStatementList* list) {
     if (!list)
         return;
-    for (auto& s : list->m_Items) {
+    for (AsStatement* s : *list) {
         if (m_Out.Failed())
             return;
         EmitStatement(*s);
@@ -43,11 +43,11 @@ void AsCodeGen::EmitList(AsStatementList* list) {
 
 void AsCodeGen::EmitFunction(const AsFunctionPart& fn, int line) {
     size_t lengthField = m_Out.BeginRecord(kActionDefineFunction);
-    m_Out.WriteString(fn.m_strName);
+    m_Out.WriteString(fn.Name());
     int count = fn.m_pParams ? fn.m_pParams->GetCount() : 0;
     m_Out.WriteU16(static_cast<uint32_t>(count));
     for (int i = 0; i < count; ++i)
-        m_Out.WriteString(fn.m_pParams->GetAt(i).m_strText);
+        m_Out.WriteString(fn.m_pParams->GetAt(i));
     size_t sizeField = m_Out.Position();
     m_Out.WriteU16(0);
     m_Out.EndRecord(lengthField);
@@ -57,7 +57,7 @@ void AsCodeGen::EmitFunction(const AsFunctionPart& fn, int line) {
     bool inWith = m_bInWith;
     m_bInWith = false;
     PushScope(ScopeKind::Function);
-    EmitList(fn.m_pBody.get());
+    EmitList(fn.m_pBody);
     m_Scopes.swap(outer);
     m_bInWith = inWith;
     m_Out.PatchU16(sizeField, static_cast<int64_t>(m_Out.Position() - sizeField - 2));
@@ -71,7 +71,7 @@ void AsCodeGen::EmitStatement(AsStatement& s) {
     int savedLine = m_nCurrentLine;
     m_nCurrentLine = s.Line();
     switch (s.Kind()) {
-    case StmtKind::Block: EmitList(static_cast<AsBlockStatement&>(s).m_pBody.get()); break;
+    case StmtKind::Block: EmitList(static_cast<AsBlockStatement&>(s).m_pBody); break;
     case StmtKind::Variable: EmitVariables(*static_cast<AsVariableStatement&>(s).m_pVars); break;
     case StmtKind::Empty: break;
     case StmtKind::Expression: EmitExpr(*static_cast<AsExpressionStatement&>(s).m_pExpr, false); break;
@@ -119,8 +119,8 @@ void AsCodeGen::EmitStatement(AsStatement& s) {
 }
 
 void AsCodeGen::EmitVariables(const AsVariableList& vars) {
-    for (const auto& d : vars.m_Items) {
-        PushName(d.m_strName);
+    for (const AsVariableDeclarator& d : vars) {
+        PushName(d.Name());
         if (d.m_pInit) {
             EmitValue(*d.m_pInit);
             m_Out.Action(kActionDefineLocal);
@@ -224,7 +224,7 @@ void AsCodeGen::EmitForIn(AsForInStatement& s) {
     m_Out.Action(kActionEquals2);
     size_t toEnd = m_Out.BranchForward(kActionIf);
     if (s.m_pVars) {
-        PushName(s.m_pVars->m_Items[0].m_strName);
+        PushName(s.m_pVars->GetAt(0).Name());
         m_Out.PushRegister(0);
         m_Out.Action(kActionDefineLocal);
     } else {
@@ -248,8 +248,8 @@ void AsCodeGen::EmitForIn(AsForInStatement& s) {
 void AsCodeGen::EmitJump(AsJumpStatement& s) {
     bool isBreak = s.Kind() == StmtKind::Break;
     const char* word = isBreak ? "break" : "continue";
-    if (!s.m_strLabel.empty()) {
-        Fail(s.Line(), std::string("unknown label '") + s.m_strLabel + "' after " + word);
+    if (!s.Label().empty()) {
+        Fail(s.Line(), std::string("unknown label '") + s.Label() + "' after " + word);
         return;
     }
     int target = -1;
@@ -330,7 +330,7 @@ void AsCodeGen::EmitWith(AsWithStatement& s) {
     bool inWith = m_bInWith;
     m_bInWith = true;
     PushScope(ScopeKind::With);
-    EmitList(s.m_pBody.get());
+    EmitList(s.m_pBody);
     PopScope();
     m_bInWith = inWith;
     m_Out.PatchU16(sizeField, static_cast<int64_t>(m_Out.Position() - sizeField - 2));
@@ -347,10 +347,10 @@ void AsCodeGen::EmitTellTarget(AsHandlerStatement& s) {
             restore = it->target;
             break;
         }
-    const std::string& target = s.m_pEvents->GetAt(0).m_strText;
+    const std::string& target = s.m_pEvents->GetAt(0);
     m_Out.SetTarget(target);
     PushScope(ScopeKind::TellTarget, target);
-    EmitList(s.m_pBody.get());
+    EmitList(s.m_pBody);
     PopScope();
     m_Out.SetTarget(restore);
 }
@@ -358,13 +358,13 @@ void AsCodeGen::EmitTellTarget(AsHandlerStatement& s) {
 void AsCodeGen::EmitSwitch(AsSwitchStatement& s) {
     // The discriminant stays on the stack while the cases are tested; each
     // match goes through a stub that pops it before entering its clause.
-    AsClauseList& clauses = *s.m_pClauses;
-    size_t n = clauses.m_Items.size();
+    AsStatementList* const* clauses = s.m_pClauses ? s.m_pClauses->begin() : nullptr;
+    size_t n = s.m_pClauses ? static_cast<size_t>(s.m_pClauses->GetCount()) : 0;
     EmitValue(*s.m_pDiscriminant);
     std::vector<size_t> matches(n, 0);
     int defaultIndex = -1;
     for (size_t i = 0; i < n; ++i) {
-        AsStatementList& c = *clauses.m_Items[i];
+        const AsStatementList& c = *clauses[i];
         if (!c.m_pCase) {
             defaultIndex = static_cast<int>(i);
             continue;
@@ -378,7 +378,7 @@ void AsCodeGen::EmitSwitch(AsSwitchStatement& s) {
     size_t noMatch = m_Out.BranchForward(kActionJump);
     std::vector<size_t> entries(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        if (!clauses.m_Items[i]->m_pCase)
+        if (!clauses[i]->m_pCase)
             continue;
         m_Out.PatchBranch(matches[i], m_Out.Position());
         m_Out.Action(kActionPop);
@@ -391,7 +391,7 @@ void AsCodeGen::EmitSwitch(AsSwitchStatement& s) {
             m_Out.PatchBranch(noMatch, here);
         else
             m_Out.PatchBranch(entries[i], here);
-        EmitList(clauses.m_Items[i].get());
+        EmitList(clauses[i]);
     }
     size_t end = m_Out.Position();
     if (defaultIndex < 0)
@@ -402,9 +402,9 @@ void AsCodeGen::EmitSwitch(AsSwitchStatement& s) {
 
 void AsCodeGen::EmitTry(AsTryStatement& s) {
     m_Unit.Document().SetUsesFlash7Script(true);
-    AsStatementList* catches = s.m_pCatches.get();
+    AsStatementList* catches = s.m_pCatches;
     bool hasCatch = catches && catches->GetCount() > 0;
-    std::string catchName = hasCatch ? static_cast<AsCatchClause&>(*catches->GetAt(0)).m_strVariable : "";
+    std::string catchName = hasCatch ? static_cast<AsCatchClause&>(*catches->GetAt(0)).Variable() : "";
     uint8_t flags = (hasCatch ? kTryHasCatch : 0) | (s.m_pFinally ? kTryHasFinally : 0);
     size_t lengthField = m_Out.BeginRecord(kActionTry);
     m_Out.WriteU8(flags);
@@ -430,8 +430,8 @@ void AsCodeGen::EmitTry(AsTryStatement& s) {
         bool lastUnconditional = false;
         for (int i = 0; i < catches->GetCount(); ++i) {
             auto& c = static_cast<AsCatchClause&>(*catches->GetAt(i));
-            if (c.m_strVariable != catchName) {
-                PushName(c.m_strVariable);
+            if (c.Variable() != catchName) {
+                PushName(c.Variable());
                 PushName(catchName);
                 m_Out.Action(kActionGetVariable);
                 m_Out.Action(kActionSetVariable);
@@ -466,15 +466,15 @@ void AsCodeGen::EmitTry(AsTryStatement& s) {
 
 int AsCodeGen::ButtonFlags(const AsHandlerStatement& h) {
     int flags = 0;
-    for (const auto& e : h.m_pEvents->m_Items)
-        flags |= ButtonEventFlag(e.m_strText);
+    for (const std::string* e : *h.m_pEvents)
+        flags |= ButtonEventFlag(*e);
     return flags;
 }
 
 uint32_t AsCodeGen::ClipFlags(const AsHandlerStatement& h) {
     uint32_t flags = 0;
-    for (const auto& e : h.m_pEvents->m_Items) {
-        uint32_t f = ClipEventFlag(e.m_strText);
+    for (const std::string* e : *h.m_pEvents) {
+        uint32_t f = ClipEventFlag(*e);
         if (f >= 0x200 && f != 0x40000)
             m_Unit.Document().SetUsesFlash6Script(true);
         if (f == 0x40000)
@@ -492,15 +492,15 @@ void AsCodeGen::EmitButtonHandler(AsHandlerStatement& s) {
         flags = 0x8;
     m_Out.WriteU16(0); // record size, filled by the compile unit or the caller
     m_Out.WriteU16(static_cast<uint32_t>(flags));
-    EmitList(s.m_pBody.get());
+    EmitList(s.m_pBody);
     m_Out.WriteU8(kActionEnd);
 }
 
 void AsCodeGen::EmitClipHandler(AsHandlerStatement& s) {
     uint32_t flags = ClipFlags(s);
     bool dropped = false;
-    for (const auto& e : s.m_pEvents->m_Items)
-        dropped = dropped || (ClipEventFlag(e.m_strText) >= 0x200 && !m_Out.Use32BitClipFlags());
+    for (const std::string* e : *s.m_pEvents)
+        dropped = dropped || (ClipEventFlag(*e) >= 0x200 && !m_Out.Use32BitClipFlags());
     if (dropped || flags == 0) {
         // A SWF 5 record cannot name these events: the handler would run on
         // other events (or on load), so refuse it.
@@ -520,20 +520,24 @@ void AsCodeGen::EmitClipHandler(AsHandlerStatement& s) {
         }
         m_Out.WriteU8(static_cast<uint32_t>(s.m_nKeyCode));
     }
-    EmitList(s.m_pBody.get());
+    EmitList(s.m_pBody);
     m_Out.WriteU8(kActionEnd);
     m_Out.PatchU32(sizeField, static_cast<uint32_t>(m_Out.Position() - sizeField - 4));
 }
 
 void AsCodeGen::EmitInitClip(AsInitClipStatement& s) {
     m_Unit.Document().SetUsesFlash6Script(true);
-    EmitList(s.m_pBody.get());
+    EmitList(s.m_pBody);
 }
 
 namespace {
 
-// Reads an included file as lines joined by CR LF, carriage returns removed.
+// Reads an included file as lines joined by CR LF, carriage returns removed. Only a regular file
+// (or a link to one) is a script: a folder opens as a stream that reads as empty.
 bool ReadScriptFile(const std::filesystem::path& path, std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

@@ -73,18 +73,15 @@ AsCompileUnit::AsCompileUnit(AsScriptDocument* document)
 AsCompileUnit::~AsCompileUnit() { Reset(); }
 
 void AsCompileUnit::Reset() {
-    // Last to first, as the lists were built.
-    while (!m_Functions.empty())
-        m_Functions.pop_back();
-    while (!m_InitClipFunctions.empty())
-        m_InitClipFunctions.pop_back();
-    while (!m_Statements.empty())
-        m_Statements.pop_back();
-    while (!m_InitClipStatements.empty())
-        m_InitClipStatements.pop_back();
+    m_Functions.clear();
+    m_InitClipFunctions.clear();
+    m_Statements.clear();
+    m_InitClipStatements.clear();
+    m_Arena.Release();
+    m_Names.Clear();
 }
 
-ExprPtr AsCompileUnit::CreateBuiltinCallNode(int, ExprPtr&, ArgsPtr&) { return nullptr; }
+AsExpression* AsCompileUnit::CreateBuiltinCallNode(int, AsExpression*, const AsArgumentList*) { return nullptr; }
 
 int AsCompileUnit::SwfVersion() const {
     return m_nSwfVersion > 0 ? m_nSwfVersion : m_pDocument->GetWriterSwfVersion();
@@ -182,16 +179,12 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
         out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
         return em.End(EmitFrameScript(out, false));
     }
-    // First pass: collect the strings; its bytes are scratch.
-    {
-        swf::ActionBuilder scratch(out.SwfVersion());
-        scratch.SetUse32BitClipFlags(out.Use32BitClipFlags());
-        scratch.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
-        scratch.Reserve(text.size() * 2);
-        if (!EmitFrameScript(scratch, false))
-            return em.End(false);
-        out.Pool() = scratch.Pool();
-    }
+    // First pass: collect the strings into the pool. Its bytes are scratch, written where the
+    // code will go, so the second pass reuses the memory they took.
+    out.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
+    if (!EmitFrameScript(out, false))
+        return em.End(false);
+    out.Truncate(em.start);
     out.WriteConstantPool();
     if (out.Failed()) {
         ReportErrorText(1, out.ErrorText());

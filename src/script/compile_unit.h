@@ -9,11 +9,13 @@
 // Front ends fix the kind of script: AsScriptCompiler (frame and generated
 // scripts), AsButtonScriptCompiler (top level of `on` handlers) and
 // AsClipScriptCompiler (top level of `onClipEvent` / `on` handlers).
-// A unit keeps the syntax tree of its last parse until the next parse or its
-// destruction. Errors are reported once per parse through the document's
-// ShowMessage; the text and line stay readable (ErrorText, ErrorLine).
+// A unit keeps the syntax tree of its last parse, in its node arena, until the
+// next parse or its destruction. Errors are reported once per parse through
+// the document's ShowMessage; the text and line stay readable (ErrorText,
+// ErrorLine).
 
 #include "script/ast.h"
+#include "script/node_arena.h"
 #include "script/script_document.h"
 #include "swf/actions/action_builder.h"
 
@@ -79,10 +81,9 @@ public:
     AsCompileUnit(const AsCompileUnit&) = delete;
     AsCompileUnit& operator=(const AsCompileUnit&) = delete;
 
-    // The built-in call factory: a call node for callee(args), or null to
-    // reject the call (callee and args then stay with the caller). A bare
-    // compile unit rejects every call.
-    virtual ExprPtr CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsPtr& args);
+    // The built-in call factory: a call node for callee(args) (args null for
+    // none), or null to reject the call. A bare compile unit rejects every call.
+    virtual AsExpression* CreateBuiltinCallNode(int line, AsExpression* callee, const AsArgumentList* args);
 
     // Parses the text; with showNoErrors, a clean parse shows "No errors.".
     void Parse(const std::string& text, bool showNoErrors);
@@ -109,10 +110,10 @@ public:
     int GetStatementCount() const { return static_cast<int>(m_Statements.size()); }
     int GetInitClipFunctionCount() const { return static_cast<int>(m_InitClipFunctions.size()); }
     int GetInitClipStatementCount() const { return static_cast<int>(m_InitClipStatements.size()); }
-    AsFunctionStatement* GetFunction(int i) const { return m_Functions[static_cast<size_t>(i)].get(); }
-    AsStatement* GetStatement(int i) const { return m_Statements[static_cast<size_t>(i)].get(); }
-    AsFunctionStatement* GetInitClipFunction(int i) const { return m_InitClipFunctions[static_cast<size_t>(i)].get(); }
-    AsStatement* GetInitClipStatement(int i) const { return m_InitClipStatements[static_cast<size_t>(i)].get(); }
+    AsFunctionStatement* GetFunction(int i) const { return m_Functions[static_cast<size_t>(i)]; }
+    AsStatement* GetStatement(int i) const { return m_Statements[static_cast<size_t>(i)]; }
+    AsFunctionStatement* GetInitClipFunction(int i) const { return m_InitClipFunctions[static_cast<size_t>(i)]; }
+    AsStatement* GetInitClipStatement(int i) const { return m_InitClipStatements[static_cast<size_t>(i)]; }
 
     // First error of the last parse or compilation.
     bool HasError() const { return m_bError; }
@@ -137,11 +138,16 @@ public:
     void SetIncludeChain(const std::vector<std::string>& chain) { m_IncludeChain = chain; }
     const std::vector<std::string>& IncludeChain() const { return m_IncludeChain; }
 
-    // Parser results (the parser fills them).
-    std::vector<std::unique_ptr<AsFunctionStatement>> m_Functions;
-    std::vector<StmtPtr> m_Statements;
-    std::vector<std::unique_ptr<AsFunctionStatement>> m_InitClipFunctions;
-    std::vector<StmtPtr> m_InitClipStatements;
+    // Where the nodes and texts of the last parse live (the parser and the
+    // built-in call factory make them here).
+    AsNodeArena& Arena() { return m_Arena; }
+    const std::string& Intern(std::string_view text) { return m_Names.Intern(text); }
+
+    // Parser results (the parser fills them), in the arena.
+    std::vector<AsFunctionStatement*> m_Functions;
+    std::vector<AsStatement*> m_Statements;
+    std::vector<AsFunctionStatement*> m_InitClipFunctions;
+    std::vector<AsStatement*> m_InitClipStatements;
 
 protected:
     bool m_bButtonHandlers = false;
@@ -158,6 +164,8 @@ private:
     std::string m_strErrorText;
     int m_nSwfVersion = -1;
     std::vector<std::string> m_IncludeChain;
+    AsNameTable m_Names;
+    AsNodeArena m_Arena; // after m_Names: nodes refer to the names
     friend class AsEvaluator;
     std::mt19937 m_Random; // Math.random of the interpreter, seeded once per unit
 };
@@ -165,7 +173,7 @@ private:
 class AsScriptCompiler : public AsCompileUnit {
 public:
     explicit AsScriptCompiler(AsScriptDocument* document) : AsCompileUnit(document) {}
-    ExprPtr CreateBuiltinCallNode(int line, ExprPtr& callee, ArgsPtr& args) override;
+    AsExpression* CreateBuiltinCallNode(int line, AsExpression* callee, const AsArgumentList* args) override;
 };
 
 class AsButtonScriptCompiler : public AsScriptCompiler {

@@ -39,7 +39,7 @@ float AsEvaluator::Run(AsStatement& s) {
     case StmtKind::Block: {
         auto& b = static_cast<AsBlockStatement&>(s);
         if (b.m_pBody)
-            for (auto& st : b.m_pBody->m_Items)
+            for (AsStatement* st : *b.m_pBody)
                 Run(*st);
         return 0.0f;
     }
@@ -65,7 +65,7 @@ void AsEvaluator::Assign(const AsExpression& target, float value) {
 }
 
 float AsEvaluator::MathCall(const AsCallExpression& e) {
-    const std::string& n = e.m_strName;
+    const std::string& n = e.Name();
     if (n == "random") {
         // One generator per compile unit, seeded once when the unit was made.
         std::uniform_real_distribution<float> dist(0.0f, 1.0f);

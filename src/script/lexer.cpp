@@ -1,56 +1,71 @@
 #include "script/lexer.h"
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 namespace glim::script {
 
 // ----------------------------------------------------------------- reader
 
-bool AsSourceReader::GetChar(char& c) {
-    if (m_bPushed) {
-        m_bPushed = false;
-        c = m_cPushed;
-        return true;
-    }
-    if (m_nPos >= m_nLength) {
-        c = 0;
-        return false;
-    }
-    c = m_strText[m_nPos++];
-    return true;
+namespace {
+
+// Classes of the bytes of a script.
+enum : uint8_t {
+    kClassSpace = 1,
+    kClassWord = 2,
+    kClassDigit = 4,
+    kClassHigh = 8,       // 0x80 and above
+    kClassSkipStart = 16, // may begin a comment or a no-break space
+};
+
+constexpr std::array<uint8_t, 256> MakeByteClasses() {
+    std::array<uint8_t, 256> t{};
+    for (int c = 9; c <= 13; ++c)
+        t[static_cast<size_t>(c)] |= kClassSpace;
+    t[' '] |= kClassSpace;
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[static_cast<size_t>(c)] |= kClassWord;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[static_cast<size_t>(c)] |= kClassWord;
+    t['$'] |= kClassWord;
+    t['_'] |= kClassWord;
+    for (int c = 0x80; c <= 0xFF; ++c)
+        t[static_cast<size_t>(c)] |= kClassWord | kClassHigh;
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<size_t>(c)] |= kClassDigit;
+    t['/'] |= kClassSkipStart;
+    t['#'] |= kClassSkipStart;
+    t[0xC2] |= kClassSkipStart;
+    return t;
 }
 
-bool AsSourceReader::Skip() {
-    char c;
-    return GetChar(c);
+constexpr std::array<uint8_t, 256> kByteClasses = MakeByteClasses();
+
+inline uint8_t ByteClass(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+// The no-break space U+00A0 (C2 A0) at p.
+inline bool IsNoBreakSpace(const char* p, const char* end) {
+    return static_cast<unsigned char>(p[0]) == 0xC2 && end - p > 1 && static_cast<unsigned char>(p[1]) == 0xA0;
 }
 
-bool AsSourceReader::IsSpace(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 9 && u <= 13) || u == 32;
-}
+inline char LowerAscii(char c) { return AsLowerAscii(c); }
+
+} // namespace
+
+bool AsSourceReader::IsSpace(char c) { return (ByteClass(c) & kClassSpace) != 0; }
 
 // ----------------------------------------------------------------- lexer
 
 // Scripts are UTF-8: every byte of a multi-byte character is an identifier
 // character (0xA0 too, as the continuation byte of characters such as U+00E0);
 // the no-break space U+00A0 (C2 A0) is white space.
-bool AsLexer::IsIdentifierStart(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_' || u >= 0x80;
-}
-
-bool AsLexer::SkipNoBreakSpace(char c) {
-    if (static_cast<unsigned char>(c) != 0xC2 || static_cast<unsigned char>(PeekChar()) != 0xA0)
-        return false;
-    m_Reader.Skip();
-    return true;
-}
+bool AsLexer::IsIdentifierStart(char c) { return (ByteClass(c) & kClassWord) != 0; }
 
 bool AsLexer::IsHexDigit(char c) {
     return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -69,18 +84,18 @@ int AsLexer::HexValue(char c) {
 char AsLexer::PeekChar() {
     char c;
     if (!m_Reader.GetChar(c))
-        return 0; // the end of the text: nothing to push back
-    m_Reader.Unget(c);
+        return 0; // the end of the text: nothing to give back
+    m_Reader.Unget();
     return c;
 }
 
 bool AsLexer::Match(char c) {
     char d;
     if (!m_Reader.GetChar(d))
-        return false; // nothing to push back: the end of the text
+        return false; // nothing to give back: the end of the text
     if (d == c)
         return true;
-    m_Reader.Unget(d);
+    m_Reader.Unget();
     return false;
 }
 
@@ -90,12 +105,7 @@ void AsLexer::ReportUnterminated(int line) {
 
 namespace {
 
-struct Keyword {
-    const char* word;
-    int code;
-};
-
-const Keyword kKeywords[] = {
+const AsWordTable::Entry kKeywords[] = {
     {"break", kTokBreak}, {"continue", kTokContinue}, {"delete", kTokDelete}, {"else", kTokElse},
     {"for", kTokFor}, {"function", kTokFunction}, {"if", kTokIf}, {"in", kTokIn}, {"new", kTokNew},
     {"return", kTokReturn}, {"typeof", kTokTypeof}, {"var", kTokVar}, {"void", kTokVoid},
@@ -120,66 +130,74 @@ const Keyword kKeywords[] = {
 };
 
 // Keyword and property-name codes by lower-case word.
-const std::unordered_map<std::string_view, int>& KeywordTable() {
-    static const std::unordered_map<std::string_view, int> table = [] {
-        std::unordered_map<std::string_view, int> t;
-        for (const auto& k : kKeywords)
-            t.emplace(k.word, k.code);
-        return t;
-    }();
+const AsWordTable& Keywords() {
+    static const AsWordTable table(std::begin(kKeywords), std::end(kKeywords));
     return table;
 }
 
+// Longest keyword ("releaseoutside").
+constexpr size_t kLongestKeyword = 14;
+
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = LowerAscii(c);
     return s;
 }
 
 } // namespace
 
 const char* AsLexer::KeywordText(int code) {
-    for (const auto& k : kKeywords)
-        if (k.code == code)
-            return k.word;
+    for (const auto& [word, value] : kKeywords)
+        if (value == code)
+            return word.data(); // a string literal: NUL-terminated
     return nullptr;
 }
 
-int AsLexer::LexWord(char first, TokenValue& token) {
-    std::string word(1, first);
-    char c;
-    while (m_Reader.GetChar(c)) {
-        if (SkipNoBreakSpace(c))
-            break; // white space ends the word (and is consumed)
-        if (!IsIdentifierStart(c) && !IsDecimalDigit(c)) {
-            m_Reader.Unget(c);
+int AsLexer::LexWord(AsTokenText& token) {
+    // The word's first byte was read already.
+    const char* const start = m_Reader.Position() - 1;
+    const char* const end = m_Reader.End();
+    const char* p = start + 1;
+    const char* wordEnd = nullptr;
+    while (p != end) {
+        const uint8_t cls = ByteClass(*p);
+        if (!(cls & (kClassWord | kClassDigit)))
+            break;
+        if ((cls & kClassHigh) && IsNoBreakSpace(p, end)) {
+            wordEnd = p;
+            p += 2; // white space ends the word (and is consumed)
             break;
         }
-        word.push_back(c);
+        ++p;
     }
-    std::string lower = Lower(word);
-    if (lower == "newline") {
-        token.m_strText.assign(1, '\n');
-        token.m_nValueType = kValString;
-        return kTokString;
+    if (!wordEnd)
+        wordEnd = p;
+    m_Reader.SetPosition(p);
+    const std::string_view word(start, static_cast<size_t>(wordEnd - start));
+    // Keywords and the words below are found on the lower-cased word.
+    if (m_Word.size() < word.size())
+        m_Word.resize(word.size());
+    char* lower = m_Word.data();
+    for (size_t i = 0; i < word.size(); ++i)
+        lower[i] = LowerAscii(word[i]);
+    const std::string_view lowered(lower, word.size());
+    if (lowered.size() <= kLongestKeyword) {
+        if (lowered == "newline") {
+            token.Set("\n", kValString);
+            return kTokString;
+        }
+        if (int code = Keywords().Find(lowered); code >= 0)
+            return code;
     }
-    const auto& keywords = KeywordTable();
-    if (auto it = keywords.find(lower); it != keywords.end())
-        return it->second;
-    if (lower.compare(0, 6, "_level") == 0) {
-        token.m_strText = lower;
-        token.m_nValueType = kValString;
+    if (lowered.substr(0, 6) == "_level") {
+        token.Set(lowered, kValString);
         return kTokLevel;
     }
-    token.m_strText = m_bKeepCase ? std::move(word) : std::move(lower);
-    token.m_nValueType = kValString;
+    token.Set(m_bKeepCase ? word : lowered, kValString);
     return kTokIdentifier;
 }
 
-int AsLexer::LexNumber(char first, TokenValue& token) {
-    std::string text;
-    char c;
+int AsLexer::LexNumber(char first, AsTokenText& token) {
     if (first == '0') {
         char next = PeekChar();
         if (next != '.' && next != 'e' && next != 'E') {
@@ -189,102 +207,133 @@ int AsLexer::LexNumber(char first, TokenValue& token) {
             if (got && (d == 'x' || d == 'X')) {
                 while (m_Reader.GetChar(d)) {
                     if (!IsHexDigit(d)) {
-                        m_Reader.Unget(d);
+                        m_Reader.Unget();
                         break;
                     }
                     value = value * 16 + static_cast<uint32_t>(HexValue(d));
                 }
             } else if (got) {
-                m_Reader.Unget(d);
+                m_Reader.Unget();
                 while (m_Reader.GetChar(d)) {
                     if (!IsOctalDigit(d)) {
-                        m_Reader.Unget(d);
+                        m_Reader.Unget();
                         break;
                     }
                     value = value * 8 + static_cast<uint32_t>(d - '0');
                 }
             }
-            token.m_strText = std::to_string(static_cast<int32_t>(value));
-            token.m_nValueType = kValInteger;
+            m_Text = std::to_string(static_cast<int32_t>(value));
+            token.Set(m_Text, kValInteger);
             return kTokInteger;
         }
     }
+    // The literal's text is the run of the source it covers.
+    const char* const start = m_Reader.Position() - 1;
+    const char* const end = m_Reader.End();
+    const char* p = start + 1;
+    auto skipDigits = [&] {
+        while (p != end && IsDecimalDigit(*p))
+            ++p;
+    };
     bool isFloat = first == '.';
-    text.push_back(first);
-    bool ok = m_Reader.GetChar(c);
-    while (ok && IsDecimalDigit(c)) {
-        text.push_back(c);
-        ok = m_Reader.GetChar(c);
-    }
-    if (ok && c == '.' && first != '.') {
+    skipDigits();
+    if (p != end && *p == '.' && first != '.') {
         isFloat = true;
-        text.push_back(c);
-        ok = m_Reader.GetChar(c);
-        while (ok && IsDecimalDigit(c)) {
-            text.push_back(c);
-            ok = m_Reader.GetChar(c);
-        }
+        ++p;
+        skipDigits();
     }
-    if (ok && (c == 'e' || c == 'E')) {
+    if (p != end && (*p == 'e' || *p == 'E')) {
         isFloat = true;
-        text.push_back(c);
-        ok = m_Reader.GetChar(c);
-        if (ok && (c == '+' || c == '-')) {
-            text.push_back(c);
-            ok = m_Reader.GetChar(c);
-        }
-        if (!ok || !IsDecimalDigit(c))
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        if (p == end || !IsDecimalDigit(*p))
             m_Unit.ReportErrorText(m_nLine, "malformed exponent part in a decimal literal");
-        while (ok && IsDecimalDigit(c)) {
-            text.push_back(c);
-            ok = m_Reader.GetChar(c);
-        }
+        skipDigits();
     }
-    if (ok)
-        m_Reader.Unget(c);
-    token.m_strText = text;
-    token.m_nValueType = isFloat ? kValFloat : kValInteger;
+    m_Reader.SetPosition(p);
+    token.Set(std::string_view(start, static_cast<size_t>(p - start)), isFloat ? kValFloat : kValInteger);
     return isFloat ? kTokFloat : kTokInteger;
 }
 
-int AsLexer::Lex(TokenValue& token, int& line) {
-    char c;
-    for (;;) {
-        if (!m_Reader.GetChar(c))
-            return kTokEnd;
-        if (c == '\n') {
-            ++m_nLine;
+bool AsLexer::SkipSpaceAndComments(int& line) {
+    const char* p = m_Reader.Position();
+    const char* const end = m_Reader.End();
+    bool more = false;
+    while (p != end) {
+        const char c = *p;
+        const uint8_t cls = ByteClass(c);
+        if (cls & kClassSpace) {
+            if (c == '\n')
+                ++m_nLine;
+            ++p;
             continue;
         }
-        if (AsSourceReader::IsSpace(c) || SkipNoBreakSpace(c))
+        if (!(cls & kClassSkipStart)) {
+            more = true; // the first byte of a token
+            break;
+        }
+        if (IsNoBreakSpace(p, end)) {
+            p += 2;
             continue;
-        line = m_nLine;
-        if (c == '/' && PeekChar() == '*') {
-            m_Reader.Skip();
+        }
+        const char next = end - p > 1 ? p[1] : 0;
+        if (c == '/' && next == '*') {
+            line = m_nLine;
+            p += 2;
             char prev = 0;
-            while (m_Reader.GetChar(c)) {
-                if (c == '\n')
+            while (p != end) {
+                const char d = *p++;
+                if (d == '\n')
                     ++m_nLine;
-                if (prev == '*' && c == '/')
+                if (prev == '*' && d == '/')
                     break;
-                prev = c;
+                prev = d;
             }
             continue;
         }
-        if ((c == '/' && PeekChar() == '/') || (c == '#' && PeekChar() == '!')) {
-            while (m_Reader.GetChar(c))
-                if (c == '\n') {
+        if ((c == '/' && next == '/') || (c == '#' && next == '!')) {
+            line = m_nLine;
+            for (++p; p != end;)
+                if (*p++ == '\n') {
                     ++m_nLine;
                     break;
                 }
             continue;
         }
+        more = true;
         break;
     }
+    m_Reader.SetPosition(p);
+    return more;
+}
+
+int AsLexer::Lex(TokenValue& token, int& line) {
+    AsTokenText t;
+    const int type = LexToken(t, line);
+    if (t.hasText) {
+        token.m_strText.assign(t.text);
+        token.m_nValueType = t.valueType;
+    }
+    return type;
+}
+
+int AsLexer::LexToken(AsTokenText& token, int& line) {
+    // A comment sets the line even when the text ends after it.
+    if (!SkipSpaceAndComments(line))
+        return kTokEnd;
+    char c;
+    m_Reader.GetChar(c);
     line = m_nLine;
+    // Names and numbers first: they are most tokens, and no operator begins like them.
+    const uint8_t cls = ByteClass(c);
+    if (cls & kClassWord)
+        return LexWord(token);
+    if (cls & kClassDigit)
+        return LexNumber(c, token);
     if (c == '"' || c == '\'') {
-        ReadString(token.m_strText, c);
-        token.m_nValueType = kValString;
+        ReadString(m_Text, c);
+        token.Set(m_Text, kValString);
         return kTokString;
     }
     switch (c) {
@@ -333,50 +382,51 @@ int AsLexer::Lex(TokenValue& token, int& line) {
     case '/': return Match('=') ? +kTokDivAssign : '/';
     case '%': return Match('=') ? +kTokModAssign : '%';
     case '^': return Match('=') ? +kTokXorAssign : '^';
+    case '#': return LexDirective(token);
     default: break;
     }
-    if (IsIdentifierStart(c))
-        return LexWord(c, token);
-    if (c == '#') {
-        char next = PeekChar();
-        if (next == '\'') {
-            m_Reader.Skip();
-            char ch = 0;
-            m_Reader.GetChar(ch);
-            if (ch == '\\')
-                ch = ReadEscape(0);
-            if (PeekChar() == '\'')
-                m_Reader.Skip();
-            else
-                m_Unit.ReportErrorText(m_nLine, "malformed character constant");
-            token.m_strText = std::string(1, ch);
-            token.m_nValueType = kValChar;
-            return kTokInteger;
-        }
-        if (next == 'i' || next == 'I' || next == 'e' || next == 'E') {
-            std::string word = "#";
-            char d;
-            while (m_Reader.GetChar(d)) {
-                if (!IsIdentifierStart(d) && !IsDecimalDigit(d)) {
-                    m_Reader.Unget(d);
-                    break;
-                }
-                word.push_back(d);
-            }
-            word = Lower(word);
-            if (word == "#include")
-                return kTokInclude;
-            if (word == "#initclip")
-                return kTokInitClip;
-            if (word == "#endinitclip")
-                return kTokEndInitClip;
-            return kTokOtherDirective;
-        }
-        return '#';
-    }
-    if (IsDecimalDigit(c) || (c == '.' && IsDecimalDigit(PeekChar())))
+    if (c == '.' && IsDecimalDigit(PeekChar()))
         return LexNumber(c, token);
     return static_cast<unsigned char>(c);
+}
+
+// After '#': a character constant #'c', a directive word, or the character itself.
+int AsLexer::LexDirective(AsTokenText& token) {
+    char next = PeekChar();
+    if (next == '\'') {
+        m_Reader.Skip();
+        char ch = 0;
+        m_Reader.GetChar(ch);
+        if (ch == '\\')
+            ch = ReadEscape(0);
+        if (PeekChar() == '\'')
+            m_Reader.Skip();
+        else
+            m_Unit.ReportErrorText(m_nLine, "malformed character constant");
+        m_Text.assign(1, ch);
+        token.Set(m_Text, kValChar);
+        return kTokInteger;
+    }
+    if (next == 'i' || next == 'I' || next == 'e' || next == 'E') {
+        std::string word = "#";
+        char d;
+        while (m_Reader.GetChar(d)) {
+            if (!IsIdentifierStart(d) && !IsDecimalDigit(d)) {
+                m_Reader.Unget();
+                break;
+            }
+            word.push_back(d);
+        }
+        word = Lower(word);
+        if (word == "#include")
+            return kTokInclude;
+        if (word == "#initclip")
+            return kTokInitClip;
+        if (word == "#endinitclip")
+            return kTokEndInitClip;
+        return kTokOtherDirective;
+    }
+    return '#';
 }
 
 void AsLexer::ReadString(std::string& out, char quote) {
@@ -384,6 +434,14 @@ void AsLexer::ReadString(std::string& out, char quote) {
     int startLine = m_nLine;
     char c;
     for (;;) {
+        // The bytes up to the next quote, line end or escape go in one piece.
+        const char* const end = m_Reader.End();
+        const char* const run = m_Reader.Position();
+        const char* p = run;
+        while (p != end && *p != quote && *p != '\n' && *p != '\\')
+            ++p;
+        out.append(run, static_cast<size_t>(p - run));
+        m_Reader.SetPosition(p);
         if (!m_Reader.GetChar(c)) {
             ReportUnterminated(startLine);
             return;
@@ -455,7 +513,7 @@ char AsLexer::ReadEscape(int startLine) {
             if (!m_Reader.GetChar(d))
                 break;
             if (!IsOctalDigit(d)) {
-                m_Reader.Unget(d);
+                m_Reader.Unget();
                 break;
             }
             value = value * 8 + (d - '0');
@@ -472,7 +530,7 @@ void AsLexer::ReadRegExp(TokenValue& token) {
     char c;
     while (m_Reader.GetChar(c)) {
         if (c != 'g' && c != 'i') {
-            m_Reader.Unget(c);
+            m_Reader.Unget();
             break;
         }
     }

@@ -4,31 +4,60 @@
 #include "script/token.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace glim::script {
 
-// Reads a script text one byte at a time with one byte of push-back.
+// Reads a script text one byte at a time; the byte just read can be given
+// back. The reader looks at the caller's text, which must outlive it.
 class AsSourceReader {
 public:
-    explicit AsSourceReader(std::string text) : m_strText(std::move(text)), m_nLength(m_strText.size()) {}
-    bool GetChar(char& c);
-    bool Skip();
-    void Unget(char c) {
-        m_cPushed = c;
-        m_bPushed = true;
+    explicit AsSourceReader(std::string_view text) : m_pPos(text.data()), m_pEnd(text.data() + text.size()) {}
+    explicit AsSourceReader(const char* text) : AsSourceReader(std::string_view(text)) {}
+    explicit AsSourceReader(std::string&&) = delete; // the text would be gone before the reader
+
+    bool GetChar(char& c) {
+        if (m_pPos == m_pEnd) {
+            c = 0;
+            return false;
+        }
+        c = *m_pPos++;
+        return true;
     }
-    bool AtEnd() const { return m_nPos >= m_nLength; }
+    bool Skip() {
+        char c;
+        return GetChar(c);
+    }
+    // Gives back the byte the last GetChar read.
+    void Unget() { --m_pPos; }
+    bool AtEnd() const { return m_pPos == m_pEnd; }
     static bool IsSpace(char c);
 
+    // The lexer's scanning loops work on the bytes directly.
+    const char* Position() const { return m_pPos; }
+    const char* End() const { return m_pEnd; }
+    void SetPosition(const char* p) { m_pPos = p; }
+
 private:
-    std::string m_strText;
-    size_t m_nLength;
-    size_t m_nPos = 0;
-    bool m_bPushed = false;
-    char m_cPushed = 0;
+    const char* m_pPos;
+    const char* m_pEnd;
 };
 
 class AsCompileUnit;
+
+// A token's text as the parser reads it: a run of the source or the lexer's
+// own copy, valid until the lexer reads the next token.
+struct AsTokenText {
+    std::string_view text;
+    int valueType = kValUndefined;
+    bool hasText = false; // only names, literals and directives' values have one
+    void Set(std::string_view t, int type) {
+        text = t;
+        valueType = type;
+        hasText = true;
+    }
+};
 
 // Turns the text into tokens. Malformed literals are reported through the
 // compile unit (first error only) and a token is still returned.
@@ -39,6 +68,8 @@ public:
 
     // Next token; its text/value type go to token, its first line to line.
     int Lex(TokenValue& token, int& line);
+    // The same, without copying the text.
+    int LexToken(AsTokenText& token, int& line);
     // Reads the rest of a regular-expression literal after its opening "/".
     void ReadRegExp(TokenValue& token);
     // Current line, counted from 1.
@@ -54,19 +85,24 @@ public:
 
 private:
     char PeekChar();
-    bool SkipNoBreakSpace(char c);
     bool Match(char c);
+    // Skips white space and comments; false at the end of the text. A comment
+    // sets line to where it begins.
+    bool SkipSpaceAndComments(int& line);
     void ReadString(std::string& out, char quote);
     char ReadEscape(int startLine);
     void ReadRegExpBody(std::string& out);
     void ReportUnterminated(int line);
-    int LexWord(char first, TokenValue& token);
-    int LexNumber(char first, TokenValue& token);
+    int LexWord(AsTokenText& token);
+    int LexNumber(char first, AsTokenText& token);
+    int LexDirective(AsTokenText& token);
 
     AsCompileUnit& m_Unit;
     AsSourceReader& m_Reader;
     bool m_bKeepCase;
     int m_nLine = 1;
+    std::string m_Text;        // a string's contents, a number or character written anew
+    std::vector<char> m_Word;  // a word lower-cased
 };
 
 } // namespace glim::script

@@ -1,14 +1,16 @@
 #pragma once
 // Recursive-descent parser of ActionScript: statements (parser_stmt.cpp) and
-// expressions (parser_expr.cpp). It fills the compile unit's node lists and
-// reports the first error through the unit.
+// expressions (parser_expr.cpp). It makes the nodes in the compile unit's
+// arena, fills the unit's node lists and reports the first error through the
+// unit.
 
 #include "script/ast.h"
+#include "script/compile_unit.h"
 #include "script/lexer.h"
 
-namespace glim::script {
+#include <vector>
 
-class AsCompileUnit;
+namespace glim::script {
 
 class AsParser {
 public:
@@ -18,61 +20,96 @@ public:
     void ParseProgram();
 
 private:
-    friend class NestingGuard;
+    // Items of the lists being parsed wait on a stack until their list is
+    // complete, then move into the arena in one piece. A mark truncates the
+    // stack to where it was made, whichever way its parse ends.
+    template <class T>
+    class StackMark {
+    public:
+        explicit StackMark(std::vector<T>& stack) : m_Stack(stack), m_nStart(stack.size()) {}
+        ~StackMark() { m_Stack.resize(m_nStart); }
+        StackMark(const StackMark&) = delete;
+        StackMark& operator=(const StackMark&) = delete;
+        int Count() const { return static_cast<int>(m_Stack.size() - m_nStart); }
+        const T* Items() const { return m_Stack.data() + m_nStart; }
+
+    private:
+        std::vector<T>& m_Stack;
+        size_t m_nStart;
+    };
+
+    template <class T, class... Args>
+    T* New(Args&&... args) {
+        return m_Unit.Arena().New<T>(std::forward<Args>(args)...);
+    }
+    // The list of the items pushed since the mark; null when there are none.
+    template <class List, class T>
+    const List* MakeList(const StackMark<T>& mark) {
+        if (mark.Count() == 0)
+            return nullptr;
+        const T* items = m_Unit.Arena().Copy(mark.Items(), static_cast<size_t>(mark.Count()));
+        return New<List>(items, mark.Count());
+    }
+    AsStatementList* MakeStatementList(int line, const StackMark<AsStatement*>& mark);
 
     // Tokens (one token of look-ahead).
-    int Peek();
-    int Next(TokenValue* token = nullptr, int* line = nullptr);
+    int Peek() { return m_bHaveLookahead ? m_nLookaheadType : Fill(); }
+    int Fill();
+    // Consumes the look-ahead token.
+    int Next(int* line = nullptr);
+    // Consumes the look-ahead token and gives its text, kept in the unit.
+    const std::string& NextText(int* line = nullptr);
     int PeekLine();
-    bool Failed() const;
+    bool Failed() const { return m_Unit.HasError(); }
     void Error(int messageId);               // at the lexer's current line
     void ErrorAt(int line, int messageId);
     bool Enter();                            // false (and an error) when nested too deeply
     void Leave() { --m_nNesting; }
-    ExprPtr Checked(ExprPtr e);              // error when the tree is too deep
+    AsExpression* Checked(AsExpression* e);  // error when the tree is too deep
 
     // Statements.
     bool ParseTopLevelElement();
-    StmtPtr ParseStatement();
-    StmtPtr ParseStatementInner();
+    AsStatement* ParseStatement();
+    AsStatement* ParseStatementInner();
     bool ParseFunctionDeclaration();
-    std::unique_ptr<AsFunctionStatement> ParseFunctionStatement();
-    std::unique_ptr<AsFunctionLiteral> ParseFunctionExpression();
+    AsFunctionStatement* ParseFunctionStatement();
+    AsFunctionLiteral* ParseFunctionExpression();
     bool ParseFunctionPart(bool named, AsFunctionPart& part, int& line);
-    ListPtr ParseBlock();
-    ListPtr ParseStatementList(bool withFunctions);
-    StmtPtr ParseInclude();
-    StmtPtr ParseInitClip();
-    StmtPtr ParseVariableStatement();
-    StmtPtr ParseIf();
-    StmtPtr ParseOnHandler(bool clip);
-    StmtPtr ParseTellTarget();
-    StmtPtr ParseWith();
-    StmtPtr ParseLoop();
-    StmtPtr ParseFor(int line);
-    StmtPtr ParseSwitch(int line);
-    StmtPtr ParseTry(int line);
-    VarsPtr ParseVariableList(bool inFor);
+    AsStatementList* ParseBlock();
+    // Statements until one cannot begin, pushed on the statement stack.
+    bool ParseStatementList(bool withFunctions);
+    AsStatement* ParseInclude();
+    AsStatement* ParseInitClip();
+    AsStatement* ParseVariableStatement();
+    AsStatement* ParseIf();
+    AsStatement* ParseOnHandler(bool clip);
+    AsStatement* ParseTellTarget();
+    AsStatement* ParseWith();
+    AsStatement* ParseLoop();
+    AsStatement* ParseFor(int line);
+    AsStatement* ParseSwitch(int line);
+    AsStatement* ParseTry(int line);
+    const AsVariableList* ParseVariableList(bool inFor);
     void ExpectSemicolon();
     // Consumes the token, or reports the message; false on the report.
     bool ExpectToken(int token, int messageId);
     // An expression or statement that must be there: null after an error (reported once).
-    ExprPtr RequireExpression();
-    StmtPtr RequireStatement();
+    AsExpression* RequireExpression();
+    AsStatement* RequireStatement();
 
     // Expressions.
-    ExprPtr ParseExpression();
-    ExprPtr ParseAssignment();
-    ExprPtr ParseConditional();
-    ExprPtr ParseBinaryLevel(int level);
-    ExprPtr ParseUnary();
-    ExprPtr ParsePostfix();
-    ExprPtr ParseCallExpression();
-    ExprPtr ParseMemberExpression();
-    ExprPtr ParsePrimary();
-    ArgsPtr ParseArguments(bool& ok);
-    ExprPtr ParseMemberName(int line, ExprPtr object, bool allowEvents);
-    ExprPtr ParseSlashName(int line, ExprPtr object);
+    AsExpression* ParseExpression();
+    AsExpression* ParseAssignment();
+    AsExpression* ParseConditional();
+    AsExpression* ParseBinaryLevel(int level);
+    AsExpression* ParseUnary();
+    AsExpression* ParsePostfix();
+    AsExpression* ParseCallExpression();
+    AsExpression* ParseMemberExpression();
+    AsExpression* ParsePrimary();
+    const AsArgumentList* ParseArguments(bool& ok);
+    AsExpression* ParseMemberName(int line, AsExpression* object, bool allowEvents);
+    AsExpression* ParseSlashName(int line, AsExpression* object);
     static bool IsPrimaryExpression(const AsExpression& e);
 
     AsCompileUnit& m_Unit;
@@ -80,11 +117,16 @@ private:
     bool m_bHaveLookahead = false;
     int m_nLookaheadType = 0;
     int m_nLookaheadLine = 0;
-    TokenValue m_Lookahead;
+    AsTokenText m_Lookahead; // its text stays until the next token is read
     int m_nArgumentsUses = 0;
     bool m_bInInitClip = false;
     bool m_bInConditional = false;
     int m_nNesting = 0;
+    std::vector<AsStatement*> m_StatementStack;
+    std::vector<AsExpression*> m_ExpressionStack;
+    std::vector<AsVariableDeclarator> m_DeclaratorStack;
+    std::vector<const std::string*> m_NameStack;
+    std::vector<AsStatementList*> m_ClauseStack;
 };
 
 } // namespace glim::script

@@ -76,35 +76,34 @@ bool AsParser::IsPrimaryExpression(const AsExpression& e) {
     }
 }
 
-ExprPtr AsParser::ParseExpression() {
-    ExprPtr left = ParseAssignment();
+AsExpression* AsParser::ParseExpression() {
+    AsExpression* left = ParseAssignment();
     if (!left)
         return nullptr;
     while (Peek() == ',') {
         int line;
-        Next(nullptr, &line);
-        ExprPtr right = ParseAssignment();
+        Next(&line);
+        AsExpression* right = ParseAssignment();
         if (!right) {
             if (!Failed())
                 Error(kMsgExpectingExpression);
             return nullptr;
         }
-        left = Checked(std::make_unique<AsBinaryExpression>(line, ExprKind::Comma, ',', std::move(left),
-                                                            std::move(right)));
+        left = Checked(New<AsBinaryExpression>(line, ExprKind::Comma, ',', left, right));
         if (!left)
             return nullptr;
     }
     return left;
 }
 
-ExprPtr AsParser::ParseAssignment() {
+AsExpression* AsParser::ParseAssignment() {
     if (Failed() || !Enter())
         return nullptr;
-    ExprPtr left = ParseConditional();
+    AsExpression* left = ParseConditional();
     if (left && IsPrimaryExpression(*left) && IsAssignmentOperator(Peek())) {
         int line;
-        int op = Next(nullptr, &line);
-        ExprPtr value = ParseAssignment();
+        int op = Next(&line);
+        AsExpression* value = ParseAssignment();
         if (!value && !Failed())
             value = ParseFunctionExpression();
         if (!value) {
@@ -113,7 +112,7 @@ ExprPtr AsParser::ParseAssignment() {
             Leave();
             return nullptr;
         }
-        left = Checked(std::make_unique<AsSetVariableExpression>(line, op, std::move(left), std::move(value)));
+        left = Checked(New<AsSetVariableExpression>(line, op, left, value));
     }
     Leave();
     if (Failed())
@@ -121,14 +120,14 @@ ExprPtr AsParser::ParseAssignment() {
     return left;
 }
 
-ExprPtr AsParser::ParseConditional() {
-    ExprPtr cond = ParseBinaryLevel(0);
+AsExpression* AsParser::ParseConditional() {
+    AsExpression* cond = ParseBinaryLevel(0);
     if (!cond || Peek() != '?')
         return cond;
     int line;
-    Next(nullptr, &line);
+    Next(&line);
     m_bInConditional = true;
-    ExprPtr thenExpr = ParseAssignment();
+    AsExpression* thenExpr = ParseAssignment();
     m_bInConditional = false;
     if (!thenExpr) {
         if (!Failed())
@@ -138,15 +137,14 @@ ExprPtr AsParser::ParseConditional() {
     if (!ExpectToken(':', kMsgExpectingColon))
         return nullptr;
     m_bInConditional = true;
-    ExprPtr elseExpr = ParseAssignment();
+    AsExpression* elseExpr = ParseAssignment();
     m_bInConditional = false;
     if (!elseExpr) {
         if (!Failed())
             Error(kMsgExpectingAssignment);
         return nullptr;
     }
-    return Checked(std::make_unique<AsQuestColonExpression>(line, std::move(cond), std::move(thenExpr),
-                                                            std::move(elseExpr)));
+    return Checked(New<AsQuestColonExpression>(line, cond, thenExpr, elseExpr));
 }
 
 namespace {
@@ -201,8 +199,8 @@ static int BinaryLevelOf(int tok) {
 }
 
 // Binary operators of `minLevel` and above, all left-associative.
-ExprPtr AsParser::ParseBinaryLevel(int minLevel) {
-    ExprPtr left = ParseUnary();
+AsExpression* AsParser::ParseBinaryLevel(int minLevel) {
+    AsExpression* left = ParseUnary();
     if (!left)
         return nullptr;
     for (;;) {
@@ -211,21 +209,20 @@ ExprPtr AsParser::ParseBinaryLevel(int minLevel) {
         if (level < minLevel)
             return left;
         int line;
-        Next(nullptr, &line);
-        ExprPtr right = ParseBinaryLevel(level + 1);
+        Next(&line);
+        AsExpression* right = ParseBinaryLevel(level + 1);
         if (!right) {
             if (!Failed())
                 Error(kLevels[level].missingMessage);
             return nullptr;
         }
-        left = Checked(std::make_unique<AsBinaryExpression>(line, kLevels[level].kind, tok, std::move(left),
-                                                            std::move(right)));
+        left = Checked(New<AsBinaryExpression>(line, kLevels[level].kind, tok, left, right));
         if (!left)
             return nullptr;
     }
 }
 
-ExprPtr AsParser::ParseUnary() {
+AsExpression* AsParser::ParseUnary() {
     int tok = Peek();
     switch (tok) {
     case kTokDelete:
@@ -240,44 +237,44 @@ ExprPtr AsParser::ParseUnary() {
         if (!Enter())
             return nullptr;
         int line;
-        Next(nullptr, &line);
-        ExprPtr operand = ParseUnary();
+        Next(&line);
+        AsExpression* operand = ParseUnary();
         Leave();
         if (!operand) {
             if (!Failed())
                 Error(kMsgExpectingExpression);
             return nullptr;
         }
-        return Checked(std::make_unique<AsUnaryExpression>(line, ExprKind::Unary, tok, std::move(operand)));
+        return Checked(New<AsUnaryExpression>(line, ExprKind::Unary, tok, operand));
     }
     default: return ParsePostfix();
     }
 }
 
-ExprPtr AsParser::ParsePostfix() {
-    ExprPtr operand = ParseCallExpression();
+AsExpression* AsParser::ParsePostfix() {
+    AsExpression* operand = ParseCallExpression();
     if (!operand)
         return nullptr;
     int tok = Peek();
     if (tok == kTokPlusPlus || tok == kTokMinusMinus) {
         int line;
-        Next(nullptr, &line);
-        return Checked(std::make_unique<AsUnaryExpression>(line, ExprKind::Postfix, tok, std::move(operand)));
+        Next(&line);
+        return Checked(New<AsUnaryExpression>(line, ExprKind::Postfix, tok, operand));
     }
     return operand;
 }
 
-ExprPtr AsParser::ParseMemberName(int line, ExprPtr object, bool allowEvents) {
+AsExpression* AsParser::ParseMemberName(int line, AsExpression* object, bool allowEvents) {
     int tok = Peek();
-    TokenValue name;
+    const std::string* name;
     if (tok == kTokIdentifier) {
-        Next(&name);
+        name = &NextText();
     } else if (IsPropertyToken(tok)) {
         Next();
-        name = TokenValue{PropertyTokenName(tok), kValString};
+        name = &m_Unit.Intern(PropertyTokenName(tok));
     } else if (allowEvents && EventWordName(tok)) {
         Next();
-        name = TokenValue{EventWordName(tok), kValString};
+        name = &m_Unit.Intern(EventWordName(tok));
     } else {
         Error(kMsgExpectingVariableName);
         return nullptr;
@@ -287,30 +284,27 @@ ExprPtr AsParser::ParseMemberName(int line, ExprPtr object, bool allowEvents) {
         Error(kMsgExpectingPropertyTarget);
         return nullptr;
     }
-    auto member = std::make_unique<AsIdentifierExpression>(line, name);
-    return Checked(std::make_unique<AsAccessExpression>(line, ExprKind::ObjectProperty, std::move(object),
-                                                        std::move(member)));
+    auto* member = New<AsIdentifierExpression>(line, *name);
+    return Checked(New<AsAccessExpression>(line, ExprKind::ObjectProperty, object, member));
 }
 
-ExprPtr AsParser::ParseSlashName(int line, ExprPtr object) {
+AsExpression* AsParser::ParseSlashName(int line, AsExpression* object) {
     if (Peek() != kTokIdentifier) {
         Error(kMsgExpectingVariableName);
         return nullptr;
     }
-    TokenValue name;
-    Next(&name);
+    const std::string& name = NextText();
     ExprKind k = object->Kind();
     if (k != ExprKind::Identifier && k != ExprKind::ObjectProperty) {
         Error(kMsgExpectingPropertyTarget);
         return nullptr;
     }
-    auto member = std::make_unique<AsIdentifierExpression>(line, name);
-    return Checked(std::make_unique<AsAccessExpression>(line, ExprKind::ObjectVariable, std::move(object),
-                                                        std::move(member)));
+    auto* member = New<AsIdentifierExpression>(line, name);
+    return Checked(New<AsAccessExpression>(line, ExprKind::ObjectVariable, object, member));
 }
 
-ExprPtr AsParser::ParseCallExpression() {
-    ExprPtr e = ParseMemberExpression();
+AsExpression* AsParser::ParseCallExpression() {
+    AsExpression* e = ParseMemberExpression();
     if (!e || Peek() != '(')
         return e;
     bool first = true;
@@ -319,34 +313,33 @@ ExprPtr AsParser::ParseCallExpression() {
         int line = PeekLine();
         if (tok == '(') {
             bool ok = true;
-            ArgsPtr args = ParseArguments(ok);
+            const AsArgumentList* args = ParseArguments(ok);
             if (!ok)
                 return nullptr;
-            ExprPtr call = m_Unit.CreateBuiltinCallNode(line, e, args);
+            AsExpression* call = m_Unit.CreateBuiltinCallNode(line, e, args);
             if (!call) {
                 if (first) {
                     ErrorAt(line, kMsgUnknownFunction);
                     return nullptr;
                 }
-                call = std::make_unique<AsCallExpression>(line, std::move(e), std::move(args), Builtin::None);
+                call = New<AsCallExpression>(line, e, args, Builtin::None, EmptyText());
             }
-            e = Checked(std::move(call));
+            e = Checked(call);
             first = false;
         } else if (tok == '[') {
             Next();
-            ExprPtr index = RequireExpression();
+            AsExpression* index = RequireExpression();
             if (!index)
                 return nullptr;
             if (!ExpectToken(']', kMsgExpectingBracket))
                 return nullptr;
-            e = Checked(std::make_unique<AsAccessExpression>(line, ExprKind::ObjectArray, std::move(e),
-                                                             std::move(index)));
+            e = Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, e, index));
         } else if (tok == '.') {
             Next();
-            e = ParseMemberName(line, std::move(e), false);
+            e = ParseMemberName(line, e, false);
         } else if (tok == ':' && !m_bInConditional) {
             Next();
-            e = ParseSlashName(line, std::move(e));
+            e = ParseSlashName(line, e);
         } else {
             return e;
         }
@@ -355,16 +348,16 @@ ExprPtr AsParser::ParseCallExpression() {
     }
 }
 
-ExprPtr AsParser::ParseMemberExpression() {
-    ExprPtr e = ParsePrimary();
+AsExpression* AsParser::ParseMemberExpression() {
+    AsExpression* e = ParsePrimary();
     if (!e) {
         if (Failed() || Peek() != kTokNew)
             return nullptr;
         if (!Enter())
             return nullptr;
         int line;
-        Next(nullptr, &line);
-        ExprPtr cls = ParseMemberExpression();
+        Next(&line);
+        AsExpression* cls = ParseMemberExpression();
         Leave();
         if (!cls) {
             if (!Failed())
@@ -374,11 +367,11 @@ ExprPtr AsParser::ParseMemberExpression() {
         if (Peek() != '(')
             return nullptr;
         bool ok = true;
-        ArgsPtr args = ParseArguments(ok);
+        const AsArgumentList* args = ParseArguments(ok);
         if (!ok)
             return nullptr;
         NewClass nc = cls->IsMemberAccess() ? NewClass::Member : ClassOf(cls->GetText());
-        e = Checked(std::make_unique<AsNewExpression>(line, std::move(cls), std::move(args), nc));
+        e = Checked(New<AsNewExpression>(line, cls, args, nc));
         if (!e)
             return nullptr;
     }
@@ -387,19 +380,18 @@ ExprPtr AsParser::ParseMemberExpression() {
         int line = PeekLine();
         if (tok == '[') {
             Next();
-            ExprPtr index = RequireExpression();
+            AsExpression* index = RequireExpression();
             if (!index)
                 return nullptr;
             if (!ExpectToken(']', kMsgExpectingBracket))
                 return nullptr;
-            e = Checked(std::make_unique<AsAccessExpression>(line, ExprKind::ObjectArray, std::move(e),
-                                                             std::move(index)));
+            e = Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, e, index));
         } else if (tok == '.') {
             Next();
-            e = ParseMemberName(line, std::move(e), true);
+            e = ParseMemberName(line, e, true);
         } else if (tok == ':' && !m_bInConditional) {
             Next();
-            e = ParseSlashName(line, std::move(e));
+            e = ParseSlashName(line, e);
         } else {
             return e;
         }
@@ -408,23 +400,21 @@ ExprPtr AsParser::ParseMemberExpression() {
     }
 }
 
-ArgsPtr AsParser::ParseArguments(bool& ok) {
+const AsArgumentList* AsParser::ParseArguments(bool& ok) {
     ok = true;
     if (Peek() != '(')
         return nullptr;
     Next();
-    ArgsPtr args;
+    StackMark<AsExpression*> args(m_ExpressionStack);
     while (Peek() != ')') {
-        ExprPtr a = ParseAssignment();
+        AsExpression* a = ParseAssignment();
         if (!a) {
             if (!Failed())
                 Error(kMsgExpectingAssignment);
             ok = false;
             return nullptr;
         }
-        if (!args)
-            args = std::make_unique<AsArgumentList>();
-        args->Add(std::move(a));
+        m_ExpressionStack.push_back(a);
         if (Peek() == ',') {
             Next();
         } else if (Peek() != ')') {
@@ -434,88 +424,82 @@ ArgsPtr AsParser::ParseArguments(bool& ok) {
         }
     }
     Next();
-    return args;
+    return MakeList<AsArgumentList>(args);
 }
 
-ExprPtr AsParser::ParsePrimary() {
+AsExpression* AsParser::ParsePrimary() {
     int tok = Peek();
     int line = PeekLine();
-    TokenValue t;
     switch (tok) {
     case kTokIdentifier:
-    case kTokLevel:
-        Next(&t);
-        return std::make_unique<AsIdentifierExpression>(line, t);
-    case kTokFloat:
-        Next(&t);
-        return std::make_unique<AsLiteralExpression>(line, ExprKind::Float, t);
+    case kTokLevel: return New<AsIdentifierExpression>(line, NextText());
+    case kTokFloat: return New<AsLiteralExpression>(line, ExprKind::Float, NextText());
     case kTokInteger:
-        Next(&t);
-        if (t.m_nValueType == kValChar) {
+        if (m_Lookahead.valueType == kValChar) {
             // A character constant stands for its character code.
-            t.m_strText = std::to_string(static_cast<unsigned char>(t.m_strText.empty() ? 0 : t.m_strText[0]));
-            t.m_nValueType = kValInteger;
+            const std::string_view c = m_Lookahead.text;
+            const std::string& code = m_Unit.Intern(std::to_string(static_cast<unsigned char>(c.empty() ? 0 : c[0])));
+            Next();
+            return New<AsLiteralExpression>(line, ExprKind::Integer, code);
         }
-        return std::make_unique<AsLiteralExpression>(line, ExprKind::Integer, t);
-    case kTokString:
-        Next(&t);
-        return std::make_unique<AsLiteralExpression>(line, ExprKind::String, t);
-    case '/':
+        return New<AsLiteralExpression>(line, ExprKind::Integer, NextText());
+    case kTokString: return New<AsLiteralExpression>(line, ExprKind::String, NextText());
+    case '/': {
         // Regular-expression literals have no action form in the players this
         // compiler writes for.
         Next();
+        TokenValue t;
         m_Lexer.ReadRegExp(t);
         m_Unit.ReportErrorText(line, "regular expression literals are not supported");
         return nullptr;
+    }
     case kTokNull:
         Next();
-        return std::make_unique<AsLiteralExpression>(line, ExprKind::Null);
+        return New<AsLiteralExpression>(line, ExprKind::Null, EmptyText());
     case kTokUndefined:
         Next();
-        return std::make_unique<AsLiteralExpression>(line, ExprKind::Undefined);
+        return New<AsLiteralExpression>(line, ExprKind::Undefined, EmptyText());
     case kTokTrue:
         Next();
-        return std::make_unique<AsLiteralExpression>(line, ExprKind::True);
+        return New<AsLiteralExpression>(line, ExprKind::True, EmptyText());
     case kTokFalse:
         Next();
-        return std::make_unique<AsLiteralExpression>(line, ExprKind::False);
+        return New<AsLiteralExpression>(line, ExprKind::False, EmptyText());
     case '[': {
         Next();
-        ArgsPtr elements;
+        StackMark<AsExpression*> elements(m_ExpressionStack);
         while (Peek() != ']') {
             if (Peek() == ',') {
                 Next();
                 continue;
             }
-            ExprPtr el = ParseAssignment();
+            AsExpression* el = ParseAssignment();
             if (!el) {
                 if (!Failed())
                     Error(kMsgExpectingExpression);
                 return nullptr;
             }
-            if (!elements)
-                elements = std::make_unique<AsArgumentList>();
-            elements->Add(std::move(el));
+            m_ExpressionStack.push_back(el);
             if (Peek() != ',' && Peek() != ']') {
                 Error(kMsgExpectingCommaOrBracket);
                 return nullptr;
             }
         }
         Next();
-        return Checked(std::make_unique<AsArrayInitializerExpression>(line, std::move(elements)));
+        return Checked(New<AsArrayInitializerExpression>(line, MakeList<AsArgumentList>(elements)));
     }
     case '{': {
         Next();
-        ArgsPtr pairs;
+        StackMark<AsExpression*> pairs(m_ExpressionStack);
         while (Peek() != '}') {
-            int nt = Next(&t);
-            std::string key;
+            int nt = Next();
+            const std::string* key;
             if (nt == kTokIdentifier || nt == kTokString || nt == kTokInteger)
-                key = t.m_strText;
+                key = &m_Unit.Intern(m_Lookahead.text);
             else if (nt == kTokData)
-                key = "data";
+                key = &m_Unit.Intern("data");
             else if (IsPropertyToken(nt))
-                key = PropertyTokenName(nt);
+                key = &m_Unit.Intern(PropertyTokenName(nt));
             else {
                 Error(kMsgExpectingPairName);
                 return nullptr;
@@ -523,15 +507,13 @@ ExprPtr AsParser::ParsePrimary() {
             int pairLine = m_Lexer.CurrentLine();
             if (!ExpectToken(':', kMsgExpectingColon))
                 return nullptr;
-            ExprPtr value = ParseAssignment();
+            AsExpression* value = ParseAssignment();
             if (!value) {
                 if (!Failed())
                     Error(kMsgExpectingAssignment);
                 return nullptr;
             }
-            if (!pairs)
-                pairs = std::make_unique<AsArgumentList>();
-            pairs->Add(std::make_unique<AsPairExpression>(pairLine, key, std::move(value)));
+            m_ExpressionStack.push_back(New<AsPairExpression>(pairLine, *key, value));
             if (Peek() == ',') {
                 Next();
                 int n = Peek();
@@ -546,13 +528,13 @@ ExprPtr AsParser::ParsePrimary() {
             }
         }
         Next();
-        return Checked(std::make_unique<AsObjectInitializerExpression>(line, std::move(pairs)));
+        return Checked(New<AsObjectInitializerExpression>(line, MakeList<AsArgumentList>(pairs)));
     }
     case '(': {
         if (!Enter())
             return nullptr;
         Next();
-        ExprPtr e = ParseExpression();
+        AsExpression* e = ParseExpression();
         Leave();
         if (!e || Peek() != ')') {
             if (!Failed())
@@ -565,7 +547,7 @@ ExprPtr AsParser::ParsePrimary() {
     default:
         if (IsPropertyToken(tok)) {
             Next();
-            return std::make_unique<AsIdentifierExpression>(line, TokenValue{PropertyTokenName(tok), kValString});
+            return New<AsIdentifierExpression>(line, m_Unit.Intern(PropertyTokenName(tok)));
         }
         return nullptr;
     }

@@ -7,12 +7,10 @@ namespace glim::script {
 
 // ----------------------------------------------------------------- tokens
 
-int AsParser::Peek() {
-    if (!m_bHaveLookahead) {
-        m_Lookahead = TokenValue{};
-        m_nLookaheadType = m_Lexer.Lex(m_Lookahead, m_nLookaheadLine);
-        m_bHaveLookahead = true;
-    }
+int AsParser::Fill() {
+    m_Lookahead = AsTokenText{};
+    m_nLookaheadType = m_Lexer.LexToken(m_Lookahead, m_nLookaheadLine);
+    m_bHaveLookahead = true;
     return m_nLookaheadType;
 }
 
@@ -21,19 +19,26 @@ int AsParser::PeekLine() {
     return m_nLookaheadLine;
 }
 
-int AsParser::Next(TokenValue* token, int* line) {
+int AsParser::Next(int* line) {
     Peek();
     m_bHaveLookahead = false;
-    if (m_nLookaheadType == kTokIdentifier && m_Lookahead.m_strText == "arguments")
+    if (m_nLookaheadType == kTokIdentifier && m_Lookahead.text == "arguments")
         ++m_nArgumentsUses;
-    if (token)
-        *token = std::move(m_Lookahead); // Peek refills it before the next use
     if (line)
         *line = m_nLookaheadLine;
     return m_nLookaheadType;
 }
 
-bool AsParser::Failed() const { return m_Unit.HasError(); }
+const std::string& AsParser::NextText(int* line) {
+    Next(line);
+    return m_Unit.Intern(m_Lookahead.text); // the text stays until the next Peek
+}
+
+AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStatement*>& mark) {
+    const int count = mark.Count();
+    AsStatement* const* items = m_Unit.Arena().Copy(mark.Items(), static_cast<size_t>(count));
+    return New<AsStatementList>(line, items, count);
+}
 
 void AsParser::Error(int messageId) { m_Unit.ReportError(m_Lexer.CurrentLine(), messageId); }
 
@@ -48,7 +53,7 @@ bool AsParser::Enter() {
     return true;
 }
 
-ExprPtr AsParser::Checked(ExprPtr e) {
+AsExpression* AsParser::Checked(AsExpression* e) {
     if (e && e->Depth() > kMaxTreeDepth) {
         m_Unit.ReportErrorText(e->Line(), "expression too long or nested too deeply");
         return nullptr;
@@ -65,15 +70,15 @@ bool AsParser::ExpectToken(int token, int messageId) {
     return true;
 }
 
-ExprPtr AsParser::RequireExpression() {
-    ExprPtr e = ParseExpression();
+AsExpression* AsParser::RequireExpression() {
+    AsExpression* e = ParseExpression();
     if (!e && !Failed())
         Error(kMsgExpectingExpression);
     return e;
 }
 
-StmtPtr AsParser::RequireStatement() {
-    StmtPtr s = ParseStatement();
+AsStatement* AsParser::RequireStatement() {
+    AsStatement* s = ParseStatement();
     if (!s && !Failed())
         Error(kMsgExpectingStatement);
     return s;
@@ -88,12 +93,12 @@ void AsParser::ExpectSemicolon() {
 
 namespace {
 
-std::string Describe(int type, const TokenValue& t) {
+std::string Describe(int type, const AsTokenText& t) {
     switch (type) {
     case kTokIdentifier:
     case kTokInteger:
     case kTokFloat:
-    case kTokLevel: return "'" + t.m_strText + "'";
+    case kTokLevel: return "'" + std::string(t.text) + "'";
     case kTokString: return "string";
     case kTokInclude: return "'#include'";
     case kTokInitClip: return "'#initclip'";
@@ -125,7 +130,7 @@ void AsParser::ParseProgram() {
 }
 
 bool AsParser::ParseTopLevelElement() {
-    StmtPtr s = ParseStatement();
+    AsStatement* s = ParseStatement();
     if (!s) {
         if (Failed())
             return false;
@@ -147,10 +152,10 @@ bool AsParser::ParseTopLevelElement() {
             m_Unit.ReportErrorText(s->Line(), AsMessageText(kMsgOneInitClip));
             return false;
         }
-        m_Unit.m_InitClipStatements.push_back(std::move(s));
+        m_Unit.m_InitClipStatements.push_back(s);
         return true;
     }
-    m_Unit.m_Statements.push_back(std::move(s));
+    m_Unit.m_Statements.push_back(s);
     return true;
 }
 
@@ -158,31 +163,26 @@ bool AsParser::ParseTopLevelElement() {
 
 bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
     int usesBefore = m_nArgumentsUses;
-    Next(nullptr, &line); // `function`
+    Next(&line); // `function`
     if (named) {
-        TokenValue name;
         if (Peek() != kTokIdentifier) {
             Error(kMsgExpectingFunctionArgument);
             return false;
         }
-        Next(&name, &line);
-        part.m_strName = name.m_strText;
+        part.m_pName = &NextText(&line);
     }
     if (Peek() != '(') {
         Error(kMsgExpectingLeftParen);
         return false;
     }
     Next();
+    StackMark<const std::string*> params(m_NameStack);
     while (Peek() != ')') {
         if (Peek() != kTokIdentifier) {
             Error(kMsgExpectingFunctionArgument);
             return false;
         }
-        TokenValue param;
-        Next(&param);
-        if (!part.m_pParams)
-            part.m_pParams = std::make_unique<AsParameterList>();
-        part.m_pParams->Add(param);
+        m_NameStack.push_back(&NextText());
         if (Peek() == ',') {
             Next();
             if (Peek() != kTokIdentifier) {
@@ -195,6 +195,7 @@ bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
         }
     }
     Next();
+    part.m_pParams = MakeList<AsParameterList>(params);
     part.m_nBodyLine = PeekLine();
     part.m_pBody = ParseBlock();
     if (!part.m_pBody) {
@@ -209,17 +210,17 @@ bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
 }
 
 bool AsParser::ParseFunctionDeclaration() {
-    auto fn = ParseFunctionStatement();
+    AsFunctionStatement* fn = ParseFunctionStatement();
     if (!fn)
         return false;
     if (m_bInInitClip)
-        m_Unit.m_InitClipFunctions.push_back(std::move(fn));
+        m_Unit.m_InitClipFunctions.push_back(fn);
     else
-        m_Unit.m_Functions.push_back(std::move(fn));
+        m_Unit.m_Functions.push_back(fn);
     return true;
 }
 
-std::unique_ptr<AsFunctionStatement> AsParser::ParseFunctionStatement() {
+AsFunctionStatement* AsParser::ParseFunctionStatement() {
     if (Peek() != kTokFunction)
         return nullptr;
     if (!Enter())
@@ -230,10 +231,10 @@ std::unique_ptr<AsFunctionStatement> AsParser::ParseFunctionStatement() {
     Leave();
     if (!ok)
         return nullptr;
-    return std::make_unique<AsFunctionStatement>(line, std::move(part));
+    return New<AsFunctionStatement>(line, part);
 }
 
-std::unique_ptr<AsFunctionLiteral> AsParser::ParseFunctionExpression() {
+AsFunctionLiteral* AsParser::ParseFunctionExpression() {
     if (Peek() != kTokFunction)
         return nullptr;
     if (!Enter())
@@ -244,147 +245,132 @@ std::unique_ptr<AsFunctionLiteral> AsParser::ParseFunctionExpression() {
     Leave();
     if (!ok)
         return nullptr;
-    return std::make_unique<AsFunctionLiteral>(line, std::move(part));
+    return New<AsFunctionLiteral>(line, part);
 }
 
 // ----------------------------------------------------------------- lists and blocks
 
-ListPtr AsParser::ParseStatementList(bool withFunctions) {
-    ListPtr list;
+bool AsParser::ParseStatementList(bool withFunctions) {
     for (;;) {
-        StmtPtr s = ParseStatement();
+        AsStatement* s = ParseStatement();
         if (!s) {
             if (Failed())
-                return nullptr;
+                return false;
             if (withFunctions && ParseFunctionDeclaration())
                 continue;
-            if (Failed())
-                return nullptr;
-            break;
+            return !Failed();
         }
-        if (!list)
-            list = std::make_unique<AsStatementList>(s->Line());
-        list->Add(std::move(s));
+        m_StatementStack.push_back(s);
     }
-    return list;
 }
 
-ListPtr AsParser::ParseBlock() {
+AsStatementList* AsParser::ParseBlock() {
     if (Peek() != '{')
         return nullptr;
     int line;
-    Next(nullptr, &line);
-    ListPtr list;
-    if (Peek() != '}') {
-        list = ParseStatementList(false);
-        if (Failed())
-            return nullptr;
-    }
-    if (!list)
-        list = std::make_unique<AsStatementList>(line);
-    list->m_nLine = line;
+    Next(&line);
+    StackMark<AsStatement*> statements(m_StatementStack);
+    if (Peek() != '}' && !ParseStatementList(false))
+        return nullptr;
     if (Peek() != '}') {
         Error(kMsgExpectingBrace);
         return nullptr;
     }
-    Next(nullptr, &list->m_nEndLine);
+    AsStatementList* list = MakeStatementList(line, statements);
+    Next(&list->m_nEndLine);
     return list;
 }
 
 // ----------------------------------------------------------------- statements
 
-StmtPtr AsParser::ParseStatement() {
+AsStatement* AsParser::ParseStatement() {
     if (Failed() || !Enter())
         return nullptr;
-    StmtPtr s = ParseStatementInner();
+    AsStatement* s = ParseStatementInner();
     Leave();
     if (Failed())
         return nullptr;
     return s;
 }
 
-StmtPtr AsParser::ParseStatementInner() {
-    if (StmtPtr s = ParseInclude(); s || Failed())
+AsStatement* AsParser::ParseStatementInner() {
+    if (AsStatement* s = ParseInclude(); s || Failed())
         return s;
-    if (StmtPtr s = ParseInitClip(); s || Failed())
+    if (AsStatement* s = ParseInitClip(); s || Failed())
         return s;
     if (m_Unit.ButtonMode() || m_Unit.ClipMode()) {
-        if (auto fn = ParseFunctionStatement())
+        if (AsFunctionStatement* fn = ParseFunctionStatement())
             return fn;
         if (Failed())
             return nullptr;
     }
     if (Peek() == '{') {
         int line = PeekLine();
-        ListPtr body = ParseBlock();
+        AsStatementList* body = ParseBlock();
         if (!body)
             return nullptr;
-        return std::make_unique<AsBlockStatement>(line, std::move(body));
+        return New<AsBlockStatement>(line, body);
     }
-    if (StmtPtr s = ParseVariableStatement(); s || Failed())
+    if (AsStatement* s = ParseVariableStatement(); s || Failed())
         return s;
-    if (StmtPtr s = ParseIf(); s || Failed())
+    if (AsStatement* s = ParseIf(); s || Failed())
         return s;
     if (m_Unit.ButtonMode() && Peek() == kTokOn)
         return ParseOnHandler(false);
     if (m_Unit.ClipMode() && (Peek() == kTokOn || Peek() == kTokOnClipEvent))
         return ParseOnHandler(true);
-    if (StmtPtr s = ParseTellTarget(); s || Failed())
+    if (AsStatement* s = ParseTellTarget(); s || Failed())
         return s;
-    if (StmtPtr s = ParseWith(); s || Failed())
+    if (AsStatement* s = ParseWith(); s || Failed())
         return s;
-    if (StmtPtr s = ParseLoop(); s || Failed())
+    if (AsStatement* s = ParseLoop(); s || Failed())
         return s;
-    if (ExprPtr e = ParseExpression()) {
+    if (AsExpression* e = ParseExpression()) {
         ExpectSemicolon();
-        return std::make_unique<AsExpressionStatement>(std::move(e));
+        return New<AsExpressionStatement>(e);
     }
     if (Failed())
         return nullptr;
     int line = 0;
     switch (Peek()) {
     case ';':
-        Next(nullptr, &line);
-        return std::make_unique<AsEmptyStatement>(line);
+        Next(&line);
+        return New<AsEmptyStatement>(line);
     case kTokContinue:
     case kTokBreak: {
-        int type = Next(nullptr, &line);
-        std::string label;
-        if (Peek() == kTokIdentifier && PeekLine() == line) {
-            TokenValue t;
-            Next(&t);
-            label = t.m_strText;
-        }
+        int type = Next(&line);
+        const std::string* label = &EmptyText();
+        if (Peek() == kTokIdentifier && PeekLine() == line)
+            label = &NextText();
         ExpectSemicolon();
-        return std::make_unique<AsJumpStatement>(line, type == kTokBreak ? StmtKind::Break : StmtKind::Continue,
-                                                 label);
+        return New<AsJumpStatement>(line, type == kTokBreak ? StmtKind::Break : StmtKind::Continue, *label);
     }
     case kTokReturn: {
-        Next(nullptr, &line);
+        Next(&line);
         if (Peek() == ';') {
             Next();
-            return std::make_unique<AsReturnStatement>(line, StmtKind::Return, nullptr);
+            return New<AsReturnStatement>(line, StmtKind::Return, nullptr);
         }
         if (PeekLine() > line) {
             m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "missing semicolon");
             return nullptr;
         }
-        ExprPtr e = RequireExpression();
+        AsExpression* e = RequireExpression();
         if (!e)
             return nullptr;
         ExpectSemicolon();
-        return std::make_unique<AsReturnStatement>(line, StmtKind::Return, std::move(e));
+        return New<AsReturnStatement>(line, StmtKind::Return, e);
     }
     case kTokSwitch:
-        Next(nullptr, &line);
+        Next(&line);
         return ParseSwitch(line);
     case kTokTry:
-        Next(nullptr, &line);
+        Next(&line);
         return ParseTry(line);
     case kTokThrow: {
-        Next(nullptr, &line);
+        Next(&line);
         int exprLine = PeekLine();
-        ExprPtr e = RequireExpression();
+        AsExpression* e = RequireExpression();
         if (!e)
             return nullptr;
         if (exprLine > line) {
@@ -392,65 +378,59 @@ StmtPtr AsParser::ParseStatementInner() {
             return nullptr;
         }
         ExpectSemicolon();
-        return std::make_unique<AsReturnStatement>(line, StmtKind::Throw, std::move(e));
+        return New<AsReturnStatement>(line, StmtKind::Throw, e);
     }
     default: return nullptr;
     }
 }
 
-StmtPtr AsParser::ParseInclude() {
+AsStatement* AsParser::ParseInclude() {
     if (Peek() != kTokInclude)
         return nullptr;
     int line;
-    Next(nullptr, &line);
+    Next(&line);
     if (Peek() != kTokString) {
         Error(kMsgExpectingString);
         return nullptr;
     }
-    TokenValue name;
-    Next(&name);
-    return std::make_unique<AsIncludeStatement>(line, name.m_strText, m_Unit.ButtonMode(), m_Unit.ClipMode());
+    Next();
+    return New<AsIncludeStatement>(line, std::string(m_Lookahead.text), m_Unit.ButtonMode(), m_Unit.ClipMode());
 }
 
-StmtPtr AsParser::ParseInitClip() {
+AsStatement* AsParser::ParseInitClip() {
     if (Peek() != kTokInitClip)
         return nullptr;
     int line;
-    Next(nullptr, &line);
-    std::string order;
-    if (Peek() == kTokInteger) {
-        TokenValue t;
-        Next(&t, &line);
-        order = t.m_strText;
-    }
+    Next(&line);
+    const std::string* order = &EmptyText();
+    if (Peek() == kTokInteger)
+        order = &NextText(&line);
+    StackMark<AsStatement*> statements(m_StatementStack);
     m_bInInitClip = true;
-    ListPtr body;
     if (Peek() != kTokEndInitClip)
-        body = ParseStatementList(true);
+        ParseStatementList(true);
     m_bInInitClip = false;
     if (Failed())
         return nullptr;
-    if (!body)
-        body = std::make_unique<AsStatementList>(line);
+    // The list's line: its first statement's, or the directive's.
+    AsStatementList* body =
+        MakeStatementList(statements.Count() > 0 ? statements.Items()[0]->Line() : line, statements);
     if (!ExpectToken(kTokEndInitClip, kMsgExpectingEndInitClip))
         return nullptr;
-    return std::make_unique<AsInitClipStatement>(line, order, std::move(body));
+    return New<AsInitClipStatement>(line, *order, body);
 }
 
-VarsPtr AsParser::ParseVariableList(bool inFor) {
-    auto vars = std::make_unique<AsVariableList>();
+const AsVariableList* AsParser::ParseVariableList(bool inFor) {
+    StackMark<AsVariableDeclarator> declarators(m_DeclaratorStack);
     for (;;) {
         if (Peek() != kTokIdentifier) {
-            if (vars->m_Items.empty())
+            if (declarators.Count() == 0)
                 Error(kMsgExpectingVariables);
             else
                 Error(kMsgExpectingVariableName);
             return nullptr;
         }
-        TokenValue name;
-        Next(&name);
-        AsVariableDeclarator d;
-        d.m_strName = name.m_strText;
+        AsVariableDeclarator d{&NextText(), nullptr};
         if (Peek() == '=') {
             Next();
             d.m_pInit = ParseAssignment();
@@ -460,49 +440,49 @@ VarsPtr AsParser::ParseVariableList(bool inFor) {
                 return nullptr;
             }
         }
-        vars->m_Items.push_back(std::move(d));
+        m_DeclaratorStack.push_back(d);
         if (Peek() != ',')
             break;
         Next();
     }
-    return vars;
+    return MakeList<AsVariableList>(declarators);
 }
 
-StmtPtr AsParser::ParseVariableStatement() {
+AsStatement* AsParser::ParseVariableStatement() {
     if (Peek() != kTokVar)
         return nullptr;
     int line;
-    Next(nullptr, &line);
-    VarsPtr vars = ParseVariableList(false);
+    Next(&line);
+    const AsVariableList* vars = ParseVariableList(false);
     if (!vars)
         return nullptr;
     ExpectSemicolon();
-    return std::make_unique<AsVariableStatement>(line, std::move(vars));
+    return New<AsVariableStatement>(line, vars);
 }
 
-StmtPtr AsParser::ParseIf() {
+AsStatement* AsParser::ParseIf() {
     if (Peek() != kTokIf)
         return nullptr;
     int line;
-    Next(nullptr, &line);
+    Next(&line);
     if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    ExprPtr cond = RequireExpression();
+    AsExpression* cond = RequireExpression();
     if (!cond)
         return nullptr;
     if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
-    StmtPtr thenStmt = RequireStatement();
+    AsStatement* thenStmt = RequireStatement();
     if (!thenStmt)
         return nullptr;
-    StmtPtr elseStmt;
+    AsStatement* elseStmt = nullptr;
     if (Peek() == kTokElse) {
         Next();
         elseStmt = RequireStatement();
         if (!elseStmt)
             return nullptr;
     }
-    return std::make_unique<AsIfStatement>(line, std::move(cond), std::move(thenStmt), std::move(elseStmt));
+    return New<AsIfStatement>(line, cond, thenStmt, elseStmt);
 }
 
 namespace {
@@ -560,12 +540,12 @@ int KeyCodeOf(const std::string& key) {
 
 } // namespace
 
-StmtPtr AsParser::ParseOnHandler(bool clip) {
+AsStatement* AsParser::ParseOnHandler(bool clip) {
     int line;
-    Next(nullptr, &line);
+    Next(&line);
     if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    ParamsPtr events;
+    StackMark<const std::string*> events(m_NameStack);
     int keyCode = -1;
     int wrongEvent = clip ? kMsgExpectingClipEventName : kMsgExpectingButtonEvent;
     while (Peek() != ')') {
@@ -575,20 +555,18 @@ StmtPtr AsParser::ParseOnHandler(bool clip) {
             Error(wrongEvent);
             return nullptr;
         }
-        if (!events)
-            events = std::make_unique<AsParameterList>();
-        events->Add(TokenValue{name, kValString});
+        m_NameStack.push_back(&m_Unit.Intern(name));
         if (tok == kTokKeyPress) {
             // keyPress names its key: on (keyPress "<Left>")
             if (Peek() != kTokString) {
                 m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "keyPress needs a key, such as keyPress \"<Left>\"");
                 return nullptr;
             }
-            TokenValue key;
-            Next(&key);
-            keyCode = KeyCodeOf(key.m_strText);
+            Next();
+            const std::string key(m_Lookahead.text);
+            keyCode = KeyCodeOf(key);
             if (keyCode < 0) {
-                m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "unknown key \"" + key.m_strText + "\" for keyPress");
+                m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "unknown key \"" + key + "\" for keyPress");
                 return nullptr;
             }
         }
@@ -604,40 +582,36 @@ StmtPtr AsParser::ParseOnHandler(bool clip) {
         }
     }
     Next();
-    if (!events) {
+    if (events.Count() == 0) {
         Error(kMsgExpectingArguments);
         return nullptr;
     }
-    ListPtr body = ParseBlock();
+    const AsParameterList* eventList = MakeList<AsParameterList>(events);
+    AsStatementList* body = ParseBlock();
     if (!body) {
         if (!Failed())
             Error(kMsgExpectingStatements);
         return nullptr;
     }
-    auto handler = std::make_unique<AsHandlerStatement>(line, clip ? StmtKind::OnClipEvent : StmtKind::On,
-                                                        std::move(events), std::move(body));
+    auto* handler = New<AsHandlerStatement>(line, clip ? StmtKind::OnClipEvent : StmtKind::On, eventList, body);
     handler->m_nKeyCode = keyCode;
     return handler;
 }
 
-StmtPtr AsParser::ParseTellTarget() {
+AsStatement* AsParser::ParseTellTarget() {
     if (Peek() != kTokTellTarget)
         return nullptr;
     int line;
-    Next(nullptr, &line);
+    Next(&line);
     if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    ParamsPtr targets;
+    StackMark<const std::string*> targets(m_NameStack);
     while (Peek() != ')') {
         if (Peek() != kTokString) {
             Error(kMsgExpectingTargetString);
             return nullptr;
         }
-        TokenValue t;
-        Next(&t);
-        if (!targets)
-            targets = std::make_unique<AsParameterList>();
-        targets->Add(t);
+        m_NameStack.push_back(&NextText());
         if (Peek() == ',') {
             Next();
         } else if (Peek() != ')') {
@@ -646,52 +620,51 @@ StmtPtr AsParser::ParseTellTarget() {
         }
     }
     Next();
-    if (!targets) {
+    if (targets.Count() == 0) {
         Error(kMsgExpectingArguments);
         return nullptr;
     }
-    ListPtr body = ParseBlock();
+    const AsParameterList* targetList = MakeList<AsParameterList>(targets);
+    AsStatementList* body = ParseBlock();
     if (!body) {
         if (!Failed())
             Error(kMsgExpectingStatements);
         return nullptr;
     }
-    return std::make_unique<AsHandlerStatement>(line, StmtKind::TellTarget, std::move(targets), std::move(body));
+    return New<AsHandlerStatement>(line, StmtKind::TellTarget, targetList, body);
 }
 
-StmtPtr AsParser::ParseWith() {
+AsStatement* AsParser::ParseWith() {
     if (Peek() != kTokWith)
         return nullptr;
     int line;
-    Next(nullptr, &line);
+    Next(&line);
     if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
     if (Peek() != kTokIdentifier) {
         Error(kMsgExpectingVariableName);
         return nullptr;
     }
-    TokenValue name;
     int nameLine;
-    Next(&name, &nameLine);
-    ExprPtr target = std::make_unique<AsIdentifierExpression>(nameLine, name);
+    const std::string& name = NextText(&nameLine);
+    AsExpression* target = New<AsIdentifierExpression>(nameLine, name);
     for (;;) {
         int tok = Peek();
         int tokLine = PeekLine();
         if (tok == '[') {
             Next();
-            ExprPtr index = RequireExpression();
+            AsExpression* index = RequireExpression();
             if (!index)
                 return nullptr;
             if (!ExpectToken(']', kMsgExpectingBracket))
                 return nullptr;
-            target = Checked(std::make_unique<AsAccessExpression>(tokLine, ExprKind::ObjectArray, std::move(target),
-                                                                  std::move(index)));
+            target = Checked(New<AsAccessExpression>(tokLine, ExprKind::ObjectArray, target, index));
         } else if (tok == '.') {
             Next();
-            target = ParseMemberName(tokLine, std::move(target), true);
+            target = ParseMemberName(tokLine, target, true);
         } else if (tok == ':') {
             Next();
-            target = ParseSlashName(tokLine, std::move(target));
+            target = ParseSlashName(tokLine, target);
         } else {
             break;
         }
@@ -700,24 +673,24 @@ StmtPtr AsParser::ParseWith() {
     }
     if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
-    ListPtr body = ParseBlock();
+    AsStatementList* body = ParseBlock();
     if (!body) {
         if (!Failed())
             Error(kMsgExpectingStatements);
         return nullptr;
     }
-    return std::make_unique<AsWithStatement>(line, std::move(target), std::move(body));
+    return New<AsWithStatement>(line, target, body);
 }
 
-StmtPtr AsParser::ParseLoop() {
+AsStatement* AsParser::ParseLoop() {
     int tok = Peek();
     if (tok != kTokDo && tok != kTokWhile && tok != kTokFor)
         return nullptr;
     int line;
-    Next(nullptr, &line);
+    Next(&line);
     if (tok == kTokFor)
         return ParseFor(line);
-    StmtPtr body;
+    AsStatement* body = nullptr;
     if (tok == kTokDo) {
         body = RequireStatement();
         if (!body)
@@ -727,26 +700,26 @@ StmtPtr AsParser::ParseLoop() {
     }
     if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    ExprPtr cond = RequireExpression();
+    AsExpression* cond = RequireExpression();
     if (!cond)
         return nullptr;
     if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
     if (tok == kTokDo) {
         ExpectSemicolon();
-        return std::make_unique<AsWhileStatement>(line, StmtKind::DoWhile, std::move(cond), std::move(body));
+        return New<AsWhileStatement>(line, StmtKind::DoWhile, cond, body);
     }
     body = RequireStatement();
     if (!body)
         return nullptr;
-    return std::make_unique<AsWhileStatement>(line, StmtKind::While, std::move(cond), std::move(body));
+    return New<AsWhileStatement>(line, StmtKind::While, cond, body);
 }
 
-StmtPtr AsParser::ParseFor(int line) {
+AsStatement* AsParser::ParseFor(int line) {
     if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    VarsPtr vars;
-    ExprPtr init;
+    const AsVariableList* vars = nullptr;
+    AsExpression* init = nullptr;
     if (Peek() == kTokVar) {
         Next();
         vars = ParseVariableList(true);
@@ -757,10 +730,10 @@ StmtPtr AsParser::ParseFor(int line) {
         if (!init)
             return nullptr;
     }
-    StmtPtr result;
     if (Peek() == ';') {
         Next();
-        ExprPtr cond, update;
+        AsExpression* cond = nullptr;
+        AsExpression* update = nullptr;
         if (Peek() != ';') {
             cond = RequireExpression();
             if (!cond)
@@ -775,11 +748,10 @@ StmtPtr AsParser::ParseFor(int line) {
         }
         if (!ExpectToken(')', kMsgExpectingRightParen))
             return nullptr;
-        StmtPtr body = RequireStatement();
+        AsStatement* body = RequireStatement();
         if (!body)
             return nullptr;
-        return std::make_unique<AsForStatement>(line, std::move(vars), std::move(init), std::move(cond),
-                                                std::move(update), std::move(body));
+        return New<AsForStatement>(line, vars, init, cond, update, body);
     }
     if (Peek() == kTokIn) {
         Next();
@@ -791,32 +763,31 @@ StmtPtr AsParser::ParseFor(int line) {
             Error(kMsgExpectingSingleVariable);
             return nullptr;
         }
-        ExprPtr object = RequireExpression();
+        AsExpression* object = RequireExpression();
         if (!object)
             return nullptr;
         if (!ExpectToken(')', kMsgExpectingRightParen))
             return nullptr;
-        StmtPtr body = RequireStatement();
+        AsStatement* body = RequireStatement();
         if (!body)
             return nullptr;
-        return std::make_unique<AsForInStatement>(line, std::move(vars), std::move(init), std::move(object),
-                                                  std::move(body));
+        return New<AsForInStatement>(line, vars, init, object, body);
     }
     Error(kMsgUnexpectedWord);
     return nullptr;
 }
 
-StmtPtr AsParser::ParseSwitch(int line) {
+AsStatement* AsParser::ParseSwitch(int line) {
     if (!ExpectToken('(', kMsgExpectingLeftParen))
         return nullptr;
-    ExprPtr disc = RequireExpression();
+    AsExpression* disc = RequireExpression();
     if (!disc)
         return nullptr;
     if (!ExpectToken(')', kMsgExpectingRightParen))
         return nullptr;
     if (!ExpectToken('{', kMsgExpectingLeftBrace))
         return nullptr;
-    auto clauses = std::make_unique<AsClauseList>();
+    StackMark<AsStatementList*> clauses(m_ClauseStack);
     for (;;) {
         int tok = Next();
         if (tok == '}')
@@ -825,7 +796,7 @@ StmtPtr AsParser::ParseSwitch(int line) {
             Error(kMsgSwitchProblem);
             return nullptr;
         }
-        ExprPtr label;
+        AsExpression* label = nullptr;
         if (tok == kTokCase) {
             label = ParsePrimary();
             if (!label) {
@@ -839,41 +810,42 @@ StmtPtr AsParser::ParseSwitch(int line) {
             return nullptr;
         }
         int colonLine;
-        Next(nullptr, &colonLine);
-        auto clause = std::make_unique<AsStatementList>(colonLine);
-        clause->m_nEndLine = colonLine;
-        clause->m_pCase = std::move(label);
+        Next(&colonLine);
+        StackMark<AsStatement*> statements(m_StatementStack);
         while (Peek() != '}' && Peek() != kTokCase && Peek() != kTokDefault) {
-            StmtPtr s = RequireStatement();
+            AsStatement* s = RequireStatement();
             if (!s)
                 return nullptr;
-            clause->Add(std::move(s));
+            m_StatementStack.push_back(s);
         }
-        clauses->m_Items.push_back(std::move(clause));
+        AsStatementList* clause = MakeStatementList(colonLine, statements);
+        clause->m_nEndLine = colonLine;
+        clause->m_pCase = label;
+        m_ClauseStack.push_back(clause);
     }
-    return std::make_unique<AsSwitchStatement>(line, std::move(disc), std::move(clauses));
+    return New<AsSwitchStatement>(line, disc, MakeList<AsClauseList>(clauses));
 }
 
-StmtPtr AsParser::ParseTry(int line) {
-    StmtPtr tryPart = ParseStatement();
+AsStatement* AsParser::ParseTry(int line) {
+    AsStatement* tryPart = ParseStatement();
     if (!tryPart) {
         if (!Failed())
             Error(kMsgExpectingStatements);
         return nullptr;
     }
-    ListPtr catches;
+    StackMark<AsStatement*> catches(m_StatementStack);
+    int catchesLine = 0;
     while (Peek() == kTokCatch) {
         int catchLine;
-        Next(nullptr, &catchLine);
+        Next(&catchLine);
         if (!ExpectToken('(', kMsgExpectingLeftParen))
             return nullptr;
         if (Peek() != kTokIdentifier) {
             Error(kMsgExpectingVariableName);
             return nullptr;
         }
-        TokenValue name;
-        Next(&name);
-        ExprPtr cond;
+        const std::string& name = NextText();
+        AsExpression* cond = nullptr;
         if (Peek() == kTokIf) {
             Next();
             cond = RequireExpression();
@@ -882,25 +854,26 @@ StmtPtr AsParser::ParseTry(int line) {
         }
         if (!ExpectToken(')', kMsgExpectingRightParen))
             return nullptr;
-        StmtPtr body = RequireStatement();
+        AsStatement* body = RequireStatement();
         if (!body)
             return nullptr;
-        if (!catches)
-            catches = std::make_unique<AsStatementList>(catchLine);
-        catches->Add(std::make_unique<AsCatchClause>(catchLine, name.m_strText, std::move(cond), std::move(body)));
+        if (catches.Count() == 0)
+            catchesLine = catchLine;
+        m_StatementStack.push_back(New<AsCatchClause>(catchLine, name, cond, body));
     }
-    StmtPtr finallyPart;
+    AsStatementList* catchList = catches.Count() > 0 ? MakeStatementList(catchesLine, catches) : nullptr;
+    AsStatement* finallyPart = nullptr;
     if (Peek() == kTokFinally) {
         Next();
         finallyPart = RequireStatement();
         if (!finallyPart)
             return nullptr;
     }
-    if (!catches && !finallyPart) {
+    if (!catchList && !finallyPart) {
         Error(kMsgExpectingAssignment);
         return nullptr;
     }
-    return std::make_unique<AsTryStatement>(line, std::move(tryPart), std::move(catches), std::move(finallyPart));
+    return New<AsTryStatement>(line, tryPart, catchList, finallyPart);
 }
 
 } // namespace glim::script

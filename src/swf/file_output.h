@@ -11,7 +11,4 @@ namespace glim::swf {
 // file remains and error holds "Can't create <path>" and the cause.
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> data, std::string& error);
 
-// The user-facing text of a file error (errno value); empty when there is none to give.
-std::string FileErrorText(int errnoValue);
-
 } // namespace glim::swf

@@ -10,6 +10,24 @@ namespace glim::swf {
 
 inline constexpr int kTwipsPerPixel = 20;
 
+// Conversions into the file's 32-bit fields never overflow: a value beyond a
+// field (or no number at all) comes out at the field's end, which lies beyond
+// every range a SWF record can hold, so the writer's range checks refuse it and
+// the export fails with its message instead of writing a wrong number.
+inline constexpr int32_t SaturatedInt32(int64_t v)
+{
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+}
+// Truncation toward zero, saturated as above; NaN gives INT32_MAX.
+inline int32_t TruncSaturated(double v)
+{
+    if (std::isnan(v) || v >= 2147483647.0)
+        return INT32_MAX;
+    if (v <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(std::trunc(v));
+}
+
 // A length or coordinate in model pixels (floating point, as the model keeps it).
 struct Pixels {
     double value = 0.0;
@@ -25,20 +43,19 @@ struct Twips {
     constexpr explicit Twips(int32_t v) : value(v) {}
 
     // Plain conversion: truncation toward zero of pixels x 20.
-    static Twips FromPixels(Pixels px) { return Twips(static_cast<int32_t>(std::trunc(px.value * kTwipsPerPixel))); }
+    static Twips FromPixels(Pixels px) { return Twips(TruncSaturated(px.value * kTwipsPerPixel)); }
     // Point conversion: truncation toward zero of (pixels x 20 + 0.5). Note that
     // for negative values this is not rounding: -1.3 px gives -25 twips.
-    static Twips FromPixelsPoint(Pixels px) {
-        return Twips(static_cast<int32_t>(std::trunc(px.value * kTwipsPerPixel + 0.5)));
-    }
-    static constexpr Twips FromWholePixels(int32_t px) { return Twips(px * kTwipsPerPixel); }
+    static Twips FromPixelsPoint(Pixels px) { return Twips(TruncSaturated(px.value * kTwipsPerPixel + 0.5)); }
+    static constexpr Twips FromWholePixels(int32_t px) { return Twips(SaturatedInt32(int64_t(px) * kTwipsPerPixel)); }
     constexpr Pixels ToPixels() const { return Pixels(static_cast<double>(value) / kTwipsPerPixel); }
 
-    constexpr Twips operator+(Twips o) const { return Twips(value + o.value); }
-    constexpr Twips operator-(Twips o) const { return Twips(value - o.value); }
-    constexpr Twips operator-() const { return Twips(-value); }
-    constexpr Twips& operator+=(Twips o) { value += o.value; return *this; }
-    constexpr Twips& operator-=(Twips o) { value -= o.value; return *this; }
+    // Sums and differences saturate like the conversions.
+    constexpr Twips operator+(Twips o) const { return Twips(SaturatedInt32(int64_t(value) + o.value)); }
+    constexpr Twips operator-(Twips o) const { return Twips(SaturatedInt32(int64_t(value) - o.value)); }
+    constexpr Twips operator-() const { return Twips(SaturatedInt32(-int64_t(value))); }
+    constexpr Twips& operator+=(Twips o) { return *this = *this + o; }
+    constexpr Twips& operator-=(Twips o) { return *this = *this - o; }
     friend constexpr auto operator<=>(const Twips&, const Twips&) = default;
 };
 
@@ -47,8 +64,8 @@ struct Fixed16 {
     int32_t raw = 0;
     constexpr Fixed16() = default;
     static constexpr Fixed16 FromRaw(int32_t r) { Fixed16 f; f.raw = r; return f; }
-    // Truncation toward zero, as every conversion of the export does.
-    static Fixed16 FromDouble(double v) { return FromRaw(static_cast<int32_t>(std::trunc(v * 65536.0))); }
+    // Truncation toward zero, as every conversion of the export does (saturated).
+    static Fixed16 FromDouble(double v) { return FromRaw(TruncSaturated(v * 65536.0)); }
     static constexpr Fixed16 One() { return FromRaw(65536); }
     constexpr double ToDouble() const { return raw / 65536.0; }
     friend constexpr auto operator<=>(const Fixed16&, const Fixed16&) = default;

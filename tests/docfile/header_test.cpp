@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "docfile/docheader.h"
@@ -93,6 +94,54 @@ TEST(DocHeader, OnlyTheOpenReaderKeepsSettings) {
   EXPECT_EQ(target.m_Settings, DocSettings());
   EXPECT_EQ(target.m_nReadWidth, 640u);
   EXPECT_EQ(target.m_clrReadBackground, 0x00ABCDEFu);
+}
+
+// Values no setting accepts (a damaged or hand-made file) are held to the
+// settings' limits, for every reader.
+TEST(DocHeader, ValuesBeyondTheSettingsAreHeldToThem) {
+  struct Case {
+    const char* name;
+    const char* values;  // $mw$ $mh$ $fr$ $xi$ $yi$ $q$ $sq$ $sb$ $dt$
+    DocSettings expected;
+  };
+  auto settings = [](unsigned w, unsigned h, unsigned fr, int xi, int yi, int q, int sq, int sb, unsigned dt) {
+    DocSettings s;
+    s.m_nMovieWidth = w;
+    s.m_nMovieHeight = h;
+    s.m_nFrameRate = fr;
+    s.m_nBackgroundImageX = xi;
+    s.m_nBackgroundImageY = yi;
+    s.m_nBackgroundJpegQuality = q;
+    s.m_nJpegQuality = sq;
+    s.m_nSoundBits = sb;
+    s.m_nDefaultTweens = dt;
+    return s;
+  };
+  const Case cases[] = {
+      {"huge", "99999999 -7 100000 2147483647 -2147483648 1000 200 99 5000",
+       settings(2880, 1, 120, 2880, -2880, 100, 100, 5, 1000)},
+      // -7 as an unsigned number is still -7.
+      {"unsigned", "4294967289 4294967295 4294967295 0 0 85 85 4 4294967295", settings(1, 1, 1, 0, 0, 85, 85, 4, 0)},
+      {"negative", "-1 0 -5 -3000 3000 -1 -1 -9 -1", settings(1, 1, 1, -2880, 2880, 0, 0, 2, 0)},
+      {"limits", "2880 1 120 -2880 2880 0 100 2 1000", settings(2880, 1, 120, -2880, 2880, 0, 100, 2, 1000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string v[9];
+    std::istringstream in(c.values);
+    for (std::string& x : v) in >> x;
+    const std::string text = "$v$\n94\n$mw$\n" + v[0] + "\n$mh$\n" + v[1] + "\n$fr$\n" + v[2] +
+                             "\n$bgc$\n16777215\n$jpeg$\n\n$xi$\n" + v[3] + "\n$yi$\n" + v[4] + "\n$q$\n" +
+                             v[5] + "\n$sq$\n" + v[6] + "\n$sb$\n" + v[7] + "\n$dt$\n" + v[8] + "\n$end$\n";
+    for (bool open : {true, false}) {
+      test::RecordingDoc doc;
+      test::PlainReader reader(doc, "mem", open);
+      ASSERT_TRUE(reader.ReadText(text)) << testing::PrintToString(doc.messages);
+      EXPECT_EQ(doc.m_nReadWidth, c.expected.m_nMovieWidth);
+      EXPECT_EQ(doc.m_nReadHeight, c.expected.m_nMovieHeight);
+      EXPECT_EQ(doc.m_Settings, open ? c.expected : DocSettings());
+    }
+  }
 }
 
 struct VersionCase {

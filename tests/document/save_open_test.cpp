@@ -154,8 +154,10 @@ TEST_F(SaveOpen, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_FALSE(doc->OnSave(blocked));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(fs::is_directory(blocked));
-    ASSERT_FALSE(m_host.Messages().empty());
-    EXPECT_EQ(m_host.Messages().back().text.rfind(docmsg::kCouldNotCreate, 0), 0u);
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    // The message says why.
+    EXPECT_EQ(m_host.Messages().back().text,
+              std::string(docmsg::kCouldNotCreate) + " " + blocked + "\n\nThe file could not be accessed.");
     // The document stays where it was.
     EXPECT_EQ(doc->GetPathName(), path);
 

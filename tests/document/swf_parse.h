@@ -18,6 +18,8 @@ struct SwfFile {
     int version = 0;
     uint32_t length = 0;
     int frameCount = 0;
+    int frameWidthTwips = 0;  // the header's RECT (xMax - xMin, yMax - yMin)
+    int frameHeightTwips = 0;
     std::vector<int> tags;
 };
 
@@ -39,6 +41,17 @@ inline SwfFile ParseSwf(const std::string& bytes) {
     auto u8 = [&](size_t p) { return static_cast<unsigned>(static_cast<unsigned char>(body[p])); };
     // RECT: 5 bits of field size, four fields.
     int nbits = static_cast<int>(u8(0) >> 3);
+    auto field = [&](int index) {
+        long long v = 0;
+        for (int b = 0; b < nbits; ++b) {
+            const int bit = 5 + index * nbits + b;
+            v = v << 1 | ((u8(static_cast<size_t>(bit / 8)) >> (7 - bit % 8)) & 1);
+        }
+        if (nbits > 0 && (v >> (nbits - 1)) & 1) v -= 1LL << nbits;
+        return static_cast<int>(v);
+    };
+    f.frameWidthTwips = field(1) - field(0);
+    f.frameHeightTwips = field(3) - field(2);
     size_t pos = static_cast<size_t>((5 + 4 * nbits + 7) / 8);
     pos += 2;  // frame rate
     f.frameCount = static_cast<int>(u8(pos) | u8(pos + 1) << 8);

@@ -83,39 +83,6 @@ struct Movie {
     decltype(FrameTweenHooks::build) saved;
 };
 
-// Inserts a DoAction holding Stop before the frame-th ShowFrame of an uncompressed SWF, so the
-// player halts on that frame.
-std::vector<uint8_t> StopAtFrame(std::vector<uint8_t> swf, int frame)
-{
-    const size_t rectBits = 5 + 4 * (swf[8] >> 3);
-    size_t pos = 8 + (rectBits + 7) / 8 + 4;
-    int shown = 0;
-    while (pos + 2 <= swf.size()) {
-        const int header = swf[pos] | (swf[pos + 1] << 8);
-        const int code = header >> 6;
-        size_t length = header & 0x3F;
-        size_t start = pos + 2;
-        if (length == 0x3F) {
-            length = swf[pos + 2] | (swf[pos + 3] << 8) | (swf[pos + 4] << 16) | (static_cast<size_t>(swf[pos + 5]) << 24);
-            start += 4;
-        }
-        if (code == 1 && shown++ == frame) {
-            constexpr int kHeader = (12 << 6) | 2; // DoAction, two bytes: Stop, End
-            const uint8_t doAction[] = {kHeader & 0xFF, kHeader >> 8, 0x07, 0x00};
-            swf.insert(swf.begin() + static_cast<long>(pos), std::begin(doAction), std::end(doAction));
-            const uint32_t total = static_cast<uint32_t>(swf.size());
-            for (int i = 0; i < 4; ++i)
-                swf[4 + i] = static_cast<uint8_t>(total >> (8 * i));
-            return swf;
-        }
-        if (code == 0)
-            break;
-        pos = start + length;
-    }
-    ADD_FAILURE() << "the movie has no frame " << frame;
-    return swf;
-}
-
 std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings, int stopFrame = -1)
 {
     swf::SwfWriter w;
@@ -125,7 +92,10 @@ std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings,
     EXPECT_TRUE(bytes) << w.FailureMessage();
     if (!bytes)
         return {};
-    std::vector<uint8_t> data = stopFrame >= 0 ? StopAtFrame(*bytes, stopFrame) : *bytes;
+    std::vector<uint8_t> data = *bytes;
+    if (stopFrame >= 0) {
+        EXPECT_TRUE(testing::StopAtFrame(data, stopFrame)) << "the movie has no frame " << stopFrame;
+    }
     const auto path = platform::PrivateTempFolder() / ("played-" + std::to_string(std::rand()) + ".swf");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
                                                 static_cast<std::streamsize>(data.size()));
@@ -216,12 +186,14 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour)
         {4, 220, 120, 255, 0},  // the second key frame
         {6, 220, 120, 128, 127}, // half way to blue
     };
-    for (const Case& c : cases) {
-        const auto path = Export(m, settings, c.frame);
-        testing::PlayOptions options;
-        options.waitMs = 1200;
-        options.probes = {{c.insideX, 120}, {c.outsideX, 120}};
-        const auto r = testing::PlaySwf(path, options);
+    std::vector<testing::PlayJob> jobs;
+    for (const Case& c : cases)
+        jobs.push_back({Export(m, settings, c.frame), testing::StoppedOptions({{c.insideX, 120}, {c.outsideX, 120}})});
+    const auto played = testing::PlaySwfs(jobs);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(::testing::Message() << "frame " << c.frame);
+        const testing::PlayResult& r = played[k];
         ASSERT_TRUE(r.ran) << r.runError;
         ASSERT_TRUE(r.loaded);
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();

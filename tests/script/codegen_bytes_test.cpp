@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace glim::script::test {
 namespace {
 
@@ -18,6 +20,28 @@ struct BytesCase {
     Bytes expected;
     int version = 6;
 };
+
+// A long script's names and numbers pass through many blocks of the compile unit's memory and
+// many growths of its name table (and its one block, a statement list of that length), and each
+// still comes out as written; SWF 7 keeps the names' case.
+TEST(CodeBytes, LongScriptKeepsEveryNameAndNumber) {
+    for (int version : {6, 7}) {
+        std::string script = "{\n";
+        Bytes expected;
+        for (int i = 0; i < 30000; ++i) {
+            const std::string name = (i % 2 ? "Name" : "v") + std::to_string(i);
+            script += name + " = " + std::to_string(i * 7) + ";\n";
+            const std::string pushed = version >= 7 || i % 2 == 0 ? name : "name" + std::to_string(i);
+            for (const Bytes& part : {PushStr(pushed), PushInt(i * 7), kSetVar})
+                expected.insert(expected.end(), part.begin(), part.end());
+        }
+        script += "}\n";
+        const Bytes got = CompileDirect(script, version);
+        ASSERT_EQ(got.size(), expected.size()) << "version " << version;
+        const auto [g, e] = std::mismatch(got.begin(), got.end(), expected.begin());
+        EXPECT_EQ(g - got.begin(), static_cast<long>(got.size())) << "version " << version;
+    }
+}
 
 TEST(CodeBytes, StatementsOperatorsAndNames) {
     const Bytes then15 = Cat({PushStr("x"), PushInt(1), kSetVar}); // 15 bytes

@@ -62,6 +62,10 @@ TEST(Lexer, TokensAndTheirTexts) {
                                                  {kTokOtherDirective, ""}, {kTokEnd, ""}}},
         {"x // c\n#! c\n/* a\n b */ y", {{kTokIdentifier, "x"}, {kTokIdentifier, "y"}, {kTokEnd, ""}}},
         {"ident", {{kTokIdentifier, "ident"}, {kTokEnd, ""}}},
+        // The no-break space (C2 A0) is white space, also right after a word.
+        {"a\xC2\xA0" "b c\xC2\xA0", {{kTokIdentifier, "a"}, {kTokIdentifier, "b"}, {kTokIdentifier, "c"},
+                                        {kTokEnd, ""}}},
+        {"\xC3\xA9t\xC3\xA9 \xC2", {{kTokIdentifier, "\xC3\xA9t\xC3\xA9"}, {kTokIdentifier, "\xC2"}, {kTokEnd, ""}}},
     };
     for (const auto& c : cases) {
         auto got = Tokens(c.text);
@@ -150,6 +154,9 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"with () { }", "Line 1: expecting a variable name"},
         {"with (f()) { }", "Line 1: expecting a right parenthesis"},
         {"function f() {\n  return\n}", "Line 3: missing semicolon"},
+        // A comment after the last token still moves the line the end is read on.
+        {"return\n// end", "Line 2: missing semicolon"},
+        {"return /* a\n */", "Line 2: expecting an expression"},
         {"throw\n x;", "Line 1: line terminator between `throw' and expression"},
         {"x = 'abc", "Line 1: unterminated constant"},
         {"x = 1e+;", "Line 1: malformed exponent part in a decimal literal"},

@@ -122,6 +122,17 @@ TEST(Records, IncludeRefusals) {
     EXPECT_FALSE(unit.Compile("#include \"none.as\"", out));
     ASSERT_EQ(missing.messages.size(), 1u);
     EXPECT_EQ(missing.messages[0].rfind("Line 1: Could not open the file ", 0), 0u);
+    // A folder is no script: it is refused like a missing file, not read as an empty one.
+    for (const char* folder : {"#include \"sub\"", "#include \"sub/\""}) {
+        TestDocument doc;
+        doc.folder = IncludeFolder();
+        AsScriptCompiler folderUnit(&doc);
+        swf::ActionBuilder folderOut(6);
+        EXPECT_FALSE(folderUnit.Compile(folder, folderOut)) << folder;
+        ASSERT_EQ(doc.messages.size(), 1u) << folder;
+        EXPECT_EQ(doc.messages[0].rfind("Line 1: Could not open the file ", 0), 0u) << doc.messages[0];
+        EXPECT_NE(doc.messages[0].find("sub"), std::string::npos) << doc.messages[0];
+    }
     TestDocument unsaved;
     AsScriptCompiler unit2(&unsaved);
     EXPECT_FALSE(unit2.Compile("#include \"lib.as\"", out));

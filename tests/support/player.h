@@ -1,13 +1,18 @@
 #pragma once
-// Plays a SWF movie in Ruffle inside headless Chromium (tests/player/play.mjs) and reads back what
-// happened: whether it loaded, its header values, its trace() output, errors and probed pixels.
-// Needs the platform folder linked in (processes).
+// Plays SWF movies in Ruffle inside headless Chromium (tests/player/play.mjs) and reads back what
+// happened: whether each loaded, its header values, its trace() output, errors and probed pixels.
+// Several movies share one start of the browser (PlaySwfs). Needs the platform folder linked in
+// (processes) and zlib.
 
 #include "platform/process.h"
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,33 +50,47 @@ struct PlayOptions {
     std::filesystem::path screenshot;
 };
 
-inline PlayResult PlaySwf(const std::filesystem::path& swf, const PlayOptions& options = {})
+// One movie of a run of the player.
+struct PlayJob {
+    std::filesystem::path swf;
+    PlayOptions options;
+};
+
+// Plays every movie in one start of the browser, each on a page of its own; one result per job,
+// in order. When the harness itself fails, every result says so in runError.
+inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs)
 {
-    PlayResult result;
+    std::vector<PlayResult> results(jobs.size());
+    if (jobs.empty())
+        return results;
     const std::filesystem::path harness = std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "tests/player/play.mjs";
-    const std::filesystem::path report = std::filesystem::path(swf).replace_extension(".played.txt");
-    std::vector<std::string> argv{"node", harness.string(), "--swf", swf.string(), "--report", report.string(),
-                                  "--wait-ms", std::to_string(options.waitMs)};
-    if (!options.untilTrace.empty()) {
-        argv.push_back("--until-trace");
-        argv.push_back(options.untilTrace);
-    }
-    for (const auto& [x, y] : options.probes) {
-        argv.push_back("--probe");
-        argv.push_back(std::to_string(x) + "," + std::to_string(y));
-    }
-    if (!options.screenshot.empty()) {
-        argv.push_back("--screenshot");
-        argv.push_back(options.screenshot.string());
+    const std::filesystem::path report = std::filesystem::path(jobs.front().swf).replace_extension(".played.txt");
+    std::vector<std::string> argv{"node", harness.string(), "--report", report.string()};
+    for (const PlayJob& job : jobs) {
+        argv.insert(argv.end(), {"--swf", job.swf.string(), "--wait-ms", std::to_string(job.options.waitMs)});
+        if (!job.options.untilTrace.empty()) {
+            argv.push_back("--until-trace");
+            argv.push_back(job.options.untilTrace);
+        }
+        for (const auto& [x, y] : job.options.probes) {
+            argv.push_back("--probe");
+            argv.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+        if (!job.options.screenshot.empty()) {
+            argv.push_back("--screenshot");
+            argv.push_back(job.options.screenshot.string());
+        }
     }
     std::string error;
     const int code = platform::RunProcess(argv, error);
     if (code != 0) {
-        result.runError = "player harness exited with " + std::to_string(code) + " " + error;
-        return result;
+        for (PlayResult& r : results)
+            r.runError = "player harness exited with " + std::to_string(code) + " " + error;
+        return results;
     }
     std::ifstream in(report);
     std::string line;
+    PlayResult* result = nullptr;
     while (std::getline(in, line)) {
         std::istringstream ls(line);
         std::string key;
@@ -80,25 +99,127 @@ inline PlayResult PlaySwf(const std::filesystem::path& swf, const PlayOptions& o
         std::getline(ls, rest);
         if (!rest.empty() && rest[0] == ' ')
             rest.erase(0, 1);
-        if (key == "loaded") {
-            result.loaded = rest == "1";
+        if (key == "movie") {
+            const size_t index = std::stoul(rest);
+            result = index < results.size() ? &results[index] : nullptr;
+            if (result)
+                result->ran = true;
+        } else if (!result) {
+            continue;
+        } else if (key == "loaded") {
+            result->loaded = rest == "1";
         } else if (key == "meta") {
             std::istringstream ms(rest);
-            ms >> result.width >> result.height >> result.frameRate >> result.numFrames >> result.swfVersion;
+            ms >> result->width >> result->height >> result->frameRate >> result->numFrames >> result->swfVersion;
         } else if (key == "trace") {
-            result.traces.push_back(rest);
+            result->traces.push_back(rest);
         } else if (key == "error") {
-            result.errors.push_back(rest);
+            result->errors.push_back(rest);
         } else if (key == "pixel") {
             PlayedPixel p;
             std::istringstream ps(rest);
             ps >> p.x >> p.y >> p.r >> p.g >> p.b;
-            result.pixels.push_back(p);
+            result->pixels.push_back(p);
         }
     }
-    result.ran = true;
+    for (PlayResult& r : results)
+        if (!r.ran)
+            r.runError = "the player harness reported nothing of this movie";
     std::filesystem::remove(report);
-    return result;
+    return results;
+}
+
+inline PlayResult PlaySwf(const std::filesystem::path& swf, const PlayOptions& options = {})
+{
+    return PlaySwfs({PlayJob{swf, options}}).front();
+}
+
+// What a movie stopped by StopAtFrame traces once it stands on its frame.
+inline constexpr const char* kStoppedTrace = "glim-test: stopped";
+
+// The movie stopped on frame `frame` (from 0): a DoAction that traces kStoppedTrace and stops
+// goes in front of that frame's ShowFrame, so the player halts there and a test waits for the
+// trace (StoppedOptions), never on the clock. A compressed movie comes back uncompressed. False
+// (the bytes unchanged) when the movie is unreadable or has no such frame.
+inline bool StopAtFrame(std::vector<uint8_t>& swf, int frame)
+{
+    if (swf.size() < 9)
+        return false;
+    std::vector<uint8_t> out;
+    if (swf[0] == 'C' && swf[1] == 'W' && swf[2] == 'S') {
+        uLongf total = swf[4] | (swf[5] << 8) | (swf[6] << 16) | (static_cast<uLongf>(swf[7]) << 24);
+        if (total < 8 || total > (1u << 28))
+            return false;
+        out.assign(swf.begin(), swf.begin() + 8);
+        out.resize(total);
+        uLongf body = total - 8;
+        if (uncompress(out.data() + 8, &body, swf.data() + 8, static_cast<uLong>(swf.size() - 8)) != Z_OK ||
+            body != total - 8)
+            return false;
+        out[0] = 'F';
+    } else if (swf[0] == 'F' && swf[1] == 'W' && swf[2] == 'S') {
+        out = swf;
+    } else {
+        return false;
+    }
+    const size_t rectBits = 5 + 4 * (out[8] >> 3);
+    size_t pos = 8 + (rectBits + 7) / 8 + 4;
+    int shown = 0;
+    while (pos + 2 <= out.size()) {
+        const int header = out[pos] | (out[pos + 1] << 8);
+        const int code = header >> 6;
+        size_t length = header & 0x3F;
+        size_t start = pos + 2;
+        if (length == 0x3F) {
+            if (pos + 6 > out.size())
+                return false;
+            length = out[pos + 2] | (out[pos + 3] << 8) | (out[pos + 4] << 16) |
+                     (static_cast<size_t>(out[pos + 5]) << 24);
+            start += 4;
+        }
+        if (code == 1 && shown++ == frame) {
+            // Push the text, Trace, Stop, End.
+            const std::string text = kStoppedTrace;
+            std::vector<uint8_t> actions{0x96};
+            const size_t pushLength = text.size() + 2;
+            actions.insert(actions.end(), {static_cast<uint8_t>(pushLength), static_cast<uint8_t>(pushLength >> 8), 0});
+            actions.insert(actions.end(), text.begin(), text.end());
+            actions.insert(actions.end(), {0x00, 0x26, 0x07, 0x00});
+            const int header = (12 << 6) | static_cast<int>(actions.size()); // DoAction, short form
+            actions.insert(actions.begin(), {static_cast<uint8_t>(header & 0xFF), static_cast<uint8_t>(header >> 8)});
+            out.insert(out.begin() + static_cast<long>(pos), actions.begin(), actions.end());
+            const uint32_t total = static_cast<uint32_t>(out.size());
+            for (int i = 0; i < 4; ++i)
+                out[4 + i] = static_cast<uint8_t>(total >> (8 * i));
+            swf = std::move(out);
+            return true;
+        }
+        if (code == 0)
+            break;
+        pos = start + length;
+    }
+    return false;
+}
+
+// Options that wait until a movie stopped by StopAtFrame stands on its frame.
+inline PlayOptions StoppedOptions(std::vector<std::pair<int, int>> probes = {})
+{
+    PlayOptions options;
+    options.untilTrace = kStoppedTrace;
+    options.probes = std::move(probes);
+    return options;
+}
+
+// The movie file `in` stopped on frame `frame`, written to `out`; false when it could not be.
+inline bool StopAtFrame(const std::filesystem::path& in, const std::filesystem::path& out, int frame)
+{
+    std::ifstream f(in, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!StopAtFrame(bytes, frame))
+        return false;
+    std::ofstream o(out, std::ios::binary);
+    o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(o);
 }
 
 } // namespace glim::testing

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,39 @@ TEST(WholeFile, OutOfRangeRectangleFailsInsteadOfWrapping)
     w.Open(6);
     w.WriteRect(Rect{Twips(0), Twips(INT32_MAX), Twips(0), Twips(0)});
     EXPECT_TRUE(w.Failed());
+}
+
+// Pixels beyond a twip field come out at its ends, which no record holds, so
+// the export fails instead of writing a wrapped-round number.
+TEST(Units, ConversionsAndSumsSaturateAtTheFieldsEnds)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double px;
+        int32_t plain, point;
+    };
+    const Case cases[] = {
+        {1e308, INT32_MAX, INT32_MAX},    {-1e308, INT32_MIN, INT32_MIN}, {2e8, INT32_MAX, INT32_MAX},
+        {nan, INT32_MAX, INT32_MAX},      {-1.3, -26, -25},               {107374182.0, 2147483640, 2147483640},
+        {-107374182.0, -2147483640, -2147483639},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.px);
+        EXPECT_EQ(Twips::FromPixels(Pixels(c.px)).value, c.plain);
+        EXPECT_EQ(Twips::FromPixelsPoint(Pixels(c.px)).value, c.point);
+    }
+    EXPECT_EQ(Twips::FromWholePixels(200000000).value, INT32_MAX);
+    EXPECT_EQ(Twips::FromWholePixels(-200000000).value, INT32_MIN);
+    EXPECT_EQ((Twips(INT32_MAX) + Twips(20)).value, INT32_MAX);
+    EXPECT_EQ((Twips(INT32_MIN) - Twips(20)).value, INT32_MIN);
+    EXPECT_EQ((-Twips(INT32_MIN)).value, INT32_MAX);
+    EXPECT_EQ(Fixed16::FromDouble(1e10).raw, INT32_MAX);
+
+    SwfWriter w;
+    w.Open(6);
+    w.WriteHeader(200000000, 300, Fixed8::FromWhole(12));
+    EXPECT_TRUE(w.Failed());
+    EXPECT_EQ(w.FailureMessage(), "A rectangle of the movie lies outside the range a SWF file can hold.");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "platform/scripted_host.h"
+#include "support/player.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/frame_controller.h"
@@ -218,6 +219,78 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
     frame->OnCommand(ui::ID_NEXT_KEY_FRAME);
     EXPECT_EQ(c.GetCurrentFrameIndex(), 1);
     c.Preview().m_bPlaying = 0;
+}
+
+} // namespace
+
+namespace {
+
+// The main window only shows where the stage lies: a document exported from the main window and
+// the same document exported without any window (a scripted host, as a script or the command line
+// runs it) play alike in the player, their squares on the stage where the editor shows them.
+TEST_F(FileCommands, ExportWithoutAWindowPlaysAsTheMainWindowsExport)
+{
+    answers.QueueFileAnswer(Path("squares.fun"));
+    Trigger(cmd::ID_FILE_OPEN);
+    answers.QueueFileAnswer(Path("window.swf"));
+    Trigger(cmd::ID_EXPORT_AS_SWF);
+    ASSERT_TRUE(std::filesystem::exists(Path("window.swf")));
+
+    CFunDoc headless;
+    ASSERT_TRUE(headless.OnNewDocument());
+    headless.SetUpDocument();
+    ASSERT_TRUE(headless.OpenFunFile(Path("squares.fun")));
+    ASSERT_TRUE(headless.ExportSwfMovie(Path("headless.swf"), true, true));
+
+    // The squares' centres on the stage, a point between them and one each key frame leaves.
+    const IPoint stage = headless.GetStageOffset();
+    std::vector<std::pair<int, int>> points;
+    for (int k = 0; k < 3; ++k) {
+        const int x = static_cast<int>(test::kSquareX + test::kSquareStep * static_cast<float>(k)) - stage.x;
+        const int y = static_cast<int>(test::kSquareY) - stage.y;
+        const int size = static_cast<int>(test::kSquareSize);
+        points.push_back({x + size / 2, y + size / 2});
+        points.push_back({x + 3, y + 3});
+        points.push_back({x + size - 3, y + size - 3});
+        points.push_back({x - 3, y + size / 2});
+    }
+    // Each key frame and an in-between frame; the window's export first, then the other.
+    const int frames[] = {0, 1, 3, 6};
+    std::vector<glim::testing::PlayJob> jobs;
+    for (const char* name : {"window", "headless"})
+        for (int f : frames) {
+            const std::filesystem::path stopped = Path(std::string(name) + "-" + std::to_string(f) + ".swf");
+            ASSERT_TRUE(glim::testing::StopAtFrame(Path(std::string(name) + ".swf"), stopped, f));
+            jobs.push_back({stopped, glim::testing::StoppedOptions(points)});
+        }
+    const auto played = glim::testing::PlaySwfs(jobs);
+    const size_t n = std::size(frames);
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(::testing::Message() << "frame " << frames[i]);
+        const glim::testing::PlayResult &window = played[i], &alone = played[n + i];
+        for (const auto* r : {&window, &alone}) {
+            ASSERT_TRUE(r->ran) << r->runError;
+            ASSERT_TRUE(r->loaded);
+            EXPECT_TRUE(r->errors.empty()) << r->errors.front();
+            ASSERT_EQ(r->pixels.size(), points.size());
+        }
+        for (size_t p = 0; p < points.size(); ++p) {
+            EXPECT_EQ(window.pixels[p].r, alone.pixels[p].r) << "at " << points[p].first << "," << points[p].second;
+            EXPECT_EQ(window.pixels[p].g, alone.pixels[p].g) << "at " << points[p].first << "," << points[p].second;
+            EXPECT_EQ(window.pixels[p].b, alone.pixels[p].b) << "at " << points[p].first << "," << points[p].second;
+        }
+    }
+    // On a key frame its square fills its stage place.
+    for (size_t i : {size_t{0}, size_t{2}, size_t{3}}) {
+        const int k = frames[i] / 3;
+        const ColorRef want = test::kSquareColours[k];
+        for (size_t p = 4 * static_cast<size_t>(k); p < 4 * static_cast<size_t>(k) + 3; ++p) {
+            const glim::testing::PlayedPixel& got = played[n + i].pixels[p];
+            EXPECT_NEAR(got.r, RedOf(want), 8) << "key frame " << k << " at " << got.x << "," << got.y;
+            EXPECT_NEAR(got.g, GreenOf(want), 8) << "key frame " << k << " at " << got.x << "," << got.y;
+            EXPECT_NEAR(got.b, BlueOf(want), 8) << "key frame " << k << " at " << got.x << "," << got.y;
+        }
+    }
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt)
     EXPECT_TRUE(Near(PixelOf(before, SquareCentre(0).x(), SquareCentre(0).y()), FromColorRef(test::kSquareColours[0])));
     EXPECT_TRUE(Near(PixelOf(before, SquareCentre(1).x(), SquareCentre(1).y()), kWhite));
     // Stage and workspace around it.
-    const ui::StagePlacement stage = Controller().Stage(view->width(), view->height());
+    const StagePlacement stage = Controller().Stage(view->width(), view->height());
     EXPECT_TRUE(Near(PixelOf(before, stage.left + 5, stage.top + 5), kWhite));
     EXPECT_TRUE(Near(PixelOf(before, stage.left - 10, stage.top + 5), kWorkspace, 0));
 
@@ -476,31 +476,3 @@ TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize)
 }
 
 } // namespace
-
-TEST(StagePlacement, StageIsCentredInTheWorkspace)
-{
-    struct Case {
-        unsigned w, h;
-        int ox, oy;
-        float zoom;
-        ui::StagePlacement want;
-    };
-    const Case cases[] = {
-        {550, 400, 0, 0, 1.0f, {29, 3, 579, 403, 29, 3, 550, 400}},
-        {550, 400, 10, 20, 2.0f, {69, 26, 1169, 826, 29, 3, 1100, 800}},
-        {550, 400, 0, 0, 0.5f, {15, 1, 289, 201, 29, 3, 550, 400}},
-        {551, 301, 0, 0, 1.0f, {29, 53, 579, 353, 29, 53, 551, 301}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " at " << c.zoom);
-        const ui::StagePlacement s = ui::PlaceStage(c.w, c.h, c.ox, c.oy, c.zoom);
-        EXPECT_EQ(s.left, c.want.left);
-        EXPECT_EQ(s.top, c.want.top);
-        EXPECT_EQ(s.right, c.want.right);
-        EXPECT_EQ(s.bottom, c.want.bottom);
-        EXPECT_EQ(s.stagePixelsX, c.want.stagePixelsX);
-        EXPECT_EQ(s.stagePixelsY, c.want.stagePixelsY);
-        EXPECT_EQ(s.stageWidth, c.want.stageWidth);
-        EXPECT_EQ(s.stageHeight, c.want.stageHeight);
-    }
-}

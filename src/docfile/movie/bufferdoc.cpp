@@ -243,8 +243,9 @@ int WriteClipboardBuffer(MovieContext& doc, CFunMovie& movie, const std::string&
   }
   std::string text;
   if (!WriteBuffer(doc, movie, frames, true, false, numberLibraries, text)) return 0;
-  if (!fileName.empty() && !SaveDocumentText(fileName, text, false)) {
-    doc.ShowMessage("Could not create the file " + fileName);
+  std::error_code ec;
+  if (!fileName.empty() && !SaveDocumentText(fileName, text, false, ec)) {
+    doc.ShowMessage(CouldNotCreateMessage(fileName, ec));
     return 0;
   }
   doc.m_strTempBuffer = std::move(text);

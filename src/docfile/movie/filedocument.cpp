@@ -72,9 +72,10 @@ bool FileDocument::WriteText(std::string& text) {
 
 bool FileDocument::Save(const std::string& path) {
   // The text goes into the file as it is written: it is never held whole.
-  const DocSaveResult result =
-      SaveDocumentStreamed(path, m_bSaveCompressed, *this, [this](FunWriter& out) { return WriteTo(out); });
-  if (result == DocSaveResult::FileFailed) ShowMessage("Could not create the file " + path);
+  std::error_code ec;
+  const DocSaveResult result = SaveDocumentStreamed(
+      path, m_bSaveCompressed, *this, [this](FunWriter& out) { return WriteTo(out); }, ec);
+  if (result == DocSaveResult::FileFailed) ShowMessage(CouldNotCreateMessage(path, ec));
   return result == DocSaveResult::Saved;
 }
 

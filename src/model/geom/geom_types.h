@@ -6,6 +6,12 @@
 
 namespace glim {
 
+// The largest distance from the stage origin, in pixels, that a point read
+// from a document may have (2^24). Floats hold every whole pixel up to there;
+// a shape's offset plus its points stays well inside the 31-bit twip fields of
+// a SWF file, and inside the view's integer pixels at the largest zoom.
+inline constexpr double kMaxCoordinate = 16777216.0;
+
 struct FPoint {
     float x = 0.0f;
     float y = 0.0f;

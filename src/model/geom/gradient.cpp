@@ -25,9 +25,7 @@ int CGradientBand::SaveOuter(FunWriter&) const { return 1; }
 
 int CGradientBand::Load(FunReader& in) {
     if (!in.TagColor("$col$", "CGradientBand", m_Color)) return 0;
-    double pos = 0.0;
-    if (!in.TagReal("$pos$", "CGradientBand", pos)) return 0;
-    m_fPosition = static_cast<float>(pos);
+    if (!in.TagFloat("$pos$", "CGradientBand", m_fPosition)) return 0;
     if (!in.TagInt("$tra$", "CGradientBand", m_nTransparency)) return 0;
     return 1;
 }
@@ -168,11 +166,8 @@ int CGradient::Load(FunReader& in) {
         float* field;
     } fields[] = {{"$gxt$", &m_fCentreX}, {"$gyt$", &m_fCentreY}, {"$gsx$", &m_fScaleX},
                   {"$gsy$", &m_fScaleY},  {"$grb$", &m_fSkewB},   {"$grc$", &m_fSkewC}};
-    for (auto& f : fields) {
-        double v = 0.0;
-        if (!in.TagReal(f.tag, "CGradient", v)) return 0;
-        *f.field = static_cast<float>(v);
-    }
+    for (auto& f : fields)
+        if (!in.TagFloat(f.tag, "CGradient", *f.field)) return 0;
     return 1;
 }
 

@@ -177,11 +177,8 @@ int CVertexByFrame::ReadBase(FunReader& in, CShapeParent* shape) {
     if (m_pVertexParent) m_pVertexParent->Release();
     m_pVertexParent = vp;
     vp->AddRef();
-    double v = 0.0;
-    if (!in.TagReal(FunTag("$x$", "$xpoint$", "$xpoint$"), "CVertexByFrame", v)) return 0;
-    m_x = static_cast<float>(v);
-    if (!in.TagReal(FunTag("$y$", "$ypoint$", "$ypoint$"), "CVertexByFrame", v)) return 0;
-    m_y = static_cast<float>(v);
+    if (!in.TagFloat(FunTag("$x$", "$xpoint$", "$xpoint$"), "CVertexByFrame", m_x, kMaxCoordinate)) return 0;
+    if (!in.TagFloat(FunTag("$y$", "$ypoint$", "$ypoint$"), "CVertexByFrame", m_y, kMaxCoordinate)) return 0;
     return 1;
 }
 
@@ -430,11 +427,9 @@ int CSplineVertexByFrame::Write(FunWriter& out, const CShapeParent* shape) {
 
 int CSplineVertexByFrame::Read(FunReader& in, CShapeParent* shape) {
     if (!ReadBase(in, shape)) return 0;
-    double v = 0.0;
-    if (!in.TagReal(FunTag("$xc$", "$xcontrol$", "$xcontrol$"), "CSplineVertexByFrame", v)) return 0;
-    m_xControl = static_cast<float>(v);
-    if (!in.TagReal(FunTag("$yc$", "$ycontrol$", "$ycontrol$"), "CSplineVertexByFrame", v)) return 0;
-    m_yControl = static_cast<float>(v);
+    const FunTag xc("$xc$", "$xcontrol$", "$xcontrol$"), yc("$yc$", "$ycontrol$", "$ycontrol$");
+    if (!in.TagFloat(xc, "CSplineVertexByFrame", m_xControl, kMaxCoordinate)) return 0;
+    if (!in.TagFloat(yc, "CSplineVertexByFrame", m_yControl, kMaxCoordinate)) return 0;
     return 1;
 }
 

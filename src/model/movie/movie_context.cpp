@@ -1,8 +1,13 @@
 #include "model/movie/movie_context.h"
 
 #include "model/movie/scene.h"
+#include "model/movie/stage_placement.h"
 
 namespace glim {
+
+IPoint MovieContext::GetStageOffset() const {
+    return StageOffsetInWorkspace(m_Settings.m_nMovieWidth, m_Settings.m_nMovieHeight);
+}
 
 BasicMovieContext::BasicMovieContext() = default;
 BasicMovieContext::~BasicMovieContext() = default;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "docfile/fundoccontext.h"
+#include "model/geom/geom_types.h"
 
 namespace glim {
 
@@ -36,6 +37,9 @@ public:
 
     // Settings of the document.
     virtual int GetDefaultTweenCount() const { return static_cast<int>(m_Settings.m_nDefaultTweens); }
+    // The stage's top-left corner in the workspace, in pixels, for the movie's width and height:
+    // what the SWF export subtracts from the main movie's coordinates.
+    IPoint GetStageOffset() const;
     virtual int GetLocalUndoLimit() const = 0;
     virtual int GetGlobalUndoLimit() const = 0;
     // The application's tween unit for new key frames ("nTweenUnit").

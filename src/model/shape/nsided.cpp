@@ -1,6 +1,7 @@
 #include "model/shape/nsided.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "docfile/bodyparser.h"
@@ -214,13 +215,12 @@ int NSidedByFrame::Read(FunReader& in, FunDocContext& doc) {
         struct {
             const char* tag;
             float* field;
-        } fields[] = {{"$bsx$", &m_fBmpScaleX},      {"$bsy$", &m_fBmpScaleY},     {"$bco$", &m_fBmpRotateSkew0},
-                      {"$bsi$", &m_fBmpRotateSkew1}, {"$btx$", &m_fBmpTranslateX}, {"$bty$", &m_fBmpTranslateY}};
-        for (auto& f : fields) {
-            double v = 0.0;
-            if (!in.TagReal(f.tag, "NSidedByFrame", v)) return 0;
-            *f.field = static_cast<float>(v);
-        }
+            double limit;
+        } fields[] = {{"$bsx$", &m_fBmpScaleX, FLT_MAX},         {"$bsy$", &m_fBmpScaleY, FLT_MAX},
+                      {"$bco$", &m_fBmpRotateSkew0, FLT_MAX},    {"$bsi$", &m_fBmpRotateSkew1, FLT_MAX},
+                      {"$btx$", &m_fBmpTranslateX, kMaxCoordinate}, {"$bty$", &m_fBmpTranslateY, kMaxCoordinate}};
+        for (auto& f : fields)
+            if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return 0;
     }
     return ShapeWVByFrame::Read(in, doc);
 }

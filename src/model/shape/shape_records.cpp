@@ -102,11 +102,8 @@ int CShapeParent::Read(FunReader& in, FunDocContext& doc) {
     }
     if (version >= 71 && !in.TagInt("$bm$", kCls, m_nBlendMode)) return 0;
     if (version >= 79) {
-        double v = 0.0;
-        if (!in.TagReal("$rx$", kCls, v)) return 0;
-        m_fRotX = static_cast<float>(v);
-        if (!in.TagReal("$ry$", kCls, v)) return 0;
-        m_fRotY = static_cast<float>(v);
+        if (!in.TagFloat("$rx$", kCls, m_fRotX, kMaxCoordinate)) return 0;
+        if (!in.TagFloat("$ry$", kCls, m_fRotY, kMaxCoordinate)) return 0;
     }
     return 1;
 }
@@ -189,11 +186,8 @@ int ShapeByFrame::Read(FunReader& in, FunDocContext& doc) {
         // A group index that names no listed parent is ignored.
         if (groupIndex >= 0 && entry < listSize) m_pGroupParent = lists->GetShapeParent(static_cast<int>(entry));
     }
-    double v = 0.0;
-    if (!in.TagReal(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, v)) return 0;
-    m_fX = static_cast<float>(v);
-    if (!in.TagReal(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, v)) return 0;
-    m_fY = static_cast<float>(v);
+    if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, m_fX, kMaxCoordinate)) return 0;
+    if (!in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, m_fY, kMaxCoordinate)) return 0;
     if (!in.TagColor(FunTag("$bc$", "$bodycolor$", "$bodycolor$"), kCls, m_BodyColor)) return 0;
     if (!ReadFlagInt(in, FunTag("$fc$", "$fillcolor$", "$fillcolor$"), kCls, m_bFilled)) return 0;
     unsigned u = 0;
@@ -207,10 +201,8 @@ int ShapeByFrame::Read(FunReader& in, FunDocContext& doc) {
         m_nBorderTrans = u;
     }
     if (version >= 84) {
-        if (!in.TagReal("$rx$", kCls, v)) return 0;
-        m_fRotX = static_cast<float>(v);
-        if (!in.TagReal("$ry$", kCls, v)) return 0;
-        m_fRotY = static_cast<float>(v);
+        if (!in.TagFloat("$rx$", kCls, m_fRotX, kMaxCoordinate)) return 0;
+        if (!in.TagFloat("$ry$", kCls, m_fRotY, kMaxCoordinate)) return 0;
     }
     if (version >= 85) {
         if (!in.TagUInt("$ea$", kCls, u)) return 0;

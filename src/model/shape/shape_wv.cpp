@@ -368,9 +368,7 @@ int ShapeWVByFrame::Read(FunReader& in, FunDocContext& doc) {
     if (!ShapeByFrame::Read(in, doc)) return 0;
     const int version = in.FileVersion();
     if (version > 31) {
-        double v = 0.0;
-        if (!in.TagReal("$su$", kCls, v)) return 0;
-        m_fBorderWidthScale = static_cast<float>(v);
+        if (!in.TagFloat("$su$", kCls, m_fBorderWidthScale)) return 0;
     }
     if (version >= 52 && !in.TagInt("$bos$", kCls, m_nLineStyle)) return 0;
     if (version > 58 && !in.TagInt("$t2$", kCls, m_nWidestLineWidth)) return 0;

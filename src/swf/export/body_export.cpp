@@ -12,6 +12,7 @@
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/tween/ease_curve.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/tween_shape.h"
 #include "swf/body_placement.h"
@@ -27,6 +28,9 @@ struct OnDisplay {
     ShapeDefinition definition; // as last defined, id 0 (empty for a morph)
     uint16_t depth = 0;
     bool shadow = false;        // a drop shadow sits at depth - 1
+    // A morph (with a morph for its shadow): players let only another morph take its place, so
+    // anything else removes it first; likewise a morph never takes a plain shape's place.
+    bool morph = false;
 };
 
 // A tween written as a morph, with the morph of its drop shadow.
@@ -60,11 +64,23 @@ MorphShapeDefinition ShadowMorph(const ShapeByFrame& a, const ShapeByFrame& b, c
     return m;
 }
 
+// Whether a tween may be written as a morph at all: its shape moves along a curved easing (one
+// that stays within 0..1, since a morph ratio cannot leave it) or, without one, along a motion
+// path, and nothing turns it (spin and rotate effects, those of a group it follows, a polar
+// tween). Any other tween gets a shape of its own in each in-between frame, which keeps the
+// editor's colours and gradients step by step.
+bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P)
+{
+    const EaseCurve* ease = tw.GetEaseCurve();
+    const bool moves = ease ? ease->IsCurved() && ease->GetTimingFlag() : P.GetMotionPath() != nullptr;
+    return moves && P.GetSpinRotateCount() == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
+}
+
 // The morph of a tween from its start to its end outline, when the tween is
 // one the morph can carry and one morph is smaller than a shape per frame.
 std::optional<BodyMorph> MorphOf(const CTweenShape& tw, const CShapeParent& P, int T, ShapeStateExport how)
 {
-    if (tw.IsCubicTween() || tw.IsPolar() || tw.HasRotateEffect() || !P.IsClosed() || P.GetShapeBitmap())
+    if (!TweenMayMorph(tw, P) || tw.IsCubicTween() || !P.IsClosed() || P.GetShapeBitmap())
         return std::nullopt;
     std::unique_ptr<ShapeByFrame> a(tw.MakeStateAt(0)), b(tw.MakeStateAt(T + 1));
     if (!a || !b || a->GetVertexCount() != b->GetVertexCount())
@@ -82,14 +98,18 @@ std::optional<BodyMorph> MorphOf(const CTweenShape& tw, const CShapeParent& P, i
     m.endBounds = db.bounds;
     if (!da.fills.empty()) {
         const FillStyle &fa = da.fills[0], &fb = db.fills[0];
+        // Fills of different kinds, or gradients of different band counts, have no blend between
+        // them: such a tween is written frame by frame rather than with a fill it never shows.
+        if (fa.kind != fb.kind || fa.kind == FillKind::RepeatingBitmap || fa.gradient.size() != fb.gradient.size())
+            return std::nullopt;
         MorphFillStyle f;
-        bool gradients = fa.kind != FillKind::Solid && fa.kind == fb.kind && fa.kind != FillKind::RepeatingBitmap &&
-                         !fa.gradient.empty() && !fb.gradient.empty();
-        if (gradients) {
+        if (fa.kind != FillKind::Solid) {
+            if (fa.gradient.empty())
+                return std::nullopt;
             f.kind = fa.kind;
             f.startMatrix = fa.matrix;
             f.endMatrix = fb.matrix;
-            for (size_t j = 0; j < std::min(fa.gradient.size(), fb.gradient.size()); ++j)
+            for (size_t j = 0; j < fa.gradient.size(); ++j)
                 f.gradient.push_back(MorphGradientRecord{fa.gradient[j], fb.gradient[j]});
         } else {
             f.startColor = RgbaFromColorRef(a->GetBodyColor(), static_cast<int>(a->GetBodyTrans()));
@@ -302,7 +322,7 @@ bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, 
     ShapeDefinition def = ShapeDefinitionFromState(s, 0, how);
     const bool hasShadow = P.HasShadow() != 0;
     auto it = shown.find(&P);
-    if (it != shown.end() && it->second.definition == def && it->second.depth == d.depth &&
+    if (it != shown.end() && !it->second.morph && it->second.definition == def && it->second.depth == d.depth &&
         it->second.shadow == hasShadow)
         return true; // unchanged: it stays as placed (with its shadow)
     uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
@@ -320,7 +340,8 @@ bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, 
         def.id = 0;
     }
     if (writeControl) {
-        bool replace = it != shown.end() && it->second.depth == d.depth && it->second.shadow == hasShadow;
+        bool replace = it != shown.end() && !it->second.morph && it->second.depth == d.depth &&
+                       it->second.shadow == hasShadow;
         if (it != shown.end() && !replace)
             Remove(w, it->second);
         if (hasShadow)
@@ -332,8 +353,8 @@ bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, 
 }
 
 // The morph of a tween: defined and placed at the first frame (in place of the
-// shape's previous character when it is still shown), then moved by ratio;
-// its drop shadow the same way one depth below.
+// shape's previous morph when that is still shown), then moved by ratio; its
+// drop shadow the same way one depth below.
 bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t, const CShapeParent& P,
                 int exportDepth, bool writeDefinitions, bool writeControl,
                 std::unordered_map<const CShapeParent*, OnDisplay>& shown)
@@ -366,7 +387,8 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t
     }
     if (writeControl) {
         auto it = shown.find(&P);
-        bool replace = it != shown.end() && it->second.depth == d.depth && it->second.shadow == hasShadow;
+        bool replace = it != shown.end() && it->second.morph && it->second.depth == d.depth &&
+                       it->second.shadow == hasShadow;
         if (it != shown.end() && !replace)
             Remove(w, it->second);
         v.id = id;
@@ -375,7 +397,7 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t
             WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
         WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
     }
-    shown[&P] = OnDisplay{ShapeDefinition{}, d.depth, hasShadow};
+    shown[&P] = OnDisplay{ShapeDefinition{}, d.depth, hasShadow, true};
     return !w.Failed();
 }
 

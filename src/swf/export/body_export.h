@@ -29,7 +29,10 @@ struct BodyExportOptions {
 // ShowFrame per frame (the last key frame has one frame), and the removal of
 // shapes that the next key frame no longer holds. A shape that the next key
 // frame holds unchanged stays on the display list; a changed one is defined
-// again and put in place of the old one. Shape parents are sorted by level
+// again and put in place of the old one. A tween that moves along a curved
+// easing or a motion path may be written as one morph moved by ratio instead,
+// when that is smaller; a morph is removed before anything but another morph
+// takes its depth. Shape parents are sorted by level
 // and get their export depth (a drop shadow takes the depth below its shape;
 // a parent that no key frame holds gives up its depth).
 // Returns false when the writer failed.

@@ -40,10 +40,10 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
 {
     double W = box.Width(), H = box.Height();
     Matrix m;
-    m.a = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fScaleX * W)));
-    m.d = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fScaleY * H)));
-    m.b = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fSkewB * W)));
-    m.c = Fixed16::FromRaw(static_cast<int32_t>(std::trunc(40.0 * g.m_fSkewC * H)));
+    m.a = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleX * W));
+    m.d = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleY * H));
+    m.b = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewB * W));
+    m.c = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewC * H));
     m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offX.value)) - how.originX;
     m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offY.value)) - how.originY;
     std::vector<GradientRecord> records;
@@ -51,7 +51,7 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
         const CGradientBand* band = g.GetBand(i);
         if (!band)
             continue;
-        auto ratio = static_cast<uint8_t>(static_cast<int>(std::trunc(band->m_fPosition * 255.0)) & 0xFF);
+        auto ratio = static_cast<uint8_t>(TruncSaturated(band->m_fPosition * 255.0) & 0xFF);
         records.push_back(GradientRecord{ratio, RgbaFromColorRef(band->m_Color, band->m_nTransparency)});
     }
     return FillStyle::Gradient(g.IsLinear() != 0, m, std::move(records));
@@ -64,10 +64,10 @@ FillStyle BitmapFill(const ShapeByFrame& state, uint16_t bitmapId, const ShapeSt
     constexpr double K = 1310720.0; // 20.0 in 16.16
     const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
     Matrix m;
-    m.a = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((a * how.m11 + b * how.m12) * K)));
-    m.d = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((d * how.m22 + c * how.m21) * K)));
-    m.b = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((a * how.m21 + b * how.m22) * K)));
-    m.c = Fixed16::FromRaw(static_cast<int32_t>(std::trunc((c * how.m11 + d * how.m12) * K)));
+    m.a = Fixed16::FromRaw(TruncSaturated((a * how.m11 + b * how.m12) * K));
+    m.d = Fixed16::FromRaw(TruncSaturated((d * how.m22 + c * how.m21) * K));
+    m.b = Fixed16::FromRaw(TruncSaturated((a * how.m21 + b * how.m22) * K));
+    m.c = Fixed16::FromRaw(TruncSaturated((c * how.m11 + d * how.m12) * K));
     TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
     m.tx = Twips::FromPixels(Pixels(state.GetBitmapOriginX() - how.offX.value)) + corr.x - how.originX;
     m.ty = Twips::FromPixels(Pixels(state.GetBitmapOriginY() - how.offY.value)) - Twips(20) + corr.y - how.originY;
@@ -111,13 +111,15 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
 
     // Bounds: whole pixels with a one-pixel margin, widened by half the border.
     IRect b = BoundsOf(state);
-    int left = b.left * 20 - 20, top = b.top * 20 - 20, right = b.right * 20 + 20, bottom = b.bottom * 20 + 20;
+    const Twips one(20);
+    Twips left = Twips::FromWholePixels(b.left) - one, top = Twips::FromWholePixels(b.top) - one;
+    Twips right = Twips::FromWholePixels(b.right) + one, bottom = Twips::FromWholePixels(b.bottom) + one;
     if (!how.solidOnly) {
         if (thickness == 1) {
-            left -= 20;
-            top -= 20;
+            left -= one;
+            top -= one;
         } else if (thickness > 1) {
-            int half = static_cast<int>(std::trunc(thickness * 10.0));
+            const Twips half(TruncSaturated(thickness * 10.0));
             left -= half;
             top -= half;
             right += half;
@@ -127,7 +129,7 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
     Twips ox = Twips::FromPixels(how.offX), oy = Twips::FromPixels(how.offY);
     ox += how.originX;
     oy += how.originY;
-    def.bounds = Rect{Twips(left) - ox, Twips(right) - ox, Twips(top) - oy, Twips(bottom) - oy};
+    def.bounds = Rect{left - ox, right - ox, top - oy, bottom - oy};
 
     // Styles.
     if (how.solidOnly) {

@@ -22,27 +22,6 @@ int Trunc(double v) { return static_cast<int>(v); }
 
 } // namespace
 
-StagePlacement PlaceStage(unsigned movieWidth, unsigned movieHeight, int originX, int originY, float zoom)
-{
-    StagePlacement s;
-    const int hw = Trunc(kWorkspaceWidth * static_cast<double>(zoom) / 2.0);
-    const int hh = Trunc(kWorkspaceHeight * static_cast<double>(zoom) / 2.0);
-    const int mw = Trunc(movieWidth * static_cast<double>(zoom) / 2.0);
-    const int mh = Trunc(movieHeight * static_cast<double>(zoom) / 2.0);
-    s.left = originX + hw - mw;
-    s.right = originX + hw + mw;
-    s.top = originY + hh - mh;
-    s.bottom = originY + hh + mh;
-    const int cx = Trunc(kWorkspaceWidth * 0.5 + 0.5);
-    const int cy = Trunc(kWorkspaceHeight * 0.5 + 0.5);
-    s.stagePixelsX = cx - Trunc(movieWidth * 0.5) - 1;
-    s.stagePixelsY = cy - Trunc(movieHeight * 0.5);
-    const int z = Trunc(zoom + 0.5);
-    s.stageWidth = static_cast<int>(movieWidth) * z;
-    s.stageHeight = static_cast<int>(movieHeight) * z;
-    return s;
-}
-
 ColorRef WorkspaceColourOf(int scheme)
 {
     switch (scheme) {
@@ -82,18 +61,6 @@ void FrameController::SetDocument(CFunDoc* doc)
         m_pDoc->SetFrame(this);
     m_nCurrentFrame = 0;
     Changed();
-}
-
-void FrameController::GetStageOffset(int& x, int& y) const
-{
-    unsigned w = 550, h = 400;
-    if (m_pDoc) {
-        w = m_pDoc->m_Settings.m_nMovieWidth;
-        h = m_pDoc->m_Settings.m_nMovieHeight;
-    }
-    const StagePlacement s = PlaceStage(w, h, 0, 0, 1.0f);
-    x = s.stagePixelsX;
-    y = s.stagePixelsY;
 }
 
 void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
@@ -363,7 +330,7 @@ StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const
         w = m_pDoc->m_Settings.m_nMovieWidth;
         h = m_pDoc->m_Settings.m_nMovieHeight;
     }
-    return PlaceStage(w, h, x, y, m_fZoom);
+    return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
 }
 
 std::string FrameController::TitleTemplate() const

@@ -5,6 +5,7 @@
 // forwards them here; the drawing view asks here what to draw and whom to give the mouse.
 
 #include "document/doc_frame.h"
+#include "model/movie/stage_placement.h"
 #include "render/playback_timer.h"
 #include "render/preview_playback.h"
 #include "render/raster_canvas.h"
@@ -33,23 +34,6 @@ inline constexpr int ID_NEXT_KEY_FRAME = 48897;
 inline constexpr int ID_ZOOM_NONE = 110;           // Options/"No Zoom"
 inline constexpr int ID_STEP_FORWARD = 32873;      // Play/"Step Forward\t>"
 inline constexpr int ID_STEP_BACKWARD = 32874;     // Play/"Step Backward\t<"
-
-// The workspace the stage is placed in, in unzoomed pixels.
-inline constexpr int kWorkspaceWidth = 609;
-inline constexpr int kWorkspaceHeight = 406;
-
-// Where the stage lies for a movie size, a pan origin (the workspace's top-left corner in view
-// pixels) and a zoom factor.
-struct StagePlacement {
-    // The stage rectangle in view pixels (right and bottom exclusive).
-    int left = 0, top = 0, right = 0, bottom = 0;
-    // The stage's top-left corner in the unzoomed workspace: the SWF export places the main
-    // movie's shapes relative to it.
-    int stagePixelsX = 0, stagePixelsY = 0;
-    // Stage size at the zoom rounded to a whole factor (printing and the status texts).
-    int stageWidth = 0, stageHeight = 0;
-};
-StagePlacement PlaceStage(unsigned movieWidth, unsigned movieHeight, int originX, int originY, float zoom);
 
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.
@@ -82,7 +66,6 @@ public:
     bool IsPlaying() const override { return m_Preview.m_bPlaying != 0; }
     int GetCurrentFrameIndex() const override { return m_nCurrentFrame; }
     int GetSelectionScope() const override { return m_nFrameScope; }
-    void GetStageOffset(int& x, int& y) const override;
     void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
     void OnKeyFramesTidied(CFunMovie& movie) override;
     void PrepareForCommand(bool endEdit, bool deselect) override;
@@ -110,6 +93,7 @@ public:
     void SetScroll(int x, int y);
     // The workspace's top-left corner in a view of the given size: centred, then scrolled.
     void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;
+    // Where the stage of the document's movie lies in that view.
     StagePlacement Stage(int viewWidth, int viewHeight) const;
 
     // ---- preview playback ----

@@ -153,7 +153,7 @@ bool CFunView::PaintStage()
     if (!m_pCanvas || m_pCanvas->Width() <= 0)
         return false;
     RasterCanvas& canvas = *m_pCanvas;
-    const ui::StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
+    const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
     canvas.Fill(m_Frame.WorkspaceColour());
     const CFunDoc* doc = GetDocument();
     const ColorRef stageColour = doc ? doc->m_Settings.m_clrBackground : 0xFFFFFF;
@@ -171,7 +171,7 @@ bool CFunView::PaintStage()
 void CFunView::FinishFrame()
 {
     RasterCanvas& canvas = *m_pCanvas;
-    const ui::StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
+    const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
     canvas.SetColor(kStageFrameColour);
     canvas.SetLineWidth(1);
     canvas.FrameBox(stage.left - 1, stage.top - 1, stage.right, stage.bottom);

@@ -28,8 +28,8 @@ class FrameController;
 class CFunView : public QWidget, public PlaybackSource {
     Q_OBJECT
 public:
-    // The id the drag-delay timer had in the original program; kept for the tools that ask.
-    static constexpr int kDragTimerId = 1225;
+    // How long a select/move press waits before it may drag. The running drag-delay timer is
+    // known by the id Qt gives it (m_nTimerID); no fixed id is needed.
     static constexpr int kDragDelayMs = 50;
 
     explicit CFunView(ui::FrameController& frame, QWidget* parent = nullptr);

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "effects/effect.h"
+#include "model/geom/gradient.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/nsided.h"
 #include "model/shape/shape_wv.h"
 #include "model/tween/frame_tweens.h"
+#include "model/tween/motion_path.h"
 #include "swf/export/body_export.h"
 #include "swf/shape_reader.h"
 #include "swf/swf_writer.h"
@@ -100,8 +103,9 @@ struct TweenMovie {
         movie.AddKeyFrame(std::move(kf));
         return raw;
     }
-    // The first state makes the shape's vertex parents; later ones reuse them.
-    void PutSquare(CKeyFrame* kf, float x, ColorRef body)
+    // The first state makes the shape's vertex parents; later ones reuse them. `ease` is the
+    // easing kind of the tween that starts here.
+    NSidedByFrame* PutSquare(CKeyFrame* kf, float x, ColorRef body, std::uint32_t ease = 0)
     {
         auto state = std::make_unique<NSidedByFrame>(parent, body, 0, 0, 1);
         const std::pair<float, float> corners[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
@@ -116,8 +120,11 @@ struct TweenMovie {
         state->SetY(0);
         state->SetBodyColor(body);
         state->SetBorderWidth(0);
+        state->SetEasing(ease);
+        NSidedByFrame* raw = state.get();
         std::unique_ptr<ShapeByFrame> s = std::move(state);
-        ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc));
+        EXPECT_TRUE(kf->AddShapeNoUndo(s, &doc));
+        return raw;
     }
 
     BasicMovieContext doc;
@@ -190,37 +197,44 @@ TEST(RealShapes, ShortTweenIsAShapePerFrame)
     EXPECT_EQ(reds.back(), 0);
 }
 
-TEST(RealShapes, LongTweenIsOneMorphMovedByRatio)
+// Easing kinds of the tests below.
+constexpr std::uint32_t kLinear = 0, kQuadraticIn = 1, kElasticIn = 22;
+
+TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew)
 {
     TweenMovie m;
-    m.PutSquare(m.AddFrame(3), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m.movie, 5);
     std::vector<uint16_t> codes;
     for (const auto& t : tags)
         codes.push_back(t.code);
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 26, 1, 0}));
+    // The last key frame's shape does not take the morph's place by a move: players keep
+    // showing the morph then. The morph goes first (RemoveObject2) and the shape is placed anew.
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 28, 26, 1, 0}));
     test::ReadMorph morph;
     std::string error;
     ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, morph, error)) << error;
     EXPECT_EQ(morph.startRecords.at(0).x, 0);
     EXPECT_EQ(morph.endRecords.at(0).x, 2000);
-    // Ratios a quarter, a half and three quarters of the way.
+    // Ratios along the quadratic curve: 1/16, 4/16 and 9/16 of the way.
     for (int k = 1; k <= 3; ++k) {
         const auto& body = tags[static_cast<size_t>(1 + 2 * k)].body;
         ASSERT_EQ(body.size(), 5u);
         EXPECT_EQ(body[0], 0x11);
         int ratio = body[3] | (body[4] << 8);
-        EXPECT_NEAR(ratio, 65535 * k / 4, 2);
+        EXPECT_NEAR(ratio, 65535 * k * k / 16, 2);
     }
-    EXPECT_EQ(tags[10].body[0], 0x03) << "the last key frame's shape takes the morph's place";
+    EXPECT_EQ(tags[10].body, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(tags[11].body[0], 0x06) << "a new character with a matrix";
+    EXPECT_EQ(tags[11].body[1], 1);
 }
 
 TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth)
 {
     TweenMovie m;
-    m.PutSquare(m.AddFrame(3), 0, 0x0000FF);
-    m.PutSquare(m.AddFrame(3), 100, 0x00FF00);
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
+    m.PutSquare(m.AddFrame(3), 100, 0x00FF00, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000); // only the colour changes in the second tween
     auto tags = ExportTags(m.movie, 9);
     std::vector<uint16_t> codes;
@@ -230,24 +244,27 @@ TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth)
         if (t.code == 26)
             placeFlags.push_back(t.body[0]);
     }
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 26, 1, 0}));
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 28, 26,
+                                            1, 0}));
     // New, three ratio moves, the second morph in place of the first with ratio 0, three
-    // ratio moves, the last key frame's shape in its place.
-    EXPECT_EQ(placeFlags, (std::vector<uint8_t>{0x06, 0x11, 0x11, 0x11, 0x13, 0x11, 0x11, 0x11, 0x03}));
+    // ratio moves, then the morph removed and the last key frame's shape placed anew.
+    EXPECT_EQ(placeFlags, (std::vector<uint8_t>{0x06, 0x11, 0x11, 0x11, 0x13, 0x11, 0x11, 0x11, 0x06}));
 }
 
 TEST(RealShapes, MorphWithDropShadow)
 {
     TweenMovie m;
     m.parent->SetShadow(true);
-    m.PutSquare(m.AddFrame(3), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m.movie, 5);
     std::vector<uint16_t> codes;
     for (const auto& t : tags)
         codes.push_back(t.code);
-    // Shadow morph, morph, both placed; then both moved by ratio in each in-between frame.
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 46, 26, 26, 1, 26, 26, 1, 26, 26, 1, 26, 26, 1, 32, 32, 26, 26, 1, 0}));
+    // Shadow morph, morph, both placed; then both moved by ratio in each in-between frame; at
+    // the end both morphs go and the plain shadow and shape are placed.
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 46, 26, 26, 1, 26, 26, 1, 26, 26, 1, 26, 26, 1, 32, 32, 28, 28, 26, 26,
+                                            1, 0}));
     test::ReadMorph shadow, shape;
     std::string error;
     ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, shadow, error)) << error;
@@ -259,6 +276,99 @@ TEST(RealShapes, MorphWithDropShadow)
     EXPECT_EQ(tags[3].body[1], 2);
     EXPECT_EQ(tags[5].body[0], 0x11);
     EXPECT_EQ(tags[5].body[1], 1);
+    EXPECT_EQ(tags[16].body, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(tags[17].body, (std::vector<uint8_t>{2, 0}));
+    EXPECT_EQ(tags[18].body[0], 0x06);
+    EXPECT_EQ(tags[19].body[0], 0x06);
+}
+
+// A morph placed where a plain shape stands removes it first, as players put a morph only in
+// another morph's place.
+TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(2), 0, 0x0000FF);                // a short linear tween: a shape per frame
+    m.PutSquare(m.AddFrame(5), 50, 0x0000FF, kQuadraticIn); // then a curved one: a morph
+    m.PutSquare(m.AddFrame(0), 150, 0x0000FF);
+    auto tags = ExportTags(m.movie, 10);
+    std::vector<uint16_t> codes;
+    for (const auto& t : tags)
+        codes.push_back(t.code);
+    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 32, 26, 1, 32, 26, 1, 46, 28, 26, 1, 26, 1, 26, 1, 26, 1, 26, 1,
+                                            26, 1, 32, 28, 26, 1, 0}));
+    EXPECT_EQ(tags[3 * 3 + 2].body[0], 0x06) << "the morph is placed as a new character";
+}
+
+// Which tweens are written as one morph: only a shape that moves along a curved easing that
+// stays within 0..1, or along a motion path, that nothing turns, and whose fills blend. Every
+// other tween gets a shape of its own in each of its frames.
+TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
+{
+    struct SpinEffect : CEffect {
+        int IsSpin() const override { return 1; }
+        int IsSpinRotate() const override { return 1; }
+    };
+    auto gradient = [](bool linear) {
+        auto* g = new CGradient();
+        g->m_bLinear = linear ? 1 : 0;
+        g->AddBand(new CGradientBand(0x00FFFF, 0.0f, 0));
+        g->AddBand(new CGradientBand(0x0000FF, 1.0f, 0));
+        return g;
+    };
+    enum Fill { Solid, Linear, Radial };
+    struct Case {
+        const char* name;
+        std::uint32_t ease;
+        bool path, spin;
+        Fill start, end;
+        bool morph;
+    };
+    const Case cases[] = {
+        {"linear easing", kLinear, false, false, Solid, Solid, false},
+        {"quadratic easing", kQuadraticIn, false, false, Solid, Solid, true},
+        {"elastic easing leaves 0..1", kElasticIn, false, false, Solid, Solid, false},
+        {"a motion path without easing", kLinear, true, false, Solid, Solid, true},
+        {"a spin effect", kQuadraticIn, false, true, Solid, Solid, false},
+        {"linear gradients", kQuadraticIn, false, false, Linear, Linear, true},
+        {"a linear gradient turning radial", kQuadraticIn, false, false, Linear, Radial, false},
+        // The tween blends the colour in through a gradient of that colour, which a morph can carry.
+        {"a colour turning into a gradient", kQuadraticIn, false, false, Solid, Linear, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenMovie m;
+        if (c.path)
+            m.parent->SetMotionPath(new CLinearMotionPath);
+        if (c.spin)
+            m.parent->AddSpinRotate(new SpinEffect);
+        NSidedByFrame* a = m.PutSquare(m.AddFrame(5), 0, 0x0000FF, c.ease);
+        NSidedByFrame* b = m.PutSquare(m.AddFrame(0), 100, 0x0000FF);
+        if (c.start != Solid)
+            a->SetGradient(gradient(c.start == Linear));
+        if (c.end != Solid)
+            b->SetGradient(gradient(c.end == Linear));
+        int morphs = 0, shapes = 0;
+        std::vector<uint8_t> fills;
+        for (const auto& t : ExportTags(m.movie, 7)) {
+            morphs += t.code == 46;
+            if (t.code != 32)
+                continue;
+            ++shapes;
+            test::ReadShape shape;
+            std::string error;
+            ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
+            ASSERT_EQ(shape.fills.size(), 1u);
+            fills.push_back(shape.fills[0].type);
+        }
+        EXPECT_EQ(morphs, c.morph ? 1 : 0);
+        EXPECT_EQ(shapes, c.morph ? 1 : 7);
+        // Frame by frame, the key frames keep their own fills.
+        if (!c.morph) {
+            ASSERT_EQ(fills.size(), 7u);
+            EXPECT_EQ(fills.front(), c.start == Solid ? 0x00 : c.start == Linear ? 0x10 : 0x12);
+            EXPECT_EQ(fills.back(), c.end == Solid ? 0x00 : c.end == Linear ? 0x10 : 0x12);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// Memory of one parse: the node arena and the name table.
+//
+// A long script makes hundreds of thousands of small nodes. They are placed one after another in
+// the arena, in the order the parser makes them (children before their parent), so the code
+// generator walks memory that lies together; the whole tree goes at once when its compile unit
+// parses again or is destroyed. Texts (names, literal texts) are kept once per parse in the name
+// table, and nodes point to them.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace glim::script {
+
+class AsNodeArena {
+public:
+    AsNodeArena() = default;
+    ~AsNodeArena() { Release(); }
+    AsNodeArena(const AsNodeArena&) = delete;
+    AsNodeArena& operator=(const AsNodeArena&) = delete;
+
+    // A new object in the arena. An object that owns other memory has its destructor run by
+    // Release; the others are just dropped with their chunk.
+    template <class T, class... Args>
+    T* New(Args&&... args)
+    {
+        T* object = ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            m_Cleanups.push_back({object, [](void* p) { static_cast<T*>(p)->~T(); }});
+        return object;
+    }
+
+    // A copy of count items in the arena (null for none).
+    template <class T>
+    T* Copy(const T* items, size_t count)
+    {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+        if (count == 0)
+            return nullptr;
+        T* copy = static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
+        std::memcpy(static_cast<void*>(copy), items, sizeof(T) * count);
+        return copy;
+    }
+
+    // Destroys what the arena holds and gives its memory back.
+    void Release();
+    // Bytes of the chunks the arena holds.
+    size_t Reserved() const { return m_nReserved; }
+
+private:
+    struct Cleanup {
+        void* object;
+        void (*destroy)(void*);
+    };
+
+    void* Allocate(size_t size, size_t align)
+    {
+        auto at = (reinterpret_cast<uintptr_t>(m_pNext) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
+        if (at + size > reinterpret_cast<uintptr_t>(m_pEnd))
+            return AllocateInNewChunk(size, align);
+        m_pNext = reinterpret_cast<std::byte*>(at + size);
+        return reinterpret_cast<void*>(at);
+    }
+    void* AllocateInNewChunk(size_t size, size_t align);
+
+    struct FreeChunk {
+        void operator()(std::byte* p) const;
+    };
+    using Chunk = std::unique_ptr<std::byte[], FreeChunk>;
+    static Chunk NewChunk(size_t size);
+
+    std::vector<Chunk> m_Chunks;
+    std::byte* m_pNext = nullptr;
+    std::byte* m_pEnd = nullptr;
+    size_t m_nNextChunk = 0; // size of the next chunk; grows with the script
+    size_t m_nReserved = 0;
+    std::vector<Cleanup> m_Cleanups;
+};
+
+// Texts of one parse, each kept once; the references stay valid until Clear.
+class AsNameTable {
+public:
+    const std::string& Intern(std::string_view text);
+    void Clear();
+    size_t Count() const { return m_Names.size(); }
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        const std::string* name = nullptr;
+    };
+    void Grow();
+
+    std::vector<Slot> m_Slots; // open addressing, at most half full
+    std::deque<std::string> m_Names;
+};
+
+} // namespace glim::script

@@ -1,0 +1,84 @@
+// The .fun document reader under fuzzing: each input is opened as a document the way File/Open
+// opens one (plain or gzip-compressed text, header, scenes, movies, shapes), and a document that
+// opens is written out again. LLVMFuzzerTestOneInput is the libFuzzer entry (built with
+// -DGLIM_FUZZER_BUILD, see scripts/fuzz); in the test program a smoke run feeds it the sample
+// documents of the test data and damaged copies of them.
+
+#include "document/fun_doc.h"
+#include "platform/scripted_host.h"
+#include "support/fuzz_scratch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace glim::fuzz {
+namespace {
+
+// The scratch folder holds the document being opened and, for a fuzzing run, the per-user files
+// the program writes.
+const test::FuzzScratch& Scratch() {
+    static const test::FuzzScratch scratch;
+#ifdef GLIM_FUZZER_BUILD
+    static const bool folders = [] {
+        setenv("GLIM_DATA_DIR", GLIM_SOURCE_DIR "/data", 0);
+        setenv("XDG_CONFIG_HOME", (scratch.Folder() / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (scratch.Folder() / "cache").c_str(), 1);
+        return true;
+    }();
+    (void)folders;
+#endif
+    return scratch;
+}
+
+} // namespace
+
+int FuzzDocument(const uint8_t* data, size_t size) {
+    const std::string path = Scratch().Write("input.fun", data, size);
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    // A document of a running editor (not the first of the run), so that the whole set-up after
+    // an open runs too.
+    CFunDoc doc;
+    if (!doc.OnNewDocument())
+        return 0;
+    doc.SetUpDocument();
+    if (doc.OpenFunFile(path)) {
+        std::string text;
+        doc.WriteText(text);
+    }
+    return 0;
+}
+
+} // namespace glim::fuzz
+
+#ifdef GLIM_FUZZER_BUILD
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return glim::fuzz::FuzzDocument(data, size);
+}
+
+#else
+
+#include "support/fuzz_smoke.h"
+
+#include <gtest/gtest.h>
+
+namespace glim::fuzz {
+namespace {
+
+TEST(DocumentFuzz, SmokeRunFindsNoCrash) {
+    int documents = 0;
+    for (const char* folder : {"docfile", "shape"})
+        for (const std::string& seed : test::FuzzSeeds(folder)) {
+            test::FeedDamaged(FuzzDocument, seed);
+            ++documents;
+        }
+    EXPECT_GT(documents, 0);
+}
+
+} // namespace
+} // namespace glim::fuzz
+
+#endif

@@ -1,0 +1,46 @@
+#pragma once
+// A folder of the fuzzing process's own, for the readers that take a path: each input is written
+// to a file there before it is read. The folder goes when the process ends normally.
+
+#include "platform/folders.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace glim::test {
+
+class FuzzScratch {
+public:
+    FuzzScratch() {
+        std::error_code ec;
+        m_folder = platform::CreateUniqueTempFile("glim-fuzz-", "", ec);
+        std::filesystem::remove(m_folder, ec);
+        std::filesystem::create_directories(m_folder, ec);
+    }
+    ~FuzzScratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    FuzzScratch(const FuzzScratch&) = delete;
+    FuzzScratch& operator=(const FuzzScratch&) = delete;
+
+    const std::filesystem::path& Folder() const { return m_folder; }
+    // Writes the input to the named file of the folder and returns its path.
+    std::string Write(const std::string& name, const uint8_t* data, size_t size) const {
+        const std::string path = (m_folder / name).string();
+        if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+            if (size > 0)
+                std::fwrite(data, 1, size, f);
+            std::fclose(f);
+        }
+        return path;
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+} // namespace glim::test
