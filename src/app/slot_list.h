@@ -28,12 +28,13 @@ struct NoSlotWatch {
     void Lost() {}
 };
 
-template <class T, class Watch = NoSlotWatch>
+template <class T, class Watch = NoSlotWatch, class Alloc = std::allocator<std::unique_ptr<T>>>
 class SlotList {
 public:
     using Slot = std::unique_ptr<T>;
-    using iterator = typename std::vector<Slot>::iterator;
-    using const_iterator = typename std::vector<Slot>::const_iterator;
+    using Slots_t = std::vector<Slot, Alloc>;
+    using iterator = typename Slots_t::iterator;
+    using const_iterator = typename Slots_t::const_iterator;
 
     SlotList() = default;
     SlotList(const SlotList&) = delete;
@@ -49,7 +50,7 @@ public:
     const_iterator cend() const { return m_slots.end(); }
     const Slot& front() const { return m_slots.front(); }
     const Slot& back() const { return m_slots.back(); }
-    const std::vector<Slot>& Slots() const { return m_slots; }
+    const Slots_t& Slots() const { return m_slots; }
 
     // ---- writable access (see above)
     Slot& operator[](std::size_t i)
@@ -154,7 +155,7 @@ public:
         return out;
     }
     // Exchanges the entries with a plain vector.
-    void swap(std::vector<Slot>& other)
+    void swap(Slots_t& other)
     {
         m_slots.swap(other);
         Lose();
@@ -190,7 +191,7 @@ private:
         m_watch.Lost();
     }
 
-    std::vector<Slot> m_slots;
+    Slots_t m_slots;
     mutable std::size_t m_clean = 0; // entries before this one are not empty
     mutable Watch m_watch;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/object_pool.h"
 #include "model/geom/geom_types.h"
 
 namespace glim {
@@ -46,6 +47,20 @@ struct OutlineMapping {
     float dx = 0.0f, dy = 0.0f;
 };
 
+// A vertex of an outline as plain values: its point and, for a curve, its control point.
+struct OutlineVertex {
+    float x = 0, y = 0;
+    float cx = 0, cy = 0;
+    bool curved = false;
+    bool restart = false;
+};
+
+// The box of the device points AddOutlinePoints gives for the vertices in order, the pen
+// starting at the first vertex's point (what a vertex state's bounds are made of): false, the box
+// untouched, for no vertex.
+bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
+                      int& minY, int& maxX, int& maxY);
+
 // Receiver of the lines of DrawTo (the device context of the view).
 class LineSink {
 public:
@@ -70,6 +85,8 @@ public:
     virtual void SetRotationJoint(int) {}
     virtual CVertexParent* Clone() const { return nullptr; }
     virtual CVertexByFrame* CreateVertexByFrame() { return nullptr; }
+    // Whether CreateVertexByFrame makes a vertex (the kinds of straight and curved points).
+    virtual bool MakesVertices() const { return false; }
     virtual CVertexParent* ConvertKind() const { return nullptr; }
 
     void AddRef() { ++m_nUseCount; }
@@ -106,6 +123,7 @@ public:
     void SetRotationJoint(int v) override { m_bRotationJoint = v; }
     CVertexParent* Clone() const override;
     CVertexByFrame* CreateVertexByFrame() override;
+    bool MakesVertices() const override { return true; }
     CVertexParent* ConvertKind() const override;
 
     int m_bRotationJoint = 0;  // "$rn$"
@@ -119,12 +137,15 @@ public:
     int IsSpline() const override { return 1; }
     CVertexParent* Clone() const override;
     CVertexByFrame* CreateVertexByFrame() override;
+    bool MakesVertices() const override { return true; }
     CVertexParent* ConvertKind() const override;
 };
 
 class CVertexByFrame {
 public:
     static constexpr const char* kClassName = "CVertexByFrame";
+    // A vertex per point, shape and key frame: they come from the object pool.
+    GLIM_POOLED_OBJECTS
     CVertexByFrame() = default;
     explicit CVertexByFrame(CVertexParent* parent);
     virtual ~CVertexByFrame();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/object_pool.h"
 #include "model/geom/geom_types.h"
 #include "model/shape/shape_fwd.h"
 
@@ -91,6 +92,8 @@ public:
 class ShapeByFrame {
 public:
     static constexpr const char* kClassName = "ShapeByFrame";
+    // A document holds a state per shape and key frame: they come from the object pool.
+    GLIM_POOLED_OBJECTS
 
     ShapeByFrame();
     virtual ~ShapeByFrame();

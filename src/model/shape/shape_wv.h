@@ -134,6 +134,9 @@ public:
     int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
                       float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
                       int translationIntoOffset = 0) const override;
+    // The bounds GetBoundsRect gives with its default arguments for a state at (x, y) whose
+    // vertices are these (empty for none).
+    static IRect BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
     int GetControlBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f,
                              float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f,
                              float h = 0.0f, int translationIntoOffset = 0) const;
@@ -239,8 +242,9 @@ public:
     int m_nWidestLineWidth = 2;    // "$t2$"
     int m_nAddedPoints = 0;
     float m_fBorderWidthScale = 1.0f;  // "$su$"
-    // An empty entry is a free slot that AddVertex fills first.
-    app::SlotList<CVertexByFrame> m_Vertices;
+    // An empty entry is a free slot that AddVertex fills first. A list of a few entries comes
+    // from the object pool with the state and its vertices.
+    app::SlotList<CVertexByFrame, app::NoSlotWatch, app::PoolAllocator<std::unique_ptr<CVertexByFrame>>> m_Vertices;
     std::vector<std::unique_ptr<CVertexByFrame>> m_SimplifiedOutline;
 
 protected:

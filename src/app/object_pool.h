@@ -1,0 +1,92 @@
+#pragma once
+// Memory for the many small objects a document is made of (the per-frame states of its shapes
+// and their vertices): a large document holds millions of them, built in one go by an open and
+// freed in one go by a close.
+//
+// Objects of one size (rounded up to 16 bytes) share blocks of 2 MB. A block is asked of the
+// system on its own and advised to the kernel as one large page, so that filling it costs one
+// page fault instead of 512; a freed object goes on its block's free list and is reused first; a
+// block whose last object goes is given back to the system (one empty block per size is kept
+// for the next object). Objects larger than kMaxPooledSize go to the ordinary heap.
+//
+// A class takes its objects from the pool with GLIM_POOLED_OBJECTS in its body; the sized
+// delete gives back the size of the object's own class, so derived classes share it. Builds
+// with AddressSanitizer use the ordinary heap, so that its checks see every object.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace glim::app {
+
+class ObjectPool {
+public:
+    static constexpr std::size_t kBlockSize = std::size_t(2) << 20;
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kMaxPooledSize = 512;
+
+    ObjectPool() = default;
+    // Every block goes back to the system: objects still held by the pool's users die with it.
+    ~ObjectPool();
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+
+    // Room for an object of `size` bytes (aligned to 16); throws std::bad_alloc when the system
+    // has no memory left.
+    void* Allocate(std::size_t size);
+    // Gives back what Allocate(size) gave, with the same size.
+    void Free(void* p, std::size_t size) noexcept;
+
+    // Blocks the pool holds from the system (the empty ones kept included).
+    std::size_t BlockCount() const { return m_nBlocks; }
+    // Objects given out and not yet given back.
+    std::size_t LiveCount() const { return m_nLive; }
+
+    // The process's pool.
+    static ObjectPool& Shared();
+
+private:
+    struct Block;
+    struct SizeClass {
+        Block* open = nullptr;  // blocks with room, most recently given room first
+        Block* spare = nullptr; // an empty block kept for the next object
+    };
+    static constexpr std::size_t kClasses = kMaxPooledSize / kGranule;
+
+    Block* NewBlock(std::size_t sizeClass);
+    void ReleaseBlock(Block* block) noexcept;
+    static void Link(Block*& head, Block* block);
+    static void Unlink(Block*& head, Block* block);
+    void Lock() noexcept;
+    void Unlock() noexcept { m_lock.clear(std::memory_order_release); }
+
+    SizeClass m_classes[kClasses];
+    Block* m_full = nullptr; // blocks without room, kept listed so that the pool can free them
+    std::size_t m_nBlocks = 0;
+    std::size_t m_nLive = 0;
+    std::atomic_flag m_lock = ATOMIC_FLAG_INIT;
+};
+
+// The shared pool, or the ordinary heap in sanitizer builds (see above).
+void* PooledAllocate(std::size_t size);
+void PooledFree(void* p, std::size_t size) noexcept;
+
+// An allocator of the shared pool, for the small arrays that go with pooled objects (a state's
+// list of its vertices).
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(PooledAllocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { PooledFree(p, n * sizeof(T)); }
+    friend bool operator==(const PoolAllocator&, const PoolAllocator&) { return true; }
+};
+
+} // namespace glim::app
+
+// Class-level allocation from the shared pool (the class and everything derived from it).
+#define GLIM_POOLED_OBJECTS                                                                                      \
+    static void* operator new(std::size_t size) { return ::glim::app::PooledAllocate(size); }                     \
+    static void operator delete(void* p, std::size_t size) noexcept { ::glim::app::PooledFree(p, size); }
