@@ -46,6 +46,42 @@ DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* 
   return DocLoadError::None;
 }
 
+DocumentFileSource::DocumentFileSource() = default;
+
+DocumentFileSource::~DocumentFileSource() = default;
+
+DocLoadError DocumentFileSource::Open(const std::string& path) {
+  m_stream = std::make_unique<platform::GzReadStream>();
+  std::error_code ec;
+  if (!m_stream->Open(path, ec)) return DocLoadError::CannotOpen;
+  // A plain text starts with "$v$"; a compressed one with the gzip magic and the deflate method.
+  const std::string_view start = m_stream->FileStart();
+  if (start.size() >= 3 && start.compare(0, 3, "$v$") == 0) return DocLoadError::None;
+  if (start.size() < 3 || static_cast<unsigned char>(start[0]) != 31 ||
+      static_cast<unsigned char>(start[1]) != 139 || start[2] != 8 || !m_stream->IsCompressed()) {
+    return DocLoadError::UnknownFormat;
+  }
+  return m_stream->GetFailure() == platform::GzReadStream::Failure::None ? DocLoadError::None
+                                                                          : DocLoadError::ExpandFailed;
+}
+
+bool DocumentFileSource::Next(std::string_view& piece) {
+  piece = {};
+  return m_stream && m_stream->Next(piece);
+}
+
+bool DocumentFileSource::Failed() const { return Failure() != DocLoadError::None; }
+
+DocLoadError DocumentFileSource::Failure() const {
+  if (!m_stream) return DocLoadError::CannotOpen;
+  switch (m_stream->GetFailure()) {
+    case platform::GzReadStream::Failure::None: return DocLoadError::None;
+    case platform::GzReadStream::Failure::Read: return DocLoadError::CannotOpen;
+    case platform::GzReadStream::Failure::Data: return DocLoadError::ExpandFailed;
+  }
+  return DocLoadError::ExpandFailed;
+}
+
 std::string DocLoadMessage(DocLoadError error) {
   switch (error) {
     case DocLoadError::None: return {};

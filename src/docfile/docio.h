@@ -7,7 +7,12 @@
 #include <string>
 #include <system_error>
 
+#include <memory>
+
+#include "docfile/funreader.h"
+
 namespace glim::platform {
+class GzReadStream;
 class WriteStepProbe;
 }
 
@@ -30,6 +35,24 @@ DocLoadError LoadDocumentText(const std::string& path, std::string& text,
                               bool* wasCompressed = nullptr);
 // The system's message for an error of LoadDocumentText.
 std::string DocLoadMessage(DocLoadError error);
+
+// The text of a document file piece by piece as it is read and unpacked (the
+// same files LoadDocumentText reads, with the same errors), so that the whole
+// text is never held.
+class DocumentFileSource : public FunTextSource {
+ public:
+  DocumentFileSource();
+  ~DocumentFileSource() override;
+  // Opens the file and looks at its first bytes.
+  DocLoadError Open(const std::string& path);
+  bool Next(std::string_view& piece) override;
+  bool Failed() const override;
+  // Why the text ended early (CannotOpen, ExpandFailed); None while it did not.
+  DocLoadError Failure() const;
+
+ private:
+  std::unique_ptr<platform::GzReadStream> m_stream;
+};
 
 // Saves a text: gzip-compressed when `compress`, else plain. The previous file
 // is replaced only after the new one is written and flushed. False on failure,

@@ -26,6 +26,36 @@ bool CFunFile::FailRead() {
 }
 
 bool CFunFile::ReadDocument() {
+  bool restart = false;
+  if (ReadFileText(false, restart)) return true;
+  return restart && ReadFileText(true, restart);
+}
+
+bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
+  restart = false;
+  if (m_doc.m_bMakeAsciiFun) return ReadWithAsciiCopy();
+  DocumentFileSource source;
+  if (DocLoadError err = source.Open(m_fileName); err != DocLoadError::None) {
+    m_doc.ShowMessage(DocLoadMessage(err));
+    return FailRead();
+  }
+  FunReader in(source, m_doc, asWindows1252);
+  const bool ok = ReadFrom(in);
+  // The file is read to its end either way: a damaged end fails the read as it always did.
+  switch (in.FinishText()) {
+    case FunReader::TextEnd::Broken:
+      m_doc.ShowMessage(DocLoadMessage(source.Failure()));
+      return FailRead();
+    case FunReader::TextEnd::Restart:
+      restart = true;
+      return FailRead();
+    case FunReader::TextEnd::Whole:
+      break;
+  }
+  return ok || FailRead();
+}
+
+bool CFunFile::ReadWithAsciiCopy() {
   std::string text;
   bool compressed = false;
   DocLoadError err = LoadDocumentText(m_fileName, text, &compressed);
@@ -33,7 +63,7 @@ bool CFunFile::ReadDocument() {
     m_doc.ShowMessage(DocLoadMessage(err));
     return FailRead();
   }
-  if (compressed && m_doc.m_bMakeAsciiFun) KeepAsciiCopy(text);
+  if (compressed) KeepAsciiCopy(text);
   return ReadText(std::move(text));
 }
 
@@ -50,12 +80,15 @@ void CFunFile::KeepAsciiCopy(const std::string& text) {
 
 bool CFunFile::ReadText(std::string text) {
   FunReader in(std::move(text), m_doc);
+  return ReadFrom(in) || FailRead();
+}
+
+bool CFunFile::ReadFrom(FunReader& in) {
   CFunFile* previous = m_doc.m_pActiveReader;
   m_doc.m_pActiveReader = this;
   bool ok = ReadDocHeader(in, m_doc, IsDocumentOpen()) && ParseBody(in, *this);
   m_doc.m_pActiveReader = previous;
-  if (!ok) return FailRead();
-  return true;
+  return ok;
 }
 
 bool CFunFile::ParseKeyFrameDetails(FunReader& in) {

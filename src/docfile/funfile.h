@@ -65,15 +65,24 @@ class CFunFile {
   int SavedMovieBase() const { return m_nSavedMovieBase; }
   void SetSavedMovieBase(int base) { m_nSavedMovieBase = base; }
 
-  // Reads a document text that is already in memory (used by ReadDocument
-  // and by buffer documents): header, then body.
+  // Reads a document text that is already in memory (used by buffer
+  // documents): header, then body.
   bool ReadText(std::string text);
 
  protected:
   // Turns a failure into the documented end state: recorded movie current.
   bool FailRead();
+  // One read of the file named at construction, its text taken as it is
+  // unpacked. A text that turns out not to be UTF-8 after lines with bytes
+  // above 0x7F were read fails the read with `restart` set and no message:
+  // it is to be read again from its start as Windows-1252.
+  bool ReadFileText(bool asWindows1252, bool& restart);
 
  private:
+  // Header, then body, from the reader.
+  bool ReadFrom(FunReader& in);
+  // The diagnostic read that keeps a copy of the unpacked text.
+  bool ReadWithAsciiCopy();
   void KeepAsciiCopy(const std::string& text);
 
   FunDocContext& m_doc;

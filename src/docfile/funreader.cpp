@@ -10,9 +10,142 @@
 
 namespace glim {
 
-FunReader::FunReader(std::string text, FunDocContext& doc) : m_doc(doc), m_text(std::move(text)) {}
+FunReader::FunReader(std::string text, FunDocContext& doc)
+    : m_doc(doc), m_text(std::move(text)), m_state(State::Ended) {}
+
+FunReader::FunReader(FunTextSource& source, FunDocContext& doc, bool asWindows1252)
+    : m_doc(doc), m_pSource(&source), m_bWindows1252(asWindows1252) {}
+
+void FunReader::Stop(State state) const {
+  if (!m_bStopped) {
+    m_nStoppedAt = m_nDropped + m_pos;
+    m_bStopped = true;
+  }
+  m_state = state;
+  m_pos = m_text.size();
+  m_scanPos = m_pos;
+  m_scanLine = static_cast<std::size_t>(m_lineNumber);
+}
+
+void FunReader::Close() {
+  if (m_state == State::Reading) {
+    // What is left of the source is still taken in by FinishText, unread.
+    Stop(State::Closed);
+    return;
+  }
+  m_pos = m_text.size();
+}
+
+void FunReader::DropReadLines() {
+  if (m_pos == 0) return;
+  if (!m_bWindows1252) m_nDropped += m_pos;
+  m_text.erase(0, m_pos);
+  if (m_scanPos > m_pos) {
+    m_scanPos -= m_pos;
+  } else {
+    m_scanPos = 0;
+    m_scanLine = static_cast<std::size_t>(m_lineNumber);
+  }
+  m_pos = 0;
+  m_line = {};
+}
+
+bool FunReader::SwitchToWindows1252(std::string_view piece) const {
+  // Every line read so far reads the same as Windows-1252 only when none held a byte above 0x7F.
+  if (m_Checker.AsciiPrefix() < BytesRead()) {
+    Stop(State::Restart);
+    return false;
+  }
+  std::string tail = m_text.substr(m_pos);
+  m_text.resize(m_pos);
+  platform::AppendWindows1252AsUtf8(tail, m_text);
+  platform::AppendWindows1252AsUtf8(piece, m_text);
+  m_bWindows1252 = true;
+  // What lies after the lines read has moved: its line ends are counted again.
+  if (m_scanPos > m_pos) {
+    m_scanPos = m_pos;
+    m_scanLine = static_cast<std::size_t>(m_lineNumber);
+  }
+  return true;
+}
+
+bool FunReader::Fill() const {
+  if (!m_pSource || m_state != State::Reading) return false;
+  // The line last read stays valid where the text moves.
+  const char* lineData = m_line.data();
+  const bool lineHeld = lineData && lineData >= m_text.data() && lineData <= m_text.data() + m_text.size();
+  const std::size_t lineAt = lineHeld ? static_cast<std::size_t>(lineData - m_text.data()) : 0;
+  bool added = false;
+  std::string_view piece;
+  while (!added && m_state == State::Reading) {
+    if (!m_pSource->Next(piece)) {
+      if (m_pSource->Failed()) {
+        Stop(State::Broken);
+      } else if (m_bWindows1252 || m_Checker.Complete() || SwitchToWindows1252({})) {
+        // A UTF-8 sequence left open at the end made the text Windows-1252 just now.
+        m_state = State::Ended;
+      }
+      break;
+    }
+    if (piece.empty()) continue;
+    if (m_bWindows1252) {
+      platform::AppendWindows1252AsUtf8(piece, m_text);
+    } else if (m_Checker.Check(piece)) {
+      m_text.append(piece);
+    } else if (!SwitchToWindows1252(piece)) {
+      break;
+    }
+    added = true;
+  }
+  if (lineHeld) m_line = std::string_view(m_text.data() + lineAt, m_line.size());
+  return added;
+}
+
+FunReader::TextEnd FunReader::FinishText() {
+  if (m_pSource) {
+    // Nothing more is read: the rest of the source is only checked, not kept.
+    const std::uint64_t read = BytesRead();
+    std::string_view piece;
+    while (m_state == State::Reading || m_state == State::Closed) {
+      if (!m_pSource->Next(piece)) {
+        if (m_pSource->Failed())
+          m_state = State::Broken;
+        else if (!m_bWindows1252 && !m_Checker.Complete() && m_Checker.AsciiPrefix() < read)
+          m_state = State::Restart;
+        else
+          m_state = State::Ended;
+        break;
+      }
+      if (!m_bWindows1252 && !m_Checker.Check(piece)) {
+        if (m_Checker.AsciiPrefix() < read) {
+          m_state = State::Restart;
+          break;
+        }
+        m_bWindows1252 = true;
+      }
+    }
+    m_pSource = nullptr;
+  }
+  switch (m_state) {
+    case State::Broken: return TextEnd::Broken;
+    case State::Restart: return TextEnd::Restart;
+    default: return TextEnd::Whole;
+  }
+}
 
 bool FunReader::NextLine(std::string_view& line) {
+  std::size_t from = m_pos;  // where the search for the line end goes on
+  const void* nl = nullptr;
+  for (;;) {
+    if (from < m_text.size()) nl = std::memchr(m_text.data() + from, '\n', m_text.size() - from);
+    if (nl || m_state != State::Reading) break;
+    // The rest held is part of a line: more text comes in behind it.
+    const std::size_t searched = m_text.size() - m_pos;
+    const bool wasWindows1252 = m_bWindows1252;
+    DropReadLines();
+    if (!Fill()) break;
+    from = wasWindows1252 == m_bWindows1252 ? searched : 0;
+  }
   if (m_pos >= m_text.size()) {
     m_line = {};
     line = m_line;
@@ -20,7 +153,6 @@ bool FunReader::NextLine(std::string_view& line) {
   }
   const char* base = m_text.data() + m_pos;
   std::size_t left = m_text.size() - m_pos;
-  const void* nl = std::memchr(base, '\n', left);
   std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - base) : left;
   m_pos += nl ? len + 1 : len;
   if (nl && len > 0 && base[len - 1] == '\r') --len;
@@ -37,11 +169,20 @@ bool FunReader::HasLinesLeft(std::size_t n) const {
     m_scanLine = static_cast<std::size_t>(m_lineNumber);
   }
   const std::size_t read = static_cast<std::size_t>(m_lineNumber);
-  const char* text = m_text.data();
-  while (m_scanLine - read < n && m_scanPos < m_text.size()) {
-    const void* nl = std::memchr(text + m_scanPos, '\n', m_text.size() - m_scanPos);
-    // A last line without a line feed is a line too.
-    m_scanPos = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text) + 1 : m_text.size();
+  for (;;) {
+    const char* text = m_text.data();
+    while (m_scanLine - read < n && m_scanPos < m_text.size()) {
+      const void* nl = std::memchr(text + m_scanPos, '\n', m_text.size() - m_scanPos);
+      if (!nl && m_state == State::Reading) break;  // the line goes on in text still to come
+      // A last line without a line feed is a line too.
+      m_scanPos = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text) + 1 : m_text.size();
+      ++m_scanLine;
+    }
+    if (m_scanLine - read >= n || !Fill()) break;
+  }
+  if (m_scanLine - read < n && m_scanPos < m_text.size() && m_state != State::Reading) {
+    // The text ended in the line being counted: it counts too.
+    m_scanPos = m_text.size();
     ++m_scanLine;
   }
   return m_scanLine - read >= n;
@@ -238,6 +379,12 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
 }
 
 bool FunReader::Fail(const std::string& message) {
+  // A message about the text holds only for a text that is sound as a whole: the rest is taken
+  // in first (and kept, for a caller that reads on).
+  while (Fill()) {
+  }
+  if (m_state == State::Closed) FinishText();
+  if (m_state == State::Broken || m_state == State::Restart) return false;
   m_doc.ShowMessage(message);
   return false;
 }

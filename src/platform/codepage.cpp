@@ -209,47 +209,8 @@ char32_t DecodeUtf8(std::string_view text, size_t& length) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = p + bytes.size();
-  while (p < end) {
-    // Fast path over ASCII, eight bytes at a time.
-    while (end - p >= 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      if (w & 0x8080808080808080ULL) break;
-      p += 8;
-    }
-    if (p >= end) break;
-    unsigned c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int n;
-    unsigned min;
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-      min = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      min = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      min = 0x10000;
-    } else {
-      return false;
-    }
-    if (end - p <= n) return false;
-    unsigned cp = c & (0x3F >> n);
-    for (int k = 1; k <= n; ++k) {
-      unsigned t = p[k];
-      if ((t & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    p += n + 1;
-  }
-  return true;
+  Utf8Checker checker;
+  return checker.Check(bytes) && checker.Complete();
 }
 
 std::string CodePointToUtf8(char32_t cp) {
@@ -376,6 +337,67 @@ std::string FromUtf8Lossy(std::string_view utf8, int codePage) {
     utf8.remove_prefix(len);
   }
   return out;
+}
+
+void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out) {
+  out.reserve(out.size() + bytes.size() + bytes.size() / 8);
+  for (unsigned char b : bytes) {
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      continue;
+    }
+    out += CodePointToUtf8(Cp1252ToCodePoint(b));
+  }
+}
+
+bool Utf8Checker::Check(std::string_view piece) {
+  if (!m_valid) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(piece.data());
+  const auto* end = p + piece.size();
+  const auto* begin = p;
+  while (p < end) {
+    if (m_need == 0) {
+      // Fast path over ASCII, eight bytes at a time.
+      while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (w & 0x8080808080808080ULL) break;
+        p += 8;
+      }
+      if (p >= end) break;
+      const unsigned c = *p;
+      if (c < 0x80) {
+        ++p;
+        continue;
+      }
+      if (!m_sawNonAscii) {
+        m_sawNonAscii = true;
+        m_asciiPrefix += static_cast<std::uint64_t>(p - begin);
+      }
+      if (c >= 0xC2 && c <= 0xDF) {
+        m_need = 1;
+        m_min = 0x80;
+      } else if (c >= 0xE0 && c <= 0xEF) {
+        m_need = 2;
+        m_min = 0x800;
+      } else if (c >= 0xF0 && c <= 0xF4) {
+        m_need = 3;
+        m_min = 0x10000;
+      } else {
+        return m_valid = false;
+      }
+      m_cp = c & (0x3F >> m_need);
+      ++p;
+      continue;
+    }
+    const unsigned t = *p++;
+    if ((t & 0xC0) != 0x80) return m_valid = false;
+    m_cp = (m_cp << 6) | (t & 0x3F);
+    if (--m_need == 0 && (m_cp < m_min || m_cp > 0x10FFFF || (m_cp >= 0xD800 && m_cp <= 0xDFFF)))
+      return m_valid = false;
+  }
+  if (!m_sawNonAscii) m_asciiPrefix += piece.size();
+  return true;
 }
 
 std::string DecodeDocumentBytes(std::string_view bytes) {

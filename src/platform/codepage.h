@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,28 @@ bool IsValidUtf8(std::string_view bytes); // rejects overlongs, surrogates, > U+
 // Document bytes: as UTF-8 when valid, otherwise as Windows-1252 (every byte
 // maps to some character, so this never fails). A UTF-8 byte-order mark is kept.
 std::string DecodeDocumentBytes(std::string_view bytes);
+// Appends Windows-1252 bytes to a UTF-8 text.
+void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out);
+
+// IsValidUtf8 over a text that comes in pieces: a sequence may begin in one piece and end in
+// the next.
+class Utf8Checker {
+public:
+  // Checks the next piece; false from the first piece that makes the text invalid on.
+  bool Check(std::string_view piece);
+  // Whether the text checked so far is valid UTF-8 as a whole (no sequence left open).
+  bool Complete() const { return m_valid && m_need == 0; }
+  // Bytes checked before the first byte above 0x7F (all of them while there was none).
+  std::uint64_t AsciiPrefix() const { return m_asciiPrefix; }
+
+private:
+  bool m_valid = true;
+  bool m_sawNonAscii = false;
+  int m_need = 0;          // continuation bytes still to come
+  unsigned m_cp = 0;       // the code point so far
+  unsigned m_min = 0;      // smallest code point the sequence may encode
+  std::uint64_t m_asciiPrefix = 0;
+};
 // Invalid input sequences become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);

@@ -5,8 +5,12 @@
 
 #include "platform/folders.h"
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace glim::platform {
@@ -155,6 +159,141 @@ bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std:
     return false;
   }
   return true;
+}
+
+struct GzReadStream::Impl {
+  static constexpr size_t kInput = size_t(128) << 10;
+  static constexpr size_t kOutput = size_t(256) << 10;
+
+  int fd = -1;
+  bool eof = false;
+  bool done = false;
+  bool inflating = false;
+  size_t maxBytes = 0;
+  size_t total = 0;
+  z_stream zs{};
+  std::unique_ptr<unsigned char[]> input{new unsigned char[kInput]};
+  std::unique_ptr<unsigned char[]> output;
+  size_t headSize = 0;
+  unsigned char head[16] = {};
+
+  ~Impl() {
+    if (inflating) inflateEnd(&zs);
+    if (fd >= 0) ::close(fd);
+  }
+
+  // Keeps the unread input at the front and reads more behind it; false on a read error.
+  bool Refill(std::error_code& ec) {
+    size_t kept = zs.avail_in;
+    if (kept > 0 && zs.next_in != input.get()) std::memmove(input.get(), zs.next_in, kept);
+    zs.next_in = input.get();
+    while (!eof && kept < kInput) {
+      const ssize_t n = ::read(fd, input.get() + kept, kInput - kept);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        ec = std::error_code(errno, std::generic_category());
+        zs.avail_in = static_cast<uInt>(kept);
+        return false;
+      }
+      if (n == 0) {
+        eof = true;
+        break;
+      }
+      kept += static_cast<size_t>(n);
+      break;  // a piece at a time: the caller asks again when it needs more
+    }
+    zs.avail_in = static_cast<uInt>(kept);
+    return true;
+  }
+};
+
+GzReadStream::GzReadStream() : m_impl(new Impl) {}
+
+GzReadStream::~GzReadStream() { delete m_impl; }
+
+bool GzReadStream::Fail(Failure failure, std::string message) {
+  m_failure = failure;
+  m_error = std::move(message);
+  m_impl->done = true;
+  return false;
+}
+
+bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes) {
+  ec.clear();
+  delete m_impl;
+  m_impl = new Impl;
+  m_failure = Failure::None;
+  m_error.clear();
+  Impl& d = *m_impl;
+  d.maxBytes = maxBytes;
+  d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (d.fd < 0) {
+    ec = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  // The first bytes decide the kind of file: read until they are there or the file ends.
+  while (!d.eof && d.zs.avail_in < sizeof d.head) {
+    if (!d.Refill(ec)) return false;
+  }
+  d.headSize = std::min<size_t>(d.zs.avail_in, sizeof d.head);
+  std::memcpy(d.head, d.input.get(), d.headSize);
+  m_bCompressed = IsGzip(FileStart());
+  if (m_bCompressed) {
+    if (inflateInit2(&d.zs, 15 + 16) != Z_OK) return Fail(Failure::Data, "cannot start decompression");
+    d.inflating = true;
+    d.output.reset(new unsigned char[Impl::kOutput]);
+  }
+  return true;
+}
+
+std::string_view GzReadStream::FileStart() const {
+  return std::string_view(reinterpret_cast<const char*>(m_impl->head), m_impl->headSize);
+}
+
+bool GzReadStream::Next(std::string_view& piece) {
+  Impl& d = *m_impl;
+  piece = {};
+  if (d.done || d.fd < 0) return false;
+  std::error_code ec;
+  if (!m_bCompressed) {
+    // A plain file: the bytes as they come.
+    if (d.zs.avail_in == 0 && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
+    if (d.zs.avail_in == 0) {
+      d.done = true;
+      return false;
+    }
+    piece = std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in);
+    d.zs.next_in += d.zs.avail_in;
+    d.zs.avail_in = 0;
+    return true;
+  }
+  for (;;) {
+    if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
+    d.zs.next_out = d.output.get();
+    d.zs.avail_out = static_cast<uInt>(Impl::kOutput);
+    const int rc = inflate(&d.zs, Z_NO_FLUSH);
+    const size_t produced = Impl::kOutput - d.zs.avail_out;
+    if (d.total + produced > d.maxBytes) return Fail(Failure::Data, "file too large");
+    d.total += produced;
+    piece = std::string_view(reinterpret_cast<const char*>(d.output.get()), produced);
+    if (rc == Z_STREAM_END) {
+      // Several gzip members in a row form one file; anything else after the end is ignored.
+      while (d.zs.avail_in < 2 && !d.eof) {
+        if (!d.Refill(ec)) return Fail(Failure::Read, ec.message());
+      }
+      if (IsGzip(std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in))) {
+        inflateReset(&d.zs);
+      } else {
+        d.done = true;
+      }
+      if (produced > 0) return true;
+      if (d.done) return false;
+      continue;
+    }
+    if (rc == Z_BUF_ERROR && d.zs.avail_in == 0 && d.eof) return Fail(Failure::Data, "compressed data ends early");
+    if (rc != Z_OK && rc != Z_BUF_ERROR) return Fail(Failure::Data, ZMessage(d.zs, "damaged compressed data"));
+    if (produced > 0) return true;
+  }
 }
 
 GzLineReader::~GzLineReader() { Close(); }

@@ -27,6 +27,42 @@ bool GzipBytes(std::string_view bytes, std::string& out, std::string& error, int
 bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error,
                  size_t maxBytes = size_t(1) << 30);
 
+// Reads a file piece by piece, unpacking it when it is gzip-compressed, with the rules of
+// GunzipBytes: members in a row form one text, anything after the last member that is no member
+// is ignored, and a text that would unpack beyond maxBytes is refused. Plain files come as they
+// are. The whole text is never held: each piece reuses the same buffer.
+class GzReadStream {
+public:
+  enum class Failure { None, Read, Data };
+
+  GzReadStream();
+  ~GzReadStream();
+  GzReadStream(const GzReadStream&) = delete;
+  GzReadStream& operator=(const GzReadStream&) = delete;
+
+  // Opens the file and reads its first bytes; false (the cause in ec) when it cannot be read.
+  bool Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes = size_t(1) << 30);
+  // The first bytes of the file as they are on disk (up to 16; fewer for a shorter file).
+  std::string_view FileStart() const;
+  // Whether the file starts with the gzip magic.
+  bool IsCompressed() const { return m_bCompressed; }
+  // The next piece of the text, valid until the next call; false at the end of the text or on a
+  // failure (see GetFailure).
+  bool Next(std::string_view& piece);
+  // Why the text ended early: the file could not be read on, or its compressed data is damaged,
+  // ends early or unpacks beyond the limit.
+  Failure GetFailure() const { return m_failure; }
+  const std::string& Error() const { return m_error; }
+
+private:
+  struct Impl;
+  bool Fail(Failure failure, std::string message);
+  Impl* m_impl;
+  bool m_bCompressed = false;
+  Failure m_failure = Failure::None;
+  std::string m_error;
+};
+
 // Line-by-line reading of a gzip or plain file.
 class GzLineReader {
 public:

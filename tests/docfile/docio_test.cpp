@@ -31,19 +31,7 @@ class DocIo : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  static std::string Gzip(const std::string& text) {
-    z_stream zs{};
-    deflateInit2(&zs, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&zs, text.size()), '\0');
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    zs.avail_in = static_cast<uInt>(text.size());
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-  }
+  static std::string Gzip(const std::string& text) { return test::Gzip(text); }
   static std::string Data(const std::string& name) {
     const char* root = std::getenv("GLIM_TEST_DATA");
     return std::string(root ? root : GLIM_SOURCE_DIR "/tests/data") + "/docfile/" + name;

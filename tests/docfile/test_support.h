@@ -2,6 +2,8 @@
 // A document context that records its messages, and a reader kind that files
 // nothing, for tests of the format without a model.
 
+#include <zlib.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,21 @@ class RecordingDoc : public FunDocContext {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void TraceToBugReport(const std::string& text) override { traces.push_back(text); }
 };
+
+// The text as a gzip file holds it (level 9).
+inline std::string Gzip(const std::string& text) {
+  z_stream zs{};
+  deflateInit2(&zs, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&zs, text.size()), '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  zs.avail_in = static_cast<uInt>(text.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
 
 class PlainReader : public CFunFile {
  public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace glim::platform {
 namespace {
 
@@ -94,10 +96,36 @@ TEST(CodePage, Utf8Validity) {
       {"\xE2\x82", false},         // cut sequence
   };
   for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
+
+  // The same texts checked in pieces, cut at every place (inside sequences too), give the same
+  // answer; the bytes before the first byte above 0x7F are counted across the pieces.
+  for (const Case& c : cases) {
+    const std::string text = "head " + c.bytes + " tail";
+    const size_t firstHigh = std::find_if(text.begin(), text.end(), [](char ch) { return ch & 0x80; }) - text.begin();
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+      for (size_t second = cut; second <= text.size(); second += 3) {
+        Utf8Checker checker;
+        const bool pieces = checker.Check(text.substr(0, cut)) && checker.Check(text.substr(cut, second - cut)) &&
+                            checker.Check(text.substr(second));
+        EXPECT_EQ(pieces && checker.Complete(), IsValidUtf8(text)) << ::testing::PrintToString(text) << " " << cut;
+        if (pieces) {
+          EXPECT_EQ(checker.AsciiPrefix(), firstHigh);
+        }
+      }
+    }
+  }
+  Utf8Checker open;
+  EXPECT_TRUE(open.Check("ok \xE2\x82"));
+  EXPECT_FALSE(open.Complete()); // a sequence left open at the end
+  EXPECT_TRUE(open.Check("\xAC"));
+  EXPECT_TRUE(open.Complete());
 }
 
 TEST(CodePage, DocumentBytesDecodeAsUtf8ElseWindows1252) {
   EXPECT_EQ(DecodeDocumentBytes("Grüße €"), "Grüße €");
+  std::string appended = "x";
+  AppendWindows1252AsUtf8("Gr\xFC\xDF" "e \x80", appended);
+  EXPECT_EQ(appended, "xGrüße €");
   EXPECT_EQ(DecodeDocumentBytes("Gr\xFC\xDF" "e \x80"), "Grüße €");
   EXPECT_EQ(DecodeDocumentBytes("\x81\x8D"), "\u0081\u008D"); // bytes 1252 leaves undefined survive
 }

@@ -73,6 +73,80 @@ TEST(GzFile, DamagedOrMissingFilesAreErrorsNotCrashes) {
   EXPECT_FALSE(GunzipBytes(packed, out, error, 100));
 }
 
+// Everything a stream gives, piece by piece, and how it ended.
+std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& failure, size_t limit = size_t(1) << 30) {
+  GzReadStream stream;
+  std::error_code ec;
+  EXPECT_TRUE(stream.Open(path, ec, limit)) << ec.message();
+  std::string out;
+  std::string_view piece;
+  while (stream.Next(piece)) out.append(piece);
+  EXPECT_FALSE(stream.Next(piece));  // an ended stream stays ended
+  failure = stream.GetFailure();
+  return out;
+}
+
+TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
+  TempDir dir;
+  std::string big;
+  for (int i = 0; i < 60000; ++i) big += "$x$\r\n" + std::to_string(i * 7919 % 100003) + "\r\n";
+  std::string packed, second, error;
+  ASSERT_TRUE(GzipBytes(big, packed, error));
+  ASSERT_TRUE(GzipBytes("and more\n", second, error));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"one.fun", packed, big},
+      {"members.fun", packed + second, big + "and more\n"},
+      {"garbage.fun", packed + "trailing garbage", big},  // anything after the members is ignored
+      {"plain.fun", "$v$ plain text\n", "$v$ plain text\n"},
+      {"empty.fun", "", ""},
+  };
+  for (const Case& c : cases) {
+    WriteFile(dir / c.name, c.bytes);
+    GzReadStream::Failure failure = GzReadStream::Failure::Data;
+    EXPECT_EQ(Streamed(dir / c.name, failure), c.text) << c.name;
+    EXPECT_EQ(failure, GzReadStream::Failure::None) << c.name;
+    std::string whole;
+    if (!c.bytes.empty()) {
+      ASSERT_TRUE(ReadGzFile(dir / c.name, whole, error)) << c.name;
+      EXPECT_EQ(whole, c.text) << c.name;
+    }
+  }
+  GzReadStream start;
+  std::error_code ec;
+  ASSERT_TRUE(start.Open(dir / "one.fun", ec));
+  EXPECT_TRUE(start.IsCompressed());
+  EXPECT_EQ(start.FileStart().substr(0, 3), std::string_view("\x1f\x8b\x08", 3));
+}
+
+TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
+  TempDir dir;
+  std::string packed, error;
+  ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
+  WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
+  std::string flipped = packed;
+  flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
+  flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
+  WriteFile(dir / "bad.fun", flipped);
+  WriteFile(dir / "ok.fun", packed);
+  for (const char* name : {"cut.fun", "bad.fun"}) {
+    GzReadStream::Failure failure = GzReadStream::Failure::None;
+    Streamed(dir / name, failure);
+    EXPECT_EQ(failure, GzReadStream::Failure::Data) << name;
+  }
+  GzReadStream::Failure failure = GzReadStream::Failure::None;
+  EXPECT_LE(Streamed(dir / "ok.fun", failure, 100).size(), 100u);
+  EXPECT_EQ(failure, GzReadStream::Failure::Data);  // beyond the limit
+
+  GzReadStream missing;
+  std::error_code ec;
+  EXPECT_FALSE(missing.Open(dir / "missing.fun", ec));
+  EXPECT_TRUE(ec);
+}
+
 TEST(GzFile, LineReaderHandlesLineEndingsOfBothKinds) {
   TempDir dir;
   const std::string text = "one\r\ntwo\n\nlast without end";

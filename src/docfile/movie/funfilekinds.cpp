@@ -134,7 +134,10 @@ bool CFunFileModel::Guarded(const std::function<bool()>& read) {
 }
 
 bool CFunFileModel::ReadDocument() {
-  return Guarded([this] { return CFunFile::ReadDocument(); });
+  bool restart = false;
+  if (Guarded([this, &restart] { return ReadFileText(false, restart); })) return true;
+  // A text that turned out not to be UTF-8 is read again from its start, the first read undone.
+  return restart && Guarded([this, &restart] { return ReadFileText(true, restart); });
 }
 
 bool CFunFileModel::ReadDocumentText(std::string text) {
