@@ -64,6 +64,24 @@ Edge Piece(const Edge& e, int k, int pieces)
     return out;
 }
 
+// The edge of a record from the pen at `from`; a straight edge's control point is its middle
+// (worked out when asked for).
+Edge EdgeOf(const ShapeRecord& rec, const P64& from, bool middle = true)
+{
+    Edge e;
+    e.from = from;
+    if (const auto* c = std::get_if<CurvedEdge>(&rec)) {
+        e.curved = true;
+        e.control = ToP(c->control);
+        e.to = ToP(c->anchor);
+    } else {
+        e.to = ToP(std::get<StraightEdge>(rec).to);
+        if (middle)
+            e.control = Lerp(e.from, e.to, 0.5);
+    }
+    return e;
+}
+
 void AppendEdge(std::vector<ShapeRecord>& out, const Edge& e)
 {
     if (e.curved)
@@ -97,20 +115,7 @@ bool Pair(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>&
         }
         if (j >= end.size() || std::holds_alternative<StyleChange>(end[j]))
             return false;
-        auto edgeOf = [](const ShapeRecord& rec, const P64& from) {
-            Edge e;
-            e.from = from;
-            if (const auto* c = std::get_if<CurvedEdge>(&rec)) {
-                e.curved = true;
-                e.control = ToP(c->control);
-                e.to = ToP(c->anchor);
-            } else {
-                e.to = ToP(std::get<StraightEdge>(rec).to);
-                e.control = Lerp(e.from, e.to, 0.5);
-            }
-            return e;
-        };
-        Edge a = edgeOf(r, ps), b = edgeOf(end[j++], pe);
+        Edge a = EdgeOf(r, ps), b = EdgeOf(end[j++], pe);
         if (a.curved != b.curved)
             a.curved = b.curved = true;
         int pieces = 1;
@@ -129,6 +134,38 @@ bool Pair(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>&
         }
         ps = a.to;
         pe = b.to;
+    }
+    return j == end.size();
+}
+
+// Whether Pair would hand both outlines back as they are: they correspond edge for edge, each pair
+// of the same kind and short enough for one record.
+bool PairedAsTheyAre(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>& end)
+{
+    P64 ps, pe;
+    size_t j = 0;
+    auto fits = [](const P64& from, const ShapeRecord& rec, P64& to) {
+        const Edge e = EdgeOf(rec, from, false);
+        to = e.to;
+        return LongestDelta(e) <= kMaxEdgeDelta;
+    };
+    for (const auto& r : start) {
+        if (const auto* s = std::get_if<StyleChange>(&r)) {
+            if (!s->moveTo)
+                continue;
+            if (j >= end.size())
+                return false;
+            const auto* m = std::get_if<StyleChange>(&end[j++]);
+            if (!m || !m->moveTo)
+                return false;
+            ps = ToP(*s->moveTo);
+            pe = ToP(*m->moveTo);
+            continue;
+        }
+        if (j >= end.size() || end[j].index() != r.index())
+            return false;
+        if (!fits(ps, r, ps) || !fits(pe, end[j++], pe))
+            return false;
     }
     return j == end.size();
 }
@@ -167,6 +204,13 @@ void WriteMorphFill(SwfWriterBase& w, const MorphFillStyle& f)
 std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records)
 {
     std::vector<ShapeRecord> out;
+    MorphEndRecords(records, out);
+    return out;
+}
+
+void MorphEndRecords(const std::vector<ShapeRecord>& records, std::vector<ShapeRecord>& out)
+{
+    out.clear();
     for (const auto& r : records) {
         if (const auto* s = std::get_if<StyleChange>(&r)) {
             if (s->moveTo)
@@ -175,16 +219,19 @@ std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records
         }
         out.push_back(r);
     }
-    return out;
 }
 
 void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph)
 {
-    std::vector<ShapeRecord> start, end;
-    if (!Pair(morph.startRecords, morph.endRecords, start, end)) {
+    // Outlines whose edges already pair up are written as they are.
+    std::vector<ShapeRecord> pairedStart, pairedEnd;
+    const bool asTheyAre = PairedAsTheyAre(morph.startRecords, morph.endRecords);
+    if (!asTheyAre && !Pair(morph.startRecords, morph.endRecords, pairedStart, pairedEnd)) {
         w.Fail("The two outlines of a shape tween do not correspond.");
         return;
     }
+    const std::vector<ShapeRecord>& start = asTheyAre ? morph.startRecords : pairedStart;
+    const std::vector<ShapeRecord>& end = asTheyAre ? morph.endRecords : pairedEnd;
     if (morph.fills.size() > 254 || morph.lines.size() > 254) {
         w.Fail("A shape tween of the movie has more styles than a SWF file can hold.");
         return;

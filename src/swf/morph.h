@@ -41,6 +41,8 @@ struct MorphShapeDefinition {
 // The end records that correspond to the start records of another outline of
 // the same structure: style changes without a move are dropped.
 std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records);
+// The same into `out` (emptied first; its room is kept).
+void MorphEndRecords(const std::vector<ShapeRecord>& records, std::vector<ShapeRecord>& out);
 
 // Writes the tag. Edges too long for a record are split in both outlines
 // alike; a straight edge whose counterpart is curved becomes a curve. Outlines

@@ -72,39 +72,99 @@ void WriteFillStyle(SwfWriterBase& w, const FillStyle& f)
     }
 }
 
+// Bits through the writer's own field writes (any writer, any bit position).
+class WriterBits {
+public:
+    explicit WriterBits(SwfWriterBase& w) : m_w(w) {}
+    void Put(uint64_t bits, int n) { m_w.WriteBits(static_cast<int64_t>(bits), n); }
+    void Finish() {}
+
+private:
+    SwfWriterBase& m_w;
+};
+
+// Bits gathered in a word and handed to the file's buffer a few bytes at a time (the buffer must
+// stand on a byte boundary when it starts); the same bytes as WriterBits.
+class BufferBits {
+public:
+    explicit BufferBits(BitWriter& out) : m_out(out) {}
+    // The low n bits of `bits` (n <= 32; the bits above them are zero).
+    void Put(uint64_t bits, int n)
+    {
+        m_acc = (m_acc << n) | bits;
+        m_count += n;
+        if (m_count >= 32) {
+            m_count -= 32;
+            const auto word = static_cast<uint32_t>(m_acc >> m_count);
+            const uint8_t bytes[4] = {static_cast<uint8_t>(word >> 24), static_cast<uint8_t>(word >> 16),
+                                      static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
+            m_out.WriteBytes(bytes);
+        }
+    }
+    // What is left goes to the buffer, a last partly used byte included.
+    void Finish()
+    {
+        while (m_count >= 8) {
+            m_count -= 8;
+            m_out.WriteU8(static_cast<uint32_t>(m_acc >> m_count) & 0xFF);
+        }
+        if (m_count > 0)
+            m_out.WriteBits(static_cast<int64_t>(m_acc & ((uint64_t{1} << m_count) - 1)), m_count);
+        m_count = 0;
+    }
+
+private:
+    BitWriter& m_out;
+    uint64_t m_acc = 0;
+    int m_count = 0;
+};
+
+template <class Bits>
 class RecordWriter {
 public:
-    RecordWriter(SwfWriterBase& w, int fillBits, int lineBits) : m_w(w), m_nFillBits(fillBits), m_nLineBits(lineBits) {}
+    RecordWriter(SwfWriterBase& w, Bits& bits, int fillBits, int lineBits)
+        : m_w(w), m_bits(bits), m_nFillBits(fillBits), m_nLineBits(lineBits)
+    {
+    }
 
-    void Write(const StyleChange& s)
+    // False when the shape cannot be written (the writer failed).
+    bool Write(const StyleChange& s)
     {
         // Not an edge, no new styles, then the line, fill 1, fill 0 and move flags.
-        m_w.WriteBits((s.lineStyle ? 8 : 0) | (s.fillStyle1 ? 4 : 0) | (s.fillStyle0 ? 2 : 0) | (s.moveTo ? 1 : 0), 6);
+        m_bits.Put(static_cast<uint64_t>((s.lineStyle ? 8 : 0) | (s.fillStyle1 ? 4 : 0) | (s.fillStyle0 ? 2 : 0) |
+                                         (s.moveTo ? 1 : 0)),
+                   6);
         if (s.moveTo) {
             int n = std::max(SignedBitCount(s.moveTo->x.value), SignedBitCount(s.moveTo->y.value));
             if (n > kMaxMoveBits) {
                 m_w.Fail("A shape of the movie lies outside the range a SWF file can hold.");
-                return;
+                return false;
             }
-            m_w.WriteBits(n, 5);
-            m_w.WriteBits(s.moveTo->x.value, n);
-            m_w.WriteBits(s.moveTo->y.value, n);
+            m_bits.Put(static_cast<uint64_t>(n), 5);
+            m_bits.Put(Low(s.moveTo->x.value, n), n);
+            m_bits.Put(Low(s.moveTo->y.value, n), n);
             m_x = s.moveTo->x.value;
             m_y = s.moveTo->y.value;
         }
         if (s.fillStyle0)
-            m_w.WriteBits(*s.fillStyle0, m_nFillBits);
+            m_bits.Put(Low(*s.fillStyle0, m_nFillBits), m_nFillBits);
         if (s.fillStyle1)
-            m_w.WriteBits(*s.fillStyle1, m_nFillBits);
+            m_bits.Put(Low(*s.fillStyle1, m_nFillBits), m_nFillBits);
         if (s.lineStyle)
-            m_w.WriteBits(*s.lineStyle, m_nLineBits);
+            m_bits.Put(Low(*s.lineStyle, m_nLineBits), m_nLineBits);
+        return true;
     }
 
-    void Write(const StraightEdge& e) { Line(e.to.x.value, e.to.y.value); }
+    bool Write(const StraightEdge& e)
+    {
+        Line(e.to.x.value, e.to.y.value);
+        return true;
+    }
 
-    void Write(const CurvedEdge& e)
+    bool Write(const CurvedEdge& e)
     {
         Curve(m_x, m_y, e.control.x.value, e.control.y.value, e.anchor.x.value, e.anchor.y.value, 0);
+        return true;
     }
 
 private:
@@ -116,7 +176,11 @@ private:
         int64_t dx = x - m_x, dy = y - m_y;
         // A record holds deltas of at most 17 signed bits: longer edges go in pieces.
         int64_t longest = std::max(std::llabs(dx), std::llabs(dy));
-        int64_t pieces = longest == 0 ? 1 : (longest + kMaxEdgeDelta - 1) / kMaxEdgeDelta;
+        if (longest <= kMaxEdgeDelta) {
+            LineRecord(x, y);
+            return;
+        }
+        int64_t pieces = (longest + kMaxEdgeDelta - 1) / kMaxEdgeDelta;
         int64_t x0 = m_x, y0 = m_y;
         for (int64_t i = 1; i <= pieces; ++i)
             LineRecord(x0 + dx * i / pieces, y0 + dy * i / pieces);
@@ -130,12 +194,12 @@ private:
         // deltas, as few fields as fit in one write (a delta has at most 17 bits).
         const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
         if (dx == 0) {
-            m_w.WriteBits(static_cast<int64_t>(((head << 2 | 0b01) << n) | Low(dy, n)), 8 + n); // vertical
+            m_bits.Put(((head << 2 | 0b01) << n) | Low(dy, n), 8 + n); // vertical
         } else if (dy != 0) {
-            m_w.WriteBits(static_cast<int64_t>(((head << 1 | 1) << n) | Low(dx, n)), 7 + n); // general
-            m_w.WriteBits(dy, n);
+            m_bits.Put(((head << 1 | 1) << n) | Low(dx, n), 7 + n); // general
+            m_bits.Put(Low(dy, n), n);
         } else {
-            m_w.WriteBits(static_cast<int64_t>(((head << 2 | 0b00) << n) | Low(dx, n)), 8 + n); // horizontal
+            m_bits.Put(((head << 2 | 0b00) << n) | Low(dx, n), 8 + n); // horizontal
         }
         m_x = x;
         m_y = y;
@@ -160,27 +224,43 @@ private:
         int n = std::max({SignedBitCount(d[0]), SignedBitCount(d[1]), SignedBitCount(d[2]), SignedBitCount(d[3]), 3});
         // Edge, curved, the field size and the first delta in one write.
         const uint64_t head = (uint64_t{0b10} << 4) | static_cast<uint64_t>(n - 2);
-        m_w.WriteBits(static_cast<int64_t>((head << n) | Low(d[0], n)), 6 + n);
+        m_bits.Put((head << n) | Low(d[0], n), 6 + n);
         for (int k = 1; k < 4; ++k)
-            m_w.WriteBits(d[k], n);
+            m_bits.Put(Low(d[k], n), n);
         m_x = ax;
         m_y = ay;
     }
 
     SwfWriterBase& m_w;
+    Bits& m_bits;
     int m_nFillBits;
     int m_nLineBits;
     int64_t m_x = 0, m_y = 0;
 };
 
+template <class Bits>
+void WriteRecordsWith(SwfWriterBase& w, Bits& bits, const std::vector<ShapeRecord>& records, int fillBits,
+                      int lineBits)
+{
+    RecordWriter<Bits> rw(w, bits, fillBits, lineBits);
+    for (const auto& r : records)
+        if (!std::visit([&](const auto& rec) { return rw.Write(rec); }, r))
+            break;
+    bits.Put(0, 6); // end of shape
+    bits.Finish();
+}
+
 } // namespace
 
 void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits)
 {
-    RecordWriter rw(w, fillBits, lineBits);
-    for (const auto& r : records)
-        std::visit([&](const auto& rec) { rw.Write(rec); }, r);
-    w.WriteBits(0, 6); // end of shape
+    if (BitWriter* out = w.DirectBits(); out && out->BitPosition() == 0) {
+        BufferBits bits(*out);
+        WriteRecordsWith(w, bits, records, fillBits, lineBits);
+    } else {
+        WriterBits bits(w);
+        WriteRecordsWith(w, bits, records, fillBits, lineBits);
+    }
     w.FlushBits();
 }
 

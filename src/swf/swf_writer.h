@@ -78,6 +78,10 @@ public:
     // Bytes WriteString writes for text, terminator excluded.
     size_t StringLength(std::string_view utf8) const;
 
+    // The buffer the writes go to, for record writers that put many fields in a row; null for
+    // the do-nothing writer and once the export failed (every write is dropped then).
+    virtual BitWriter* DirectBits() { return nullptr; }
+
     // Byte position of the next write from the start of the file; 0 for the do-nothing writer.
     virtual size_t Position() const { return 0; }
     // Overwrite bytes already written (pos from Position()).
@@ -186,6 +190,7 @@ public:
     void WriteU32(uint32_t v) override;
     void WriteBytes(std::span<const uint8_t> bytes) override;
     void WriteString(std::string_view utf8, bool terminate) override;
+    BitWriter* DirectBits() override { return Writable() ? &m_Out : nullptr; }
     size_t Position() const override { return m_Out.Size(); }
     void PatchU16(size_t pos, uint16_t v) override;
     void PatchU32(size_t pos, uint32_t v) override;

@@ -1,5 +1,8 @@
 #include "model/geom/vertex.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "model/geom/edit_settings.h"
 #include "model/geom/flatten.h"
 #include "docfile/funreader.h"
@@ -33,6 +36,39 @@ IPoint RoundPoint(DPoint p) { return IPoint{Round(p.x), Round(p.y)}; }
 int Oversampling(const OutlineMapping& m) { return static_cast<int>(m.oversampling ? m.oversampling : 1); }
 
 }  // namespace
+
+bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
+                      int& minY, int& maxX, int& maxY) {
+    if (count == 0) return false;
+    // The same points CLineVertexByFrame and CSplineVertexByFrame::AddOutlinePoints give.
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
+    auto widen = [&](int x, int y) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    };
+    std::vector<DPoint> flat;
+    IPoint cur = RoundPoint(MapPoint(m, vertices[0].x, vertices[0].y));
+    for (std::size_t i = 0; i < count; ++i) {
+        const OutlineVertex& v = vertices[i];
+        const IPoint anchor = RoundPoint(MapPoint(m, v.x, v.y));
+        if (v.curved) {
+            flat.clear();
+            FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(cur.x), double(cur.y)},
+                         MapPoint(m, v.cx, v.cy), DPoint{double(anchor.x), double(anchor.y)}, flat);
+            for (const DPoint& p : flat) widen(Round(p.x), Round(p.y));
+        } else {
+            widen(anchor.x, anchor.y);
+        }
+        cur = anchor;
+    }
+    minX = x0;
+    minY = y0;
+    maxX = x1;
+    maxY = y1;
+    return true;
+}
 
 // ---- handle size ---------------------------------------------------------
 

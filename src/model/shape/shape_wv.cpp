@@ -456,11 +456,10 @@ struct BoundsMapping {
     FPoint pivotF;
 };
 
-OutlineMapping BoundsMap(const ShapeByFrame& s, FPoint origin, float zoom, float scale, float m0, float m1,
+OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float scale, float m0, float m1,
                          float m2, float m3, float g, float h, int intoOffset, bool truncateTranslation) {
     OutlineMapping m;
     m.depth = 3;
-    float tx = s.GetX(), ty = s.GetY();
     if (intoOffset) {
         g += tx;
         h += ty;
@@ -484,7 +483,7 @@ int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float 
                                   float m2, float m3, float g, float h, int intoOffset) const {
     rect = IRect{};
     if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(*this, origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
     IPoint cur = ViewPointOf(*m_Vertices.front(), m);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
@@ -501,11 +500,21 @@ int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float 
     return 1;
 }
 
+IRect ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count) {
+    IRect rect{};
+    const OutlineMapping m = BoundsMap(x, y, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (!OutlinePointsBox(m, vertices, count, minX, minY, maxX, maxY)) return rect;
+    if (minX == maxX) { --minX; ++maxX; }
+    if (minY == maxY) { --minY; ++maxY; }
+    return IRect{minX, minY, maxX, maxY};
+}
+
 int ShapeWVByFrame::GetControlBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
                                          float m2, float m3, float g, float h, int intoOffset) const {
     rect = IRect{};
     if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(*this, origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
     int minX = INT_MAX, maxX = -INT_MAX, minY = INT_MAX, maxY = -INT_MAX;
@@ -526,7 +535,7 @@ int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bott
                               int intoOffset) const {
     left = top = right = bottom = 0.0f;
     if (m_Vertices.empty()) return 0;
-    OutlineMapping m = BoundsMap(*this, origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, false);
+    OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, false);
     // Float points keep the untruncated translation: pass it as a float pivot.
     float tx = GetX(), ty = GetY();
     if (intoOffset) tx = ty = 0.0f;

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "model/geom/geom_types.h"
+#include "model/geom/vertex.h"
 #include "model/shape/shape_fwd.h"
 
 namespace glim {
 
 class EaseCurve;
+class ShapeWVByFrame;
+
+// What the state MakeStateAt(step) makes would hold, told without making it: its values are
+// those of `copyOf` but for the colours, line, transparencies, gradient and fill origin below,
+// and its vertices are `vertices` (points in the state's own coordinates).
+struct TweenStepOutline {
+    using Vertex = OutlineVertex;
+    const ShapeWVByFrame* copyOf = nullptr;
+    ColorRef bodyColor = 0, borderColor = 0;
+    std::uint32_t borderWidth = 0, bodyTrans = 0, borderTrans = 0;
+    const CGradient* gradient = nullptr;
+    float fillOriginX = 0, fillOriginY = 0;
+    std::vector<Vertex> vertices; // refilled by each description; its room is kept
+};
 
 // The tween of one shape between two key frames. With N in-between frames it has N + 2 steps:
 // step 0 is the start key frame, steps 1..N the in-between frames, step N + 1 the end key frame.
@@ -154,6 +170,9 @@ public:
     virtual void GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
     // A new per-frame state for the in-between step (null where the kind cannot make one).
     virtual ShapeByFrame* MakeStateAt(int /*step*/) const { return nullptr; }
+    // The state MakeStateAt(step) would make, described without making it; false for the kinds
+    // that cannot tell it (MakeStateAt then says).
+    virtual bool DescribeStep(int /*step*/, TweenStepOutline& /*out*/) const { return false; }
     // The same state, held by the tween and brought to the step in place instead of made anew
     // for every frame; valid until the next call or until the tween goes.
     const ShapeByFrame* StepState(int step) const;

@@ -877,6 +877,54 @@ ShapeByFrame* CTweenShapeWV::MakeStateAt(int step) const
     return state;
 }
 
+bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
+{
+    // Told for the copies of n-sided states, whose values MakeStateAt sets as below.
+    const ShapeWVByFrame* start = AsWV(m_pStart);
+    if (!start || !m_pShapeParent || !start->IsNSidedState())
+        return false;
+    out.copyOf = start;
+    out.bodyColor = GetBodyColorAt(step);
+    out.borderColor = GetLineColorAt(step);
+    out.borderWidth = static_cast<std::uint32_t>(std::max(GetThicknessAt(step), 0));
+    out.bodyTrans = static_cast<std::uint32_t>(GetBodyTransparencyAt(step));
+    out.borderTrans = static_cast<std::uint32_t>(GetLineTransparencyAt(step));
+    // The gradient SetStepFill gives a fresh copy of the start state.
+    if (const CGradient* g = GetStepGradient(step))
+        out.gradient = g;
+    else if (step > m_nSteps && m_pEndGradient)
+        out.gradient = m_pEndGradient;
+    else
+        out.gradient = start->GetGradient();
+    const FillTransform fill = GetFillTransformAt(step);
+    out.fillOriginX = fill.originX;
+    out.fillOriginY = fill.originY;
+
+    // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
+    const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
+    m_StepPoints.resize(2 * m_TweenVertices.size());
+    FPoint* points = m_StepPoints.data();
+    FPoint* controls = points + m_TweenVertices.size();
+    GetStepPoints(step, points, controls);
+    out.vertices.clear();
+    for (int i = 0; i < n; ++i) {
+        const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        if (!vp || !vp->MakesVertices())
+            continue;
+        TweenStepOutline::Vertex v;
+        v.x = points[i].x;
+        v.y = points[i].y;
+        v.curved = vp->IsSpline() != 0;
+        if (v.curved) {
+            v.cx = controls[i].x;
+            v.cy = controls[i].y;
+        }
+        v.restart = vp->IsRestart() != 0;
+        out.vertices.push_back(v);
+    }
+    return true;
+}
+
 bool CTweenShapeWV::MoveStateTo(ShapeByFrame& state, int step) const
 {
     auto* wv = dynamic_cast<ShapeWVByFrame*>(&state);

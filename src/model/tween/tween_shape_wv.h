@@ -110,6 +110,7 @@ public:
     int GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
     int GetControlStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
     ShapeByFrame* MakeStateAt(int step) const override;
+    bool DescribeStep(int step, TweenStepOutline& out) const override;
 
     // Outline records of a step (the pen starts at the last vertex), in stage pixels scaled by
     // `scale` about `origin`; at most 4096 points are gathered.
@@ -208,6 +209,7 @@ public:
     // The line itself at a step: each vertex halfway between its first-side and second-side
     // points, with the line's colour, transparency and thickness of the step.
     ShapeByFrame* MakeStateAt(int step) const override;
+    bool DescribeStep(int, TweenStepOutline&) const override { return false; }
 
     // Index of the second-side tween vertex that follows vertex parent `parent` (0 ≤ parent < n).
     static int SecondSideIndex(int parent, int n) { return parent == 0 ? n : 2 * n - parent; }

@@ -39,15 +39,67 @@ struct BodyMorph {
     std::optional<MorphShapeDefinition> shadow;
 };
 
-// The drop shadow's morph: both outlines moved by the shadow offset, filled (or,
-// unfilled, outlined) in the shadow colour.
-MorphShapeDefinition ShadowMorph(const ShapeByFrame& a, const ShapeByFrame& b, const CShapeParent& P,
-                                 ShapeStateExport how)
+// Buffers the export reuses from shape to shape, so that their room is allocated once.
+struct BodyScratch {
+    TweenStepOutline start, end;
+    ShapeDefinition startDefinition, endDefinition;
+    ShapeDefinition definition;
+    BodyMorph morph;
+};
+
+// The two outlines of a tween's morph: its first and last steps, told by the tween (or, for the
+// kinds that cannot tell them, made as states).
+class MorphEnds {
+public:
+    explicit MorphEnds(BodyScratch& scratch) : m_scratch(scratch) {}
+
+    bool Take(const CTweenShape& tw, int last)
+    {
+        m_described = tw.DescribeStep(0, m_scratch.start) && tw.DescribeStep(last, m_scratch.end);
+        if (m_described)
+            return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
+        m_a.reset(tw.MakeStateAt(0));
+        m_b.reset(tw.MakeStateAt(last));
+        return m_a && m_b && m_a->GetVertexCount() == m_b->GetVertexCount();
+    }
+    bool RunsForward() const
+    {
+        return m_described ? OutlineRunsForward(m_scratch.start) : OutlineRunsForward(*m_a);
+    }
+    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const
+    {
+        if (m_described)
+            ShapeDefinitionFromStep(def, end ? m_scratch.end : m_scratch.start, 0, how);
+        else
+            ShapeDefinitionFromState(def, end ? *m_b : *m_a, 0, how);
+    }
+    Rgba Body(bool end) const
+    {
+        if (m_described) {
+            const TweenStepOutline& s = end ? m_scratch.end : m_scratch.start;
+            return RgbaFromColorRef(s.bodyColor, static_cast<int>(s.bodyTrans));
+        }
+        const ShapeByFrame& s = end ? *m_b : *m_a;
+        return RgbaFromColorRef(s.GetBodyColor(), static_cast<int>(s.GetBodyTrans()));
+    }
+
+private:
+    BodyScratch& m_scratch;
+    bool m_described = false;
+    std::unique_ptr<ShapeByFrame> m_a, m_b;
+};
+
+// The drop shadow's morph: both outlines moved by the shadow offset, filled (or, unfilled,
+// outlined) in the shadow colour.
+MorphShapeDefinition ShadowMorph(const MorphEnds& ends, const CShapeParent& P, ShapeStateExport how,
+                                 BodyScratch& scratch)
 {
     how.solidOnly = true;
     how.originX -= Twips::FromWholePixels(P.GetShadowX());
     how.originY -= Twips::FromWholePixels(P.GetShadowY());
-    ShapeDefinition da = ShapeDefinitionFromState(a, 0, how), db = ShapeDefinitionFromState(b, 0, how);
+    ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
+    ends.Define(false, da, how);
+    ends.Define(true, db, how);
     Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
     MorphShapeDefinition m;
     m.startBounds = da.bounds;
@@ -59,7 +111,7 @@ MorphShapeDefinition ShadowMorph(const ShapeByFrame& a, const ShapeByFrame& b, c
     }
     if (!da.lines.empty() && !db.lines.empty())
         m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, colour, colour});
-    m.startRecords = std::move(da.records);
+    m.startRecords = da.records;
     m.endRecords = MorphEndRecords(db.records);
     return m;
 }
@@ -76,55 +128,62 @@ bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P)
     return moves && P.GetSpinRotateCount() == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
 }
 
-// The morph of a tween from its start to its end outline, when the tween is
-// one the morph can carry and one morph is smaller than a shape per frame.
-std::optional<BodyMorph> MorphOf(const CTweenShape& tw, const CShapeParent& P, int T, ShapeStateExport how)
+// The morph of a tween from its start to its end outline, when the tween is one the morph can
+// carry and one morph is smaller than a shape per frame: into `morph`, whose lists keep their
+// room; false when the tween is written frame by frame.
+bool MorphOf(const CTweenShape& tw, const CShapeParent& P, int T, ShapeStateExport how, BodyScratch& scratch,
+             BodyMorph& morph)
 {
     if (!TweenMayMorph(tw, P) || tw.IsCubicTween() || !P.IsClosed() || P.GetShapeBitmap())
-        return std::nullopt;
-    std::unique_ptr<ShapeByFrame> a(tw.MakeStateAt(0)), b(tw.MakeStateAt(T + 1));
-    if (!a || !b || a->GetVertexCount() != b->GetVertexCount())
-        return std::nullopt;
-    how.forward = OutlineRunsForward(*a);
-    ShapeDefinition da = ShapeDefinitionFromState(*a, 0, how), db = ShapeDefinitionFromState(*b, 0, how);
+        return false;
+    MorphEnds ends(scratch);
+    if (!ends.Take(tw, T + 1))
+        return false;
+    how.forward = ends.RunsForward();
+    ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
+    ends.Define(false, da, how);
+    ends.Define(true, db, how);
     if (da == db)
-        return std::nullopt; // nothing changes: the shape is written once and left alone
+        return false; // nothing changes: the shape is written once and left alone
     if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1)
-        return std::nullopt;
+        return false;
     if (!MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), T))
-        return std::nullopt;
-    MorphShapeDefinition m;
+        return false;
+    MorphShapeDefinition& m = morph.shape;
+    m.id = 0;
     m.startBounds = da.bounds;
     m.endBounds = db.bounds;
+    m.fills.clear();
+    m.lines.clear();
     if (!da.fills.empty()) {
         const FillStyle &fa = da.fills[0], &fb = db.fills[0];
         // Fills of different kinds, or gradients of different band counts, have no blend between
         // them: such a tween is written frame by frame rather than with a fill it never shows.
         if (fa.kind != fb.kind || fa.kind == FillKind::RepeatingBitmap || fa.gradient.size() != fb.gradient.size())
-            return std::nullopt;
+            return false;
         MorphFillStyle f;
         if (fa.kind != FillKind::Solid) {
             if (fa.gradient.empty())
-                return std::nullopt;
+                return false;
             f.kind = fa.kind;
             f.startMatrix = fa.matrix;
             f.endMatrix = fb.matrix;
             for (size_t j = 0; j < fa.gradient.size(); ++j)
                 f.gradient.push_back(MorphGradientRecord{fa.gradient[j], fb.gradient[j]});
         } else {
-            f.startColor = RgbaFromColorRef(a->GetBodyColor(), static_cast<int>(a->GetBodyTrans()));
-            f.endColor = RgbaFromColorRef(b->GetBodyColor(), static_cast<int>(b->GetBodyTrans()));
+            f.startColor = ends.Body(false);
+            f.endColor = ends.Body(true);
         }
         m.fills.push_back(std::move(f));
     }
     if (!da.lines.empty())
         m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
-    m.startRecords = std::move(da.records);
-    m.endRecords = MorphEndRecords(db.records);
-    BodyMorph out{std::move(m), std::nullopt};
+    std::swap(m.startRecords, da.records);
+    MorphEndRecords(db.records, m.endRecords);
+    morph.shadow.reset();
     if (P.HasShadow())
-        out.shadow = ShadowMorph(*a, *b, P, how);
-    return out;
+        morph.shadow = ShadowMorph(ends, P, how, scratch);
+    return true;
 }
 
 uint16_t RatioAt(const CTweenShape& tw, int t)
@@ -316,14 +375,13 @@ struct FrameTweensGuard {
 // its depth. False when the writer failed.
 bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, int exportDepth,
                 const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
-                std::unordered_map<const CShapeParent*, OnDisplay>& shown)
+                std::optional<OnDisplay>& shown, BodyScratch& scratch)
 {
     ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
-    ShapeDefinition def = ShapeDefinitionFromState(s, 0, how);
+    ShapeDefinition& def = scratch.definition;
+    ShapeDefinitionFromState(def, s, 0, how);
     const bool hasShadow = P.HasShadow() != 0;
-    auto it = shown.find(&P);
-    if (it != shown.end() && !it->second.morph && it->second.definition == def && it->second.depth == d.depth &&
-        it->second.shadow == hasShadow)
+    if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow)
         return true; // unchanged: it stays as placed (with its shadow)
     uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
     if (hasShadow && writeDefinitions) {
@@ -340,39 +398,33 @@ bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, 
         def.id = 0;
     }
     if (writeControl) {
-        bool replace = it != shown.end() && !it->second.morph && it->second.depth == d.depth &&
-                       it->second.shadow == hasShadow;
-        if (it != shown.end() && !replace)
-            Remove(w, it->second);
+        bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
+        if (shown && !replace)
+            Remove(w, *shown);
         if (hasShadow)
             Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
         Place(w, id, d.depth, d.clip, replace, &P);
     }
-    shown[&P] = OnDisplay{std::move(def), d.depth, hasShadow};
+    // The definition shown takes the new one's place; the old one's room serves the next.
+    if (!shown)
+        shown.emplace();
+    std::swap(shown->definition, def);
+    shown->depth = d.depth;
+    shown->shadow = hasShadow;
+    shown->morph = false;
     return !w.Failed();
 }
 
-// The morph of a tween: defined and placed at the first frame (in place of the
-// shape's previous morph when that is still shown), then moved by ratio; its
-// drop shadow the same way one depth below.
-bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t, const CShapeParent& P,
-                int exportDepth, bool writeDefinitions, bool writeControl,
-                std::unordered_map<const CShapeParent*, OnDisplay>& shown)
+// The morph of a tween, defined and placed at the first frame (in place of the shape's previous
+// morph when that is still shown), its drop shadow the same way one depth below.
+bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int exportDepth, bool writeDefinitions,
+                bool writeControl, std::optional<OnDisplay>& shown)
 {
     ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     const bool hasShadow = morph.shadow.has_value();
     PlacementValues v;
     v.depth = d.depth;
     v.clip = d.clip;
-    if (t > 0) {
-        v.ratio = RatioAt(tw, t);
-        if (writeControl) {
-            if (hasShadow)
-                WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
-            WriteObjectPlacement(w, PlaceMode::MoveRatio, v, ExtrasOf(w, &P));
-        }
-        return !w.Failed();
-    }
     uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
     if (hasShadow && writeDefinitions) {
         morph.shadow->id = shadowId;
@@ -386,20 +438,56 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CTweenShape& tw, int t
         WriteDefineMorphShape(w, morph.shape);
     }
     if (writeControl) {
-        auto it = shown.find(&P);
-        bool replace = it != shown.end() && it->second.morph && it->second.depth == d.depth &&
-                       it->second.shadow == hasShadow;
-        if (it != shown.end() && !replace)
-            Remove(w, it->second);
+        bool replace = shown && shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
+        if (shown && !replace)
+            Remove(w, *shown);
         v.id = id;
         const PlaceMode mode = replace ? PlaceMode::ReplaceRatio0 : PlaceMode::NewWithMatrix;
         if (hasShadow)
             WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
         WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
     }
-    shown[&P] = OnDisplay{ShapeDefinition{}, d.depth, hasShadow, true};
+    if (!shown)
+        shown.emplace();
+    shown->definition.fills.clear();
+    shown->definition.lines.clear();
+    shown->definition.records.clear();
+    shown->definition.id = 0;
+    shown->definition.bounds = Rect{};
+    shown->depth = d.depth;
+    shown->shadow = hasShadow;
+    shown->morph = true;
     return !w.Failed();
 }
+
+// A morph placed before moved on by the ratio of step t; its drop shadow with it.
+bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, int exportDepth, bool shadow,
+               bool writeControl)
+{
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    PlacementValues v;
+    v.depth = d.depth;
+    v.clip = d.clip;
+    v.ratio = RatioAt(tw, t);
+    if (writeControl) {
+        if (shadow)
+            WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
+        WriteObjectPlacement(w, PlaceMode::MoveRatio, v, ExtrasOf(w, &P));
+    }
+    return !w.Failed();
+}
+
+// What the export keeps of a state of the frame being written: its parent, the parent's place in
+// the export's list of shown shapes, its depth, and its tween (as a morph or step by step).
+struct StateSlot {
+    const ShapeByFrame* state = nullptr;
+    const CShapeParent* parent = nullptr;
+    size_t shown = 0;
+    int depth = 0;
+    const CTweenShape* tween = nullptr;
+    bool morph = false;
+    bool morphShadow = false;
+};
 
 } // namespace
 
@@ -422,7 +510,19 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         how.originY = options.stageOffsetY;
     }
 
-    std::unordered_map<const CShapeParent*, OnDisplay> shown;
+    // What is shown of each shape parent, by its place in this list; the places are given out
+    // as parents come.
+    std::vector<std::optional<OnDisplay>> shown;
+    std::unordered_map<const CShapeParent*, size_t> shownPlace;
+    auto placeOf = [&](const CShapeParent* P) {
+        auto [it, added] = shownPlace.try_emplace(P, shown.size());
+        if (added)
+            shown.emplace_back();
+        return it->second;
+    };
+    BodyScratch scratch;
+    std::vector<StateSlot> slots;
+    std::unordered_map<const ShapeByFrame*, size_t> slotOf;
     const FrameWalk walk(movie);
     const int n = walk.Count();
     for (int i = 0; i < n; ++i) {
@@ -444,10 +544,22 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         if (!last)
             T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
 
+        // The states of the frame, each with what its frames need looked up once.
         const auto states = StatesOf(here);
+        slots.assign(states.size(), StateSlot{});
+        for (size_t j = 0; j < states.size(); ++j) {
+            StateSlot& slot = slots[j];
+            slot.state = states[j];
+            slot.parent = states[j]->GetShapeParent();
+            if (!Exported(slot.parent))
+                continue;
+            slot.shown = placeOf(slot.parent);
+            auto depth = exportDepth.find(slot.parent);
+            slot.depth = depth == exportDepth.end() ? 0 : depth->second;
+        }
+
         // The tweens of a key frame give each shape's outline and colours at
         // every in-between frame; shapes without one keep their key-frame state.
-        std::unordered_map<const ShapeByFrame*, const CTweenShape*> tweenOf;
         MovieContext* doc = movie.GetDocument();
         const int ordinal = here.kf && !here.af ? movie.GetKeyFrameOrdinal(i) : -1;
         FrameTweensGuard tweens(movie);
@@ -465,35 +577,41 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 ~BuilderScope() { FrameTweenHooks::build = installed; }
             } builder;
             PrepareFrameTweens(movie, *doc, ordinal);
+            slotOf.clear();
+            for (size_t j = 0; j < states.size(); ++j)
+                slotOf.try_emplace(states[j], j);
             for (const auto& tw : movie.m_Tweens)
                 if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
-                    tweenOf.emplace(tw->GetStartState(), tw.get());
+                    if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
+                        if (StateSlot& slot = slots[found->second]; !slot.tween)
+                            slot.tween = tw.get();
         }
 
-        // Tweens written as one morph each, placed once and moved by ratio.
-        std::unordered_map<const ShapeByFrame*, BodyMorph> morphOf;
-        for (const auto& [start, tw] : tweenOf)
-            if (const CShapeParent* P = start->GetShapeParent(); Exported(P))
-                if (auto morph = MorphOf(*tw, *P, T, how))
-                    morphOf.emplace(start, std::move(*morph));
-
         for (int t = 0; t <= T; ++t) {
-            for (const ShapeByFrame* s : states) {
-                const CShapeParent* P = s->GetShapeParent();
+            for (StateSlot& slot : slots) {
+                const CShapeParent* P = slot.parent;
                 if (!Exported(P))
                     continue;
-                if (auto morph = morphOf.find(s); morph != morphOf.end()) {
-                    if (!PlaceMorph(w, morph->second, *tweenOf.at(s), t, *P, exportDepth[P], writeDefinitions,
-                                    writeControl, shown))
+                std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+                if (t == 0 && slot.tween) {
+                    // A tween written as one morph is defined and placed once, then moved by ratio.
+                    slot.morph = MorphOf(*slot.tween, *P, T, how, scratch, scratch.morph);
+                    if (slot.morph) {
+                        slot.morphShadow = scratch.morph.shadow.has_value();
+                        if (!PlaceMorph(w, scratch.morph, *P, slot.depth, writeDefinitions, writeControl, onDisplay))
+                            return false;
+                        continue;
+                    }
+                }
+                if (slot.morph) {
+                    if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, slot.morphShadow, writeControl))
                         return false;
                     continue;
                 }
                 // The tween's step state, brought to each frame in place.
-                const ShapeByFrame* stepState = nullptr;
-                if (auto tw = tweenOf.find(s); tw != tweenOf.end() && t > 0)
-                    stepState = tw->second->StepState(t);
-                const ShapeByFrame& state = stepState ? *stepState : *s;
-                if (!PlaceState(w, state, *P, exportDepth[P], how, writeDefinitions, writeControl, shown))
+                const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                const ShapeByFrame& state = stepState ? *stepState : *slot.state;
+                if (!PlaceState(w, state, *P, slot.depth, how, writeDefinitions, writeControl, onDisplay, scratch))
                     return false;
             }
             if (writeControl)
@@ -502,14 +620,16 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         // Shapes that the next exported frame does not hold leave the display
         // list (everything shown is held by this frame), in stacking order.
         if (!last) {
-            for (const ShapeByFrame* s : states) {
-                CShapeParent* P = s->GetShapeParent();
-                auto it = P ? shown.find(P) : shown.end();
-                if (it == shown.end() || next->Holds(P))
+            for (const StateSlot& slot : slots) {
+                CShapeParent* P = slot.state->GetShapeParent();
+                if (!P)
+                    continue;
+                auto place = shownPlace.find(P);
+                if (place == shownPlace.end() || !shown[place->second] || next->Holds(P))
                     continue;
                 if (writeControl)
-                    Remove(w, it->second);
-                shown.erase(it);
+                    Remove(w, *shown[place->second]);
+                shown[place->second].reset();
             }
         }
         if (w.Failed())

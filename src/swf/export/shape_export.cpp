@@ -9,25 +9,11 @@
 #include "model/shape/shape_parent.h"
 #include "model/shape/shape_wv.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/tween/tween_shape.h"
 
 namespace glim::swf {
 
 namespace {
-
-struct Transform {
-    const ShapeByFrame& state;
-    const ShapeStateExport& how;
-
-    // Point conversion of a vertex (or control) point in the shape's own coordinates.
-    TwipsPoint operator()(double x, double y) const
-    {
-        double px = (x - how.offX.value) + state.GetX();
-        double py = (y - how.offY.value) + state.GetY();
-        double X = how.m11 * px + how.m12 * py;
-        double Y = how.m21 * px + how.m22 * py;
-        return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)) - how.originX, Twips::FromPixelsPoint(Pixels(Y)) - how.originY};
-    }
-};
 
 IRect BoundsOf(const ShapeByFrame& state)
 {
@@ -59,7 +45,7 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
 
 // The bitmap fill: one bitmap pixel to 20 twips, turned by the caller's
 // transform, placed at the state's bitmap origin.
-FillStyle BitmapFill(const ShapeByFrame& state, uint16_t bitmapId, const ShapeStateExport& how)
+FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const ShapeStateExport& how)
 {
     constexpr double K = 1310720.0; // 20.0 in 16.16
     const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
@@ -69,8 +55,8 @@ FillStyle BitmapFill(const ShapeByFrame& state, uint16_t bitmapId, const ShapeSt
     m.b = Fixed16::FromRaw(TruncSaturated((a * how.m21 + b * how.m22) * K));
     m.c = Fixed16::FromRaw(TruncSaturated((c * how.m11 + d * how.m12) * K));
     TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
-    m.tx = Twips::FromPixels(Pixels(state.GetBitmapOriginX() - how.offX.value)) + corr.x - how.originX;
-    m.ty = Twips::FromPixels(Pixels(state.GetBitmapOriginY() - how.offY.value)) - Twips(20) + corr.y - how.originY;
+    m.tx = Twips::FromPixels(Pixels(originX - how.offX.value)) + corr.x - how.originX;
+    m.ty = Twips::FromPixels(Pixels(originY - how.offY.value)) - Twips(20) + corr.y - how.originY;
     return FillStyle::Bitmap(bitmapId, m);
 }
 
@@ -102,15 +88,89 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
     return P(0, 0);
 }
 
-ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+namespace {
+
+// What a definition takes of a state, or of a tween's step told without its state.
+struct DefinitionStyles {
+    int thickness = 0;
+    bool filled = false;
+    Rgba body;
+    Rgba border;
+    const CGradient* gradient = nullptr;
+    const CShapeBitmap* bitmap = nullptr;
+    float bitmapOriginX = 0, bitmapOriginY = 0;
+    double lineWidth = 0;
+    float x = 0, y = 0;
+    bool closed = true;
+    IRect bounds;
+};
+
+// The vertices of a state through its vertex list.
+struct StateVertices {
+    const std::vector<const CVertexByFrame*>& v;
+    int Count() const { return static_cast<int>(v.size()); }
+    double X(int i) const { return v[static_cast<size_t>(i)]->GetX(); }
+    double Y(int i) const { return v[static_cast<size_t>(i)]->GetY(); }
+    bool Restart(int i) const { return v[static_cast<size_t>(i)]->IsRestart() != 0; }
+    bool Curved(int i) const { return v[static_cast<size_t>(i)]->IsSpline() != 0; }
+    double ControlX(int i) const { return v[static_cast<size_t>(i)]->GetControlX(); }
+    double ControlY(int i) const { return v[static_cast<size_t>(i)]->GetControlY(); }
+};
+
+// The vertices of a tween's step.
+struct StepVertices {
+    const std::vector<OutlineVertex>& v;
+    int Count() const { return static_cast<int>(v.size()); }
+    double X(int i) const { return v[static_cast<size_t>(i)].x; }
+    double Y(int i) const { return v[static_cast<size_t>(i)].y; }
+    bool Restart(int i) const { return v[static_cast<size_t>(i)].restart; }
+    bool Curved(int i) const { return v[static_cast<size_t>(i)].curved; }
+    double ControlX(int i) const { return v[static_cast<size_t>(i)].cx; }
+    double ControlY(int i) const { return v[static_cast<size_t>(i)].cy; }
+};
+
+// The point conversion of a vertex (or control) point in the shape's own coordinates.
+inline TwipsPoint ToTwips(const DefinitionStyles& st, const ShapeStateExport& how, double x, double y)
 {
-    ShapeDefinition def;
+    double px = (x - how.offX.value) + st.x;
+    double py = (y - how.offY.value) + st.y;
+    double X = how.m11 * px + how.m12 * py;
+    double Y = how.m21 * px + how.m22 * py;
+    return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)) - how.originX, Twips::FromPixelsPoint(Pixels(Y)) - how.originY};
+}
+
+template <class Vertices>
+bool RunsForward(const Vertices& v)
+{
+    // From the first topmost vertex towards the side of its greater-x neighbour; several contours run forward.
+    const int n = v.Count();
+    int k = 0;
+    double minY = std::numeric_limits<double>::infinity();
+    bool restarts = false;
+    for (int i = 0; i < n; ++i) {
+        if (v.Y(i) < minY) {
+            minY = v.Y(i);
+            k = i;
+        }
+        restarts |= v.Restart(i);
+    }
+    const int p = k == 0 ? n - 1 : k - 1;
+    const int q = k + 1 == n ? 0 : k + 1;
+    return restarts || v.X(q) > v.X(p);
+}
+
+template <class Vertices>
+void MakeDefinition(ShapeDefinition& def, uint16_t id, const DefinitionStyles& st, const Vertices* v,
+                    const ShapeStateExport& how)
+{
     def.id = id;
-    const int thickness = static_cast<int>(state.GetBorderThickness());
-    const bool filled = state.IsFilled() != 0;
+    def.fills.clear();
+    def.lines.clear();
+    def.records.clear();
+    const int thickness = st.thickness;
 
     // Bounds: whole pixels with a one-pixel margin, widened by half the border.
-    IRect b = BoundsOf(state);
+    const IRect& b = st.bounds;
     const Twips one(20);
     Twips left = Twips::FromWholePixels(b.left) - one, top = Twips::FromWholePixels(b.top) - one;
     Twips right = Twips::FromWholePixels(b.right) + one, bottom = Twips::FromWholePixels(b.bottom) + one;
@@ -133,60 +193,34 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
 
     // Styles.
     if (how.solidOnly) {
-        def.fills.push_back(FillStyle::Solid(RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()))));
-    } else if (filled) {
-        const CGradient* g = state.GetGradient();
-        if (const CShapeBitmap* bitmap = FillBitmapOf(state))
-            def.fills.push_back(BitmapFill(state, static_cast<uint16_t>(bitmap->m_nCharacterId), how));
+        def.fills.push_back(FillStyle::Solid(st.body));
+    } else if (st.filled) {
+        const CGradient* g = st.gradient;
+        if (st.bitmap)
+            def.fills.push_back(BitmapFill(st.bitmapOriginX, st.bitmapOriginY,
+                                           static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
         else if (g && g->GetBandCount() > 0)
             def.fills.push_back(GradientFill(*g, b, how));
         else
-            def.fills.push_back(FillStyle::Solid(RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()))));
+            def.fills.push_back(FillStyle::Solid(st.body));
     }
     // The line is the border thickness times the shape's line scale.
-    double width = thickness;
-    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
-        width = wv->GetEffectiveBorderWidth();
-    Twips lineWidth = Twips::FromPixels(Pixels(width));
-    bool hasLine = lineWidth.value != 0 && (!how.solidOnly || !filled);
+    Twips lineWidth = Twips::FromPixels(Pixels(st.lineWidth));
+    bool hasLine = lineWidth.value != 0 && (!how.solidOnly || !st.filled);
     if (hasLine)
-        def.lines.push_back(LineStyle{lineWidth, RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()))});
+        def.lines.push_back(LineStyle{lineWidth, st.border});
 
     // Records.
-    const int n = state.GetVertexCount();
+    const int n = v ? v->Count() : 0;
     if (n <= 0)
-        return def;
-    std::vector<const CVertexByFrame*> v;
-    v.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const CVertexByFrame* vx = state.GetVertex(i);
-        if (!vx)
-            return def; // a broken outline exports as an empty shape
-        v.push_back(vx);
-    }
-    // Direction: from the first topmost vertex towards the side of its greater-x neighbour.
-    int k = 0;
-    double minY = std::numeric_limits<double>::infinity();
-    bool restarts = false;
-    for (int i = 0; i < n; ++i) {
-        if (v[static_cast<size_t>(i)]->GetY() < minY) {
-            minY = v[static_cast<size_t>(i)]->GetY();
-            k = i;
-        }
-        restarts |= v[static_cast<size_t>(i)]->IsRestart() != 0;
-    }
-    int p = k == 0 ? n - 1 : k - 1;
-    int q = k + 1 == n ? 0 : k + 1;
-    const bool forward = how.forward ? *how.forward
-                                     : restarts || v[static_cast<size_t>(q)]->GetX() > v[static_cast<size_t>(p)]->GetX();
-
-    Transform tf{state, how};
-    auto at = [&](int i) { return v[static_cast<size_t>(i)]; };
-    auto pointOf = [&](int i) { return tf(at(i)->GetX(), at(i)->GetY()); };
-    const bool closed = state.IsClosedShape() != 0;
+        return;
+    const bool forward = how.forward ? *how.forward : RunsForward(*v);
+    auto pointOf = [&](int i) { return ToTwips(st, how, v->X(i), v->Y(i)); };
+    const bool closed = st.closed;
     const uint32_t fillIndex = def.fills.empty() ? 0 : 1;
     const std::optional<uint32_t> lineIndex = hasLine ? std::optional<uint32_t>(1) : std::nullopt;
 
+    def.records.reserve(static_cast<size_t>(n) + 2);
     int first = forward ? 0 : n - 1;
     StyleChange start;
     start.moveTo = pointOf(first);
@@ -205,17 +239,93 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
             vi = forward ? 0 : n - 1;
         }
         int c = forward ? vi : (vi + 1 == n ? 0 : vi + 1);
-        if (at(vi)->IsRestart()) {
+        if (v->Restart(vi)) {
             StyleChange move;
             move.moveTo = pointOf(vi);
             def.records.emplace_back(move);
-        } else if (at(c)->IsSpline()) {
-            def.records.emplace_back(CurvedEdge{tf(at(c)->GetControlX(), at(c)->GetControlY()), pointOf(vi)});
+        } else if (v->Curved(c)) {
+            def.records.emplace_back(CurvedEdge{ToTwips(st, how, v->ControlX(c), v->ControlY(c)), pointOf(vi)});
         } else {
             def.records.emplace_back(StraightEdge{pointOf(vi)});
         }
     }
+}
+
+} // namespace
+
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    DefinitionStyles st;
+    st.thickness = static_cast<int>(state.GetBorderThickness());
+    st.filled = state.IsFilled() != 0;
+    st.body = RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()));
+    st.border = RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()));
+    st.gradient = state.GetGradient();
+    st.bitmap = FillBitmapOf(state);
+    st.bitmapOriginX = state.GetBitmapOriginX();
+    st.bitmapOriginY = state.GetBitmapOriginY();
+    st.lineWidth = st.thickness;
+    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
+        st.lineWidth = wv->GetEffectiveBorderWidth();
+    st.x = state.GetX();
+    st.y = state.GetY();
+    st.closed = state.IsClosedShape() != 0;
+    st.bounds = BoundsOf(state);
+
+    // A broken outline exports as an empty shape.
+    const int n = state.GetVertexCount();
+    thread_local std::vector<const CVertexByFrame*> list;
+    list.clear();
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* vx = state.GetVertex(i);
+        if (!vx) {
+            list.clear();
+            break;
+        }
+        list.push_back(vx);
+    }
+    const StateVertices vertices{list};
+    MakeDefinition(def, id, st, list.empty() ? nullptr : &vertices, how);
+}
+
+ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    ShapeDefinition def;
+    ShapeDefinitionFromState(def, state, id, how);
     return def;
+}
+
+void ShapeDefinitionFromStep(ShapeDefinition& def, const TweenStepOutline& step, uint16_t id,
+                             const ShapeStateExport& how)
+{
+    // The state the step copies is an n-sided one: its values as the copy would answer them.
+    const ShapeWVByFrame& copy = *step.copyOf;
+    DefinitionStyles st;
+    st.thickness = static_cast<int>(step.borderWidth);
+    st.filled = copy.IsFilled() != 0;
+    st.body = RgbaFromColorRef(step.bodyColor, static_cast<int>(step.bodyTrans));
+    st.border = RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
+    st.gradient = step.gradient;
+    st.bitmap = FillBitmapOf(copy);
+    st.bitmapOriginX = step.fillOriginX;
+    st.bitmapOriginY = step.fillOriginY;
+    st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
+    st.x = copy.GetX();
+    st.y = copy.GetY();
+    st.closed = copy.IsClosedShape() != 0;
+    st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
+    const StepVertices vertices{step.vertices};
+    MakeDefinition(def, id, st, step.vertices.empty() ? nullptr : &vertices, how);
+}
+
+bool OutlineRunsForward(const TweenStepOutline& step)
+{
+    if (step.vertices.empty())
+        return true;
+    for (const OutlineVertex& v : step.vertices)
+        if (v.restart)
+            return true;
+    return RunsForward(StepVertices{step.vertices});
 }
 
 std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph)

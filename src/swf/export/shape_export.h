@@ -10,6 +10,7 @@
 
 namespace glim {
 class ShapeByFrame;
+struct TweenStepOutline;
 }
 
 // The DefineShape3 of a shape state of a key frame (its outline, fill and border).
@@ -51,6 +52,11 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
 // it has a border, and its outline from vertex 0 (or the last vertex when the
 // outline runs the other way round). An open outline's closing edge gets no line.
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+// The same into `def`, whose lists keep their room.
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+// The definition of the state a tween's step describes (the same as of the state it would make).
+void ShapeDefinitionFromStep(ShapeDefinition& def, const TweenStepOutline& step, uint16_t id,
+                             const ShapeStateExport& how);
 
 void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
 
@@ -65,5 +71,6 @@ std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph);
 // neighbour after the first topmost vertex lies right of the one before it (or
 // the outline has several contours), else backward from the last vertex.
 bool OutlineRunsForward(const ShapeByFrame& state);
+bool OutlineRunsForward(const TweenStepOutline& step);
 
 } // namespace glim::swf
