@@ -3,7 +3,7 @@
 // and their vertices): a large document holds millions of them, built in one go by an open and
 // freed in one go by a close.
 //
-// Objects of one size (rounded up to 16 bytes) share blocks of 2 MB. A block is asked of the
+// Objects of one size (rounded up to 8 bytes) share blocks of 2 MB. A block is asked of the
 // system on its own and advised to the kernel as one large page, so that filling it costs one
 // page fault instead of 512; a freed object goes on its block's free list and is reused first; a
 // block whose last object goes is given back to the system (one empty block per size is kept
@@ -22,7 +22,8 @@ namespace glim::app {
 class ObjectPool {
 public:
     static constexpr std::size_t kBlockSize = std::size_t(2) << 20;
-    static constexpr std::size_t kGranule = 16;
+    // Sizes go up in steps of 8 bytes: pooled classes need no alignment beyond 8.
+    static constexpr std::size_t kGranule = 8;
     static constexpr std::size_t kMaxPooledSize = 512;
 
     ObjectPool() = default;
@@ -31,8 +32,8 @@ public:
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
-    // Room for an object of `size` bytes (aligned to 16); throws std::bad_alloc when the system
-    // has no memory left.
+    // Room for an object of `size` bytes (aligned to 8; objects beyond kMaxPooledSize as the
+    // heap aligns them); throws std::bad_alloc when the system has no memory left.
     void* Allocate(std::size_t size);
     // Gives back what Allocate(size) gave, with the same size.
     void Free(void* p, std::size_t size) noexcept;

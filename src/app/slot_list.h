@@ -193,7 +193,7 @@ private:
 
     Slots_t m_slots;
     mutable std::size_t m_clean = 0; // entries before this one are not empty
-    mutable Watch m_watch;
+    [[no_unique_address]] mutable Watch m_watch;
 };
 
 } // namespace glim::app

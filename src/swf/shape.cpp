@@ -95,10 +95,7 @@ public:
         m_count += n;
         if (m_count >= 32) {
             m_count -= 32;
-            const auto word = static_cast<uint32_t>(m_acc >> m_count);
-            const uint8_t bytes[4] = {static_cast<uint8_t>(word >> 24), static_cast<uint8_t>(word >> 16),
-                                      static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
-            m_out.WriteBytes(bytes);
+            m_out.WriteWordBigEndian(static_cast<uint32_t>(m_acc >> m_count));
         }
     }
     // What is left goes to the buffer, a last partly used byte included.

@@ -239,10 +239,11 @@ public:
     int IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
+    // Packed without holes: a document holds a vertex per point, shape and key frame.
+    CVertexParent* m_pVertexParent = nullptr;
     int m_bSelected = 0;
     float m_x = 0.0f;
     float m_y = 0.0f;
-    CVertexParent* m_pVertexParent = nullptr;
     int m_nBoneMark1 = 0;
     int m_nBoneMark2 = 0;
     int m_nValid = 1;

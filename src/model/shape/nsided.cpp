@@ -178,18 +178,19 @@ NSidedByFrame* NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
 }
 
 void NSidedByFrame::SaveBmpMatrix() {
-    const float v[6] = {m_fBmpScaleX, m_fBmpScaleY, m_fBmpRotateSkew0, m_fBmpRotateSkew1, m_fBmpTranslateX,
-                        m_fBmpTranslateY};
-    for (int i = 0; i < 6; ++i) m_SavedBmpMatrix[i] = v[i];
+    m_pSavedBmpMatrix = std::make_unique<std::array<float, 6>>(std::array<float, 6>{
+        m_fBmpScaleX, m_fBmpScaleY, m_fBmpRotateSkew0, m_fBmpRotateSkew1, m_fBmpTranslateX, m_fBmpTranslateY});
 }
 
 void NSidedByFrame::RestoreBmpMatrix() {
-    m_fBmpScaleX = m_SavedBmpMatrix[0];
-    m_fBmpScaleY = m_SavedBmpMatrix[1];
-    m_fBmpRotateSkew0 = m_SavedBmpMatrix[2];
-    m_fBmpRotateSkew1 = m_SavedBmpMatrix[3];
-    m_fBmpTranslateX = m_SavedBmpMatrix[4];
-    m_fBmpTranslateY = m_SavedBmpMatrix[5];
+    static constexpr std::array<float, 6> kIdentity = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const std::array<float, 6>& saved = m_pSavedBmpMatrix ? *m_pSavedBmpMatrix : kIdentity;
+    m_fBmpScaleX = saved[0];
+    m_fBmpScaleY = saved[1];
+    m_fBmpRotateSkew0 = saved[2];
+    m_fBmpRotateSkew1 = saved[3];
+    m_fBmpTranslateX = saved[4];
+    m_fBmpTranslateY = saved[5];
 }
 
 int NSidedByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {

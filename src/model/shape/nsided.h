@@ -2,6 +2,7 @@
 // N-sided shapes: the ordinary drawn shape of a movie, an outline of straight
 // and curved points that can be filled with a colour, a gradient or a bitmap.
 
+#include <array>
 #include <memory>
 
 #include "model/geom/gradient.h"
@@ -138,7 +139,9 @@ public:
     float m_fBmpRotateSkew1 = 0.0f;  // "$bsi$"
     float m_fBmpTranslateX = 0.0f;   // "$btx$"
     float m_fBmpTranslateY = 0.0f;   // "$bty$"
-    float m_SavedBmpMatrix[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    // The fill transform SaveBmpMatrix kept (held apart while a drag needs it; the identity
+    // while none was kept).
+    std::unique_ptr<std::array<float, 6>> m_pSavedBmpMatrix;
     std::unique_ptr<CGradient> m_pGradient;
     // The skeleton of bones; kept and written, built by the bones features.
     ForeignPtr<CSkeleton> m_pSkeleton;

@@ -27,7 +27,7 @@ int ShapeByFrame::GetLevel() const { return m_pShapeParent ? m_pShapeParent->m_n
 void ShapeByFrame::CopyTo(ShapeByFrame* target) const {
     if (!target || target == this) return;
     target->m_nTreeState = m_nTreeState;
-    target->m_TreeLabel = m_TreeLabel;
+    target->m_pTreeLabel = m_pTreeLabel ? std::make_unique<std::string>(*m_pTreeLabel) : nullptr;
     target->m_bFilled = m_bFilled;
     target->m_nWorkingA = m_nWorkingA;
     target->m_fX = m_fX;

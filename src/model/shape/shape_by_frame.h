@@ -587,10 +587,12 @@ public:
     void Invalidate() { m_nValid = 0; }
 
     // ---- fields read and written directly by key frames and views --------
-    // Tree item (the structure tree's record of the state).
+    // A document holds a state per shape and key frame, so the fields are kept few and packed;
+    // what is rarely set is held apart.
+    // Tree item (the structure tree's record of the state): its label, held apart while set.
+    std::unique_ptr<std::string> m_pTreeLabel;
+    ShapeByFrame* m_pMaskPartner = nullptr;
     int m_nTreeState = 0;         // set for group states
-    std::string m_TreeLabel;
-    void* m_hTreeItem = nullptr;
 
     int m_bFilled = 1;            // "$fc$"
     std::uint32_t m_nEasing = 0;  // "$ea$"
@@ -608,9 +610,6 @@ public:
     int m_bSelected = 0;
     int m_bPointEditMark = 0;
     int m_bFlagB = 1;
-    int m_nWorkingC = 0;
-    int m_nWorkingD = 0;          // counted when depths are counted
-    int m_bFlagE = 0;
     int m_nSwfDepth = 0;
     int m_nWorkingH = 0;
     int m_nEffectFrame = 0;
@@ -618,10 +617,8 @@ public:
     int m_nWorkingJ = 0;
     int m_nOccurrence = 0;        // written by the movie's frame numbering
     int m_bPointsEditable = 0;    // takes part in point selection
-    float m_fWork = 0.0f;         // free for the caller between two operations
     float m_fStartX = 0.0f;       // start of a move (RememberPosition)
     float m_fStartY = 0.0f;
-    ShapeByFrame* m_pMaskPartner = nullptr;
 
 protected:
     CShapeParent* m_pShapeParent = nullptr;

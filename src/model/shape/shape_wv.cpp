@@ -238,7 +238,7 @@ CVertexByFrame* ShapeWVByFrame::GetVertex(int i) const {
 
 CVertexByFrame* ShapeWVByFrame::GetSimplifiedVertex(int i) const {
     if (i < 0 || i >= GetSimplifiedCount()) return nullptr;
-    return m_SimplifiedOutline[static_cast<std::size_t>(i)].get();
+    return (*m_pSimplifiedOutline)[static_cast<std::size_t>(i)].get();
 }
 
 int ShapeWVByFrame::IndexOfVertex(const CVertexByFrame* v) const {
@@ -280,7 +280,9 @@ void ShapeWVByFrame::DeleteAllVertices() {
 }
 
 void ShapeWVByFrame::ClearSimplifiedOutline() {
-    while (!m_SimplifiedOutline.empty()) m_SimplifiedOutline.pop_back();
+    if (!m_pSimplifiedOutline) return;
+    while (!m_pSimplifiedOutline->empty()) m_pSimplifiedOutline->pop_back();
+    m_pSimplifiedOutline.reset();
 }
 
 int ShapeWVByFrame::CompactVertices() {

@@ -91,7 +91,7 @@ public:
     void SetVertexAt(int i, CVertexByFrame* v);
     void ReplaceVertexAt(int i, CVertexByFrame* v) { SetVertexAt(i, v); }
     void DeleteAllVertices();
-    int GetSimplifiedCount() const { return static_cast<int>(m_SimplifiedOutline.size()); }
+    int GetSimplifiedCount() const { return m_pSimplifiedOutline ? static_cast<int>(m_pSimplifiedOutline->size()) : 0; }
     CVertexByFrame* GetSimplifiedVertex(int i) const;
     void ClearSimplifiedOutline();
     // Removes vertices whose slot was never filled (a short vertex list
@@ -245,7 +245,8 @@ public:
     // An empty entry is a free slot that AddVertex fills first. A list of a few entries comes
     // from the object pool with the state and its vertices.
     app::SlotList<CVertexByFrame, app::NoSlotWatch, app::PoolAllocator<std::unique_ptr<CVertexByFrame>>> m_Vertices;
-    std::vector<std::unique_ptr<CVertexByFrame>> m_SimplifiedOutline;
+    // The simplified outline of a tween, held apart while there is one (see BuildSimplifiedOutline).
+    std::unique_ptr<std::vector<std::unique_ptr<CVertexByFrame>>> m_pSimplifiedOutline;
 
 protected:
     // Whether vertex i / its control point takes part in a transform.

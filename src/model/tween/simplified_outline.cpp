@@ -18,7 +18,8 @@ bool Mergeable(const CVertexByFrame* v) { return v && v->IsSpline() && !v->IsRes
 void FitCurves(ShapeWVByFrame& state, float tolerance)
 {
     state.ClearSimplifiedOutline();
-    auto& list = state.m_SimplifiedOutline;
+    state.m_pSimplifiedOutline = std::make_unique<std::vector<std::unique_ptr<CVertexByFrame>>>();
+    auto& list = *state.m_pSimplifiedOutline;
     for (int i = 0; i < state.GetVertexCount(); ++i) {
         const CVertexByFrame* v = state.GetVertex(i);
         list.emplace_back(v ? v->Clone() : nullptr);
