@@ -1,7 +1,8 @@
 #include "docfile/bodyparser.h"
 
 #include <cstdio>
-#include <map>
+#include <string>
+#include <unordered_map>
 
 #include "docfile/funfile.h"
 #include "docfile/funreader.h"
@@ -70,8 +71,16 @@ std::vector<CFunMovie*> BodyParse::EnclosingMovies() const {
 
 namespace {
 
-std::map<std::string, BodyTagHandler, std::less<>>& Registry() {
-  static std::map<std::string, BodyTagHandler, std::less<>> registry;
+// Looked up once for every record of a document (millions in a large one): hashed, and found
+// by the line itself without making a string of it.
+struct TagHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view tag) const noexcept { return std::hash<std::string_view>{}(tag); }
+};
+using TagRegistry = std::unordered_map<std::string, BodyTagHandler, TagHash, std::equal_to<>>;
+
+TagRegistry& Registry() {
+  static TagRegistry registry;
   return registry;
 }
 

@@ -1,6 +1,7 @@
 #include "docfile/funreader.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cfloat>
 #include <cmath>
@@ -9,6 +10,26 @@
 #include "docfile/funtext.h"
 
 namespace glim {
+
+namespace {
+
+// The first line feed of the bytes: eight at a time (a document's lines are a few bytes long, so
+// this is cheaper than a library search for each), then the library's search for a long line.
+const char* FindLineFeed(const char* p, std::size_t n) {
+  const char* end = p + n;
+  // The first byte of a word is its lowest on little-endian machines only.
+  for (int words = 0; std::endian::native == std::endian::little && words < 4 && end - p >= 8; ++words, p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
+    // The lowest byte of x that is zero, found exactly (bytes after it may show falsely).
+    const std::uint64_t zero = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+    if (zero) return p + (std::countr_zero(zero) >> 3);
+  }
+  return static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+}
+
+}  // namespace
 
 FunReader::FunReader(std::string text, FunDocContext& doc)
     : m_doc(doc), m_text(std::move(text)), m_state(State::Ended) {}
@@ -137,7 +158,7 @@ bool FunReader::NextLine(std::string_view& line) {
   std::size_t from = m_pos;  // where the search for the line end goes on
   const void* nl = nullptr;
   for (;;) {
-    if (from < m_text.size()) nl = std::memchr(m_text.data() + from, '\n', m_text.size() - from);
+    if (from < m_text.size()) nl = FindLineFeed(m_text.data() + from, m_text.size() - from);
     if (nl || m_state != State::Reading) break;
     // The rest held is part of a line: more text comes in behind it.
     const std::size_t searched = m_text.size() - m_pos;

@@ -53,7 +53,16 @@ struct FunTag {
 
   constexpr std::string_view Shown() const { return shown.empty() ? tag : shown; }
   constexpr bool Matches(std::string_view line) const {
-    return line == tag || (!alt.empty() && line == alt);
+    return Same(line, tag) || (!alt.empty() && Same(line, alt));
+  }
+
+ private:
+  // Tags are a few bytes long: compared in place, without a call per line.
+  static constexpr bool Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
   }
 };
 

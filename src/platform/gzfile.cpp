@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "platform/folders.h"
+#include "platform/large_pages.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -25,20 +25,6 @@ bool IsGzip(std::string_view bytes) {
 int CheckedLevel(int level) { return (level >= 0 && level <= 9) ? level : Z_DEFAULT_COMPRESSION; }
 
 std::string ZMessage(const z_stream& zs, const char* fallback) { return zs.msg ? zs.msg : fallback; }
-
-// A buffer of many megabytes about to be filled asks the kernel for large pages: a first touch of
-// a 4 KB page is a fault of its own, and a document unpacks to hundreds of megabytes. Only an
-// advice: where the kernel gives no large pages the buffer works as before.
-void AdviseLargePages(char* data, size_t size)
-{
-  constexpr size_t kLarge = size_t(2) << 20;
-  if (size < 4 * kLarge)
-    return;
-  const auto start = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-  const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kLarge - 1);
-  if (end > start)
-    (void)madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "swf/bit_writer.h"
 
+#include "platform/large_pages.h"
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
@@ -9,19 +11,6 @@
 #include <new>
 
 namespace glim::swf {
-
-int SignedBitCount(int64_t value)
-{
-    // A non-negative value needs its significant bits plus a sign bit; a
-    // negative one as many as its complement does.
-    uint64_t magnitude = value < 0 ? static_cast<uint64_t>(~value) : static_cast<uint64_t>(value);
-    return UnsignedBitCount(magnitude) + 1;
-}
-
-int UnsignedBitCount(uint64_t value)
-{
-    return static_cast<int>(std::bit_width(value));
-}
 
 void BitWriter::Free::operator()(uint8_t* p) const
 {
@@ -39,6 +28,8 @@ void BitWriter::Grow(size_t more)
     (void)m_pData.release();
     m_pData.reset(static_cast<uint8_t*>(grown));
     m_nCapacity = capacity;
+    // The room not yet written is filled next: large pages for a movie of many megabytes.
+    platform::AdviseLargePages(m_pData.get() + m_nSize, m_nCapacity - m_nSize);
 }
 
 void BitWriter::Reserve(size_t n)
@@ -74,33 +65,6 @@ void BitWriter::WriteBits(int64_t value, int nBits)
         aligned >>= 8;
     }
     m_nBitPos = nBits & 7;
-}
-
-void BitWriter::FlushBits()
-{
-    m_nBitPos = 0;
-}
-
-void BitWriter::WriteU8(uint32_t v)
-{
-    FlushBits();
-    *Extend(1) = static_cast<uint8_t>(v);
-}
-
-void BitWriter::WriteU16(uint32_t v)
-{
-    FlushBits();
-    uint8_t* p = Extend(2);
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void BitWriter::WriteU32(uint32_t v)
-{
-    FlushBits();
-    uint8_t* p = Extend(4);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 void BitWriter::WriteBytes(std::span<const uint8_t> bytes)
@@ -144,7 +108,10 @@ void BitWriter::InsertZeros(size_t pos, size_t n)
 
 std::vector<uint8_t> BitWriter::TakeBytes()
 {
-    std::vector<uint8_t> out(m_pData.get(), m_pData.get() + m_nSize);
+    std::vector<uint8_t> out;
+    out.reserve(m_nSize);
+    platform::AdviseLargePages(out.data(), m_nSize);
+    out.assign(m_pData.get(), m_pData.get() + m_nSize);
     Clear();
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,10 +9,19 @@
 
 namespace glim::swf {
 
-// Bits a value needs as a signed field, sign bit included (0 -> 1, -1 -> 1, 1 -> 2, 255 -> 9).
-int SignedBitCount(int64_t value);
 // Significant bits of a value (0 -> 0, 1 -> 1, 255 -> 8).
-int UnsignedBitCount(uint64_t value);
+inline int UnsignedBitCount(uint64_t value)
+{
+    return static_cast<int>(std::bit_width(value));
+}
+// Bits a value needs as a signed field, sign bit included (0 -> 1, -1 -> 1, 1 -> 2, 255 -> 9).
+inline int SignedBitCount(int64_t value)
+{
+    // A non-negative value needs its significant bits plus a sign bit; a negative one as many as
+    // its complement does.
+    const uint64_t magnitude = value < 0 ? static_cast<uint64_t>(~value) : static_cast<uint64_t>(value);
+    return UnsignedBitCount(magnitude) + 1;
+}
 
 // A growing byte buffer with a most-significant-bit-first bit writer on top.
 // Byte writes always start on a byte boundary: a partly used byte is closed first.
@@ -22,10 +32,26 @@ class BitWriter {
 public:
     // Writes the low nBits bits of value (two's complement for negatives), 0..32 bits.
     void WriteBits(int64_t value, int nBits);
-    void FlushBits();
-    void WriteU8(uint32_t v);
-    void WriteU16(uint32_t v);
-    void WriteU32(uint32_t v);
+    void FlushBits() { m_nBitPos = 0; }
+    void WriteU8(uint32_t v)
+    {
+        FlushBits();
+        *Extend(1) = static_cast<uint8_t>(v);
+    }
+    void WriteU16(uint32_t v)
+    {
+        FlushBits();
+        uint8_t* p = Extend(2);
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+    }
+    void WriteU32(uint32_t v)
+    {
+        FlushBits();
+        uint8_t* p = Extend(4);
+        for (int i = 0; i < 4; ++i)
+            p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
     void WriteBytes(std::span<const uint8_t> bytes);
     // Four bytes, the most significant first (a word of packed bit fields).
     void WriteWordBigEndian(uint32_t v)

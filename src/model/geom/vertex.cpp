@@ -40,28 +40,46 @@ int Oversampling(const OutlineMapping& m) { return static_cast<int>(m.oversampli
 bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
                       int& minY, int& maxX, int& maxY) {
     if (count == 0) return false;
-    // The same points CLineVertexByFrame and CSplineVertexByFrame::AddOutlinePoints give.
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
-    auto widen = [&](int x, int y) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
+    // The same points CLineVertexByFrame and CSplineVertexByFrame::AddOutlinePoints give, with
+    // MapPoint's arithmetic written out per coordinate (no point is made in memory for it).
+    const double over = static_cast<double>(m.oversampling);
+    auto deviceX = [&](double qx, double qy) {
+        const double sx = (qx + m.dx) * m.scale;
+        const double sy = (qy + m.dy) * m.scale;
+        return (m.offset.x + (m.m11 * sx + m.m12 * sy + m.pivot.x)) * over;
     };
+    auto deviceY = [&](double qx, double qy) {
+        const double sx = (qx + m.dx) * m.scale;
+        const double sy = (qy + m.dy) * m.scale;
+        return (m.offset.y + (m.m21 * sx + m.m22 * sy + m.pivot.y)) * over;
+    };
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
     std::vector<DPoint> flat;
-    IPoint cur = RoundPoint(MapPoint(m, vertices[0].x, vertices[0].y));
+    int curX = Round(deviceX(vertices[0].x, vertices[0].y));
+    int curY = Round(deviceY(vertices[0].x, vertices[0].y));
     for (std::size_t i = 0; i < count; ++i) {
         const OutlineVertex& v = vertices[i];
-        const IPoint anchor = RoundPoint(MapPoint(m, v.x, v.y));
+        const int ax = Round(deviceX(v.x, v.y));
+        const int ay = Round(deviceY(v.x, v.y));
         if (v.curved) {
             flat.clear();
-            FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(cur.x), double(cur.y)},
-                         MapPoint(m, v.cx, v.cy), DPoint{double(anchor.x), double(anchor.y)}, flat);
-            for (const DPoint& p : flat) widen(Round(p.x), Round(p.y));
+            FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(curX), double(curY)},
+                         DPoint{deviceX(v.cx, v.cy), deviceY(v.cx, v.cy)}, DPoint{double(ax), double(ay)}, flat);
+            for (const DPoint& p : flat) {
+                const int px = Round(p.x), py = Round(p.y);
+                x0 = std::min(x0, px);
+                x1 = std::max(x1, px);
+                y0 = std::min(y0, py);
+                y1 = std::max(y1, py);
+            }
         } else {
-            widen(anchor.x, anchor.y);
+            x0 = std::min(x0, ax);
+            x1 = std::max(x1, ax);
+            y0 = std::min(y0, ay);
+            y1 = std::max(y1, ay);
         }
-        cur = anchor;
+        curX = ax;
+        curY = ay;
     }
     minX = x0;
     minY = y0;

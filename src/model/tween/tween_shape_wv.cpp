@@ -199,9 +199,10 @@ void CTweenShapeWV::Build()
     FillStartAndEnd();
     SetUpGradients(m_pStart, m_pEnd, m_nSteps);
 
-    // Winding over the start state's vertices.
-    std::vector<FPoint> startPoints;
-    startPoints.reserve(static_cast<std::size_t>(m_pStart->GetVertexCount()));
+    // Winding over the start state's vertices. The lists of a build are kept from build to build
+    // (a movie's tweens are built by the thousand).
+    thread_local std::vector<FPoint> startPoints;
+    startPoints.clear();
     bool anyRestart = false;
     for (int i = 0; i < m_pStart->GetVertexCount(); ++i) {
         const CVertexByFrame* v = m_pStart->GetVertex(i);
@@ -217,7 +218,7 @@ void CTweenShapeWV::Build()
 
     const int startCount = m_pStart->GetVertexCount();
     const bool grown = m_pEnd->GetVertexCount() == startCount + 1 && !m_pStart->IsClosedShape();
-    std::vector<const CVertexByFrame*> found;
+    thread_local std::vector<const CVertexByFrame*> found;
     for (int side = 0; side < 2; ++side) {
         const ShapeByFrame* state = side == 0 ? m_pStart : m_pEnd;
         found.assign(static_cast<std::size_t>(n), nullptr);
@@ -902,8 +903,9 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
 
     // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
-    m_StepPoints.resize(2 * m_TweenVertices.size());
-    FPoint* points = m_StepPoints.data();
+    thread_local std::vector<FPoint> stepPoints; // kept from tween to tween
+    stepPoints.resize(2 * m_TweenVertices.size());
+    FPoint* points = stepPoints.data();
     FPoint* controls = points + m_TweenVertices.size();
     GetStepPoints(step, points, controls);
     out.vertices.clear();
