@@ -221,18 +221,15 @@ int CFunMovie::SortShapeParentsByLevel() {
     const LevelCheck check = OrderByLevel(m_ShapeParents, ordered);
     if (check == LevelCheck::Refused) return 0;
     if (check != LevelCheck::Ordered) return 1;
-    // Rebuild the list in level order; the levels close up to 0 .. n-1.
-    OwnedList<CShapeParent> old;
-    old.swap(m_ShapeParents);
-    for (std::size_t level = 0; level < ordered.size(); ++level) {
-        CShapeParent* p = ordered[level];
-        for (auto& entry : old) {
-            if (entry.get() == p) {
-                AddShapeParent(std::move(entry));
-                break;
-            }
-        }
-        p->SetLevel(static_cast<int>(level));
+    // Rebuild the list in level order, its holes gone; the levels close up to 0 .. n-1. The
+    // levels are distinct (checked above), so sorting the entries gives the order found. Every
+    // export does this: sorted in place rather than each parent looked for in the old list.
+    std::erase(m_ShapeParents, nullptr);
+    std::sort(m_ShapeParents.begin(), m_ShapeParents.end(),
+              [](const auto& a, const auto& b) { return a->GetLevel() < b->GetLevel(); });
+    for (std::size_t level = 0; level < m_ShapeParents.size(); ++level) {
+        m_ShapeParents[level]->m_nListKind = 1;
+        m_ShapeParents[level]->SetLevel(static_cast<int>(level));
     }
     return 1;
 }
