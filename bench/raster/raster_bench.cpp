@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "render/render_records.h"
 #include "render/span_filler.h"
 
@@ -387,6 +389,9 @@ constexpr Judged kJudged[] = {
 // (or its one run) in milliseconds.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour only on a terminal, as the library's own console output.
+    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -407,7 +412,11 @@ public:
         std::fprintf(out, "\n%-54s %10s %10s %7s %7s\n", "case", "ms", "against", "ratio", "target");
         for (const Judged& j : kJudged) {
             auto a = m_Seen.find(j.ours), b = m_Seen.find(j.against);
-            if (a == m_Seen.end() || b == m_Seen.end()) continue;
+            if (a == m_Seen.end()) continue;
+            if (b == m_Seen.end()) {
+                std::fprintf(out, "%-54s %10.3f %10s\n", j.label, a->second.ms, "not run");
+                continue;
+            }
             const double ratio = a->second.ms / b->second.ms;
             char target[32] = "-";
             if (j.target > 0)

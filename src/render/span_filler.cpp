@@ -246,40 +246,42 @@ void SpanFiller::KeepInOrder(ScanEdge* e, size_t slot) {
     m_Active[slot] = e;
 }
 
-// Between two sample rows the base ProcessRow only notes crossings that the
-// next sample row overwrites, so a stretch of such sub-rows can be passed over
-// in one step when nothing else happens in it: no edge starts or ends there and
-// the active edges keep their order. An edge's x stays within one sub-pixel of
-// its exact line, so two neighbours at least four sub-pixels apart at both ends
-// of the stretch stay apart all along it. With an odd count the last crossing
-// is noted for the ramps, so such rows are always scanned.
+// Between two sample rows the base ProcessRow only notes crossings that later
+// rows overwrite, so a stretch of such sub-rows can be passed over in one step
+// when nothing else happens in it: no edge starts or ends within it and the
+// active edges keep their order. An edge's x stays within one sub-pixel of its
+// exact line, so two neighbours at least four sub-pixels apart at both ends of
+// the stretch stay apart all along it; at the far end each edge is somewhere
+// between k steps without a carry and k steps that all carry. With an odd
+// count the last crossing is noted for the ramps, so such rows are always
+// scanned. Where the edges come too close, the rest of the way to the sample
+// row is scanned row by row without asking again.
 int SpanFiller::PassOverUnsampledRows(int y, long long bottom) {
-    if (y < 0 || m_nFactor <= 2 || (y & (m_nFactor - 1)) == 0) return 0;
-    const int rows = (y | (m_nFactor - 1)) + 1 - y;
-    if (rows < 2 || y + rows > bottom) return 0;
-    if (HasPending() && m_Edges[m_nPending].firstRow < y + rows) return 0;
+    if (y < m_nScanFrom || m_nFactor <= 2 || (y & (m_nFactor - 1)) == 0) return 0;
     const size_t n = m_Active.size();
     if (n % 2 != 0) return 0;
-    m_Ahead.resize(n);
+    const int toSample = (y | (m_nFactor - 1)) + 1 - y;
+    long long rows = std::min<long long>(toSample, bottom - y);
+    if (HasPending()) rows = std::min<long long>(rows, static_cast<long long>(m_Edges[m_nPending].firstRow) - y);
+    for (const ScanEdge* e : m_Active) rows = std::min<long long>(rows, e->rowsLeft - 1);
+    if (rows < 2) return 0;
+    const int k = static_cast<int>(rows);
+    long long leftReach = 0;  // the furthest right the previous edge can get
     for (size_t i = 0; i < n; ++i) {
         const ScanEdge* e = m_Active[i];
-        if (e->rowsLeft <= rows) return 0;
-        int x = e->x, error = e->error;
-        if (e->remainder == 0) {
-            x += rows * e->step;  // the error never carries
-        } else {
-            for (int r = 0; r < rows; ++r) StepDown(*e, x, error);
+        const long long straight = e->x + static_cast<long long>(k) * e->step;
+        const long long lo = e->dir < 0 ? straight - k : straight, hi = e->dir < 0 ? straight : straight + k;
+        if (i > 0 && (e->x - m_Active[i - 1]->x < 4 || lo - leftReach < 4)) {
+            m_nScanFrom = y + toSample;
+            return 0;
         }
-        m_Ahead[i] = {x, error};
-        if (i > 0 && (e->x - m_Active[i - 1]->x < 4 || x - m_Ahead[i - 1].first < 4)) return 0;
+        leftReach = hi;
     }
-    for (size_t i = 0; i < n; ++i) {
-        ScanEdge* e = m_Active[i];
-        e->x = m_Ahead[i].first;
-        e->error = m_Ahead[i].second;
-        e->rowsLeft -= rows;
+    for (ScanEdge* e : m_Active) {
+        for (int r = 0; r < k; ++r) StepDown(*e, e->x, e->error);
+        e->rowsLeft -= k;
     }
-    return rows;
+    return k;
 }
 
 template <class AfterRow>
@@ -325,6 +327,7 @@ int SpanFiller::Fill(const RasterPolygon& polygon) {
         std::fill(std::begin(m_LastCross), std::end(m_LastCross), 0);
         std::fill(std::begin(m_LastDir), std::end(m_LastDir), 0);
         int y = m_Edges[m_nPending].firstRow;
+        m_nScanFrom = 0;
         ScanLoop(y, [](int) {});
         if (NeedsFlushRow() && m_nFactor >= 2 && y >= 0 && (y & (m_nFactor - 1)) == 0 &&
             y <= (static_cast<long long>(TargetHeight()) + 2) << m_nShift)

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "render/mask_view.h"
@@ -140,14 +139,15 @@ protected:
         int rowsLeft = 0;
     };
 
-    // Edge e's crossing x and error term one sub-row further down.
+    // Edge e's crossing x and error term one sub-row further down. Without a
+    // branch: whether the error carries follows no pattern the processor
+    // could predict.
     static void StepDown(const ScanEdge& e, int& x, int& error) {
         x += e.step;
         error += e.remainder;
-        if (error > 0) {
-            x += e.dir;
-            error -= e.dy;
-        }
+        const int carry = -static_cast<int>(error > 0);  // all ones when it carries
+        x += e.dir & carry;
+        error -= e.dy & carry;
     }
 
     bool MaskInUse() const { return m_nUseMask && m_pMask && m_pMask->active; }
@@ -173,8 +173,8 @@ protected:
     // next y (not for the sub-rows passed over).
     template <class AfterRow>
     int ScanLoop(int& y, AfterRow afterRow);
-    // Sub-rows from y to the next sample row advanced in one step where that
-    // cannot change what is drawn; how many (0 when not).
+    // Sub-rows from y on, up to the next sample row at most, advanced in one step
+    // where that cannot change what is drawn; how many (0 when not).
     int PassOverUnsampledRows(int y, long long bottom);
     // The scan of the supersampled fillers: the sub-rows of each pixel row gather in a buffer
     // (load), which becomes the row's pixels once the row is complete (resolve).
@@ -207,8 +207,8 @@ protected:
     size_t m_nPending = 0;
     // The edges crossing the current sub-row, by x.
     std::vector<ScanEdge*> m_Active;
-    // Where each active edge gets to (x, error) over a stretch being passed over.
-    std::vector<std::pair<int, int>> m_Ahead;
+    // Sub-rows before this one are not passed over (never those above the target).
+    int m_nScanFrom = 0;
 };
 
 class SolidSpanFiller : public SpanFiller {
