@@ -229,7 +229,8 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
                 const int shift = 8 - bits * (x % perByte + 1);
                 const std::uint32_t index = (src[x / perByte] >> shift) & ((1u << bits) - 1);
                 v = index < palette.size() ? palette[index] : 0;
-                if (indices) (*indices)[static_cast<std::size_t>(dst - out.pixels.data()) + x] = static_cast<std::uint8_t>(index);
+                if (indices)
+                    (*indices)[static_cast<std::size_t>(dst - out.pixels.data()) + x] = static_cast<std::uint8_t>(index);
                 break;
             }
             case 16: {

@@ -51,7 +51,8 @@ std::vector<Tag> Tags(const Bytes& b)
             start = pos + 6;
         }
         EXPECT_LE(start + length, b.size());
-        t.body.assign(b.begin() + static_cast<long>(start), b.begin() + static_cast<long>(std::min(start + length, b.size())));
+        const size_t end = std::min(start + length, b.size());
+        t.body.assign(b.begin() + static_cast<long>(start), b.begin() + static_cast<long>(end));
         tags.push_back(t);
         pos = start + length;
     }
@@ -136,7 +137,8 @@ TEST(SwfBitmap, ColoursArePremultipliedAsTheTagsWant)
     struct Case {
         uint8_t c, a, expected;
     };
-    const Case cases[] = {{255, 128, 128}, {254, 128, 127}, {100, 128, 50}, {0, 128, 0}, {77, 255, 77}, {255, 0, 0}, {200, 64, 50}};
+    const Case cases[] = {{255, 128, 128}, {254, 128, 127}, {100, 128, 50}, {0, 128, 0},
+                          {77, 255, 77},   {255, 0, 0},     {200, 64, 50}};
     for (const Case& c : cases)
         EXPECT_EQ(PremultiplyChannel(c.c, c.a), c.expected) << int(c.c) << " at " << int(c.a);
 }
@@ -287,11 +289,13 @@ TEST(SwfBitmap, BadPicturesAndLibjpegErrorsFailTheExport)
         std::string starts;
     };
     const Case cases[] = {
-        {"JPEG wider than libjpeg codes", [&](auto& w) { WriteJpegBits(w, 1, PictureView{65501, 1, wide, {}}, "wide", 80); },
+        {"JPEG wider than libjpeg codes",
+         [&](auto& w) { WriteJpegBits(w, 1, PictureView{65501, 1, wide, {}}, "wide", 80); },
          "This file cannot be exported to swf -- wide\n\nJpeg error code is "},
         {"no pixels", [](auto& w) { WriteBitsLossless(w, 1, PictureView{0, 0, {}, {}}); },
          "A bitmap of 0 x 0 pixels cannot be written to a SWF file."},
-        {"fewer pixels than the size", [&](auto& w) { WriteDefineBitsJpeg3(w, 1, PictureView{2, 2, one, {}}, "x", 80); },
+        {"fewer pixels than the size",
+         [&](auto& w) { WriteDefineBitsJpeg3(w, 1, PictureView{2, 2, one, {}}, "x", 80); },
          "A bitmap of the movie holds fewer pixels than its size."},
         {"side beyond 65535", [&](auto& w) { WriteBitsLossless(w, 1, PictureView{70000, 1, one, {}}); },
          "A bitmap of 70000 x 1 pixels cannot be written to a SWF file."},
