@@ -84,6 +84,10 @@ void Mp3SoundStream::AdvanceFrame(SwfWriterBase& w, int frameRate)
         head.rateIndex = NearestSoundRateIndex(m_First.sampleRate);
         head.stereo = m_First.stereo;
         head.samplesPerFrame = samplesPerFrame;
+        // It matches the SeekSamples of the first block, which comes with the first frame whose
+        // share of samples reaches a whole MP3 frame.
+        const int firstBlockFrame = samplesPerFrame > 0 ? (frameSamples + samplesPerFrame - 1) / samplesPerFrame : 1;
+        head.latencySeek = (firstBlockFrame - 1) * samplesPerFrame;
         const size_t start = w.Position();
         WriteSoundStreamHead(w, head);
         w.Statistics().soundBytes += w.Position() - start;

@@ -15,12 +15,13 @@ struct SoundStreamHead {
     int rateIndex = 3;
     bool stereo = true;
     int samplesPerFrame = 0; // average samples per SWF frame
-    int latencySeek = 0;     // samples the player skips at the start of the stream
+    int latencySeek = 0;     // SeekSamples of the stream's first block
     bool head2 = false;      // SoundStreamHead2 (45) instead of SoundStreamHead (18)
 };
 
 // SoundStreamHead (18) or SoundStreamHead2 (45) of an MP3 stream with 16-bit playback; the
-// LatencySeek field that MP3 stream heads carry follows the sample count.
+// LatencySeek field that MP3 stream heads carry follows the sample count and matches the
+// SeekSamples of the first SoundStreamBlock.
 void WriteSoundStreamHead(SwfWriterBase& w, const SoundStreamHead& head);
 
 // The source of one timeline's streamed MP3. The movie body opens it when it meets the streamed

@@ -42,6 +42,18 @@ Bytes Mp3Frames(int count, bool mono = false, int version = 0, int rateIndex = 0
     return file;
 }
 
+TEST(SwfSound, NearestRateAndTheRatesCarriedAsTheyAre)
+{
+    const std::pair<int, int> nearest[] = {{8000, 0},   {5512, 0},   {16000, 1}, {22050, 2},     {32000, 2},
+                                           {33075, 2},  {48000, 3},  {96000, 3}, {144098, 3},    {144099, -1}};
+    for (const auto& [rate, index] : nearest)
+        EXPECT_EQ(NearestSoundRateIndex(rate), index) << rate;
+    for (int rate : {5512, 5513, 11025, 22050, 44100})
+        EXPECT_TRUE(IsSwfSoundRate(rate)) << rate;
+    for (int rate : {5500, 8000, 11000, 48000})
+        EXPECT_FALSE(IsSwfSoundRate(rate)) << rate;
+}
+
 TEST(SwfSound, RecordsMatchHandWorkedBytes)
 {
     struct Case {
@@ -241,6 +253,7 @@ std::vector<std::vector<BlockInfo>> Stream(const Bytes& mp3, int frameRate, int 
                 info.frames = static_cast<int>((length - 4) / frameBytes);
             } else if (info.code == 18) {
                 info.sampleCount = bytes[start + 2] | (bytes[start + 3] << 8);
+                info.seek = static_cast<int16_t>(bytes[start + 4] | (bytes[start + 5] << 8)); // LatencySeek
             }
             tags.push_back(info);
             pos = start + length;
@@ -265,10 +278,10 @@ TEST(SwfSound, StreamedMp3IsPacedFrameByFrame)
     EXPECT_EQ(at12, expected12);
 
     // MPEG-2.5 at 11025 Hz and 30 frames a second: 367 samples a frame, fewer than one MP3 frame
-    // of 576, so the first block waits for the second frame.
+    // of 576, so the first block waits for the second frame; the head's LatencySeek is its seek.
     const auto at30 = Stream(Mp3Frames(2, true, 2, 0, 4), 30, 5, 72 * 32000 / 11025);
     const std::vector<std::vector<BlockInfo>> expected30 = {
-        {{18, 367, 0, 0}},
+        {{18, 367, 367, 0}},
         {{19, 576, 367, 1}},
         {},
         {{19, 576, 525, 1}},
