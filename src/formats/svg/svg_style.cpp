@@ -87,7 +87,7 @@ int RgbComponent(const std::string& text)
     std::string v = TrimSpace(text);
     if (const size_t percent = v.find('%'); percent != std::string::npos) {
         v.erase(std::remove(v.begin(), v.end(), '%'), v.end());
-        return TruncToInt(platform::LeadingDouble(v) * 2.55 + 0.5);
+        return TruncToInt(platform::LeadingDouble(v) * 255.0 / 100.0 + 0.5);  // 50% is 128
     }
     return static_cast<int>(platform::LeadingInt(v) & 0xFF);
 }

@@ -220,14 +220,16 @@ bool SvgReader::ReadTextContent(SvgLexer& lexer, TextLayout& layout, const Inher
                     return false;
                 if (contentFollows && !ReadTextContent(lexer, layout, inner, depth + 1))
                     return false;
-            } else if (word == "tref") {
-                // The referenced text is not imported: the tag is passed over.
-                EndRun(run, layout, state);
+            } else {
+                // Other tags are passed over whole, their attributes too. A tref ends the run: the
+                // text it refers to is not imported.
+                if (word == "tref")
+                    EndRun(run, layout, state);
                 while (!IsEndToken(lexer.PeekContentToken()))
                     if (lexer.NextContentToken(token) == '>')
                         break;
             }
-            break;  // any other tag is dropped; its attributes become text
+            break;
         }
         default: run.push_back(static_cast<char>(code)); break;
         }
