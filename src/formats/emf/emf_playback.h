@@ -4,6 +4,11 @@
 // and the shapes of the current path. Logical units become stage pixels one to one; at the end
 // shapes nobody sees are removed, a picture larger than the stage box is fitted into it, and the
 // metric, English and twips mapping modes are turned upright.
+//
+// The importer builds one vertex shape per item; a shape with a picture gets the picture, written
+// as "<prefix>_Img<number>.bmp" and loaded as the document's picture, as its bitmap fill (a
+// picture that cannot be loaded leaves its shape out). Records are played until the key frame
+// would hold too many shapes, counting the shapes it held before.
 
 #include "formats/emf/emf_records.h"
 #include "formats/vector/vector_items.h"

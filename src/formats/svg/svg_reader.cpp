@@ -417,7 +417,13 @@ void SvgReader::Read(std::string_view text)
         switch (kind) {
         case ElementKind::Comment: end = FindEnd(text, "-->", start + 2, 2); break;
         case ElementKind::GroupEnd: end = start + 3; break;
-        case ElementKind::Text: end = FindEnd(text, "</text>", start + 2, 6); break;
+        case ElementKind::Text: {
+            // A text element that closes its own start tag holds no text, and ends there.
+            const size_t tagEnd = TagEnd(text, start + 1);
+            end = tagEnd != std::string_view::npos && text[tagEnd - 1] == '/' ? tagEnd
+                                                                               : FindEnd(text, "</text>", start + 2, 6);
+            break;
+        }
         default: end = TagEnd(text, start + 1); break;
         }
         // An element whose end is missing runs to the end of the text: nothing follows it.

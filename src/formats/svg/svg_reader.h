@@ -5,6 +5,11 @@
 // the presentation values their children inherit. SVG user units become stage pixels one to one,
 // changed only by transforms. The first element that fails ends the reading; what was read before
 // it stays.
+//
+// The importer deselects the key frame's shapes, then builds one shape per item in order: a vertex
+// shape for a VectorShape (its per-frame "$su$" value 1.0) and static text for a VectorText (its
+// colour, size, weight, italic flag and family naming the document's font), each selected; it
+// shows the messages in order.
 
 #include "formats/svg/svg_lexer.h"
 #include "formats/vector/vector_items.h"

@@ -74,6 +74,7 @@ TEST(SvgText, RunsFollowOneAnotherAlongTheBaseline)
         // The element's transform and its groups' place the runs.
         {"<g transform='translate(5,6)'><text x='1' y='2' transform='scale(2)'>ab</text></g>", {"ab@7,10"}},
         {"<text/><text></text><text>\n</text>", {}},
+        {"<text x='1'/><rect/><text>b</text>", {"b@0,0"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Runs(c.svg), c.runs) << c.svg;
