@@ -316,22 +316,23 @@ void EmfPlayer::AddPicture(const EmfRecord& r)
     // The picture is drawn at the record's destination size (the source size for
     // EMR_SETDIBITSTODEVICE, which does not stretch).
     const bool sourceSize = r.type == EMR_SETDIBITSTODEVICE;
-    const int width = std::abs(sourceSize ? p.cxSrc : p.cxDest);
-    const int height = std::abs(sourceSize ? p.cySrc : p.cyDest);
-    if (width <= 0 || height <= 0)
+    const int64_t width = std::llabs(sourceSize ? p.cxSrc : p.cxDest);
+    const int64_t height = std::llabs(sourceSize ? p.cySrc : p.cyDest);
+    // A picture must have a size, and one a shape can hold.
+    if (width <= 0 || height <= 0 || width > kMaxCoordinate || height > kMaxCoordinate)
         return;
     EmfPlacedPicture placed;
     placed.number = static_cast<int>(m_out.pictures.size());
-    placed.width = width;
-    placed.height = height;
+    placed.width = static_cast<int>(width);
+    placed.height = static_cast<int>(height);
     placed.picture = &p;
     const int index = NewShape(true, kOpenShapeFill, 0, 0, true, false);
     VectorShape& s = m_shapes[static_cast<size_t>(index)];
     s.picture = static_cast<int>(m_out.pictures.size());
     s.AddLine(0, 0);
-    s.AddLine(width, 0);
-    s.AddLine(width, height);
-    s.AddLine(0, height);
+    s.AddLine(static_cast<double>(width), 0);
+    s.AddLine(static_cast<double>(width), static_cast<double>(height));
+    s.AddLine(0, static_cast<double>(height));
     m_out.pictures.push_back(placed);
 }
 

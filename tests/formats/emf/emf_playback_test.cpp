@@ -260,6 +260,10 @@ TEST(EmfPlayback, InvisibleShapesPlaceThePictureBeforeThem)
     // With a picture the drawing is not fitted to the stage.
     EXPECT_EQ(OutlineText(p.shapes[1]), "L1000,1000 L2000,1000 L2000,2000 L1000,2000");
     EXPECT_EQ(PictureFileName("/tmp/images", "/home/u/clip art/logo.emf", 3), "/tmp/images/logo_Img3.bmp");
+    // A picture without a size, or with one no shape can hold, is left out.
+    const Played none = Play(EmfBuilder().Picture(0, 0, INT32_MIN, 5).Picture(0, 0, 5, 0).Picture(0, 0, 1 << 25, 5));
+    EXPECT_TRUE(none.shapes.empty());
+    EXPECT_EQ(none.play.rasterRecords, 3);
 }
 
 TEST(EmfPlayback, LargeDrawingsAreFittedToTheStage)
