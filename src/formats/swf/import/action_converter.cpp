@@ -14,6 +14,8 @@ namespace {
 // Nested bodies (with, function) converted one inside the other at most; the
 // bodies of deeper ones are left out.
 constexpr int kMaxBodyDepth = 64;
+// Lines are indented by at most this many spaces, however deep the blocks nest.
+constexpr int kMaxIndent = 3 * 64;
 
 // The property a GetProperty or SetProperty index names, by the player's numbering.
 const char* PropertyName(int index)
@@ -136,6 +138,11 @@ std::string ActionConverter::Unparen(std::string t)
     return t;
 }
 
+std::string ActionConverter::Operand(const std::string& text)
+{
+    return text.empty() ? "undefined" : text;
+}
+
 std::string ActionConverter::TakeScript()
 {
     std::string out = std::move(m_strScript);
@@ -155,7 +162,8 @@ void ActionConverter::EmitLine(const std::string& text, bool semicolon)
         m_nIndent = 0;
     if (!m_strScript.empty())
         m_strScript += "\r\n";
-    m_strScript.append(static_cast<size_t>(m_nIndent), ' ');
+    m_strScript.append(static_cast<size_t>(std::min(m_nIndent, kMaxIndent)), ' ');
+    m_nLastLinePos = m_strScript.size();
     m_strScript += text;
     if (semicolon)
         m_strScript += ';';
@@ -197,6 +205,8 @@ std::string ActionConverter::MemberAccess(std::string object, std::string name) 
     if (numeric && name.find('.') != std::string::npos)
         name = "0";
     object = Unquote(std::move(object));
+    if (name.empty())
+        return object + "[\"\"]";
     if (!numeric && wasQuoted)
         return object.empty() ? name : object + "." + name;
     return object + "[" + name + "]";
@@ -329,7 +339,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
 {
     if (const char* op = BinaryOperator(code)) {
         const std::string b = Pop(), a = Pop();
-        PushText("(" + a + op + b + ")");
+        PushText("(" + Operand(a) + op + Operand(b) + ")");
         m_nLastCode = code;
         return;
     }
@@ -337,10 +347,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
     case kActionNextFrame: EmitLine("nextFrame()"); break;
     case kActionPrevFrame: EmitLine("prevFrame()"); break;
     case kActionPlay: {
-        // A GotoFrame followed by Play is one gotoAndPlay.
-        const size_t at = m_strLastLine.rfind("gotoAndStop(", 0) == 0 ? m_strScript.rfind("gotoAndStop(")
-                                                                       : std::string::npos;
-        if (at != std::string::npos)
+        // A GotoFrame followed by Play is one gotoAndPlay: the goto line just written becomes it.
+        const size_t at = m_nLastLinePos;
+        if (m_strLastLine.rfind("gotoAndStop(", 0) == 0 && m_strScript.compare(at, 12, "gotoAndStop(") == 0)
             m_strScript.replace(at + 7, 4, "Play");
         else
             EmitLine("play()");
@@ -469,7 +478,11 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
             PushText(std::move(value));
             break;
         }
-        if (value == name + "++" || value == "++" + name || value == name + "--" || value == "--" + name)
+        if (name.empty()) {
+            // Nothing to assign to (the name was left in a register): the value alone.
+            if (!value.empty())
+                EmitLine(value);
+        } else if (value == name + "++" || value == "++" + name || value == name + "--" || value == "--" + name)
             EmitLine(value);
         else
             EmitLine(name + " = " + Unparen(value));
@@ -495,10 +508,18 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
     case kActionDefineLocal: {
         const std::string value = Pop();
         const std::string name = Unquote(Pop());
-        EmitLine("var " + name + " = " + value);
+        if (!name.empty())
+            EmitLine("var " + name + " = " + value);
+        else if (!value.empty())
+            EmitLine(value); // no name to declare (it was left in a register)
         break;
     }
-    case kActionDefineLocal2: EmitLine("var " + Unquote(Pop())); break;
+    case kActionDefineLocal2: {
+        const std::string name = Unquote(Pop());
+        if (!name.empty())
+            EmitLine("var " + name);
+        break;
+    }
     case kActionReturn: EmitLine(m_Stack.empty() ? std::string("return") : "return " + Pop()); break;
     case kActionGotoFrame2: {
         const uint8_t flags = payload.ReadU8();
@@ -528,13 +549,13 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
         // An if statement compiles to Not and a branch over its body.
         if (!condition.empty() && condition.front() == '!')
             condition.erase(0, 1);
-        condition = Unparen(std::move(condition));
-        const long long textPos = static_cast<long long>(m_strScript.size()) + std::max(m_nIndent, 0) +
-                                  (m_strScript.empty() ? 0 : 2);
+        condition = Operand(Unparen(std::move(condition)));
+        const long long textPos = static_cast<long long>(m_strScript.size()) +
+                                  std::clamp(m_nIndent, 0, kMaxIndent) + (m_strScript.empty() ? 0 : 2);
         EmitLine("if (" + condition + ") {", false);
         m_nIndent += 3;
         if (offset != 0) {
-            OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos);
+            OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos, true);
         } else {
             EmitLine("continue");
             m_nIndent -= 3;
@@ -549,6 +570,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
         if (m_Blocks.empty() || offset == 0 || at != m_Blocks.back().end)
             break;
         if (offset > 0) {
+            // An else follows an if only (a second else would not compile).
+            if (!m_Blocks.back().isIf)
+                break;
             const long long outerEnd = m_Blocks.size() >= 2 ? m_Blocks[m_Blocks.size() - 2].end : 0;
             if (at + offset == outerEnd) {
                 EmitLine("break");
@@ -572,7 +596,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
     }
     case kActionWith: {
         const size_t size = payload.ReadU16();
-        EmitLine("with (" + Unparen(Pop()) + ") {", false);
+        EmitLine("with (" + Operand(Unparen(Pop())) + ") {", false);
         m_nIndent += 3;
         OpenBlock(static_cast<long long>(m_In.Position() + size), 0);
         m_nLastCode = code;
@@ -598,7 +622,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
         CloseEndedBlocks();
         head += "\r\n" + m_strScript;
         m_nIndent -= 3;
-        head += "\r\n" + std::string(static_cast<size_t>(std::max(m_nIndent, 0)), ' ') + "}";
+        head += "\r\n" + std::string(static_cast<size_t>(std::clamp(m_nIndent, 0, kMaxIndent)), ' ') + "}";
         m_strScript = std::move(outer);
         if (m_Stack.empty())
             EmitLine(head, false); // a function statement
@@ -641,10 +665,10 @@ std::string ButtonConditionNames(uint16_t flags)
     } kEvents[] = {{0x0110, "dragout"}, {0x00A0, "dragover"}, {0x0040, "releaseoutside"}, {0x0008, "release"},
                    {0x0004, "press"},   {0x0002, "rollout"},  {0x0001, "rollover"}};
     std::string names;
+    // The key-press code (bits 9 to 15) adds nothing: button scripts name mouse events only.
     for (const auto& e : kEvents)
         if (flags & e.mask)
             AppendName(names, e.name);
-    AppendName(names, KeyPressText(flags >> 9));
     return names;
 }
 

@@ -54,8 +54,9 @@ public:
 
 private:
     struct Block {
-        long long end;   // read position at which the block ends
+        long long end;     // read position at which the block ends
         long long textPos; // offset of an if block's "if" in the script text; 0 for else and with
+        bool isIf;
     };
 
     void ConvertAction(uint8_t code, SwfInput& payload);
@@ -67,6 +68,8 @@ private:
     static std::string Unquote(std::string t);
     static std::string Unparen(std::string t);
     static std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+    // An operand that a pop from the empty stack left empty stands as undefined.
+    static std::string Operand(const std::string& text);
 
     void EmitLine(const std::string& text, bool semicolon = true);
     std::string Pop();
@@ -75,7 +78,7 @@ private:
     std::string MemberAccess(std::string object, std::string name) const;
     std::string ReadString(SwfInput& in) const;
 
-    void OpenBlock(long long end, long long textPos) { m_Blocks.push_back(Block{end, textPos}); }
+    void OpenBlock(long long end, long long textPos, bool isIf = false) { m_Blocks.push_back(Block{end, textPos, isIf}); }
     void CloseBlock();
     void CloseEndedBlocks();
     long long FindBlockTextPos(long long position) const;
@@ -86,7 +89,8 @@ private:
     std::string m_strLastLine;
     int m_nIndent = 0;
     int m_nLastCode = 0;
-    int m_nDepth = 0; // nested bodies being converted
+    int m_nDepth = 0;         // nested bodies being converted
+    size_t m_nLastLinePos = 0; // where the last line's text starts in the script text
     std::vector<std::string> m_Stack;
     std::vector<std::string> m_Pool;
     std::vector<Block> m_Blocks;
@@ -95,7 +99,7 @@ private:
 // The names of the clip events set in flags, joined by ", " ("load, enterframe");
 // a key press names its key.
 std::string ClipEventNames(uint32_t flags, uint8_t keyCode = 0);
-// The names of the events of a button condition, joined by ", ", a key press last.
+// The names of the mouse events of a button condition, joined by ", ".
 std::string ButtonConditionNames(uint16_t flags);
 
 // The scripts the import attaches: a placement's clip-event handlers, one
