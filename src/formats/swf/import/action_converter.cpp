@@ -349,7 +349,8 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload)
     case kActionPlay: {
         // A GotoFrame followed by Play is one gotoAndPlay: the goto line just written becomes it.
         const size_t at = m_nLastLinePos;
-        if (m_strLastLine.rfind("gotoAndStop(", 0) == 0 && m_strScript.compare(at, 12, "gotoAndStop(") == 0)
+        if (m_strLastLine.rfind("gotoAndStop(", 0) == 0 && at <= m_strScript.size() &&
+            m_strScript.compare(at, 12, "gotoAndStop(") == 0)
             m_strScript.replace(at + 7, 4, "Play");
         else
             EmitLine("play()");

@@ -398,17 +398,17 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out)
             if (flags & 0x04)
                 r.color = ReadColor(in, withAlpha);
             if (flags & 0x01)
-                r.xOffset = in.ReadS16();
+                r.xOffset = Twips(in.ReadS16());
             if (flags & 0x02)
-                r.yOffset = in.ReadS16();
+                r.yOffset = Twips(in.ReadS16());
             if (flags & 0x08)
-                r.height = in.ReadU16();
+                r.height = Twips(in.ReadU16());
             glyphs = in.ReadU8();
         }
         for (size_t i = 0; i < glyphs && !in.Failed(); ++i) {
             GlyphEntry g;
             g.index = in.ReadUBits(out.glyphBits);
-            g.advance = in.ReadSBits(out.advanceBits);
+            g.advance = Twips(in.ReadSBits(out.advanceBits));
             r.glyphs.push_back(g);
         }
         out.records.push_back(std::move(r));
@@ -440,7 +440,7 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out)
     if (hasFontClass)
         out.fontClass = in.ReadString();
     if (hasFont || hasFontClass)
-        out.fontHeight = in.ReadU16();
+        out.fontHeight = Twips(in.ReadU16());
     if (hasColor)
         out.color = in.ReadRgba();
     if (hasMaxLength)
@@ -448,10 +448,10 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out)
     if (hasLayout) {
         DefineEditTextTag::Layout l;
         l.align = in.ReadU8();
-        l.leftMargin = in.ReadU16();
-        l.rightMargin = in.ReadU16();
-        l.indent = in.ReadU16();
-        l.leading = in.ReadS16();
+        l.leftMargin = Twips(in.ReadU16());
+        l.rightMargin = Twips(in.ReadU16());
+        l.indent = Twips(in.ReadU16());
+        l.leading = Twips(in.ReadS16());
         out.layout = l;
     }
     out.variableName = in.ReadString();

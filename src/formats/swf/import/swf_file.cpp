@@ -140,7 +140,7 @@ bool ReadMovieHeader(const SwfFile& file, MovieHeader& out, std::string& error)
     SwfInput in(file.data, file.version);
     in.Seek(8);
     out.frameSize = in.ReadRect();
-    out.frameRate = in.ReadU16();
+    out.frameRate = Fixed8::FromRaw(in.ReadU16());
     out.frameCount = in.ReadU16();
     out.tagStart = in.Position();
     if (in.Failed())

@@ -48,7 +48,7 @@ bool LoadSwfBytes(std::span<const uint8_t> bytes, SwfFile& out, std::string& err
 // The header fields after the first 8 bytes.
 struct MovieHeader {
     Rect frameSize;
-    uint16_t frameRate = 0; // 8.8 fixed point as stored
+    Fixed8 frameRate;
     uint16_t frameCount = 0;
     size_t tagStart = 0; // offset of the first tag
 
@@ -56,7 +56,7 @@ struct MovieHeader {
     // second (the fraction byte is dropped).
     int Width() const;
     int Height() const;
-    int FramesPerSecond() const { return frameRate >> 8; }
+    int FramesPerSecond() const { return frameRate.raw >> 8; }
 };
 
 // False with a message when the data ends inside the header fields.

@@ -189,15 +189,15 @@ int CharSetOfLanguage(uint8_t languageCode);
 
 struct GlyphEntry {
     uint32_t index = 0;
-    int32_t advance = 0; // twips
+    Twips advance;
 };
 
 // One TEXTRECORD: the style fields it sets, then its glyphs.
 struct TextRecord {
     std::optional<uint16_t> fontId;
     std::optional<Rgba> color;
-    std::optional<int16_t> xOffset, yOffset;
-    std::optional<uint16_t> height; // twips; set with the font
+    std::optional<Twips> xOffset, yOffset;
+    std::optional<Twips> height; // set with the font
     std::vector<GlyphEntry> glyphs;
 };
 
@@ -219,13 +219,12 @@ struct DefineEditTextTag {
          noSelect = false, border = false, wasStatic = false, html = false, useOutlines = false;
     std::optional<uint16_t> fontId;
     std::optional<std::string> fontClass;
-    std::optional<uint16_t> fontHeight; // twips
+    std::optional<Twips> fontHeight;
     std::optional<Rgba> color;
     std::optional<uint16_t> maxLength;
     struct Layout {
         uint8_t align = 0; // 0 left, 1 right, 2 centre, 3 justify
-        uint16_t leftMargin = 0, rightMargin = 0, indent = 0;
-        int16_t leading = 0;
+        Twips leftMargin, rightMargin, indent, leading;
     };
     std::optional<Layout> layout;
     std::string variableName;

@@ -156,6 +156,10 @@ TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData)
         {"if past the end", Cat({PushStr("a"), A(0x9D, S16(400)), kStop, kEnd}), "if (\"a\") {\r\n   stop();\r\n}"},
         {"if of offset 0", Cat({PushStr("a"), A(0x9D, S16(0)), kStop, kEnd}),
          "if (\"a\") {\r\n   continue;\r\n}\r\nstop();"},
+        // The last line was the body's: the play is a play of its own.
+        {"play after a function expression",
+         Cat({PushStr("g"), A(0x9B, {0, 0, 0, 5, 0}), A(0x81, S16(3)), {0x06}, kSetVar, kEnd}),
+         "play();\r\ng = function () {\r\n   gotoAndStop(4);\r\n};"},
         {"operators of an empty stack", Cat({{0x47}, kPop, kEnd}), "(undefined + undefined);"},
         {"assignment without a name", Cat({PushInt(3), kSetVar, kEnd}), "3;"},
     };

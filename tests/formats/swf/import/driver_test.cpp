@@ -89,7 +89,8 @@ void Sprite(W& w, uint16_t id, uint16_t frames, const std::function<void(W&)>& t
 TEST(TagDriver, RecordsReachTheConsumerInFileOrder)
 {
     const Bytes movie = MakeMovie(6, true, [](W& w) {
-        w.WriteSetBackgroundColor(Rgba{0, 0, 7, 255});
+        // A tag longer than its record: the next tag starts where its length says.
+        WriteTag(w, kTagSetBackgroundColor, [](W& t) { WriteBytes(t, {0, 0, 7, 0x40, 0x00}); });
         w.WriteProtect();
         WriteTag(w, 60, [](W& t) { t.WriteU8(1); }); // not handled: passed over
         WriteTag(w, 90, [](W& t) { t.WriteU8(1); });

@@ -379,14 +379,14 @@ TEST(TextRecords, StyleFieldsGlyphRunsAndTheOldForm)
     const TextRecord& first = t.records[0];
     EXPECT_EQ(first.fontId, 300);
     EXPECT_EQ(first.color, (Rgba{255, 0, 0, 128}));
-    EXPECT_EQ(first.xOffset, -40);
-    EXPECT_EQ(first.yOffset, 30);
-    EXPECT_EQ(first.height, 240);
+    EXPECT_EQ(first.xOffset, Twips(-40));
+    EXPECT_EQ(first.yOffset, Twips(30));
+    EXPECT_EQ(first.height, Twips(240));
     ASSERT_EQ(first.glyphs.size(), 2u);
     EXPECT_EQ(first.glyphs[0].index, 3u);
-    EXPECT_EQ(first.glyphs[0].advance, 180);
+    EXPECT_EQ(first.glyphs[0].advance, Twips(180));
     EXPECT_EQ(first.glyphs[1].index, 31u);
-    EXPECT_EQ(first.glyphs[1].advance, -20);
+    EXPECT_EQ(first.glyphs[1].advance, Twips(-20));
     EXPECT_FALSE(t.records[1].fontId);
     EXPECT_EQ(t.records[1].glyphs.size(), 1u);
     ASSERT_EQ(t.records[2].glyphs.size(), 2u);
@@ -432,12 +432,12 @@ TEST(TextRecords, EditTextFields)
     EXPECT_TRUE(e.autoSize && e.noSelect && e.border && e.wasStatic && e.html && e.useOutlines);
     EXPECT_EQ(e.fontId, 300);
     EXPECT_EQ(e.fontClass, "Sans");
-    EXPECT_EQ(e.fontHeight, 240);
+    EXPECT_EQ(e.fontHeight, Twips(240));
     EXPECT_EQ(e.color, (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(e.maxLength, 80);
     ASSERT_TRUE(e.layout);
     EXPECT_EQ(e.layout->align, 2);
-    EXPECT_EQ(e.layout->leading, -4);
+    EXPECT_EQ(e.layout->leading, Twips(-4));
     EXPECT_EQ(e.variableName, "v");
     EXPECT_EQ(e.initialText, "a\rb");
 
