@@ -14,6 +14,8 @@ namespace {
 // Nested bodies (with, function) converted one inside the other at most; the
 // bodies of deeper ones are left out.
 constexpr int kMaxBodyDepth = 64;
+// Blocks open at once at most.
+constexpr size_t kMaxOpenBlocks = 1000;
 // Lines are indented by at most this many spaces, however deep the blocks nest.
 constexpr int kMaxIndent = 3 * 64;
 
@@ -218,6 +220,18 @@ std::string ActionConverter::ReadString(SwfInput& in) const
 }
 
 // ---------------------------------------------------------------- blocks
+
+void ActionConverter::OpenBlock(long long end, long long textPos, bool isIf)
+{
+    // Past this many open blocks a block is closed at once: the text stays balanced and the
+    // work linear, whatever the data nests.
+    if (m_Blocks.size() >= kMaxOpenBlocks) {
+        m_nIndent -= 3;
+        EmitLine("}", false);
+        return;
+    }
+    m_Blocks.push_back(Block{end, textPos, isIf});
+}
 
 void ActionConverter::CloseBlock()
 {

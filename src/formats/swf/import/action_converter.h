@@ -78,7 +78,7 @@ private:
     std::string MemberAccess(std::string object, std::string name) const;
     std::string ReadString(SwfInput& in) const;
 
-    void OpenBlock(long long end, long long textPos, bool isIf = false) { m_Blocks.push_back(Block{end, textPos, isIf}); }
+    void OpenBlock(long long end, long long textPos, bool isIf = false);
     void CloseBlock();
     void CloseEndedBlocks();
     long long FindBlockTextPos(long long position) const;
