@@ -1,13 +1,26 @@
 // Rasterizing scenes on a 1920 x 1080 canvas: many filled polygons, one long
-// text-like outline, full-canvas gradient and tiled bitmap fills, beside a
-// solid fill. With Cairo installed the same scenes are drawn with Cairo too.
+// text-like outline, a solid fill of the whole canvas, a full-canvas radial
+// gradient and a tiled bitmap, unscaled and scaled and turned. With Cairo
+// installed the same scenes are drawn with Cairo too, and the two renderings of
+// the polygons are compared pixel by pixel.
+//
+// Each case runs five times by default (--benchmark_repetitions overrides);
+// at the end a summary gives every case's median beside the one it is judged
+// against, the ratio and the target.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "render/render_records.h"
 #include "render/span_filler.h"
@@ -21,6 +34,23 @@ namespace {
 using namespace glim;
 
 constexpr int kW = 1920, kH = 1080;
+
+// The polygons' colour, 0x00RRGGBB as both canvases store it.
+constexpr int kRed = 0xC0, kGreen = 0x60, kBlue = 0x20;
+
+// The scaled and turned bitmap: one and a half times, 30 degrees.
+const FillMatrix& TurnedMatrix() {
+    static const FillMatrix m = [] {
+        const double a = 30 * M_PI / 180, s = 1.5;
+        FillMatrix f;
+        f.sx = static_cast<float>(s * std::cos(a));
+        f.sy = static_cast<float>(s * std::cos(a));
+        f.r0 = static_cast<float>(s * std::sin(a));
+        f.r1 = static_cast<float>(-s * std::sin(a));
+        return f;
+    }();
+    return m;
+}
 
 // 1,000 star-like polygons of 50 points, in pixels.
 const std::vector<std::vector<std::pair<double, double>>>& Polygons() {
@@ -58,6 +88,9 @@ const std::vector<std::vector<std::pair<double, double>>>& TextOutline() {
     return contours;
 }
 
+// The 64 x 64 tile, 0x00RRGGBB.
+std::uint32_t TileTexel(int x, int y) { return static_cast<std::uint32_t>((y * 64 + x) * 2654435761u) & 0xFFFFFF; }
+
 std::vector<RasterPoint> ToRaster(const std::vector<std::vector<std::pair<double, double>>>& contours, int factor,
                                   bool closeEach) {
     std::vector<RasterPoint> pts;
@@ -82,7 +115,7 @@ void FillAll(RasterCanvas& c, int factor, int shift, bool supersample) {
         a.shift = shift;
         a.count = static_cast<int>(pts.size());
         a.points = pts.data();
-        a.colour = 0x2060C0;
+        a.colour = render::Rgb(kRed, kGreen, kBlue);
         a.supersample = supersample;
         // The buffer spans the polygon's columns, as the shapes size it.
         int lo = pts[0].x, hi = pts[0].x;
@@ -93,26 +126,35 @@ void FillAll(RasterCanvas& c, int factor, int shift, bool supersample) {
     }
 }
 
-void BM_Polygons_Factor8(benchmark::State& state) {
+#ifdef GLIM_BENCH_WITH_CAIRO
+struct Difference {
+    double mean = 0;
+    int largest = 0;
+};
+Difference PolygonDifference(bool supersampled);
+#endif
+
+void PolygonCase(benchmark::State& state, int factor, int shift, bool supersample) {
     RasterCanvas c;
     c.Create(kW, kH);
     for (auto _ : state) {
         c.Fill(0xFFFFFF);
-        FillAll(c, 8, 3, false);
+        FillAll(c, factor, shift, supersample);
         benchmark::DoNotOptimize(c.Pixels());
     }
+#ifdef GLIM_BENCH_WITH_CAIRO
+    // Not timed: how far the picture is from Cairo's exact area coverage, per
+    // colour channel (0..255).
+    const Difference d = PolygonDifference(supersample);
+    state.counters["diff_mean"] = d.mean;
+    state.counters["diff_max"] = d.largest;
+#endif
 }
+
+void BM_Polygons_Factor8(benchmark::State& state) { PolygonCase(state, 8, 3, false); }
 BENCHMARK(BM_Polygons_Factor8)->Unit(benchmark::kMillisecond);
 
-void BM_Polygons_Supersampled4(benchmark::State& state) {
-    RasterCanvas c;
-    c.Create(kW, kH);
-    for (auto _ : state) {
-        c.Fill(0xFFFFFF);
-        FillAll(c, 4, 2, true);
-        benchmark::DoNotOptimize(c.Pixels());
-    }
-}
+void BM_Polygons_Supersampled4(benchmark::State& state) { PolygonCase(state, 4, 2, true); }
 BENCHMARK(BM_Polygons_Supersampled4)->Unit(benchmark::kMillisecond);
 
 void BM_TextOutline_Factor8(benchmark::State& state) {
@@ -159,20 +201,26 @@ void BM_FullCanvas_RadialGradient(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCanvas_RadialGradient)->Unit(benchmark::kMillisecond);
 
-void BM_FullCanvas_TiledBitmap(benchmark::State& state) {
+void BitmapCase(benchmark::State& state, const FillMatrix& m) {
     RasterCanvas c;
     c.Create(kW, kH);
     std::vector<ColorRef> px(64 * 64);
-    for (int i = 0; i < 64 * 64; ++i) px[i] = static_cast<ColorRef>(i * 2654435761u) & 0xFFFFFF;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) px[y * 64 + x] = render::SwapRB(TileTexel(x, y));
     PixelTexture tex(64, 64, px);
     const auto pts = FullCanvas(8);
     for (auto _ : state) {
-        BitmapSpanFiller f(&c, nullptr, 0, 1, 8, 3, &tex, 1.0f, 0, {}, {}, 0, 0, 0, 0, 0, 0);
+        BitmapSpanFiller f(&c, nullptr, 0, 1, 8, 3, &tex, 1.0f, 0, {}, m, 0, 0, 0, 0, 0, 0);
         f.Fill({4, pts.data()});
         benchmark::DoNotOptimize(c.Pixels());
     }
 }
+
+void BM_FullCanvas_TiledBitmap(benchmark::State& state) { BitmapCase(state, {}); }
 BENCHMARK(BM_FullCanvas_TiledBitmap)->Unit(benchmark::kMillisecond);
+
+void BM_FullCanvas_TiledBitmapTurned(benchmark::State& state) { BitmapCase(state, TurnedMatrix()); }
+BENCHMARK(BM_FullCanvas_TiledBitmapTurned)->Unit(benchmark::kMillisecond);
 
 #ifdef GLIM_BENCH_WITH_CAIRO
 
@@ -197,17 +245,46 @@ void CairoPath(cairo_t* cr, const std::vector<std::vector<std::pair<double, doub
     }
 }
 
+void CairoPolygons(CairoCanvas& cc) {
+    cc.Clear();
+    cairo_set_source_rgb(cc.cr, kRed / 255.0, kGreen / 255.0, kBlue / 255.0);
+    for (const auto& p : Polygons()) {
+        CairoPath(cc.cr, {p});
+        cairo_fill(cc.cr);
+    }
+    cairo_surface_flush(cc.surface);
+}
+
+Difference PolygonDifference(bool supersampled) {
+    RasterCanvas c;
+    c.Create(kW, kH);
+    c.Fill(0xFFFFFF);
+    if (supersampled) FillAll(c, 4, 2, true);
+    else FillAll(c, 8, 3, false);
+    CairoCanvas cc;
+    CairoPolygons(cc);
+    const unsigned char* data = cairo_image_surface_get_data(cc.surface);
+    const int stride = cairo_image_surface_get_stride(cc.surface);
+    long long sum = 0;
+    Difference d;
+    for (int y = 0; y < kH; ++y) {
+        const std::uint32_t* theirs = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const std::uint32_t* ours = c.Pixels() + static_cast<size_t>(y) * kW;
+        for (int x = 0; x < kW; ++x)
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int e = std::abs(static_cast<int>((ours[x] >> shift) & 0xFF) -
+                                       static_cast<int>((theirs[x] >> shift) & 0xFF));
+                sum += e;
+                d.largest = std::max(d.largest, e);
+            }
+    }
+    d.mean = static_cast<double>(sum) / (3.0 * kW * kH);
+    return d;
+}
+
 void BM_Cairo_Polygons(benchmark::State& state) {
     CairoCanvas cc;
-    for (auto _ : state) {
-        cc.Clear();
-        cairo_set_source_rgb(cc.cr, 0.75, 0.37, 0.12);
-        for (const auto& p : Polygons()) {
-            CairoPath(cc.cr, {p});
-            cairo_fill(cc.cr);
-        }
-        cairo_surface_flush(cc.surface);
-    }
+    for (auto _ : state) CairoPolygons(cc);
 }
 BENCHMARK(BM_Cairo_Polygons)->Unit(benchmark::kMillisecond);
 
@@ -250,17 +327,22 @@ void BM_Cairo_FullCanvas_RadialGradient(benchmark::State& state) {
 }
 BENCHMARK(BM_Cairo_FullCanvas_RadialGradient)->Unit(benchmark::kMillisecond);
 
-void BM_Cairo_FullCanvas_TiledBitmap(benchmark::State& state) {
+void CairoBitmapCase(benchmark::State& state, const FillMatrix& m) {
     CairoCanvas cc;
     cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 64, 64);
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
     const int stride = cairo_image_surface_get_stride(tile) / 4;
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) data[y * stride + x] = static_cast<std::uint32_t>((y * 64 + x) * 2654435761u) & 0xFFFFFF;
+        for (int x = 0; x < 64; ++x) data[y * stride + x] = TileTexel(x, y);
     cairo_surface_mark_dirty(tile);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    // The pattern's matrix maps the canvas onto the tile: the inverse of the fill's.
+    cairo_matrix_t toCanvas;
+    cairo_matrix_init(&toCanvas, m.sx, m.r0, m.r1, m.sy, 0, 0);
+    cairo_matrix_invert(&toCanvas);
+    cairo_pattern_set_matrix(p, &toCanvas);
     for (auto _ : state) {
         cairo_set_source(cc.cr, p);
         cairo_rectangle(cc.cr, 0, 0, kW, kH);
@@ -270,9 +352,115 @@ void BM_Cairo_FullCanvas_TiledBitmap(benchmark::State& state) {
     cairo_pattern_destroy(p);
     cairo_surface_destroy(tile);
 }
+
+void BM_Cairo_FullCanvas_TiledBitmap(benchmark::State& state) { CairoBitmapCase(state, {}); }
 BENCHMARK(BM_Cairo_FullCanvas_TiledBitmap)->Unit(benchmark::kMillisecond);
+
+void BM_Cairo_FullCanvas_TiledBitmapTurned(benchmark::State& state) { CairoBitmapCase(state, TurnedMatrix()); }
+BENCHMARK(BM_Cairo_FullCanvas_TiledBitmapTurned)->Unit(benchmark::kMillisecond);
 
 #endif
 
+// ---- summary -----------------------------------------------------------------
+
+// A case judged against another: Cairo drawing the same scene, or our own solid fill.
+struct Judged {
+    const char* label;
+    const char* ours;
+    const char* against;
+    double target;  // largest ratio allowed; 0 for none
+};
+
+constexpr Judged kJudged[] = {
+    {"1,000 polygons x 50 points, factor 8 / Cairo", "BM_Polygons_Factor8", "BM_Cairo_Polygons", 1.5},
+    {"1,000 polygons x 50 points, supersampled 4 / Cairo", "BM_Polygons_Supersampled4", "BM_Cairo_Polygons", 1.5},
+    {"20,000-point outline / Cairo", "BM_TextOutline_Factor8", "BM_Cairo_TextOutline", 1.5},
+    {"solid fill 1920x1080 / Cairo", "BM_FullCanvas_Solid", "BM_Cairo_FullCanvas_Solid", 1.5},
+    {"radial gradient / Cairo", "BM_FullCanvas_RadialGradient", "BM_Cairo_FullCanvas_RadialGradient", 1.5},
+    {"tiled bitmap, unscaled / Cairo", "BM_FullCanvas_TiledBitmap", "BM_Cairo_FullCanvas_TiledBitmap", 1.5},
+    {"tiled bitmap, scaled and turned / Cairo", "BM_FullCanvas_TiledBitmapTurned",
+     "BM_Cairo_FullCanvas_TiledBitmapTurned", 1.5},
+    {"radial gradient / solid fill", "BM_FullCanvas_RadialGradient", "BM_FullCanvas_Solid", 3},
+    {"tiled bitmap, unscaled / solid fill", "BM_FullCanvas_TiledBitmap", "BM_FullCanvas_Solid", 3},
+    {"tiled bitmap, scaled and turned / solid fill", "BM_FullCanvas_TiledBitmapTurned", "BM_FullCanvas_Solid", 0},
+};
+
+// The console output, then a table of the cases judged: each case's median
+// (or its one run) in milliseconds.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    // In colour only on a terminal, as the library's own console output.
+    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            Seen& s = m_Seen[r.run_name.function_name];
+            if (s.median && !median) continue;
+            s.median = median;
+            s.ms = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
+            s.counters = r.counters;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::FILE* out = stdout;
+        std::fprintf(out, "\n%-54s %10s %10s %7s %7s\n", "case", "ms", "against", "ratio", "target");
+        for (const Judged& j : kJudged) {
+            auto a = m_Seen.find(j.ours), b = m_Seen.find(j.against);
+            if (a == m_Seen.end()) continue;
+            if (b == m_Seen.end()) {
+                std::fprintf(out, "%-54s %10.3f %10s\n", j.label, a->second.ms, "not run");
+                continue;
+            }
+            const double ratio = a->second.ms / b->second.ms;
+            char target[32] = "-";
+            if (j.target > 0)
+                std::snprintf(target, sizeof target, "%.1f %s", j.target, ratio <= j.target ? "met" : "MISSED");
+            std::fprintf(out, "%-54s %10.3f %10.3f %7.2f %s\n", j.label, a->second.ms, b->second.ms, ratio, target);
+        }
+        for (const char* name : {"BM_Polygons_Factor8", "BM_Polygons_Supersampled4"}) {
+            auto a = m_Seen.find(name);
+            if (a == m_Seen.end() || !a->second.counters.count("diff_mean")) continue;
+            std::fprintf(out, "%s: per-channel difference from Cairo's area coverage: mean %.2f, largest %.0f\n",
+                         name, static_cast<double>(a->second.counters.at("diff_mean")),
+                         static_cast<double>(a->second.counters.at("diff_max")));
+        }
+    }
+
+private:
+    struct Seen {
+        bool median = false;
+        double ms = 0;
+        benchmark::UserCounters counters;
+    };
+    std::map<std::string, Seen> m_Seen;
+};
+
+bool HasFlag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
+    return false;
+}
+
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    // Medians of five runs unless told otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string reps = "--benchmark_repetitions=5", only = "--benchmark_report_aggregates_only=true";
+    if (!HasFlag(argc, argv, "--benchmark_repetitions")) args.push_back(reps.data());
+    if (!HasFlag(argc, argv, "--benchmark_report_aggregates_only")) args.push_back(only.data());
+    int n = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -75,11 +75,15 @@ struct Channel {
 // that no code reaches keep the first table colour; runs past a row's end are
 // cut, and coded data that ends early leaves the rest of the picture as it is.
 void DecodeBmpRle(const std::uint8_t* p, std::size_t n, int bits, const std::vector<std::uint32_t>& palette,
-                  Bitmap32& out) {
+                  Bitmap32& out, std::vector<std::uint8_t>* indices) {
     const int w = out.width, h = out.height;
     std::fill(out.pixels.begin(), out.pixels.end(), palette[0]);
+    if (indices) indices->assign(out.pixels.size(), 0);
     auto put = [&](int x, int y, unsigned index) {
-        if (x < w && y < h) out.pixels[static_cast<std::size_t>(h - 1 - y) * w + x] = index < palette.size() ? palette[index] : 0;
+        if (x >= w || y >= h) return;
+        const std::size_t at = static_cast<std::size_t>(h - 1 - y) * w + x;
+        out.pixels[at] = index < palette.size() ? palette[index] : 0;
+        if (indices) (*indices)[at] = static_cast<std::uint8_t>(index);
     };
     std::size_t i = 0;
     int x = 0, y = 0;
@@ -115,8 +119,9 @@ void DecodeBmpRle(const std::uint8_t* p, std::size_t n, int bits, const std::vec
 
 }  // namespace
 
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error) {
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error, PictureAlpha* detail) {
     out = Bitmap32{};
+    if (detail) *detail = PictureAlpha{};
     if (size < 26 || data[0] != 'B' || data[1] != 'M') return Fail(error, "BMP: file is too short");
     const std::uint64_t pixelOffset = Le32(data + 10);
     const std::uint32_t headerSize = Le32(data + 14);
@@ -126,7 +131,7 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
     std::uint32_t compression = 0, coloursUsed = 0;
     int paletteEntryBytes = 4;
     std::uint64_t afterHeader = 14ull + headerSize;
-    std::uint32_t masks[3] = {0, 0, 0};
+    std::uint32_t masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha
     if (headerSize == 12) {
         width = Le16(data + 18);
         height = static_cast<std::int16_t>(Le16(data + 20));
@@ -142,12 +147,14 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
         if (compression == 3 || compression == 6) {
             if (headerSize >= 52) {
                 masks[0] = Le32(data + 54), masks[1] = Le32(data + 58), masks[2] = Le32(data + 62);
+                if (headerSize >= 56) masks[3] = Le32(data + 66);
             } else {
                 // The masks follow a short header.
                 const std::uint64_t extra = compression == 6 ? 16 : 12;
                 if (afterHeader + extra > size) return Fail(error, "BMP: file is too short");
                 masks[0] = Le32(data + afterHeader), masks[1] = Le32(data + afterHeader + 4),
                 masks[2] = Le32(data + afterHeader + 8);
+                if (compression == 6) masks[3] = Le32(data + afterHeader + 12);
                 afterHeader += extra;
             }
         }
@@ -177,10 +184,20 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
         if (palette.empty()) return Fail(error, "BMP: colour table is missing");
     }
 
+    // A palette picture's detail: its palette, and its indices as they are read.
+    std::vector<std::uint8_t>* indices = nullptr;
+    if (detail) {
+        detail->bitCount = bits <= 8 ? bits : 24;
+        if (bits <= 8) {
+            detail->palette = palette;
+            indices = &detail->indices;
+        }
+    }
     if (rle) {
         if (pixelOffset < afterHeader || pixelOffset >= size) return Fail(error, "BMP: file is too short");
         if (!Allocate(out, static_cast<int>(width), static_cast<int>(height), error)) return false;
-        DecodeBmpRle(data + pixelOffset, size - pixelOffset, bits, palette, out);
+        DecodeBmpRle(data + pixelOffset, size - pixelOffset, bits, palette, out, indices);
+        if (detail) detail->alpha.assign(out.pixels.size(), 255);
         return true;
     }
 
@@ -189,11 +206,16 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
         return Fail(error, "BMP: file is too short");
 
     if (bits == 16 && compression == 0) masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
-    if (bits == 32 && compression == 0) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
-    const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
+    // The fourth byte of a plain 32-bit pixel is its alpha when the file uses it (below).
+    if (bits == 32 && compression == 0) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF, masks[3] = 0xFF000000;
+    if (bits != 32) masks[3] = 0;
+    const Channel red(masks[0]), green(masks[1]), blue(masks[2]), alphaChannel(masks[3]);
 
     if (!Allocate(out, static_cast<int>(width), static_cast<int>(height), error)) return false;
     const int w = out.width, h = out.height;
+    if (indices) indices->assign(out.pixels.size(), 0);
+    if (detail) detail->alpha.assign(out.pixels.size(), 255);
+    bool anyAlpha = false;
     for (int sr = 0; sr < h; ++sr) {
         const std::uint8_t* src = data + pixelOffset + static_cast<std::uint64_t>(sr) * stride;
         std::uint32_t* dst = out.pixels.data() + static_cast<std::size_t>(topDown ? sr : h - 1 - sr) * w;
@@ -207,6 +229,8 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
                 const int shift = 8 - bits * (x % perByte + 1);
                 const std::uint32_t index = (src[x / perByte] >> shift) & ((1u << bits) - 1);
                 v = index < palette.size() ? palette[index] : 0;
+                if (indices)
+                    (*indices)[static_cast<std::size_t>(dst - out.pixels.data()) + x] = static_cast<std::uint8_t>(index);
                 break;
             }
             case 16: {
@@ -220,11 +244,23 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
             default: {
                 const std::uint32_t p = Le32(src + x * 4);
                 v = Pack(red.Of(p), green.Of(p), blue.Of(p));
+                if (detail && masks[3]) {
+                    const int a = alphaChannel.Of(p);
+                    detail->alpha[static_cast<std::size_t>(dst - out.pixels.data()) + x] = static_cast<std::uint8_t>(a);
+                    anyAlpha = anyAlpha || a != 0;
+                }
                 break;
             }
             }
             dst[x] = v;
         }
+    }
+    if (detail && masks[3]) {
+        // Many writers leave the fourth byte 0 throughout: such a picture is opaque, not invisible.
+        if (anyAlpha)
+            detail->bitCount = 32;
+        else
+            std::fill(detail->alpha.begin(), detail->alpha.end(), 255);
     }
     return true;
 }
@@ -355,8 +391,9 @@ struct GifCloser {
 
 }  // namespace
 
-bool DecodeGif(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error) {
+bool DecodeGif(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error, PictureAlpha* detail) {
     out = Bitmap32{};
+    if (detail) *detail = PictureAlpha{};
     MemoryInput in{data, size, 0};
     int err = 0;
     GifCloser file{DGifOpen(&in, GifRead, &err)};
@@ -398,6 +435,21 @@ bool DecodeGif(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
         }
         if (!Allocate(out, screenW, screenH, error)) return false;
         std::fill(out.pixels.begin(), out.pixels.end(), 0xFFFFFFu);
+        if (detail) {
+            // Every pixel gets an entry of the palette: the screen around the picture is
+            // transparent when the file has a transparent entry, else the background colour.
+            detail->bitCount = 8;
+            detail->palette.resize(static_cast<std::size_t>(map->ColorCount));
+            for (int i = 0; i < map->ColorCount; ++i)
+                detail->palette[static_cast<std::size_t>(i)] =
+                    Pack(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
+            detail->transparentIndex = transparent >= 0 && transparent < map->ColorCount ? transparent : -1;
+            const int around = detail->transparentIndex >= 0 ? transparent
+                               : gif->SBackGroundColor < map->ColorCount ? gif->SBackGroundColor : 0;
+            detail->indices.assign(out.pixels.size(), static_cast<std::uint8_t>(around));
+            std::fill(out.pixels.begin(), out.pixels.end(), detail->palette[static_cast<std::size_t>(around)]);
+            detail->alpha.assign(out.pixels.size(), around == detail->transparentIndex ? 0 : 255);
+        }
         auto putRow = [&](int y) {
             const long long sy = static_cast<long long>(d.Top) + y;
             if (sy < 0 || sy >= screenH) return;
@@ -406,6 +458,13 @@ bool DecodeGif(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
                 const long long sx = static_cast<long long>(d.Left) + x;
                 if (sx < 0 || sx >= screenW) continue;
                 const int index = line[static_cast<std::size_t>(x)];
+                if (detail) {
+                    const std::size_t at = static_cast<std::size_t>(sy) * screenW + static_cast<std::size_t>(sx);
+                    detail->indices[at] = static_cast<std::uint8_t>(index);
+                    detail->alpha[at] = index == transparent ? 0 : 255;
+                    dst[sx] = index < map->ColorCount ? detail->palette[static_cast<std::size_t>(index)] : 0;
+                    continue;
+                }
                 if (index == transparent) continue;
                 if (index >= map->ColorCount) {
                     dst[sx] = 0;
@@ -443,13 +502,14 @@ ImageKind SniffImageKind(const std::uint8_t* data, std::size_t size) {
     return ImageKind::Unknown;
 }
 
-bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error) {
-    out = Bitmap32{};
+namespace {
+
+// The bytes of a picture file, at most ImageLimits::kMaxFileBytes.
+bool ReadImageBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return Fail(error, "cannot open " + path);
     const std::streamoff length = file.tellg();
     if (length < 0 || length > ImageLimits::kMaxFileBytes) return Fail(error, "image file is too large: " + path);
-    std::vector<std::uint8_t> bytes;
     try {
         bytes.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
@@ -458,6 +518,43 @@ bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error)
     file.seekg(0);
     if (length > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), length))
         return Fail(error, "cannot read " + path);
+    return true;
+}
+
+// A PNG's size in its header is checked before the reader allocates anything.
+bool PngSizeFits(const std::vector<std::uint8_t>& bytes) {
+    return !(bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0 &&
+             !ImageLimits::Fits(Be32(bytes.data() + 16), Be32(bytes.data() + 20)));
+}
+
+bool DecodePictureBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, Bitmap32& out,
+                        PictureAlpha& detail, std::string* error) {
+    const std::uint8_t* data = bytes.data();
+    const std::size_t size = bytes.size();
+    switch (SniffImageKind(data, size)) {
+    case ImageKind::Bmp:
+        return DecodeBmp(data, size, out, error, &detail);
+    case ImageKind::Gif:
+        return DecodeGif(data, size, out, error, &detail);
+    case ImageKind::Jpeg:
+        if (!DecodeJpeg(data, size, out, error)) return false;
+        detail.alpha.assign(out.pixels.size(), 255);
+        return true;
+    case ImageKind::Png:
+        if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
+        return ReadPngPicture(path, out, detail, error);
+    case ImageKind::Unknown:
+        break;
+    }
+    return Fail(error, "image format not supported: " + path);
+}
+
+}  // namespace
+
+bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error) {
+    out = Bitmap32{};
+    std::vector<std::uint8_t> bytes;
+    if (!ReadImageBytes(path, bytes, error)) return false;
     const std::uint8_t* data = bytes.data();
     const std::size_t size = bytes.size();
     switch (SniffImageKind(data, size)) {
@@ -468,10 +565,7 @@ bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error)
     case ImageKind::Gif:
         return DecodeGif(data, size, out, error);
     case ImageKind::Png: {
-        // The size in the header is checked before the reader allocates anything.
-        if (size >= 24 && std::memcmp(data + 12, "IHDR", 4) == 0 &&
-            !ImageLimits::Fits(Be32(data + 16), Be32(data + 20)))
-            return Fail(error, "PNG: image size not supported");
+        if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
         RasterCanvas canvas;
         if (!ReadPngIntoCanvas(canvas, path, error)) return false;
         if (!Allocate(out, canvas.Width(), canvas.Height(), error)) return false;
@@ -482,6 +576,16 @@ bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error)
         break;
     }
     return Fail(error, "image format not supported: " + path);
+}
+
+bool DecodePictureFile(const std::string& path, Bitmap32& out, PictureAlpha& detail, std::string* error) {
+    out = Bitmap32{};
+    detail = PictureAlpha{};
+    std::vector<std::uint8_t> bytes;
+    if (!ReadImageBytes(path, bytes, error)) return false;
+    const bool decoded = DecodePictureBytes(path, bytes, out, detail, error);
+    if (!decoded) detail = PictureAlpha{};
+    return decoded;
 }
 
 }  // namespace glim

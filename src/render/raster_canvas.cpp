@@ -6,24 +6,16 @@
 #include <cstdlib>
 
 #include "render/device_context.h"
+#include "render/pixel_runs.h"
 
 namespace glim {
 
+using render::BlendPixels;
+using render::BlendValue;
+using render::FillPixels;
 using render::SwapRB;
 
 namespace {
-
-inline int BlendByte(int s, int d, int a) { return ((s - d) * a + d * 256) >> 8; }
-
-// Blends the three colour bytes of src into dst with opacity a (0..255),
-// keeping dst's fourth byte.
-inline std::uint32_t BlendValue(std::uint32_t dst, std::uint32_t src, int a) {
-    int b = BlendByte(static_cast<int>(src & 0xFF), static_cast<int>(dst & 0xFF), a);
-    int g = BlendByte(static_cast<int>((src >> 8) & 0xFF), static_cast<int>((dst >> 8) & 0xFF), a);
-    int r = BlendByte(static_cast<int>((src >> 16) & 0xFF), static_cast<int>((dst >> 16) & 0xFF), a);
-    return (dst & 0xFF000000u) | (static_cast<std::uint32_t>(r & 0xFF) << 16) |
-           (static_cast<std::uint32_t>(g & 0xFF) << 8) | static_cast<std::uint32_t>(b & 0xFF);
-}
 
 inline std::uint32_t PackRgb(int r, int g, int b) {
     return static_cast<std::uint32_t>((b & 0xFF) | ((g & 0xFF) << 8) | ((r & 0xFF) << 16));
@@ -103,7 +95,7 @@ void RasterCanvas::BlendPixel(int x, int y, int t, ColorRef c) {
 
 void RasterCanvas::Fill(ColorRef c) { FillRGB(render::RedOf(c), render::GreenOf(c), render::BlueOf(c)); }
 
-void RasterCanvas::FillRGB(int r, int g, int b) { std::fill(m_Pixels.begin(), m_Pixels.end(), PackRgb(r, g, b)); }
+void RasterCanvas::FillRGB(int r, int g, int b) { FillPixels(m_Pixels.data(), m_Pixels.size(), PackRgb(r, g, b)); }
 
 void RasterCanvas::FillRect(const CanvasRect& rc, ColorRef c) {
     FillRectXYWH(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, render::RedOf(c), render::GreenOf(c),
@@ -128,16 +120,13 @@ bool RasterCanvas::ClipRect(int& x, int& y, int& w, int& h) const {
 void RasterCanvas::FillRectXYWH(int x, int y, int w, int h, int r, int g, int b) {
     if (!ClipRect(x, y, w, h)) return;
     std::uint32_t v = PackRgb(r, g, b);
-    for (int row = y; row < y + h; ++row) std::fill_n(m_Pixels.begin() + Index(x, row), w, v);
+    for (int row = y; row < y + h; ++row) FillPixels(&m_Pixels[Index(x, row)], static_cast<size_t>(w), v);
 }
 
 void RasterCanvas::BlendRect(int x, int y, int w, int h, int r, int g, int b, int a) {
     if (!ClipRect(x, y, w, h)) return;
     std::uint32_t v = PackRgb(r, g, b);
-    for (int row = y; row < y + h; ++row) {
-        std::uint32_t* p = &m_Pixels[Index(x, row)];
-        for (int i = 0; i < w; ++i) p[i] = BlendValue(p[i], v, a);
-    }
+    for (int row = y; row < y + h; ++row) BlendPixels(&m_Pixels[Index(x, row)], static_cast<size_t>(w), v, a);
 }
 
 void RasterCanvas::FillSpan(int x0, int x1, int y, std::uint32_t value) {
@@ -145,7 +134,7 @@ void RasterCanvas::FillSpan(int x0, int x1, int y, std::uint32_t value) {
     x0 = std::clamp(x0, 0, m_nWidth - 1);
     x1 = std::clamp(x1, 0, m_nWidth - 1);
     if (x0 == x1 || x0 > x1) return;
-    std::fill_n(m_Pixels.begin() + Index(x0, y), x1 - x0 + 1, value);
+    FillPixels(&m_Pixels[Index(x0, y)], static_cast<size_t>(x1 - x0 + 1), value);
 }
 
 void RasterCanvas::BlendSpan(int x0, int x1, int y, std::uint32_t value, int a) {
@@ -153,8 +142,7 @@ void RasterCanvas::BlendSpan(int x0, int x1, int y, std::uint32_t value, int a) 
     x0 = std::clamp(x0, 0, m_nWidth - 1);
     x1 = std::clamp(x1, 0, m_nWidth - 1);
     if (x0 == x1 || x0 > x1) return;
-    std::uint32_t* p = &m_Pixels[Index(0, y)];
-    for (int x = x0; x <= x1; ++x) p[x] = BlendValue(p[x], value, a);
+    BlendPixels(&m_Pixels[Index(x0, y)], static_cast<size_t>(x1 - x0 + 1), value, a);
 }
 
 // ---- outlines --------------------------------------------------------------
@@ -207,7 +195,7 @@ void RasterCanvas::HLine(int x0, int y, int x1, int r, int g, int b) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, m_nWidth - 1);
     if (x0 > x1) return;
-    std::fill_n(m_Pixels.begin() + Index(x0, y), x1 - x0 + 1, PackRgb(r, g, b));
+    FillPixels(&m_Pixels[Index(x0, y)], static_cast<size_t>(x1 - x0 + 1), PackRgb(r, g, b));
 }
 
 void RasterCanvas::VLine(int x, int y0, int y1, int r, int g, int b) {
@@ -222,8 +210,7 @@ void RasterCanvas::BlendHLine(int x0, int y, int x1, int r, int g, int b, int a)
     if (y < 0 || y >= m_nHeight) return;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, m_nWidth);
-    std::uint32_t v = PackRgb(r, g, b);
-    for (int x = x0; x < x1; ++x) m_Pixels[Index(x, y)] = BlendValue(m_Pixels[Index(x, y)], v, a);
+    if (x0 < x1) BlendPixels(&m_Pixels[Index(x0, y)], static_cast<size_t>(x1 - x0), PackRgb(r, g, b), a);
 }
 
 void RasterCanvas::BlendVLine(int x, int y0, int y1, int r, int g, int b, int a) {
@@ -377,8 +364,7 @@ void RasterCanvas::CaptureFrom(const RasterCanvas& src, int x, int y, int w, int
 // ---- compositing -------------------------------------------------------------
 
 void RasterCanvas::BlendFill(int r, int g, int b, int a) {
-    std::uint32_t v = PackRgb(r, g, b);
-    for (auto& p : m_Pixels) p = BlendValue(p, v, a);
+    BlendPixels(m_Pixels.data(), m_Pixels.size(), PackRgb(r, g, b), a);
 }
 
 void RasterCanvas::AverageFill(int r, int g, int b) {

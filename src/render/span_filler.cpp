@@ -132,15 +132,16 @@ ColorRef SpanFiller::ApplyTransparency(ColorRef bg, ColorRef c, int t) {
 }
 
 bool SpanFiller::BuildEdges(const RasterPolygon& polygon) {
+    m_nPending = 0;
+    m_Edges.clear();
+    m_Active.clear();
     try {
-        m_Edges.assign(static_cast<size_t>(polygon.count), ScanEdge{});
+        m_Edges.reserve(static_cast<size_t>(polygon.count));
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
         return false;
     }
-    m_pPending = nullptr;
-    int used = 0;
     const int n = polygon.count;
     for (int i = 0; i < n; ++i) {
         const RasterPoint& cur = polygon.points[i];
@@ -152,7 +153,7 @@ bool SpanFiller::BuildEdges(const RasterPolygon& polygon) {
         if (cy < py) {
             ux = cx; uy = cy; lx = px; ly = py;
         }
-        ScanEdge& e = m_Edges[used++];
+        ScanEdge& e = m_Edges.emplace_back();
         const int dx = lx - ux;
         const int adx = std::abs(dx);
         e.dy = ly - uy;
@@ -169,109 +170,145 @@ bool SpanFiller::BuildEdges(const RasterPolygon& polygon) {
         e.error = dx < 0 ? 1 - e.dy : 0;
         e.rowsLeft = e.dy;
     }
-    // Pending list: by first row, then by x; an edge goes before the earlier
-    // edges with the same row and x (a stable sort of the reversed order).
-    std::vector<ScanEdge*> order;
-    order.reserve(used);
-    for (int i = used - 1; i >= 0; --i) order.push_back(&m_Edges[i]);
-    std::stable_sort(order.begin(), order.end(), [](const ScanEdge* a, const ScanEdge* b) {
-        return a->firstRow != b->firstRow ? a->firstRow < b->firstRow : a->x < b->x;
+    // By first row, then by x; an edge goes before the earlier edges with the
+    // same row and x (a stable sort of the reversed order).
+    std::reverse(m_Edges.begin(), m_Edges.end());
+    std::stable_sort(m_Edges.begin(), m_Edges.end(), [](const ScanEdge& a, const ScanEdge& b) {
+        return a.firstRow != b.firstRow ? a.firstRow < b.firstRow : a.x < b.x;
     });
-    for (int i = used - 1; i >= 0; --i) {
-        order[i]->next = m_pPending;
-        m_pPending = order[i];
+    try {
+        m_Active.reserve(m_Edges.size());
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     return true;
 }
 
+// The edges starting on row y join the active ones, each before the active
+// edges at the same x or further right.
 void SpanFiller::InsertNewEdges(int y) {
-    ScanEdge** link = &m_pActive;
-    while (m_pPending && m_pPending->firstRow == y) {
-        ScanEdge* e = m_pPending;
-        m_pPending = e->next;
-        while (*link && (*link)->x < e->x) link = &(*link)->next;
-        e->next = *link;
-        *link = e;
-        link = &e->next;  // the next moved edge is searched from here on
+    size_t end = m_nPending;
+    while (end < m_Edges.size() && m_Edges[end].firstRow == y) ++end;
+    if (end == m_nPending) return;
+    // Merged from the back: both runs are in x order.
+    size_t active = m_Active.size();
+    m_Active.resize(active + (end - m_nPending));
+    size_t slot = m_Active.size();
+    for (size_t fresh = end; fresh > m_nPending;) {
+        ScanEdge* e = &m_Edges[fresh - 1];
+        if (active > 0 && m_Active[active - 1]->x >= e->x) {
+            m_Active[--slot] = m_Active[--active];
+        } else {
+            m_Active[--slot] = e;
+            --fresh;
+        }
     }
+    m_nPending = end;
 }
 
+// Moves the active edges down one sub-row, drops those that end and keeps the
+// rest in x order. Edges rarely pass each other between sub-rows, so the
+// insertion moves little.
 void SpanFiller::AdvanceActiveEdges() {
-    ScanEdge** link = &m_pActive;
-    while (*link) {
-        ScanEdge* e = *link;
-        if (--e->rowsLeft == 0) {
-            *link = e->next;
-            continue;
-        }
-        e->x += e->step;
-        e->error += e->remainder;
-        if (e->error > 0) {
-            e->x += e->dir;
-            e->error -= e->dy;
-        }
-        link = &e->next;
+    size_t kept = 0;
+    for (size_t i = 0, n = m_Active.size(); i < n; ++i) {
+        ScanEdge* e = m_Active[i];
+        if (--e->rowsLeft == 0) continue;
+        StepDown(*e, e->x, e->error);
+        KeepInOrder(e, kept++);
     }
+    m_Active.resize(kept);
 }
 
 // The same as `rows` single advances, in one step: used for the rows above the
 // target, which are scanned but never drawn.
 void SpanFiller::AdvanceActiveEdgesBy(int rows) {
-    ScanEdge** link = &m_pActive;
-    while (*link) {
-        ScanEdge* e = *link;
-        if (e->rowsLeft <= rows) {
-            *link = e->next;
-            continue;
-        }
+    size_t kept = 0;
+    for (size_t i = 0, n = m_Active.size(); i < n; ++i) {
+        ScanEdge* e = m_Active[i];
+        if (e->rowsLeft <= rows) continue;
         e->rowsLeft -= rows;
         long long total = static_cast<long long>(e->error) + static_cast<long long>(e->remainder) * rows;
         long long carries = total > 0 ? (total + e->dy - 1) / e->dy : 0;
         e->x = static_cast<int>(e->x + static_cast<long long>(e->step) * rows + carries * e->dir);
         e->error = static_cast<int>(total - carries * e->dy);
-        link = &e->next;
+        KeepInOrder(e, kept++);
     }
+    m_Active.resize(kept);
 }
 
-void SpanFiller::SortActiveEdges() {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        ScanEdge** link = &m_pActive;
-        while (*link && (*link)->next) {
-            ScanEdge* a = *link;
-            ScanEdge* b = a->next;
-            if (b->x < a->x) {
-                a->next = b->next;
-                b->next = a;
-                *link = b;
-                swapped = true;
-            }
-            link = &(*link)->next;
-        }
+// Places e at slot or before it, after every kept edge whose x is not greater.
+void SpanFiller::KeepInOrder(ScanEdge* e, size_t slot) {
+    while (slot > 0 && m_Active[slot - 1]->x > e->x) {
+        m_Active[slot] = m_Active[slot - 1];
+        --slot;
     }
+    m_Active[slot] = e;
+}
+
+// Between two sample rows the base ProcessRow only notes crossings that later
+// rows overwrite, so a stretch of such sub-rows can be passed over in one step
+// when nothing else happens in it: no edge starts or ends within it and the
+// active edges keep their order. An edge's x stays within one sub-pixel of its
+// exact line, so two neighbours at least four sub-pixels apart at both ends of
+// the stretch stay apart all along it; at the far end each edge is somewhere
+// between k steps without a carry and k steps that all carry. With an odd
+// count the last crossing is noted for the ramps, so such rows are always
+// scanned. Where the edges come too close, the rest of the way to the sample
+// row is scanned row by row without asking again.
+int SpanFiller::PassOverUnsampledRows(int y, long long bottom) {
+    if (y < m_nScanFrom || m_nFactor <= 2 || (y & (m_nFactor - 1)) == 0) return 0;
+    const size_t n = m_Active.size();
+    if (n % 2 != 0) return 0;
+    const int toSample = (y | (m_nFactor - 1)) + 1 - y;
+    long long rows = std::min<long long>(toSample, bottom - y);
+    if (HasPending()) rows = std::min<long long>(rows, static_cast<long long>(m_Edges[m_nPending].firstRow) - y);
+    for (const ScanEdge* e : m_Active) rows = std::min<long long>(rows, e->rowsLeft - 1);
+    if (rows < 2) return 0;
+    const int k = static_cast<int>(rows);
+    long long leftReach = 0;  // the furthest right the previous edge can get
+    for (size_t i = 0; i < n; ++i) {
+        const ScanEdge* e = m_Active[i];
+        const long long straight = e->x + static_cast<long long>(k) * e->step;
+        const long long lo = e->dir < 0 ? straight - k : straight, hi = e->dir < 0 ? straight : straight + k;
+        if (i > 0 && (e->x - m_Active[i - 1]->x < 4 || lo - leftReach < 4)) {
+            m_nScanFrom = y + toSample;
+            return 0;
+        }
+        leftReach = hi;
+    }
+    for (ScanEdge* e : m_Active) {
+        for (int r = 0; r < k; ++r) StepDown(*e, e->x, e->error);
+        e->rowsLeft -= k;
+    }
+    return k;
 }
 
 template <class AfterRow>
 int SpanFiller::ScanLoop(int& y, AfterRow afterRow) {
     // Rows past the bottom of the target cannot show anything.
     const long long bottom = (static_cast<long long>(TargetHeight()) + 2) << m_nShift;
+    const bool passUnsampled = PassesOverUnsampledRows();
     int rowsDone = 0;
-    while (m_pPending || m_pActive) {
+    while (HasPending() || HasActive()) {
         InsertNewEdges(y);
         if (y < -1) {
             // Far above the target: jump to the next edge start (or row -1).
-            int next = m_pPending ? std::min(m_pPending->firstRow, -1) : -1;
+            int next = HasPending() ? std::min(m_Edges[m_nPending].firstRow, -1) : -1;
             if (next - y > 1) {
                 AdvanceActiveEdgesBy(next - y);
-                SortActiveEdges();
                 y = next;
+                continue;
+            }
+        } else if (passUnsampled) {
+            if (const int rows = PassOverUnsampledRows(y, bottom)) {
+                y += rows;
+                rowsDone += rows;
                 continue;
             }
         }
         ProcessRow(y);
         AdvanceActiveEdges();
-        SortActiveEdges();
         ++y;
         ++rowsDone;
         afterRow(y);
@@ -284,20 +321,19 @@ int SpanFiller::Fill(const RasterPolygon& polygon) {
     Begin();
     if (polygon.count <= 2 || !polygon.points) return 1;
     if (!BuildEdges(polygon)) return 0;
-    m_pActive = nullptr;
-    if (m_pPending) {
+    if (HasPending()) {
         m_nSampleCount = m_nLastRowCount = 0;
         std::fill(std::begin(m_PrevCross), std::end(m_PrevCross), 0);
         std::fill(std::begin(m_LastCross), std::end(m_LastCross), 0);
         std::fill(std::begin(m_LastDir), std::end(m_LastDir), 0);
-        int y = m_pPending->firstRow;
+        int y = m_Edges[m_nPending].firstRow;
+        m_nScanFrom = 0;
         ScanLoop(y, [](int) {});
         if (NeedsFlushRow() && m_nFactor >= 2 && y >= 0 && (y & (m_nFactor - 1)) == 0 &&
             y <= (static_cast<long long>(TargetHeight()) + 2) << m_nShift)
             FlushRow(y);
     }
-    m_pPending = m_pActive = nullptr;
-    m_Edges.clear();
+    ForgetEdges();
     return 1;
 }
 
@@ -329,16 +365,16 @@ void SpanFiller::RampsAndSpan(int y, int x1, int x2, int dirL, int dirR, bool co
 void SpanFiller::ProcessRow(int y) {
     const bool sample = SampleRow(y);
     bool consistent = false;
+    const size_t n = m_Active.size();
     if (sample) {
-        int count = 0;
-        for (ScanEdge* e = m_pActive; e; e = e->next) ++count;
-        consistent = m_nSampleCount != 0 && m_nSampleCount == count;
+        consistent = m_nSampleCount != 0 && static_cast<size_t>(m_nSampleCount) == n;
         m_nSampleCount = 0;
     } else {
         m_nLastRowCount = 0;
     }
     int j = 0;
-    for (ScanEdge* L = m_pActive; L; j += 2) {
+    for (size_t i = 0; i < n; i += 2, j += 2) {
+        const ScanEdge* L = m_Active[i];
         const int x1 = L->x;
         if (!sample) {
             ++m_nLastRowCount;
@@ -349,11 +385,11 @@ void SpanFiller::ProcessRow(int y) {
         } else {
             ++m_nSampleCount;
         }
-        ScanEdge* R = L->next;
-        if (!R) {
+        if (i + 1 == n) {
             if (j < 20) m_PrevCross[j] = x1;
             break;
         }
+        const ScanEdge* R = m_Active[i + 1];
         const int x2 = R->x - 1;
         if (!sample) {
             ++m_nLastRowCount;
@@ -367,7 +403,6 @@ void SpanFiller::ProcessRow(int y) {
         RampsAndSpan(y, x1, x2, L->dir, R->dir, consistent, j);
         if (j < 20) m_PrevCross[j] = x1;
         if (j + 1 < 20) m_PrevCross[j + 1] = x2;
-        L = R->next;
     }
 }
 
@@ -659,7 +694,7 @@ int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
 void SupersampledSolidSpanFiller::FillRun(int x1, int x2, int) { BufferRun(m_Buf, x1, x2, m_nShift, m_Color); }
 
 void SupersampledSolidSpanFiller::ProcessRow(int y) {
-    for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
+    DrawActiveSpans(y);
 }
 
 void SupersampledSolidSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
@@ -682,9 +717,8 @@ template <class Load, class Resolve>
 int SpanFiller::FillByPixelRows(const RasterPolygon& polygon, Load load, Resolve resolve) {
     if (polygon.count <= 2 || !polygon.points) return 1;
     if (!BuildEdges(polygon)) return 0;
-    m_pActive = nullptr;
-    if (m_pPending) {
-        int y = m_pPending->firstRow;
+    if (HasPending()) {
+        int y = m_Edges[m_nPending].firstRow;
         load(y);
         bool pendingRow = true;  // the buffer holds scanned sub-rows not yet resolved
         ScanLoop(y, [&](int ny) {
@@ -698,8 +732,7 @@ int SpanFiller::FillByPixelRows(const RasterPolygon& polygon, Load load, Resolve
         // The last, partly covered pixel row is resolved too.
         if (pendingRow) resolve(y);
     }
-    m_pPending = m_pActive = nullptr;
-    m_Edges.clear();
+    ForgetEdges();
     return 1;
 }
 
@@ -729,7 +762,7 @@ int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
 void SupersampledTintedSpanFiller::FillRun(int x1, int x2, int) { BufferRun(m_Buf, x1, x2, m_nShift, m_Color); }
 
 void SupersampledTintedSpanFiller::ProcessRow(int y) {
-    for (ScanEdge* L = m_pActive; L && L->next; L = L->next->next) DrawSpan(y, L->x, L->next->x - 1, 0, 0);
+    DrawActiveSpans(y);
 }
 
 void SupersampledTintedSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
@@ -834,20 +867,87 @@ void GradientSpanFiller::ColorAt(int x, int y, ColorRef& colour, int& transparen
     transparency = t;
 }
 
-int GradientSpanFiller::LinearIndex(int u, int v) const {
-    const long long p = TruncD(m_Inv2[0] * u + m_Inv2[1] * v);
-    const long long half = (static_cast<long long>(m_Box.right) - m_Box.left) >> 1;
-    const long long i = (p + half) * m_nScaleX;
+namespace {
+
+// Ramp positions from a pixel's place (u, v) relative to the gradient's
+// centre; trunc turns the matrix products into whole numbers.
+template <class Trunc>
+inline int LinearPosition(const double inv[4], long long half, int scale, int u, int v, Trunc trunc) {
+    const long long p = trunc(inv[0] * u + inv[1] * v);
+    const long long i = (p + half) * scale;
     const long long index = i < 0 ? -((-i) >> 9) : i >> 9;
     return static_cast<int>(std::clamp<long long>(index, INT_MIN, INT_MAX));
 }
 
-int GradientSpanFiller::RadialIndex(int u, int v) const {
-    const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u + m_Inv2[1] * v)) * m_nScaleX) >> 9;
-    const long long q = (static_cast<long long>(TruncD(m_Inv2[2] * u + m_Inv2[3] * v)) * m_nScaleY) >> 9;
+template <class Trunc>
+inline int RadialPosition(const double inv[4], int scaleX, int scaleY, int u, int v, Trunc trunc) {
+    const long long p = (static_cast<long long>(trunc(inv[0] * u + inv[1] * v)) * scaleX) >> 9;
+    const long long q = (static_cast<long long>(trunc(inv[2] * u + inv[3] * v)) * scaleY) >> 9;
     // Anything beyond the ramp's end maps to its end; keep the squares in range.
     if (std::llabs(p) > 256 || std::llabs(q) > 256) return 255;
     return RadialLookup(p * p + q * q);
+}
+
+// Truncations as function objects, so that the runs inline them: TruncD, and a
+// plain one for values known to lie well inside TruncD's range.
+struct CheckedTrunc {
+    int operator()(double v) const { return TruncD(v); }
+};
+struct PlainTrunc {
+    int operator()(double v) const { return static_cast<int>(v); }
+};
+
+// Values below this in size truncate the same with TruncD and with PlainTrunc.
+constexpr double kPlainLimit = 1.0e9;
+
+// Whether, along columns c0..c1 of a row, both stages of a fill's mapping stay
+// well inside TruncD's range, so that PlainTrunc serves: first
+// (inv1[0] * dx + bu, inv1[2] * dx + bv) with dx = x - originX, truncated and
+// less (offU, offV); then inv2 applied to that. Each value grows or shrinks
+// steadily along the run, so the run's ends bound it.
+bool PlainRun(const double inv1[4], const double inv2[4], double bu, double bv, int originX, int c0, int c1,
+              double offU, double offV) {
+    double uMax = 0, vMax = 0;
+    for (int x : {c0, c1}) {
+        const double dx = static_cast<double>(x) - originX;
+        const double su = inv1[0] * dx + bu, sv = inv1[2] * dx + bv;
+        if (!(std::fabs(su) < kPlainLimit && std::fabs(sv) < kPlainLimit)) return false;
+        uMax = std::max(uMax, std::fabs(static_cast<int>(su) - offU));
+        vMax = std::max(vMax, std::fabs(static_cast<int>(sv) - offV));
+    }
+    return std::fabs(inv2[0]) * uMax + std::fabs(inv2[1]) * vMax < kPlainLimit &&
+           std::fabs(inv2[2]) * uMax + std::fabs(inv2[3]) * vMax < kPlainLimit;
+}
+
+// n mod size (0..size-1) for numbers that mostly move a little from one to
+// the next: the multiple of size below the last one is kept, so most need no
+// division.
+class TileWrap {
+public:
+    explicit TileWrap(long long size) : m_Size(size) {}
+    long long operator()(long long n) {
+        const long long d = n - m_Base;
+        if (d >= 0 && d < m_Size) return d;
+        long long m = n % m_Size;
+        if (m < 0) m += m_Size;
+        m_Base = n - m;
+        return m;
+    }
+
+private:
+    long long m_Size;
+    long long m_Base = 0;
+};
+
+}  // namespace
+
+int GradientSpanFiller::LinearIndex(int u, int v) const {
+    return LinearPosition(m_Inv2, (static_cast<long long>(m_Box.right) - m_Box.left) >> 1, m_nScaleX, u, v,
+                          CheckedTrunc{});
+}
+
+int GradientSpanFiller::RadialIndex(int u, int v) const {
+    return RadialPosition(m_Inv2, m_nScaleX, m_nScaleY, u, v, CheckedTrunc{});
 }
 
 int LinearGradientSpanFiller::GradientIndex(int u, int v) const { return LinearIndex(u, v); }
@@ -871,6 +971,24 @@ void GradientSpanFiller::WriteRamp(int col, int row, ColorRef background, ColorR
     else m_pCanvas->SetPixel(col, row, ApplyTransparency(background, mixed, k));
 }
 
+template <class Trunc, class Position>
+void GradientSpanFiller::RampRun(std::uint32_t* px, int c0, int c1, double bu, double bv, Trunc trunc,
+                                 Position position) const {
+    for (int x = c0; x <= c1; ++x) {
+        const double dx = static_cast<double>(x) - m_nOriginX;
+        const int u = trunc(m_Inv1[0] * dx + bu) - m_nCentreX;
+        const int v = trunc(m_Inv1[2] * dx + bv) - m_nCentreY;
+        const int index = std::clamp(position(u, v), 0, 255);
+        const int k = m_RampTrans[index];
+        if (k < 1) {
+            px[x] = m_Packed[index];
+        } else {
+            const ColorRef K = render::SwapRB(m_Packed[index]);
+            px[x] = render::SwapRB(ApplyTransparency(render::SwapRB(px[x]) & 0xFFFFFF, K, k));
+        }
+    }
+}
+
 void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     if (row < 0 || row >= TargetHeight()) return;
     c0 = std::max(c0, 0);
@@ -880,18 +998,24 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     std::uint32_t* px = m_pCanvas->Pixels() + static_cast<size_t>(row) * m_pCanvas->Width();
     const double dy = static_cast<double>(row) - m_nOriginY;
     const double bu = m_Inv1[1] * dy, bv = m_Inv1[3] * dy;
-    for (int x = c0; x <= c1; ++x) {
-        const double dx = static_cast<double>(x) - m_nOriginX;
-        const int u = TruncD(m_Inv1[0] * dx + bu) - m_nCentreX;
-        const int v = TruncD(m_Inv1[2] * dx + bv) - m_nCentreY;
-        const int index = std::clamp(m_nKind == 2 ? RadialIndex(u, v) : m_nKind == 1 ? LinearIndex(u, v) : 0, 0, 255);
-        const int k = m_RampTrans[index];
-        if (k < 1) {
-            px[x] = m_Packed[index];
-        } else {
-            const ColorRef K = render::SwapRB(m_Packed[index]);
-            px[x] = render::SwapRB(ApplyTransparency(render::SwapRB(px[x]) & 0xFFFFFF, K, k));
-        }
+    const long long half = (static_cast<long long>(m_Box.right) - m_Box.left) >> 1;
+    const bool plain = m_nKind != 0 && PlainRun(m_Inv1, m_Inv2, bu, bv, m_nOriginX, c0, c1, m_nCentreX, m_nCentreY);
+    if (m_nKind == 2) {
+        if (plain)
+            RampRun(px, c0, c1, bu, bv, PlainTrunc{}, [this](int u, int v) {
+                return RadialPosition(m_Inv2, m_nScaleX, m_nScaleY, u, v, PlainTrunc{});
+            });
+        else
+            RampRun(px, c0, c1, bu, bv, CheckedTrunc{}, [this](int u, int v) { return RadialIndex(u, v); });
+    } else if (m_nKind == 1) {
+        if (plain)
+            RampRun(px, c0, c1, bu, bv, PlainTrunc{}, [this, half](int u, int v) {
+                return LinearPosition(m_Inv2, half, m_nScaleX, u, v, PlainTrunc{});
+            });
+        else
+            RampRun(px, c0, c1, bu, bv, CheckedTrunc{}, [this](int u, int v) { return LinearIndex(u, v); });
+    } else {
+        RampRun(px, c0, c1, bu, bv, CheckedTrunc{}, [](int, int) { return 0; });
     }
 }
 
@@ -1092,18 +1216,29 @@ void BitmapSpanFiller::FillRun(int c0, int c1, int row) {
     // pixels read directly.
     const double dy = static_cast<double>(row) - m_nOriginY;
     const double bu = m_Inv1[1] * dy, bv = m_Inv1[3] * dy;
+    if (PlainRun(m_Inv1, m_Inv2, bu, bv, m_nOriginX, c0, c1, TruncD(m_fTx), TruncD(m_fTy)))
+        TexelRun(px, c0, c1, row, bu, bv, PlainTrunc{});
+    else
+        TexelRun(px, c0, c1, row, bu, bv, CheckedTrunc{});
+}
+
+template <class Trunc>
+void BitmapSpanFiller::TexelRun(std::uint32_t* px, int c0, int c1, int row, double bu, double bv, Trunc trunc) {
     const int tx = TruncD(m_fTx), ty = TruncD(m_fTy), ou = TruncD(m_fOu), ov = TruncD(m_fOv);
+    const std::uint32_t* ready = m_PixelOrder.empty() ? nullptr : m_PixelOrder.data();
+    TileWrap wrapU(m_nBmWidth), wrapV(m_nBmHeight);
     for (int x = c0; x <= c1; ++x) {
         const double dx = static_cast<double>(x) - m_nOriginX;
-        const double u1 = TruncD(m_Inv1[0] * dx + bu) - static_cast<double>(tx);
-        const double v1 = TruncD(m_Inv1[2] * dx + bv) - static_cast<double>(ty);
-        long long u = TruncD(m_Inv2[0] * u1 + m_Inv2[1] * v1) + static_cast<long long>(ou);
-        long long v = TruncD(m_Inv2[2] * u1 + m_Inv2[3] * v1) + static_cast<long long>(ov);
-        u %= m_nBmWidth;
-        if (u < 0) u += m_nBmWidth;
-        v %= m_nBmHeight;
-        if (v < 0) v += m_nBmHeight;
-        const ColorRef K = m_pData[static_cast<size_t>(v) * m_nBmWidth + static_cast<size_t>(u)] & 0xFFFFFF;
+        const double u1 = trunc(m_Inv1[0] * dx + bu) - static_cast<double>(tx);
+        const double v1 = trunc(m_Inv1[2] * dx + bv) - static_cast<double>(ty);
+        const long long u = wrapU(trunc(m_Inv2[0] * u1 + m_Inv2[1] * v1) + static_cast<long long>(ou));
+        const long long v = wrapV(trunc(m_Inv2[2] * u1 + m_Inv2[3] * v1) + static_cast<long long>(ov));
+        const size_t texel = static_cast<size_t>(v) * m_nBmWidth + static_cast<size_t>(u);
+        if (ready) {
+            px[x] = ready[texel];
+            continue;
+        }
+        const ColorRef K = m_pData[texel] & 0xFFFFFF;
         if (m_bKeyed && K == m_Key) continue;
         if (m_nTransparency == 0) px[x] = render::SwapRB(K);
         else m_pCanvas->BlendPixel(x, row, m_nTransparency, K);

@@ -108,7 +108,12 @@ public:
     virtual int IsGradientFill() const { return 0; }
     virtual int NeedsFlushRow() const { return 0; }
     virtual void Begin() {}
+    // One sub-row of the scan.
     virtual void ProcessRow(int y);
+    // Whether the scan may pass over stretches of sub-rows between sample rows
+    // where the base ProcessRow would only note crossings that the next sample
+    // row replaces; a filler that draws on every sub-row answers false.
+    virtual bool PassesOverUnsampledRows() const { return true; }
     virtual void FlushRow(int y);
     virtual void FillRun(int, int, int) {}
     virtual void LeftEdgePixel(int, int, int) {}
@@ -124,7 +129,6 @@ public:
 
 protected:
     struct ScanEdge {
-        ScanEdge* next = nullptr;
         int x = 0;
         int firstRow = 0;
         int step = 0;
@@ -135,6 +139,17 @@ protected:
         int rowsLeft = 0;
     };
 
+    // Edge e's crossing x and error term one sub-row further down. Without a
+    // branch: whether the error carries follows no pattern the processor
+    // could predict.
+    static void StepDown(const ScanEdge& e, int& x, int& error) {
+        x += e.step;
+        error += e.remainder;
+        const int carry = -static_cast<int>(error > 0);  // all ones when it carries
+        x += e.dir & carry;
+        error -= e.dy & carry;
+    }
+
     bool MaskInUse() const { return m_nUseMask && m_pMask && m_pMask->active; }
     // Rows (in pixels) of the target; scanning stops below them.
     virtual int TargetHeight() const { return m_pCanvas ? m_pCanvas->Height() : 0; }
@@ -144,10 +159,23 @@ protected:
     void InsertNewEdges(int y);
     void AdvanceActiveEdges();
     void AdvanceActiveEdgesBy(int rows);
-    void SortActiveEdges();
-    // Runs the scan loop; onRowDone is called after each sub-row with the next y.
+    void KeepInOrder(ScanEdge* e, size_t slot);
+    void ForgetEdges() {
+        m_Edges.clear();
+        m_Active.clear();
+        m_nPending = 0;
+    }
+    // The spans between successive active edges, through DrawSpan, without edge ramps.
+    void DrawActiveSpans(int y) {
+        for (size_t i = 0; i + 1 < m_Active.size(); i += 2) DrawSpan(y, m_Active[i]->x, m_Active[i + 1]->x - 1, 0, 0);
+    }
+    // Runs the scan loop; afterRow is called after each sub-row scanned with the
+    // next y (not for the sub-rows passed over).
     template <class AfterRow>
     int ScanLoop(int& y, AfterRow afterRow);
+    // Sub-rows from y on, up to the next sample row at most, advanced in one step
+    // where that cannot change what is drawn; how many (0 when not).
+    int PassOverUnsampledRows(int y, long long bottom);
     // The scan of the supersampled fillers: the sub-rows of each pixel row gather in a buffer
     // (load), which becomes the row's pixels once the row is complete (resolve).
     template <class Load, class Resolve>
@@ -170,9 +198,17 @@ protected:
     RasterCanvas* m_pCanvas;
     MaskView* m_pMask;
 
+    bool HasPending() const { return m_nPending < m_Edges.size(); }
+    bool HasActive() const { return !m_Active.empty(); }
+
+    // The polygon's edges in the order they become active (by first row, then x);
+    // those from m_nPending on have not been reached yet.
     std::vector<ScanEdge> m_Edges;
-    ScanEdge* m_pPending = nullptr;
-    ScanEdge* m_pActive = nullptr;
+    size_t m_nPending = 0;
+    // The edges crossing the current sub-row, by x.
+    std::vector<ScanEdge*> m_Active;
+    // Sub-rows before this one are not passed over (never those above the target).
+    int m_nScanFrom = 0;
 };
 
 class SolidSpanFiller : public SpanFiller {
@@ -234,6 +270,7 @@ public:
     int DrawSpan(int y, int x1, int x2, int skipLeft, int skipRight) override;
     void Begin() override;
     void ProcessRow(int y) override;
+    bool PassesOverUnsampledRows() const override { return false; }
     void FillRun(int x1, int x2, int y) override;
     int Fill(const RasterPolygon& polygon) override;
     void LoadRowBuffer(int y);
@@ -252,6 +289,7 @@ public:
     int NeedsFlushRow() const override { return 0; }
     void Begin() override;
     void ProcessRow(int y) override;
+    bool PassesOverUnsampledRows() const override { return false; }
     void FillRun(int x1, int x2, int y) override;
     int Fill(const RasterPolygon& polygon) override;
     void LoadRowBuffer(int y);
@@ -284,6 +322,9 @@ protected:
     // The subclass's index without a virtual call (for the runs).
     int LinearIndex(int u, int v) const;
     int RadialIndex(int u, int v) const;
+    // The run's pixels from their ramp positions.
+    template <class Trunc, class Position>
+    void RampRun(std::uint32_t* px, int c0, int c1, double bu, double bv, Trunc trunc, Position position) const;
     int m_nKind = 0;  // 0 no ramp position (index 0), 1 linear, 2 radial
     // The ramp with the tints applied, in pixel order, and its transparencies.
     std::uint32_t m_Packed[256] = {};
@@ -335,6 +376,10 @@ public:
     bool TexelAt(int x, int y, ColorRef& texel, int& transparency) const;
 
 private:
+    // A run through a turned or scaled mapping.
+    template <class Trunc>
+    void TexelRun(std::uint32_t* px, int c0, int c1, int row, double bu, double bv, Trunc trunc);
+
     const BitmapTexture* m_pBitmap;
     int m_nBmWidth, m_nBmHeight;
     float m_fZoom;

@@ -102,15 +102,6 @@ std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings,
     return path;
 }
 
-void ExpectColour(const testing::PlayResult& r, int x, int y, int red, int green, int blue, int tolerance = 8)
-{
-    const testing::PlayedPixel* p = r.Pixel(x, y);
-    ASSERT_NE(p, nullptr) << x << "," << y;
-    EXPECT_NEAR(p->r, red, tolerance) << "at " << x << "," << y;
-    EXPECT_NEAR(p->g, green, tolerance) << "at " << x << "," << y;
-    EXPECT_NEAR(p->b, blue, tolerance) << "at " << x << "," << y;
-}
-
 TEST(ExportedMovies, ANewDocumentIsAOneFrameMovieThePlayerLoads)
 {
     Movie m;

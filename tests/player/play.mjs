@@ -2,6 +2,7 @@
 // what happened, one fact a line, each movie's facts after a line "movie <index>" (from 0):
 //   movie <index>
 //   loaded 0|1
+//   renderer <name>       (the renderer Ruffle used: canvas, webgl, ...)
 //   meta <width> <height> <frameRate> <numFrames> <swfVersion>
 //   trace <text>          (each trace() of the movie)
 //   error <text>          (console errors, page errors, a player that failed to load)
@@ -9,6 +10,7 @@
 //
 // node play.mjs [--report out.txt] [--timeout-ms 30000]
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
+//                               [--renderer canvas|webgl]
 //               [--swf another.swf ...]
 // The options after a --swf belong to that movie. Pixel positions are in movie pixels from the
 // movie's top-left corner.
@@ -36,6 +38,7 @@ function parseArgs(argv) {
     else if (k === "--until-trace") { movie(k).untilTrace = v; ++i; }
     else if (k === "--probe") { const [x, y] = v.split(",").map(Number); movie(k).probes.push({ x, y }); ++i; }
     else if (k === "--screenshot") { movie(k).screenshot = v; ++i; }
+    else if (k === "--renderer") { movie(k).renderer = v; ++i; }
     else if (k === "--report") { a.report = v; ++i; }
   }
   if (!a.movies.length) throw new Error("--swf is required");
@@ -69,7 +72,7 @@ function serve(movies) {
 // Plays movie number `index` in a player of its own on the page and appends its facts to lines.
 // The page (and the player's code, loaded once) serves every movie of the run in turn.
 async function play(page, index, movie, timeoutMs, lines) {
-  const meta = await page.evaluate(async ({ url, timeoutMs }) => {
+  const meta = await page.evaluate(async ({ url, timeoutMs, renderer }) => {
     window.__traces = [];
     const previous = document.getElementById("player");
     if (previous) previous.remove();
@@ -81,12 +84,12 @@ async function play(page, index, movie, timeoutMs, lines) {
     const metaPromise = new Promise((resolve) => player.addEventListener("loadedmetadata", () => resolve(player.metadata)));
     const failPromise = new Promise((resolve) => player.addEventListener("loaderror", (e) => resolve({ error: String(e.detail || "load error") })));
     await player.ruffle().load({ url, autoplay: "on", unmuteOverlay: "hidden", splashScreen: false,
-      letterbox: "off", preferredRenderer: "canvas", logLevel: "warn", contextMenu: "off" });
+      letterbox: "off", preferredRenderer: renderer, logLevel: "warn", contextMenu: "off" });
     // The observer reaches the movie's instance only once it exists.
     player.ruffle().traceObserver = (t) => window.__traces.push(String(t));
     const timeout = new Promise((resolve) => setTimeout(() => resolve({ error: "timed out loading the movie" }), timeoutMs));
     return await Promise.race([metaPromise, failPromise, timeout]);
-  }, { url: `/movie/${index}.swf`, timeoutMs });
+  }, { url: `/movie/${index}.swf`, timeoutMs, renderer: movie.renderer || "canvas" });
   if (meta.error) {
     lines.push("loaded 0");
     lines.push(`error ${meta.error}`);
@@ -129,12 +132,17 @@ async function main() {
   const port = server.address().port;
   const browser = await chromium.launch({
     executablePath: process.env.GLIM_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    // WebGL runs in software (SwiftShader) for the movies that ask for Ruffle's WebGL renderer.
+    args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
   });
   try {
     const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
-    page.on("console", (m) => { if (m.type() === "error") lines.push(`error ${m.text().replace(/\n/g, " ")}`); });
+    page.on("console", (m) => {
+      const used = /Used renderer: (\w+)/.exec(m.text());
+      if (used) lines.push(`renderer ${used[1]}`);
+      if (m.type() === "error") lines.push(`error ${m.text().replace(/\n/g, " ")}`);
+    });
     page.on("pageerror", (e) => lines.push(`error ${String(e).replace(/\n/g, " ")}`));
     await page.goto(`http://127.0.0.1:${port}/`);
     await page.waitForFunction(() => window.RufflePlayer && window.RufflePlayer.newest);

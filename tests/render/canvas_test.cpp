@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "render/raster_canvas.h"
@@ -89,6 +90,39 @@ TEST(RasterCanvas, BlendFormulas) {
     c.Pixels()[0] = 0x7F000000u | 0x101010u;
     c.BlendPixel(0, 0, 100, 0xFFFFFF);
     EXPECT_EQ(c.Pixels()[0] >> 24, 0x7Fu);
+}
+
+// Runs of every length and alignment, through the vector and the plain code
+// alike, give each pixel exactly what the one-pixel formula gives it, keep its
+// fourth byte and leave the pixels around them alone.
+TEST(RasterCanvas, RunsFillAndMixEachPixelByTheFormula) {
+    constexpr int kW = 48;
+    auto start = [](int i) { return static_cast<std::uint32_t>(i * 2654435761u) ^ (i % 3 == 0 ? 0xA5000000u : 0u); };
+    auto mix = [](std::uint32_t d, std::uint32_t s, int a) {
+        std::uint32_t out = d & 0xFF000000u;
+        for (int sh = 0; sh < 24; sh += 8) {
+            const int sv = static_cast<int>((s >> sh) & 0xFF), dv = static_cast<int>((d >> sh) & 0xFF);
+            out |= static_cast<std::uint32_t>((((sv - dv) * a + dv * 256) >> 8) & 0xFF) << sh;
+        }
+        return out;
+    };
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(kW, 1), 1);
+    for (int a : {0, 1, 100, 255, 256, -7, 300})
+        for (int x0 = 0; x0 < 4; ++x0)
+            for (int n = 0; n <= kW - 4; ++n) {
+                for (int i = 0; i < kW; ++i) c.Pixels()[i] = start(i);
+                c.BlendRect(x0, 0, n, 1, 0x12, 0xF0, 0x7F, a);
+                for (int i = 0; i < kW; ++i) {
+                    const bool inside = i >= x0 && i < x0 + n;
+                    ASSERT_EQ(c.Pixels()[i], inside ? mix(start(i), 0x12F07F, a) : start(i))
+                        << "opacity " << a << ", run " << x0 << "+" << n << ", pixel " << i;
+                }
+                if (a != 0) continue;
+                c.FillRectXYWH(x0, 0, n, 1, 0x12, 0xF0, 0x7F);
+                for (int i = 0; i < kW; ++i)
+                    ASSERT_EQ(c.Pixels()[i], i >= x0 && i < x0 + n ? 0x12F07Fu : start(i)) << x0 << "+" << n;
+            }
 }
 
 TEST(RasterCanvas, ClipRectAndSpans) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "render/render_records.h"
@@ -152,6 +153,64 @@ TEST(BitmapFill, SpanOnAPixelBoundaryKeepsTheRunColour) {
     EXPECT_EQ(c.GetPixel(1, 1), 0u);
     // The right end (last sub-pixel 35, offset 3) mixes 3/4 of the texel.
     EXPECT_EQ(render::GreenOf(c.GetPixel(8, 1)), (200 * 3) >> 2);
+}
+
+// A run works the mapping out along its row, plainly where its ends show the
+// numbers stay small; every pixel still gets what ColorAt and TexelAt give it,
+// for mappings well inside, near and beyond that range on the same canvas.
+TEST(FillMatrices, RunsAgreeWithTheMappingOfEachPixel) {
+    constexpr int kW = 40, kH = 6;
+    const FillMatrix turned{0.8f, 0.6f, 0.5f, -0.7f};
+    struct Case {
+        FillMatrix m1, m2;
+        float originX;
+    } cases[] = {
+        {{}, {}, 0},
+        {turned, {1.5f, -0.5f, 0.2f, 0.3f}, 3.5f},
+        {{4e-8f, 1, 0, 0}, {}, -9},        // the first stage leaves the plain range part way along a row
+        {{1e-7f, 1, 0, 0}, {}, 0},         // ... and stays just inside it
+        {{}, {1e-8f, 5e-8f, 0, 0}, 2},     // the second stage leaves it
+        {{}, {2e-6f, 1, 1e-7f, 0}, -30},  // ... and stays inside it
+        {{1e-9f, 1e-9f, 0, 0}, turned, 0},  // clamped almost everywhere
+    };
+    std::vector<RasterPoint> pts = {{0, 0, 0}, {kW, 0, 0}, {kW, kH, 0}, {0, kH, 0}};
+    std::vector<ColorRef> texels(7 * 5);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = Rgb(static_cast<int>(i) * 7, 255 - static_cast<int>(i), 9);
+    PixelTexture tex(7, 5, texels);
+    for (const Case& k : cases) {
+        const int n = static_cast<int>(&k - cases);
+        for (bool radial : {false, true}) {
+            GradientRamp g = IndexRamp(!radial);
+            RasterCanvas c;
+            ASSERT_EQ(c.Create(kW, kH), 1);
+            std::unique_ptr<GradientSpanFiller> f;
+            if (radial)
+                f = std::make_unique<RadialGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, CanvasRect{0, 0, kW, kH}, 0,
+                                                               0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
+            else
+                f = std::make_unique<LinearGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, CanvasRect{0, 0, kW, kH}, 0,
+                                                               0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
+            ASSERT_EQ(f->Fill({4, pts.data()}), 1);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    ColorRef K;
+                    int t;
+                    f->ColorAt(x, y, K, t);
+                    ASSERT_EQ(c.GetPixel(x, y), K) << "case " << n << (radial ? " radial " : " linear ") << x << "," << y;
+                }
+        }
+        RasterCanvas c;
+        ASSERT_EQ(c.Create(kW, kH), 1);
+        BitmapSpanFiller b(&c, nullptr, 0, 0, 1, 0, &tex, 1.0f, 0, k.m1, k.m2, 2.0f, -3.0f, 5.0f, 1.0f, k.originX, 1.0f);
+        ASSERT_EQ(b.Fill({4, pts.data()}), 1);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                ColorRef K;
+                int t;
+                ASSERT_TRUE(b.TexelAt(x, y, K, t));
+                ASSERT_EQ(c.GetPixel(x, y), K) << "case " << n << " bitmap " << x << "," << y;
+            }
+    }
 }
 
 TEST(FillMatrices, DegenerateMatricesStillFill) {

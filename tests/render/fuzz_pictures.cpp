@@ -24,6 +24,20 @@ bool Checked(bool ok, const Bitmap32& picture) {
     return ok;
 }
 
+// The transparency kept for bitmap objects must match the pixels: an opacity for each, and for a
+// palette picture an index for each that names a colour the pixel shows.
+bool CheckedDetail(bool ok, const Bitmap32& picture, const PictureAlpha& detail) {
+    if (!Checked(ok, picture))
+        return false;
+    const size_t count = picture.pixels.size();
+    if (detail.alpha.size() != count || (detail.IsPalette() && detail.indices.size() != count))
+        std::abort();
+    for (size_t i = 0; detail.IsPalette() && i < count; ++i)
+        if (detail.indices[i] < detail.palette.size() && picture.pixels[i] != detail.palette[detail.indices[i]])
+            std::abort();
+    return true;
+}
+
 } // namespace
 
 enum class PictureKind { Jpeg, Png, Gif, Bmp, Targa };
@@ -33,15 +47,29 @@ bool DecodePicture(PictureKind kind, const uint8_t* data, size_t size) {
     Bitmap32 picture;
     switch (kind) {
     case PictureKind::Jpeg: return Checked(DecodeJpeg(data, size, picture), picture);
-    case PictureKind::Gif: return Checked(DecodeGif(data, size, picture), picture);
-    case PictureKind::Bmp: return Checked(DecodeBmp(data, size, picture), picture);
+    case PictureKind::Gif: {
+        PictureAlpha detail;
+        Bitmap32 kept;
+        CheckedDetail(DecodeGif(data, size, kept, nullptr, &detail), kept, detail);
+        return Checked(DecodeGif(data, size, picture), picture);
+    }
+    case PictureKind::Bmp: {
+        PictureAlpha detail;
+        Bitmap32 kept;
+        CheckedDetail(DecodeBmp(data, size, kept, nullptr, &detail), kept, detail);
+        return Checked(DecodeBmp(data, size, picture), picture);
+    }
     case PictureKind::Png: {
         // Only what the file's first bytes announce as PNG reaches the PNG reader.
         if (SniffImageKind(data, size) != ImageKind::Png)
             return false;
         // The PNG reader takes a path.
         static const test::FuzzScratch scratch;
-        return Checked(DecodeImageFile(scratch.Write("input.png", data, size), picture), picture);
+        const std::string path = scratch.Write("input.png", data, size);
+        PictureAlpha detail;
+        Bitmap32 kept;
+        CheckedDetail(DecodePictureFile(path, kept, detail), kept, detail);
+        return Checked(DecodeImageFile(path, picture), picture);
     }
     case PictureKind::Targa: {
         // The Targa reader takes a path and shows its refusals in a message box.

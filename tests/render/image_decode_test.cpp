@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "render/image_decode.h"
 #include "render/image_file.h"
 #include "render/raster_canvas.h"
@@ -439,8 +441,10 @@ TEST(ImageDecode, DamagedAndOversizedFilesAreRefused) {
 namespace glim {
 namespace {
 
-// A PNG of RGBA pixels written with libpng, plain or interlaced.
-bool WriteRgbaPng(const std::string& path, int w, int h, const std::vector<std::uint32_t>& rgba, bool interlaced) {
+// A PNG written with libpng from rows of bytes in the given colour type; chunks(png, info) adds
+// what the type needs before the header is written.
+bool WritePng(const std::string& path, int w, int h, int colourType, bool interlaced, std::vector<unsigned char> bytes,
+              const std::function<void(png_structp, png_infop)>& chunks = {}) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -451,20 +455,26 @@ bool WriteRgbaPng(const std::string& path, int w, int h, const std::vector<std::
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, w, h, 8, colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (chunks) chunks(png, info);
     png_write_info(png, info);
-    std::vector<unsigned char> bytes;
-    for (std::uint32_t p : rgba)
-        for (int k = 3; k >= 0; --k) bytes.push_back(static_cast<unsigned char>(p >> (8 * k)));
     std::vector<png_bytep> rows;
-    for (int y = 0; y < h; ++y) rows.push_back(&bytes[static_cast<size_t>(y) * w * 4]);
+    const size_t stride = bytes.size() / static_cast<size_t>(h);
+    for (int y = 0; y < h; ++y) rows.push_back(&bytes[static_cast<size_t>(y) * stride]);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
     return true;
+}
+
+// A PNG of RGBA pixels (0xRRGGBBAA), plain or interlaced.
+bool WriteRgbaPng(const std::string& path, int w, int h, const std::vector<std::uint32_t>& rgba, bool interlaced) {
+    std::vector<unsigned char> bytes;
+    for (std::uint32_t p : rgba)
+        for (int k = 3; k >= 0; --k) bytes.push_back(static_cast<unsigned char>(p >> (8 * k)));
+    return WritePng(path, w, h, PNG_COLOR_TYPE_RGB_ALPHA, interlaced, std::move(bytes));
 }
 
 TEST(ImageDecode, PngTransparencyLiesOverWhiteAndInterlacedRowsComeBackInPlace) {
@@ -490,6 +500,164 @@ TEST(ImageDecode, PngTransparencyLiesOverWhiteAndInterlacedRowsComeBackInPlace) 
             EXPECT_EQ(out.pixels[static_cast<size_t>(y) * w + 4] & 0xFFFFFFu, (y % 2) ? 0x00FF00u : 0x0000FFu)
                 << interlaced << " row " << y;
     }
+}
+
+}  // namespace
+}  // namespace glim
+
+namespace glim {
+namespace {
+
+// A palette PNG: 8-bit indices, the colours and the alpha of the first entries.
+bool WritePalettePng(const std::string& path, int w, int h, const std::vector<std::uint8_t>& indices,
+                     const std::vector<std::uint32_t>& colours, const std::vector<std::uint8_t>& alphas) {
+    std::vector<png_color> palette;
+    for (std::uint32_t c : colours)
+        palette.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
+    std::vector<png_byte> trans(alphas.begin(), alphas.end());
+    auto chunks = [&](png_structp png, png_infop info) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        if (!trans.empty()) png_set_tRNS(png, info, trans.data(), static_cast<int>(trans.size()), nullptr);
+    };
+    return WritePng(path, w, h, PNG_COLOR_TYPE_PALETTE, false, std::vector<unsigned char>(indices.begin(), indices.end()),
+                    chunks);
+}
+
+// The picture's indices (kIndex) in reading order.
+std::vector<std::uint8_t> PictureIndices() {
+    std::vector<std::uint8_t> out;
+    for (const auto& row : kIndex)
+        for (int i : row) out.push_back(static_cast<std::uint8_t>(i));
+    return out;
+}
+
+TEST(ImageDecode, BitmapObjectsGetTheRealAlphaPlane) {
+    // RGBA: each pixel keeps its own colour beside its alpha (clear blue stays blue).
+    std::vector<std::uint32_t> rgba(8, 0x00FF00FFu);
+    rgba[0] = 0xFF0000FFu;
+    rgba[1] = 0x0000FF00u;
+    rgba[2] = 0x20406080u;
+    const std::string rgbaPath = TempPath("alpha_rgba.png");
+    ASSERT_TRUE(WriteRgbaPng(rgbaPath, 4, 2, rgba, false));
+
+    const std::vector<std::uint32_t> colours(std::begin(kTable), std::end(kTable));
+    const std::string tRNS = TempPath("alpha_trns.png"), partial = TempPath("alpha_partial.png");
+    ASSERT_TRUE(WritePalettePng(tRNS, 4, 2, PictureIndices(), {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x804020},
+                                {255, 255, 0}));
+    ASSERT_TRUE(WritePalettePng(partial, 4, 2, PictureIndices(), {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x804020},
+                                {255, 100}));
+
+    // A GIF whose 2 x 1 frame lies in a 4 x 2 screen, index 2 transparent; and one without.
+    GifFrame framed;
+    framed.left = 1;
+    framed.top = 1;
+    framed.rows = {{2, 5}};
+    framed.transparent = 2;
+    GifFrame opaque;
+    opaque.rows = {{0, 1, 2, 3}, {4, 5, 1, 0}};
+
+    // A 32-bit BMP whose fourth bytes are its alpha; and the same with them all 0.
+    Bytes bmp32 = MakeBmp(40, 32, 0, false);
+    const std::uint32_t offset = bmp32[10] | (bmp32[11] << 8);
+    const std::uint8_t alphas[8] = {0, 40, 80, 120, 160, 200, 240, 255};  // rows stored bottom first
+    for (int i = 0; i < 8; ++i) bmp32[offset + static_cast<size_t>(i) * 4 + 3] = alphas[i];
+
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(16, 16), 1);
+    canvas.FillRectXYWH(0, 0, 16, 16, 200, 30, 40);
+    const std::string jpeg = TempPath("alpha.jpg");
+    ASSERT_TRUE(WriteCanvasJpeg(canvas, jpeg, 90));
+
+    struct Case {
+        const char* name;
+        std::string path;
+        int bitCount;
+        std::vector<std::uint8_t> alpha;  // the whole plane, or one value for every pixel
+        int transparentIndex;
+        size_t paletteSize;
+        std::vector<std::uint32_t> firstPixels;  // the colours of the first four pixels
+    };
+    const Case cases[] = {
+        {"PNG with alpha", rgbaPath, 32, {255, 0, 0x80, 255, 255, 255, 255, 255}, -1, 0,
+         {0xFF0000, 0x0000FF, 0x204060, 0x00FF00}},
+        {"palette PNG, one transparent entry", tRNS, 8, {255, 255, 0, 255, 255, 255, 255, 255}, 2, 6,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
+        {"palette PNG, partial alpha", partial, 32, {255, 100, 255, 255, 255, 255, 100, 255}, -1, 0,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
+        {"GIF, transparent index in a frame", WriteFile("alpha_framed.gif", MakeGif(framed)), 8,
+         {0, 0, 0, 0, 0, 0, 255, 0}, 2, 8, {0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF}},
+        {"GIF, no transparency", WriteFile("alpha_opaque.gif", MakeGif(opaque)), 8, {255}, -1, 8,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
+        {"8-bit BMP", WriteFile("alpha_8.bmp", MakeBmp(40, 8, 0, false)), 8, {255}, -1, 6,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
+        {"32-bit BMP with alpha", WriteFile("alpha_32.bmp", bmp32), 32, {160, 200, 240, 255, 0, 40, 80, 120}, -1, 0,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
+        {"32-bit BMP of fourth bytes 0", WriteFile("alpha_32_zero.bmp", MakeBmp(40, 32, 0, false)), 24, {255}, -1, 0,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
+        {"JPEG", jpeg, 24, {255}, -1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Bitmap32 out;
+        PictureAlpha detail;
+        std::string error;
+        ASSERT_TRUE(DecodePictureFile(c.path, out, detail, &error)) << c.name << ": " << error;
+        EXPECT_EQ(detail.bitCount, c.bitCount) << c.name;
+        ASSERT_EQ(detail.alpha.size(), out.pixels.size()) << c.name;
+        if (c.alpha.size() == 1)
+            EXPECT_EQ(detail.alpha, std::vector<std::uint8_t>(out.pixels.size(), c.alpha[0])) << c.name;
+        else
+            EXPECT_EQ(detail.alpha, c.alpha) << c.name;
+        EXPECT_EQ(detail.transparentIndex, c.transparentIndex) << c.name;
+        EXPECT_EQ(detail.palette.size(), c.paletteSize) << c.name;
+        if (detail.IsPalette()) {
+            ASSERT_EQ(detail.indices.size(), out.pixels.size()) << c.name;
+            for (size_t i = 0; i < out.pixels.size(); ++i)
+                EXPECT_EQ(out.pixels[i], detail.palette[detail.indices[i]]) << c.name << " pixel " << i;
+        }
+        for (size_t i = 0; i < c.firstPixels.size(); ++i)
+            EXPECT_EQ(out.pixels[i], c.firstPixels[i]) << c.name << " pixel " << i;
+    }
+    // The same palette pictures read for the background keep their indices' order.
+    Bitmap32 out;
+    PictureAlpha detail;
+    ASSERT_TRUE(DecodePictureFile(tRNS, out, detail));
+    EXPECT_EQ(detail.indices, PictureIndices());
+}
+
+// The picture's pixels as ImageMagick reads them, top row first, as raw RGB bytes.
+Bytes PixelsThroughImageMagick(const std::string& path) {
+    const std::string raw = path + ".rgb";
+    std::string error;
+    const int code = platform::RunProcess({"convert", path, "-depth", "8", "rgb:" + raw}, error);
+    EXPECT_EQ(code, 0) << "ImageMagick (Debian package imagemagick) could not read " << path << " " << error;
+    return ReadFile(raw);
+}
+
+TEST(ImageDecode, WrittenBmpOpensInImageMagickWithItsAlphaMultipliedIn) {
+    Bitmap32 picture;
+    picture.Create(3, 2);
+    picture.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x804020, 0x102030};
+    const std::vector<std::uint8_t> alpha = {255, 0, 128, 255, 255, 51};
+    const std::string path = TempPath("alpha_written.bmp");
+    std::string error;
+    ASSERT_TRUE(WriteBmpWithAlpha(picture, alpha, path, &error)) << error;
+    // Rows of 3 pixels take 9 bytes and 3 of padding.
+    EXPECT_EQ(ReadFile(path).size(), 54u + 2 * 12);
+    // Alpha 0 is black, 255 keeps the colour, 128 and 51 scale it (truncated).
+    EXPECT_EQ(PixelsThroughImageMagick(path),
+              (Bytes{255, 0, 0, 0, 0, 0, 0, 0, 128, 255, 255, 255, 128, 64, 32, 3, 6, 9}));
+
+    // One pixel wide: rows of 4 bytes. Without an alpha plane the colours stay.
+    Bitmap32 column;
+    column.Create(1, 2);
+    column.pixels = {0x123456, 0xABCDEF};
+    ASSERT_TRUE(WriteBmpWithAlpha(column, {}, path, &error)) << error;
+    EXPECT_EQ(ReadFile(path).size(), 54u + 2 * 4);
+    EXPECT_EQ(PixelsThroughImageMagick(path), (Bytes{0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF}));
+    // And it reads back through our own decoder.
+    Bitmap32 back;
+    ASSERT_TRUE(DecodeImageFile(path, back, &error)) << error;
+    EXPECT_EQ(back.pixels, column.pixels);
 }
 
 }  // namespace

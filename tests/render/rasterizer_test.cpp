@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "render/render_records.h"
@@ -245,6 +247,126 @@ TEST(Rasterizer, PolygonsFarOutsideAreCheapAndInvisible) {
     EXPECT_EQ(c.GetPixel(5, 0), 0u);
     EXPECT_EQ(c.GetPixel(15, 0), 0xFFFFFFu);
     EXPECT_EQ(c.GetPixel(15, 31), 0xFFFFFFu);
+}
+
+// Small generator giving the same numbers on every platform.
+struct Lcg {
+    std::uint32_t state;
+    int operator()(int lo, int hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + static_cast<int>((state >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+    }
+};
+
+// Polygons that test the scan: crossing edges, several contours, edges that
+// start and end on the same sub-rows, points off the canvas.
+std::vector<RasterPoint> RandomPolygon(Lcg& rnd, int width, int height, int factor) {
+    std::vector<RasterPoint> pts;
+    const int n = rnd(0, 3) == 0 ? rnd(3, 5) : rnd(6, 40);
+    const bool grid = rnd(0, 2) == 0;  // coordinates on whole pixels: many ties
+    for (int i = 0; i < n; ++i) {
+        const int step = grid ? factor : 1, room = grid ? 1 : factor;
+        RasterPoint p;
+        p.x = rnd(-width / 4 * room, (width + width / 4) * room) * step;
+        p.y = rnd(-height / 4 * room, (height + height / 4) * room) * step;
+        p.brk = i > 2 && rnd(0, 9) == 0;
+        pts.push_back(p);
+    }
+    return pts;
+}
+
+std::uint64_t Checksum(const std::uint32_t* p, size_t n, std::uint64_t h) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// Scanning each sub-row between sample rows one by one gives the same pixels
+// as passing over the stretches where nothing can change.
+TEST(Rasterizer, PassingOverUnsampledRowsChangesNoPixel) {
+    struct EverySubRow : SolidSpanFiller {
+        using SolidSpanFiller::SolidSpanFiller;
+        bool PassesOverUnsampledRows() const override { return false; }
+    };
+    // Open pieces (a break without a closing edge) at factor 8: a shallow edge
+    // alone for a while after its partner ends at sub-row 20, with a new edge
+    // from sample row 24 on; where the lone edge crossed last decides the ramp.
+    const std::vector<RasterPoint> open = {{0, 0, 1},    {600, 64, 0}, {200, 0, 1},
+                                           {200, 20, 0}, {150, 24, 1}, {180, 64, 0}};
+    Lcg rnd{11};
+    for (int k = 0; k < 400; ++k) {
+        const int shift = k == 0 ? 3 : 2 + k % 3, factor = 1 << shift;
+        const std::vector<RasterPoint> pts = k == 0 ? open : RandomPolygon(rnd, 48, 32, factor);
+        const RasterPolygon poly{static_cast<int>(pts.size()), pts.data()};
+        RasterCanvas passed, scanned;
+        ASSERT_EQ(passed.Create(48, 32), 1);
+        ASSERT_EQ(scanned.Create(48, 32), 1);
+        passed.Fill(Rgb(10, 20, 30));
+        scanned.Fill(Rgb(10, 20, 30));
+        SolidSpanFiller f(&passed, nullptr, 0, 1, factor, shift, Rgb(250, 200, 100));
+        EverySubRow g(&scanned, nullptr, 0, 1, factor, shift, Rgb(250, 200, 100));
+        ASSERT_EQ(f.Fill(poly), 1);
+        ASSERT_EQ(g.Fill(poly), 1);
+        ASSERT_TRUE(std::equal(passed.Pixels(), passed.Pixels() + 48 * 32, scanned.Pixels())) << "polygon " << k;
+    }
+}
+
+// Random polygons through the integer fillers: the checksum of every picture
+// was taken from the scan before its active edges moved from a bubble-sorted
+// list into an array, so any change in which pixels the scan draws shows here.
+TEST(Rasterizer, ScanDrawsTheSamePixelsAsBefore) {
+    constexpr int kW = 64, kH = 48;
+    Lcg rnd{2024};
+    std::uint64_t sum = 1469598103934665603ull;
+    std::vector<std::uint8_t> bytes(kW * kH);
+    for (int k = 0; k < 600; ++k) {
+        const int shift = k % 5, factor = 1 << shift;
+        const std::vector<RasterPoint> pts = RandomPolygon(rnd, kW, kH, factor);
+        const RasterPolygon poly{static_cast<int>(pts.size()), pts.data()};
+        RasterCanvas c;
+        ASSERT_EQ(c.Create(kW, kH), 1);
+        for (int i = 0; i < kW * kH; ++i) c.Pixels()[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+        for (int i = 0; i < kW * kH; ++i) bytes[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 255 : i * 7);
+        MaskView mask{bytes.data(), kW, kH, true};
+        const int red = rnd(0, 255), green = rnd(0, 255), blue = rnd(0, 255);
+        const ColorRef colour = Rgb(red, green, blue);
+        switch ((k / 5) % 6) {
+        case 0: {
+            SolidSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour);
+            ASSERT_EQ(f.Fill(poly), 1);
+            break;
+        }
+        case 1: {
+            SolidSpanFiller f(&c, &mask, 1, 0, factor, shift, colour);
+            ASSERT_EQ(f.Fill(poly), 1);
+            break;
+        }
+        case 2: {
+            TintedSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, rnd(1, 254), 1, 0);
+            ASSERT_EQ(f.Fill(poly), 1);
+            break;
+        }
+        case 3: {
+            SupersampledSolidSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, -factor, (kW + 2) * factor);
+            ASSERT_EQ(f.Fill(poly), 1);
+            break;
+        }
+        case 4: {
+            SupersampledTintedSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, rnd(1, 254), 0, 1, 0,
+                                           kW * factor);
+            ASSERT_EQ(f.Fill(poly), 1);
+            break;
+        }
+        default: {
+            MaskView grid{bytes.data(), kW, kH, false};
+            CoverageSpanFiller f(&grid, factor, shift);
+            ASSERT_EQ(f.Fill(poly), 1);
+            break;
+        }
+        }
+        sum = Checksum(c.Pixels(), kW * kH, sum);
+        for (std::uint8_t b : bytes) sum = (sum ^ b) * 1099511628211ull;
+    }
+    EXPECT_EQ(sum, 0x52e354f5c5ba05eaull);
 }
 
 TEST(Rasterizer, ApplyTransparency) {

@@ -6,6 +6,7 @@
 
 #include "platform/process.h"
 
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct PlayedPixel {
 struct PlayResult {
     bool ran = false;    // the harness itself ran and reported
     bool loaded = false; // the player loaded the movie
+    std::string renderer; // the renderer Ruffle used ("canvas", "webgl", ...)
     int width = 0, height = 0, numFrames = 0, swfVersion = 0;
     double frameRate = 0;
     std::vector<std::string> traces;
@@ -48,6 +50,9 @@ struct PlayOptions {
     std::string untilTrace;
     std::vector<std::pair<int, int>> probes;
     std::filesystem::path screenshot;
+    // Ruffle's renderer: "canvas" (the default) or "webgl", which blends as Flash does (in
+    // software here); the result names the renderer that ran.
+    std::string renderer;
 };
 
 // One movie of a run of the player.
@@ -75,6 +80,10 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs)
         for (const auto& [x, y] : job.options.probes) {
             argv.push_back("--probe");
             argv.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+        if (!job.options.renderer.empty()) {
+            argv.push_back("--renderer");
+            argv.push_back(job.options.renderer);
         }
         if (!job.options.screenshot.empty()) {
             argv.push_back("--screenshot");
@@ -106,6 +115,8 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs)
                 result->ran = true;
         } else if (!result) {
             continue;
+        } else if (key == "renderer") {
+            result->renderer = rest;
         } else if (key == "loaded") {
             result->loaded = rest == "1";
         } else if (key == "meta") {
@@ -199,6 +210,16 @@ inline bool StopAtFrame(std::vector<uint8_t>& swf, int frame)
         pos = start + length;
     }
     return false;
+}
+
+// Expects the probed pixel at (x, y) to have the colour, each component within tolerance.
+inline void ExpectColour(const PlayResult& r, int x, int y, int red, int green, int blue, int tolerance = 8)
+{
+    const PlayedPixel* p = r.Pixel(x, y);
+    ASSERT_NE(p, nullptr) << x << "," << y;
+    EXPECT_NEAR(p->r, red, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(p->g, green, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(p->b, blue, tolerance) << "at " << x << "," << y;
 }
 
 // Options that wait until a movie stopped by StopAtFrame stands on its frame.

@@ -1,0 +1,131 @@
+// Bitmaps with alpha in the player: a lossless bitmap from a PNG with alpha and a JPEG one with an
+// alpha plane, placed through their bitmap shapes on a white stage, show their colours blended as
+// the pictures say.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "render/image_decode.h"
+#include "support/player.h"
+#include "swf/bitmap.h"
+#include "swf/placement.h"
+#include "swf/swf_writer.h"
+
+namespace glim {
+namespace {
+
+// A w x h picture of colour regions: colourAt(x, y) gives 0x00RRGGBB and the alpha.
+struct Picture {
+    int w, h;
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> alpha;
+    template <typename Fn>
+    Picture(int width, int height, Fn colourAt) : w(width), h(height)
+    {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto [c, a] = colourAt(x, y);
+                pixels.push_back(c);
+                alpha.push_back(a);
+            }
+    }
+    swf::PictureView View() const { return swf::PictureView{w, h, pixels, alpha}; }
+};
+
+// The picture as a PNG file with alpha (made by ImageMagick from its raw RGBA bytes), read back
+// by the picture decoder.
+bool ReadPictureThroughPng(const Picture& picture, Bitmap32& out, PictureAlpha& detail)
+{
+    const auto folder = platform::PrivateTempFolder();
+    const auto raw = folder / "picture.rgba", png = folder / "picture.png";
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        for (int shift : {16, 8, 0})
+            bytes.push_back(static_cast<uint8_t>(picture.pixels[i] >> shift));
+        bytes.push_back(picture.alpha[i]);
+    }
+    std::ofstream(raw, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::string error;
+    const std::string size = std::to_string(picture.w) + "x" + std::to_string(picture.h);
+    const std::vector<std::string> convert{"convert", "-size", size, "-depth", "8", "rgba:" + raw.string(), png.string()};
+    if (platform::RunProcess(convert, error) != 0) {
+        ADD_FAILURE() << "ImageMagick (Debian package imagemagick) could not write " << png << " " << error;
+        return false;
+    }
+    if (!DecodePictureFile(png.string(), out, detail, &error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    return true;
+}
+
+TEST(BitmapsInThePlayer, LosslessAndJpegBitmapsWithAlphaBlendOverTheStage)
+{
+    // Lossless, 40 x 40: opaque red on the left, blue 200 at alpha 128 on the right.
+    const Picture lossless(40, 40, [](int x, int) {
+        return x < 20 ? std::pair<uint32_t, uint8_t>{0xFF0000, 255} : std::pair<uint32_t, uint8_t>{0x0000C8, 128};
+    });
+    // JPEG, 48 x 48 in whole 16-pixel blocks: opaque green at the top; below, orange at alpha 128
+    // and magenta at alpha 0.
+    const Picture jpeg(48, 48, [](int x, int y) {
+        if (y < 16)
+            return std::pair<uint32_t, uint8_t>{0x00FF00, 255};
+        return x < 32 ? std::pair<uint32_t, uint8_t>{0xC86432, 128} : std::pair<uint32_t, uint8_t>{0xFF00FF, 0};
+    });
+
+    swf::SwfWriter w;
+    w.SetCompress(false);
+    w.Open(8);
+    w.WriteHeader(200, 100, swf::Fixed8::FromWhole(12));
+    w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
+    // The lossless bitmap comes from a PNG with alpha, decoded as bitmap objects decode it.
+    Bitmap32 png;
+    PictureAlpha pngAlpha;
+    ASSERT_TRUE(ReadPictureThroughPng(lossless, png, pngAlpha));
+    EXPECT_EQ(pngAlpha.bitCount, 32);
+    EXPECT_EQ(png.pixels, lossless.pixels);
+    EXPECT_EQ(pngAlpha.alpha, lossless.alpha);
+    swf::WriteBitsLossless(w, 1, swf::PictureView{png.width, png.height, png.pixels, pngAlpha.alpha});
+    swf::WriteBitmapShape(w, 2, 1, 20, 60, 20, 60, 0, 0);
+    swf::WritePlaceObject2Matrix(w, 2, 1, swf::Matrix{}, 0);
+    swf::WriteDefineBitsJpeg3(w, 3, jpeg.View(), "jpeg with alpha", 90);
+    swf::WriteBitmapShape(w, 4, 3, 110, 158, 20, 68, 0, 0);
+    swf::WritePlaceObject2Matrix(w, 4, 2, swf::Matrix{}, 0);
+    w.WriteShowFrame();
+    auto bytes = w.FinishToBytes();
+    ASSERT_TRUE(bytes) << w.FailureMessage();
+    ASSERT_TRUE(testing::StopAtFrame(*bytes, 0));
+    const auto path = platform::PrivateTempFolder() / "bitmaps-with-alpha.swf";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+
+    // The WebGL renderer takes bitmap colours as premultiplied, as Flash does; the canvas
+    // renderer would multiply them by their alpha once more.
+    testing::PlayOptions options =
+        testing::StoppedOptions({{30, 40}, {50, 40}, {134, 28}, {126, 52}, {150, 52}, {90, 40}});
+    options.renderer = "webgl";
+    const auto r = testing::PlaySwf(path, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.renderer, "webgl");
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    // Premultiplied blue 100 over white at half cover: 127 + 100.
+    ExpectColour(r, 30, 40, 255, 0, 0, 6);
+    ExpectColour(r, 50, 40, 127, 127, 227, 6);
+    // The JPEG's colours, through its compression: green; orange 200, 100, 50 at half cover;
+    // nothing of the magenta where the alpha is 0.
+    ExpectColour(r, 134, 28, 0, 255, 0, 12);
+    ExpectColour(r, 126, 52, 227, 177, 152, 12);
+    ExpectColour(r, 150, 52, 255, 255, 255, 6);
+    ExpectColour(r, 90, 40, 255, 255, 255, 0);
+}
+
+} // namespace
+} // namespace glim
