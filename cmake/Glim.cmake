@@ -5,10 +5,68 @@
 # glimcore is the one static library made of all of them.
 #
 # Every folder below tests/ holding a CMakeLists.txt calls glim_add_test() and
-# becomes one test executable test_<path>, linked only against the core folders
-# it names, so a folder under construction elsewhere does not block it.
+# becomes one test executable test_<path>, linked only against the layers it
+# names, so a layer under construction elsewhere does not block it.
 
 set(GLIM_CORE_LIBS "")
+
+# The layers, lowest first, each as name:folder below src/. A layer is every
+# object library at or below its folder that no deeper layer's folder holds
+# (formats_swf is src/formats/swf without src/formats/swf/import). Tests and
+# benchmarks name the layers they link.
+set(GLIM_LAYERS
+  base:base geom:geom model:model script:script
+  formats_image:formats/image formats_swf:formats/swf formats_swf_import:formats/swf/import
+  formats_sound:formats/sound formats_vector:formats/vector formats_svg:formats/svg
+  formats_emf:formats/emf formats_wmf:formats/wmf formats_fun:formats/fun
+  render:render export:export actions:actions effects:effects kinds:kinds
+  document:document editor:editor)
+
+# glim_layer_libs(<out> <layer>...): the object libraries of the named layers.
+function(glim_layer_libs out)
+  get_property(dirs GLOBAL PROPERTY GLIM_CORE_DIRS)
+  set(folders "")
+  foreach(entry IN LISTS GLIM_LAYERS)
+    string(REPLACE ":" ";" pair ${entry})
+    list(GET pair 1 folder)
+    list(APPEND folders ${folder})
+  endforeach()
+  set(libs "")
+  foreach(layer IN LISTS ARGN)
+    set(mine "")
+    foreach(entry IN LISTS GLIM_LAYERS)
+      string(REPLACE ":" ";" pair ${entry})
+      list(GET pair 0 name)
+      if(name STREQUAL layer)
+        list(GET pair 1 mine)
+      endif()
+    endforeach()
+    if(mine STREQUAL "")
+      message(FATAL_ERROR "unknown layer '${layer}' (layers: ${GLIM_LAYERS})")
+    endif()
+    foreach(d IN LISTS dirs)
+      if(NOT (d STREQUAL mine OR d MATCHES "^${mine}/"))
+        continue()
+      endif()
+      # The deepest layer folder holding d owns it.
+      set(owner "")
+      foreach(f IN LISTS folders)
+        if(d STREQUAL f OR d MATCHES "^${f}/")
+          string(LENGTH "${f}" fl)
+          string(LENGTH "${owner}" ol)
+          if(fl GREATER ol)
+            set(owner ${f})
+          endif()
+        endif()
+      endforeach()
+      if(owner STREQUAL mine)
+        string(REPLACE "/" "_" name ${d})
+        list(APPEND libs glim_${name})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
 
 function(glim_core_folders)
   file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
@@ -36,9 +94,19 @@ function(glim_core_folders)
   add_library(glimcore STATIC ${objs})
   target_link_libraries(glimcore PUBLIC glim_deps)
   set(GLIM_CORE_LIBS ${libs} PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY GLIM_CORE_DIRS ${dirs})
 endfunction()
 
-# glim_add_test(DEPS platform app model/movie ... [QT] [LABELS label ...])
+# The tests' own helpers shared by several test folders (the SWF reader and the
+# shape decoder that check what the writer wrote).
+function(glim_test_support)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*/*.cpp)
+  add_library(glim_test_support STATIC ${srcs})
+  target_include_directories(glim_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(glim_test_support PUBLIC glim_deps)
+endfunction()
+
+# glim_add_test(DEPS base model formats_fun ... [QT] [LABELS label ...])
 # Called from tests/<path>/CMakeLists.txt; builds test_<path> from the .cpp
 # files of that folder.
 function(glim_add_test)
@@ -57,13 +125,10 @@ function(glim_add_test)
     target_link_libraries(test_${name} PRIVATE glimui)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
   else()
-    foreach(dep IN LISTS T_DEPS)
-      string(REPLACE "/" "_" dn ${dep})
-      target_link_libraries(test_${name} PRIVATE glim_${dn})
-    endforeach()
-    target_link_libraries(test_${name} PRIVATE glim_deps)
+    glim_layer_libs(libs ${T_DEPS})
+    target_link_libraries(test_${name} PRIVATE ${libs} glim_deps)
   endif()
-  target_link_libraries(test_${name} PRIVATE GTest::gtest GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE glim_test_support GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set(props "")
   if(T_QT)
@@ -82,6 +147,7 @@ function(glim_add_test)
 endfunction()
 
 function(glim_test_folders)
+  glim_test_support()
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
   list(SORT lists)
   foreach(l IN LISTS lists)
@@ -92,18 +158,15 @@ function(glim_test_folders)
   endforeach()
 endfunction()
 
-# glim_add_bench(DEPS ...) from bench/<name>/CMakeLists.txt: bench_<name>.
+# glim_add_bench(DEPS <layers>) from bench/<name>/CMakeLists.txt: bench_<name>.
 function(glim_add_bench)
   cmake_parse_arguments(B "" "" "DEPS" ${ARGN})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/bench ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${rel})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${srcs})
-  foreach(dep IN LISTS B_DEPS)
-    string(REPLACE "/" "_" dn ${dep})
-    target_link_libraries(bench_${name} PRIVATE glim_${dn})
-  endforeach()
-  target_link_libraries(bench_${name} PRIVATE glim_deps benchmark::benchmark)
+  glim_layer_libs(libs ${B_DEPS})
+  target_link_libraries(bench_${name} PRIVATE ${libs} glim_deps benchmark::benchmark)
 endfunction()
 
 function(glim_bench_folders)
@@ -137,7 +200,7 @@ function(glim_fuzz_targets)
   glim_add_fuzz(swfimport tests/formats/swf/import/fuzz_swf_import.cpp)
   foreach(kind Jpeg Png Gif Bmp Targa)
     string(TOLOWER ${kind} name)
-    glim_add_fuzz(${name} tests/render/fuzz_pictures.cpp GLIM_FUZZ_KIND=${kind})
+    glim_add_fuzz(${name} tests/formats/image/fuzz_pictures.cpp GLIM_FUZZ_KIND=${kind})
   endforeach()
   foreach(kind Wav Mp3)
     string(TOLOWER ${kind} name)

@@ -1,4 +1,4 @@
-#include "ui/app/fun_app.h"
+#include "ui/app/editor_main.h"
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 // Compiling a long generated frame script: lines per second by the wall clock (what the user waits
 // for, five repetitions with their median) and the peak memory of one compile against the source size.
 
+#include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
 #include "script/script_document.h"
-#include "swf/actions/action_builder.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -7,10 +7,10 @@
 // the whole process, start to exit, is timed as well. Each measured run is paired with a run of
 // "gzip -dc" (or "gzip -c" for a save) in the same iteration, and the counters give the ratio.
 
-#include "docfile/movie/filedocument.h"
+#include "base/files/folders.h"
+#include "formats/fun/movie/file_document.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
-#include "model/shape/nsided.h"
-#include "platform/folders.h"
 
 #include "../support/bench_movie.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "export/swf/movie_export.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
 #include "model/tween/frame_tweens.h"
-#include "swf/export/movie_export.h"
 
 #include "../support/bench_movie.h"
 

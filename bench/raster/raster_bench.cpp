@@ -22,8 +22,8 @@
 
 #include <unistd.h>
 
-#include "render/render_records.h"
-#include "render/span_filler.h"
+#include "render/raster/render_records.h"
+#include "render/raster/span_filler.h"
 
 #ifdef GLIM_BENCH_WITH_CAIRO
 #include <cairo.h>

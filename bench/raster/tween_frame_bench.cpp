@@ -8,12 +8,12 @@
 #include <memory>
 #include <random>
 
-#include "app/byte_buffer.h"
+#include "base/memory/byte_buffer.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "model/shape/nsided.h"
-#include "render/draw/tween_draw.h"
+#include "render/frame/tween_draw.h"
 
 namespace {
 

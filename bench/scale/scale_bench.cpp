@@ -28,14 +28,14 @@
 #include <string>
 #include <vector>
 
-#include "app/byte_buffer.h"
-#include "docfile/movie/filedocument.h"
+#include "base/files/folders.h"
+#include "base/memory/byte_buffer.h"
+#include "export/swf/movie_export.h"
+#include "formats/fun/movie/file_document.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/frame_tweens.h"
-#include "platform/folders.h"
-#include "render/draw/tween_draw.h"
-#include "render/raster_canvas.h"
-#include "swf/export/movie_export.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/tween_draw.h"
 
 #include "../support/bench_movie.h"
 

@@ -20,11 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/geom/vertex.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "model/shape/nsided.h"
+#include "model/shape/vertex.h"
 
 extern char** environ;
 

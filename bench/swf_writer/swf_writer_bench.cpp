@@ -6,9 +6,9 @@
 
 #include <sys/resource.h>
 
-#include "swf/placement.h"
-#include "swf/shape.h"
-#include "swf/swf_writer.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/shape.h"
+#include "formats/swf/swf_writer.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // tween is then computed (points, body colour, transparency). Reports shape states per second
 // and the growth of the resident set over the run (it stays flat: nothing is kept per frame).
 
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
-#include "model/shape/nsided.h"
 #include "model/tween/frame_tweens.h"
-#include "model/tween/tween_shape_wv.h"
 
 #include <benchmark/benchmark.h>
 

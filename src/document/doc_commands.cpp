@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "base/host/host.h"
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
-#include "platform/host.h"
 
 namespace glim {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/fun_app.h"
-#include "docfile/movie/funfilekinds.h"
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
 #include "document/component_kinds.h"
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
+#include "formats/fun/movie/reader_kinds.h"
+#include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/ease_curve.h"
-#include "platform/host.h"
-#include "swf/swf_writer.h"
 
 namespace glim {
 

@@ -9,16 +9,16 @@
 #include <fstream>
 #include <utility>
 
-#include "app/path_info.h"
-#include "docfile/movie/funfilekinds.h"
+#include "base/files/folders.h"
+#include "base/files/path_info.h"
+#include "base/host/host.h"
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "formats/fun/movie/reader_kinds.h"
+#include "formats/image/image_decode.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
-#include "platform/folders.h"
-#include "platform/host.h"
-#include "render/image_decode.h"
 
 namespace glim {
 

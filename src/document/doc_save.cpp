@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "docfile/docheader.h"
-#include "docfile/docio.h"
-#include "docfile/funwriter.h"
-#include "docfile/movie/moviesection.h"
+#include "base/files/folders.h"
+#include "base/host/host.h"
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "formats/fun/doc_header.h"
+#include "formats/fun/doc_io.h"
+#include "formats/fun/fun_writer.h"
+#include "formats/fun/movie/movie_section.h"
 #include "model/movie/fun_movie.h"
-#include "platform/folders.h"
-#include "platform/host.h"
 
 namespace glim {
 

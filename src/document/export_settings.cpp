@@ -7,8 +7,8 @@
 
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "export/swf/movie_queries.h"
 #include "model/movie/fun_movie.h"
-#include "swf/export/movie_queries.h"
 
 namespace glim {
 

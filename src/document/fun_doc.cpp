@@ -4,16 +4,16 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/fun_app.h"
-#include "app/path_info.h"
+#include "base/app/fun_app.h"
+#include "base/files/folders.h"
+#include "base/files/path_info.h"
+#include "base/host/host.h"
 #include "document/doc_frame.h"
+#include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/ease_curve.h"
-#include "platform/folders.h"
-#include "platform/host.h"
-#include "swf/swf_writer.h"
 
 namespace glim {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/user_actions.h"
+#include "base/system/user_actions.h"
+#include "formats/fun/shape_doc_lists.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
-#include "model/shape/shape_doc_lists.h"
-#include "render/raster_canvas.h"
+#include "render/canvas/raster_canvas.h"
 
 namespace glim {
 

@@ -1,10 +1,10 @@
 #include "document/script_context.h"
 
 #include "document/fun_doc.h"
+#include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
-#include "swf/swf_writer.h"
 
 namespace glim {
 

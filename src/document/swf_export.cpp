@@ -6,20 +6,20 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/fun_app.h"
-#include "app/trace_log.h"
+#include "base/app/fun_app.h"
+#include "base/files/folders.h"
+#include "base/host/host.h"
+#include "base/system/trace_log.h"
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "document/swf_body.h"
+#include "export/swf/body_export.h"
+#include "export/swf/movie_queries.h"
+#include "formats/swf/file_attributes.h"
+#include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "platform/folders.h"
-#include "platform/host.h"
-#include "swf/export/body_export.h"
-#include "swf/export/movie_queries.h"
-#include "swf/file_attributes.h"
-#include "swf/swf_writer.h"
 
 namespace glim {
 

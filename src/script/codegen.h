@@ -10,7 +10,7 @@
 // no other register is touched (frame and DefineFunction code have only four).
 
 #include "script/ast.h"
-#include "swf/actions/action_builder.h"
+#include "script/avm1/action_builder.h"
 
 #include <string>
 #include <vector>

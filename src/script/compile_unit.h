@@ -15,9 +15,9 @@
 // ErrorLine).
 
 #include "script/ast.h"
+#include "script/avm1/action_builder.h"
 #include "script/node_arena.h"
 #include "script/script_document.h"
-#include "swf/actions/action_builder.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "script/script_document.h"
 
-#include "platform/host.h"
+#include "base/host/host.h"
 
 #include <strings.h>
 

@@ -4,8 +4,8 @@
 
 #include "doc_fixture.h"
 
-#include "render/image_file.h"
-#include "render/raster_canvas.h"
+#include "formats/image/image_file.h"
+#include "render/canvas/raster_canvas.h"
 
 namespace glim::test {
 namespace {

@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "base/files/folders.h"
+#include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "formats/image/image_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "platform/folders.h"
-#include "platform/scripted_host.h"
-#include "render/image_file.h"
-#include "render/raster_canvas.h"
+#include "render/canvas/raster_canvas.h"
 
 namespace glim::test {
 

@@ -4,8 +4,8 @@
 // -DGLIM_FUZZER_BUILD, see scripts/fuzz); in the test program a smoke run feeds it the sample
 // documents of the test data and damaged copies of them.
 
+#include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "platform/scripted_host.h"
 #include "support/fuzz_scratch.h"
 
 #include <cstddef>

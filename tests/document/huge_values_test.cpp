@@ -6,8 +6,8 @@
 #include "doc_fixture.h"
 #include "swf_parse.h"
 
-#include "model/geom/vertex.h"
-#include "model/shape/nsided.h"
+#include "kinds/nsided/nsided.h"
+#include "model/shape/vertex.h"
 
 namespace glim::test {
 namespace {

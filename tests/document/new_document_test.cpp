@@ -1,8 +1,8 @@
 #include "doc_fixture.h"
 
 #include "document/component_kinds.h"
+#include "formats/swf/swf_writer.h"
 #include "model/movie/scene.h"
-#include "swf/swf_writer.h"
 
 namespace glim::test {
 namespace {

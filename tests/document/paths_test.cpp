@@ -1,6 +1,6 @@
 #include "doc_fixture.h"
 
-#include "app/user_actions.h"
+#include "base/system/user_actions.h"
 
 namespace glim::test {
 namespace {

@@ -5,11 +5,11 @@
 #include "doc_fixture.h"
 #include "support/player.h"
 
-#include "app/byte_buffer.h"
-#include "model/geom/geom_types.h"
-#include "model/geom/gradient.h"
-#include "model/shape/nsided.h"
-#include "render/draw/tween_draw.h"
+#include "base/memory/byte_buffer.h"
+#include "geom/geom_types.h"
+#include "kinds/nsided/nsided.h"
+#include "model/shape/gradient.h"
+#include "render/frame/tween_draw.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "docfile/docio.h"
+#include "formats/fun/doc_io.h"
 
 namespace glim::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "doc_fixture.h"
 
-#include "docfile/docio.h"
+#include "formats/fun/doc_io.h"
 #include "model/movie/scene.h"
 
 namespace glim::test {

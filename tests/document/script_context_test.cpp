@@ -3,8 +3,8 @@
 
 #include "doc_fixture.h"
 #include "document/script_context.h"
+#include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
-#include "swf/actions/action_builder.h"
 
 namespace glim::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "doc_fixture.h"
 #include "swf_parse.h"
 
-#include "docfile/docio.h"
-#include "model/geom/geom_types.h"
-#include "model/shape/nsided.h"
+#include "formats/fun/doc_io.h"
+#include "geom/geom_types.h"
+#include "kinds/nsided/nsided.h"
 
 namespace glim::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "document/export_settings.h"
 #include "document/swf_body.h"
-#include "swf/swf_writer.h"
+#include "formats/swf/swf_writer.h"
 
 namespace glim::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/fun_app.h"
-#include "app/trace_log.h"
+#include "base/app/fun_app.h"
+#include "base/system/trace_log.h"
 #include "document/doc_walks.h"
 #include "document/export_settings.h"
 #include "model/shape/shape_parent.h"

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/folders.h"
-#include "platform/process.h"
-#include "render/image_decode.h"
+#include "base/files/folders.h"
+#include "base/system/process.h"
+#include "formats/image/image_decode.h"
+#include "formats/swf/bitmap.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/swf_writer.h"
 #include "support/player.h"
-#include "swf/bitmap.h"
-#include "swf/placement.h"
-#include "swf/swf_writer.h"
 
 namespace glim {
 namespace {

@@ -1,18 +1,18 @@
 // Movies the exporter writes, played in Ruffle: they load without error and show their shapes at
 // the right places and colours at chosen frames.
 
-#include "model/geom/gradient.h"
+#include "model/shape/gradient.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "model/shape/nsided.h"
+#include "kinds/nsided/nsided.h"
 #include "model/tween/frame_tweens.h"
-#include "render/draw/shape_draw.h"
-#include "render/raster_canvas.h"
-#include "platform/folders.h"
+#include "render/frame/shape_draw.h"
+#include "render/canvas/raster_canvas.h"
+#include "base/files/folders.h"
 #include "support/player.h"
-#include "swf/export/movie_export.h"
-#include "swf/swf_writer.h"
+#include "export/swf/movie_export.h"
+#include "formats/swf/swf_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "script/lexer.h"
 #include "script_test_support.h"
 
-#include "platform/scripted_host.h"
+#include "base/host/scripted_host.h"
 
 #include <gtest/gtest.h>
 

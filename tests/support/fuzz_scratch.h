@@ -2,7 +2,7 @@
 // A folder of the fuzzing process's own, for the readers that take a path: each input is written
 // to a file there before it is read. The folder goes when the process ends normally.
 
-#include "platform/folders.h"
+#include "base/files/folders.h"
 
 #include <cstddef>
 #include <cstdint>

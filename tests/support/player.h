@@ -4,7 +4,7 @@
 // Several movies share one start of the browser (PlaySwfs). Needs the platform folder linked in
 // (processes) and zlib.
 
-#include "platform/process.h"
+#include "base/system/process.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,13 +1,13 @@
 // The main window's File commands: menu texts and shortcuts, and each command reaching the
 // document through the host's prompts, with the window title following the document.
 
+#include "base/host/scripted_host.h"
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
-#include "platform/scripted_host.h"
+#include "editor/frame/frame_controller.h"
 #include "support/player.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
-#include "ui/mainframe/frame_controller.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui_fixture.h"
 

@@ -1,5 +1,5 @@
+#include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "platform/scripted_host.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"

@@ -2,12 +2,12 @@
 // What the UI tests share: the one QApplication of the test program, a settings store and a
 // folder of the test's own, and a fixture document of coloured squares over three key frames.
 
+#include "base/settings/registry.h"
 #include "document/fun_doc.h"
-#include "model/geom/geom_types.h"
+#include "geom/geom_types.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/shape/nsided.h"
-#include "platform/registry.h"
 
 #include <QApplication>
 

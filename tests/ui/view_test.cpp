@@ -2,14 +2,14 @@
 // stepping between key frames, zoom and scroll, the paints that must leave the picture alone,
 // and the routing of mouse and keys to the editing objects.
 
-#include "app/fun_app.h"
+#include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
+#include "editor/frame/frame_controller.h"
+#include "formats/image/image_file.h"
 #include "model/tween/movie_stepper.h"
-#include "platform/scripted_host.h"
-#include "render/image_file.h"
-#include "render/raster_canvas.h"
+#include "render/canvas/raster_canvas.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
-#include "ui/mainframe/frame_controller.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
 #include "ui_fixture.h"

@@ -1,6 +1,6 @@
 #include "formats/emf/emf_records.h"
 
-#include "platform/codepage.h"
+#include "base/text/codepage.h"
 
 #include <fstream>
 #include <iterator>

@@ -4,7 +4,7 @@
 // of its record: a record that lies about its contents is skipped whole, and a record that runs
 // past the end of the file ends the reading there.
 
-#include "model/geom/geom_types.h"
+#include "geom/geom_types.h"
 
 #include <cstdint>
 #include <span>

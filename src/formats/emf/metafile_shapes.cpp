@@ -1,6 +1,6 @@
 #include "formats/emf/metafile_shapes.h"
 
-#include "model/tween/curve_fitter.h"
+#include "geom/curve_fitter.h"
 
 namespace glim::formats::emf {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/folders.h"
+#include "base/files/folders.h"
 
 namespace glim::sound {
 

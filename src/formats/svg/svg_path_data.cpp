@@ -1,8 +1,8 @@
 #include "formats/svg/svg_path_data.h"
 
+#include "base/text/numbers.h"
 #include "formats/svg/svg_values.h"
-#include "model/tween/curve_fitter.h"
-#include "platform/numbers.h"
+#include "geom/curve_fitter.h"
 
 #include <algorithm>
 #include <cmath>

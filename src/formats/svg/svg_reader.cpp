@@ -2,9 +2,9 @@
 
 #include "formats/svg/svg_reader_impl.h"
 
+#include "base/text/codepage.h"
+#include "base/text/numbers.h"
 #include "formats/svg/svg_path_data.h"
-#include "platform/codepage.h"
-#include "platform/numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "formats/svg/svg_values.h"
 
-#include "platform/numbers.h"
+#include "base/text/numbers.h"
 
 #include <algorithm>
 #include <string>

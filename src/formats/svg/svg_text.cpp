@@ -3,7 +3,7 @@
 
 #include "formats/svg/svg_reader_impl.h"
 
-#include "platform/codepage.h"
+#include "base/text/codepage.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 // shape a label, a depth and a place in the key frame, selects it, and marks its parent as
 // imported.
 
-#include "model/geom/geom_types.h"
+#include "geom/geom_types.h"
 
 #include <string>
 #include <variant>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/geom/vertex.h"
+#include "model/shape/vertex.h"
 
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/slot_list.h"
+#include "base/memory/slot_list.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim {

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "app/string_helpers.h"
+#include "base/text/string_helpers.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/movie_strings.h"

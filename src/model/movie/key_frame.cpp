@@ -4,13 +4,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "model/geom/vertex.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/movie_strings.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
 
 namespace glim {
 

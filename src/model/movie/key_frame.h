@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/geom/geom_types.h"
+#include "geom/geom_types.h"
 #include "model/movie/frame_state.h"
 
 namespace glim {

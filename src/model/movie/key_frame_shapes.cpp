@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "model/geom/vertex.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
 
 namespace glim {
 

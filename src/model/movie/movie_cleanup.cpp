@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/string_helpers.h"
-#include "model/geom/vertex.h"
+#include "base/text/string_helpers.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/movie_strings.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
 
 namespace glim {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "docfile/fundoccontext.h"
-#include "model/geom/geom_types.h"
+#include "formats/fun/fun_doc_context.h"
+#include "geom/geom_types.h"
 
 namespace glim {
 

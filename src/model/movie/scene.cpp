@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/string_helpers.h"
-#include "docfile/funreader.h"
-#include "docfile/funwriter.h"
+#include "base/text/string_helpers.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"

@@ -3,7 +3,7 @@
 // coordinates; the stage's top-left corner depends only on the movie's width
 // and height, so the export, the drawing and the window all take it from here.
 
-#include "model/geom/geom_types.h"
+#include "geom/geom_types.h"
 
 namespace glim {
 

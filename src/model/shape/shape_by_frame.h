@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/object_pool.h"
-#include "model/geom/geom_types.h"
+#include "base/memory/object_pool.h"
+#include "geom/geom_types.h"
 #include "model/shape/shape_fwd.h"
 
 namespace glim {

@@ -26,7 +26,7 @@ class CTweenShape;
 class CSpriteGlyph;
 class RasterCanvas;
 namespace app {
-class ByteGrid;  // app/byte_buffer.h
+class ByteGrid;  // base/memory/byte_buffer.h
 }
 struct DrawExtent;
 class CSlideItem;

@@ -6,19 +6,19 @@
 #include <optional>
 #include <vector>
 
-#include "effects/effect.h"
-#include "model/geom/vertex.h"
+#include "base/host/host.h"
+#include "effects/canned/canned_effects.h"
+#include "kinds/vertex/vertex_shape.h"
+#include "model/effect/effect.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
-#include "model/shape/shape_wv.h"
-#include "model/tween/canned_effects.h"
+#include "model/shape/vertex.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/motion_path.h"
-#include "platform/host.h"
 
 namespace glim {
 

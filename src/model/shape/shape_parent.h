@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/geom/geom_types.h"
+#include "geom/geom_types.h"
 #include "model/shape/shape_fwd.h"
 
 namespace glim {

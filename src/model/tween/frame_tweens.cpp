@@ -1,10 +1,10 @@
 #include "model/tween/frame_tweens.h"
 
+#include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_parent.h"
-#include "model/tween/tween_shape_wv.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "model/tween/motion_path.h"
 
-#include "docfile/bodyparser.h"
-#include "docfile/funreader.h"
-#include "docfile/funwriter.h"
+#include "formats/fun/body_parser.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
 #include "model/shape/shape_fwd.h"
 #include "model/shape/shape_parent.h"
 

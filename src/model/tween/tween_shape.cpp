@@ -1,6 +1,6 @@
 #include "model/tween/tween_shape.h"
 
-#include "effects/effect.h"
+#include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/ease_curve.h"

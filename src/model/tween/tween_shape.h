@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/geom/geom_types.h"
-#include "model/geom/vertex.h"
+#include "geom/geom_types.h"
 #include "model/shape/shape_fwd.h"
+#include "model/shape/vertex.h"
 
 namespace glim {
 

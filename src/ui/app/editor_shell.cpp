@@ -1,11 +1,11 @@
 #include "ui/app/editor_shell.h"
 
+#include "base/settings/profile.h"
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
-#include "platform/profile.h"
-#include "render/draw/shape_draw.h"
+#include "editor/frame/frame_controller.h"
+#include "render/frame/shape_draw.h"
 #include "ui/app/qt_host.h"
-#include "ui/mainframe/frame_controller.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fun_app.h"
-#include "app/window_placement.h"
+#include "base/app/fun_app.h"
+#include "base/settings/window_placement.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host.h"
+#include "base/host/host.h"
 
 #include <QObject>
 

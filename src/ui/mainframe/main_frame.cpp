@@ -1,9 +1,9 @@
 #include "ui/mainframe/main_frame.h"
 
-#include "app/fun_app.h"
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
 #include "document/doc_commands.h"
-#include "platform/host.h"
-#include "ui/mainframe/frame_controller.h"
+#include "editor/frame/frame_controller.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>

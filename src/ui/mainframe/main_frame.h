@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_placement.h"
+#include "base/settings/window_placement.h"
 
 #include <QMainWindow>
 

@@ -1,17 +1,17 @@
 #include "ui/view/fun_view.h"
 
-#include "app/byte_buffer.h"
-#include "app/fun_app.h"
+#include "base/memory/byte_buffer.h"
+#include "base/app/fun_app.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "platform/host.h"
+#include "base/host/host.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/movie_stepper.h"
-#include "render/draw/shape_draw.h"
-#include "render/draw/tween_draw.h"
-#include "render/raster_canvas.h"
-#include "ui/mainframe/frame_controller.h"
+#include "render/frame/shape_draw.h"
+#include "render/frame/tween_draw.h"
+#include "render/canvas/raster_canvas.h"
+#include "editor/frame/frame_controller.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 // The frame is drawn into the view's own raster canvas (one pixel per view pixel) and shown as an
 // image; the mouse and the keys go to whatever editing object the main window has made current.
 
-#include "render/preview_playback.h"
+#include "editor/playback/preview_playback.h"
 
 #include <QWidget>
 

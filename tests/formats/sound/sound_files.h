@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
+#include "base/system/process.h"
 
 namespace glim::sound::test {
 

@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "swf/morph.h"
-#include "swf/placement.h"
-#include "swf/shape.h"
-#include "swf/types.h"
+#include "formats/swf/morph.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/shape.h"
+#include "formats/swf/types.h"
 
 namespace glim::swf::test {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/geom/vertex.h"
+#include "kinds/vertex/vertex_shape.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/shape/shape_wv.h"
+#include "model/shape/vertex.h"
 #include "movie_test_support.h"
 
 namespace glim::test {

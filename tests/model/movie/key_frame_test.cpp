@@ -5,8 +5,8 @@
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/geom/vertex.h"
-#include "model/shape/nsided.h"
+#include "model/shape/vertex.h"
+#include "kinds/nsided/nsided.h"
 #include "movie_test_support.h"
 
 namespace glim::test {

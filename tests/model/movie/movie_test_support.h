@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "docfile/funwriter.h"
+#include "formats/fun/fun_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"

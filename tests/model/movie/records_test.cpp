@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "docfile/funreader.h"
-#include "docfile/funwriter.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/shape/nsided.h"
 #include "movie_test_support.h"
 
 namespace glim::test {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "effects/effect.h"
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "model/geom/vertex.h"
+#include "model/shape/vertex.h"
 #include "model/movie/frame_state.h"
-#include "model/shape/nsided.h"
-#include "model/tween/canned_effects.h"
+#include "kinds/nsided/nsided.h"
+#include "effects/canned/canned_effects.h"
 #include "model/tween/motion_path.h"
 #include "model/tween/tween_shape.h"
 

@@ -1,11 +1,11 @@
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
-#include "model/shape/nsided.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/movie_stepper.h"
-#include "model/tween/tween_shape_wv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "docfile/bodyparser.h"
-#include "docfile/fundoccontext.h"
-#include "docfile/funwriter.h"
+#include "formats/fun/body_parser.h"
+#include "formats/fun/fun_doc_context.h"
+#include "formats/fun/fun_writer.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/motion_path.h"
 

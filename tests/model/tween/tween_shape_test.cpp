@@ -1,4 +1,4 @@
-#include "effects/effect.h"
+#include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/motion_path.h"

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstdio>
 
-#include "platform/numbers.h"
-#include "swf/actions/action_codes.h"
+#include "base/text/numbers.h"
+#include "script/avm1/action_codes.h"
 
 namespace glim::swf::import {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/text/numbers.h"
 #include "formats/swf/import/inflate.h"
 #include "formats/swf/import/swf_input.h"
-#include "platform/numbers.h"
 
 namespace glim::swf::import {
 

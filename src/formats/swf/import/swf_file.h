@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "swf/types.h"
-#include "swf/units.h"
+#include "formats/swf/types.h"
+#include "formats/swf/units.h"
 
 namespace glim::swf::import {
 

@@ -1,6 +1,6 @@
 #include "formats/swf/import/swf_input.h"
 
-#include "platform/codepage.h"
+#include "base/text/codepage.h"
 
 namespace glim::swf::import {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "swf/types.h"
+#include "formats/swf/types.h"
 
 namespace glim::swf::import {
 

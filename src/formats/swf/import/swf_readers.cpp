@@ -1,8 +1,8 @@
 #include "formats/swf/import/swf_readers.h"
 
+#include "base/host/host.h"
 #include "formats/swf/import/record_readers.h"
 #include "formats/swf/import/swf_records.h"
-#include "platform/host.h"
 
 namespace glim::swf::import {
 

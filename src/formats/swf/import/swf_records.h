@@ -2,7 +2,7 @@
 // The plain records the SWF import reads, one type per tag it handles. They
 // hold the values as the file gives them, in the file's units (twips, 16.16
 // and 8.8 fixed point, colours as RGBA bytes); the records of the writer
-// (swf/types.h, swf/shape.h, swf/morph.h) are used where the two agree, so a
+// (formats/swf/types.h, formats/swf/shape.h, formats/swf/morph.h) are used where the two agree, so a
 // record read back compares equal to the one written. Spans point into the
 // loaded file (SwfFile::data) and are valid while it lives.
 
@@ -14,10 +14,10 @@
 #include <variant>
 #include <vector>
 
-#include "swf/morph.h"
-#include "swf/shape.h"
-#include "swf/types.h"
-#include "swf/units.h"
+#include "formats/swf/morph.h"
+#include "formats/swf/shape.h"
+#include "formats/swf/types.h"
+#include "formats/swf/units.h"
 
 namespace glim::swf::import {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text/numbers.h"
 #include "formats/swf/import/tag_driver.h"
-#include "platform/numbers.h"
-#include "swf/placement.h"
+#include "formats/swf/placement.h"
 
 #include "import_support.h"
 

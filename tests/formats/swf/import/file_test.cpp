@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/host/scripted_host.h"
+#include "base/temp_dir.h"
 #include "formats/swf/import/swf_file.h"
 #include "formats/swf/import/swf_readers.h"
-#include "platform/scripted_host.h"
-#include "platform/temp_dir.h"
 
 #include "import_support.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "formats/swf/import/swf_input.h"
-#include "swf/swf_writer.h"
+#include "formats/swf/swf_writer.h"
 
 namespace glim::swf::import::test {
 

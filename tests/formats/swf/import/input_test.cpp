@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/swf/bit_writer.h"
 #include "formats/swf/import/record_readers.h"
 #include "formats/swf/import/swf_input.h"
-#include "swf/bit_writer.h"
 
 #include "import_support.h"
 

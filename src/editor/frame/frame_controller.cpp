@@ -1,0 +1,355 @@
+#include "editor/frame/frame_controller.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/doc_commands.h"
+#include "document/fun_doc.h"
+#include "model/movie/fun_movie.h"
+#include "model/tween/movie_stepper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace glim::ui {
+
+namespace {
+
+constexpr float kMinZoom = 1.0f / 16.0f;
+constexpr float kMaxZoom = 32.0f;
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+} // namespace
+
+ColorRef WorkspaceColourOf(int scheme)
+{
+    switch (scheme) {
+    case 1: return 0xDCE6DC;
+    case 2: return 0xC8DCF0;
+    case 3: return 0xDCE6F0;
+    case 4: return 0xE6DCDC;
+    default: return 0xDCDCE6;
+    }
+}
+
+FrameController::FrameController()
+{
+    m_TimerClient.SetWaitingFlag(&WaitingFlag());
+}
+
+FrameController::~FrameController()
+{
+    m_Timer.Stop();
+    if (m_pDoc)
+        m_pDoc->SetFrame(nullptr);
+}
+
+std::atomic<int>& FrameController::WaitingFlag()
+{
+    if (app::CFunApp* theApp = app::CFunApp::Current())
+        return theApp->m_bWaitingForTick;
+    return m_nOwnWaiting;
+}
+
+void FrameController::SetDocument(CFunDoc* doc)
+{
+    if (m_pDoc && m_pDoc != doc)
+        m_pDoc->SetFrame(nullptr);
+    m_pDoc = doc;
+    if (m_pDoc)
+        m_pDoc->SetFrame(this);
+    m_nCurrentFrame = 0;
+    Changed();
+}
+
+void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
+{
+    m_bBusy = false;
+    m_bMouseDrag = false;
+    m_nFrameScope = 0;
+    m_nCurrentFrame = 0;
+    // The stepper belongs to the movie just replaced.
+    m_pStepper.reset();
+    Changed();
+}
+
+void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/)
+{
+    GoToKeyFrame(m_nCurrentFrame);
+}
+
+int FrameController::KeyFrameCount() const
+{
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie())
+        return 0;
+    return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
+}
+
+void FrameController::GoToKeyFrame(int index)
+{
+    const int count = KeyFrameCount();
+    m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
+    Changed();
+}
+
+CKeyFrame* FrameController::CurrentKeyFrame() const
+{
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie() || KeyFrameCount() == 0)
+        return nullptr;
+    return m_pDoc->GetCurrentMovie()->GetKeyFrame(m_nCurrentFrame);
+}
+
+void FrameController::PrepareForCommand(bool endEdit, bool deselect)
+{
+    PrepareForCommand(endEdit ? 1 : 0, deselect ? 1 : 0);
+}
+
+void FrameController::PrepareForCommand(int /*endEdit*/, int endTracker)
+{
+    // Ending the active tracker is all there is to end until the editing tools arrive.
+    if (endTracker)
+        m_pTracker = nullptr;
+}
+
+bool FrameController::IsMainMovieCurrent() const
+{
+    return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();
+}
+
+namespace {
+
+bool IsPreviewCommand(int id)
+{
+    switch (id) {
+    case ID_PLAY_ONCE:
+    case ID_PLAY_LOOP:
+    case ID_STOP_PLAY:
+    case ID_ESC_STOP:
+    case ID_FASTEST_SPEED:
+    case ID_SINGLE_STEP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool FrameController::IsCommandEnabled(int commandId) const
+{
+    const bool playing = IsPlaying();
+    switch (commandId) {
+    case ID_FILE_EXIT:
+        return true;
+    case ID_FIRST_KEY_FRAME:
+    case ID_PREVIOUS_KEY_FRAME:
+        return !playing && !m_bBusy && m_nCurrentFrame > 0;
+    case ID_LAST_KEY_FRAME:
+    case ID_NEXT_KEY_FRAME:
+        return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
+    case ID_ZOOM_NONE:
+        return !playing;
+    case ID_STEP_FORWARD:
+        return ActiveStepper() && m_pStepper->CanStepForward();
+    case ID_STEP_BACKWARD:
+        return ActiveStepper() && m_pStepper->CanStepBackward();
+    default:
+        if (IsPreviewCommand(commandId))
+            return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
+        return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
+    }
+}
+
+bool FrameController::IsCommandChecked(int commandId) const
+{
+    return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
+}
+
+bool FrameController::ExecuteCommand(int commandId)
+{
+    if (IsPreviewCommand(commandId)) {
+        if (!IsCommandEnabled(commandId))
+            return false;
+        switch (commandId) {
+        case ID_PLAY_ONCE: m_Preview.OnPlayOnce(); break;
+        case ID_PLAY_LOOP: m_Preview.OnPlayLoop(); break;
+        case ID_STOP_PLAY: m_Preview.OnStopPlay(); break;
+        case ID_ESC_STOP: m_Preview.OnEscStop(); break;
+        case ID_FASTEST_SPEED: m_Preview.OnFastestSpeed(); break;
+        case ID_SINGLE_STEP: m_Preview.OnSingleStep(); break;
+        default: break;
+        }
+        Changed();
+        return true;
+    }
+    switch (commandId) {
+    case ID_STEP_FORWARD:
+    case ID_STEP_BACKWARD:
+        if (!IsCommandEnabled(commandId))
+            return false;
+        if (commandId == ID_STEP_FORWARD)
+            m_pStepper->StepForward();
+        else
+            m_pStepper->StepBackward();
+        Changed();
+        return true;
+    case ID_FIRST_KEY_FRAME:
+    case ID_PREVIOUS_KEY_FRAME:
+    case ID_LAST_KEY_FRAME:
+    case ID_NEXT_KEY_FRAME: {
+        if (!IsCommandEnabled(commandId))
+            return false;
+        const int target = commandId == ID_FIRST_KEY_FRAME      ? 0
+                           : commandId == ID_LAST_KEY_FRAME     ? KeyFrameCount() - 1
+                           : commandId == ID_NEXT_KEY_FRAME     ? m_nCurrentFrame + 1
+                                                                : m_nCurrentFrame - 1;
+        GoToKeyFrame(target);
+        return true;
+    }
+    case ID_ZOOM_NONE:
+        if (IsPlaying())
+            return false;
+        SetZoom(1.0f);
+        return true;
+    default:
+        break;
+    }
+    if (!m_pDoc)
+        return false;
+    const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
+    // Title and view follow whatever the command did, also when it was cancelled half-way.
+    Changed();
+    return done;
+}
+
+void FrameController::CenterStage(float zoom)
+{
+    m_fSavedZoom = m_fZoom;
+    m_nSavedScrollX = m_nScrollX;
+    m_nSavedScrollY = m_nScrollY;
+    m_nScrollX = 0;
+    m_nScrollY = 0;
+    SetZoom(zoom);
+}
+
+void FrameController::RestoreStagePlacement()
+{
+    m_nScrollX = m_nSavedScrollX;
+    m_nScrollY = m_nSavedScrollY;
+    SetZoom(m_fSavedZoom);
+}
+
+void FrameController::SetWorkspaceColours(int scheme)
+{
+    m_nWorkspaceScheme = scheme;
+    Changed();
+}
+
+void FrameController::SetSuppressDrawing(bool on)
+{
+    if (app::CFunApp* theApp = app::CFunApp::Current())
+        theApp->m_bSuppressDraw = on ? 1 : 0;
+}
+
+int FrameController::PlayCurrentMovie()
+{
+    if (!m_pPlaybackSource || !m_pDoc)
+        return m_nCurrentFrame;
+    PlayLoopOptions options;
+    options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
+    return RunPlayLoop(*m_pPlaybackSource, m_Preview, WaitingFlag(), m_Timer, options);
+}
+
+void FrameController::SingleStep()
+{
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie())
+        return;
+    m_pStepper = std::make_unique<MovieStepper>(*m_pDoc->GetCurrentMovie(), *m_pDoc);
+    m_pStepper->onRepaint = [this] { Changed(); };
+    m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
+        if (onStatusText)
+            onStatusText(name + "  " + counter);
+    };
+    m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
+}
+
+const MovieStepper* FrameController::ActiveStepper() const
+{
+    return m_Preview.m_bSingleStep && m_pStepper && m_pStepper->IsActive() ? m_pStepper.get() : nullptr;
+}
+
+bool FrameController::StopTimerIfRunning()
+{
+    if (!m_Timer.IsRunning())
+        return false;
+    m_Timer.Stop();
+    return true;
+}
+
+void FrameController::CloseMainWindow()
+{
+    if (onCloseMainWindow)
+        onCloseMainWindow();
+}
+
+void FrameController::SetZoom(float zoom)
+{
+    if (!std::isfinite(zoom))
+        return;
+    m_fZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    Changed();
+}
+
+void FrameController::ScrollBy(int dx, int dy)
+{
+    SetScroll(m_nScrollX + dx, m_nScrollY + dy);
+}
+
+void FrameController::SetScroll(int x, int y)
+{
+    // Far enough to bring any corner of a zoomed workspace into view, never far enough to overflow.
+    const int limit = static_cast<int>(std::max(kWorkspaceWidth, kWorkspaceHeight) * m_fZoom) + 4000;
+    m_nScrollX = std::clamp(x, -limit, limit);
+    m_nScrollY = std::clamp(y, -limit, limit);
+    Changed();
+}
+
+void FrameController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const
+{
+    x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX;
+    y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY;
+}
+
+StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const
+{
+    int x = 0, y = 0;
+    WorkspaceOrigin(viewWidth, viewHeight, x, y);
+    unsigned w = 550, h = 400;
+    if (m_pDoc) {
+        w = m_pDoc->m_Settings.m_nMovieWidth;
+        h = m_pDoc->m_Settings.m_nMovieHeight;
+    }
+    return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
+}
+
+std::string FrameController::TitleTemplate() const
+{
+    std::string name = "Untitled";
+    if (m_pDoc && !m_pDoc->GetPathName().empty())
+        name = std::filesystem::path(m_pDoc->GetPathName()).filename().string();
+    // A "[*]" of the name itself is shown as written: the window reads "[*][*]" as "[*]".
+    for (size_t pos = 0; (pos = name.find("[*]", pos)) != std::string::npos; pos += 6)
+        name.replace(pos, 3, "[*][*]");
+    return name + "[*] - " + app::kAppTitle;
+}
+
+bool FrameController::DocumentModified() const { return m_pDoc && m_pDoc->IsModified(); }
+
+void FrameController::Changed()
+{
+    if (onChanged)
+        onChanged();
+}
+
+} // namespace glim::ui

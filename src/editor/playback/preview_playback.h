@@ -1,0 +1,169 @@
+#pragma once
+// Preview playback inside the drawing view: the playback state of the main
+// frame, its commands (Play Once, loop play, Single Step, Stop Play, Esc Stop,
+// Fastest Speed), the pane-window bookkeeping around a preview, and the play
+// loop that shows every frame and tween frame paced by the playback timer.
+//
+// The window side (bars, panes, stage placement, message pumping) is reached
+// through PreviewShell, which the main window implements; the movie side
+// through PlaybackSource. Neither needs a toolkit here.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+
+#include "editor/playback/playback_timer.h"
+#include "render/capture/frame_capture.h"
+
+namespace glim {
+
+// Pane windows remembered across a layout change, with their opening commands.
+enum class PaneWindow { PropertiesPanel, ShapeList, KeyFrameList, Score, SceneList, SymbolLibrary, MovieOverview };
+
+inline constexpr int ID_PLAY_ONCE = 32877;
+inline constexpr int ID_PLAY_LOOP = 32858;
+inline constexpr int ID_SINGLE_STEP = 32871;
+inline constexpr int ID_STOP_PLAY = 229;
+inline constexpr int ID_FASTEST_SPEED = 32879;
+inline constexpr int ID_ESC_STOP = 247;
+inline constexpr int ID_ANTIALIASED = 32869;
+inline constexpr int ID_VIEW_PROPERTIES = 32952;
+inline constexpr int ID_VIEW_SHAPE_LIST = 4144;
+inline constexpr int ID_VIEW_KEYFRAME_LIST = 4145;
+inline constexpr int ID_VIEW_SCORE = 638;
+inline constexpr int ID_VIEW_SCENE_LIST = 33208;
+inline constexpr int ID_VIEW_SYMBOL_LIBRARY = 33204;
+inline constexpr int ID_VIEW_MOVIE_OVERVIEW = 33150;
+inline constexpr int IDS_PLAY_ONCE_TITLE = 2896;    // "Play - Once"
+inline constexpr int IDS_PLAY_LOOP_TITLE = 2894;    // "Play - Loop"
+inline constexpr int IDS_SINGLE_STEP_TITLE = 2895;  // "Single Step"
+inline constexpr const char* kStopHint = "To stop, press ESC.";
+
+inline constexpr int kSchemeMainMovie = 0;
+inline constexpr int kSchemeNestedMovie = 1;
+inline constexpr int kSchemePlayback = 3;
+
+// What the preview asks of the main window.
+class PreviewShell {
+public:
+    virtual ~PreviewShell() = default;
+    // State of the editor.
+    virtual bool IsSymbolState() const = 0;
+    virtual bool IsBonesState() const = 0;
+    virtual bool IsMainMovieCurrent() const = 0;
+    virtual int KeyFrameCount() const = 0;
+    virtual int NavBarRangeMax() const = 0;
+    virtual int CurrentFrameIndex() const = 0;
+    // Commands and layout.
+    virtual void PrepareForCommand(int endEdit, int endTracker) = 0;
+    virtual void ClearTrackerId() {}
+    virtual bool IsPaneOpen(PaneWindow pane) const = 0;
+    virtual void ClosePane(PaneWindow pane) = 0;
+    virtual void EmptyPane(PaneWindow pane) { (void)pane; }
+    virtual void RefreshPane(PaneWindow pane) { (void)pane; }
+    virtual bool PaneNeedsRebuild(PaneWindow pane) const { (void)pane; return false; }
+    virtual void RunCommand(int commandId) = 0;   // opens a pane window by its command
+    virtual void PostCommand(int commandId) { RunCommand(commandId); }
+    virtual void CloseToolWindows() {}           // pending tools, edit modes, numeric transform window
+    virtual void CenterStage(float zoom) = 0;      // the stage at zoom, centred
+    virtual void RestoreStagePlacement() = 0;      // the saved pan position and zoom
+    virtual void RestoreCenteredStage() { RestoreStagePlacement(); }
+    virtual void SetWorkspaceColours(int scheme) = 0;
+    virtual void SetSuppressDrawing(bool on) = 0;
+    virtual void ShowPlaybackNavBar(int titleId) = 0;
+    virtual void ShowEditingNavBar() = 0;
+    virtual void ShowSingleStepBar(bool show, bool stepButtons) = 0;
+    virtual void ShowListsOrSpriteBar(bool show) = 0;  // the lists bar for the main movie, else the sprite bar
+    virtual void ShowToolPalette(bool show) = 0;
+    virtual void FocusView() {}
+    virtual void InvalidateView() {}
+    // The movie.
+    virtual int PlayCurrentMovie() = 0;  // runs the play loop; the key frame to show afterwards
+    virtual void SingleStep() = 0;       // prepares single stepping at the current frame
+    virtual void GoToKeyFrame(int index) = 0;
+    virtual bool StopTimerIfRunning() = 0;  // the document's playback timer
+    virtual void CloseMainWindow() = 0;      // the close handler, run again after a preview
+};
+
+class PreviewController {
+public:
+    explicit PreviewController(PreviewShell& shell) : m_Shell(shell) {}
+
+    // Commands.
+    void OnPlayOnce();
+    void OnPlayLoop();
+    void OnSingleStep();
+    void OnStopPlay();
+    void OnEscStop();
+    void OnFastestSpeed();
+    void OnAntialiased() { m_bAntialiased = !m_bAntialiased; }
+    // The close handler while a preview runs: true when it must not close now.
+    bool OnCloseRequested();
+
+    struct CommandState {
+        bool enabled = false;
+        bool checked = false;
+    };
+    CommandState UpdateCommand(int commandId) const;
+
+    void StopPlayback();
+    void EndPlayback(int keyFrameIndex);
+    void EndSingleStep();
+    void CloseAllPaneWindows();
+    void HidePaneWindows();
+    void RestorePaneWindows();
+    bool Had(PaneWindow pane) const { return m_Had[static_cast<int>(pane)] != 0; }
+
+    // State, read by the play loop between message pumps.
+    std::atomic<int> m_bPlaying{0};
+    std::atomic<int> m_bPlayOnce{0};
+    std::atomic<int> m_bPlayLoop{0};
+    std::atomic<int> m_bSingleStep{0};
+    std::atomic<int> m_bFastestSpeed{0};
+    std::atomic<int> m_bCloseRequested{0};
+    std::atomic<int> m_bAntialiased{1};
+    int m_bReopenKeyFrameList = 0;
+    int m_bReopenScore = 0;
+    int m_bReopenSceneList = 0;
+
+private:
+    void StartTimedPreview(bool once);
+    void ReopenPanes();
+    PreviewShell& m_Shell;
+    int m_Had[7] = {};
+};
+
+// The movie as the play loop sees it.
+class PlaybackSource {
+public:
+    virtual ~PlaybackSource() = default;
+    virtual int KeyFrameCount() = 0;
+    virtual int TweenCount(int keyFrame) = 0;
+    virtual void DeleteTweens() {}
+    // Draws picture i (0 = the key frame itself) of key frame k into the view's
+    // canvas and copies it to the window; the tweens are prepared at i = 0.
+    virtual void DrawPicture(int keyFrame, int picture) = 0;
+    virtual const RasterCanvas* Canvas() { return nullptr; }  // for frame captures
+    virtual void PumpMessages(bool idle) = 0;
+    virtual void IdleUntilDone() {}
+};
+
+// Frame period of the play loop: trunc(840 / frame rate) ms (a rate of 0 or
+// less counts as 1).
+unsigned PlaybackPeriodMs(double frameRate);
+
+struct PlayLoopOptions {
+    unsigned periodMs = 70;
+    unsigned resolutionMs = 21;
+    FrameCaptureWriter* capture = nullptr;  // set while the capture switch is on
+    // How long a picture stays when the timer could not be started (two
+    // periods, as the timer would give).
+    std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
+};
+
+// Plays key frames from 0 while Play Once or loop play is set; returns the key
+// frame to show afterwards (0 after a complete pass of Play Once).
+int RunPlayLoop(PlaybackSource& source, PreviewController& state, std::atomic<int>& waitingForFrame,
+                DocumentPlaybackTimer& timer, PlayLoopOptions options);
+
+}  // namespace glim

@@ -1,0 +1,425 @@
+#include "effects/canned/canned_effects.h"
+
+#include "formats/fun/movie/buffer_doc.h"
+#include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace glim {
+
+namespace {
+
+bool IsTransitionKind(CannedEffectKind kind)
+{
+    return kind != CannedEffectKind::Spin && kind != CannedEffectKind::Rotate;
+}
+
+int ListCount(const CShapeParent& p, CannedEffectKind kind)
+{
+    return IsTransitionKind(kind) ? p.GetEffectCount() : p.GetSpinRotateCount();
+}
+
+CEffect* ListAt(const CShapeParent& p, CannedEffectKind kind, int i)
+{
+    return IsTransitionKind(kind) ? p.GetListItem(i) : p.GetSpinRotateAt(i);
+}
+
+bool Blocked(const CShapeParent& p, CannedEffectKind kind)
+{
+    for (int i = 0; i < ListCount(p, kind); ++i) {
+        const CEffect* e = ListAt(p, kind, i);
+        if (!e)
+            continue;
+        if (IsEffectOfKind(*e, kind))
+            return true;
+        if (kind == CannedEffectKind::ZoomIn && e->IsExpand())
+            return true;
+        if (kind == CannedEffectKind::ZoomOut && e->IsShrink())
+            return true;
+    }
+    return false;
+}
+
+bool InScope(const ShapeByFrame& state, CannedScope scope)
+{
+    if (scope == CannedScope::Score)
+        return state.GetShapeParent() && state.GetShapeParent()->m_bScoreMark;
+    return CanTakeCannedEffect(state) != 0;
+}
+
+int UsedFrames(const CShapeParent* parent, bool fades)
+{
+    auto hook = fades ? CannedEffectHooks::fadeFrames : CannedEffectHooks::effectFrames;
+    return hook ? hook(parent) : 0;
+}
+
+// Makes the shape span `duration` + 1 key frames beyond those its other effects use.
+void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFunMovie& movie, MovieContext& doc)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    int present = 0;
+    int last = -1;
+    GetShapeFrameRange(movie, parent, present, last);
+    if (last < 0)
+        return;
+    int fill = 0;
+    int extra = 0;
+    CannedEffectGrowth(duration, present, last, movie.GetKeyFrameCount(), used, fill, extra);
+    const ShapeByFrame* model = movie.GetKeyFrame(last)->FindShapeOfParent(parent);
+    for (int i = last + 1; i <= last + fill && model; ++i) {
+        CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf || kf->FindShapeOfParent(parent))
+            continue;
+        std::unique_ptr<ShapeByFrame> copy(model->Clone());
+        if (copy) {
+            copy->Deselect();
+            kf->AddShapeNoUndo(copy, &doc);
+        }
+    }
+    if (extra > 0 && addFrames) {
+        // The new key frames repeat the frame the shape now ends in, so the shape spans them.
+        const int after = last + fill;
+        for (int k = 0; k < extra; ++k) {
+            CKeyFrame* base = movie.GetKeyFrame(after + k);
+            std::unique_ptr<CKeyFrame> kf = base ? base->CreateCopyWithCurrentState(doc) : nullptr;
+            if (!kf)
+                break;
+            movie.InsertKeyFrame(std::move(kf), after + k + 1);
+        }
+        movie.SetFramesChanged(1);
+        movie.SetTreeChanged(1);
+    }
+}
+
+} // namespace
+
+int IsEffectOfKind(const CEffect& e, CannedEffectKind kind)
+{
+    switch (kind) {
+    case CannedEffectKind::FadeIn: return e.IsFadeIn() ? 1 : 0;
+    case CannedEffectKind::FadeOut: return e.IsFadeOut() ? 1 : 0;
+    case CannedEffectKind::Grow: return e.IsExpand() ? 1 : 0;
+    case CannedEffectKind::Shrink: return e.IsShrink() ? 1 : 0;
+    case CannedEffectKind::ZoomIn: return e.IsZoomIn() ? 1 : 0;
+    case CannedEffectKind::ZoomOut: return e.IsZoomOut() ? 1 : 0;
+    case CannedEffectKind::Spin: return e.IsSpin() ? 1 : 0;
+    case CannedEffectKind::Rotate: return e.IsRotate() ? 1 : 0;
+    }
+    return 0;
+}
+
+int CanTakeCannedEffect(const ShapeByFrame& state) { return state.IsSelected() && state.IsEditable() ? 1 : 0; }
+
+void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& last)
+{
+    count = 0;
+    last = -1;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CKeyFrame* kf = movie.m_KeyFrames[static_cast<std::size_t>(i)].get();
+        if (kf && kf->FindShapeOfParent(const_cast<CShapeParent*>(parent))) {
+            ++count;
+            last = i;
+        }
+    }
+}
+
+void CannedEffectGrowth(int duration, int present, int last, int frames, int used, int& fill, int& extra)
+{
+    fill = 0;
+    extra = 0;
+    const int free = std::max(0, present - used);
+    const int need = duration + 1 - free;
+    if (need < 1)
+        return;
+    extra = std::max(0, last + need + 1 - frames);
+    fill = std::max(0, need - extra);
+}
+
+int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, CFunMovie& movie,
+                    MovieContext& doc, CannedScope scope)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !InScope(state, scope) || !CannedEffectHooks::create || Blocked(*parent, kind))
+        return 0;
+    const bool fades = kind == CannedEffectKind::FadeIn || kind == CannedEffectKind::FadeOut;
+    if (kind == CannedEffectKind::Spin) {
+        CEffect* e = CannedEffectHooks::create(kind, values);
+        if (!e)
+            return 0;
+        parent->AddSpinRotate(e);
+        doc.SetModifiedFlag(true);
+        return 1;
+    }
+    if (kind == CannedEffectKind::Rotate) {
+        int used = UsedFrames(parent, false);
+        CEffect* e = CannedEffectHooks::create(kind, values);
+        if (!e)
+            return 0;
+        parent->AddSpinRotate(e);
+        doc.SetModifiedFlag(true);
+        if (values.initialOn)
+            ExtendMovie(state, values.initialFrames, values.addFrames, used, movie, doc);
+        used = UsedFrames(parent, false);
+        if (values.finalOn)
+            ExtendMovie(state, values.finalFrames, values.addFrames, used, movie, doc);
+        return 1;
+    }
+    const int used = UsedFrames(parent, fades);
+    CEffect* e = CannedEffectHooks::create(kind, values);
+    if (!e)
+        return 0;
+    parent->AddToList(e);
+    doc.SetModifiedFlag(true);
+    ExtendMovie(state, values.duration, values.addFrames, used, movie, doc);
+    return 1;
+}
+
+int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values,
+                       MovieContext& doc)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !CanTakeCannedEffect(state) || !CannedEffectHooks::modify)
+        return 0;
+    int changed = 0;
+    for (int i = 0; i < ListCount(*parent, kind); ++i) {
+        CEffect* e = ListAt(*parent, kind, i);
+        if (e && IsEffectOfKind(*e, kind)) {
+            CannedEffectHooks::modify(e, kind, values);
+            ++changed;
+        }
+    }
+    if (changed)
+        doc.SetModifiedFlag(true);
+    return changed;
+}
+
+int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext& doc)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !CanTakeCannedEffect(state))
+        return 0;
+    for (int i = 0; i < ListCount(*parent, kind); ++i) {
+        CEffect* e = ListAt(*parent, kind, i);
+        if (e && IsEffectOfKind(*e, kind)) {
+            if (IsTransitionKind(kind))
+                parent->DeleteTransitionAt(i);
+            else
+                parent->DeleteSpinRotateAt(i);
+            doc.SetModifiedFlag(true);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+template <class Count, class At, class Test, class Delete>
+int RemoveFirst(ShapeByFrame& state, MovieContext& doc, Count count, At at, Test test, Delete del)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !CanTakeCannedEffect(state))
+        return 0;
+    for (int i = 0; i < count(*parent); ++i) {
+        CEffect* e = at(*parent, i);
+        if (e && test(*e)) {
+            del(*parent, i);
+            doc.SetModifiedFlag(true);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int RemoveMotionScript(ShapeByFrame& state, MovieContext& doc)
+{
+    return RemoveFirst(
+        state, doc, [](CShapeParent& p) { return p.GetMotionScriptCount(); },
+        [](CShapeParent& p, int i) { return p.GetMotionScriptAt(i); }, [](CEffect& e) { return e.IsTextEffect(); },
+        [](CShapeParent& p, int i) { p.DeleteMotionScriptAt(i); });
+}
+
+int Remove3dEffect(ShapeByFrame& state, MovieContext& doc)
+{
+    return RemoveFirst(
+        state, doc, [](CShapeParent& p) { return p.Get3dEffectCount(); },
+        [](CShapeParent& p, int i) { return p.Get3dEffectAt(i); }, [](CEffect& e) { return e.Is3dEffect(); },
+        [](CShapeParent& p, int i) { p.Delete3dEffectAt(i); });
+}
+
+int RemoveFilter(ShapeByFrame& state, MovieContext& doc)
+{
+    return RemoveFirst(
+        state, doc, [](CShapeParent& p) { return p.GetFilterCount(); },
+        [](CShapeParent& p, int i) { return p.GetFilterAt(i); }, [](CEffect& e) { return e.IsFilter(); },
+        [](CShapeParent& p, int i) { p.DeleteFilterAt(i); });
+}
+
+int RemoveDropShadow(ShapeByFrame& state, MovieContext& doc)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !CanTakeCannedEffect(state) || !parent->HasShadow())
+        return 0;
+    parent->SetShadow(false);
+    doc.SetModifiedFlag(true);
+    return 1;
+}
+
+// ---- applying the effects ---------------------------------------------------------
+
+AppliedEffects UnsetEffectInputs()
+{
+    AppliedEffects a;
+    a.scale = a.scaleX = a.scaleY = a.angleA = a.angleB = kUnsetFloat;
+    return a;
+}
+
+int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float& y, float& dx, float& dy,
+                 const CShapeParent* parent, int n1, int n2, const AppliedEffects& given, int cx, int cy)
+{
+    const int frame = state.m_nEffectFrame;
+    const int base = parent ? parent->m_nEffectBase : 0;
+    const int c1 = parent ? std::min(n1, parent->GetEffectCount()) : 0;
+    const int c2 = parent ? std::min(n2, parent->GetSpinRotateCount()) : 0;
+
+    // 1. Scale from the transitions.
+    out.scale = given.scale;
+    if (given.scale == kUnsetFloat) {
+        out.scale = 1.0f;
+        for (int i = 0; i < c1; ++i)
+            if (CEffect* e = parent->GetListItem(i))
+                e->ApplyScaleFactor(frame, 0, base, 0, &out.scale);
+    }
+    // 2, 3. Spin and rotate factors.
+    auto factors = [&](bool yAxis, float& spin) {
+        spin = 1.0f;
+        float rotate = 1.0f;
+        for (int i = 0; i < c2; ++i) {
+            CEffect* e = parent->GetSpinRotateAt(i);
+            if (!e)
+                continue;
+            float* target = e->IsSpin() ? &spin : (e->IsRotate() ? &rotate : nullptr);
+            if (!target)
+                continue;
+            if (yAxis)
+                e->ScaleYFactor(frame, 0, base, 0, target);
+            else
+                e->ScaleXFactor(frame, 0, base, 0, target);
+        }
+        return spin * rotate;
+    };
+    float spinX = 1.0f;
+    float spinY = 1.0f;
+    const float sx = factors(false, spinX);
+    const float sy = factors(true, spinY);
+    out.scaleX = given.scaleX == kUnsetFloat ? sx : given.scaleX;
+    out.scaleY = given.scaleY == kUnsetFloat ? sy : given.scaleY;
+
+    // 4, 5. Angles.
+    bool rotating = false;
+    auto angle = [&](bool second, float spin, float input) {
+        if (input != kUnsetFloat) {
+            // A given angle turns the state unless it is no turn at all.
+            if (input != 0.0f)
+                rotating = true;
+            return input;
+        }
+        float a = 0.0f;
+        for (int i = 0; i < c2; ++i) {
+            CEffect* e = parent->GetSpinRotateAt(i);
+            if (!e)
+                continue;
+            const int applied = second ? e->RotateSkew1Factor(frame, 0, base, 0, &a)
+                                       : e->RotateSkew0Factor(frame, 0, base, 0, &a);
+            if (applied)
+                rotating = true;
+        }
+        return a * spin;
+    };
+    out.angleA = angle(false, spinX, given.angleA);
+    out.angleB = angle(true, spinY, given.angleB);
+
+    // 6. Nothing to do for a plain state.
+    if (!rotating && out.scale == 1.0f && out.scaleX == 1.0f && out.scaleY == 1.0f && out.angleA == 0.0f &&
+        out.angleB == 0.0f)
+        return 0;
+
+    // 7. Centre.
+    float fcx = static_cast<float>(cx);
+    float fcy = static_cast<float>(cy);
+    if (cx == kUnsetInt || cy == kUnsetInt) {
+        IRect r;
+        state.GetBoundsRect(r, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f);
+        fcx = static_cast<float>(r.left + r.right) / 2;
+        fcy = static_cast<float>(r.top + r.bottom) / 2;
+    }
+    // 8, 9. Placement.
+    const float ax = out.scale * out.scaleX;
+    const float ay = out.scale * out.scaleY;
+    if (rotating) {
+        dx = x - fcx;
+        dy = y - fcy;
+        x = fcx;
+        y = fcy;
+    } else {
+        x = ax * x + fcx * (1 - ax);
+        y = ay * y + fcy * (1 - ay);
+    }
+    // 10, 11.
+    if (!(out.scale >= 0.01f))
+        out.scale = 0.01f;
+    x /= out.scale;
+    y /= out.scale;
+    return rotating ? 1 : 0;
+}
+
+// ---- copying into a symbol's movie ----------------------------------------------------
+
+int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool wholeMovie, CFunMovie& movie,
+                        MovieContext& doc)
+{
+    CShapeParent* symbol = symbolState.GetShapeParent();
+    CFunMovie* target = symbol ? symbol->GetNestedMovie() : nullptr;
+    if (!target || (!wholeMovie && !state))
+        return 0;
+    const bool written = wholeMovie ? WriteTempBuffer(doc, movie, true, false)
+                                    : WriteShapeTempBuffer(doc, movie, *state);
+    if (!written)
+        return 0;
+
+    // The symbol's movie is current while it reads; the document's own pair comes back after.
+    CFunMovieHolder* savedHolder = doc.PeekCurrentMovieHolder();
+    CFunMovie* savedMovie = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(symbol->GetHolder(), target);
+    const bool read = MergeFromTempBuffer(doc, *target, wholeMovie ? 2 : 1, 0, 0);
+    if (read) {
+        if (wholeMovie) {
+            for (auto& kf : target->TakeParsedKeyFrames())
+                if (kf)
+                    target->AddKeyFrame(std::move(kf));
+        } else {
+            if (target->GetKeyFrameCount() == 0)
+                target->AppendNewKeyFrame();
+            CKeyFrame* first = target->GetKeyFrame(0);
+            for (auto& s : target->TakeParsedShapes())
+                if (s)
+                    first->AddShapeNoUndo(s, &doc);
+        }
+    }
+    target->DeleteAltFrames();
+    if (target->GetKeyFrameCount() == 0)
+        target->AppendNewKeyFrame();
+    doc.SetCurrentMovie(savedHolder, savedMovie);
+    return read ? 1 : 0;
+}
+
+} // namespace glim

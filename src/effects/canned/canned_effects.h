@@ -1,0 +1,95 @@
+#pragma once
+
+#include "geom/geom_types.h"
+
+namespace glim {
+
+class CEffect;
+class CFunMovie;
+class CShapeParent;
+class MovieContext;
+class ShapeByFrame;
+
+// The canned effects the user adds to a shape: transitions in the shape's first effect list,
+// spin and rotate in its second.
+enum class CannedEffectKind { FadeIn, FadeOut, Grow, Shrink, ZoomIn, ZoomOut, Spin, Rotate };
+
+// The values an effect is created or modified with (each kind reads its own).
+struct CannedEffectValues {
+    int duration = 0;   // key frames ("$nk$")
+    int addFrames = 0;  // lengthen the movie when it is too short ("$af$")
+    float zoom = 1.0f;  // "$zf$"
+    int direction = 0;  // "$di$"
+    float degrees = 0;  // "$de$"
+    int initialOn = 0;  // "$bif$"
+    int finalOn = 0;    // "$bff$"
+    int baf = 0;        // "$baf$"
+    int initialFrames = 0;  // "$if$"
+    int finalFrames = 0;    // "$ff$"
+};
+
+// The effect classes live with the effect engine, which installs these: making an effect of a
+// kind with its values, changing the values of an existing one, and the key frames the shape's
+// effects already use (fades alone, and all effects).
+struct CannedEffectHooks {
+    static inline CEffect* (*create)(CannedEffectKind kind, const CannedEffectValues& values) = nullptr;
+    static inline void (*modify)(CEffect* effect, CannedEffectKind kind, const CannedEffectValues& values) = nullptr;
+    static inline int (*fadeFrames)(const CShapeParent* parent) = nullptr;
+    static inline int (*effectFrames)(const CShapeParent* parent) = nullptr;
+};
+
+// 1 when the effect is of the kind.
+int IsEffectOfKind(const CEffect& effect, CannedEffectKind kind);
+
+// Which states an operation acts on: the main frame's commands take selected, editable states;
+// the score's commands the states whose shape has its score mark.
+enum class CannedScope { Selection, Score };
+
+int CanTakeCannedEffect(const ShapeByFrame& state);
+
+// Adds the effect to the state's shape unless one already there blocks it (a fade in blocks a
+// fade in, a zoom in is blocked by a grow or a zoom in, and so on). A transition, and the
+// initial and final parts of a rotate, then make the shape span enough key frames: it is copied
+// into the key frames that follow its last one and, with the add-frames switch on, key frames
+// are inserted after them when the movie is too short. Answers 1 when the effect was added.
+int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, CFunMovie& movie,
+                    MovieContext& doc, CannedScope scope = CannedScope::Selection);
+// Changes every effect of the kind on the shape; answers how many were changed.
+int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values,
+                       MovieContext& doc);
+// Removes and deletes the first effect of the kind; 1 when one was removed.
+int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext& doc);
+int RemoveMotionScript(ShapeByFrame& state, MovieContext& doc);
+int Remove3dEffect(ShapeByFrame& state, MovieContext& doc);
+int RemoveFilter(ShapeByFrame& state, MovieContext& doc);
+int RemoveDropShadow(ShapeByFrame& state, MovieContext& doc);
+
+// The key frames holding a state of the shape: their number and the index of the last one
+// (-1 when none).
+void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& last);
+
+// How the movie grows for an effect of `duration` key frames on a shape present in `present`
+// key frames (the last at index `last`) of a movie of `frames` key frames, `used` of them taken
+// by the shape's earlier effects: `fill` key frames after the last to copy the shape into, and
+// `extra` key frames to insert after those. Both 0 when the shape spans enough already.
+void CannedEffectGrowth(int duration, int present, int last, int frames, int used, int& fill, int& extra);
+
+// The transitions, spins and rotations of a state applied at its effect frame. Inputs equal to
+// kUnsetFloat are computed from the first n1 effects of the shape's first list and the first n2
+// of its second; a centre coordinate equal to kUnsetInt means the centre of the state's bounds.
+// When the state is scaled or turned, (x, y) becomes the placement point and, for a turning
+// state, (dx, dy) the offset from the centre. Answers 1 when the state turns.
+struct AppliedEffects {
+    float scale = 1.0f, scaleX = 1.0f, scaleY = 1.0f, angleA = 0.0f, angleB = 0.0f;
+};
+int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float& y, float& dx, float& dy,
+                 const CShapeParent* parent, int n1, int n2, const AppliedEffects& given, int cx, int cy);
+AppliedEffects UnsetEffectInputs();
+
+// Copies a state (or, with `wholeMovie`, the whole movie) into the own movie of a symbol
+// instance's shape, through the document's in-memory buffer document; no file is written.
+// A movie left without key frames gets an empty one. 1 on success.
+int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool wholeMovie, CFunMovie& movie,
+                        MovieContext& doc);
+
+} // namespace glim

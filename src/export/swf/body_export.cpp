@@ -1,0 +1,644 @@
+#include "export/swf/body_export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "formats/swf/body_placement.h"
+#include "formats/swf/morph.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/shape.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "model/tween/ease_curve.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/tween_shape.h"
+
+namespace glim::swf {
+
+namespace {
+
+struct OnDisplay {
+    ShapeDefinition definition; // as last defined, id 0 (empty for a morph)
+    uint16_t depth = 0;
+    bool shadow = false;        // a drop shadow sits at depth - 1
+    // A morph (with a morph for its shadow): players let only another morph take its place, so
+    // anything else removes it first; likewise a morph never takes a plain shape's place.
+    bool morph = false;
+};
+
+// A tween written as a morph, with the morph of its drop shadow.
+struct BodyMorph {
+    MorphShapeDefinition shape;
+    std::optional<MorphShapeDefinition> shadow;
+};
+
+// Buffers the export reuses from shape to shape, so that their room is allocated once.
+struct BodyScratch {
+    TweenStepOutline start, end;
+    ShapeDefinition startDefinition, endDefinition;
+    ShapeDefinition definition;
+    BodyMorph morph;
+};
+
+// The two outlines of a tween's morph: its first and last steps, told by the tween (or, for the
+// kinds that cannot tell them, made as states).
+class MorphEnds {
+public:
+    explicit MorphEnds(BodyScratch& scratch) : m_scratch(scratch) {}
+
+    bool Take(const CTweenShape& tw, int last)
+    {
+        m_described = tw.DescribeStep(0, m_scratch.start) && tw.DescribeStep(last, m_scratch.end);
+        if (m_described)
+            return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
+        m_a.reset(tw.MakeStateAt(0));
+        m_b.reset(tw.MakeStateAt(last));
+        return m_a && m_b && m_a->GetVertexCount() == m_b->GetVertexCount();
+    }
+    bool RunsForward() const
+    {
+        return m_described ? OutlineRunsForward(m_scratch.start) : OutlineRunsForward(*m_a);
+    }
+    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const
+    {
+        if (m_described)
+            ShapeDefinitionFromStep(def, end ? m_scratch.end : m_scratch.start, 0, how);
+        else
+            ShapeDefinitionFromState(def, end ? *m_b : *m_a, 0, how);
+    }
+    Rgba Body(bool end) const
+    {
+        if (m_described) {
+            const TweenStepOutline& s = end ? m_scratch.end : m_scratch.start;
+            return RgbaFromColorRef(s.bodyColor, static_cast<int>(s.bodyTrans));
+        }
+        const ShapeByFrame& s = end ? *m_b : *m_a;
+        return RgbaFromColorRef(s.GetBodyColor(), static_cast<int>(s.GetBodyTrans()));
+    }
+
+private:
+    BodyScratch& m_scratch;
+    bool m_described = false;
+    std::unique_ptr<ShapeByFrame> m_a, m_b;
+};
+
+// The drop shadow's morph: both outlines moved by the shadow offset, filled (or, unfilled,
+// outlined) in the shadow colour.
+MorphShapeDefinition ShadowMorph(const MorphEnds& ends, const CShapeParent& P, ShapeStateExport how,
+                                 BodyScratch& scratch)
+{
+    how.solidOnly = true;
+    how.originX -= Twips::FromWholePixels(P.GetShadowX());
+    how.originY -= Twips::FromWholePixels(P.GetShadowY());
+    ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
+    ends.Define(false, da, how);
+    ends.Define(true, db, how);
+    Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
+    MorphShapeDefinition m;
+    m.startBounds = da.bounds;
+    m.endBounds = db.bounds;
+    if (!da.fills.empty()) {
+        MorphFillStyle f;
+        f.startColor = f.endColor = colour;
+        m.fills.push_back(f);
+    }
+    if (!da.lines.empty() && !db.lines.empty())
+        m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, colour, colour});
+    m.startRecords = da.records;
+    m.endRecords = MorphEndRecords(db.records);
+    return m;
+}
+
+// Whether a tween may be written as a morph at all: its shape moves along a curved easing (one
+// that stays within 0..1, since a morph ratio cannot leave it) or, without one, along a motion
+// path, and nothing turns it (spin and rotate effects, those of a group it follows, a polar
+// tween). Any other tween gets a shape of its own in each in-between frame, which keeps the
+// editor's colours and gradients step by step.
+bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P)
+{
+    const EaseCurve* ease = tw.GetEaseCurve();
+    const bool moves = ease ? ease->IsCurved() && ease->GetTimingFlag() : P.GetMotionPath() != nullptr;
+    return moves && P.GetSpinRotateCount() == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
+}
+
+// The morph of a tween from its start to its end outline, when the tween is one the morph can
+// carry and one morph is smaller than a shape per frame: into `morph`, whose lists keep their
+// room; false when the tween is written frame by frame.
+bool MorphOf(const CTweenShape& tw, const CShapeParent& P, int T, ShapeStateExport how, BodyScratch& scratch,
+             BodyMorph& morph)
+{
+    if (!TweenMayMorph(tw, P) || tw.IsCubicTween() || !P.IsClosed() || P.GetShapeBitmap())
+        return false;
+    MorphEnds ends(scratch);
+    if (!ends.Take(tw, T + 1))
+        return false;
+    how.forward = ends.RunsForward();
+    ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
+    ends.Define(false, da, how);
+    ends.Define(true, db, how);
+    if (da == db)
+        return false; // nothing changes: the shape is written once and left alone
+    if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1)
+        return false;
+    if (!MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), T))
+        return false;
+    MorphShapeDefinition& m = morph.shape;
+    m.id = 0;
+    m.startBounds = da.bounds;
+    m.endBounds = db.bounds;
+    m.fills.clear();
+    m.lines.clear();
+    if (!da.fills.empty()) {
+        const FillStyle &fa = da.fills[0], &fb = db.fills[0];
+        // Fills of different kinds, or gradients of different band counts, have no blend between
+        // them: such a tween is written frame by frame rather than with a fill it never shows.
+        if (fa.kind != fb.kind || fa.kind == FillKind::RepeatingBitmap || fa.gradient.size() != fb.gradient.size())
+            return false;
+        MorphFillStyle f;
+        if (fa.kind != FillKind::Solid) {
+            if (fa.gradient.empty())
+                return false;
+            f.kind = fa.kind;
+            f.startMatrix = fa.matrix;
+            f.endMatrix = fb.matrix;
+            for (size_t j = 0; j < fa.gradient.size(); ++j)
+                f.gradient.push_back(MorphGradientRecord{fa.gradient[j], fb.gradient[j]});
+        } else {
+            f.startColor = ends.Body(false);
+            f.endColor = ends.Body(true);
+        }
+        m.fills.push_back(std::move(f));
+    }
+    if (!da.lines.empty())
+        m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
+    std::swap(m.startRecords, da.records);
+    MorphEndRecords(db.records, m.endRecords);
+    morph.shadow.reset();
+    if (P.HasShadow())
+        morph.shadow = ShadowMorph(ends, P, how, scratch);
+    return true;
+}
+
+uint16_t RatioAt(const CTweenShape& tw, int t)
+{
+    double f = std::clamp(static_cast<double>(tw.GetStepFraction(t)), 0.0, 1.0);
+    return static_cast<uint16_t>(std::trunc(f * 65535.0));
+}
+
+// The drop shadow of a state: its outline moved by the shadow offset, filled
+// (or, when unfilled, outlined) in the shadow colour.
+ShapeDefinition ShadowDefinition(const ShapeByFrame& s, const CShapeParent& P, ShapeStateExport how)
+{
+    how.solidOnly = true;
+    how.originX -= Twips::FromWholePixels(P.GetShadowX());
+    how.originY -= Twips::FromWholePixels(P.GetShadowY());
+    ShapeDefinition def = ShapeDefinitionFromState(s, 0, how);
+    Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
+    for (auto& f : def.fills)
+        f.color = colour;
+    for (auto& l : def.lines)
+        l.color = colour;
+    return def;
+}
+
+// PlaceObject3 for a shape with a blend mode other than normal (from SWF 8 on).
+std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P)
+{
+    if (!P || w.Version() < 8 || P->GetBlendMode() <= 1 || P->GetBlendMode() > 255)
+        return std::nullopt;
+    PlaceObject3Extras extras;
+    extras.blendMode = static_cast<uint8_t>(P->GetBlendMode());
+    return extras;
+}
+
+// Places a character; P is the shape whose blend mode applies (null for shadows).
+void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace, const CShapeParent* P)
+{
+    PlacementValues v;
+    v.id = id;
+    v.depth = depth;
+    v.clip = clip;
+    WriteObjectPlacement(w, replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix, v, ExtrasOf(w, P));
+}
+
+void Remove(SwfWriterBase& w, const OnDisplay& shown)
+{
+    if (shown.shadow)
+        WriteRemoveObject2(w, static_cast<uint16_t>(shown.depth - 1));
+    WriteRemoveObject2(w, shown.depth);
+}
+
+bool Exported(const CShapeParent* p) { return p && p->IsVertexShape(); }
+
+int TweenCount(const CFunMovie& movie, const CKeyFrame& kf)
+{
+    if (const MovieContext* doc = movie.GetDocument())
+        return kf.GetTweenCountFor(*doc);
+    return kf.m_nTweens < 0 ? 0 : kf.m_nTweens;
+}
+
+// Export depths of the shape parents, walking them in level order.
+std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie)
+{
+    std::unordered_map<const CShapeParent*, int> depth;
+    int shadows = 0, absent = 0;
+    auto heldByAltFrame = [&](CShapeParent* p) {
+        for (const auto& af : movie.m_AltFrames)
+            if (af && af->FindShapeOfParent(p))
+                return true;
+        return false;
+    };
+    int index = 0;
+    for (const auto& p : movie.m_ShapeParents) {
+        if (!p)
+            continue;
+        if (p->HasShadow())
+            ++shadows;
+        // A parent without a level (never placed by the editor) stacks by its place in the list.
+        const int level = p->GetLevel() >= 0 ? p->GetLevel() : index;
+        ++index;
+        int d = level + shadows - absent;
+        p->m_nExportLevel = d;
+        depth[p.get()] = d;
+        if (!movie.AnyKeyFrameUses(p.get()) && !heldByAltFrame(p.get()))
+            ++absent;
+    }
+    return depth;
+}
+
+// The key frame and the alternate frame that make one frame index.
+struct FrameSources {
+    const CKeyFrame* kf = nullptr;
+    const CKeyFrame* af = nullptr;
+    bool Skipped() const { return (kf && kf->m_bSkipInExport) || (af && af->m_bSkipInExport); }
+    bool Holds(CShapeParent* p) const
+    {
+        return (kf && kf->FindShapeOfParent(p)) || (af && af->FindShapeOfParent(p));
+    }
+};
+
+class FrameWalk {
+public:
+    explicit FrameWalk(const CFunMovie& movie) : m_movie(movie)
+    {
+        const int A = static_cast<int>(movie.m_KeyFrames.size());
+        const int B = static_cast<int>(movie.m_AltFrames.size());
+        m_altOnly = movie.m_bAltFramesOnly != 0;
+        m_overlay = !m_altOnly && movie.m_bAltFramesMerged != 0;
+        m_count = m_altOnly ? B : A;
+        if (m_overlay && B + movie.m_AltFrameOffset > m_count)
+            m_count = B + movie.m_AltFrameOffset;
+    }
+    int Count() const { return m_count; }
+    bool AltOnly() const { return m_altOnly; }
+    FrameSources At(int i) const
+    {
+        FrameSources f;
+        const int A = static_cast<int>(m_movie.m_KeyFrames.size());
+        const int B = static_cast<int>(m_movie.m_AltFrames.size());
+        if (!m_altOnly && i >= 0 && i < A)
+            f.kf = m_movie.m_KeyFrames[static_cast<size_t>(i)].get();
+        int j = i - m_movie.m_AltFrameOffset;
+        if ((m_altOnly || m_overlay) && j >= 0 && j < B)
+            f.af = m_movie.m_AltFrames[static_cast<size_t>(j)].get();
+        return f;
+    }
+    // The next index after i that is exported, if any.
+    std::optional<FrameSources> NextExported(int i) const
+    {
+        for (int j = i + 1; j < m_count; ++j)
+            if (FrameSources f = At(j); !f.Skipped())
+                return f;
+        return std::nullopt;
+    }
+
+private:
+    const CFunMovie& m_movie;
+    bool m_altOnly = false;
+    bool m_overlay = false;
+    int m_count = 0;
+};
+
+// The states a frame index shows: the key frame's, then the alternate frame's.
+std::vector<const ShapeByFrame*> StatesOf(const FrameSources& f)
+{
+    std::vector<const ShapeByFrame*> out;
+    for (const CKeyFrame* frame : {f.kf, f.af})
+        if (frame)
+            for (int k = 0; k < frame->GetShapeCount(); ++k)
+                if (const ShapeByFrame* s = frame->GetShape(k))
+                    out.push_back(s);
+    return out;
+}
+
+// A main movie whose last key frame brings in a shape with a motion script
+// gets 12 more frames, so that the script's clip can play.
+bool NeedsMotionScriptFrames(const CFunMovie& movie)
+{
+    const auto& frames = movie.m_KeyFrames;
+    if (frames.empty() || !frames.back())
+        return false;
+    const CKeyFrame* lastFrame = frames.back().get();
+    const CKeyFrame* before = frames.size() > 1 ? frames[frames.size() - 2].get() : nullptr;
+    for (int k = 0; k < lastFrame->GetShapeCount(); ++k) {
+        const ShapeByFrame* s = lastFrame->GetShape(k);
+        CShapeParent* P = s ? s->GetShapeParent() : nullptr;
+        if (P && P->HasMotionScript() && (!before || !before->FindShapeOfParent(P)))
+            return true;
+    }
+    return false;
+}
+
+// The movie's tween list holds the tweens of one frame while it is written;
+// they go on every way out.
+struct FrameTweensGuard {
+    explicit FrameTweensGuard(CFunMovie& m) : movie(m) {}
+    ~FrameTweensGuard()
+    {
+        if (prepared)
+            DeleteFrameTweens(movie);
+    }
+    FrameTweensGuard(const FrameTweensGuard&) = delete;
+    FrameTweensGuard& operator=(const FrameTweensGuard&) = delete;
+    CFunMovie& movie;
+    bool prepared = false;
+};
+
+// Defines and places one state unless the same outline is already shown at
+// its depth. False when the writer failed.
+bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, int exportDepth,
+                const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
+                std::optional<OnDisplay>& shown, BodyScratch& scratch)
+{
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    ShapeDefinition& def = scratch.definition;
+    ShapeDefinitionFromState(def, s, 0, how);
+    const bool hasShadow = P.HasShadow() != 0;
+    if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow)
+        return true; // unchanged: it stays as placed (with its shadow)
+    uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
+    if (hasShadow && writeDefinitions) {
+        ShapeDefinition shadow = ShadowDefinition(s, P, how);
+        shadow.id = shadowId;
+        WriteDefineShape3(w, shadow);
+    }
+    uint16_t id = w.NextCharacterId();
+    if (w.Failed())
+        return false;
+    if (writeDefinitions) {
+        def.id = id;
+        WriteDefineShape3(w, def);
+        def.id = 0;
+    }
+    if (writeControl) {
+        bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
+        if (shown && !replace)
+            Remove(w, *shown);
+        if (hasShadow)
+            Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
+        Place(w, id, d.depth, d.clip, replace, &P);
+    }
+    // The definition shown takes the new one's place; the old one's room serves the next.
+    if (!shown)
+        shown.emplace();
+    std::swap(shown->definition, def);
+    shown->depth = d.depth;
+    shown->shadow = hasShadow;
+    shown->morph = false;
+    return !w.Failed();
+}
+
+// The morph of a tween, defined and placed at the first frame (in place of the shape's previous
+// morph when that is still shown), its drop shadow the same way one depth below.
+bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int exportDepth, bool writeDefinitions,
+                bool writeControl, std::optional<OnDisplay>& shown)
+{
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    const bool hasShadow = morph.shadow.has_value();
+    PlacementValues v;
+    v.depth = d.depth;
+    v.clip = d.clip;
+    uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
+    if (hasShadow && writeDefinitions) {
+        morph.shadow->id = shadowId;
+        WriteDefineMorphShape(w, *morph.shadow);
+    }
+    uint16_t id = w.NextCharacterId();
+    if (w.Failed())
+        return false;
+    if (writeDefinitions) {
+        morph.shape.id = id;
+        WriteDefineMorphShape(w, morph.shape);
+    }
+    if (writeControl) {
+        bool replace = shown && shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
+        if (shown && !replace)
+            Remove(w, *shown);
+        v.id = id;
+        const PlaceMode mode = replace ? PlaceMode::ReplaceRatio0 : PlaceMode::NewWithMatrix;
+        if (hasShadow)
+            WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
+        WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
+    }
+    if (!shown)
+        shown.emplace();
+    shown->definition.fills.clear();
+    shown->definition.lines.clear();
+    shown->definition.records.clear();
+    shown->definition.id = 0;
+    shown->definition.bounds = Rect{};
+    shown->depth = d.depth;
+    shown->shadow = hasShadow;
+    shown->morph = true;
+    return !w.Failed();
+}
+
+// A morph placed before moved on by the ratio of step t; its drop shadow with it.
+bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, int exportDepth, bool shadow,
+               bool writeControl)
+{
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    PlacementValues v;
+    v.depth = d.depth;
+    v.clip = d.clip;
+    v.ratio = RatioAt(tw, t);
+    if (writeControl) {
+        if (shadow)
+            WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
+        WriteObjectPlacement(w, PlaceMode::MoveRatio, v, ExtrasOf(w, &P));
+    }
+    return !w.Failed();
+}
+
+// What the export keeps of a state of the frame being written: its parent, the parent's place in
+// the export's list of shown shapes, its depth, and its tween (as a morph or step by step).
+struct StateSlot {
+    const ShapeByFrame* state = nullptr;
+    const CShapeParent* parent = nullptr;
+    size_t shown = 0;
+    int depth = 0;
+    const CTweenShape* tween = nullptr;
+    bool morph = false;
+    bool morphShadow = false;
+};
+
+} // namespace
+
+bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options)
+{
+    const bool writeDefinitions = !options.nested || options.definePass;
+    const bool writeControl = !options.nested || options.controlPass;
+
+    if (!movie.SortShapeParentsByLevel()) {
+        movie.RebuildShapeLevels();
+        movie.SortShapeParentsByLevel();
+    }
+    auto exportDepth = AssignDepths(movie);
+
+    ShapeStateExport how;
+    how.version = w.Version();
+    how.bitmapContext = options.bitmapContext;
+    if (!options.nested) {
+        how.originX = options.stageOffsetX;
+        how.originY = options.stageOffsetY;
+    }
+
+    // What is shown of each shape parent, by its place in this list; the places are given out
+    // as parents come.
+    std::vector<std::optional<OnDisplay>> shown;
+    std::unordered_map<const CShapeParent*, size_t> shownPlace;
+    auto placeOf = [&](const CShapeParent* P) {
+        auto [it, added] = shownPlace.try_emplace(P, shown.size());
+        if (added)
+            shown.emplace_back();
+        return it->second;
+    };
+    BodyScratch scratch;
+    std::vector<StateSlot> slots;
+    std::unordered_map<const ShapeByFrame*, size_t> slotOf;
+    const FrameWalk walk(movie);
+    const int n = walk.Count();
+    for (int i = 0; i < n; ++i) {
+        const FrameSources here = walk.At(i);
+        if (here.Skipped())
+            continue;
+        // A frame with no exported frame after it ends the movie: no in-between frames toward a
+        // skipped key frame, and nothing written after its last ShowFrame.
+        const auto next = walk.NextExported(i);
+        const bool last = !next.has_value();
+        if (writeControl) {
+            std::string label;
+            if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf)
+                labelled->GetText(label);
+            if (!label.empty())
+                w.WriteFrameLabel(label);
+        }
+        int T = 0;
+        if (!last)
+            T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
+
+        // The states of the frame, each with what its frames need looked up once.
+        const auto states = StatesOf(here);
+        slots.assign(states.size(), StateSlot{});
+        for (size_t j = 0; j < states.size(); ++j) {
+            StateSlot& slot = slots[j];
+            slot.state = states[j];
+            slot.parent = states[j]->GetShapeParent();
+            if (!Exported(slot.parent))
+                continue;
+            slot.shown = placeOf(slot.parent);
+            auto depth = exportDepth.find(slot.parent);
+            slot.depth = depth == exportDepth.end() ? 0 : depth->second;
+        }
+
+        // The tweens of a key frame give each shape's outline and colours at
+        // every in-between frame; shapes without one keep their key-frame state.
+        MovieContext* doc = movie.GetDocument();
+        const int ordinal = here.kf && !here.af ? movie.GetKeyFrameOrdinal(i) : -1;
+        FrameTweensGuard tweens(movie);
+        if (doc && ordinal >= 0 && T > 0) {
+            tweens.prepared = true;
+            // Vertex shapes are tweened by the model's vertex-shape builder
+            // when the program has not installed another one.
+            struct BuilderScope {
+                ShapeTweenBuilder installed = FrameTweenHooks::build;
+                BuilderScope()
+                {
+                    if (!installed)
+                        FrameTweenHooks::build = BuildVertexShapeTweens;
+                }
+                ~BuilderScope() { FrameTweenHooks::build = installed; }
+            } builder;
+            PrepareFrameTweens(movie, *doc, ordinal);
+            slotOf.clear();
+            for (size_t j = 0; j < states.size(); ++j)
+                slotOf.try_emplace(states[j], j);
+            for (const auto& tw : movie.m_Tweens)
+                if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
+                    if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
+                        if (StateSlot& slot = slots[found->second]; !slot.tween)
+                            slot.tween = tw.get();
+        }
+
+        for (int t = 0; t <= T; ++t) {
+            for (StateSlot& slot : slots) {
+                const CShapeParent* P = slot.parent;
+                if (!Exported(P))
+                    continue;
+                std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+                if (t == 0 && slot.tween) {
+                    // A tween written as one morph is defined and placed once, then moved by ratio.
+                    slot.morph = MorphOf(*slot.tween, *P, T, how, scratch, scratch.morph);
+                    if (slot.morph) {
+                        slot.morphShadow = scratch.morph.shadow.has_value();
+                        if (!PlaceMorph(w, scratch.morph, *P, slot.depth, writeDefinitions, writeControl, onDisplay))
+                            return false;
+                        continue;
+                    }
+                }
+                if (slot.morph) {
+                    if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, slot.morphShadow, writeControl))
+                        return false;
+                    continue;
+                }
+                // The tween's step state, brought to each frame in place.
+                const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                const ShapeByFrame& state = stepState ? *stepState : *slot.state;
+                if (!PlaceState(w, state, *P, slot.depth, how, writeDefinitions, writeControl, onDisplay, scratch))
+                    return false;
+            }
+            if (writeControl)
+                w.WriteShowFrame();
+        }
+        // Shapes that the next exported frame does not hold leave the display
+        // list (everything shown is held by this frame), in stacking order.
+        if (!last) {
+            for (const StateSlot& slot : slots) {
+                CShapeParent* P = slot.state->GetShapeParent();
+                if (!P)
+                    continue;
+                auto place = shownPlace.find(P);
+                if (place == shownPlace.end() || !shown[place->second] || next->Holds(P))
+                    continue;
+                if (writeControl)
+                    Remove(w, *shown[place->second]);
+                shown[place->second].reset();
+            }
+        }
+        if (w.Failed())
+            return false;
+    }
+    if (!options.nested && movie.m_bMainMovie && writeControl && NeedsMotionScriptFrames(movie))
+        for (int k = 0; k < 12; ++k)
+            w.WriteShowFrame();
+    return !w.Failed();
+}
+
+} // namespace glim::swf

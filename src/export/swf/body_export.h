@@ -1,0 +1,41 @@
+#pragma once
+
+#include "export/swf/shape_export.h"
+#include "formats/swf/swf_writer.h"
+#include "formats/swf/units.h"
+
+namespace glim {
+class CFunMovie;
+}
+
+// The body of a movie: its frames, with the definitions and placements of the
+// vertex shapes of each key frame.
+namespace glim::swf {
+
+struct BodyExportOptions {
+    // A nested movie is written in two passes with the same ids: definitions
+    // only (definePass), then control tags only (controlPass).
+    bool nested = false;
+    bool definePass = false;
+    bool controlPass = false;
+    // The stage's top-left corner in the workspace, subtracted from every
+    // coordinate of the main movie (0 for nested movies).
+    Twips stageOffsetX, stageOffsetY;
+    BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
+};
+
+// Writes the frames of the movie: per key frame (skipping marked ones) its
+// label, its shapes defined and placed in the first of its frames, one
+// ShowFrame per frame (the last key frame has one frame), and the removal of
+// shapes that the next key frame no longer holds. A shape that the next key
+// frame holds unchanged stays on the display list; a changed one is defined
+// again and put in place of the old one. A tween that moves along a curved
+// easing or a motion path may be written as one morph moved by ratio instead,
+// when that is smaller; a morph is removed before anything but another morph
+// takes its depth. Shape parents are sorted by level
+// and get their export depth (a drop shadow takes the depth below its shape;
+// a parent that no key frame holds gives up its depth).
+// Returns false when the writer failed.
+bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options);
+
+} // namespace glim::swf

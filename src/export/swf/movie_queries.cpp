@@ -1,0 +1,237 @@
+#include "export/swf/movie_queries.h"
+
+#include <cmath>
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::swf {
+
+namespace {
+
+const OwnedList<CKeyFrame>& FramesOf(const CFunMovie& movie, bool altFrames)
+{
+    return altFrames ? movie.m_AltFrames : movie.m_KeyFrames;
+}
+
+int TweensOf(const CFunMovie& movie, const CKeyFrame& kf)
+{
+    if (const MovieContext* doc = movie.GetDocument())
+        return kf.GetTweenCountFor(*doc);
+    return kf.m_nTweens < 0 ? 0 : kf.m_nTweens;
+}
+
+// The state of parent that a frame holds (a group answers for its members), or null.
+ShapeByFrame* StateIn(const CKeyFrame& kf, const CShapeParent* parent)
+{
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i))
+            if (ShapeByFrame* found = s->FindOfParent(parent))
+                return found;
+    return nullptr;
+}
+
+template <class Pred>
+int AnyParent(const CFunMovie& movie, Pred pred)
+{
+    for (const auto& p : movie.m_ShapeParents)
+        if (p && pred(*p))
+            return 1;
+    return 0;
+}
+
+} // namespace
+
+int GetExportFrameCount(const CFunMovie& movie)
+{
+    const int A = static_cast<int>(movie.m_KeyFrames.size());
+    const int B = static_cast<int>(movie.m_AltFrames.size());
+    const int o = movie.m_AltFrameOffset;
+    const bool altOnly = movie.m_bAltFramesOnly != 0;
+    const bool merged = movie.m_bAltFramesMerged != 0;
+    int n = altOnly ? B : A;
+    if (!altOnly && merged && B + o > n)
+        n = B + o;
+    int sum = 0;
+    for (int i = 0; i <= n - 2; ++i) {
+        int c = 0;
+        if (!altOnly && i < A && movie.m_KeyFrames[static_cast<size_t>(i)])
+            c = TweensOf(movie, *movie.m_KeyFrames[static_cast<size_t>(i)]);
+        int j = i - o;
+        if ((altOnly || merged) && j >= 0 && j < B && movie.m_AltFrames[static_cast<size_t>(j)])
+            c = TweensOf(movie, *movie.m_AltFrames[static_cast<size_t>(j)]);
+        sum += c + 1;
+    }
+    return sum + 1;
+}
+
+void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& first, int& last,
+                        bool altFrames)
+{
+    count = 0;
+    first = last = -1;
+    const auto& frames = FramesOf(movie, altFrames);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (!frames[i] || !StateIn(*frames[i], parent))
+            continue;
+        ++count;
+        if (first < 0)
+            first = static_cast<int>(i);
+        last = static_cast<int>(i);
+    }
+}
+
+void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames)
+{
+    const auto& frames = FramesOf(movie, altFrames);
+    for (const auto& p : movie.m_ShapeParents) {
+        if (!p)
+            continue;
+        p->m_nAppearanceCount = 0;
+        p->m_nSecondCounter = 0;
+        if (!p->HasTransition() && !p->HasSpinRotate())
+            continue;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            ShapeByFrame* s = frames[i] ? StateIn(*frames[i], p.get()) : nullptr;
+            if (!s)
+                continue;
+            ++p->m_nAppearanceCount;
+            if (static_cast<int>(i) == k)
+                s->m_nOccurrence = p->m_nAppearanceCount - 1;
+        }
+    }
+}
+
+void ComputeFilterFrameSpans(CFunMovie& movie)
+{
+    const auto& frames = movie.m_KeyFrames;
+    for (const auto& p : movie.m_ShapeParents) {
+        if (!p || !p->HasFilter() || p->GetUseCount() <= 0)
+            continue;
+        int count = 0, first = -1, last = -1;
+        GetShapeFrameRange(movie, p.get(), count, first, last, false);
+        if (count == 0)
+            continue;
+        int span = 0;
+        for (int i = first; i <= last; ++i)
+            span += (frames[static_cast<size_t>(i)] ? TweensOf(movie, *frames[static_cast<size_t>(i)]) : 0) + 1;
+        if (last == static_cast<int>(frames.size()) - 1 && frames[static_cast<size_t>(last)])
+            span -= TweensOf(movie, *frames[static_cast<size_t>(last)]);
+        p->m_nFilterFrameSpan = span == 0 ? 1 : span;
+    }
+}
+
+void ComputeRotationCentres(CFunMovie& movie, bool altFrames)
+{
+    const auto& frames = FramesOf(movie, altFrames);
+    const int n = static_cast<int>(frames.size());
+    for (const auto& pp : movie.m_ShapeParents) {
+        if (!pp)
+            continue;
+        CShapeParent& P = *pp;
+        if (!P.IsSymbol() || P.IsButton() || P.GetNuFlag()) {
+            P.m_bRotCentreSet = 0;
+            continue;
+        }
+        const double s = P.IsText() ? P.GetFontSize() / 51.0 : 1.0;
+        bool failed = false, found = false, havePrevious = false;
+        double pv = 0, py = 0, pz = 0, pw = 0;
+        ShapeByFrame* later = nullptr;
+        for (int j = 0; j < n - 1 && !failed; ++j) {
+            ShapeByFrame* E = later ? later : (frames[static_cast<size_t>(j)] ? frames[static_cast<size_t>(j)]->FindLastShapeOfParent(&P) : nullptr);
+            later = frames[static_cast<size_t>(j + 1)] ? frames[static_cast<size_t>(j + 1)]->FindLastShapeOfParent(&P) : nullptr;
+            if (!E || !later)
+                continue;
+            const ShapeByFrame& L = *later;
+            double a1 = E->GetTransformValue1(), d1 = E->GetTransformValue2(), b1 = E->GetTransformValue3(),
+                   c1 = E->GetTransformValue4();
+            double a2 = L.GetTransformValue1(), d2 = L.GetTransformValue2(), b2 = L.GetTransformValue3(),
+                   c2 = L.GetTransformValue4();
+            double det1 = a1 * d1 - b1 * c1, det2 = a2 * d2 - b2 * c2;
+            // Only pure rotations (no skew, no scaling) qualify.
+            if (!(std::fabs(b1 + c1) < 0.05 && std::fabs(b2 + c2) < 0.05 && std::fabs(b1) <= 1.05 &&
+                  std::fabs(b2) <= 1.05 && std::fabs(det1 - det2) < 0.05 * std::fabs(det1))) {
+                failed = true;
+                break;
+            }
+            if (std::fabs(b1 - b2) < 0.05 || std::fabs(c1 - c2) < 0.05 || std::fabs(a1 - a2) < 0.05 ||
+                std::fabs(d1 - d2) < 0.05)
+                continue; // this pair does not rotate
+            double A1 = a1 * s, A2 = a2 * s, D1 = d1 * s, D2 = d2 * s, B1 = b1 * s, B2 = b2 * s, C1 = c1 * s,
+                   C2 = c2 * s;
+            double dx = E->GetX() - L.GetX(), dy = E->GetY() - L.GetY();
+            double dA = A1 - A2, dD = D1 - D2, dB = B1 - B2, dC = C1 - C2;
+            double rA = 1 / dA, rB = 1 / dB, rC = 1 / dC, rD = 1 / dD;
+            double V = -(dx * rC - dy * rD) / (dA * rC - dB * rD);
+            double Y = -(dx * rA - dy * rB) / (dC * rA - dD * rB);
+            double Z = A1 * V + C1 * Y + E->GetX();
+            double W = D1 * Y + B1 * V + E->GetY();
+            V = static_cast<float>(V), Y = static_cast<float>(Y), Z = static_cast<float>(Z), W = static_cast<float>(W);
+            if (!std::isfinite(V) || !std::isfinite(Y) || !std::isfinite(Z) || !std::isfinite(W)) {
+                failed = true;
+                break;
+            }
+            if (havePrevious) {
+                if (std::fabs(V - pv) > 5.0 || std::fabs(Y - py) > 5.0 || std::fabs(Z - pz) > 5.0 ||
+                    std::fabs(W - pw) > 5.0) {
+                    failed = true;
+                    break;
+                }
+                found = true;
+            }
+            havePrevious = true;
+            pv = V, py = Y, pz = Z, pw = W;
+        }
+        if (!failed && found) {
+            P.m_bRotCentreSet = 1;
+            P.m_fRotCentreOwnX = static_cast<float>(pv);
+            P.m_fRotCentreOwnY = static_cast<float>(py);
+            P.m_fRotCentreStageX = static_cast<float>(pz);
+            P.m_fRotCentreStageY = static_cast<float>(pw);
+        } else {
+            P.m_bRotCentreSet = 0;
+            P.m_fRotCentreOwnX = P.m_fRotCentreOwnY = P.m_fRotCentreStageX = P.m_fRotCentreStageY = 0.0f;
+        }
+    }
+}
+
+void SetSoundExportId(CFunMovie& movie, const std::string& fileName, int id)
+{
+    for (const auto& s : movie.m_Sounds)
+        if (s && s->m_nCharacterId < 0 && s->GetFileName() == fileName)
+            s->m_nCharacterId = id;
+}
+
+void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id)
+{
+    for (const auto& b : movie.m_ShapeBitmaps)
+        if (b && b->m_nCharacterId < 0 && b->GetFileName() == fileName)
+            b->m_nCharacterId = id;
+}
+
+int HasMotionScript(const CFunMovie& movie)
+{
+    return AnyParent(movie, [](const CShapeParent& p) { return p.HasMotionScript() != 0; });
+}
+
+int HasMotionScriptOfKind(const CFunMovie& movie, int kind)
+{
+    return AnyParent(movie, [kind](const CShapeParent& p) {
+        return kind == -1 ? p.HasMotionScript() != 0 : p.HasMotionScriptOfKind(kind) != 0;
+    });
+}
+
+int Has3dEffect(const CFunMovie& movie)
+{
+    return AnyParent(movie, [](const CShapeParent& p) { return p.Has3dEffect() != 0; });
+}
+
+int HasFlash8Feature(const CFunMovie& movie)
+{
+    return AnyParent(movie, [](const CShapeParent& p) { return p.HasFilter() != 0 || p.GetBlendMode() > 1; });
+}
+
+} // namespace glim::swf

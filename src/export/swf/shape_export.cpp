@@ -1,0 +1,385 @@
+#include "export/swf/shape_export.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/shape/gradient.h"
+#include "model/shape/vertex.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_parent.h"
+#include "kinds/vertex/vertex_shape.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/tween/tween_shape.h"
+
+namespace glim::swf {
+
+namespace {
+
+IRect BoundsOf(const ShapeByFrame& state)
+{
+    IRect r;
+    state.GetBoundsRect(r);
+    return r;
+}
+
+FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExport& how)
+{
+    double W = box.Width(), H = box.Height();
+    Matrix m;
+    m.a = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleX * W));
+    m.d = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleY * H));
+    m.b = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewB * W));
+    m.c = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewC * H));
+    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offX.value)) - how.originX;
+    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offY.value)) - how.originY;
+    std::vector<GradientRecord> records;
+    for (int i = 0; i < g.GetBandCount(); ++i) {
+        const CGradientBand* band = g.GetBand(i);
+        if (!band)
+            continue;
+        auto ratio = static_cast<uint8_t>(TruncSaturated(band->m_fPosition * 255.0) & 0xFF);
+        records.push_back(GradientRecord{ratio, RgbaFromColorRef(band->m_Color, band->m_nTransparency)});
+    }
+    return FillStyle::Gradient(g.IsLinear() != 0, m, std::move(records));
+}
+
+// The bitmap fill: one bitmap pixel to 20 twips, turned by the caller's
+// transform, placed at the state's bitmap origin.
+FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const ShapeStateExport& how)
+{
+    constexpr double K = 1310720.0; // 20.0 in 16.16
+    const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
+    Matrix m;
+    m.a = Fixed16::FromRaw(TruncSaturated((a * how.m11 + b * how.m12) * K));
+    m.d = Fixed16::FromRaw(TruncSaturated((d * how.m22 + c * how.m21) * K));
+    m.b = Fixed16::FromRaw(TruncSaturated((a * how.m21 + b * how.m22) * K));
+    m.c = Fixed16::FromRaw(TruncSaturated((c * how.m11 + d * how.m12) * K));
+    TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
+    m.tx = Twips::FromPixels(Pixels(originX - how.offX.value)) + corr.x - how.originX;
+    m.ty = Twips::FromPixels(Pixels(originY - how.offY.value)) - Twips(20) + corr.y - how.originY;
+    return FillStyle::Bitmap(bitmapId, m);
+}
+
+// The defined fill bitmap of the state's shape, if any.
+const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state)
+{
+    const CShapeParent* parent = state.GetShapeParent();
+    const CShapeBitmap* bitmap = parent ? parent->GetShapeBitmap() : nullptr;
+    if (!bitmap || bitmap->m_nCharacterId < 1 || bitmap->m_nCharacterId > kMaxCharacterId)
+        return nullptr;
+    return bitmap;
+}
+
+} // namespace
+
+TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
+{
+    auto P = [](int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; };
+    switch (context) {
+    case BitmapFillContext::NestedButton:
+        return v < 6 ? P(0, -10) : v == 6 ? P(-10, 0) : P(0, 10);
+    case BitmapFillContext::ButtonMovie:
+        return v < 7 ? P(-10, 0) : P(-10, 10);
+    case BitmapFillContext::MainMovie:
+        return v < 7 ? P(-20, 0) : P(-10, 10);
+    case BitmapFillContext::MovieClip:
+        return v < 6 ? P(0, 0) : v == 6 ? P(-10, 0) : P(0, 10);
+    }
+    return P(0, 0);
+}
+
+namespace {
+
+// What a definition takes of a state, or of a tween's step told without its state.
+struct DefinitionStyles {
+    int thickness = 0;
+    bool filled = false;
+    Rgba body;
+    Rgba border;
+    const CGradient* gradient = nullptr;
+    const CShapeBitmap* bitmap = nullptr;
+    float bitmapOriginX = 0, bitmapOriginY = 0;
+    double lineWidth = 0;
+    float x = 0, y = 0;
+    bool closed = true;
+    IRect bounds;
+};
+
+// The vertices of a state through its vertex list.
+struct StateVertices {
+    const std::vector<const CVertexByFrame*>& v;
+    int Count() const { return static_cast<int>(v.size()); }
+    double X(int i) const { return v[static_cast<size_t>(i)]->GetX(); }
+    double Y(int i) const { return v[static_cast<size_t>(i)]->GetY(); }
+    bool Restart(int i) const { return v[static_cast<size_t>(i)]->IsRestart() != 0; }
+    bool Curved(int i) const { return v[static_cast<size_t>(i)]->IsSpline() != 0; }
+    double ControlX(int i) const { return v[static_cast<size_t>(i)]->GetControlX(); }
+    double ControlY(int i) const { return v[static_cast<size_t>(i)]->GetControlY(); }
+};
+
+// The vertices of a tween's step.
+struct StepVertices {
+    const std::vector<OutlineVertex>& v;
+    int Count() const { return static_cast<int>(v.size()); }
+    double X(int i) const { return v[static_cast<size_t>(i)].x; }
+    double Y(int i) const { return v[static_cast<size_t>(i)].y; }
+    bool Restart(int i) const { return v[static_cast<size_t>(i)].restart; }
+    bool Curved(int i) const { return v[static_cast<size_t>(i)].curved; }
+    double ControlX(int i) const { return v[static_cast<size_t>(i)].cx; }
+    double ControlY(int i) const { return v[static_cast<size_t>(i)].cy; }
+};
+
+// The point conversion of a vertex (or control) point in the shape's own coordinates.
+inline TwipsPoint ToTwips(const DefinitionStyles& st, const ShapeStateExport& how, double x, double y)
+{
+    double px = (x - how.offX.value) + st.x;
+    double py = (y - how.offY.value) + st.y;
+    double X = how.m11 * px + how.m12 * py;
+    double Y = how.m21 * px + how.m22 * py;
+    return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)) - how.originX, Twips::FromPixelsPoint(Pixels(Y)) - how.originY};
+}
+
+template <class Vertices>
+bool RunsForward(const Vertices& v)
+{
+    // From the first topmost vertex towards the side of its greater-x neighbour; several contours run forward.
+    const int n = v.Count();
+    int k = 0;
+    double minY = std::numeric_limits<double>::infinity();
+    bool restarts = false;
+    for (int i = 0; i < n; ++i) {
+        if (v.Y(i) < minY) {
+            minY = v.Y(i);
+            k = i;
+        }
+        restarts |= v.Restart(i);
+    }
+    const int p = k == 0 ? n - 1 : k - 1;
+    const int q = k + 1 == n ? 0 : k + 1;
+    return restarts || v.X(q) > v.X(p);
+}
+
+template <class Vertices>
+void MakeDefinition(ShapeDefinition& def, uint16_t id, const DefinitionStyles& st, const Vertices* v,
+                    const ShapeStateExport& how)
+{
+    def.id = id;
+    def.fills.clear();
+    def.lines.clear();
+    def.records.clear();
+    const int thickness = st.thickness;
+
+    // Bounds: whole pixels with a one-pixel margin, widened by half the border.
+    const IRect& b = st.bounds;
+    const Twips one(20);
+    Twips left = Twips::FromWholePixels(b.left) - one, top = Twips::FromWholePixels(b.top) - one;
+    Twips right = Twips::FromWholePixels(b.right) + one, bottom = Twips::FromWholePixels(b.bottom) + one;
+    if (!how.solidOnly) {
+        if (thickness == 1) {
+            left -= one;
+            top -= one;
+        } else if (thickness > 1) {
+            const Twips half(TruncSaturated(thickness * 10.0));
+            left -= half;
+            top -= half;
+            right += half;
+            bottom += half;
+        }
+    }
+    Twips ox = Twips::FromPixels(how.offX), oy = Twips::FromPixels(how.offY);
+    ox += how.originX;
+    oy += how.originY;
+    def.bounds = Rect{left - ox, right - ox, top - oy, bottom - oy};
+
+    // Styles.
+    if (how.solidOnly) {
+        def.fills.push_back(FillStyle::Solid(st.body));
+    } else if (st.filled) {
+        const CGradient* g = st.gradient;
+        if (st.bitmap)
+            def.fills.push_back(BitmapFill(st.bitmapOriginX, st.bitmapOriginY,
+                                           static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
+        else if (g && g->GetBandCount() > 0)
+            def.fills.push_back(GradientFill(*g, b, how));
+        else
+            def.fills.push_back(FillStyle::Solid(st.body));
+    }
+    // The line is the border thickness times the shape's line scale.
+    Twips lineWidth = Twips::FromPixels(Pixels(st.lineWidth));
+    bool hasLine = lineWidth.value != 0 && (!how.solidOnly || !st.filled);
+    if (hasLine)
+        def.lines.push_back(LineStyle{lineWidth, st.border});
+
+    // Records.
+    const int n = v ? v->Count() : 0;
+    if (n <= 0)
+        return;
+    const bool forward = how.forward ? *how.forward : RunsForward(*v);
+    auto pointOf = [&](int i) { return ToTwips(st, how, v->X(i), v->Y(i)); };
+    const bool closed = st.closed;
+    const uint32_t fillIndex = def.fills.empty() ? 0 : 1;
+    const std::optional<uint32_t> lineIndex = hasLine ? std::optional<uint32_t>(1) : std::nullopt;
+
+    def.records.reserve(static_cast<size_t>(n) + 2);
+    int first = forward ? 0 : n - 1;
+    StyleChange start;
+    start.moveTo = pointOf(first);
+    if (fillIndex)
+        start.fillStyle1 = fillIndex;
+    start.lineStyle = lineIndex;
+    def.records.emplace_back(start);
+    for (int i = 1; i <= n; ++i) {
+        int vi = forward ? i : n - 1 - i;
+        if (vi == n || vi == -1) {
+            if (!closed && lineIndex) {
+                StyleChange noLine;
+                noLine.lineStyle = 0u;
+                def.records.emplace_back(noLine);
+            }
+            vi = forward ? 0 : n - 1;
+        }
+        int c = forward ? vi : (vi + 1 == n ? 0 : vi + 1);
+        if (v->Restart(vi)) {
+            StyleChange move;
+            move.moveTo = pointOf(vi);
+            def.records.emplace_back(move);
+        } else if (v->Curved(c)) {
+            def.records.emplace_back(CurvedEdge{ToTwips(st, how, v->ControlX(c), v->ControlY(c)), pointOf(vi)});
+        } else {
+            def.records.emplace_back(StraightEdge{pointOf(vi)});
+        }
+    }
+}
+
+} // namespace
+
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    DefinitionStyles st;
+    st.thickness = static_cast<int>(state.GetBorderThickness());
+    st.filled = state.IsFilled() != 0;
+    st.body = RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()));
+    st.border = RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()));
+    st.gradient = state.GetGradient();
+    st.bitmap = FillBitmapOf(state);
+    st.bitmapOriginX = state.GetBitmapOriginX();
+    st.bitmapOriginY = state.GetBitmapOriginY();
+    st.lineWidth = st.thickness;
+    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
+        st.lineWidth = wv->GetEffectiveBorderWidth();
+    st.x = state.GetX();
+    st.y = state.GetY();
+    st.closed = state.IsClosedShape() != 0;
+    st.bounds = BoundsOf(state);
+
+    // A broken outline exports as an empty shape.
+    const int n = state.GetVertexCount();
+    thread_local std::vector<const CVertexByFrame*> list;
+    list.clear();
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* vx = state.GetVertex(i);
+        if (!vx) {
+            list.clear();
+            break;
+        }
+        list.push_back(vx);
+    }
+    const StateVertices vertices{list};
+    MakeDefinition(def, id, st, list.empty() ? nullptr : &vertices, how);
+}
+
+ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    ShapeDefinition def;
+    ShapeDefinitionFromState(def, state, id, how);
+    return def;
+}
+
+void ShapeDefinitionFromStep(ShapeDefinition& def, const TweenStepOutline& step, uint16_t id,
+                             const ShapeStateExport& how)
+{
+    // The state the step copies is an n-sided one: its values as the copy would answer them.
+    const ShapeWVByFrame& copy = *step.copyOf;
+    DefinitionStyles st;
+    st.thickness = static_cast<int>(step.borderWidth);
+    st.filled = copy.IsFilled() != 0;
+    st.body = RgbaFromColorRef(step.bodyColor, static_cast<int>(step.bodyTrans));
+    st.border = RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
+    st.gradient = step.gradient;
+    st.bitmap = FillBitmapOf(copy);
+    st.bitmapOriginX = step.fillOriginX;
+    st.bitmapOriginY = step.fillOriginY;
+    st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
+    st.x = copy.GetX();
+    st.y = copy.GetY();
+    st.closed = copy.IsClosedShape() != 0;
+    st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
+    const StepVertices vertices{step.vertices};
+    MakeDefinition(def, id, st, step.vertices.empty() ? nullptr : &vertices, how);
+}
+
+bool OutlineRunsForward(const TweenStepOutline& step)
+{
+    if (step.vertices.empty())
+        return true;
+    for (const OutlineVertex& v : step.vertices)
+        if (v.restart)
+            return true;
+    return RunsForward(StepVertices{step.vertices});
+}
+
+std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph)
+{
+    std::vector<ShapeRecord> out;
+    const int n = glyph.GetVertexCount();
+    auto point = [&](const CVertexByFrame* v, bool control) {
+        double x = control ? v->GetControlX() : v->GetX(), y = control ? v->GetControlY() : v->GetY();
+        return TwipsPoint{Twips::FromPixelsPoint(Pixels(x)), Twips::FromPixelsPoint(Pixels(y))};
+    };
+    const CVertexByFrame* first = n > 0 ? glyph.GetVertex(0) : nullptr;
+    if (!first)
+        return out;
+    out.emplace_back(StyleChange{point(first, false), std::nullopt, 1u, 0u});
+    for (int i = 1; i <= n; ++i) {
+        const CVertexByFrame* v = glyph.GetVertex(i == n ? 0 : i);
+        if (!v)
+            return {};
+        if (v->IsRestart() && i < n)
+            out.emplace_back(StyleChange{point(v, false), std::nullopt, std::nullopt, std::nullopt});
+        else if (v->IsSpline())
+            out.emplace_back(CurvedEdge{point(v, true), point(v, false)});
+        else
+            out.emplace_back(StraightEdge{point(v, false)});
+    }
+    return out;
+}
+
+bool OutlineRunsForward(const ShapeByFrame& state)
+{
+    const int n = state.GetVertexCount();
+    int k = 0;
+    double minY = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* vx = state.GetVertex(i);
+        if (!vx)
+            return true;
+        if (vx->IsRestart())
+            return true;
+        if (vx->GetY() < minY) {
+            minY = vx->GetY();
+            k = i;
+        }
+    }
+    if (n <= 0)
+        return true;
+    const CVertexByFrame* p = state.GetVertex(k == 0 ? n - 1 : k - 1);
+    const CVertexByFrame* q = state.GetVertex(k + 1 == n ? 0 : k + 1);
+    return q->GetX() > p->GetX();
+}
+
+void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    WriteDefineShape3(w, ShapeDefinitionFromState(state, id, how));
+}
+
+} // namespace glim::swf

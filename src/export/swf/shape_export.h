@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "formats/swf/shape.h"
+#include "formats/swf/swf_writer.h"
+#include "formats/swf/units.h"
+
+namespace glim {
+class ShapeByFrame;
+struct TweenStepOutline;
+}
+
+// The DefineShape3 of a shape state of a key frame (its outline, fill and border).
+namespace glim::swf {
+
+// Where the shape is exported; chooses the bitmap-fill offsets players need.
+enum class BitmapFillContext {
+    MainMovie,
+    MovieClip,    // a nested movie (movie clip or button exported as a sprite)
+    ButtonMovie,  // the current movie is a button's, held by the main movie
+    NestedButton, // the current movie is a button's, held deeper (or by nothing)
+};
+
+struct ShapeStateExport {
+    // The shape's offset to its own centre, so that placements turn it about that centre.
+    Pixels offX, offY;
+    // Linear part applied to every point (identity for ordinary shapes).
+    double m11 = 1.0, m22 = 1.0, m21 = 0.0, m12 = 0.0;
+    // The variant of drop shadows: a solid fill of the state's body colour, and
+    // a line only when the state is not filled.
+    bool solidOnly = false;
+    // Subtracted from every coordinate written (the stage offset of the main
+    // movie's body; 0 elsewhere).
+    Twips originX, originY;
+    // The outline's direction when it must not be worked out from the state
+    // (the two outlines of a morph run the same way).
+    std::optional<bool> forward;
+    // SWF version and context of the export (bitmap fills only).
+    int version = 8;
+    BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
+};
+
+// Twips added to a state's bitmap-fill translation for the context and version.
+TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
+
+// The writer-level definition of a state: bounds with a one-pixel margin and
+// half the border, a bitmap (when its shape has a defined fill bitmap),
+// gradient or solid fill when filled, one line style when
+// it has a border, and its outline from vertex 0 (or the last vertex when the
+// outline runs the other way round). An open outline's closing edge gets no line.
+ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+// The same into `def`, whose lists keep their room.
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+// The definition of the state a tween's step describes (the same as of the state it would make).
+void ShapeDefinitionFromStep(ShapeDefinition& def, const TweenStepOutline& step, uint16_t id,
+                             const ShapeStateExport& how);
+
+void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+
+// The outline records of a font glyph (a glyph shape state): FillStyle1 1 and
+// LineStyle 0 at the move to vertex 0, then every vertex in order and the
+// closing edge back to vertex 0; restart vertices begin new contours. Points
+// are converted without origin or transform. The font encoder writes them
+// with one fill bit and one line bit (WriteShapeRecords(w, records, 1, 1)).
+std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph);
+
+// The direction rule of ShapeDefinitionFromState: from vertex 0 forward when the
+// neighbour after the first topmost vertex lies right of the one before it (or
+// the outline has several contours), else backward from the last vertex.
+bool OutlineRunsForward(const ShapeByFrame& state);
+bool OutlineRunsForward(const TweenStepOutline& step);
+
+} // namespace glim::swf

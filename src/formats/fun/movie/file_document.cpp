@@ -1,0 +1,175 @@
+#include "formats/fun/movie/file_document.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "formats/fun/doc_header.h"
+#include "formats/fun/doc_io.h"
+#include "formats/fun/fun_writer.h"
+#include "formats/fun/movie/movie_section.h"
+#include "formats/fun/movie/reader_kinds.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/movie_objects.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+FileDocument::FileDocument() { ResetMainMovie(std::make_unique<CFunMovie>()); }
+
+FileDocument::~FileDocument() { ResetMainMovie(nullptr); }
+
+void FileDocument::ResetMainMovie(std::unique_ptr<CFunMovie> movie) {
+  if (m_pMainHolder) {
+    // The holder deletes its movie once its last reference goes.
+    m_pMainHolder->Release();
+    m_pMainHolder.reset();
+    m_pMainMovie = nullptr;
+  }
+  SetCurrentMovie(nullptr, nullptr);
+  if (!movie) return;
+  m_pMainMovie = movie.release();
+  m_pMainMovie->SetDocument(this);
+  m_pMainMovie->m_bMainMovie = 1;
+  m_pMainHolder = std::make_unique<CFunMovieHolder>(m_pMainMovie);
+  m_pMainHolder->m_bRoot = 1;
+  m_pMainHolder->AddRef();
+  SetCurrentMovie(m_pMainHolder.get(), m_pMainMovie);
+}
+
+bool FileDocument::WriteTo(FunWriter& out) {
+  m_bSaveProblem = false;
+  m_bSaving = true;
+  m_ParentIndex.clear();
+  m_nSaveCounter = 0;
+  m_SavedMovies.clear();
+  bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
+  if (ok && GetScenes()) {
+    for (const auto& scene : GetScenes()->m_Scenes) {
+      if (!scene || !scene->Write(out)) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this) && !m_bSaveProblem;
+  m_bSaving = false;
+  m_ParentIndex.clear();
+  if (!ok) {
+    ShowMessage("Problem encountered. Movie cannot be saved.");
+    return false;
+  }
+  out.Tag("$end$");
+  return true;
+}
+
+bool FileDocument::WriteText(std::string& text) {
+  FunWriter out(*this);
+  if (!WriteTo(out)) return false;
+  text = out.TakeText();
+  return true;
+}
+
+bool FileDocument::Save(const std::string& path) {
+  // The text goes into the file as it is written: it is never held whole.
+  std::error_code ec;
+  const DocSaveResult result = SaveDocumentStreamed(
+      path, m_bSaveCompressed, *this, [this](FunWriter& out) { return WriteTo(out); }, ec);
+  if (result == DocSaveResult::FileFailed) ShowMessage(CouldNotCreateMessage(path, ec));
+  return result == DocSaveResult::Saved;
+}
+
+bool FileDocument::OpenWith(const std::string& path, std::string* text) {
+  // The read builds a new movie under a new root holder (the holders of the
+  // clips read link to it); the current movie stays until the read succeeded.
+  CFunMovie* oldMovie = m_pMainMovie;
+  CFunMovieHolder* oldHolder = m_pMainHolder.get();
+  CFunMovie* fresh = new CFunMovie();
+  fresh->SetDocument(this);
+  fresh->m_bMainMovie = 1;
+  auto freshHolder = std::make_unique<CFunMovieHolder>(fresh);  // owns the movie from here
+  freshHolder->m_bRoot = 1;
+  freshHolder->AddRef();
+  SetCurrentMovie(freshHolder.get(), fresh);
+  SceneList* scenes = GetScenes();
+  std::vector<std::unique_ptr<CScene>> oldScenes;
+  if (scenes) oldScenes = std::exchange(scenes->m_Scenes, {});
+
+  CFunFileDocument reader(*this, path);
+  bool ok = text ? reader.ReadDocumentText(std::move(*text)) : reader.ReadDocument();
+  if (!ok) {
+    if (scenes) scenes->m_Scenes = std::move(oldScenes);
+    SetCurrentMovie(oldHolder, oldMovie);
+    freshHolder->Release();  // the last reference: the holder deletes the movie
+    return false;
+  }
+  ResetMainMovie(nullptr);
+  m_pMainMovie = fresh;
+  m_pMainHolder = std::move(freshHolder);
+  SetCurrentMovie(m_pMainHolder.get(), m_pMainMovie);
+  return true;
+}
+
+bool FileDocument::Open(const std::string& path) { return OpenWith(path, nullptr); }
+
+bool FileDocument::OpenText(std::string text) { return OpenWith("", &text); }
+
+// ---- lists of the current movie ----
+
+int FileDocument::GetShapeParentCount() const {
+  CFunMovie* m = GetCurrentMovie();
+  return m ? m->GetShapeParentCount() : 0;
+}
+
+CShapeParent* FileDocument::GetShapeParent(int entry) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || entry < 0 || entry >= m->GetShapeParentCount()) return nullptr;
+  return m->m_ShapeParents[static_cast<size_t>(entry)].get();
+}
+
+int FileDocument::FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || !parent) return -1;
+  if (bAllParent && m_bSaving) {
+    auto [table, made] = m_ParentIndex.try_emplace(m);
+    if (made) {
+      for (size_t i = 0; i < m->m_ShapeParents.size(); ++i) {
+        table->second.try_emplace(m->m_ShapeParents[i].get(), static_cast<int>(i));
+      }
+    }
+    auto found = table->second.find(parent);
+    return found == table->second.end() ? -1 : found->second;
+  }
+  if (bAllParent) return m->FindShapeParentIndex(parent);
+  auto it = std::find(m->m_CopyShapeParents.begin(), m->m_CopyShapeParents.end(), parent);
+  return it == m->m_CopyShapeParents.end()
+             ? -1
+             : static_cast<int>(it - m->m_CopyShapeParents.begin());
+}
+
+void FileDocument::AddShapeParent(std::unique_ptr<CShapeParent> parent) {
+  if (CFunMovie* m = GetCurrentMovie()) m->AddShapeParent(std::move(parent));
+}
+
+int FileDocument::GetBitmapCount() const {
+  CFunMovie* m = GetCurrentMovie();
+  return m ? m->GetShapeBitmapCount() : 0;
+}
+
+CShapeBitmap* FileDocument::GetBitmap(int entry) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || entry < 0 || entry >= m->GetShapeBitmapCount()) return nullptr;
+  return m->GetShapeBitmap(entry);
+}
+
+int FileDocument::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const {
+  CFunMovie* m = GetCurrentMovie();
+  if (!m || !bitmap) return -1;
+  if (bAllParent) return m->FindShapeBitmapIndex(bitmap);
+  auto it = std::find(m->m_CopyShapeBitmaps.begin(), m->m_CopyShapeBitmaps.end(), bitmap);
+  return it == m->m_CopyShapeBitmaps.end()
+             ? -1
+             : static_cast<int>(it - m->m_CopyShapeBitmaps.begin());
+}
+
+}  // namespace glim

@@ -1,0 +1,75 @@
+#pragma once
+// The movie section of a document: "$fnm$", the movie's own tokens, the sizes
+// of its nine lists and the lists themselves; the nested movies that symbols
+// hold, read in place between "$mc$" and "$mce$".
+//
+// Body tags registered here: "$fnm$", "$kf$"/"$keyframe$", "$gf$"/"$groupframe$",
+// "$fs$"/"$framesound$", "$sce$", "$mc$", "$mce$".
+
+#include <string>
+#include <vector>
+
+#include "formats/fun/fun_doc_context.h"
+
+namespace glim {
+
+class BodyParse;
+class CFunMovie;
+class CFunMovieHolder;
+class FunReader;
+class FunWriter;
+class MovieContext;
+
+// Writes the movie's section (nothing for a component movie). The holder is
+// made the document's current one while the objects write themselves. False
+// after the failing list's message went to the bug-report trace.
+bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieContext& doc);
+
+// Reads the movie's own tokens after "$fnm$" ("$si$", "$nr$", "$des$", "$lnk$")
+// and appends the movie to the document's list of movies read. With apply
+// false the values are checked and dropped (a document inserted into a movie
+// leaves that movie's description and linkage name alone).
+bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc, bool apply = true);
+
+// Nested movies of symbols. EnterNestedMovie makes the holder's movie the
+// document's current movie with base counts from its lists; it refuses (with
+// "bad value for <tag> in <className>") a movie that is already being read
+// further out, which would nest a movie in itself. LeaveNestedMovie goes back
+// to the enclosing movie; false when no nested movie is open.
+bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag,
+                      const char* className);
+bool LeaveNestedMovie(BodyParse& parse);
+
+// True when `movie` is the document's current movie or encloses it in the
+// read under way (a reference to it from inside would make a cycle).
+bool IsMovieOpenForReading(BodyParse& parse, const CFunMovie* movie);
+
+// The movie a symbol names by its save number ("$mci$"): entry n - 1 of the
+// movies read, counted from the reader's SavedMovieBase(). Checks the number
+// and refuses a movie that is open for reading (it would nest in itself).
+// 0 gives none; the fixed numbers of the component movies (16001 to 16009)
+// also give none here, for the components code to attach its own movie.
+inline constexpr int kFirstComponentMovieNumber = 16001;
+inline constexpr int kLastComponentMovieNumber = 16009;
+bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className,
+                       CFunMovie*& movie);
+
+// Save numbers. ClearSaveIndices clears the number of the movie and of every
+// movie nested in it at any depth (a nesting that loops back is followed
+// once); component movies keep theirs. PrepareSaveIndices clears the numbers
+// of the main movie's and the library's movies, empties the document's list
+// of numbered movies and, unless forExport, numbers the library movies in
+// order (components are listed with their fixed number).
+void ClearSaveIndices(CFunMovie& movie);
+void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
+                        const std::vector<CFunMovie*>& library, bool forExport);
+
+// Where the frames of an inserted file land: unchanged for the document's
+// main movie; a nested movie's origin is the centre of the stage, so its
+// inserts move by (-304.5, -203.0).
+void GetInsertOffset(const CFunMovie& movie, double& dx, double& dy);
+
+// Sizes of the eight counted lists of a movie, as base counts.
+BaseCounts ListSizesOf(const CFunMovie& movie);
+
+}  // namespace glim

@@ -1,0 +1,489 @@
+#include "formats/swf/swf_writer.h"
+
+#include <algorithm>
+#include <limits>
+#include <zlib.h>
+
+#include "base/host/host.h"
+#include "formats/swf/file_output.h"
+#include "formats/swf/strings.h"
+
+namespace glim::swf {
+
+namespace {
+
+constexpr int kMaxFieldBits = 31; // UB[5] bit counts of RECT and MATRIX
+
+int WiderOf(int a, int b) { return a > b ? a : b; }
+
+} // namespace
+
+// ---------------------------------------------------------------- base
+
+bool SwfWriterBase::Open(int version)
+{
+    ResetState(version);
+    return true;
+}
+
+void SwfWriterBase::ResetState(int version)
+{
+    m_nSwfVersion = version;
+    m_bFailed = false;
+    m_strFailure.clear();
+    m_nMark = 0;
+    m_nCharacterIdCounter = 0;
+    m_Statistics = {};
+    m_bDirectActions = false;
+    m_nClipEventFlags = 0;
+    m_nFrameCountPos.reset();
+    m_nFramesWritten = 0;
+    m_bEndWritten = false;
+}
+
+void SwfWriterBase::Fail(const std::string& message)
+{
+    if (m_bFailed)
+        return;
+    m_bFailed = true;
+    m_strFailure = message;
+    if (m_Sink)
+        m_Sink(message);
+    else
+        platform::GetHost().Error(message);
+}
+
+void SwfWriterBase::ShowMessage(const std::string& message)
+{
+    if (m_Sink)
+        m_Sink(message);
+    else
+        platform::GetHost().Message(message, platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+size_t SwfWriterBase::StringLength(std::string_view utf8) const
+{
+    return EncodeSwfString(utf8, m_nSwfVersion).size();
+}
+
+void SwfWriterBase::PatchLength(bool zero)
+{
+    size_t length = Position() - m_nMark;
+    if (!zero && length > 0xFFFF) {
+        Fail("A record of the movie is too long for its 16-bit length field.");
+        return;
+    }
+    PatchU16(m_nMark, zero ? 0 : static_cast<uint16_t>(length));
+}
+
+uint16_t SwfWriterBase::NextCharacterId()
+{
+    if (m_nCharacterIdCounter >= kMaxCharacterId) {
+        Fail(kTooManyCharactersMessage);
+        return 0;
+    }
+    return static_cast<uint16_t>(++m_nCharacterIdCounter);
+}
+
+void SwfWriterBase::WriteRect(const Rect& r)
+{
+    int n = std::max({SignedBitCount(r.xMin.value), SignedBitCount(r.xMax.value), SignedBitCount(r.yMin.value),
+                      SignedBitCount(r.yMax.value)});
+    if (n > kMaxFieldBits) {
+        Fail("A rectangle of the movie lies outside the range a SWF file can hold.");
+        return;
+    }
+    WriteBits(n, 5);
+    WriteBits(r.xMin.value, n);
+    WriteBits(r.xMax.value, n);
+    WriteBits(r.yMin.value, n);
+    WriteBits(r.yMax.value, n);
+}
+
+void SwfWriterBase::WriteRect24(const Rect& r)
+{
+    for (Twips t : {r.xMin, r.xMax, r.yMin, r.yMax})
+        if (SignedBitCount(t.value) > 24) {
+            Fail("A rectangle of the movie lies outside the range a SWF file can hold.");
+            return;
+        }
+    WriteBits(24, 5);
+    WriteBits(r.xMin.value, 24);
+    WriteBits(r.xMax.value, 24);
+    WriteBits(r.yMin.value, 24);
+    WriteBits(r.yMax.value, 24);
+}
+
+void SwfWriterBase::WriteRgb(Rgba c)
+{
+    WriteU8(c.r);
+    WriteU8(c.g);
+    WriteU8(c.b);
+}
+
+void SwfWriterBase::WriteRgba(Rgba c)
+{
+    WriteRgb(c);
+    WriteU8(c.a);
+}
+
+void SwfWriterBase::WriteMatrix(const Matrix& m)
+{
+    FlushBits();
+    bool hasScale = m.a != Fixed16::One() || m.d != Fixed16::One();
+    bool hasRotate = m.b.raw != 0 || m.c.raw != 0;
+    int nScale = WiderOf(SignedBitCount(m.a.raw), SignedBitCount(m.d.raw));
+    int nRotate = WiderOf(SignedBitCount(m.b.raw), SignedBitCount(m.c.raw));
+    int nTranslate = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
+    if ((hasScale && nScale > kMaxFieldBits) || (hasRotate && nRotate > kMaxFieldBits) ||
+        nTranslate > kMaxFieldBits) {
+        Fail("A transformation of the movie lies outside the range a SWF file can hold.");
+        return;
+    }
+    WriteBits(hasScale ? 1 : 0, 1);
+    if (hasScale) {
+        WriteBits(nScale, 5);
+        WriteBits(m.a.raw, nScale);
+        WriteBits(m.d.raw, nScale);
+    }
+    WriteBits(hasRotate ? 1 : 0, 1);
+    if (hasRotate) {
+        WriteBits(nRotate, 5);
+        WriteBits(m.b.raw, nRotate);
+        WriteBits(m.c.raw, nRotate);
+    }
+    WriteBits(nTranslate, 5);
+    WriteBits(m.tx.value, nTranslate);
+    WriteBits(m.ty.value, nTranslate);
+}
+
+void SwfWriterBase::WriteColorTransform(const ColorTransform& cx)
+{
+    FlushBits();
+    int n = 0;
+    for (const auto* terms : {&cx.mult, &cx.add})
+        if (*terms)
+            n = std::max({n, SignedBitCount((*terms)->r), SignedBitCount((*terms)->g), SignedBitCount((*terms)->b),
+                          SignedBitCount((*terms)->a)});
+    if (n > 15) {
+        Fail("A colour change of the movie lies outside the range a SWF file can hold.");
+        return;
+    }
+    WriteBits(cx.add ? 1 : 0, 1);
+    WriteBits(cx.mult ? 1 : 0, 1);
+    WriteBits(n, 4);
+    for (const auto* terms : {&cx.mult, &cx.add}) {
+        if (!*terms)
+            continue;
+        WriteBits((*terms)->r, n);
+        WriteBits((*terms)->g, n);
+        WriteBits((*terms)->b, n);
+        WriteBits((*terms)->a, n);
+    }
+}
+
+void SwfWriterBase::WriteHeader(int widthPixels, int heightPixels, Fixed8 frameRate)
+{
+    WriteFrameSize(widthPixels, heightPixels);
+    WriteFixed8(frameRate);
+    WriteCountPlaceholder();
+}
+
+void SwfWriterBase::WriteFrameSize(int widthPixels, int heightPixels)
+{
+    WriteRect(Rect{Twips(0), Twips::FromWholePixels(widthPixels), Twips(0), Twips::FromWholePixels(heightPixels)});
+}
+
+void SwfWriterBase::WriteCountPlaceholder()
+{
+    m_nFrameCountPos = Position();
+    WriteU16(0);
+}
+
+void SwfWriterBase::WriteEnd()
+{
+    BeginTag(TagCode::End);
+    EndTag();
+}
+
+void SwfWriterBase::WriteShowFrame()
+{
+    BeginTag(TagCode::ShowFrame);
+    EndTag();
+}
+
+void SwfWriterBase::WriteProtect()
+{
+    BeginTag(TagCode::Protect);
+    EndTag();
+}
+
+void SwfWriterBase::WriteSetBackgroundColor(Rgba color)
+{
+    BeginTag(TagCode::SetBackgroundColor);
+    WriteRgb(color);
+    EndTag();
+}
+
+void SwfWriterBase::WriteFrameLabel(std::string_view label)
+{
+    BeginTag(TagCode::FrameLabel);
+    WriteString(label, true);
+    EndTag();
+}
+
+void SwfWriterBase::WriteTemplateMarker()
+{
+    BeginTag(TagCode::TemplateMarker);
+    WriteU32(0);
+    EndTag();
+}
+
+void SwfWriterBase::WriteEmptySprite(uint16_t id)
+{
+    BeginSpriteTag();
+    WriteU16(id);
+    WriteU16(1);
+    WriteShowFrame();
+    WriteEnd();
+    EndSpriteTag();
+}
+
+// ---------------------------------------------------------------- SwfWriter
+
+bool SwfWriter::Open(int version)
+{
+    m_Out.Clear();
+    m_OpenTags.clear();
+    ResetState(version);
+    if (version < 1 || version > 255) {
+        m_bOpen = false;
+        Fail("SWF version " + std::to_string(version) + " cannot be written.");
+        return false;
+    }
+    m_bOpen = true;
+    m_Out.WriteU8('F');
+    m_Out.WriteU8('W');
+    m_Out.WriteU8('S');
+    m_Out.WriteU8(static_cast<uint32_t>(version));
+    m_Out.WriteU32(0); // file length, filled in at the end
+    return true;
+}
+
+void SwfWriter::WriteBits(int64_t value, int nBits)
+{
+    if (!Writable())
+        return;
+    if (nBits < 0 || nBits > 32) {
+        Fail("A bit field of " + std::to_string(nBits) + " bits cannot be written.");
+        return;
+    }
+    m_Out.WriteBits(value, nBits);
+}
+
+void SwfWriter::FlushBits()
+{
+    if (Writable())
+        m_Out.FlushBits();
+}
+
+void SwfWriter::WriteU8(uint32_t v)
+{
+    if (Writable())
+        m_Out.WriteU8(v);
+}
+
+void SwfWriter::WriteU16(uint32_t v)
+{
+    if (Writable())
+        m_Out.WriteU16(v);
+}
+
+void SwfWriter::WriteU32(uint32_t v)
+{
+    if (Writable())
+        m_Out.WriteU32(v);
+}
+
+void SwfWriter::WriteBytes(std::span<const uint8_t> bytes)
+{
+    if (Writable())
+        m_Out.WriteBytes(bytes);
+}
+
+void SwfWriter::WriteString(std::string_view utf8, bool terminate)
+{
+    if (!Writable())
+        return;
+    std::string bytes = EncodeSwfString(utf8, Version());
+    m_Out.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (terminate)
+        m_Out.WriteU8(0);
+}
+
+void SwfWriter::PatchU16(size_t pos, uint16_t v)
+{
+    if (Writable() && pos + 2 <= m_Out.Size())
+        m_Out.PatchU16(pos, v);
+}
+
+void SwfWriter::PatchU32(size_t pos, uint32_t v)
+{
+    if (Writable() && pos + 4 <= m_Out.Size())
+        m_Out.PatchU32(pos, v);
+}
+
+void SwfWriter::BeginTag(TagCode code)
+{
+    if (!Writable())
+        return;
+    auto c = static_cast<uint16_t>(code);
+    if (c > 0x3FF) {
+        Fail("Tag code " + std::to_string(c) + " cannot be written.");
+        return;
+    }
+    if (m_OpenTags.empty()) {
+        if (code == TagCode::ShowFrame)
+            ++m_nFramesWritten;
+        m_bEndWritten = code == TagCode::End;
+    }
+    m_Out.FlushBits();
+    m_OpenTags.push_back(OpenTag{m_Out.Size(), c});
+    m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
+}
+
+int SwfWriter::EndTag(bool forceLong)
+{
+    if (!Writable())
+        return 0;
+    if (m_OpenTags.empty()) {
+        Fail("The SWF writer closed a tag that was not open.");
+        return 0;
+    }
+    m_Out.FlushBits();
+    OpenTag tag = m_OpenTags.back();
+    m_OpenTags.pop_back();
+    size_t body = m_Out.Size() - tag.headerPos - 2;
+    if (body < 63 && !forceLong) {
+        m_Out.PatchU16(tag.headerPos, static_cast<uint16_t>((tag.code << 6) | body));
+        return 0;
+    }
+    if (body > std::numeric_limits<uint32_t>::max()) {
+        Fail("A tag of the movie is too long for a SWF file.");
+        return 0;
+    }
+    m_Out.InsertZeros(tag.headerPos + 2, 4);
+    m_Out.PatchU16(tag.headerPos, static_cast<uint16_t>((tag.code << 6) | 0x3F));
+    m_Out.PatchU32(tag.headerPos + 2, static_cast<uint32_t>(body));
+    return 4;
+}
+
+bool SwfWriter::Close()
+{
+    if (!m_bOpen) {
+        Fail("The SWF writer has no open output.");
+        return false;
+    }
+    if (!Failed() && !m_OpenTags.empty())
+        Fail("The SWF writer finished with a tag still open.");
+    if (!Failed() && !m_bEndWritten)
+        WriteEnd();
+    if (!Failed() && m_nFrameCountPos) {
+        if (m_nFramesWritten > 0xFFFF)
+            Fail("The movie has more frames than a SWF file can hold (65535).");
+        else
+            m_Out.PatchU16(*m_nFrameCountPos, static_cast<uint16_t>(m_nFramesWritten));
+    }
+    if (!Failed() && m_Out.Size() > std::numeric_limits<uint32_t>::max())
+        Fail("The movie is too large for a SWF file.");
+    if (Failed()) {
+        Abort();
+        return false;
+    }
+    m_Out.PatchU32(4, static_cast<uint32_t>(m_Out.Size()));
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes()
+{
+    if (!Close())
+        return std::nullopt;
+    std::optional<std::vector<uint8_t>> out;
+    if (m_bCompress && Version() >= 6) {
+        // Compressed straight from the buffer: the uncompressed movie is not copied.
+        std::string error;
+        out = CompressSwf(m_Out.Bytes(), error);
+        if (!out)
+            Fail(error);
+    } else {
+        out = m_Out.TakeBytes();
+    }
+    Abort();
+    return out;
+}
+
+bool SwfWriter::Finish(const std::string& targetPath)
+{
+    if (!Close())
+        return false;
+    // The length field holds the uncompressed length in both forms.
+    const size_t length = m_Out.Size();
+    std::optional<std::vector<uint8_t>> compressed;
+    std::span<const uint8_t> bytes = m_Out.Bytes();
+    if (m_bCompress && Version() >= 6) {
+        std::string error;
+        compressed = CompressSwf(bytes, error);
+        if (!compressed) {
+            Abort();
+            Fail(error);
+            return false;
+        }
+        bytes = *compressed;
+    }
+    std::string error;
+    const bool written = WriteFileReplacing(targetPath, bytes, error);
+    Abort();
+    if (!written) {
+        Fail(error);
+        return false;
+    }
+    if (length > kLargeFileSize)
+        ShowMessage(kLargeFileMessage);
+    return true;
+}
+
+void SwfWriter::Abort()
+{
+    m_Out.Clear();
+    m_OpenTags.clear();
+    m_bOpen = false;
+}
+
+std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> in, std::string& error)
+{
+    if (in.size() < 8 || in[0] != 'F' || in[1] != 'W' || in[2] != 'S') {
+        error = "Illegal Header - not a Shockwave Flash File";
+        return std::nullopt;
+    }
+    uLong srcLen = static_cast<uLong>(in.size() - 8);
+    uLongf room = compressBound(srcLen);
+    std::vector<uint8_t> out(8 + room);
+    int rc = compress2(out.data() + 8, &room, in.data() + 8, srcLen, 9);
+    if (rc != Z_OK) {
+        switch (rc) {
+        case Z_MEM_ERROR: error = "not enough memory"; break;
+        case Z_BUF_ERROR: error = "there was not enough room in the output buffer"; break;
+        case Z_STREAM_ERROR: error = "the level parameter is invalid"; break;
+        default: error = "The SWF file could not be compressed."; break;
+        }
+        return std::nullopt;
+    }
+    out.resize(8 + room);
+    out[0] = 'C';
+    out[1] = 'W';
+    out[2] = 'S';
+    std::copy(in.begin() + 3, in.begin() + 8, out.begin() + 3); // version and uncompressed length
+    return out;
+}
+
+} // namespace glim::swf

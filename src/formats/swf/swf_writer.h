@@ -1,0 +1,236 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/swf/bit_writer.h"
+#include "formats/swf/types.h"
+#include "formats/swf/units.h"
+
+namespace glim::swf {
+
+// Receives the writer's messages (failures and warnings) for the user instead
+// of the host seam, which shows them when no sink is set.
+using MessageSink = std::function<void(const std::string&)>;
+
+// Largest character id a SWF file can carry (UI16).
+inline constexpr int kMaxCharacterId = 65535;
+
+// Message shown when a movie needs more character ids than a SWF file can number.
+inline constexpr const char* kTooManyCharactersMessage =
+    "The movie has too many objects for one SWF file: character ids would pass 65535.";
+// Shown after a successful export of a large file.
+inline constexpr const char* kLargeFileMessage =
+    "The swf file size is greater than 5 MB. This may cause the Flash player to crash or people's computers to "
+    "hang. See Help topic entitled Swf Too Big.";
+inline constexpr size_t kLargeFileSize = 5000000;
+
+// Running byte totals that the SWF statistics command shows.
+struct WriterStatistics {
+    size_t soundBytes = 0;
+    size_t bitmapBytes = 0;
+    size_t actionBytes = 0;
+};
+
+// The output interface through which every SWF tag is written. The base writes
+// nothing (it is the do-nothing writer's behaviour); SwfWriter writes a file.
+// Record writers and simple tags are non-virtual and write through the virtual
+// primitives, so on a do-nothing writer they write nothing either.
+class SwfWriterBase {
+public:
+    virtual ~SwfWriterBase() = default;
+
+    // Starts a new file at a SWF version; resets every per-export state.
+    virtual bool Open(int version);
+    // True for the do-nothing writer (the collecting pass of scripts).
+    virtual bool IsNull() const { return true; }
+
+    int Version() const { return m_nSwfVersion; }
+
+    // --- Failure -------------------------------------------------------
+    // The first failure of an export is kept and shown once; later writes are
+    // dropped and Finish reports failure.
+    bool Failed() const { return m_bFailed; }
+    const std::string& FailureMessage() const { return m_strFailure; }
+    void Fail(const std::string& message);
+    void SetMessageSink(MessageSink sink) { m_Sink = std::move(sink); }
+    // Shows a message that is not a failure (warnings).
+    void ShowMessage(const std::string& message);
+
+    // --- Primitives ----------------------------------------------------
+    // Low nBits bits of value, most significant first (0..32 bits).
+    virtual void WriteBits(int64_t /*value*/, int /*nBits*/) {}
+    // Closes a partly used byte; byte writers do it themselves.
+    virtual void FlushBits() {}
+    virtual void WriteU8(uint32_t /*v*/) {}
+    virtual void WriteU16(uint32_t /*v*/) {}
+    void WriteS16(int32_t v) { WriteU16(static_cast<uint16_t>(v)); }
+    virtual void WriteU32(uint32_t /*v*/) {}
+    virtual void WriteBytes(std::span<const uint8_t> /*bytes*/) {}
+    // A STRING in this version's encoding (EncodeSwfString), then a 0 byte if terminate.
+    virtual void WriteString(std::string_view /*utf8*/, bool /*terminate*/) {}
+    // Bytes WriteString writes for text, terminator excluded.
+    size_t StringLength(std::string_view utf8) const;
+
+    // The buffer the writes go to, for record writers that put many fields in a row; null for
+    // the do-nothing writer and once the export failed (every write is dropped then).
+    virtual BitWriter* DirectBits() { return nullptr; }
+
+    // Byte position of the next write from the start of the file; 0 for the do-nothing writer.
+    virtual size_t Position() const { return 0; }
+    // Overwrite bytes already written (pos from Position()).
+    virtual void PatchU16(size_t /*pos*/, uint16_t /*v*/) {}
+    virtual void PatchU32(size_t /*pos*/, uint32_t /*v*/) {}
+    // Remembers the position for PatchLength.
+    void MarkPosition() { m_nMark = Position(); }
+    // Writes, as UI16 at the mark, the bytes written since the mark (or 0).
+    void PatchLength(bool zero = false);
+
+    // --- Tags ----------------------------------------------------------
+    // Opens a tag (a short header that EndTag completes). Tags nest, so an
+    // ordinary tag can be open inside an open DefineSprite.
+    virtual void BeginTag(TagCode /*code*/) {}
+    void BeginTag(int code) { BeginTag(static_cast<TagCode>(code)); }
+    // Closes the innermost open tag: short header for bodies under 63 bytes
+    // unless forceLong. Returns the bytes the long form added (0 or 4).
+    virtual int EndTag(bool /*forceLong*/ = false) { return 0; }
+    void BeginSpriteTag() { BeginTag(TagCode::DefineSprite); }
+    void EndSpriteTag() { EndTag(false); }
+    // Number of tags open.
+    virtual size_t OpenTagCount() const { return 0; }
+    // ShowFrame tags written outside any sprite: the frame count of the file.
+    int FramesWritten() const { return m_nFramesWritten; }
+
+    // --- Character ids -------------------------------------------------
+    // The next id of the export's one counter (incremented first). Past 65535
+    // the export fails with a message and 0 is returned.
+    uint16_t NextCharacterId();
+    // The counter itself; the two passes of a nested movie restore it so that
+    // the second pass draws the same ids.
+    int CharacterIdCounter() const { return m_nCharacterIdCounter; }
+    void SetCharacterIdCounter(int value) { m_nCharacterIdCounter = value; }
+
+    // --- Records -------------------------------------------------------
+    void WriteRect(const Rect& r);
+    void WriteRect24(const Rect& r);
+    void WriteRgb(Rgba c);
+    void WriteRgba(Rgba c);
+    void WriteMatrix(const Matrix& m);
+    void WriteColorTransform(const ColorTransform& cx);
+
+    // --- Header and simple tags ----------------------------------------
+    // Frame size (pixels to twips), frame rate and the frame-count placeholder,
+    // which the writer fills with the frames actually written.
+    void WriteHeader(int widthPixels, int heightPixels, Fixed8 frameRate);
+    // The three header fields one by one, as WriteHeader writes them.
+    void WriteFrameSize(int widthPixels, int heightPixels);
+    void WriteFixed8(Fixed8 value) { WriteU16(value.raw); }
+    void WriteCountPlaceholder();
+    void WriteEnd();
+    void WriteShowFrame();
+    void WriteProtect();
+    void WriteSetBackgroundColor(Rgba color);
+    void WriteFrameLabel(std::string_view label);
+    void WriteTemplateMarker();
+    // DefineSprite of one empty frame.
+    void WriteEmptySprite(uint16_t id);
+
+    // --- Export state kept in the writer ----------------------------------
+    WriterStatistics& Statistics() { return m_Statistics; }
+    bool DirectActions() const { return m_bDirectActions; }
+    void SetDirectActions(bool on) { m_bDirectActions = on; }
+    uint32_t ClipEventFlags() const { return m_nClipEventFlags; }
+    void AddClipEventFlags(uint32_t flags) { m_nClipEventFlags |= flags; }
+    void ClearClipEventFlags() { m_nClipEventFlags = 0; }
+
+protected:
+    void ResetState(int version);
+    // Position of the frame-count field of the header, when written.
+    std::optional<size_t> m_nFrameCountPos;
+    int m_nFramesWritten = 0;
+    bool m_bEndWritten = false;
+
+private:
+    int m_nSwfVersion = 0;
+    bool m_bFailed = false;
+    std::string m_strFailure;
+    MessageSink m_Sink;
+    size_t m_nMark = 0;
+    int m_nCharacterIdCounter = 0;
+    WriterStatistics m_Statistics;
+    bool m_bDirectActions = false;
+    uint32_t m_nClipEventFlags = 0;
+};
+
+// The writer of the collecting pass of scripts: accepts everything, writes nothing.
+class NullSwfWriter : public SwfWriterBase {
+};
+
+// Builds a SWF file in memory (the buffer grows as needed) and writes it at
+// Finish, compressed or not. A failed export leaves no file behind.
+class SwfWriter : public SwfWriterBase {
+public:
+    bool Open(int version) override;
+    bool IsNull() const override { return false; }
+
+    // zlib compression (CWS) at Finish; only versions 6 and later are compressed.
+    void SetCompress(bool compress) { m_bCompress = compress; }
+    bool Compress() const { return m_bCompress; }
+
+    void WriteBits(int64_t value, int nBits) override;
+    void FlushBits() override;
+    void WriteU8(uint32_t v) override;
+    void WriteU16(uint32_t v) override;
+    void WriteU32(uint32_t v) override;
+    void WriteBytes(std::span<const uint8_t> bytes) override;
+    void WriteString(std::string_view utf8, bool terminate) override;
+    BitWriter* DirectBits() override { return Writable() ? &m_Out : nullptr; }
+    size_t Position() const override { return m_Out.Size(); }
+    void PatchU16(size_t pos, uint16_t v) override;
+    void PatchU32(size_t pos, uint32_t v) override;
+    void BeginTag(TagCode code) override;
+    using SwfWriterBase::BeginTag;
+    int EndTag(bool forceLong = false) override;
+    size_t OpenTagCount() const override { return m_OpenTags.size(); }
+
+    // Ends the file (End tag when missing, frame count, file length,
+    // compression) and returns its bytes; nullopt when the export failed.
+    // The writer is closed afterwards.
+    std::optional<std::vector<uint8_t>> FinishToBytes();
+    // FinishToBytes, then writes the file beside target and renames it over
+    // target. On failure a message is shown, no file is left and false returned.
+    bool Finish(const std::string& targetPath);
+    // Drops the output; the writer stays closed until the next Open.
+    void Abort();
+    bool IsOpen() const { return m_bOpen; }
+
+    // The bytes written so far (uncompressed, header length not yet patched).
+    std::span<const uint8_t> Buffer() const { return m_Out.Bytes(); }
+
+private:
+    bool Writable() const { return m_bOpen && !Failed(); }
+    // Ends the file in the buffer (End tag, frame count, file length); false, the writer closed,
+    // when the export failed.
+    bool Close();
+
+    struct OpenTag {
+        size_t headerPos;
+        uint16_t code;
+    };
+    BitWriter m_Out;
+    std::vector<OpenTag> m_OpenTags;
+    bool m_bOpen = false;
+    bool m_bCompress = true;
+};
+
+// The file bytes of an uncompressed SWF turned into its zlib-compressed (CWS)
+// form. nullopt with a message when zlib fails.
+std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> uncompressed, std::string& error);
+
+} // namespace glim::swf

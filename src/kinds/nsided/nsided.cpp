@@ -1,0 +1,597 @@
+#include "kinds/nsided/nsided.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "formats/fun/body_parser.h"
+#include "formats/fun/fun_file.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
+#include "base/memory/byte_buffer.h"
+#include "model/selection/edit_settings.h"
+#include "model/movie/movie_objects.h"
+#include "formats/fun/shape_doc_lists.h"
+
+namespace glim {
+
+// ============================================================================
+// NSidedShape
+// ============================================================================
+
+NSidedShape::~NSidedShape() { SetShapeBitmap(nullptr); }
+
+void NSidedShape::SetShapeBitmap(CShapeBitmap* bitmap) {
+    if (bitmap == m_pShapeBitmap) return;
+    if (bitmap) bitmap->AddRef();
+    if (m_pShapeBitmap) m_pShapeBitmap->Release();
+    m_pShapeBitmap = bitmap;
+}
+
+bool NSidedShape::ReplaceBitmapIfUsed(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap) {
+    if (m_pShapeBitmap != oldBitmap) return false;
+    SetShapeBitmap(newBitmap);
+    return true;
+}
+
+void NSidedShape::CopyTo(CShapeParent* target) const {
+    ShapeWV::CopyTo(target);
+    if (auto* t = dynamic_cast<NSidedShape*>(target)) {
+        t->SetShapeBitmap(m_pShapeBitmap);
+        t->SetMorphHintPu(m_bMorphHintPu);
+        t->SetNotPureRotation(m_bNotPureRotation);
+    }
+}
+
+CShapeParent* NSidedShape::Clone() const {
+    auto* p = new NSidedShape();
+    CopyTo(p);
+    return p;
+}
+
+CShapeParent* NSidedShape::CloneWithName(const std::string& name) const {
+    auto* p = new NSidedShape();
+    CopyTo(p);
+    p->SetName(name);
+    return p;
+}
+
+int NSidedShape::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (m_nValid != 1) {
+        out.BadPointer("NSidedShape");
+        return 0;
+    }
+    out.Tag("$np$");
+    int index = -1;
+    if (m_pShapeBitmap) {
+        ShapeDocLists* lists = ListsOf(doc);
+        index = lists ? lists->FindBitmapIndex(m_pShapeBitmap, bAllParent) : -1;
+        if (index < 0) {
+            out.Fail(bAllParent ? "NSidedShape: bAllParent = TRUE, finding index for m_pShapeBitmap, Index < 0"
+                                : "NSidedShape: bAllParent = FALSE, finding index for m_pShapeBitmap, Index < 0");
+            return 0;
+        }
+    }
+    out.TagInt("$bm$", index);
+    out.TagInt("$pu$", m_bMorphHintPu);
+    out.TagInt("$nu$", m_bNotPureRotation);
+    return ShapeWV::Save(out, doc, bAllParent);
+}
+
+int NSidedShape::Read(FunReader& in, FunDocContext& doc) {
+    static const char* const kCls = "NSidedShape";
+    const int version = in.FileVersion();
+    if (version > 6) {
+        ShapeDocLists* lists = ListsOf(doc);
+        int i = 0;
+        if (!in.TagInt("$bm$", kCls, i)) return 0;
+        if (i != -1) {
+            const long long entry = static_cast<long long>(i) + doc.m_Base.m_nBaseBitmaps;
+            const int count = lists ? lists->GetBitmapCount() : 0;
+            if (i < 0 || entry >= count) {
+                in.BadValue("$bm$", kCls);
+                return 0;
+            }
+            CShapeBitmap* b = lists->GetBitmap(static_cast<int>(entry));
+            if (b && !lists->IsBitmapMissing(b)) SetShapeBitmap(b);
+        }
+    }
+    if (version > 54) {
+        bool pu = false, nu = false;
+        if (!in.TagFlag("$pu$", kCls, pu)) return 0;
+        m_bMorphHintPu = pu ? 1 : 0;
+        if (!in.TagFlag("$nu$", kCls, nu)) return 0;
+        m_bNotPureRotation = nu ? 1 : 0;
+    }
+    return ShapeWV::Read(in, doc);
+}
+
+// ============================================================================
+// NSidedByFrame
+// ============================================================================
+
+NSidedByFrame::NSidedByFrame(CShapeParent* parent, ColorRef body, std::uint32_t borderThickness, ColorRef border,
+                             int filled) {
+    SetShapeParent(parent);
+    m_BodyColor = body;
+    m_nBorderThickness = borderThickness;
+    m_BorderColor = border;
+    m_bFilled = filled ? 1 : 0;
+}
+
+NSidedByFrame::~NSidedByFrame() {
+    m_pGradient.reset();
+    m_pSkeleton.reset();
+    m_StrokeOutline.clear();
+}
+
+void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
+    auto* t = dynamic_cast<NSidedByFrame*>(target);
+    if (t && t != this) {
+        t->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
+        t->m_fBmpScaleX = m_fBmpScaleX;
+        t->m_fBmpScaleY = m_fBmpScaleY;
+        t->m_fBmpRotateSkew0 = m_fBmpRotateSkew0;
+        t->m_fBmpRotateSkew1 = m_fBmpRotateSkew1;
+        t->m_fBmpTranslateX = m_fBmpTranslateX;
+        t->m_fBmpTranslateY = m_fBmpTranslateY;
+    }
+    ShapeWVByFrame::CopyTo(target);
+    if (t && t != this && m_pSkeleton && SkeletonHooks::clone) t->SetSkeleton(SkeletonHooks::clone(m_pSkeleton.get(), t));
+}
+
+ShapeWVByFrame* NSidedByFrame::Duplicate() const {
+    auto* s = new NSidedByFrame();
+    CopyTo(s);
+    return s;
+}
+
+int NSidedByFrame::CreateSkeleton() {
+    if (!SkeletonHooks::create) return 0;  // the bones features are not linked in
+    m_pSkeleton.reset(SkeletonHooks::create());
+    return 1;
+}
+
+NSidedByFrame* NSidedByFrame::CloneForNewParent() const {
+    auto* s = new NSidedByFrame();
+    ShapeWVByFrame::CopyTo(s);
+    s->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
+    s->m_fBmpScaleX = m_fBmpScaleX;
+    s->m_fBmpScaleY = m_fBmpScaleY;
+    s->m_fBmpRotateSkew0 = m_fBmpRotateSkew0;
+    s->m_fBmpRotateSkew1 = m_fBmpRotateSkew1;
+    s->m_fBmpTranslateX = m_fBmpTranslateX;
+    s->m_fBmpTranslateY = m_fBmpTranslateY;
+    return s;
+}
+
+NSidedByFrame* NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
+    ShapeWVByFrame* d = DuplicateForParent(parent);
+    auto* s = dynamic_cast<NSidedByFrame*>(d);
+    if (!s) {
+        delete d;
+        return nullptr;
+    }
+    if (m_pSkeleton && SkeletonHooks::clone) s->SetSkeleton(SkeletonHooks::clone(m_pSkeleton.get(), s));
+    else s->SetSkeleton(nullptr);
+    return s;
+}
+
+void NSidedByFrame::SaveBmpMatrix() {
+    m_pSavedBmpMatrix = std::make_unique<std::array<float, 6>>(std::array<float, 6>{
+        m_fBmpScaleX, m_fBmpScaleY, m_fBmpRotateSkew0, m_fBmpRotateSkew1, m_fBmpTranslateX, m_fBmpTranslateY});
+}
+
+void NSidedByFrame::RestoreBmpMatrix() {
+    static constexpr std::array<float, 6> kIdentity = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const std::array<float, 6>& saved = m_pSavedBmpMatrix ? *m_pSavedBmpMatrix : kIdentity;
+    m_fBmpScaleX = saved[0];
+    m_fBmpScaleY = saved[1];
+    m_fBmpRotateSkew0 = saved[2];
+    m_fBmpRotateSkew1 = saved[3];
+    m_fBmpTranslateX = saved[4];
+    m_fBmpTranslateY = saved[5];
+}
+
+int NSidedByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (m_nValid != 1) {
+        out.BadPointer("NSidedByFrame");
+        return 0;
+    }
+    out.Tag("$ns$");
+    out.TagReal("$bsx$", m_fBmpScaleX);
+    out.TagReal("$bsy$", m_fBmpScaleY);
+    out.TagReal("$bco$", m_fBmpRotateSkew0);
+    out.TagReal("$bsi$", m_fBmpRotateSkew1);
+    out.TagReal("$btx$", m_fBmpTranslateX);
+    out.TagReal("$bty$", m_fBmpTranslateY);
+    if (!ShapeWVByFrame::Write(out, doc, bAllParent)) return 0;
+    if (m_pGradient && !m_pGradient->WriteFill(out)) return 0;
+    if (m_pSkeleton && (!SkeletonHooks::write || !SkeletonHooks::write(m_pSkeleton.get(), out, doc))) return 0;
+    return 1;
+}
+
+int NSidedByFrame::Read(FunReader& in, FunDocContext& doc) {
+    if (in.FileVersion() > 17) {
+        struct {
+            const char* tag;
+            float* field;
+            double limit;
+        } fields[] = {{"$bsx$", &m_fBmpScaleX, FLT_MAX},         {"$bsy$", &m_fBmpScaleY, FLT_MAX},
+                      {"$bco$", &m_fBmpRotateSkew0, FLT_MAX},    {"$bsi$", &m_fBmpRotateSkew1, FLT_MAX},
+                      {"$btx$", &m_fBmpTranslateX, kMaxCoordinate}, {"$bty$", &m_fBmpTranslateY, kMaxCoordinate}};
+        for (auto& f : fields)
+            if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return 0;
+    }
+    return ShapeWVByFrame::Read(in, doc);
+}
+
+// ---- line-clearance grid ----------------------------------------------------------
+
+int NSidedByFrame::FillIntoGrid(app::ByteGrid& grid, IPoint origin) const {
+    const int n = GetVertexCount();
+    if (!IsShown() || n == 0) return 0;
+    OutlineMapping m;
+    m.depth = 3;
+    m.pivot = IPoint{origin.x + static_cast<int>(m_fX), origin.y + static_cast<int>(m_fY)};
+    // Vertices 1 .. n-1, then 0, so the closing segment comes last.
+    IPoint cur{static_cast<int>(GetVertex(0)->m_x + m.pivot.x + 0.5f),
+               static_cast<int>(GetVertex(0)->m_y + m.pivot.y + 0.5f)};
+    std::vector<OutlinePoint> pts;
+    for (int k = 1; k <= n; ++k) {
+        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
+            ReportTooManyPoints();
+            break;
+        }
+        GetVertex(k % n)->AddOutlinePoints(m, cur, pts);
+    }
+    if (pts.size() <= 2) return 0;
+    int minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int W = grid.GetWidth(), H = grid.GetHeight();
+    if (minX >= W || maxX < 0 || minY >= H || maxY < 0 || !grid.GetData()) return 0;
+    auto mark = [&](int y, int x0, int x1) {
+        if (y < 0 || y >= H) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, W - 1);
+        for (int x = x0; x <= x1; ++x) grid.At(x, y) = 1;
+    };
+    std::vector<double> xs;
+    const std::size_t np = pts.size();
+    for (int y = std::max(minY, 0); y <= std::min(maxY, H - 1); ++y) {
+        // Even-odd crossings of the pixel row's centre line.
+        xs.clear();
+        const double yc = y + 0.5;
+        for (std::size_t i = 0, j = np - 1; i < np; j = i++) {
+            const double yi = pts[i].y, yj = pts[j].y;
+            if ((yi <= yc && yc < yj) || (yj <= yc && yc < yi))
+                xs.push_back(pts[i].x + (yc - yi) * (pts[j].x - pts[i].x) / (yj - yi));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int x0 = static_cast<int>(std::ceil(xs[k] - 0.5)), x1 = static_cast<int>(std::floor(xs[k + 1] - 0.5));
+            if (x1 < x0) continue;
+            mark(y, x0 - 2, x1 + 2);
+            mark(y - 1, x0 - 1, x1 + 1);
+            mark(y + 1, x0 - 1, x1 + 1);
+        }
+    }
+    return 1;
+}
+
+// ---- fill transforms ------------------------------------------------------------
+
+namespace {
+// Scale factors of a side drag: both when both edge moves exceed a pixel,
+// else the horizontal one alone when it does, else the vertical one.
+void DragFactors(float W, float H, float e, float f, float g, float h, float& kx, float& ky) {
+    const float dx = W * f - W * e, dy = H * h - H * g;
+    kx = 1.0f;
+    ky = 1.0f;
+    if (std::abs(dx) > 1.0f && std::abs(dy) > 1.0f) {
+        kx = 1.0f + dx / W;
+        ky = 1.0f + dy / H;
+    } else if (std::abs(dx) > 1.0f) {
+        kx = 1.0f + dx / W;
+    } else {
+        ky = 1.0f + dy / H;
+    }
+}
+}  // namespace
+
+void NSidedByFrame::ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f,
+                                    float g, float h) {
+    if (!start || !IsSelectable() || !IsSelected() || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+    IRect r;
+    start->GetBoundsRect(r);
+    const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
+    if (W == 0.0f || H == 0.0f) return;
+    const float x0 = start->m_fBmpTranslateX, y0 = start->m_fBmpTranslateY;
+    m_fBmpTranslateX = x0 + (x0 - a) * f + (b - x0) * e;
+    m_fBmpTranslateY = y0 + (y0 - c) * h + (d - y0) * g;
+    float kx, ky;
+    DragFactors(W, H, e, f, g, h, kx, ky);
+    m_fBmpScaleX = start->m_fBmpScaleX * kx;
+    m_fBmpScaleY = start->m_fBmpScaleY * ky;
+    m_fBmpRotateSkew0 = start->m_fBmpRotateSkew0 * ky;
+    m_fBmpRotateSkew1 = start->m_fBmpRotateSkew1 * kx;
+}
+
+void NSidedByFrame::ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h) {
+    if (!start || !IsSelectable() || !IsSelected() || !m_pGradient || !start->m_pGradient) return;
+    IRect r;
+    start->GetBoundsRect(r);
+    const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
+    if (W == 0.0f || H == 0.0f) return;
+    const CGradient& sg = *start->m_pGradient;
+    // The gradient's centre is a fraction of the box: the box is 0..1.
+    m_pGradient->m_fCentreX = sg.m_fCentreX + sg.m_fCentreX * f + (1.0f - sg.m_fCentreX) * e;
+    m_pGradient->m_fCentreY = sg.m_fCentreY + sg.m_fCentreY * h + (1.0f - sg.m_fCentreY) * g;
+    float kx, ky;
+    DragFactors(W, H, e, f, g, h, kx, ky);
+    m_pGradient->m_fScaleX = sg.m_fScaleX * kx;
+    m_pGradient->m_fScaleY = sg.m_fScaleY * ky;
+    m_pGradient->m_fSkewB = sg.m_fSkewB * ky;
+    m_pGradient->m_fSkewC = sg.m_fSkewC * kx;
+}
+
+void NSidedByFrame::RotateBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float sine,
+                                     float cosine, float g, float h) {
+    if (!start || Editor().pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+    const float s = sine, k = cosine;
+    m_fBmpScaleX = k * start->m_fBmpScaleX + s * start->m_fBmpRotateSkew0;
+    m_fBmpRotateSkew0 = k * start->m_fBmpRotateSkew0 - s * start->m_fBmpScaleX;
+    m_fBmpScaleY = k * start->m_fBmpScaleY - s * start->m_fBmpRotateSkew1;
+    m_fBmpRotateSkew1 = k * start->m_fBmpRotateSkew1 + s * start->m_fBmpScaleY;
+    const float cx = a + (b - a) * g, cy = c + (d - c) * h;
+    const float tx = start->m_fBmpTranslateX, ty = start->m_fBmpTranslateY;
+    m_fBmpTranslateX = cx + (tx - cx) * k + (ty - cy) * s;
+    m_fBmpTranslateY = cy + (ty - cy) * k - (tx - cx) * s;
+}
+
+void NSidedByFrame::RotateGradientFill(const NSidedByFrame* start, float sine, float cosine, float centreX,
+                                       float centreY) {
+    if (!start || Editor().pointsEdited || !m_pGradient || !start->m_pGradient) return;
+    m_pGradient->m_fCentreX = centreX;
+    m_pGradient->m_fCentreY = centreY;
+    if (!m_pGradient->IsLinear()) return;
+    const CGradient& sg = *start->m_pGradient;
+    const float s = sine, k = cosine;
+    m_pGradient->m_fScaleX = k * sg.m_fScaleX + s * sg.m_fSkewB;
+    m_pGradient->m_fSkewB = k * sg.m_fSkewB - s * sg.m_fScaleX;
+    m_pGradient->m_fScaleY = k * sg.m_fScaleY - s * sg.m_fSkewC;
+    m_pGradient->m_fSkewC = k * sg.m_fSkewC + s * sg.m_fScaleY;
+}
+
+void NSidedByFrame::MoveBitmapFill(const NSidedByFrame* start, float dx, float dy) {
+    if (!start || Editor().pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+    m_fBmpTranslateX = start->m_fBmpTranslateX + dx;
+    m_fBmpTranslateY = start->m_fBmpTranslateY + dy;
+}
+
+// ---- tapered lines --------------------------------------------------------------
+
+CVertexByFrame* NSidedByFrame::GetStrokeOutlineVertex(int i) const {
+    if (i < 0 || i >= GetStrokeOutlineCount()) return nullptr;
+    return m_StrokeOutline[static_cast<std::size_t>(i)].get();
+}
+
+float NSidedByFrame::StrokeHalfWidth(float p) const {
+    const float T = static_cast<float>(GetVertexCount() - 1);
+    const float U = T * T / 4.0f;
+    const float t1 = static_cast<float>(m_nBorderThickness), t2 = static_cast<float>(m_nWidestLineWidth);
+    switch (m_nLineStyle) {
+        case 1: return U > 0.0f ? ((t2 - t1) * p * (T - p) / U + t1) / 2.0f : t1 / 2.0f;
+        case 2: return T > 0.0f ? ((t2 - t1) * p / T + t1) / 2.0f : t1 / 2.0f;
+        case 3: return T > 0.0f ? ((t2 - t1) * (T - p) / T + t1) / 2.0f : t1 / 2.0f;
+        default: return 1.0f;
+    }
+}
+
+namespace {
+struct P2 {
+    float x, y;
+};
+P2 Anchor(const CVertexByFrame* v) { return P2{v->m_x, v->m_y}; }
+P2 ControlOrAnchor(const CVertexByFrame* v) {
+    return v->IsSpline() ? P2{v->GetControlX(), v->GetControlY()} : Anchor(v);
+}
+// Offsets `at` by w along the left normal of the direction from a to b.
+P2 Offset(P2 at, P2 a, P2 b, float w) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float L = std::max(std::sqrt(dx * dx + dy * dy), 1.0f);
+    return P2{at.x + dy * w / L, at.y - dx * w / L};
+}
+// The same, but answering `fallback` when the chord is shorter than 1.
+P2 OffsetOrFallback(P2 at, P2 a, P2 b, float w, P2 fallback) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float M = std::sqrt(dx * dx + dy * dy);
+    if (M < 1.0f) return fallback;
+    return P2{at.x + dy * w / M, at.y - dx * w / M};
+}
+}  // namespace
+
+int NSidedByFrame::BuildStrokeOutline() {
+    ClearStrokeOutline();
+    const int n = GetVertexCount();
+    if (IsClosed() || n < 2 || !m_pShapeParent) return 0;
+    auto V = [this](int i) { return GetVertex(i); };
+    auto direction = [&](int i, bool backward, P2& a, P2& b) {
+        if (i == 0) {
+            a = Anchor(V(0));
+            if (backward) b = V(0)->IsSpline() ? ControlOrAnchor(V(0)) : Anchor(V(1));
+            else b = V(1)->IsSpline() ? ControlOrAnchor(V(1)) : Anchor(V(1));
+        } else if (i == n - 1) {
+            a = V(n - 1)->IsSpline() ? ControlOrAnchor(V(n - 1)) : Anchor(V(n - 2));
+            b = Anchor(V(n - 1));
+        } else if (V(i)->IsSpline() && V(i + 1)->IsSpline()) {
+            a = ControlOrAnchor(V(i));
+            b = ControlOrAnchor(V(i + 1));
+        } else {
+            a = Anchor(V(i - 1));
+            b = Anchor(V(i + 1));
+        }
+    };
+    // Left side, forward.
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = V(i);
+        P2 a, b;
+        direction(i, false, a, b);
+        const P2 np = Offset(Anchor(v), a, b, StrokeHalfWidth(static_cast<float>(i)));
+        // The first vertex has no chord before it: it counts as a line vertex.
+        if (v->IsSpline() && i > 0) {
+            const P2 c = OffsetOrFallback(ControlOrAnchor(v), Anchor(V(i - 1)), Anchor(v),
+                                          StrokeHalfWidth(static_cast<float>(i) - 0.5f), np);
+            m_StrokeOutline.emplace_back(new CT1SplineVertexByFrame(v->GetParent(), np.x, np.y, c.x, c.y));
+        } else {
+            m_StrokeOutline.emplace_back(new CT1LineVertexByFrame(v->GetParent(), np.x, np.y));
+        }
+    }
+    // Right side, back.
+    for (int j = n - 1; j >= 0; --j) {
+        const CVertexByFrame* v = V(j);
+        P2 a, b;
+        direction(j, true, a, b);
+        const P2 np = Offset(Anchor(v), a, b, -StrokeHalfWidth(static_cast<float>(j)));
+        CVertexParent* vp = m_pShapeParent->GetVertexParent(j == n - 1 ? 0 : j + 1);
+        // The last vertex has no chord after it: it counts as a line vertex.
+        if (vp && vp->IsSpline() && j < n - 1) {
+            const CVertexByFrame* next = V(j + 1);
+            const P2 base = next->IsSpline() ? ControlOrAnchor(next)
+                                             : P2{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
+            const P2 c = OffsetOrFallback(base, Anchor(v), Anchor(next),
+                                          -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
+            m_StrokeOutline.emplace_back(new CT2SplineVertexByFrame(vp, np.x, np.y, c.x, c.y));
+        } else {
+            m_StrokeOutline.emplace_back(new CT2LineVertexByFrame(vp, np.x, np.y));
+        }
+    }
+    return n;
+}
+
+// ============================================================================
+// Body tags
+// ============================================================================
+
+namespace {
+
+bool ReadNSidedShape(BodyParse& p) {
+    auto shape = std::make_unique<NSidedShape>();
+    p.cur.shapeParent = shape.get();
+    if (!shape->Read(p.In(), p.Doc())) {
+        p.cur.shapeParent = nullptr;
+        return false;
+    }
+    if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
+    ShapeDocLists* lists = ListsOf(p.Doc());
+    if (!lists) {
+        p.cur.shapeParent = nullptr;
+        return p.In().Fail("NSidedShape: the document keeps no shape list");
+    }
+    lists->AddShapeParent(std::move(shape));
+    return true;
+}
+
+bool ReadNSidedByFrame(BodyParse& p) {
+    auto state = std::make_unique<NSidedByFrame>();
+    p.cur.state = state.get();
+    if (!state->Read(p.In(), p.Doc())) {
+        p.cur.state = nullptr;
+        return false;
+    }
+    if (!state->GetShapeParent()) {
+        // A state without a parent is dropped; what follows attaches to nothing.
+        p.cur.state = nullptr;
+        return true;
+    }
+    std::unique_ptr<ShapeByFrame> filed(state.release());
+    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
+    if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
+    return true;
+}
+
+template <class VP>
+bool ReadVertexParent(BodyParse& p) {
+    auto vp = std::make_unique<VP>(0);
+    VP* raw = vp.get();
+    const bool taken = p.cur.shapeParent && p.cur.shapeParent->AddVertexParent(raw);
+    if (taken) (void)vp.release();
+    const bool ok = raw->Read(p.In()) != 0;
+    // A vertex parent that no vertex shape takes is read and dropped.
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return ok;
+}
+
+template <class V>
+bool ReadVertex(BodyParse& p, int skipLines) {
+    if (!p.cur.state) return p.In().SkipLines(skipLines) || true;
+    auto v = std::make_unique<V>();
+    V* raw = v.get();
+    const bool taken = p.cur.state->AddVertex(raw) != 0;
+    if (taken) (void)v.release();
+    if (raw->Read(p.In(), p.cur.state->GetShapeParent())) return true;
+    // A vertex that failed to read leaves the state: no vertex without its parent.
+    if (taken) {
+        const int i = p.cur.state->IndexOfVertex(raw);
+        if (i >= 0) p.cur.state->RemoveVertexAtIndex(i);
+    }
+    return false;
+}
+
+bool ReadGradientFill(BodyParse& p) {
+    p.cur.gradient = nullptr;
+    if (!p.cur.state) return p.In().SkipLines(14) || true;
+    auto g = std::make_unique<CGradient>();
+    CGradient* raw = g.get();
+    p.cur.state->SetGradient(raw);
+    const bool kept = p.cur.state->GetGradient() == raw;
+    if (kept) {
+        (void)g.release();
+        p.cur.gradient = raw;
+    }
+    p.cur.state->SetBodyTransparency(0);
+    return raw->Load(p.In()) != 0;
+}
+
+bool ReadGradientBand(BodyParse& p) {
+    if (!p.cur.gradient) return p.In().SkipLines(6) || true;
+    auto* band = new CGradientBand();
+    p.cur.gradient->AddBand(band);
+    return band->Load(p.In()) != 0;
+}
+
+}  // namespace
+
+void RegisterShapeBodyTags() {
+    static const bool once = [] {
+        RegisterBodyTag("$np$", ReadNSidedShape);
+        RegisterBodyTag("$nsidedshape$", ReadNSidedShape);
+        RegisterBodyTag("$ns$", ReadNSidedByFrame);
+        RegisterBodyTag("$nsidedbyframe$", ReadNSidedByFrame);
+        RegisterBodyTag("$lv$", ReadVertexParent<CLineVertexParent>);
+        RegisterBodyTag("$linevertex$", ReadVertexParent<CLineVertexParent>);
+        RegisterBodyTag("$sv$", ReadVertexParent<CSplineVertexParent>);
+        RegisterBodyTag("$splinevertex$", ReadVertexParent<CSplineVertexParent>);
+        RegisterBodyTag("$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
+        RegisterBodyTag("$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
+        RegisterBodyTag("$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
+        RegisterBodyTag("$splinevertexbyframe$",
+                        [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
+        RegisterBodyTag("$gra$", ReadGradientFill);
+        RegisterBodyTag("$gbd$", ReadGradientBand);
+        return true;
+    }();
+    (void)once;
+}
+
+namespace {
+const bool kShapeTagsRegistered = (RegisterShapeBodyTags(), true);
+}
+
+}  // namespace glim

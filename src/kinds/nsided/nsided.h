@@ -1,0 +1,162 @@
+#pragma once
+// N-sided shapes: the ordinary drawn shape of a movie, an outline of straight
+// and curved points that can be filled with a colour, a gradient or a bitmap.
+
+#include <array>
+#include <memory>
+
+#include "kinds/vertex/vertex_shape.h"
+#include "model/shape/gradient.h"
+
+namespace glim {
+
+namespace app {
+class ByteGrid;
+}
+
+class NSidedShape : public ShapeWV {
+public:
+    static constexpr const char* kClassName = "NSidedShape";
+    NSidedShape() = default;
+    explicit NSidedShape(const std::string& name, int closed = 1) : ShapeWV(name, closed) {}
+    ~NSidedShape() override;
+
+    const char* KindName() const override { return "NSidedShape"; }
+    int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+    CShapeParent* Clone() const override;
+    CShapeParent* CloneWithName(const std::string& name) const override;
+    void CopyTo(CShapeParent* target) const override;
+
+    int IsMorphHintPu() const { return m_bMorphHintPu; }
+    int IsNotPureRotation() const { return m_bNotPureRotation; }
+    void SetMorphHintPu(int f) { m_bMorphHintPu = f ? 1 : 0; }
+    void SetNotPureRotation(int f) { m_bNotPureRotation = f ? 1 : 0; }
+    int GetShapePu() const override { return m_bMorphHintPu; }
+    int GetShapeNu() const override { return m_bNotPureRotation; }
+    void SetNSidedShapePu(int f) override { SetMorphHintPu(f); }
+    void SetNSidedShapeNu(int f) override { SetNotPureRotation(f); }
+
+    // The bitmap of the fill; the shape holds one counted use of it.
+    CShapeBitmap* GetShapeBitmap() const override { return m_pShapeBitmap; }
+    void SetShapeBitmap(CShapeBitmap* bitmap) override;
+    void ReplaceBitmap(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap) override { ReplaceBitmapIfUsed(oldBitmap, newBitmap); }
+    bool ReplaceBitmapIfUsed(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap);
+
+    int m_bMorphHintPu = 0;      // "$pu$"
+    int m_bNotPureRotation = 0;  // "$nu$"
+    CShapeBitmap* m_pShapeBitmap = nullptr;
+};
+
+class NSidedByFrame : public ShapeWVByFrame {
+public:
+    static constexpr const char* kClassName = "NSidedByFrame";
+    NSidedByFrame() = default;
+    NSidedByFrame(CShapeParent* parent, ColorRef body, std::uint32_t borderThickness, ColorRef border, int filled);
+    ~NSidedByFrame() override;
+
+    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+    ShapeWVByFrame* Duplicate() const override;
+    // A copy without the skeleton (the bones are attached by the caller).
+    NSidedByFrame* CloneForNewParent() const;
+    // A copy bound to another shape parent, with cloned vertex parents given
+    // to it; the skeleton is copied through the bones features when present.
+    NSidedByFrame* CloneIntoParent(CShapeParent* parent) const;
+    void CopyTo(ShapeByFrame* target) const override;
+
+    int IsNSided() const { return 1; }
+    void SetParentNuFlag(int flag) override {
+        if (IsSelectable() && IsSelected() && m_pShapeParent) m_pShapeParent->SetNSidedShapeNu(flag);
+    }
+    int IsNSidedState() const override { return 1; }
+    int CanHaveBones() const override { return 1; }
+    int CreateSkeleton() override;
+    void SetBitmapMatrixIdentity() override {
+        m_fBmpScaleX = m_fBmpScaleY = 1.0f;
+        m_fBmpRotateSkew0 = m_fBmpRotateSkew1 = 0.0f;
+    }
+
+    CGradient* GetGradient() const override { return m_pGradient.get(); }
+    void SetGradient(CGradient* g) override { m_pGradient.reset(g); }
+    CSkeleton* GetSkeleton() const override { return m_pSkeleton.get(); }
+    void SetSkeleton(CSkeleton* s) override { m_pSkeleton.reset(s); }
+    int HasSkeleton() const override { return m_pSkeleton ? 1 : 0; }
+    int DeleteSkeleton() override {
+        m_pSkeleton.reset();
+        return 1;
+    }
+
+    float GetBitmapOriginX() const override { return m_fBmpTranslateX; }
+    float GetBitmapOriginY() const override { return m_fBmpTranslateY; }
+    void SetBitmapOriginX(float v) override { m_fBmpTranslateX = v; }
+    void SetBitmapOriginY(float v) override { m_fBmpTranslateY = v; }
+    float GetFillScaleX() const override { return m_fBmpScaleX; }
+    float GetFillScaleY() const override { return m_fBmpScaleY; }
+    float GetFillSkewX() const override { return m_fBmpRotateSkew0; }
+    float GetFillSkewY() const override { return m_fBmpRotateSkew1; }
+    float GetFillOriginX() const override { return m_fBmpTranslateX; }
+    float GetFillOriginY() const override { return m_fBmpTranslateY; }
+    void SetFillScaleX(float v) override { m_fBmpScaleX = v; }
+    void SetFillScaleY(float v) override { m_fBmpScaleY = v; }
+    void SetFillSkewX(float v) override { m_fBmpRotateSkew0 = v; }
+    void SetFillSkewY(float v) override { m_fBmpRotateSkew1 = v; }
+    void SetFillOriginX(float v) override { m_fBmpTranslateX = v; }
+    void SetFillOriginY(float v) override { m_fBmpTranslateY = v; }
+
+    void SaveBmpMatrix();
+    void RestoreBmpMatrix();
+
+    // Fill transforms of a drag, each computed from `start`, the state when
+    // the drag began. a..d: the box (left, right, top, bottom); e..h: the
+    // relative moves of its left, right, top and bottom sides.
+    void ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f, float g,
+                         float h);
+    void ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h);
+    void RotateBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float sine, float cosine,
+                          float g, float h);
+    void RotateGradientFill(const NSidedByFrame* start, float sine, float cosine, float centreX, float centreY);
+    void MoveBitmapFill(const NSidedByFrame* start, float dx, float dy);
+
+    // The closed outline of a tapered open line (line styles 1 to 3): the
+    // left side forward, then the right side back. Answers the vertex count
+    // of the line (0 for a closed shape or fewer than two vertices).
+    int BuildStrokeOutline();
+    void ClearStrokeOutline() { m_StrokeOutline.clear(); }
+    int GetStrokeOutlineCount() const { return static_cast<int>(m_StrokeOutline.size()); }
+    CVertexByFrame* GetStrokeOutlineVertex(int i) const;
+    // Marks the shape's interior in the view's line-clearance grid: 1 in the
+    // cells of every span, grown by two cells on its row and by one on the
+    // rows above and below. Answers 1 when something was filled.
+    int FillIntoGrid(app::ByteGrid& grid, IPoint origin) const;
+
+    // Half the width of the tapered line at position p (0 .. vertex count - 1).
+    float StrokeHalfWidth(float p) const;
+
+    float m_fBmpScaleX = 1.0f;       // "$bsx$"
+    float m_fBmpScaleY = 1.0f;       // "$bsy$"
+    float m_fBmpRotateSkew0 = 0.0f;  // "$bco$"
+    float m_fBmpRotateSkew1 = 0.0f;  // "$bsi$"
+    float m_fBmpTranslateX = 0.0f;   // "$btx$"
+    float m_fBmpTranslateY = 0.0f;   // "$bty$"
+    // The fill transform SaveBmpMatrix kept (held apart while a drag needs it; the identity
+    // while none was kept).
+    std::unique_ptr<std::array<float, 6>> m_pSavedBmpMatrix;
+    std::unique_ptr<CGradient> m_pGradient;
+    // The skeleton of bones; kept and written, built by the bones features.
+    ForeignPtr<CSkeleton> m_pSkeleton;
+    std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
+};
+
+// Writer of a skeleton record ("$sk$"), installed by the bones features.
+struct SkeletonHooks {
+    static inline int (*write)(const CSkeleton*, FunWriter&, FunDocContext&) = nullptr;
+    static inline CSkeleton* (*clone)(const CSkeleton*, ShapeByFrame* newState) = nullptr;
+    static inline CSkeleton* (*create)() = nullptr;
+};
+
+// Registers the body tags of the vertex shapes, n-sided shapes, vertices and
+// gradient fills with the document reader (done once; also at start-up).
+void RegisterShapeBodyTags();
+
+}  // namespace glim

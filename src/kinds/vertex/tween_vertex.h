@@ -1,0 +1,250 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "model/shape/vertex.h"
+
+namespace glim {
+
+// An in-between vertex of a vertex-shape tween: knows its vertex in the key frames that bound the
+// tween and answers its position (and control point, for curves) at a fraction t of the way.
+// Positions are relative to the shape's position in the first key frame.
+class CTweenVertex {
+public:
+    static constexpr const char* kClassName = "CTweenVertex";
+    virtual ~CTweenVertex() = default;
+
+    virtual int IsSpline() const { return 0; }
+    // Outline records of the segment ending here at fraction t, mapped like a per-frame vertex.
+    virtual int AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur, std::vector<OutlinePoint>& out) const;
+    virtual int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const;
+    virtual float GetXAt(float t) const { (void)t; return 0.0f; }
+    virtual float GetYAt(float t) const { (void)t; return 0.0f; }
+    virtual float GetControlXAt(float t) const { (void)t; return 0.0f; }
+    virtual float GetControlYAt(float t) const { (void)t; return 0.0f; }
+
+    virtual float GetKeyX2() const { return 0.0f; }
+    virtual float GetKeyY2() const { return 0.0f; }
+    virtual float GetKeyX3() const { return 0.0f; }
+    virtual float GetKeyY3() const { return 0.0f; }
+    virtual void SetKeyX2(float) {}
+    virtual void SetKeyY2(float) {}
+    virtual void SetKeyX3(float) {}
+    virtual void SetKeyY3(float) {}
+    virtual float GetKeyControlX0() const { return 0.0f; }
+    virtual float GetKeyControlY0() const { return 0.0f; }
+    virtual float GetKeyControlX1() const { return 0.0f; }
+    virtual float GetKeyControlY1() const { return 0.0f; }
+    virtual void SetKeyControlX0(float) {}
+    virtual void SetKeyControlY0(float) {}
+    virtual void SetKeyControlX1(float) {}
+    virtual void SetKeyControlY1(float) {}
+    virtual float GetKeyControlX2() const { return 0.0f; }
+    virtual float GetKeyControlY2() const { return 0.0f; }
+    virtual float GetKeyControlX3() const { return 0.0f; }
+    virtual float GetKeyControlY3() const { return 0.0f; }
+    virtual void SetKeyControlX2(float) {}
+    virtual void SetKeyControlY2(float) {}
+    virtual void SetKeyControlX3(float) {}
+    virtual void SetKeyControlY3(float) {}
+    virtual float GetControlAngle0() const { return 0.0f; }
+    virtual float GetControlAngleStep() const { return 0.0f; }
+    virtual float GetControlRadius0() const { return 0.0f; }
+    virtual float GetControlRadiusStep() const { return 0.0f; }
+    virtual void SetControlAngle0(float) {}
+    virtual void SetControlAngleStep(float) {}
+    virtual void SetControlRadius0(float) {}
+    virtual void SetControlRadiusStep(float) {}
+
+    virtual void SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1,
+                            float oy1, float ox2, float oy2, float ox3, float oy3);
+    virtual void SetupLinear(float a, float b);
+    virtual void DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const;
+    virtual int GetFramePosition(float t) const { (void)t; return 0; }
+
+    void SetParent(CVertexParent* parent) { m_pVertexParent = parent; }
+    CVertexParent* GetParent() const { return m_pVertexParent; }
+    int GetRestart() const { return m_pVertexParent ? m_pVertexParent->m_bRestart : 0; }
+    void SetKeyX0(float v) { m_x0 = v; }
+    void SetKeyY0(float v) { m_y0 = v; }
+    void SetKeyX1(float v) { m_x1 = v; }
+    void SetKeyY1(float v) { m_y1 = v; }
+    float GetKeyX0() const { return m_x0; }
+    float GetKeyY0() const { return m_y0; }
+    float GetKeyX1() const { return m_x1; }
+    float GetKeyY1() const { return m_y1; }
+    void SetAngle0(float v) { m_angle0 = v; }
+    void SetAngleStep(float v) { m_angleStep = v; }
+    void SetRadius0(float v) { m_radius0 = v; }
+    void SetRadiusStep(float v) { m_radiusStep = v; }
+    float GetAngle0() const { return m_angle0; }
+    float GetAngleStep() const { return m_angleStep; }
+    float GetRadius0() const { return m_radius0; }
+    float GetRadiusStep() const { return m_radiusStep; }
+
+    float m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
+    float m_dx = 0, m_dy = 0;
+    float m_angle0 = 0, m_angleStep = 0, m_radius0 = 0, m_radiusStep = 0;
+    CVertexParent* m_pVertexParent = nullptr;
+};
+
+class CTweenLineVertex : public CTweenVertex {
+public:
+    static constexpr const char* kClassName = "CTweenLineVertex";
+    int AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur, std::vector<OutlinePoint>& out) const override;
+    int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const override;
+    float GetXAt(float t) const override { return t * m_dx + m_x0; }
+    float GetYAt(float t) const override { return t * m_dy + m_y0; }
+    void SetupLinear(float a, float b) override;
+    void DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const override;
+
+    mutable int m_xLast = 0;
+    mutable int m_yLast = 0;
+};
+
+class CTweenSplineVertex : public CTweenVertex {
+public:
+    static constexpr const char* kClassName = "CTweenSplineVertex";
+    int IsSpline() const override { return 1; }
+    int AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur, std::vector<OutlinePoint>& out) const override;
+    int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const override;
+    float GetXAt(float t) const override { return t * m_dx + m_x0; }
+    float GetYAt(float t) const override { return t * m_dy + m_y0; }
+    float GetControlXAt(float t) const override { return t * m_dxc + m_xc0; }
+    float GetControlYAt(float t) const override { return t * m_dyc + m_yc0; }
+    float GetKeyControlX0() const override { return m_xc0; }
+    float GetKeyControlY0() const override { return m_yc0; }
+    float GetKeyControlX1() const override { return m_xc1; }
+    float GetKeyControlY1() const override { return m_yc1; }
+    void SetKeyControlX0(float v) override { m_xc0 = v; }
+    void SetKeyControlY0(float v) override { m_yc0 = v; }
+    void SetKeyControlX1(float v) override { m_xc1 = v; }
+    void SetKeyControlY1(float v) override { m_yc1 = v; }
+    float GetControlAngle0() const override { return m_cAngle0; }
+    float GetControlAngleStep() const override { return m_cAngleStep; }
+    float GetControlRadius0() const override { return m_cRadius0; }
+    float GetControlRadiusStep() const override { return m_cRadiusStep; }
+    void SetControlAngle0(float v) override { m_cAngle0 = v; }
+    void SetControlAngleStep(float v) override { m_cAngleStep = v; }
+    void SetControlRadius0(float v) override { m_cRadius0 = v; }
+    void SetControlRadiusStep(float v) override { m_cRadiusStep = v; }
+    void SetupLinear(float a, float b) override;
+    void DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const override;
+
+    float m_xc0 = 0, m_yc0 = 0, m_xc1 = 0, m_yc1 = 0;
+    float m_dxc = 0, m_dyc = 0;
+    float m_cAngle0 = 0, m_cAngleStep = 0, m_cRadius0 = 0, m_cRadiusStep = 0;
+};
+
+// The smooth path through four key frames: a cubic in the frame position whose value at the two
+// inner key frames is exactly the vertex there.
+struct CubicPath {
+    int m_nSegment = 0;
+    int m_nFrames0 = 0, m_nFrames1 = 0, m_nFrames2 = 0;
+    float m_ox0 = 0, m_oy0 = 0, m_ox1 = 0, m_oy1 = 0, m_ox2 = 0, m_oy2 = 0, m_ox3 = 0, m_oy3 = 0;
+
+    void Setup(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1, float oy1,
+               float ox2, float oy2, float ox3, float oy3);
+    int FramePosition(float t) const;
+    // u on the whole curve for fraction t of this tween's span.
+    double Parameter(float t) const;
+    int TotalSteps() const { return m_nFrames0 + m_nFrames1 + m_nFrames2 + 3; }
+};
+
+// Bernstein coefficients through four points at the parameters 0, L, L2 and 1.
+struct CubicCoefficients {
+    float b0 = 0, b3 = 0, b1 = 0, b2 = 0;
+    void Solve(const CubicPath& path, float p0, float p1, float p2, float p3);
+    double At(double u) const;
+};
+
+class CTweenLineVertexCubic : public CTweenLineVertex {
+public:
+    static constexpr const char* kClassName = "CTweenLineVertexCubic";
+    float GetXAt(float t) const override;
+    float GetYAt(float t) const override;
+    float GetKeyX2() const override { return m_xKey2; }
+    float GetKeyY2() const override { return m_yKey2; }
+    float GetKeyX3() const override { return m_xKey3; }
+    float GetKeyY3() const override { return m_yKey3; }
+    void SetKeyX2(float v) override { m_xKey2 = v; }
+    void SetKeyY2(float v) override { m_yKey2 = v; }
+    void SetKeyX3(float v) override { m_xKey3 = v; }
+    void SetKeyY3(float v) override { m_yKey3 = v; }
+    void SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1, float oy1,
+                    float ox2, float oy2, float ox3, float oy3) override;
+    int GetFramePosition(float t) const override { return m_path.FramePosition(t); }
+
+    CubicPath m_path;
+    float m_xKey2 = 0, m_yKey2 = 0, m_xKey3 = 0, m_yKey3 = 0;
+    CubicCoefficients m_bx, m_by;
+};
+
+class CTweenSplineVertexCubic : public CTweenSplineVertex {
+public:
+    static constexpr const char* kClassName = "CTweenSplineVertexCubic";
+    float GetXAt(float t) const override;
+    float GetYAt(float t) const override;
+    float GetControlXAt(float t) const override;
+    float GetControlYAt(float t) const override;
+    float GetKeyX2() const override { return m_xKey2; }
+    float GetKeyY2() const override { return m_yKey2; }
+    float GetKeyX3() const override { return m_xKey3; }
+    float GetKeyY3() const override { return m_yKey3; }
+    void SetKeyX2(float v) override { m_xKey2 = v; }
+    void SetKeyY2(float v) override { m_yKey2 = v; }
+    void SetKeyX3(float v) override { m_xKey3 = v; }
+    void SetKeyY3(float v) override { m_yKey3 = v; }
+    float GetKeyControlX2() const override { return m_xcKey2; }
+    float GetKeyControlY2() const override { return m_ycKey2; }
+    float GetKeyControlX3() const override { return m_xcKey3; }
+    float GetKeyControlY3() const override { return m_ycKey3; }
+    void SetKeyControlX2(float v) override { m_xcKey2 = v; }
+    void SetKeyControlY2(float v) override { m_ycKey2 = v; }
+    void SetKeyControlX3(float v) override { m_xcKey3 = v; }
+    void SetKeyControlY3(float v) override { m_ycKey3 = v; }
+    void SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1, float oy1,
+                    float ox2, float oy2, float ox3, float oy3) override;
+    int GetFramePosition(float t) const override { return m_path.FramePosition(t); }
+
+    CubicPath m_path;
+    float m_xKey2 = 0, m_yKey2 = 0, m_xKey3 = 0, m_yKey3 = 0;
+    float m_xcKey2 = 0, m_ycKey2 = 0, m_xcKey3 = 0, m_ycKey3 = 0;
+    CubicCoefficients m_bx, m_by, m_bcx, m_bcy;
+};
+
+// The in-between vertex of a vertex parent's kind (line or curve), linear or cubic.
+std::unique_ptr<CTweenVertex> CreateTweenVertex(CVertexParent* parent);
+std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent);
+
+// The in-between vertices of one tween, held by value in one array, so that a tween of n points
+// makes no n objects of its own. A list holds the linear kinds or (made for cubic paths) the
+// cubic kinds; each entry is of its vertex parent's kind, line or curve.
+class TweenVertexList {
+public:
+    // Empties the list, with room for n vertices of the linear or cubic kinds.
+    void Reset(std::size_t n, bool cubic);
+    // Appends the in-between vertex of the parent's kind; the reference holds until the next Add.
+    CTweenVertex& Add(CVertexParent* parent);
+    std::size_t size() const { return m_Entries.size(); }
+    bool empty() const { return m_Entries.empty(); }
+    // Entry i (i < size()). Like a list of owned pointers, a const list still hands out its
+    // vertices for change.
+    CTweenVertex* operator[](std::size_t i) const { return m_Entries[i]; }
+
+private:
+    using LinearSlot = std::variant<CTweenLineVertex, CTweenSplineVertex>;
+    using CubicSlot = std::variant<CTweenLineVertexCubic, CTweenSplineVertexCubic>;
+    template <class Slot>
+    CTweenVertex& Append(std::vector<Slot>& slots, bool curve);
+
+    bool m_bCubic = false;
+    std::vector<LinearSlot> m_Linear;
+    std::vector<CubicSlot> m_Cubic;
+    std::vector<CTweenVertex*> m_Entries; // each entry's vertex, in one of the two arrays
+};
+
+} // namespace glim

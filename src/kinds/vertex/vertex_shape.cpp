@@ -1,0 +1,1123 @@
+#include "kinds/vertex/vertex_shape.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "base/host/host.h"
+#include "formats/fun/fun_doc_context.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
+#include "model/effect/effect.h"
+#include "model/selection/edit_settings.h"
+#include "model/shape/gradient.h"
+
+namespace glim {
+
+void ReportTooManyPoints() { platform::GetHost().Warning("Too many points"); }
+
+namespace {
+
+// Counts read from a document are capped: a vertex record takes at least
+// three lines, and no shape needs more vertices than this.
+constexpr int kMaxVertexCount = 1 << 20;
+
+OutlineMapping ViewMapping(const ShapeByFrame& s, IPoint origin, float zoom) {
+    OutlineMapping m;
+    m.depth = 3;
+    m.scale = zoom;
+    m.pivot = IPoint{origin.x + static_cast<int>(zoom * s.GetX()), origin.y + static_cast<int>(zoom * s.GetY())};
+    return m;
+}
+
+IPoint ViewPointOf(const CVertexByFrame& v, const OutlineMapping& m) {
+    // The vertex's own outline record gives its device point.
+    CLineVertexByFrame tmp;
+    tmp.m_x = v.m_x;
+    tmp.m_y = v.m_y;
+    IPoint cur{};
+    std::vector<OutlinePoint> one;
+    tmp.AddOutlinePoints(m, cur, one);
+    return cur;
+}
+
+bool InRect(IPoint p, int left, int top, int right, int bottom) {
+    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+}
+
+// Crossing test over a closed polygon of points.
+template <class P>
+bool PolygonContains(const P* pts, std::size_t n, double px, double py) {
+    bool inside = false;
+    if (n == 0) return false;
+    std::size_t j = n - 1;
+    for (std::size_t i = 0; i < n; j = i++) {
+        const double xi = pts[i].x, yi = pts[i].y, xj = pts[j].x, yj = pts[j].y;
+        if (yi <= py && py < yj && (yj - yi) * (px - xi) < (xj - xi) * (py - yi)) inside = !inside;
+        else if (yj <= py && py < yi && (xj - xi) * (py - yi) < (yj - yi) * (px - xi)) inside = !inside;
+    }
+    return inside;
+}
+
+bool SegmentBandHit(IPoint a, IPoint b, IPoint p) {
+    if (a.y == b.y) return InRect(p, std::min(a.x, b.x), a.y - 3, std::max(a.x, b.x), a.y + 3);
+    if (a.x == b.x) return InRect(p, a.x - 3, std::min(a.y, b.y), a.x + 3, std::max(a.y, b.y));
+    const int e = static_cast<int>(3 * 1.5 + 0.5);
+    IPoint q[4];
+    if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
+        q[0] = {a.x - e, a.y}; q[1] = {a.x + e, a.y}; q[2] = {b.x + e, b.y}; q[3] = {b.x - e, b.y};
+    } else {
+        q[0] = {a.x, a.y - e}; q[1] = {a.x, a.y + e}; q[2] = {b.x, b.y + e}; q[3] = {b.x, b.y - e};
+    }
+    return PolygonContains(q, 4, p.x, p.y);
+}
+
+}  // namespace
+
+// ============================================================================
+// ShapeWV
+// ============================================================================
+
+ShapeWV::~ShapeWV() { DeleteVertexParents(); }
+
+CVertexParent* ShapeWV::GetVertexParent(int i) const {
+    if (i < 0 || i >= GetVertexParentCount()) return nullptr;
+    return m_VertexParents[static_cast<std::size_t>(i)].get();
+}
+
+int ShapeWV::FindVertexParent(const CVertexParent* vp) const {
+    if (!vp) return -1;
+    const std::size_t n = m_VertexParents.size();
+    for (std::size_t guess : {m_nLastFound + 1, m_nLastFound}) {
+        if (guess < n && m_VertexParents[guess].get() == vp) return static_cast<int>(m_nLastFound = guess);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_VertexParents[i].get() == vp) return static_cast<int>(m_nLastFound = i);
+    return -1;
+}
+
+int ShapeWV::AddVertexParent(CVertexParent* vp) {
+    if (!vp) return 0;
+    m_VertexParents.Fill(std::unique_ptr<CVertexParent>(vp));
+    return 1;
+}
+
+int ShapeWV::InsertVertexParentAt(int i, CVertexParent* vp) {
+    if (!vp) return 0;
+    i = std::clamp(i, 0, GetVertexParentCount());
+    m_VertexParents.emplace(m_VertexParents.cbegin() + i, vp);
+    return 1;
+}
+
+int ShapeWV::InsertVertexParentBefore(CVertexParent* vp, CVertexParent* before) {
+    const int i = FindVertexParent(before);
+    if (i < 0 || !vp) return 0;
+    m_VertexParents.emplace(m_VertexParents.cbegin() + i, vp);
+    return 1;
+}
+
+void ShapeWV::RemoveVertexParentAt(int i) {
+    if (i < 0 || i >= GetVertexParentCount()) return;
+    m_VertexParents.erase(m_VertexParents.cbegin() + i);
+}
+
+void ShapeWV::ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) {
+    const int i = FindVertexParent(oldVp);
+    if (i >= 0) {
+        // The slot's old owner goes with the replacement.
+        m_VertexParents.Replace(static_cast<std::size_t>(i), std::unique_ptr<CVertexParent>(newVp));
+        return;
+    }
+    // Not in the list: the new one is kept nowhere, the old one still goes.
+    delete oldVp;
+    if (newVp && FindVertexParent(newVp) < 0) AddVertexParent(newVp);
+}
+
+void ShapeWV::DeleteVertexParents() {
+    while (!m_VertexParents.empty()) m_VertexParents.pop_back();
+}
+
+// The tween engine's vertex-shape tweens. Declared weak so that the shape
+// model links without the tween engine (its tests); a program that links the
+// engine gets the real factories, and without it no tween is made.
+CTweenShape* CreateVertexShapeTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
+                                    ShapeByFrame* end, int kept) __attribute__((weak));
+CTweenShape* CreateVertexShapeTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
+                                      int steps, ShapeByFrame* end, int kept) __attribute__((weak));
+CTweenShape* CreateVertexShapeMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
+                                        int kept) __attribute__((weak));
+CTweenShape* CreateVertexShapeCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
+                                         int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
+                                         int kept) __attribute__((weak));
+
+CTweenShape* ShapeWV::CreateTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
+                                  ShapeByFrame* end, int kept) {
+    if (!CreateVertexShapeTween) return nullptr;
+    return CreateVertexShapeTween(doc, outline, background, start, steps, end, kept);
+}
+
+CTweenShape* ShapeWV::CreateTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
+                                    int steps, ShapeByFrame* end, int kept) {
+    if (!CreateVertexShapeTweenTL) return nullptr;
+    return CreateVertexShapeTweenTL(doc, one, outline, background, start, steps, end, kept);
+}
+
+CTweenShape* ShapeWV::CreateMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
+                                      int kept) {
+    if (!CreateVertexShapeMaskTween) return nullptr;
+    return CreateVertexShapeMaskTween(doc, outline, start, steps, end, kept);
+}
+
+CTweenShape* ShapeWV::CreateCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
+                                       int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
+                                       int kept) {
+    if (!CreateVertexShapeCubicTween) return nullptr;
+    return CreateVertexShapeCubicTween(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
+}
+
+int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (m_nValid != 1) {
+        out.BadPointer("ShapeWV");
+        return 0;
+    }
+    if (!CShapeParent::Save(out, doc, bAllParent)) return 0;
+    out.TagInt("$nvp$", GetVertexParentCount());
+    // Effects and the motion path write their own records (their classes'
+    // writers, or the installed hooks where a program replaces them).
+    for (int list = 0; list < 5; ++list) {
+        for (const auto& e : m_Effects[list]) {
+            const int ok = EffectKindHooks::write ? EffectKindHooks::write(e.get(), out, doc)
+                                                  : e->WriteTokens(out, 0);
+            if (!ok) return 0;
+        }
+    }
+    if (m_pMotionPath) {
+        // The motion path's writer comes with the tween engine; without it
+        // the path cannot be kept, and the save says so.
+        if (!EffectKindHooks::writeMotionPath) {
+            out.Fail("ShapeWV: no writer for the motion path");
+            return 0;
+        }
+        if (!EffectKindHooks::writeMotionPath(m_pMotionPath.get(), out, doc)) return 0;
+    }
+    for (const auto& vp : m_VertexParents) {
+        if (!vp) {
+            out.Fail("ShapeWV: empty entry in m_VertexParents");
+            return 0;
+        }
+        if (!vp->Write(out)) return 0;
+    }
+    return 1;
+}
+
+int ShapeWV::Read(FunReader& in, FunDocContext& doc) {
+    if (!CShapeParent::Read(in, doc)) return 0;
+    if (in.FileVersion() >= 35) {
+        int n = 0;
+        if (!in.TagCount("$nvp$", "ShapeWV", n, kMaxVertexCount, true)) return 0;
+        // The records that follow are appended in order; no empty entries
+        // are made, so a document with fewer records leaves no hole.
+        if (n > 0) m_VertexParents.reserve(static_cast<std::size_t>(n));
+    }
+    return 1;
+}
+
+// ============================================================================
+// ShapeWVByFrame: lists, copying, records
+// ============================================================================
+
+ShapeWVByFrame::~ShapeWVByFrame() {
+    DeleteAllVertices();
+    ClearSimplifiedOutline();
+}
+
+CVertexByFrame* ShapeWVByFrame::GetVertex(int i) const {
+    if (i < 0 || i >= GetVertexCount()) return nullptr;
+    return m_Vertices[static_cast<std::size_t>(i)].get();
+}
+
+CVertexByFrame* ShapeWVByFrame::GetSimplifiedVertex(int i) const {
+    if (i < 0 || i >= GetSimplifiedCount()) return nullptr;
+    return (*m_pSimplifiedOutline)[static_cast<std::size_t>(i)].get();
+}
+
+int ShapeWVByFrame::IndexOfVertex(const CVertexByFrame* v) const {
+    for (std::size_t i = 0; i < m_Vertices.size(); ++i)
+        if (m_Vertices[i].get() == v) return static_cast<int>(i);
+    return -1;
+}
+
+CVertexByFrame* ShapeWVByFrame::FindVertexByParent(const CVertexParent* vp) const {
+    for (const auto& v : m_Vertices)
+        if (v && v->GetParent() == vp) return v.get();
+    return nullptr;
+}
+
+int ShapeWVByFrame::AddVertex(CVertexByFrame* v) {
+    if (!v) return 0;
+    m_Vertices.Fill(std::unique_ptr<CVertexByFrame>(v));
+    return 1;
+}
+
+void ShapeWVByFrame::SetVertexCount(int n) { m_Vertices.resize(static_cast<std::size_t>(std::max(n, 0))); }
+
+void ShapeWVByFrame::ResetVertices(int n) {
+    // The entries are handed elsewhere by the caller: release without deleting.
+    for (auto& v : m_Vertices) (void)v.release();
+    m_Vertices.clear();
+    m_Vertices.resize(static_cast<std::size_t>(std::max(n, 0)));
+}
+
+void ShapeWVByFrame::SetVertexAt(int i, CVertexByFrame* v) {
+    if (i < 0) return;
+    if (i >= GetVertexCount()) m_Vertices.resize(static_cast<std::size_t>(i) + 1);
+    // Replacing without deleting: the caller owns what was there.
+    (void)m_Vertices.Replace(static_cast<std::size_t>(i), std::unique_ptr<CVertexByFrame>(v)).release();
+}
+
+void ShapeWVByFrame::DeleteAllVertices() {
+    while (!m_Vertices.empty()) m_Vertices.pop_back();
+}
+
+void ShapeWVByFrame::ClearSimplifiedOutline() {
+    if (!m_pSimplifiedOutline) return;
+    while (!m_pSimplifiedOutline->empty()) m_pSimplifiedOutline->pop_back();
+    m_pSimplifiedOutline.reset();
+}
+
+int ShapeWVByFrame::CompactVertices() {
+    const auto before = m_Vertices.size();
+    m_Vertices.erase(std::remove(m_Vertices.begin(), m_Vertices.end(), nullptr), m_Vertices.end());
+    return static_cast<int>(before - m_Vertices.size());
+}
+
+void ShapeWVByFrame::CopyTo(ShapeByFrame* target) const {
+    ShapeByFrame::CopyTo(target);
+    auto* t = dynamic_cast<ShapeWVByFrame*>(target);
+    if (!t || t == this) return;
+    t->SetBorderWidthScale(m_fBorderWidthScale);
+    t->SetLineStyle(m_nLineStyle);
+    t->SetWidestLineWidth(m_nWidestLineWidth);
+    if (!m_Vertices.empty() && !m_bCopyWithoutVertices) {
+        t->DeleteAllVertices();
+        t->SetVertexCount(GetVertexCount());
+        for (int i = 0; i < GetVertexCount(); ++i) {
+            const CVertexByFrame* v = GetVertex(i);
+            t->SetVertexAt(i, v ? v->Clone() : nullptr);
+        }
+        t->CompactVertices();
+    }
+}
+
+ShapeWVByFrame* ShapeWVByFrame::DuplicateWithoutVertices() const {
+    struct Flag {
+        bool& on;
+        explicit Flag(bool& f) : on(f) { on = true; }
+        ~Flag() { on = false; }
+    } flag(m_bCopyWithoutVertices);
+    return Duplicate();
+}
+
+ShapeWVByFrame* ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) const {
+    ShapeWVByFrame* s = Duplicate();
+    if (!s) return nullptr;  // a kind that cannot be copied
+    s->SetShapeParent(newParent);
+    s->SetBorderWidthScale(m_fBorderWidthScale);
+    s->SetLineStyle(m_nLineStyle);
+    s->SetWidestLineWidth(m_nWidestLineWidth);
+    for (int i = 0; i < s->GetVertexCount(); ++i) {
+        CVertexByFrame* v = s->GetVertex(i);
+        if (!v || !v->GetParent()) continue;
+        CVertexParent* old = v->GetParent();
+        CVertexParent* clone = old->Clone();
+        if (!clone) continue;
+        old->Release();
+        v->SetParent(clone);
+        clone->ResetRefCount();
+        clone->AddRef();
+        if (!newParent || !newParent->AddVertexParent(clone)) {
+            // Nobody takes the clone: keep the vertex on its old parent.
+            v->SetParent(old);
+            old->AddRef();
+            delete clone;
+        }
+    }
+    return s;
+}
+
+int ShapeWVByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (m_nValid != 1) {
+        out.BadPointer("ShapeWVByFrame");
+        return 0;
+    }
+    if (!ShapeByFrame::Write(out, doc, bAllParent)) return 0;
+    out.TagReal("$su$", m_fBorderWidthScale);
+    out.TagUInt("$bos$", static_cast<unsigned>(m_nLineStyle));
+    out.TagUInt("$t2$", static_cast<unsigned>(m_nWidestLineWidth));
+    out.TagInt("$nv$", GetVertexCount());
+    for (const auto& v : m_Vertices) {
+        if (!v) {
+            out.Fail("ShapeWVByFrame: empty entry in m_Vertices");
+            return 0;
+        }
+        if (!v->Write(out, m_pShapeParent)) return 0;
+    }
+    return 1;
+}
+
+int ShapeWVByFrame::Read(FunReader& in, FunDocContext& doc) {
+    static const char* const kCls = "ShapeWVByFrame";
+    if (!ShapeByFrame::Read(in, doc)) return 0;
+    const int version = in.FileVersion();
+    if (version > 31) {
+        if (!in.TagFloat("$su$", kCls, m_fBorderWidthScale)) return 0;
+    }
+    if (version >= 52 && !in.TagInt("$bos$", kCls, m_nLineStyle)) return 0;
+    if (version > 58 && !in.TagInt("$t2$", kCls, m_nWidestLineWidth)) return 0;
+    if (version > 34) {
+        int n = 0;
+        if (!in.TagCount("$nv$", kCls, n, kMaxVertexCount, true)) return 0;
+        // Vertices are appended as their records come; nothing is left empty.
+        if (n > 0) m_Vertices.reserve(static_cast<std::size_t>(n));
+    }
+    return 1;
+}
+
+// ============================================================================
+// Hit tests and bounds
+// ============================================================================
+
+bool ShapeWVByFrame::GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin, float zoom) const {
+    pts.clear();
+    if (m_Vertices.empty()) return true;
+    const OutlineMapping m = ViewMapping(*this, origin, zoom);
+    IPoint cur = ViewPointOf(*m_Vertices.back(), m);
+    for (const auto& v : m_Vertices) {
+        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
+            ReportTooManyPoints();
+            return false;
+        }
+        v->AddOutlinePoints(m, cur, pts);
+    }
+    return true;
+}
+
+int ShapeWVByFrame::ContainsViewPoint(IPoint p, IPoint origin, float zoom) const {
+    if (!IsFilled()) return HitTestOutline(p, origin, zoom) != -1 ? 1 : 0;
+    std::vector<OutlinePoint> pts;
+    GatherOutline(pts, origin, zoom);  // the points gathered are used either way
+    return PolygonContains(pts.data(), pts.size(), p.x, p.y) ? 1 : 0;
+}
+
+int ShapeWVByFrame::ContainsPoint(float x, float y) const {
+    return ContainsViewPoint(IPoint{static_cast<int>(x), static_cast<int>(y)}, IPoint{}, 1.0f);
+}
+
+int ShapeWVByFrame::FindVertexAt(IPoint p, IPoint origin, float zoom) const {
+    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
+    for (int i = 0; i < GetVertexCount(); ++i)
+        if (m_Vertices[static_cast<std::size_t>(i)]->HitTest(p, tx, ty, origin, zoom, 0)) return i;
+    return -1;
+}
+
+int ShapeWVByFrame::FindControlAt(IPoint p, IPoint origin, float zoom) const {
+    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
+    for (int i = 0; i < GetVertexCount(); ++i)
+        if (m_Vertices[static_cast<std::size_t>(i)]->HitTestControl(p, tx, ty, origin, zoom, 0)) return i;
+    return -1;
+}
+
+int ShapeWVByFrame::HitTestOutline(IPoint p, IPoint origin, float zoom) const {
+    const int n = GetVertexCount();
+    if (n == 0) return -1;
+    IRect r;
+    GetBoundsRect(r, FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)}, zoom);
+    if (!InRect(p, r.left - 3, r.top - 3, r.right + 3, r.bottom + 3)) return -1;
+    const OutlineMapping m = ViewMapping(*this, origin, zoom);
+    IPoint cur = ViewPointOf(*m_Vertices.back(), m);
+    std::vector<OutlinePoint> pts;
+    const int passes = n + (IsClosed() ? 1 : 0);
+    for (int k = 0; k < passes; ++k) {
+        const int i = k % n;
+        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
+            ReportTooManyPoints();
+            return -1;
+        }
+        const std::size_t start = pts.size();
+        m_Vertices[static_cast<std::size_t>(i)]->AddOutlinePoints(m, cur, pts);
+        for (std::size_t j = std::max<std::size_t>(start, 1); j < pts.size(); ++j) {
+            if (SegmentBandHit(IPoint{pts[j - 1].x, pts[j - 1].y}, IPoint{pts[j].x, pts[j].y}, p)) return i;
+        }
+    }
+    return -1;
+}
+
+namespace {
+struct BoundsMapping {
+    OutlineMapping m;
+    FPoint pivotF;
+};
+
+OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float scale, float m0, float m1,
+                         float m2, float m3, float g, float h, int intoOffset, bool truncateTranslation) {
+    OutlineMapping m;
+    m.depth = 3;
+    if (intoOffset) {
+        g += tx;
+        h += ty;
+        tx = ty = 0.0f;
+    }
+    m.scale = zoom * scale;
+    m.m11 = m0;
+    m.m22 = m1;
+    m.m21 = m2;
+    m.m12 = m3;
+    m.dx = g;
+    m.dy = h;
+    const float ptx = truncateTranslation ? std::trunc(zoom * tx) : zoom * tx;
+    const float pty = truncateTranslation ? std::trunc(zoom * ty) : zoom * ty;
+    m.pivot = IPoint{static_cast<int>(origin.x + ptx), static_cast<int>(origin.y + pty)};
+    return m;
+}
+}  // namespace
+
+int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
+                                  float m2, float m3, float g, float h, int intoOffset) const {
+    rect = IRect{};
+    if (m_Vertices.empty()) return 0;
+    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+    IPoint cur = ViewPointOf(*m_Vertices.front(), m);
+    std::vector<OutlinePoint> pts;
+    for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
+    int minX = INT_MAX, maxX = -INT_MAX, minY = INT_MAX, maxY = -INT_MAX;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (minX == maxX) { --minX; ++maxX; }
+    if (minY == maxY) { --minY; ++maxY; }
+    rect = IRect{minX, minY, maxX, maxY};
+    return 1;
+}
+
+IRect ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count) {
+    IRect rect{};
+    const OutlineMapping m = BoundsMap(x, y, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (!OutlinePointsBox(m, vertices, count, minX, minY, maxX, maxY)) return rect;
+    if (minX == maxX) { --minX; ++maxX; }
+    if (minY == maxY) { --minY; ++maxY; }
+    return IRect{minX, minY, maxX, maxY};
+}
+
+int ShapeWVByFrame::GetControlBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
+                                         float m2, float m3, float g, float h, int intoOffset) const {
+    rect = IRect{};
+    if (m_Vertices.empty()) return 0;
+    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+    std::vector<OutlinePoint> pts;
+    for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
+    int minX = INT_MAX, maxX = -INT_MAX, minY = INT_MAX, maxY = -INT_MAX;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (minX == maxX) { --minX; ++maxX; }
+    if (minY == maxY) { --minY; ++maxY; }
+    rect = IRect{minX, minY, maxX, maxY};
+    return 1;
+}
+
+int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin, float zoom,
+                              float scale, float m0, float m1, float m2, float m3, float g, float h,
+                              int intoOffset) const {
+    left = top = right = bottom = 0.0f;
+    if (m_Vertices.empty()) return 0;
+    OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, false);
+    // Float points keep the untruncated translation: pass it as a float pivot.
+    float tx = GetX(), ty = GetY();
+    if (intoOffset) tx = ty = 0.0f;
+    m.pivot = IPoint{};
+    m.offset = IPoint{};
+    std::vector<OutlinePointF> pts;
+    FPoint cur{};
+    {
+        // Start at vertex 0.
+        std::vector<OutlinePointF> first;
+        CLineVertexByFrame tmp;
+        tmp.m_x = m_Vertices.front()->m_x;
+        tmp.m_y = m_Vertices.front()->m_y;
+        tmp.AddOutlinePointsF(m, cur, first);
+    }
+    for (const auto& v : m_Vertices) v->AddOutlinePointsF(m, cur, pts);
+    float minX = 2147483648.0f, maxX = -2147483648.0f, minY = 2147483648.0f, maxY = -2147483648.0f;
+    const float ox = origin.x + zoom * tx, oy = origin.y + zoom * ty;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x + ox);
+        maxX = std::max(maxX, p.x + ox);
+        minY = std::min(minY, p.y + oy);
+        maxY = std::max(maxY, p.y + oy);
+    }
+    left = minX;
+    top = minY;
+    right = maxX;
+    bottom = maxY;
+    return 1;
+}
+
+void ShapeWVByFrame::GetXRange(float& minX, float& maxX) const {
+    minX = 50000.0f;
+    maxX = -50000.0f;
+    for (const auto& v : m_Vertices) {
+        minX = std::min(minX, v->m_x + m_fX);
+        maxX = std::max(maxX, v->m_x + m_fX);
+    }
+    if (minX == maxX) { minX -= 1.0f; maxX += 1.0f; }
+}
+
+void ShapeWVByFrame::GetYRange(float& minY, float& maxY) const {
+    minY = 50000.0f;
+    maxY = -50000.0f;
+    for (const auto& v : m_Vertices) {
+        minY = std::min(minY, v->m_y + m_fY);
+        maxY = std::max(maxY, v->m_y + m_fY);
+    }
+    if (minY == maxY) { minY -= 1.0f; maxY += 1.0f; }
+}
+
+// ============================================================================
+// Vertex editing
+// ============================================================================
+
+CVertexParent* ShapeWVByFrame::NewParentAndAdd(bool spline, int restart) {
+    CVertexParent* vp = spline ? static_cast<CVertexParent*>(new CSplineVertexParent(restart))
+                               : static_cast<CVertexParent*>(new CLineVertexParent(restart));
+    if (!m_pShapeParent || !m_pShapeParent->AddVertexParent(vp)) {
+        delete vp;
+        return nullptr;
+    }
+    return vp;
+}
+
+CVertexByFrame* ShapeWVByFrame::InsertVertex(int index, CVertexByFrame* v) {
+    index = std::clamp(index, 0, GetVertexCount());
+    m_Vertices.emplace(m_Vertices.cbegin() + index, v);
+    return v;
+}
+
+void ShapeWVByFrame::AddSplineVertexAt(float ax, float ay, float cx, float cy, int restart) {
+    CVertexParent* vp = NewParentAndAdd(true, restart);
+    if (!vp) return;
+    AddVertex(new CSplineVertexByFrame(vp, ax, ay, cx, cy));
+    ++m_nAddedPoints;
+}
+
+int ShapeWVByFrame::AddLineVertexAt(float ax, float ay, int restart) {
+    CVertexParent* vp = NewParentAndAdd(false, restart);
+    if (!vp) return m_nAddedPoints;
+    AddVertex(new CLineVertexByFrame(vp, ax, ay));
+    return ++m_nAddedPoints;
+}
+
+void ShapeWVByFrame::AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom,
+                                     int restart) {
+    if (CVertexParent* vp = NewParentAndAdd(true, restart))
+        AddVertex(new CSplineVertexByFrame(vp, ax, ay, cx, cy, origin, zoom));
+}
+
+void ShapeWVByFrame::AddSplineVertex(IPoint anchor, float cx, float cy, IPoint origin, float zoom, int restart) {
+    if (CVertexParent* vp = NewParentAndAdd(true, restart))
+        AddVertex(new CSplineVertexByFrame(vp, anchor, cx, cy, origin, zoom));
+}
+
+void ShapeWVByFrame::AddSplineVertex(IPoint anchor, IPoint control, IPoint origin, float zoom, int restart) {
+    if (CVertexParent* vp = NewParentAndAdd(true, restart))
+        AddVertex(new CSplineVertexByFrame(vp, anchor, control, origin, zoom));
+}
+
+void ShapeWVByFrame::AddLineVertex(float ax, float ay, IPoint origin, float zoom, int restart) {
+    if (CVertexParent* vp = NewParentAndAdd(false, restart))
+        AddVertex(new CLineVertexByFrame(vp, ax, ay, origin, zoom));
+}
+
+void ShapeWVByFrame::AddLineVertex(IPoint anchor, IPoint origin, float zoom, int restart) {
+    if (CVertexParent* vp = NewParentAndAdd(false, restart))
+        AddVertex(new CLineVertexByFrame(vp, anchor, origin, zoom));
+}
+
+namespace {
+// Carries a point onto the straight segment from (E, F) to (G, H).
+void CarryOntoSegment(double E, double F, double G, double H, double& px, double& py) {
+    if (H == F) {
+        py = F;
+    } else if (G == E) {
+        px = E;
+    } else if (std::abs(std::trunc(F - H)) >= std::abs(std::trunc(E - G))) {
+        px = (py - H) * (E - G) / (F - H) + G;
+    } else {
+        py = (px - G) * (F - H) / (E - G) + H;
+    }
+}
+}  // namespace
+
+int ShapeWVByFrame::InsertVertexForParent(CVertexParent* vp) {
+    const int n = GetVertexCount();
+    if (!m_pShapeParent || n == 0) return -1;
+    const int c = m_pShapeParent->FindVertexParent(vp);
+    if (c < 0) return -1;
+    const bool last = c == m_pShapeParent->GetVertexParentCount() - 1;
+    int i;
+    if (last) {
+        // The new parent is last in its list: the new vertex goes last too,
+        // so that vertex i stays bound to parent i. Geometrically it lies on
+        // the closing segment from the last vertex to vertex 0.
+        i = n;
+    } else {
+        i = -1;
+        for (int k = 0; k < n; ++k) {
+            if (m_pShapeParent->FindVertexParent(GetVertex(k)->GetParent()) > c) {
+                i = k;
+                break;
+            }
+        }
+        if (i < 0) return -1;  // lists out of step
+    }
+    CVertexByFrame* prev = GetVertex(i == 0 ? n - 1 : i - 1);
+    CVertexByFrame* cur = GetVertex(i == n ? 0 : i);
+    const double E = prev->m_x + m_fX, F = prev->m_y + m_fY, G = cur->m_x + m_fX, H = cur->m_y + m_fY;
+    double mx = (E + G) / 2.0, my = (F + H) / 2.0;
+    if (cur->IsSpline()) {
+        cur->SetControlX(static_cast<float>((G + mx) / 2.0 - m_fX));
+        cur->SetControlY(static_cast<float>((H + my) / 2.0 - m_fY));
+    } else {
+        CarryOntoSegment(E, F, G, H, mx, my);
+    }
+    CVertexByFrame* nv;
+    const float ax = static_cast<float>(mx - m_fX), ay = static_cast<float>(my - m_fY);
+    if (cur->IsSpline() && prev->IsSpline()) {
+        nv = new CSplineVertexByFrame(vp, ax, ay, static_cast<float>((E + mx) / 2.0 - m_fX),
+                                      static_cast<float>((F + my) / 2.0 - m_fY));
+    } else {
+        nv = new CLineVertexByFrame(vp, ax, ay);
+    }
+    InsertVertex(i, nv);
+    return i;
+}
+
+void ShapeWVByFrame::InsertVertexOnSegment(int a, IPoint p, IPoint o, float z) {
+    const int n = GetVertexCount();
+    if (n == 0 || a < 0 || a >= n || !m_pShapeParent) return;
+    CVertexByFrame* prev = GetVertex(a == 0 ? n - 1 : a - 1);
+    CVertexByFrame* cur = GetVertex(a);
+    auto viewX = [&](double x) { return x * z + o.x + m_fX * z; };
+    auto viewY = [&](double y) { return y * z + o.y + m_fY * z; };
+    auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_fX); };
+    auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_fY); };
+    const double E = viewX(prev->m_x), F = viewY(prev->m_y), G = viewX(cur->m_x), H = viewY(cur->m_y);
+    double nx = p.x, ny = p.y;
+    if (!cur->IsSpline()) CarryOntoSegment(E, F, G, H, nx, ny);
+    if (cur->IsSpline()) {
+        cur->SetControlX(backX((p.x + G) / 2.0));
+        cur->SetControlY(backY((p.y + H) / 2.0));
+    }
+    const bool spline = cur->IsSpline() && prev->IsSpline();
+    CVertexParent* vp = spline ? static_cast<CVertexParent*>(new CSplineVertexParent(0))
+                               : static_cast<CVertexParent*>(new CLineVertexParent(0));
+    if (!m_pShapeParent->InsertVertexParentBefore(vp, cur->GetParent())) {
+        delete vp;
+        return;
+    }
+    CVertexByFrame* nv;
+    if (spline)
+        nv = new CSplineVertexByFrame(vp, backX(nx), backY(ny), backX((nx + E) / 2.0), backY((ny + F) / 2.0));
+    else
+        nv = new CLineVertexByFrame(vp, backX(nx), backY(ny));
+    InsertVertex(a, nv);
+}
+
+void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z) {
+    if (!m_pShapeParent) return;
+    Deselect();
+    Editor().pointToolFlagA = 0;
+    const int n = GetVertexCount();
+    auto* vp = new CSplineVertexParent(0);
+    if (!m_pShapeParent->InsertVertexParentAt(atEnd ? m_pShapeParent->GetVertexParentCount() : 0, vp)) {
+        delete vp;
+        return;
+    }
+    auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_fX); };
+    auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_fY); };
+    auto* nv = new CSplineVertexByFrame(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);
+    Editor().pointToolFlagB = 1;
+    nv->Select();
+    if (n > 0) {
+        CVertexByFrame* first = GetVertex(0);
+        CVertexByFrame* last = GetVertex(n - 1);
+        const double lx = last->m_x * z + o.x + m_fX * z, ly = last->m_y * z + o.y + m_fY * z;
+        const double fx = first->m_x * z + o.x + m_fX * z, fy = first->m_y * z + o.y + m_fY * z;
+        nv->SetControlX(backX((p.x + lx) / 2.0));
+        nv->SetControlY(backY((p.y + ly) / 2.0));
+        first->SetControlX(backX((p.x + fx) / 2.0));
+        first->SetControlY(backY((p.y + fy) / 2.0));
+        first->Deselect();
+        last->Deselect();
+    }
+    InsertVertex(atEnd ? n : 0, nv);
+}
+
+void ShapeWVByFrame::DeleteVertexAt(int index) {
+    if (index < 0 || index >= GetVertexCount()) return;
+    CVertexByFrame* v = GetVertex(index);
+    if (Editor().vertexRemoved) Editor().vertexRemoved(v);
+    m_Vertices.erase(m_Vertices.cbegin() + index);
+}
+
+void ShapeWVByFrame::DeleteLastVertex() {
+    const int n = GetVertexCount();
+    if (n == 0) return;
+    if (CVertexParent* p0 = GetVertex(0)->GetParent()) p0->m_bRestart = 0;
+    DeleteVertexAt(n - 1);
+    if (m_pShapeParent) m_pShapeParent->RemoveVertexParentAt(n - 1);
+}
+
+void ShapeWVByFrame::MoveVertexFrom(const ShapeWVByFrame* ref, int i, int dx, int dy, float zoom) {
+    CVertexByFrame* v = GetVertex(i);
+    const CVertexByFrame* r = ref ? ref->GetVertex(i) : nullptr;
+    if (!v || !r) return;
+    v->m_x = r->m_x + static_cast<float>(dx) / zoom;
+    v->m_y = r->m_y + static_cast<float>(dy) / zoom;
+}
+
+void ShapeWVByFrame::MoveControlFrom(const ShapeWVByFrame* ref, int i, int dx, int dy, float zoom) {
+    CVertexByFrame* v = GetVertex(i);
+    const CVertexByFrame* r = ref ? ref->GetVertex(i) : nullptr;
+    if (!v || !r || !r->IsSpline()) return;
+    v->SetControlX(r->GetControlX() + static_cast<float>(dx) / zoom);
+    v->SetControlY(r->GetControlY() + static_cast<float>(dy) / zoom);
+}
+
+void ShapeWVByFrame::ConvertVertex(CVertexParent* oldVp, CVertexParent* newVp) {
+    for (auto& slot : m_Vertices) {
+        if (!slot || slot->GetParent() != oldVp) continue;
+        float cx = 0.0f, cy = 0.0f;
+        if (!slot->IsSpline()) {
+            // A new curve bends midway between the previous vertex and this one.
+            const int i = IndexOfVertex(slot.get());
+            const CVertexByFrame* prev = GetVertex(i == 0 ? GetVertexCount() - 1 : i - 1);
+            cx = (prev->m_x + slot->m_x) / 2.0f;
+            cy = (prev->m_y + slot->m_y) / 2.0f;
+        }
+        std::unique_ptr<CVertexByFrame> nv(slot->ConvertKind(newVp, cx, cy));
+        if (!nv) return;
+        slot = std::move(nv);  // the old vertex goes, giving back its use
+        return;
+    }
+}
+
+void ShapeWVByFrame::ReplaceVertexParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp) {
+    if (shape != m_pShapeParent) return;
+    for (auto& slot : m_Vertices) {
+        if (!slot || slot->GetParent() != oldVp) continue;
+        CVertexByFrame* nv = newVp->CreateVertexByFrame();
+        if (!nv) return;
+        nv->m_x = slot->m_x;
+        nv->m_y = slot->m_y;
+        if (nv->IsSpline() && slot->IsSpline()) {
+            nv->SetControlX(slot->GetControlX());
+            nv->SetControlY(slot->GetControlY());
+        }
+        slot.reset(nv);
+        return;
+    }
+}
+
+void ShapeWVByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent) {
+    if (m_pShapeParent != oldParent || oldParent == newParent) return;
+    // Vertex i moves to vertex parent i of the new shape.
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        CVertexParent* np = newParent ? newParent->GetVertexParent(i) : nullptr;
+        if (!v || !np) continue;
+        if (v->GetParent()) v->GetParent()->Release();
+        v->SetParent(np);
+        np->AddRef();
+    }
+    SetShapeParent(newParent);
+}
+
+void ShapeWVByFrame::OnVertexRemoved(CVertexByFrame* /*v*/) {}
+
+void ShapeWVByFrame::CloseShape() {
+    if (m_pShapeParent) m_pShapeParent->SetClosed(1);
+}
+
+void ShapeWVByFrame::OpenShape() {
+    if (m_pShapeParent) m_pShapeParent->SetClosed(0);
+}
+
+void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy) {
+    CVertexByFrame* old = GetVertex(i);
+    if (!old || !vp) return;
+    CVertexByFrame* nv = vp->CreateVertexByFrame();  // one use of vp
+    if (!nv) return;
+    nv->m_x = old->m_x;
+    nv->m_y = old->m_y;
+    nv->m_bSelected = old->m_bSelected;
+    if (nv->IsSpline()) {
+        if (old->IsSpline()) {
+            nv->SetControlX(old->GetControlX());
+            nv->SetControlY(old->GetControlY());
+        } else {
+            nv->SetControlX(cx);
+            nv->SetControlY(cy);
+        }
+    }
+    if (Editor().vertexRemoved) Editor().vertexRemoved(old);
+    m_Vertices[static_cast<std::size_t>(i)].reset(nv);  // the old vertex gives back its use
+}
+
+void ShapeWVByFrame::TransformOther(int kind, const ShapeByFrame* saved, const float* v) {
+    switch (kind) {
+        case 1: SlantPart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
+        case 3: SquishFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
+        case 4: PerspectivePart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]); break;
+        default: break;
+    }
+}
+
+// ============================================================================
+// Geometric transforms
+// ============================================================================
+
+bool ShapeWVByFrame::VertexTakesPart(const CVertexByFrame* v) const {
+    return IsEditable() && (IsSelected() || (v && v->IsSelected()));
+}
+
+bool ShapeWVByFrame::ControlTakesPart(const CVertexByFrame* refVertex, const CVertexByFrame* v) const {
+    return IsEditable() && refVertex && refVertex->IsSpline() && (IsSelected() || (v && v->IsControlSelected()));
+}
+
+template <class F>
+void ShapeWVByFrame::TransformFrom(const ShapeWVByFrame* ref, F f, bool) {
+    if (!ref) return;
+    const int n = std::min(GetVertexCount(), ref->GetVertexCount());
+    for (int i = 0; i < n; ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        const CVertexByFrame* r = ref->GetVertex(i);
+        if (VertexTakesPart(v)) {
+            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
+            f(X, Y);
+            v->m_x = X - m_fX;
+            v->m_y = Y - m_fY;
+        }
+        if (ControlTakesPart(r, v) && v->IsSpline()) {
+            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
+            f(X, Y);
+            v->SetControlX(X - m_fX);
+            v->SetControlY(Y - m_fY);
+        }
+    }
+}
+
+void ShapeWVByFrame::FlipHorizontal(float line) {
+    for (auto& v : m_Vertices) {
+        if (!VertexTakesPart(v.get())) continue;
+        v->m_x = line + (line - (v->m_x + m_fX)) - m_fX;
+        if (v->IsSpline()) v->SetControlX(line + (line - (v->GetControlX() + m_fX)) - m_fX);
+    }
+}
+
+void ShapeWVByFrame::FlipVertical(float line) {
+    for (auto& v : m_Vertices) {
+        if (!VertexTakesPart(v.get())) continue;
+        v->m_y = line + (line - (v->m_y + m_fY)) - m_fY;
+        if (v->IsSpline()) v->SetControlY(line + (line - (v->GetControlY() + m_fY)) - m_fY);
+    }
+}
+
+int ShapeWVByFrame::ScaleAbout(float factor, int cx, int cy) {
+    for (auto& v : m_Vertices) v->ScaleAbout(factor, static_cast<float>(cx) - m_fX, static_cast<float>(cy) - m_fY);
+    return GetVertexCount();
+}
+
+void ShapeWVByFrame::ScaleYAbout(float factor, int cy) {
+    for (auto& v : m_Vertices) v->ScaleYAbout(factor, static_cast<float>(cy) - m_fY);
+}
+
+void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
+                               float g, float h) {
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    if (!ref) return;
+    TransformFrom(ref, [&](float& X, float& Y) {
+        X = X + f * (X - a) + e * (b - X);
+        Y = Y + h * (Y - c) + g * (d - Y);
+    });
+    if (m_pShapeParent && m_pShapeParent->GetShapeBitmap() && IsEditable() && IsSelected()) {
+        IRect B;
+        ref->GetBoundsRect(B);
+        const int W0 = B.Width(), H0 = B.Height();
+        if (W0 != 0 && H0 != 0) {
+            const float ox = ref->GetFillOriginX(), oy = ref->GetFillOriginY();
+            SetFillOriginX(ox + f * (ox - a) + e * (b - ox));
+            SetFillOriginY(oy + h * (oy - c) + g * (d - oy));
+            const float dx = W0 * f - W0 * e, dy = H0 * h - H0 * g;
+            float sx = 1.0f, sy = 1.0f;
+            if (std::abs(dx) > 1.0f && std::abs(dy) > 1.0f) {
+                sx = dx / W0 + 1.0f;
+                sy = dy / H0 + 1.0f;
+            } else if (std::abs(dx) > 1.0f) {
+                sx = dx / W0 + 1.0f;
+            } else {
+                sy = dy / H0 + 1.0f;
+            }
+            SetFillScaleX(ref->GetFillScaleX() * sx);
+            SetFillScaleY(ref->GetFillScaleY() * sy);
+            SetFillSkewX(ref->GetFillSkewX() * sy);
+            SetFillSkewY(ref->GetFillSkewY() * sx);
+        }
+    }
+}
+
+void ShapeWVByFrame::ScalePointsFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
+                                     float f, float g, float h) {
+    // The selected points only, whether or not the whole state is selected.
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    if (!ref || !IsEditable()) return;
+    auto map = [&](float& X, float& Y) {
+        X = X + f * (X - a) + e * (b - X);
+        Y = Y + h * (Y - c) + g * (d - Y);
+    };
+    const int n = std::min(GetVertexCount(), ref->GetVertexCount());
+    for (int i = 0; i < n; ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        const CVertexByFrame* r = ref->GetVertex(i);
+        if (v->IsSelected()) {
+            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
+            map(X, Y);
+            v->m_x = X - m_fX;
+            v->m_y = Y - m_fY;
+        }
+        if (r->IsSpline() && v->IsSpline() && v->IsControlSelected()) {
+            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
+            map(X, Y);
+            v->SetControlX(X - m_fX);
+            v->SetControlY(Y - m_fY);
+        }
+    }
+}
+
+void ShapeWVByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {
+    if (!all && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
+    for (auto& v : m_Vertices) v->ScaleAbout(scale, cx - m_fX, cy - m_fY);
+    MoveBy(dx, dy);
+}
+
+void ShapeWVByFrame::SquishFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
+                                float g, float h) {
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    TransformFrom(ref, [&](float& X, float& Y) {
+        X = X + f * (X - a) + e * (b - X);
+        Y = Y + h * (Y - c) + g * (d - Y);
+    });
+}
+
+void ShapeWVByFrame::SlantPart(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
+                               float f, float g, float h) {
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    TransformFrom(ref, [&](float& X, float& Y) {
+        const float x0 = X, y0 = Y;  // both from the reference position
+        X = x0 + h * (y0 - c) + g * (d - y0);
+        Y = y0 + f * (x0 - a) + e * (b - x0);
+    });
+}
+
+void ShapeWVByFrame::PerspectivePart(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
+                                     float f, float g, float h, float l, float m) {
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    const float v = a + (b - a) * l, w = c + (d - c) * m;
+    const float cx = (a + b) / 2.0f, cy = (c + d) / 2.0f;
+    TransformFrom(ref, [&](float& X, float& Y) {
+        if (f != 0.0f || e != 0.0f) {
+            const float x0 = X, y0 = Y;
+            const float p1 = (x0 - v) * f;
+            const float p2 = p1 * (y0 - cy);
+            const float p3 = (v - x0) * e;
+            const float p4 = p3 * (y0 - cy);
+            const float q = (p2 - p4) / (b - a);
+            X = x0 + f * (x0 - v) + e * (v - x0);
+            Y = y0 + q;
+        } else {
+            const float x0 = X, y0 = Y;
+            const float p1 = (y0 - w) * h;
+            const float p2 = p1 * (x0 - cx);
+            const float p3 = (w - y0) * g;
+            const float p4 = p3 * (x0 - cx);
+            const float q = (p2 - p4) / (d - c);
+            Y = y0 + h * (y0 - w) + g * (w - y0);
+            X = x0 + q;
+        }
+    });
+}
+
+void ShapeWVByFrame::RotateFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float sine,
+                                float cosine, float g, float h) {
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    if (!ref) return;
+    const float cx = a + (b - a) * g, cy = c + (d - c) * h;
+    const float e = sine, f = cosine;
+    TransformFrom(ref, [&](float& X, float& Y) {
+        const float dx = X - cx, dy = Y - cy;
+        X = cx + dx * f + dy * e;
+        Y = cy - dx * e + dy * f;
+    });
+    const bool whole = IsEditable() && IsSelected();
+    if (!whole) return;
+    if (m_pShapeParent && m_pShapeParent->GetShapeBitmap()) {
+        const float dx = ref->GetFillOriginX() - cx, dy = ref->GetFillOriginY() - cy;
+        SetFillOriginX(cx + dx * f + dy * e);
+        SetFillOriginY(cy - dx * e + dy * f);
+        const float sx = ref->GetFillScaleX(), sy = ref->GetFillScaleY();
+        const float kx = ref->GetFillSkewX(), ky = ref->GetFillSkewY();
+        SetFillScaleX(kx * e + sx * f);
+        SetFillScaleY(-ky * e + sy * f);
+        SetFillSkewX(-sx * e + kx * f);
+        SetFillSkewY(sy * e + ky * f);
+    } else if (CGradient* gr = GetGradient()) {
+        const CGradient* rg = ref->GetGradient();
+        if (!rg) return;
+        gr->m_fCentreX = g;
+        gr->m_fCentreY = h;
+        if (gr->IsLinear()) {
+            const float g0 = rg->m_fScaleX, g1 = rg->m_fScaleY, g2 = rg->m_fSkewB, g3 = rg->m_fSkewC;
+            gr->m_fScaleX = g0 * f + g2 * e;
+            gr->m_fScaleY = g1 * f - g3 * e;
+            gr->m_fSkewB = g2 * f - g0 * e;
+            gr->m_fSkewC = g3 * f + g1 * e;
+        }
+    }
+}
+
+void ShapeWVByFrame::MovePointsFrom(const ShapeByFrame* refState, float dx, float dy) {
+    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
+    if (!ref) return;
+    const int n = std::min(GetVertexCount(), ref->GetVertexCount());
+    for (int i = 0; i < n; ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        const CVertexByFrame* r = ref->GetVertex(i);
+        if (!IsEditable()) return;
+        if (v->IsSelected()) {
+            v->m_x = r->m_x + dx;
+            v->m_y = r->m_y + dy;
+        }
+        if (r->IsSpline() && v->IsControlSelected()) {
+            v->SetControlX(r->GetControlX() + dx);
+            v->SetControlY(r->GetControlY() + dy);
+        }
+    }
+}
+
+}  // namespace glim

@@ -1,0 +1,275 @@
+#pragma once
+// Vertex shapes: ShapeWV owns the frame-independent vertex parents of a shape
+// drawn from a list of vertices; ShapeWVByFrame holds the per-frame vertices
+// (vertex i bound to vertex parent i) and answers the geometric queries and
+// edits of such a shape.
+
+#include <memory>
+#include <vector>
+
+#include "base/memory/slot_list.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
+
+namespace glim {
+
+// Outlines with more points than this are reported ("Too many points") and
+// used as far as they were gathered.
+inline constexpr int kMaxOutlinePoints = 4000;
+// Shows "Too many points" once per operation.
+void ReportTooManyPoints();
+
+class ShapeWV : public CShapeParent {
+public:
+    static constexpr const char* kClassName = "ShapeWV";
+    ShapeWV() = default;
+    explicit ShapeWV(const std::string& name, int closed = 1) : CShapeParent(name) { m_bClosed = closed ? 1 : 0; }
+    ~ShapeWV() override;
+
+    const char* KindName() const override { return "ShapeWV"; }
+    int IsVertexShape() const override { return 1; }
+    int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+
+    int GetVertexParentCount() const override { return static_cast<int>(m_VertexParents.size()); }
+    CVertexParent* GetVertexParent(int i) const override;
+    int FindVertexParent(const CVertexParent* vp) const override;
+    int AddVertexParent(CVertexParent* vp) override;
+    int InsertVertexParentAt(int i, CVertexParent* vp) override;
+    int InsertVertexParentBefore(CVertexParent* vp, CVertexParent* before) override;
+    void RemoveVertexParentAt(int i) override;
+    void ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) override;
+    void DeleteVertexParents() override;
+
+    // Tweens of the vertex shapes (the tween engine's vertex-shape kinds).
+    CTweenShape* CreateTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
+                             ShapeByFrame* end, int kept) override;
+    CTweenShape* CreateTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
+                               int steps, ShapeByFrame* end, int kept) override;
+    CTweenShape* CreateMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
+                                 int kept) override;
+    CTweenShape* CreateCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1, int n1,
+                                  ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
+                                  int kept) override;
+
+    // An empty entry is a free slot that AddVertexParent fills first.
+    app::SlotList<CVertexParent> m_VertexParents;
+
+private:
+    // Where the last search found its vertex parent: records are written in order, so the next
+    // search usually finds its parent one entry further.
+    mutable std::size_t m_nLastFound = 0;
+};
+
+class ShapeWVByFrame : public ShapeByFrame {
+public:
+    static constexpr const char* kClassName = "ShapeWVByFrame";
+    ShapeWVByFrame() = default;
+    ~ShapeWVByFrame() override;
+
+    // ---- records ---------------------------------------------------------
+    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+    // The tween of this key frame's segment (plain, line-outline or cubic),
+    // handed to args.movie; 0 without a movie and document in args.
+    int BuildTweens(const TweenBuildArgs& args) override;
+    // Drawn by the renderer's hook; nothing without it.
+    void DrawToCanvas(const ShapeDrawArgs& args) override {
+        if (s_DrawHook) s_DrawHook(*this, args);
+    }
+
+    // ---- lists -----------------------------------------------------------
+    int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
+    CVertexByFrame* GetVertex(int i) const override;
+    int IndexOfVertex(const CVertexByFrame* v) const override;
+    CVertexByFrame* FindVertexByParent(const CVertexParent* vp) const;
+    CVertexByFrame* FindVertexOfParent(const CVertexParent* vp) const override { return FindVertexByParent(vp); }
+    int AddVertex(CVertexByFrame* v) override;
+    void SetVertexCount(int n);
+    void ResetVertices(int n);
+    void SetVertexAt(int i, CVertexByFrame* v);
+    void ReplaceVertexAt(int i, CVertexByFrame* v) { SetVertexAt(i, v); }
+    void DeleteAllVertices();
+    int GetSimplifiedCount() const { return m_pSimplifiedOutline ? static_cast<int>(m_pSimplifiedOutline->size()) : 0; }
+    CVertexByFrame* GetSimplifiedVertex(int i) const;
+    void ClearSimplifiedOutline();
+    // Removes vertices whose slot was never filled (a short vertex list
+    // in a document); answers the number removed.
+    int CompactVertices();
+
+    // ---- attributes --------------------------------------------------------
+    int IsClosed() const { return m_pShapeParent ? m_pShapeParent->IsClosed() : 1; }
+    int IsClosedShape() const override { return IsClosed(); }
+    std::uint32_t GetBorderThickness() const override { return m_nBorderThickness; }
+    int HasOutlineBody() const override { return 1; }
+    float GetEffectiveBorderWidth() const { return static_cast<float>(m_nBorderThickness) * m_fBorderWidthScale; }
+    void SetBorderWidthScale(float f) { m_fBorderWidthScale = f; }
+    void SetLineStyle(int s) { m_nLineStyle = s; }
+    int GetLineStyle() const { return m_nLineStyle; }
+    void SetWidestLineWidth(int w) { m_nWidestLineWidth = w; }
+    int GetWidestLineWidth() const { return m_nWidestLineWidth; }
+
+    // ---- copying -----------------------------------------------------------
+    void CopyTo(ShapeByFrame* target) const override;
+    // A copy of this state of its own kind with copies of the vertices.
+    virtual ShapeWVByFrame* Duplicate() const { return nullptr; }
+    ShapeByFrame* Clone() const override { return Duplicate(); }
+    // A copy bound to a new shape parent, with cloned vertex parents given to
+    // that parent.
+    ShapeWVByFrame* DuplicateForParent(CShapeParent* newParent) const;
+    // A copy without the vertices (a tween gives it the vertices of a step);
+    // null for kinds that cannot be copied.
+    ShapeWVByFrame* DuplicateWithoutVertices() const;
+
+    // ---- hit tests and bounds -------------------------------------------------
+    int ContainsPoint(float x, float y) const override;
+    int ContainsViewPoint(IPoint p, IPoint origin, float zoom) const;
+    int FindVertexAt(IPoint p, IPoint origin, float zoom) const;
+    int FindControlAt(IPoint p, IPoint origin, float zoom) const;
+    int HitTestOutline(IPoint p, IPoint origin, float zoom) const;
+    int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {}, float zoom = 1.0f,
+                  float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
+                  float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const override;
+    int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
+                      float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
+                      int translationIntoOffset = 0) const override;
+    // The bounds GetBoundsRect gives with its default arguments for a state at (x, y) whose
+    // vertices are these (empty for none).
+    static IRect BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
+    int GetControlBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f,
+                             float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f,
+                             float h = 0.0f, int translationIntoOffset = 0) const;
+    void GetXRange(float& minX, float& maxX) const;
+    void GetYRange(float& minY, float& maxY) const;
+    // Outline points of the whole shape in view pixels (flattening depth 3),
+    // starting from the last vertex; stops at kMaxOutlinePoints.
+    bool GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin, float zoom) const;
+
+    // ---- vertex editing ----------------------------------------------------------
+    void AddSplineVertexAt(float ax, float ay, float cx, float cy, int restart);
+    int AddLineVertexAt(float ax, float ay, int restart);
+    void AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom, int restart);
+    void AddSplineVertex(IPoint anchor, float cx, float cy, IPoint origin, float zoom, int restart);
+    void AddSplineVertex(IPoint anchor, IPoint control, IPoint origin, float zoom, int restart);
+    void AddLineVertex(float ax, float ay, IPoint origin, float zoom, int restart);
+    void AddLineVertex(IPoint anchor, IPoint origin, float zoom, int restart);
+    void AddPoint(float x, float y, int kind = 0) override { AddLineVertexAt(x, y, kind); }
+    int InsertVertexForParent(CVertexParent* vp);
+    void InsertVertexOnSegment(int index, IPoint p, IPoint origin, float zoom);
+    void AddVertexAtEnd(int atEnd, IPoint p, IPoint origin, float zoom);
+    void DeleteVertexAt(int index);
+    void DeleteLastVertex();
+    void MoveVertexFrom(const ShapeWVByFrame* ref, int index, int dx, int dy, float zoom);
+    void MoveControlFrom(const ShapeWVByFrame* ref, int index, int dx, int dy, float zoom);
+    // Replaces this state's vertex of oldVp by a vertex of newVp's kind.
+    void ConvertVertex(CVertexParent* oldVp, CVertexParent* newVp);
+    void ReplaceVertexParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp) override;
+    void RebindParent(CShapeParent* oldParent, CShapeParent* newParent) override;
+    void OnVertexRemoved(CVertexByFrame* v) override;
+    int AddedPointCount() const { return m_nAddedPoints; }
+
+    // ---- the base interface's vertex work ------------------------------------------------
+    int IsVertexStateA() const override { return 1; }
+    int GetLineStyleValue() const override { return m_nLineStyle; }
+    int GetWidestLineWidthValue() const override { return m_nWidestLineWidth; }
+    float GetBorderWidthScaleValue() const override { return m_fBorderWidthScale; }
+    float GetEffectiveBorderWidthValue() const override { return GetEffectiveBorderWidth(); }
+    void CloseShape() override;
+    void OpenShape() override;
+    int HitTestOutlineAt(IPoint p, IPoint origin, float zoom) const override { return HitTestOutline(p, origin, zoom); }
+    int FindVertexIndexAt(IPoint p, IPoint origin, float zoom, int /*large*/ = 0) const override {
+        return FindVertexAt(p, origin, zoom);
+    }
+    int FindControlIndexAt(IPoint p, IPoint origin, float zoom, int /*large*/ = 0) const override {
+        return FindControlAt(p, origin, zoom);
+    }
+    void InsertVertexOnSegmentAt(int i, IPoint p, IPoint origin, float zoom) override {
+        InsertVertexOnSegment(i, p, origin, zoom);
+    }
+    void AddVertexAtEndAt(int atEnd, IPoint p, IPoint origin, float zoom) override {
+        AddVertexAtEnd(atEnd, p, origin, zoom);
+    }
+    void MoveVertexFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override {
+        MoveVertexFrom(dynamic_cast<const ShapeWVByFrame*>(ref), i, dx, dy, zoom);
+    }
+    void MoveControlFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override {
+        MoveControlFrom(dynamic_cast<const ShapeWVByFrame*>(ref), i, dx, dy, zoom);
+    }
+    void RemoveVertexAtIndex(int i) override { DeleteVertexAt(i); }
+    void TransformOther(int kind, const ShapeByFrame* saved, const float* v) override;
+    void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) override { ConvertVertex(oldVp, newVp); }
+    void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy) override;
+    void ClearOutlineBody() override { m_nLineStyle = 0; }
+
+    // ---- geometric transforms from a reference state ---------------------------------
+    void FlipHorizontal(float line);
+    void FlipVertical(float line);
+    void FlipHorizontallyAbout(float axis) override { FlipHorizontal(axis); }
+    void FlipVerticallyAbout(float axis) override { FlipVertical(axis); }
+    int ScaleAbout(float factor, int cx, int cy);
+    void ScaleYAbout(float factor, int cy);
+    void ScaleFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                   float h) override;
+    void ScalePointsFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                         float h) override;
+    void SquishFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
+    void SlantPart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
+    void PerspectivePart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                         float h, float l, float m);
+    void RotateFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float sine, float cosine, float g,
+                    float h) override;
+    void MovePointsFrom(const ShapeByFrame* ref, float dx, float dy) override;
+    // Scales the outline about a stage point, then moves the state.
+    void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) override;
+
+    // Fill transform of the kinds with a bitmap fill (identity otherwise).
+    virtual float GetFillScaleX() const { return 1.0f; }
+    virtual float GetFillScaleY() const { return 1.0f; }
+    virtual float GetFillSkewX() const { return 0.0f; }
+    virtual float GetFillSkewY() const { return 0.0f; }
+    virtual float GetFillOriginX() const { return 0.0f; }
+    virtual float GetFillOriginY() const { return 0.0f; }
+    virtual void SetFillScaleX(float) {}
+    virtual void SetFillScaleY(float) {}
+    virtual void SetFillSkewX(float) {}
+    virtual void SetFillSkewY(float) {}
+    virtual void SetFillOriginX(float) {}
+    virtual void SetFillOriginY(float) {}
+
+    // ---- fields ------------------------------------------------------------------------
+    int m_nLineStyle = 0;          // "$bos$"
+    int m_nWidestLineWidth = 2;    // "$t2$"
+    int m_nAddedPoints = 0;
+    float m_fBorderWidthScale = 1.0f;  // "$su$"
+    // An empty entry is a free slot that AddVertex fills first. A list of a few entries comes
+    // from the object pool with the state and its vertices.
+    app::SlotList<CVertexByFrame, app::NoSlotWatch, app::PoolAllocator<std::unique_ptr<CVertexByFrame>>> m_Vertices;
+    // The simplified outline of a tween, held apart while there is one (see BuildSimplifiedOutline).
+    std::unique_ptr<std::vector<std::unique_ptr<CVertexByFrame>>> m_pSimplifiedOutline;
+
+protected:
+    // Whether vertex i / its control point takes part in a transform.
+    bool VertexTakesPart(const CVertexByFrame* v) const;
+    bool ControlTakesPart(const CVertexByFrame* refVertex, const CVertexByFrame* v) const;
+    // Applies f to the absolute positions of the taking-part points, each
+    // computed from the reference state's point.
+    template <class F>
+    void TransformFrom(const ShapeWVByFrame* ref, F f, bool anchorsOnlyWhenSelected = true);
+    // Inserts at index; returns the vertex.
+    CVertexByFrame* InsertVertex(int index, CVertexByFrame* v);
+    CVertexParent* NewParentAndAdd(bool spline, int restart);
+
+private:
+    // Set while DuplicateWithoutVertices copies: CopyTo leaves the vertices out.
+    mutable bool m_bCopyWithoutVertices = false;
+};
+
+// Turns the vertex of `vp` between straight and curved in every frame of the
+// movie that holds the shape: the key frames lose their other modification
+// states (the change cannot be undone), alternate and saved bones frames are
+// converted through their whole history, and the shape's vertex parent is
+// replaced. 1 when converted.
+int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp);
+
+}  // namespace glim

@@ -1,0 +1,1323 @@
+#include "kinds/vertex/vertex_tween.h"
+
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_shape.h"
+#include "model/shape/shape_parent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace glim {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const ShapeWVByFrame* AsWV(const ShapeByFrame* s) { return dynamic_cast<const ShapeWVByFrame*>(s); }
+
+int CyclicDistance(int a, int b, int n)
+{
+    int d = a - b;
+    if (d < 0)
+        d += n;
+    return d;
+}
+
+// Polar angle in degrees of (dx, dy); straight up or down when dx is (almost) zero.
+double PolarAngleDegrees(double dx, double dy)
+{
+    if (std::fabs(dx) <= 0.1)
+        return dy >= 0 ? 90.0 : 270.0;
+    double a = std::atan(dy / dx) * 180.0 / 3.1415926535;
+    if (dx < 0)
+        a += 180.0;
+    else if (dy < 0)
+        a += 360.0;
+    return a;
+}
+
+// An angle from atan(c / a) brought into the quadrant of (a, c).
+double FixAngle(double angle, double a, double c)
+{
+    if (angle < 0)
+        angle += 2 * kPi;
+    if (angle > 2 * kPi)
+        angle -= 2 * kPi;
+    if (a > 0 && c > 0) {
+        if (angle >= kPi && angle < 4.712301)
+            angle -= kPi;
+    } else if (a < 0 && c > 0) {
+        if (angle >= 4.712301 && angle < 2 * kPi)
+            angle -= kPi;
+    } else if (a > 0 && c < 0) {
+        if (angle >= 1.5707079 && angle < kPi)
+            angle += kPi;
+    } else if (a < 0 && c < 0) {
+        if (angle >= 0 && angle < 1.5707079)
+            angle += kPi;
+    }
+    return angle;
+}
+
+double FillAngle(double a, double c)
+{
+    if (std::fabs(a) <= 0.001)
+        return c > 0 ? kPi / 2 : 3 * kPi / 2;
+    return FixAngle(std::atan(c / a), a, c);
+}
+
+struct FillMatrix {
+    float a = 1, b = 1, c = 0, d = 0, ox = 0, oy = 0;
+};
+
+FillMatrix FillOf(const ShapeByFrame* s)
+{
+    FillMatrix m;
+    if (const ShapeWVByFrame* wv = AsWV(s)) {
+        m.a = wv->GetFillScaleX();
+        m.b = wv->GetFillScaleY();
+        m.c = wv->GetFillSkewX();
+        m.d = wv->GetFillSkewY();
+        m.ox = wv->GetFillOriginX();
+        m.oy = wv->GetFillOriginY();
+    }
+    return m;
+}
+
+int FadeBand(int a, int t)
+{
+    if (t > 0)
+        a = std::clamp(a + (((255 - a) * t) >> 8), 0, 255);
+    return a;
+}
+
+void Widen(FRect& r)
+{
+    if (r.right == r.left) {
+        r.left -= 1;
+        r.right += 1;
+    }
+    if (r.bottom == r.top) {
+        r.top -= 1;
+        r.bottom += 1;
+    }
+}
+
+FRect BoundsOf(const std::vector<OutlinePoint>& pts)
+{
+    FRect r;
+    if (pts.empty())
+        return r;
+    float l = std::numeric_limits<float>::max(), t = l, rr = -l, b = -l;
+    for (const OutlinePoint& p : pts) {
+        l = std::min(l, static_cast<float>(p.x));
+        rr = std::max(rr, static_cast<float>(p.x));
+        t = std::min(t, static_cast<float>(p.y));
+        b = std::max(b, static_cast<float>(p.y));
+    }
+    r = FRect{l, t, rr, b};
+    Widen(r);
+    return r;
+}
+
+IRect ToIRect(const FRect& r)
+{
+    return IRect{static_cast<int>(std::floor(r.left)), static_cast<int>(std::floor(r.top)),
+                 static_cast<int>(std::ceil(r.right)), static_cast<int>(std::ceil(r.bottom))};
+}
+
+} // namespace
+
+// ===========================================================================
+// CTweenShapeWV
+// ===========================================================================
+
+CTweenShapeWV::CTweenShapeWV(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
+                             ShapeByFrame* end, int kept)
+    : CTweenShape(doc, outline, background, start, steps, end, kept), m_pFillStart(m_pStart), m_pFillEnd(m_pEnd)
+{
+}
+
+CTweenShapeWV::~CTweenShapeWV()
+{
+    while (!m_StepGradients.empty())
+        m_StepGradients.pop_back();
+}
+
+CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const
+{
+    return i >= 0 && i < static_cast<int>(m_TweenVertices.size()) ? m_TweenVertices[static_cast<std::size_t>(i)] : nullptr;
+}
+
+int CTweenShapeWV::GetPlacementMark(int i) const
+{
+    return i >= 0 && i < static_cast<int>(m_Marks.size()) ? m_Marks[i] : 0;
+}
+
+int CTweenShapeWV::GetVertexRestart(int i) const
+{
+    const CTweenVertex* v = GetTweenVertex(i);
+    return v ? v->GetRestart() : 0;
+}
+
+int CTweenShapeWV::IsVertexCurved(int i) const
+{
+    const CTweenVertex* v = GetTweenVertex(i);
+    return v ? v->IsSpline() : 0;
+}
+
+int CTweenShapeWV::GetEdgeCount() const
+{
+    int edges = 0;
+    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i)
+        edges += m_TweenVertices[i]->IsSpline() ? 2 : 1;
+    return edges;
+}
+
+CGradient* CTweenShapeWV::GetStepGradient(int i) const
+{
+    if (i < 0 || i >= static_cast<int>(m_StepGradients.size()))
+        return nullptr;
+    return m_StepGradients[i].get();
+}
+
+void CTweenShapeWV::AddStepGradient(CGradient* gradient)
+{
+    if (gradient)
+        m_StepGradients.emplace_back(gradient);
+}
+
+void CTweenShapeWV::Build()
+{
+    Prepare();
+    const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
+    ResetBuild(n);
+    if (!m_pStart)
+        return;
+
+    FillStartAndEnd();
+    SetUpGradients(m_pStart, m_pEnd, m_nSteps);
+
+    // Winding over the start state's vertices. The lists of a build are kept from build to build
+    // (a movie's tweens are built by the thousand).
+    thread_local std::vector<FPoint> startPoints;
+    startPoints.clear();
+    bool anyRestart = false;
+    for (int i = 0; i < m_pStart->GetVertexCount(); ++i) {
+        const CVertexByFrame* v = m_pStart->GetVertex(i);
+        if (!v)
+            continue;
+        startPoints.push_back({v->GetX(), v->GetY()});
+        anyRestart = anyRestart || v->IsRestart();
+    }
+    ComputeWinding(startPoints, anyRestart);
+
+    for (int i = 0; i < n; ++i)
+        m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
+
+    const int startCount = m_pStart->GetVertexCount();
+    const bool grown = m_pEnd->GetVertexCount() == startCount + 1 && !m_pStart->IsClosedShape();
+    thread_local std::vector<const CVertexByFrame*> found;
+    for (int side = 0; side < 2; ++side) {
+        const ShapeByFrame* state = side == 0 ? m_pStart : m_pEnd;
+        found.assign(static_cast<std::size_t>(n), nullptr);
+        if (state->GetVertexCount() == n) {
+            for (int i = 0; i < n; ++i)
+                found[i] = state->GetVertex(i);
+        } else {
+            for (int i = 0; i < n; ++i)
+                found[i] = state->FindVertexOfParent(m_pShapeParent->GetVertexParent(i));
+        }
+        TakeValues(found, side == 1, grown);
+    }
+    FinishLinear();
+
+    // Transparency increments follow the effects' start and end values.
+    const float step = static_cast<float>(m_dStep);
+    m_fBodyAlphaStep = static_cast<float>(GetBodyAlphaEnd() - GetBodyAlphaStart()) * step;
+    m_fLineAlphaStep = static_cast<float>(GetLineAlphaEnd() - GetLineAlphaStart()) * step;
+
+    SetUpRotatingFill(m_pStart, m_pEnd, m_pStart, m_pEnd);
+    SetUpPolar();
+}
+
+void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic)
+{
+    m_nVertexCount = vertexCount;
+    m_Marks.assign(vertexCount, 1);
+    m_TweenVertices.Reset(static_cast<std::size_t>(std::max(vertexCount, 0)), cubic);
+    m_StepGradients.clear();
+    m_Paths.clear();
+    m_bFlatPaths = false;
+}
+
+void CTweenShapeWV::FinishLinear()
+{
+    const std::size_t n = m_TweenVertices.size();
+    m_Paths.resize(n * 8);
+    m_bFlatPaths = true;
+    float* path = m_Paths.data();
+    for (std::size_t i = 0; i < n; ++i, path += 8) {
+        CTweenVertex* v = m_TweenVertices[i];
+        v->SetupLinear(m_fDx, m_fDy);
+        // Linear builds make their vertices with TweenVertexList::Add: curves are
+        // CTweenSplineVertex, the others CTweenLineVertex.
+        const float point[4] = {v->m_x0, v->m_dx, v->m_y0, v->m_dy};
+        std::copy(point, point + 4, path);
+        if (v->IsSpline()) {
+            const auto* curve = static_cast<const CTweenSplineVertex*>(v);
+            const float control[4] = {curve->m_xc0, curve->m_dxc, curve->m_yc0, curve->m_dyc};
+            std::copy(control, control + 4, path + 4);
+        } else {
+            std::copy(point, point + 4, path + 4);
+        }
+    }
+}
+
+void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRestart)
+{
+    m_bWinding = 1;
+    const int count = static_cast<int>(points.size());
+    if (count > 0) {
+        int top = 0;
+        float best = 2147483648.0f;
+        for (int i = 0; i < count; ++i) {
+            if (points[i].y < best) {
+                best = points[i].y;
+                top = i;
+            }
+        }
+        const FPoint& prev = points[(top + count - 1) % count];
+        const FPoint& next = points[(top + 1) % count];
+        m_bWinding = next.x > prev.x ? 1 : 0;
+    }
+    if (anyRestart)
+        m_bWinding = 1;
+}
+
+void CTweenShapeWV::SetKey(int i, bool end, float x, float y)
+{
+    CTweenVertex& v = *m_TweenVertices[i];
+    if (end) {
+        v.SetKeyX1(x);
+        v.SetKeyY1(y);
+    } else {
+        v.SetKeyX0(x);
+        v.SetKeyY0(y);
+    }
+}
+
+void CTweenShapeWV::SetKeyControl(int i, bool end, float x, float y)
+{
+    CTweenVertex& v = *m_TweenVertices[i];
+    if (end) {
+        v.SetKeyControlX1(x);
+        v.SetKeyControlY1(y);
+    } else {
+        v.SetKeyControlX0(x);
+        v.SetKeyControlY0(y);
+    }
+}
+
+FPoint CTweenShapeWV::KeyPoint(int i, bool end) const
+{
+    const CTweenVertex& v = *m_TweenVertices[i];
+    return end ? FPoint{v.GetKeyX1(), v.GetKeyY1()} : FPoint{v.GetKeyX0(), v.GetKeyY0()};
+}
+
+void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, bool end, bool grown)
+{
+    const int n = static_cast<int>(m_TweenVertices.size());
+    std::fill(m_Marks.begin(), m_Marks.end(), 1);
+    bool missing = false;
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = i < static_cast<int>(found.size()) ? found[i] : nullptr;
+        if (!v) {
+            missing = true;
+            continue;
+        }
+        CTweenVertex& t = *m_TweenVertices[i];
+        (end ? t.m_x1 : t.m_x0) = v->GetX();
+        (end ? t.m_y1 : t.m_y0) = v->GetY();
+        if (t.IsSpline()) {
+            // Both curve kinds (linear and cubic) derive from CTweenSplineVertex.
+            auto& curve = static_cast<CTweenSplineVertex&>(t);
+            (end ? curve.m_xc1 : curve.m_xc0) = v->GetControlX();
+            (end ? curve.m_yc1 : curve.m_yc0) = v->GetControlY();
+        }
+        m_Marks[i] = 0;
+    }
+    if (missing)
+        PlaceMissing(end, grown);
+}
+
+void CTweenShapeWV::PlaceMissing(bool end, bool grown)
+{
+    const int n = static_cast<int>(m_TweenVertices.size());
+    for (int i = 0; i < n; ++i) {
+        if (m_Marks[i] == 0)
+            continue;
+        // The nearest present neighbours before and after i. The searches reach all the way round,
+        // so a state with a single present vertex still finds it.
+        int p = -1;
+        int q = -1;
+        for (int k = 1; k <= n - 1 && p < 0; ++k) {
+            const int j = ((i - k) % n + n) % n;
+            if (m_Marks[j] == 0)
+                p = j;
+        }
+        for (int k = 1; k <= n - 1 && q < 0; ++k) {
+            const int j = (i + k) % n;
+            if (m_Marks[j] == 0)
+                q = j;
+        }
+        FPoint placed{0.0f, 0.0f};
+        if (grown) {
+            if (p >= 0)
+                placed = KeyPoint(p, end);
+            else if (q >= 0)
+                placed = KeyPoint(q, end);
+        } else if (p >= 0 && q >= 0 && p != q) {
+            const float dip = static_cast<float>(CyclicDistance(i, p, n));
+            const float dqi = static_cast<float>(CyclicDistance(q, i, n));
+            const float dqp = static_cast<float>(CyclicDistance(q, p, n));
+            const FPoint a = KeyPoint(p, end);
+            const FPoint b = KeyPoint(q, end);
+            placed = FPoint{(a.x * dqi + b.x * dip) / dqp, (a.y * dqi + b.y * dip) / dqp};
+        } else if (p >= 0) {
+            // Fewer than two present vertices: nothing to interpolate between.
+            placed = KeyPoint(p, end);
+        } else if (q >= 0) {
+            placed = KeyPoint(q, end);
+        }
+        SetKey(i, end, placed.x, placed.y);
+        if (m_TweenVertices[i]->IsSpline()) {
+            const FPoint prev = KeyPoint((i + n - 1) % n, end);
+            SetKeyControl(i, end, (prev.x + placed.x) / 2, (prev.y + placed.y) / 2);
+        }
+    }
+    // A present curve that follows a placed vertex bends from the placed point.
+    for (int i = 0; i < n; ++i) {
+        const int prevIndex = (i + n - 1) % n;
+        if (m_Marks[i] == 0 && m_Marks[prevIndex] == 1 && m_TweenVertices[i]->IsSpline()) {
+            const FPoint prev = KeyPoint(prevIndex, end);
+            const FPoint own = KeyPoint(i, end);
+            SetKeyControl(i, end, (prev.x + own.x) / 2, (prev.y + own.y) / 2);
+        }
+    }
+}
+
+void CTweenShapeWV::SetUpGradients(ShapeByFrame* a, ShapeByFrame* b, int steps)
+{
+    m_pStartGradientCopy.reset();
+    m_pEndGradientCopy.reset();
+    m_pStartGradient = nullptr;
+    m_pEndGradient = nullptr;
+    m_nBandCount = 0;
+    const CGradient* ga = a ? a->GetGradient() : nullptr;
+    const CGradient* gb = b ? b->GetGradient() : nullptr;
+    if (!ga && !gb)
+        return;
+    // A solid fill blends into the other end's gradient through a stand-in of its own colour and
+    // transparency; the stand-in belongs to the tween, the state keeps its solid fill.
+    auto standIn = [](const CGradient* model, const ShapeByFrame* solid) {
+        std::unique_ptr<CGradient> g(model->Clone());
+        for (auto& band : g->m_GradientBands) {
+            band->m_Color = solid->GetBodyColor();
+            band->m_nTransparency = static_cast<int>(solid->GetBodyTrans());
+        }
+        return g;
+    };
+    m_pStartGradientCopy.reset(ga ? ga->Clone() : standIn(gb, a).release());
+    m_pEndGradientCopy.reset(gb ? gb->Clone() : standIn(ga, b).release());
+    m_pStartGradient = m_pStartGradientCopy.get();
+    m_pEndGradient = m_pEndGradientCopy.get();
+    BuildStepGradients(steps);
+}
+
+void CTweenShapeWV::BuildStepGradients(int steps)
+{
+    CGradient& s = *m_pStartGradientCopy;
+    CGradient& e = *m_pEndGradientCopy;
+    const int t0 = GetBodyAlphaStart();
+    const int t1 = GetBodyAlphaEnd();
+    s.BuildColorRamp(t0);
+    e.BuildColorRamp(t1);
+    const int w = 512 / (steps + 1);
+    const float inv = 1.0f / 512.0f;
+    const int common = std::min(s.GetBandCount(), e.GetBandCount());
+    m_nBandCount = steps < 3 ? s.GetBandCount() : common;
+    for (int i = 0; i <= steps; ++i) {
+        const int ws = 512 - i * w;
+        const int we = 512 - ws;
+        auto g = std::make_unique<CGradient>();
+        g->m_bLinear = s.m_bLinear;
+        auto mix = [&](float a, float b) { return static_cast<float>(ws * a + we * b) * inv; };
+        g->m_fScaleX = mix(s.m_fScaleX, e.m_fScaleX);
+        g->m_fScaleY = mix(s.m_fScaleY, e.m_fScaleY);
+        g->m_fSkewB = mix(s.m_fSkewB, e.m_fSkewB);
+        g->m_fSkewC = mix(s.m_fSkewC, e.m_fSkewC);
+        g->m_fCentreX = mix(s.m_fCentreX, e.m_fCentreX);
+        g->m_fCentreY = mix(s.m_fCentreY, e.m_fCentreY);
+        for (int j = 0; j < 256; ++j) {
+            g->m_Red[j] = (s.m_Red[j] * ws + e.m_Red[j] * we) >> 9;
+            g->m_Green[j] = (s.m_Green[j] * ws + e.m_Green[j] * we) >> 9;
+            g->m_Blue[j] = (s.m_Blue[j] * ws + e.m_Blue[j] * we) >> 9;
+            g->m_Trans[j] = (s.m_Trans[j] * ws + e.m_Trans[j] * we) >> 9;
+        }
+        if (steps < 3) {
+            for (const auto& band : s.m_GradientBands) {
+                CGradientBand* copy = band->Clone();
+                copy->m_nTransparency = FadeBand(copy->m_nTransparency, t0);
+                g->AddBand(copy);
+            }
+        } else {
+            for (int k = 0; k < common; ++k) {
+                const CGradientBand& a = *s.GetBand(k);
+                const CGradientBand& b = *e.GetBand(k);
+                const float pos = static_cast<float>(we * b.m_fPosition + ws * a.m_fPosition) * inv;
+                const int r = (RedOf(a.m_Color) * ws + RedOf(b.m_Color) * we) >> 9;
+                const int gr = (GreenOf(a.m_Color) * ws + GreenOf(b.m_Color) * we) >> 9;
+                const int bl = (BlueOf(a.m_Color) * ws + BlueOf(b.m_Color) * we) >> 9;
+                const int a0 = FadeBand(a.m_nTransparency, t0);
+                const int a1 = FadeBand(b.m_nTransparency, t1);
+                g->AddBand(new CGradientBand(MakeRgb(r, gr, bl), pos, (a0 * ws + a1 * we) >> 9));
+            }
+        }
+        AddStepGradient(g.release());
+    }
+}
+
+void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByFrame* angleA, ShapeByFrame* angleB)
+{
+    m_pFillStart = angleA;
+    m_pFillEnd = angleB;
+    m_bRotatingFill = 0;
+    m_fFillAngleStart = 0.0f;
+    m_fFillAngleEnd = 0.0f;
+    const FillMatrix s = FillOf(a);
+    const FillMatrix e = FillOf(b);
+    const double det = static_cast<double>(s.b) * s.a - static_cast<double>(s.d) * s.c;
+    const double det2 = static_cast<double>(e.b) * e.a - static_cast<double>(e.d) * e.c;
+    const bool usable = std::fabs(s.c + s.d) < 0.05 && std::fabs(e.c + e.d) < 0.05 && std::fabs(s.c) <= 1.05 &&
+                        std::fabs(e.c) <= 1.05 && std::fabs(det - det2) < std::fabs(det) * 0.05;
+    if (!usable)
+        return;
+    const FillMatrix sa = FillOf(angleA);
+    const FillMatrix ea = FillOf(angleB);
+    m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.c));
+    m_fFillAngleEnd = static_cast<float>(FillAngle(ea.a, ea.c));
+    m_bRotatingFill = m_fFillAngleStart != m_fFillAngleEnd ? 1 : 0;
+}
+
+void CTweenShapeWV::SetUpPolar()
+{
+    m_bPolar = 0;
+    if (!m_pShapeParent)
+        return;
+    const bool hasPoint = !(m_pShapeParent->m_fRotX == -1.0f && m_pShapeParent->m_fRotY == -1.0f);
+    if (!hasPoint || m_nSteps <= 0 || m_fX0 != m_fX1 || m_fY0 != m_fY1)
+        return;
+    m_bPolar = 1;
+    m_fRotX = m_pShapeParent->m_fRotX - m_fX0;
+    m_fRotY = m_pShapeParent->m_fRotY - m_fY0;
+    // The turn is spread over all N + 1 steps, so the last step lands on the end key frame.
+    const double parts = m_nSteps + 1;
+    auto setUp = [&](float x0, float y0, float x1, float y1, float& angle0, float& angleStep, float& radius0,
+                     float& radiusStep) {
+        const double r0 = std::hypot(x0 - m_fRotX, y0 - m_fRotY);
+        const double r1 = std::hypot(x1 - m_fRotX, y1 - m_fRotY);
+        const double a0 = PolarAngleDegrees(x0 - m_fRotX, y0 - m_fRotY);
+        const double a1 = PolarAngleDegrees(x1 - m_fRotX, y1 - m_fRotY);
+        double diff = a1 - a0;
+        if (diff > 180.0)
+            diff -= 360.0;
+        else if (diff < -180.0)
+            diff += 360.0;
+        radius0 = static_cast<float>(r0);
+        radiusStep = static_cast<float>((r1 - r0) / parts);
+        angle0 = static_cast<float>(a0 * 3.1415926535 / 180.0);
+        angleStep = static_cast<float>(diff * 3.1415927 / 180.0 / parts);
+    };
+    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i) {
+        CTweenVertex* v = m_TweenVertices[i];
+        // The end point in local coordinates: the position does not change in polar mode.
+        float a0, as, r0, rs;
+        setUp(v->GetKeyX0(), v->GetKeyY0(), v->GetKeyX1(), v->GetKeyY1(), a0, as, r0, rs);
+        v->SetAngle0(a0);
+        v->SetAngleStep(as);
+        v->SetRadius0(r0);
+        v->SetRadiusStep(rs);
+        if (v->IsSpline()) {
+            setUp(v->GetKeyControlX0(), v->GetKeyControlY0(), v->GetKeyControlX1(), v->GetKeyControlY1(), a0, as,
+                  r0, rs);
+            v->SetControlAngle0(a0);
+            v->SetControlAngleStep(as);
+            v->SetControlRadius0(r0);
+            v->SetControlRadiusStep(rs);
+        }
+    }
+}
+
+float CTweenShapeWV::PolarX(const CTweenVertex& v, int step, bool control) const
+{
+    const float s = static_cast<float>(step);
+    if (control)
+        return std::cos(v.GetControlAngle0() + s * v.GetControlAngleStep()) *
+                   (v.GetControlRadius0() + s * v.GetControlRadiusStep()) +
+               m_fRotX;
+    return std::cos(v.GetAngle0() + s * v.GetAngleStep()) * (v.GetRadius0() + s * v.GetRadiusStep()) + m_fRotX;
+}
+
+float CTweenShapeWV::PolarY(const CTweenVertex& v, int step, bool control) const
+{
+    const float s = static_cast<float>(step);
+    if (control)
+        return std::sin(v.GetControlAngle0() + s * v.GetControlAngleStep()) *
+                   (v.GetControlRadius0() + s * v.GetControlRadiusStep()) +
+               m_fRotY;
+    return std::sin(v.GetAngle0() + s * v.GetAngleStep()) * (v.GetRadius0() + s * v.GetRadiusStep()) + m_fRotY;
+}
+
+// ---- vertex queries ---------------------------------------------------------
+
+float CTweenShapeWV::GetLocalPointXAt(int v, int step) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    if (!tv)
+        return 0.0f;
+    return m_bPolar ? PolarX(*tv, step, false) : tv->GetXAt(Fraction(step));
+}
+
+float CTweenShapeWV::GetLocalPointYAt(int v, int step) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    if (!tv)
+        return 0.0f;
+    return m_bPolar ? PolarY(*tv, step, false) : tv->GetYAt(Fraction(step));
+}
+
+float CTweenShapeWV::GetLocalHandleXAt(int v, int step) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    if (!tv || !tv->IsSpline())
+        return GetLocalPointXAt(v, step);
+    return m_bPolar ? PolarX(*tv, step, true) : tv->GetControlXAt(Fraction(step));
+}
+
+float CTweenShapeWV::GetLocalHandleYAt(int v, int step) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    if (!tv || !tv->IsSpline())
+        return GetLocalPointYAt(v, step);
+    return m_bPolar ? PolarY(*tv, step, true) : tv->GetControlYAt(Fraction(step));
+}
+
+float CTweenShapeWV::GetLocalStartX(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyX0() : 0.0f; }
+float CTweenShapeWV::GetLocalStartY(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyY0() : 0.0f; }
+float CTweenShapeWV::GetLocalEndX(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyX1() : 0.0f; }
+float CTweenShapeWV::GetLocalEndY(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyY1() : 0.0f; }
+
+float CTweenShapeWV::GetLocalStartHandleX(int v) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    return tv ? (tv->IsSpline() ? tv->GetKeyControlX0() : tv->GetKeyX0()) : 0.0f;
+}
+
+float CTweenShapeWV::GetLocalStartHandleY(int v) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    return tv ? (tv->IsSpline() ? tv->GetKeyControlY0() : tv->GetKeyY0()) : 0.0f;
+}
+
+float CTweenShapeWV::GetLocalEndHandleX(int v) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    return tv ? (tv->IsSpline() ? tv->GetKeyControlX1() : tv->GetKeyX1()) : 0.0f;
+}
+
+float CTweenShapeWV::GetLocalEndHandleY(int v) const
+{
+    const CTweenVertex* tv = GetTweenVertex(v);
+    return tv ? (tv->IsSpline() ? tv->GetKeyControlY1() : tv->GetKeyY1()) : 0.0f;
+}
+
+void CTweenShapeWV::GetStepPoints(int step, FPoint* points, FPoint* controls) const
+{
+    const float t = Fraction(step);
+    const int n = static_cast<int>(m_TweenVertices.size());
+    if (m_bFlatPaths && !m_bPolar && points && controls) {
+        // The same arithmetic as the tween vertices' own (t × d + start), in one pass.
+        const float* p = m_Paths.data();
+        for (int i = 0; i < n; ++i, p += 8) {
+            points[i] = FPoint{t * p[1] + p[0], t * p[3] + p[2]};
+            controls[i] = FPoint{t * p[5] + p[4], t * p[7] + p[6]};
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const CTweenVertex& v = *m_TweenVertices[i];
+        FPoint p;
+        FPoint c;
+        if (m_bPolar) {
+            p = FPoint{PolarX(v, step, false), PolarY(v, step, false)};
+            c = v.IsSpline() ? FPoint{PolarX(v, step, true), PolarY(v, step, true)} : p;
+        } else {
+            p = FPoint{v.GetXAt(t), v.GetYAt(t)};
+            c = v.IsSpline() ? FPoint{v.GetControlXAt(t), v.GetControlYAt(t)} : p;
+        }
+        if (points)
+            points[i] = p;
+        if (controls)
+            controls[i] = c;
+    }
+}
+
+// ---- fill transform ---------------------------------------------------------
+
+namespace {
+
+float Fixed(float v, int fixed) { return fixed ? v * 65536.0f : v; }
+
+} // namespace
+
+double CTweenShapeWV::FillAngleAt(float t) const
+{
+    double diff = m_fFillAngleEnd - m_fFillAngleStart;
+    if (diff > kPi)
+        diff -= 2 * kPi;
+    else if (diff < -kPi)
+        diff += 2 * kPi;
+    return m_fFillAngleStart + t * diff;
+}
+
+CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fixed) const
+{
+    const float t = Fraction(step);
+    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
+    FillTransform f;
+    if (m_bRotatingFill) {
+        const double angle = FillAngleAt(t);
+        f.scaleX = f.scaleY = Fixed(static_cast<float>(std::cos(angle)), fixed);
+        f.skewX = Fixed(static_cast<float>(std::sin(angle)), fixed);
+        f.skewY = -f.skewX;
+    } else {
+        f.scaleX = Fixed(s.a + t * (e.a - s.a), fixed);
+        f.scaleY = Fixed(s.b + t * (e.b - s.b), fixed);
+        f.skewX = Fixed(s.c + t * (e.c - s.c), fixed);
+        f.skewY = Fixed(s.d + t * (e.d - s.d), fixed);
+    }
+    f.originX = Fixed(s.ox + t * (e.ox - s.ox), fixed);
+    f.originY = Fixed(s.oy + t * (e.oy - s.oy), fixed);
+    return f;
+}
+
+float CTweenShapeWV::GetFillScaleXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleX; }
+float CTweenShapeWV::GetFillScaleYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleY; }
+float CTweenShapeWV::GetFillSkewXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewX; }
+float CTweenShapeWV::GetFillSkewYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewY; }
+float CTweenShapeWV::GetFillOriginXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originX; }
+float CTweenShapeWV::GetFillOriginYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originY; }
+
+// ---- change test ------------------------------------------------------------
+
+int CTweenShapeWV::ChangesOverSteps() const
+{
+    if (GetZoomStart() != GetZoomEnd() || GetSpinXStart() != GetSpinXEnd() || GetSpinYStart() != GetSpinYEnd())
+        return 1;
+    if (m_nLineTransStart != m_nLineTransEnd || m_nBodyTransStart != m_nBodyTransEnd ||
+        m_BodyColorStart != m_BodyColorEnd || m_LineColorStart != m_LineColorEnd ||
+        m_nThicknessStart != m_nThicknessEnd)
+        return 1;
+    const FillMatrix fs = FillOf(m_pFillStart), fe = FillOf(m_pFillEnd);
+    if (fs.a != fe.a || fs.b != fe.b || fs.c != fe.c || fs.d != fe.d || fs.ox != fe.ox || fs.oy != fe.oy)
+        return 1;
+    const CGradient* gs = m_pStart ? m_pStart->GetGradient() : nullptr;
+    const CGradient* ge = m_pEnd ? m_pEnd->GetGradient() : nullptr;
+    if (gs && ge) {
+        if (gs->GetBandCount() != ge->GetBandCount() || gs->m_fScaleX != ge->m_fScaleX ||
+            gs->m_fScaleY != ge->m_fScaleY || gs->m_fSkewB != ge->m_fSkewB || gs->m_fSkewC != ge->m_fSkewC ||
+            gs->m_fCentreX != ge->m_fCentreX || gs->m_fCentreY != ge->m_fCentreY)
+            return 1;
+        for (int k = 0; k < gs->GetBandCount(); ++k) {
+            const CGradientBand& a = *gs->GetBand(k);
+            const CGradientBand& b = *ge->GetBand(k);
+            if (a.m_Color != b.m_Color || a.m_nTransparency != b.m_nTransparency || a.m_fPosition != b.m_fPosition)
+                return 1;
+        }
+    }
+    auto same = [](float a, float b) { return static_cast<int>(a) == static_cast<int>(b); };
+    for (int i = 0; i < static_cast<int>(m_TweenVertices.size()); ++i) {
+        if (!same(GetStartX(i), GetEndX(i)) || !same(GetStartY(i), GetEndY(i)) ||
+            !same(GetStartHandleX(i), GetEndHandleX(i)) || !same(GetStartHandleY(i), GetEndHandleY(i)))
+            return 1;
+    }
+    return 0;
+}
+
+// ---- bounds ----------------------------------------------------------------
+
+void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint origin, float scale, int step,
+                                      bool controlPolygon) const
+{
+    out.clear();
+    const int n = static_cast<int>(m_TweenVertices.size());
+    if (n == 0)
+        return;
+    OutlineMapping m;
+    m.scale = scale;
+    m.dx = m_fX0;
+    m.dy = m_fY0;
+    m.offset = IPoint{static_cast<int>(origin.x), static_cast<int>(origin.y)};
+    m.oversampling = 1;
+    IPoint cur{static_cast<int>((GetLocalPointXAt(n - 1, step) + m_fX0) * scale + origin.x + 0.5f),
+               static_cast<int>((GetLocalPointYAt(n - 1, step) + m_fY0) * scale + origin.y + 0.5f)};
+    for (int i = 0; i < n && static_cast<int>(out.size()) < kPointBufferSize; ++i) {
+        CVertexParent* vp = m_TweenVertices[i]->GetParent();
+        const float x = GetLocalPointXAt(i, step);
+        const float y = GetLocalPointYAt(i, step);
+        if (m_TweenVertices[i]->IsSpline()) {
+            CSplineVertexByFrame v(vp);
+            v.m_x = x;
+            v.m_y = y;
+            v.m_xControl = GetLocalHandleXAt(i, step);
+            v.m_yControl = GetLocalHandleYAt(i, step);
+            if (controlPolygon)
+                v.AddControlPolygon(m, out);
+            else
+                v.AddOutlinePoints(m, cur, out);
+        } else {
+            CLineVertexByFrame v(vp);
+            v.m_x = x;
+            v.m_y = y;
+            if (controlPolygon)
+                v.AddControlPolygon(m, out);
+            else
+                v.AddOutlinePoints(m, cur, out);
+        }
+    }
+    if (static_cast<int>(out.size()) > kPointBufferSize)
+        out.resize(kPointBufferSize);
+}
+
+void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const
+{
+    std::vector<OutlinePoint> pts;
+    GatherStepOutline(pts, FPoint{}, scale, step);
+    rect = BoundsOf(pts);
+}
+
+namespace {
+
+// The points turned and scaled about the centre of their bounds.
+FRect TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, float k0, float k1)
+{
+    const FRect plain = BoundsOf(pts);
+    const float cx = (plain.left + plain.right) / 2;
+    const float cy = (plain.top + plain.bottom) / 2;
+    std::vector<OutlinePoint> moved;
+    moved.reserve(pts.size());
+    for (const OutlinePoint& p : pts) {
+        const float dx = static_cast<float>(p.x) - cx;
+        const float dy = static_cast<float>(p.y) - cy;
+        moved.push_back(OutlinePoint{static_cast<int>(std::lround(cx + ax * dx + k1 * dy)),
+                                     static_cast<int>(std::lround(cy + k0 * dx + ay * dy)), p.restart, 1});
+    }
+    return BoundsOf(moved);
+}
+
+} // namespace
+
+void CTweenShapeWV::GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const
+{
+    float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
+    GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
+    std::vector<OutlinePoint> pts;
+    GatherStepOutline(pts, origin, scale, step);
+    rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
+}
+
+int CTweenShapeWV::GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, int step) const
+{
+    float zoom;
+    if (FloatOverrideSet(kZoomStart) && FloatOverrideSet(kZoomEnd)) {
+        const float t = static_cast<float>(step * m_dStep);
+        zoom = m_fOverride[kZoomStart] + (m_fOverride[kZoomEnd] - m_fOverride[kZoomStart]) * t;
+    } else {
+        zoom = ZoomHooks(step);
+    }
+    std::vector<OutlinePoint> pts;
+    GatherStepOutline(pts, origin, scale, step);
+    rect = ToIRect(TransformedBounds(pts, zoom, zoom, 0.0f, 0.0f));
+    return zoom != 1.0f ? 1 : 0;
+}
+
+int CTweenShapeWV::GetControlStepBounds(IRect& rect, FPoint origin, float scale, int step) const
+{
+    float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
+    GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
+    std::vector<OutlinePoint> pts;
+    GatherStepOutline(pts, origin, scale, step, true);
+    rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
+    return zoom != 1.0f ? 1 : 0;
+}
+
+// ---- in-between state ----------------------------------------------------------
+
+ShapeByFrame* CTweenShapeWV::MakeStateAt(int step) const
+{
+    const ShapeWVByFrame* start = AsWV(m_pStart);
+    if (!start || !m_pShapeParent)
+        return nullptr;
+    ShapeWVByFrame* state = start->DuplicateWithoutVertices();
+    if (!state)
+        return nullptr;
+    SetStepFill(*state, step, true);
+    SetStepPoints(*state, step, true);
+    return state;
+}
+
+bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
+{
+    // Told for the copies of n-sided states, whose values MakeStateAt sets as below.
+    const ShapeWVByFrame* start = AsWV(m_pStart);
+    if (!start || !m_pShapeParent || !start->IsNSidedState())
+        return false;
+    out.copyOf = start;
+    out.bodyColor = GetBodyColorAt(step);
+    out.borderColor = GetLineColorAt(step);
+    out.borderWidth = static_cast<std::uint32_t>(std::max(GetThicknessAt(step), 0));
+    out.bodyTrans = static_cast<std::uint32_t>(GetBodyTransparencyAt(step));
+    out.borderTrans = static_cast<std::uint32_t>(GetLineTransparencyAt(step));
+    // The gradient SetStepFill gives a fresh copy of the start state.
+    if (const CGradient* g = GetStepGradient(step))
+        out.gradient = g;
+    else if (step > m_nSteps && m_pEndGradient)
+        out.gradient = m_pEndGradient;
+    else
+        out.gradient = start->GetGradient();
+    const FillTransform fill = GetFillTransformAt(step);
+    out.fillOriginX = fill.originX;
+    out.fillOriginY = fill.originY;
+
+    // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
+    const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
+    thread_local std::vector<FPoint> stepPoints; // kept from tween to tween
+    stepPoints.resize(2 * m_TweenVertices.size());
+    FPoint* points = stepPoints.data();
+    FPoint* controls = points + m_TweenVertices.size();
+    GetStepPoints(step, points, controls);
+    out.vertices.clear();
+    for (int i = 0; i < n; ++i) {
+        const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        if (!vp || !vp->MakesVertices())
+            continue;
+        TweenStepOutline::Vertex v;
+        v.x = points[i].x;
+        v.y = points[i].y;
+        v.curved = vp->IsSpline() != 0;
+        if (v.curved) {
+            v.cx = controls[i].x;
+            v.cy = controls[i].y;
+        }
+        v.restart = vp->IsRestart() != 0;
+        out.vertices.push_back(v);
+    }
+    return true;
+}
+
+bool CTweenShapeWV::MoveStateTo(ShapeByFrame& state, int step) const
+{
+    auto* wv = dynamic_cast<ShapeWVByFrame*>(&state);
+    if (!wv || !AsWV(m_pStart) || !m_pShapeParent)
+        return false;
+    SetStepFill(*wv, step, false);
+    return SetStepPoints(*wv, step, false);
+}
+
+void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const
+{
+    state.SetBodyColor(GetBodyColorAt(step));
+    state.SetBorderColor(GetLineColorAt(step));
+    state.SetBorderWidth(static_cast<std::uint32_t>(std::max(GetThicknessAt(step), 0)));
+    state.SetBodyTrans(static_cast<std::uint32_t>(GetBodyTransparencyAt(step)));
+    state.SetBorderTrans(static_cast<std::uint32_t>(GetLineTransparencyAt(step)));
+    if (const CGradient* g = GetStepGradient(step)) {
+        state.SetGradient(g->Clone());
+    } else if (step > m_nSteps && m_pEndGradient) {
+        state.SetGradient(m_pEndGradient->Clone());
+    } else if (!fresh && state.GetGradient()) {
+        // A copy of the start state keeps the start's gradient.
+        const CGradient* own = m_pStart->GetGradient();
+        state.SetGradient(own ? own->Clone() : nullptr);
+    }
+    const FillTransform fill = GetFillTransformAt(step);
+    state.SetFillScaleX(fill.scaleX);
+    state.SetFillScaleY(fill.scaleY);
+    state.SetFillSkewX(fill.skewX);
+    state.SetFillSkewY(fill.skewY);
+    state.SetFillOriginX(fill.originX);
+    state.SetFillOriginY(fill.originY);
+}
+
+bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const
+{
+    const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
+    // The whole step in one pass (the same values the vertex queries give).
+    m_StepPoints.resize(2 * m_TweenVertices.size());
+    FPoint* points = m_StepPoints.data();
+    FPoint* controls = points + m_TweenVertices.size();
+    GetStepPoints(step, points, controls);
+    if (make)
+        state.m_Vertices.reserve(static_cast<std::size_t>(n));
+    int k = 0; // the state's vertex: one per tween vertex with a vertex parent
+    for (int i = 0; i < n; ++i) {
+        CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        CVertexByFrame* v = nullptr;
+        if (make)
+            v = vp ? vp->CreateVertexByFrame() : nullptr;
+        else if (vp && ((v = state.GetVertex(k)) == nullptr || v->GetParent() != vp))
+            return false;
+        if (!v)
+            continue;
+        ++k;
+        v->m_x = points[i].x;
+        v->m_y = points[i].y;
+        if (v->IsSpline()) {
+            v->SetControlX(controls[i].x);
+            v->SetControlY(controls[i].y);
+        }
+        if (make)
+            state.AddVertex(v);
+    }
+    return k == state.GetVertexCount();
+}
+
+// ===========================================================================
+// CTweenShapeWVTL
+// ===========================================================================
+
+CTweenShapeWVTL::CTweenShapeWVTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
+                                 ShapeByFrame* end, int kept)
+    : CTweenShapeWV(doc, outline, background, start, steps, end, kept)
+{
+    // The body is the outline around the line: it takes the line's colour and transparency.
+    m_BodyColorStart = m_LineColorStart;
+    m_BodyColorEnd = m_LineColorEnd;
+    m_nBodyRedStart = m_nLineRedStart;
+    m_nBodyGreenStart = m_nLineGreenStart;
+    m_nBodyBlueStart = m_nLineBlueStart;
+    m_nBodyRedEnd = m_nLineRedEnd;
+    m_nBodyGreenEnd = m_nLineGreenEnd;
+    m_nBodyBlueEnd = m_nLineBlueEnd;
+    m_nThicknessStart = 0;
+    m_nThicknessEnd = 0;
+    m_fThicknessScaleStart = 0.0f;
+    m_fThicknessScaleEnd = 0.0f;
+    m_nBodyTransStart = m_nLineTransStart;
+    m_nBodyTransEnd = m_nLineTransEnd;
+    m_bClosed = 0;
+    m_bFilled = 1;
+}
+
+namespace {
+
+void SideOutline(const ShapeByFrame* state, std::vector<const CVertexByFrame*>& out)
+{
+    out.clear();
+    if (!state)
+        return;
+    if (SideOutlineHooks::get) {
+        SideOutlineHooks::get(state, out);
+        return;
+    }
+    if (const auto* ns = dynamic_cast<const NSidedByFrame*>(state))
+        for (const auto& v : ns->m_StrokeOutline)
+            if (v)
+                out.push_back(v.get());
+}
+
+} // namespace
+
+void CTweenShapeWVTL::TakeOutlineValues(ShapeByFrame* state, bool end, bool grown, int n)
+{
+    std::vector<const CVertexByFrame*> outline;
+    SideOutline(state, outline);
+    const int count = 2 * n;
+    std::vector<const CVertexByFrame*> found(count, nullptr);
+    if (static_cast<int>(outline.size()) == count) {
+        for (int i = 0; i < count; ++i)
+            found[i] = outline[i];
+    } else {
+        int k = 0;
+        while (k < static_cast<int>(outline.size()) && outline[k]->IsT1())
+            ++k;
+        // Every matched point counts as present and keeps its values, on either side; an entry
+        // without a match is placed between present neighbours.
+        for (int i = 0; i < count; ++i) {
+            const CVertexParent* vp = m_TweenVertices[i]->GetParent();
+            const int from = i < n ? 0 : k;
+            const int to = i < n ? k : static_cast<int>(outline.size());
+            for (int j = from; j < to; ++j) {
+                if (outline[j]->GetParent() == vp) {
+                    found[i] = outline[j];
+                    break;
+                }
+            }
+        }
+    }
+    TakeValues(found, end, grown);
+}
+
+void CTweenShapeWVTL::Build()
+{
+    Prepare();
+    const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
+    ResetBuild(2 * n);
+    m_bPolar = 0;
+    m_bRotatingFill = 0;
+    if (!m_pStart)
+        return;
+    if (SideOutlineHooks::discard && SideOutlineHooks::rebuild) {
+        SideOutlineHooks::discard(m_pStart);
+        SideOutlineHooks::rebuild(m_pStart);
+        if (m_pEnd != m_pStart) {
+            SideOutlineHooks::discard(m_pEnd);
+            SideOutlineHooks::rebuild(m_pEnd);
+        }
+    }
+    FillStartAndEnd();
+
+    std::vector<const CVertexByFrame*> startOutline;
+    std::vector<const CVertexByFrame*> endOutline;
+    SideOutline(m_pStart, startOutline);
+    SideOutline(m_pEnd, endOutline);
+    std::vector<FPoint> points;
+    bool anyRestart = false;
+    for (const CVertexByFrame* v : startOutline) {
+        points.push_back({v->GetX(), v->GetY()});
+        anyRestart = anyRestart || v->IsRestart();
+    }
+    ComputeWinding(points, anyRestart);
+
+    for (int i = 0; i < 2 * n; ++i) {
+        const int parent = i < n ? i : (2 * n - i) % n;
+        m_TweenVertices.Add(m_pShapeParent->GetVertexParent(parent));
+    }
+    const bool grown = endOutline.size() == startOutline.size() + 1 && !m_pStart->IsClosedShape();
+    TakeOutlineValues(m_pStart, false, grown, n);
+    TakeOutlineValues(m_pEnd, true, grown, n);
+    FinishLinear();
+
+    // Body colour increments on the line colours, with no background rule.
+    const float step = static_cast<float>(m_dStep);
+    m_fBodyRedStep = static_cast<float>(m_nBodyRedEnd - m_nBodyRedStart) * step;
+    m_fBodyGreenStep = static_cast<float>(m_nBodyGreenEnd - m_nBodyGreenStart) * step;
+    m_fBodyBlueStep = static_cast<float>(m_nBodyBlueEnd - m_nBodyBlueStart) * step;
+    m_fBodyAlphaStep = static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * step;
+
+    if (SideOutlineHooks::discard) {
+        SideOutlineHooks::discard(m_pStart);
+        if (m_pEnd != m_pStart)
+            SideOutlineHooks::discard(m_pEnd);
+    }
+}
+
+ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const
+{
+    if (m_nEasing == 0 && !m_pMotionPath) {
+        const float s = static_cast<float>(step);
+        return MakeRgb(m_nBodyRedStart + static_cast<int>(s * m_fBodyRedStep),
+                       m_nBodyGreenStart + static_cast<int>(s * m_fBodyGreenStep),
+                       m_nBodyBlueStart + static_cast<int>(s * m_fBodyBlueStep));
+    }
+    const float t = GetStepFraction(step);
+    auto ch = [t](int s, int e) { return s + static_cast<int>(static_cast<float>(e - s) * t); };
+    return MakeRgb(ch(m_nBodyRedStart, m_nBodyRedEnd), ch(m_nBodyGreenStart, m_nBodyGreenEnd),
+                   ch(m_nBodyBlueStart, m_nBodyBlueEnd));
+}
+
+ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
+{
+    const ShapeWVByFrame* start = AsWV(m_pStart);
+    if (!start || !m_pShapeParent)
+        return nullptr;
+    std::unique_ptr<ShapeByFrame> copy(start->Clone());
+    auto* state = dynamic_cast<ShapeWVByFrame*>(copy.get());
+    if (!state)
+        return nullptr;
+    // The body of this tween is the line: its colour and transparency are the line's.
+    const float tc = GetStepFractionClamped(step);
+    auto lerp = [tc](std::uint32_t a, std::uint32_t b) {
+        return static_cast<std::uint32_t>(static_cast<int>(a) + static_cast<int>((static_cast<float>(b) - a) * tc));
+    };
+    state->SetBorderColor(GetBodyColorAt(step));
+    state->SetBorderTrans(lerp(m_pStart->GetBorderTrans(), m_pEnd->GetBorderTrans()));
+    state->SetBorderWidth(lerp(m_pStart->GetBorderThickness(), m_pEnd->GetBorderThickness()));
+    state->DeleteAllVertices();
+    const int n = m_nVertexCount / 2;
+    for (int i = 0; i < n && i < m_pShapeParent->GetVertexParentCount(); ++i) {
+        CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        CVertexByFrame* v = vp ? vp->CreateVertexByFrame() : nullptr;
+        if (!v)
+            continue;
+        const int j = SecondSideIndex(i, n);
+        v->m_x = (GetLocalPointXAt(i, step) + GetLocalPointXAt(j, step)) / 2;
+        v->m_y = (GetLocalPointYAt(i, step) + GetLocalPointYAt(j, step)) / 2;
+        if (v->IsSpline()) {
+            v->SetControlX((GetLocalHandleXAt(i, step) + GetLocalHandleXAt(j, step)) / 2);
+            v->SetControlY((GetLocalHandleYAt(i, step) + GetLocalHandleYAt(j, step)) / 2);
+        }
+        state->AddVertex(v);
+    }
+    return copy.release();
+}
+
+// ===========================================================================
+// CTweenShapeWVCubic
+// ===========================================================================
+
+namespace {
+
+ShapeByFrame* SegmentStart(int mode, ShapeByFrame* s1, ShapeByFrame* s2, ShapeByFrame* s3, ShapeByFrame* s4)
+{
+    switch (mode) {
+    case -1: return s2;
+    case -2: return s3;
+    case -3: return s4;
+    default: return s1;
+    }
+}
+
+ShapeByFrame* SegmentEnd(int mode, ShapeByFrame* s2, ShapeByFrame* s3, ShapeByFrame* s4)
+{
+    switch (mode) {
+    case -1: return s3;
+    case -2: return s4;
+    case -3: return s4;
+    default: return s2;
+    }
+}
+
+} // namespace
+
+int CTweenShapeWVCubic::SegmentSteps(int mode, int n1, int n2, int n3)
+{
+    switch (mode) {
+    case -1: return n2;
+    case -2:
+    case -3: return n3;
+    default: return n1;
+    }
+}
+
+// The base runs over the current segment: its step count, fraction, tables and colours are
+// that segment's, so every step the rest of the system asks for lies in the current key frame.
+CTweenShapeWVCubic::CTweenShapeWVCubic(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
+                                       int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3,
+                                       ShapeByFrame* s4, int kept)
+    : CTweenShapeWV(doc, outline, background, SegmentStart(mode, s1, s2, s3, s4), SegmentSteps(mode, n1, n2, n3),
+                    SegmentEnd(mode, s2, s3, s4), kept),
+      m_nMode(mode), m_nSteps1(n1), m_nSteps2(n2), m_nSteps3(n3), m_pS1(s1), m_pS2(s2), m_pS3(s3), m_pS4(s4)
+{
+}
+
+ShapeByFrame* CTweenShapeWVCubic::GetReferenceState() const
+{
+    return SegmentStart(m_nMode, m_pS1, m_pS2, m_pS3, m_pS4);
+}
+
+void CTweenShapeWVCubic::Build()
+{
+    Prepare();
+    const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
+    ResetBuild(n, true);
+    std::fill(m_Marks.begin(), m_Marks.end(), 0);
+    m_bPolar = 0;
+    if (!m_pS1 || !m_pS2 || !m_pS3 || !m_pS4)
+        return;
+    // Increments and colours from the current segment's two states (the base's start and end).
+    FillStartAndEnd();
+    SetUpGradients(m_pStart, m_pEnd, m_nSteps);
+    SetUpRotatingFill(m_pStart, m_pEnd, m_pStart, m_pEnd);
+
+    // Vertex coordinates are relative to the first state's position.
+    m_fX0 = m_pS1->GetX();
+    m_fY0 = m_pS1->GetY();
+    m_fX1 = m_pS2->GetX();
+    m_fY1 = m_pS2->GetY();
+    m_fDx = m_fX1 - m_fX0;
+    m_fDy = m_fY1 - m_fY0;
+    m_fX2 = m_pS3->GetX();
+    m_fY2 = m_pS3->GetY();
+    m_fX3 = m_pS4->GetX();
+    m_fY3 = m_pS4->GetY();
+
+    ShapeByFrame* states[4] = {m_pS1, m_pS2, m_pS3, m_pS4};
+    for (int i = 0; i < n; ++i) {
+        CTweenVertex& tv = m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
+        const CVertexByFrame* v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = states[k]->GetVertex(i);
+        auto x = [&](int k) { return v[k] ? v[k]->GetX() : 0.0f; };
+        auto y = [&](int k) { return v[k] ? v[k]->GetY() : 0.0f; };
+        auto cx = [&](int k) { return v[k] ? v[k]->GetControlX() : 0.0f; };
+        auto cy = [&](int k) { return v[k] ? v[k]->GetControlY() : 0.0f; };
+        tv.SetKeyX0(x(0));
+        tv.SetKeyY0(y(0));
+        tv.SetKeyX1(x(1));
+        tv.SetKeyY1(y(1));
+        tv.SetKeyX2(x(2));
+        tv.SetKeyY2(y(2));
+        tv.SetKeyX3(x(3));
+        tv.SetKeyY3(y(3));
+        tv.SetKeyControlX0(cx(0));
+        tv.SetKeyControlY0(cy(0));
+        tv.SetKeyControlX1(cx(1));
+        tv.SetKeyControlY1(cy(1));
+        tv.SetKeyControlX2(cx(2));
+        tv.SetKeyControlY2(cy(2));
+        tv.SetKeyControlX3(cx(3));
+        tv.SetKeyControlY3(cy(3));
+        tv.SetupCubic(m_nMode, m_nSteps1, m_nSteps2, m_nSteps3, m_fX0, m_fY0, m_fX1, m_fY1, m_fX2, m_fY2, m_fX3,
+                       m_fY3);
+    }
+}
+
+// ===========================================================================
+// factories
+// ===========================================================================
+
+CTweenShape* CreateVertexShapeTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
+                                    int steps, ShapeByFrame* end, int kept)
+{
+    return new CTweenShapeWV(doc, outline, background, start, steps, end, kept);
+}
+
+CTweenShape* CreateVertexShapeTweenTL(CFunDoc* doc, int /*one*/, int outline, ColorRef background,
+                                      ShapeByFrame* start, int steps, ShapeByFrame* end, int kept)
+{
+    return new CTweenShapeWVTL(doc, outline, background, start, steps, end, kept);
+}
+
+CTweenShape* CreateVertexShapeMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
+                                        ShapeByFrame* end, int kept)
+{
+    return new CTweenMaskWV(doc, outline, start, steps, end, kept);
+}
+
+CTweenShape* CreateVertexShapeCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
+                                         ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3,
+                                         int n3, ShapeByFrame* s4, int kept)
+{
+    return new CTweenShapeWVCubic(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
+}
+
+bool WantsLineOutlineTween(const ShapeByFrame* start)
+{
+    const ShapeWVByFrame* wv = AsWV(start);
+    return wv && wv->GetLineStyle() != 0 && !wv->IsClosed() && !wv->IsFilled();
+}
+
+} // namespace glim

@@ -1,0 +1,570 @@
+#include "model/shape/vertex.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "model/selection/edit_settings.h"
+#include "geom/flatten.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+DPoint MapPoint(const OutlineMapping& m, double qx, double qy) {
+    const double sx = (qx + m.dx) * m.scale;
+    const double sy = (qy + m.dy) * m.scale;
+    const double X = m.m11 * sx + m.m12 * sy + m.pivot.x;
+    const double Y = m.m21 * sx + m.m22 * sy + m.pivot.y;
+    return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
+}
+
+DPoint MapPointF(const OutlineMapping& m, double qx, double qy, FPoint pivot) {
+    const double sx = (qx + m.dx) * m.scale;
+    const double sy = (qy + m.dy) * m.scale;
+    const double X = m.m11 * sx + m.m12 * sy + pivot.x;
+    const double Y = m.m21 * sx + m.m22 * sy + pivot.y;
+    return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
+}
+
+int Round(double v) { return static_cast<int>(v + 0.5); }
+
+IPoint RoundPoint(DPoint p) { return IPoint{Round(p.x), Round(p.y)}; }
+
+int Oversampling(const OutlineMapping& m) { return static_cast<int>(m.oversampling ? m.oversampling : 1); }
+
+}  // namespace
+
+bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
+                      int& minY, int& maxX, int& maxY) {
+    if (count == 0) return false;
+    // The same points CLineVertexByFrame and CSplineVertexByFrame::AddOutlinePoints give, with
+    // MapPoint's arithmetic written out per coordinate (no point is made in memory for it).
+    const double over = static_cast<double>(m.oversampling);
+    auto deviceX = [&](double qx, double qy) {
+        const double sx = (qx + m.dx) * m.scale;
+        const double sy = (qy + m.dy) * m.scale;
+        return (m.offset.x + (m.m11 * sx + m.m12 * sy + m.pivot.x)) * over;
+    };
+    auto deviceY = [&](double qx, double qy) {
+        const double sx = (qx + m.dx) * m.scale;
+        const double sy = (qy + m.dy) * m.scale;
+        return (m.offset.y + (m.m21 * sx + m.m22 * sy + m.pivot.y)) * over;
+    };
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
+    std::vector<DPoint> flat;
+    int curX = Round(deviceX(vertices[0].x, vertices[0].y));
+    int curY = Round(deviceY(vertices[0].x, vertices[0].y));
+    for (std::size_t i = 0; i < count; ++i) {
+        const OutlineVertex& v = vertices[i];
+        const int ax = Round(deviceX(v.x, v.y));
+        const int ay = Round(deviceY(v.x, v.y));
+        if (v.curved) {
+            flat.clear();
+            FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(curX), double(curY)},
+                         DPoint{deviceX(v.cx, v.cy), deviceY(v.cx, v.cy)}, DPoint{double(ax), double(ay)}, flat);
+            for (const DPoint& p : flat) {
+                const int px = Round(p.x), py = Round(p.y);
+                x0 = std::min(x0, px);
+                x1 = std::max(x1, px);
+                y0 = std::min(y0, py);
+                y1 = std::max(y1, py);
+            }
+        } else {
+            x0 = std::min(x0, ax);
+            x1 = std::max(x1, ax);
+            y0 = std::min(y0, ay);
+            y1 = std::max(y1, ay);
+        }
+        curX = ax;
+        curY = ay;
+    }
+    minX = x0;
+    minY = y0;
+    maxX = x1;
+    maxY = y1;
+    return true;
+}
+
+// ---- handle size ---------------------------------------------------------
+
+EditSettings& Editor() {
+    static EditSettings settings;
+    return settings;
+}
+
+int HandleHalfSize(float zoom, int handleSize, bool large) {
+    int h = handleSize;
+    if (zoom > 3.0f) {
+        // int(zoom * 0.33) is 0 just above 3.0; keep at least the plain size
+        // so that handles never vanish.
+        int k = static_cast<int>(zoom * 0.33f);
+        if (k < 1) k = 1;
+        h = k * handleSize;
+    } else if (large) {
+        h = 3 * handleSize;
+    }
+    return h < 1 ? 1 : h;
+}
+
+// ---- vertex parents ------------------------------------------------------
+
+void CVertexParent::CopyFlagsTo(CVertexParent& target) const {
+    target.m_bRestart = m_bRestart;
+    target.m_bAllFramesSelected = m_bAllFramesSelected;
+    target.m_bAllFramesControlSelected = m_bAllFramesControlSelected;
+    target.m_nUseCount = m_nUseCount;
+}
+
+int CVertexParent::Write(FunWriter& out) {
+    if (m_nValid != 1) return out.BadPointer("CVertexParent") ? 1 : 0;
+    out.TagInt("$r$", m_bRestart);
+    return 1;
+}
+
+int CVertexParent::Read(FunReader& in) {
+    int v = 0;
+    if (!in.TagInt(FunTag("$r$", "$restart$", "$restart$"), "CVertexParent", v)) return 0;
+    m_bRestart = v;
+    return 1;
+}
+
+int CLineVertexParent::Write(FunWriter& out) {
+    if (m_nValid != 1) return out.BadPointer("CLineVertexParent") ? 1 : 0;
+    out.Tag("$lv$");
+    out.TagInt("$rn$", m_bRotationJoint);
+    return CVertexParent::Write(out);
+}
+
+int CLineVertexParent::Read(FunReader& in) {
+    if (in.FileVersion() >= 87) {
+        bool joint = false;
+        if (!in.TagFlag("$rn$", "CLineVertexParent", joint)) return 0;
+        m_bRotationJoint = joint ? 1 : 0;
+    }
+    return CVertexParent::Read(in);
+}
+
+CVertexParent* CLineVertexParent::Clone() const {
+    auto* p = new CLineVertexParent(m_bRestart);
+    p->m_bRotationJoint = m_bRotationJoint;
+    return p;
+}
+
+CVertexByFrame* CLineVertexParent::CreateVertexByFrame() { return new CLineVertexByFrame(this); }
+
+CVertexParent* CLineVertexParent::ConvertKind() const {
+    auto* p = new CSplineVertexParent(m_bRestart);
+    CopyFlagsTo(*p);
+    return p;
+}
+
+int CSplineVertexParent::Write(FunWriter& out) {
+    if (m_nValid != 1) return out.BadPointer("CSplineVertexParent") ? 1 : 0;
+    out.Tag("$sv$");
+    return CVertexParent::Write(out);
+}
+
+CVertexParent* CSplineVertexParent::Clone() const { return new CSplineVertexParent(m_bRestart); }
+
+CVertexByFrame* CSplineVertexParent::CreateVertexByFrame() { return new CSplineVertexByFrame(this); }
+
+CVertexParent* CSplineVertexParent::ConvertKind() const {
+    auto* p = new CLineVertexParent(m_bRestart);
+    CopyFlagsTo(*p);
+    return p;
+}
+
+// ---- per-frame vertex base -------------------------------------------------
+
+CVertexByFrame::CVertexByFrame(CVertexParent* parent) : m_pVertexParent(parent) {
+    if (parent) parent->AddRef();
+}
+
+CVertexByFrame::~CVertexByFrame() {
+    if (m_pVertexParent) m_pVertexParent->Release();
+    m_pVertexParent = nullptr;
+    m_nValid = 0;
+}
+
+int CVertexByFrame::AddOutlinePoints(const OutlineMapping&, IPoint&, std::vector<OutlinePoint>&) const { return 0; }
+int CVertexByFrame::AddOutlinePointsF(const OutlineMapping&, FPoint&, std::vector<OutlinePointF>&) const {
+    return 0;
+}
+int CVertexByFrame::AddOutlinePointsFine(const OutlineMapping&, FPoint&, std::vector<OutlinePointF>&) const {
+    return 0;
+}
+int CVertexByFrame::AddControlPolygon(const OutlineMapping&, std::vector<OutlinePoint>&) const { return 0; }
+void CVertexByFrame::DrawTo(LineSink&, IPoint&, IPoint, float, float) const {}
+
+int CVertexByFrame::HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const {
+    const int cx = static_cast<int>(zoom * m_x + 0.5f) + origin.x;
+    const int cy = static_cast<int>(zoom * m_y + 0.5f) + origin.y;
+    const int h = HandleHalfSize(zoom, Editor().handleSize, large != 0);
+    return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
+}
+
+int CVertexByFrame::Write(FunWriter&, const CShapeParent*) { return 0; }
+int CVertexByFrame::Read(FunReader&, CShapeParent*) { return 0; }
+
+int CVertexByFrame::WriteBase(FunWriter& out, const CShapeParent* shape, const char* tag, const char* cls) {
+    if (m_nValid != 1) return out.BadPointer(cls) ? 1 : 0;
+    out.Tag(tag);
+    const int index = shape ? shape->FindVertexParent(m_pVertexParent) : -1;
+    if (index < 0) return out.MissingIndex(cls, "m_pVertexParent") ? 1 : 0;
+    out.TagInt("$p$", index);
+    out.TagReal("$x$", m_x);
+    out.TagReal("$y$", m_y);
+    return 1;
+}
+
+int CVertexByFrame::ReadBase(FunReader& in, CShapeParent* shape) {
+    // A damaged document may name a vertex parent the shape does not have.
+    const int count = shape ? shape->GetVertexParentCount() : 0;
+    int index = 0;
+    const FunTag tag("$p$", "$parent$", "$parent$");
+    if (!in.TagIndex(tag, "CVertexByFrame", count, index, false)) return 0;
+    CVertexParent* vp = shape->GetVertexParent(index);
+    if (!vp) return in.BadValue(tag.Shown(), "CVertexByFrame") ? 1 : 0;
+    if (m_pVertexParent) m_pVertexParent->Release();
+    m_pVertexParent = vp;
+    vp->AddRef();
+    if (!in.TagFloat(FunTag("$x$", "$xpoint$", "$xpoint$"), "CVertexByFrame", m_x, kMaxCoordinate)) return 0;
+    if (!in.TagFloat(FunTag("$y$", "$ypoint$", "$ypoint$"), "CVertexByFrame", m_y, kMaxCoordinate)) return 0;
+    return 1;
+}
+
+void CVertexByFrame::CopyTo(CVertexByFrame* target) const {
+    if (!target || target == this) return;
+    target->m_pVertexParent = m_pVertexParent;
+    if (m_pVertexParent) m_pVertexParent->AddRef();
+    target->m_x = m_x;
+    target->m_y = m_y;
+    target->m_bSelected = m_bSelected;
+}
+
+int CVertexByFrame::IsSelected() const {
+    return (m_bSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesSelected)) ? 1 : 0;
+}
+
+int CVertexByFrame::GetViewX(IPoint origin, float zoom) const {
+    if (zoom == 1.0f && origin.x == 0) return static_cast<int>(m_x);
+    return static_cast<int>(zoom * m_x) + origin.x;
+}
+
+int CVertexByFrame::GetViewY(IPoint origin, float zoom) const {
+    if (zoom == 1.0f && origin.y == 0) return static_cast<int>(m_y);
+    return static_cast<int>(zoom * m_y) + origin.y;
+}
+
+void CVertexByFrame::Deselect() {
+    m_bSelected = 0;
+    if (m_pVertexParent) m_pVertexParent->m_bAllFramesSelected = 0;
+}
+
+void CVertexByFrame::SelectAllFrames() {
+    m_bSelected = 0;
+    if (m_pVertexParent) m_pVertexParent->m_bAllFramesSelected = 1;
+}
+
+// ---- line vertices -------------------------------------------------------
+
+CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, IPoint p) : CVertexByFrame(parent) {
+    m_x = static_cast<float>(p.x);
+    m_y = static_cast<float>(p.y);
+}
+
+CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, IPoint p, IPoint origin, float zoom)
+    : CVertexByFrame(parent) {
+    m_x = (static_cast<float>(p.x) - static_cast<float>(origin.x)) / zoom;
+    m_y = (static_cast<float>(p.y) - static_cast<float>(origin.y)) / zoom;
+}
+
+CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, float x, float y, IPoint origin, float zoom)
+    : CVertexByFrame(parent) {
+    m_x = (x - static_cast<float>(origin.x)) / zoom;
+    m_y = (y - static_cast<float>(origin.y)) / zoom;
+}
+
+int CLineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const {
+    cur = RoundPoint(MapPoint(m, m_x, m_y));
+    out.push_back(OutlinePoint{cur.x, cur.y, IsRestart(), 1});
+    return IsRestart();
+}
+
+int CLineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur,
+                                          std::vector<OutlinePointF>& out) const {
+    const DPoint d = MapPointF(m, m_x, m_y, FPoint{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)});
+    cur = FPoint{static_cast<float>(d.x), static_cast<float>(d.y)};
+    out.push_back(OutlinePointF{cur.x, cur.y, IsRestart(), 1});
+    return IsRestart();
+}
+
+int CLineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
+                                             std::vector<OutlinePointF>& out) const {
+    return AddOutlinePointsF(m, cur, out);
+}
+
+int CLineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const {
+    OutlineMapping m1 = m;
+    m1.oversampling = 1;
+    const IPoint p = RoundPoint(MapPoint(m1, m_x, m_y));
+    out.push_back(OutlinePoint{p.x, p.y, IsRestart(), 1});
+    return IsRestart();
+}
+
+void CLineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const {
+    IPoint p;
+    if (zx == 1.0f && zy == 1.0f)
+        p = IPoint{static_cast<int>(m_x + 0.5f) + origin.x, static_cast<int>(m_y + 0.5f) + origin.y};
+    else
+        p = IPoint{static_cast<int>(zx * m_x + 0.5f) + origin.x, static_cast<int>(zy * m_y + 0.5f) + origin.y};
+    dc.LineTo(p.x, p.y);
+    cur = p;
+}
+
+int CLineVertexByFrame::Write(FunWriter& out, const CShapeParent* shape) {
+    return WriteBase(out, shape, "$pl$", "CLineVertexByFrame");
+}
+
+int CLineVertexByFrame::Read(FunReader& in, CShapeParent* shape) { return ReadBase(in, shape); }
+
+void CLineVertexByFrame::MoveBy(int dx, int dy, float zoom) {
+    m_x += static_cast<float>(dx) / zoom;
+    m_y += static_cast<float>(dy) / zoom;
+}
+void CLineVertexByFrame::MoveByF(float dx, float dy) {
+    m_x += dx;
+    m_y += dy;
+}
+void CLineVertexByFrame::ScaleAbout(float f, float cx, float cy) {
+    m_x += (m_x - cx) * (f - 1.0f);
+    m_y += (m_y - cy) * (f - 1.0f);
+}
+void CLineVertexByFrame::MultiplyY(double k) { m_y = static_cast<float>(m_y * k); }
+void CLineVertexByFrame::ScaleYAbout(float f, float cy) { m_y += (m_y - cy) * (f - 1.0f); }
+void CLineVertexByFrame::MultiplyX(double k) { m_x = static_cast<float>(m_x * k); }
+
+CVertexByFrame* CLineVertexByFrame::Clone() const {
+    CLineVertexByFrame* v = NewOfKind();
+    CopyTo(v);
+    return v;
+}
+
+CVertexByFrame* CLineVertexByFrame::ConvertKind(CVertexParent* newParent, float cx, float cy) const {
+    auto* v = new CSplineVertexByFrame();
+    CopyTo(v);
+    v->SetParent(newParent);
+    v->m_xControl = cx;
+    v->m_yControl = cy;
+    return v;
+}
+
+CVertexByFrame* CLineVertexByFrame2::Clone() const {
+    auto* v = new CLineVertexByFrame2();
+    CopyTo(v);
+    v->m_x2 = m_x2;
+    v->m_y2 = m_y2;
+    return v;
+}
+
+// ---- curve vertices --------------------------------------------------------
+
+CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, IPoint control, IPoint origin,
+                                           float zoom)
+    : CVertexByFrame(parent) {
+    m_x = (static_cast<float>(anchor.x) - static_cast<float>(origin.x)) / zoom;
+    m_y = (static_cast<float>(anchor.y) - static_cast<float>(origin.y)) / zoom;
+    m_xControl = (static_cast<float>(control.x) - static_cast<float>(origin.x)) / zoom;
+    m_yControl = (static_cast<float>(control.y) - static_cast<float>(origin.y)) / zoom;
+}
+
+CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, float cx, float cy, IPoint origin,
+                                           float zoom)
+    : CVertexByFrame(parent) {
+    m_x = (static_cast<float>(anchor.x) - static_cast<float>(origin.x)) / zoom;
+    m_y = (static_cast<float>(anchor.y) - static_cast<float>(origin.y)) / zoom;
+    m_xControl = (cx - static_cast<float>(origin.x)) / zoom;
+    m_yControl = (cy - static_cast<float>(origin.y)) / zoom;
+}
+
+CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy,
+                                           IPoint origin, float zoom)
+    : CVertexByFrame(parent) {
+    m_x = (ax - static_cast<float>(origin.x)) / zoom;
+    m_y = (ay - static_cast<float>(origin.y)) / zoom;
+    m_xControl = (cx - static_cast<float>(origin.x)) / zoom;
+    m_yControl = (cy - static_cast<float>(origin.y)) / zoom;
+}
+
+int CSplineVertexByFrame::IsControlSelected() const {
+    return (m_bControlSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesControlSelected)) ? 1 : 0;
+}
+
+int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur,
+                                           std::vector<OutlinePoint>& out) const {
+    const IPoint anchor = RoundPoint(MapPoint(m, m_x, m_y));
+    const DPoint control = MapPoint(m, m_xControl, m_yControl);
+    std::vector<DPoint> pts;
+    FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(cur.x), double(cur.y)}, control,
+                 DPoint{double(anchor.x), double(anchor.y)}, pts);
+    const int r = IsRestart();
+    for (const DPoint& p : pts) out.push_back(OutlinePoint{Round(p.x), Round(p.y), r, 1});
+    cur = anchor;
+    return (r && !pts.empty()) ? 1 : 0;
+}
+
+int CSplineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur,
+                                            std::vector<OutlinePointF>& out) const {
+    const FPoint pv{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)};
+    const DPoint anchor = MapPointF(m, m_x, m_y, pv);
+    const DPoint control = MapPointF(m, m_xControl, m_yControl, pv);
+    std::vector<DPoint> pts;
+    FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
+    const int r = IsRestart();
+    for (const DPoint& p : pts)
+        out.push_back(OutlinePointF{static_cast<float>(p.x), static_cast<float>(p.y), r, 1});
+    cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
+    return (r && !pts.empty()) ? 1 : 0;
+}
+
+int CSplineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
+                                               std::vector<OutlinePointF>& out) const {
+    const FPoint pv{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)};
+    const DPoint anchor = MapPointF(m, m_x, m_y, pv);
+    const DPoint control = MapPointF(m, m_xControl, m_yControl, pv);
+    std::vector<DPoint> pts;
+    FlattenCurveFine(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
+    const int r = IsRestart();
+    for (const DPoint& p : pts)
+        out.push_back(OutlinePointF{static_cast<float>(p.x), static_cast<float>(p.y), r, 1});
+    cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
+    return (r && !pts.empty()) ? 1 : 0;
+}
+
+int CSplineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const {
+    OutlineMapping m1 = m;
+    m1.oversampling = 1;
+    const IPoint c = RoundPoint(MapPoint(m1, m_xControl, m_yControl));
+    const IPoint a = RoundPoint(MapPoint(m1, m_x, m_y));
+    const int r = IsRestart();
+    out.push_back(OutlinePoint{c.x, c.y, r, 1});
+    out.push_back(OutlinePoint{a.x, a.y, r, 1});
+    return r;
+}
+
+void CSplineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const {
+    const IPoint a{static_cast<int>(zx * m_x + 0.5f) + origin.x, static_cast<int>(zy * m_y + 0.5f) + origin.y};
+    const DPoint c{double(zx) * m_xControl + origin.x, double(zy) * m_yControl + origin.y};
+    std::vector<DPoint> pts;
+    FlattenCurve((zx + zy) / 2.0, 4, 1, DPoint{double(cur.x), double(cur.y)}, c, DPoint{double(a.x), double(a.y)},
+                 pts);
+    for (const DPoint& p : pts) dc.LineTo(Round(p.x), Round(p.y));
+    cur = a;
+}
+
+int CSplineVertexByFrame::HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const {
+    const int cx = static_cast<int>(zoom * m_xControl + 0.5f) + origin.x;
+    const int cy = static_cast<int>(zoom * m_yControl + 0.5f) + origin.y;
+    const int h = HandleHalfSize(zoom, Editor().handleSize, large != 0);
+    return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
+}
+
+int CSplineVertexByFrame::Write(FunWriter& out, const CShapeParent* shape) {
+    if (!WriteBase(out, shape, "$ps$", "CSplineVertexByFrame")) return 0;
+    out.TagReal("$xc$", m_xControl);
+    out.TagReal("$yc$", m_yControl);
+    return 1;
+}
+
+int CSplineVertexByFrame::Read(FunReader& in, CShapeParent* shape) {
+    if (!ReadBase(in, shape)) return 0;
+    const FunTag xc("$xc$", "$xcontrol$", "$xcontrol$"), yc("$yc$", "$ycontrol$", "$ycontrol$");
+    if (!in.TagFloat(xc, "CSplineVertexByFrame", m_xControl, kMaxCoordinate)) return 0;
+    if (!in.TagFloat(yc, "CSplineVertexByFrame", m_yControl, kMaxCoordinate)) return 0;
+    return 1;
+}
+
+int CSplineVertexByFrame::GetControlViewX(IPoint origin, float zoom) const {
+    return static_cast<int>(zoom * m_xControl) + origin.x;
+}
+int CSplineVertexByFrame::GetControlViewY(IPoint origin, float zoom) const {
+    return static_cast<int>(zoom * m_yControl) + origin.y;
+}
+
+void CSplineVertexByFrame::SetControlFromPoints(IPoint p, IPoint origin, float zoom) {
+    m_xControl = static_cast<float>(p.x - origin.x) / zoom;
+    m_yControl = static_cast<float>(p.y - origin.y) / zoom;
+}
+
+void CSplineVertexByFrame::SelectControlAllFrames() {
+    m_bControlSelected = 0;
+    if (m_pVertexParent) m_pVertexParent->m_bAllFramesControlSelected = 1;
+}
+
+void CSplineVertexByFrame::DeselectControl() {
+    m_bControlSelected = 0;
+    if (m_pVertexParent) m_pVertexParent->m_bAllFramesControlSelected = 0;
+}
+
+void CSplineVertexByFrame::MoveBy(int dx, int dy, float zoom) {
+    const float fx = static_cast<float>(dx) / zoom, fy = static_cast<float>(dy) / zoom;
+    MoveByF(fx, fy);
+}
+void CSplineVertexByFrame::MoveByF(float dx, float dy) {
+    m_x += dx;
+    m_y += dy;
+    m_xControl += dx;
+    m_yControl += dy;
+}
+void CSplineVertexByFrame::ScaleAbout(float f, float cx, float cy) {
+    m_x += (m_x - cx) * (f - 1.0f);
+    m_y += (m_y - cy) * (f - 1.0f);
+    m_xControl += (m_xControl - cx) * (f - 1.0f);
+    m_yControl += (m_yControl - cy) * (f - 1.0f);
+}
+void CSplineVertexByFrame::MultiplyY(double k) {
+    m_y = static_cast<float>(m_y * k);
+    m_yControl = static_cast<float>(m_yControl * k);
+}
+void CSplineVertexByFrame::ScaleYAbout(float f, float cy) {
+    m_y += (m_y - cy) * (f - 1.0f);
+    m_yControl += (m_yControl - cy) * (f - 1.0f);
+}
+void CSplineVertexByFrame::MultiplyX(double k) {
+    m_x = static_cast<float>(m_x * k);
+    m_xControl = static_cast<float>(m_xControl * k);
+}
+
+CVertexByFrame* CSplineVertexByFrame::Clone() const {
+    CSplineVertexByFrame* v = NewOfKind();
+    CopyTo(v);
+    v->m_xControl = m_xControl;
+    v->m_yControl = m_yControl;
+    v->m_bControlSelected = m_bControlSelected;
+    return v;
+}
+
+CVertexByFrame* CSplineVertexByFrame::ConvertKind(CVertexParent* newParent, float, float) const {
+    auto* v = new CLineVertexByFrame();
+    CopyTo(v);
+    v->SetParent(newParent);
+    return v;
+}
+
+CVertexByFrame* CSplineVertexByFrame2::Clone() const {
+    auto* v = new CSplineVertexByFrame2();
+    CopyTo(v);
+    v->m_xControl = m_xControl;
+    v->m_yControl = m_yControl;
+    v->m_bControlSelected = m_bControlSelected;
+    v->m_x2 = m_x2;
+    v->m_y2 = m_y2;
+    v->m_xControl2 = m_xControl2;
+    v->m_yControl2 = m_yControl2;
+    return v;
+}
+
+}  // namespace glim

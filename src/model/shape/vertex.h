@@ -1,0 +1,401 @@
+#pragma once
+// Vertices of vector outlines. A CVertexParent exists once per vertex for the
+// whole movie (segment kind, contour restart, selections across frames, use
+// count); a CVertexByFrame once per key frame (position, control point of a
+// curved segment, selection in that frame). Vertex i of every key frame is
+// bound to vertex parent i of its shape.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/memory/object_pool.h"
+#include "geom/geom_types.h"
+
+namespace glim {
+
+class CShapeParent;
+class FunWriter;
+class FunReader;
+class FunDocContext;
+struct DPoint;
+
+// One outline point record: x, y, the restart flag of the vertex and 1.
+struct OutlinePoint {
+    int x = 0;
+    int y = 0;
+    int restart = 0;
+    int one = 1;
+};
+struct OutlinePointF {
+    float x = 0.0f;
+    float y = 0.0f;
+    int restart = 0;
+    int one = 1;
+};
+
+// Placement of outline points: s = (q + d) * scale; X = M s + pivot; the
+// device point is (offset + X) * oversampling. The matrix is given in the
+// SWF order ScaleX, ScaleY, RotateSkew0, RotateSkew1.
+struct OutlineMapping {
+    int depth = 3;
+    IPoint pivot;
+    IPoint offset;
+    unsigned oversampling = 1;
+    float scale = 1.0f;
+    float m11 = 1.0f, m22 = 1.0f, m21 = 0.0f, m12 = 0.0f;
+    float dx = 0.0f, dy = 0.0f;
+};
+
+// A vertex of an outline as plain values: its point and, for a curve, its control point.
+struct OutlineVertex {
+    float x = 0, y = 0;
+    float cx = 0, cy = 0;
+    bool curved = false;
+    bool restart = false;
+};
+
+// The box of the device points AddOutlinePoints gives for the vertices in order, the pen
+// starting at the first vertex's point (what a vertex state's bounds are made of): false, the box
+// untouched, for no vertex.
+bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
+                      int& minY, int& maxX, int& maxY);
+
+// Receiver of the lines of DrawTo (the device context of the view).
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    virtual void LineTo(int x, int y) = 0;
+};
+
+class CVertexByFrame;
+
+class CVertexParent {
+public:
+    static constexpr const char* kClassName = "CVertexParent";
+    explicit CVertexParent(int restart = 0) : m_bRestart(restart) {}
+    virtual ~CVertexParent() { m_nValid = 0; }
+    CVertexParent(const CVertexParent&) = delete;
+    CVertexParent& operator=(const CVertexParent&) = delete;
+
+    virtual int Write(FunWriter& out);
+    virtual int Read(FunReader& in);
+    virtual int IsSpline() const { return 0; }
+    virtual int GetRotationJoint() const { return 0; }
+    virtual void SetRotationJoint(int) {}
+    virtual CVertexParent* Clone() const { return nullptr; }
+    virtual CVertexByFrame* CreateVertexByFrame() { return nullptr; }
+    // Whether CreateVertexByFrame makes a vertex (the kinds of straight and curved points).
+    virtual bool MakesVertices() const { return false; }
+    virtual CVertexParent* ConvertKind() const { return nullptr; }
+
+    void AddRef() { ++m_nUseCount; }
+    void Release() { --m_nUseCount; }
+    void ResetRefCount() { m_nUseCount = 0; }
+    int GetUseCount() const { return m_nUseCount; }
+    int IsAllFramesSelected() const { return m_bAllFramesSelected; }
+    int IsAllFramesControlSelected() const { return m_bAllFramesControlSelected; }
+    int IsRestart() const { return m_bRestart; }
+    void SetRestart(int r) { m_bRestart = r; }
+    int IsValid() const { return m_nValid == 1; }
+    void Invalidate() { m_nValid = 0; }
+
+    int m_bAllFramesSelected = 0;
+    int m_bAllFramesControlSelected = 0;
+    int m_nUseCount = 0;
+    int m_nValid = 1;
+    int m_bMark = 0;
+    int m_bKeepSelected = 0;
+    int m_bKeepControlSelected = 0;
+    int m_bRestart = 0;  // "$r$"
+
+protected:
+    void CopyFlagsTo(CVertexParent& target) const;
+};
+
+class CLineVertexParent : public CVertexParent {
+public:
+    static constexpr const char* kClassName = "CLineVertexParent";
+    explicit CLineVertexParent(int restart = 0) : CVertexParent(restart) {}
+    int Write(FunWriter& out) override;
+    int Read(FunReader& in) override;
+    int GetRotationJoint() const override { return m_bRotationJoint; }
+    void SetRotationJoint(int v) override { m_bRotationJoint = v; }
+    CVertexParent* Clone() const override;
+    CVertexByFrame* CreateVertexByFrame() override;
+    bool MakesVertices() const override { return true; }
+    CVertexParent* ConvertKind() const override;
+
+    int m_bRotationJoint = 0;  // "$rn$"
+};
+
+class CSplineVertexParent : public CVertexParent {
+public:
+    static constexpr const char* kClassName = "CSplineVertexParent";
+    explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart) {}
+    int Write(FunWriter& out) override;
+    int IsSpline() const override { return 1; }
+    CVertexParent* Clone() const override;
+    CVertexByFrame* CreateVertexByFrame() override;
+    bool MakesVertices() const override { return true; }
+    CVertexParent* ConvertKind() const override;
+};
+
+class CVertexByFrame {
+public:
+    static constexpr const char* kClassName = "CVertexByFrame";
+    // A vertex per point, shape and key frame: they come from the object pool.
+    GLIM_POOLED_OBJECTS
+    CVertexByFrame() = default;
+    explicit CVertexByFrame(CVertexParent* parent);
+    virtual ~CVertexByFrame();
+    CVertexByFrame(const CVertexByFrame&) = delete;
+    CVertexByFrame& operator=(const CVertexByFrame&) = delete;
+
+    // ---- kind ----------------------------------------------------------
+    virtual int IsT1() const { return 0; }
+    virtual int IsT2() const { return 0; }
+    virtual int IsSpline() const { return 0; }
+    virtual int IsControlSelected() const { return 0; }
+
+    // ---- geometry ------------------------------------------------------
+    // Appends the outline records of the segment ending here; `cur` is the
+    // current device point (in and out). Answers the restart flag carried.
+    virtual int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const;
+    virtual int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const;
+    virtual int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const;
+    virtual int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const;
+    virtual void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const;
+    int HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const;
+    virtual int HitTestControl(IPoint /*p*/, int /*dx*/, int /*dy*/, IPoint /*origin*/, float /*zoom*/,
+                               int /*large*/) const {
+        return 0;
+    }
+
+    // ---- records -------------------------------------------------------
+    virtual int Write(FunWriter& out, const CShapeParent* shape);
+    virtual int Read(FunReader& in, CShapeParent* shape);
+
+    // ---- control point (curves only) -----------------------------------
+    virtual float GetControlX() const { return 0.0f; }
+    virtual float GetControlY() const { return 0.0f; }
+    virtual void SetControlX(float) {}
+    virtual void SetControlY(float) {}
+    virtual float GetX2() const { return 0.0f; }
+    virtual float GetY2() const { return 0.0f; }
+    virtual void SetX2(float) {}
+    virtual void SetY2(float) {}
+    virtual float GetControlX2() const { return 0.0f; }
+    virtual float GetControlY2() const { return 0.0f; }
+    virtual void SetControlX2(float) {}
+    virtual void SetControlY2(float) {}
+    virtual int GetControlViewX(IPoint /*origin*/, float /*zoom*/) const { return 0; }
+    virtual int GetControlViewY(IPoint /*origin*/, float /*zoom*/) const { return 0; }
+    virtual void SetControlFromPoints(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
+    virtual void SelectControl() {}
+    virtual void SelectControlAllFrames() {}
+    virtual void DeselectControl() {}
+
+    // ---- edits ---------------------------------------------------------
+    virtual void MoveBy(int /*dx*/, int /*dy*/, float /*zoom*/) {}
+    virtual void MoveByF(float /*dx*/, float /*dy*/) {}
+    virtual void ScaleAbout(float /*f*/, float /*cx*/, float /*cy*/) {}
+    virtual void MultiplyY(double /*k*/) {}
+    virtual void ScaleYAbout(float /*f*/, float /*cy*/) {}
+    virtual void MultiplyX(double /*k*/) {}
+    // Maps anchor and control point through p -> f(p).
+    template <class F>
+    void Transform(F f) {
+        f(m_x, m_y);
+        if (IsSpline()) {
+            float cx = GetControlX(), cy = GetControlY();
+            f(cx, cy);
+            SetControlX(cx);
+            SetControlY(cy);
+        }
+    }
+
+    // ---- copying and conversion ----------------------------------------
+    virtual void SetParent(CVertexParent* parent) { m_pVertexParent = parent; }
+    virtual CVertexByFrame* Clone() const { return nullptr; }
+    virtual void CopyTo(CVertexByFrame* target) const;
+    virtual CVertexByFrame* ConvertKind(CVertexParent* /*newParent*/, float /*cx*/, float /*cy*/) const {
+        return nullptr;
+    }
+
+    // ---- plain access --------------------------------------------------
+    float GetX() const { return m_x; }
+    float GetY() const { return m_y; }
+    CVertexByFrame* SetX(float x) { m_x = x; return this; }
+    CVertexByFrame* SetY(float y) { m_y = y; return this; }
+    CVertexParent* GetParent() const { return m_pVertexParent; }
+    int IsRestart() const { return m_pVertexParent ? m_pVertexParent->m_bRestart : 0; }
+    int IsSelected() const;
+    int GetViewX(IPoint origin, float zoom) const;
+    int GetViewY(IPoint origin, float zoom) const;
+    void Select() { m_bSelected = 1; }
+    void Deselect();
+    void SelectAllFrames();
+    int IsValid() const { return m_nValid == 1; }
+    void Invalidate() { m_nValid = 0; }
+
+    // Packed without holes: a document holds a vertex per point, shape and key frame.
+    CVertexParent* m_pVertexParent = nullptr;
+    int m_bSelected = 0;
+    float m_x = 0.0f;
+    float m_y = 0.0f;
+    int m_nBoneMark1 = 0;
+    int m_nBoneMark2 = 0;
+    int m_nValid = 1;
+
+protected:
+    int ReadBase(FunReader& in, CShapeParent* shape);
+    int WriteBase(FunWriter& out, const CShapeParent* shape, const char* tag, const char* cls);
+};
+
+class CLineVertexByFrame : public CVertexByFrame {
+public:
+    static constexpr const char* kClassName = "CLineVertexByFrame";
+    CLineVertexByFrame() = default;
+    explicit CLineVertexByFrame(CVertexParent* parent) : CVertexByFrame(parent) {}
+    CLineVertexByFrame(CVertexParent* parent, IPoint p);
+    CLineVertexByFrame(CVertexParent* parent, IPoint p, IPoint origin, float zoom);
+    CLineVertexByFrame(CVertexParent* parent, float x, float y, IPoint origin = {}, float zoom = 1.0f);
+
+    int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const override;
+    int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
+                             std::vector<OutlinePointF>& out) const override;
+    int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
+    void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
+    int Write(FunWriter& out, const CShapeParent* shape) override;
+    int Read(FunReader& in, CShapeParent* shape) override;
+    void MoveBy(int dx, int dy, float zoom) override;
+    void MoveByF(float dx, float dy) override;
+    void ScaleAbout(float f, float cx, float cy) override;
+    void MultiplyY(double k) override;
+    void ScaleYAbout(float f, float cy) override;
+    void MultiplyX(double k) override;
+    CVertexByFrame* Clone() const override;
+    CVertexByFrame* ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
+
+protected:
+    virtual CLineVertexByFrame* NewOfKind() const { return new CLineVertexByFrame(); }
+};
+
+class CSplineVertexByFrame : public CVertexByFrame {
+public:
+    static constexpr const char* kClassName = "CSplineVertexByFrame";
+    CSplineVertexByFrame() = default;
+    explicit CSplineVertexByFrame(CVertexParent* parent) : CVertexByFrame(parent) {}
+    CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, IPoint control, IPoint origin, float zoom);
+    CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, float cx, float cy, IPoint origin, float zoom);
+    CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy, IPoint origin = {},
+                         float zoom = 1.0f);
+
+    int IsSpline() const override { return 1; }
+    int IsControlSelected() const override;
+    int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const override;
+    int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
+                             std::vector<OutlinePointF>& out) const override;
+    int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
+    void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
+    int HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const override;
+    int Write(FunWriter& out, const CShapeParent* shape) override;
+    int Read(FunReader& in, CShapeParent* shape) override;
+    float GetControlX() const override { return m_xControl; }
+    float GetControlY() const override { return m_yControl; }
+    void SetControlX(float v) override { m_xControl = v; }
+    void SetControlY(float v) override { m_yControl = v; }
+    int GetControlViewX(IPoint origin, float zoom) const override;
+    int GetControlViewY(IPoint origin, float zoom) const override;
+    void SetControlFromPoints(IPoint p, IPoint origin, float zoom) override;
+    void SelectControl() override { m_bControlSelected = 1; }
+    void SelectControlAllFrames() override;
+    void DeselectControl() override;
+    void MoveBy(int dx, int dy, float zoom) override;
+    void MoveByF(float dx, float dy) override;
+    void ScaleAbout(float f, float cx, float cy) override;
+    void MultiplyY(double k) override;
+    void ScaleYAbout(float f, float cy) override;
+    void MultiplyX(double k) override;
+    CVertexByFrame* Clone() const override;
+    CVertexByFrame* ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
+
+    int m_bControlSelected = 0;
+    float m_xControl = 0.0f;
+    float m_yControl = 0.0f;
+
+protected:
+    virtual CSplineVertexByFrame* NewOfKind() const { return new CSplineVertexByFrame(); }
+};
+
+// Kinds of the SWF import (a second anchor / control point for the end state
+// of a morph) and of the stroke outline of glyphs (forward T1, return T2).
+class CLineVertexByFrame2 : public CLineVertexByFrame {
+public:
+    using CLineVertexByFrame::CLineVertexByFrame;
+    float GetX2() const override { return m_x2; }
+    float GetY2() const override { return m_y2; }
+    void SetX2(float v) override { m_x2 = v; }
+    void SetY2(float v) override { m_y2 = v; }
+    CVertexByFrame* Clone() const override;
+    float m_x2 = 0.0f, m_y2 = 0.0f;
+
+protected:
+    CLineVertexByFrame* NewOfKind() const override { return new CLineVertexByFrame2(); }
+};
+
+class CSplineVertexByFrame2 : public CSplineVertexByFrame {
+public:
+    using CSplineVertexByFrame::CSplineVertexByFrame;
+    float GetX2() const override { return m_x2; }
+    float GetY2() const override { return m_y2; }
+    void SetX2(float v) override { m_x2 = v; }
+    void SetY2(float v) override { m_y2 = v; }
+    float GetControlX2() const override { return m_xControl2; }
+    float GetControlY2() const override { return m_yControl2; }
+    void SetControlX2(float v) override { m_xControl2 = v; }
+    void SetControlY2(float v) override { m_yControl2 = v; }
+    CVertexByFrame* Clone() const override;
+    float m_x2 = 0.0f, m_y2 = 0.0f, m_xControl2 = 0.0f, m_yControl2 = 0.0f;
+
+protected:
+    CSplineVertexByFrame* NewOfKind() const override { return new CSplineVertexByFrame2(); }
+};
+
+class CT1LineVertexByFrame : public CLineVertexByFrame {
+public:
+    using CLineVertexByFrame::CLineVertexByFrame;
+    int IsT1() const override { return 1; }
+
+protected:
+    CLineVertexByFrame* NewOfKind() const override { return new CT1LineVertexByFrame(); }
+};
+class CT2LineVertexByFrame : public CLineVertexByFrame {
+public:
+    using CLineVertexByFrame::CLineVertexByFrame;
+    int IsT2() const override { return 1; }
+
+protected:
+    CLineVertexByFrame* NewOfKind() const override { return new CT2LineVertexByFrame(); }
+};
+class CT1SplineVertexByFrame : public CSplineVertexByFrame {
+public:
+    using CSplineVertexByFrame::CSplineVertexByFrame;
+    int IsT1() const override { return 1; }
+
+protected:
+    CSplineVertexByFrame* NewOfKind() const override { return new CT1SplineVertexByFrame(); }
+};
+class CT2SplineVertexByFrame : public CSplineVertexByFrame {
+public:
+    using CSplineVertexByFrame::CSplineVertexByFrame;
+    int IsT2() const override { return 1; }
+
+protected:
+    CSplineVertexByFrame* NewOfKind() const override { return new CT2SplineVertexByFrame(); }
+};
+
+}  // namespace glim

@@ -1,0 +1,212 @@
+#pragma once
+// The off-screen 32-bit drawing surface of the drawing view, the owner-drawn
+// buttons and the previews. Pixels are 0x00RRGGBB (blue in the low byte), row 0
+// at the top. Every operation clips to the canvas, including the runs and lines
+// that callers are expected to keep inside, and the compositing between two
+// canvases of different sizes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/canvas/mask_view.h"
+
+namespace glim {
+
+// 0x00BBGGRR, red in the low byte: the colour order of every interface.
+using ColorRef = std::uint32_t;
+
+namespace render {
+inline constexpr ColorRef Rgb(int r, int g, int b) {
+    return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+inline constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xFF); }
+inline constexpr int GreenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline constexpr int BlueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+// COLORREF <-> pixel order: exchange the first and third bytes.
+inline constexpr std::uint32_t SwapRB(std::uint32_t c) {
+    return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
+}
+}  // namespace render
+
+struct CanvasRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class DeviceContext;
+
+// A plain 32-bit picture (pixel order, top-down), the stand-in for the device
+// bitmaps that canvases load from and save to.
+struct Bitmap32 {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    void Create(int w, int h) {
+        width = w > 0 ? w : 0;
+        height = h > 0 ? h : 0;
+        pixels.assign(static_cast<size_t>(width) * height, 0);
+    }
+};
+
+class RasterCanvas {
+public:
+    RasterCanvas();
+    ~RasterCanvas();
+    RasterCanvas(const RasterCanvas&) = delete;
+    RasterCanvas& operator=(const RasterCanvas&) = delete;
+
+    // Life cycle. Sizes of 0 or less, or beyond kMaxSide, fail (0).
+    static constexpr int kMaxSide = 32767;
+    int Create(int width, int height);
+    void Release();
+    bool HasSize(int width, int height) const { return width == m_nWidth && height == m_nHeight; }
+    void EnsureSize(int width, int height);
+    bool HasBitmap() const { return m_bHasBitmap != 0; }
+    void SetHasBitmap(int on) { m_bHasBitmap = on; }
+
+    // OpenGL is not available: the switch is kept so that callers can ask, and
+    // IsReady stays false, so callers always use the canvas's own lines.
+    void EnableOpenGL(int on) { m_nOpenGLSwitch = on; }
+    void RecreateOpenGL() {}
+    bool IsReady() const { return m_bOpenGLReady != 0 && m_nOpenGLSwitch != 0; }
+
+    DeviceContext* GetDC();
+
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+    std::uint32_t* Pixels() { return m_Pixels.empty() ? nullptr : m_Pixels.data(); }
+    const std::uint32_t* Pixels() const { return m_Pixels.empty() ? nullptr : m_Pixels.data(); }
+
+    // State.
+    void MoveTo(int x, int y) { m_nCurX = x; m_nCurY = y; }
+    int CurrentX() const { return m_nCurX; }
+    int CurrentY() const { return m_nCurY; }
+    void SetLineWidth(int w) { m_nLineWidth = w; }
+    int GetLineWidth() const { return m_nLineWidth; }
+    void SetColor(ColorRef c) { m_CurrentColor = render::SwapRB(c) & 0xFFFFFFu; }
+    std::uint32_t GetColorPixel() const { return m_CurrentColor; }
+    void SetLineStyle(int style) { m_nLineStyle = style; }
+
+    // Pixels.
+    bool Inside(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(m_nWidth) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(m_nHeight);
+    }
+    void SetPixel(int x, int y, ColorRef c) {
+        if (Inside(x, y)) m_Pixels[Index(x, y)] = render::SwapRB(c) & 0xFFFFFFu;
+    }
+    void PutPixel(int x, int y, std::uint32_t value) {
+        if (Inside(x, y)) m_Pixels[Index(x, y)] = value;
+    }
+    ColorRef GetPixel(int x, int y) const {
+        return Inside(x, y) ? render::SwapRB(m_Pixels[Index(x, y)]) & 0xFFFFFFu : 0;
+    }
+    std::uint32_t GetRaw(int x, int y) const { return Inside(x, y) ? m_Pixels[Index(x, y)] : 0; }
+    void BlendPixel(int x, int y, int t, ColorRef c);
+
+    // Fills and rectangles.
+    void Fill(ColorRef c);
+    void FillRGB(int r, int g, int b);
+    void FillRect(const CanvasRect& rc, ColorRef c);
+    void FillRectXYWH(int x, int y, int w, int h, int r, int g, int b);
+    void BlendRect(int x, int y, int w, int h, int r, int g, int b, int a);
+    void FillSpan(int x0, int x1, int y, std::uint32_t value);
+    void BlendSpan(int x0, int x1, int y, std::uint32_t value, int a);
+    bool ClipRect(int& x, int& y, int& w, int& h) const;
+
+    // Outlines in the current colour and line width.
+    void FrameRect(const CanvasRect& rc) { FrameBox(rc.left, rc.top, rc.right, rc.bottom); }
+    void FrameBox(int x0, int y0, int x1, int y1);
+    void FrameBevelBox(int x0, int y0, int x1, int y1);
+    void FrameTriangle(int x0, int y0, int x1, int y1);
+
+    // Lines. The "unclipped" forms clip as well: a caller's mistake must not
+    // reach memory outside the canvas.
+    void HLine(int x0, int y, int x1, int r, int g, int b);
+    void VLine(int x, int y0, int y1, int r, int g, int b);
+    void BlendHLine(int x0, int y, int x1, int r, int g, int b, int a);
+    void BlendVLine(int x, int y0, int y1, int r, int g, int b, int a);
+    void HLineClipped(int x0, int y, int x1, int r, int g, int b);
+    void VLineClipped(int x, int y0, int y1, int r, int g, int b);
+    void DrawLine(int x0, int y0, int x1, int y1, int r, int g, int b);
+    void LineTo(int x, int y);
+    void DrawLineMasked(const MaskView* mask, int x0, int y0, int x1, int y1, int r, int g, int b);
+    void LineToMasked(const MaskView* mask, int x, int y);
+    void LineUnclipped(int x0, int y0, int x1, int y1, int r, int g, int b);
+    void BlendLineUnclipped(int x0, int y0, int x1, int y1, int r, int g, int b, int a);
+    void DrawWideLine(int x0, int y0, int x1, int y1, ColorRef colour, int width, int transparency);
+    void DrawWideLineMasked(const MaskView* mask, int x0, int y0, int x1, int y1, ColorRef colour, int width,
+                            int transparency);
+
+    // Device contexts and bitmaps.
+    // Copies width x height pixels from (xSrc, ySrc) of this canvas to (0, 0) of dst.
+    void BlitTo(RasterCanvas& dst, int xSrc, int ySrc) const;
+    void Draw(RasterCanvas& dst, int xSrc, int ySrc) const { BlitTo(dst, xSrc, ySrc); }
+    void LoadBitmap(const Bitmap32& bitmap);
+    void SaveToBitmap(Bitmap32& bitmap) const;
+    void CaptureFrom(const RasterCanvas& src, int x, int y, int w, int h);
+    // Targa only; a path of another kind is refused (0) with a message.
+    int LoadImageFile(const std::string& path, std::string* message = nullptr);
+
+    // Compositing with a colour.
+    void BlendFill(int r, int g, int b, int a);
+    void AverageFill(int r, int g, int b);
+    void CheckerFill(int r, int g, int b);
+    // Whole-canvas forms work on the area both canvases share.
+    void CopyTo(RasterCanvas& other) const;
+    void CopyFrom(const RasterCanvas& other);
+    void CopyFromKeyed(const RasterCanvas& other, int r, int g, int b);
+    void AddAll(const RasterCanvas& other);
+    void MixAll(const RasterCanvas& other, int a);
+    void AverageAll(const RasterCanvas& other);
+    void DarkenAll(const RasterCanvas& other);
+    void LightenAll(const RasterCanvas& other);
+    void DifferenceAll(const RasterCanvas& other);
+    void MultiplyAll(const RasterCanvas& other);
+    void ScreenAll(const RasterCanvas& other);
+    // Placed forms: other's picture with its origin at (x, y) of this canvas.
+    void AddAt(const RasterCanvas& other, int x, int y);
+    void MixAt(const RasterCanvas& other, int x, int y, int a);
+    void AverageAt(const RasterCanvas& other, int x, int y);
+    void DarkenAt(const RasterCanvas& other, int x, int y);
+    void LightenAt(const RasterCanvas& other, int x, int y);
+    void DifferenceAt(const RasterCanvas& other, int x, int y);
+    void MultiplyAt(const RasterCanvas& other, int x, int y);
+    void ScreenAt(const RasterCanvas& other, int x, int y);
+    void PasteAt(const RasterCanvas& other, int x, int y);
+    void PasteKeyedAt(const RasterCanvas& other, int x, int y, int r, int g, int b);
+    void PasteAlphaAt(const RasterCanvas& other, int x, int y);
+    void ReadRegion(RasterCanvas& other, int x, int y) const;
+    void ReadRegionKeyed(RasterCanvas& other, int x, int y, int r, int g, int b) const;
+    // Scaled copies (16.16 fixed-point steps).
+    void BlendFrom(const RasterCanvas& other, int x, int y, float f, int a);
+    void PasteScaled(const RasterCanvas& other, int x, int y, float fx, float fy);
+    void PasteScaledX(const RasterCanvas& other, int x, int y, float f);
+    void PasteStretched(const RasterCanvas& other, int x, int y, int w, int h);
+
+private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_nWidth + x; }
+    template <class Op>
+    void CombineAll(const RasterCanvas& other, Op op);
+    template <class Op>
+    void CombineAt(const RasterCanvas& other, int x, int y, Op op);
+    void LineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, std::uint32_t value, bool clip, bool dashed,
+                  int blendAlpha);
+    void WideLineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, ColorRef colour, int width, int t);
+
+    int m_bHasBitmap = 0;
+    int m_bOpenGLReady = 0;
+    int m_nOpenGLSwitch = 0;
+    int m_nLineWidth = 1;
+    int m_nCurX = 0;
+    int m_nCurY = 0;
+    std::uint32_t m_CurrentColor = 0xFFFFFF;
+    int m_nLineStyle = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::vector<std::uint32_t> m_Pixels;
+    std::unique_ptr<DeviceContext> m_pDC;
+};
+
+}  // namespace glim

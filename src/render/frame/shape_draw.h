@@ -1,0 +1,148 @@
+#pragma once
+// Drawing the states of a key frame into the canvas: vertex shapes with their
+// fills, borders and shadows, masks drawn before the shapes they mask, dimmed
+// shapes, the vertex and control-point marks, and the order in which a key
+// frame draws its own shapes and the ghosts of its neighbours.
+//
+// These are operations of the model's classes, written here over their public
+// interface so that the model does not depend on the canvas.
+
+#include <functional>
+#include <unordered_set>
+
+#include "geom/geom_types.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/draw_extent.h"
+#include "render/raster/span_filler.h"
+
+namespace glim {
+class ShapeByFrame;
+class ShapeWVByFrame;
+class CShapeParent;
+class CKeyFrame;
+class CFunMovie;
+struct ShapeDrawArgs;
+namespace app {
+class ByteGrid;
+}
+}  // namespace glim
+
+namespace glim::draw {
+
+inline constexpr int kMaxOutlinePoints = 4000;
+inline constexpr const char* kMsgTooManyPoints = "Too many points";  // string 2182
+
+// What the drawing of one state takes.
+struct StateDrawArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;  // the mask grid
+    bool noMarks = false;
+    bool maskPass = false;
+    int edgeFlag = 1;               // anti-aliased (wide) outlines and fill edges
+    bool outlineOnly = false;
+    int tintGreen = 0;
+    int tintBlue = 0;
+    ColorRef highlight = 0;
+    IPoint origin;
+    float zoom = 1.0f;
+    DrawExtent* extent = nullptr;
+    int dimming = 0;                // 0..255 extra transparency
+    int fillTransOverride = kUnsetInt;
+    int borderTransOverride = kUnsetInt;
+    float extraScale = 1.0f;
+    // The caller's matrix (a, b, c, d): X = a u + d v, Y = c u + b v; identity 1, 1, 0, 0.
+    float a = 1.0f, b = 1.0f, c = 0.0f, d = 0.0f;
+    // Added to every vertex before scaling.
+    float centreShiftX = 0.0f, centreShiftY = 0.0f;
+    // Moves the state's translation into the centre shift.
+    bool translationIntoCentre = false;
+};
+
+// The drawing arguments the model's ShapeByFrame::DrawToCanvas receives, as
+// the vertex-shape drawing takes them (the mask grid given, or else theirs).
+StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& args, app::ByteGrid* grid = nullptr);
+// Makes the model's ShapeByFrame::DrawToCanvas of vertex states draw through
+// DrawVertexShape. The program calls it once at start-up.
+void InstallShapeDrawHook();
+
+struct Quality {
+    int factor = 1;  // sub-pixels per pixel
+    int shift = 0;
+    int depth = 4;   // curve flattening depth
+};
+
+// The supersampling and flattening chosen for one drawing.
+Quality ChooseQuality(bool plainRectangle, bool glyphQuality, bool outlineOnly, int borderWidth, float zoom);
+// t mixed with the dimming: t + (255 - t) * dimming / 256, kept in 0..255.
+int Dim(int t, int dimming);
+// Border width at a zoom: truncate(thickness * zoom) above zoom 1, else the thickness.
+int BorderWidthAtZoom(int thickness, float zoom);
+// Handle size times truncate(zoom * 0.33) above zoom 3.
+int GetScaledHandleSize(int handleSize, float zoom);
+
+// The rectangle grown by margin on every side, in dashed one-pixel lines.
+void DrawDashedRect(RasterCanvas& canvas, const IRect& rect, int margin, ColorRef colour);
+
+// One vertex shape state.
+void DrawVertexShape(ShapeWVByFrame& state, const StateDrawArgs& args);
+
+// The vertex and control-point marks of a vertex shape.
+struct MarkArgs {
+    RasterCanvas* canvas = nullptr;
+    bool noDraw = false;
+    bool showAll = false;
+    ColorRef pointColour = 0;
+    ColorRef dotColour = 0;
+    IPoint origin;
+    float zoom = 1.0f;
+    int handleSize = 3;  // the main frame's handle size
+};
+void DrawVertexMarks(const ShapeWVByFrame& state, const MarkArgs& args);
+
+// Draws the states of one frame: each mask that shows itself is drawn once,
+// into the mask grid, before the first state it masks.
+class FrameDrawer {
+public:
+    void BeginFrame() { m_DrawnMasks.clear(); }
+    // Any kind of state: vertex shapes here, others through their own drawing.
+    void DrawState(ShapeByFrame& state, const StateDrawArgs& args);
+    void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
+    // Dimming -1 becomes 0 for the edited parent's states and 210 for the others.
+    void DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs args);
+
+private:
+    std::unordered_set<const ShapeByFrame*> m_DrawnMasks;
+};
+
+// Mask links of a frame: when the state's shape is a mask of depth N at level
+// L, the states of the key frame below it down to the level of the N-th state
+// below the mask (the lowest such level over every key frame of the movie) are
+// linked to it, and their own shapes stop being masks.
+void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& frame);
+// Links one state to mask M when its level is below maskLevel and not below lowestLevel.
+void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowestLevel);
+
+// Onion skin: transparency of the j-th ghost (1 = nearest) when B frames are
+// ghosted before and A after.
+int GhostTransparency(int before, int after, int j);
+
+// A black registration mark at o: arms from 6 to 2 pixels out, centre open.
+void DrawRegistrationMark(RasterCanvas& canvas, IPoint o);
+
+// The key frame's own shapes (opaque), then the ghosts of the neighbouring
+// key frames given (nearest first), then the marks of every shape.
+struct KeyFrameDrawArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;
+    IPoint origin;
+    float zoom = 1.0f;
+    bool antiAlias = true;
+    bool nestedMovie = false;  // draws the registration mark
+    std::vector<CKeyFrame*> ghostsBefore;
+    std::vector<CKeyFrame*> ghostsAfter;
+    MarkArgs marks;
+    bool drawMarks = true;
+};
+void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& args);
+
+}  // namespace glim::draw

@@ -1,0 +1,111 @@
+#pragma once
+// Drawing the in-between (tweened) frames of a movie: one tween at one step,
+// the prepared tweens of a frame, the small preview of an alternate frame, and
+// the one call the drawing view makes to show any frame of a movie, key frame
+// or in-between.
+//
+// A tween has N + 2 steps: 0 is its key frame, 1..N the in-between frames,
+// N + 1 the next key frame.
+
+#include "geom/geom_types.h"
+#include "render/canvas/raster_canvas.h"
+
+namespace glim {
+class CTweenShape;
+class CTweenShapeWV;
+class CFunMovie;
+class MovieContext;
+namespace app {
+class ByteGrid;
+}
+}  // namespace glim
+
+namespace glim::draw {
+
+// What drawing one step of one tween takes: a value v of the stage is drawn at
+// v × scale + origin.
+struct StepDrawArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;  // the mask grid
+    IPoint origin;
+    float scale = 1.0f;
+    bool drawMasks = true;  // mask tweens fill the mask grid; false leaves it empty
+    int edgeFlag = 1;       // anti-aliased fill edges and wide lines
+    int dimming = 0;        // 0..255 extra transparency
+};
+
+// The in-between shape of a vertex-shape tween at a step: its outline at the
+// eased fraction, placed by the step's zoom, spin and skew about its centre,
+// filled with the step's colour and transparency or its step gradient, with
+// the movie's drop shadow and the step's line colour, thickness and
+// transparency. A mask shape clears the mask grid first; a mask tween then
+// fills the grid (only when masks are drawn).
+void DrawVertexShapeStep(const CTweenShapeWV& tween, int step, const StepDrawArgs& args);
+
+// Any tween: the vertex kinds above; other kinds draw the state they make for
+// the step (nothing when they make none).
+void DrawShapeStep(const CTweenShape& tween, int step, const StepDrawArgs& args);
+
+// The movie's prepared tweens (see PrepareFrameTweens) at step t, in list
+// order, from the stage origin at the zoom.
+struct TweenFrameArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;
+    IPoint origin;  // where the stage's (0, 0) lands on the canvas
+    float zoom = 1.0f;
+    bool antiAlias = true;
+};
+void DrawTweenStep(CFunMovie& movie, int step, const TweenFrameArgs& args);
+
+// The prepared tweens of an alternate frame (see PrepareAltFrameTweens) fitted
+// into a w × h preview: the canvas (sized to w × h) is filled with the
+// workspace colour, the movie's stage outlined inside the 638 × 406 workspace
+// at its scale, and every tween drawn at step t, shifted right by xShift × k /
+// 2. The key frame's tweens of a nested movie are moved by its offsets.
+struct AltPreviewArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;
+    int width = 0, height = 0;
+    int viewWidth = 0, viewHeight = 0;    // the document's view area
+    int movieWidth = 0, movieHeight = 0;  // "$mw$", "$mh$"
+    ColorRef workspace = 0xFFFFFF;
+    bool mainMovie = true;
+    IPoint nestedOffset;      // the main frame's nested-movie offset
+    IPoint repositionOffset;  // its stage reposition offset
+    int xShift = 0;
+};
+void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args);
+
+// Where frame number f of a movie lies: the ordinal of its top-level key frame
+// and the step (0 for the key frame itself, 1..t its in-between frames; the
+// last key frame of a movie of several shows none). Ordinal -1 past the end.
+struct FramePosition {
+    int ordinal = -1;
+    int step = 0;
+};
+FramePosition LocateFrame(const CFunMovie& movie, const MovieContext& doc, int frame);
+// The number of frames the movie shows (key frames and in-between frames).
+int CountMovieFrames(const CFunMovie& movie, const MovieContext& doc);
+
+// Frame f of the movie (counted from 0 over key frames and in-between frames)
+// drawn into the canvas at the origin and zoom. The frame's tweens are built
+// into the movie's tween list (it holds them afterwards) and every shape of
+// the key frame is drawn at the frame's step, in the key frame's order; a
+// shape kind without a tween shows its key-frame state. The canvas is not
+// cleared first: the caller paints the workspace and stage. False when f is
+// not a frame of the movie (nothing drawn).
+struct MovieFrameArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;
+    IPoint origin;
+    float zoom = 1.0f;
+    bool antiAlias = true;
+    // The movie's tween list already holds this key frame's tweens (a play
+    // loop prepares them at its first picture): they are not built again.
+    bool prepared = false;
+};
+bool DrawMovieFrame(CFunMovie& movie, MovieContext& doc, int frame, const MovieFrameArgs& args);
+// The same at a known position (ordinal of the top-level key frame, step).
+bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step, const MovieFrameArgs& args);
+
+}  // namespace glim::draw

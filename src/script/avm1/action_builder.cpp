@@ -1,0 +1,298 @@
+#include "script/avm1/action_builder.h"
+
+#include "base/text/codepage.h"
+
+#include <cstring>
+
+namespace glim::swf {
+
+const char* const kErrorJumpTooFar = "code too long: a jump spans more than 32767 bytes";
+const char* const kErrorBlockTooLong = "code too long: a block holds more than 65535 bytes";
+const char* const kErrorPushTooLong = "string too long: a pushed value holds more than 65535 bytes";
+const char* const kErrorPoolTooLarge = "too many strings: the constant pool holds more than 65535 bytes";
+
+// ---------------------------------------------------------------- pool
+
+void ActionConstantPool::Clear() {
+    m_Strings.clear();
+    m_Index.clear();
+    m_bUsed = false;
+}
+
+int ActionConstantPool::Find(const std::string& text) const {
+    auto it = m_Index.find(text);
+    return it == m_Index.end() ? -1 : it->second;
+}
+
+void ActionConstantPool::Note(const std::string& text) {
+    auto [it, inserted] = m_Index.try_emplace(text, static_cast<int>(m_Strings.size()));
+    if (inserted)
+        m_Strings.push_back(text);
+    else
+        m_bUsed = true;
+}
+
+// ---------------------------------------------------------------- builder
+
+ActionBuilder::ActionBuilder(int swfVersion)
+    : m_nSwfVersion(swfVersion), m_bUse32BitClipFlags(swfVersion >= 6) {}
+
+void ActionBuilder::Truncate(size_t size) {
+    if (size < m_Bytes.size())
+        m_Bytes.resize(size);
+}
+
+void ActionBuilder::Fail(const std::string& text) {
+    if (!m_bFailed) {
+        m_bFailed = true;
+        m_Error = text;
+    }
+}
+
+void ActionBuilder::ClearFailure() {
+    m_bFailed = false;
+    m_Error.clear();
+}
+
+void ActionBuilder::WriteU8(uint32_t v) { m_Bytes.push_back(static_cast<uint8_t>(v)); }
+
+void ActionBuilder::WriteU16(uint32_t v) {
+    m_Bytes.push_back(static_cast<uint8_t>(v));
+    m_Bytes.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void ActionBuilder::WriteU32(uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        m_Bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+std::string ActionBuilder::EncodeText(std::string_view text) const {
+    size_t nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    // Plain ASCII reads the same in every encoding, and it is most of what scripts hold.
+    bool ascii = true;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return std::string(text);
+    // Text that is not UTF-8 came from an old Windows-1252 source.
+    const std::string utf8 = platform::DecodeDocumentBytes(text);
+    if (m_nSwfVersion > 5)
+        return utf8;
+    // SWF 5 players read single-byte text in the Windows code page, as the writer's strings are.
+    return platform::FromUtf8Lossy(utf8, platform::CP_1252);
+}
+
+size_t ActionBuilder::StringLength(std::string_view text) const {
+    if (m_nSwfVersion > 5) {
+        size_t nul = text.find('\0');
+        return nul == std::string_view::npos ? text.size() : nul;
+    }
+    return EncodeText(text).size();
+}
+
+void ActionBuilder::WriteString(std::string_view text, bool terminator) {
+    std::string bytes = EncodeText(text);
+    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
+    if (terminator)
+        m_Bytes.push_back(0);
+}
+
+void ActionBuilder::PatchU16(size_t pos, int64_t value) {
+    if (value < 0 || value > 0xFFFF) {
+        Fail(kErrorBlockTooLong);
+        return;
+    }
+    if (pos + 2 > m_Bytes.size())
+        return;
+    m_Bytes[pos] = static_cast<uint8_t>(value);
+    m_Bytes[pos + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+void ActionBuilder::PatchS16(size_t pos, int64_t value) {
+    if (value < -32768 || value > 32767) {
+        Fail(kErrorJumpTooFar);
+        return;
+    }
+    if (pos + 2 > m_Bytes.size())
+        return;
+    uint16_t v = static_cast<uint16_t>(static_cast<int16_t>(value));
+    m_Bytes[pos] = static_cast<uint8_t>(v);
+    m_Bytes[pos + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+void ActionBuilder::PatchU32(size_t pos, uint32_t value) {
+    if (pos + 4 > m_Bytes.size())
+        return;
+    for (int i = 0; i < 4; ++i)
+        m_Bytes[pos + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+size_t ActionBuilder::BeginRecord(uint8_t code) {
+    WriteU8(code);
+    size_t field = Position();
+    WriteU16(0);
+    return field;
+}
+
+void ActionBuilder::EndRecord(size_t lengthField) {
+    PatchU16(lengthField, static_cast<int64_t>(Position() - lengthField - 2));
+}
+
+// ---------------------------------------------------------------- pushes
+
+void ActionBuilder::PushHeader(size_t bodyLength, uint8_t type) {
+    if (bodyLength > 0xFFFF) {
+        Fail(kErrorPushTooLong);
+        bodyLength = 0xFFFF;
+    }
+    WriteU8(kActionPush);
+    WriteU16(static_cast<uint32_t>(bodyLength));
+    WriteU8(type);
+}
+
+void ActionBuilder::PushLiteral(const std::string& text) {
+    std::string bytes = EncodeText(text);
+    PushHeader(bytes.size() + 2, kPushString);
+    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
+    WriteU8(0);
+}
+
+void ActionBuilder::PushString(const std::string& text) {
+    if (m_PoolMode == PoolMode::Collect) {
+        // The collecting pass only gathers strings; its bytes are thrown away.
+        m_Pool.Note(text);
+        return;
+    }
+    if (m_PoolMode == PoolMode::Use && m_Pool.IsUsed()) {
+        int index = m_Pool.Find(text);
+        if (index >= 0 && index <= 255) {
+            PushHeader(2, kPushConstant8);
+            WriteU8(static_cast<uint32_t>(index));
+            return;
+        }
+    }
+    PushLiteral(text);
+}
+
+void ActionBuilder::PushInteger(int32_t value) {
+    PushHeader(5, kPushInteger);
+    WriteU32(static_cast<uint32_t>(value));
+}
+
+void ActionBuilder::PushBoolean(int value) {
+    PushHeader(2, kPushBoolean);
+    WriteU8((value & 0xFF) != 0 ? 1 : 0);
+}
+
+void ActionBuilder::PushDouble(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    PushHeader(9, kPushDouble);
+    // The SWF double stores its high 32-bit half first, each half little-endian.
+    WriteU32(static_cast<uint32_t>(bits >> 32));
+    WriteU32(static_cast<uint32_t>(bits));
+}
+
+void ActionBuilder::PushNumberZero() { PushDouble(0.0); }
+
+void ActionBuilder::PushFloatHi(int high) {
+    PushHeader(5, kPushFloat);
+    WriteU16(0);
+    WriteU16(static_cast<uint32_t>(high));
+}
+
+void ActionBuilder::PushFloat(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    PushHeader(5, kPushFloat);
+    WriteU32(bits);
+}
+
+void ActionBuilder::PushNull() { PushHeader(1, kPushNull); }
+
+void ActionBuilder::PushUndefined() { PushHeader(1, kPushUndefined); }
+
+void ActionBuilder::PushRegister(uint8_t reg) {
+    PushHeader(2, kPushRegister);
+    WriteU8(reg);
+}
+
+// ---------------------------------------------------------------- fixed records
+
+void ActionBuilder::StoreRegister(uint8_t reg) {
+    WriteU8(kActionStoreRegister);
+    WriteU16(1);
+    WriteU8(reg);
+}
+
+void ActionBuilder::SetTarget(const std::string& target) {
+    size_t field = BeginRecord(kActionSetTarget);
+    WriteString(target);
+    EndRecord(field);
+}
+
+void ActionBuilder::GetUrl(const std::string& url, const std::string& target) {
+    size_t field = BeginRecord(kActionGetUrl);
+    WriteString(url);
+    WriteString(target);
+    EndRecord(field);
+}
+
+void ActionBuilder::GetUrl2(uint8_t flags) {
+    WriteU8(kActionGetUrl2);
+    WriteU16(1);
+    WriteU8(flags);
+}
+
+void ActionBuilder::GotoFrame(uint16_t frame) {
+    WriteU8(kActionGotoFrame);
+    WriteU16(2);
+    WriteU16(frame);
+}
+
+void ActionBuilder::GotoFrame2(bool play) {
+    WriteU8(kActionGotoFrame2);
+    WriteU16(1);
+    WriteU8(play ? 1 : 0);
+}
+
+void ActionBuilder::WriteConstantPool() {
+    if (!m_Pool.IsUsed())
+        return;
+    const auto& strings = m_Pool.Strings();
+    size_t body = 2;
+    for (const auto& s : strings)
+        body += StringLength(s) + 1;
+    if (body > 0xFFFF || strings.size() > 0xFFFF) {
+        Fail(kErrorPoolTooLarge);
+        return;
+    }
+    WriteU8(kActionConstantPool);
+    WriteU16(static_cast<uint32_t>(body));
+    WriteU16(static_cast<uint32_t>(strings.size()));
+    for (const auto& s : strings)
+        WriteString(s);
+}
+
+// ---------------------------------------------------------------- branches
+
+size_t ActionBuilder::BranchForward(uint8_t code) {
+    WriteU8(code);
+    WriteU16(2);
+    size_t field = Position();
+    WriteU16(0);
+    return field;
+}
+
+void ActionBuilder::PatchBranch(size_t field, size_t target) {
+    PatchS16(field, static_cast<int64_t>(target) - static_cast<int64_t>(field + 2));
+}
+
+void ActionBuilder::BranchTo(uint8_t code, size_t target) {
+    size_t field = BranchForward(code);
+    PatchBranch(field, target);
+}
+
+} // namespace glim::swf

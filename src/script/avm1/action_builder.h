@@ -1,0 +1,153 @@
+#pragma once
+// Byte-level writer of SWF action records (the body of DoAction, DoInitAction,
+// button condition and clip action records). The SWF writer wraps the bytes in
+// its tags; this class knows nothing of tags.
+//
+// Strings are UTF-8. From SWF 6 on they are written as UTF-8; for SWF 5 they
+// are written as single bytes (code points above 0xFF become '?'). A string is
+// written up to its first NUL, since the format cannot hold one inside.
+//
+// Records whose fields cannot hold a value (a jump further than a signed
+// 16-bit offset, a block or push longer than 65,535 bytes, a constant pool too
+// large for its record) do not throw: the first such failure is remembered
+// (Failed, ErrorText) and the caller treats the output as unusable.
+
+#include "script/avm1/action_codes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace glim::swf {
+
+// The strings of one script's ActionConstantPool in order of first use, and
+// the flag that the pool is worth writing (some string was pushed twice).
+class ActionConstantPool {
+public:
+    void Clear();
+    // Index of the text (exact comparison), or -1.
+    int Find(const std::string& text) const;
+    // Collecting pass: appends a new text, or marks the pool used for a repeat.
+    void Note(const std::string& text);
+    bool IsUsed() const { return m_bUsed; }
+    void SetUsed(bool used) { m_bUsed = used; }
+    const std::vector<std::string>& Strings() const { return m_Strings; }
+
+private:
+    std::vector<std::string> m_Strings;
+    std::unordered_map<std::string, int> m_Index;
+    bool m_bUsed = false;
+};
+
+class ActionBuilder {
+public:
+    // How string pushes treat the constant pool.
+    enum class PoolMode {
+        None,    // always the literal form
+        Collect, // record the string in the pool and write nothing for it (a scratch pass)
+        Use,     // constant-8 form for pooled strings at index 0..255 when the pool is used
+    };
+
+    explicit ActionBuilder(int swfVersion = 6);
+
+    int SwfVersion() const { return m_nSwfVersion; }
+    // Settings the SWF writer gives the compiler.
+    bool DirectActions() const { return m_bDirectActions; }     // one pass, no constant pool
+    void SetDirectActions(bool on) { m_bDirectActions = on; }
+    bool InitClipMode() const { return m_bInitClipMode; }       // writing a DoInitAction body
+    void SetInitClipMode(bool on) { m_bInitClipMode = on; }
+    bool Use32BitClipFlags() const { return m_bUse32BitClipFlags; } // SWF 6+: UI32 clip event flags
+    void SetUse32BitClipFlags(bool on) { m_bUse32BitClipFlags = on; }
+
+    ActionConstantPool& Pool() { return m_Pool; }
+    PoolMode GetPoolMode() const { return m_PoolMode; }
+    void SetPoolMode(PoolMode mode) { m_PoolMode = mode; }
+
+    // Output.
+    const std::vector<uint8_t>& Bytes() const { return m_Bytes; }
+    size_t Position() const { return m_Bytes.size(); }
+    void Truncate(size_t size);
+    void Reserve(size_t bytes) { m_Bytes.reserve(m_Bytes.size() + bytes); }
+
+    // Failure state (see the top of this file).
+    bool Failed() const { return m_bFailed; }
+    const std::string& ErrorText() const { return m_Error; }
+    void Fail(const std::string& text);
+    void ClearFailure();
+
+    // Raw little-endian writes.
+    void WriteU8(uint32_t v);
+    void WriteU16(uint32_t v);
+    void WriteU32(uint32_t v);
+    void WriteString(std::string_view text, bool terminator = true);
+    // Bytes WriteString writes for the text, without the terminator.
+    size_t StringLength(std::string_view text) const;
+    // The bytes of the text as they are written (encoding and NUL cut applied).
+    std::string EncodeText(std::string_view text) const;
+
+    // Overwrites earlier bytes; a value out of range fails the output.
+    void PatchU16(size_t pos, int64_t value);
+    void PatchS16(size_t pos, int64_t value);
+    void PatchU32(size_t pos, uint32_t value);
+
+    // A record without body (codes below 0x80).
+    void Action(uint8_t code) { WriteU8(code); }
+    // A record with body: code and a placeholder length; returns the position
+    // of the length field. EndRecord patches it with the body written since.
+    size_t BeginRecord(uint8_t code);
+    void EndRecord(size_t lengthField);
+
+    // One ActionPush record per value.
+    void PushLiteral(const std::string& text); // never pooled
+    void PushString(const std::string& text);  // pooled when possible
+    void PushInteger(int32_t value);
+    void PushBoolean(int value);                // low byte counts
+    void PushDouble(double value);
+    void PushNumberZero();                      // the double 0
+    void PushFloatHi(int high);                 // float whose low 16 bits are zero
+    void PushFloat(float value);
+    void PushNull();
+    void PushUndefined();
+    void PushRegister(uint8_t reg);
+
+    // Fixed records.
+    void StoreRegister(uint8_t reg);
+    void SetTarget(const std::string& target);
+    void GetUrl(const std::string& url, const std::string& target);
+    void GetUrl2(uint8_t flags);
+    void GotoFrame(uint16_t frame);
+    void GotoFrame2(bool play);
+    // ActionConstantPool of the pool; nothing when the pool is not used.
+    void WriteConstantPool();
+
+    // Branches. Jump/If with a placeholder offset; returns the offset field.
+    size_t BranchForward(uint8_t code);
+    // Makes the branch whose offset field is at field land on target.
+    void PatchBranch(size_t field, size_t target);
+    // A branch to an already written position.
+    void BranchTo(uint8_t code, size_t target);
+
+private:
+    void PushHeader(size_t bodyLength, uint8_t type);
+
+    std::vector<uint8_t> m_Bytes;
+    int m_nSwfVersion;
+    bool m_bDirectActions = false;
+    bool m_bInitClipMode = false;
+    bool m_bUse32BitClipFlags;
+    ActionConstantPool m_Pool;
+    PoolMode m_PoolMode = PoolMode::None;
+    bool m_bFailed = false;
+    std::string m_Error;
+};
+
+// Texts of the failures the builder reports.
+extern const char* const kErrorJumpTooFar;
+extern const char* const kErrorBlockTooLong;
+extern const char* const kErrorPushTooLong;
+extern const char* const kErrorPoolTooLarge;
+
+} // namespace glim::swf

@@ -1,0 +1,25 @@
+#include "ui/app/editor_main.h"
+
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+
+#include <QApplication>
+
+namespace glim::ui {
+
+int RunApplication(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("Glimmerstride");
+    QtHost host;
+    platform::HostGuard hostGuard(host);
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    EditorShell shell(host);
+    if (!shell.Start(args))
+        return 1;
+    const int code = QApplication::exec();
+    return shell.Exit(code);
+}
+
+} // namespace glim::ui

@@ -1,0 +1,108 @@
+// The object pool: objects of each size get room of their own that no other live object shares,
+// freed room is used again, and a block whose objects are all gone goes back to the system.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "base/memory/object_pool.h"
+
+namespace glim::app {
+namespace {
+
+struct Held {
+    void* p;
+    std::size_t size;
+    unsigned char fill;
+};
+
+TEST(ObjectPool, LiveObjectsNeverShareRoomAndFreedRoomIsUsedAgain)
+{
+    ObjectPool pool;
+    std::mt19937 random(7);
+    std::vector<Held> held;
+    // Sizes of every class and beyond the largest pooled size, taken and given back at random.
+    for (int round = 0; round < 60000; ++round) {
+        if (held.empty() || random() % 3 != 0) {
+            const std::size_t size = 1 + random() % (ObjectPool::kMaxPooledSize + 64);
+            auto fill = static_cast<unsigned char>(random());
+            void* p = pool.Allocate(size);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(void*), 0u);
+            std::memset(p, fill, size);
+            held.push_back({p, size, fill});
+        } else {
+            const std::size_t k = random() % held.size();
+            const Held h = held[k];
+            // What was written is still there: no other object took its room.
+            for (std::size_t i = 0; i < h.size; ++i)
+                ASSERT_EQ(static_cast<unsigned char*>(h.p)[i], h.fill);
+            pool.Free(h.p, h.size);
+            held[k] = held.back();
+            held.pop_back();
+        }
+    }
+    for (const Held& h : held) {
+        for (std::size_t i = 0; i < h.size; ++i)
+            ASSERT_EQ(static_cast<unsigned char*>(h.p)[i], h.fill);
+        pool.Free(h.p, h.size);
+    }
+    EXPECT_EQ(pool.LiveCount(), 0u);
+
+    // The room of a freed object is the next object's of its size.
+    void* a = pool.Allocate(48);
+    pool.Free(a, 48);
+    EXPECT_EQ(pool.Allocate(48), a);
+    pool.Free(a, 48);
+}
+
+TEST(ObjectPool, BlocksGoBackWhenTheirObjectsAreGone)
+{
+    ObjectPool pool;
+    // More objects of one size than one block holds.
+    const std::size_t perBlock = ObjectPool::kBlockSize / 64;
+    std::vector<void*> objects;
+    for (std::size_t i = 0; i < 3 * perBlock; ++i)
+        objects.push_back(pool.Allocate(64));
+    EXPECT_GE(pool.BlockCount(), 3u);
+    EXPECT_EQ(pool.LiveCount(), objects.size());
+    for (void* p : objects)
+        pool.Free(p, 64);
+    // One empty block is kept for the next object of the size; the others went back.
+    EXPECT_EQ(pool.BlockCount(), 1u);
+    EXPECT_EQ(pool.LiveCount(), 0u);
+    void* again = pool.Allocate(64);
+    EXPECT_EQ(pool.BlockCount(), 1u);
+    pool.Free(again, 64);
+}
+
+// A class of the pool, as the model's states and vertices are.
+struct Pooled {
+    GLIM_POOLED_OBJECTS
+    virtual ~Pooled() = default;
+    int value = 0;
+};
+struct BiggerPooled : Pooled {
+    char more[200] = {};
+};
+
+TEST(ObjectPool, ClassesGiveTheirObjectsBackWithTheSizeOfTheirOwnKind)
+{
+    std::vector<std::unique_ptr<Pooled>> objects;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 2)
+            objects.push_back(std::make_unique<BiggerPooled>());
+        else
+            objects.push_back(std::make_unique<Pooled>());
+        objects.back()->value = i;
+    }
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(objects[static_cast<std::size_t>(i)]->value, i);
+    objects.clear(); // each goes back with its own kind's size through the virtual destructor
+}
+
+} // namespace
+} // namespace glim::app

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "export/swf/body_export.h"
+#include "export/swf/movie_queries.h"
+#include "export/swf/test_shapes.h"
+#include "formats/swf/swf_writer.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "support/swf/shape_reader.h"
+#include "support/swf/swf_reader.h"
+
+namespace glim::swf {
+namespace {
+
+struct Movie {
+    Movie()
+    {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+    }
+    ~Movie() { movie.DeleteContents(); }
+
+    CKeyFrame* AddFrame(int tweens, const std::string& label = "", bool alt = false)
+    {
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->CreateInitialState();
+        kf->m_nTweens = tweens;
+        kf->SetText(label);
+        CKeyFrame* raw = kf.get();
+        if (alt)
+            movie.AddAltFrame(std::move(kf));
+        else
+            movie.AddKeyFrame(std::move(kf));
+        return raw;
+    }
+    VertexParent* AddParent(int level)
+    {
+        auto p = std::make_unique<VertexParent>();
+        p->SetLevel(level);
+        VertexParent* raw = p.get();
+        movie.AddShapeParent(std::move(p));
+        return raw;
+    }
+    // A 10 x 10 square of the parent at (x, y) in the key frame.
+    void Put(CKeyFrame* kf, CShapeParent* p, float x, float y)
+    {
+        auto s = std::make_unique<TestShape>(p);
+        s->Line(x, y), s->Line(x + 10, y), s->Line(x + 10, y + 10), s->Line(x, y + 10);
+        s->m_Bounds = IRect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 10, static_cast<int>(y) + 10};
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        ASSERT_TRUE(kf->AddShapeNoUndo(state, &doc));
+    }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+};
+
+// The whole file around the body, read back.
+test::ReadSwf Export(CFunMovie& movie, BodyExportOptions options = {})
+{
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    EXPECT_TRUE(ExportSwfBody(w, movie, options)) << w.FailureMessage();
+    w.WriteEnd();
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    return swf;
+}
+
+std::vector<uint16_t> Codes(const std::vector<test::ReadTag>& tags)
+{
+    std::vector<uint16_t> out;
+    for (const auto& t : tags)
+        out.push_back(t.code);
+    return out;
+}
+
+constexpr uint16_t kShape = 32, kPlace = 26, kRemove = 28, kShow = 1, kLabel = 43, kEnd = 0;
+
+TEST(BodyExport, EmptyMovieOfOneKeyFrameIsOneFrame)
+{
+    Movie m;
+    m.AddFrame(5);
+    auto swf = Export(m.movie);
+    EXPECT_EQ(swf.frameCount, 1);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
+}
+
+TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    auto* a = m.AddFrame(2, "start");
+    auto* b = m.AddFrame(0);
+    m.Put(a, p, 5, 5);
+    m.Put(b, p, 5, 5);
+    auto swf = Export(m.movie);
+    EXPECT_EQ(swf.frameCount, 4);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShow, kShow, kShow, kShow, kEnd}));
+    EXPECT_EQ(swf.tags[2].body[0], 0x06) << "a new character with a matrix";
+    EXPECT_EQ(swf.tags[2].body[1], 1) << "level 0 is depth 1";
+}
+
+TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    auto* q = m.AddParent(1);
+    auto* a = m.AddFrame(0);
+    auto* b = m.AddFrame(0);
+    m.AddFrame(0);
+    m.Put(a, p, 0, 0);
+    m.Put(a, q, 20, 0);
+    m.Put(b, p, 30, 0); // moved
+    auto swf = Export(m.movie);
+    EXPECT_EQ(swf.frameCount, 3);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShape, kPlace, kShow, kRemove, kShape, kPlace,
+                                                      kShow, kRemove, kShow, kEnd}));
+    EXPECT_EQ(swf.tags[5].body, (std::vector<uint8_t>{2, 0})) << "q leaves depth 2";
+    EXPECT_EQ(swf.tags[7].body[0], 0x03) << "p's new outline replaces the old at its depth";
+    EXPECT_EQ(swf.tags[9].body, (std::vector<uint8_t>{1, 0}));
+}
+
+TEST(BodyExport, SkippedKeyFramesWriteNothing)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    auto* a = m.AddFrame(3, "skipped");
+    m.Put(a, p, 0, 0);
+    a->m_bSkipInExport = 1;
+    m.AddFrame(0);
+    auto swf = Export(m.movie);
+    EXPECT_EQ(swf.frameCount, 1);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
+}
+
+TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes)
+{
+    // Key frame 0 exported alone: its shape stays on the stage, with no tween frames toward the
+    // skipped key frame and no removal written after the last ShowFrame.
+    Movie m;
+    auto* p = m.AddParent(0);
+    auto* q = m.AddParent(1);
+    auto* a = m.AddFrame(3);
+    auto* b = m.AddFrame(0);
+    m.Put(a, p, 0, 0);
+    m.Put(b, q, 10, 0);
+    b->m_bSkipInExport = 1;
+    auto swf = Export(m.movie);
+    EXPECT_EQ(swf.frameCount, 1);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShow, kEnd}));
+}
+
+TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    m.Put(m.AddFrame(1), p, 0, 0);
+    m.Put(m.AddFrame(0), p, 10, 0);
+
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    BodyExportOptions define;
+    define.nested = define.definePass = true;
+    ASSERT_TRUE(ExportSwfBody(w, m.movie, define));
+    int after = w.CharacterIdCounter();
+    w.SetCharacterIdCounter(0);
+    w.BeginSpriteTag();
+    w.WriteU16(static_cast<uint16_t>(after + 1));
+    w.WriteU16(3);
+    BodyExportOptions control;
+    control.nested = control.controlPass = true;
+    ASSERT_TRUE(ExportSwfBody(w, m.movie, control));
+    EXPECT_EQ(w.CharacterIdCounter(), after);
+    w.WriteEnd();
+    w.EndSpriteTag();
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kShape, 39, kEnd}));
+    EXPECT_EQ(Codes(swf.tags[2].children), (std::vector<uint16_t>{kPlace, kShow, kShow, kPlace, kShow, kEnd}));
+    // The control pass places the ids the definitions pass defined.
+    EXPECT_EQ(swf.tags[2].children[3].body[3], swf.tags[1].body[0]);
+}
+
+TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames)
+{
+    for (int altOnly : {0, 1}) {
+        SCOPED_TRACE(altOnly);
+        Movie m;
+        auto* p = m.AddParent(0);
+        auto* q = m.AddParent(1);
+        m.Put(m.AddFrame(1, "key"), p, 0, 0);
+        m.AddFrame(0);
+        m.Put(m.AddFrame(3, "alt", true), q, 20, 0);
+        m.movie.m_bAltFramesOnly = altOnly;
+        m.movie.m_bAltFramesMerged = !altOnly;
+        auto swf = Export(m.movie);
+        EXPECT_EQ(swf.frameCount, GetExportFrameCount(m.movie));
+        std::string label(swf.tags.at(0).body.begin(), swf.tags.at(0).body.end() - 1);
+        if (altOnly) {
+            // One alternate frame: the movie's only (and last) frame.
+            EXPECT_EQ(swf.frameCount, 1);
+            EXPECT_EQ(label, "alt");
+            EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShow, kEnd}));
+        } else {
+            // The alternate frame's 3 in-between frames replace the key frame's 1.
+            EXPECT_EQ(swf.frameCount, 4 + 1);
+            EXPECT_EQ(label, "key");
+            EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShape, kPlace, kShow, kShow,
+                                                              kShow, kShow, kRemove, kRemove, kShow, kEnd}));
+        }
+    }
+}
+
+TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
+{
+    static int marker = 0;
+    auto* saved = EffectKindHooks::isMotionScript;
+    EffectKindHooks::isMotionScript = [](const CEffect* e) { return e == reinterpret_cast<const CEffect*>(&marker) ? 1 : 0; };
+    {
+        Movie m;
+        auto* p = m.AddParent(0);
+        p->AddMotionScript(reinterpret_cast<CEffect*>(&marker));
+        m.AddFrame(0);
+        m.Put(m.AddFrame(0), p, 0, 0);
+        EXPECT_EQ(Export(m.movie).frameCount, 2 + 12);
+        BodyExportOptions nested;
+        nested.nested = nested.controlPass = true;
+        SwfWriter w;
+        w.Open(8);
+        ASSERT_TRUE(ExportSwfBody(w, m.movie, nested));
+        EXPECT_EQ(w.FramesWritten(), 2) << "nested movies get no extra frames";
+        p->ClearMotionScriptList();
+    }
+    EffectKindHooks::isMotionScript = saved;
+}
+
+TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    p->SetBlendMode(3);
+    m.Put(m.AddFrame(0), p, 0, 0);
+    auto swf = Export(m.movie);
+    ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, 70, kShow, kEnd}));
+    // flags (character, matrix; blend mode), depth 1, id 1, identity matrix, blend mode 3
+    EXPECT_EQ(swf.tags[1].body, (std::vector<uint8_t>{0x06, 0x02, 1, 0, 1, 0, 0x02, 0x00, 3}));
+}
+
+TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow)
+{
+    Movie m;
+    auto* p = m.AddParent(0);
+    p->SetShadow(true);
+    p->SetShadowColor(0x000080);
+    p->SetShadowTrans(192);
+    auto* a = m.AddFrame(0);
+    m.AddFrame(0);
+    m.Put(a, p, 0, 0);
+    auto swf = Export(m.movie);
+    ASSERT_EQ(Codes(swf.tags),
+              (std::vector<uint16_t>{kShape, kShape, kPlace, kPlace, kShow, kRemove, kRemove, kShow, kEnd}));
+    test::ReadShape shadow, shape;
+    std::string error;
+    ASSERT_TRUE(test::ReadDefineShape3(swf.tags[0].body, shadow, error)) << error;
+    ASSERT_TRUE(test::ReadDefineShape3(swf.tags[1].body, shape, error)) << error;
+    EXPECT_EQ(shadow.id, 1);
+    EXPECT_EQ(shape.id, 2);
+    EXPECT_EQ((std::vector<uint8_t>(shadow.fills.at(0).rgba, shadow.fills.at(0).rgba + 4)),
+              (std::vector<uint8_t>{0x80, 0, 0, 63}));
+    // Moved by the shadow offset (5, 5 pixels).
+    EXPECT_EQ(shadow.records.at(0).x, shape.records.at(0).x + 100);
+    EXPECT_EQ(shadow.records.at(0).y, shape.records.at(0).y + 100);
+    EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{0x06, 1, 0, 1, 0, 0x02, 0x00}));
+    EXPECT_EQ(swf.tags[3].body, (std::vector<uint8_t>{0x06, 2, 0, 2, 0, 0x02, 0x00}));
+    EXPECT_EQ(swf.tags[5].body, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(swf.tags[6].body, (std::vector<uint8_t>{2, 0}));
+}
+
+} // namespace
+} // namespace glim::swf

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "export/swf/movie_queries.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::swf {
+namespace {
+
+class SymbolParent : public CShapeParent {
+public:
+    int IsSymbol() const override { return 1; }
+};
+
+// A per-frame state with a chosen matrix.
+class MatrixState : public ShapeByFrame {
+public:
+    MatrixState(CShapeParent* parent, double a, double d, double b, double c, double x, double y)
+        : m_a(static_cast<float>(a)), m_d(static_cast<float>(d)), m_b(static_cast<float>(b)), m_c(static_cast<float>(c))
+    {
+        SetShapeParent(parent);
+        SetX(static_cast<float>(x));
+        SetY(static_cast<float>(y));
+    }
+    float GetTransformValue1() const override { return m_a; }
+    float GetTransformValue2() const override { return m_d; }
+    float GetTransformValue3() const override { return m_b; }
+    float GetTransformValue4() const override { return m_c; }
+    float m_a, m_d, m_b, m_c;
+};
+
+struct Movie {
+    Movie()
+    {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+    }
+    ~Movie() { movie.DeleteContents(); }
+
+    CKeyFrame* AddFrame(int tweens, bool alt = false)
+    {
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->CreateInitialState();
+        kf->m_nTweens = tweens;
+        CKeyFrame* raw = kf.get();
+        if (alt)
+            movie.AddAltFrame(std::move(kf));
+        else
+            movie.AddKeyFrame(std::move(kf));
+        return raw;
+    }
+    template <class P = CShapeParent>
+    P* AddParent()
+    {
+        auto p = std::make_unique<P>();
+        P* raw = p.get();
+        movie.AddShapeParent(std::move(p));
+        return raw;
+    }
+    void Put(CKeyFrame* kf, std::unique_ptr<ShapeByFrame> s) { ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc)); }
+    // A state of a symbol turned by angle (degrees) about its own point (10, 0),
+    // which stays at the stage point (100, 100); scale stretches it.
+    void PutTurned(CKeyFrame* kf, CShapeParent* p, double degrees, double scale = 1.0)
+    {
+        double t = degrees * std::numbers::pi / 180.0;
+        double a = std::cos(t) * scale, b = std::sin(t) * scale, c = -std::sin(t) * scale, d = std::cos(t) * scale;
+        Put(kf, std::make_unique<MatrixState>(p, a, d, b, c, 100 - a * 10, 100 - b * 10));
+    }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+};
+
+TEST(ExportFrameCount, KeyFramesAndAlternateFrames)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> keyTweens, altTweens;
+        int altOnly, merged, offset;
+        int frames;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"one key frame ignores its tweens", {5}, {}, 0, 0, 0, 1},
+             {"two key frames", {5, 5}, {}, 0, 0, 0, 7},
+             {"default tween count", {-1, 0}, {}, 0, 0, 0, -1},
+             {"alternate frames only", {9, 9}, {2, 3, 4}, 1, 0, 0, 3 + 4 + 1},
+             // six frames walked; indices 2..4 take the alternate frames' counts
+             {"merged with offset", {1, 1, 1}, {2, 2, 2, 2}, 0, 1, 2, (1 + 1) + (1 + 1) + 3 * (2 + 1) + 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        Movie m;
+        for (int t : c.keyTweens)
+            m.AddFrame(t);
+        for (int t : c.altTweens)
+            m.AddFrame(t, true);
+        m.movie.m_bAltFramesOnly = c.altOnly;
+        m.movie.m_bAltFramesMerged = c.merged;
+        m.movie.m_AltFrameOffset = c.offset;
+        int expected = c.frames >= 0 ? c.frames : m.doc.GetDefaultTweenCount() + 1 + 1;
+        EXPECT_EQ(GetExportFrameCount(m.movie), expected);
+    }
+}
+
+TEST(ShapeFrameRange, CountsFramesHoldingTheParent)
+{
+    Movie m;
+    auto* p = m.AddParent();
+    auto* other = m.AddParent();
+    std::vector<CKeyFrame*> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(m.AddFrame(0));
+    m.Put(frames[1], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
+    m.Put(frames[3], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
+    m.Put(frames[2], std::make_unique<MatrixState>(other, 1, 1, 0, 0, 0, 0));
+    int count = 0, first = 0, last = 0;
+    GetShapeFrameRange(m.movie, p, count, first, last, false);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 3);
+    GetShapeFrameRange(m.movie, p, count, first, last, true);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(last, -1);
+}
+
+TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree)
+{
+    {
+        Movie m;
+        auto* p = m.AddParent<SymbolParent>();
+        for (double deg : {0.0, 30.0, 60.0})
+            m.PutTurned(m.AddFrame(0), p, deg);
+        ComputeRotationCentres(m.movie, false);
+        EXPECT_EQ(p->m_bRotCentreSet, 1);
+        EXPECT_NEAR(p->m_fRotCentreOwnX, 10.0, 0.01);
+        EXPECT_NEAR(p->m_fRotCentreOwnY, 0.0, 0.01);
+        EXPECT_NEAR(p->m_fRotCentreStageX, 100.0, 0.01);
+        EXPECT_NEAR(p->m_fRotCentreStageY, 100.0, 0.01);
+    }
+    struct Case { const char* name; std::vector<double> degrees; double lastScale; };
+    for (const auto& c : std::vector<Case>{{"one rotating pair", {0.0, 30.0}, 1.0},
+                                           {"scaled in one pair", {0.0, 30.0, 60.0}, 1.2}}) {
+        SCOPED_TRACE(c.name);
+        Movie m;
+        auto* p = m.AddParent<SymbolParent>();
+        p->m_bRotCentreSet = 1;
+        p->m_fRotCentreOwnX = 7;
+        for (size_t i = 0; i < c.degrees.size(); ++i)
+            m.PutTurned(m.AddFrame(0), p, c.degrees[i], i + 1 == c.degrees.size() ? c.lastScale : 1.0);
+        ComputeRotationCentres(m.movie, false);
+        EXPECT_EQ(p->m_bRotCentreSet, 0);
+        EXPECT_EQ(p->m_fRotCentreOwnX, 0.0f);
+    }
+}
+
+TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8)
+{
+    Movie m;
+    auto* p = m.AddParent();
+    EXPECT_EQ(HasFlash8Feature(m.movie), 0);
+    p->SetBlendMode(2);
+    EXPECT_EQ(HasFlash8Feature(m.movie), 1);
+}
+
+TEST(ExportIds, OnlyMatchingMediaWithoutAnIdTakeIt)
+{
+    Movie m;
+    for (const char* name : {"a.wav", "A.wav", "a.wav"})
+        m.movie.AddSound(std::make_unique<CSwfSound>(name));
+    m.movie.m_Sounds[2]->m_nCharacterId = 0;
+    SetSoundExportId(m.movie, "a.wav", 9);
+    EXPECT_EQ(m.movie.m_Sounds[0]->m_nCharacterId, 9);
+    EXPECT_EQ(m.movie.m_Sounds[1]->m_nCharacterId, -1) << "names compare case-sensitively";
+    EXPECT_EQ(m.movie.m_Sounds[2]->m_nCharacterId, 0) << "an id already given stays";
+
+    m.movie.AddShapeBitmap(std::make_unique<CShapeBitmap>("b.png"));
+    SetBitmapExportId(m.movie, "b.png", 4);
+    EXPECT_EQ(m.movie.m_ShapeBitmaps[0]->m_nCharacterId, 4);
+}
+
+} // namespace
+} // namespace glim::swf

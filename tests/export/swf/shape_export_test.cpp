@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/shape/gradient.h"
+#include "model/shape/vertex.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "export/swf/shape_export.h"
+#include "formats/swf/shape.h"
+#include "export/swf/test_shapes.h"
+
+namespace glim::swf {
+namespace {
+
+TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
+
+// The end points of the records (moves and edges) in order.
+std::vector<TwipsPoint> Points(const ShapeDefinition& d)
+{
+    std::vector<TwipsPoint> out;
+    for (const auto& r : d.records) {
+        if (auto* s = std::get_if<StyleChange>(&r); s && s->moveTo)
+            out.push_back(*s->moveTo);
+        else if (auto* e = std::get_if<StraightEdge>(&r))
+            out.push_back(e->to);
+        else if (auto* c = std::get_if<CurvedEdge>(&r))
+            out.push_back(c->anchor);
+    }
+    return out;
+}
+
+void Square(TestShape& s, bool clockwise)
+{
+    if (clockwise) {
+        s.Line(0, 0), s.Line(10, 0), s.Line(10, 10), s.Line(0, 10);
+    } else {
+        s.Line(0, 0), s.Line(0, 10), s.Line(10, 10), s.Line(10, 0);
+    }
+}
+
+TEST(ShapeFromState, FilledSquareWithoutBorderRunsForwardFromVertexZero)
+{
+    TestShape s;
+    Square(s, true);
+    s.SetBodyColor(0x0000FF);
+    auto d = ShapeDefinitionFromState(s, 3, {});
+    EXPECT_EQ(d.id, 3);
+    ASSERT_EQ(d.fills.size(), 1u);
+    EXPECT_EQ(d.fills[0].color, (Rgba{255, 0, 0, 255}));
+    EXPECT_TRUE(d.lines.empty());
+    EXPECT_EQ(d.bounds, (Rect{Twips(-20), Twips(220), Twips(-20), Twips(220)}));
+    EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(0, 0), P(200, 0), P(200, 200), P(0, 200), P(0, 0)}));
+    auto& start = std::get<StyleChange>(d.records[0]);
+    EXPECT_EQ(start.fillStyle1, 1u);
+    EXPECT_FALSE(start.lineStyle);
+}
+
+TEST(ShapeFromState, CounterClockwiseSquareRunsBackwardFromTheLastVertex)
+{
+    TestShape s;
+    Square(s, false);
+    auto d = ShapeDefinitionFromState(s, 1, {});
+    EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(200, 0), P(200, 200), P(0, 200), P(0, 0), P(200, 0)}));
+}
+
+TEST(ShapeFromState, BorderWidensBoundsAndOpenOutlineDropsTheClosingLine)
+{
+    struct Case { std::uint32_t t; Rect bounds; };
+    for (auto c : {Case{1, Rect{Twips(-40), Twips(220), Twips(-40), Twips(220)}},
+                   Case{3, Rect{Twips(-50), Twips(250), Twips(-50), Twips(250)}}}) {
+        TestShape s;
+        Square(s, true);
+        s.m_nThickness = c.t;
+        s.SetBorderColor(0x00FF00);
+        auto d = ShapeDefinitionFromState(s, 1, {});
+        EXPECT_EQ(d.bounds, c.bounds) << c.t;
+        ASSERT_EQ(d.lines.size(), 1u);
+        EXPECT_EQ(d.lines[0].width, Twips(static_cast<int>(c.t) * 20));
+        EXPECT_EQ(d.lines[0].color, (Rgba{0, 255, 0, 255}));
+    }
+    TestShape open;
+    Square(open, true);
+    open.m_nThickness = 2;
+    open.m_bClosed = 0;
+    auto d = ShapeDefinitionFromState(open, 1, {});
+    ASSERT_EQ(d.records.size(), 6u);
+    auto& noLine = std::get<StyleChange>(d.records[4]);
+    EXPECT_EQ(noLine.lineStyle, 0u);
+    EXPECT_FALSE(noLine.moveTo);
+}
+
+TEST(ShapeFromState, PositionOffsetCurvesAndRestarts)
+{
+    TestShape s;
+    s.Line(0, 0);
+    s.Curve(10, 0, 5, -5);
+    s.Line(10, 10);
+    s.Line(2, 2, true); // a second contour
+    s.Line(4, 2);
+    s.SetX(100);
+    s.SetY(50);
+    ShapeStateExport how;
+    how.offX = Pixels(5);
+    how.offY = Pixels(5);
+    auto d = ShapeDefinitionFromState(s, 1, how);
+    // (x - 5 + 100) * 20, (y - 5 + 50) * 20
+    EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(1900, 900), P(2100, 900), P(2100, 1100), P(1940, 940),
+                                                  P(1980, 940), P(1900, 900)}));
+    auto& curve = std::get<CurvedEdge>(d.records[1]);
+    EXPECT_EQ(curve.control, P(2000, 800));
+    EXPECT_TRUE(std::holds_alternative<StyleChange>(d.records[3]));
+    EXPECT_EQ(d.bounds.xMin, Twips(-20 - 100));
+}
+
+TEST(ShapeFromState, GradientWithDefaultTransformFillsAndCentresOnTheBox)
+{
+    TestShape s;
+    Square(s, true);
+    s.m_Bounds = IRect{10, 20, 110, 70};
+    s.m_pGradient = std::make_unique<CGradient>();
+    s.m_pGradient->m_bLinear = 0;
+    s.m_pGradient->AddBand(new CGradientBand(0x0000FF, 0.0f, 0));
+    s.m_pGradient->AddBand(new CGradientBand(0xFF0000, 0.5f, 55));
+    s.m_pGradient->AddBand(new CGradientBand(0x00FF00, 1.0f, 0));
+    auto d = ShapeDefinitionFromState(s, 1, {});
+    ASSERT_EQ(d.fills.size(), 1u);
+    const FillStyle& f = d.fills[0];
+    EXPECT_EQ(f.kind, FillKind::RadialGradient);
+    EXPECT_EQ(f.matrix.a.raw, 4000);
+    EXPECT_EQ(f.matrix.d.raw, 2000);
+    EXPECT_EQ(f.matrix.tx, Twips(1200));
+    EXPECT_EQ(f.matrix.ty, Twips(900));
+    ASSERT_EQ(f.gradient.size(), 3u);
+    EXPECT_EQ(f.gradient[1].ratio, 127);
+    EXPECT_EQ(f.gradient[1].color, (Rgba{0, 0, 255, 200}));
+    EXPECT_EQ(f.gradient[2].ratio, 255);
+}
+
+TEST(ShapeFromState, ShadowVariantIsSolidWithALineOnlyWhenUnfilled)
+{
+    TestShape s;
+    Square(s, true);
+    s.m_nThickness = 2;
+    s.m_pGradient = std::make_unique<CGradient>();
+    s.m_pGradient->AddBand(new CGradientBand(0, 0.0f, 0));
+    ShapeStateExport how;
+    how.solidOnly = true;
+    auto d = ShapeDefinitionFromState(s, 1, how);
+    ASSERT_EQ(d.fills.size(), 1u);
+    EXPECT_EQ(d.fills[0].kind, FillKind::Solid);
+    EXPECT_TRUE(d.lines.empty());
+    s.MarkUnfilled();
+    d = ShapeDefinitionFromState(s, 1, how);
+    EXPECT_EQ(d.lines.size(), 1u);
+}
+
+TEST(GlyphRecords, FillOnTheRightNoLineClosedBackToTheStart)
+{
+    TestShape g;
+    g.Line(0, 0), g.Curve(10, 0, 5, -5), g.Line(10, 10);
+    auto r = GlyphRecords(g);
+    ASSERT_EQ(r.size(), 4u);
+    auto& start = std::get<StyleChange>(r[0]);
+    EXPECT_EQ(start.moveTo, P(0, 0));
+    EXPECT_EQ(start.fillStyle1, 1u);
+    EXPECT_EQ(start.lineStyle, 0u);
+    EXPECT_FALSE(start.fillStyle0);
+    // trunc(-5 * 20 + 0.5) = -99: the point conversion truncates toward zero.
+    EXPECT_EQ(std::get<CurvedEdge>(r[1]).control, P(100, -99));
+    EXPECT_EQ(std::get<StraightEdge>(r[2]).to, P(200, 200));
+    EXPECT_EQ(std::get<StraightEdge>(r[3]).to, P(0, 0));
+}
+
+class BitmapParent : public CShapeParent {
+public:
+    CShapeBitmap* GetShapeBitmap() const override { return bitmap; }
+    CShapeBitmap* bitmap = nullptr;
+};
+
+TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion)
+{
+    CShapeBitmap bitmap("wood.png");
+    bitmap.m_nCharacterId = 7;
+    BitmapParent parent;
+    parent.bitmap = &bitmap;
+    TestShape s;
+    s.SetShapeParent(&parent);
+    Square(s, true);
+    struct Case { int version; BitmapFillContext context; int tx, ty; };
+    for (auto c : {Case{6, BitmapFillContext::MainMovie, -20, -20}, Case{8, BitmapFillContext::MainMovie, -10, -10},
+                   Case{6, BitmapFillContext::MovieClip, -10, -20}, Case{5, BitmapFillContext::NestedButton, 0, -30},
+                   Case{7, BitmapFillContext::ButtonMovie, -10, -10}}) {
+        ShapeStateExport how;
+        how.version = c.version;
+        how.bitmapContext = c.context;
+        auto d = ShapeDefinitionFromState(s, 1, how);
+        ASSERT_EQ(d.fills.size(), 1u);
+        EXPECT_EQ(d.fills[0].kind, FillKind::RepeatingBitmap);
+        EXPECT_EQ(d.fills[0].bitmapId, 7);
+        EXPECT_EQ(d.fills[0].matrix.a.raw, 20 * 65536);
+        EXPECT_EQ(d.fills[0].matrix.tx, Twips(c.tx)) << c.version;
+        EXPECT_EQ(d.fills[0].matrix.ty, Twips(c.ty)) << c.version;
+    }
+    // A bitmap that this export has not defined is never referred to.
+    bitmap.m_nCharacterId = -1;
+    auto d = ShapeDefinitionFromState(s, 1, {});
+    EXPECT_EQ(d.fills.at(0).kind, FillKind::Solid);
+    s.SetShapeParent(nullptr);
+}
+
+} // namespace
+} // namespace glim::swf

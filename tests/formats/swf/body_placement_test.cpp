@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "formats/swf/body_placement.h"
+#include "formats/swf/swf_writer.h"
+#include "support/swf/swf_reader.h"
+
+namespace glim::swf {
+namespace {
+
+std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write)
+{
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(100, 100, Fixed8::FromWhole(12));
+    write(w);
+    w.WriteShowFrame();
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error << w.FailureMessage();
+    swf.tags.resize(swf.tags.size() - 2); // ShowFrame, End
+    return swf.tags;
+}
+
+// Flag byte and depth of each placement tag, PlaceObject3 shown as code 70.
+struct Placed {
+    uint16_t code;
+    uint8_t flags;
+    uint16_t depth;
+    bool operator==(const Placed&) const = default;
+};
+std::vector<Placed> Summary(const std::vector<test::ReadTag>& tags)
+{
+    std::vector<Placed> out;
+    for (const auto& t : tags) {
+        size_t d = t.code == 70 ? 2 : 1;
+        out.push_back(Placed{t.code, t.body[0], static_cast<uint16_t>(t.body[d] | (t.body[d + 1] << 8))});
+    }
+    return out;
+}
+
+PlacementValues Values()
+{
+    PlacementValues v;
+    v.id = 5;
+    v.name = "clip";
+    v.depth = 10;
+    v.ratio = 100;
+    v.matrix.a = Fixed16::FromRaw(2 * 65536);
+    v.matrix.tx = Twips(40);
+    v.A = -20;
+    return v;
+}
+
+TEST(BodyPlacement, DepthsOfMasksAndMaskedShapes)
+{
+    struct Case { int E, b; bool mask, masked; int md; int depth, clip; };
+    for (auto c : {Case{10, 0, true, false, 3, 8, 3}, Case{9, 0, false, true, -1, 11, 0},
+                   Case{2, 1, true, false, 5, 2, 2}, Case{4, 0, true, false, -1, 6, -1},
+                   Case{7, 1, false, false, -1, 9, 0}}) {
+        auto d = ComputeObjectDepth(c.E, c.b, c.mask, c.masked, c.md);
+        EXPECT_EQ(d.depth, c.depth) << c.E << " " << c.md;
+        EXPECT_EQ(d.clip, c.clip) << c.E << " " << c.md;
+    }
+}
+
+TEST(BodyPlacement, TagOfEachModeWithShadowAndScrollBar)
+{
+    using M = PlaceMode;
+    struct Case {
+        M mode;
+        std::vector<Placed> object, shadow, scrollBar;
+    };
+    // Flags: 0x01 move, 0x02 character, 0x04 matrix, 0x08 colour, 0x10 ratio, 0x20 name.
+    std::vector<Case> cases = {
+        {M::Nothing, {}, {}, {}},
+        {M::NewWithMatrix, {{26, 0x06, 10}}, {{26, 0x06, 9}}, {{26, 0x26, 11}}},
+        {M::Replace, {{26, 0x03, 10}}, {{26, 0x03, 9}}, {}},
+        {M::MoveRatio, {{26, 0x11, 10}}, {{26, 0x11, 9}}, {{26, 0x11, 11}}},
+        {M::ReplaceRatio0, {{26, 0x13, 10}}, {{26, 0x13, 9}}, {}},
+        {M::NewTranslateColor, {{26, 0x0E, 10}}, {{26, 0x0E, 9}}, {{26, 0x26, 11}}},
+        {M::MoveColor, {{26, 0x09, 10}}, {{26, 0x09, 9}}, {{26, 0x09, 11}}},
+        {M::MoveMatrixColor, {{26, 0x0D, 10}}, {{26, 0x0D, 9}}, {{26, 0x05, 11}}},
+        {M::Keep, {}, {}, {}},
+        {M::MoveMatrix, {{26, 0x05, 10}}, {{26, 0x05, 9}}, {{26, 0x05, 11}}},
+        {M::NewMatrixColor, {{26, 0x0E, 10}}, {{26, 0x0E, 9}}, {{26, 0x26, 11}}},
+        {M::NewMatrixColorName, {{26, 0x2E, 10}}, {}, {{26, 0x26, 11}}},
+        {M::NewTranslateColorName, {{26, 0x2E, 10}}, {}, {{26, 0x26, 11}}},
+        {M::NewMatrixName, {{26, 0x26, 10}}, {}, {{26, 0x26, 11}}},
+        {M::MoveEffectsOnly, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        PlacementValues v = Values();
+        EXPECT_EQ(Summary(Tags([&](auto& w) { WriteObjectPlacement(w, c.mode, v); })), c.object);
+        EXPECT_EQ(Summary(Tags([&](auto& w) { WriteShadowPlacement(w, c.mode, v, 4, Twips(140), Twips(100)); })),
+                  c.shadow);
+        EXPECT_EQ(Summary(Tags([&](auto& w) { WriteScrollBarPlacement(w, c.mode, v, 6, Twips(0), Twips(0)); })),
+                  c.scrollBar);
+    }
+}
+
+TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves)
+{
+    PlacementValues v = Values();
+    // The shadow keeps the object's matrix but takes its own translation and no colour.
+    auto shadow = Tags([&](auto& w) { WriteShadowPlacement(w, PlaceMode::NewTranslateColor, v, 4, Twips(140), Twips(0)); });
+    ASSERT_EQ(shadow.size(), 1u);
+    // flags, depth 9, id 4, translate-only matrix (25 bits), colour adds all 0 in 1 bit each (10 bits)
+    EXPECT_EQ(shadow[0].body, (std::vector<uint8_t>{0x0E, 9, 0, 4, 0, 0x12, 0x8C, 0x00, 0x00, 0x84, 0x00}));
+
+    auto bar = Tags([&](auto& w) { WriteScrollBarPlacement(w, PlaceMode::NewWithMatrix, v, 6, Twips(0), Twips(0)); });
+    ASSERT_EQ(bar.size(), 1u);
+    std::string body(bar[0].body.begin(), bar[0].body.end());
+    EXPECT_NE(body.find(std::string("clipsbar\0", 9)), std::string::npos);
+
+    // Moves whose values all equal the last placement are left out.
+    v.colourUnchanged = v.translationUnchanged = v.scaleUnchanged = v.skewUnchanged = true;
+    EXPECT_TRUE(Tags([&](auto& w) { WriteObjectPlacement(w, PlaceMode::MoveMatrixColorAlways, v); }).empty());
+    v.translationUnchanged = false;
+    auto moved = Tags([&](auto& w) { WriteObjectPlacement(w, PlaceMode::MoveMatrixColorAlways, v); });
+    EXPECT_EQ(Summary(moved), (std::vector<Placed>{{26, 0x05, 10}})) << "unchanged colour goes without a transform";
+}
+
+TEST(BodyPlacement, ShapesWithEffectsUsePlaceObject3InEveryMode)
+{
+    PlacementValues v = Values();
+    PlaceObject3Extras extras;
+    extras.blendMode = 3;
+    auto tags = Tags([&](auto& w) {
+        WriteObjectPlacement(w, PlaceMode::NewMatrixName, v, extras);
+        WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v, extras);
+        WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v); // nothing without extras
+    });
+    EXPECT_EQ(Summary(tags), (std::vector<Placed>{{70, 0x26, 10}, {70, 0x01, 10}}));
+    EXPECT_EQ(tags[1].body, (std::vector<uint8_t>{0x01, 0x02, 10, 0, 3}));
+}
+
+TEST(BodyPlacement, MorphEstimateAndMotionScriptNames)
+{
+    EXPECT_FALSE(MorphIsSmaller(1, false, 0)) << "with no in-between frames the morph never pays";
+    EXPECT_FALSE(MorphIsSmaller(40, false, 0));
+    EXPECT_TRUE(MorphIsSmaller(10, false, 10));  // 160 + 50 + 57 = 267 < 11 * 54
+    EXPECT_FALSE(MorphIsSmaller(10, false, 1));  // 160 + 5 + 57 = 222 > 2 * 54
+    EXPECT_FALSE(MorphIsSmaller(10, false, 2));  // 160 + 10 + 57 = 227 > 3 * 54
+    EXPECT_TRUE(MorphIsSmaller(10, true, 2));    // without an outline: 80 + 10 + 57 = 147 < 162
+}
+
+TEST(BodyPlacement, MotionScriptClipNames)
+{
+    EXPECT_EQ(MotionScriptClipName("my clip.1", 4, false), "myclip1");
+    EXPECT_EQ(MotionScriptClipName("1clip", 4, false), "mscrpt_4");
+    EXPECT_EQ(MotionScriptClipName("clip", 4, true), "mscrpt_4");
+    EXPECT_EQ(MotionScriptClipName("- /", 2, false), "mscrpt_2");
+    EXPECT_EQ(MotionScriptClipName("\xC3\xA9t\xC3\xA9", 2, false), "\xC3\xA9t\xC3\xA9");
+}
+
+} // namespace
+} // namespace glim::swf

@@ -1,0 +1,349 @@
+// Drawing vertex shapes of the model into the canvas.
+
+#include <gtest/gtest.h>
+
+#include "base/memory/byte_buffer.h"
+#include "model/shape/shape_by_frame.h"
+#include "kinds/nsided/nsided.h"
+#include "base/host/scripted_host.h"
+#include "render/frame/shape_draw.h"
+
+namespace glim::draw {
+namespace {
+
+using render::Rgb;
+
+struct Shape {
+    NSidedShape parent{"s", 1};
+    NSidedByFrame state{&parent, 0, 1, 0, 1};
+    explicit Shape(std::initializer_list<FPoint> pts, int closed = 1, int filled = 1, int border = 0) {
+        parent.SetClosed(closed);
+        state.m_bFilled = filled;
+        state.SetBorderWidth(static_cast<std::uint32_t>(border));
+        state.SetBodyColor(Rgb(200, 0, 0));
+        state.SetBorderColor(Rgb(0, 0, 0));
+        for (auto p : pts) state.AddLineVertexAt(p.x, p.y, 0);
+    }
+};
+
+void White(RasterCanvas& c, int w, int h) {
+    c.Create(w, h);
+    c.Fill(0xFFFFFF);
+}
+
+TEST(VertexDraw, FilledSquareAtTwoZooms) {
+    for (float zoom : {1.0f, 2.0f}) {
+        Shape sq({{10, 10}, {30, 10}, {30, 30}, {10, 30}}, 1, 1, 0);
+        RasterCanvas c;
+        ASSERT_EQ(c.Create(80, 80), 1);
+        c.Fill(0xFFFFFF);
+        DrawExtent extent;
+        StateDrawArgs a;
+        a.canvas = &c;
+        a.zoom = zoom;
+        a.origin = {5, 5};
+        a.extent = &extent;
+        DrawVertexShape(sq.state, a);
+        const int in = static_cast<int>(5 + 20 * zoom);
+        EXPECT_EQ(c.GetPixel(in, in), Rgb(200, 0, 0)) << zoom;
+        EXPECT_EQ(c.GetPixel(static_cast<int>(5 + 9 * zoom), in), 0xFFFFFFu) << zoom;
+        EXPECT_EQ(c.GetPixel(static_cast<int>(5 + 31 * zoom), in), 0xFFFFFFu) << zoom;
+        EXPECT_TRUE(extent.used);
+        EXPECT_EQ(extent.left, static_cast<int>(5 + 10 * zoom));
+        EXPECT_EQ(extent.right, static_cast<int>(5 + 30 * zoom));
+    }
+}
+
+TEST(VertexDraw, NothingWithoutFillOrBorderAndBorderOnly) {
+    Shape none({{10, 10}, {30, 10}, {30, 30}, {10, 30}}, 1, 0, 0);
+    RasterCanvas c;
+    White(c, 40, 40);
+    StateDrawArgs a;
+    a.canvas = &c;
+    DrawVertexShape(none.state, a);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(c.GetPixel(x, y), 0xFFFFFFu);
+    Shape outline({{10, 10}, {30, 10}, {30, 30}, {10, 30}}, 1, 0, 1);
+    a.edgeFlag = 0;  // one-pixel lines
+    DrawVertexShape(outline.state, a);
+    EXPECT_EQ(c.GetPixel(20, 10), 0u);
+    EXPECT_EQ(c.GetPixel(10, 20), 0u);  // the closing side 3 -> 0
+    EXPECT_EQ(c.GetPixel(20, 20), 0xFFFFFFu);
+}
+
+TEST(VertexDraw, RingKeepsItsHole) {
+    NSidedShape parent("ring", 1);
+    NSidedByFrame ring(&parent, 0, 1, 0, 1);
+    ring.SetBorderWidth(0);
+    ring.SetBodyColor(Rgb(0, 120, 0));
+    for (FPoint p : {FPoint{0, 0}, FPoint{40, 0}, FPoint{40, 40}, FPoint{0, 40}}) ring.AddLineVertexAt(p.x, p.y, 0);
+    ring.AddLineVertexAt(12, 12, 1);
+    for (FPoint p : {FPoint{28, 12}, FPoint{28, 28}, FPoint{12, 28}}) ring.AddLineVertexAt(p.x, p.y, 0);
+    RasterCanvas c;
+    White(c, 50, 50);
+    StateDrawArgs a;
+    a.canvas = &c;
+    DrawVertexShape(ring, a);
+    EXPECT_EQ(c.GetPixel(5, 20), Rgb(0, 120, 0));
+    EXPECT_EQ(c.GetPixel(35, 20), Rgb(0, 120, 0));
+    EXPECT_EQ(c.GetPixel(20, 5), Rgb(0, 120, 0));
+    EXPECT_EQ(c.GetPixel(20, 20), 0xFFFFFFu);
+    EXPECT_EQ(c.GetPixel(45, 20), 0xFFFFFFu);
+}
+
+TEST(VertexDraw, DimmingAndQualityRules) {
+    EXPECT_EQ(Dim(0, 210), 209);
+    EXPECT_EQ(Dim(100, 0), 100);
+    EXPECT_EQ(Dim(255, 210), 255);
+    struct {
+        int thickness;
+        float zoom;
+        int want;
+    } widths[] = {{3, 0.5f, 3}, {3, 2.0f, 6}, {3, 1.5f, 4}, {1, 1.0f, 1}};
+    for (auto w : widths) EXPECT_EQ(BorderWidthAtZoom(w.thickness, w.zoom), w.want);
+    struct {
+        int border;
+        float zoom;
+        int factor, depth;
+    } q[] = {{0, 1.0f, 8, 4}, {0, 2.0f, 4, 4}, {0, 3.0f, 2, 3}, {0, 4.0f, 1, 2}, {0, 11.0f, 1, 1}, {1, 1.0f, 1, 4}};
+    for (auto k : q) {
+        Quality got = ChooseQuality(false, false, false, k.border, k.zoom);
+        EXPECT_EQ(got.factor, k.factor) << k.zoom;
+        EXPECT_EQ(got.depth, k.depth) << k.zoom;
+        EXPECT_EQ(1 << got.shift, got.factor);
+    }
+    struct {
+        float zoom;
+        int want;
+    } handles[] = {{3.0f, 4}, {4.0f, 4}, {7.0f, 8}};
+    for (auto h : handles) EXPECT_EQ(GetScaledHandleSize(4, h.zoom), h.want) << h.zoom;
+    // A dimmed shape is blended with what lies below.
+    Shape sq({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, 1, 1, 0);
+    RasterCanvas c;
+    White(c, 30, 30);
+    StateDrawArgs a;
+    a.canvas = &c;
+    a.dimming = 210;
+    DrawVertexShape(sq.state, a);
+    const ColorRef p = c.GetPixel(10, 10);
+    EXPECT_GT(render::GreenOf(p), 180);
+    EXPECT_EQ(render::RedOf(p), ((200 - 255) * 46 + 255 * 256) >> 8);  // opacity 255 - 209
+}
+
+TEST(VertexDraw, ShapeLeftOfTheCanvasOnlyWidensTheExtent) {
+    Shape sq({{-50, 10}, {-20, 10}, {-20, 30}, {-50, 30}}, 1, 1, 0);
+    RasterCanvas c;
+    White(c, 40, 40);
+    DrawExtent extent;
+    StateDrawArgs a;
+    a.canvas = &c;
+    a.extent = &extent;
+    DrawVertexShape(sq.state, a);
+    EXPECT_EQ(extent.left, -50);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(c.GetPixel(x, y), 0xFFFFFFu);
+}
+
+TEST(VertexDraw, MaskLimitsTheMaskedShape) {
+    // The mask (a small square, shown as a mask only) and a large square masked by it.
+    Shape mask({{10, 10}, {20, 10}, {20, 20}, {10, 20}}, 1, 1, 0);
+    mask.parent.SetMask(1);
+    mask.parent.SetShowMask(1);
+    Shape big({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, 1, 1, 0);
+    big.state.SetBodyColor(Rgb(0, 0, 200));
+    big.state.m_pMaskPartner = &mask.state;
+    app::ByteGrid grid;
+    grid.Allocate(40, 40);
+    RasterCanvas c;
+    White(c, 40, 40);
+    StateDrawArgs a;
+    a.canvas = &c;
+    a.grid = &grid;
+    FrameDrawer drawer;
+    drawer.BeginFrame();
+    drawer.DrawWithMask(mask.state, a);  // a shown mask draws nothing by itself
+    EXPECT_EQ(c.GetPixel(15, 15), 0xFFFFFFu);
+    drawer.DrawWithMask(big.state, a);
+    EXPECT_EQ(grid.GetFlag(), 1);
+    EXPECT_EQ(c.GetPixel(15, 15), Rgb(0, 0, 200));
+    EXPECT_EQ(c.GetPixel(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(c.GetPixel(30, 30), 0xFFFFFFu);
+    // Dimming -1 in context: the edited parent's states opaque, others dimmed.
+    RasterCanvas d;
+    White(d, 40, 40);
+    a.canvas = &d;
+    a.grid = nullptr;
+    a.dimming = -1;
+    Shape other({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, 1, 0);
+    drawer.DrawInContext(other.state, &other.parent, a);
+    EXPECT_EQ(d.GetPixel(5, 5), Rgb(200, 0, 0));
+    d.Fill(0xFFFFFF);
+    drawer.DrawInContext(other.state, &big.parent, a);
+    EXPECT_EQ(render::RedOf(d.GetPixel(5, 5)), ((200 - 255) * 46 + 255 * 256) >> 8);
+}
+
+TEST(VertexDraw, GhostTransparencies) {
+    EXPECT_EQ(GhostTransparency(2, 1, 1), 128);
+    EXPECT_EQ(GhostTransparency(2, 1, 2), 230);
+    EXPECT_EQ(GhostTransparency(1, 0, 1), 230);
+    EXPECT_EQ(GhostTransparency(3, 3, 1), 230 - 2 * 51);
+}
+
+TEST(VertexDraw, MarksOfSelectedAndUnselectedPoints) {
+    Shape sq({{10, 10}, {30, 10}, {30, 30}, {10, 30}}, 1, 1, 0);
+    RasterCanvas c;
+    White(c, 50, 50);
+    MarkArgs m;
+    m.canvas = &c;
+    m.pointColour = Rgb(0, 0, 255);
+    m.dotColour = Rgb(0, 200, 0);
+    m.handleSize = 3;
+    DrawVertexMarks(sq.state, m);  // nothing selected, show-all off: nothing
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) ASSERT_EQ(c.GetPixel(x, y), 0xFFFFFFu);
+    m.showAll = true;
+    DrawVertexMarks(sq.state, m);
+    EXPECT_EQ(c.GetPixel(7, 7), Rgb(0, 200, 0));  // dotted square of half-size 3
+    EXPECT_EQ(c.GetPixel(10, 7), Rgb(0, 200, 0));
+    EXPECT_EQ(c.GetPixel(8, 7), 0xFFFFFFu);
+    sq.state.SetSelected(1);
+    c.Fill(0xFFFFFF);
+    DrawVertexMarks(sq.state, m);
+    EXPECT_EQ(c.GetPixel(7, 7), Rgb(0, 0, 255));  // framed
+    EXPECT_EQ(c.GetPixel(8, 7), Rgb(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+TEST(VertexDraw, CallerMatrixAndCentreShift) {
+    struct Case {
+        const char* name;
+        float a, b, c, d, csx, csy;
+        bool intoCentre;
+        IPoint inside, outside;
+    } cases[] = {
+        // Square 10..20 translated by (30, 10): drawn at 40..50 x 20..30.
+        {"identity", 1, 1, 0, 0, 0, 0, false, {45, 25}, {35, 25}},
+        {"translation into centre", 1, 1, 0, 0, 0, 0, true, {45, 25}, {35, 25}},
+        {"x doubled", 2, 1, 0, 0, 0, 0, false, {65, 25}, {45, 40}},
+        {"centre shift", 1, 1, 0, 0, -10, 5, false, {35, 32}, {45, 22}},
+        // Quarter turn: X = -v, Y = u, so the square lands at -20..-10 x 10..20, then moved by (30, 10).
+        {"quarter turn", 0, 0, 1, -1, 0, 0, false, {15, 25}, {45, 25}},
+    };
+    for (const Case& k : cases) {
+        NSidedShape parent("m", 1);
+        NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
+        for (FPoint p : {FPoint{10, 10}, FPoint{20, 10}, FPoint{20, 20}, FPoint{10, 20}}) st.AddLineVertexAt(p.x, p.y, 0);
+        st.m_fX = 30;
+        st.m_fY = 10;
+        RasterCanvas c;
+        ASSERT_EQ(c.Create(80, 60), 1);
+        c.Fill(0xFFFFFF);
+        StateDrawArgs a;
+        a.canvas = &c;
+        a.a = k.a, a.b = k.b, a.c = k.c, a.d = k.d;
+        a.centreShiftX = k.csx, a.centreShiftY = k.csy;
+        a.translationIntoCentre = k.intoCentre;
+        DrawVertexShape(st, a);
+        EXPECT_EQ(c.GetPixel(k.inside.x, k.inside.y), 0u) << k.name;
+        EXPECT_EQ(c.GetPixel(k.outside.x, k.outside.y), 0xFFFFFFu) << k.name;
+    }
+}
+
+}  // namespace
+}  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+TEST(VertexDraw, EffectMarkAroundShapesWithABlendMode) {
+    NSidedShape parent("fx", 1);
+    NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
+    for (FPoint p : {FPoint{10, 10}, FPoint{30, 10}, FPoint{30, 30}, FPoint{10, 30}}) st.AddLineVertexAt(p.x, p.y, 0);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(50, 50), 1);
+    auto purple = [&] {
+        int n = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) n += c.GetPixel(x, y) == render::Rgb(150, 130, 255);
+        return n;
+    };
+    StateDrawArgs a;
+    a.canvas = &c;
+    for (bool blend : {false, true}) {
+        parent.SetBlendMode(blend ? 2 : 0);
+        c.Fill(0xFFFFFF);
+        DrawVertexShape(st, a);
+        EXPECT_EQ(purple() > 0, blend);
+    }
+    // The box lies 4 pixels outside the shape; no marks with the no-marks flag.
+    c.Fill(0xFFFFFF);
+    DrawVertexShape(st, a);
+    EXPECT_EQ(c.GetPixel(6, 6), render::Rgb(150, 130, 255));
+    a.noMarks = true;
+    c.Fill(0xFFFFFF);
+    DrawVertexShape(st, a);
+    EXPECT_EQ(purple(), 0);
+}
+
+}  // namespace
+}  // namespace glim::draw
+
+namespace glim::draw {
+namespace {
+
+TEST(VertexDraw, ModelDrawArgumentsCarryOver) {
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(10, 10), 1);
+    DrawExtent e;
+    ShapeDrawArgs d;
+    d.canvas = &c;
+    d.antiAlias = false;
+    d.wireFrame = true;
+    d.origin = {12.7f, -3.2f};
+    d.zoom = 2.5f;
+    d.extent = &e;
+    d.transparency = 300;
+    StateDrawArgs a = FromShapeDrawArgs(d);
+    EXPECT_EQ(a.canvas, &c);
+    EXPECT_EQ(a.edgeFlag, 0);
+    EXPECT_TRUE(a.outlineOnly);
+    EXPECT_EQ(a.origin.x, 12);
+    EXPECT_EQ(a.origin.y, -3);
+    EXPECT_FLOAT_EQ(a.zoom, 2.5f);
+    EXPECT_EQ(a.extent, &e);
+    EXPECT_EQ(a.dimming, 255);
+    // The args' own grid is taken when none is given.
+    app::ByteGrid grid;
+    d.grid = &grid;
+    EXPECT_EQ(FromShapeDrawArgs(d).grid, &grid);
+    app::ByteGrid other;
+    EXPECT_EQ(FromShapeDrawArgs(d, &other).grid, &other);
+}
+
+// With the hook installed the model's own drawing call of a vertex state draws.
+TEST(VertexDraw, ModelDrawCallReachesTheRenderer) {
+    NSidedShape parent("p", 1);
+    NSidedByFrame s(&parent, render::Rgb(0, 0, 255), 0, 0, 1);
+    for (FPoint p : {FPoint{2, 2}, FPoint{8, 2}, FPoint{8, 8}, FPoint{2, 8}}) s.AddLineVertexAt(p.x, p.y, 0);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(10, 10), 1);
+    c.Fill(0xFFFFFF);
+    ShapeDrawArgs d;
+    d.canvas = &c;
+    const auto before = ShapeByFrame::s_DrawHook;
+    ShapeByFrame::s_DrawHook = nullptr;
+    s.DrawToCanvas(d);
+    EXPECT_EQ(c.GetPixel(5, 5), 0xFFFFFFu);
+    InstallShapeDrawHook();
+    s.DrawToCanvas(d);
+    EXPECT_EQ(c.GetPixel(5, 5), render::Rgb(0, 0, 255));
+    ShapeByFrame::s_DrawHook = before;
+}
+
+}  // namespace
+}  // namespace glim::draw

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/effect/effect.h"
+#include "model/shape/gradient.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_shape.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/motion_path.h"
+#include "export/swf/body_export.h"
+#include "support/swf/shape_reader.h"
+#include "formats/swf/swf_writer.h"
+#include "support/swf/swf_reader.h"
+
+namespace glim::swf {
+namespace {
+
+// A bordered square drawn with the model's own vertex shape, exported as a
+// one-frame movie and read back.
+TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
+{
+    BasicMovieContext doc;
+    CFunMovie movie;
+    movie.SetDocument(&doc);
+    doc.SetCurrentMovie(nullptr, &movie);
+    auto parentOwned = std::make_unique<ShapeWV>("square");
+    ShapeWV* parent = parentOwned.get();
+    parent->SetLevel(0);
+    movie.AddShapeParent(std::move(parentOwned));
+    auto kfOwned = std::make_unique<CKeyFrame>();
+    kfOwned->CreateInitialState();
+    CKeyFrame* kf = kfOwned.get();
+    movie.AddKeyFrame(std::move(kfOwned));
+
+    auto state = std::make_unique<ShapeWVByFrame>();
+    state->SetShapeParent(parent);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 40.0f}})
+        state->AddLineVertexAt(x, y, 0);
+    state->SetX(100);
+    state->SetY(50);
+    state->SetBodyColor(0x0000FF);
+    state->SetBorderColor(0x000000);
+    state->SetBorderWidth(2);
+    state->SetBorderWidthScale(1.5f);
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc));
+
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    ASSERT_TRUE(ExportSwfBody(w, movie, {})) << w.FailureMessage();
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(swf.frameCount, 1);
+    ASSERT_GE(swf.tags.size(), 2u);
+    test::ReadShape shape;
+    ASSERT_TRUE(test::ReadDefineShape3(swf.tags[0].body, shape, error)) << error;
+    ASSERT_EQ(shape.fills.size(), 1u);
+    EXPECT_EQ((std::vector<uint8_t>(shape.fills[0].rgba, shape.fills[0].rgba + 4)),
+              (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(shape.lineWidths, std::vector<uint16_t>{60}) << "border 2 times line scale 1.5";
+    ASSERT_EQ(shape.records.size(), 5u);
+    EXPECT_EQ(shape.records[0].x, 2000);
+    EXPECT_EQ(shape.records[0].y, 1000);
+    EXPECT_EQ(shape.records[2].x, 2800);
+    EXPECT_EQ(shape.records[2].y, 1800);
+    // Bounds: the outline with a pixel's margin and half the border.
+    EXPECT_EQ(shape.xMin, 2000 - 20 - 20);
+    EXPECT_EQ(shape.yMax, 1800 + 20 + 20);
+    movie.DeleteContents();
+}
+
+// A movie of vertex-shape squares, with the vertex-shape tween builder installed.
+struct TweenMovie {
+    TweenMovie()
+    {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        saved = FrameTweenHooks::build;
+        FrameTweenHooks::build = BuildVertexShapeTweens;
+        auto p = std::make_unique<NSidedShape>("square");
+        parent = p.get();
+        parent->SetLevel(0);
+        movie.AddShapeParent(std::move(p));
+    }
+    ~TweenMovie()
+    {
+        movie.DeleteContents();
+        FrameTweenHooks::build = saved;
+    }
+    CKeyFrame* AddFrame(int tweens)
+    {
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->CreateInitialState();
+        kf->m_nTweens = tweens;
+        CKeyFrame* raw = kf.get();
+        movie.AddKeyFrame(std::move(kf));
+        return raw;
+    }
+    // The first state makes the shape's vertex parents; later ones reuse them. `ease` is the
+    // easing kind of the tween that starts here.
+    NSidedByFrame* PutSquare(CKeyFrame* kf, float x, ColorRef body, std::uint32_t ease = 0)
+    {
+        auto state = std::make_unique<NSidedByFrame>(parent, body, 0, 0, 1);
+        const std::pair<float, float> corners[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+        if (parent->GetVertexParentCount() == 0) {
+            for (auto [cx, cy] : corners)
+                state->AddLineVertexAt(cx, cy, 0);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                state->AddVertex(new CLineVertexByFrame(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+        }
+        state->SetX(x);
+        state->SetY(0);
+        state->SetBodyColor(body);
+        state->SetBorderWidth(0);
+        state->SetEasing(ease);
+        NSidedByFrame* raw = state.get();
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        EXPECT_TRUE(kf->AddShapeNoUndo(s, &doc));
+        return raw;
+    }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+    NSidedShape* parent = nullptr;
+    ShapeTweenBuilder saved = nullptr;
+};
+
+std::vector<test::ReadTag> ExportTags(CFunMovie& movie, int expectedFrames)
+{
+    SwfWriter w;
+    w.Open(8);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    EXPECT_TRUE(ExportSwfBody(w, movie, {})) << w.FailureMessage();
+    EXPECT_EQ(movie.m_Tweens.size(), 0u) << "the frame's tweens are gone after the export";
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(swf.frameCount, expectedFrames);
+    return swf.tags;
+}
+
+TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder)
+{
+    TweenMovie m;
+    FrameTweenHooks::build = nullptr;
+    m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    int shapes = 0;
+    for (const auto& t : ExportTags(m.movie, 3))
+        shapes += t.code == 32;
+    EXPECT_EQ(shapes, 3) << "the in-between frame has its own outline";
+    EXPECT_EQ(FrameTweenHooks::build, nullptr) << "the program's choice is left as it was";
+}
+
+TEST(RealShapes, UnchangedTweenIsWrittenOnce)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(5), 10, 0x00FF00);
+    m.PutSquare(m.AddFrame(0), 10, 0x00FF00);
+    std::vector<uint16_t> codes;
+    for (const auto& t : ExportTags(m.movie, 7))
+        codes.push_back(t.code);
+    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 1, 1, 1, 1, 1, 1, 0}));
+}
+
+TEST(RealShapes, ShortTweenIsAShapePerFrame)
+{
+    // One in-between frame: a shape per frame is smaller than a morph.
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    std::vector<int> xs, reds;
+    for (const auto& t : ExportTags(m.movie, 3)) {
+        EXPECT_NE(t.code, 46);
+        if (t.code != 32)
+            continue;
+        test::ReadShape shape;
+        std::string error;
+        ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
+        xs.push_back(shape.records.at(0).x);
+        reds.push_back(shape.fills.at(0).rgba[0]);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{0, 1000, 2000}));
+    ASSERT_EQ(reds.size(), 3u);
+    EXPECT_EQ(reds.front(), 255);
+    EXPECT_LT(reds[1], 255);
+    EXPECT_GT(reds[1], 0);
+    EXPECT_EQ(reds.back(), 0);
+}
+
+// Easing kinds of the tests below.
+constexpr std::uint32_t kLinear = 0, kQuadraticIn = 1, kElasticIn = 22;
+
+TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    auto tags = ExportTags(m.movie, 5);
+    std::vector<uint16_t> codes;
+    for (const auto& t : tags)
+        codes.push_back(t.code);
+    // The last key frame's shape does not take the morph's place by a move: players keep
+    // showing the morph then. The morph goes first (RemoveObject2) and the shape is placed anew.
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 28, 26, 1, 0}));
+    test::ReadMorph morph;
+    std::string error;
+    ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, morph, error)) << error;
+    EXPECT_EQ(morph.startRecords.at(0).x, 0);
+    EXPECT_EQ(morph.endRecords.at(0).x, 2000);
+    // Ratios along the quadratic curve: 1/16, 4/16 and 9/16 of the way.
+    for (int k = 1; k <= 3; ++k) {
+        const auto& body = tags[static_cast<size_t>(1 + 2 * k)].body;
+        ASSERT_EQ(body.size(), 5u);
+        EXPECT_EQ(body[0], 0x11);
+        int ratio = body[3] | (body[4] << 8);
+        EXPECT_NEAR(ratio, 65535 * k * k / 16, 2);
+    }
+    EXPECT_EQ(tags[10].body, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(tags[11].body[0], 0x06) << "a new character with a matrix";
+    EXPECT_EQ(tags[11].body[1], 1);
+}
+
+TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
+    m.PutSquare(m.AddFrame(3), 100, 0x00FF00, kQuadraticIn);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000); // only the colour changes in the second tween
+    auto tags = ExportTags(m.movie, 9);
+    std::vector<uint16_t> codes;
+    std::vector<uint8_t> placeFlags;
+    for (const auto& t : tags) {
+        codes.push_back(t.code);
+        if (t.code == 26)
+            placeFlags.push_back(t.body[0]);
+    }
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 28, 26,
+                                            1, 0}));
+    // New, three ratio moves, the second morph in place of the first with ratio 0, three
+    // ratio moves, then the morph removed and the last key frame's shape placed anew.
+    EXPECT_EQ(placeFlags, (std::vector<uint8_t>{0x06, 0x11, 0x11, 0x11, 0x13, 0x11, 0x11, 0x11, 0x06}));
+}
+
+TEST(RealShapes, MorphWithDropShadow)
+{
+    TweenMovie m;
+    m.parent->SetShadow(true);
+    m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+    auto tags = ExportTags(m.movie, 5);
+    std::vector<uint16_t> codes;
+    for (const auto& t : tags)
+        codes.push_back(t.code);
+    // Shadow morph, morph, both placed; then both moved by ratio in each in-between frame; at
+    // the end both morphs go and the plain shadow and shape are placed.
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 46, 26, 26, 1, 26, 26, 1, 26, 26, 1, 26, 26, 1, 32, 32, 28, 28, 26, 26,
+                                            1, 0}));
+    test::ReadMorph shadow, shape;
+    std::string error;
+    ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, shadow, error)) << error;
+    ASSERT_TRUE(test::ReadDefineMorphShape(tags[1].body, shape, error)) << error;
+    EXPECT_EQ(shadow.startRecords.at(0).x, shape.startRecords.at(0).x + 100);
+    EXPECT_EQ(shadow.endRecords.at(0).y, shape.endRecords.at(0).y + 100);
+    // depth 1 for the shadow, 2 for the shape
+    EXPECT_EQ(tags[2].body[1], 1);
+    EXPECT_EQ(tags[3].body[1], 2);
+    EXPECT_EQ(tags[5].body[0], 0x11);
+    EXPECT_EQ(tags[5].body[1], 1);
+    EXPECT_EQ(tags[16].body, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(tags[17].body, (std::vector<uint8_t>{2, 0}));
+    EXPECT_EQ(tags[18].body[0], 0x06);
+    EXPECT_EQ(tags[19].body[0], 0x06);
+}
+
+// A morph placed where a plain shape stands removes it first, as players put a morph only in
+// another morph's place.
+TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst)
+{
+    TweenMovie m;
+    m.PutSquare(m.AddFrame(2), 0, 0x0000FF);                // a short linear tween: a shape per frame
+    m.PutSquare(m.AddFrame(5), 50, 0x0000FF, kQuadraticIn); // then a curved one: a morph
+    m.PutSquare(m.AddFrame(0), 150, 0x0000FF);
+    auto tags = ExportTags(m.movie, 10);
+    std::vector<uint16_t> codes;
+    for (const auto& t : tags)
+        codes.push_back(t.code);
+    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 32, 26, 1, 32, 26, 1, 46, 28, 26, 1, 26, 1, 26, 1, 26, 1, 26, 1,
+                                            26, 1, 32, 28, 26, 1, 0}));
+    EXPECT_EQ(tags[3 * 3 + 2].body[0], 0x06) << "the morph is placed as a new character";
+}
+
+// Which tweens are written as one morph: only a shape that moves along a curved easing that
+// stays within 0..1, or along a motion path, that nothing turns, and whose fills blend. Every
+// other tween gets a shape of its own in each of its frames.
+TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
+{
+    struct SpinEffect : CEffect {
+        int IsSpin() const override { return 1; }
+        int IsSpinRotate() const override { return 1; }
+    };
+    auto gradient = [](bool linear) {
+        auto* g = new CGradient();
+        g->m_bLinear = linear ? 1 : 0;
+        g->AddBand(new CGradientBand(0x00FFFF, 0.0f, 0));
+        g->AddBand(new CGradientBand(0x0000FF, 1.0f, 0));
+        return g;
+    };
+    enum Fill { Solid, Linear, Radial };
+    struct Case {
+        const char* name;
+        std::uint32_t ease;
+        bool path, spin;
+        Fill start, end;
+        bool morph;
+    };
+    const Case cases[] = {
+        {"linear easing", kLinear, false, false, Solid, Solid, false},
+        {"quadratic easing", kQuadraticIn, false, false, Solid, Solid, true},
+        {"elastic easing leaves 0..1", kElasticIn, false, false, Solid, Solid, false},
+        {"a motion path without easing", kLinear, true, false, Solid, Solid, true},
+        {"a spin effect", kQuadraticIn, false, true, Solid, Solid, false},
+        {"linear gradients", kQuadraticIn, false, false, Linear, Linear, true},
+        {"a linear gradient turning radial", kQuadraticIn, false, false, Linear, Radial, false},
+        // The tween blends the colour in through a gradient of that colour, which a morph can carry.
+        {"a colour turning into a gradient", kQuadraticIn, false, false, Solid, Linear, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenMovie m;
+        if (c.path)
+            m.parent->SetMotionPath(new CLinearMotionPath);
+        if (c.spin)
+            m.parent->AddSpinRotate(new SpinEffect);
+        NSidedByFrame* a = m.PutSquare(m.AddFrame(5), 0, 0x0000FF, c.ease);
+        NSidedByFrame* b = m.PutSquare(m.AddFrame(0), 100, 0x0000FF);
+        if (c.start != Solid)
+            a->SetGradient(gradient(c.start == Linear));
+        if (c.end != Solid)
+            b->SetGradient(gradient(c.end == Linear));
+        int morphs = 0, shapes = 0;
+        std::vector<uint8_t> fills;
+        for (const auto& t : ExportTags(m.movie, 7)) {
+            morphs += t.code == 46;
+            if (t.code != 32)
+                continue;
+            ++shapes;
+            test::ReadShape shape;
+            std::string error;
+            ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
+            ASSERT_EQ(shape.fills.size(), 1u);
+            fills.push_back(shape.fills[0].type);
+        }
+        EXPECT_EQ(morphs, c.morph ? 1 : 0);
+        EXPECT_EQ(shapes, c.morph ? 1 : 7);
+        // Frame by frame, the key frames keep their own fills.
+        if (!c.morph) {
+            ASSERT_EQ(fills.size(), 7u);
+            EXPECT_EQ(fills.front(), c.start == Solid ? 0x00 : c.start == Linear ? 0x10 : 0x12);
+            EXPECT_EQ(fills.back(), c.end == Solid ? 0x00 : c.end == Linear ? 0x10 : 0x12);
+        }
+    }
+}
+
+} // namespace
+} // namespace glim::swf

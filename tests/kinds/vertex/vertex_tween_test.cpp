@@ -1,0 +1,584 @@
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_tween.h"
+#include "model/shape/gradient.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace glim;
+
+namespace {
+
+struct Pt {
+    float x, y;
+};
+
+// An n-sided shape with its vertex parents and any number of per-frame states.
+struct VertexShape {
+    NSidedShape parent{"shape"};
+    std::vector<std::unique_ptr<NSidedByFrame>> states;
+
+    explicit VertexShape(int closed = 1) { parent.SetClosed(closed); }
+    ~VertexShape() { states.clear(); }
+
+    // Creates the vertex parents (straight, or curves where `curves` says so).
+    void MakeParents(int n, const std::vector<int>& curves = {})
+    {
+        for (int i = 0; i < n; ++i) {
+            const bool curve = i < static_cast<int>(curves.size()) && curves[i];
+            parent.AddVertexParent(curve ? static_cast<CVertexParent*>(new CSplineVertexParent())
+                                         : static_cast<CVertexParent*>(new CLineVertexParent()));
+        }
+    }
+
+    // A state holding the vertices of the listed parents at the listed points.
+    NSidedByFrame& State(float x, float y, const std::vector<int>& which, const std::vector<Pt>& points,
+                         ColorRef body = MakeRgb(10, 20, 30), int filled = 1)
+    {
+        auto s = std::make_unique<NSidedByFrame>(&parent, body, 1, MakeRgb(0, 0, 0), filled);
+        s->SetX(x);
+        s->SetY(y);
+        for (std::size_t k = 0; k < which.size(); ++k) {
+            CVertexByFrame* v = parent.GetVertexParent(which[k])->CreateVertexByFrame();
+            v->m_x = points[k].x;
+            v->m_y = points[k].y;
+            if (v->IsSpline()) {
+                v->SetControlX(points[k].x - 1);
+                v->SetControlY(points[k].y - 1);
+            }
+            s->AddVertex(v);
+        }
+        states.push_back(std::move(s));
+        return *states.back();
+    }
+};
+
+std::vector<int> Range(int n)
+{
+    std::vector<int> r;
+    for (int i = 0; i < n; ++i)
+        r.push_back(i);
+    return r;
+}
+
+} // namespace
+
+TEST(VertexShapeTween, SameCountMovesEveryVertexStraightPlusThePositionChange)
+{
+    VertexShape s;
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {10, 10}});
+    auto& b = s.State(30, 10, Range(3), {{0, 0}, {20, 0}, {20, 20}});
+    CTweenShapeWV t(nullptr, 1, 0, &a, 3, &b, 0);
+    t.Build();
+    ASSERT_EQ(t.GetVertexCount(), 3);
+    EXPECT_EQ(t.GetEdgeCount(), 3);
+    EXPECT_FALSE(t.IsPolar());
+    // Absolute points: start position plus the local in-between point.
+    const struct {
+        int step;
+        float x1, y2;
+    } rows[] = {{0, 10, 10}, {1, 10 + 0.25f * 40, 10 + 0.25f * 20}, {2, 30, 20}, {4, 50, 30}};
+    for (const auto& r : rows) {
+        EXPECT_FLOAT_EQ(t.GetPointXAt(1, r.step), r.x1) << r.step;
+        EXPECT_FLOAT_EQ(t.GetPointYAt(2, r.step), r.y2) << r.step;
+    }
+    EXPECT_FLOAT_EQ(t.GetEndX(1), 50.0f);
+    EXPECT_FLOAT_EQ(t.GetScaledStartX(1, 5.0f, 2.0f), 25.0f);
+    EXPECT_EQ(t.ChangesOverSteps(), 1);
+
+    // The same state at both ends changes nothing.
+    CTweenShapeWV still(nullptr, 1, 0, &a, 3, &a, 0);
+    still.Build();
+    EXPECT_EQ(still.ChangesOverSteps(), 0);
+}
+
+TEST(VertexShapeTween, MissingVerticesArePlacedAtTheirShareBetweenPresentNeighbours)
+{
+    VertexShape s;
+    s.MakeParents(6);
+    // The start state holds only vertices 0 and 5; the end state all six.
+    auto& a = s.State(0, 0, {0, 5}, {{0, 0}, {50, 100}});
+    auto& b = s.State(0, 0, Range(6), {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+    CTweenShapeWV t(nullptr, 1, 0, &a, 2, &b, 0);
+    t.Build();
+    // Vertex i lies i/5 of the way from vertex 0 to vertex 5 (vertex 2: two places after its
+    // earlier and three before its later neighbour, so 2/5).
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(t.GetLocalStartX(i), 50.0f * i / 5, 1e-4) << i;
+        EXPECT_NEAR(t.GetLocalStartY(i), 100.0f * i / 5, 1e-4) << i;
+    }
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(5), 50.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalEndX(3), 3.0f);
+}
+
+TEST(VertexShapeTween, OpenLineGrowsItsNewPointOutOfThePreviousOne)
+{
+    VertexShape s(0);
+    s.MakeParents(4);
+    auto& a = s.State(0, 0, {0, 1, 2}, {{0, 0}, {10, 0}, {20, 5}});
+    auto& b = s.State(0, 0, Range(4), {{0, 0}, {10, 0}, {20, 5}, {30, 30}});
+    CTweenShapeWV t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(3), 20.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartY(3), 5.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalPointXAt(3, 1), 25.0f);
+}
+
+TEST(VertexShapeTween, FewerThanTwoPresentVerticesNeverDivideByZero)
+{
+    VertexShape s;
+    s.MakeParents(4, {0, 1, 0, 0});
+    auto& one = s.State(0, 0, {2}, {{7, 9}});
+    auto& none = s.State(0, 0, {}, {});
+    auto& full = s.State(0, 0, Range(4), {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+
+    CTweenShapeWV fromOne(nullptr, 1, 0, &one, 2, &full, 0);
+    fromOne.Build();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(fromOne.GetLocalStartX(i), 7.0f) << i;
+        EXPECT_FLOAT_EQ(fromOne.GetLocalStartY(i), 9.0f) << i;
+    }
+    EXPECT_FALSE(std::isnan(fromOne.GetLocalStartHandleX(1)));
+
+    CTweenShapeWV fromNone(nullptr, 1, 0, &none, 2, &full, 0);
+    fromNone.Build();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(fromNone.GetLocalStartX(i), 0.0f) << i;
+        EXPECT_FALSE(std::isnan(fromNone.GetLocalPointXAt(i, 1))) << i;
+    }
+}
+
+TEST(VertexShapeTween, CurvesNextToPlacedVerticesBendFromMidpoints)
+{
+    VertexShape s;
+    s.MakeParents(4, {1, 1, 1, 1});
+    auto& a = s.State(0, 0, {0, 2}, {{0, 0}, {20, 0}});
+    auto& b = s.State(0, 0, Range(4), {{0, 0}, {10, 0}, {20, 0}, {10, 10}});
+    CTweenShapeWV t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    // Vertex 1 is placed halfway (10, 0) with its control at the midpoint of vertex 0 and itself.
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(1), 10.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartHandleX(1), 5.0f);
+    // Vertex 2 is present but follows a placed vertex: its control is the midpoint too.
+    EXPECT_FLOAT_EQ(t.GetLocalStartHandleX(2), 15.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartHandleY(2), 0.0f);
+}
+
+TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheState)
+{
+    VertexShape s;
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}}, MakeRgb(255, 0, 0));
+    auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
+    auto* g = new CGradient();
+    g->AddBand(new CGradientBand(MakeRgb(0, 0, 255), 0.0f, 0));
+    g->AddBand(new CGradientBand(MakeRgb(0, 255, 0), 1.0f, 0));
+    b.SetGradient(g);
+
+    for (int steps : {2, 4}) {
+        CTweenShapeWV t(nullptr, 1, 0, &a, steps, &b, 0);
+        t.Build();
+        EXPECT_EQ(a.GetGradient(), nullptr) << "building must not give the state a gradient";
+        ASSERT_EQ(t.GetStepGradientCount(), steps + 1);
+        EXPECT_EQ(t.GetBandCount(), 2);
+        // Step 0 is the red stand-in.
+        EXPECT_EQ(t.GetStepGradient(0)->GetBand(0)->m_Color, MakeRgb(255, 0, 0));
+        EXPECT_EQ(t.GetStepGradient(0)->m_Red[0], 255);
+        const CGradient& last = *t.GetStepGradient(steps);
+        const int w = 512 / (steps + 1);
+        const int ws = 512 - steps * w;
+        const int we = 512 - ws;
+        EXPECT_EQ(last.m_Red[0], (255 * ws) >> 9);
+        EXPECT_EQ(last.m_Blue[0], (255 * we) >> 9);
+        if (steps < 3) // few steps keep the start bands
+            EXPECT_EQ(last.GetBand(1)->m_Color, MakeRgb(255, 0, 0));
+        else // more steps blend the bands
+            EXPECT_EQ(last.GetBand(1)->m_Color, MakeRgb((255 * ws) >> 9, (255 * we) >> 9, 0));
+    }
+    EXPECT_EQ(b.GetGradient(), g);
+}
+
+TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep)
+{
+    VertexShape s;
+    s.MakeParents(1);
+    s.parent.m_fRotX = 100;
+    s.parent.m_fRotY = 100;
+    auto& a = s.State(100, 100, {0}, {{10, 0}});
+    auto& b = s.State(100, 100, {0}, {{0, 20}});
+    CTweenShapeWV t(nullptr, 1, 0, &a, 2, &b, 0);
+    t.Build();
+    ASSERT_TRUE(t.IsPolar());
+    // Three parts of 30 degrees and (20 − 10) / 3 radius each.
+    const struct {
+        int step;
+        double deg, r;
+    } rows[] = {{0, 0, 10}, {1, 30, 10 + 10.0 / 3}, {2, 60, 10 + 20.0 / 3}, {3, 90, 20}};
+    for (const auto& r : rows) {
+        const double rad = r.deg * 3.14159265358979 / 180;
+        EXPECT_NEAR(t.GetLocalPointXAt(0, r.step), std::cos(rad) * r.r, 1e-3) << r.step;
+        EXPECT_NEAR(t.GetLocalPointYAt(0, r.step), std::sin(rad) * r.r, 1e-3) << r.step;
+    }
+
+    FPoint p[1], pc[1];
+    t.GetStepPoints(2, p, pc);
+    EXPECT_EQ(p[0].x, t.GetLocalPointXAt(0, 2));
+
+    // One angle step per frame whatever the easing.
+    a.SetEasing(5);
+    CTweenShapeWV eased(nullptr, 1, 0, &a, 2, &b, 0);
+    eased.Build();
+    EXPECT_NE(eased.GetStepFraction(1), t.GetStepFraction(1));
+    EXPECT_FLOAT_EQ(eased.GetLocalPointXAt(0, 1), t.GetLocalPointXAt(0, 1));
+    a.SetEasing(0);
+
+    // A 350 degree difference turns −10 degrees.
+    auto& c = s.State(100, 100, {0}, {{10, 0}});
+    const double back = 350 * 3.14159265358979 / 180;
+    auto& d = s.State(100, 100, {0}, {{static_cast<float>(10 * std::cos(back)), static_cast<float>(10 * std::sin(back))}});
+    CTweenShapeWV turn(nullptr, 1, 0, &c, 1, &d, 0);
+    turn.Build();
+    EXPECT_NEAR(turn.GetLocalPointYAt(0, 1), 10 * std::sin(-5 * 3.14159265358979 / 180), 1e-3);
+
+    // No rotation point, or a moving shape: never polar.
+    auto& moved = s.State(120, 100, {0}, {{0, 20}});
+    CTweenShapeWV straight(nullptr, 1, 0, &a, 2, &moved, 0);
+    straight.Build();
+    EXPECT_FALSE(straight.IsPolar());
+    s.parent.m_fRotX = -1;
+    s.parent.m_fRotY = -1;
+    CTweenShapeWV none(nullptr, 1, 0, &a, 2, &b, 0);
+    none.Build();
+    EXPECT_FALSE(none.IsPolar());
+}
+
+TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep)
+{
+    VertexShape s;
+    s.MakeParents(3, {0, 1, 0});
+    auto& a = s.State(5, 5, Range(3), {{0, 0}, {10, 0}, {0, 10}}, MakeRgb(0, 0, 0));
+    auto& b = s.State(25, 5, Range(3), {{0, 0}, {30, 0}, {0, 30}}, MakeRgb(200, 100, 0));
+    a.SetBodyTrans(0);
+    b.SetBodyTrans(100);
+    CTweenShapeWV t(nullptr, 1, 0, &a, 3, &b, 0);
+    t.Build();
+    std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(2));
+    auto* state = dynamic_cast<NSidedByFrame*>(made.get());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetShapeParent(), &s.parent);
+    EXPECT_FLOAT_EQ(state->GetX(), 5.0f);
+    EXPECT_EQ(state->GetBodyColor(), MakeRgb(100, 50, 0));
+    EXPECT_EQ(state->GetBodyTrans(), 50u);
+    ASSERT_EQ(state->GetVertexCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(state->GetVertex(i)->GetX() + state->GetX(), t.GetPointXAt(i, 2)) << i;
+        EXPECT_FLOAT_EQ(state->GetVertex(i)->GetY(), t.GetLocalPointYAt(i, 2)) << i;
+        EXPECT_EQ(state->GetVertex(i)->GetParent(), s.parent.GetVertexParent(i));
+    }
+    EXPECT_FLOAT_EQ(state->GetVertex(1)->GetControlX(), t.GetLocalHandleXAt(1, 2));
+    // Midway the second point is at 10 + (30 + 20 − 10) / 2 locally.
+    EXPECT_FLOAT_EQ(state->GetVertex(1)->GetX(), 30.0f);
+
+    // The whole-step pass answers what the vertex queries answer.
+    FPoint points[3], controls[3];
+    for (int step = 0; step <= 4; ++step) {
+        t.GetStepPoints(step, points, controls);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(points[i].x, t.GetLocalPointXAt(i, step));
+            EXPECT_EQ(points[i].y, t.GetLocalPointYAt(i, step));
+            EXPECT_EQ(controls[i].x, t.GetLocalHandleXAt(i, step));
+            EXPECT_EQ(controls[i].y, t.GetLocalHandleYAt(i, step));
+        }
+    }
+}
+
+TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder)
+{
+    VertexShape s;
+    s.MakeParents(4, {0, 1, 0, 1});
+    auto& a = s.State(5, 5, Range(4), {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, MakeRgb(0, 0, 0));
+    auto& b = s.State(25, 9, Range(4), {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, MakeRgb(200, 100, 0));
+    auto* g = new CGradient();
+    g->AddBand(new CGradientBand(MakeRgb(0, 0, 255), 0.0f, 0));
+    g->AddBand(new CGradientBand(MakeRgb(0, 255, 0), 1.0f, 40));
+    a.SetGradient(g);
+    a.SetFillScaleX(1.5f);
+    b.SetFillSkewY(0.25f);
+    b.SetBorderTrans(60);
+    b.SetBorderWidth(5);
+    CTweenShapeWV t(nullptr, 1, 0, &a, 4, &b, 0);
+    t.Build();
+    const ShapeByFrame* held = nullptr;
+    for (int step : {0, 3, 1, 5, 2, 5, 4, 0}) {
+        std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(step));
+        const auto* want = dynamic_cast<const NSidedByFrame*>(made.get());
+        const auto* got = dynamic_cast<const NSidedByFrame*>(t.StepState(step));
+        ASSERT_NE(want, nullptr);
+        ASSERT_NE(got, nullptr);
+        if (held) {
+            EXPECT_EQ(got, held) << "the state is brought to the step in place";
+        }
+        held = got;
+        EXPECT_EQ(got->GetBodyColor(), want->GetBodyColor()) << step;
+        EXPECT_EQ(got->GetBodyTrans(), want->GetBodyTrans()) << step;
+        EXPECT_EQ(got->GetBorderColor(), want->GetBorderColor()) << step;
+        EXPECT_EQ(got->GetBorderWidth(), want->GetBorderWidth()) << step;
+        EXPECT_EQ(got->GetBorderTrans(), want->GetBorderTrans()) << step;
+        EXPECT_EQ(got->GetFillScaleX(), want->GetFillScaleX()) << step;
+        EXPECT_EQ(got->GetFillScaleY(), want->GetFillScaleY()) << step;
+        EXPECT_EQ(got->GetFillSkewX(), want->GetFillSkewX()) << step;
+        EXPECT_EQ(got->GetFillSkewY(), want->GetFillSkewY()) << step;
+        EXPECT_EQ(got->GetFillOriginX(), want->GetFillOriginX()) << step;
+        EXPECT_EQ(got->GetFillOriginY(), want->GetFillOriginY()) << step;
+        ASSERT_EQ(got->GetGradient() != nullptr, want->GetGradient() != nullptr) << step;
+        if (want->GetGradient()) {
+            ASSERT_EQ(got->GetGradient()->GetBandCount(), want->GetGradient()->GetBandCount()) << step;
+            for (int k = 0; k < want->GetGradient()->GetBandCount(); ++k) {
+                EXPECT_EQ(got->GetGradient()->GetBand(k)->m_Color, want->GetGradient()->GetBand(k)->m_Color);
+                EXPECT_EQ(got->GetGradient()->GetBand(k)->m_nTransparency,
+                          want->GetGradient()->GetBand(k)->m_nTransparency);
+            }
+        }
+        ASSERT_EQ(got->GetVertexCount(), want->GetVertexCount()) << step;
+        for (int i = 0; i < want->GetVertexCount(); ++i) {
+            const CVertexByFrame* v = got->GetVertex(i);
+            const CVertexByFrame* w = want->GetVertex(i);
+            EXPECT_EQ(v->GetParent(), w->GetParent()) << step << "/" << i;
+            EXPECT_EQ(v->GetX(), w->GetX()) << step << "/" << i;
+            EXPECT_EQ(v->GetY(), w->GetY()) << step << "/" << i;
+            EXPECT_EQ(v->GetControlX(), w->GetControlX()) << step << "/" << i;
+            EXPECT_EQ(v->GetControlY(), w->GetControlY()) << step << "/" << i;
+        }
+    }
+    // The start state keeps its own gradient and vertices.
+    EXPECT_EQ(a.GetGradient(), g);
+    EXPECT_EQ(a.GetVertexCount(), 4);
+}
+
+TEST(VertexShapeTween, WindingBoundsAndKinds)
+{
+    VertexShape s;
+    s.MakeParents(4);
+    // Clockwise on screen from the top-left corner: the successor of the top point lies right.
+    auto& a = s.State(0, 0, Range(4), {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    auto& b = s.State(0, 0, Range(4), {{0, 10}, {10, 10}, {10, 0}, {0, 0}});
+    CTweenShapeWV t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    EXPECT_EQ(t.GetWindingFlag(), 1);
+    CTweenShapeWV back(nullptr, 1, 0, &b, 1, &a, 0);
+    back.Build();
+    EXPECT_EQ(back.GetWindingFlag(), 0);
+
+    FRect r;
+    t.GetBoundsAt(r, 2.0f, 0);
+    EXPECT_FLOAT_EQ(r.left, 0.0f);
+    EXPECT_FLOAT_EQ(r.right, 20.0f);
+    EXPECT_FLOAT_EQ(r.bottom, 20.0f);
+
+    // A zoom of 2 doubles the step's extent about its centre; the zoomed bounds say so.
+    t.SetFloatOverride(CTweenShape::kZoomStart, 2.0f);
+    t.SetFloatOverride(CTweenShape::kZoomEnd, 2.0f);
+    IRect zoomed;
+    EXPECT_EQ(t.GetZoomedStepBounds(zoomed, FPoint{}, 1.0f, 1), 1);
+    EXPECT_EQ(zoomed.Width(), 20);
+    EXPECT_EQ(zoomed.left, -5);
+    IRect plain;
+    t.SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
+    t.SetFloatOverride(CTweenShape::kZoomEnd, 1.0f);
+    EXPECT_EQ(t.GetControlStepBounds(plain, FPoint{100, 0}, 1.0f, 0), 0);
+    EXPECT_EQ(plain.left, 100);
+    EXPECT_EQ(plain.Width(), 10);
+
+    CTweenMaskWV mask(nullptr, 1, &a, 1, &b, 0);
+    EXPECT_EQ(mask.IsMaskTween(), 1);
+    EXPECT_EQ(t.IsMaskTween(), 0);
+}
+
+TEST(VertexShapeTween, LineOutlineTweenIsChosenOnlyForOpenUnfilledOutlineLines)
+{
+    const struct {
+        int closed, filled, style;
+        bool wanted;
+    } rows[] = {{0, 0, 1, true}, {1, 0, 1, false}, {0, 1, 1, false}, {0, 0, 0, false}};
+    for (const auto& r : rows) {
+        VertexShape s(r.closed);
+        s.MakeParents(2);
+        auto& a = s.State(0, 0, Range(2), {{0, 0}, {10, 0}}, 0, r.filled);
+        a.SetLineStyle(r.style);
+        EXPECT_EQ(WantsLineOutlineTween(&a), r.wanted) << r.closed << r.filled << r.style;
+    }
+}
+
+// ---- line-outline tween ------------------------------------------------------
+
+namespace {
+
+// Gives an n-sided state the outline of its line: first side (T1) then second side (T2) back.
+void SetOutline(NSidedByFrame& state, VertexShape& s, const std::vector<int>& first, const std::vector<int>& second,
+                float offset)
+{
+    state.m_StrokeOutline.clear();
+    for (int p : first) {
+        auto* v = new CT1LineVertexByFrame(s.parent.GetVertexParent(p));
+        v->m_x = state.GetVertex(p)->GetX();
+        v->m_y = state.GetVertex(p)->GetY() - offset;
+        state.m_StrokeOutline.emplace_back(v);
+    }
+    for (int p : second) {
+        auto* v = new CT2LineVertexByFrame(s.parent.GetVertexParent(p));
+        v->m_x = state.GetVertex(p)->GetX();
+        v->m_y = state.GetVertex(p)->GetY() + offset;
+        state.m_StrokeOutline.emplace_back(v);
+    }
+}
+
+} // namespace
+
+TEST(LineOutlineTween, ThreePointLineTweensSixOutlinePointsInSideOrder)
+{
+    VertexShape s(0);
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
+    auto& b = s.State(0, 0, Range(3), {{0, 10}, {10, 10}, {20, 10}}, 0, 0);
+    a.SetBorderColor(MakeRgb(0, 0, 200));
+    b.SetBorderColor(MakeRgb(0, 100, 0));
+    a.SetBorderWidth(4);
+    SetOutline(a, s, {0, 1, 2}, {0, 2, 1}, 2);
+    SetOutline(b, s, {0, 1, 2}, {0, 2, 1}, 2);
+    CTweenShapeWVTL t(nullptr, 1, MakeRgb(255, 255, 255), &a, 1, &b, 0);
+    t.Build();
+    ASSERT_EQ(t.GetVertexCount(), 6);
+    const int parents[] = {0, 1, 2, 0, 2, 1};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(t.GetTweenVertex(i)->GetParent(), s.parent.GetVertexParent(parents[i])) << i;
+    EXPECT_FLOAT_EQ(t.GetLocalStartY(4), 2.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalEndX(5), 10.0f);
+    // The body is the line: its colour, no outline of its own, closed and filled.
+    EXPECT_EQ(t.GetBodyColorAt(0), MakeRgb(0, 0, 200));
+    EXPECT_EQ(t.GetBodyColorAt(1), MakeRgb(0, 50, 100));
+    EXPECT_EQ(t.GetBodyColorAt(2), MakeRgb(0, 100, 0));
+    EXPECT_EQ(t.GetThicknessAt(1), 0);
+    EXPECT_EQ(t.IsFilled(), 1);
+    EXPECT_EQ(t.IsClosed(), 0);
+    EXPECT_EQ(CTweenShapeWVTL::SecondSideIndex(0, 3), 3);
+    EXPECT_EQ(CTweenShapeWVTL::SecondSideIndex(1, 3), 5);
+}
+
+TEST(LineOutlineTween, MatchedSecondSidePointsKeepTheirValuesWhenTheOutlineIsShort)
+{
+    VertexShape s(0);
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
+    auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
+    // The start outline lacks the first-side point of vertex 1 and the second-side point of
+    // vertex 2 (four points instead of six).
+    SetOutline(a, s, {0, 2}, {0, 1}, 2);
+    SetOutline(b, s, {0, 1, 2}, {0, 2, 1}, 2);
+    CTweenShapeWVTL t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    // Every second-side point that matched keeps its own value ...
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(3), 0.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartY(3), 2.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(5), 10.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartY(5), 2.0f);
+    // ... and each missing point is placed between its present neighbours: the first-side point
+    // of vertex 1 between entries 0 and 2, the second-side point of vertex 2 between 3 and 5.
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(1), 10.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartY(1), -2.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartX(4), 5.0f);
+    EXPECT_FLOAT_EQ(t.GetLocalStartY(4), 2.0f);
+}
+
+TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides)
+{
+    VertexShape s(0);
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
+    auto& b = s.State(0, 0, Range(3), {{0, 10}, {10, 10}, {20, 10}}, 0, 0);
+    a.SetBorderColor(MakeRgb(0, 0, 200));
+    b.SetBorderColor(MakeRgb(0, 100, 0));
+    SetOutline(a, s, {0, 1, 2}, {0, 2, 1}, 2);
+    SetOutline(b, s, {0, 1, 2}, {0, 2, 1}, 3);
+    CTweenShapeWVTL t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(1));
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->GetVertexCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(made->GetVertex(i)->GetX(), 10.0f * i) << i;
+        EXPECT_FLOAT_EQ(made->GetVertex(i)->GetY(), 5.0f) << i;
+    }
+    EXPECT_EQ(made->GetBorderColor(), MakeRgb(0, 50, 100));
+}
+
+TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices)
+{
+    VertexShape s;
+    s.MakeParents(3);
+    auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
+    auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
+    // The end fill is the start fill turned a quarter.
+    b.SetFillScaleX(0);
+    b.SetFillScaleY(0);
+    b.SetFillSkewX(1);
+    b.SetFillSkewY(-1);
+    CTweenShapeWV t(nullptr, 1, 0, &a, 1, &b, 0);
+    t.Build();
+    ASSERT_TRUE(t.IsRotatingFill());
+    const float h = static_cast<float>(std::sqrt(0.5));
+    EXPECT_NEAR(t.GetFillScaleXAt(1), h, 1e-5);
+    EXPECT_NEAR(t.GetFillSkewXAt(1), h, 1e-5);
+    EXPECT_NEAR(t.GetFillSkewYAt(1), -h, 1e-5);
+    EXPECT_NEAR(t.GetFillScaleXAt(2, 1), 0.0f, 1.0f);
+    EXPECT_EQ(t.ChangesOverSteps(), 1);
+
+    // A fill that changes its determinant is interpolated entry by entry.
+    b.SetFillSkewY(0);
+    b.SetFillScaleX(2);
+    b.SetFillScaleY(1);
+    b.SetFillSkewX(0);
+    CTweenShapeWV plain(nullptr, 1, 0, &a, 1, &b, 0);
+    plain.Build();
+    EXPECT_FALSE(plain.IsRotatingFill());
+    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1), 1.5f);
+    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1, 1), 1.5f * 65536);
+}
+
+// ---- cubic tween -------------------------------------------------------------
+
+TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds)
+{
+    VertexShape s;
+    s.MakeParents(2);
+    auto& s1 = s.State(0, 0, Range(2), {{0, 0}, {10, 0}});
+    auto& s2 = s.State(10, 0, Range(2), {{0, 0}, {10, 5}});
+    auto& s3 = s.State(20, 10, Range(2), {{0, 0}, {10, 10}});
+    auto& s4 = s.State(30, 0, Range(2), {{0, 0}, {10, 15}});
+    const int n1 = 1, n2 = 3, n3 = 5;
+    const struct {
+        int mode, steps;
+        ShapeByFrame *from, *to;
+    } rows[] = {{0, n1, &s1, &s2}, {-1, n2, &s2, &s3}, {-2, n3, &s3, &s4}, {-3, n3, &s4, &s4}};
+    for (const auto& r : rows) {
+        CTweenShapeWVCubic t(nullptr, r.mode, 1, 0, &s1, n1, &s2, n2, &s3, n3, &s4, 0);
+        t.Build();
+        EXPECT_EQ(t.IsCubicTween(), 1);
+        EXPECT_EQ(t.GetReferenceState(), r.from) << r.mode;
+        EXPECT_EQ(t.GetStepCount(), r.steps) << r.mode;
+        EXPECT_EQ(t.GetTableSize(), r.steps + 1) << r.mode;
+        EXPECT_FLOAT_EQ(t.GetStepFraction(1), 1.0f / (r.steps + 1)) << r.mode;
+        // Step 0 is the current key frame's vertex, step N + 1 the next key frame's.
+        const auto* v0 = r.from->GetVertex(1);
+        EXPECT_NEAR(t.GetPointXAt(1, 0), r.from->GetX() + v0->GetX(), 1e-3) << r.mode;
+        EXPECT_NEAR(t.GetPointYAt(1, 0), r.from->GetY() + v0->GetY(), 1e-3) << r.mode;
+        if (r.mode != -3) {
+            const auto* v1 = r.to->GetVertex(1);
+            EXPECT_NEAR(t.GetPointXAt(1, r.steps + 1), r.to->GetX() + v1->GetX(), 1e-3) << r.mode;
+            EXPECT_NEAR(t.GetPointYAt(1, r.steps + 1), r.to->GetY() + v1->GetY(), 1e-3) << r.mode;
+        }
+    }
+}

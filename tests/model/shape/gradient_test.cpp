@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "model/shape/gradient.h"
+#include "support/test_doc.h"
+
+using namespace glim;
+
+namespace {
+
+struct Band {
+    ColorRef col;
+    float pos;
+    int tra;
+};
+
+std::unique_ptr<CGradient> Make(std::initializer_list<Band> bands) {
+    auto g = std::make_unique<CGradient>();
+    for (const auto& b : bands) g->AddBand(new CGradientBand(b.col, b.pos, b.tra));
+    return g;
+}
+
+TEST(GradientRamp, TableOfBandLayouts) {
+    const ColorRef white = MakeRgb(255, 255, 255), black = 0, red = MakeRgb(255, 0, 0), blue = MakeRgb(0, 0, 255);
+    struct Probe {
+        int index, r, g, b, t;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Band> bands;
+        int k;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"white to black", {{white, 0.0f, 0}, {black, 1.0f, 0}}, 0,
+         {{0, 255, 255, 255, 0}, {100, 155, 155, 155, 0}, {255, 0, 0, 0, 0}}},
+        {"single band fills all", {{red, 0.4f, 10}}, 0, {{0, 255, 0, 0, 10}, {102, 255, 0, 0, 10}, {255, 255, 0, 0, 10}}},
+        {"coincident band skipped", {{red, 0.5f, 0}, {white, 0.5f, 0}, {blue, 1.0f, 0}}, 0,
+         {{0, 255, 0, 0, 0}, {127, 255, 0, 0, 0}, {255, 0, 0, 255, 0}}},
+        {"fill transparency over bands", {{red, 0.0f, 0}, {red, 1.0f, 255}}, 128,
+         {{0, 255, 0, 0, 127}, {255, 255, 0, 0, 254}}},  // last step falls one short
+        {"out of range positions clamp", {{red, -2.0f, 0}, {blue, 7.0f, 0}}, 0, {{255, 0, 0, 255, 0}}},
+    };
+    for (auto& c : cases) {
+        auto g = std::make_unique<CGradient>();
+        for (const auto& b : c.bands) g->AddBand(new CGradientBand(b.col, b.pos, b.tra));
+        g->BuildColorRamp(c.k);
+        for (const auto& p : c.probes) {
+            EXPECT_EQ(g->m_Red[p.index], p.r) << c.name << " @" << p.index;
+            EXPECT_EQ(g->m_Green[p.index], p.g) << c.name << " @" << p.index;
+            EXPECT_EQ(g->m_Blue[p.index], p.b) << c.name << " @" << p.index;
+            EXPECT_EQ(g->m_Trans[p.index], p.t) << c.name << " @" << p.index;
+        }
+    }
+    // White to black runs 255 - j over the whole ramp.
+    auto g = Make({{white, 0.0f, 0}, {black, 1.0f, 0}});
+    g->BuildColorRamp(0);
+    for (int j = 0; j < 256; ++j) ASSERT_EQ(g->m_Red[j], 255 - j) << j;
+}
+
+TEST(GradientRamp, RadialIndexTable) {
+    struct {
+        int d2, idx;
+    } cases[] = {{-5, 0}, {0, 0}, {99, 9}, {100, 10}, {65025, 255}, {65536, 255}, {1 << 30, 255}};
+    for (auto c : cases) EXPECT_EQ(CGradient::RadialRampIndex(c.d2), c.idx) << c.d2;
+}
+
+TEST(GradientRecords, NewGradientWritesDefaultsAndRoundTrips) {
+    test::TestDoc doc;
+    FunWriter w(doc);
+    CGradient g;
+    ASSERT_EQ(g.WriteFill(w), 1);
+    EXPECT_EQ(w.Text(),
+              "$gra$\r\n$lin$\r\n1\r\n$gxt$\r\n0.5\r\n$gyt$\r\n0.5\r\n$gsx$\r\n1\r\n$gsy$\r\n1\r\n"
+              "$grb$\r\n0\r\n$grc$\r\n0\r\n");
+
+    auto g2 = Make({{MakeRgb(1, 2, 3), 0.25f, 7}, {16777215, 1.0f, 255}});
+    g2->m_bLinear = 0;
+    g2->m_fSkewB = 0.125f;
+    FunWriter w2(doc);
+    ASSERT_EQ(g2->Save(w2), 1);
+
+    FunReader r(w2.Text(), doc);
+    CGradient back;
+    ASSERT_EQ(back.Load(r), 1);
+    std::string_view tag;
+    while (r.NextLine(tag)) {
+        ASSERT_EQ(tag, "$gbd$");
+        auto* b = new CGradientBand();
+        back.AddBand(b);
+        ASSERT_EQ(b->Load(r), 1);
+    }
+    FunWriter w3(doc);
+    back.Save(w3);
+    EXPECT_EQ(w3.Text(), w2.Text());
+    EXPECT_EQ(back.m_bLinear, 0);
+    ASSERT_EQ(back.GetBandCount(), 2);
+    EXPECT_EQ(back.GetBand(1)->m_nTransparency, 255);
+    EXPECT_TRUE(doc.messages.empty());
+}
+
+TEST(GradientRecords, BadRecordsReportTheirMessage) {
+    struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"$lin$\n2\n", "bad value for $lin$ in CGradient"},
+        {"$lix$\n1\n", "expected $lin$ in CGradient"},
+        {"$lin$\n0\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n1\n$gsy$\n1\n$grb$\n0\n", "expected $grc$ in CGradient"},
+        {"", "expected $lin$ in CGradient"},
+    };
+    for (auto& c : cases) {
+        test::TestDoc doc;
+        FunReader r(c.text, doc);
+        CGradient g;
+        EXPECT_EQ(g.Load(r), 0) << c.text;
+        EXPECT_EQ(doc.LastMessage(), c.message);
+    }
+    test::TestDoc doc;
+    FunReader r("$col$\n255\n$pos$\n0.5\n", doc);
+    CGradientBand b;
+    EXPECT_EQ(b.Load(r), 0);
+    EXPECT_EQ(doc.LastMessage(), "expected $tra$ in CGradientBand");
+}
+
+TEST(GradientRecords, FilterBandsKeepTheirKindAndTags) {
+    CGradient g;
+    g.AddBand(new CFilterGradientBand(255, 0.0f, 0));
+    std::unique_ptr<CGradient> c(g.Clone());
+    ASSERT_NE(dynamic_cast<CFilterGradientBand*>(c->GetBand(0)), nullptr);
+    test::TestDoc doc;
+    FunWriter w(doc);
+    c->GetBand(0)->Save(w);
+    c->GetBand(0)->SaveInner(w);
+    c->GetBand(0)->SaveOuter(w);
+    EXPECT_EQ(w.Text().substr(0, 7), "$fbd$\r\n");
+    EXPECT_NE(w.Text().find("$fbi$\r\n"), std::string::npos);
+    EXPECT_NE(w.Text().find("$fbo$\r\n"), std::string::npos);
+    CGradientBand plain;
+    FunWriter w2(doc);
+    EXPECT_EQ(plain.SaveInner(w2), 1);
+    EXPECT_EQ(w2.Text(), "");
+    // An invalid gradient writes nothing and is traced.
+    g.m_nValid = 0;
+    FunWriter w3(doc);
+    EXPECT_EQ(g.WriteFill(w3), 0);
+    EXPECT_EQ(w3.Text(), "");
+    ASSERT_EQ(doc.bugs.size(), 1u);
+    EXPECT_EQ(doc.bugs[0], "bad CGradient pointer");
+    g.m_nValid = 1;
+}
+
+}  // namespace

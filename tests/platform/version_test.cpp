@@ -1,7 +1,0 @@
-#include "platform/version.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-
-TEST(Version, IsSet) { EXPECT_FALSE(std::string(glim::platform::ProgramVersion()).empty()); }

@@ -1,0 +1,87 @@
+// Drawing a key frame of the model: its shapes, gradient fills, the ghosts of
+// neighbouring frames and the registration mark of a nested movie.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "kinds/nsided/nsided.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/gradient.h"
+#include "render/frame/shape_draw.h"
+
+namespace glim::draw {
+namespace {
+
+using render::Rgb;
+
+std::unique_ptr<ShapeByFrame> Square(NSidedShape& parent, float x0, float y0, float x1, float y1, ColorRef c) {
+    auto s = std::make_unique<NSidedByFrame>(&parent, c, 0, 0, 1);
+    for (FPoint p : {FPoint{x0, y0}, FPoint{x1, y0}, FPoint{x1, y1}, FPoint{x0, y1}}) s->AddLineVertexAt(p.x, p.y, 0);
+    return s;
+}
+
+TEST(FrameDraw, LinearGradientSpansTheShape) {
+    NSidedShape parent("g", 1);
+    auto owned = Square(parent, 0, 0, 100, 40, 0);
+    auto* s = static_cast<NSidedByFrame*>(owned.get());
+    auto* g = new CGradient();
+    g->AddBand(new CGradientBand(Rgb(0, 0, 0), 0.0f, 0));
+    g->AddBand(new CGradientBand(Rgb(255, 255, 255), 1.0f, 0));
+    s->SetGradient(g);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(120, 60), 1);
+    c.Fill(Rgb(255, 0, 0));
+    StateDrawArgs a;
+    a.canvas = &c;
+    a.origin = {10, 10};
+    DrawVertexShape(*s, a);
+    const int left = render::GreenOf(c.GetPixel(12, 30)), mid = render::GreenOf(c.GetPixel(60, 30)),
+              right = render::GreenOf(c.GetPixel(107, 30));
+    EXPECT_LT(left, 20);
+    EXPECT_NEAR(mid, 127, 12);
+    EXPECT_GT(right, 235);
+    EXPECT_EQ(c.GetPixel(5, 30), Rgb(255, 0, 0));  // outside the shape
+    // Grey everywhere inside: red = green = blue.
+    const ColorRef p = c.GetPixel(60, 30);
+    EXPECT_EQ(render::RedOf(p), render::GreenOf(p));
+}
+
+TEST(FrameDraw, OwnShapesOpaqueGhostsDimmedAndNestedMark) {
+    NSidedShape a("a", 1), b("b", 1);
+    CKeyFrame current, before;
+    auto own = Square(a, 10, 10, 30, 30, Rgb(0, 0, 200));
+    auto ghost = Square(b, 40, 10, 60, 30, Rgb(0, 0, 200));
+    own->SetSelected(1);
+    current.CreateInitialState();
+    before.CreateInitialState();
+    current.AddShapeNoUndo(own);
+    before.AddShapeNoUndo(ghost);
+    ASSERT_EQ(current.GetShapeCount(), 1);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(80, 50), 1);
+    c.Fill(0xFFFFFF);
+    KeyFrameDrawArgs args;
+    args.canvas = &c;
+    args.ghostsBefore = {&before};
+    args.nestedMovie = true;
+    args.origin = {0, 0};
+    args.marks.pointColour = Rgb(255, 0, 0);
+    args.marks.handleSize = 2;
+    DrawKeyFrame(current, args);
+    EXPECT_EQ(c.GetPixel(20, 20), Rgb(0, 0, 200));
+    // One ghost before, none after: transparency 230.
+    const int t = GhostTransparency(1, 0, 1);
+    EXPECT_EQ(t, 230);
+    const int dimmed = Dim(0, t);  // the ghost dims a fill that is itself opaque
+    EXPECT_EQ(render::RedOf(c.GetPixel(50, 20)), ((0 - 255) * (255 - dimmed) + 255 * 256) >> 8);
+    // The selected shape's vertices are framed in the point colour.
+    EXPECT_EQ(c.GetPixel(8, 8), Rgb(255, 0, 0));
+    // Registration mark at the origin: arms from 2 to 6 pixels, centre open.
+    EXPECT_EQ(c.GetPixel(0, 4), 0u);
+    EXPECT_EQ(c.GetPixel(4, 0), 0u);
+    EXPECT_EQ(c.GetPixel(1, 0), 0xFFFFFFu);
+}
+
+}  // namespace
+}  // namespace glim::draw

@@ -1,0 +1,83 @@
+// Key-frame previews: placement and scale of each kind of preview button.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "kinds/nsided/nsided.h"
+#include "model/movie/key_frame.h"
+#include "render/frame/preview_draw.h"
+
+namespace glim::draw {
+namespace {
+
+TEST(PreviewPlacement, FittedWorkspaceAndNestedOffsets) {
+    // A 550 x 400 movie into a 110 x 100 button: s = min(0.2, 0.25) = 0.2.
+    PreviewPlacement p = FittedPlacement(110, 100, 550, 400, true, {30, 40}, {5, 6});
+    EXPECT_FLOAT_EQ(p.scale, 0.2f);
+    EXPECT_EQ(p.origin.x, static_cast<int>((110 - 638 * 0.2) / 2));  // -8
+    EXPECT_EQ(p.origin.y, static_cast<int>((100 - 406 * 0.2) / 2));  // 9
+    PreviewPlacement n = FittedPlacement(110, 100, 550, 400, false, {30, 40}, {5, 6});
+    EXPECT_EQ(n.origin.x, p.origin.x + 7);
+    EXPECT_EQ(n.origin.y, p.origin.y + 9);
+    // A zero-sized movie does not divide by zero.
+    EXPECT_GT(FittedPlacement(10, 10, 0, 0, true, {}, {}).scale, 0.0f);
+}
+
+TEST(PreviewPlacement, BoxAndGridCellsNeverEnlargeButCellsDo) {
+    PreviewPlacement box = FittedBoxPlacement(100, 80, 20, 10);  // small clip: scale 1
+    EXPECT_FLOAT_EQ(box.scale, 1.0f);
+    EXPECT_EQ(box.origin.x, 50);
+    EXPECT_EQ(box.origin.y, 40);
+    PreviewPlacement big = FittedBoxPlacement(100, 80, 200, 50);  // 100 / 240
+    EXPECT_NEAR(big.scale, 100.0f / 240.0f, 1e-6);
+    const IRect bounds{10, 20, 30, 30};  // 20 x 10
+    PreviewPlacement cell = GridCellPlacement(300, 3, 1, 2, bounds, false);
+    EXPECT_FLOAT_EQ(cell.scale, 1.0f);
+    // c = 100; ox = -10 + (100 - 20) / 2 = 30; oy = -20 + (100 - 10) / 2 = 25.
+    EXPECT_EQ(cell.origin.x, 100 + 30);
+    EXPECT_EQ(cell.origin.y, 200 + 25);
+    PreviewPlacement enlarged = GridCellPlacement(300, 3, 0, 0, bounds, true);
+    EXPECT_FLOAT_EQ(enlarged.scale, 4.0f);  // 80 / 20
+}
+
+TEST(PreviewPlacement, StoryboardCellAndItsShadow) {
+    const IRect stage{100, 50, 300, 150};
+    StoryboardCell cell = StoryboardCellPlacement(500, 2, 1, 0, 6, 4, 0.5f, stage, {100, 50});
+    EXPECT_EQ(cell.stage.right - cell.stage.left, 100);
+    EXPECT_EQ(cell.stage.bottom - cell.stage.top, 50);
+    EXPECT_EQ(cell.placement.origin.y, 5);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(500, 80), 1);
+    c.Fill(0xFFFFFF);
+    DrawStoryboardStage(c, cell.stage, 6);
+    EXPECT_EQ(c.GetPixel(cell.stage.left, cell.stage.top), 0u);
+    EXPECT_EQ(c.GetPixel(cell.stage.right + 3, cell.stage.top + 1), 0xFFFFFFu);
+    EXPECT_EQ(c.GetPixel(cell.stage.right + 3, cell.stage.top + 2), 0xCCCCCCu);
+    EXPECT_EQ(c.GetPixel(cell.stage.left + 2, cell.stage.bottom + 5), 0xCCCCCCu);
+    EXPECT_EQ(c.GetPixel(cell.stage.left + 2, cell.stage.bottom + 6), 0xFFFFFFu);
+}
+
+TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
+    NSidedShape parent("p", 1);  // outlives the key frame that holds its state
+    CKeyFrame frame;
+    frame.CreateInitialState();
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(60, 40), 1);
+    c.Fill(0);
+    PreviewDrawArgs args;
+    args.canvas = &c;
+    args.background = render::Rgb(10, 20, 30);
+    DrawKeyFramePreview(frame, {{0, 0}, 0.5f}, args);
+    EXPECT_EQ(c.GetPixel(30, 20), render::Rgb(10, 20, 30));
+    auto s = std::make_unique<NSidedByFrame>(&parent, render::Rgb(200, 0, 0), 0, 0, 1);
+    for (FPoint p : {FPoint{0, 0}, FPoint{80, 0}, FPoint{80, 40}, FPoint{0, 40}}) s->AddLineVertexAt(p.x, p.y, 0);
+    std::unique_ptr<ShapeByFrame> owned = std::move(s);
+    frame.AddShapeNoUndo(owned);
+    DrawKeyFramePreview(frame, {{10, 5}, 0.5f}, args);
+    EXPECT_EQ(c.GetPixel(30, 15), render::Rgb(200, 0, 0));
+    EXPECT_EQ(c.GetPixel(55, 15), render::Rgb(10, 20, 30));  // 10 + 80 * 0.5 = 50 is the right edge
+}
+
+}  // namespace
+}  // namespace glim::draw

@@ -1,0 +1,504 @@
+// Drawing the in-between frames of a movie: a tween's step lands where the
+// tween puts it, in its colours; frames are numbered over key frames and their
+// in-between frames; shapes of one key frame only; masks, zooms, gradients.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/memory/byte_buffer.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_tween.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/gradient.h"
+#include "model/tween/frame_tweens.h"
+#include "render/frame/preview_draw.h"
+#include "render/frame/shape_draw.h"
+#include "render/frame/tween_draw.h"
+
+namespace glim::draw {
+namespace {
+
+using render::Rgb;
+constexpr ColorRef kWhite = 0xFFFFFF;
+
+// A movie whose key frames have the given tweened-frame counts; shapes are
+// squares of four line vertices, added per key frame.
+struct TweenMovie {
+    BasicMovieContext doc;
+    CFunMovie movie;
+
+    explicit TweenMovie(const std::vector<int>& tweens) {
+        doc.m_Settings.m_nFrameRate = 12;
+        movie.SetDocument(&doc);
+        for (int n : tweens) movie.AppendNewKeyFrame()->SetTweenCount(n, doc);
+    }
+    NSidedShape* AddShape(const std::string& name) {
+        auto parent = std::make_unique<NSidedShape>(name);
+        NSidedShape* p = parent.get();
+        for (int i = 0; i < 4; ++i) p->AddVertexParent(new CLineVertexParent());
+        movie.AddShapeParent(std::move(parent));
+        return p;
+    }
+    // A size x size square at (x, y) in key frame k; answers the state.
+    NSidedByFrame* Square(NSidedShape* shape, int k, float x, float y, float size, ColorRef colour) {
+        auto s = std::make_unique<NSidedByFrame>(shape, colour, 0, 0, 1);
+        s->SetX(x);
+        s->SetY(y);
+        const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
+        for (int i = 0; i < 4; ++i) {
+            CVertexByFrame* v = shape->GetVertexParent(i)->CreateVertexByFrame();
+            v->m_x = pts[i][0];
+            v->m_y = pts[i][1];
+            s->AddVertex(v);
+        }
+        NSidedByFrame* state = s.get();
+        std::unique_ptr<ShapeByFrame> owned(s.release());
+        movie.GetKeyFrame(k)->AddShapeNoUndo(owned);
+        return state;
+    }
+    int Prepare(int ordinal) {
+        FrameTweenHooks::build = BuildVertexShapeTweens;
+        const int n = PrepareFrameTweens(movie, doc, ordinal);
+        FrameTweenHooks::build = nullptr;
+        return n;
+    }
+};
+
+struct Canvas {
+    RasterCanvas c;
+    app::ByteGrid grid;
+    Canvas(int w, int h) {
+        c.Create(w, h);
+        c.Fill(kWhite);
+        grid.EnsureSize(w, h);
+    }
+    void Clear() { c.Fill(kWhite); }
+    MovieFrameArgs Args() {
+        MovieFrameArgs a;
+        a.canvas = &c;
+        a.grid = &grid;
+        return a;
+    }
+    TweenFrameArgs FrameArgs() {
+        TweenFrameArgs a;
+        a.canvas = &c;
+        a.grid = &grid;
+        return a;
+    }
+    ColorRef At(int x, int y) const { return c.GetPixel(x, y); }
+};
+
+void ExpectColour(ColorRef got, ColorRef want, int tolerance, const std::string& where) {
+    EXPECT_NEAR(render::RedOf(got), render::RedOf(want), tolerance) << where;
+    EXPECT_NEAR(render::GreenOf(got), render::GreenOf(want), tolerance) << where;
+    EXPECT_NEAR(render::BlueOf(got), render::BlueOf(want), tolerance) << where;
+}
+
+int MaxDifference(const RasterCanvas& a, const RasterCanvas& b) {
+    int worst = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const ColorRef p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            worst = std::max({worst, std::abs(render::RedOf(p) - render::RedOf(q)),
+                              std::abs(render::GreenOf(p) - render::GreenOf(q)),
+                              std::abs(render::BlueOf(p) - render::BlueOf(q))});
+        }
+    return worst;
+}
+
+// A 20-pixel square moving from x 10 to x 70 over three in-between frames,
+// reddening from black: every step 0..N + 1 lands at its share of the way.
+TEST(TweenDraw, MovingSquareLandsAtEachStepsPlaceAndColour) {
+    TweenMovie m({3, 0});
+    NSidedShape* sq = m.AddShape("square");
+    m.Square(sq, 0, 10, 20, 20, Rgb(0, 0, 0));
+    m.Square(sq, 1, 70, 20, 20, Rgb(240, 0, 0));
+    ASSERT_EQ(m.Prepare(0), 3);
+    Canvas cv(120, 60);
+    const struct {
+        int step, left, red;
+    } rows[] = {{0, 10, 0}, {1, 25, 60}, {2, 40, 120}, {3, 55, 180}, {4, 70, 240}};
+    for (const auto& r : rows) {
+        cv.Clear();
+        DrawTweenStep(m.movie, r.step, cv.FrameArgs());
+        const std::string at = "step " + std::to_string(r.step);
+        const ColorRef want = Rgb(r.red, 0, 0);
+        ExpectColour(cv.At(r.left + 1, 30), want, 1, at + " left edge");
+        ExpectColour(cv.At(r.left + 10, 21), want, 1, at + " middle");
+        ExpectColour(cv.At(r.left + 18, 38), want, 1, at + " right edge");
+        EXPECT_EQ(cv.At(r.left - 2, 30), kWhite) << at;
+        EXPECT_EQ(cv.At(r.left + 21, 30), kWhite) << at;
+        EXPECT_EQ(cv.At(r.left + 10, 17), kWhite) << at;
+        EXPECT_EQ(cv.At(r.left + 10, 42), kWhite) << at;
+    }
+}
+
+// The first and last steps are the two key frames as the key frame drawing
+// shows them, with a border, at a zoom and an origin.
+TEST(TweenDraw, EndStepsMatchTheKeyFrameStates) {
+    TweenMovie m({2, 0});
+    NSidedShape* sq = m.AddShape("square");
+    NSidedByFrame* a = m.Square(sq, 0, 5, 4, 16, Rgb(0, 120, 0));
+    NSidedByFrame* b = m.Square(sq, 1, 40, 12, 16, Rgb(0, 0, 200));
+    a->SetBorderWidth(2);
+    a->SetBorderColor(Rgb(200, 0, 0));
+    b->SetBorderWidth(4);
+    b->SetBorderColor(Rgb(0, 0, 0));
+    b->m_Vertices[2]->m_x = 24;  // the end is no square
+    ASSERT_EQ(m.Prepare(0), 2);
+    const struct {
+        int step;
+        NSidedByFrame* state;
+    } rows[] = {{0, a}, {3, b}};
+    for (const auto& r : rows) {
+        Canvas tween(140, 90), key(140, 90);
+        StepDrawArgs s;
+        s.canvas = &tween.c;
+        s.grid = &tween.grid;
+        s.origin = {7, 3};
+        s.scale = 1.5f;
+        DrawShapeStep(*m.movie.GetTween(0), r.step, s);
+        StateDrawArgs k;
+        k.canvas = &key.c;
+        k.grid = &key.grid;
+        k.origin = {7, 3};
+        k.zoom = 1.5f;
+        k.noMarks = true;
+        DrawVertexShape(*r.state, k);
+        EXPECT_LE(MaxDifference(tween.c, key.c), 2) << "step " << r.step;
+    }
+}
+
+// An eased tween's in-between frames land at the eased positions, not at the
+// linear ones.
+TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
+    TweenMovie m({4, 0});
+    NSidedShape* sq = m.AddShape("square");
+    m.Square(sq, 0, 0, 10, 20, Rgb(0, 0, 255))->SetEasing(5);
+    m.Square(sq, 1, 100, 10, 20, Rgb(0, 0, 255));
+    ASSERT_EQ(m.Prepare(0), 4);
+    const CTweenShape* t = m.movie.GetTween(0);
+    bool eased = false;
+    Canvas cv(140, 40);
+    for (int step = 1; step <= 4; ++step) {
+        const float left = t->GetX(step);
+        eased = eased || std::abs(left - 100.0f * step / 5) > 3.0f;
+        cv.Clear();
+        DrawTweenStep(m.movie, step, cv.FrameArgs());
+        const int l = static_cast<int>(left);
+        EXPECT_EQ(cv.At(l + 2, 20), Rgb(0, 0, 255)) << step;
+        EXPECT_EQ(cv.At(l + 18, 20), Rgb(0, 0, 255)) << step;
+        EXPECT_EQ(cv.At(l - 1, 20), kWhite) << step;
+        EXPECT_EQ(cv.At(l + 22, 20), kWhite) << step;
+    }
+    EXPECT_TRUE(eased) << "the curve should leave the linear path";
+}
+
+// The box of what was drawn (not white), or an empty box.
+IRect DrawnBox(const RasterCanvas& c) {
+    IRect box{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.GetPixel(x, y) != kWhite) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+// Curved paths: a smooth-motion (cubic) tween through four key frames and a
+// polar tween turning a square about its centre. Every in-between step covers
+// exactly the box of the tween's own points.
+TEST(TweenDraw, CubicAndPolarStepsCoverTheTweensPoints) {
+    TweenMovie cubic({2, 2, 2, 2});
+    NSidedShape* moving = cubic.AddShape("smooth");
+    moving->SetSmoothMotion(1);
+    const float path[4][2] = {{0, 0}, {40, 40}, {90, 10}, {130, 50}};
+    for (int k = 0; k < 4; ++k) cubic.Square(moving, k, path[k][0], path[k][1], 12, Rgb(0, 0, 0));
+
+    TweenMovie polar({2, 0});
+    NSidedShape* turning = polar.AddShape("turning");
+    turning->m_fRotX = 60;
+    turning->m_fRotY = 40;
+    for (int k = 0; k < 2; ++k) {
+        NSidedByFrame* sq = polar.Square(turning, k, 60, 40, 20, Rgb(0, 0, 0));
+        const float corners[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+        for (int i = 0; i < 4; ++i) {  // the end turned by a quarter
+            sq->m_Vertices[i]->m_x = corners[(i + k) % 4][0];
+            sq->m_Vertices[i]->m_y = corners[(i + k) % 4][1];
+        }
+    }
+
+    const struct {
+        const char* name;
+        TweenMovie* movie;
+        int ordinal;
+        bool (*kind)(const CTweenShape&);
+    } rows[] = {
+        {"cubic", &cubic, 1, [](const CTweenShape& t) { return t.IsCubicTween() != 0; }},
+        {"polar", &polar, 0, [](const CTweenShape& t) { return t.IsPolar() != 0; }},
+    };
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.movie->Prepare(r.ordinal), 2) << r.name;
+        const auto* t = dynamic_cast<const CTweenShapeWV*>(r.movie->movie.GetTween(0));
+        ASSERT_TRUE(t && r.kind(*t)) << r.name;
+        for (int step = 1; step <= 2; ++step) {
+            Canvas cv(160, 90);
+            StepDrawArgs a;
+            a.canvas = &cv.c;
+            a.grid = &cv.grid;
+            DrawShapeStep(*t, step, a);
+            float l = 1e9f, tp = 1e9f, rt = -1e9f, b = -1e9f;
+            for (int v = 0; v < 4; ++v) {
+                l = std::min(l, t->GetPointXAt(v, step)), rt = std::max(rt, t->GetPointXAt(v, step));
+                tp = std::min(tp, t->GetPointYAt(v, step)), b = std::max(b, t->GetPointYAt(v, step));
+            }
+            const IRect box = DrawnBox(cv.c);
+            const std::string at = std::string(r.name) + " step " + std::to_string(step);
+            EXPECT_NEAR(box.left, l, 1.0) << at;
+            EXPECT_NEAR(box.right + 1, rt, 1.0) << at;
+            EXPECT_NEAR(box.top, tp, 1.0) << at;
+            EXPECT_NEAR(box.bottom + 1, b, 1.0) << at;
+        }
+    }
+}
+
+// Frames are counted over key frames and their in-between frames; the last key
+// frame of several shows none.
+TEST(TweenDraw, FrameNumbersMapToKeyFrameAndStep) {
+    TweenMovie m({3, 0, 5});
+    EXPECT_EQ(CountMovieFrames(m.movie, m.doc), 6);
+    const struct {
+        int frame, ordinal, step;
+    } rows[] = {{0, 0, 0}, {1, 0, 1}, {3, 0, 3}, {4, 1, 0}, {5, 2, 0}, {6, -1, 0}, {-1, -1, 0}};
+    for (const auto& r : rows) {
+        const FramePosition p = LocateFrame(m.movie, m.doc, r.frame);
+        EXPECT_EQ(p.ordinal, r.ordinal) << r.frame;
+        if (r.ordinal >= 0) {
+            EXPECT_EQ(p.step, r.step) << r.frame;
+        }
+    }
+    // Key frames inside a group are not frames of the movie.
+    TweenMovie grouped({3, 2, 0});
+    grouped.movie.GetKeyFrame(1)->SetGroup(grouped.movie.GetKeyFrame(0));
+    EXPECT_EQ(CountMovieFrames(grouped.movie, grouped.doc), 5);
+    EXPECT_EQ(LocateFrame(grouped.movie, grouped.doc, 4).ordinal, 1);
+    // A one-frame movie shows its own tweened frames.
+    TweenMovie single({2});
+    EXPECT_EQ(CountMovieFrames(single.movie, single.doc), 3);
+
+    Canvas cv(40, 40);
+    // The frame drawn with the tweens prepared already is the same picture.
+    TweenMovie moving({3, 0});
+    NSidedShape* sq = moving.AddShape("square");
+    moving.Square(sq, 0, 0, 0, 10, Rgb(0, 0, 0));
+    moving.Square(sq, 1, 30, 20, 10, Rgb(0, 0, 0));
+    Canvas fresh(40, 40), reused(40, 40);
+    ASSERT_TRUE(DrawMovieFrame(moving.movie, moving.doc, 2, fresh.Args()));
+    MovieFrameArgs again = reused.Args();
+    again.prepared = true;
+    ASSERT_TRUE(DrawMovieFrameAt(moving.movie, moving.doc, 0, 2, again));
+    EXPECT_EQ(MaxDifference(fresh.c, reused.c), 0);
+    EXPECT_EQ(fresh.At(20, 15), Rgb(0, 0, 0));
+
+    EXPECT_FALSE(DrawMovieFrame(m.movie, m.doc, 6, cv.Args()));
+    EXPECT_FALSE(DrawMovieFrameAt(m.movie, m.doc, 0, 4, cv.Args()));
+    EXPECT_TRUE(DrawMovieFrame(m.movie, m.doc, 5, cv.Args()));
+}
+
+// A shape only in the first key frame stays where it is through the
+// in-between frames (its tween runs toward itself); a shape only in the second
+// appears with that key frame. The builder hook is left as it was.
+TEST(TweenDraw, ShapesOfOneKeyFrameOnly) {
+    TweenMovie m({3, 0});
+    NSidedShape* moving = m.AddShape("moving");
+    NSidedShape* first = m.AddShape("first only");
+    NSidedShape* second = m.AddShape("second only");
+    m.Square(moving, 0, 0, 0, 10, Rgb(255, 0, 0));
+    m.Square(moving, 1, 80, 0, 10, Rgb(255, 0, 0));
+    m.Square(first, 0, 20, 30, 10, Rgb(0, 0, 255));
+    m.Square(second, 1, 60, 30, 10, Rgb(0, 160, 0));
+    Canvas cv(100, 50);
+    for (int frame = 0; frame <= 4; ++frame) {
+        cv.Clear();
+        ASSERT_TRUE(DrawMovieFrame(m.movie, m.doc, frame, cv.Args())) << frame;
+        const int x = 20 * frame;  // the moving square, for reference
+        EXPECT_EQ(cv.At(x + 5, 5), Rgb(255, 0, 0)) << frame;
+        EXPECT_EQ(cv.At(25, 35), frame < 4 ? Rgb(0, 0, 255) : kWhite) << frame;
+        EXPECT_EQ(cv.At(65, 35), frame < 4 ? kWhite : Rgb(0, 160, 0)) << frame;
+    }
+    EXPECT_EQ(FrameTweenHooks::build, nullptr);
+    const CTweenShape* open = nullptr;
+    for (int i = 0; i < m.movie.GetTweenCount(); ++i)
+        if (m.movie.GetTween(i) && m.movie.GetTween(i)->GetShapeParent() == first) open = m.movie.GetTween(i);
+    // The tweens of the last frame drawn (key frame 1) stay in the movie.
+    EXPECT_EQ(open, nullptr);
+    DrawMovieFrame(m.movie, m.doc, 2, cv.Args());
+    for (int i = 0; i < m.movie.GetTweenCount(); ++i)
+        if (m.movie.GetTween(i) && m.movie.GetTween(i)->GetShapeParent() == first) open = m.movie.GetTween(i);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->IsOpenEnded(), 1);
+}
+
+// A mask above two shapes shows them only inside itself at every step, even
+// though the mask's own tween (between the two) clears the grid.
+TEST(TweenDraw, MaskedShapesShowOnlyInsideTheMovingMask) {
+    TweenMovie m({2, 0});
+    NSidedShape* lower = m.AddShape("lower");
+    NSidedShape* mask = m.AddShape("mask");
+    NSidedShape* upper = m.AddShape("upper");
+    mask->SetMask(1);
+    mask->SetShowMask(1);
+    for (int k = 0; k < 2; ++k) {
+        NSidedByFrame* l = m.Square(lower, k, 0, 0, 40, Rgb(255, 0, 0));
+        NSidedByFrame* ms = m.Square(mask, k, 30.0f * k, 0, 20, 0);
+        NSidedByFrame* u = m.Square(upper, k, 0, 40, 40, Rgb(0, 0, 255));
+        ms->SetY(10);
+        ms->m_Vertices[2]->m_y = 50;  // 20 wide, 50 tall: over both shapes
+        ms->m_Vertices[3]->m_y = 50;
+        l->m_pMaskPartner = ms;
+        u->m_pMaskPartner = ms;
+    }
+    // Key frame order: lower, mask, upper.
+    Canvas cv(100, 90);
+    for (int frame = 0; frame <= 2; ++frame) {
+        cv.Clear();
+        ASSERT_TRUE(DrawMovieFrame(m.movie, m.doc, frame, cv.Args()));
+        const int x = 10 * frame;  // the mask's left edge: 30 over three steps
+        EXPECT_EQ(cv.At(x + 10, 20), Rgb(255, 0, 0)) << frame;
+        EXPECT_EQ(cv.At(x + 10, 50), Rgb(0, 0, 255)) << frame;
+        if (x >= 3) {
+            EXPECT_EQ(cv.At(x - 3, 20), kWhite) << frame;
+        }
+        EXPECT_EQ(cv.At(x + 23, 20), kWhite) << frame;
+        EXPECT_EQ(cv.At(x + 23, 50), kWhite) << frame;
+        EXPECT_EQ(cv.At(x + 10, 65), kWhite) << frame;  // below the mask
+    }
+}
+
+// A zoom from 1 to 3 over two steps draws the middle step twice as large about
+// the square's centre.
+TEST(TweenDraw, ZoomScalesTheStepAboutItsCentre) {
+    TweenMovie m({1, 0});
+    NSidedShape* sq = m.AddShape("square");
+    m.Square(sq, 0, 40, 20, 20, Rgb(0, 0, 0));
+    m.Square(sq, 1, 40, 20, 20, Rgb(0, 0, 0));
+    ASSERT_EQ(m.Prepare(0), 1);
+    CTweenShape* t = m.movie.GetTween(0);
+    t->SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
+    t->SetFloatOverride(CTweenShape::kZoomEnd, 3.0f);
+    Canvas cv(100, 60);
+    DrawTweenStep(m.movie, 1, cv.FrameArgs());
+    // 40 x 40 about (50, 30).
+    for (auto p : {IPoint{31, 11}, IPoint{68, 11}, IPoint{31, 48}, IPoint{68, 48}, IPoint{50, 30}})
+        EXPECT_EQ(cv.At(p.x, p.y), Rgb(0, 0, 0)) << p.x << "," << p.y;
+    for (auto p : {IPoint{28, 30}, IPoint{72, 30}, IPoint{50, 8}, IPoint{50, 52}})
+        EXPECT_EQ(cv.At(p.x, p.y), kWhite) << p.x << "," << p.y;
+}
+
+CGradient* Linear(ColorRef from, ColorRef to) {
+    auto* g = new CGradient();
+    g->AddBand(new CGradientBand(from, 0.0f, 0));
+    g->AddBand(new CGradientBand(to, 1.0f, 0));
+    return g;
+}
+
+// With two in-between frames the step gradients keep the start bands and blend
+// only the ramps: the middle step shows the blended ramps.
+TEST(TweenDraw, StepGradientsBlendTheRamps) {
+    TweenMovie m({2, 0});
+    NSidedShape* sq = m.AddShape("square");
+    m.Square(sq, 0, 0, 0, 100, 0)->SetGradient(Linear(Rgb(0, 0, 0), Rgb(255, 255, 255)));
+    m.Square(sq, 1, 0, 0, 100, 0)->SetGradient(Linear(Rgb(255, 0, 0), Rgb(255, 0, 0)));
+    ASSERT_EQ(m.Prepare(0), 2);
+    Canvas cv(110, 110);
+    DrawTweenStep(m.movie, 1, cv.FrameArgs());
+    // Weights 342 and 170 of 512 for the start and the end.
+    ExpectColour(cv.At(1, 50), Rgb(255 * 170 / 512, 0, 0), 8, "left");
+    ExpectColour(cv.At(98, 50), Rgb(255, 255 * 342 / 512, 255 * 342 / 512), 8, "right");
+    // Past the last in-between frame: the end state's own gradient.
+    cv.Clear();
+    DrawTweenStep(m.movie, 3, cv.FrameArgs());
+    ExpectColour(cv.At(1, 50), Rgb(255, 0, 0), 2, "end left");
+    ExpectColour(cv.At(98, 50), Rgb(255, 0, 0), 2, "end right");
+}
+
+TEST(TweenDraw, AlternateFramePreview) {
+    TweenMovie m({2, 0});
+    NSidedShape* sq = m.AddShape("square");
+    m.Square(sq, 0, 40, 20, 20, Rgb(0, 0, 255));
+    m.Square(sq, 1, 40, 20, 20, Rgb(0, 0, 255));
+    ASSERT_EQ(m.Prepare(0), 2);
+    RasterCanvas c;
+    AltPreviewArgs a;
+    a.canvas = &c;
+    a.width = 319;
+    a.height = 203;
+    a.viewWidth = 638;
+    a.viewHeight = 406;
+    a.movieWidth = 550;
+    a.movieHeight = 300;
+    a.workspace = Rgb(90, 90, 90);
+    a.xShift = 100;
+    // A view area narrower than 10: the workspace colour only.
+    a.viewWidth = 9;
+    DrawAltFramePreview(m.movie, 1, a);
+    ASSERT_EQ(c.Width(), 319);
+    EXPECT_EQ(c.GetPixel(75, 25), Rgb(90, 90, 90));
+    EXPECT_EQ(c.GetPixel(21, 100), Rgb(90, 90, 90));
+    // Scale 0.5: the stage (550 x 300 → 275 x 150) outlined 2 pixels out,
+    // centred at (159, 101); the square at its half size, shifted right by 25.
+    a.viewWidth = 638;
+    DrawAltFramePreview(m.movie, 1, a);
+    EXPECT_EQ(c.GetPixel(159 - 137 - 2, 100), Rgb(204, 204, 153));
+    EXPECT_EQ(c.GetPixel(50, 15), Rgb(0, 0, 255));  // (40 .. 60) / 2 + 25
+    EXPECT_EQ(c.GetPixel(42, 15), Rgb(90, 90, 90));
+    EXPECT_EQ(c.GetPixel(58, 15), Rgb(90, 90, 90));
+    // A nested movie's key-frame tweens (those an alternate frame was
+    // prepared over) move by its offsets.
+    m.movie.m_nKeyFrameTweens = 1;
+    a.mainMovie = false;
+    a.nestedOffset = {40, 0};
+    DrawAltFramePreview(m.movie, 1, a);
+    EXPECT_EQ(c.GetPixel(70, 15), Rgb(0, 0, 255));
+    EXPECT_EQ(c.GetPixel(50, 15), Rgb(90, 90, 90));
+}
+
+// The view's shape grid: sized and cleared, then every shape's cells, then
+// every shape's bones.
+TEST(TweenDraw, ViewGridPaintsShapesThenBones) {
+    static std::vector<std::string> log;
+    struct Painter : NSidedByFrame {
+        std::string name;
+        Painter(CShapeParent* p, std::string n) : NSidedByFrame(p, 0, 0, 0, 1), name(std::move(n)) {}
+        void PaintToGrid(app::ByteGrid* g, IPoint o) override {
+            log.push_back("cells " + name + " " + std::to_string(g->GetWidth()) + "x" +
+                          std::to_string(g->GetHeight()) + " at " + std::to_string(o.x) + "," +
+                          std::to_string(o.y) + (g->At(1, 1) ? " dirty" : ""));
+        }
+        int PaintBonesToGrid(app::ByteGrid*, IPoint) override {
+            log.push_back("bones " + name);
+            return 0;
+        }
+    };
+    NSidedShape pa("a"), pb("b");
+    CKeyFrame kf;
+    kf.CreateInitialState();
+    std::unique_ptr<ShapeByFrame> a = std::make_unique<Painter>(&pa, "a"), b = std::make_unique<Painter>(&pb, "b");
+    kf.AddShapeNoUndo(a);
+    kf.AddShapeNoUndo(b);
+    app::ByteGrid grid;
+    grid.EnsureSize(3, 3);
+    grid.At(1, 1) = 7;
+    FillViewGrid(kf, grid, 8, 6, {3, 4});
+    EXPECT_EQ(log, (std::vector<std::string>{"cells a 8x6 at 3,4", "cells b 8x6 at 3,4", "bones a", "bones b"}));
+}
+
+}  // namespace
+}  // namespace glim::draw

@@ -1,0 +1,240 @@
+// Gradient and bitmap span fillers: mapping a pixel into ramp or bitmap space.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "render/raster/render_records.h"
+#include "render/raster/span_filler.h"
+
+namespace glim {
+namespace {
+
+using render::Rgb;
+
+// A ramp whose red channel is the index, opaque.
+GradientRamp IndexRamp(bool linear) {
+    GradientRamp g;
+    g.linear = linear;
+    for (int i = 0; i < 256; ++i) {
+        g.red[i] = i;
+        g.green[i] = 0;
+        g.blue[i] = 255 - i;
+        g.transparency[i] = 0;
+    }
+    return g;
+}
+
+// Fills the rectangle (0,0)-(w,h) at factor 1 without anti-aliasing.
+void FillRect(RasterCanvas& c, const GradientRamp& g, CanvasRect box, int w, int h, int tintGreen = 0) {
+    std::vector<RasterPoint> pts = {{0, 0, 0}, {w, 0, 0}, {w, h, 0}, {0, h, 0}};
+    PolygonRenderArgs a;
+    a.canvas = &c;
+    a.antiAlias = 0;
+    a.count = 4;
+    a.points = pts.data();
+    a.gradient = &g;
+    a.shapeBox = box;
+    a.tintGreen = tintGreen;
+    PolygonRender(a).Fill();
+}
+
+TEST(GradientFill, LinearIndexAcrossTheBox) {
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(120, 4), 1);
+    c.Fill(0);
+    GradientRamp g = IndexRamp(true);
+    FillRect(c, g, {0, 0, 100, 4}, 110, 3);
+    struct {
+        int x, index;
+    } cases[] = {{0, 0}, {50, 127}, {100, 254}, {105, 255}};
+    for (auto k : cases) EXPECT_EQ(render::RedOf(c.GetPixel(k.x, 1)), k.index) << k.x;
+    // Matrix two scales the gradient: doubled, the ramp spans twice the box.
+    LinearGradientSpanFiller f(&c, nullptr, 0, 0, 1, 0, &g, {0, 0, 100, 4}, 0, 0, 1.0f, {}, {2, 2, 0, 0}, 0, 0);
+    f.Begin();
+    ColorRef K;
+    int k;
+    f.ColorAt(100, 0, K, k);
+    EXPECT_EQ(render::RedOf(K), ((25 + 50) * 1305) >> 9);
+}
+
+TEST(GradientFill, RadialIndexFromTheCentre) {
+    GradientRamp g = IndexRamp(false);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(4, 4), 1);
+    RadialGradientSpanFiller f(&c, nullptr, 0, 0, 1, 0, &g, {0, 0, 100, 100}, 0, 0, 1.0f, {}, {}, 0, 0);
+    f.Begin();
+    struct {
+        int x, y, index;
+    } cases[] = {  // the shifts are arithmetic: the negative side rounds away from 0
+        {50, 50, 0}, {100, 50, 254}, {101, 50, 255}, {50, 0, 255}, {50, 100, 254}, {0, 0, 255}, {-100000, 7, 255}};
+    for (auto k : cases) {
+        ColorRef K;
+        int t;
+        f.ColorAt(k.x, k.y, K, t);
+        EXPECT_EQ(render::RedOf(K), k.index) << k.x << "," << k.y;
+    }
+}
+
+TEST(GradientFill, TintAndRampTransparency) {
+    GradientRamp g = IndexRamp(true);
+    for (int i = 0; i < 256; ++i) g.green[i] = 240;
+    int r, gg, b, t;
+    g.GetRampColor(-7, 1, 1, r, gg, b, t);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(gg, 255);  // +30, at most 255
+    EXPECT_EQ(b, 255);   // only green is tinted when both are set
+    g.GetRampColor(400, 0, 1, r, gg, b, t);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(b, 30);
+
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(20, 4), 1);
+    c.Fill(Rgb(10, 10, 10));
+    GradientRamp clear = IndexRamp(true);
+    for (int i = 0; i < 256; ++i) clear.transparency[i] = 255;
+    FillRect(c, clear, {0, 0, 20, 4}, 20, 3);
+    const ColorRef px = c.GetPixel(10, 1);
+    EXPECT_LE(std::abs(render::RedOf(px) - 10), 1);
+    EXPECT_LE(std::abs(render::BlueOf(px) - 10), 1);
+}
+
+TEST(BitmapFill, TilingColourKeyAndAlpha) {
+    std::vector<ColorRef> px(10 * 2);
+    for (int v = 0; v < 2; ++v)
+        for (int u = 0; u < 10; ++u) px[v * 10 + u] = Rgb(u * 10, v * 100, 0);
+    PixelTexture tex(10, 2, px);
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(4, 4), 1);
+    BitmapSpanFiller f(&c, nullptr, 0, 1, 1, 0, &tex, 1.0f, 0, {}, {}, 0, 0, 0, 0, 0, 0);
+    f.Begin();
+    struct {
+        int x, col;
+    } cases[] = {{-10, 0}, {-1, 9}, {10, 0}, {13, 3}, {-21, 9}};
+    for (auto k : cases) {
+        ColorRef K;
+        int t;
+        ASSERT_TRUE(f.TexelAt(k.x, 0, K, t));
+        EXPECT_EQ(render::RedOf(K), k.col * 10) << k.x;
+        EXPECT_EQ(t, 0);
+    }
+    // Texture offset and translation move the picture.
+    BitmapSpanFiller moved(&c, nullptr, 0, 1, 1, 0, &tex, 1.0f, 0, {}, {}, 2.0f, 0, 1.0f, 1.0f, 0, 0);
+    moved.Begin();
+    ColorRef K;
+    int t;
+    ASSERT_TRUE(moved.TexelAt(5, 0, K, t));
+    EXPECT_EQ(K, Rgb(40, 100, 0));
+
+    // A colour-keyed texel is not drawn; an alpha-0 texel is not drawn.
+    tex.SetColorKey(true, Rgb(30, 0, 0));
+    EXPECT_FALSE(f.TexelAt(3, 0, K, t));
+    EXPECT_TRUE(f.TexelAt(4, 0, K, t));
+    std::vector<std::uint8_t> alpha(20, 255);
+    alpha[4] = 0;
+    alpha[5] = 128;
+    tex.SetAlpha(alpha);
+    EXPECT_FALSE(f.TexelAt(4, 0, K, t));
+    ASSERT_TRUE(f.TexelAt(3, 0, K, t));  // with alpha the key no longer applies
+    ASSERT_TRUE(f.TexelAt(5, 0, K, t));
+    EXPECT_EQ(t, 127);  // (128 * 0 >> 8) - 128 + 255
+}
+
+TEST(BitmapFill, SpanOnAPixelBoundaryKeepsTheRunColour) {
+    PixelTexture tex(1, 1, {Rgb(0, 200, 0)});
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(12, 4), 1);
+    c.Fill(0);
+    std::vector<RasterPoint> pts = {{8, 0, 0}, {36, 0, 0}, {36, 12, 0}, {8, 12, 0}};  // x 2..9 at factor 4
+    BitmapSpanFiller f(&c, nullptr, 0, 1, 4, 2, &tex, 1.0f, 0, {}, {}, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(f.Fill({4, pts.data()}), 1);
+    EXPECT_EQ(c.GetPixel(2, 1), Rgb(0, 200, 0));  // first pixel: no end-pixel mix
+    EXPECT_EQ(c.GetPixel(1, 1), 0u);
+    // The right end (last sub-pixel 35, offset 3) mixes 3/4 of the texel.
+    EXPECT_EQ(render::GreenOf(c.GetPixel(8, 1)), (200 * 3) >> 2);
+}
+
+// A run works the mapping out along its row, plainly where its ends show the
+// numbers stay small; every pixel still gets what ColorAt and TexelAt give it,
+// for mappings well inside, near and beyond that range on the same canvas.
+TEST(FillMatrices, RunsAgreeWithTheMappingOfEachPixel) {
+    constexpr int kW = 40, kH = 6;
+    const FillMatrix turned{0.8f, 0.6f, 0.5f, -0.7f};
+    struct Case {
+        FillMatrix m1, m2;
+        float originX;
+    } cases[] = {
+        {{}, {}, 0},
+        {turned, {1.5f, -0.5f, 0.2f, 0.3f}, 3.5f},
+        {{4e-8f, 1, 0, 0}, {}, -9},        // the first stage leaves the plain range part way along a row
+        {{1e-7f, 1, 0, 0}, {}, 0},         // ... and stays just inside it
+        {{}, {1e-8f, 5e-8f, 0, 0}, 2},     // the second stage leaves it
+        {{}, {2e-6f, 1, 1e-7f, 0}, -30},  // ... and stays inside it
+        {{1e-9f, 1e-9f, 0, 0}, turned, 0},  // clamped almost everywhere
+    };
+    std::vector<RasterPoint> pts = {{0, 0, 0}, {kW, 0, 0}, {kW, kH, 0}, {0, kH, 0}};
+    std::vector<ColorRef> texels(7 * 5);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = Rgb(static_cast<int>(i) * 7, 255 - static_cast<int>(i), 9);
+    PixelTexture tex(7, 5, texels);
+    for (const Case& k : cases) {
+        const int n = static_cast<int>(&k - cases);
+        for (bool radial : {false, true}) {
+            GradientRamp g = IndexRamp(!radial);
+            RasterCanvas c;
+            ASSERT_EQ(c.Create(kW, kH), 1);
+            std::unique_ptr<GradientSpanFiller> f;
+            if (radial)
+                f = std::make_unique<RadialGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, CanvasRect{0, 0, kW, kH}, 0,
+                                                               0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
+            else
+                f = std::make_unique<LinearGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, CanvasRect{0, 0, kW, kH}, 0,
+                                                               0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
+            ASSERT_EQ(f->Fill({4, pts.data()}), 1);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    ColorRef K;
+                    int t;
+                    f->ColorAt(x, y, K, t);
+                    ASSERT_EQ(c.GetPixel(x, y), K) << "case " << n << (radial ? " radial " : " linear ") << x << "," << y;
+                }
+        }
+        RasterCanvas c;
+        ASSERT_EQ(c.Create(kW, kH), 1);
+        BitmapSpanFiller b(&c, nullptr, 0, 0, 1, 0, &tex, 1.0f, 0, k.m1, k.m2, 2.0f, -3.0f, 5.0f, 1.0f, k.originX, 1.0f);
+        ASSERT_EQ(b.Fill({4, pts.data()}), 1);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                ColorRef K;
+                int t;
+                ASSERT_TRUE(b.TexelAt(x, y, K, t));
+                ASSERT_EQ(c.GetPixel(x, y), K) << "case " << n << " bitmap " << x << "," << y;
+            }
+    }
+}
+
+TEST(FillMatrices, DegenerateMatricesStillFill) {
+    GradientRamp g = IndexRamp(true);
+    PixelTexture tex(2, 2, {1, 2, 3, 4});
+    RasterCanvas c;
+    ASSERT_EQ(c.Create(10, 10), 1);
+    c.Fill(Rgb(1, 1, 1));
+    std::vector<RasterPoint> pts = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    PolygonRenderArgs a;
+    a.canvas = &c;
+    a.count = 4;
+    a.points = pts.data();
+    a.matrixOne = {0, 0, 0, 0};
+    a.matrixTwo = {0, 0, 0, 0};
+    a.gradient = &g;
+    PolygonRender(a).Fill();
+    EXPECT_NE(c.GetPixel(5, 5), Rgb(1, 1, 1));
+    a.gradient = nullptr;
+    a.bitmap = &tex;
+    a.zoom = 0.0f;
+    PolygonRender(a).Fill();
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace glim
