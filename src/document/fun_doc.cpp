@@ -21,11 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-DocumentFrame& IdleFrame() {
-    static DocumentFrame frame;
-    return frame;
-}
-
 std::string WithTrailingSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
@@ -61,29 +56,11 @@ CFunDoc::~CFunDoc() {
 
 CFunDoc* CFunDoc::Current() { return platform::GetHost().GetCurrentDocument(); }
 
-namespace {
-
-// The shape model asks for the active document's movie and its once-per-document notice flag
-// through hooks, so that it never names the document class.
-const bool kShapeHooksInstalled = [] {
-    CShapeParent::CurrentMovie = []() -> CFunMovie* {
-        CFunDoc* doc = CFunDoc::Current();
-        return doc ? doc->GetCurrentMovie() : nullptr;
-    };
-    CShapeParent::MotionPathNoticeFlag = []() -> bool* {
-        CFunDoc* doc = CFunDoc::Current();
-        return doc ? &doc->m_bMotionPathNoticeShown : nullptr;
-    };
-    return true;
-}();
-
-} // namespace
-
 void CFunDoc::MakeCurrent() { platform::GetHost().SetCurrentDocument(this); }
 
 app::CFunApp* CFunDoc::GetApp() const { return m_pApp ? m_pApp : app::CFunApp::Current(); }
 
-DocumentFrame& CFunDoc::Frame() const { return m_pFrame ? *m_pFrame : IdleFrame(); }
+DocumentFrame& CFunDoc::Frame() const { return m_pFrame ? *m_pFrame : m_IdleFrame; }
 
 std::string CFunDoc::ProgramFolder() const {
     app::CFunApp* app = GetApp();

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/system/user_actions.h"
+#include "document/doc_frame.h"
+#include "document/swf_body.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
@@ -292,6 +294,9 @@ public:
     // m_strLastScratchSwf. False after "SWF file was not created." (or the
     // failing step's own message); no file is then left under path.
     bool ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile);
+    // The body the export writes (null: the standard body, WriteStandardBody);
+    // answers the previous one.
+    SwfBodyExporter SetSwfBodyExporter(SwfBodyExporter exporter);
     // Every filtered shape of the movie and of the movies nested in it
     // recomputes the number of frames its filter spans.
     void UpdateEffectFrameSpans(CFunMovie* movie);
@@ -330,7 +335,6 @@ public:
     bool m_bBonesChanged = false;
     bool m_bShapesOnClipboard = false;
     bool m_bFramesOnClipboard = false;
-    bool m_bMotionPathNoticeShown = false;
     bool m_bOnionSkin = false;
     int m_nOnionBefore = 4;
     int m_nOnionAfter = 4;
@@ -394,6 +398,8 @@ private:
     SceneList m_Scenes;
     app::CFunApp* m_pApp = nullptr;
     DocumentFrame* m_pFrame = nullptr;
+    mutable DocumentFrame m_IdleFrame;  // answers while no main window is set
+    SwfBodyExporter m_SwfBody;
     bool m_bModified = false;
     int m_nObjectCounter = 0;
     std::string m_strPathName;

@@ -1,8 +1,8 @@
 #pragma once
 // The export of a movie's frames into an open SWF writer, as the export
 // driver calls it: the SWF folder's body export (swf::ExportSwfBody) unless
-// another body is installed (SetSwfBodyExporter), which tests use to make an
-// export fail at a chosen point.
+// the document was given another body (CFunDoc::SetSwfBodyExporter), which
+// tests use to make an export fail at a chosen point.
 
 #include <functional>
 
@@ -28,10 +28,6 @@ struct SwfBodyOptions {
 // message tells why.
 using SwfBodyExporter =
     std::function<bool(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options)>;
-
-// Installs a body export (null puts the standard body back); returns the previous one.
-SwfBodyExporter SetSwfBodyExporter(SwfBodyExporter exporter);
-const SwfBodyExporter& GetSwfBodyExporter();
 
 // The standard body: swf::ExportSwfBody of the movie.
 bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options);

@@ -30,11 +30,6 @@ namespace {
 // A SWF file can hold 16,000 frames at most (key frames plus tweens).
 constexpr int kMaxSwfFrames = 16000;
 
-SwfBodyExporter& InstalledBody() {
-    static SwfBodyExporter body;
-    return body;
-}
-
 void ClearKeyFrameMarks(CFunMovie& movie) {
     for (auto& kf : movie.m_KeyFrames) {
         if (kf) kf->m_bSkipInExport = 0;
@@ -59,15 +54,10 @@ void ResetExportState(CFunDoc& doc) {
 
 } // namespace
 
-SwfBodyExporter SetSwfBodyExporter(SwfBodyExporter exporter) {
-    SwfBodyExporter previous = std::move(InstalledBody());
-    InstalledBody() = std::move(exporter);
+SwfBodyExporter CFunDoc::SetSwfBodyExporter(SwfBodyExporter exporter) {
+    SwfBodyExporter previous = std::move(m_SwfBody);
+    m_SwfBody = std::move(exporter);
     return previous;
-}
-
-const SwfBodyExporter& GetSwfBodyExporter() {
-    static const SwfBodyExporter fallback = WriteStandardBody;
-    return InstalledBody() ? InstalledBody() : fallback;
 }
 
 bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& /*doc*/, CFunMovie& movie,
@@ -162,7 +152,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
         // The body works on the main movie, whatever movie is being edited.
         CurrentSceneGuard guard(*this);
         guard.SelectScene(m_pMainMovieHolder.get());
-        if (!GetSwfBodyExporter()(w, *this, main, options) || w.Failed()) return fail(true);
+        if (!(m_SwfBody ? m_SwfBody : WriteStandardBody)(w, *this, main, options) || w.Failed()) return fail(true);
     }
 
     checkpoint("before resetframeskips");

@@ -8,13 +8,7 @@
 namespace glim::test {
 namespace {
 
-class SwfExport : public DocTest {
-protected:
-    void TearDown() override {
-        SetSwfBodyExporter(nullptr);
-        DocTest::TearDown();
-    }
-};
+class SwfExport : public DocTest {};
 
 TEST_F(SwfExport, NewDocumentGivesAOneFrameCompressedMovie) {
     auto doc = NewDoc();
@@ -78,7 +72,7 @@ TEST_F(SwfExport, FailuresLeaveNoFileAndSayWhy) {
             doc->GetKeyFrame(0)->m_nTweens = c.extraTweens - 1;
             AddFrame(*doc, 0);  // 16001 frames
         }
-        SetSwfBodyExporter(c.body);
+        doc->SetSwfBodyExporter(c.body);
         m_host.ClearRecords();
         const std::string fresh = Path(std::string(c.name) + ".swf");
         EXPECT_FALSE(doc->ExportSwfMovie(fresh, true, true));
@@ -95,7 +89,7 @@ TEST_F(SwfExport, FailuresLeaveNoFileAndSayWhy) {
         EXPECT_FALSE(doc->ExportSwfMovie(older, true, true));
         EXPECT_EQ(ReadBytes(older), "an earlier movie");
         // The writer is usable again for the next export.
-        SetSwfBodyExporter(nullptr);
+        doc->SetSwfBodyExporter(nullptr);
         doc->GetKeyFrame(0)->m_nTweens = 0;
         EXPECT_TRUE(doc->ExportSwfMovie(fresh, true, true));
     }
@@ -119,7 +113,7 @@ TEST_F(SwfExport, ScratchExportGoesToThePrivateTempFolderAndNeverGoesStale) {
     EXPECT_EQ(fs::path(scratch).filename().string().rfind("~temp2", 0), 0u);
 
     // A failed scratch export takes the earlier scratch movie away.
-    SetSwfBodyExporter([](swf::SwfWriterBase&, CFunDoc&, CFunMovie&, const SwfBodyOptions&) { return false; });
+    doc->SetSwfBodyExporter([](swf::SwfWriterBase&, CFunDoc&, CFunMovie&, const SwfBodyOptions&) { return false; });
     EXPECT_FALSE(doc->ExportSwfMovie("", true, false));
     EXPECT_TRUE(doc->m_strLastScratchSwf.empty());
     EXPECT_FALSE(fs::exists(scratch));

@@ -176,9 +176,9 @@ public:
 
     // --- moves rebuilt from the previous state (the callers pushed a state
     //     when the drag began); shape i is paired with shape i
-    virtual void MoveFromPreviousUnscaled(int dx, int dy);
-    virtual void MoveFromPrevious(int dx, int dy, float zoom);
-    virtual void MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom);
+    virtual void MoveFromPreviousUnscaled(int dx, int dy, MovieContext* doc);
+    virtual void MoveFromPrevious(int dx, int dy, float zoom, MovieContext* doc);
+    virtual void MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom, MovieContext* doc);
     virtual void MovePointsToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom);
     virtual void MovePointsFromPreviousUnscaled(int dx, int dy);
     virtual void MovePointsFromPrevious(int dx, int dy, float zoom);
@@ -360,8 +360,8 @@ public:
     void SetDropShadow(int, int, int, ColorRef, std::uint32_t) override {}
     void ReplaceVertexParentInHistory(CShapeParent*, CVertexParent*, CVertexParent*) override {}
     void RebindParentInHistory(CShapeParent*, CShapeParent*) override {}
-    void MoveFromPreviousUnscaled(int, int) override {}
-    void MoveFromPrevious(int, int, float) override {}
+    void MoveFromPreviousUnscaled(int, int, MovieContext*) override {}
+    void MoveFromPrevious(int, int, float, MovieContext*) override {}
     void MovePointsFromPreviousUnscaled(int, int) override {}
     void MovePointsFromPrevious(int, int, float) override {}
     void MoveBonesFromPrevious(int, int, float) override {}

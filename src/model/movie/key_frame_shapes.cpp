@@ -296,28 +296,29 @@ void ResetSymbolMarks(CKeyFrame& kf) {
 
 }  // namespace
 
-void CKeyFrame::MoveFromPreviousUnscaled(int dx, int dy) {
+void CKeyFrame::MoveFromPreviousUnscaled(int dx, int dy, MovieContext* doc) {
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
-        cur.MoveFrom(this, &old, static_cast<float>(dx), static_cast<float>(dy));
+        cur.MoveFrom(this, &old, static_cast<float>(dx), static_cast<float>(dy), doc);
     });
     SetRedraw();
 }
 
-void CKeyFrame::MoveFromPrevious(int dx, int dy, float zoom) {
+void CKeyFrame::MoveFromPrevious(int dx, int dy, float zoom, MovieContext* doc) {
     if (zoom == 0.0f) return;
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
-        cur.MoveFrom(this, &old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+        cur.MoveFrom(this, &old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom, doc);
     });
     SetRedraw();
 }
 
-void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom) {
+void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom,
+                                   MovieContext* doc) {
     if (zoom == 0.0f) return;
     FrameBounds b;
     GetSelectionBoundsF(b, origin);
     const float dx = x0 + (x - b.left) / zoom;
     const float dy = y0 + (y - b.top) / zoom;
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MoveFrom(this, &old, dx, dy); });
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MoveFrom(this, &old, dx, dy, doc); });
     SetRedraw();
 }
 

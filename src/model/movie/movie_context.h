@@ -63,6 +63,10 @@ public:
     // Called after a global undo removed key frames: the main frame resets its
     // navigation range, goes to a valid frame and rebuilds its panes.
     virtual void OnKeyFramesTidied(CFunMovie& movie) = 0;
+
+    // The notice that a motion path places a shape is shown once per
+    // document (a new document clears it).
+    bool m_bMotionPathNoticeShown = false;
 };
 
 // A self-contained context: plain fields, messages collected in a list.

@@ -9,6 +9,7 @@
 #include "base/host/host.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "kinds/vertex/vertex_shape.h"
+#include "model/movie/movie_context.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
@@ -75,10 +76,12 @@ int ShapeByFrame::GatherRotationPoint(float* rx, float* ry) const {
     return 1;
 }
 
-int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy) {
+int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy,
+                                         MovieContext* doc) {
     if (!saved || !IsSelectedAndEditable()) return 0;
     // Between its first and last key frame a shape on a motion path is placed by the path.
-    if (m_pShapeParent && m_pShapeParent->IsPositionSetByMotionPath(keyFrame)) return 0;
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (m_pShapeParent && movie && m_pShapeParent->IsPositionSetByMotionPath(keyFrame, *movie, *doc)) return 0;
     MatchPositionOf(saved, dx, dy);
     return 1;
 }
@@ -141,13 +144,13 @@ int ShapeByFrame::ResetFillOrigin() {
     return 1;
 }
 
-void ShapeByFrame::ToggleVertexKind(CVertexParent* vp) {
+void ShapeByFrame::ToggleVertexKind(CVertexParent* vp, CFunMovie* movie) {
     if (!vp || !m_pShapeParent) return;
     if (Editor().convertVertexKind) {
         Editor().convertVertexKind(m_pShapeParent, vp);
         return;
     }
-    if (CFunMovie* movie = CShapeParent::CurrentMovie ? CShapeParent::CurrentMovie() : nullptr) {
+    if (movie) {
         ConvertVertexKindInMovie(*movie, m_pShapeParent, vp);
         return;
     }
@@ -492,14 +495,14 @@ int ShapeByFrame::AddPointOnOutline(IPoint p, IPoint origin, float zoom) {
     return 1;
 }
 
-int ShapeByFrame::BendSegmentAt(IPoint p) {
+int ShapeByFrame::BendSegmentAt(IPoint p, CFunMovie* movie) {
     if (OnlySelectedRefuses(*this)) return 0;
     const EditSettings& ed = Editor();
     const int i = HitTestOutlineAt(p, ed.origin, ed.zoom);
     if (i < 0) return 0;
     CVertexByFrame* v = GetVertex(i);
     if (!v || v->IsSpline()) return 0;
-    ToggleVertexKind(v->GetParent());
+    ToggleVertexKind(v->GetParent(), movie);
     v = GetVertex(i);  // the toggle replaced the object
     if (!v || !v->IsSpline()) return 0;
     v->SetControlX((p.x - ed.origin.x) / ed.zoom - m_fX);
@@ -559,12 +562,12 @@ int ShapeByFrame::DeletePointAt(IPoint p) {
     return 1;
 }
 
-int ShapeByFrame::RemoveControlAt(IPoint p) {
+int ShapeByFrame::RemoveControlAt(IPoint p, CFunMovie* movie) {
     if (OnlySelectedRefuses(*this)) return 0;
     const EditSettings& ed = Editor();
     const int i = FindControlIndexAt(p, ed.origin, ed.zoom);
     if (i < 0) return 0;
-    ToggleVertexKind(GetVertex(i)->GetParent());
+    ToggleVertexKind(GetVertex(i)->GetParent(), movie);
     return 1;
 }
 
@@ -582,10 +585,10 @@ int ShapeByFrame::DeleteSelectedPoints(int* allDeleted) {
     return 1;
 }
 
-void ShapeByFrame::DeleteSelectedControls() {
+void ShapeByFrame::DeleteSelectedControls(CFunMovie* movie) {
     for (int i = GetVertexCount() - 1; i >= 0; --i) {
         CVertexByFrame* v = GetVertex(i);
-        if (v && v->IsSpline() && v->IsControlSelected()) ToggleVertexKind(v->GetParent());
+        if (v && v->IsSpline() && v->IsControlSelected()) ToggleVertexKind(v->GetParent(), movie);
     }
 }
 

@@ -182,8 +182,8 @@ int ShapeByFrame::ContainsPoint(float x, float y) const {
                : 0;
 }
 
-void ShapeByFrame::MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy) {
-    HitTestSelectedForMove(keyFrame, prev, dx, dy);
+void ShapeByFrame::MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy, MovieContext* doc) {
+    HitTestSelectedForMove(keyFrame, prev, dx, dy, doc);
 }
 
 void ShapeByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {

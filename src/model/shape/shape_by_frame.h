@@ -228,8 +228,9 @@ public:
     virtual int ContainsPoint(float x, float y) const;
     virtual int IsClosedShape() const { return 1; }
 
-    // Drag steps, computed from the copy saved when the drag began.
-    virtual void MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy);
+    // Drag steps, computed from the copy saved when the drag began. doc is
+    // the document whose current movie holds keyFrame (null: none, no lock).
+    virtual void MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy, MovieContext* doc);
     virtual void MovePointsFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void MoveBonesFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void ScaleFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {}
@@ -448,13 +449,17 @@ public:
     virtual void ReplaceVertexWithKindOf(int /*i*/, CVertexParent* /*vp*/, float /*cx*/, float /*cy*/) {}
     // Clears the outline-body setting (the line style, "$bos$").
     virtual void ClearOutlineBody() {}
-    // Converts the vertex of a vertex parent between straight and curved.
-    void ToggleVertexKind(CVertexParent* vp);
+    // Converts the vertex of a vertex parent between straight and curved, in
+    // every frame of the movie (null: in this state alone, when no other key
+    // frame uses the vertex parent).
+    void ToggleVertexKind(CVertexParent* vp, CFunMovie* movie);
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
     int RememberButtonPosition();
     int GatherRotationPoint(float* rx, float* ry) const;
-    int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy);
+    // Moves a selected state unless the motion path of doc's current movie
+    // places it in keyFrame (doc null: nothing is placed by a path).
+    int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy, MovieContext* doc);
     virtual void MatchPositionOf(const ShapeByFrame* saved, float dx, float dy);
     int MoveSelectedPoints(const ShapeByFrame* saved, float dx, float dy);
     // Entry points of the transform trackers: 0 scale, 1 slant, 2 rotate,
@@ -497,12 +502,12 @@ public:
 
     // ---- adding, bending and deleting points ------------------------------
     int AddPointOnOutline(IPoint p, IPoint origin, float zoom);
-    int BendSegmentAt(IPoint p);
+    int BendSegmentAt(IPoint p, CFunMovie* movie);
     int CanExtendFromEndPoint() const;
     int ExtendFromEndPoint(IPoint p);
     int DeletePointAt(IPoint p);
-    int RemoveControlAt(IPoint p);
-    void DeleteSelectedControls();
+    int RemoveControlAt(IPoint p, CFunMovie* movie);
+    void DeleteSelectedControls(CFunMovie* movie);
     void ForwardStartDrag(const ShapeByFrame* saved, int index, int dx, int dy, float zoom, bool control);
     void ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp);
     void RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent);

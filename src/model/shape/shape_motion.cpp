@@ -26,11 +26,6 @@ namespace {
 
 constexpr const char* kMotionPathNotice = "Position of the object is set by the motion path.";
 
-CFunMovie* MovieOrCurrent(const CFunMovie* movie) {
-    if (movie) return const_cast<CFunMovie*>(movie);
-    return CShapeParent::CurrentMovie ? CShapeParent::CurrentMovie() : nullptr;
-}
-
 ShapeByFrame* StateIn(const CKeyFrame* kf, const CShapeParent* parent) {
     return kf ? kf->FindShapeOfParent(const_cast<CShapeParent*>(parent)) : nullptr;
 }
@@ -63,22 +58,18 @@ void CShapeParent::FindKeyFrameRange(const CFunMovie& movie, int& first, int& la
     }
 }
 
-int CShapeParent::IsUnused(const CFunMovie* movie) const {
-    const CFunMovie* m = MovieOrCurrent(movie);
-    if (!m) return 1;
-    for (const auto& kf : m->m_KeyFrames)
+int CShapeParent::IsUnused(const CFunMovie& movie) const {
+    for (const auto& kf : movie.m_KeyFrames)
         if (StateIn(kf.get(), this)) return 0;
-    for (const auto& kf : m->m_AltFrames)
+    for (const auto& kf : movie.m_AltFrames)
         if (StateIn(kf.get(), this)) return 0;
     return 1;
 }
 
-void CShapeParent::ApplyMotionPath() { ApplyMotionPath(MovieOrCurrent(nullptr)); }
-
-void CShapeParent::ApplyMotionPath(CFunMovie* movie, int limitKeyFrame) {
-    if (!m_pMotionPath || !movie) return;
+void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
+    if (!m_pMotionPath) return;
     int first = -1, last = -1;
-    FindKeyFrameRange(*movie, first, last);
+    FindKeyFrameRange(movie, first, last);
     if (first < 0) return;
     if (limitKeyFrame >= 0 && !(first < limitKeyFrame && limitKeyFrame < last)) return;
     const int n = last - first + 1;
@@ -86,9 +77,9 @@ void CShapeParent::ApplyMotionPath(CFunMovie* movie, int limitKeyFrame) {
     if (n < 3) return;
 
     std::optional<BasicMovieContext> fallback;
-    const MovieContext* doc = movie->GetDocument();
+    const MovieContext* doc = movie.GetDocument();
     if (!doc) doc = &fallback.emplace();
-    auto frameAt = [&](int i) { return movie->m_KeyFrames[static_cast<std::size_t>(first + i)].get(); };
+    auto frameAt = [&](int i) { return movie.m_KeyFrames[static_cast<std::size_t>(first + i)].get(); };
 
     // Key frames without a state of the shape still count in the time.
     std::vector<int> tweens(static_cast<std::size_t>(n), 0);
@@ -115,20 +106,16 @@ void CShapeParent::ApplyMotionPath(CFunMovie* movie, int limitKeyFrame) {
     }
 }
 
-int CShapeParent::IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie* movie) {
+int CShapeParent::IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc) {
     if (!m_pMotionPath || !keyFrame || !StateIn(keyFrame, this)) return 0;
-    CFunMovie* m = MovieOrCurrent(movie);
-    if (!m) return 0;
-    const int index = m->FindKeyFrameIndex(keyFrame);
+    const int index = movie.FindKeyFrameIndex(keyFrame);
     int first = -1, last = -1;
-    FindKeyFrameRange(*m, first, last);
+    FindKeyFrameRange(movie, first, last);
     if (index < 0 || !(first < index && index < last)) return 0;
-    bool* shown = MotionPathNoticeFlag ? MotionPathNoticeFlag() : nullptr;
-    if (!shown) shown = &s_bMotionPathNoticeShown;
-    if (!*shown) {
-        *shown = true;
-        if (MovieContext* doc = m->GetDocument())
-            doc->ShowMessage(kMotionPathNotice);
+    if (!doc.m_bMotionPathNoticeShown) {
+        doc.m_bMotionPathNoticeShown = true;
+        if (MovieContext* owner = movie.GetDocument())
+            owner->ShowMessage(kMotionPathNotice);
         else
             platform::GetHost().Message(kMotionPathNotice);
     }

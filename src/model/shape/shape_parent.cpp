@@ -83,19 +83,12 @@ void CShapeParent::GetPropertyText(std::string& out) const {
     out = (GetShapePu() || GetShapeNu()) ? "yes" : "none";
 }
 
-void CShapeParent::AssignNextLevel(CFunMovie* movie) {
-    // One above the highest level of the movie's shape parents (the search
-    // starts from -1, so the first shape gets 0).
+void CShapeParent::AssignNextLevel(const CFunMovie& movie) {
+    // The search starts from -1, so the first shape gets 0.
     int highest = -1;
-    if (movie) {
-        for (const auto& p : movie->m_ShapeParents)
-            if (p) highest = std::max(highest, p->m_nLevel);
-    }
+    for (const auto& p : movie.m_ShapeParents)
+        if (p) highest = std::max(highest, p->m_nLevel);
     m_nLevel = highest + 1;
-}
-
-void CShapeParent::AssignNextLevelInDocument() {
-    if (CurrentMovie) AssignNextLevel(CurrentMovie());
 }
 
 void CShapeParent::SetMotionPath(CMotionPath* path) { m_pMotionPath.reset(path); }

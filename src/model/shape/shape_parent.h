@@ -100,13 +100,8 @@ public:
 
     virtual void GetPropertyText(std::string& out) const;
 
-    // Level assignment against a movie's shape parents.
-    virtual void AssignNextLevel(CFunMovie* movie);
-    virtual void AssignNextLevelInDocument();
-    // The current document's movie, installed by the application.
-    static inline CFunMovie* (*CurrentMovie)() = nullptr;
-    void TakeTopLevel() { AssignNextLevelInDocument(); }
-    void TakeTopLevelIn(CFunMovie* movie) { AssignNextLevel(movie); }
+    // Takes the level one above the highest of the movie's shape parents.
+    void AssignNextLevel(const CFunMovie& movie);
 
     // ---- motion path ---------------------------------------------------
     CMotionPath* GetMotionPath() const { return m_pMotionPath.get(); }
@@ -116,25 +111,20 @@ public:
     // frame plus its in-between frames). With limitKeyFrame >= 0 nothing
     // happens unless that key frame lies strictly between the two. No path,
     // no movie or fewer than three key frames in the range: nothing moves.
-    void ApplyMotionPath(CFunMovie* movie, int limitKeyFrame = -1);
-    void ApplyMotionPath();
-    void AlignToMotionPath(CFunMovie* movie) { ApplyMotionPath(movie); }
+    void ApplyMotionPath(CFunMovie& movie, int limitKeyFrame = -1);
+    void AlignToMotionPath(CFunMovie& movie) { ApplyMotionPath(movie); }
     // 1 when the shape has a path and keyFrame holds it strictly between its
-    // first and last key frame of the movie (the current movie when null):
-    // the position there is the path's. The first such answer per document
-    // shows "Position of the object is set by the motion path.".
-    int IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie* movie = nullptr);
+    // first and last key frame of the movie: the position there is the
+    // path's. The first such answer per document (doc's notice flag) shows
+    // "Position of the object is set by the motion path.".
+    int IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
     // First and last key frame index of the movie holding a state of the
     // shape; both -1 when none does.
     void FindKeyFrameRange(const CFunMovie& movie, int& first, int& last) const;
-    // 1 when no key frame and no alternate frame of the movie (the current
-    // movie when null) holds a state of the shape.
-    int IsUnused(const CFunMovie* movie = nullptr) const;
-    int IsUnusedInMovie(const CFunMovie* movie = nullptr) const { return IsUnused(movie); }
-    // The document's shown-once flag of the motion-path notice, installed by
-    // the document; without it one flag serves the whole session.
-    static inline bool* (*MotionPathNoticeFlag)() = nullptr;
-    static inline bool s_bMotionPathNoticeShown = false;
+    // 1 when no key frame and no alternate frame of the movie holds a state
+    // of the shape.
+    int IsUnused(const CFunMovie& movie) const;
+    int IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
 
     // ---- effect lists (1 transitions, 2 spin/rotate, 3 motion scripts,
     //      4 3D effects, 5 filters); the lists own their effects ----------

@@ -155,12 +155,12 @@ TEST(ShapeDocument, TopLevelIsOneAboveTheMovieHighest) {
     FileDocument doc;
     CFunMovie& m = doc.MainMovie();
     auto first = std::make_unique<NSidedShape>("a", 1);
-    first->TakeTopLevelIn(&m);
+    first->AssignNextLevel(m);
     EXPECT_EQ(first->GetLevel(), 0);
     first->m_nLevel = 6;
     m.AddShapeParent(std::move(first));
     NSidedShape next("b", 1);
-    next.TakeTopLevelIn(&m);
+    next.AssignNextLevel(m);
     EXPECT_EQ(next.GetLevel(), 7);
 }
 

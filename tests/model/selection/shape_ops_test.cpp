@@ -350,14 +350,14 @@ TEST_F(ShapeOps, DeletingKeepsMinimumPoints) {
 TEST_F(ShapeOps, BendAndStraighten) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
-    EXPECT_EQ(s->BendSegmentAt({50, 1}), 1);
+    EXPECT_EQ(s->BendSegmentAt({50, 1}, nullptr), 1);
     ASSERT_TRUE(s->GetVertex(1)->IsSpline());
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetControlX(), 50.0f);
     EXPECT_EQ(s->GetVertex(1)->GetParent(), parent.GetVertexParent(1));
     EXPECT_TRUE(parent.GetVertexParent(1)->IsSpline());
     // Bending a segment that already ends in a curve does nothing.
-    EXPECT_EQ(s->BendSegmentAt({50, 1}), 0);
-    EXPECT_EQ(s->RemoveControlAt({50, 1}), 1);
+    EXPECT_EQ(s->BendSegmentAt({50, 1}, nullptr), 0);
+    EXPECT_EQ(s->RemoveControlAt({50, 1}, nullptr), 1);
     EXPECT_FALSE(s->GetVertex(1)->IsSpline());
     EXPECT_FALSE(parent.GetVertexParent(1)->IsSpline());
     EXPECT_EQ(parent.GetVertexParent(1)->GetUseCount(), 1);
@@ -423,7 +423,7 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     auto saved = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     s->CopyTo(saved.get());
     s->Select();
-    for (int step = 1; step <= 100; ++step) s->HitTestSelectedForMove(nullptr, saved.get(), 0.25f * step, -0.5f * step);
+    for (int step = 1; step <= 100; ++step) s->HitTestSelectedForMove(nullptr, saved.get(), 0.25f * step, -0.5f * step, nullptr);
     EXPECT_FLOAT_EQ(s->GetX(), 25.0f);
     EXPECT_FLOAT_EQ(s->GetY(), -50.0f);
     s->GetVertex(2)->Select();
@@ -632,13 +632,13 @@ TEST_F(ShapeOps, KindChangeWithoutTheMovieLeavesSharedPointsAlone) {
     auto a = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
     auto b = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     a->CopyTo(b.get());
-    EXPECT_EQ(a->BendSegmentAt({50, 1}), 0);
+    EXPECT_EQ(a->BendSegmentAt({50, 1}, nullptr), 0);
     EXPECT_FALSE(a->GetVertex(1)->IsSpline());
     EXPECT_EQ(b->GetVertex(1)->GetParent(), parent.GetVertexParent(1));
     // With the movie's conversion installed, the walk is handed to it.
     static int calls = 0;
     Editor().convertVertexKind = [](CShapeParent*, CVertexParent*) { ++calls; };
-    a->BendSegmentAt({50, 1});
+    a->BendSegmentAt({50, 1}, nullptr);
     EXPECT_EQ(calls, 1);
 }
 

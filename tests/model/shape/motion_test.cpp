@@ -110,7 +110,7 @@ TEST(MotionPath, LaysStatesOnTheLineSpacedByTime) {
             const float y = i == 0 ? 20.0f : (end ? 60.0f : kUnmoved);
             m.Place(c.held[i], x, y);
         }
-        m.parent->ApplyMotionPath(&m.movie, c.limit);
+        m.parent->ApplyMotionPath(m.movie, c.limit);
         for (std::size_t i = 0; i < n; ++i) {
             const FPoint p = Centre(*m.StateAt(c.held[i]));
             const float ex = c.expectedX[i];
@@ -131,7 +131,7 @@ TEST(MotionPath, DefaultInBetweenCountComesFromTheDocument) {
     m.Place(0, 0, 0);
     m.Place(1, kUnmoved, 0);
     m.Place(2, 80, 0);
-    m.parent->ApplyMotionPath(&m.movie);
+    m.parent->ApplyMotionPath(m.movie);
     EXPECT_NEAR(Centre(*m.StateAt(1)).x, 80.0f * 7 / 8, 1e-3);
 }
 
@@ -140,24 +140,14 @@ TEST(MotionPath, WithoutAPathNothingMoves) {
     m.Place(0, 0, 0);
     m.Place(1, kUnmoved, kUnmoved);
     m.Place(2, 100, 0);
-    m.parent->ApplyMotionPath(&m.movie);
+    m.parent->ApplyMotionPath(m.movie);
     EXPECT_EQ(Centre(*m.StateAt(1)).x, kUnmoved);
 }
 
-CFunMovie* g_current = nullptr;
+// The document's current movie is the one being edited.
+void MakeCurrent(MotionMovie& m) { m.doc.SetCurrentMovie(nullptr, &m.movie); }
 
-class MoveLock : public ::testing::Test {
-protected:
-    void SetUp() override {
-        CShapeParent::CurrentMovie = [] { return g_current; };
-        CShapeParent::s_bMotionPathNoticeShown = false;
-    }
-    void TearDown() override {
-        CShapeParent::CurrentMovie = nullptr;
-        CShapeParent::MotionPathNoticeFlag = nullptr;
-        g_current = nullptr;
-    }
-};
+class MoveLock : public ::testing::Test {};
 
 TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
     struct Case {
@@ -171,15 +161,14 @@ TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "path " << c.path << " frame " << c.frame);
-        CShapeParent::s_bMotionPathNoticeShown = false;
         MotionMovie m({0, 0, 0, 0});
-        g_current = &m.movie;
+        MakeCurrent(m);
         if (c.path) m.parent->SetMotionPath(new CLinearMotionPath);
         for (int k = 0; k < 4; ++k) m.Place(k, 10.0f * k, 0);
         NSidedByFrame* s = m.StateAt(c.frame);
         std::unique_ptr<ShapeByFrame> saved(s->Clone());
         s->Select();
-        s->MoveFrom(m.frames[static_cast<std::size_t>(c.frame)], saved.get(), 7, 3);
+        s->MoveFrom(m.frames[static_cast<std::size_t>(c.frame)], saved.get(), 7, 3, &m.doc);
         EXPECT_EQ(s->GetX(), 10.0f * c.frame + (c.moves ? 7.0f : 0.0f));
         EXPECT_EQ(s->GetY(), c.moves ? 3.0f : 0.0f);
         EXPECT_EQ(m.doc.m_Messages.size(), c.moves ? 0u : 1u);
@@ -188,34 +177,33 @@ TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
 
 TEST_F(MoveLock, NoticeShownOncePerDocument) {
     MotionMovie m({0, 0, 0});
-    g_current = &m.movie;
+    MakeCurrent(m);
     m.parent->SetMotionPath(new CLinearMotionPath);
     for (int k = 0; k < 3; ++k) m.Place(k, 0, 0);
-    static bool documentFlag = false;
-    CShapeParent::MotionPathNoticeFlag = [] { return &documentFlag; };
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.parent->IsPositionSetByMotionPath(m.frames[1]), 1);
+    bool& documentFlag = m.doc.m_bMotionPathNoticeShown;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.parent->IsPositionSetByMotionPath(m.frames[1], m.movie, m.doc), 1);
     ASSERT_EQ(m.doc.m_Messages.size(), 1u);
     EXPECT_EQ(m.doc.m_Messages[0], kNotice);
     EXPECT_TRUE(documentFlag);
     // A new document clears its flag: the notice comes once more.
     documentFlag = false;
-    EXPECT_EQ(m.StateAt(1)->HitTestSelectedForMove(m.frames[1], m.StateAt(1), 1, 1), 0);
+    EXPECT_EQ(m.StateAt(1)->HitTestSelectedForMove(m.frames[1], m.StateAt(1), 1, 1, &m.doc), 0);
     EXPECT_EQ(m.doc.m_Messages.size(), 1u) << "an unselected state is not asked";
     m.StateAt(1)->Select();
     std::unique_ptr<ShapeByFrame> saved(m.StateAt(1)->Clone());
-    EXPECT_EQ(m.StateAt(1)->HitTestSelectedForMove(m.frames[1], saved.get(), 1, 1), 0);
+    EXPECT_EQ(m.StateAt(1)->HitTestSelectedForMove(m.frames[1], saved.get(), 1, 1, &m.doc), 0);
     EXPECT_EQ(m.doc.m_Messages.size(), 2u);
     // A key frame of another movie, or one not holding the shape, is not locked.
     CKeyFrame stray(0);
     stray.CreateInitialState();
-    EXPECT_EQ(m.parent->IsPositionSetByMotionPath(&stray), 0);
+    EXPECT_EQ(m.parent->IsPositionSetByMotionPath(&stray, m.movie, m.doc), 0);
 }
 
 TEST(ShapeUse, UnusedWhenNoFrameHoldsTheShape) {
     MotionMovie m({0, 0});
-    EXPECT_EQ(m.parent->IsUnused(&m.movie), 1);
+    EXPECT_EQ(m.parent->IsUnused(m.movie), 1);
     m.Place(1, 0, 0);
-    EXPECT_EQ(m.parent->IsUnused(&m.movie), 0);
+    EXPECT_EQ(m.parent->IsUnused(m.movie), 0);
 
     // Held by an alternate frame only.
     MotionMovie alt({0});
@@ -224,7 +212,7 @@ TEST(ShapeUse, UnusedWhenNoFrameHoldsTheShape) {
     std::unique_ptr<ShapeByFrame> s = std::make_unique<NSidedByFrame>(alt.parent, 0, 1, 0, 1);
     kf->AddShapeNoUndo(s, &alt.doc);
     alt.movie.AddAltFrame(std::move(kf));
-    EXPECT_EQ(alt.parent->IsUnused(&alt.movie), 0);
+    EXPECT_EQ(alt.parent->IsUnused(alt.movie), 0);
 
     int first = 0, last = 0;
     alt.parent->FindKeyFrameRange(alt.movie, first, last);
@@ -425,7 +413,6 @@ TEST(VertexTweens, BuiltIntoTheMovieGivenInTheArguments) {
 
 TEST_F(MoveLock, VertexKindChangesInEveryFrameOfTheMovie) {
     MotionMovie m({0, 0, 0});
-    g_current = &m.movie;
     for (int k = 0; k < 3; ++k) m.Place(k, 10.0f * k, 0);
     // An alternate frame holding the shape, with an older modification state.
     auto alt = std::make_unique<CKeyFrame>(0);
@@ -441,7 +428,7 @@ TEST_F(MoveLock, VertexKindChangesInEveryFrameOfTheMovie) {
 
     CVertexParent* old = m.parent->GetVertexParent(1);
     ASSERT_FALSE(old->IsSpline());
-    m.StateAt(1)->ToggleVertexKind(old);
+    m.StateAt(1)->ToggleVertexKind(old, &m.movie);
 
     CVertexParent* now = m.parent->GetVertexParent(1);
     ASSERT_NE(now, old);
