@@ -71,7 +71,6 @@ bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
     if (!commandLinePath.empty()) ok = doc.OpenFunFile(commandLinePath);
     if (!ok) ok = doc.OnNewDocument();
     doc.SetUpDocument();
-    doc.MakeCurrent();
     return ok;
 }
 

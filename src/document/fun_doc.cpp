@@ -43,7 +43,6 @@ bool HasFileExtension(const std::string& path, const std::string& ext) {
 CFunDoc::CFunDoc() = default;
 
 CFunDoc::~CFunDoc() {
-    if (platform::GetHost().GetCurrentDocument() == this) platform::GetHost().SetCurrentDocument(nullptr);
     // What ClearDocument releases, the framework's DeleteContents would have
     // released before the document went; do it here for a document that is
     // simply destroyed.
@@ -54,11 +53,6 @@ CFunDoc::~CFunDoc() {
     ReleaseMainMovie();
 }
 
-CFunDoc* CFunDoc::Current() { return platform::GetHost().GetCurrentDocument(); }
-
-void CFunDoc::MakeCurrent() { platform::GetHost().SetCurrentDocument(this); }
-
-app::CFunApp* CFunDoc::GetApp() const { return m_pApp ? m_pApp : app::CFunApp::Current(); }
 
 DocumentFrame& CFunDoc::Frame() const { return m_pFrame ? *m_pFrame : m_IdleFrame; }
 

@@ -112,10 +112,6 @@ public:
     CFunDoc();
     ~CFunDoc() override;
 
-    // The document the user interface shows (through the host seam).
-    static CFunDoc* Current();
-    void MakeCurrent();
-
     // ---- accessors ----
     CFunMovie* GetMainMovie() const { return m_pMainMovie; }
     CFunMovieHolder* GetMainMovieHolder() const { return m_pMainMovieHolder.get(); }
@@ -128,9 +124,9 @@ public:
     CFunDoc* GetDocument() override { return this; }
 
     // The application object whose settings and folders the document uses;
-    // CFunApp::Current() when none was given. May be null (defaults apply).
+    // null when none was given (defaults apply).
     void SetApp(app::CFunApp* app) { m_pApp = app; }
-    app::CFunApp* GetApp() const;
+    app::CFunApp* GetApp() const { return m_pApp; }
     // The main window's seam; an idle stand-in when none was given.
     void SetFrame(DocumentFrame* frame) { m_pFrame = frame; }
     DocumentFrame& Frame() const;

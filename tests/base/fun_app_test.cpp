@@ -172,7 +172,6 @@ TEST_F(FunAppTest, StartUpReadsSettingsFoldersAndCommandLine)
     EXPECT_EQ(app.StartupPanes(), (std::vector<StartupPane>{StartupPane::Score, StartupPane::Explorer}));
     EXPECT_EQ(app.seams, (std::vector<std::string>{"template", "command line", "frame and document",
                                                    "main window", "panels", "tip"}));
-    EXPECT_EQ(CFunApp::Current(), &app);
 }
 
 TEST_F(FunAppTest, LibraryFoldersOfThisVersionAreKept)

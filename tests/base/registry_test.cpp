@@ -1,3 +1,4 @@
+#include "base/app/fun_app.h"
 #include "base/settings/registry.h"
 #include "base/settings/registry_key.h"
 
@@ -129,9 +130,11 @@ TEST_F(RegistryTest, TwoProgramsWritingAtOnceLoseNothing) {
 }
 
 TEST_F(RegistryTest, UserStoreCanBeRedirected) {
-  RegistryStore::SetUserStoreFile(dir / "user.txt");
-  EXPECT_EQ(RegistryStore::CurrentUser().File(), dir / "user.txt");
-  RegistryStore::SetUserStoreFile({});
+  // The application reads and writes the store it is given; the user's own is the default.
+  app::CFunApp app;
+  EXPECT_EQ(app.GetSettingsStore().File().parent_path().filename(), "brantelle");
+  app.SetSettingsStore(RegistryStore(dir / "user.txt"));
+  EXPECT_EQ(app.GetSettingsStore().File(), dir / "user.txt");
   EXPECT_EQ(RegistryStore::CurrentUser().File().parent_path().filename(), "brantelle");
 }
 

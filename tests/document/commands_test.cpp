@@ -64,16 +64,11 @@ TEST_F(Commands, SaveUsesTheDocumentsNameAndSaveAsAsks) {
 }
 
 TEST_F(Commands, FirstDocumentFromTheCommandLine) {
-    {
-        auto doc = NewDoc();
-        AddFrame(*doc, 2);
-        ASSERT_TRUE(doc->OnSave(Path("start.fun")));
-    }
+    SaveTwoFrameDocument("start.fun");
     CFunDoc opened;
     EXPECT_TRUE(StartFirstDocument(opened, Path("start.fun")));
     EXPECT_EQ(opened.GetKeyFrameCount(), 2);
     EXPECT_FALSE(opened.m_bFirstDocument);
-    EXPECT_EQ(CFunDoc::Current(), &opened);
     EXPECT_NE(opened.GetSwfWriter(), nullptr);
 
     // A file that cannot be read still starts the program with a new document.
@@ -81,7 +76,6 @@ TEST_F(Commands, FirstDocumentFromTheCommandLine) {
     EXPECT_TRUE(StartFirstDocument(fallback, Path("absent.fun")));
     EXPECT_EQ(fallback.GetKeyFrameCount(), 1);
     EXPECT_EQ(fallback.GetSceneCount(), 1);
-    EXPECT_EQ(CFunDoc::Current(), &fallback);
 }
 
 TEST_F(Commands, DisabledWhileANestedMovieIsCurrent) {

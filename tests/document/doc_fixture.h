@@ -103,6 +103,13 @@ protected:
         return kf;
     }
 
+    // Saves a new document of two key frames (the second with 2 tweens) under name.
+    void SaveTwoFrameDocument(const std::string& name) {
+        auto doc = NewDoc();
+        AddFrame(*doc, 2);
+        ASSERT_TRUE(doc->OnSave(Path(name)));
+    }
+
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
     std::vector<std::string> MessageTexts() const {

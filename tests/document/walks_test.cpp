@@ -100,6 +100,7 @@ TEST_F(Walks, NewDocumentTakesTheApplicationsMovieSettings) {
     app.m_nDefaultTweens = 10;
     app.m_strWorkingFolder = m_dir.string();
     CFunDoc doc;
+    doc.SetApp(&app);
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.m_Settings.m_nMovieWidth, 800u);
     EXPECT_EQ(doc.m_Settings.m_nMovieHeight, 600u);
@@ -113,6 +114,7 @@ TEST_F(Walks, TracedExportWritesItsCheckpointsInOrder) {
     app::CFunApp app;
     app.m_bTraceExportSwf = 1;
     CFunDoc doc;
+    doc.SetApp(&app);
     ASSERT_TRUE(doc.OnNewDocument());
     doc.SetUpDocument();
     ASSERT_TRUE(doc.ExportSwfMovie(Path("traced.swf"), true, true));

@@ -39,7 +39,7 @@ protected:
         test::ShellTest::SetUp();
         ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
         guard = std::make_unique<platform::HostGuard>(answers);
-        shell = std::make_unique<ui::EditorShell>(host);
+        shell = std::make_unique<ui::EditorShell>(host, Store());
         ASSERT_TRUE(shell->Start({}));
         frame = shell->MainFrame();
         answers.ClearRecords();

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement)
     platform::HostGuard guard(answers);
     QRect placed;
     {
-        ui::EditorShell shell(host);
+        ui::EditorShell shell(host, Store());
         ASSERT_TRUE(shell.Start({}));
         ui::CMainFrame* frame = shell.MainFrame();
         EXPECT_TRUE(frame->isMaximized());
@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement)
     }
     // The first run asked its two questions; the next run asks none.
     EXPECT_EQ(answers.Messages().size(), 2u);
-    ui::EditorShell shell(host);
+    ui::EditorShell shell(host, Store());
     ASSERT_TRUE(shell.Start({}));
     ui::CMainFrame* frame = shell.MainFrame();
     EXPECT_FALSE(frame->isMaximized());
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, CommandLineDocumentIsRemembered)
     ui::QtHost host;
     platform::ScriptedHost answers;
     platform::HostGuard guard(answers);
-    ui::EditorShell shell(host);
+    ui::EditorShell shell(host, Store());
     const std::string missing = (dir / "movie.fun").string();
     ASSERT_TRUE(shell.Start({missing}));
     EXPECT_EQ(shell.CommandLineDocument(), missing);
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, DocumentSettingsComeFromTheProfileAndGoBackAtClose)
     platform::ScriptedHost answers;
     platform::HostGuard guard(answers);
     {
-        ui::EditorShell shell(host);
+        ui::EditorShell shell(host, Store());
         ASSERT_TRUE(shell.Start({}));
         CFunDoc* doc = shell.Document();
         ASSERT_NE(doc, nullptr);
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, DocumentSettingsComeFromTheProfileAndGoBackAtClose)
         shell.MainFrame()->close();
         shell.Exit(0);
     }
-    ui::EditorShell shell(host);
+    ui::EditorShell shell(host, Store());
     ASSERT_TRUE(shell.Start({}));
     EXPECT_EQ(shell.Document()->m_nGlobalUndos, 5);
     EXPECT_FALSE(shell.Document()->m_bSaveCompressed);

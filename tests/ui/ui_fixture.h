@@ -40,14 +40,11 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        platform::RegistryStore::SetUserStoreFile(dir / "registry.txt");
     }
-    void TearDown() override
-    {
-        platform::RegistryStore::SetUserStoreFile({});
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
+    // The test's own settings store, given to the editor it starts.
+    platform::RegistryStore Store() const { return platform::RegistryStore(dir / "registry.txt"); }
 
     std::filesystem::path dir;
 };

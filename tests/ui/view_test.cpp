@@ -62,7 +62,7 @@ protected:
         test::ShellTest::SetUp();
         ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
         guard = std::make_unique<platform::HostGuard>(answers);
-        shell = std::make_unique<ui::EditorShell>(host);
+        shell = std::make_unique<ui::EditorShell>(host, Store());
         ASSERT_TRUE(shell->Start({Path("squares.fun")}));
         frame = shell->MainFrame();
         view = frame->GetView();
@@ -466,7 +466,10 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes)
 TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize)
 {
     EXPECT_EQ(shell->GetMainView(), view);
-    EXPECT_EQ(answers.GetCurrentView(), view);
+    EXPECT_EQ(Controller().View(), view);
+    // The window's state and the document use the editor's application object.
+    EXPECT_EQ(&Controller().App(), shell.get());
+    EXPECT_EQ(shell->Document()->GetApp(), shell.get());
     frame->resize(700, 500);
     QApplication::processEvents();
     ASSERT_NE(view->GetCanvas(), nullptr);

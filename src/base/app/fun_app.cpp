@@ -15,8 +15,6 @@ namespace glim::app {
 
 namespace {
 
-CFunApp* g_pCurrentApp = nullptr;
-
 std::string WithoutTrailingSlash(std::string path)
 {
     while (path.size() > 1 && path.back() == '/')
@@ -97,18 +95,9 @@ int KeyboardCodePage()
     return 1252;
 }
 
-CFunApp::CFunApp() : m_SettingsStore(platform::RegistryStore::CurrentUser())
-{
-    g_pCurrentApp = this;
-}
+CFunApp::CFunApp() : m_SettingsStore(platform::RegistryStore::CurrentUser()) {}
 
-CFunApp::~CFunApp()
-{
-    if (g_pCurrentApp == this)
-        g_pCurrentApp = nullptr;
-}
-
-CFunApp* CFunApp::Current() { return g_pCurrentApp; }
+CFunApp::~CFunApp() = default;
 
 SettingsEnvironment CFunApp::QueryEnvironment()
 {

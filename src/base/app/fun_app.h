@@ -16,10 +16,6 @@
 #include <string>
 #include <vector>
 
-namespace glim {
-class CFunView;
-} // namespace glim
-
 namespace glim::app {
 
 // Command ids the start-up posts to the main frame.
@@ -71,9 +67,6 @@ public:
     CFunApp(const CFunApp&) = delete;
     CFunApp& operator=(const CFunApp&) = delete;
 
-    // The one application object of the run (the most recently made one); null when none exists.
-    static CFunApp* Current();
-
     // The start-up sequence. args are the command-line arguments after the program name. False
     // ends the program before the message loop (the cause has been shown).
     bool InitInstance(const std::vector<std::string>& args);
@@ -88,9 +81,6 @@ public:
     void SetSettingsStore(platform::RegistryStore store) { m_SettingsStore = std::move(store); }
     const platform::RegistryStore& GetSettingsStore() const { return m_SettingsStore; }
 
-    CFunView* GetMainView() const { return m_pMainView; }
-    void SetMainView(CFunView* view) { m_pMainView = view; }
-
     // The panes to open at start-up by the settings, in order.
     std::vector<StartupPane> StartupPanes() const;
 
@@ -99,7 +89,6 @@ public:
     static bool IsFileCommandEnabled(bool moviePlaying, bool symbolState, bool mainMovie);
 
     // --- members that are not stored settings ---
-    CFunView* m_pMainView = nullptr;
     int m_nTransitionCount = 0;
     int m_bComCtl6 = 1; // the toolkit always offers the modern controls
     int m_bScenesIcon = 1;

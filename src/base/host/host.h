@@ -11,11 +11,6 @@
 #include <optional>
 #include <string>
 
-namespace glim {
-class CFunDoc;
-class CFunView;
-} // namespace glim
-
 namespace glim::platform {
 
 // Button results of message boxes and questions.
@@ -116,12 +111,6 @@ public:
   virtual std::optional<std::string> PromptSaveFile(const FilePrompt& prompt) = 0;
   virtual std::optional<std::string> PromptFolder(const FolderPrompt& prompt) = 0;
 
-  // The current document and drawing view; plain pointers owned elsewhere.
-  virtual CFunDoc* GetCurrentDocument() const { return m_pDocument; }
-  virtual void SetCurrentDocument(CFunDoc* doc) { m_pDocument = doc; }
-  virtual CFunView* GetCurrentView() const { return m_pView; }
-  virtual void SetCurrentView(CFunView* view) { m_pView = view; }
-
   // Asks the panes named by flags (RefreshFlags) to redraw from the model.
   virtual void RefreshPanes(unsigned flags) = 0;
   // Queues a command id for the main window, handled after the current one returns.
@@ -136,10 +125,6 @@ public:
   // Clipboard text (UTF-8).
   virtual std::string GetClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
-
-private:
-  CFunDoc* m_pDocument = nullptr;
-  CFunView* m_pView = nullptr;
 };
 
 // The host without a user interface (see the top of this file).

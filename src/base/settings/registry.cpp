@@ -17,8 +17,6 @@ namespace {
 const char kHeader[] = "glimmerstride registry 1";
 
 std::mutex g_storeMutex; // one store operation at a time in this process
-std::mutex g_userFileMutex;
-fs::path g_userFile;
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
@@ -341,20 +339,9 @@ std::vector<std::string> DecodeRegMultiString(const std::vector<uint8_t>& bytes)
 
 RegistryStore::RegistryStore(fs::path file) : m_file(std::move(file)) {}
 
-RegistryStore RegistryStore::CurrentUser() {
-  {
-    std::lock_guard<std::mutex> lock(g_userFileMutex);
-    if (!g_userFile.empty()) return RegistryStore(g_userFile);
-  }
-  return RegistryStore(ConfigFolder() / "registry.txt");
-}
+RegistryStore RegistryStore::CurrentUser() { return RegistryStore(ConfigFolder() / "registry.txt"); }
 
 RegistryStore RegistryStore::LocalMachine() { return RegistryStore(ConfigFolder() / "registry-machine.txt"); }
-
-void RegistryStore::SetUserStoreFile(fs::path file) {
-  std::lock_guard<std::mutex> lock(g_userFileMutex);
-  g_userFile = std::move(file);
-}
 
 RegStatus RegistryStore::Read(std::string_view key, std::string_view name, RegData& out) const {
   std::string path = NormalizeKey(key);

@@ -58,12 +58,11 @@ public:
   // A store kept in the given file (created at the first write).
   explicit RegistryStore(std::filesystem::path file);
 
-  // The current user's store: ConfigFolder()/"registry.txt", or the file given
-  // to SetUserStoreFile (tests point it into their own temporary folder).
+  // The current user's store: ConfigFolder()/"registry.txt". Whoever reads or
+  // writes settings is given its store (tests give one in their own folder).
   static RegistryStore CurrentUser();
   // The machine-wide root; kept per user too, in ConfigFolder()/"registry-machine.txt".
   static RegistryStore LocalMachine();
-  static void SetUserStoreFile(std::filesystem::path file); // empty path restores the default
 
   const std::filesystem::path& File() const { return m_file; }
   bool operator==(const RegistryStore& other) const { return m_file == other.m_file; }

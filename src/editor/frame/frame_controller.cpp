@@ -33,7 +33,7 @@ ColorRef WorkspaceColourOf(int scheme)
     }
 }
 
-FrameController::FrameController()
+FrameController::FrameController(app::CFunApp& app) : m_App(app)
 {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
 }
@@ -47,9 +47,7 @@ FrameController::~FrameController()
 
 std::atomic<int>& FrameController::WaitingFlag()
 {
-    if (app::CFunApp* theApp = app::CFunApp::Current())
-        return theApp->m_bWaitingForTick;
-    return m_nOwnWaiting;
+    return m_App.m_bWaitingForTick;
 }
 
 void FrameController::SetDocument(CFunDoc* doc)
@@ -61,6 +59,15 @@ void FrameController::SetDocument(CFunDoc* doc)
         m_pDoc->SetFrame(this);
     m_nCurrentFrame = 0;
     Changed();
+}
+
+bool FrameController::StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath)
+{
+    if (m_pDoc != &doc)
+        SetDocument(&doc);
+    const bool ok = glim::StartFirstDocument(doc, commandLinePath);
+    GoToKeyFrame(0);
+    return ok;
 }
 
 void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
@@ -248,17 +255,16 @@ void FrameController::SetWorkspaceColours(int scheme)
 
 void FrameController::SetSuppressDrawing(bool on)
 {
-    if (app::CFunApp* theApp = app::CFunApp::Current())
-        theApp->m_bSuppressDraw = on ? 1 : 0;
+    m_App.m_bSuppressDraw = on ? 1 : 0;
 }
 
 int FrameController::PlayCurrentMovie()
 {
-    if (!m_pPlaybackSource || !m_pDoc)
+    if (!m_pView || !m_pDoc)
         return m_nCurrentFrame;
     PlayLoopOptions options;
     options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
-    return RunPlayLoop(*m_pPlaybackSource, m_Preview, WaitingFlag(), m_Timer, options);
+    return RunPlayLoop(*m_pView, m_Preview, WaitingFlag(), m_Timer, options);
 }
 
 void FrameController::SingleStep()

@@ -6,6 +6,7 @@
 
 #include "document/doc_frame.h"
 #include "editor/playback/playback_timer.h"
+#include "editor/frame/view_sink.h"
 #include "editor/playback/preview_playback.h"
 #include "model/movie/stage_placement.h"
 #include "render/canvas/raster_canvas.h"
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace glim {
+namespace app {
+class CFunApp;
+}
 class CFunDoc;
 class CKeyFrame;
 class MovieStepper;
@@ -54,12 +58,22 @@ ColorRef WorkspaceColourOf(int scheme);
 
 class FrameController : public DocumentFrame, public PreviewShell {
 public:
-    FrameController();
+    // The application object whose settings the window's state reads and writes.
+    explicit FrameController(app::CFunApp& app);
     ~FrameController() override;
 
-    // The one document; the controller becomes its frame.
+    app::CFunApp& App() const { return m_App; }
+
+    // The current document; the controller becomes its frame.
     void SetDocument(CFunDoc* doc);
-    CFunDoc* GetDocument() const { return m_pDoc; }
+    CFunDoc* Document() const { return m_pDoc; }
+    // The first document of the run (the file named on the command line, else a new document)
+    // made the current one, at its first key frame; false when the named file could not be opened.
+    bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath);
+
+    // The drawing view showing the current document; null while there is none.
+    void SetView(ViewSink* view) { m_pView = view; }
+    ViewSink* View() const { return m_pView; }
 
     // ---- DocumentFrame ----
     bool IsBusy() const override { return m_bBusy; }
@@ -101,8 +115,6 @@ public:
     const PreviewController& Preview() const { return m_Preview; }
     // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
     bool PreviewDraws() const { return m_Preview.m_bPlayOnce || m_Preview.m_bPlayLoop; }
-    // What the play loop draws into and how it keeps the window alive (the view provides it).
-    void SetPlaybackSource(PlaybackSource* source) { m_pPlaybackSource = source; }
     DocumentPlaybackTimer& Timer() { return m_Timer; }
     int WorkspaceScheme() const { return m_nWorkspaceScheme; }
     ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
@@ -163,12 +175,12 @@ private:
     void Changed();
     std::atomic<int>& WaitingFlag();
 
+    app::CFunApp& m_App;
     CFunDoc* m_pDoc = nullptr;
+    ViewSink* m_pView = nullptr;
     PreviewController m_Preview{*this};
-    std::atomic<int> m_nOwnWaiting{0};
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
-    PlaybackSource* m_pPlaybackSource = nullptr;
     std::unique_ptr<MovieStepper> m_pStepper;
     int m_nWorkspaceScheme = 0;
     int m_nNavBarTitle = 0;

@@ -1,5 +1,7 @@
 #include "ui/app/editor_main.h"
 
+#include "base/settings/registry.h"
+
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 
@@ -15,7 +17,7 @@ int RunApplication(int argc, char** argv)
     platform::HostGuard hostGuard(host);
 
     std::vector<std::string> args(argv + 1, argv + argc);
-    EditorShell shell(host);
+    EditorShell shell(host, platform::RegistryStore::CurrentUser());
     if (!shell.Start(args))
         return 1;
     const int code = QApplication::exec();

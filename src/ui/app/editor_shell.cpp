@@ -15,9 +15,10 @@
 
 namespace glim::ui {
 
-EditorShell::EditorShell(QtHost& host)
-    : m_host(host), m_profile(std::make_unique<platform::AppProfile>(app::kProfileKey, app::kAppTitle))
+EditorShell::EditorShell(QtHost& host, platform::RegistryStore store)
+    : m_host(host), m_profile(std::make_unique<platform::AppProfile>(app::kProfileKey, app::kAppTitle, store))
 {
+    SetSettingsStore(std::move(store));
     // The model's vertex states draw through the renderer.
     draw::InstallShapeDrawHook();
 }
@@ -27,10 +28,8 @@ EditorShell::~EditorShell()
     m_host.SetCommandHandler(nullptr);
     m_host.SetRefreshHandler(nullptr);
     m_host.SetMainWindow(nullptr);
+    m_pMainView = nullptr;
     m_pMainFrame.reset();
-    for (platform::Host* host : {&platform::GetHost(), static_cast<platform::Host*>(&m_host)})
-        if (host->GetCurrentDocument() == m_pDocument.get())
-            host->SetCurrentDocument(nullptr);
     m_pController.reset();
     m_pDocument.reset();
 }
@@ -61,9 +60,10 @@ bool EditorShell::CreateDocumentTemplate()
 {
     m_pDocument = std::make_unique<CFunDoc>();
     m_pDocument->SetApp(this);
-    m_pController = std::make_unique<FrameController>();
+    m_pController = std::make_unique<FrameController>(*this);
     m_pController->SetDocument(m_pDocument.get());
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pController);
+    m_pMainView = m_pMainFrame->GetView();
     m_host.SetMainWindow(m_pMainFrame.get());
     m_host.SetCommandHandler([this](int id) {
         if (m_pMainFrame)
@@ -80,9 +80,7 @@ bool EditorShell::CreateDocumentTemplate()
 bool EditorShell::ProcessCommandLine()
 {
     // A document that cannot be opened has shown its message; the run goes on with a new one.
-    const bool ok = StartFirstDocument(*m_pDocument, m_strCommandLineDocument);
-    m_pController->GoToKeyFrame(0);
-    return ok;
+    return m_pController->StartFirstDocument(*m_pDocument, m_strCommandLineDocument);
 }
 
 void EditorShell::ApplyFrameAndDocumentSettings()

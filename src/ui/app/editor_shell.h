@@ -9,6 +9,7 @@
 
 namespace glim {
 class CFunDoc;
+class CFunView;
 }
 namespace glim::platform {
 class AppProfile;
@@ -24,7 +25,8 @@ class QtHost;
 // the Qt shell (screen metrics, the main frame and its placement, the close step).
 class EditorShell : public app::CFunApp {
 public:
-    explicit EditorShell(QtHost& host);
+    // Settings are read from and written to store (the current user's store in the program).
+    EditorShell(QtHost& host, platform::RegistryStore store);
     ~EditorShell() override;
 
     // Start-up after QApplication exists; false ends the program before the event loop.
@@ -35,6 +37,8 @@ public:
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
     CFunDoc* Document() const { return m_pDocument.get(); }
     FrameController* Controller() const { return m_pController.get(); }
+    // The main window's drawing view; null before the window exists.
+    CFunView* GetMainView() const { return m_pMainView; }
     // The document named on the command line, for the document to open once it exists.
     const std::string& CommandLineDocument() const { return m_strCommandLineDocument; }
 
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<CFunDoc> m_pDocument;
     std::unique_ptr<FrameController> m_pController;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    CFunView* m_pMainView = nullptr;  // owned by the main window
     app::WindowPlacement m_placement;
 };
 

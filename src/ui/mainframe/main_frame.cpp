@@ -96,7 +96,6 @@ CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
         m_controller.Preview().OnEscStop();
         Refresh();
     };
-    m_controller.SetPlaybackSource(m_pView);
     m_controller.onStatusText = m_pView->onStatusText;
     m_controller.onCloseMainWindow = [this] { close(); };
     setCentralWidget(m_pView);
@@ -112,7 +111,7 @@ CMainFrame::~CMainFrame()
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
     m_controller.onStatusText = nullptr;
-    m_controller.SetPlaybackSource(nullptr);
+    m_controller.SetView(nullptr);
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut)

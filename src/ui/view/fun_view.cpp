@@ -97,32 +97,27 @@ CFunView::CFunView(ui::FrameController& frame, QWidget* parent) : QWidget(parent
 CFunView::~CFunView()
 {
     StopTimer();
-    if (app::CFunApp* theApp = app::CFunApp::Current(); theApp && theApp->GetMainView() == this)
-        theApp->SetMainView(nullptr);
-    if (platform::GetHost().GetCurrentView() == this)
-        platform::GetHost().SetCurrentView(nullptr);
+    if (m_Frame.View() == this)
+        m_Frame.SetView(nullptr);
 }
 
 void CFunView::OnInitialUpdate()
 {
-    if (app::CFunApp* theApp = app::CFunApp::Current())
-        theApp->SetMainView(this);
-    platform::GetHost().SetCurrentView(this);
+    m_Frame.SetView(this);
     if (!m_pCanvas)
         m_pCanvas = std::make_unique<RasterCanvas>();
     if (!m_pByteGrid)
         m_pByteGrid = std::make_unique<app::ByteGrid>();
-    if (app::CFunApp* theApp = app::CFunApp::Current(); theApp && theApp->m_bEnableOpenGL)
+    if (m_Frame.App().m_bEnableOpenGL)
         m_pCanvas->EnableOpenGL(1);
     EnsureBuffers(width(), height());
 }
 
-CFunDoc* CFunView::GetDocument() const { return m_Frame.GetDocument(); }
+CFunDoc* CFunView::GetDocument() const { return m_Frame.Document(); }
 
 bool CFunView::DrawingSuppressed() const
 {
-    const app::CFunApp* theApp = app::CFunApp::Current();
-    return theApp && theApp->m_bSuppressDraw;
+    return m_Frame.App().m_bSuppressDraw != 0;
 }
 
 bool CFunView::PreviewPaints() const { return m_Frame.PreviewDraws(); }

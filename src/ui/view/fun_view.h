@@ -3,7 +3,7 @@
 // The frame is drawn into the view's own raster canvas (one pixel per view pixel) and shown as an
 // image; the mouse and the keys go to whatever editing object the main window has made current.
 
-#include "editor/playback/preview_playback.h"
+#include "editor/frame/view_sink.h"
 
 #include <QWidget>
 
@@ -24,8 +24,9 @@ namespace ui {
 class FrameController;
 }
 
-// The view is also what the preview's play loop draws into (PlaybackSource).
-class CFunView : public QWidget, public PlaybackSource {
+// The view registers with its frame controller as the view of the current document; the
+// preview's play loop draws into it.
+class CFunView : public QWidget, public ui::ViewSink {
     Q_OBJECT
 public:
     // How long a select/move press waits before it may drag. The running drag-delay timer is
@@ -35,7 +36,7 @@ public:
     explicit CFunView(ui::FrameController& frame, QWidget* parent = nullptr);
     ~CFunView() override;
 
-    // Registers the view as the program's view and makes its buffers for the current size.
+    // Registers the view with its frame controller and makes its buffers for the current size.
     void OnInitialUpdate();
 
     RasterCanvas* GetCanvas() const { return m_pCanvas.get(); }
