@@ -9,6 +9,7 @@
 #include "editor/frame/view_sink.h"
 #include "editor/playback/preview_playback.h"
 #include "model/movie/stage_placement.h"
+#include "model/selection/edit_settings.h"
 #include "render/canvas/raster_canvas.h"
 
 #include <atomic>
@@ -70,6 +71,10 @@ public:
     // The first document of the run (the file named on the command line, else a new document)
     // made the current one, at its first key frame; false when the named file could not be opened.
     bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath);
+
+    // The settings of point editing and hit testing that the editing operations are given.
+    EditSettings& Edit() { return m_EditSettings; }
+    const EditSettings& Edit() const { return m_EditSettings; }
 
     // The drawing view showing the current document; null while there is none.
     void SetView(ViewSink* view) { m_pView = view; }
@@ -178,6 +183,7 @@ private:
     app::CFunApp& m_App;
     CFunDoc* m_pDoc = nullptr;
     ViewSink* m_pView = nullptr;
+    EditSettings m_EditSettings;
     PreviewController m_Preview{*this};
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};

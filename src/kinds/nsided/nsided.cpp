@@ -340,9 +340,9 @@ void NSidedByFrame::ScaleGradientFill(const NSidedByFrame* start, float e, float
     m_pGradient->m_fSkewC = sg.m_fSkewC * kx;
 }
 
-void NSidedByFrame::RotateBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float sine,
-                                     float cosine, float g, float h) {
-    if (!start || Editor().pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+void NSidedByFrame::RotateBitmapFill(const EditSettings& ed, const NSidedByFrame* start, float a, float b, float c,
+                                     float d, float sine, float cosine, float g, float h) {
+    if (!start || ed.pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
     const float s = sine, k = cosine;
     m_fBmpScaleX = k * start->m_fBmpScaleX + s * start->m_fBmpRotateSkew0;
     m_fBmpRotateSkew0 = k * start->m_fBmpRotateSkew0 - s * start->m_fBmpScaleX;
@@ -354,9 +354,9 @@ void NSidedByFrame::RotateBitmapFill(const NSidedByFrame* start, float a, float 
     m_fBmpTranslateY = cy + (ty - cy) * k - (tx - cx) * s;
 }
 
-void NSidedByFrame::RotateGradientFill(const NSidedByFrame* start, float sine, float cosine, float centreX,
-                                       float centreY) {
-    if (!start || Editor().pointsEdited || !m_pGradient || !start->m_pGradient) return;
+void NSidedByFrame::RotateGradientFill(const EditSettings& ed, const NSidedByFrame* start, float sine, float cosine,
+                                       float centreX, float centreY) {
+    if (!start || ed.pointsEdited || !m_pGradient || !start->m_pGradient) return;
     m_pGradient->m_fCentreX = centreX;
     m_pGradient->m_fCentreY = centreY;
     if (!m_pGradient->IsLinear()) return;
@@ -368,8 +368,8 @@ void NSidedByFrame::RotateGradientFill(const NSidedByFrame* start, float sine, f
     m_pGradient->m_fSkewC = k * sg.m_fSkewC + s * sg.m_fScaleY;
 }
 
-void NSidedByFrame::MoveBitmapFill(const NSidedByFrame* start, float dx, float dy) {
-    if (!start || Editor().pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
+void NSidedByFrame::MoveBitmapFill(const EditSettings& ed, const NSidedByFrame* start, float dx, float dy) {
+    if (!start || ed.pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
     m_fBmpTranslateX = start->m_fBmpTranslateX + dx;
     m_fBmpTranslateY = start->m_fBmpTranslateY + dy;
 }
@@ -539,7 +539,7 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     // A vertex that failed to read leaves the state: no vertex without its parent.
     if (taken) {
         const int i = p.cur.state->IndexOfVertex(raw);
-        if (i >= 0) p.cur.state->RemoveVertexAtIndex(i);
+        if (i >= 0) p.cur.state->RemoveVertexAtIndex(i, nullptr);
     }
     return false;
 }

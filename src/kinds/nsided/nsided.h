@@ -113,10 +113,12 @@ public:
     void ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f, float g,
                          float h);
     void ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h);
-    void RotateBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float sine, float cosine,
-                          float g, float h);
-    void RotateGradientFill(const NSidedByFrame* start, float sine, float cosine, float centreX, float centreY);
-    void MoveBitmapFill(const NSidedByFrame* start, float dx, float dy);
+    // The next three leave the fill alone while the editor's points are being edited.
+    void RotateBitmapFill(const EditSettings& ed, const NSidedByFrame* start, float a, float b, float c, float d,
+                          float sine, float cosine, float g, float h);
+    void RotateGradientFill(const EditSettings& ed, const NSidedByFrame* start, float sine, float cosine,
+                            float centreX, float centreY);
+    void MoveBitmapFill(const EditSettings& ed, const NSidedByFrame* start, float dx, float dy);
 
     // The closed outline of a tapered open line (line styles 1 to 3): the
     // left side forward, then the right side back. Answers the vertex count

@@ -413,17 +413,17 @@ int ShapeWVByFrame::ContainsPoint(float x, float y) const {
     return ContainsViewPoint(IPoint{static_cast<int>(x), static_cast<int>(y)}, IPoint{}, 1.0f);
 }
 
-int ShapeWVByFrame::FindVertexAt(IPoint p, IPoint origin, float zoom) const {
+int ShapeWVByFrame::FindVertexAt(IPoint p, IPoint origin, float zoom, int handleSize) const {
     const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
     for (int i = 0; i < GetVertexCount(); ++i)
-        if (m_Vertices[static_cast<std::size_t>(i)]->HitTest(p, tx, ty, origin, zoom, 0)) return i;
+        if (m_Vertices[static_cast<std::size_t>(i)]->HitTest(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
 }
 
-int ShapeWVByFrame::FindControlAt(IPoint p, IPoint origin, float zoom) const {
+int ShapeWVByFrame::FindControlAt(IPoint p, IPoint origin, float zoom, int handleSize) const {
     const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
     for (int i = 0; i < GetVertexCount(); ++i)
-        if (m_Vertices[static_cast<std::size_t>(i)]->HitTestControl(p, tx, ty, origin, zoom, 0)) return i;
+        if (m_Vertices[static_cast<std::size_t>(i)]->HitTestControl(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
 }
 
@@ -739,10 +739,10 @@ void ShapeWVByFrame::InsertVertexOnSegment(int a, IPoint p, IPoint o, float z) {
     InsertVertex(a, nv);
 }
 
-void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z) {
+void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, EditSettings& ed) {
     if (!m_pShapeParent) return;
     Deselect();
-    Editor().pointToolFlagA = 0;
+    ed.pointToolFlagA = 0;
     const int n = GetVertexCount();
     auto* vp = new CSplineVertexParent(0);
     if (!m_pShapeParent->InsertVertexParentAt(atEnd ? m_pShapeParent->GetVertexParentCount() : 0, vp)) {
@@ -752,7 +752,7 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z) {
     auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_fX); };
     auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_fY); };
     auto* nv = new CSplineVertexByFrame(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);
-    Editor().pointToolFlagB = 1;
+    ed.pointToolFlagB = 1;
     nv->Select();
     if (n > 0) {
         CVertexByFrame* first = GetVertex(0);
@@ -769,18 +769,18 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z) {
     InsertVertex(atEnd ? n : 0, nv);
 }
 
-void ShapeWVByFrame::DeleteVertexAt(int index) {
+void ShapeWVByFrame::DeleteVertexAt(int index, PointEditSink* edits) {
     if (index < 0 || index >= GetVertexCount()) return;
     CVertexByFrame* v = GetVertex(index);
-    if (Editor().vertexRemoved) Editor().vertexRemoved(v);
+    if (edits) edits->VertexRemoved(*v);
     m_Vertices.erase(m_Vertices.cbegin() + index);
 }
 
-void ShapeWVByFrame::DeleteLastVertex() {
+void ShapeWVByFrame::DeleteLastVertex(PointEditSink* edits) {
     const int n = GetVertexCount();
     if (n == 0) return;
     if (CVertexParent* p0 = GetVertex(0)->GetParent()) p0->m_bRestart = 0;
-    DeleteVertexAt(n - 1);
+    DeleteVertexAt(n - 1, edits);
     if (m_pShapeParent) m_pShapeParent->RemoveVertexParentAt(n - 1);
 }
 
@@ -859,7 +859,7 @@ void ShapeWVByFrame::OpenShape() {
     if (m_pShapeParent) m_pShapeParent->SetClosed(0);
 }
 
-void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy) {
+void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) {
     CVertexByFrame* old = GetVertex(i);
     if (!old || !vp) return;
     CVertexByFrame* nv = vp->CreateVertexByFrame();  // one use of vp
@@ -876,7 +876,7 @@ void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx,
             nv->SetControlY(cy);
         }
     }
-    if (Editor().vertexRemoved) Editor().vertexRemoved(old);
+    if (edits) edits->VertexRemoved(*old);
     m_Vertices[static_cast<std::size_t>(i)].reset(nv);  // the old vertex gives back its use
 }
 

@@ -125,8 +125,8 @@ public:
     // ---- hit tests and bounds -------------------------------------------------
     int ContainsPoint(float x, float y) const override;
     int ContainsViewPoint(IPoint p, IPoint origin, float zoom) const;
-    int FindVertexAt(IPoint p, IPoint origin, float zoom) const;
-    int FindControlAt(IPoint p, IPoint origin, float zoom) const;
+    int FindVertexAt(IPoint p, IPoint origin, float zoom, int handleSize) const;
+    int FindControlAt(IPoint p, IPoint origin, float zoom, int handleSize) const;
     int HitTestOutline(IPoint p, IPoint origin, float zoom) const;
     int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {}, float zoom = 1.0f,
                   float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
@@ -157,9 +157,10 @@ public:
     void AddPoint(float x, float y, int kind = 0) override { AddLineVertexAt(x, y, kind); }
     int InsertVertexForParent(CVertexParent* vp);
     void InsertVertexOnSegment(int index, IPoint p, IPoint origin, float zoom);
-    void AddVertexAtEnd(int atEnd, IPoint p, IPoint origin, float zoom);
-    void DeleteVertexAt(int index);
-    void DeleteLastVertex();
+    void AddVertexAtEnd(int atEnd, IPoint p, IPoint origin, float zoom, EditSettings& ed);
+    // edits (may be null) hears of the vertex before it goes.
+    void DeleteVertexAt(int index, PointEditSink* edits);
+    void DeleteLastVertex(PointEditSink* edits);
     void MoveVertexFrom(const ShapeWVByFrame* ref, int index, int dx, int dy, float zoom);
     void MoveControlFrom(const ShapeWVByFrame* ref, int index, int dx, int dy, float zoom);
     // Replaces this state's vertex of oldVp by a vertex of newVp's kind.
@@ -178,17 +179,17 @@ public:
     void CloseShape() override;
     void OpenShape() override;
     int HitTestOutlineAt(IPoint p, IPoint origin, float zoom) const override { return HitTestOutline(p, origin, zoom); }
-    int FindVertexIndexAt(IPoint p, IPoint origin, float zoom, int /*large*/ = 0) const override {
-        return FindVertexAt(p, origin, zoom);
+    int FindVertexIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const override {
+        return FindVertexAt(p, origin, zoom, handleSize);
     }
-    int FindControlIndexAt(IPoint p, IPoint origin, float zoom, int /*large*/ = 0) const override {
-        return FindControlAt(p, origin, zoom);
+    int FindControlIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const override {
+        return FindControlAt(p, origin, zoom, handleSize);
     }
     void InsertVertexOnSegmentAt(int i, IPoint p, IPoint origin, float zoom) override {
         InsertVertexOnSegment(i, p, origin, zoom);
     }
-    void AddVertexAtEndAt(int atEnd, IPoint p, IPoint origin, float zoom) override {
-        AddVertexAtEnd(atEnd, p, origin, zoom);
+    void AddVertexAtEndAt(int atEnd, IPoint p, IPoint origin, float zoom, EditSettings& ed) override {
+        AddVertexAtEnd(atEnd, p, origin, zoom, ed);
     }
     void MoveVertexFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override {
         MoveVertexFrom(dynamic_cast<const ShapeWVByFrame*>(ref), i, dx, dy, zoom);
@@ -196,10 +197,10 @@ public:
     void MoveControlFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override {
         MoveControlFrom(dynamic_cast<const ShapeWVByFrame*>(ref), i, dx, dy, zoom);
     }
-    void RemoveVertexAtIndex(int i) override { DeleteVertexAt(i); }
+    void RemoveVertexAtIndex(int i, PointEditSink* edits) override { DeleteVertexAt(i, edits); }
     void TransformOther(int kind, const ShapeByFrame* saved, const float* v) override;
     void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) override { ConvertVertex(oldVp, newVp); }
-    void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy) override;
+    void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) override;
     void ClearOutlineBody() override { m_nLineStyle = 0; }
 
     // ---- geometric transforms from a reference state ---------------------------------

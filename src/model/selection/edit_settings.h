@@ -1,6 +1,7 @@
 #pragma once
 // Editor settings that the vertex model and the shape operations read: the
-// main frame keeps these up to date; tests set them directly.
+// frame controller owns one and keeps it up to date, and hands it to the
+// operations that need it; tests make their own.
 
 #include <vector>
 
@@ -9,7 +10,25 @@
 namespace glim {
 
 class CShapeParent;
+class CVertexByFrame;
 class CVertexParent;
+class ShapeByFrame;
+
+// The editor's point commands that reach beyond one state (a frame range, the
+// whole movie). Each answers false when it leaves the work to the operation's
+// own default: the selection scope in this frame, this state only.
+class PointEditSink {
+public:
+    virtual ~PointEditSink() = default;
+    // The current key frame's notice that a vertex is about to go.
+    virtual void VertexRemoved(CVertexByFrame& /*vertex*/) {}
+    // Selects a vertex (or its control point) over the command's frame range.
+    virtual bool SelectVertex(ShapeByFrame& /*state*/, CVertexByFrame& /*vertex*/, bool /*control*/) { return false; }
+    // Deletes a point over the command's frame range.
+    virtual bool DeletePoint(ShapeByFrame& /*state*/, CVertexByFrame& /*vertex*/) { return false; }
+    // Converts a vertex between straight and curved in every key frame.
+    virtual bool ConvertVertexKind(CShapeParent& /*shape*/, CVertexParent& /*vertexParent*/) { return false; }
+};
 
 struct EditSettings {
     int handleSize = 3;        // half the side of a point's hit square, pixels
@@ -24,8 +43,8 @@ struct EditSettings {
     IPoint lastPointView;
     int pointToolFlagA = 0;   // cleared when a curve is extended from an end
     int pointToolFlagB = 0;   // set when a curve is extended from an end
-    // The current key frame's notification that a vertex is about to go.
-    void (*vertexRemoved)(void* vertex) = nullptr;
+    // The editor's point commands; null: each operation's default.
+    PointEditSink* pointEdits = nullptr;
 
     // Point editing.
     IPoint mouse;                    // current mouse position, view pixels
@@ -42,15 +61,7 @@ struct EditSettings {
     // The shape and vertex parent of the point just added by the user.
     CShapeParent* addedShapeParent = nullptr;
     CVertexParent* addedVertexParent = nullptr;
-    // Frame-range commands of the tools; when not installed a vertex is
-    // selected in this frame (scope 0) or through its parent (scope 1).
-    void (*selectVertexCommand)(void* state, void* vertex, bool control) = nullptr;
-    void (*deletePointCommand)(void* state, void* vertex) = nullptr;
-    // Converts a vertex between straight and curved in every key frame.
-    void (*convertVertexKind)(CShapeParent* shape, CVertexParent* vertexParent) = nullptr;
 };
-
-EditSettings& Editor();
 
 // Half side of a handle square at a zoom: grows with the zoom above 3 and
 // never drops below one pixel.

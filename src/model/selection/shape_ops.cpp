@@ -24,12 +24,8 @@ constexpr unsigned kShiftKey = 4;
 
 // The select-vertex / select-control-point command of the tools: through the
 // installed command, else by the selection scope in this frame.
-void RunSelectCommand(ShapeByFrame* s, CVertexByFrame* v, bool control) {
-    EditSettings& ed = Editor();
-    if (ed.selectVertexCommand) {
-        ed.selectVertexCommand(s, v, control);
-        return;
-    }
+void RunSelectCommand(EditSettings& ed, ShapeByFrame* s, CVertexByFrame* v, bool control) {
+    if (ed.pointEdits && ed.pointEdits->SelectVertex(*s, *v, control)) return;
     if (ed.selectionScope == 1) {
         if (control) v->SelectControlAllFrames();
         else v->SelectAllFrames();
@@ -44,15 +40,16 @@ IPoint ViewOf(const ShapeByFrame& s, float x, float y, IPoint origin, float zoom
                   static_cast<int>(y * zoom + origin.y + s.GetY() * zoom + 0.5f)};
 }
 
-void NotePointEdited(const ShapeByFrame& s, float x, float y) {
-    EditSettings& ed = Editor();
+void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y) {
     ed.pointsEdited = 1;
     ed.selectedPointCounter += 1.0f;
     ed.lastPointViewF = FPoint{x * ed.zoom + ed.origin.x + s.GetX() * ed.zoom,
                                y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
 }
 
-bool OnlySelectedRefuses(const ShapeByFrame& s) { return Editor().onlySelectedHittable && !s.IsSelected(); }
+bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
+    return ed.onlySelectedHittable && !s.IsSelected();
+}
 
 }  // namespace
 
@@ -94,7 +91,7 @@ void ShapeByFrame::MatchPositionOf(const ShapeByFrame* saved, float dx, float dy
     SetBitmapOriginY(saved->GetBitmapOriginY() + dy);
 }
 
-int ShapeByFrame::MoveSelectedPoints(const ShapeByFrame* saved, float dx, float dy) {
+int ShapeByFrame::MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved, float dx, float dy) {
     if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
     if (!saved || !IsEditable()) return 0;
     const int n = std::min(GetVertexCount(), saved->GetVertexCount());
@@ -104,21 +101,22 @@ int ShapeByFrame::MoveSelectedPoints(const ShapeByFrame* saved, float dx, float 
         if (v->IsSelected()) {
             v->m_x = r->m_x + dx;
             v->m_y = r->m_y + dy;
-            NotePointEdited(*this, v->m_x, v->m_y);
+            NotePointEdited(ed, *this, v->m_x, v->m_y);
         }
         if (v->IsControlSelected() && r->IsSpline()) {
             v->SetControlX(r->GetControlX() + dx);
             v->SetControlY(r->GetControlY() + dy);
-            NotePointEdited(*this, v->GetControlX(), v->GetControlY());
+            NotePointEdited(ed, *this, v->GetControlX(), v->GetControlY());
         }
     }
     return 1;
 }
 
-int ShapeByFrame::TransformFromState(int kind, const ShapeByFrame* saved, const float* v, int count) {
+int ShapeByFrame::TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* v,
+                                     int count) {
     if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
     if (!saved || !v || !IsEditable()) return 0;
-    if (!IsSelected() && !Editor().pointsEdited) return 0;
+    if (!IsSelected() && !ed.pointsEdited) return 0;
     const int need = (kind == 4) ? 10 : 8;
     if (count < need) return 0;
     switch (kind) {
@@ -144,12 +142,9 @@ int ShapeByFrame::ResetFillOrigin() {
     return 1;
 }
 
-void ShapeByFrame::ToggleVertexKind(CVertexParent* vp, CFunMovie* movie) {
+void ShapeByFrame::ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEditSink* edits) {
     if (!vp || !m_pShapeParent) return;
-    if (Editor().convertVertexKind) {
-        Editor().convertVertexKind(m_pShapeParent, vp);
-        return;
-    }
+    if (edits && edits->ConvertVertexKind(*m_pShapeParent, *vp)) return;
     if (movie) {
         ConvertVertexKindInMovie(*movie, m_pShapeParent, vp);
         return;
@@ -204,14 +199,12 @@ int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
 // Point selection and hit testing
 // ============================================================================
 
-int ShapeByFrame::HitTestAt(IPoint p) const {
-    const EditSettings& ed = Editor();
+int ShapeByFrame::HitTestAt(const EditSettings& ed, IPoint p) const {
     if (ed.onlySelectedHittable && !IsSelected()) return 0;
     return HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
 }
 
-int ShapeByFrame::IsSelectedUnderMouse() const {
-    const EditSettings& ed = Editor();
+int ShapeByFrame::IsSelectedUnderMouse(const EditSettings& ed) const {
     if (!IsSelected()) return 0;
     return HitTestOutlineAt(ed.mouse, ed.origin, ed.zoom) != -1 || ContainsPoint(float(ed.mouse.x), float(ed.mouse.y))
                ? 1
@@ -238,44 +231,42 @@ int ShapeByFrame::QuerySelectedOrActivePoints(int* flagA, int* flagB) const {
     return 0;
 }
 
-int ShapeByFrame::IsPointUnderMouse(IPoint p) const {
-    if (OnlySelectedRefuses(*this)) return 0;
-    const EditSettings& ed = Editor();
-    if (FindVertexIndexAt(p, ed.origin, ed.zoom) >= 0) return 1;
-    return FindControlIndexAt(p, ed.origin, ed.zoom) >= 0 ? 1 : 0;
+int ShapeByFrame::IsPointUnderMouse(const EditSettings& ed, IPoint p) const {
+    if (OnlySelectedRefuses(ed, *this)) return 0;
+    if (FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0) return 1;
+    return FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0 ? 1 : 0;
 }
 
-int ShapeByFrame::IsSelectedPointUnderMouse() const {
+int ShapeByFrame::IsSelectedPointUnderMouse(const EditSettings& ed) const {
     if (!m_bPointsEditable) return 0;
-    const EditSettings& ed = Editor();
     const int tx = static_cast<int>(ed.zoom * m_fX), ty = static_cast<int>(ed.zoom * m_fY);
     for (int i = 0; i < GetVertexCount(); ++i) {
         const CVertexByFrame* v = GetVertex(i);
-        if (v->IsSelected() && v->HitTest(ed.mouse, tx, ty, ed.origin, ed.zoom, 1)) return 1;
-        if (v->IsControlSelected() && v->HitTestControl(ed.mouse, tx, ty, ed.origin, ed.zoom, 1)) return 1;
+        if (v->IsSelected() && v->HitTest(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize)) return 1;
+        if (v->IsControlSelected() && v->HitTestControl(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize))
+            return 1;
     }
     return 0;
 }
 
-ShapeByFrame* ShapeByFrame::FindPointAt(IPoint p, int* index, int* kind, int kindIfVertex, int kindIfControl) {
-    const EditSettings& ed = Editor();
-    int i = FindVertexIndexAt(p, ed.origin, ed.zoom);
+ShapeByFrame* ShapeByFrame::FindPointAt(EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex,
+                                        int kindIfControl) {
+    int i = FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     int k = kindIfVertex;
     if (i < 0) {
-        i = FindControlIndexAt(p, ed.origin, ed.zoom);
+        i = FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
         k = kindIfControl;
     }
     if (i < 0) return nullptr;
     if (index) *index = i;
     if (kind) *kind = k;
-    Editor().pointHit = 1;
+    ed.pointHit = 1;
     return this;
 }
 
-void ShapeByFrame::SelectPointAt(unsigned keyFlags, IPoint p, int* changed, int* taken) {
+void ShapeByFrame::SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken) {
     if (!m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
-    const EditSettings& ed = Editor();
     const int tx = static_cast<int>(ed.zoom * m_fX), ty = static_cast<int>(ed.zoom * m_fY);
     int dummyChanged = 0, dummyTaken = 0;
     if (!changed) changed = &dummyChanged;
@@ -285,8 +276,8 @@ void ShapeByFrame::SelectPointAt(unsigned keyFlags, IPoint p, int* changed, int*
         for (int pass = 0; pass < 2; ++pass) {
             const bool control = pass == 1;
             if (control && !v->IsSpline()) break;
-            const bool hit = control ? v->HitTestControl(p, tx, ty, ed.origin, ed.zoom, 0) != 0
-                                     : v->HitTest(p, tx, ty, ed.origin, ed.zoom, 0) != 0;
+            const bool hit = control ? v->HitTestControl(p, tx, ty, ed.origin, ed.zoom, 0, ed.handleSize) != 0
+                                     : v->HitTest(p, tx, ty, ed.origin, ed.zoom, 0, ed.handleSize) != 0;
             const bool sel = control ? v->IsControlSelected() != 0 : v->IsSelected() != 0;
             const float px = control ? v->GetControlX() : v->m_x, py = control ? v->GetControlY() : v->m_y;
             if (hit && sel) {
@@ -296,30 +287,30 @@ void ShapeByFrame::SelectPointAt(unsigned keyFlags, IPoint p, int* changed, int*
                     *changed = 1;
                 } else {
                     *taken = 1;
-                    NotePointEdited(*this, px, py);
+                    NotePointEdited(ed, *this, px, py);
                 }
             } else if (hit) {
                 if (!*taken || shift) {
-                    RunSelectCommand(this, v, control);
+                    RunSelectCommand(ed, this, v, control);
                     *taken = 1;
                     *changed = 1;
-                    NotePointEdited(*this, px, py);
+                    NotePointEdited(ed, *this, px, py);
                 }
             } else if (!shift) {
                 if (sel) *changed = 1;
                 if (control) v->DeselectControl();
                 else v->Deselect();
             } else if (sel) {
-                NotePointEdited(*this, px, py);
+                NotePointEdited(ed, *this, px, py);
             }
         }
     }
 }
 
-void ShapeByFrame::SelectPointsInRect(unsigned keyFlags, const IRect& r, int* changed, int* newlySelected) {
+void ShapeByFrame::SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed,
+                                      int* newlySelected) {
     if (!m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
-    const EditSettings& ed = Editor();
     int dummy1 = 0, dummy2 = 0;
     if (!changed) changed = &dummy1;
     if (!newlySelected) newlySelected = &dummy2;
@@ -334,34 +325,34 @@ void ShapeByFrame::SelectPointsInRect(unsigned keyFlags, const IRect& r, int* ch
             const bool sel = control ? v->IsControlSelected() != 0 : v->IsSelected() != 0;
             if (inside) {
                 if (sel && !shift) {
-                    NotePointEdited(*this, px, py);
+                    NotePointEdited(ed, *this, px, py);
                 } else if (sel) {
                     if (control) v->DeselectControl();
                     else v->Deselect();
                     *changed = 1;
                 } else {
-                    RunSelectCommand(this, v, control);
+                    RunSelectCommand(ed, this, v, control);
                     *newlySelected = 1;
                     *changed = 1;
-                    NotePointEdited(*this, px, py);
+                    NotePointEdited(ed, *this, px, py);
                 }
             } else if (!shift) {
                 if (sel) *changed = 1;
                 if (control) v->DeselectControl();
                 else v->Deselect();
             } else if (sel) {
-                NotePointEdited(*this, px, py);
+                NotePointEdited(ed, *this, px, py);
             }
         }
     }
 }
 
-void ShapeByFrame::RunSelectPointCommands() {
+void ShapeByFrame::RunSelectPointCommands(EditSettings& ed) {
     if (!IsEditable()) return;
     for (int i = 0; i < GetVertexCount(); ++i) {
         CVertexByFrame* v = GetVertex(i);
-        if (v->IsSelected()) RunSelectCommand(this, v, false);
-        if (v->IsControlSelected()) RunSelectCommand(this, v, true);
+        if (v->IsSelected()) RunSelectCommand(ed, this, v, false);
+        if (v->IsControlSelected()) RunSelectCommand(ed, this, v, true);
     }
 }
 
@@ -462,7 +453,7 @@ CVertexParent* ShapeByFrame::GetSelectedPointParent() const {
     return found;
 }
 
-int ShapeByFrame::ToggleSingleEndSelection(int* flag) {
+int ShapeByFrame::ToggleSingleEndSelection(const EditSettings& ed, int* flag) {
     if (!flag || IsClosedShape()) return 0;
     auto toggle = [flag]() {
         if (*flag) {
@@ -473,7 +464,7 @@ int ShapeByFrame::ToggleSingleEndSelection(int* flag) {
         return true;
     };
     if (IsSelectedAndEditable() && !toggle()) return 1;
-    if (Editor().pointsEdited && GetVertexCount() > 0 && IsEditable()) {
+    if (ed.pointsEdited && GetVertexCount() > 0 && IsEditable()) {
         if (GetVertex(0)->IsSelected() && !toggle()) return 1;
         if (GetVertex(GetVertexCount() - 1)->IsSelected()) toggle();
     }
@@ -484,25 +475,24 @@ int ShapeByFrame::ToggleSingleEndSelection(int* flag) {
 // Adding, bending and deleting points
 // ============================================================================
 
-int ShapeByFrame::AddPointOnOutline(IPoint p, IPoint origin, float zoom) {
-    if (OnlySelectedRefuses(*this)) return 0;
+int ShapeByFrame::AddPointOnOutline(EditSettings& ed, IPoint p, IPoint origin, float zoom) {
+    if (OnlySelectedRefuses(ed, *this)) return 0;
     const int i = HitTestOutlineAt(p, origin, zoom);
     if (i < 0) return 0;
     InsertVertexOnSegmentAt(i, p, origin, zoom);
-    Editor().addedShapeParent = m_pShapeParent;
+    ed.addedShapeParent = m_pShapeParent;
     CVertexByFrame* v = GetVertex(i);
-    Editor().addedVertexParent = v ? v->GetParent() : nullptr;
+    ed.addedVertexParent = v ? v->GetParent() : nullptr;
     return 1;
 }
 
-int ShapeByFrame::BendSegmentAt(IPoint p, CFunMovie* movie) {
-    if (OnlySelectedRefuses(*this)) return 0;
-    const EditSettings& ed = Editor();
+int ShapeByFrame::BendSegmentAt(EditSettings& ed, IPoint p, CFunMovie* movie) {
+    if (OnlySelectedRefuses(ed, *this)) return 0;
     const int i = HitTestOutlineAt(p, ed.origin, ed.zoom);
     if (i < 0) return 0;
     CVertexByFrame* v = GetVertex(i);
     if (!v || v->IsSpline()) return 0;
-    ToggleVertexKind(v->GetParent(), movie);
+    ToggleVertexKind(v->GetParent(), movie, ed.pointEdits);
     v = GetVertex(i);  // the toggle replaced the object
     if (!v || !v->IsSpline()) return 0;
     v->SetControlX((p.x - ed.origin.x) / ed.zoom - m_fX);
@@ -510,19 +500,18 @@ int ShapeByFrame::BendSegmentAt(IPoint p, CFunMovie* movie) {
     return 1;
 }
 
-int ShapeByFrame::CanExtendFromEndPoint() const {
-    if (IsClosedShape() || OnlySelectedRefuses(*this)) return 0;
+int ShapeByFrame::CanExtendFromEndPoint(const EditSettings& ed) const {
+    if (IsClosedShape() || OnlySelectedRefuses(ed, *this)) return 0;
     const int n = GetVertexCount();
     if (IsSelected()) return 1;
     if (n > 0 && (GetVertex(0)->IsSelected() || GetVertex(n - 1)->IsSelected())) return 1;
     return 0;
 }
 
-int ShapeByFrame::ExtendFromEndPoint(IPoint p) {
-    if (IsClosedShape() || OnlySelectedRefuses(*this)) return 0;
+int ShapeByFrame::ExtendFromEndPoint(EditSettings& ed, IPoint p) {
+    if (IsClosedShape() || OnlySelectedRefuses(ed, *this)) return 0;
     const int n = GetVertexCount();
     if (n == 0) return 0;
-    const EditSettings& ed = Editor();
     auto dist2 = [&](const CVertexByFrame* v) {
         const double x = v->m_x * ed.zoom + ed.origin.x + m_fX * ed.zoom - p.x;
         const double y = v->m_y * ed.zoom + ed.origin.y + m_fY * ed.zoom - p.y;
@@ -530,21 +519,20 @@ int ShapeByFrame::ExtendFromEndPoint(IPoint p) {
     };
     if (IsSelected()) {
         const bool atEnd = dist2(GetVertex(0)) > dist2(GetVertex(n - 1));
-        AddVertexAtEndAt(atEnd ? 1 : 0, p, ed.origin, ed.zoom);
+        AddVertexAtEndAt(atEnd ? 1 : 0, p, ed.origin, ed.zoom, ed);
     } else if (GetVertex(0)->IsSelected()) {
-        AddVertexAtEndAt(0, p, ed.origin, ed.zoom);
+        AddVertexAtEndAt(0, p, ed.origin, ed.zoom, ed);
     } else if (GetVertex(n - 1)->IsSelected()) {
-        AddVertexAtEndAt(1, p, ed.origin, ed.zoom);
+        AddVertexAtEndAt(1, p, ed.origin, ed.zoom, ed);
     } else {
         return 0;
     }
     return 1;
 }
 
-int ShapeByFrame::DeletePointAt(IPoint p) {
-    if (OnlySelectedRefuses(*this)) return 0;
-    const EditSettings& ed = Editor();
-    const int i = FindVertexIndexAt(p, ed.origin, ed.zoom);
+int ShapeByFrame::DeletePointAt(EditSettings& ed, IPoint p) {
+    if (OnlySelectedRefuses(ed, *this)) return 0;
+    const int i = FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     if (i < 0) return 0;
     const int n = GetVertexCount();
     if (!(IsClosedShape() ? n > 3 : n > 2)) {
@@ -552,26 +540,21 @@ int ShapeByFrame::DeletePointAt(IPoint p) {
         return 0;
     }
     CVertexByFrame* v = GetVertex(i);
-    RunSelectCommand(this, v, false);
-    if (ed.deletePointCommand) {
-        ed.deletePointCommand(this, v);
-    } else {
-        // Without the frame-range command: this state only.
-        RemoveVertexAtIndex(i);
-    }
+    RunSelectCommand(ed, this, v, false);
+    // Without the frame-range command: this state only.
+    if (!ed.pointEdits || !ed.pointEdits->DeletePoint(*this, *v)) RemoveVertexAtIndex(i, ed.pointEdits);
     return 1;
 }
 
-int ShapeByFrame::RemoveControlAt(IPoint p, CFunMovie* movie) {
-    if (OnlySelectedRefuses(*this)) return 0;
-    const EditSettings& ed = Editor();
-    const int i = FindControlIndexAt(p, ed.origin, ed.zoom);
+int ShapeByFrame::RemoveControlAt(EditSettings& ed, IPoint p, CFunMovie* movie) {
+    if (OnlySelectedRefuses(ed, *this)) return 0;
+    const int i = FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     if (i < 0) return 0;
-    ToggleVertexKind(GetVertex(i)->GetParent(), movie);
+    ToggleVertexKind(GetVertex(i)->GetParent(), movie, ed.pointEdits);
     return 1;
 }
 
-int ShapeByFrame::DeleteSelectedPoints(int* allDeleted) {
+int ShapeByFrame::DeleteSelectedPoints(EditSettings& ed, int* allDeleted) {
     for (int i = GetVertexCount() - 1; i >= 0; --i) {
         CVertexByFrame* v = GetVertex(i);
         if (!v || !v->IsSelected()) continue;
@@ -580,15 +563,15 @@ int ShapeByFrame::DeleteSelectedPoints(int* allDeleted) {
             if (allDeleted) *allDeleted = 0;
             continue;
         }
-        RemoveVertexAtIndex(i);
+        RemoveVertexAtIndex(i, ed.pointEdits);
     }
     return 1;
 }
 
-void ShapeByFrame::DeleteSelectedControls(CFunMovie* movie) {
+void ShapeByFrame::DeleteSelectedControls(EditSettings& ed, CFunMovie* movie) {
     for (int i = GetVertexCount() - 1; i >= 0; --i) {
         CVertexByFrame* v = GetVertex(i);
-        if (v && v->IsSpline() && v->IsControlSelected()) ToggleVertexKind(v->GetParent(), movie);
+        if (v && v->IsSpline() && v->IsControlSelected()) ToggleVertexKind(v->GetParent(), movie, ed.pointEdits);
     }
 }
 
@@ -598,7 +581,8 @@ void ShapeByFrame::ForwardStartDrag(const ShapeByFrame* saved, int index, int dx
     else MoveVertexFromState(saved, index, dx, dy, zoom);
 }
 
-void ShapeByFrame::ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp) {
+void ShapeByFrame::ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,
+                                      PointEditSink* edits) {
     if (shape != m_pShapeParent || !newVp) return;
     const int n = GetVertexCount();
     for (int i = 0; i < n; ++i) {
@@ -606,12 +590,12 @@ void ShapeByFrame::ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp,
         if (v->GetParent() != oldVp) continue;
         const CVertexByFrame* prev = GetVertex(i == 0 ? n - 1 : i - 1);
         const float cx = (prev->m_x + v->m_x) / 2.0f, cy = (prev->m_y + v->m_y) / 2.0f;
-        ReplaceVertexWithKindOf(i, newVp, cx, cy);
+        ReplaceVertexWithKindOf(i, newVp, cx, cy, edits);
         return;
     }
 }
 
-void ShapeByFrame::RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent) {
+void ShapeByFrame::RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits) {
     if (oldParent != m_pShapeParent || !newParent) return;
     const int n = GetVertexCount();
     if (n > newParent->GetVertexParentCount()) return;
@@ -622,7 +606,7 @@ void ShapeByFrame::RebindPointParents(CShapeParent* oldParent, CShapeParent* new
         if (!q) continue;
         if ((q->IsSpline() != 0) != (v->IsSpline() != 0)) {
             const CVertexByFrame* prev = GetVertex(i == 0 ? n - 1 : i - 1);
-            ReplaceVertexWithKindOf(i, q, (prev->m_x + v->m_x) * 0.5f, (prev->m_y + v->m_y) * 0.5f);
+            ReplaceVertexWithKindOf(i, q, (prev->m_x + v->m_x) * 0.5f, (prev->m_y + v->m_y) * 0.5f, edits);
         } else {
             q->AddRef();
             if (s) s->Release();
@@ -689,17 +673,17 @@ int ShapeByFrame::SingleSelectedTextContainer(int* flag) const {
     return SingleOf(IsCandidate() && IsTextState() && IsContainerState(), flag);
 }
 
-int ShapeByFrame::PickSingleButton() const {
+int ShapeByFrame::PickSingleButton(EditSettings& ed) const {
     if (!IsCandidate() || !IsButtonState()) return 1;
-    if (Editor().pickedParent) return 0;
-    Editor().pickedParent = m_pShapeParent;
+    if (ed.pickedParent) return 0;
+    ed.pickedParent = m_pShapeParent;
     return 1;
 }
 
-int ShapeByFrame::PickSingleSpriteLike() const {
+int ShapeByFrame::PickSingleSpriteLike(EditSettings& ed) const {
     if (!IsCandidate() || !IsSpriteLikeState()) return 1;
-    if (Editor().pickedParent) return 0;
-    Editor().pickedParent = m_pShapeParent;
+    if (ed.pickedParent) return 0;
+    ed.pickedParent = m_pShapeParent;
     return 1;
 }
 
@@ -724,9 +708,9 @@ int ShapeByFrame::MarkParentForConversion(int* flag) {
     return 1;
 }
 
-int ShapeByFrame::CollectSelectedParent(int* count) {
+int ShapeByFrame::CollectSelectedParent(EditSettings& ed, int* count) {
     if (!IsSelected() || !m_pShapeParent || !count || *count < 0) return 0;
-    auto& list = Editor().collectedParents;
+    auto& list = ed.collectedParents;
     if (static_cast<std::size_t>(*count) >= list.size()) list.resize(static_cast<std::size_t>(*count) + 1, nullptr);
     list[static_cast<std::size_t>(*count)] = m_pShapeParent;
     ++*count;
@@ -838,13 +822,13 @@ int ShapeByFrame::RemoveMask() {
     return 1;
 }
 
-void ShapeByFrame::ToggleButtonKind() {
+void ShapeByFrame::ToggleButtonKind(const EditSettings& ed) {
     if (!IsCandidate() || !IsSymbolStateB()) return;
     if (m_pShapeParent->m_bButton) {
         SetBtFlag(0);
         return;
     }
-    if (Editor().editingButtonState) {
+    if (ed.editingButtonState) {
         platform::GetHost().Warning("Cannot have a button within a button state.");
         return;
     }

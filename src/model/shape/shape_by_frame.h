@@ -16,6 +16,8 @@
 
 namespace glim {
 class ShapeDocLists;
+struct EditSettings;
+class PointEditSink;
 }
 
 namespace glim {
@@ -180,7 +182,7 @@ public:
     virtual void SelectControlPointsOfMarkedParents();
     virtual void MarkParentsOfSelectedBoneVertices() {}
     virtual void SelectBoneVerticesOfMarkedParents() {}
-    virtual int DeleteSelectedPoints(int* allDeleted);
+    virtual int DeleteSelectedPoints(EditSettings& ed, int* allDeleted);
     virtual void FinishPointDeletion() {}
     // The stage position of the one selected point (vertex or control point):
     // sets *flag; answers 0 when a second selected point is met (or *flag
@@ -428,17 +430,19 @@ public:
 
     // ---- vertex-shape work the point tools ask for (none in the base) ----
     virtual int HitTestOutlineAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) const { return -1; }
-    virtual int FindVertexIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*large*/ = 0) const {
+    virtual int FindVertexIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
         return -1;
     }
-    virtual int FindControlIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*large*/ = 0) const {
+    virtual int FindControlIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
         return -1;
     }
     virtual void InsertVertexOnSegmentAt(int /*i*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
-    virtual void AddVertexAtEndAt(int /*atEnd*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
+    virtual void AddVertexAtEndAt(int /*atEnd*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/,
+                                  EditSettings& /*ed*/) {}
     virtual void MoveVertexFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
     virtual void MoveControlFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
-    virtual void RemoveVertexAtIndex(int /*i*/) {}
+    // edits (may be null) hears of the vertex before it goes.
+    virtual void RemoveVertexAtIndex(int /*i*/, PointEditSink* /*edits*/) {}
     // Slant (1), squish (3) and perspective (4) of the transform trackers.
     virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
     virtual void SetBitmapMatrixIdentity() {}
@@ -446,13 +450,15 @@ public:
     virtual void ConvertVertexOfParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
     // Replaces vertex i by a new vertex of vp's kind at the same place; a new
     // curve gets the control point (cx, cy).
-    virtual void ReplaceVertexWithKindOf(int /*i*/, CVertexParent* /*vp*/, float /*cx*/, float /*cy*/) {}
+    virtual void ReplaceVertexWithKindOf(int /*i*/, CVertexParent* /*vp*/, float /*cx*/, float /*cy*/,
+                                         PointEditSink* /*edits*/) {}
     // Clears the outline-body setting (the line style, "$bos$").
     virtual void ClearOutlineBody() {}
     // Converts the vertex of a vertex parent between straight and curved, in
     // every frame of the movie (null: in this state alone, when no other key
     // frame uses the vertex parent).
-    void ToggleVertexKind(CVertexParent* vp, CFunMovie* movie);
+    // edits (may be null) may take the conversion over.
+    void ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEditSink* edits);
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
     int RememberButtonPosition();
@@ -461,10 +467,10 @@ public:
     // places it in keyFrame (doc null: nothing is placed by a path).
     int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy, MovieContext* doc);
     virtual void MatchPositionOf(const ShapeByFrame* saved, float dx, float dy);
-    int MoveSelectedPoints(const ShapeByFrame* saved, float dx, float dy);
+    int MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved, float dx, float dy);
     // Entry points of the transform trackers: 0 scale, 1 slant, 2 rotate,
     // 3 squish, 4 perspective.
-    int TransformFromState(int kind, const ShapeByFrame* saved, const float* values, int count);
+    int TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* values, int count);
     int ResetFillOrigin(CShapeParent* parent);
     int ResetFillOrigin();
     void SetRotationPoint(float rx, float ry) { SetPivot(rx, ry); }
@@ -478,39 +484,39 @@ public:
     // 1 when the outline lies under the view point within the view's
     // tolerance; an unselected state is not hit while only selected shapes
     // are hittable.
-    int HitTestAt(IPoint p) const;
+    int HitTestAt(const EditSettings& ed, IPoint p) const;
     // 0 when the state is selected and is a text or a symbol state, else 1.
     int IsNotSelectedTextOrSymbol() const { return IsSelected() && (IsTextState() || IsSymbolStateB()) ? 0 : 1; }
 
     // ---- point selection and hit testing ----------------------------------
-    int IsSelectedUnderMouse() const;
+    int IsSelectedUnderMouse(const EditSettings& ed) const;
     int QuerySelectedEditable(int* flag) const;
     int QuerySelectedOrActivePoints(int* flagA, int* flagB) const;
-    int IsPointUnderMouse(IPoint p) const;
-    int IsSelectedPointUnderMouse() const;
-    ShapeByFrame* FindPointAt(IPoint p, int* index, int* kind, int kindIfVertex, int kindIfControl);
-    void SelectPointAt(unsigned keyFlags, IPoint p, int* changed, int* taken);
-    void SelectPointsInRect(unsigned keyFlags, const IRect& r, int* changed, int* newlySelected);
-    void RunSelectPointCommands();
+    int IsPointUnderMouse(const EditSettings& ed, IPoint p) const;
+    int IsSelectedPointUnderMouse(const EditSettings& ed) const;
+    ShapeByFrame* FindPointAt(EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex, int kindIfControl);
+    void SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken);
+    void SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed, int* newlySelected);
+    void RunSelectPointCommands(EditSettings& ed);
     ShapeByFrame* SetPointsEditable(int force);
     void MarkActivePointParents();
     void MarkSelectedControlParents();
     void DeselectAllPointsAndControls();
     void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
     CVertexParent* GetSelectedPointParent() const;
-    int ToggleSingleEndSelection(int* flag);
+    int ToggleSingleEndSelection(const EditSettings& ed, int* flag);
 
     // ---- adding, bending and deleting points ------------------------------
-    int AddPointOnOutline(IPoint p, IPoint origin, float zoom);
-    int BendSegmentAt(IPoint p, CFunMovie* movie);
-    int CanExtendFromEndPoint() const;
-    int ExtendFromEndPoint(IPoint p);
-    int DeletePointAt(IPoint p);
-    int RemoveControlAt(IPoint p, CFunMovie* movie);
-    void DeleteSelectedControls(CFunMovie* movie);
+    int AddPointOnOutline(EditSettings& ed, IPoint p, IPoint origin, float zoom);
+    int BendSegmentAt(EditSettings& ed, IPoint p, CFunMovie* movie);
+    int CanExtendFromEndPoint(const EditSettings& ed) const;
+    int ExtendFromEndPoint(EditSettings& ed, IPoint p);
+    int DeletePointAt(EditSettings& ed, IPoint p);
+    int RemoveControlAt(EditSettings& ed, IPoint p, CFunMovie* movie);
+    void DeleteSelectedControls(EditSettings& ed, CFunMovie* movie);
     void ForwardStartDrag(const ShapeByFrame* saved, int index, int dx, int dy, float zoom, bool control);
-    void ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp);
-    void RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent);
+    void ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp, PointEditSink* edits);
+    void RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits);
 
     // ---- selection queries, marks and enabling -----------------------------
     int IsCandidate() const { return IsSelected() && IsEditable() ? 1 : 0; }
@@ -528,8 +534,8 @@ public:
     int SingleSelectedSpriteLike(int* flag) const;
     int SingleSelectedSymbolShape(int* flag) const;
     int SingleSelectedTextContainer(int* flag) const;
-    int PickSingleButton() const;
-    int PickSingleSpriteLike() const;
+    int PickSingleButton(EditSettings& ed) const;
+    int PickSingleSpriteLike(EditSettings& ed) const;
     int IsSelectedInGroup() const { return IsCandidate() && m_pGroupParent ? 1 : 0; }
     int IsSelectedButton() const { return IsCandidate() && IsButtonState() ? 1 : 0; }
     ShapeByFrame* ReturnIfCandidateWithGradient() { return IsCandidate() && GetGradient() ? this : nullptr; }
@@ -544,7 +550,7 @@ public:
     int MarkParentForConversion(int* flag);
     // Appends the parent of a selected state to the main frame's collected
     // parents (the list grows as needed) and marks it.
-    int CollectSelectedParent(int* count);
+    int CollectSelectedParent(EditSettings& ed, int* count);
     void LowestMarkedLevel(int* level) const;
     int RaiseToLevel(int* level) const;
     void GetLevelInto(int* level) const;
@@ -563,7 +569,7 @@ public:
     int SetNmValue();
     int MakeMask();
     int RemoveMask();
-    void ToggleButtonKind();
+    void ToggleButtonKind(const EditSettings& ed);
     int RemoveAllEffects(int* flag);
     ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
     // Conversions between a shape and a symbol instance; kinds that do not

@@ -90,11 +90,6 @@ bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, st
 
 // ---- handle size ---------------------------------------------------------
 
-EditSettings& Editor() {
-    static EditSettings settings;
-    return settings;
-}
-
 int HandleHalfSize(float zoom, int handleSize, bool large) {
     int h = handleSize;
     if (zoom > 3.0f) {
@@ -199,10 +194,10 @@ int CVertexByFrame::AddOutlinePointsFine(const OutlineMapping&, FPoint&, std::ve
 int CVertexByFrame::AddControlPolygon(const OutlineMapping&, std::vector<OutlinePoint>&) const { return 0; }
 void CVertexByFrame::DrawTo(LineSink&, IPoint&, IPoint, float, float) const {}
 
-int CVertexByFrame::HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const {
+int CVertexByFrame::HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const {
     const int cx = static_cast<int>(zoom * m_x + 0.5f) + origin.x;
     const int cy = static_cast<int>(zoom * m_y + 0.5f) + origin.y;
-    const int h = HandleHalfSize(zoom, Editor().handleSize, large != 0);
+    const int h = HandleHalfSize(zoom, handleSize, large != 0);
     return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
 }
 
@@ -465,10 +460,11 @@ void CSplineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, floa
     cur = a;
 }
 
-int CSplineVertexByFrame::HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const {
+int CSplineVertexByFrame::HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large,
+                                         int handleSize) const {
     const int cx = static_cast<int>(zoom * m_xControl + 0.5f) + origin.x;
     const int cy = static_cast<int>(zoom * m_yControl + 0.5f) + origin.y;
-    const int h = HandleHalfSize(zoom, Editor().handleSize, large != 0);
+    const int h = HandleHalfSize(zoom, handleSize, large != 0);
     return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
 }
 

@@ -166,9 +166,10 @@ public:
     virtual int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const;
     virtual int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const;
     virtual void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const;
-    int HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const;
+    // Hit tests of the point's handle square (handleSize: the editor's setting).
+    int HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const;
     virtual int HitTestControl(IPoint /*p*/, int /*dx*/, int /*dy*/, IPoint /*origin*/, float /*zoom*/,
-                               int /*large*/) const {
+                               int /*large*/, int /*handleSize*/) const {
         return 0;
     }
 
@@ -301,7 +302,7 @@ public:
                              std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
-    int HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large) const override;
+    int HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const override;
     int Write(FunWriter& out, const CShapeParent* shape) override;
     int Read(FunReader& in, CShapeParent* shape) override;
     float GetControlX() const override { return m_xControl; }

@@ -62,16 +62,16 @@ TEST(VertexShapeHitTest, InsideFilledHolesAndUnfilled) {
 }
 
 TEST(VertexShapeHitTest, VertexAndControlHandles) {
-    Editor().handleSize = 3;
+    constexpr int kHandle = 3;
     Shape s({{10, 10}, {50, 10}});
     s.state.AddSplineVertexAt(50, 50, 80, 30, 0);
-    EXPECT_EQ(s.state.FindVertexAt({11, 11}, {0, 0}, 1.0f), 0);
-    EXPECT_EQ(s.state.FindVertexAt({52, 48}, {0, 0}, 1.0f), 2);
-    EXPECT_EQ(s.state.FindVertexAt({30, 30}, {0, 0}, 1.0f), -1);
-    EXPECT_EQ(s.state.FindControlAt({80, 30}, {0, 0}, 1.0f), 2);
-    EXPECT_EQ(s.state.FindControlAt({10, 10}, {0, 0}, 1.0f), -1);
+    EXPECT_EQ(s.state.FindVertexAt({11, 11}, {0, 0}, 1.0f, kHandle), 0);
+    EXPECT_EQ(s.state.FindVertexAt({52, 48}, {0, 0}, 1.0f, kHandle), 2);
+    EXPECT_EQ(s.state.FindVertexAt({30, 30}, {0, 0}, 1.0f, kHandle), -1);
+    EXPECT_EQ(s.state.FindControlAt({80, 30}, {0, 0}, 1.0f, kHandle), 2);
+    EXPECT_EQ(s.state.FindControlAt({10, 10}, {0, 0}, 1.0f, kHandle), -1);
     // At zoom 3.02 the handles still catch the centre pixel.
-    EXPECT_EQ(s.state.FindVertexAt({30, 30}, {0, 0}, 3.02f), 0);
+    EXPECT_EQ(s.state.FindVertexAt({30, 30}, {0, 0}, 3.02f, kHandle), 0);
 }
 
 TEST(VertexShapeBounds, RectanglesAndRanges) {
@@ -218,14 +218,14 @@ TEST(VertexEditing, InsertForParentAcrossFramesKeepsIndexBinding) {
 TEST(VertexEditing, DeleteMoveAndConvert) {
     Shape s({{0, 0}, {10, 0}, {10, 10}});
     CVertexParent* p2 = s.parent.GetVertexParent(2);
-    s.state.DeleteVertexAt(2);
+    s.state.DeleteVertexAt(2, nullptr);
     EXPECT_EQ(s.state.GetVertexCount(), 2);
     EXPECT_EQ(s.parent.GetVertexParentCount(), 3);
     EXPECT_EQ(p2->GetUseCount(), 0);
     s.parent.RemoveVertexParentAt(2);
 
     s.state.AddSplineVertexAt(5, 5, 6, 6, 0);
-    s.state.DeleteLastVertex();
+    s.state.DeleteLastVertex(nullptr);
     EXPECT_EQ(s.state.GetVertexCount(), 2);
     EXPECT_EQ(s.parent.GetVertexParentCount(), 2);
 
@@ -252,12 +252,13 @@ TEST(VertexEditing, DeleteMoveAndConvert) {
 
 TEST(VertexEditing, ExtendFromEnds) {
     Shape s({{0, 0}, {100, 0}}, 0, 0);
-    s.state.AddVertexAtEnd(1, {200, 0}, {0, 0}, 1.0f);
+    EditSettings ed;
+    s.state.AddVertexAtEnd(1, {200, 0}, {0, 0}, 1.0f, ed);
     ASSERT_EQ(s.state.GetVertexCount(), 3);
     EXPECT_FLOAT_EQ(s.state.GetVertex(2)->GetX(), 200.0f);
     EXPECT_TRUE(s.state.GetVertex(2)->IsSelected());
     EXPECT_FLOAT_EQ(s.state.GetVertex(2)->GetControlX(), 150.0f);
-    s.state.AddVertexAtEnd(0, {-50, 0}, {0, 0}, 1.0f);
+    s.state.AddVertexAtEnd(0, {-50, 0}, {0, 0}, 1.0f, ed);
     ASSERT_EQ(s.state.GetVertexCount(), 4);
     EXPECT_FLOAT_EQ(s.state.GetVertex(0)->GetX(), -50.0f);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s.state.GetVertex(i)->GetParent(), s.parent.GetVertexParent(i));
@@ -468,7 +469,7 @@ TEST(TaperedLine, OutlineWidthsByStyle) {
 namespace {
 
 TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
-    Editor() = EditSettings{};
+    EditSettings ed;
     CShapeBitmap bmp("fill.png");
     NSidedShape parent("p", 1);
     parent.SetShapeBitmap(&bmp);
@@ -490,17 +491,17 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
     EXPECT_FLOAT_EQ(s.m_fBmpScaleY, 1.0f);
     EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 15.0f);
     // A quarter turn about the box centre.
-    s.RotateBitmapFill(&start, 0, 100, 0, 50, 1.0f, 0.0f, 0.5f, 0.5f);
+    s.RotateBitmapFill(ed, &start, 0, 100, 0, 50, 1.0f, 0.0f, 0.5f, 0.5f);
     EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 0.0f);
     EXPECT_FLOAT_EQ(s.m_fBmpRotateSkew0, -1.0f);
     EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 50.0f - 25.0f);
     EXPECT_FLOAT_EQ(s.m_fBmpTranslateY, 25.0f + 40.0f);
-    s.MoveBitmapFill(&start, 3, 4);
+    s.MoveBitmapFill(ed, &start, 3, 4);
     EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
-    Editor().pointsEdited = 1;
-    s.MoveBitmapFill(&start, 30, 40);
+    ed.pointsEdited = 1;
+    s.MoveBitmapFill(ed, &start, 30, 40);
     EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
-    Editor().pointsEdited = 0;
+    ed.pointsEdited = 0;
 
     // Gradients: centre and matrix; a radial gradient keeps its matrix on a turn.
     s.SetGradient(new CGradient());
@@ -508,12 +509,12 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
     s.ScaleGradientFill(&start, 0, 1.0f, 0, 0);
     EXPECT_FLOAT_EQ(s.GetGradient()->m_fScaleX, 2.0f);
     EXPECT_FLOAT_EQ(s.GetGradient()->m_fCentreX, 1.0f);
-    s.RotateGradientFill(&start, 1.0f, 0.0f, 0.25f, 0.75f);
+    s.RotateGradientFill(ed, &start, 1.0f, 0.0f, 0.25f, 0.75f);
     EXPECT_FLOAT_EQ(s.GetGradient()->m_fCentreY, 0.75f);
     EXPECT_FLOAT_EQ(s.GetGradient()->m_fSkewB, -1.0f);
     s.GetGradient()->m_bLinear = 0;
     s.GetGradient()->m_fSkewB = 0.0f;
-    s.RotateGradientFill(&start, 1.0f, 0.0f, 0.5f, 0.5f);
+    s.RotateGradientFill(ed, &start, 1.0f, 0.0f, 0.5f, 0.5f);
     EXPECT_FLOAT_EQ(s.GetGradient()->m_fSkewB, 0.0f);
     parent.SetShapeBitmap(nullptr);
 }

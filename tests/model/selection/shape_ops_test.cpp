@@ -14,14 +14,9 @@ namespace {
 
 class ShapeOps : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Editor() = EditSettings{};
-        guard = std::make_unique<platform::HostGuard>(host);
-    }
-    void TearDown() override {
-        guard.reset();
-        Editor() = EditSettings{};
-    }
+    void SetUp() override { guard = std::make_unique<platform::HostGuard>(host); }
+    void TearDown() override { guard.reset(); }
+    EditSettings ed;
     platform::ScriptedHost host;
     std::unique_ptr<platform::HostGuard> guard;
 };
@@ -59,8 +54,8 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(r.left, 1);
     EXPECT_EQ(r.right, 2);
     // Point operations find nothing and change nothing.
-    EXPECT_EQ(plain.AddPointOnOutline({1, 1}, {0, 0}, 1.0f), 0);
-    EXPECT_EQ(plain.DeletePointAt({1, 1}), 0);
+    EXPECT_EQ(plain.AddPointOnOutline(ed, {1, 1}, {0, 0}, 1.0f), 0);
+    EXPECT_EQ(plain.DeletePointAt(ed, {1, 1}), 0);
     EXPECT_EQ(parent.GetUseCount(), 1);
     // Parent kind tests and tween factories.
     CShapeParent& base = parent;
@@ -226,14 +221,14 @@ TEST_F(ShapeOps, CollectSelectedParentGrowsTheList) {
     for (auto& p : parents) {
         states.push_back(Poly(p, {{0, 0}}));
         states.back()->Select();
-        EXPECT_EQ(states.back()->CollectSelectedParent(&count), 1);
+        EXPECT_EQ(states.back()->CollectSelectedParent(ed, &count), 1);
     }
     ASSERT_EQ(count, 40);
-    ASSERT_GE(Editor().collectedParents.size(), 40u);
-    EXPECT_EQ(Editor().collectedParents[39], &parents[39]);
+    ASSERT_GE(ed.collectedParents.size(), 40u);
+    EXPECT_EQ(ed.collectedParents[39], &parents[39]);
     EXPECT_EQ(parents[0].m_bMark, 1);
     int bad = -3;
-    EXPECT_EQ(states[0]->CollectSelectedParent(&bad), 0);
+    EXPECT_EQ(states[0]->CollectSelectedParent(ed, &bad), 0);
 }
 
 // ---- point selection ----------------------------------------------------------------
@@ -243,30 +238,30 @@ TEST_F(ShapeOps, ClickSelection) {
     auto s = Poly(parent, {{10, 10}, {100, 10}, {100, 100}});
     s->SetPointsEditable(1);
     int changed = 0, taken = 0;
-    s->SelectPointAt(0, {10, 10}, &changed, &taken);
+    s->SelectPointAt(ed, 0, {10, 10}, &changed, &taken);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_EQ(taken, 1);
     // A second click elsewhere without Shift moves the selection.
     changed = taken = 0;
-    s->SelectPointAt(0, {100, 10}, &changed, &taken);
+    s->SelectPointAt(ed, 0, {100, 10}, &changed, &taken);
     EXPECT_FALSE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     // With Shift a click adds, and a click on a selected point removes it.
     int t1 = 0;
-    s->SelectPointAt(4, {100, 100}, &changed, &t1);
+    s->SelectPointAt(ed, 4, {100, 100}, &changed, &t1);
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_TRUE(s->GetVertex(2)->IsSelected());
     int t2 = 0;
-    s->SelectPointAt(4, {100, 100}, &changed, &t2);
+    s->SelectPointAt(ed, 4, {100, 100}, &changed, &t2);
     EXPECT_FALSE(s->GetVertex(2)->IsSelected());
     // A click on empty space without Shift deselects everything.
     int t3 = 0;
-    s->SelectPointAt(0, {50, 60}, &changed, &t3);
+    s->SelectPointAt(ed, 0, {50, 60}, &changed, &t3);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->GetVertex(i)->IsSelected());
     // A state that is not points-editable ignores clicks.
     s->SetPointsEditable(0);
     int t4 = 0;
-    s->SelectPointAt(0, {10, 10}, &changed, &t4);
+    s->SelectPointAt(ed, 0, {10, 10}, &changed, &t4);
     EXPECT_FALSE(s->GetVertex(0)->IsSelected());
 }
 
@@ -277,7 +272,7 @@ TEST_F(ShapeOps, OnePointTakenPerClick) {
     s->GetVertex(0)->Select();
     s->GetVertex(1)->Select();
     int changed = 0, taken = 0;
-    s->SelectPointAt(0, {10, 10}, &changed, &taken);
+    s->SelectPointAt(ed, 0, {10, 10}, &changed, &taken);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_FALSE(s->GetVertex(1)->IsSelected());
 }
@@ -288,7 +283,7 @@ TEST_F(ShapeOps, RubberBandSelection) {
     s->AddSplineVertexAt(20, 80, 30, 30, 0);
     s->SetPointsEditable(1);
     int changed = 0, fresh = 0;
-    s->SelectPointsInRect(0, IRect{0, 0, 60, 60}, &changed, &fresh);
+    s->SelectPointsInRect(ed, 0, IRect{0, 0, 60, 60}, &changed, &fresh);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_FALSE(s->GetVertex(2)->IsSelected());
@@ -296,12 +291,12 @@ TEST_F(ShapeOps, RubberBandSelection) {
     EXPECT_TRUE(s->GetVertex(3)->IsControlSelected());
     EXPECT_EQ(fresh, 1);
     // Shift toggles inside and leaves the rest.
-    s->SelectPointsInRect(4, IRect{0, 0, 40, 40}, &changed, &fresh);
+    s->SelectPointsInRect(ed, 4, IRect{0, 0, 40, 40}, &changed, &fresh);
     EXPECT_FALSE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_FALSE(s->GetVertex(3)->IsControlSelected());
     // The right and bottom edges are outside.
-    s->SelectPointsInRect(0, IRect{0, 0, 50, 11}, &changed, &fresh);
+    s->SelectPointsInRect(ed, 0, IRect{0, 0, 50, 11}, &changed, &fresh);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_FALSE(s->GetVertex(1)->IsSelected());
 }
@@ -331,18 +326,18 @@ TEST_F(ShapeOps, SelectionCarriedToAnotherFrameByMarks) {
 TEST_F(ShapeOps, DeletingKeepsMinimumPoints) {
     NSidedShape closed("c", 1), open("o", 0);
     auto tri = Poly(closed, {{0, 0}, {50, 0}, {0, 50}});
-    EXPECT_EQ(tri->DeletePointAt({50, 0}), 0);
+    EXPECT_EQ(tri->DeletePointAt(ed, {50, 0}), 0);
     ASSERT_FALSE(host.Messages().empty());
     EXPECT_EQ(host.Messages().back().text, "Point cannot be deleted.");
     auto line = Poly(open, {{0, 0}, {50, 0}, {100, 0}});
-    EXPECT_EQ(line->DeletePointAt({50, 0}), 1);
+    EXPECT_EQ(line->DeletePointAt(ed, {50, 0}), 1);
     EXPECT_EQ(line->GetVertexCount(), 2);
-    EXPECT_EQ(line->DeletePointAt({100, 0}), 0);
+    EXPECT_EQ(line->DeletePointAt(ed, {100, 0}), 0);
 
     auto quad = Poly(closed, {{0, 0}, {50, 0}, {50, 50}, {0, 50}});
     for (int i = 0; i < 4; ++i) quad->GetVertex(i)->Select();
     int all = 1;
-    quad->DeleteSelectedPoints(&all);
+    quad->DeleteSelectedPoints(ed, &all);
     EXPECT_EQ(quad->GetVertexCount(), 3);
     EXPECT_EQ(all, 0);
 }
@@ -350,14 +345,14 @@ TEST_F(ShapeOps, DeletingKeepsMinimumPoints) {
 TEST_F(ShapeOps, BendAndStraighten) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
-    EXPECT_EQ(s->BendSegmentAt({50, 1}, nullptr), 1);
+    EXPECT_EQ(s->BendSegmentAt(ed, {50, 1}, nullptr), 1);
     ASSERT_TRUE(s->GetVertex(1)->IsSpline());
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetControlX(), 50.0f);
     EXPECT_EQ(s->GetVertex(1)->GetParent(), parent.GetVertexParent(1));
     EXPECT_TRUE(parent.GetVertexParent(1)->IsSpline());
     // Bending a segment that already ends in a curve does nothing.
-    EXPECT_EQ(s->BendSegmentAt({50, 1}, nullptr), 0);
-    EXPECT_EQ(s->RemoveControlAt({50, 1}, nullptr), 1);
+    EXPECT_EQ(s->BendSegmentAt(ed, {50, 1}, nullptr), 0);
+    EXPECT_EQ(s->RemoveControlAt(ed, {50, 1}, nullptr), 1);
     EXPECT_FALSE(s->GetVertex(1)->IsSpline());
     EXPECT_FALSE(parent.GetVertexParent(1)->IsSpline());
     EXPECT_EQ(parent.GetVertexParent(1)->GetUseCount(), 1);
@@ -366,34 +361,34 @@ TEST_F(ShapeOps, BendAndStraighten) {
 TEST_F(ShapeOps, ExtendOpenOutlineFromAnEnd) {
     NSidedShape parent("p", 0);
     auto s = Poly(parent, {{0, 0}, {100, 0}});
-    EXPECT_EQ(s->CanExtendFromEndPoint(), 0);
+    EXPECT_EQ(s->CanExtendFromEndPoint(ed), 0);
     s->Select();
-    EXPECT_EQ(s->CanExtendFromEndPoint(), 1);
+    EXPECT_EQ(s->CanExtendFromEndPoint(ed), 1);
     // Halfway between both ends: the new point goes before the first.
-    EXPECT_EQ(s->ExtendFromEndPoint({50, 50}), 1);
+    EXPECT_EQ(s->ExtendFromEndPoint(ed, {50, 50}), 1);
     ASSERT_EQ(s->GetVertexCount(), 3);
     EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX(), 50.0f);
     NSidedShape closed("c", 1);
     auto c = Poly(closed, {{0, 0}, {100, 0}, {0, 100}});
     c->Select();
-    EXPECT_EQ(c->ExtendFromEndPoint({50, 50}), 0);
+    EXPECT_EQ(c->ExtendFromEndPoint(ed, {50, 50}), 0);
 }
 
 TEST_F(ShapeOps, AddPointOnOutlineRemembersItsParents) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
-    EXPECT_EQ(s->AddPointOnOutline({40, 2}, {0, 0}, 1.0f), 1);
+    EXPECT_EQ(s->AddPointOnOutline(ed, {40, 2}, {0, 0}, 1.0f), 1);
     EXPECT_EQ(s->GetVertexCount(), 4);
-    EXPECT_EQ(Editor().addedShapeParent, &parent);
-    EXPECT_EQ(Editor().addedVertexParent, parent.GetVertexParent(1));
+    EXPECT_EQ(ed.addedShapeParent, &parent);
+    EXPECT_EQ(ed.addedVertexParent, parent.GetVertexParent(1));
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 40.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetY(), 0.0f);
-    Editor().onlySelectedHittable = true;
-    EXPECT_EQ(s->AddPointOnOutline({40, 2}, {0, 0}, 1.0f), 0);
-    EXPECT_EQ(s->HitTestAt({40, 2}), 0);  // only selected shapes are hittable
+    ed.onlySelectedHittable = true;
+    EXPECT_EQ(s->AddPointOnOutline(ed, {40, 2}, {0, 0}, 1.0f), 0);
+    EXPECT_EQ(s->HitTestAt(ed, {40, 2}), 0);  // only selected shapes are hittable
     s->Select();
-    EXPECT_EQ(s->HitTestAt({40, 2}), 1);
-    EXPECT_EQ(s->HitTestAt({70, 30}), 0);  // inside, away from the outline
+    EXPECT_EQ(s->HitTestAt(ed, {40, 2}), 1);
+    EXPECT_EQ(s->HitTestAt(ed, {70, 30}), 0);  // inside, away from the outline
 }
 
 TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
@@ -402,7 +397,7 @@ TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
     b.AddVertexParent(new CLineVertexParent(0));
     b.AddVertexParent(new CSplineVertexParent(0));
     b.AddVertexParent(new CLineVertexParent(0));
-    s->RebindPointParents(&a, &b);
+    s->RebindPointParents(&a, &b, nullptr);
     EXPECT_EQ(s->GetShapeParent(), &b);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(s->GetVertex(i)->GetParent(), b.GetVertexParent(i));
@@ -423,19 +418,20 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     auto saved = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     s->CopyTo(saved.get());
     s->Select();
-    for (int step = 1; step <= 100; ++step) s->HitTestSelectedForMove(nullptr, saved.get(), 0.25f * step, -0.5f * step, nullptr);
+    for (int step = 1; step <= 100; ++step) s->HitTestSelectedForMove(nullptr, saved.get(), 0.25f * step, -0.5f * step,
+                                                                  nullptr);
     EXPECT_FLOAT_EQ(s->GetX(), 25.0f);
     EXPECT_FLOAT_EQ(s->GetY(), -50.0f);
     s->GetVertex(2)->Select();
-    for (int step = 1; step <= 100; ++step) s->MoveSelectedPoints(saved.get(), 0.1f * step, 0.0f);
+    for (int step = 1; step <= 100; ++step) s->MoveSelectedPoints(ed, saved.get(), 0.1f * step, 0.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 20.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX(), 0.0f);
-    EXPECT_FLOAT_EQ(Editor().selectedPointCounter, 100.0f);
+    EXPECT_FLOAT_EQ(ed.selectedPointCounter, 100.0f);
     const float scale[8] = {0, 10, 0, 10, 0, 1, 0, 0};
-    EXPECT_EQ(s->TransformFromState(0, saved.get(), scale, 8), 1);
+    EXPECT_EQ(s->TransformFromState(ed, 0, saved.get(), scale, 8), 1);
     // The stage position doubles about the left side, whatever the translation.
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX() + s->GetX(), 20.0f);
-    EXPECT_EQ(s->TransformFromState(4, saved.get(), scale, 8), 0);  // too few values
+    EXPECT_EQ(s->TransformFromState(ed, 4, saved.get(), scale, 8), 0);  // too few values
 }
 
 TEST_F(ShapeOps, RotationPointsOfTheSelection) {
@@ -632,14 +628,20 @@ TEST_F(ShapeOps, KindChangeWithoutTheMovieLeavesSharedPointsAlone) {
     auto a = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
     auto b = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     a->CopyTo(b.get());
-    EXPECT_EQ(a->BendSegmentAt({50, 1}, nullptr), 0);
+    EXPECT_EQ(a->BendSegmentAt(ed, {50, 1}, nullptr), 0);
     EXPECT_FALSE(a->GetVertex(1)->IsSpline());
     EXPECT_EQ(b->GetVertex(1)->GetParent(), parent.GetVertexParent(1));
     // With the movie's conversion installed, the walk is handed to it.
-    static int calls = 0;
-    Editor().convertVertexKind = [](CShapeParent*, CVertexParent*) { ++calls; };
-    a->BendSegmentAt({50, 1}, nullptr);
-    EXPECT_EQ(calls, 1);
+    struct CountingSink : PointEditSink {
+        int calls = 0;
+        bool ConvertVertexKind(CShapeParent&, CVertexParent&) override {
+            ++calls;
+            return true;
+        }
+    } sink;
+    ed.pointEdits = &sink;
+    a->BendSegmentAt(ed, {50, 1}, nullptr);
+    EXPECT_EQ(sink.calls, 1);
 }
 
 }  // namespace

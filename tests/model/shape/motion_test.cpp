@@ -428,7 +428,7 @@ TEST_F(MoveLock, VertexKindChangesInEveryFrameOfTheMovie) {
 
     CVertexParent* old = m.parent->GetVertexParent(1);
     ASSERT_FALSE(old->IsSpline());
-    m.StateAt(1)->ToggleVertexKind(old, &m.movie);
+    m.StateAt(1)->ToggleVertexKind(old, &m.movie, nullptr);
 
     CVertexParent* now = m.parent->GetVertexParent(1);
     ASSERT_NE(now, old);

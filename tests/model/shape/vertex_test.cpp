@@ -129,7 +129,7 @@ TEST(VertexGeometry, DrawToRoundsAndZooms) {
 }
 
 TEST(VertexHitTest, HandleSquareByZoom) {
-    Editor().handleSize = 3;
+    constexpr int kHandle = 3;
     CLineVertexParent parent;
     CLineVertexByFrame v(&parent, 10.0f, 10.0f);
     struct Case {
@@ -147,18 +147,17 @@ TEST(VertexHitTest, HandleSquareByZoom) {
     for (const auto& c : cases) {
         const int cx = static_cast<int>(c.zoom * 10.0f + 0.5f);
         const int cy = cx;
-        EXPECT_EQ(v.HitTest({cx + c.offset, cy}, 0, 0, {0, 0}, c.zoom, c.large), c.hit)
+        EXPECT_EQ(v.HitTest({cx + c.offset, cy}, 0, 0, {0, 0}, c.zoom, c.large, kHandle), c.hit)
             << "zoom " << c.zoom << " offset " << c.offset;
     }
-    Editor().handleSize = 0;  // a zero handle size still leaves one pixel
-    EXPECT_EQ(v.HitTest({10, 10}, 0, 0, {0, 0}, 1.0f, 0), 1);
-    EXPECT_EQ(v.HitTest({11, 10}, 0, 0, {0, 0}, 1.0f, 0), 0);
-    Editor().handleSize = 3;
+    // A zero handle size still leaves one pixel.
+    EXPECT_EQ(v.HitTest({10, 10}, 0, 0, {0, 0}, 1.0f, 0, 0), 1);
+    EXPECT_EQ(v.HitTest({11, 10}, 0, 0, {0, 0}, 1.0f, 0, 0), 0);
 
     CSplineVertexParent sp;
     CSplineVertexByFrame c(&sp, 0.0f, 0.0f, 40.0f, 40.0f);
-    EXPECT_EQ(c.HitTestControl({41, 41}, 0, 0, {0, 0}, 1.0f, 0), 1);
-    EXPECT_EQ(c.HitTestControl({0, 0}, 0, 0, {0, 0}, 1.0f, 0), 0);
+    EXPECT_EQ(c.HitTestControl({41, 41}, 0, 0, {0, 0}, 1.0f, 0, kHandle), 1);
+    EXPECT_EQ(c.HitTestControl({0, 0}, 0, 0, {0, 0}, 1.0f, 0, kHandle), 0);
 }
 
 TEST(VertexEdits, ScaleMoveAndMultiplyTouchControlPoints) {
