@@ -8,6 +8,7 @@
 
 #include "formats/fun/body_parser.h"
 #include "kinds/builtin.h"
+#include "kinds/nsided/nsided.h"
 #include "model/registry/kind_registry.h"
 
 namespace glim {
@@ -37,6 +38,22 @@ TEST(BuiltInKindsTest, EveryRegistrationIsAccepted) {
     EXPECT_TRUE(RegisterBuiltInKinds(r));
     KindRegistry again;
     EXPECT_TRUE(RegisterBuiltInKinds(again));  // a second document fills its own
+    EXPECT_FALSE(RegisterBuiltInKinds(again));  // but never twice
+}
+
+TEST(BuiltInKindsTest, VertexAndNSidedShapesAreMadeAndTweenedByTheirKind) {
+    KindRegistry r;
+    ASSERT_TRUE(RegisterBuiltInKinds(r));
+    for (KindId kind : {&kVertexShapeKind, &kNSidedKind}) {
+        const KindEntry* e = r.Find(kind);
+        ASSERT_NE(e, nullptr) << kind->parentClass;
+        EXPECT_EQ(r.FindByClassName(kind->parentClass), e);
+        EXPECT_EQ(e->makeParent()->Kind(), kind);
+        EXPECT_EQ(e->makeState()->Kind(), kind);
+        EXPECT_NE(e->buildTweens, nullptr);
+    }
+    EXPECT_TRUE(r.Find(&kNSidedKind)->makeState()->Is(KindTrait::NSided));
+    EXPECT_FALSE(r.Find(&kVertexShapeKind)->makeState()->Is(KindTrait::NSided));
 }
 
 TEST(BuiltInKindsTest, TheReaderKnowsEveryDocumentTag) {
