@@ -69,8 +69,6 @@ public:
     // Fills the four ramps from the bands; k (0..255) is the transparency of
     // the whole fill laid over the bands' own.
     void BuildColorRamp(int k);
-    // floor(sqrt(d2)) for d2 clamped to 0..65536, capped at 255.
-    static int RadialRampIndex(int d2);
 
     // ==== P2: .fun records (to formats/fun/records/gradient_records.cpp) ====
     int Save(FunWriter& out) const;
