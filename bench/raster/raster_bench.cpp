@@ -23,7 +23,9 @@
 #include <unistd.h>
 
 #include "render/raster/render_records.h"
-#include "render/raster/span_filler.h"
+#include "render/raster/bitmap_fillers.h"
+#include "render/raster/gradient_fillers.h"
+#include "render/raster/solid_fillers.h"
 
 #ifdef GLIM_BENCH_WITH_CAIRO
 #include <cairo.h>

@@ -4,6 +4,8 @@
 // and the growth of the resident set over the run (it stays flat: nothing is kept per frame).
 
 #include "kinds/nsided/nsided.h"
+#include "kinds/nsided/nsided_kind.h"
+#include "kinds/vertex/vertex_kind.h"
 #include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -44,6 +46,8 @@ struct BenchMovie {
 
     BenchMovie()
     {
+        RegisterVertexShape(doc.Kinds());
+        RegisterNSided(doc.Kinds());
         movie.SetDocument(&doc);
         std::vector<NSidedShape*> shapes;
         for (int s = 0; s < kShapes; ++s) {
@@ -83,7 +87,6 @@ struct BenchMovie {
 
 void BM_EveryInBetweenState(benchmark::State& st)
 {
-    FrameTweenHooks::build = BuildVertexShapeTweens;
     BenchMovie m;
     std::vector<FPoint> points(kPoints), controls(kPoints);
     long states = 0;
@@ -109,7 +112,6 @@ void BM_EveryInBetweenState(benchmark::State& st)
         after = ResidentKb();
     }
     DeleteFrameTweens(m.movie);
-    FrameTweenHooks::build = nullptr;
     st.counters["states_per_s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
     st.counters["rss_growth_kb"] = static_cast<double>(after - before);
 }
@@ -118,7 +120,6 @@ BENCHMARK(BM_EveryInBetweenState)->Unit(benchmark::kMillisecond);
 // The step computation alone, tweens built once: the per-frame cost of playback and export.
 void BM_StepPointsOnly(benchmark::State& st)
 {
-    FrameTweenHooks::build = BuildVertexShapeTweens;
     BenchMovie m;
     PrepareFrameTweens(m.movie, m.doc, 0);
     std::vector<FPoint> points(kPoints), controls(kPoints);
@@ -135,7 +136,6 @@ void BM_StepPointsOnly(benchmark::State& st)
         }
     }
     DeleteFrameTweens(m.movie);
-    FrameTweenHooks::build = nullptr;
     st.counters["states_per_s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StepPointsOnly)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "base/host/host.h"
 #include "document/doc_frame.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/builtin.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_parent.h"
@@ -40,7 +41,7 @@ bool HasFileExtension(const std::string& path, const std::string& ext) {
     return true;
 }
 
-CFunDoc::CFunDoc() = default;
+CFunDoc::CFunDoc() { RegisterBuiltInKinds(Kinds()); }
 
 CFunDoc::~CFunDoc() {
     // What ClearDocument releases, the framework's DeleteContents would have

@@ -1,4 +1,7 @@
+#include "effects/builtin.h"
+
 #include "model/effect/effect.h"
+#include "model/registry/kind_registry.h"
 
 #include "model/shape/shape_fwd.h"
 #include "model/shape/shape_parent.h"
@@ -26,5 +29,7 @@ const bool kEffectHooksInstalled = [] {
 }();
 
 } // namespace
+
+bool RegisterBuiltInEffects(KindRegistry& /*registry*/) { return true; }
 
 } // namespace glim

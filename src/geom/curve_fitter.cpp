@@ -7,23 +7,23 @@ namespace glim {
 
 namespace {
 
-FitPoint Add(FitPoint a, FitPoint b) { return {a.x + b.x, a.y + b.y}; }
-FitPoint Sub(FitPoint a, FitPoint b) { return {a.x - b.x, a.y - b.y}; }
-FitPoint Scale(FitPoint a, double f) { return {a.x * f, a.y * f}; }
-double Dot(FitPoint a, FitPoint b) { return a.x * b.x + a.y * b.y; }
-double SquaredLength(FitPoint a) { return Dot(a, a); }
-double Length(FitPoint a) { return std::sqrt(SquaredLength(a)); }
-double Distance(FitPoint a, FitPoint b) { return Length(Sub(a, b)); }
-FitPoint Negate(FitPoint a) { return {-a.x, -a.y}; }
+PointD Add(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
+PointD Sub(PointD a, PointD b) { return {a.x - b.x, a.y - b.y}; }
+PointD Scale(PointD a, double f) { return {a.x * f, a.y * f}; }
+double Dot(PointD a, PointD b) { return a.x * b.x + a.y * b.y; }
+double SquaredLength(PointD a) { return Dot(a, a); }
+double Length(PointD a) { return std::sqrt(SquaredLength(a)); }
+double Distance(PointD a, PointD b) { return Length(Sub(a, b)); }
+PointD Negate(PointD a) { return {-a.x, -a.y}; }
 
 // A zero vector stays as it is.
-FitPoint Normalize(FitPoint a)
+PointD Normalize(PointD a)
 {
     const double len = Length(a);
     return len == 0 ? a : Scale(a, 1 / len);
 }
 
-FitPoint ScaleToLength(FitPoint a, double newLength)
+PointD ScaleToLength(PointD a, double newLength)
 {
     const double len = Length(a);
     return len == 0 ? a : Scale(a, newLength / len);
@@ -36,9 +36,9 @@ double CurveFitter::BezierB1(double u) { return 3 * u * (1 - u) * (1 - u); }
 double CurveFitter::BezierB2(double u) { return 3 * u * u * (1 - u); }
 double CurveFitter::BezierB3(double u) { return u * u * u; }
 
-FitPoint CurveFitter::EvaluateBezier(const FitPoint* v, int degree, double t)
+PointD CurveFitter::EvaluateBezier(const PointD* v, int degree, double t)
 {
-    FitPoint tmp[4];
+    PointD tmp[4];
     for (int i = 0; i <= degree; ++i)
         tmp[i] = v[i];
     for (int i = 1; i <= degree; ++i)
@@ -47,17 +47,17 @@ FitPoint CurveFitter::EvaluateBezier(const FitPoint* v, int degree, double t)
     return tmp[0];
 }
 
-double CurveFitter::NewtonRaphsonRootFind(const Segment& q, FitPoint p, double u)
+double CurveFitter::NewtonRaphsonRootFind(const Segment& q, PointD p, double u)
 {
-    const FitPoint qu = EvaluateBezier(q.data(), 3, u);
-    FitPoint q1[3];
-    FitPoint q2[2];
+    const PointD qu = EvaluateBezier(q.data(), 3, u);
+    PointD q1[3];
+    PointD q2[2];
     for (int i = 0; i < 3; ++i)
         q1[i] = Scale(Sub(q[i + 1], q[i]), 3);
     for (int i = 0; i < 2; ++i)
         q2[i] = Scale(Sub(q1[i + 1], q1[i]), 2);
-    const FitPoint q1u = EvaluateBezier(q1, 2, u);
-    const FitPoint q2u = EvaluateBezier(q2, 1, u);
+    const PointD q1u = EvaluateBezier(q1, 2, u);
+    const PointD q2u = EvaluateBezier(q2, 1, u);
     const double numerator = Dot(Sub(qu, p), q1u);
     const double denominator = Dot(q1u, q1u) + Dot(Sub(qu, p), q2u);
     // A flat spot gives no direction to move in: keep the parameter.
@@ -66,19 +66,19 @@ double CurveFitter::NewtonRaphsonRootFind(const Segment& q, FitPoint p, double u
     return u - numerator / denominator;
 }
 
-bool CurveFitter::FitCurve(const FitPoint* points, int count, double error)
+bool CurveFitter::FitCurve(const PointD* points, int count, double error)
 {
     if (!points || count < 2 || count > kMaxPoints)
         return false;
     m_points = points;
-    const FitPoint t1 = Normalize(Sub(points[1], points[0]));
-    const FitPoint t2 = Normalize(Sub(points[count - 2], points[count - 1]));
+    const PointD t1 = Normalize(Sub(points[1], points[0]));
+    const PointD t2 = Normalize(Sub(points[count - 2], points[count - 1]));
     FitCubic(0, count - 1, t1, t2, error);
     m_points = nullptr;
     return true;
 }
 
-FitPoint CurveFitter::QuadraticControl() const
+PointD CurveFitter::QuadraticControl() const
 {
     return {0.75 * (m_control1X + m_control2X) - 0.25 * (m_startX + m_endX),
             0.75 * (m_control1Y + m_control2Y) - 0.25 * (m_startY + m_endY)};
@@ -96,9 +96,9 @@ void CurveFitter::StoreSegment(const Segment& s)
     m_endY = s[3].y;
 }
 
-void CurveFitter::FitCubic(int first, int last, FitPoint t1, FitPoint t2, double error)
+void CurveFitter::FitCubic(int first, int last, PointD t1, PointD t2, double error)
 {
-    const FitPoint* pts = m_points;
+    const PointD* pts = m_points;
     const int n = last - first + 1;
     if (n == 2) {
         const double dist = Distance(pts[last], pts[first]) / 3;
@@ -130,7 +130,7 @@ void CurveFitter::FitCubic(int first, int last, FitPoint t1, FitPoint t2, double
             u.swap(u2);
         }
     }
-    FitPoint tc = ComputeCenterTangent(split);
+    PointD tc = ComputeCenterTangent(split);
     FitCubic(first, split, t1, tc, error);
     tc = Negate(tc);
     FitCubic(split, last, tc, t2, error);
@@ -148,21 +148,21 @@ void CurveFitter::ChordLengthParameterize(int first, int last, double* u) const
         u[i] = total == 0 ? static_cast<double>(i) / (n - 1) : u[i] / total;
 }
 
-CurveFitter::Segment CurveFitter::GenerateBezier(int first, int last, const double* u, FitPoint t1,
-                                                 FitPoint t2) const
+CurveFitter::Segment CurveFitter::GenerateBezier(int first, int last, const double* u, PointD t1,
+                                                 PointD t2) const
 {
-    const FitPoint* pts = m_points;
+    const PointD* pts = m_points;
     const int n = last - first + 1;
     double c00 = 0, c01 = 0, c11 = 0, x0 = 0, x1 = 0;
     for (int i = 0; i < n; ++i) {
-        const FitPoint a0 = ScaleToLength(t1, BezierB1(u[i]));
-        const FitPoint a1 = ScaleToLength(t2, BezierB2(u[i]));
+        const PointD a0 = ScaleToLength(t1, BezierB1(u[i]));
+        const PointD a1 = ScaleToLength(t2, BezierB2(u[i]));
         c00 += Dot(a0, a0);
         c01 += Dot(a0, a1);
         c11 += Dot(a1, a1);
-        const FitPoint base = Add(Add(Scale(pts[first], BezierB0(u[i])), Scale(pts[first], BezierB1(u[i]))),
+        const PointD base = Add(Add(Scale(pts[first], BezierB0(u[i])), Scale(pts[first], BezierB1(u[i]))),
                                   Add(Scale(pts[last], BezierB2(u[i])), Scale(pts[last], BezierB3(u[i]))));
-        const FitPoint tmp = Sub(pts[first + i], base);
+        const PointD tmp = Sub(pts[first + i], base);
         x0 += Dot(a0, tmp);
         x1 += Dot(a1, tmp);
     }
@@ -176,8 +176,8 @@ CurveFitter::Segment CurveFitter::GenerateBezier(int first, int last, const doub
     if (!std::isfinite(alphaL) || !std::isfinite(alphaR))
         alphaL = alphaR = 0;
 
-    const FitPoint p0 = pts[first];
-    const FitPoint p3 = pts[last];
+    const PointD p0 = pts[first];
+    const PointD p3 = pts[last];
     if (alphaL < 1e-6 || alphaR < 1e-6) {
         const double dist = Distance(p3, p0) / 3;
         return {p0, Add(p0, ScaleToLength(t1, dist)), Add(p3, ScaleToLength(t2, dist)), p3};
@@ -203,10 +203,10 @@ double CurveFitter::ComputeMaxError(int first, int last, const Segment& s, const
     return maxDist;
 }
 
-FitPoint CurveFitter::ComputeCenterTangent(int c) const
+PointD CurveFitter::ComputeCenterTangent(int c) const
 {
-    const FitPoint v1 = Sub(m_points[c - 1], m_points[c]);
-    const FitPoint v2 = Sub(m_points[c], m_points[c + 1]);
+    const PointD v1 = Sub(m_points[c - 1], m_points[c]);
+    const PointD v2 = Sub(m_points[c], m_points[c + 1]);
     return Normalize(Scale(Add(v1, v2), 0.5));
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // Small value types shared by the shape model: points and rectangles in stage
-// pixels (floats) or view pixels (ints).
+// pixels (floats) or view pixels (ints). FPoint, IPoint, IRect and FRect are the
+// older names of the point and rectangle types and are being replaced by them.
 
 #include <cstdint>
+
+#include "geom/color.h"
+#include "geom/point.h"
+#include "geom/rect.h"
 
 namespace glim {
 
@@ -38,18 +43,5 @@ struct FRect {
     float right = 0.0f;
     float bottom = 0.0f;
 };
-
-// Colours are packed 0x00BBGGRR values (red in the low byte).
-using ColorRef = std::uint32_t;
-inline constexpr std::uint8_t RedOf(ColorRef c) { return static_cast<std::uint8_t>(c & 0xFF); }
-inline constexpr std::uint8_t GreenOf(ColorRef c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-inline constexpr std::uint8_t BlueOf(ColorRef c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
-inline constexpr ColorRef MakeRgb(int r, int g, int b) {
-    return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-
-// Values a caller leaves for the receiver to work out.
-inline constexpr float kUnsetFloat = -2147483648.0f;
-inline constexpr int kUnsetInt = -2147483647;  // 0x80000001
 
 }  // namespace glim

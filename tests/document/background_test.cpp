@@ -4,7 +4,7 @@
 
 #include "doc_fixture.h"
 
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 
 namespace glim::test {

@@ -14,7 +14,7 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"

@@ -6,24 +6,24 @@
 #include <vector>
 
 using glim::CurveFitter;
-using glim::FitPoint;
+using glim::PointD;
 
 TEST(CurveFitter, TwoPointsGiveAThirdOfTheChordAndAMidpointControl)
 {
-    const FitPoint pts[] = {{0, 0}, {30, 0}};
+    const PointD pts[] = {{0, 0}, {30, 0}};
     CurveFitter f;
     ASSERT_TRUE(f.FitCurve(pts, 2, 0.5));
     EXPECT_DOUBLE_EQ(f.m_control1X, 10);
     EXPECT_DOUBLE_EQ(f.m_control2X, 20);
     EXPECT_DOUBLE_EQ(f.m_endX, 30);
-    const FitPoint q = f.QuadraticControl();
+    const PointD q = f.QuadraticControl();
     EXPECT_DOUBLE_EQ(q.x, 15);
     EXPECT_DOUBLE_EQ(q.y, 0);
 }
 
 TEST(CurveFitter, StraightRunIsStoredAtOnce)
 {
-    std::vector<FitPoint> pts;
+    std::vector<PointD> pts;
     for (int i = 0; i <= 10; ++i)
         pts.push_back({i * 3.0, i * 4.0});
     CurveFitter f;
@@ -38,7 +38,7 @@ TEST(CurveFitter, StraightRunIsStoredAtOnce)
 
 TEST(CurveFitter, QuarterCircleFitsOneSegmentCloseToTheArc)
 {
-    std::vector<FitPoint> pts;
+    std::vector<PointD> pts;
     for (int i = 0; i <= 20; ++i) {
         const double a = M_PI / 2 * i / 20;
         pts.push_back({100 * std::cos(a), 100 * std::sin(a)});
@@ -47,16 +47,16 @@ TEST(CurveFitter, QuarterCircleFitsOneSegmentCloseToTheArc)
     ASSERT_TRUE(f.FitCurve(pts.data(), static_cast<int>(pts.size()), 4.0));
     EXPECT_DOUBLE_EQ(f.m_startX, 100);
     EXPECT_NEAR(f.m_endX, 0, 1e-9);
-    const CurveFitter::Segment s{FitPoint{f.m_startX, f.m_startY}, FitPoint{f.m_control1X, f.m_control1Y},
-                                 FitPoint{f.m_control2X, f.m_control2Y}, FitPoint{f.m_endX, f.m_endY}};
-    const FitPoint mid = CurveFitter::EvaluateBezier(s.data(), 3, 0.5);
+    const CurveFitter::Segment s{PointD{f.m_startX, f.m_startY}, PointD{f.m_control1X, f.m_control1Y},
+                                 PointD{f.m_control2X, f.m_control2Y}, PointD{f.m_endX, f.m_endY}};
+    const PointD mid = CurveFitter::EvaluateBezier(s.data(), 3, 0.5);
     EXPECT_NEAR(std::hypot(mid.x, mid.y), 100, 1.0);
 }
 
 TEST(CurveFitter, ARunThatSplitsKeepsOnlyTheLastPart)
 {
     // A sharp corner cannot be one cubic: the kept segment starts at the corner.
-    std::vector<FitPoint> pts;
+    std::vector<PointD> pts;
     for (int i = 0; i <= 10; ++i)
         pts.push_back({i * 10.0, 0});
     for (int i = 1; i <= 10; ++i)
@@ -71,12 +71,12 @@ TEST(CurveFitter, ARunThatSplitsKeepsOnlyTheLastPart)
 TEST(CurveFitter, DegenerateAndOversizedRuns)
 {
     CurveFitter f;
-    const FitPoint one[] = {{1, 1}};
+    const PointD one[] = {{1, 1}};
     EXPECT_FALSE(f.FitCurve(one, 1, 0.5));
-    std::vector<FitPoint> many(1001, FitPoint{1, 2});
+    std::vector<PointD> many(1001, PointD{1, 2});
     EXPECT_FALSE(f.FitCurve(many.data(), 1001, 0.5));
     // All points on one spot: no division by zero, a finite segment on that spot.
-    std::vector<FitPoint> same(7, FitPoint{5, 5});
+    std::vector<PointD> same(7, PointD{5, 5});
     ASSERT_TRUE(f.FitCurve(same.data(), 7, 4.0));
     for (double v : {f.m_startX, f.m_control1X, f.m_control2X, f.m_endX, f.m_control1Y, f.m_control2Y})
         EXPECT_DOUBLE_EQ(v, 5);
@@ -84,7 +84,7 @@ TEST(CurveFitter, DegenerateAndOversizedRuns)
 
 TEST(CurveFitter, NewtonStepMovesTowardsTheNearestParameter)
 {
-    const CurveFitter::Segment line{FitPoint{0, 0}, FitPoint{10, 0}, FitPoint{20, 0}, FitPoint{30, 0}};
+    const CurveFitter::Segment line{PointD{0, 0}, PointD{10, 0}, PointD{20, 0}, PointD{30, 0}};
     // On a straight evenly spaced cubic the parameter of x is x/30; one step from 0.5 toward x = 24.
     const double u = CurveFitter::NewtonRaphsonRootFind(line, {24, 5}, 0.5);
     EXPECT_NEAR(u, 0.8, 1e-9);

@@ -7,6 +7,7 @@
 #include "model/movie/movie_context.h"
 #include "kinds/nsided/nsided.h"
 #include "model/tween/frame_tweens.h"
+#include "support/kind_registries.h"
 #include "render/frame/shape_draw.h"
 #include "render/canvas/raster_canvas.h"
 #include "base/files/folders.h"
@@ -28,13 +29,11 @@ struct Movie {
     {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
-        saved = FrameTweenHooks::build;
-        FrameTweenHooks::build = BuildVertexShapeTweens;
+        AddVertexKinds(doc.Kinds());
     }
     ~Movie()
     {
         movie.DeleteContents();
-        FrameTweenHooks::build = saved;
     }
     NSidedShape* Shape(const std::string& name)
     {
@@ -80,7 +79,6 @@ struct Movie {
 
     BasicMovieContext doc;
     CFunMovie movie;
-    decltype(FrameTweenHooks::build) saved;
 };
 
 std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings, int stopFrame = -1)

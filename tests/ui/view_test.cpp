@@ -5,7 +5,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "editor/frame/frame_controller.h"
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/raster_canvas.h"
 #include "ui/app/editor_shell.h"

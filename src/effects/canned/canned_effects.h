@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geom/geom_types.h"
+#include "model/shape/unset.h"
 
 namespace glim {
 

@@ -565,17 +565,6 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         FrameTweensGuard tweens(movie);
         if (doc && ordinal >= 0 && T > 0) {
             tweens.prepared = true;
-            // Vertex shapes are tweened by the model's vertex-shape builder
-            // when the program has not installed another one.
-            struct BuilderScope {
-                ShapeTweenBuilder installed = FrameTweenHooks::build;
-                BuilderScope()
-                {
-                    if (!installed)
-                        FrameTweenHooks::build = BuildVertexShapeTweens;
-                }
-                ~BuilderScope() { FrameTweenHooks::build = installed; }
-            } builder;
             PrepareFrameTweens(movie, *doc, ordinal);
             slotOf.clear();
             for (size_t j = 0; j < states.size(); ++j)

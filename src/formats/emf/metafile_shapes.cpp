@@ -77,17 +77,17 @@ void AddSmoothedPolygon(VectorShape& shape, const std::vector<PointD>& points, c
         return;
     }
     const size_t grouped = groups * stride;
-    std::vector<FitPoint> collected;
+    std::vector<PointD> collected;
     size_t k = 0;
     for (size_t i = 0; i < grouped; ++i) {
         for (int offset : level.offsets)
             if (static_cast<size_t>(offset) == k)
-                collected.push_back(FitPoint{points[i].x, points[i].y});
+                collected.push_back(PointD{points[i].x, points[i].y});
         ++k;
         if (collected.size() == static_cast<size_t>(level.fitCount)) {
             CurveFitter fitter;
             fitter.FitCurve(collected.data(), static_cast<int>(collected.size()), 4.0);
-            const FitPoint control = fitter.QuadraticControl();
+            const PointD control = fitter.QuadraticControl();
             shape.AddCurve(fitter.m_endX, fitter.m_endY, control.x, control.y);
             collected.clear();
             k = 0;

@@ -2,6 +2,7 @@
 // What the EMF and WMF playbacks share: the object table of pens and brushes, the point-reduction
 // levels, and polygons smoothed into curve vertices.
 
+#include "geom/point.h"
 #include "formats/vector/vector_items.h"
 
 #include <array>
@@ -65,10 +66,7 @@ struct ReductionLevel {
 // A new shape of a metafile with its paint.
 VectorShape MetafileShape(bool closed, ColorRef fill, int borderWidth, ColorRef borderColor, bool filled);
 
-struct PointD {
-    double x = 0.0;
-    double y = 0.0;
-};
+using ::glim::PointD;
 
 // Adds the vertices of a polygon. With a level above 0, a polygon of more than four groups whose
 // points lie smoothly (mean squared distance of each point from the midpoint of its neighbours at

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/registry/kind_registry.h"
+
 namespace glim {
 
 class CFunMovie;
@@ -103,6 +105,10 @@ class FunDocContext {
 
   DocSettings m_Settings;
 
+  // What the document can hold: shape kinds, effect families, record tags.
+  KindRegistry& Kinds() { return m_Kinds; }
+  const KindRegistry& Kinds() const { return m_Kinds; }
+
   int m_nProgramVersion = kProgramVersion;
   int m_nFileVersion = 0;  // version of the text being (last) read
   // Size and background of the text last read, set by every reader kind.
@@ -158,6 +164,7 @@ class FunDocContext {
   virtual void ReserveSamples(int solid, int gradient);
 
  private:
+  KindRegistry m_Kinds;
   CFunMovie* m_pCurrentMovie = nullptr;
   CFunMovieHolder* m_pCurrentHolder = nullptr;
 };

@@ -564,14 +564,9 @@ bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error)
         return DecodeJpeg(data, size, out, error);
     case ImageKind::Gif:
         return DecodeGif(data, size, out, error);
-    case ImageKind::Png: {
+    case ImageKind::Png:
         if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
-        RasterCanvas canvas;
-        if (!ReadPngIntoCanvas(canvas, path, error)) return false;
-        if (!Allocate(out, canvas.Width(), canvas.Height(), error)) return false;
-        canvas.SaveToBitmap(out);
-        return true;
-    }
+        return ReadPng(path, out, error);
     case ImageKind::Unknown:
         break;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "render/canvas/raster_canvas.h"
+#include "formats/image/bitmap32.h"
 
 namespace glim {
 
@@ -56,8 +56,8 @@ struct PictureAlpha {
 // pictures, the palette and indices.
 bool DecodePictureFile(const std::string& path, Bitmap32& out, PictureAlpha& detail, std::string* error = nullptr);
 
-// The decoders of the kinds held in memory (PNG is read from its file by the
-// canvas's PNG reader). With detail they keep the transparency as DecodePictureFile does.
+// The decoders of the kinds held in memory (PNG is read from its file by
+// ReadPng and ReadPngPicture). With detail they keep the transparency as DecodePictureFile does.
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error = nullptr,
                PictureAlpha* detail = nullptr);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error = nullptr);

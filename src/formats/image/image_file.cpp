@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "formats/image/image_decode.h"
-#include "render/canvas/raster_canvas.h"
 
 namespace glim {
 
@@ -44,14 +43,21 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Whether the picture's pixels fill its size, so that the writers never read past them.
+bool HoldsItsPixels(const Bitmap32& picture) {
+    const size_t count = static_cast<size_t>(picture.width > 0 ? picture.width : 0) *
+                         static_cast<size_t>(picture.height > 0 ? picture.height : 0);
+    return picture.pixels.size() >= count;
+}
+
 }  // namespace
 
-bool WriteCanvasImage(const RasterCanvas& canvas, const std::string& path, const std::string& extension,
-                      std::string* error) {
+bool WriteImage(const Bitmap32& picture, const std::string& path, const std::string& extension,
+                std::string* error) {
     const std::string ext = Lower(extension);
-    if (ext == "bmp") return WriteCanvasBmp(canvas, path, error);
-    if (ext == "png") return WriteCanvasPng(canvas, path, error);
-    if (ext == "jpg" || ext == "jpeg") return WriteCanvasJpeg(canvas, path, 90, error);
+    if (ext == "bmp") return WriteBmp(picture, path, error);
+    if (ext == "png") return WritePng(picture, path, error);
+    if (ext == "jpg" || ext == "jpeg") return WriteJpeg(picture, path, 90, error);
     return Fail(error, "File extension is not supported.");
 }
 
@@ -100,17 +106,18 @@ bool WriteBmp24(int w, int h, const std::string& path, std::string* error, Colou
 
 }  // namespace
 
-bool WriteCanvasBmp(const RasterCanvas& canvas, const std::string& path, std::string* error) {
-    const int w = canvas.Width();
-    return WriteBmp24(w, canvas.Height(), path, error,
-                      [&](int x, int y) { return canvas.Pixels()[static_cast<size_t>(y) * w + x]; });
+bool WriteBmp(const Bitmap32& picture, const std::string& path, std::string* error) {
+    if (!HoldsItsPixels(picture)) return Fail(error, "the picture holds fewer pixels than its size");
+    const int w = picture.width;
+    return WriteBmp24(w, picture.height, path, error,
+                      [&](int x, int y) { return picture.pixels[static_cast<size_t>(y) * w + x]; });
 }
 
 bool WriteBmpWithAlpha(const Bitmap32& picture, std::span<const std::uint8_t> alpha, const std::string& path,
                        std::string* error) {
     const int w = picture.width, h = picture.height;
     const size_t count = static_cast<size_t>(w > 0 ? w : 0) * static_cast<size_t>(h > 0 ? h : 0);
-    if (picture.pixels.size() < count || (!alpha.empty() && alpha.size() < count))
+    if (!HoldsItsPixels(picture) || (!alpha.empty() && alpha.size() < count))
         return Fail(error, "the picture holds fewer pixels than its size");
     return WriteBmp24(w, h, path, error, [&](int x, int y) {
         const size_t i = static_cast<size_t>(y) * w + x;
@@ -122,9 +129,10 @@ bool WriteBmpWithAlpha(const Bitmap32& picture, std::span<const std::uint8_t> al
     });
 }
 
-bool WriteCanvasPng(const RasterCanvas& canvas, const std::string& path, std::string* error) {
-    const int w = canvas.Width(), h = canvas.Height();
+bool WritePng(const Bitmap32& picture, const std::string& path, std::string* error) {
+    const int w = picture.width, h = picture.height;
     if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
+    if (!HoldsItsPixels(picture)) return Fail(error, "the picture holds fewer pixels than its size");
     FilePtr f(std::fopen(path.c_str(), "wb"));
     if (!f) return Fail(error, "cannot create " + path);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -140,7 +148,7 @@ bool WriteCanvasPng(const RasterCanvas& canvas, const std::string& path, std::st
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < h; ++y) {
-        const std::uint32_t* src = canvas.Pixels() + static_cast<size_t>(y) * w;
+        const std::uint32_t* src = picture.pixels.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
             row[x * 3] = static_cast<unsigned char>((src[x] >> 16) & 0xFF);
             row[x * 3 + 1] = static_cast<unsigned char>((src[x] >> 8) & 0xFF);
@@ -162,9 +170,10 @@ struct JpegError {
 void JpegExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
 }  // namespace
 
-bool WriteCanvasJpeg(const RasterCanvas& canvas, const std::string& path, int quality, std::string* error) {
-    const int w = canvas.Width(), h = canvas.Height();
+bool WriteJpeg(const Bitmap32& picture, const std::string& path, int quality, std::string* error) {
+    const int w = picture.width, h = picture.height;
     if (w <= 0 || h <= 0) return Fail(error, "nothing to write");
+    if (!HoldsItsPixels(picture)) return Fail(error, "the picture holds fewer pixels than its size");
     FilePtr f(std::fopen(path.c_str(), "wb"));
     if (!f) return Fail(error, "cannot create " + path);
     jpeg_compress_struct cinfo;
@@ -186,7 +195,7 @@ bool WriteCanvasJpeg(const RasterCanvas& canvas, const std::string& path, int qu
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        const std::uint32_t* src = canvas.Pixels() + static_cast<size_t>(cinfo.next_scanline) * w;
+        const std::uint32_t* src = picture.pixels.data() + static_cast<size_t>(cinfo.next_scanline) * w;
         for (int x = 0; x < w; ++x) {
             row[x * 3] = static_cast<unsigned char>((src[x] >> 16) & 0xFF);
             row[x * 3 + 1] = static_cast<unsigned char>((src[x] >> 8) & 0xFF);
@@ -231,7 +240,7 @@ bool ReadPngPixels(const std::string& path, PngPixels& out, bool keepIndices, st
     }
     png_init_io(png, f.get());
     png_set_sig_bytes(png, 8);
-    png_set_user_limits(png, RasterCanvas::kMaxSide, RasterCanvas::kMaxSide);
+    png_set_user_limits(png, Bitmap32::kMaxSide, Bitmap32::kMaxSide);
     png_read_info(png, info);
     out.bitDepth = png_get_bit_depth(png, info);
     const int colorType = png_get_color_type(png, info);
@@ -262,7 +271,7 @@ bool ReadPngPixels(const std::string& path, PngPixels& out, bool keepIndices, st
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     const std::size_t bytesPerPixel = indexed ? 1 : 4;
     if (png_get_rowbytes(png, info) != w * bytesPerPixel || w == 0 || h == 0 ||
-        w > static_cast<png_uint_32>(RasterCanvas::kMaxSide) || h > static_cast<png_uint_32>(RasterCanvas::kMaxSide)) {
+        w > static_cast<png_uint_32>(Bitmap32::kMaxSide) || h > static_cast<png_uint_32>(Bitmap32::kMaxSide)) {
         png_destroy_read_struct(&png, &info, nullptr);
         return Fail(error, "unsupported PNG file " + path);
     }
@@ -294,15 +303,20 @@ bool ReadPngPixels(const std::string& path, PngPixels& out, bool keepIndices, st
 
 }  // namespace
 
-bool ReadPngIntoCanvas(RasterCanvas& canvas, const std::string& path, std::string* error) {
+bool ReadPng(const std::string& path, Bitmap32& out, std::string* error) {
+    out = Bitmap32{};
     PngPixels png;
     if (!ReadPngPixels(path, png, false, error)) return false;
-    if (!canvas.Create(static_cast<int>(png.width), static_cast<int>(png.height)))
+    try {
+        out.Create(static_cast<int>(png.width), static_cast<int>(png.height));
+    } catch (const std::bad_alloc&) {
+        out = Bitmap32{};
         return Fail(error, "unsupported PNG file " + path);
+    }
     // Transparent pixels are laid over white, as the other picture kinds are.
     auto overWhite = [](unsigned c, unsigned a) { return (c * a + 255u * (255u - a) + 127u) / 255u; };
     for (png_uint_32 y = 0; y < png.height; ++y) {
-        std::uint32_t* dst = canvas.Pixels() + static_cast<size_t>(y) * png.width;
+        std::uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * png.width;
         const unsigned char* src = &png.rgba[static_cast<size_t>(y) * png.width * 4];
         for (png_uint_32 x = 0; x < png.width; ++x) {
             const unsigned char* p = &src[x * 4];

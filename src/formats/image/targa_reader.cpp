@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "base/host/host.h"
-#include "render/canvas/raster_canvas.h"
 
 namespace glim {
 
@@ -30,7 +31,7 @@ int Fail(std::string* message, const char* text) {
 
 }  // namespace
 
-int TargaReader::Read(RasterCanvas& canvas, const std::string& path, std::string* message) {
+int TargaReader::Read(Bitmap32& out, const std::string& path, std::string* message) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return Fail(message, "Targa: could not open file");
     std::uint8_t h[18];
@@ -70,12 +71,17 @@ int TargaReader::Read(RasterCanvas& canvas, const std::string& path, std::string
         return Fail(message, "Targa: not enough memory");
     }
     if (!ReadBytes(file.get(), data.data(), bytes)) return Fail(message, "Targa: file is too short");
-    if (!canvas.Create(width, height)) return Fail(message, "Targa: could not create dib");
+    Bitmap32 picture;
+    try {
+        picture.Create(width, height);
+    } catch (const std::bad_alloc&) {
+        return Fail(message, "Targa: could not create dib");
+    }
 
     // Bit 5 of the descriptor: rows stored top first; bit 4: columns right first.
     const bool topFirst = (descriptor & 0x20) != 0;
     const bool rightFirst = (descriptor & 0x10) != 0;
-    std::uint32_t* px = canvas.Pixels();
+    std::uint32_t* px = picture.pixels.data();
     for (int sr = 0; sr < height; ++sr) {
         const int row = topFirst ? sr : height - 1 - sr;
         const std::uint8_t* src = data.data() + static_cast<size_t>(sr) * width * bpp;
@@ -88,19 +94,18 @@ int TargaReader::Read(RasterCanvas& canvas, const std::string& path, std::string
             dst[col] = v;
         }
     }
+    out = std::move(picture);
     return 1;
 }
 
-int RasterCanvas::LoadImageFile(const std::string& path, std::string* message) {
+int ReadImageFile(const std::string& path, Bitmap32& out, std::string* message) {
     auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
     if (path.size() < 3 || lower(path[path.size() - 3]) != 't' || lower(path[path.size() - 2]) != 'g' ||
         lower(path[path.size() - 1]) != 'a') {
         return Fail(message, "Unsupported image file type");
     }
     TargaReader reader;
-    if (!reader.Read(*this, path, message)) return 0;
-    m_bHasBitmap = 1;
-    return 1;
+    return reader.Read(out, path, message);
 }
 
 }  // namespace glim

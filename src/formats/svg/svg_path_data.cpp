@@ -162,7 +162,7 @@ void PathParser::Arc(float rxIn, float ryIn, float rotation, bool largeArc, bool
 
     const int pieces = dx * dx + dy * dy >= 2000 ? 8 : 4;
     for (int k = 0; k < pieces; ++k) {
-        FitPoint points[8];
+        PointD points[8];
         for (int j = 0; j < 8; ++j) {
             const double theta = theta1 + k * delta / pieces + j * delta / (7.0 * pieces);
             points[j].x = cosPhi * rx * std::cos(theta) - sinPhi * ry * std::sin(theta) + cx;
@@ -170,7 +170,7 @@ void PathParser::Arc(float rxIn, float ryIn, float rotation, bool largeArc, bool
         }
         CurveFitter fitter;
         fitter.FitCurve(points, 8, 0.5);
-        const FitPoint control = fitter.QuadraticControl();
+        const PointD control = fitter.QuadraticControl();
         Curve(static_cast<float>(fitter.m_endX), static_cast<float>(fitter.m_endY), static_cast<float>(control.x),
               static_cast<float>(control.y));
     }

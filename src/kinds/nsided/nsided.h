@@ -14,6 +14,12 @@ namespace app {
 class ByteGrid;
 }
 
+inline constexpr KindInfo kNSidedKind{
+    "NSidedShape", "NSidedByFrame",
+    KindTrait::VertexShape | KindTrait::NSided | KindTrait::OutlineBody | KindTrait::CanHaveBones};
+
+// ==== The shape: kind (2a), records (P2), copies and morph hints (P3) ====
+
 class NSidedShape : public ShapeWV {
 public:
     static constexpr const char* kClassName = "NSidedShape";
@@ -21,6 +27,7 @@ public:
     explicit NSidedShape(const std::string& name, int closed = 1) : ShapeWV(name, closed) {}
     ~NSidedShape() override;
 
+    KindId Kind() const override { return &kNSidedKind; }
     const char* KindName() const override { return "NSidedShape"; }
     int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
     int Read(FunReader& in, FunDocContext& doc) override;
@@ -54,31 +61,14 @@ public:
     NSidedByFrame() = default;
     NSidedByFrame(CShapeParent* parent, ColorRef body, std::uint32_t borderThickness, ColorRef border, int filled);
     ~NSidedByFrame() override;
+    KindId Kind() const override { return &kNSidedKind; }
 
-    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
-    int Read(FunReader& in, FunDocContext& doc) override;
-    ShapeWVByFrame* Duplicate() const override;
-    // A copy without the skeleton (the bones are attached by the caller).
-    NSidedByFrame* CloneForNewParent() const;
-    // A copy bound to another shape parent, with cloned vertex parents given
-    // to it; the skeleton is copied through the bones features when present.
-    NSidedByFrame* CloneIntoParent(CShapeParent* parent) const;
-    void CopyTo(ShapeByFrame* target) const override;
+    // ==== 2a, registry: kind tests (to traits), skeleton (unique_ptr, CSkeleton::Clone), side outline ====
 
     int IsNSided() const { return 1; }
-    void SetParentNuFlag(int flag) override {
-        if (IsSelectable() && IsSelected() && m_pShapeParent) m_pShapeParent->SetNSidedShapeNu(flag);
-    }
     int IsNSidedState() const override { return 1; }
     int CanHaveBones() const override { return 1; }
     int CreateSkeleton() override;
-    void SetBitmapMatrixIdentity() override {
-        m_fBmpScaleX = m_fBmpScaleY = 1.0f;
-        m_fBmpRotateSkew0 = m_fBmpRotateSkew1 = 0.0f;
-    }
-
-    CGradient* GetGradient() const override { return m_pGradient.get(); }
-    void SetGradient(CGradient* g) override { m_pGradient.reset(g); }
     CSkeleton* GetSkeleton() const override { return m_pSkeleton.get(); }
     void SetSkeleton(CSkeleton* s) override { m_pSkeleton.reset(s); }
     int HasSkeleton() const override { return m_pSkeleton ? 1 : 0; }
@@ -87,25 +77,24 @@ public:
         return 1;
     }
 
-    float GetBitmapOriginX() const override { return m_fBmpTranslateX; }
-    float GetBitmapOriginY() const override { return m_fBmpTranslateY; }
-    void SetBitmapOriginX(float v) override { m_fBmpTranslateX = v; }
-    void SetBitmapOriginY(float v) override { m_fBmpTranslateY = v; }
-    float GetFillScaleX() const override { return m_fBmpScaleX; }
-    float GetFillScaleY() const override { return m_fBmpScaleY; }
-    float GetFillSkewX() const override { return m_fBmpRotateSkew0; }
-    float GetFillSkewY() const override { return m_fBmpRotateSkew1; }
-    float GetFillOriginX() const override { return m_fBmpTranslateX; }
-    float GetFillOriginY() const override { return m_fBmpTranslateY; }
-    void SetFillScaleX(float v) override { m_fBmpScaleX = v; }
-    void SetFillScaleY(float v) override { m_fBmpScaleY = v; }
-    void SetFillSkewX(float v) override { m_fBmpRotateSkew0 = v; }
-    void SetFillSkewY(float v) override { m_fBmpRotateSkew1 = v; }
-    void SetFillOriginX(float v) override { m_fBmpTranslateX = v; }
-    void SetFillOriginY(float v) override { m_fBmpTranslateY = v; }
+    // ==== P3, the n-sided kind: copies, fills, stroke outline and line-clearance grid (nsided_grid.cpp) ====
 
-    void SaveBmpMatrix();
-    void RestoreBmpMatrix();
+    ShapeWVByFrame* Duplicate() const override;
+    // A copy without the skeleton (the bones are attached by the caller).
+    NSidedByFrame* CloneForNewParent() const;
+    // A copy bound to another shape parent, with cloned vertex parents given
+    // to it; the skeleton is copied through the bones features when present.
+    NSidedByFrame* CloneIntoParent(CShapeParent* parent) const;
+    void CopyTo(ShapeByFrame* target) const override;
+
+    void SetParentNuFlag(int flag) override {
+        if (IsSelectable() && IsSelected() && m_pShapeParent) m_pShapeParent->SetNSidedShapeNu(flag);
+    }
+
+    CGradient* GetGradient() const override { return m_pGradient.get(); }
+    void SetGradient(CGradient* g) override { m_pGradient.reset(g); }
+
+
 
     // Fill transforms of a drag, each computed from `start`, the state when
     // the drag began. a..d: the box (left, right, top, bottom); e..h: the
@@ -135,6 +124,38 @@ public:
     // Half the width of the tapered line at position p (0 .. vertex count - 1).
     float StrokeHalfWidth(float p) const;
 
+    // ==== P2, .fun records (to nsided_records.cpp) ====
+
+    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+
+    // ==== 5a, fill transform twins (to FillTransform, AffineF) ====
+
+    void SetBitmapMatrixIdentity() override {
+        m_fBmpScaleX = m_fBmpScaleY = 1.0f;
+        m_fBmpRotateSkew0 = m_fBmpRotateSkew1 = 0.0f;
+    }
+    float GetBitmapOriginX() const override { return m_fBmpTranslateX; }
+    float GetBitmapOriginY() const override { return m_fBmpTranslateY; }
+    void SetBitmapOriginX(float v) override { m_fBmpTranslateX = v; }
+    void SetBitmapOriginY(float v) override { m_fBmpTranslateY = v; }
+    float GetFillScaleX() const override { return m_fBmpScaleX; }
+    float GetFillScaleY() const override { return m_fBmpScaleY; }
+    float GetFillSkewX() const override { return m_fBmpRotateSkew0; }
+    float GetFillSkewY() const override { return m_fBmpRotateSkew1; }
+    float GetFillOriginX() const override { return m_fBmpTranslateX; }
+    float GetFillOriginY() const override { return m_fBmpTranslateY; }
+    void SetFillScaleX(float v) override { m_fBmpScaleX = v; }
+    void SetFillScaleY(float v) override { m_fBmpScaleY = v; }
+    void SetFillSkewX(float v) override { m_fBmpRotateSkew0 = v; }
+    void SetFillSkewY(float v) override { m_fBmpRotateSkew1 = v; }
+    void SetFillOriginX(float v) override { m_fBmpTranslateX = v; }
+    void SetFillOriginY(float v) override { m_fBmpTranslateY = v; }
+    void SaveBmpMatrix();
+    void RestoreBmpMatrix();
+
+    // ==== Fields ====
+
     float m_fBmpScaleX = 1.0f;       // "$bsx$"
     float m_fBmpScaleY = 1.0f;       // "$bsy$"
     float m_fBmpRotateSkew0 = 0.0f;  // "$bco$"
@@ -148,7 +169,10 @@ public:
     // The skeleton of bones; kept and written, built by the bones features.
     ForeignPtr<CSkeleton> m_pSkeleton;
     std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
+
 };
+
+// ==== 2a: replaced by the registry (Skeletons(), RegisterNSided) ====
 
 // Writer of a skeleton record ("$sk$"), installed by the bones features.
 struct SkeletonHooks {

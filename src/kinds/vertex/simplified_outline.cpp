@@ -33,7 +33,7 @@ void FitCurves(ShapeWVByFrame& state, float tolerance)
     mapping.oversampling = 1;
     mapping.scale = 1.0f;
     std::vector<OutlinePointF> run;
-    std::vector<FitPoint> points;
+    std::vector<PointD> points;
     CurveFitter fitter;
 
     bool merged = true;
@@ -62,10 +62,10 @@ void FitCurves(ShapeWVByFrame& state, float tolerance)
             next->AddOutlinePointsFine(mapping, pen, run);
             points.clear();
             for (const OutlinePointF& q : run)
-                points.push_back(FitPoint{q.x, q.y});
+                points.push_back(PointD{q.x, q.y});
             if (!fitter.FitCurve(points.data(), static_cast<int>(points.size()), 0.5))
                 continue;
-            const FitPoint control = fitter.QuadraticControl();
+            const PointD control = fitter.QuadraticControl();
             next->SetControlX(static_cast<float>(control.x));
             next->SetControlY(static_cast<float>(control.y));
             list.erase(list.begin() + p);

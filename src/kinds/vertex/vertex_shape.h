@@ -20,6 +20,11 @@ inline constexpr int kMaxOutlinePoints = 4000;
 // Shows "Too many points" once per operation.
 void ReportTooManyPoints();
 
+// Shapes drawn from a list of vertices.
+inline constexpr KindInfo kVertexShapeKind{"ShapeWV", "ShapeWVByFrame", KindTrait::VertexShape | KindTrait::OutlineBody};
+
+// ==== The shape: kind and tween factories (2a), records (P2), vertex parents (P1 facet, P3) ====
+
 class ShapeWV : public CShapeParent {
 public:
     static constexpr const char* kClassName = "ShapeWV";
@@ -27,6 +32,7 @@ public:
     explicit ShapeWV(const std::string& name, int closed = 1) : CShapeParent(name) { m_bClosed = closed ? 1 : 0; }
     ~ShapeWV() override;
 
+    KindId Kind() const override { return &kVertexShapeKind; }
     const char* KindName() const override { return "ShapeWV"; }
     int IsVertexShape() const override { return 1; }
     int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
@@ -67,10 +73,12 @@ public:
     static constexpr const char* kClassName = "ShapeWVByFrame";
     ShapeWVByFrame() = default;
     ~ShapeWVByFrame() override;
+    KindId Kind() const override { return &kVertexShapeKind; }
 
-    // ---- records ---------------------------------------------------------
-    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
-    int Read(FunReader& in, FunDocContext& doc) override;
+    // ==== 2a, registry: kind tests (to traits), tween building and drawing (to the kind's
+    //      registration) ====
+
+    // ---- tweens and drawing ----
     // The tween of this key frame's segment (plain, line-outline or cubic),
     // handed to args.movie; 0 without a movie and document in args.
     int BuildTweens(const TweenBuildArgs& args) override;
@@ -79,7 +87,13 @@ public:
         if (s_DrawHook) s_DrawHook(*this, args);
     }
 
-    // ---- lists -----------------------------------------------------------
+    // ---- kind tests ----
+    int HasOutlineBody() const override { return 1; }
+    int IsVertexStateA() const override { return 1; }
+
+    // ==== P3, the vertex kind: lists, copies, edits, geometry (vertex_shape, vertex_geometry) ====
+
+    // ---- lists ----
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
     CVertexByFrame* GetVertex(int i) const override;
     int IndexOfVertex(const CVertexByFrame* v) const override;
@@ -98,11 +112,10 @@ public:
     // in a document); answers the number removed.
     int CompactVertices();
 
-    // ---- attributes --------------------------------------------------------
+    // ---- attributes ----
     int IsClosed() const { return m_pShapeParent ? m_pShapeParent->IsClosed() : 1; }
     int IsClosedShape() const override { return IsClosed(); }
     std::uint32_t GetBorderThickness() const override { return m_nBorderThickness; }
-    int HasOutlineBody() const override { return 1; }
     float GetEffectiveBorderWidth() const { return static_cast<float>(m_nBorderThickness) * m_fBorderWidthScale; }
     void SetBorderWidthScale(float f) { m_fBorderWidthScale = f; }
     void SetLineStyle(int s) { m_nLineStyle = s; }
@@ -110,7 +123,7 @@ public:
     void SetWidestLineWidth(int w) { m_nWidestLineWidth = w; }
     int GetWidestLineWidth() const { return m_nWidestLineWidth; }
 
-    // ---- copying -----------------------------------------------------------
+    // ---- copying ----
     void CopyTo(ShapeByFrame* target) const override;
     // A copy of this state of its own kind with copies of the vertices.
     virtual ShapeWVByFrame* Duplicate() const { return nullptr; }
@@ -122,7 +135,7 @@ public:
     // null for kinds that cannot be copied.
     ShapeWVByFrame* DuplicateWithoutVertices() const;
 
-    // ---- hit tests and bounds -------------------------------------------------
+    // ---- hit tests and bounds ----
     int ContainsPoint(float x, float y) const override;
     int ContainsViewPoint(IPoint p, IPoint origin, float zoom) const;
     int FindVertexAt(IPoint p, IPoint origin, float zoom, int handleSize) const;
@@ -146,7 +159,7 @@ public:
     // starting from the last vertex; stops at kMaxOutlinePoints.
     bool GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin, float zoom) const;
 
-    // ---- vertex editing ----------------------------------------------------------
+    // ---- vertex editing ----
     void AddSplineVertexAt(float ax, float ay, float cx, float cy, int restart);
     int AddLineVertexAt(float ax, float ay, int restart);
     void AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom, int restart);
@@ -170,8 +183,30 @@ public:
     void OnVertexRemoved(CVertexByFrame* v) override;
     int AddedPointCount() const { return m_nAddedPoints; }
 
-    // ---- the base interface's vertex work ------------------------------------------------
-    int IsVertexStateA() const override { return 1; }
+    // ---- geometric transforms from a reference state ----
+    void FlipHorizontal(float line);
+    void FlipVertical(float line);
+    void FlipHorizontallyAbout(float axis) override { FlipHorizontal(axis); }
+    void FlipVerticallyAbout(float axis) override { FlipVertical(axis); }
+    int ScaleAbout(float factor, int cx, int cy);
+    void ScaleYAbout(float factor, int cy);
+    void ScaleFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                   float h) override;
+    void ScalePointsFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                         float h) override;
+    void SquishFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
+    void SlantPart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
+    void PerspectivePart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                         float h, float l, float m);
+    void RotateFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float sine, float cosine, float g,
+                    float h) override;
+    void MovePointsFrom(const ShapeByFrame* ref, float dx, float dy) override;
+    // Scales the outline about a stage point, then moves the state.
+    void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) override;
+
+    // ==== P1, the VertexOutline facet the core asks for ====
+
+    // ---- the base interface's vertex work ----
     int GetLineStyleValue() const override { return m_nLineStyle; }
     int GetWidestLineWidthValue() const override { return m_nWidestLineWidth; }
     float GetBorderWidthScaleValue() const override { return m_fBorderWidthScale; }
@@ -203,26 +238,13 @@ public:
     void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) override;
     void ClearOutlineBody() override { m_nLineStyle = 0; }
 
-    // ---- geometric transforms from a reference state ---------------------------------
-    void FlipHorizontal(float line);
-    void FlipVertical(float line);
-    void FlipHorizontallyAbout(float axis) override { FlipHorizontal(axis); }
-    void FlipVerticallyAbout(float axis) override { FlipVertical(axis); }
-    int ScaleAbout(float factor, int cx, int cy);
-    void ScaleYAbout(float factor, int cy);
-    void ScaleFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
-                   float h) override;
-    void ScalePointsFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
-                         float h) override;
-    void SquishFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
-    void SlantPart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g, float h);
-    void PerspectivePart(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
-                         float h, float l, float m);
-    void RotateFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float sine, float cosine, float g,
-                    float h) override;
-    void MovePointsFrom(const ShapeByFrame* ref, float dx, float dy) override;
-    // Scales the outline about a stage point, then moves the state.
-    void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) override;
+    // ==== P2, .fun records (to vertex_records.cpp) ====
+
+    // ---- records ----
+    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
+    int Read(FunReader& in, FunDocContext& doc) override;
+
+    // ==== 5a, fill transform twins (to FillTransform, AffineF) ====
 
     // Fill transform of the kinds with a bitmap fill (identity otherwise).
     virtual float GetFillScaleX() const { return 1.0f; }
@@ -238,7 +260,9 @@ public:
     virtual void SetFillOriginX(float) {}
     virtual void SetFillOriginY(float) {}
 
-    // ---- fields ------------------------------------------------------------------------
+    // ==== Fields ====
+
+    // ---- fields ----
     int m_nLineStyle = 0;          // "$bos$"
     int m_nWidestLineWidth = 2;    // "$t2$"
     int m_nAddedPoints = 0;
@@ -265,6 +289,8 @@ private:
     // Set while DuplicateWithoutVertices copies: CopyTo leaves the vertices out.
     mutable bool m_bCopyWithoutVertices = false;
 };
+
+// ==== P3: movie-wide vertex operations (to vertex_movie_ops.cpp) ====
 
 // Turns the vertex of `vp` between straight and curved in every frame of the
 // movie that holds the shape: the key frames lose their other modification

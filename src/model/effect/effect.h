@@ -6,6 +6,9 @@ namespace glim {
 
 class FunWriter;
 
+// The five effect lists of a shape, in the order documents and the shape keep them.
+enum class EffectList { Transitions, SpinRotate, MotionScripts, ThreeD, Filters };
+
 // The interface of every canned effect attached to a shape. Each operation has a do-nothing or
 // constant default; an effect family overrides the operations that concern it, so shapes, tweens
 // and exporters call any operation on any effect without a kind test.

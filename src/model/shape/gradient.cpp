@@ -1,10 +1,8 @@
 #include "model/shape/gradient.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "geom/gradient_ramp.h"
 
 namespace glim {
 
@@ -63,71 +61,11 @@ CGradient* CGradient::Clone() const {
     return g;
 }
 
-namespace {
-// Ramp index of a position; positions outside 0..1 are clamped so that the
-// ramp is never written outside its 256 entries.
-int RampIndex(float position) {
-    const double v = 255.0 * static_cast<double>(position);
-    if (!(v > 0.0)) return 0;  // also NaN
-    if (v >= 255.0) return 255;
-    return static_cast<int>(v);
-}
-}  // namespace
-
 void CGradient::BuildColorRamp(int k) {
-    int prevR = 0, prevG = 0, prevB = 0, prevT = 0;
-    float prevPos = 0.0f;
-    const int n = GetBandCount();
-    for (int i = 0; i < n; ++i) {
-        const CGradientBand& band = *m_GradientBands[static_cast<std::size_t>(i)];
-        int t = band.m_nTransparency;
-        if (k > 0) t = t + (((255 - t) * k) >> 8);
-        t = std::clamp(t, 0, 255);
-        const int r = RedOf(band.m_Color), g = GreenOf(band.m_Color), b = BlueOf(band.m_Color);
-        const int e = RampIndex(band.m_fPosition);
-        if (i == 0) {
-            if (band.m_fPosition > 0.0f) {
-                for (int j = 0; j <= e; ++j) {
-                    m_Red[j] = r; m_Green[j] = g; m_Blue[j] = b; m_Trans[j] = t;
-                }
-            }
-        } else {
-            const int s = RampIndex(prevPos);
-            if (s >= e) continue;  // the band is skipped altogether
-            const int len = e - s;
-            const int stepR = ((r - prevR) * 256) / len;
-            const int stepG = ((g - prevG) * 256) / len;
-            const int stepB = ((b - prevB) * 256) / len;
-            const int stepT = ((t - prevT) * 256) / len;
-            for (int j = s; j <= e; ++j) {
-                m_Red[j] = prevR + ((stepR * (j - s)) >> 8);
-                m_Green[j] = prevG + ((stepG * (j - s)) >> 8);
-                m_Blue[j] = prevB + ((stepB * (j - s)) >> 8);
-                m_Trans[j] = prevT + ((stepT * (j - s)) >> 8);
-            }
-        }
-        if (i == n - 1 && band.m_fPosition < 1.0f) {
-            for (int j = e; j <= 255; ++j) {
-                m_Red[j] = r; m_Green[j] = g; m_Blue[j] = b; m_Trans[j] = t;
-            }
-        }
-        prevR = r; prevG = g; prevB = b; prevT = t;
-        prevPos = band.m_fPosition;
-    }
-}
-
-int CGradient::RadialRampIndex(int d2) {
-    static const std::array<std::uint8_t, 65537> table = [] {
-        std::array<std::uint8_t, 65537> t{};
-        int root = 0;
-        for (int i = 0; i <= 65536; ++i) {
-            while ((root + 1) * (root + 1) <= i) ++root;
-            t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::min(root, 255));
-        }
-        return t;
-    }();
-    d2 = std::clamp(d2, 0, 65536);
-    return table[static_cast<std::size_t>(d2)];
+    RampBuilder ramp(m_Red, m_Green, m_Blue, m_Trans, GetBandCount(), k);
+    for (const auto& band : m_GradientBands)
+        ramp.AddBand(RedOf(band->m_Color), GreenOf(band->m_Color), BlueOf(band->m_Color), band->m_fPosition,
+                     band->m_nTransparency);
 }
 
 int CGradient::Save(FunWriter& out) const {

@@ -15,6 +15,8 @@ namespace glim {
 class FunWriter;
 class FunReader;
 
+// ==== Bands: values (core), records (P2) ====
+
 class CGradientBand {
 public:
     static constexpr const char* kClassName = "CGradientBand";
@@ -56,23 +58,25 @@ public:
     CGradient(const CGradient&) = delete;
     CGradient& operator=(const CGradient&) = delete;
 
+    // ==== P3: bands and copies (unique_ptr in and out) ====
     void AddBand(CGradientBand* band);
     int GetBandCount() const { return static_cast<int>(m_GradientBands.size()); }
     CGradientBand* GetBand(int i) const;
     void ClearBands() { while (!m_GradientBands.empty()) m_GradientBands.pop_back(); }
     CGradient* Clone() const;
 
+    // ==== P4: ramp maths (to geom/gradient_ramp) ====
     // Fills the four ramps from the bands; k (0..255) is the transparency of
     // the whole fill laid over the bands' own.
     void BuildColorRamp(int k);
-    // floor(sqrt(d2)) for d2 clamped to 0..65536, capped at 255.
-    static int RadialRampIndex(int d2);
 
+    // ==== P2: .fun records (to formats/fun/records/gradient_records.cpp) ====
     int Save(FunWriter& out) const;
     int WriteFill(FunWriter& out) const;    // "$gra$" + record
     int WriteSample(FunWriter& out) const;  // "$gsa$" + record
     int Load(FunReader& in);
 
+    // ==== Fields (the transform terms keep their record order; P4 adds GradientTransform) ====
     int IsLinear() const { return m_bLinear; }
 
     std::vector<std::unique_ptr<CGradientBand>> m_GradientBands;

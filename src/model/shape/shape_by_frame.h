@@ -12,7 +12,9 @@
 
 #include "base/memory/object_pool.h"
 #include "geom/geom_types.h"
+#include "model/shape/kind.h"
 #include "model/shape/shape_fwd.h"
+#include "model/shape/unset.h"
 
 namespace glim {
 class ShapeDocLists;
@@ -21,6 +23,8 @@ class PointEditSink;
 }
 
 namespace glim {
+
+// ==== P4: drawing arguments (to render/frame StateDrawArgs, MarkArgs) ====
 
 // Arguments of ShapeByFrame::DrawToCanvas. Floats equal to kUnsetFloat and
 // ints equal to kUnsetInt are worked out by the state itself.
@@ -53,6 +57,8 @@ struct ShapePointDrawArgs {
     float zoom = 1.0f;
 };
 
+// ==== 2a: tween building arguments (stay in model/tween) ====
+
 // Values of a key frame's tween building towards its neighbours.
 struct TweenBuildArgs {
     CFunDoc* doc = nullptr;
@@ -73,6 +79,8 @@ struct TweenBuildArgs {
                  kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
 };
 
+// ==== P5: SWF placement (to export/swf/state_placement.h) ====
+
 // One placement of a state in the SWF movie: depth, level, the transform
 // (scale x and y, two rotation terms, translation) and colour add terms.
 struct SwfShapePlacement {
@@ -91,6 +99,8 @@ public:
     virtual void PlaceShape(const SwfShapePlacement& place, int passThrough) = 0;
 };
 
+// ==== The state ====
+
 class ShapeByFrame {
 public:
     static constexpr const char* kClassName = "ShapeByFrame";
@@ -102,7 +112,14 @@ public:
     ShapeByFrame(const ShapeByFrame&) = delete;
     ShapeByFrame& operator=(const ShapeByFrame&) = delete;
 
-    // ---- parent link ---------------------------------------------------
+    // ==== Core: identity, kind, parent link, copying, validity, fill and border values ====
+
+    // ---- kind ----
+    // The kind of the state's shape: class names and traits.
+    virtual KindId Kind() const { return &kUnknownKind; }
+    bool Is(KindTrait t) const { return Kind()->Has(t); }
+
+    // ---- parent link ----
     CShapeParent* GetShapeParent() const { return m_pShapeParent; }
     CShapeParent* GetGroupParent() const { return m_pGroupParent; }
     void SetGroupParent(CShapeParent* g) { m_pGroupParent = g; }
@@ -115,18 +132,84 @@ public:
     }
     int GetLevel() const;
 
-    // ---- copying -------------------------------------------------------
+    // ---- copying ----
     // A new state of the same class with the same parent; null for kinds
     // that cannot be copied.
     virtual ShapeByFrame* Clone() const { return nullptr; }
     virtual void CopyTo(ShapeByFrame* target) const;
     virtual void CopyBonesFrom(const ShapeByFrame* /*other*/) {}
 
-    // ---- persistence ---------------------------------------------------
-    virtual int Write(FunWriter& out, FunDocContext& doc, bool bAllParent);
-    virtual int Read(FunReader& in, FunDocContext& doc);
+    // ---- fill and outline ----
+    int IsFilled() const { return m_bFilled; }
+    void MarkFilled() { m_bFilled = 1; }
+    void MarkUnfilled() { m_bFilled = 0; }
+    ColorRef GetBodyColor() const { return m_BodyColor; }
+    virtual void SetBodyColor(ColorRef c) { m_BodyColor = c; }
+    std::uint32_t GetBodyTrans() const { return m_nBodyTrans; }
+    void SetBodyTrans(std::uint32_t t) { m_nBodyTrans = t; }
+    virtual void SetBodyTransparency(std::uint32_t t) { m_nBodyTrans = t; }
+    ColorRef GetBorderColor() const { return m_BorderColor; }
+    void SetBorderColor(ColorRef c) { m_BorderColor = c; }
+    virtual std::uint32_t GetBorderThickness() const { return 0; }
+    std::uint32_t GetBorderWidth() const { return m_nBorderThickness; }
+    void SetBorderWidth(std::uint32_t w) { m_nBorderThickness = w; }
+    std::uint32_t GetBorderTrans() const { return m_nBorderTrans; }
+    void SetBorderTrans(std::uint32_t t) { m_nBorderTrans = t; }
+    std::uint32_t GetEasing() const { return m_nEasing; }
+    void SetEasing(std::uint32_t e) { m_nEasing = e; }
+    virtual void SetEasingIfSelected(std::uint32_t value);
+    void InvertBodyColour();
+    virtual CGradient* GetGradient() const { return nullptr; }
+    virtual void SetGradient(CGradient* g);
 
-    // ---- selection -----------------------------------------------------
+    // ---- validity ----
+    int IsValid() const { return m_nValid == 1; }
+    void Invalidate() { m_nValid = 0; }
+
+    // ==== 2a, registry: kind tests (to traits), tweens (to KindEntry), draw hook, skeleton ====
+
+    // ---- kind tests ----
+    virtual int IsTreeShape() const { return 0; }
+    virtual int HasOutlineBody() const { return 0; }
+    virtual int IsButtonState() const { return 0; }
+    virtual int IsSymbolStateB() const { return 0; }
+    virtual int IsSpriteLikeState() const { return 0; }
+    virtual int IsTextState() const { return 0; }
+    virtual int IsTextFieldState() const { return 0; }
+    virtual int IsNonTextState() const { return 0; }
+    virtual int IsSwfState() const { return 0; }
+    virtual int IsFlvSpriteState() const { return 0; }
+    virtual int IsComponentState() const { return 0; }
+    virtual int IsContainerState() const { return 0; }
+    virtual int IsVertexStateA() const { return 0; }
+    virtual int IsNSidedState() const { return 0; }
+    virtual int CanHaveBones() const { return 0; }
+    virtual int IsBones() const { return 0; }
+    virtual int IsCharGlyph() const { return 0; }
+
+    // ---- skeleton ----
+    virtual CSkeleton* GetSkeleton() const { return nullptr; }
+    virtual void SetSkeleton(CSkeleton* /*skeleton*/) {}
+    virtual int HasSkeleton() const { return GetSkeleton() ? 1 : 0; }
+    virtual int CreateSkeleton() { return 0; }
+    virtual int DeleteSkeleton() { return 0; }
+
+    // ---- drawing ----
+    virtual void DrawToCanvas(const ShapeDrawArgs& /*args*/) {}
+    // The renderer's drawing of the kinds it draws (vertex shapes), installed
+    // by the renderer so the model needs no drawing code of its own.
+    using DrawHook = void (*)(ShapeByFrame& state, const ShapeDrawArgs& args);
+    static inline DrawHook s_DrawHook = nullptr;
+
+    // ---- tweens ----
+    virtual void CountNeededTweens(int* count, int = 0) const;
+    virtual int BuildTweensWithNeighbours(const TweenBuildArgs& /*args*/) { return 0; }
+    virtual int BuildTweens(const TweenBuildArgs& /*args*/) { return 0; }
+
+    // ==== P1, model core: selection, point work (to the VertexOutline facet), shape operations
+    //      (to model/selection), kind seams, levels ====
+
+    // ---- selection ----
     int IsSelected() const;
     virtual void Select() { m_bSelected = 1; }
     virtual void Deselect();
@@ -143,14 +226,13 @@ public:
     int CanEdit() const;
     virtual int IsSelectedAndEditable() const { return IsSelected() && IsEditable() ? 1 : 0; }
     virtual ShapeByFrame* GetSelectedEditable() { return IsSelectedAndEditable() ? this : nullptr; }
-    virtual int IsTreeShape() const { return 0; }
     virtual void MarkParentIfSelected();
     virtual void SelectIfParentMarked();
     virtual void AddSelectedCount(int* count) const;
     virtual void AddAppendCount(int* /*sum*/) const {}
     virtual void AddCount(int /*value*/, int* /*sum*/) const {}
 
-    // ---- points --------------------------------------------------------
+    // ---- points ----
     virtual int GetVertexCount() const { return 0; }
     virtual CVertexByFrame* GetVertex(int /*i*/) const { return nullptr; }
     int GetPointCount() const { return GetVertexCount(); }
@@ -193,7 +275,300 @@ public:
     virtual int SetSelectedPointPosition(float x, float y);
     virtual int GetSelectedValue() const { return 0; }
 
-    // ---- position and geometry -----------------------------------------
+    // ---- symbol, group and bones hooks (defaults: not such a shape) ----
+    virtual void FlagSymbolChange(int* /*flag*/) {}
+    virtual void NoteSymbolChange(const std::string& /*action*/) {}
+    virtual CShapeParent* ResetSymbolChangeMark() { return nullptr; }
+    virtual int ReplaceMember(ShapeByFrame* /*state*/) { return 0; }
+    virtual void RemoveInstancesOfMovie(CFunMovie* /*movie*/) {}
+    virtual ShapeByFrame* FindInGroup(CShapeParent* /*parent*/, ShapeByFrame* /*newShape*/) { return nullptr; }
+    virtual int IsStateOfMovie(const CFunMovie* /*movie*/) const { return 0; }
+    virtual void MarkSymbolDefinitionEdited() {}
+    virtual void UpdateBones() {}
+    virtual void RemoveIfBoneless(CKeyFrame* /*keyFrame*/) {}
+    virtual int BonesShapeRemoved(ShapeByFrame* /*shape*/) { return 0; }
+    virtual int BonesForward(void* /*object*/) { return 0; }
+    virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
+    virtual int BonesUpdateA() { return 0; }
+    virtual int BonesUpdateB() { return 0; }
+    virtual int PaintBonesToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) { return 0; }
+    virtual int BreakIntoCharacters(CKeyFrame* /*keyFrame*/) { return 0; }
+    virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
+    virtual void UpgradeOldState() {}
+    virtual void BeforeCommand() {}
+    // A selected state whose shape may become a button: flags a shadow or any
+    // effect, then removes them all and the parent's actions.
+    virtual void PrepareForButton(int* flag);
+    virtual void CopyThroughBuffer(CSpriteGlyph* /*glyph*/, int /*flag*/) {}
+    virtual void UpdateForParent(CShapeParent* /*parent*/) {}
+    virtual void SetBtFlag(int flag);
+
+    // ---- levels and ordering ----
+    virtual void PlaceParentInLevelOrder(CFunDoc* doc, CShapeParent* previous);
+    // The same against a given movie: `place` puts a parent after another
+    // (the movie's PlaceParentAfter); groups place their members first. The
+    // base places its own parent.
+    virtual void PlaceParentInLevelOrder(CFunMovie* movie, CShapeParent* previous,
+                                         void (*place)(CFunMovie*, CShapeParent*, CShapeParent*)) {
+        if (place && m_pShapeParent) place(movie, m_pShapeParent, previous);
+    }
+    // A group state takes a member whose group parent is given (moving from
+    // `member`, answering true); other states answer false.
+    virtual bool TakeGroupMember(CShapeParent* /*groupParent*/, std::unique_ptr<ShapeByFrame>& /*member*/) {
+        return false;
+    }
+    // The shared objects the state uses, for buffer documents: appended to the
+    // lists (no duplicates removed).
+    virtual void ListUsedObjects(std::vector<CShapeBitmap*>& bitmaps, std::vector<CSwfSound*>& sounds,
+                                 std::vector<CShapeFont*>& fonts, std::vector<CGlyphHolder*>& holders) const;
+    virtual int CheckParentLevel(int* runningLevel) const;
+    virtual void GetParentLevel(int* runningLevel) const;
+    virtual void CountMaskedLayer(int depth, int* count, int* level) const;
+
+    // ---- fills applied from the main frame's settings ----
+    virtual void ApplyGradientFill(const CGradient* /*gradient*/) {}
+    virtual void ApplyBitmapFill(int, int, int, int, int, int, int) {}
+    virtual void ApplyFilled() {}
+    virtual void ApplyTransparentFill() {}
+    virtual void ApplyColor() {}
+    virtual void ApplyBorder() {}
+    virtual void ApplyEasing() {}
+    virtual void PrepareColorFill(int* flag);
+    virtual void ApplyColorFill(int* /*flag*/) {}
+    void CollectColours(CFunDoc* doc);
+    void RecolourIfCurrent(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
+    void RecolourIfFound(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
+
+    // ---- tool drag steps (previous shape and the tool's values) ----
+    virtual void DeletePointStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
+    virtual void PointDragStep(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
+    virtual void PointSelectDragStep(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
+    virtual void ColorPickStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
+    virtual void GradientPickStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
+    virtual void AddPointStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
+    virtual void AddCurveStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
+
+    // ---- default state queries (overridden by the kinds that have them) ----
+    int IsSelectable() const { return IsEditable(); }
+    // Morphing hint "Motion is not pure rotation" given to the selected
+    // states of a key frame; kinds with the hint store it in their parent.
+    virtual void SetParentNuFlag(int /*flag*/) {}
+    int IsShown() const { return IsEnabled(); }
+    void SetShown(int flag) { SetEnabled(flag); }
+    int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
+    virtual int GetMemberCount() const { return 0; }
+    virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
+    virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
+    virtual int GetLineStyleValue() const { return 0; }
+    virtual int GetWidestLineWidthValue() const { return 0; }
+    virtual float GetBorderWidthScaleValue() const { return 1.0f; }
+    virtual float GetEffectiveBorderWidthValue() const { return 0.0f; }
+    ShapeByFrame* SetFillOn() { m_bFilled = 1; return this; }
+    ShapeByFrame* SetFillOff() { m_bFilled = 0; return this; }
+    // Close and open the outline (vertex shapes set the parent's flag).
+    virtual void CloseShape() {}
+    virtual void OpenShape() {}
+
+    // ---- vertex-shape work the point tools ask for (none in the base) ----
+    virtual int HitTestOutlineAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) const { return -1; }
+    virtual int FindVertexIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
+        return -1;
+    }
+    virtual int FindControlIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
+        return -1;
+    }
+    virtual void InsertVertexOnSegmentAt(int /*i*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
+    virtual void AddVertexAtEndAt(int /*atEnd*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/,
+                                  EditSettings& /*ed*/) {}
+    virtual void MoveVertexFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
+    virtual void MoveControlFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
+    // edits (may be null) hears of the vertex before it goes.
+    virtual void RemoveVertexAtIndex(int /*i*/, PointEditSink* /*edits*/) {}
+    // Slant (1), squish (3) and perspective (4) of the transform trackers.
+    virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
+    virtual void SetBitmapMatrixIdentity() {}
+    // Replaces this state's vertex of oldVp by one of newVp's kind.
+    virtual void ConvertVertexOfParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
+    // Replaces vertex i by a new vertex of vp's kind at the same place; a new
+    // curve gets the control point (cx, cy).
+    virtual void ReplaceVertexWithKindOf(int /*i*/, CVertexParent* /*vp*/, float /*cx*/, float /*cy*/,
+                                         PointEditSink* /*edits*/) {}
+    // Clears the outline-body setting (the line style, "$bos$").
+    virtual void ClearOutlineBody() {}
+    // Converts the vertex of a vertex parent between straight and curved, in
+    // every frame of the movie (null: in this state alone, when no other key
+    // frame uses the vertex parent); edits (may be null) may take it over.
+    void ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEditSink* edits);
+
+    // ---- moving and transforming (from the copy saved when a drag began) ----
+    int RememberButtonPosition();
+    int GatherRotationPoint(float* rx, float* ry) const;
+    // Moves a selected state unless the motion path of doc's current movie
+    // places it in keyFrame (doc null: nothing is placed by a path).
+    int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy, MovieContext* doc);
+    virtual void MatchPositionOf(const ShapeByFrame* saved, float dx, float dy);
+    int MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved, float dx, float dy);
+    // Entry points of the transform trackers: 0 scale, 1 slant, 2 rotate,
+    // 3 squish, 4 perspective.
+    int TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* values, int count);
+    int ResetFillOrigin(CShapeParent* parent);
+    int ResetFillOrigin();
+
+    // Bounds with the effects applied; kinds without them answer (1, 1, 2, 2)
+    // and 0 (the effect scale is 1).
+    virtual int GetEffectBoundsRect(IRect& rect) const {
+        rect = IRect{1, 1, 2, 2};
+        return 0;
+    }
+    // 1 when the outline lies under the view point within the view's
+    // tolerance; an unselected state is not hit while only selected shapes
+    // are hittable.
+    int HitTestAt(const EditSettings& ed, IPoint p) const;
+    // 0 when the state is selected and is a text or a symbol state, else 1.
+    int IsNotSelectedTextOrSymbol() const { return IsSelected() && (IsTextState() || IsSymbolStateB()) ? 0 : 1; }
+
+    // ---- point selection and hit testing ----
+    int IsSelectedUnderMouse(const EditSettings& ed) const;
+    int QuerySelectedEditable(int* flag) const;
+    int QuerySelectedOrActivePoints(int* flagA, int* flagB) const;
+    int IsPointUnderMouse(const EditSettings& ed, IPoint p) const;
+    int IsSelectedPointUnderMouse(const EditSettings& ed) const;
+    ShapeByFrame* FindPointAt(EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex, int kindIfControl);
+    void SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken);
+    void SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed, int* newlySelected);
+    void RunSelectPointCommands(EditSettings& ed);
+    ShapeByFrame* SetPointsEditable(int force);
+    void MarkActivePointParents();
+    void MarkSelectedControlParents();
+    void DeselectAllPointsAndControls();
+    void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
+    CVertexParent* GetSelectedPointParent() const;
+    int ToggleSingleEndSelection(const EditSettings& ed, int* flag);
+
+    // ---- adding, bending and deleting points ----
+    int AddPointOnOutline(EditSettings& ed, IPoint p, IPoint origin, float zoom);
+    int BendSegmentAt(EditSettings& ed, IPoint p, CFunMovie* movie);
+    int CanExtendFromEndPoint(const EditSettings& ed) const;
+    int ExtendFromEndPoint(EditSettings& ed, IPoint p);
+    int DeletePointAt(EditSettings& ed, IPoint p);
+    int RemoveControlAt(EditSettings& ed, IPoint p, CFunMovie* movie);
+    void DeleteSelectedControls(EditSettings& ed, CFunMovie* movie);
+    void ForwardStartDrag(const ShapeByFrame* saved, int index, int dx, int dy, float zoom, bool control);
+    void ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp, PointEditSink* edits);
+    void RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits);
+
+    // ---- selection queries, marks and enabling ----
+    int IsCandidate() const { return IsSelected() && IsEditable() ? 1 : 0; }
+    int QuerySymbolKinds(int* buttonFlag, int* otherFlag) const;
+    int AllSelectedAreButtons() const;
+    int AllSelectedAreSpriteLike() const;
+    int AllSelectedAreTexts() const;
+    int AllSelectedAreTextFields() const;
+    int NoSelectedTextField() const;
+    int CountSelectedWithGradient(int* counter) const;
+    int CountSelectedWithBitmap(int* counter) const;
+    int SingleSelectedSymbol(int* flag) const;
+    int SingleSelectedFlagged(int* flag) const;
+    int SingleSelected(int* flag) const;
+    int SingleSelectedSpriteLike(int* flag) const;
+    int SingleSelectedSymbolShape(int* flag) const;
+    int SingleSelectedTextContainer(int* flag) const;
+    int PickSingleButton(EditSettings& ed) const;
+    int PickSingleSpriteLike(EditSettings& ed) const;
+    int IsSelectedInGroup() const { return IsCandidate() && m_pGroupParent ? 1 : 0; }
+    int IsSelectedButton() const { return IsCandidate() && IsButtonState() ? 1 : 0; }
+    ShapeByFrame* ReturnIfCandidateWithGradient() { return IsCandidate() && GetGradient() ? this : nullptr; }
+    ShapeByFrame* ReturnIfCandidateWithBitmap();
+    ShapeByFrame* ReturnIfCandidateText() { return IsCandidate() && IsTextState() ? this : nullptr; }
+    int IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p ? 1 : 0; }
+    ShapeByFrame* ReturnIfParent(const CShapeParent* p) { return m_pShapeParent == p ? this : nullptr; }
+    int IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p ? 1 : 0; }
+    void FlagIfOwnParent(const CShapeParent* p, int* flag) const;
+    int IsSymbolLike() const { return IsSymbolStateB(); }
+    int IsParentKind(int kind) const;
+    int MarkParentForConversion(int* flag);
+    // Appends the parent of a selected state to the main frame's collected
+    // parents (the list grows as needed) and marks it.
+    int CollectSelectedParent(EditSettings& ed, int* count);
+    void LowestMarkedLevel(int* level) const;
+    int RaiseToLevel(int* level) const;
+    void GetLevelInto(int* level) const;
+    virtual int DeselectAll(int keep);
+    void DeselectEdited() { Deselect(); }
+    int DisableIfParent(const CShapeParent* p);
+    int EnableShape();
+    int DisableIfSelected();
+
+    // ---- settings forwarded to the parent, changes of kind ----
+    int SetParentBlendMode(int mode);
+    int SetParentMaskDepth(int depth);
+    int OpenOutline();
+    int CloseOutline();
+    int ClearNmValue();
+    int SetNmValue();
+    int MakeMask();
+    int RemoveMask();
+    void ToggleButtonKind(const EditSettings& ed);
+    int RemoveAllEffects(int* flag);
+    ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
+    // Conversions between a shape and a symbol instance; kinds that do not
+    // convert answer null and nothing is selected.
+    virtual ShapeByFrame* ConvertToSymbol(int /*ask*/, int /*answer*/) { return nullptr; }
+    virtual ShapeByFrame* ConvertToShape() { return nullptr; }
+    void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
+    virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
+
+    // ---- saving, listing, ordering and the score ----
+    // Index of the parent's bitmap fill in the document's bitmap list; -1 when
+    // it is not listed, 0 when the parent has none.
+    int GetBitmapIndex(const ShapeDocLists& lists) const;
+    void CountParentUses(const CShapeParent* p, int* count) const;
+    void CountPointParentUses(const CVertexParent* vp, int* count) const;
+    int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;
+    int UsesFont(int* flag, const CShapeFont* font) const;
+    int UsesSound(int* flag, const CSwfSound* sound) const;
+    // Keeps `list` ordered so that this state's parent stands after `other`.
+    void MoveParentAfter(std::vector<CShapeParent*>& list, CShapeParent* other) const;
+    void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;
+    void DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const;
+
+    // ==== P2, .fun records and SVG (to formats/fun/records, KindEntry::writeState) ====
+
+    // ---- persistence ----
+    virtual int Write(FunWriter& out, FunDocContext& doc, bool bAllParent);
+    virtual int Read(FunReader& in, FunDocContext& doc);
+
+    // ---- SVG ----
+    virtual int WriteSvg(std::string& /*out*/) const { return 1; }
+    virtual int HasSvgOutput() const { return 0; }
+
+    // ==== P4, drawing (to KindEntry::draw/drawMarks, render/frame) ====
+
+    // ---- drawing and view ----
+    virtual void Prepare(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
+    virtual void DrawPoints(const ShapePointDrawArgs& /*args*/) {}
+    virtual void DrawEditPoints(const ShapePointDrawArgs& /*args*/) {}
+    virtual void DrawBones(CFunDoc* /*doc*/, RasterCanvas* /*canvas*/, FPoint /*origin*/, float /*zoom*/) {}
+    virtual void PaintToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) {}
+    virtual void RelinkReset() {}
+    virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
+
+    // ==== P5, SWF placement (to export/swf/state_placement) ====
+
+    // Instance transform of a symbol state (scale x, scale y, two rotation
+    // terms); other states are placed untransformed.
+    virtual float GetSymbolStateSc() const { return 1.0f; }
+    virtual float GetSymbolStateSy() const { return 1.0f; }
+    virtual float GetSymbolStateCos() const { return 0.0f; }
+    virtual float GetSymbolStateSin() const { return 0.0f; }
+    // Places the state (after its drop shadow, one level below) through the
+    // SWF writer; `passThrough` goes to every placement unchanged.
+    virtual void PlaceInSwf(SwfPlacementSink& writer, int passThrough) const;
+
+    // ==== 5a, position and transforms (X/Y twins to PointF, terms to AffineF, bounds to
+    //      BoundsMapping) ====
+
+    // ---- position and geometry ----
     float GetX() const { return m_fX; }
     float GetY() const { return m_fY; }
     virtual void SetX(float x) { m_fX = x; }
@@ -253,351 +628,23 @@ public:
     virtual void SetTransformValue3(float) {}
     virtual void SetTransformValue4(float) {}
 
-    // ---- fill and outline ----------------------------------------------
-    int IsFilled() const { return m_bFilled; }
-    void MarkFilled() { m_bFilled = 1; }
-    void MarkUnfilled() { m_bFilled = 0; }
-    ColorRef GetBodyColor() const { return m_BodyColor; }
-    virtual void SetBodyColor(ColorRef c) { m_BodyColor = c; }
-    std::uint32_t GetBodyTrans() const { return m_nBodyTrans; }
-    void SetBodyTrans(std::uint32_t t) { m_nBodyTrans = t; }
-    virtual void SetBodyTransparency(std::uint32_t t) { m_nBodyTrans = t; }
-    ColorRef GetBorderColor() const { return m_BorderColor; }
-    void SetBorderColor(ColorRef c) { m_BorderColor = c; }
-    virtual std::uint32_t GetBorderThickness() const { return 0; }
-    std::uint32_t GetBorderWidth() const { return m_nBorderThickness; }
-    void SetBorderWidth(std::uint32_t w) { m_nBorderThickness = w; }
-    std::uint32_t GetBorderTrans() const { return m_nBorderTrans; }
-    void SetBorderTrans(std::uint32_t t) { m_nBorderTrans = t; }
-    std::uint32_t GetEasing() const { return m_nEasing; }
-    void SetEasing(std::uint32_t e) { m_nEasing = e; }
-    virtual void SetEasingIfSelected(std::uint32_t value);
-    void InvertBodyColour();
-    virtual CGradient* GetGradient() const { return nullptr; }
-    virtual void SetGradient(CGradient* g);
-    virtual CSkeleton* GetSkeleton() const { return nullptr; }
-    virtual void SetSkeleton(CSkeleton* /*skeleton*/) {}
-    virtual int HasOutlineBody() const { return 0; }
+    // ---- fill and outline ----
     // Bitmap-fill placement of the kinds with a bitmap fill.
     virtual float GetBitmapOriginX() const { return 0.0f; }
     virtual float GetBitmapOriginY() const { return 0.0f; }
     virtual void SetBitmapOriginX(float) {}
     virtual void SetBitmapOriginY(float) {}
 
-    // ---- symbol, group and bones hooks (defaults: not such a shape) -----
-    virtual void FlagSymbolChange(int* /*flag*/) {}
-    virtual void NoteSymbolChange(const std::string& /*action*/) {}
-    virtual CShapeParent* ResetSymbolChangeMark() { return nullptr; }
-    virtual int ReplaceMember(ShapeByFrame* /*state*/) { return 0; }
-    virtual void RemoveInstancesOfMovie(CFunMovie* /*movie*/) {}
-    virtual ShapeByFrame* FindInGroup(CShapeParent* /*parent*/, ShapeByFrame* /*newShape*/) { return nullptr; }
-    virtual int IsStateOfMovie(const CFunMovie* /*movie*/) const { return 0; }
-    virtual int IsButtonState() const { return 0; }
-    virtual void MarkSymbolDefinitionEdited() {}
-    virtual void UpdateBones() {}
-    virtual void RemoveIfBoneless(CKeyFrame* /*keyFrame*/) {}
-    virtual int BonesShapeRemoved(ShapeByFrame* /*shape*/) { return 0; }
-    virtual int BonesForward(void* /*object*/) { return 0; }
-    virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
-    virtual int BonesUpdateA() { return 0; }
-    virtual int BonesUpdateB() { return 0; }
-    virtual int PaintBonesToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) { return 0; }
-    virtual int BreakIntoCharacters(CKeyFrame* /*keyFrame*/) { return 0; }
-    virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
-    virtual void UpgradeOldState() {}
-    virtual void BeforeCommand() {}
-    // A selected state whose shape may become a button: flags a shadow or any
-    // effect, then removes them all and the parent's actions.
-    virtual void PrepareForButton(int* flag);
-    virtual void CopyThroughBuffer(CSpriteGlyph* /*glyph*/, int /*flag*/) {}
-    virtual void UpdateForParent(CShapeParent* /*parent*/) {}
-    virtual void SetBtFlag(int flag);
-
-    // ---- levels and ordering -------------------------------------------
-    virtual void PlaceParentInLevelOrder(CFunDoc* doc, CShapeParent* previous);
-    // The same against a given movie: `place` puts a parent after another
-    // (the movie's PlaceParentAfter); groups place their members first. The
-    // base places its own parent.
-    virtual void PlaceParentInLevelOrder(CFunMovie* movie, CShapeParent* previous,
-                                         void (*place)(CFunMovie*, CShapeParent*, CShapeParent*)) {
-        if (place && m_pShapeParent) place(movie, m_pShapeParent, previous);
-    }
-    // A group state takes a member whose group parent is given (moving from
-    // `member`, answering true); other states answer false.
-    virtual bool TakeGroupMember(CShapeParent* /*groupParent*/, std::unique_ptr<ShapeByFrame>& /*member*/) {
-        return false;
-    }
-    // The shared objects the state uses, for buffer documents: appended to the
-    // lists (no duplicates removed).
-    virtual void ListUsedObjects(std::vector<CShapeBitmap*>& bitmaps, std::vector<CSwfSound*>& sounds,
-                                 std::vector<CShapeFont*>& fonts, std::vector<CGlyphHolder*>& holders) const;
-    virtual int CheckParentLevel(int* runningLevel) const;
-    virtual void GetParentLevel(int* runningLevel) const;
-    virtual void CountMaskedLayer(int depth, int* count, int* level) const;
-
-    // ---- drawing and view ----------------------------------------------
-    virtual void Prepare(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
-    virtual void DrawToCanvas(const ShapeDrawArgs& /*args*/) {}
-    // The renderer's drawing of the kinds it draws (vertex shapes), installed
-    // by the renderer so the model needs no drawing code of its own.
-    using DrawHook = void (*)(ShapeByFrame& state, const ShapeDrawArgs& args);
-    static inline DrawHook s_DrawHook = nullptr;
-    virtual void DrawPoints(const ShapePointDrawArgs& /*args*/) {}
-    virtual void DrawEditPoints(const ShapePointDrawArgs& /*args*/) {}
-    virtual void DrawBones(CFunDoc* /*doc*/, RasterCanvas* /*canvas*/, FPoint /*origin*/, float /*zoom*/) {}
-    virtual void PaintToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) {}
-    virtual void RelinkReset() {}
-    virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
-
-    // ---- fills applied from the main frame's settings ------------------
-    virtual void ApplyGradientFill(const CGradient* /*gradient*/) {}
-    virtual void ApplyBitmapFill(int, int, int, int, int, int, int) {}
-    virtual void ApplyFilled() {}
-    virtual void ApplyTransparentFill() {}
-    virtual void ApplyColor() {}
-    virtual void ApplyBorder() {}
-    virtual void ApplyEasing() {}
-    virtual void PrepareColorFill(int* flag);
-    virtual void ApplyColorFill(int* /*flag*/) {}
-    void CollectColours(CFunDoc* doc);
-    void RecolourIfCurrent(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
-    void RecolourIfFound(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
-
-    // ---- tweens --------------------------------------------------------
-    virtual void CountNeededTweens(int* count, int = 0) const;
-    virtual int BuildTweensWithNeighbours(const TweenBuildArgs& /*args*/) { return 0; }
-    virtual int BuildTweens(const TweenBuildArgs& /*args*/) { return 0; }
-
-    // ---- tool drag steps (previous shape and the tool's values) ---------
-    virtual void DeletePointStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void PointDragStep(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
-    virtual void PointSelectDragStep(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
-    virtual void ColorPickStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void GradientPickStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void AddPointStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void AddCurveStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-
     // ---- default state queries (overridden by the kinds that have them) ----
-    int IsSelectable() const { return IsEditable(); }
-    // Morphing hint "Motion is not pure rotation" given to the selected
-    // states of a key frame; kinds with the hint store it in their parent.
-    virtual void SetParentNuFlag(int /*flag*/) {}
-    int IsShown() const { return IsEnabled(); }
-    void SetShown(int flag) { SetEnabled(flag); }
-    int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
-    virtual int IsSymbolStateB() const { return 0; }
-    // Instance transform of a symbol state (scale x, scale y, two rotation
-    // terms); other states are placed untransformed.
-    virtual float GetSymbolStateSc() const { return 1.0f; }
-    virtual float GetSymbolStateSy() const { return 1.0f; }
-    virtual float GetSymbolStateCos() const { return 0.0f; }
-    virtual float GetSymbolStateSin() const { return 0.0f; }
-    // Places the state (after its drop shadow, one level below) through the
-    // SWF writer; `passThrough` goes to every placement unchanged.
-    virtual void PlaceInSwf(SwfPlacementSink& writer, int passThrough) const;
-    virtual int IsSpriteLikeState() const { return 0; }
-    virtual int IsTextState() const { return 0; }
-    virtual int IsTextFieldState() const { return 0; }
-    virtual int IsNonTextState() const { return 0; }
-    virtual int IsSwfState() const { return 0; }
-    virtual int IsFlvSpriteState() const { return 0; }
-    virtual int IsComponentState() const { return 0; }
-    virtual int IsContainerState() const { return 0; }
-    virtual int IsVertexStateA() const { return 0; }
-    virtual int IsNSidedState() const { return 0; }
-    virtual int CanHaveBones() const { return 0; }
-    virtual int IsBones() const { return 0; }
-    virtual int IsCharGlyph() const { return 0; }
-    virtual int HasSkeleton() const { return GetSkeleton() ? 1 : 0; }
-    virtual int CreateSkeleton() { return 0; }
-    virtual int DeleteSkeleton() { return 0; }
-    virtual int GetMemberCount() const { return 0; }
-    virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
-    virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
-    virtual int GetLineStyleValue() const { return 0; }
-    virtual int GetWidestLineWidthValue() const { return 0; }
-    virtual float GetBorderWidthScaleValue() const { return 1.0f; }
-    virtual float GetEffectiveBorderWidthValue() const { return 0.0f; }
-    virtual int WriteSvg(std::string& /*out*/) const { return 1; }
-    virtual int HasSvgOutput() const { return 0; }
-    ShapeByFrame* SetFillOn() { m_bFilled = 1; return this; }
-    ShapeByFrame* SetFillOff() { m_bFilled = 0; return this; }
     float GetRotationX() const { return m_fRotX; }
     float GetRotationY() const { return m_fRotY; }
-    // Close and open the outline (vertex shapes set the parent's flag).
-    virtual void CloseShape() {}
-    virtual void OpenShape() {}
-
-    // ---- vertex-shape work the point tools ask for (none in the base) ----
-    virtual int HitTestOutlineAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) const { return -1; }
-    virtual int FindVertexIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
-        return -1;
-    }
-    virtual int FindControlIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
-        return -1;
-    }
-    virtual void InsertVertexOnSegmentAt(int /*i*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
-    virtual void AddVertexAtEndAt(int /*atEnd*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/,
-                                  EditSettings& /*ed*/) {}
-    virtual void MoveVertexFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
-    virtual void MoveControlFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
-    // edits (may be null) hears of the vertex before it goes.
-    virtual void RemoveVertexAtIndex(int /*i*/, PointEditSink* /*edits*/) {}
-    // Slant (1), squish (3) and perspective (4) of the transform trackers.
-    virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
-    virtual void SetBitmapMatrixIdentity() {}
-    // Replaces this state's vertex of oldVp by one of newVp's kind.
-    virtual void ConvertVertexOfParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
-    // Replaces vertex i by a new vertex of vp's kind at the same place; a new
-    // curve gets the control point (cx, cy).
-    virtual void ReplaceVertexWithKindOf(int /*i*/, CVertexParent* /*vp*/, float /*cx*/, float /*cy*/,
-                                         PointEditSink* /*edits*/) {}
-    // Clears the outline-body setting (the line style, "$bos$").
-    virtual void ClearOutlineBody() {}
-    // Converts the vertex of a vertex parent between straight and curved, in
-    // every frame of the movie (null: in this state alone, when no other key
-    // frame uses the vertex parent).
-    // edits (may be null) may take the conversion over.
-    void ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEditSink* edits);
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
-    int RememberButtonPosition();
-    int GatherRotationPoint(float* rx, float* ry) const;
-    // Moves a selected state unless the motion path of doc's current movie
-    // places it in keyFrame (doc null: nothing is placed by a path).
-    int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy, MovieContext* doc);
-    virtual void MatchPositionOf(const ShapeByFrame* saved, float dx, float dy);
-    int MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved, float dx, float dy);
-    // Entry points of the transform trackers: 0 scale, 1 slant, 2 rotate,
-    // 3 squish, 4 perspective.
-    int TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* values, int count);
-    int ResetFillOrigin(CShapeParent* parent);
-    int ResetFillOrigin();
     void SetRotationPoint(float rx, float ry) { SetPivot(rx, ry); }
 
-    // Bounds with the effects applied; kinds without them answer (1, 1, 2, 2)
-    // and 0 (the effect scale is 1).
-    virtual int GetEffectBoundsRect(IRect& rect) const {
-        rect = IRect{1, 1, 2, 2};
-        return 0;
-    }
-    // 1 when the outline lies under the view point within the view's
-    // tolerance; an unselected state is not hit while only selected shapes
-    // are hittable.
-    int HitTestAt(const EditSettings& ed, IPoint p) const;
-    // 0 when the state is selected and is a text or a symbol state, else 1.
-    int IsNotSelectedTextOrSymbol() const { return IsSelected() && (IsTextState() || IsSymbolStateB()) ? 0 : 1; }
+    // ==== Fields ====
 
-    // ---- point selection and hit testing ----------------------------------
-    int IsSelectedUnderMouse(const EditSettings& ed) const;
-    int QuerySelectedEditable(int* flag) const;
-    int QuerySelectedOrActivePoints(int* flagA, int* flagB) const;
-    int IsPointUnderMouse(const EditSettings& ed, IPoint p) const;
-    int IsSelectedPointUnderMouse(const EditSettings& ed) const;
-    ShapeByFrame* FindPointAt(EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex, int kindIfControl);
-    void SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken);
-    void SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed, int* newlySelected);
-    void RunSelectPointCommands(EditSettings& ed);
-    ShapeByFrame* SetPointsEditable(int force);
-    void MarkActivePointParents();
-    void MarkSelectedControlParents();
-    void DeselectAllPointsAndControls();
-    void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
-    CVertexParent* GetSelectedPointParent() const;
-    int ToggleSingleEndSelection(const EditSettings& ed, int* flag);
-
-    // ---- adding, bending and deleting points ------------------------------
-    int AddPointOnOutline(EditSettings& ed, IPoint p, IPoint origin, float zoom);
-    int BendSegmentAt(EditSettings& ed, IPoint p, CFunMovie* movie);
-    int CanExtendFromEndPoint(const EditSettings& ed) const;
-    int ExtendFromEndPoint(EditSettings& ed, IPoint p);
-    int DeletePointAt(EditSettings& ed, IPoint p);
-    int RemoveControlAt(EditSettings& ed, IPoint p, CFunMovie* movie);
-    void DeleteSelectedControls(EditSettings& ed, CFunMovie* movie);
-    void ForwardStartDrag(const ShapeByFrame* saved, int index, int dx, int dy, float zoom, bool control);
-    void ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp, PointEditSink* edits);
-    void RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits);
-
-    // ---- selection queries, marks and enabling -----------------------------
-    int IsCandidate() const { return IsSelected() && IsEditable() ? 1 : 0; }
-    int QuerySymbolKinds(int* buttonFlag, int* otherFlag) const;
-    int AllSelectedAreButtons() const;
-    int AllSelectedAreSpriteLike() const;
-    int AllSelectedAreTexts() const;
-    int AllSelectedAreTextFields() const;
-    int NoSelectedTextField() const;
-    int CountSelectedWithGradient(int* counter) const;
-    int CountSelectedWithBitmap(int* counter) const;
-    int SingleSelectedSymbol(int* flag) const;
-    int SingleSelectedFlagged(int* flag) const;
-    int SingleSelected(int* flag) const;
-    int SingleSelectedSpriteLike(int* flag) const;
-    int SingleSelectedSymbolShape(int* flag) const;
-    int SingleSelectedTextContainer(int* flag) const;
-    int PickSingleButton(EditSettings& ed) const;
-    int PickSingleSpriteLike(EditSettings& ed) const;
-    int IsSelectedInGroup() const { return IsCandidate() && m_pGroupParent ? 1 : 0; }
-    int IsSelectedButton() const { return IsCandidate() && IsButtonState() ? 1 : 0; }
-    ShapeByFrame* ReturnIfCandidateWithGradient() { return IsCandidate() && GetGradient() ? this : nullptr; }
-    ShapeByFrame* ReturnIfCandidateWithBitmap();
-    ShapeByFrame* ReturnIfCandidateText() { return IsCandidate() && IsTextState() ? this : nullptr; }
-    int IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p ? 1 : 0; }
-    ShapeByFrame* ReturnIfParent(const CShapeParent* p) { return m_pShapeParent == p ? this : nullptr; }
-    int IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p ? 1 : 0; }
-    void FlagIfOwnParent(const CShapeParent* p, int* flag) const;
-    int IsSymbolLike() const { return IsSymbolStateB(); }
-    int IsParentKind(int kind) const;
-    int MarkParentForConversion(int* flag);
-    // Appends the parent of a selected state to the main frame's collected
-    // parents (the list grows as needed) and marks it.
-    int CollectSelectedParent(EditSettings& ed, int* count);
-    void LowestMarkedLevel(int* level) const;
-    int RaiseToLevel(int* level) const;
-    void GetLevelInto(int* level) const;
-    virtual int DeselectAll(int keep);
-    void DeselectEdited() { Deselect(); }
-    int DisableIfParent(const CShapeParent* p);
-    int EnableShape();
-    int DisableIfSelected();
-
-    // ---- settings forwarded to the parent, changes of kind -----------------
-    int SetParentBlendMode(int mode);
-    int SetParentMaskDepth(int depth);
-    int OpenOutline();
-    int CloseOutline();
-    int ClearNmValue();
-    int SetNmValue();
-    int MakeMask();
-    int RemoveMask();
-    void ToggleButtonKind(const EditSettings& ed);
-    int RemoveAllEffects(int* flag);
-    ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
-    // Conversions between a shape and a symbol instance; kinds that do not
-    // convert answer null and nothing is selected.
-    virtual ShapeByFrame* ConvertToSymbol(int /*ask*/, int /*answer*/) { return nullptr; }
-    virtual ShapeByFrame* ConvertToShape() { return nullptr; }
-    void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
-    virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
-
-    // ---- saving, listing, ordering and the score ----------------------------
-    // Index of the parent's bitmap fill in the document's bitmap list; -1 when
-    // it is not listed, 0 when the parent has none.
-    int GetBitmapIndex(const ShapeDocLists& lists) const;
-    void CountParentUses(const CShapeParent* p, int* count) const;
-    void CountPointParentUses(const CVertexParent* vp, int* count) const;
-    int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;
-    int UsesFont(int* flag, const CShapeFont* font) const;
-    int UsesSound(int* flag, const CSwfSound* sound) const;
-    // Keeps `list` ordered so that this state's parent stands after `other`.
-    void MoveParentAfter(std::vector<CShapeParent*>& list, CShapeParent* other) const;
-    void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;
-    void DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const;
-
-    // ---- validity ------------------------------------------------------
-    int IsValid() const { return m_nValid == 1; }
-    void Invalidate() { m_nValid = 0; }
-
-    // ---- fields read and written directly by key frames and views --------
+    // ---- fields read and written directly by key frames and views ----
     // A document holds a state per shape and key frame, so the fields are kept few and packed;
     // what is rarely set is held apart.
     // Tree item (the structure tree's record of the state): its label, held apart while set.
@@ -635,6 +682,8 @@ protected:
     CShapeParent* m_pShapeParent = nullptr;
     CShapeParent* m_pGroupParent = nullptr;
 };
+
+// ==== P1: point selection and the score ====
 
 // Range selection of a vertex (selection scopes 2 and 3): the vertex (or its
 // control point) is selected in `frames[current]`, the selection of that frame

@@ -240,9 +240,4 @@ int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParen
     return 1;
 }
 
-int ShapeWVByFrame::BuildTweens(const TweenBuildArgs& args) {
-    if (!args.movie || !args.context) return 0;
-    return BuildVertexShapeTweens(*this, args, *args.movie, *args.context);
-}
-
 }  // namespace glim

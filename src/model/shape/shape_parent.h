@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geom/geom_types.h"
+#include "model/shape/kind.h"
 #include "model/shape/shape_fwd.h"
 
 namespace glim {
@@ -21,21 +22,19 @@ public:
     CShapeParent(const CShapeParent&) = delete;
     CShapeParent& operator=(const CShapeParent&) = delete;
 
-    // Class name used in reports ("NSidedShape", ...).
-    virtual const char* KindName() const { return "unknown"; }
+    // ==== Core: identity, kind, name, use count, plain attributes, links, validity ====
 
-    // ---- copying -------------------------------------------------------
+    // ---- kind ----
+    // The kind of the shape: its class names and traits.
+    virtual KindId Kind() const { return &kUnknownKind; }
+    bool Is(KindTrait t) const { return Kind()->Has(t); }
+
+    // ---- copying ----
     virtual void CopyTo(CShapeParent* target) const;
     virtual CShapeParent* Clone() const { return nullptr; }
     virtual CShapeParent* CloneWithName(const std::string& /*name*/) const { return nullptr; }
 
-    // ---- persistence ---------------------------------------------------
-    // Base record; kinds write their class tag first and their own tokens
-    // after. 1 on success, 0 on failure.
-    virtual int Save(FunWriter& out, FunDocContext& doc, bool bAllParent);
-    virtual int Read(FunReader& in, FunDocContext& doc);
-
-    // ---- name ----------------------------------------------------------
+    // ---- name ----
     void GetName(std::string& out) const { out = m_Name; }
     const std::string& GetName() const { return m_Name; }
     virtual void SetName(const std::string& name) { m_Name = name; }
@@ -45,13 +44,13 @@ public:
     virtual void SetText(const std::string& /*label*/, const std::string& /*text*/, CShapeFont* /*font*/,
                          int /*size*/, int = 0, int = 0) {}
 
-    // ---- use count -----------------------------------------------------
+    // ---- use count ----
     int GetUseCount() const { return m_nUseCount; }
     int GetUseFlag() const { return m_nUseCount; }
     void AddRef() { ++m_nUseCount; }
     void Release() { --m_nUseCount; }
 
-    // ---- plain attributes ----------------------------------------------
+    // ---- plain attributes ----
     int IsClosed() const { return m_bClosed; }
     void SetClosed(int closed) { m_bClosed = closed ? 1 : 0; }
     int GetLevel() const { return m_nLevel; }
@@ -100,10 +99,109 @@ public:
 
     virtual void GetPropertyText(std::string& out) const;
 
+    // ---- links the SWF export tests ----
+    ShapeByFrame* GetBeginLink() const { return m_pBeginLink; }
+    ShapeByFrame* GetEndLink() const { return m_pEndLink; }
+    void SetBeginLink(ShapeByFrame* s) { m_pBeginLink = s; }
+    void SetEndLink(ShapeByFrame* s) { m_pEndLink = s; }
+    CShapeParent* GetLinkedShapeParent() const;
+    int GetLinkedValue() const { return m_nLinkedValue; }
+    void SetLinkedValue(int v) { m_nLinkedValue = v; }
+
+    // Validity (1 while live); a writer refuses other values.
+    int IsValid() const { return m_nValid == 1; }
+    void Invalidate() { m_nValid = 0; }
+
+    // ==== 2a, registry: kind tests (to traits), effect queries (to CEffect), tween factories
+    //      (to kinds/vertex) ====
+
+    // ---- class name ----
+    // Class name used in reports ("NSidedShape", ...).
+    virtual const char* KindName() const { return "unknown"; }
+
+    // ---- effect queries ----
+    // Effect-kind queries; answered through the effects subsystem's hook
+    // (0 while no effects are linked in).
+    int HasTransition() const;
+    int HasSpinRotate() const;
+    int HasRotate() const;
+    int HasMotionScript() const;
+    int HasMotionScriptOfKind(int generation) const;
+    int Has3dEffect() const;
+    int HasFilter() const;
+
+    // ---- kind tests (each kind overrides its own) ----
+    virtual int IsVertexShape() const { return 0; }
+    virtual int IsText() const { return 0; }
+    virtual int IsSymbol() const { return 0; }
+    virtual int IsNonText() const { return 0; }
+    virtual int IsSwf() const { return 0; }
+    int IsEmbeddedSwf() const { return IsSwf(); }
+    virtual int IsFlv() const { return 0; }
+    virtual int IsFlvSprite() const { return 0; }
+    virtual int IsSprite() const { return 0; }
+    virtual int IsSpriteKind() const { return IsSprite(); }
+    virtual int IsTextField() const { return 0; }
+    virtual int IsGlyphParent() const { return 0; }
+    virtual int IsComponent() const { return 0; }
+    int IsComponentShape() const { return IsComponent(); }
+    virtual int IsScrollBar() const { return 0; }
+    virtual int IsPushButton() const { return 0; }
+    virtual int IsCheckBox() const { return 0; }
+    virtual int IsListBox() const { return 0; }
+    virtual int IsComboBox() const { return 0; }
+    virtual int IsSlider() const { return 0; }
+    virtual int IsScrollPane() const { return 0; }
+    virtual int IsSlideShow() const { return 0; }
+    virtual int IsMediaPlayer() const { return 0; }
+    virtual int IsButton() const { return 0; }
+    virtual int IsGroupParent() const { return 0; }
+    int IsGroup() const { return IsGroupParent(); }
+    virtual int HasInstanceName() const { return 0; }
+    virtual int HasStates() const { return 0; }
+
+    // ---- tween factories (kinds without a tween answer null) ----
+    virtual CTweenShape* CreateCubicTween(CFunDoc* /*doc*/, int /*mode*/, int /*outline*/, ColorRef /*background*/,
+                                          ShapeByFrame* /*s1*/, int /*n1*/, ShapeByFrame* /*s2*/, int /*n2*/,
+                                          ShapeByFrame* /*s3*/, int /*n3*/, ShapeByFrame* /*s4*/, int /*kept*/) {
+        return nullptr;
+    }
+    virtual CTweenShape* CreateTween(CFunDoc* /*doc*/, int /*outline*/, ColorRef /*background*/,
+                                     ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
+                                     int /*kept*/) {
+        return nullptr;
+    }
+    virtual CTweenShape* CreateTweenTL(CFunDoc* /*doc*/, int /*one*/, int /*outline*/, ColorRef /*background*/,
+                                       ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
+                                       int /*kept*/) {
+        return nullptr;
+    }
+    virtual CTweenShape* CreateMaskTween(CFunDoc* /*doc*/, int /*outline*/, ShapeByFrame* /*start*/,
+                                         int /*steps*/, ShapeByFrame* /*end*/, int /*kept*/) {
+        return nullptr;
+    }
+
+    // ==== 2b, the current movie (passed instead of looked up) ====
+
+    // ---- levels ----
     // Takes the level one above the highest of the movie's shape parents.
     void AssignNextLevel(const CFunMovie& movie);
 
-    // ---- motion path ---------------------------------------------------
+    // ---- motion path ----
+    // 1 when the shape has a path and keyFrame holds it strictly between its
+    // first and last key frame of the movie: the position there is the
+    // path's. The first such answer per document (doc's notice flag) shows
+    // "Position of the object is set by the motion path.".
+    int IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
+    // 1 when no key frame and no alternate frame of the movie holds a state
+    // of the shape.
+    int IsUnused(const CFunMovie& movie) const;
+    int IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
+
+    // ==== P1, model core: motion path, effect lists (one API over EffectList), kind values,
+    //      vertex parents (to the VertexParentList facet) ====
+
+    // ---- motion path ----
     CMotionPath* GetMotionPath() const { return m_pMotionPath.get(); }
     void SetMotionPath(CMotionPath* path);
     // Lays the states between the first and the last key frame that hold the
@@ -113,18 +211,9 @@ public:
     // no movie or fewer than three key frames in the range: nothing moves.
     void ApplyMotionPath(CFunMovie& movie, int limitKeyFrame = -1);
     void AlignToMotionPath(CFunMovie& movie) { ApplyMotionPath(movie); }
-    // 1 when the shape has a path and keyFrame holds it strictly between its
-    // first and last key frame of the movie: the position there is the
-    // path's. The first such answer per document (doc's notice flag) shows
-    // "Position of the object is set by the motion path.".
-    int IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
     // First and last key frame index of the movie holding a state of the
     // shape; both -1 when none does.
     void FindKeyFrameRange(const CFunMovie& movie, int& first, int& last) const;
-    // 1 when no key frame and no alternate frame of the movie holds a state
-    // of the shape.
-    int IsUnused(const CFunMovie& movie) const;
-    int IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
 
     // ---- effect lists (1 transitions, 2 spin/rotate, 3 motion scripts,
     //      4 3D effects, 5 filters); the lists own their effects ----------
@@ -169,15 +258,6 @@ public:
     void ClearMotionScriptList();
     void Clear3dEffectList();
     void ClearFilterList();
-    // Effect-kind queries; answered through the effects subsystem's hook
-    // (0 while no effects are linked in).
-    int HasTransition() const;
-    int HasSpinRotate() const;
-    int HasRotate() const;
-    int HasMotionScript() const;
-    int HasMotionScriptOfKind(int generation) const;
-    int Has3dEffect() const;
-    int HasFilter() const;
     // Key frames the effects need: the longest start effect plus the longest
     // end effect (transitions by their duration, spins and rotations by their
     // initial and final frames); fades alone; expand and shrink alone.
@@ -185,37 +265,7 @@ public:
     int GetFadeFrames() const;
     int GetExpandShrinkFrames() const;
 
-    // ---- kind tests (each kind overrides its own) ----------------------
-    virtual int IsVertexShape() const { return 0; }
-    virtual int IsText() const { return 0; }
-    virtual int IsSymbol() const { return 0; }
-    virtual int IsNonText() const { return 0; }
-    virtual int IsSwf() const { return 0; }
-    int IsEmbeddedSwf() const { return IsSwf(); }
-    virtual int IsFlv() const { return 0; }
-    virtual int IsFlvSprite() const { return 0; }
-    virtual int IsSprite() const { return 0; }
-    virtual int IsSpriteKind() const { return IsSprite(); }
-    virtual int IsTextField() const { return 0; }
-    virtual int IsGlyphParent() const { return 0; }
-    virtual int IsComponent() const { return 0; }
-    int IsComponentShape() const { return IsComponent(); }
-    virtual int IsScrollBar() const { return 0; }
-    virtual int IsPushButton() const { return 0; }
-    virtual int IsCheckBox() const { return 0; }
-    virtual int IsListBox() const { return 0; }
-    virtual int IsComboBox() const { return 0; }
-    virtual int IsSlider() const { return 0; }
-    virtual int IsScrollPane() const { return 0; }
-    virtual int IsSlideShow() const { return 0; }
-    virtual int IsMediaPlayer() const { return 0; }
-    virtual int IsButton() const { return 0; }
-    virtual int IsGroupParent() const { return 0; }
-    int IsGroup() const { return IsGroupParent(); }
-    virtual int HasInstanceName() const { return 0; }
-    virtual int HasStates() const { return 0; }
-
-    // ---- kind-specific values (defaults for kinds without them) --------
+    // ---- kind-specific values (defaults for kinds without them) ----
     virtual CFunMovie* GetNestedMovie() const { return nullptr; }
     virtual CFunMovieHolder* GetHolder() const { return nullptr; }
     virtual int GetActionCount() const { return 0; }
@@ -260,7 +310,7 @@ public:
     virtual int GetWorkingValueA() const { return m_nWorkingA; }
     virtual void SetWorkingValueA(int v) { m_nWorkingA = v; }
 
-    // ---- vertex parents (vertex shapes only) ---------------------------
+    // ---- vertex parents (vertex shapes only) ----
     virtual int GetVertexParentCount() const { return 0; }
     virtual CVertexParent* GetVertexParent(int /*i*/) const { return nullptr; }
     virtual int FindVertexParent(const CVertexParent* /*vp*/) const { return -1; }
@@ -276,41 +326,17 @@ public:
     virtual int ApplyToPoint(int /*i*/) { return 0; }
     virtual void ForEachPoint();
 
-    // ---- tween factories (kinds without a tween answer null) ------------
-    virtual CTweenShape* CreateCubicTween(CFunDoc* /*doc*/, int /*mode*/, int /*outline*/, ColorRef /*background*/,
-                                          ShapeByFrame* /*s1*/, int /*n1*/, ShapeByFrame* /*s2*/, int /*n2*/,
-                                          ShapeByFrame* /*s3*/, int /*n3*/, ShapeByFrame* /*s4*/, int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateTween(CFunDoc* /*doc*/, int /*outline*/, ColorRef /*background*/,
-                                     ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
-                                     int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateTweenTL(CFunDoc* /*doc*/, int /*one*/, int /*outline*/, ColorRef /*background*/,
-                                       ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
-                                       int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateMaskTween(CFunDoc* /*doc*/, int /*outline*/, ShapeByFrame* /*start*/,
-                                         int /*steps*/, ShapeByFrame* /*end*/, int /*kept*/) {
-        return nullptr;
-    }
+    // ==== P2, .fun records (to formats/fun/records, KindEntry::writeParent) ====
 
-    // ---- links the SWF export tests --------------------------------------
-    ShapeByFrame* GetBeginLink() const { return m_pBeginLink; }
-    ShapeByFrame* GetEndLink() const { return m_pEndLink; }
-    void SetBeginLink(ShapeByFrame* s) { m_pBeginLink = s; }
-    void SetEndLink(ShapeByFrame* s) { m_pEndLink = s; }
-    CShapeParent* GetLinkedShapeParent() const;
-    int GetLinkedValue() const { return m_nLinkedValue; }
-    void SetLinkedValue(int v) { m_nLinkedValue = v; }
+    // ---- persistence ----
+    // Base record; kinds write their class tag first and their own tokens
+    // after. 1 on success, 0 on failure.
+    virtual int Save(FunWriter& out, FunDocContext& doc, bool bAllParent);
+    virtual int Read(FunReader& in, FunDocContext& doc);
 
-    // Validity (1 while live); a writer refuses other values.
-    int IsValid() const { return m_nValid == 1; }
-    void Invalidate() { m_nValid = 0; }
+    // ==== Fields ====
 
-    // ---- fields that other parts of the model read and write directly ---
+    // ---- fields that other parts of the model read and write directly ----
     int m_bClosed = 1;
     int m_bButton = 0;            // "$bt$"
     int m_bSmoothMotion = 0;      // "$nm$"
@@ -374,6 +400,8 @@ protected:
     ShapeByFrame* m_pLinkedState = nullptr;
     int m_nLinkedValue = 0;
 };
+
+// ==== 2a: replaced by the CEffect interface ====
 
 // Effect-kind queries are answered by the effects subsystem when linked in.
 struct EffectKindHooks {

@@ -20,6 +20,9 @@ class FunReader;
 class FunDocContext;
 struct DPoint;
 
+// ==== P3: outline records and mapping (OutlinePoint to {PointI p; restart},
+//      OutlineMapping to AffineF) ====
+
 // One outline point record: x, y, the restart flag of the vertex and 1.
 struct OutlinePoint {
     int x = 0;
@@ -61,12 +64,16 @@ struct OutlineVertex {
 bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
                       int& minY, int& maxX, int& maxY);
 
+// ==== P4: drawing seam ====
+
 // Receiver of the lines of DrawTo (the device context of the view).
 class LineSink {
 public:
     virtual ~LineSink() = default;
     virtual void LineTo(int x, int y) = 0;
 };
+
+// ==== Vertex parents: model (P3: unique_ptr copies), records (P2) ====
 
 class CVertexByFrame;
 
@@ -141,6 +148,9 @@ public:
     CVertexParent* ConvertKind() const override;
 };
 
+// ==== Vertex states: model and geometry (P3: twins and unique_ptr), records (P2: to
+//      formats/fun/records/vertex_records.cpp) ====
+
 class CVertexByFrame {
 public:
     static constexpr const char* kClassName = "CVertexByFrame";
@@ -173,7 +183,7 @@ public:
         return 0;
     }
 
-    // ---- records -------------------------------------------------------
+    // ---- records (P2) ---------------------------------------------------
     virtual int Write(FunWriter& out, const CShapeParent* shape);
     virtual int Read(FunReader& in, CShapeParent* shape);
 

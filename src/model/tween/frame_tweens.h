@@ -7,23 +7,13 @@ namespace glim {
 class CFunMovie;
 class CKeyFrame;
 class MovieContext;
+class KindRegistry;
 
 // Builds the tweens of one per-frame state of the prepared key frame and hands them to the
-// movie's tween list; answers the number built. The shape kinds' own builders are used when no
-// builder is installed; BuildVertexShapeTweens is the builder of the vertex shapes.
-using ShapeTweenBuilder = int (*)(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie,
-                                  MovieContext& doc);
-
-struct FrameTweenHooks {
-    static inline ShapeTweenBuilder build = nullptr;
-};
-
-// The tween of a vertex state toward the state of its shape in the next key frame (or toward
-// itself when the next key frame lacks the shape): the cubic kind through four key frames for a
-// shape with smooth motion when the four states exist with equal vertex counts, the line-outline
-// kind for an open unfilled outline line, the plain vertex tween otherwise. Overrides, group
-// bounds, the open-ended flag and the segment index are stored before Build.
-int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc);
+// movie's tween list; answers the number built. The builder is the one the state's kind
+// registered; a kind without one builds what the state itself builds (nothing in the base).
+int BuildStateTweens(const KindRegistry& kinds, ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie,
+                     MovieContext& doc);
 
 // Neighbours of the key frame at `position` of a frame list of `count` entries, with their
 // tweened-frame counts (the third next has none), filled into `args`.

@@ -6,6 +6,7 @@
 
 #include "geom/geom_types.h"
 #include "model/shape/shape_fwd.h"
+#include "model/shape/unset.h"
 #include "model/shape/vertex.h"
 
 namespace glim {

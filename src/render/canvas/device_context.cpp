@@ -1,99 +1,15 @@
 #include "render/canvas/device_context.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <tuple>
 #include <utility>
 
 namespace glim {
 
 namespace {
-
-// ---- fonts -----------------------------------------------------------------
-
-class FontCache {
-public:
-    static FontCache& Get() {
-        static FontCache cache;
-        return cache;
-    }
-
-    std::mutex& Mutex() { return m_Mutex; }
-
-    std::string FindFile(const std::string& face, bool bold, bool italic) {
-        auto key = std::make_tuple(face, bold, italic);
-        auto it = m_Files.find(key);
-        if (it != m_Files.end()) return it->second;
-        std::string path;
-        // A configuration of our own, so that nothing here changes or ends
-        // fontconfig's default configuration that other code may use.
-        if (!m_pConfig) m_pConfig = FcInitLoadConfigAndFonts();
-        if (m_pConfig) {
-            FcPattern* pat = FcPatternCreate();
-            FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-            FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-            FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-            FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-            FcConfigSubstitute(m_pConfig, pat, FcMatchPattern);
-            FcDefaultSubstitute(pat);
-            FcResult result;
-            FcPattern* match = FcFontMatch(m_pConfig, pat, &result);
-            if (match) {
-                FcChar8* file = nullptr;
-                if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-                    path = reinterpret_cast<const char*>(file);
-                FcPatternDestroy(match);
-            }
-            FcPatternDestroy(pat);
-        }
-        m_Files[key] = path;
-        return path;
-    }
-
-    // The face for a font, sized; null when none can be loaded. Call under Mutex().
-    FT_Face Face(const FontSpec& font) {
-        if (!m_Library && FT_Init_FreeType(&m_Library) != 0) {
-            m_Library = nullptr;
-            return nullptr;
-        }
-        std::string path = FindFile(font.face, font.bold, font.italic);
-        if (path.empty()) return nullptr;
-        FT_Face face = nullptr;
-        auto it = m_Faces.find(path);
-        if (it != m_Faces.end()) {
-            face = it->second;
-        } else {
-            if (FT_New_Face(m_Library, path.c_str(), 0, &face) != 0) face = nullptr;
-            m_Faces[path] = face;
-        }
-        if (!face) return nullptr;
-        const int px = std::clamp(font.pixelHeight, 1, 2048);
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px)) != 0) return nullptr;
-        return face;
-    }
-
-private:
-    FontCache() = default;
-    ~FontCache() {
-        for (auto& [path, face] : m_Faces)
-            if (face) FT_Done_Face(face);
-        if (m_Library) FT_Done_FreeType(m_Library);
-        if (m_pConfig) FcConfigDestroy(m_pConfig);
-    }
-
-    std::mutex m_Mutex;
-    FcConfig* m_pConfig = nullptr;
-    FT_Library m_Library = nullptr;
-    std::map<std::tuple<std::string, bool, bool>, std::string> m_Files;
-    std::map<std::string, FT_Face> m_Faces;
-};
 
 // Decodes UTF-8; malformed bytes become U+FFFD.
 std::vector<char32_t> DecodeUtf8(const std::string& s) {
@@ -138,12 +54,6 @@ void FlattenCubic(std::vector<DcPoint>& out, DcPoint p0, DcPoint c1, DcPoint c2,
 }
 
 }  // namespace
-
-std::string FindFontFile(const std::string& face, bool bold, bool italic) {
-    FontCache& cache = FontCache::Get();
-    std::lock_guard<std::mutex> lock(cache.Mutex());
-    return cache.FindFile(face, bold, italic);
-}
 
 // ---- state -----------------------------------------------------------------
 
@@ -326,16 +236,14 @@ void DeviceContext::PolyBezierTo(const DcPoint* pts, int count) {
 // ---- text ------------------------------------------------------------------
 
 bool DeviceContext::HasFont() {
-    FontCache& cache = FontCache::Get();
-    std::lock_guard<std::mutex> lock(cache.Mutex());
-    return cache.Face(m_Font) != nullptr;
+    FontLock fonts;
+    return fonts.Face(m_Font) != nullptr;
 }
 
 TextExtent DeviceContext::GetTextExtent(const std::string& text) {
     TextExtent ext;
-    FontCache& cache = FontCache::Get();
-    std::lock_guard<std::mutex> lock(cache.Mutex());
-    FT_Face face = cache.Face(m_Font);
+    FontLock fonts;
+    FT_Face face = fonts.Face(m_Font);
     if (!face) return ext;
     ext.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
     ext.height = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
@@ -354,9 +262,8 @@ void DeviceContext::TextOut(int x, int y, const std::string& text) {
         TextExtent ext = GetTextExtent(text);
         FillSolidRect(x, y, ext.width, ext.height, m_BkColor);
     }
-    FontCache& cache = FontCache::Get();
-    std::lock_guard<std::mutex> lock(cache.Mutex());
-    FT_Face face = cache.Face(m_Font);
+    FontLock fonts;
+    FT_Face face = fonts.Face(m_Font);
     if (!face) return;
     const int baseline = y + m_nOrgY + static_cast<int>(face->size->metrics.ascender >> 6);
     long penX = static_cast<long>(x + m_nOrgX) << 6;

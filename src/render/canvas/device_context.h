@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/canvas/raster_canvas.h"
+#include "render/text/font_cache.h"
 
 namespace glim {
 
@@ -32,13 +33,6 @@ struct Pen {
 struct Brush {
     BrushStyle style = BrushStyle::Solid;
     ColorRef colour = 0xFFFFFF;
-};
-
-struct FontSpec {
-    std::string face = "DejaVu Sans";
-    int pixelHeight = 13;  // em height in pixels
-    bool bold = false;
-    bool italic = false;
 };
 
 struct TextExtent {
@@ -107,8 +101,5 @@ private:
     int m_nOrgX = 0;
     int m_nOrgY = 0;
 };
-
-// Path of the font file that fontconfig picks for a face; empty when none.
-std::string FindFontFile(const std::string& face, bool bold, bool italic);
 
 }  // namespace glim

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "formats/image/bitmap32.h"
 #include "render/canvas/mask_view.h"
 
 namespace glim {
@@ -36,19 +36,6 @@ struct CanvasRect {
 
 class DeviceContext;
 
-// A plain 32-bit picture (pixel order, top-down), the stand-in for the device
-// bitmaps that canvases load from and save to.
-struct Bitmap32 {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-    void Create(int w, int h) {
-        width = w > 0 ? w : 0;
-        height = h > 0 ? h : 0;
-        pixels.assign(static_cast<size_t>(width) * height, 0);
-    }
-};
-
 class RasterCanvas {
 public:
     RasterCanvas();
@@ -57,7 +44,7 @@ public:
     RasterCanvas& operator=(const RasterCanvas&) = delete;
 
     // Life cycle. Sizes of 0 or less, or beyond kMaxSide, fail (0).
-    static constexpr int kMaxSide = 32767;
+    static constexpr int kMaxSide = Bitmap32::kMaxSide;
     int Create(int width, int height);
     void Release();
     bool HasSize(int width, int height) const { return width == m_nWidth && height == m_nHeight; }
@@ -146,8 +133,6 @@ public:
     void LoadBitmap(const Bitmap32& bitmap);
     void SaveToBitmap(Bitmap32& bitmap) const;
     void CaptureFrom(const RasterCanvas& src, int x, int y, int w, int h);
-    // Targa only; a path of another kind is refused (0) with a message.
-    int LoadImageFile(const std::string& path, std::string* message = nullptr);
 
     // Compositing with a colour.
     void BlendFill(int r, int g, int b, int a);

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 
 namespace glim {
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "geom/gradient_ramp.h"
 #include "model/shape/vertex.h"
 #include "render/frame/shape_draw.h"
 #include "render/raster/span_filler.h"

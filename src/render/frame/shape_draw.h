@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "geom/geom_types.h"
+#include "model/shape/unset.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/draw_extent.h"
 #include "render/raster/span_filler.h"

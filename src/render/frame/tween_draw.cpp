@@ -349,15 +349,6 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
     if (!kf || step < 0 || step > std::max(StepTweenCount(movie, doc, ordinal), 0)) return false;
     if (!args.prepared) {
-        // Vertex shapes are tweened by the model's builder unless the program
-        // installed another one.
-        struct BuilderScope {
-            ShapeTweenBuilder installed = FrameTweenHooks::build;
-            BuilderScope() {
-                if (!installed) FrameTweenHooks::build = BuildVertexShapeTweens;
-            }
-            ~BuilderScope() { FrameTweenHooks::build = installed; }
-        } builder;
         PrepareFrameTweens(movie, doc, ordinal);
     }
     if (!args.canvas) return true;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "render/canvas/device_context.h"
+#include "render/raster/gradient_fillers.h"
+#include "render/raster/mask_fillers.h"
+#include "render/raster/solid_fillers.h"
 
 namespace glim {
 

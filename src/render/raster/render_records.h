@@ -8,6 +8,8 @@
 
 #include "render/canvas/mask_view.h"
 #include "render/canvas/raster_canvas.h"
+#include "geom/gradient_ramp.h"
+#include "render/raster/bitmap_fillers.h"
 #include "render/raster/span_filler.h"
 
 namespace glim {

@@ -5,7 +5,7 @@
 
 #include "base/host/scripted_host.h"
 #include "formats/image/image_decode.h"
-#include "render/canvas/raster_canvas.h"
+#include "formats/image/targa_reader.h"
 #include "support/fuzz_scratch.h"
 
 #include <cstddef>
@@ -76,12 +76,7 @@ bool DecodePicture(PictureKind kind, const uint8_t* data, size_t size) {
         static const test::FuzzScratch scratch;
         platform::ScriptedHost host;
         platform::HostGuard guard(host);
-        RasterCanvas canvas;
-        if (!canvas.LoadImageFile(scratch.Write("input.tga", data, size), nullptr))
-            return false;
-        if (canvas.Width() <= 0 || canvas.Height() <= 0 || !canvas.Pixels())
-            std::abort();
-        return true;
+        return Checked(ReadImageFile(scratch.Write("input.tga", data, size), picture, nullptr) != 0, picture);
     }
     }
     return false;

@@ -18,6 +18,7 @@
 #include "base/system/process.h"
 #include "formats/image/image_decode.h"
 #include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 
 namespace glim {

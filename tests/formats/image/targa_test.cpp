@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/host/scripted_host.h"
+#include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 
 namespace glim {
@@ -43,7 +44,7 @@ TEST(TargaReader, EveryOrientationLoadsRightSideUp) {
     for (const char* name : {"bottom_left_24.tga", "top_left_24.tga", "bottom_right_32.tga", "top_right_32_id.tga"}) {
         RasterCanvas c;
         std::string message;
-        ASSERT_EQ(c.LoadImageFile(DataPath(name), &message), 1) << name << ": " << message;
+        ASSERT_EQ(LoadImageFile(c, DataPath(name), &message), 1) << name << ": " << message;
         ASSERT_TRUE(c.HasSize(3, 2)) << name;
         EXPECT_TRUE(c.HasBitmap());
         EXPECT_EQ(c.GetPixel(0, 0), Rgb(255, 0, 0)) << name;
@@ -94,7 +95,7 @@ TEST(TargaReader, RefusesWhatItCannotRead) {
         ASSERT_EQ(c.Create(4, 4), 1);
         c.Fill(Rgb(1, 2, 3));
         std::string message;
-        EXPECT_EQ(c.LoadImageFile(k.path, &message), 0) << k.name;
+        EXPECT_EQ(LoadImageFile(c, k.path, &message), 0) << k.name;
         EXPECT_EQ(message, k.message) << k.name;
         ASSERT_EQ(host.Messages().size(), 1u) << k.name;
         EXPECT_EQ(host.Messages()[0].text, k.message);
@@ -104,7 +105,7 @@ TEST(TargaReader, RefusesWhatItCannotRead) {
     }
     // The well-formed file loads; upper-case extensions are Targa too.
     RasterCanvas c;
-    EXPECT_EQ(c.LoadImageFile(Write("good.TgA", good)), 1);
+    EXPECT_EQ(LoadImageFile(c, Write("good.TgA", good)), 1);
     EXPECT_EQ(c.GetPixel(1, 1), Rgb(0x40, 0x40, 0x40));
 }
 

@@ -10,6 +10,7 @@
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "model/tween/frame_tweens.h"
+#include "support/kind_registries.h"
 #include "model/tween/motion_path.h"
 #include "export/swf/body_export.h"
 #include "support/swf/shape_reader.h"
@@ -82,8 +83,7 @@ struct TweenMovie {
     {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
-        saved = FrameTweenHooks::build;
-        FrameTweenHooks::build = BuildVertexShapeTweens;
+        AddVertexKinds(doc.Kinds());
         auto p = std::make_unique<NSidedShape>("square");
         parent = p.get();
         parent->SetLevel(0);
@@ -92,7 +92,6 @@ struct TweenMovie {
     ~TweenMovie()
     {
         movie.DeleteContents();
-        FrameTweenHooks::build = saved;
     }
     CKeyFrame* AddFrame(int tweens)
     {
@@ -130,7 +129,6 @@ struct TweenMovie {
     BasicMovieContext doc;
     CFunMovie movie;
     NSidedShape* parent = nullptr;
-    ShapeTweenBuilder saved = nullptr;
 };
 
 std::vector<test::ReadTag> ExportTags(CFunMovie& movie, int expectedFrames)
@@ -151,14 +149,14 @@ std::vector<test::ReadTag> ExportTags(CFunMovie& movie, int expectedFrames)
 TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder)
 {
     TweenMovie m;
-    FrameTweenHooks::build = nullptr;
+    const auto builder = m.doc.Kinds().Find(&kNSidedKind)->buildTweens;
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     int shapes = 0;
     for (const auto& t : ExportTags(m.movie, 3))
         shapes += t.code == 32;
     EXPECT_EQ(shapes, 3) << "the in-between frame has its own outline";
-    EXPECT_EQ(FrameTweenHooks::build, nullptr) << "the program's choice is left as it was";
+    EXPECT_EQ(m.doc.Kinds().Find(&kNSidedKind)->buildTweens, builder) << "the program's choice is left as it was";
 }
 
 TEST(RealShapes, UnchangedTweenIsWrittenOnce)

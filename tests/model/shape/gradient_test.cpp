@@ -22,50 +22,6 @@ std::unique_ptr<CGradient> Make(std::initializer_list<Band> bands) {
     return g;
 }
 
-TEST(GradientRamp, TableOfBandLayouts) {
-    const ColorRef white = MakeRgb(255, 255, 255), black = 0, red = MakeRgb(255, 0, 0), blue = MakeRgb(0, 0, 255);
-    struct Probe {
-        int index, r, g, b, t;
-    };
-    struct Case {
-        const char* name;
-        std::vector<Band> bands;
-        int k;
-        std::vector<Probe> probes;
-    } cases[] = {
-        {"white to black", {{white, 0.0f, 0}, {black, 1.0f, 0}}, 0,
-         {{0, 255, 255, 255, 0}, {100, 155, 155, 155, 0}, {255, 0, 0, 0, 0}}},
-        {"single band fills all", {{red, 0.4f, 10}}, 0, {{0, 255, 0, 0, 10}, {102, 255, 0, 0, 10}, {255, 255, 0, 0, 10}}},
-        {"coincident band skipped", {{red, 0.5f, 0}, {white, 0.5f, 0}, {blue, 1.0f, 0}}, 0,
-         {{0, 255, 0, 0, 0}, {127, 255, 0, 0, 0}, {255, 0, 0, 255, 0}}},
-        {"fill transparency over bands", {{red, 0.0f, 0}, {red, 1.0f, 255}}, 128,
-         {{0, 255, 0, 0, 127}, {255, 255, 0, 0, 254}}},  // last step falls one short
-        {"out of range positions clamp", {{red, -2.0f, 0}, {blue, 7.0f, 0}}, 0, {{255, 0, 0, 255, 0}}},
-    };
-    for (auto& c : cases) {
-        auto g = std::make_unique<CGradient>();
-        for (const auto& b : c.bands) g->AddBand(new CGradientBand(b.col, b.pos, b.tra));
-        g->BuildColorRamp(c.k);
-        for (const auto& p : c.probes) {
-            EXPECT_EQ(g->m_Red[p.index], p.r) << c.name << " @" << p.index;
-            EXPECT_EQ(g->m_Green[p.index], p.g) << c.name << " @" << p.index;
-            EXPECT_EQ(g->m_Blue[p.index], p.b) << c.name << " @" << p.index;
-            EXPECT_EQ(g->m_Trans[p.index], p.t) << c.name << " @" << p.index;
-        }
-    }
-    // White to black runs 255 - j over the whole ramp.
-    auto g = Make({{white, 0.0f, 0}, {black, 1.0f, 0}});
-    g->BuildColorRamp(0);
-    for (int j = 0; j < 256; ++j) ASSERT_EQ(g->m_Red[j], 255 - j) << j;
-}
-
-TEST(GradientRamp, RadialIndexTable) {
-    struct {
-        int d2, idx;
-    } cases[] = {{-5, 0}, {0, 0}, {99, 9}, {100, 10}, {65025, 255}, {65536, 255}, {1 << 30, 255}};
-    for (auto c : cases) EXPECT_EQ(CGradient::RadialRampIndex(c.d2), c.idx) << c.d2;
-}
-
 TEST(GradientRecords, NewGradientWritesDefaultsAndRoundTrips) {
     test::TestDoc doc;
     FunWriter w(doc);

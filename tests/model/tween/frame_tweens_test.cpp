@@ -5,6 +5,7 @@
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
 #include "model/tween/frame_tweens.h"
+#include "support/kind_registries.h"
 #include "model/tween/movie_stepper.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ struct SteppedMovie {
 
     explicit SteppedMovie(const std::vector<int>& tweens)
     {
-        FrameTweenHooks::build = BuildVertexShapeTweens;
+        AddVertexKinds(doc.Kinds());
         doc.m_Settings.m_nFrameRate = 12;
         movie.SetDocument(&doc);
         auto parent = std::make_unique<NSidedShape>("square");
@@ -45,7 +46,6 @@ struct SteppedMovie {
             kf->AddShapeNoUndo(s);
         }
     }
-    ~SteppedMovie() { FrameTweenHooks::build = nullptr; }
 
     std::unique_ptr<ShapeByFrame> MakeState(float x, float size, ColorRef colour)
     {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/capture/frame_capture.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

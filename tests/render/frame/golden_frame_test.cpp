@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"

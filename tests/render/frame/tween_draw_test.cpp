@@ -17,6 +17,7 @@
 #include "model/movie/movie_context.h"
 #include "model/shape/gradient.h"
 #include "model/tween/frame_tweens.h"
+#include "support/kind_registries.h"
 #include "render/frame/preview_draw.h"
 #include "render/frame/shape_draw.h"
 #include "render/frame/tween_draw.h"
@@ -34,6 +35,7 @@ struct TweenMovie {
     CFunMovie movie;
 
     explicit TweenMovie(const std::vector<int>& tweens) {
+        AddVertexKinds(doc.Kinds());
         doc.m_Settings.m_nFrameRate = 12;
         movie.SetDocument(&doc);
         for (int n : tweens) movie.AppendNewKeyFrame()->SetTweenCount(n, doc);
@@ -63,10 +65,7 @@ struct TweenMovie {
         return state;
     }
     int Prepare(int ordinal) {
-        FrameTweenHooks::build = BuildVertexShapeTweens;
-        const int n = PrepareFrameTweens(movie, doc, ordinal);
-        FrameTweenHooks::build = nullptr;
-        return n;
+        return PrepareFrameTweens(movie, doc, ordinal);
     }
 };
 
@@ -324,6 +323,7 @@ TEST(TweenDraw, ShapesOfOneKeyFrameOnly) {
     m.Square(moving, 1, 80, 0, 10, Rgb(255, 0, 0));
     m.Square(first, 0, 20, 30, 10, Rgb(0, 0, 255));
     m.Square(second, 1, 60, 30, 10, Rgb(0, 160, 0));
+    const auto builder = m.doc.Kinds().Find(&kNSidedKind)->buildTweens;
     Canvas cv(100, 50);
     for (int frame = 0; frame <= 4; ++frame) {
         cv.Clear();
@@ -333,7 +333,7 @@ TEST(TweenDraw, ShapesOfOneKeyFrameOnly) {
         EXPECT_EQ(cv.At(25, 35), frame < 4 ? Rgb(0, 0, 255) : kWhite) << frame;
         EXPECT_EQ(cv.At(65, 35), frame < 4 ? kWhite : Rgb(0, 160, 0)) << frame;
     }
-    EXPECT_EQ(FrameTweenHooks::build, nullptr);
+    EXPECT_EQ(m.doc.Kinds().Find(&kNSidedKind)->buildTweens, builder);  // drawing leaves the builder as it was
     const CTweenShape* open = nullptr;
     for (int i = 0; i < m.movie.GetTweenCount(); ++i)
         if (m.movie.GetTween(i) && m.movie.GetTween(i)->GetShapeParent() == first) open = m.movie.GetTween(i);

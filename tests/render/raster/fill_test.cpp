@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "render/raster/render_records.h"
-#include "render/raster/span_filler.h"
+#include "render/raster/bitmap_fillers.h"
+#include "render/raster/gradient_fillers.h"
 
 namespace glim {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "formats/image/image_file.h"
+#include "render/canvas/canvas_image.h"
 #include "render/raster/render_records.h"
 
 namespace glim {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "render/raster/render_records.h"
-#include "render/raster/span_filler.h"
+#include "render/raster/bitmap_fillers.h"
+#include "render/raster/mask_fillers.h"
+#include "render/raster/solid_fillers.h"
 
 namespace glim {
 namespace {

@@ -1,0 +1,18 @@
+#include "kinds/builtin.h"
+
+#include "effects/builtin.h"
+#include "kinds/nsided/nsided_kind.h"
+#include "kinds/vertex/vertex_kind.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+
+bool RegisterBuiltInKinds(KindRegistry& registry) {
+    bool ok = true;
+    ok = RegisterBuiltInEffects(registry) && ok;
+    ok = RegisterVertexShape(registry) && ok;
+    ok = RegisterNSided(registry) && ok;
+    return ok;
+}
+
+}  // namespace glim

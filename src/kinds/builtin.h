@@ -1,0 +1,13 @@
+#pragma once
+// The one list of what a document can hold: every shape kind, effect family
+// and record tag of the program, added to a document's registry.
+
+namespace glim {
+
+class KindRegistry;
+
+// Fills the registry; false when any registration was refused (a kind or tag
+// registered twice), which is a fault of the program.
+bool RegisterBuiltInKinds(KindRegistry& registry);
+
+}  // namespace glim

@@ -1,0 +1,20 @@
+#include "kinds/nsided/nsided_kind.h"
+
+#include <memory>
+
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_tween_builder.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+
+bool RegisterNSided(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kNSidedKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<NSidedShape>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<NSidedByFrame>()); };
+    e.buildTweens = BuildVertexShapeTweens;
+    return registry.AddKind(std::move(e));
+}
+
+}  // namespace glim

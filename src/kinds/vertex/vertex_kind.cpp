@@ -1,0 +1,20 @@
+#include "kinds/vertex/vertex_kind.h"
+
+#include <memory>
+
+#include "kinds/vertex/vertex_shape.h"
+#include "kinds/vertex/vertex_tween_builder.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+
+bool RegisterVertexShape(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kVertexShapeKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<ShapeWV>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<ShapeWVByFrame>()); };
+    e.buildTweens = BuildVertexShapeTweens;
+    return registry.AddKind(std::move(e));
+}
+
+}  // namespace glim

@@ -1,0 +1,136 @@
+#include "kinds/vertex/vertex_tween_builder.h"
+
+#include <memory>
+
+#include "kinds/vertex/vertex_shape.h"
+#include "kinds/vertex/vertex_tween.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+void StoreOverrides(CTweenShape& t, const TweenBuildArgs& args)
+{
+    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
+        t.SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
+    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
+        t.SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
+    t.SetGroupBounds(args.groupStart, args.groupEnd);
+}
+
+ShapeByFrame* StateIn(CKeyFrame* kf, CShapeParent* parent)
+{
+    return kf ? kf->FindShapeOfParent(parent) : nullptr;
+}
+
+// The cubic tween when the four states around the current key frame exist with equal vertex
+// counts; null otherwise.
+CTweenShape* TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef background)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    struct Choice {
+        int mode;
+        ShapeByFrame* s[4];
+        int n[3];
+    };
+    ShapeByFrame* n0 = StateIn(args.next[0], parent);
+    ShapeByFrame* n1 = StateIn(args.next[1], parent);
+    ShapeByFrame* n2 = StateIn(args.next[2], parent);
+    ShapeByFrame* p0 = StateIn(args.prev[0], parent);
+    ShapeByFrame* p1 = StateIn(args.prev[1], parent);
+    ShapeByFrame* p2 = StateIn(args.prev[2], parent);
+    const int c = args.tweenCount;
+    const Choice choices[] = {
+        {0, {&state, n0, n1, n2}, {c, args.nextCount[0], args.nextCount[1]}},
+        {-1, {p0, &state, n0, n1}, {args.prevCount[0], c, args.nextCount[0]}},
+        {-2, {p1, p0, &state, n0}, {args.prevCount[1], args.prevCount[0], c}},
+        {-3, {p2, p1, p0, &state}, {args.prevCount[2], args.prevCount[1], args.prevCount[0]}},
+    };
+    for (const Choice& ch : choices) {
+        if (!ch.s[0] || !ch.s[1] || !ch.s[2] || !ch.s[3])
+            continue;
+        const int count = ch.s[0]->GetVertexCount();
+        if (ch.s[1]->GetVertexCount() != count || ch.s[2]->GetVertexCount() != count ||
+            ch.s[3]->GetVertexCount() != count)
+            return nullptr;
+        return CreateVertexShapeCubicTween(args.doc, ch.mode, args.outline, background, ch.s[0], ch.n[0], ch.s[1],
+                                           ch.n[1], ch.s[2], ch.n[2], ch.s[3], args.kept);
+    }
+    return nullptr;
+}
+
+// The outermost group enclosing the shape that has a rotate effect.
+CShapeParent* RotatingGroup(const CShapeParent* parent)
+{
+    CShapeParent* found = nullptr;
+    int guard = 0;
+    for (CShapeParent* g = parent ? parent->m_pEnclosingGroup : nullptr; g && guard < 64;
+         g = g->m_pEnclosingGroup, ++guard)
+        if (g->HasRotate())
+            found = g;
+    return found;
+}
+
+} // namespace
+
+int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc)
+{
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !parent->IsVertexShape())
+        return 0;
+    const ColorRef background = doc.m_Settings.m_clrBackground;
+    ++parent->m_nTweenCounter;
+    ShapeByFrame* next = StateIn(args.next[0], parent);
+    ShapeByFrame* end = next ? next : &state;
+
+    // A masked state's mask gets its mask tween first, once per pass.
+    if (ShapeByFrame* maskState = state.m_pMaskPartner) {
+        CShapeParent* mask = maskState->GetShapeParent();
+        bool built = false;
+        for (int i = 0; i < movie.m_nTweens && i < movie.GetTweenCount() && !built; ++i) {
+            const CTweenShape* t = movie.GetTween(i);
+            built = t && t->IsMaskTween() && t->GetShapeParent() == mask;
+        }
+        ShapeByFrame* maskNext = StateIn(args.next[0], mask);
+        CTweenShape* maskTween =
+            built || !mask ? nullptr
+                           : mask->CreateMaskTween(args.doc, args.outline, maskState, args.tweenCount,
+                                                   maskNext ? maskNext : maskState, args.kept);
+        if (maskTween) {
+            std::unique_ptr<CTweenShape> owned(maskTween);
+            StoreOverrides(*owned, args);
+            owned->SetOpenEnded(maskNext ? 0 : 1);
+            owned->SetRotatingGroup(RotatingGroup(parent));
+            movie.AddTween(std::move(owned));
+            maskTween->Build();
+        }
+    }
+
+    CTweenShape* made = nullptr;
+    if (parent->GetSmoothMotion())
+        made = TryCubic(state, args, background);
+    if (!made && !parent->GetSmoothMotion() && WantsLineOutlineTween(&state))
+        made = CreateVertexShapeTweenTL(args.doc, 1, args.outline, background, &state, args.tweenCount, end,
+                                        args.kept);
+    if (!made)
+        made = CreateVertexShapeTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
+    std::unique_ptr<CTweenShape> tween(made);
+    StoreOverrides(*tween, args);
+    tween->SetOpenEnded(next ? 0 : 1);
+    tween->SetSegmentIndex(parent->m_nTweenCounter - 1);
+    tween->SetRotatingGroup(RotatingGroup(parent));
+    movie.AddTween(std::move(tween));
+    made->Build();
+    return 1;
+}
+
+int ShapeWVByFrame::BuildTweens(const TweenBuildArgs& args) {
+    if (!args.movie || !args.context) return 0;
+    return BuildVertexShapeTweens(*this, args, *args.movie, *args.context);
+}
+
+}  // namespace glim

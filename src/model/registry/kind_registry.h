@@ -1,0 +1,162 @@
+#pragma once
+// The registry of what a document can hold: for each shape kind its factories,
+// record tags and writers, tween builder, drawing and SWF export; for each
+// effect family its tags, writer and canned-effect seam; the actions and the
+// skeleton support; and the record tags of the file format's own records.
+//
+// The document owns one and fills it once (RegisterBuiltInKinds); below the
+// document every layer reads it through the const reference it is given.
+// Types of the layers above the model appear only as forward-declared
+// parameters of the functions those layers register.
+//
+// A null function means what the base classes do: nothing drawn, no tween
+// built (one tween slot counted), the base record written, not exported.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/effect/effect.h"
+#include "model/shape/kind.h"
+
+namespace glim {
+
+class BodyParse;
+class FunWriter;
+class FunDocContext;
+class MovieContext;
+class CFunMovie;
+class CShapeParent;
+class ShapeByFrame;
+class CTweenShape;
+class CEffect;
+class CAction;
+class CSkeleton;
+class SvgWriter;
+struct TweenBuildArgs;
+struct CannedEffectValues;
+enum class CannedEffectKind;
+namespace draw {
+struct StateDrawArgs;
+struct StepDrawArgs;
+struct MarkArgs;
+}  // namespace draw
+namespace swf {
+struct ShapeStateExport;
+struct ShapeDefinition;
+struct MorphShapeDefinition;
+struct EffectExport;
+}  // namespace swf
+
+// Reads the record after its tag line; false after its message ends the parse.
+using FunTagHandler = std::function<bool(BodyParse&)>;
+
+struct KindEntry {
+    KindId kind = nullptr;
+    // Factories (import, paste and tests make objects by class name).
+    std::unique_ptr<CShapeParent> (*makeParent)() = nullptr;
+    std::unique_ptr<ShapeByFrame> (*makeState)() = nullptr;
+    // Tweens of a key frame's state towards its neighbours.
+    void (*countTweens)(const ShapeByFrame&, int& count) = nullptr;
+    int (*buildTweens)(ShapeByFrame&, const TweenBuildArgs&, CFunMovie&, MovieContext&) = nullptr;
+    // Record tags (the first is written, all are read) and writers.
+    std::vector<std::string_view> parentTags, stateTags;
+    FunTagHandler readParent, readState;
+    bool (*writeParent)(const CShapeParent&, FunWriter&, FunDocContext&, bool allParents) = nullptr;
+    bool (*writeState)(const ShapeByFrame&, FunWriter&, FunDocContext&, bool allParents) = nullptr;
+    // Drawing of a state, of its point marks and of one step of its tweens.
+    void (*draw)(ShapeByFrame&, const draw::StateDrawArgs&) = nullptr;
+    void (*drawMarks)(const ShapeByFrame&, const draw::MarkArgs&) = nullptr;
+    void (*drawTweenStep)(const CTweenShape&, int step, const draw::StepDrawArgs&) = nullptr;
+    // SWF export: the state's shape definition and a tween's morph; a kind
+    // without defineSwf is not exported.
+    bool (*defineSwf)(const ShapeByFrame&, std::uint16_t id, const swf::ShapeStateExport&,
+                      swf::ShapeDefinition& out) = nullptr;
+    bool (*morphSwf)(const CTweenShape&, int frames, const swf::ShapeStateExport&,
+                     swf::MorphShapeDefinition& out) = nullptr;
+    bool (*writeSvg)(const ShapeByFrame&, SvgWriter&) = nullptr;
+};
+
+struct EffectFamilyInfo {
+    std::string_view name;
+    EffectList list;  // which of the shape's effect lists holds the family's effects
+};
+using EffectFamilyId = const EffectFamilyInfo*;
+
+struct EffectFamilyEntry {
+    EffectFamilyId family = nullptr;
+    std::vector<std::string_view> tags;
+    FunTagHandler read;
+    bool (*write)(const CEffect&, FunWriter&, FunDocContext&) = nullptr;
+    // The canned effects the user adds from the effect commands.
+    std::unique_ptr<CEffect> (*makeCanned)(CannedEffectKind, const CannedEffectValues&) = nullptr;
+    void (*modifyCanned)(CEffect&, CannedEffectKind, const CannedEffectValues&) = nullptr;
+    bool (*exportSwf)(const CEffect&, const ShapeByFrame&, swf::EffectExport&) = nullptr;
+};
+
+struct ActionEntry {
+    std::vector<std::string_view> tags;
+    FunTagHandler read;
+    bool (*write)(const CAction&, FunWriter&, FunDocContext&) = nullptr;
+};
+
+// Bones: none registered yet, so no skeleton is made or written.
+struct SkeletonSupport {
+    std::unique_ptr<CSkeleton> (*make)() = nullptr;
+    bool (*write)(const CSkeleton&, FunWriter&, FunDocContext&) = nullptr;
+};
+
+class KindRegistry {
+public:
+    KindRegistry();
+    ~KindRegistry();
+    KindRegistry(const KindRegistry&) = delete;
+    KindRegistry& operator=(const KindRegistry&) = delete;
+
+    // Each Add answers false, and adds nothing, when the kind or family is
+    // already registered or any of its tags is; the first registration stays.
+    bool AddKind(KindEntry entry);
+    bool AddFunTag(std::string_view tag, FunTagHandler handler);
+    bool AddEffectFamily(EffectFamilyEntry entry);
+    bool AddAction(ActionEntry entry);
+    void SetSkeletonSupport(SkeletonSupport support) { m_Skeletons = support; }
+
+    // Null when the kind is not registered.
+    const KindEntry* Find(KindId kind) const;
+    const KindEntry* Find(const ShapeByFrame& state) const;
+    const KindEntry* FindByClassName(std::string_view parentClass) const;
+    // The handler of a record tag of any kind, effect, action or the format's own records.
+    const FunTagHandler* FindFunTag(std::string_view tag) const {
+        auto it = m_Tags.find(tag);
+        return it == m_Tags.end() ? nullptr : &it->second;
+    }
+    const EffectFamilyEntry* FindEffectFamily(EffectFamilyId family) const;
+    // The family that makes the canned effects; null when none does.
+    const EffectFamilyEntry* CannedFamily() const;
+    const SkeletonSupport& Skeletons() const { return m_Skeletons; }
+    std::size_t KindCount() const { return m_Entries.size(); }
+    // Every record tag, sorted.
+    std::vector<std::string> FunTags() const;
+
+private:
+    bool TagsFree(const std::vector<std::string_view>& tags) const;
+    void AddTags(const std::vector<std::string_view>& tags, const FunTagHandler& handler);
+
+    // Looked up once for every record of a document (millions in a large
+    // one): hashed, and found by the line itself without making a string of it.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const noexcept { return std::hash<std::string_view>{}(tag); }
+    };
+    std::unordered_map<std::string, FunTagHandler, TagHash, std::equal_to<>> m_Tags;
+    std::vector<KindEntry> m_Entries;
+    std::vector<EffectFamilyEntry> m_Families;
+    std::vector<ActionEntry> m_Actions;
+    SkeletonSupport m_Skeletons;
+};
+
+}  // namespace glim

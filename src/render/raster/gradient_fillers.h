@@ -1,0 +1,73 @@
+#pragma once
+// Span fillers that colour each pixel from a gradient's ramps, by its place
+// along the gradient's line or its distance from the gradient's centre.
+
+#include <cstdint>
+
+#include "geom/gradient_ramp.h"
+#include "render/raster/solid_fillers.h"
+
+namespace glim {
+
+class GradientSpanFiller : public TintedSpanFiller {
+public:
+    GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
+                       const GradientRamp* gradient, const CanvasRect& shapeBox, int tintGreen, int tintBlue,
+                       float zoom, const FillMatrix& m1, const FillMatrix& m2, float originX, float originY);
+    int IsGradientFill() const override { return 1; }
+    int NeedsFlushRow() const override { return 1; }
+    void Begin() override;
+    void FillRun(int c0, int c1, int row) override;
+    void LeftEdgePixel(int col, int row, int x) override;
+    void RightEdgePixel(int col, int row, int x) override;
+    void LeftEdgeRamp(int start, int end, int y, int dir) override;
+    void RightEdgeRamp(int start, int end, int y, int dir) override;
+    void MaskedRun(int c0, int c1, int row) override;
+    virtual int GradientIndex(int, int) const { return 0; }
+    // Ramp colour and transparency of canvas pixel (x, y).
+    void ColorAt(int x, int y, ColorRef& colour, int& transparency) const;
+
+protected:
+    void WriteRamp(int col, int row, ColorRef background, ColorRef mixed, int k);
+    // The subclass's index without a virtual call (for the runs).
+    int LinearIndex(int u, int v) const;
+    int RadialIndex(int u, int v) const;
+    // The run's pixels from their ramp positions.
+    template <class Trunc, class Position>
+    void RampRun(std::uint32_t* px, int c0, int c1, double bu, double bv, Trunc trunc, Position position) const;
+    int m_nKind = 0;  // 0 no ramp position (index 0), 1 linear, 2 radial
+    // The ramp with the tints applied, in pixel order, and its transparencies.
+    std::uint32_t m_Packed[256] = {};
+    int m_RampTrans[256] = {};
+    const GradientRamp* m_pGradient;
+    CanvasRect m_Box;
+    int m_nOriginX, m_nOriginY;
+    int m_nCentreX, m_nCentreY;
+    FillMatrix m_M1, m_M2;
+    double m_Inv1[4] = {1, 0, 0, 1};
+    double m_Inv2[4] = {1, 0, 0, 1};
+    int m_nScaleX, m_nScaleY;
+    float m_fZoom;
+};
+
+class LinearGradientSpanFiller : public GradientSpanFiller {
+public:
+    LinearGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
+                             const GradientRamp* gradient, const CanvasRect& shapeBox, int tintGreen, int tintBlue,
+                             float zoom, const FillMatrix& m1, const FillMatrix& m2, float originX, float originY)
+        : GradientSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, gradient, shapeBox, tintGreen, tintBlue,
+                             zoom, m1, m2, originX, originY) {
+        m_nKind = 1;
+    }
+    int GradientIndex(int u, int v) const override;
+};
+
+class RadialGradientSpanFiller : public GradientSpanFiller {
+public:
+    RadialGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
+                             const GradientRamp* gradient, const CanvasRect& shapeBox, int tintGreen, int tintBlue,
+                             float zoom, const FillMatrix& m1, const FillMatrix& m2, float originX, float originY);
+    int GradientIndex(int u, int v) const override;
+};
+
+}  // namespace glim

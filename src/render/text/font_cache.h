@@ -1,0 +1,38 @@
+#pragma once
+// The fonts text is drawn with: the file fontconfig picks for a face, opened
+// with FreeType and sized. Files and faces are found once and kept for the
+// life of the process, shared by every canvas behind one lock.
+
+#include <mutex>
+#include <string>
+
+struct FT_FaceRec_;  // FreeType's face record (an FT_Face points to one)
+
+namespace glim {
+
+struct FontSpec {
+    std::string face = "DejaVu Sans";
+    int pixelHeight = 13;  // em height in pixels
+    bool bold = false;
+    bool italic = false;
+};
+
+// Holds the font cache while it lives. A face it hands out is used only while
+// the lock is held: a FreeType face is not safe to share between threads.
+class FontLock {
+public:
+    FontLock();
+    FontLock(const FontLock&) = delete;
+    FontLock& operator=(const FontLock&) = delete;
+
+    // The face for a font, sized; null when none can be loaded.
+    FT_FaceRec_* Face(const FontSpec& font);
+
+private:
+    std::unique_lock<std::mutex> m_Lock;
+};
+
+// Path of the font file that fontconfig picks for a face; empty when none.
+std::string FindFontFile(const std::string& face, bool bold, bool italic);
+
+}  // namespace glim

@@ -1,0 +1,65 @@
+// The program's registry: every registration is accepted, and the record tags
+// a document may hold are exactly the ones the reader has always known.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formats/fun/body_parser.h"
+#include "kinds/builtin.h"
+#include "kinds/nsided/nsided.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+namespace {
+
+// Every record tag of the body, by the part of the program that reads it.
+const std::vector<std::string>& KnownTags() {
+    static const std::vector<std::string> tags = {
+        // end, settings and list sizes
+        "$end$", "$endmovie$", "$rmode$", "$loop$", "$wm$", "$j32$", "$sjq$", "$fva$", "$mdt$", "$mdd$",
+        "$fol$", "$ldf$", "$lcp$", "$lcp8$", "$ltg$", "$zc$", "$fv$", "$vo$", "$nso$", "$nbi$", "$ncp$",
+        "$nfo$", "$ngp$", "$nho$", "$nbp$", "$nsp$", "$nfr$", "$sam$", "$esa$",
+        // movie section
+        "$fnm$", "$kf$", "$keyframe$", "$gf$", "$groupframe$", "$fs$", "$framesound$", "$sce$", "$mc$",
+        "$mce$",
+        // motion path
+        "$lmp$",
+        // n-sided shapes, vertices and gradient fills
+        "$np$", "$nsidedshape$", "$ns$", "$nsidedbyframe$", "$lv$", "$linevertex$", "$sv$", "$splinevertex$",
+        "$pl$", "$linevertexbyframe$", "$ps$", "$splinevertexbyframe$", "$gra$", "$gbd$",
+    };
+    return tags;
+}
+
+TEST(BuiltInKindsTest, EveryRegistrationIsAccepted) {
+    KindRegistry r;
+    EXPECT_TRUE(RegisterBuiltInKinds(r));
+    KindRegistry again;
+    EXPECT_TRUE(RegisterBuiltInKinds(again));  // a second document fills its own
+    EXPECT_FALSE(RegisterBuiltInKinds(again));  // but never twice
+}
+
+TEST(BuiltInKindsTest, VertexAndNSidedShapesAreMadeAndTweenedByTheirKind) {
+    KindRegistry r;
+    ASSERT_TRUE(RegisterBuiltInKinds(r));
+    for (KindId kind : {&kVertexShapeKind, &kNSidedKind}) {
+        const KindEntry* e = r.Find(kind);
+        ASSERT_NE(e, nullptr) << kind->parentClass;
+        EXPECT_EQ(r.FindByClassName(kind->parentClass), e);
+        EXPECT_EQ(e->makeParent()->Kind(), kind);
+        EXPECT_EQ(e->makeState()->Kind(), kind);
+        EXPECT_NE(e->buildTweens, nullptr);
+    }
+    EXPECT_TRUE(r.Find(&kNSidedKind)->makeState()->Is(KindTrait::NSided));
+    EXPECT_FALSE(r.Find(&kVertexShapeKind)->makeState()->Is(KindTrait::NSided));
+}
+
+TEST(BuiltInKindsTest, TheReaderKnowsEveryDocumentTag) {
+    for (const std::string& tag : KnownTags()) EXPECT_NE(FindBodyTag(tag), nullptr) << tag;
+    EXPECT_EQ(FindBodyTag("$nosuchtag$"), nullptr);
+}
+
+}  // namespace
+}  // namespace glim
