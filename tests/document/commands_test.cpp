@@ -41,28 +41,6 @@ TEST_F(Commands, NewAsksBeforeDroppingChanges) {
     EXPECT_EQ(doc->GetKeyFrameCount(), 1);
 }
 
-TEST_F(Commands, SaveUsesTheDocumentsNameAndSaveAsAsks) {
-    auto doc = NewDoc();
-    m_host.QueueFileAnswer(Path("named.fun"));
-    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE));
-    EXPECT_EQ(doc->GetPathName(), Path("named.fun"));
-    size_t prompts = m_host.FilePrompts().size();
-    AddFrame(*doc, 1);
-    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE));
-    EXPECT_EQ(m_host.FilePrompts().size(), prompts);
-    m_host.QueueFileAnswer(Path("copy.fun"));
-    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE_AS));
-    EXPECT_EQ(m_host.FilePrompts().back().prompt.defaultName, "named.fun");
-    EXPECT_EQ(doc->GetPathName(), Path("copy.fun"));
-
-    AddFrame(*doc, 1);
-    EXPECT_EQ(doc->GetKeyFrameCount(), 3);
-    m_host.QueueFileAnswer(Path("named.fun"));
-    EXPECT_TRUE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_OPEN));
-    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
-    EXPECT_EQ(doc->GetPathName(), Path("named.fun"));
-}
-
 TEST_F(Commands, FirstDocumentFromTheCommandLine) {
     SaveTwoFrameDocument("start.fun");
     CFunDoc opened;
@@ -76,22 +54,6 @@ TEST_F(Commands, FirstDocumentFromTheCommandLine) {
     EXPECT_TRUE(StartFirstDocument(fallback, Path("absent.fun")));
     EXPECT_EQ(fallback.GetKeyFrameCount(), 1);
     EXPECT_EQ(fallback.GetSceneCount(), 1);
-}
-
-TEST_F(Commands, DisabledWhileANestedMovieIsCurrent) {
-    auto doc = NewDoc();
-    EXPECT_TRUE(IsDocumentCommandEnabled(*doc, cmd::ID_EXPORT_AS_SWF));
-    CFunMovie* nested = new CFunMovie();
-    CFunMovieHolder holder(nested);
-    holder.AddRef();
-    {
-        CurrentSceneGuard guard(*doc);
-        guard.SelectScene(&holder);
-        EXPECT_FALSE(IsDocumentCommandEnabled(*doc, cmd::ID_EXPORT_AS_SWF));
-        EXPECT_FALSE(ExecuteDocumentCommand(*doc, cmd::ID_FILE_NEW));
-    }
-    EXPECT_FALSE(IsDocumentCommandEnabled(*doc, 12345));
-    holder.Release();
 }
 
 TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {

@@ -3,6 +3,7 @@
 
 #include "base/host/scripted_host.h"
 #include "document/doc_commands.h"
+#include "editor/commands/command_ids.h"
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
 #include "support/player.h"
@@ -78,7 +79,7 @@ TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts)
         {cmd::ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {cmd::ID_FILE_SAVE_AS, "Save &As...", QKeySequence()},
         {cmd::ID_EXPORT_AS_SWF, "As SWF (Flash Movie)...", QKeySequence()},
-        {ui::ID_FILE_EXIT, "E&xit", QKeySequence()},
+        {cmd::ID_FILE_EXIT, "E&xit", QKeySequence()},
     };
     QMenu* file = frame->menuBar()->actions().at(0)->menu();
     ASSERT_NE(file, nullptr);
@@ -173,13 +174,13 @@ TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow)
     frame->show();
     shell->Document()->SetModifiedFlag(true);
     answers.QueueAnswer(platform::IDCANCEL);
-    frame->OnCommand(ui::ID_FILE_EXIT);
+    frame->OnCommand(cmd::ID_FILE_EXIT);
     ASSERT_EQ(answers.Messages().size(), 1u);
     EXPECT_EQ(answers.Messages()[0].text, "Save changes to Untitled?");
     EXPECT_TRUE(frame->isVisible());
 
     answers.QueueAnswer(platform::IDNO);
-    frame->OnCommand(ui::ID_FILE_EXIT);
+    frame->OnCommand(cmd::ID_FILE_EXIT);
     EXPECT_EQ(answers.Messages().size(), 2u);
     EXPECT_FALSE(frame->isVisible());
 }
@@ -198,11 +199,11 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
     };
     const Case cases[] = {
         {false, 0, cmd::ID_FILE_SAVE, true},          {true, 0, cmd::ID_FILE_SAVE, false},
-        {true, 0, cmd::ID_EXPORT_AS_SWF, false},      {false, 0, ui::ID_PREVIOUS_KEY_FRAME, false},
-        {false, 0, ui::ID_FIRST_KEY_FRAME, false},    {false, 0, ui::ID_NEXT_KEY_FRAME, true},
-        {false, 2, ui::ID_NEXT_KEY_FRAME, false},     {false, 2, ui::ID_LAST_KEY_FRAME, false},
-        {false, 2, ui::ID_PREVIOUS_KEY_FRAME, true},  {true, 1, ui::ID_NEXT_KEY_FRAME, false},
-        {true, 1, ui::ID_FILE_EXIT, true},
+        {true, 0, cmd::ID_EXPORT_AS_SWF, false},      {false, 0, cmd::ID_PREVIOUS_KEY_FRAME, false},
+        {false, 0, cmd::ID_FIRST_KEY_FRAME, false},    {false, 0, cmd::ID_NEXT_KEY_FRAME, true},
+        {false, 2, cmd::ID_NEXT_KEY_FRAME, false},     {false, 2, cmd::ID_LAST_KEY_FRAME, false},
+        {false, 2, cmd::ID_PREVIOUS_KEY_FRAME, true},  {true, 1, cmd::ID_NEXT_KEY_FRAME, false},
+        {true, 1, cmd::ID_FILE_EXIT, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "id " << k.id << " frame " << k.frame << " playing " << k.playing);
@@ -216,7 +217,7 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
     // A disabled command does nothing when it arrives anyway (a shortcut, a posted command).
     c.Preview().m_bPlaying = 1;
     c.GoToKeyFrame(1);
-    frame->OnCommand(ui::ID_NEXT_KEY_FRAME);
+    frame->OnCommand(cmd::ID_NEXT_KEY_FRAME);
     EXPECT_EQ(c.GetCurrentFrameIndex(), 1);
     c.Preview().m_bPlaying = 0;
 }

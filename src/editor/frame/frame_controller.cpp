@@ -3,6 +3,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/doc_commands.h"
+#include "editor/commands/document_commands.h"
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/movie_stepper.h"
@@ -129,12 +130,12 @@ namespace {
 bool IsPreviewCommand(int id)
 {
     switch (id) {
-    case ID_PLAY_ONCE:
-    case ID_PLAY_LOOP:
-    case ID_STOP_PLAY:
-    case ID_ESC_STOP:
-    case ID_FASTEST_SPEED:
-    case ID_SINGLE_STEP:
+    case cmd::ID_PLAY_ONCE:
+    case cmd::ID_PLAY_LOOP:
+    case cmd::ID_STOP_PLAY:
+    case cmd::ID_ESC_STOP:
+    case cmd::ID_FASTEST_SPEED:
+    case cmd::ID_SINGLE_STEP:
         return true;
     default:
         return false;
@@ -147,19 +148,19 @@ bool FrameController::IsCommandEnabled(int commandId) const
 {
     const bool playing = IsPlaying();
     switch (commandId) {
-    case ID_FILE_EXIT:
+    case cmd::ID_FILE_EXIT:
         return true;
-    case ID_FIRST_KEY_FRAME:
-    case ID_PREVIOUS_KEY_FRAME:
+    case cmd::ID_FIRST_KEY_FRAME:
+    case cmd::ID_PREVIOUS_KEY_FRAME:
         return !playing && !m_bBusy && m_nCurrentFrame > 0;
-    case ID_LAST_KEY_FRAME:
-    case ID_NEXT_KEY_FRAME:
+    case cmd::ID_LAST_KEY_FRAME:
+    case cmd::ID_NEXT_KEY_FRAME:
         return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
-    case ID_ZOOM_NONE:
+    case cmd::ID_ZOOM_NONE:
         return !playing;
-    case ID_STEP_FORWARD:
+    case cmd::ID_STEP_FORWARD:
         return ActiveStepper() && m_pStepper->CanStepForward();
-    case ID_STEP_BACKWARD:
+    case cmd::ID_STEP_BACKWARD:
         return ActiveStepper() && m_pStepper->CanStepBackward();
     default:
         if (IsPreviewCommand(commandId))
@@ -179,42 +180,42 @@ bool FrameController::ExecuteCommand(int commandId)
         if (!IsCommandEnabled(commandId))
             return false;
         switch (commandId) {
-        case ID_PLAY_ONCE: m_Preview.OnPlayOnce(); break;
-        case ID_PLAY_LOOP: m_Preview.OnPlayLoop(); break;
-        case ID_STOP_PLAY: m_Preview.OnStopPlay(); break;
-        case ID_ESC_STOP: m_Preview.OnEscStop(); break;
-        case ID_FASTEST_SPEED: m_Preview.OnFastestSpeed(); break;
-        case ID_SINGLE_STEP: m_Preview.OnSingleStep(); break;
+        case cmd::ID_PLAY_ONCE: m_Preview.OnPlayOnce(); break;
+        case cmd::ID_PLAY_LOOP: m_Preview.OnPlayLoop(); break;
+        case cmd::ID_STOP_PLAY: m_Preview.OnStopPlay(); break;
+        case cmd::ID_ESC_STOP: m_Preview.OnEscStop(); break;
+        case cmd::ID_FASTEST_SPEED: m_Preview.OnFastestSpeed(); break;
+        case cmd::ID_SINGLE_STEP: m_Preview.OnSingleStep(); break;
         default: break;
         }
         Changed();
         return true;
     }
     switch (commandId) {
-    case ID_STEP_FORWARD:
-    case ID_STEP_BACKWARD:
+    case cmd::ID_STEP_FORWARD:
+    case cmd::ID_STEP_BACKWARD:
         if (!IsCommandEnabled(commandId))
             return false;
-        if (commandId == ID_STEP_FORWARD)
+        if (commandId == cmd::ID_STEP_FORWARD)
             m_pStepper->StepForward();
         else
             m_pStepper->StepBackward();
         Changed();
         return true;
-    case ID_FIRST_KEY_FRAME:
-    case ID_PREVIOUS_KEY_FRAME:
-    case ID_LAST_KEY_FRAME:
-    case ID_NEXT_KEY_FRAME: {
+    case cmd::ID_FIRST_KEY_FRAME:
+    case cmd::ID_PREVIOUS_KEY_FRAME:
+    case cmd::ID_LAST_KEY_FRAME:
+    case cmd::ID_NEXT_KEY_FRAME: {
         if (!IsCommandEnabled(commandId))
             return false;
-        const int target = commandId == ID_FIRST_KEY_FRAME      ? 0
-                           : commandId == ID_LAST_KEY_FRAME     ? KeyFrameCount() - 1
-                           : commandId == ID_NEXT_KEY_FRAME     ? m_nCurrentFrame + 1
+        const int target = commandId == cmd::ID_FIRST_KEY_FRAME      ? 0
+                           : commandId == cmd::ID_LAST_KEY_FRAME     ? KeyFrameCount() - 1
+                           : commandId == cmd::ID_NEXT_KEY_FRAME     ? m_nCurrentFrame + 1
                                                                 : m_nCurrentFrame - 1;
         GoToKeyFrame(target);
         return true;
     }
-    case ID_ZOOM_NONE:
+    case cmd::ID_ZOOM_NONE:
         if (IsPlaying())
             return false;
         SetZoom(1.0f);

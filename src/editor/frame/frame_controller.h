@@ -5,6 +5,7 @@
 // forwards them here; the drawing view asks here what to draw and whom to give the mouse.
 
 #include "document/doc_frame.h"
+#include "editor/commands/command_ids.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/frame/view_sink.h"
 #include "editor/playback/preview_playback.h"
@@ -27,18 +28,6 @@ class MovieStepper;
 } // namespace glim
 
 namespace glim::ui {
-
-// Command ids of the main window.
-inline constexpr int ID_FILE_EXIT = 57665;         // "E&xit"
-inline constexpr int ID_FIRST_KEY_FRAME = 111;     // "First Key Frame"
-inline constexpr int ID_LAST_KEY_FRAME = 112;      // "Last Key Frame"
-// The navigation slider's one-step moves; the slider sends no command of its own, so these ids
-// are the window's, chosen apart from every other command id.
-inline constexpr int ID_PREVIOUS_KEY_FRAME = 48896;
-inline constexpr int ID_NEXT_KEY_FRAME = 48897;
-inline constexpr int ID_ZOOM_NONE = 110;           // Options/"No Zoom"
-inline constexpr int ID_STEP_FORWARD = 32873;      // Play/"Step Forward\t>"
-inline constexpr int ID_STEP_BACKWARD = 32874;     // Play/"Step Backward\t<"
 
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.

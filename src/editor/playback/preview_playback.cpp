@@ -11,13 +11,13 @@ constexpr PaneWindow kReopenOrder[] = {PaneWindow::ShapeList,     PaneWindow::Ke
                                        PaneWindow::MovieOverview};
 int CommandOf(PaneWindow p) {
     switch (p) {
-        case PaneWindow::PropertiesPanel: return ID_VIEW_PROPERTIES;
-        case PaneWindow::ShapeList: return ID_VIEW_SHAPE_LIST;
-        case PaneWindow::KeyFrameList: return ID_VIEW_KEYFRAME_LIST;
-        case PaneWindow::Score: return ID_VIEW_SCORE;
-        case PaneWindow::SceneList: return ID_VIEW_SCENE_LIST;
-        case PaneWindow::SymbolLibrary: return ID_VIEW_SYMBOL_LIBRARY;
-        case PaneWindow::MovieOverview: return ID_VIEW_MOVIE_OVERVIEW;
+        case PaneWindow::PropertiesPanel: return cmd::ID_VIEW_PROPERTIES;
+        case PaneWindow::ShapeList: return cmd::ID_VIEW_SHAPE_LIST;
+        case PaneWindow::KeyFrameList: return cmd::ID_VIEW_KEYFRAME_LIST;
+        case PaneWindow::Score: return cmd::ID_VIEW_SCORE;
+        case PaneWindow::SceneList: return cmd::ID_VIEW_SCENE_LIST;
+        case PaneWindow::SymbolLibrary: return cmd::ID_VIEW_SYMBOL_LIBRARY;
+        case PaneWindow::MovieOverview: return cmd::ID_VIEW_MOVIE_OVERVIEW;
     }
     return 0;
 }
@@ -57,34 +57,34 @@ void PreviewController::RestorePaneWindows() {
     const bool symbol = m_Shell.IsSymbolState();
     if (Had(PaneWindow::ShapeList)) {
         if (m_Shell.IsPaneOpen(PaneWindow::ShapeList)) m_Shell.RefreshPane(PaneWindow::ShapeList);
-        else m_Shell.RunCommand(ID_VIEW_SHAPE_LIST);
+        else m_Shell.RunCommand(cmd::ID_VIEW_SHAPE_LIST);
     }
     if ((Had(PaneWindow::KeyFrameList) || m_bReopenKeyFrameList) && !symbol) {
         if (m_Shell.IsPaneOpen(PaneWindow::KeyFrameList)) {
             if (m_Shell.PaneNeedsRebuild(PaneWindow::KeyFrameList)) {
                 m_Shell.ClosePane(PaneWindow::KeyFrameList);
-                m_Shell.PostCommand(ID_VIEW_KEYFRAME_LIST);
+                m_Shell.PostCommand(cmd::ID_VIEW_KEYFRAME_LIST);
             } else {
                 m_Shell.RefreshPane(PaneWindow::KeyFrameList);
             }
         } else {
-            m_Shell.RunCommand(ID_VIEW_KEYFRAME_LIST);
+            m_Shell.RunCommand(cmd::ID_VIEW_KEYFRAME_LIST);
         }
         m_bReopenKeyFrameList = 0;
     }
     if ((Had(PaneWindow::Score) || m_bReopenScore) && !symbol) {
         if (m_Shell.IsPaneOpen(PaneWindow::Score)) m_Shell.RefreshPane(PaneWindow::Score);
-        else m_Shell.RunCommand(ID_VIEW_SCORE);
+        else m_Shell.RunCommand(cmd::ID_VIEW_SCORE);
         m_bReopenScore = 0;
     }
     if (Had(PaneWindow::MovieOverview)) {
         if (m_Shell.IsPaneOpen(PaneWindow::MovieOverview)) m_Shell.RefreshPane(PaneWindow::MovieOverview);
-        else m_Shell.RunCommand(ID_VIEW_MOVIE_OVERVIEW);
+        else m_Shell.RunCommand(cmd::ID_VIEW_MOVIE_OVERVIEW);
     }
     if (Had(PaneWindow::SymbolLibrary) && !m_Shell.IsPaneOpen(PaneWindow::SymbolLibrary))
-        m_Shell.RunCommand(ID_VIEW_SYMBOL_LIBRARY);
+        m_Shell.RunCommand(cmd::ID_VIEW_SYMBOL_LIBRARY);
     if ((Had(PaneWindow::SceneList) || m_bReopenSceneList) && !m_Shell.IsPaneOpen(PaneWindow::SceneList) && !symbol) {
-        m_Shell.RunCommand(ID_VIEW_SCENE_LIST);
+        m_Shell.RunCommand(cmd::ID_VIEW_SCENE_LIST);
         m_bReopenSceneList = 0;
     }
 }
@@ -232,14 +232,14 @@ bool PreviewController::OnCloseRequested() {
 PreviewController::CommandState PreviewController::UpdateCommand(int id) const {
     const bool editable = !m_Shell.IsSymbolState() && !m_Shell.IsBonesState() && m_Shell.IsMainMovieCurrent();
     switch (id) {
-        case ID_PLAY_ONCE:
+        case cmd::ID_PLAY_ONCE:
             return {m_Shell.KeyFrameCount() > 1 && !m_bSingleStep && !m_bPlayLoop && editable, m_bPlayOnce != 0};
-        case ID_PLAY_LOOP: return {!m_bSingleStep && !m_bPlayOnce && editable, m_bPlayLoop != 0};
-        case ID_SINGLE_STEP: return {!m_bPlayOnce && !m_bPlayLoop && editable, m_bSingleStep != 0};
-        case ID_STOP_PLAY: return {m_bPlayLoop || m_bPlayOnce || m_bPlaying, false};
-        case ID_FASTEST_SPEED: return {true, m_bFastestSpeed != 0};
-        case ID_ESC_STOP: return {m_bPlaying != 0, false};
-        case ID_ANTIALIASED: return {true, m_bAntialiased != 0};
+        case cmd::ID_PLAY_LOOP: return {!m_bSingleStep && !m_bPlayOnce && editable, m_bPlayLoop != 0};
+        case cmd::ID_SINGLE_STEP: return {!m_bPlayOnce && !m_bPlayLoop && editable, m_bSingleStep != 0};
+        case cmd::ID_STOP_PLAY: return {m_bPlayLoop || m_bPlayOnce || m_bPlaying, false};
+        case cmd::ID_FASTEST_SPEED: return {true, m_bFastestSpeed != 0};
+        case cmd::ID_ESC_STOP: return {m_bPlaying != 0, false};
+        case cmd::ID_ANTIALIASED: return {true, m_bAntialiased != 0};
         default: return {};
     }
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 
+#include "editor/commands/command_ids.h"
 #include "editor/playback/playback_timer.h"
 #include "render/capture/frame_capture.h"
 
@@ -20,20 +21,6 @@ namespace glim {
 // Pane windows remembered across a layout change, with their opening commands.
 enum class PaneWindow { PropertiesPanel, ShapeList, KeyFrameList, Score, SceneList, SymbolLibrary, MovieOverview };
 
-inline constexpr int ID_PLAY_ONCE = 32877;
-inline constexpr int ID_PLAY_LOOP = 32858;
-inline constexpr int ID_SINGLE_STEP = 32871;
-inline constexpr int ID_STOP_PLAY = 229;
-inline constexpr int ID_FASTEST_SPEED = 32879;
-inline constexpr int ID_ESC_STOP = 247;
-inline constexpr int ID_ANTIALIASED = 32869;
-inline constexpr int ID_VIEW_PROPERTIES = 32952;
-inline constexpr int ID_VIEW_SHAPE_LIST = 4144;
-inline constexpr int ID_VIEW_KEYFRAME_LIST = 4145;
-inline constexpr int ID_VIEW_SCORE = 638;
-inline constexpr int ID_VIEW_SCENE_LIST = 33208;
-inline constexpr int ID_VIEW_SYMBOL_LIBRARY = 33204;
-inline constexpr int ID_VIEW_MOVIE_OVERVIEW = 33150;
 inline constexpr int IDS_PLAY_ONCE_TITLE = 2896;    // "Play - Once"
 inline constexpr int IDS_PLAY_LOOP_TITLE = 2894;    // "Play - Loop"
 inline constexpr int IDS_SINGLE_STEP_TITLE = 2895;  // "Single Step"

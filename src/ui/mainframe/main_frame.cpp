@@ -2,7 +2,7 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
-#include "document/doc_commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "ui/view/fun_view.h"
 
@@ -46,41 +46,41 @@ CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
     QMenu* exportMenu = file->addMenu(tr("Export Movie"));
     AddCommand(exportMenu, tr("As SWF (Flash Movie)..."), cmd::ID_EXPORT_AS_SWF);
     file->addSeparator();
-    AddCommand(file, tr("E&xit"), ID_FILE_EXIT);
+    AddCommand(file, tr("E&xit"), cmd::ID_FILE_EXIT);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     connect(exportMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
     QMenu* play = menuBar()->addMenu(tr("&Play"));
-    AddCommand(play, tr("Play Once"), ID_PLAY_ONCE);
-    AddCommand(play, tr("Play in Internal Player"), ID_PLAY_LOOP, QKeySequence(Qt::CTRL | Qt::Key_Return));
-    AddCommand(play, tr("Stop Play"), ID_STOP_PLAY);
-    AddCommand(play, tr("Fastest Speed"), ID_FASTEST_SPEED)->setCheckable(true);
+    AddCommand(play, tr("Play Once"), cmd::ID_PLAY_ONCE);
+    AddCommand(play, tr("Play in Internal Player"), cmd::ID_PLAY_LOOP, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    AddCommand(play, tr("Stop Play"), cmd::ID_STOP_PLAY);
+    AddCommand(play, tr("Fastest Speed"), cmd::ID_FASTEST_SPEED)->setCheckable(true);
     play->addSeparator();
-    AddCommand(play, tr("Single Step"), ID_SINGLE_STEP)->setCheckable(true);
-    AddCommand(play, tr("Step Forward"), ID_STEP_FORWARD, QKeySequence(Qt::Key_Greater));
-    AddCommand(play, tr("Step Backward"), ID_STEP_BACKWARD, QKeySequence(Qt::Key_Less));
-    m_actions[ID_PLAY_ONCE]->setCheckable(true);
-    m_actions[ID_PLAY_LOOP]->setCheckable(true);
+    AddCommand(play, tr("Single Step"), cmd::ID_SINGLE_STEP)->setCheckable(true);
+    AddCommand(play, tr("Step Forward"), cmd::ID_STEP_FORWARD, QKeySequence(Qt::Key_Greater));
+    AddCommand(play, tr("Step Backward"), cmd::ID_STEP_BACKWARD, QKeySequence(Qt::Key_Less));
+    m_actions[cmd::ID_PLAY_ONCE]->setCheckable(true);
+    m_actions[cmd::ID_PLAY_LOOP]->setCheckable(true);
     connect(play, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     // Esc stops a preview; the action is enabled only while one plays, so Esc reaches the tools
     // at every other time.
-    AddCommand(nullptr, tr("Esc Stop"), ID_ESC_STOP, QKeySequence(Qt::Key_Escape));
+    AddCommand(nullptr, tr("Esc Stop"), cmd::ID_ESC_STOP, QKeySequence(Qt::Key_Escape));
 
     // The navigation strip: first, one back, one on, last, and the key-frame field.
     QToolBar* nav = addToolBar(tr("Navigation"));
     nav->setObjectName("NavBar");
-    AddCommand(nullptr, tr("First Key Frame"), ID_FIRST_KEY_FRAME);
-    AddCommand(nullptr, tr("Previous Key Frame"), ID_PREVIOUS_KEY_FRAME);
-    AddCommand(nullptr, tr("Next Key Frame"), ID_NEXT_KEY_FRAME);
-    AddCommand(nullptr, tr("Last Key Frame"), ID_LAST_KEY_FRAME);
-    m_actions[ID_FIRST_KEY_FRAME]->setIconText("|<");
-    m_actions[ID_PREVIOUS_KEY_FRAME]->setIconText("<");
-    m_actions[ID_NEXT_KEY_FRAME]->setIconText(">");
-    m_actions[ID_LAST_KEY_FRAME]->setIconText(">|");
-    nav->addAction(m_actions[ID_FIRST_KEY_FRAME]);
-    nav->addAction(m_actions[ID_PREVIOUS_KEY_FRAME]);
-    nav->addAction(m_actions[ID_NEXT_KEY_FRAME]);
-    nav->addAction(m_actions[ID_LAST_KEY_FRAME]);
+    AddCommand(nullptr, tr("First Key Frame"), cmd::ID_FIRST_KEY_FRAME);
+    AddCommand(nullptr, tr("Previous Key Frame"), cmd::ID_PREVIOUS_KEY_FRAME);
+    AddCommand(nullptr, tr("Next Key Frame"), cmd::ID_NEXT_KEY_FRAME);
+    AddCommand(nullptr, tr("Last Key Frame"), cmd::ID_LAST_KEY_FRAME);
+    m_actions[cmd::ID_FIRST_KEY_FRAME]->setIconText("|<");
+    m_actions[cmd::ID_PREVIOUS_KEY_FRAME]->setIconText("<");
+    m_actions[cmd::ID_NEXT_KEY_FRAME]->setIconText(">");
+    m_actions[cmd::ID_LAST_KEY_FRAME]->setIconText(">|");
+    nav->addAction(m_actions[cmd::ID_FIRST_KEY_FRAME]);
+    nav->addAction(m_actions[cmd::ID_PREVIOUS_KEY_FRAME]);
+    nav->addAction(m_actions[cmd::ID_NEXT_KEY_FRAME]);
+    nav->addAction(m_actions[cmd::ID_LAST_KEY_FRAME]);
     m_pFrameField = new QLabel(nav);
     m_pFrameField->setObjectName("KeyFrameField");
     m_pFrameField->setMinimumWidth(100);
@@ -166,7 +166,7 @@ app::ScreenRect CMainFrame::WorkArea() const
 
 void CMainFrame::OnCommand(int commandId)
 {
-    if (commandId == ID_FILE_EXIT) {
+    if (commandId == cmd::ID_FILE_EXIT) {
         close();
         return;
     }

@@ -38,10 +38,10 @@ public:
     void RunCommand(int id) override {
         commands.push_back(id);
         static const std::map<int, PaneWindow> byCommand = {
-            {ID_VIEW_PROPERTIES, PaneWindow::PropertiesPanel}, {ID_VIEW_SHAPE_LIST, PaneWindow::ShapeList},
-            {ID_VIEW_KEYFRAME_LIST, PaneWindow::KeyFrameList}, {ID_VIEW_SCORE, PaneWindow::Score},
-            {ID_VIEW_SCENE_LIST, PaneWindow::SceneList},       {ID_VIEW_SYMBOL_LIBRARY, PaneWindow::SymbolLibrary},
-            {ID_VIEW_MOVIE_OVERVIEW, PaneWindow::MovieOverview}};
+            {cmd::ID_VIEW_PROPERTIES, PaneWindow::PropertiesPanel}, {cmd::ID_VIEW_SHAPE_LIST, PaneWindow::ShapeList},
+            {cmd::ID_VIEW_KEYFRAME_LIST, PaneWindow::KeyFrameList}, {cmd::ID_VIEW_SCORE, PaneWindow::Score},
+            {cmd::ID_VIEW_SCENE_LIST, PaneWindow::SceneList},       {cmd::ID_VIEW_SYMBOL_LIBRARY, PaneWindow::SymbolLibrary},
+            {cmd::ID_VIEW_MOVIE_OVERVIEW, PaneWindow::MovieOverview}};
         open[byCommand.at(id)] = true;
     }
     void CenterStage(float zoom) override { log.push_back("center " + std::to_string(static_cast<int>(zoom))); }
@@ -74,33 +74,33 @@ TEST(PreviewPlayback, CommandStates) {
     FakeShell shell;
     PreviewController c(shell);
     auto state = [&](int id) { return c.UpdateCommand(id); };
-    EXPECT_TRUE(state(ID_PLAY_ONCE).enabled);
-    EXPECT_TRUE(state(ID_PLAY_LOOP).enabled);
-    EXPECT_TRUE(state(ID_SINGLE_STEP).enabled);
-    EXPECT_FALSE(state(ID_STOP_PLAY).enabled);
-    EXPECT_FALSE(state(ID_ESC_STOP).enabled);
-    EXPECT_TRUE(state(ID_FASTEST_SPEED).enabled);
-    EXPECT_TRUE(state(ID_ANTIALIASED).checked);
+    EXPECT_TRUE(state(cmd::ID_PLAY_ONCE).enabled);
+    EXPECT_TRUE(state(cmd::ID_PLAY_LOOP).enabled);
+    EXPECT_TRUE(state(cmd::ID_SINGLE_STEP).enabled);
+    EXPECT_FALSE(state(cmd::ID_STOP_PLAY).enabled);
+    EXPECT_FALSE(state(cmd::ID_ESC_STOP).enabled);
+    EXPECT_TRUE(state(cmd::ID_FASTEST_SPEED).enabled);
+    EXPECT_TRUE(state(cmd::ID_ANTIALIASED).checked);
     shell.keyFrames = 1;  // one key frame: Play Once off, loop play still on
-    EXPECT_FALSE(state(ID_PLAY_ONCE).enabled);
-    EXPECT_TRUE(state(ID_PLAY_LOOP).enabled);
+    EXPECT_FALSE(state(cmd::ID_PLAY_ONCE).enabled);
+    EXPECT_TRUE(state(cmd::ID_PLAY_LOOP).enabled);
     shell.keyFrames = 3;
     for (auto set : {+[](FakeShell& s) { s.symbol = true; }, +[](FakeShell& s) { s.bones = true; },
                      +[](FakeShell& s) { s.mainMovie = false; }}) {
         FakeShell other;
         set(other);
         PreviewController oc(other);
-        EXPECT_FALSE(oc.UpdateCommand(ID_PLAY_ONCE).enabled);
-        EXPECT_FALSE(oc.UpdateCommand(ID_PLAY_LOOP).enabled);
-        EXPECT_FALSE(oc.UpdateCommand(ID_SINGLE_STEP).enabled);
+        EXPECT_FALSE(oc.UpdateCommand(cmd::ID_PLAY_ONCE).enabled);
+        EXPECT_FALSE(oc.UpdateCommand(cmd::ID_PLAY_LOOP).enabled);
+        EXPECT_FALSE(oc.UpdateCommand(cmd::ID_SINGLE_STEP).enabled);
     }
     c.m_bPlayLoop = 1;
     c.m_bPlaying = 1;
-    EXPECT_FALSE(state(ID_PLAY_ONCE).enabled);
-    EXPECT_FALSE(state(ID_SINGLE_STEP).enabled);
-    EXPECT_TRUE(state(ID_PLAY_LOOP).checked);
-    EXPECT_TRUE(state(ID_STOP_PLAY).enabled);
-    EXPECT_TRUE(state(ID_ESC_STOP).enabled);
+    EXPECT_FALSE(state(cmd::ID_PLAY_ONCE).enabled);
+    EXPECT_FALSE(state(cmd::ID_SINGLE_STEP).enabled);
+    EXPECT_TRUE(state(cmd::ID_PLAY_LOOP).checked);
+    EXPECT_TRUE(state(cmd::ID_STOP_PLAY).enabled);
+    EXPECT_TRUE(state(cmd::ID_ESC_STOP).enabled);
 }
 
 TEST(PreviewPlayback, PlayOnceLayoutAndPanesReopened) {
@@ -125,7 +125,7 @@ TEST(PreviewPlayback, PlayOnceLayoutAndPanesReopened) {
     EXPECT_TRUE(shell.Logged("scheme 0"));
     EXPECT_FALSE(c.m_bPlaying || c.m_bPlayOnce);
     // Open panes are open again, in the reopening order; closed ones stay closed.
-    EXPECT_EQ(shell.commands, (std::vector<int>{ID_VIEW_SHAPE_LIST, ID_VIEW_MOVIE_OVERVIEW}));
+    EXPECT_EQ(shell.commands, (std::vector<int>{cmd::ID_VIEW_SHAPE_LIST, cmd::ID_VIEW_MOVIE_OVERVIEW}));
     EXPECT_FALSE(shell.IsPaneOpen(PaneWindow::Score));
 }
 
@@ -159,7 +159,7 @@ TEST(PreviewPlayback, SingleStepStopAndEsc) {
     EXPECT_FALSE(c.m_bSingleStep || c.m_bPlaying);
     EXPECT_FALSE(shell.Logged("stop timer"));
     EXPECT_TRUE(shell.Logged("go 2"));
-    EXPECT_EQ(shell.commands, std::vector<int>{ID_VIEW_KEYFRAME_LIST});
+    EXPECT_EQ(shell.commands, std::vector<int>{cmd::ID_VIEW_KEYFRAME_LIST});
     // Esc Stop ends single step too.
     c.OnSingleStep();
     c.OnEscStop();
@@ -215,7 +215,7 @@ TEST(PreviewPlayback, HideAndRestorePaneWindows) {
     EXPECT_TRUE(shell.IsPaneOpen(PaneWindow::ShapeList));  // emptied, not closed
     c.RestorePaneWindows();
     // The scene list reopens; the properties panel does not.
-    EXPECT_EQ(shell.commands, std::vector<int>{ID_VIEW_SCENE_LIST});
+    EXPECT_EQ(shell.commands, std::vector<int>{cmd::ID_VIEW_SCENE_LIST});
     EXPECT_FALSE(shell.IsPaneOpen(PaneWindow::PropertiesPanel));
     // In symbol editing the key-frame list is not reopened even on request.
     shell.symbol = true;

@@ -1,0 +1,19 @@
+#pragma once
+// The document's menu commands routed by id: the frame controller hands every command it does
+// not run itself to ExecuteDocumentCommand, and asks IsDocumentCommandEnabled for its menu state.
+
+#include "editor/commands/command_ids.h"
+
+namespace glim {
+
+class CFunDoc;
+
+// Runs a document command (File/New, Open..., Save, Save As..., Export as SWF); false when the id
+// is not a document command (or the command did nothing). The Export Settings dialog itself is
+// the window's: it uses ExportSettingsFromDocument and ApplyExportSettings.
+bool ExecuteDocumentCommand(CFunDoc& doc, int commandId);
+// Menu state of a document command: enabled while no preview plays, the current movie is the
+// main movie and not a button's movie.
+bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId);
+
+} // namespace glim
