@@ -1,6 +1,6 @@
 #include "base/files/folders.h"
 
-#include "base/temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 namespace glim::platform {
 namespace {
 
-using testing::ReadFile;
-using testing::TempDir;
-using testing::WriteFile;
+using glim::test::ReadFile;
+using glim::test::TempFolder;
+using glim::test::WriteFile;
 
 mode_t ModeOf(const fs::path& p) {
   struct stat st {};
@@ -45,7 +45,7 @@ private:
 };
 
 TEST(Folders, UserFoldersFollowXdgVariablesElseHome) {
-  TempDir dir;
+  TempFolder dir;
   ScopedEnv home("HOME", dir.Path().c_str());
   const std::string xdg = (dir / "xdg").string();
   struct Case {
@@ -107,7 +107,7 @@ TEST(Folders, UniqueTempFilesNeverCollide) {
 }
 
 TEST(AtomicReplace, ReplacesContentsAndKeepsPermissions) {
-  TempDir dir;
+  TempFolder dir;
   fs::path target = dir / "movie.fun";
   ASSERT_TRUE(ReplaceFileAtomically(target, "first"));
   EXPECT_EQ(ReadFile(target), "first");
@@ -120,7 +120,7 @@ TEST(AtomicReplace, ReplacesContentsAndKeepsPermissions) {
 }
 
 TEST(AtomicReplace, UnfinishedWriteLeavesPreviousFileWhole) {
-  TempDir dir;
+  TempFolder dir;
   fs::path target = dir / "settings.ini";
   WriteFile(target, "old contents");
   {
@@ -135,7 +135,7 @@ TEST(AtomicReplace, UnfinishedWriteLeavesPreviousFileWhole) {
 }
 
 TEST(AtomicReplace, ALinkedFileIsReplacedThroughTheLink) {
-  TempDir dir;
+  TempFolder dir;
   fs::create_directory(dir / "real");
   WriteFile(dir / "real/brantelle.ini", "old");
   fs::create_symlink(dir / "real/brantelle.ini", dir / "link.ini");
@@ -145,7 +145,7 @@ TEST(AtomicReplace, ALinkedFileIsReplacedThroughTheLink) {
 }
 
 TEST(AtomicReplace, MissingFolderIsReported) {
-  TempDir dir;
+  TempFolder dir;
   std::error_code ec;
   EXPECT_FALSE(ReplaceFileAtomically(dir / "no/such/folder/file.txt", "x", ec));
   EXPECT_TRUE(ec);
@@ -184,7 +184,7 @@ private:
 };
 
 TEST(AtomicReplace, AFailedStepKeepsThePreviousFileAndGivesItsCause) {
-  TempDir dir;
+  TempFolder dir;
   const fs::path target = dir / "movie.fun";
   WriteFile(target, "old");
   for (WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
@@ -199,7 +199,7 @@ TEST(AtomicReplace, AFailedStepKeepsThePreviousFileAndGivesItsCause) {
 }
 
 TEST(AtomicReplace, CopiesAFileWholeOrNotAtAll) {
-  TempDir dir;
+  TempFolder dir;
   const std::string big(200000, 'b');
   WriteFile(dir / "doc.fun", big);
   WriteFile(dir / "~backup.fun", "older");
@@ -217,7 +217,7 @@ TEST(AtomicReplace, CopiesAFileWholeOrNotAtAll) {
 // A write killed half-way leaves its temporary file; the next look at the
 // folder removes it, but never one whose writer still runs.
 TEST(StaleTempFiles, OnlyFilesOfWritersThatAreGoneAreRemoved) {
-  TempDir dir;
+  TempFolder dir;
   WriteFile(dir / "doc.fun", "document");
   // A writer killed in the middle of its write.
   RunKilled([&] {
@@ -247,7 +247,7 @@ TEST(StaleTempFiles, OnlyFilesOfWritersThatAreGoneAreRemoved) {
 TEST(StaleTempFiles, AFileWhoseLockIsHeldStays) {
   // The owner's pid names no process here (say, it runs in another pid
   // namespace or on another host), but it still holds the file's lock.
-  TempDir dir;
+  TempFolder dir;
   pid_t gone = RunKilled([] {});
   const fs::path temp = dir / (".doc.fun." + std::to_string(gone) + ".abcdefghij.tmp");
   WriteFile(temp, "being written");
@@ -264,7 +264,7 @@ TEST(StaleTempFiles, AFileWhoseLockIsHeldStays) {
 TEST(StaleTempFolders, FoldersOfRunsThatAreGoneAreRemoved) {
   // This run's own folder stays where it is.
   const fs::path own = PrivateTempFolder();
-  TempDir base;
+  TempFolder base;
   ScopedEnv tmp("TMPDIR", base.Path().c_str());
   pid_t gone = RunKilled([] {});
   const fs::path stale = base / ("glimmerstride-" + std::to_string(gone) + "-AbC123");
@@ -293,7 +293,7 @@ TEST(StaleTempFolders, FoldersOfRunsThatAreGoneAreRemoved) {
 }
 
 TEST(ReadWholeFile, RefusesFilesAboveTheLimit) {
-  TempDir dir;
+  TempFolder dir;
   WriteFile(dir / "big", std::string(100, 'x'));
   std::string out = "unchanged";
   std::error_code ec;

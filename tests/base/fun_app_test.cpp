@@ -3,7 +3,7 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/registry.h"
 #include "base/settings/registry_key.h"
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <fstream>
 
 using namespace glim::app;
-using glim::app::test::TestFolder;
+using glim::test::TempFolder;
 using glim::platform::HostGuard;
 using glim::platform::IDNO;
 using glim::platform::IDYES;
@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(app.InitInstance(args));
     }
 
-    TestFolder dir;
+    TempFolder dir;
     DataFolderGuard data;
     ScriptedHost host;
     HostGuard guard;

@@ -1,15 +1,15 @@
 #include "base/files/gzfile.h"
 
-#include "base/temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace glim::platform {
 namespace {
 
-using testing::ReadFile;
-using testing::TempDir;
-using testing::WriteFile;
+using glim::test::ReadFile;
+using glim::test::TempFolder;
+using glim::test::WriteFile;
 
 std::string SampleDocument() {
   std::string text = "$hdr$ 1 2 3\r\n";
@@ -19,7 +19,7 @@ std::string SampleDocument() {
 }
 
 TEST(GzFile, RoundTripWritesRealGzip) {
-  TempDir dir;
+  TempFolder dir;
   const std::string text = SampleDocument();
   std::string error;
   ASSERT_TRUE(WriteGzFile(dir / "movie.fun", text, error)) << error;
@@ -34,7 +34,7 @@ TEST(GzFile, RoundTripWritesRealGzip) {
 }
 
 TEST(GzFile, PlainFilesAndConcatenatedMembersAreRead) {
-  TempDir dir;
+  TempFolder dir;
   WriteFile(dir / "plain.txt", "not compressed\n");
   std::string out, error;
   ASSERT_TRUE(ReadGzFile(dir / "plain.txt", out, error));
@@ -48,7 +48,7 @@ TEST(GzFile, PlainFilesAndConcatenatedMembersAreRead) {
 }
 
 TEST(GzFile, DamagedOrMissingFilesAreErrorsNotCrashes) {
-  TempDir dir;
+  TempFolder dir;
   std::string packed, error, out = "untouched";
   ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
 
@@ -87,7 +87,7 @@ std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& f
 }
 
 TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
-  TempDir dir;
+  TempFolder dir;
   std::string big;
   for (int i = 0; i < 60000; ++i) big += "$x$\r\n" + std::to_string(i * 7919 % 100003) + "\r\n";
   std::string packed, second, error;
@@ -123,7 +123,7 @@ TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
 }
 
 TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
-  TempDir dir;
+  TempFolder dir;
   std::string packed, error;
   ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
   WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
@@ -148,7 +148,7 @@ TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
 }
 
 TEST(GzFile, LineReaderHandlesLineEndingsOfBothKinds) {
-  TempDir dir;
+  TempFolder dir;
   const std::string text = "one\r\ntwo\n\nlast without end";
   std::string error;
   ASSERT_TRUE(WriteGzFile(dir / "lines.gz", text, error));
@@ -167,7 +167,7 @@ TEST(GzFile, LineReaderHandlesLineEndingsOfBothKinds) {
 }
 
 TEST(GzFile, LineReaderReportsTruncationAndOverlongLines) {
-  TempDir dir;
+  TempFolder dir;
   std::string packed, error;
   ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
   WriteFile(dir / "cut.gz", packed.substr(0, packed.size() - 30));
@@ -186,7 +186,7 @@ TEST(GzFile, LineReaderReportsTruncationAndOverlongLines) {
 }
 
 TEST(GzWriter, StreamsAndReplacesOnlyWhenClosed) {
-  TempDir dir;
+  TempFolder dir;
   const auto target = dir / "doc.fun";
   WriteFile(target, "previous version");
   std::string error;

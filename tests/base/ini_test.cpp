@@ -1,16 +1,16 @@
 #include "base/settings/ini.h"
 #include "base/settings/ini_store.h"
 
-#include "base/temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace glim::platform {
 namespace {
 
-using testing::ReadFile;
-using testing::TempDir;
-using testing::WriteFile;
+using glim::test::ReadFile;
+using glim::test::TempFolder;
+using glim::test::WriteFile;
 
 TEST(IniDocument, KeepsCommentsLineEndingsAndOrderWhileEditing) {
   IniDocument doc;
@@ -42,7 +42,7 @@ TEST(IniDocument, RefusesTextsThatWouldBreakTheFile) {
 }
 
 TEST(PrivateProfile, ReadWriteDeleteOnAFile) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::path ini = dir / "brantelle.ini";
   EXPECT_EQ(GetPrivateProfileString("Settings", "a", "dflt", ini), "dflt"); // no file yet
   EXPECT_EQ(GetPrivateProfileInt("Settings", "n", 7, ini), 7);
@@ -59,7 +59,7 @@ TEST(PrivateProfile, ReadWriteDeleteOnAFile) {
 
 class IniStoreTest : public ::testing::Test {
 protected:
-  TempDir dir;
+  TempFolder dir;
   IniStore ini{dir / "store.ini"};
   void Put(const std::string& key, const std::string& value) { ASSERT_TRUE(ini.WriteString("S", key, value)); }
 };

@@ -1,7 +1,7 @@
 #include "base/system/process.h"
 #include "base/text/numbers.h"
 
-#include "base/temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ bool UseCommaLocale(const std::filesystem::path& scratch) {
 }
 
 TEST(Numbers, IgnoreTheProcessLocale) {
-  testing::TempDir dir;
+  glim::test::TempFolder dir;
   if (!UseCommaLocale(dir.Path())) GTEST_SKIP() << "no locale with a decimal comma available";
   char probe[32];
   std::snprintf(probe, sizeof probe, "%.1f", 1.5);

@@ -1,6 +1,6 @@
 #include "base/settings/profile.h"
 
-#include "base/temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace glim::platform {
 namespace {
 
 TEST(AppProfile, SectionsLiveUnderTheProfileKeyAndFallBackToDefaults) {
-  testing::TempDir dir;
+  glim::test::TempFolder dir;
   RegistryStore store(dir / "registry.txt");
   AppProfile profile("Orvenhall", "Glimmerstride", store);
   EXPECT_EQ(profile.SectionPath("MainWinPos"), "Software\\Orvenhall\\Glimmerstride\\MainWinPos");

@@ -2,7 +2,7 @@
 #include "base/settings/registry.h"
 #include "base/settings/registry_key.h"
 
-#include "base/temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,15 @@
 namespace glim::platform {
 namespace {
 
-using testing::ReadFile;
-using testing::TempDir;
-using testing::WriteFile;
+using glim::test::ReadFile;
+using glim::test::TempFolder;
+using glim::test::WriteFile;
 
 const char kKey[] = "Software\\Brantelle";
 
 class RegistryTest : public ::testing::Test {
 protected:
-  TempDir dir;
+  TempFolder dir;
   RegistryStore store{dir / "registry.txt"};
 };
 

@@ -2,14 +2,14 @@
 
 #include "base/settings/registry.h"
 #include "base/settings/registry_key.h"
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 using namespace glim::app;
-using glim::app::test::TestFolder;
+using glim::test::TempFolder;
 using glim::platform::RegistryKey;
 using glim::platform::RegistryStore;
 
@@ -36,7 +36,7 @@ protected:
                   glim::platform::RegStatus::Ok);
     }
 
-    TestFolder dir;
+    TempFolder dir;
     SettingsEnvironment env{1024, 768, "DejaVu Sans", 204, true};
 };
 
@@ -179,7 +179,7 @@ TEST_F(SettingsTest, NumbersAreBroughtIntoRangeOnRead)
         {"nSkillLevel", kSkillWizards, &ProgramSettings::m_nSkillLevel, kSkillWizards},
     };
     for (const Case& c : cases) {
-        TestFolder fresh;
+        TempFolder fresh;
         RegistryStore store(fresh / "registry.txt");
         store.WriteDword(kSettingsKey, c.name, static_cast<std::uint32_t>(c.stored));
         ProgramSettings s;

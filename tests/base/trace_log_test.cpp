@@ -1,20 +1,20 @@
 #include "base/system/trace_log.h"
 
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 using namespace glim::app;
-using glim::app::test::ReadFile;
-using glim::app::test::TestFolder;
+using glim::test::ReadFile;
+using glim::test::TempFolder;
 
 namespace {
 
 TEST(TraceLog, LinesAreFilteredByLevelAndEndInCrLf)
 {
-    TestFolder dir;
+    TempFolder dir;
     const auto file = dir / "trace.log";
     {
         Log log(file, 8192, LOG_LEVEL_WARNING);
@@ -31,7 +31,7 @@ TEST(TraceLog, LinesAreFilteredByLevelAndEndInCrLf)
 
 TEST(TraceLog, EveryLineReachesTheFileBeforeWriteReturns)
 {
-    TestFolder dir;
+    TempFolder dir;
     const auto file = dir / "trace.log";
     Log log(file, 8192, LOG_LEVEL_INFO);
     log.Write(LOG_LEVEL_INFO, "before exportswfbody");
@@ -43,7 +43,7 @@ TEST(TraceLog, EveryLineReachesTheFileBeforeWriteReturns)
 
 TEST(TraceLog, BufferedFileWritesWhenFullOrFlushed)
 {
-    TestFolder dir;
+    TempFolder dir;
     const auto file = dir / "buffered.log";
     LogFile out(file, 8);
     out.Write("abc");
@@ -57,7 +57,7 @@ TEST(TraceLog, BufferedFileWritesWhenFullOrFlushed)
 
 TEST(TraceLog, RestartingEmptiesTheOldTrace)
 {
-    TestFolder dir;
+    TempFolder dir;
     const auto file = dir / "trace.log";
     {
         TraceLog first(true, file);
@@ -73,7 +73,7 @@ TEST(TraceLog, RestartingEmptiesTheOldTrace)
 
 TEST(TraceLog, UnopenableFileLeavesTheOperationUntraced)
 {
-    TestFolder dir;
+    TempFolder dir;
     const auto missingFolder = dir / "no-such-folder" / "trace.log";
     TraceLog trace(true, missingFolder);
     EXPECT_FALSE(trace.IsActive());
@@ -113,7 +113,7 @@ TEST(TraceLog, LoggerLineFormat)
     const std::string big(10000, 'b');
     EXPECT_NE(FormatLoggerLine(1, 1, "t", LOG_LEVEL_INFO, big).find(big + "\n"), std::string::npos);
 
-    TestFolder dir;
+    TempFolder dir;
     {
         Log log(dir / "logger.log", 8192, LOG_LEVEL_INFO, LogLineStyle::Logger);
         log.Write(LOG_LEVEL_WARNING, "disk almost full");
@@ -125,7 +125,7 @@ TEST(TraceLog, LoggerLineFormat)
 
 TEST(TraceLog, ScopeWritesEnterAndLeave)
 {
-    TestFolder dir;
+    TempFolder dir;
     const auto file = dir / "scope.log";
     {
         Log log(file, 8192, LOG_LEVEL_INFO);

@@ -1,14 +1,14 @@
 #include "base/system/user_actions.h"
 
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 using namespace glim::app;
-using glim::app::test::ReadFile;
-using glim::app::test::TestFolder;
+using glim::test::ReadFile;
+using glim::test::TempFolder;
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(UserActionHistory, RepeatedNamesAreKept)
 
 TEST(UserActionHistory, BugReportStartsAfreshThenAppends)
 {
-    TestFolder dir;
+    TempFolder dir;
     const auto report = dir / "bugreport.txt";
     UserActionHistory history;
     history.Add("New Document");

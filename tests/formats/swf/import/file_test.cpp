@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/host/scripted_host.h"
-#include "base/temp_dir.h"
+#include "support/temp_folder.h"
 #include "formats/swf/import/swf_file.h"
 #include "formats/swf/import/swf_readers.h"
 
@@ -153,17 +153,17 @@ TEST(SwfFile, LengthFieldsThatLieAllocateOnlyWhatIsThere)
 
 TEST(SwfFile, FilesOnDisk)
 {
-    platform::testing::TempDir dir;
+    glim::test::TempFolder dir;
     SwfFile out;
     std::string error;
     EXPECT_FALSE(LoadSwfFile((dir / "missing.swf").string(), out, error));
     EXPECT_EQ(error, kCantOpenFileMessage);
-    platform::testing::WriteFile(dir / "short.swf", "FWS");
+    glim::test::WriteFile(dir / "short.swf", "FWS");
     EXPECT_FALSE(LoadSwfFile((dir / "short.swf").string(), out, error));
     EXPECT_EQ(error, kCantReadHeaderMessage);
     for (bool compress : {false, true}) {
         const Bytes movie = LabelledMovie(compress);
-        platform::testing::WriteFile(dir / "movie.swf", std::string(movie.begin(), movie.end()));
+        glim::test::WriteFile(dir / "movie.swf", std::string(movie.begin(), movie.end()));
         ASSERT_TRUE(LoadSwfFile((dir / "movie.swf").string(), out, error)) << error;
         const Bytes plain = LabelledMovie(false);
         EXPECT_EQ(Bytes(out.data.begin() + 3, out.data.end()), Bytes(plain.begin() + 3, plain.end()));
@@ -243,15 +243,15 @@ TEST(SwfReaders, ImportShowsTheMessageOfAFileItCannotRead)
 {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
-    platform::testing::TempDir dir;
-    platform::testing::WriteFile(dir / "not.swf", "GIF89a and more bytes here");
+    glim::test::TempFolder dir;
+    glim::test::WriteFile(dir / "not.swf", "GIF89a and more bytes here");
     SwfInfoReader info;
     EXPECT_FALSE(info.Import((dir / "not.swf").string()));
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, kNotSwfMessage);
 
     const Bytes movie = LabelledMovie(true);
-    platform::testing::WriteFile(dir / "good.swf", std::string(movie.begin(), movie.end()));
+    glim::test::WriteFile(dir / "good.swf", std::string(movie.begin(), movie.end()));
     SwfLabelReader labels;
     EXPECT_TRUE(labels.Import((dir / "good.swf").string()));
     EXPECT_EQ(labels.Labels().size(), 2u);
