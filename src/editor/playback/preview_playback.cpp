@@ -110,7 +110,7 @@ void PreviewController::StartTimedPreview(bool once) {
     m_Shell.CenterStage(1.0f);
     m_Shell.SetWorkspaceColours(kSchemePlayback);
     m_Shell.SetSuppressDrawing(true);
-    m_Shell.ShowPlaybackNavBar(once ? IDS_PLAY_ONCE_TITLE : IDS_PLAY_LOOP_TITLE);
+    m_Shell.ShowPlaybackNavBar(once ? kMsgPlayOnceTitle : kMsgPlayLoopTitle);
     m_Shell.ShowSingleStepBar(true, false);
     m_Shell.ShowListsOrSpriteBar(false);
     m_Shell.SetSuppressDrawing(false);
@@ -171,7 +171,7 @@ void PreviewController::OnSingleStep() {
         m_Shell.CenterStage(1.0f);
         m_Shell.SetWorkspaceColours(kSchemePlayback);
         m_Shell.SetSuppressDrawing(true);
-        m_Shell.ShowPlaybackNavBar(IDS_SINGLE_STEP_TITLE);
+        m_Shell.ShowPlaybackNavBar(kMsgSingleStepTitle);
         m_Shell.ShowSingleStepBar(true, true);
         m_Shell.ShowListsOrSpriteBar(false);
         m_Shell.SetSuppressDrawing(false);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 
+#include "base/text/messages.h"
 #include "editor/commands/command_ids.h"
 #include "editor/playback/playback_timer.h"
 #include "render/capture/frame_capture.h"
@@ -21,9 +22,6 @@ namespace glim {
 // Pane windows remembered across a layout change, with their opening commands.
 enum class PaneWindow { PropertiesPanel, ShapeList, KeyFrameList, Score, SceneList, SymbolLibrary, MovieOverview };
 
-inline constexpr int IDS_PLAY_ONCE_TITLE = 2896;    // "Play - Once"
-inline constexpr int IDS_PLAY_LOOP_TITLE = 2894;    // "Play - Loop"
-inline constexpr int IDS_SINGLE_STEP_TITLE = 2895;  // "Single Step"
 inline constexpr const char* kStopHint = "To stop, press ESC.";
 
 inline constexpr int kSchemeMainMovie = 0;

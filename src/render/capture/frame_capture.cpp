@@ -9,12 +9,12 @@ namespace glim {
 bool SplitCaptureName(const std::string& path, CaptureName& out, std::string* message) {
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos) {
-        if (message) *message = kMsgMissingExtension;
+        if (message) *message = MessageText(kMsgMissingExtension);
         return false;
     }
     const std::string ext = path.substr(dot + 1);
     if (ext != "bmp" && ext != "jpg" && ext != "png") {
-        if (message) *message = kMsgUnsupportedExtension;
+        if (message) *message = MessageText(kMsgUnsupportedExtension);
         return false;
     }
     const std::string stem = path.substr(0, dot);

@@ -3,6 +3,8 @@
 // the naming rule, the split of the chosen file name, and the writer that
 // saves the canvas once per picture.
 
+#include "base/text/messages.h"
+
 #include <string>
 #include <vector>
 
@@ -10,16 +12,13 @@ namespace glim {
 
 class RasterCanvas;
 
-inline constexpr const char* kMsgMissingExtension = "Missing file extension.";        // string 2040
-inline constexpr const char* kMsgUnsupportedExtension = "File extension is not supported.";  // string 2041
-
 struct CaptureName {
     std::string prefix;     // everything up to and including the last non-digit before the extension
     std::string extension;  // "bmp", "jpg" or "png"
     int start = 1;          // the number typed at the end of the name, 1 when none
 };
 
-// Splits a chosen file name; false with *message set (2040 or 2041) when refused.
+// Splits a chosen file name; false with *message set (kMsgMissingExtension or kMsgUnsupportedExtension) when refused.
 bool SplitCaptureName(const std::string& path, CaptureName& out, std::string* message);
 // prefix + zeros + number + "." + extension; zeros only for a shortfall of 1 to 5 digits.
 std::string CaptureFileName(const std::string& prefix, int number, int digits, const std::string& extension);

@@ -17,7 +17,7 @@ bool CanExportFrameCaptures(bool playingOnce, bool looping, bool symbolState, bo
 bool CaptureFitsScreen(int movieWidth, int movieHeight, int screenWidth, int screenHeight, std::string* message) {
     const bool fits = static_cast<long long>(movieWidth) < static_cast<long long>(screenWidth) - 2 &&
                       static_cast<long long>(movieHeight) < static_cast<long long>(screenHeight) - 55;
-    if (!fits && message) *message = kMsgCaptureTooLarge;
+    if (!fits && message) *message = MessageText(kMsgCaptureTooLarge);
     return fits;
 }
 

@@ -18,16 +18,13 @@ class MovieContext;
 
 namespace glim::draw {
 
-inline constexpr const char* kMsgCaptureTooLarge =
-    "Cannot perform capture because movie frame exceeds screen size.";  // string 2039
-
 enum class CaptureScope { CurrentFrame = 0, AllKeyFrames = 1, AllFrames = 2 };
 
 // The command is enabled only while no preview plays, outside symbol editing
 // and bones mode, and for the document's main movie.
 bool CanExportFrameCaptures(bool playingOnce, bool looping, bool symbolState, bool bonesMode, bool mainMovie);
 
-// False (with string 2039 in *message) when the movie is at least as wide as
+// False (with kMsgCaptureTooLarge's text in *message) when the movie is at least as wide as
 // the full-screen client width minus 2 or as tall as its height minus 55.
 bool CaptureFitsScreen(int movieWidth, int movieHeight, int screenWidth, int screenHeight, std::string* message);
 

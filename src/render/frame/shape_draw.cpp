@@ -1,5 +1,6 @@
 #include "render/frame/shape_draw.h"
 #include "render/frame/outline_draw.h"
+#include "base/text/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +181,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     if (tooMany) {
         openCount = std::min<int>(openCount ? openCount : static_cast<int>(pts.size()), static_cast<int>(pts.size()));
         if (static_cast<int>(pts.size()) > kMaxOutlinePoints) pts.resize(kMaxOutlinePoints);
-        platform::GetHost().MessageBox(kMsgTooManyPoints, "", platform::MB_OK);
+        platform::GetHost().MessageBox(MessageText(kMsgTooManyPoints), "", platform::MB_OK);
     }
     if (pts.empty()) return;
     (void)hasCurves;

@@ -26,9 +26,9 @@ TEST(FrameCapture, SplitsTheChosenName) {
         {"12.bmp", true, "1", "bmp", 2, ""},
         {"a.b/shot9.jpg", true, "a.b/shot", "jpg", 9, ""},
         {"x99999999999999999999.bmp", true, "x", "bmp", 999999999, ""},
-        {"shot.JPG", false, "", "", 0, kMsgUnsupportedExtension},
-        {"shot.gif", false, "", "", 0, kMsgUnsupportedExtension},
-        {"shot", false, "", "", 0, kMsgMissingExtension},
+        {"shot.JPG", false, "", "", 0, MessageText(kMsgUnsupportedExtension)},
+        {"shot.gif", false, "", "", 0, MessageText(kMsgUnsupportedExtension)},
+        {"shot", false, "", "", 0, MessageText(kMsgMissingExtension)},
     };
     for (const Case& k : cases) {
         CaptureName name;

@@ -39,7 +39,7 @@ TEST(MovieCapture, MovieMustFitTheScreen) {
     for (const auto& r : rows) {
         std::string message;
         EXPECT_EQ(CaptureFitsScreen(r.w, r.h, 1280, 1024, &message), r.fits) << r.w << "x" << r.h;
-        EXPECT_EQ(message, r.fits ? "" : kMsgCaptureTooLarge);
+        EXPECT_EQ(message, r.fits ? "" : MessageText(kMsgCaptureTooLarge));
     }
 }
 
