@@ -7,7 +7,6 @@
 #include "model/shape/vertex.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
-#include "kinds/vertex/vertex_shape.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/tween/tween_shape.h"
 
@@ -60,7 +59,8 @@ FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const Shap
     return FillStyle::Bitmap(bitmapId, m);
 }
 
-// The defined fill bitmap of the state's shape, if any.
+} // namespace
+
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state)
 {
     const CShapeParent* parent = state.GetShapeParent();
@@ -69,8 +69,6 @@ const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state)
         return nullptr;
     return bitmap;
 }
-
-} // namespace
 
 TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
 {
@@ -90,21 +88,6 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
 
 namespace {
 
-// What a definition takes of a state, or of a tween's step told without its state.
-struct DefinitionStyles {
-    int thickness = 0;
-    bool filled = false;
-    Rgba body;
-    Rgba border;
-    const CGradient* gradient = nullptr;
-    const CShapeBitmap* bitmap = nullptr;
-    float bitmapOriginX = 0, bitmapOriginY = 0;
-    double lineWidth = 0;
-    float x = 0, y = 0;
-    bool closed = true;
-    IRect bounds;
-};
-
 // The vertices of a state through its vertex list.
 struct StateVertices {
     const std::vector<const CVertexByFrame*>& v;
@@ -117,7 +100,7 @@ struct StateVertices {
     double ControlY(int i) const { return v[static_cast<size_t>(i)]->GetControlY(); }
 };
 
-// The vertices of a tween's step.
+// The vertices of an outline told without its state.
 struct StepVertices {
     const std::vector<OutlineVertex>& v;
     int Count() const { return static_cast<int>(v.size()); }
@@ -130,7 +113,7 @@ struct StepVertices {
 };
 
 // The point conversion of a vertex (or control) point in the shape's own coordinates.
-inline TwipsPoint ToTwips(const DefinitionStyles& st, const ShapeStateExport& how, double x, double y)
+inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x, double y)
 {
     double px = (x - how.offX.value) + st.x;
     double py = (y - how.offY.value) + st.y;
@@ -160,7 +143,7 @@ bool RunsForward(const Vertices& v)
 }
 
 template <class Vertices>
-void MakeDefinition(ShapeDefinition& def, uint16_t id, const DefinitionStyles& st, const Vertices* v,
+void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const Vertices* v,
                     const ShapeStateExport& how)
 {
     def.id = id;
@@ -253,9 +236,10 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const DefinitionStyles& s
 
 } // namespace
 
-void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how,
+                              double lineWidth)
 {
-    DefinitionStyles st;
+    OutlineStyles st;
     st.thickness = static_cast<int>(state.GetBorderThickness());
     st.filled = state.IsFilled() != 0;
     st.body = RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()));
@@ -264,9 +248,7 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.bitmap = FillBitmapOf(state);
     st.bitmapOriginX = state.GetBitmapOriginX();
     st.bitmapOriginY = state.GetBitmapOriginY();
-    st.lineWidth = st.thickness;
-    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
-        st.lineWidth = wv->GetEffectiveBorderWidth();
+    st.lineWidth = lineWidth;
     st.x = state.GetX();
     st.y = state.GetY();
     st.closed = state.IsClosedShape() != 0;
@@ -288,6 +270,11 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     MakeDefinition(def, id, st, list.empty() ? nullptr : &vertices, how);
 }
 
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    ShapeDefinitionFromState(def, state, id, how, static_cast<double>(state.GetBorderThickness()));
+}
+
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
 {
     ShapeDefinition def;
@@ -295,27 +282,11 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
     return def;
 }
 
-void ShapeDefinitionFromStep(ShapeDefinition& def, const TweenStepOutline& step, uint16_t id,
-                             const ShapeStateExport& how)
+void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
+                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how)
 {
-    // The state the step copies is an n-sided one: its values as the copy would answer them.
-    const ShapeWVByFrame& copy = *step.copyOf;
-    DefinitionStyles st;
-    st.thickness = static_cast<int>(step.borderWidth);
-    st.filled = copy.IsFilled() != 0;
-    st.body = RgbaFromColorRef(step.bodyColor, static_cast<int>(step.bodyTrans));
-    st.border = RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
-    st.gradient = step.gradient;
-    st.bitmap = FillBitmapOf(copy);
-    st.bitmapOriginX = step.fillOriginX;
-    st.bitmapOriginY = step.fillOriginY;
-    st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
-    st.x = copy.GetX();
-    st.y = copy.GetY();
-    st.closed = copy.IsClosedShape() != 0;
-    st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
-    const StepVertices vertices{step.vertices};
-    MakeDefinition(def, id, st, step.vertices.empty() ? nullptr : &vertices, how);
+    const StepVertices vertices{outline};
+    MakeDefinition(def, id, styles, outline.empty() ? nullptr : &vertices, how);
 }
 
 bool OutlineRunsForward(const TweenStepOutline& step)
