@@ -29,8 +29,8 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
     m.d = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleY * H));
     m.b = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewB * W));
     m.c = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewC * H));
-    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offX.value)) - how.originX;
-    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offY.value)) - how.originY;
+    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offset.x)) - how.originX;
+    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offset.y)) - how.originY;
     std::vector<GradientRecord> records;
     for (int i = 0; i < g.GetBandCount(); ++i) {
         const CGradientBand* band = g.GetBand(i);
@@ -49,13 +49,14 @@ FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const Shap
     constexpr double K = 1310720.0; // 20.0 in 16.16
     const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
     Matrix m;
-    m.a = Fixed16::FromRaw(TruncSaturated((a * how.m11 + b * how.m12) * K));
-    m.d = Fixed16::FromRaw(TruncSaturated((d * how.m22 + c * how.m21) * K));
-    m.b = Fixed16::FromRaw(TruncSaturated((a * how.m21 + b * how.m22) * K));
-    m.c = Fixed16::FromRaw(TruncSaturated((c * how.m11 + d * how.m12) * K));
+    const AffineD& t = how.linear;
+    m.a = Fixed16::FromRaw(TruncSaturated((a * t.a + b * t.c) * K));
+    m.d = Fixed16::FromRaw(TruncSaturated((d * t.d + c * t.b) * K));
+    m.b = Fixed16::FromRaw(TruncSaturated((a * t.b + b * t.d) * K));
+    m.c = Fixed16::FromRaw(TruncSaturated((c * t.a + d * t.c) * K));
     TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
-    m.tx = Twips::FromPixels(Pixels(originX - how.offX.value)) + corr.x - how.originX;
-    m.ty = Twips::FromPixels(Pixels(originY - how.offY.value)) - Twips(20) + corr.y - how.originY;
+    m.tx = Twips::FromPixels(Pixels(originX - how.offset.x)) + corr.x - how.originX;
+    m.ty = Twips::FromPixels(Pixels(originY - how.offset.y)) - Twips(20) + corr.y - how.originY;
     return FillStyle::Bitmap(bitmapId, m);
 }
 
@@ -115,11 +116,10 @@ struct StepVertices {
 // The point conversion of a vertex (or control) point in the shape's own coordinates.
 inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x, double y)
 {
-    double px = (x - how.offX.value) + st.x;
-    double py = (y - how.offY.value) + st.y;
-    double X = how.m11 * px + how.m12 * py;
-    double Y = how.m21 * px + how.m22 * py;
-    return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)) - how.originX, Twips::FromPixelsPoint(Pixels(Y)) - how.originY};
+    double px = (x - how.offset.x) + st.x;
+    double py = (y - how.offset.y) + st.y;
+    const PointD p = how.linear.ApplyLinear(PointD{px, py});
+    return TwipsPoint{Twips::FromPixelsPoint(Pixels(p.x)) - how.originX, Twips::FromPixelsPoint(Pixels(p.y)) - how.originY};
 }
 
 template <class Vertices>
@@ -169,7 +169,7 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
             bottom += half;
         }
     }
-    Twips ox = Twips::FromPixels(how.offX), oy = Twips::FromPixels(how.offY);
+    Twips ox = Twips::FromPixels(Pixels(how.offset.x)), oy = Twips::FromPixels(Pixels(how.offset.y));
     ox += how.originX;
     oy += how.originY;
     def.bounds = Rect{left - ox, right - ox, top - oy, bottom - oy};

@@ -8,7 +8,9 @@
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/units.h"
 
+#include "geom/affine.h"
 #include "geom/geom_types.h"
+#include "geom/point.h"
 
 namespace glim {
 class CGradient;
@@ -30,10 +32,10 @@ enum class BitmapFillContext {
 };
 
 struct ShapeStateExport {
-    // The shape's offset to its own centre, so that placements turn it about that centre.
-    Pixels offX, offY;
-    // Linear part applied to every point (identity for ordinary shapes).
-    double m11 = 1.0, m22 = 1.0, m21 = 0.0, m12 = 0.0;
+    // The shape's offset to its own centre (pixels), so that placements turn it about that centre.
+    PointD offset;
+    // Linear part applied to every point (identity for ordinary shapes; its translation is unused).
+    AffineD linear;
     // The variant of drop shadows: a solid fill of the state's body colour, and
     // a line only when the state is not filled.
     bool solidOnly = false;
