@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include "export/swf/movie_export.h"
+#include "kinds/builtin.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
 #include "model/tween/frame_tweens.h"
@@ -30,6 +31,7 @@ constexpr bench::MovieSize kSize{200 + 1, 9, 200, 16};
 struct GeneratedMovie {
     GeneratedMovie()
     {
+        RegisterBuiltInKinds(doc.Kinds());
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
         bench::FillMovie(movie, doc, kSize);
@@ -69,7 +71,7 @@ void BM_ExportUncompressed(benchmark::State& state)
     for (auto _ : state) {
         SwfWriter w;
         auto t0 = Clock::now();
-        auto bytes = ExportMovieToBytes(w, m.movie, settings);
+        auto bytes = ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
         const double e = Seconds(t0);
         if (!bytes) {
             state.SkipWithError("the export failed");
@@ -97,7 +99,7 @@ void BM_ExportMovie(benchmark::State& state)
     for (auto _ : state) {
         SwfWriter w;
         MovieExportSettings settings;
-        auto bytes = ExportMovieToBytes(w, m.movie, settings);
+        auto bytes = ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
         size = bytes ? bytes->size() : 0;
         benchmark::DoNotOptimize(bytes);
     }
@@ -113,7 +115,7 @@ void BM_CompressOnly(benchmark::State& state)
     SwfWriter w;
     MovieExportSettings settings;
     settings.compress = false;
-    auto plain = ExportMovieToBytes(w, m.movie, settings);
+    auto plain = ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
     if (!plain) {
         state.SkipWithError("the export failed");
         return;
@@ -138,7 +140,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--write") {
         SwfWriter w;
-        return ExportMovieToFile(w, Movie().movie, MovieExportSettings{}, argv[2]) ? 0 : 1;
+        return ExportMovieToFile(w, Movie().movie, MovieExportSettings{}, Movie().doc.Kinds(), argv[2]) ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--profile") {
         GeneratedMovie& m = Movie();
@@ -148,7 +150,7 @@ int main(int argc, char** argv)
         const int times = std::atoi(argv[2]);
         for (int i = 0; i < times; ++i) {
             SwfWriter w;
-            if (!ExportMovieToBytes(w, m.movie, settings))
+            if (!ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds()))
                 return 1;
         }
         std::printf("%.1f ms each\n", Seconds(t0) * 1e3 / times);

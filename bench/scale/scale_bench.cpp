@@ -32,6 +32,7 @@
 #include "base/memory/byte_buffer.h"
 #include "export/swf/movie_export.h"
 #include "formats/fun/movie/file_document.h"
+#include "kinds/builtin.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/frame_tweens.h"
 #include "render/canvas/raster_canvas.h"
@@ -85,6 +86,7 @@ std::string SavedFile(const Case& c)
 std::unique_ptr<FileDocument> Opened(const Case& c)
 {
     auto doc = std::make_unique<FileDocument>();
+    RegisterBuiltInKinds(doc->Kinds());
     if (!doc->Open(SavedFile(c)))
         std::abort();
     return doc;
@@ -143,7 +145,7 @@ bool ExportPlain(const std::shared_ptr<FileDocument>& doc)
     swf::SwfWriter w;
     swf::MovieExportSettings settings;
     settings.compress = false;
-    auto bytes = swf::ExportMovieToBytes(w, doc->MainMovie(), settings);
+    auto bytes = swf::ExportMovieToBytes(w, doc->MainMovie(), settings, doc->Kinds());
     benchmark::DoNotOptimize(bytes);
     return bytes.has_value();
 }

@@ -60,12 +60,12 @@ SwfBodyExporter CFunDoc::SetSwfBodyExporter(SwfBodyExporter exporter) {
     return previous;
 }
 
-bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& /*doc*/, CFunMovie& movie,
+bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie,
                        const SwfBodyOptions& options) {
     swf::BodyExportOptions body;
     body.stageOffsetX = swf::Twips::FromWholePixels(options.stageOffsetX);
     body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
-    return swf::ExportSwfBody(writer, movie, body) && !writer.Failed();
+    return swf::ExportSwfBody(writer, movie, body, doc.Kinds()) && !writer.Failed();
 }
 
 bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile) {

@@ -86,7 +86,7 @@ std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings,
     swf::SwfWriter w;
     swf::MovieExportSettings s = settings;
     s.compress = false;
-    auto bytes = swf::ExportMovieToBytes(w, m.movie, s);
+    auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
     EXPECT_TRUE(bytes) << w.FailureMessage();
     if (!bytes)
         return {};

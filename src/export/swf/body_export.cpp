@@ -14,6 +14,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/ease_curve.h"
@@ -41,80 +42,9 @@ struct BodyMorph {
 
 // Buffers the export reuses from shape to shape, so that their room is allocated once.
 struct BodyScratch {
-    TweenStepOutline start, end;
-    ShapeDefinition startDefinition, endDefinition;
     ShapeDefinition definition;
     BodyMorph morph;
 };
-
-// The two outlines of a tween's morph: its first and last steps, told by the tween (or, for the
-// kinds that cannot tell them, made as states).
-class MorphEnds {
-public:
-    explicit MorphEnds(BodyScratch& scratch) : m_scratch(scratch) {}
-
-    bool Take(const CTweenShape& tw, int last)
-    {
-        m_described = tw.DescribeStep(0, m_scratch.start) && tw.DescribeStep(last, m_scratch.end);
-        if (m_described)
-            return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
-        m_a.reset(tw.MakeStateAt(0));
-        m_b.reset(tw.MakeStateAt(last));
-        return m_a && m_b && m_a->GetVertexCount() == m_b->GetVertexCount();
-    }
-    bool RunsForward() const
-    {
-        return m_described ? OutlineRunsForward(m_scratch.start) : OutlineRunsForward(*m_a);
-    }
-    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const
-    {
-        if (m_described)
-            ShapeDefinitionFromStep(def, end ? m_scratch.end : m_scratch.start, 0, how);
-        else
-            ShapeDefinitionFromState(def, end ? *m_b : *m_a, 0, how);
-    }
-    Rgba Body(bool end) const
-    {
-        if (m_described) {
-            const TweenStepOutline& s = end ? m_scratch.end : m_scratch.start;
-            return RgbaFromColorRef(s.bodyColor, static_cast<int>(s.bodyTrans));
-        }
-        const ShapeByFrame& s = end ? *m_b : *m_a;
-        return RgbaFromColorRef(s.GetBodyColor(), static_cast<int>(s.GetBodyTrans()));
-    }
-
-private:
-    BodyScratch& m_scratch;
-    bool m_described = false;
-    std::unique_ptr<ShapeByFrame> m_a, m_b;
-};
-
-// The drop shadow's morph: both outlines moved by the shadow offset, filled (or, unfilled,
-// outlined) in the shadow colour.
-MorphShapeDefinition ShadowMorph(const MorphEnds& ends, const CShapeParent& P, ShapeStateExport how,
-                                 BodyScratch& scratch)
-{
-    how.solidOnly = true;
-    how.originX -= Twips::FromWholePixels(P.GetShadowX());
-    how.originY -= Twips::FromWholePixels(P.GetShadowY());
-    ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
-    ends.Define(false, da, how);
-    ends.Define(true, db, how);
-    Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
-    MorphShapeDefinition m;
-    m.startBounds = da.bounds;
-    m.endBounds = db.bounds;
-    if (!da.fills.empty()) {
-        MorphFillStyle f;
-        f.startColor = f.endColor = colour;
-        m.fills.push_back(f);
-    }
-    if (!da.lines.empty() && !db.lines.empty())
-        m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, colour, colour});
-    m.startRecords = da.records;
-    m.endRecords = MorphEndRecords(db.records);
-    return m;
-}
 
 // Whether a tween may be written as a morph at all: its shape moves along a curved easing (one
 // that stays within 0..1, since a morph ratio cannot leave it) or, without one, along a motion
@@ -128,61 +58,34 @@ bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P)
     return moves && P.GetSpinRotateCount() == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
 }
 
-// The morph of a tween from its start to its end outline, when the tween is one the morph can
-// carry and one morph is smaller than a shape per frame: into `morph`, whose lists keep their
-// room; false when the tween is written frame by frame.
-bool MorphOf(const CTweenShape& tw, const CShapeParent& P, int T, ShapeStateExport how, BodyScratch& scratch,
+// The morph of a tween through its kind, when the tween is one the morph can carry and its kind
+// finds one morph smaller than a shape per frame: into `morph`, whose lists keep their room;
+// false when the tween is written frame by frame. Its drop shadow morphs the same outlines,
+// moved by the shadow offset and filled (or, unfilled, outlined) in the shadow colour.
+bool MorphOf(const KindEntry& kind, const CTweenShape& tw, const CShapeParent& P, int T, const ShapeStateExport& how,
              BodyMorph& morph)
 {
-    if (!TweenMayMorph(tw, P) || tw.IsCubicTween() || !P.IsClosed() || P.GetShapeBitmap())
+    if (!kind.morphSwf || !TweenMayMorph(tw, P) || tw.IsCubicTween() || !P.IsClosed() || P.GetShapeBitmap())
         return false;
-    MorphEnds ends(scratch);
-    if (!ends.Take(tw, T + 1))
+    if (!kind.morphSwf(tw, T, how, morph.shape))
         return false;
-    how.forward = ends.RunsForward();
-    ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
-    ends.Define(false, da, how);
-    ends.Define(true, db, how);
-    if (da == db)
-        return false; // nothing changes: the shape is written once and left alone
-    if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1)
-        return false;
-    if (!MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), T))
-        return false;
-    MorphShapeDefinition& m = morph.shape;
-    m.id = 0;
-    m.startBounds = da.bounds;
-    m.endBounds = db.bounds;
-    m.fills.clear();
-    m.lines.clear();
-    if (!da.fills.empty()) {
-        const FillStyle &fa = da.fills[0], &fb = db.fills[0];
-        // Fills of different kinds, or gradients of different band counts, have no blend between
-        // them: such a tween is written frame by frame rather than with a fill it never shows.
-        if (fa.kind != fb.kind || fa.kind == FillKind::RepeatingBitmap || fa.gradient.size() != fb.gradient.size())
-            return false;
-        MorphFillStyle f;
-        if (fa.kind != FillKind::Solid) {
-            if (fa.gradient.empty())
-                return false;
-            f.kind = fa.kind;
-            f.startMatrix = fa.matrix;
-            f.endMatrix = fb.matrix;
-            for (size_t j = 0; j < fa.gradient.size(); ++j)
-                f.gradient.push_back(MorphGradientRecord{fa.gradient[j], fb.gradient[j]});
-        } else {
-            f.startColor = ends.Body(false);
-            f.endColor = ends.Body(true);
-        }
-        m.fills.push_back(std::move(f));
-    }
-    if (!da.lines.empty())
-        m.lines.push_back(MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
-    std::swap(m.startRecords, da.records);
-    MorphEndRecords(db.records, m.endRecords);
     morph.shadow.reset();
-    if (P.HasShadow())
-        morph.shadow = ShadowMorph(ends, P, how, scratch);
+    if (P.HasShadow()) {
+        ShapeStateExport shadowHow = how;
+        shadowHow.solidOnly = true;
+        shadowHow.originX -= Twips::FromWholePixels(P.GetShadowX());
+        shadowHow.originY -= Twips::FromWholePixels(P.GetShadowY());
+        MorphShapeDefinition& m = morph.shadow.emplace();
+        if (!kind.morphSwf(tw, T, shadowHow, m)) {
+            morph.shadow.reset();
+            return false;
+        }
+        const Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
+        for (MorphFillStyle& f : m.fills)
+            f.startColor = f.endColor = colour;
+        for (MorphLineStyle& l : m.lines)
+            l.startColor = l.endColor = colour;
+    }
     return true;
 }
 
@@ -194,12 +97,14 @@ uint16_t RatioAt(const CTweenShape& tw, int t)
 
 // The drop shadow of a state: its outline moved by the shadow offset, filled
 // (or, when unfilled, outlined) in the shadow colour.
-ShapeDefinition ShadowDefinition(const ShapeByFrame& s, const CShapeParent& P, ShapeStateExport how)
+ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
+                                 ShapeStateExport how)
 {
     how.solidOnly = true;
     how.originX -= Twips::FromWholePixels(P.GetShadowX());
     how.originY -= Twips::FromWholePixels(P.GetShadowY());
-    ShapeDefinition def = ShapeDefinitionFromState(s, 0, how);
+    ShapeDefinition def;
+    kind.defineSwf(s, 0, how, def);
     Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
     for (auto& f : def.fills)
         f.color = colour;
@@ -235,7 +140,12 @@ void Remove(SwfWriterBase& w, const OnDisplay& shown)
     WriteRemoveObject2(w, shown.depth);
 }
 
-bool Exported(const CShapeParent* p) { return p && p->IsVertexShape(); }
+// The kind entry that exports the shape's states; null when its kind is not exported.
+const KindEntry* ExportingKind(const KindRegistry& kinds, const CShapeParent* p)
+{
+    const KindEntry* entry = p ? kinds.Find(p->Kind()) : nullptr;
+    return entry && entry->defineSwf ? entry : nullptr;
+}
 
 int TweenCount(const CFunMovie& movie, const CKeyFrame& kf)
 {
@@ -371,21 +281,22 @@ struct FrameTweensGuard {
     bool prepared = false;
 };
 
-// Defines and places one state unless the same outline is already shown at
-// its depth. False when the writer failed.
-bool PlaceState(SwfWriterBase& w, const ShapeByFrame& s, const CShapeParent& P, int exportDepth,
-                const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
-                std::optional<OnDisplay>& shown, BodyScratch& scratch)
+// Defines (through its kind) and places one state unless the same outline is
+// already shown at its depth. False when the writer failed.
+bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
+                    int exportDepth, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
+                    std::optional<OnDisplay>& shown, BodyScratch& scratch)
 {
     ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     ShapeDefinition& def = scratch.definition;
-    ShapeDefinitionFromState(def, s, 0, how);
+    if (!kind.defineSwf(s, 0, how, def))
+        return true; // the kind has no shape for this state: nothing is placed
     const bool hasShadow = P.HasShadow() != 0;
     if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow)
         return true; // unchanged: it stays as placed (with its shadow)
     uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
     if (hasShadow && writeDefinitions) {
-        ShapeDefinition shadow = ShadowDefinition(s, P, how);
+        ShapeDefinition shadow = ShadowDefinition(kind, s, P, how);
         shadow.id = shadowId;
         WriteDefineShape3(w, shadow);
     }
@@ -482,6 +393,7 @@ bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParen
 struct StateSlot {
     const ShapeByFrame* state = nullptr;
     const CShapeParent* parent = nullptr;
+    const KindEntry* kind = nullptr; // null: not exported
     size_t shown = 0;
     int depth = 0;
     const CTweenShape* tween = nullptr;
@@ -491,7 +403,7 @@ struct StateSlot {
 
 } // namespace
 
-bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options)
+bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds)
 {
     const bool writeDefinitions = !options.nested || options.definePass;
     const bool writeControl = !options.nested || options.controlPass;
@@ -551,7 +463,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             StateSlot& slot = slots[j];
             slot.state = states[j];
             slot.parent = states[j]->GetShapeParent();
-            if (!Exported(slot.parent))
+            slot.kind = ExportingKind(kinds, slot.parent);
+            if (!slot.kind)
                 continue;
             slot.shown = placeOf(slot.parent);
             auto depth = exportDepth.find(slot.parent);
@@ -579,12 +492,12 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         for (int t = 0; t <= T; ++t) {
             for (StateSlot& slot : slots) {
                 const CShapeParent* P = slot.parent;
-                if (!Exported(P))
+                if (!slot.kind)
                     continue;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
                 if (t == 0 && slot.tween) {
                     // A tween written as one morph is defined and placed once, then moved by ratio.
-                    slot.morph = MorphOf(*slot.tween, *P, T, how, scratch, scratch.morph);
+                    slot.morph = MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
                     if (slot.morph) {
                         slot.morphShadow = scratch.morph.shadow.has_value();
                         if (!PlaceMorph(w, scratch.morph, *P, slot.depth, writeDefinitions, writeControl, onDisplay))
@@ -600,7 +513,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 // The tween's step state, brought to each frame in place.
                 const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                 const ShapeByFrame& state = stepState ? *stepState : *slot.state;
-                if (!PlaceState(w, state, *P, slot.depth, how, writeDefinitions, writeControl, onDisplay, scratch))
+                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, how, writeDefinitions, writeControl, onDisplay,
+                                    scratch))
                     return false;
             }
             if (writeControl)

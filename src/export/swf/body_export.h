@@ -6,6 +6,7 @@
 
 namespace glim {
 class CFunMovie;
+class KindRegistry;
 }
 
 // The body of a movie: its frames, with the definitions and placements of the
@@ -34,8 +35,10 @@ struct BodyExportOptions {
 // when that is smaller; a morph is removed before anything but another morph
 // takes its depth. Shape parents are sorted by level
 // and get their export depth (a drop shadow takes the depth below its shape;
-// a parent that no key frame holds gives up its depth).
+// a parent that no key frame holds gives up its depth). Shapes are defined
+// and morphed by their kinds in `kinds`; a shape whose kind defines no SWF
+// shape is not exported.
 // Returns false when the writer failed.
-bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options);
+bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds);
 
 } // namespace glim::swf

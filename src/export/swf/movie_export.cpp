@@ -7,7 +7,7 @@ namespace glim::swf {
 
 namespace {
 
-bool WriteMovie(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& s)
+bool WriteMovie(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& s, const KindRegistry& kinds)
 {
     w.SetCompress(s.compress);
     if (!w.Open(s.version))
@@ -20,7 +20,7 @@ bool WriteMovie(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& s)
     BodyExportOptions body;
     body.stageOffsetX = s.stageOffsetX;
     body.stageOffsetY = s.stageOffsetY;
-    if (!ExportSwfBody(w, movie, body))
+    if (!ExportSwfBody(w, movie, body, kinds))
         return false;
     w.WriteEnd();
     return !w.Failed();
@@ -29,18 +29,19 @@ bool WriteMovie(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& s)
 } // namespace
 
 std::optional<std::vector<uint8_t>> ExportMovieToBytes(SwfWriter& w, CFunMovie& movie,
-                                                       const MovieExportSettings& settings)
+                                                       const MovieExportSettings& settings, const KindRegistry& kinds)
 {
-    if (!WriteMovie(w, movie, settings)) {
+    if (!WriteMovie(w, movie, settings, kinds)) {
         w.Abort();
         return std::nullopt;
     }
     return w.FinishToBytes();
 }
 
-bool ExportMovieToFile(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& settings, const std::string& path)
+bool ExportMovieToFile(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& settings, const KindRegistry& kinds,
+                       const std::string& path)
 {
-    if (!WriteMovie(w, movie, settings)) {
+    if (!WriteMovie(w, movie, settings, kinds)) {
         w.Abort();
         return false;
     }

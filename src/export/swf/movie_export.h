@@ -31,11 +31,13 @@ struct MovieExportSettings {
 };
 
 // Writes the file into the (opened here) writer and returns its bytes;
-// nullopt when the export failed (the writer has shown why).
+// nullopt when the export failed (the writer has shown why). The shapes are
+// exported by their kinds in `kinds`.
 std::optional<std::vector<uint8_t>> ExportMovieToBytes(SwfWriter& w, CFunMovie& movie,
-                                                       const MovieExportSettings& settings);
+                                                       const MovieExportSettings& settings, const KindRegistry& kinds);
 
 // The same, written to path (replaced whole or not at all). False on failure.
-bool ExportMovieToFile(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& settings, const std::string& path);
+bool ExportMovieToFile(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& settings, const KindRegistry& kinds,
+                       const std::string& path);
 
 } // namespace glim::swf

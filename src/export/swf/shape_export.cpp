@@ -7,7 +7,6 @@
 #include "model/shape/vertex.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
-#include "kinds/vertex/vertex_shape.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/tween/tween_shape.h"
 
@@ -30,8 +29,8 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
     m.d = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleY * H));
     m.b = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewB * W));
     m.c = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewC * H));
-    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offX.value)) - how.originX;
-    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offY.value)) - how.originY;
+    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offset.x)) - how.originX;
+    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offset.y)) - how.originY;
     std::vector<GradientRecord> records;
     for (int i = 0; i < g.GetBandCount(); ++i) {
         const CGradientBand* band = g.GetBand(i);
@@ -50,17 +49,19 @@ FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const Shap
     constexpr double K = 1310720.0; // 20.0 in 16.16
     const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
     Matrix m;
-    m.a = Fixed16::FromRaw(TruncSaturated((a * how.m11 + b * how.m12) * K));
-    m.d = Fixed16::FromRaw(TruncSaturated((d * how.m22 + c * how.m21) * K));
-    m.b = Fixed16::FromRaw(TruncSaturated((a * how.m21 + b * how.m22) * K));
-    m.c = Fixed16::FromRaw(TruncSaturated((c * how.m11 + d * how.m12) * K));
+    const AffineD& t = how.linear;
+    m.a = Fixed16::FromRaw(TruncSaturated((a * t.a + b * t.c) * K));
+    m.d = Fixed16::FromRaw(TruncSaturated((d * t.d + c * t.b) * K));
+    m.b = Fixed16::FromRaw(TruncSaturated((a * t.b + b * t.d) * K));
+    m.c = Fixed16::FromRaw(TruncSaturated((c * t.a + d * t.c) * K));
     TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
-    m.tx = Twips::FromPixels(Pixels(originX - how.offX.value)) + corr.x - how.originX;
-    m.ty = Twips::FromPixels(Pixels(originY - how.offY.value)) - Twips(20) + corr.y - how.originY;
+    m.tx = Twips::FromPixels(Pixels(originX - how.offset.x)) + corr.x - how.originX;
+    m.ty = Twips::FromPixels(Pixels(originY - how.offset.y)) - Twips(20) + corr.y - how.originY;
     return FillStyle::Bitmap(bitmapId, m);
 }
 
-// The defined fill bitmap of the state's shape, if any.
+} // namespace
+
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state)
 {
     const CShapeParent* parent = state.GetShapeParent();
@@ -69,8 +70,6 @@ const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state)
         return nullptr;
     return bitmap;
 }
-
-} // namespace
 
 TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
 {
@@ -90,21 +89,6 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
 
 namespace {
 
-// What a definition takes of a state, or of a tween's step told without its state.
-struct DefinitionStyles {
-    int thickness = 0;
-    bool filled = false;
-    Rgba body;
-    Rgba border;
-    const CGradient* gradient = nullptr;
-    const CShapeBitmap* bitmap = nullptr;
-    float bitmapOriginX = 0, bitmapOriginY = 0;
-    double lineWidth = 0;
-    float x = 0, y = 0;
-    bool closed = true;
-    IRect bounds;
-};
-
 // The vertices of a state through its vertex list.
 struct StateVertices {
     const std::vector<const CVertexByFrame*>& v;
@@ -117,7 +101,7 @@ struct StateVertices {
     double ControlY(int i) const { return v[static_cast<size_t>(i)]->GetControlY(); }
 };
 
-// The vertices of a tween's step.
+// The vertices of an outline told without its state.
 struct StepVertices {
     const std::vector<OutlineVertex>& v;
     int Count() const { return static_cast<int>(v.size()); }
@@ -130,13 +114,12 @@ struct StepVertices {
 };
 
 // The point conversion of a vertex (or control) point in the shape's own coordinates.
-inline TwipsPoint ToTwips(const DefinitionStyles& st, const ShapeStateExport& how, double x, double y)
+inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x, double y)
 {
-    double px = (x - how.offX.value) + st.x;
-    double py = (y - how.offY.value) + st.y;
-    double X = how.m11 * px + how.m12 * py;
-    double Y = how.m21 * px + how.m22 * py;
-    return TwipsPoint{Twips::FromPixelsPoint(Pixels(X)) - how.originX, Twips::FromPixelsPoint(Pixels(Y)) - how.originY};
+    double px = (x - how.offset.x) + st.x;
+    double py = (y - how.offset.y) + st.y;
+    const PointD p = how.linear.ApplyLinear(PointD{px, py});
+    return TwipsPoint{Twips::FromPixelsPoint(Pixels(p.x)) - how.originX, Twips::FromPixelsPoint(Pixels(p.y)) - how.originY};
 }
 
 template <class Vertices>
@@ -160,7 +143,7 @@ bool RunsForward(const Vertices& v)
 }
 
 template <class Vertices>
-void MakeDefinition(ShapeDefinition& def, uint16_t id, const DefinitionStyles& st, const Vertices* v,
+void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const Vertices* v,
                     const ShapeStateExport& how)
 {
     def.id = id;
@@ -186,7 +169,7 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const DefinitionStyles& s
             bottom += half;
         }
     }
-    Twips ox = Twips::FromPixels(how.offX), oy = Twips::FromPixels(how.offY);
+    Twips ox = Twips::FromPixels(Pixels(how.offset.x)), oy = Twips::FromPixels(Pixels(how.offset.y));
     ox += how.originX;
     oy += how.originY;
     def.bounds = Rect{left - ox, right - ox, top - oy, bottom - oy};
@@ -253,9 +236,10 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const DefinitionStyles& s
 
 } // namespace
 
-void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how,
+                              double lineWidth)
 {
-    DefinitionStyles st;
+    OutlineStyles st;
     st.thickness = static_cast<int>(state.GetBorderThickness());
     st.filled = state.IsFilled() != 0;
     st.body = RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()));
@@ -264,9 +248,7 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.bitmap = FillBitmapOf(state);
     st.bitmapOriginX = state.GetBitmapOriginX();
     st.bitmapOriginY = state.GetBitmapOriginY();
-    st.lineWidth = st.thickness;
-    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
-        st.lineWidth = wv->GetEffectiveBorderWidth();
+    st.lineWidth = lineWidth;
     st.x = state.GetX();
     st.y = state.GetY();
     st.closed = state.IsClosedShape() != 0;
@@ -288,6 +270,11 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     MakeDefinition(def, id, st, list.empty() ? nullptr : &vertices, how);
 }
 
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
+{
+    ShapeDefinitionFromState(def, state, id, how, static_cast<double>(state.GetBorderThickness()));
+}
+
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
 {
     ShapeDefinition def;
@@ -295,27 +282,11 @@ ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id,
     return def;
 }
 
-void ShapeDefinitionFromStep(ShapeDefinition& def, const TweenStepOutline& step, uint16_t id,
-                             const ShapeStateExport& how)
+void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
+                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how)
 {
-    // The state the step copies is an n-sided one: its values as the copy would answer them.
-    const ShapeWVByFrame& copy = *step.copyOf;
-    DefinitionStyles st;
-    st.thickness = static_cast<int>(step.borderWidth);
-    st.filled = copy.IsFilled() != 0;
-    st.body = RgbaFromColorRef(step.bodyColor, static_cast<int>(step.bodyTrans));
-    st.border = RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
-    st.gradient = step.gradient;
-    st.bitmap = FillBitmapOf(copy);
-    st.bitmapOriginX = step.fillOriginX;
-    st.bitmapOriginY = step.fillOriginY;
-    st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
-    st.x = copy.GetX();
-    st.y = copy.GetY();
-    st.closed = copy.IsClosedShape() != 0;
-    st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
-    const StepVertices vertices{step.vertices};
-    MakeDefinition(def, id, st, step.vertices.empty() ? nullptr : &vertices, how);
+    const StepVertices vertices{outline};
+    MakeDefinition(def, id, styles, outline.empty() ? nullptr : &vertices, how);
 }
 
 bool OutlineRunsForward(const TweenStepOutline& step)

@@ -8,8 +8,15 @@
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/units.h"
 
+#include "geom/affine.h"
+#include "geom/geom_types.h"
+#include "geom/point.h"
+
 namespace glim {
+class CGradient;
+class CShapeBitmap;
 class ShapeByFrame;
+struct OutlineVertex;
 struct TweenStepOutline;
 }
 
@@ -25,10 +32,10 @@ enum class BitmapFillContext {
 };
 
 struct ShapeStateExport {
-    // The shape's offset to its own centre, so that placements turn it about that centre.
-    Pixels offX, offY;
-    // Linear part applied to every point (identity for ordinary shapes).
-    double m11 = 1.0, m22 = 1.0, m21 = 0.0, m12 = 0.0;
+    // The shape's offset to its own centre (pixels), so that placements turn it about that centre.
+    PointD offset;
+    // Linear part applied to every point (identity for ordinary shapes; its translation is unused).
+    AffineD linear;
     // The variant of drop shadows: a solid fill of the state's body colour, and
     // a line only when the state is not filled.
     bool solidOnly = false;
@@ -52,11 +59,32 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
 // it has a border, and its outline from vertex 0 (or the last vertex when the
 // outline runs the other way round). An open outline's closing edge gets no line.
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
-// The same into `def`, whose lists keep their room.
+// The same into `def`, whose lists keep their room. The line is as wide as the border is thick.
 void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
-// The definition of the state a tween's step describes (the same as of the state it would make).
-void ShapeDefinitionFromStep(ShapeDefinition& def, const TweenStepOutline& step, uint16_t id,
-                             const ShapeStateExport& how);
+// The same with the line width the state's kind gives (pixels).
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how,
+                              double lineWidth);
+
+// What a definition takes of a state, for an outline told without its state
+// (a tween's step).
+struct OutlineStyles {
+    int thickness = 0;
+    bool filled = false;
+    Rgba body;
+    Rgba border;
+    const CGradient* gradient = nullptr;
+    const CShapeBitmap* bitmap = nullptr;
+    float bitmapOriginX = 0, bitmapOriginY = 0;
+    double lineWidth = 0;
+    float x = 0, y = 0;
+    bool closed = true;
+    IRect bounds;
+};
+// The definition of such an outline, by the rules of ShapeDefinitionFromState.
+void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
+                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how);
+// The defined fill bitmap of the state's shape, if any.
+const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 
 void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
 

@@ -79,26 +79,6 @@ struct TweenBuildArgs {
                  kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
 };
 
-// ==== P5: SWF placement (to export/swf/state_placement.h) ====
-
-// One placement of a state in the SWF movie: depth, level, the transform
-// (scale x and y, two rotation terms, translation) and colour add terms.
-struct SwfShapePlacement {
-    int depth = 0;
-    int level = 0;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    float rotate0 = 0.0f, rotate1 = 0.0f;
-    float translateX = 0.0f, translateY = 0.0f;
-    int addRed = 0, addGreen = 0, addBlue = 0, addAlpha = 0;
-};
-
-// The SWF writer's placement operation as the shapes see it.
-class SwfPlacementSink {
-public:
-    virtual ~SwfPlacementSink() = default;
-    virtual void PlaceShape(const SwfShapePlacement& place, int passThrough) = 0;
-};
-
 // ==== The state ====
 
 class ShapeByFrame {
@@ -553,7 +533,7 @@ public:
     virtual void RelinkReset() {}
     virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
 
-    // ==== P5, SWF placement (to export/swf/state_placement) ====
+    // ==== P5, SWF placement (read by export/swf/state_placement) ====
 
     // Instance transform of a symbol state (scale x, scale y, two rotation
     // terms); other states are placed untransformed.
@@ -561,9 +541,6 @@ public:
     virtual float GetSymbolStateSy() const { return 1.0f; }
     virtual float GetSymbolStateCos() const { return 0.0f; }
     virtual float GetSymbolStateSin() const { return 0.0f; }
-    // Places the state (after its drop shadow, one level below) through the
-    // SWF writer; `passThrough` goes to every placement unchanged.
-    virtual void PlaceInSwf(SwfPlacementSink& writer, int passThrough) const;
 
     // ==== 5a, position and transforms (X/Y twins to PointF, terms to AffineF, bounds to
     //      BoundsMapping) ====

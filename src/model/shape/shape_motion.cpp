@@ -1,6 +1,6 @@
 // The movie-wide walks of a shape parent: its key-frame range, motion-path
 // lay-out, the motion-path lock on moves, unused shapes; the key frames its
-// effects need; and the SWF placement of a per-frame state.
+// effects need.
 
 #include <algorithm>
 #include <optional>
@@ -172,42 +172,6 @@ void ShapeByFrame::ClearGroupSelection(CKeyFrame* keyFrame) {
         s->SetSelected(0);
         group = s->GetGroupParent();
     }
-}
-
-void ShapeByFrame::PlaceInSwf(SwfPlacementSink& writer, int passThrough) const {
-    const CShapeParent* parent = m_pShapeParent;
-    if (!parent) return;
-    SwfShapePlacement place;
-    if (IsSymbolStateB()) {
-        place.scaleX = GetSymbolStateSc();
-        place.scaleY = GetSymbolStateSy();
-        place.rotate0 = GetSymbolStateCos();
-        place.rotate1 = GetSymbolStateSin();
-        place.translateX = m_fX;
-        place.translateY = m_fY;
-    }
-    if (parent->HasShadow()) {
-        SwfShapePlacement shadow = place;
-        shadow.depth = parent->m_nShadowDepth;
-        shadow.level = parent->m_nExportLevel - 1;
-        shadow.translateX += static_cast<float>(parent->GetShadowX());
-        shadow.translateY += static_cast<float>(parent->GetShadowY());
-        writer.PlaceShape(shadow, passThrough);
-    }
-    place.level = parent->m_nExportLevel;
-    const ShapeByFrame* shown = parent->SpriteQueryA() ? nullptr : parent->GetNonTextNtp();
-    if (parent->SpriteQueryA()) {
-        place.depth = parent->GetWorkingValueA();
-    } else if (shown) {
-        place.depth = shown->m_nSwfDepth;
-        place.addRed = static_cast<int>(RedOf(m_BodyColor)) - static_cast<int>(RedOf(shown->m_BodyColor));
-        place.addGreen = static_cast<int>(GreenOf(m_BodyColor)) - static_cast<int>(GreenOf(shown->m_BodyColor));
-        place.addBlue = static_cast<int>(BlueOf(m_BodyColor)) - static_cast<int>(BlueOf(shown->m_BodyColor));
-        place.addAlpha = static_cast<int>(shown->m_nBodyTrans) - static_cast<int>(m_nBodyTrans);
-    } else {
-        place.depth = m_nSwfDepth;
-    }
-    writer.PlaceShape(place, passThrough);
 }
 
 int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp) {

@@ -18,6 +18,7 @@ namespace {
 struct Movie {
     Movie()
     {
+        doc.Kinds().AddKind(TestVertexKindEntry());
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
     }
@@ -59,12 +60,13 @@ struct Movie {
 };
 
 // The whole file around the body, read back.
-test::ReadSwf Export(CFunMovie& movie, BodyExportOptions options = {})
+test::ReadSwf Export(Movie& m, BodyExportOptions options = {})
 {
+    CFunMovie& movie = m.movie;
     SwfWriter w;
     w.Open(8);
     w.WriteHeader(550, 400, Fixed8::FromWhole(12));
-    EXPECT_TRUE(ExportSwfBody(w, movie, options)) << w.FailureMessage();
+    EXPECT_TRUE(ExportSwfBody(w, movie, options, m.doc.Kinds())) << w.FailureMessage();
     w.WriteEnd();
     auto bytes = w.FinishToBytes();
     test::ReadSwf swf;
@@ -87,7 +89,7 @@ TEST(BodyExport, EmptyMovieOfOneKeyFrameIsOneFrame)
 {
     Movie m;
     m.AddFrame(5);
-    auto swf = Export(m.movie);
+    auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 1);
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
 }
@@ -100,7 +102,7 @@ TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce)
     auto* b = m.AddFrame(0);
     m.Put(a, p, 5, 5);
     m.Put(b, p, 5, 5);
-    auto swf = Export(m.movie);
+    auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 4);
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShow, kShow, kShow, kShow, kEnd}));
     EXPECT_EQ(swf.tags[2].body[0], 0x06) << "a new character with a matrix";
@@ -118,7 +120,7 @@ TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved)
     m.Put(a, p, 0, 0);
     m.Put(a, q, 20, 0);
     m.Put(b, p, 30, 0); // moved
-    auto swf = Export(m.movie);
+    auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 3);
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShape, kPlace, kShow, kRemove, kShape, kPlace,
                                                       kShow, kRemove, kShow, kEnd}));
@@ -135,7 +137,7 @@ TEST(BodyExport, SkippedKeyFramesWriteNothing)
     m.Put(a, p, 0, 0);
     a->m_bSkipInExport = 1;
     m.AddFrame(0);
-    auto swf = Export(m.movie);
+    auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 1);
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
 }
@@ -152,7 +154,7 @@ TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes)
     m.Put(a, p, 0, 0);
     m.Put(b, q, 10, 0);
     b->m_bSkipInExport = 1;
-    auto swf = Export(m.movie);
+    auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 1);
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShow, kEnd}));
 }
@@ -169,7 +171,7 @@ TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
     w.WriteHeader(550, 400, Fixed8::FromWhole(12));
     BodyExportOptions define;
     define.nested = define.definePass = true;
-    ASSERT_TRUE(ExportSwfBody(w, m.movie, define));
+    ASSERT_TRUE(ExportSwfBody(w, m.movie, define, m.doc.Kinds()));
     int after = w.CharacterIdCounter();
     w.SetCharacterIdCounter(0);
     w.BeginSpriteTag();
@@ -177,7 +179,7 @@ TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
     w.WriteU16(3);
     BodyExportOptions control;
     control.nested = control.controlPass = true;
-    ASSERT_TRUE(ExportSwfBody(w, m.movie, control));
+    ASSERT_TRUE(ExportSwfBody(w, m.movie, control, m.doc.Kinds()));
     EXPECT_EQ(w.CharacterIdCounter(), after);
     w.WriteEnd();
     w.EndSpriteTag();
@@ -203,7 +205,7 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames)
         m.Put(m.AddFrame(3, "alt", true), q, 20, 0);
         m.movie.m_bAltFramesOnly = altOnly;
         m.movie.m_bAltFramesMerged = !altOnly;
-        auto swf = Export(m.movie);
+        auto swf = Export(m);
         EXPECT_EQ(swf.frameCount, GetExportFrameCount(m.movie));
         std::string label(swf.tags.at(0).body.begin(), swf.tags.at(0).body.end() - 1);
         if (altOnly) {
@@ -232,12 +234,12 @@ TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
         p->AddMotionScript(reinterpret_cast<CEffect*>(&marker));
         m.AddFrame(0);
         m.Put(m.AddFrame(0), p, 0, 0);
-        EXPECT_EQ(Export(m.movie).frameCount, 2 + 12);
+        EXPECT_EQ(Export(m).frameCount, 2 + 12);
         BodyExportOptions nested;
         nested.nested = nested.controlPass = true;
         SwfWriter w;
         w.Open(8);
-        ASSERT_TRUE(ExportSwfBody(w, m.movie, nested));
+        ASSERT_TRUE(ExportSwfBody(w, m.movie, nested, m.doc.Kinds()));
         EXPECT_EQ(w.FramesWritten(), 2) << "nested movies get no extra frames";
         p->ClearMotionScriptList();
     }
@@ -250,7 +252,7 @@ TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8)
     auto* p = m.AddParent(0);
     p->SetBlendMode(3);
     m.Put(m.AddFrame(0), p, 0, 0);
-    auto swf = Export(m.movie);
+    auto swf = Export(m);
     ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, 70, kShow, kEnd}));
     // flags (character, matrix; blend mode), depth 1, id 1, identity matrix, blend mode 3
     EXPECT_EQ(swf.tags[1].body, (std::vector<uint8_t>{0x06, 0x02, 1, 0, 1, 0, 0x02, 0x00, 3}));
@@ -266,7 +268,7 @@ TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow)
     auto* a = m.AddFrame(0);
     m.AddFrame(0);
     m.Put(a, p, 0, 0);
-    auto swf = Export(m.movie);
+    auto swf = Export(m);
     ASSERT_EQ(Codes(swf.tags),
               (std::vector<uint16_t>{kShape, kShape, kPlace, kPlace, kShow, kRemove, kRemove, kShow, kEnd}));
     test::ReadShape shadow, shape;

@@ -34,7 +34,7 @@ TEST(MovieExport, NewDocumentGivesAOneFrameMovie)
     MovieExportSettings settings;
     settings.title = "Hello";
     SwfWriter w;
-    auto bytes = ExportMovieToBytes(w, m.movie, settings);
+    auto bytes = ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
     ASSERT_TRUE(bytes);
     test::ReadSwf swf;
     std::string error;
@@ -65,12 +65,12 @@ TEST(MovieExport, FailedExportWritesNoFileAndKeepsTheOldOne)
     MovieExportSettings settings;
     settings.version = 300; // no such version
     SwfWriter w;
-    EXPECT_FALSE(ExportMovieToFile(w, m.movie, settings, target.string()));
+    EXPECT_FALSE(ExportMovieToFile(w, m.movie, settings, m.doc.Kinds(), target.string()));
     std::ifstream in(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
     EXPECT_EQ(host.Messages().size(), 1u);
     settings.version = 6;
-    EXPECT_TRUE(ExportMovieToFile(w, m.movie, settings, target.string())) << w.FailureMessage();
+    EXPECT_TRUE(ExportMovieToFile(w, m.movie, settings, m.doc.Kinds(), target.string())) << w.FailureMessage();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     std::filesystem::remove_all(dir);
 }

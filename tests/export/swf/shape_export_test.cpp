@@ -103,8 +103,7 @@ TEST(ShapeFromState, PositionOffsetCurvesAndRestarts)
     s.SetX(100);
     s.SetY(50);
     ShapeStateExport how;
-    how.offX = Pixels(5);
-    how.offY = Pixels(5);
+    how.offset = PointD{5, 5};
     auto d = ShapeDefinitionFromState(s, 1, how);
     // (x - 5 + 100) * 20, (y - 5 + 50) * 20
     EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(1900, 900), P(2100, 900), P(2100, 1100), P(1940, 940),

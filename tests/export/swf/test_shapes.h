@@ -8,6 +8,8 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
+#include "model/registry/kind_registry.h"
+#include "export/swf/shape_export.h"
 
 namespace glim::swf {
 
@@ -47,9 +49,26 @@ public:
     int m_bClosed = 1;
 };
 
+// The kind of the test shapes: exported by the plain definition rules (a line
+// as wide as the border is thick), with no morphs.
+inline constexpr KindInfo kTestVertexKind{"TestVertexParent", "TestShape", KindTrait::VertexShape};
+
+inline KindEntry TestVertexKindEntry()
+{
+    KindEntry entry;
+    entry.kind = &kTestVertexKind;
+    entry.defineSwf = [](const ShapeByFrame& state, std::uint16_t id, const ShapeStateExport& how,
+                         ShapeDefinition& out) {
+        ShapeDefinitionFromState(out, state, id, how);
+        return true;
+    };
+    return entry;
+}
+
 // A vertex shape's parent.
 class VertexParent : public CShapeParent {
 public:
+    KindId Kind() const override { return &kTestVertexKind; }
     int IsVertexShape() const override { return 1; }
 };
 

@@ -25,6 +25,7 @@ namespace {
 TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
 {
     BasicMovieContext doc;
+    AddVertexKinds(doc.Kinds());
     CFunMovie movie;
     movie.SetDocument(&doc);
     doc.SetCurrentMovie(nullptr, &movie);
@@ -53,7 +54,7 @@ TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
     SwfWriter w;
     w.Open(8);
     w.WriteHeader(550, 400, Fixed8::FromWhole(12));
-    ASSERT_TRUE(ExportSwfBody(w, movie, {})) << w.FailureMessage();
+    ASSERT_TRUE(ExportSwfBody(w, movie, {}, doc.Kinds())) << w.FailureMessage();
     auto bytes = w.FinishToBytes();
     test::ReadSwf swf;
     std::string error;
@@ -131,12 +132,13 @@ struct TweenMovie {
     NSidedShape* parent = nullptr;
 };
 
-std::vector<test::ReadTag> ExportTags(CFunMovie& movie, int expectedFrames)
+std::vector<test::ReadTag> ExportTags(TweenMovie& m, int expectedFrames)
 {
+    CFunMovie& movie = m.movie;
     SwfWriter w;
     w.Open(8);
     w.WriteHeader(550, 400, Fixed8::FromWhole(12));
-    EXPECT_TRUE(ExportSwfBody(w, movie, {})) << w.FailureMessage();
+    EXPECT_TRUE(ExportSwfBody(w, movie, {}, m.doc.Kinds())) << w.FailureMessage();
     EXPECT_EQ(movie.m_Tweens.size(), 0u) << "the frame's tweens are gone after the export";
     auto bytes = w.FinishToBytes();
     test::ReadSwf swf;
@@ -153,7 +155,7 @@ TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder)
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     int shapes = 0;
-    for (const auto& t : ExportTags(m.movie, 3))
+    for (const auto& t : ExportTags(m, 3))
         shapes += t.code == 32;
     EXPECT_EQ(shapes, 3) << "the in-between frame has its own outline";
     EXPECT_EQ(m.doc.Kinds().Find(&kNSidedKind)->buildTweens, builder) << "the program's choice is left as it was";
@@ -165,7 +167,7 @@ TEST(RealShapes, UnchangedTweenIsWrittenOnce)
     m.PutSquare(m.AddFrame(5), 10, 0x00FF00);
     m.PutSquare(m.AddFrame(0), 10, 0x00FF00);
     std::vector<uint16_t> codes;
-    for (const auto& t : ExportTags(m.movie, 7))
+    for (const auto& t : ExportTags(m, 7))
         codes.push_back(t.code);
     EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 1, 1, 1, 1, 1, 1, 0}));
 }
@@ -177,7 +179,7 @@ TEST(RealShapes, ShortTweenIsAShapePerFrame)
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     std::vector<int> xs, reds;
-    for (const auto& t : ExportTags(m.movie, 3)) {
+    for (const auto& t : ExportTags(m, 3)) {
         EXPECT_NE(t.code, 46);
         if (t.code != 32)
             continue;
@@ -203,7 +205,7 @@ TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew)
     TweenMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
-    auto tags = ExportTags(m.movie, 5);
+    auto tags = ExportTags(m, 5);
     std::vector<uint16_t> codes;
     for (const auto& t : tags)
         codes.push_back(t.code);
@@ -234,7 +236,7 @@ TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth)
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(3), 100, 0x00FF00, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000); // only the colour changes in the second tween
-    auto tags = ExportTags(m.movie, 9);
+    auto tags = ExportTags(m, 9);
     std::vector<uint16_t> codes;
     std::vector<uint8_t> placeFlags;
     for (const auto& t : tags) {
@@ -255,7 +257,7 @@ TEST(RealShapes, MorphWithDropShadow)
     m.parent->SetShadow(true);
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
-    auto tags = ExportTags(m.movie, 5);
+    auto tags = ExportTags(m, 5);
     std::vector<uint16_t> codes;
     for (const auto& t : tags)
         codes.push_back(t.code);
@@ -288,7 +290,7 @@ TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst)
     m.PutSquare(m.AddFrame(2), 0, 0x0000FF);                // a short linear tween: a shape per frame
     m.PutSquare(m.AddFrame(5), 50, 0x0000FF, kQuadraticIn); // then a curved one: a morph
     m.PutSquare(m.AddFrame(0), 150, 0x0000FF);
-    auto tags = ExportTags(m.movie, 10);
+    auto tags = ExportTags(m, 10);
     std::vector<uint16_t> codes;
     for (const auto& t : tags)
         codes.push_back(t.code);
@@ -347,7 +349,7 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
             b->SetGradient(gradient(c.end == Linear));
         int morphs = 0, shapes = 0;
         std::vector<uint8_t> fills;
-        for (const auto& t : ExportTags(m.movie, 7)) {
+        for (const auto& t : ExportTags(m, 7)) {
             morphs += t.code == 46;
             if (t.code != 32)
                 continue;

@@ -1,0 +1,56 @@
+#include "export/swf/state_placement.h"
+
+#include "geom/color.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::swf {
+
+void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrough)
+{
+    const CShapeParent* parent = state.GetShapeParent();
+    if (!parent)
+        return;
+    SwfShapePlacement place;
+    if (state.IsSymbolStateB()) {
+        place.transform = AffineF{state.GetSymbolStateSc(), state.GetSymbolStateCos(), state.GetSymbolStateSin(),
+                                  state.GetSymbolStateSy(), state.GetX(), state.GetY()};
+    }
+    if (parent->HasShadow()) {
+        SwfShapePlacement shadow = place;
+        shadow.depth = parent->m_nShadowDepth;
+        shadow.level = parent->m_nExportLevel - 1;
+        shadow.transform.tx += static_cast<float>(parent->GetShadowX());
+        shadow.transform.ty += static_cast<float>(parent->GetShadowY());
+        sink.PlaceShape(shadow, passThrough);
+    }
+    place.level = parent->m_nExportLevel;
+    const ShapeByFrame* shown = parent->SpriteQueryA() ? nullptr : parent->GetNonTextNtp();
+    if (parent->SpriteQueryA()) {
+        place.depth = parent->GetWorkingValueA();
+    } else if (shown) {
+        const ColorRef body = state.m_BodyColor, other = shown->m_BodyColor;
+        place.depth = shown->m_nSwfDepth;
+        place.addRed = static_cast<int>(RedOf(body)) - static_cast<int>(RedOf(other));
+        place.addGreen = static_cast<int>(GreenOf(body)) - static_cast<int>(GreenOf(other));
+        place.addBlue = static_cast<int>(BlueOf(body)) - static_cast<int>(BlueOf(other));
+        place.addAlpha = static_cast<int>(shown->m_nBodyTrans) - static_cast<int>(state.m_nBodyTrans);
+    } else {
+        place.depth = state.m_nSwfDepth;
+    }
+    sink.PlaceShape(place, passThrough);
+}
+
+Matrix MatrixFromAffine(const AffineF& m)
+{
+    Matrix out;
+    out.a = Fixed16::FromDouble(m.a);
+    out.b = Fixed16::FromDouble(m.b);
+    out.c = Fixed16::FromDouble(m.c);
+    out.d = Fixed16::FromDouble(m.d);
+    out.tx = Twips::FromPixels(Pixels(m.tx));
+    out.ty = Twips::FromPixels(Pixels(m.ty));
+    return out;
+}
+
+} // namespace glim::swf

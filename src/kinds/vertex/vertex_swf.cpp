@@ -1,0 +1,190 @@
+#include "kinds/vertex/vertex_swf.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "export/swf/shape_export.h"
+#include "formats/swf/body_placement.h"
+#include "formats/swf/morph.h"
+#include "kinds/vertex/vertex_shape.h"
+#include "model/registry/kind_registry.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/tween/tween_shape.h"
+
+namespace glim {
+
+namespace {
+
+using swf::ShapeDefinition;
+using swf::ShapeStateExport;
+
+// The line of a vertex state is its border thickness times its line scale;
+// a state of another class keeps the thickness.
+bool DefineVertexState(const ShapeByFrame& state, std::uint16_t id, const ShapeStateExport& how, ShapeDefinition& out)
+{
+    double lineWidth = static_cast<double>(state.GetBorderThickness());
+    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
+        lineWidth = wv->GetEffectiveBorderWidth();
+    swf::ShapeDefinitionFromState(out, state, id, how, lineWidth);
+    return true;
+}
+
+// The definition of the state a tween's step describes (the same as of the state it would make).
+void DefineStep(ShapeDefinition& def, const TweenStepOutline& step, const ShapeStateExport& how)
+{
+    // The state the step copies is an n-sided one: its values as the copy would answer them.
+    const ShapeWVByFrame& copy = *step.copyOf;
+    swf::OutlineStyles st;
+    st.thickness = static_cast<int>(step.borderWidth);
+    st.filled = copy.IsFilled() != 0;
+    st.body = swf::RgbaFromColorRef(step.bodyColor, static_cast<int>(step.bodyTrans));
+    st.border = swf::RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
+    st.gradient = step.gradient;
+    st.bitmap = swf::FillBitmapOf(copy);
+    st.bitmapOriginX = step.fillOriginX;
+    st.bitmapOriginY = step.fillOriginY;
+    st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
+    st.x = copy.GetX();
+    st.y = copy.GetY();
+    st.closed = copy.IsClosedShape() != 0;
+    st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
+    swf::ShapeDefinitionFromOutline(def, 0, st, step.vertices, how);
+}
+
+// Buffers the morphs reuse from tween to tween, so that their room is allocated once.
+struct MorphScratch {
+    TweenStepOutline start, end;
+    ShapeDefinition startDefinition, endDefinition;
+};
+
+// The two outlines of a tween's morph: its first and last steps, told by the tween (or, for the
+// tweens that cannot tell them, made as states).
+class MorphEnds {
+public:
+    explicit MorphEnds(MorphScratch& scratch) : m_scratch(scratch) {}
+
+    bool Take(const CTweenShape& tw, int last)
+    {
+        m_described = tw.DescribeStep(0, m_scratch.start) && tw.DescribeStep(last, m_scratch.end);
+        if (m_described)
+            return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
+        m_a.reset(tw.MakeStateAt(0));
+        m_b.reset(tw.MakeStateAt(last));
+        return m_a && m_b && m_a->GetVertexCount() == m_b->GetVertexCount();
+    }
+    bool RunsForward() const
+    {
+        return m_described ? swf::OutlineRunsForward(m_scratch.start) : swf::OutlineRunsForward(*m_a);
+    }
+    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const
+    {
+        if (m_described)
+            DefineStep(def, end ? m_scratch.end : m_scratch.start, how);
+        else
+            DefineVertexState(end ? *m_b : *m_a, 0, how, def);
+    }
+    swf::Rgba Body(bool end) const
+    {
+        if (m_described) {
+            const TweenStepOutline& s = end ? m_scratch.end : m_scratch.start;
+            return swf::RgbaFromColorRef(s.bodyColor, static_cast<int>(s.bodyTrans));
+        }
+        const ShapeByFrame& s = end ? *m_b : *m_a;
+        return swf::RgbaFromColorRef(s.GetBodyColor(), static_cast<int>(s.GetBodyTrans()));
+    }
+
+private:
+    MorphScratch& m_scratch;
+    bool m_described = false;
+    std::unique_ptr<ShapeByFrame> m_a, m_b;
+};
+
+// A drop shadow's morph: both solid-only outlines as they are (the shape's own morph was
+// accepted), in the colours of their definitions; the body export gives them the shadow colour.
+void SolidMorph(const ShapeDefinition& da, const ShapeDefinition& db, swf::MorphShapeDefinition& m)
+{
+    m.startBounds = da.bounds;
+    m.endBounds = db.bounds;
+    if (!da.fills.empty()) {
+        swf::MorphFillStyle f;
+        f.startColor = da.fills[0].color;
+        f.endColor = db.fills.empty() ? da.fills[0].color : db.fills[0].color;
+        m.fills.push_back(f);
+    }
+    if (!da.lines.empty() && !db.lines.empty())
+        m.lines.push_back(
+            swf::MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
+    m.startRecords = da.records;
+    swf::MorphEndRecords(db.records, m.endRecords);
+}
+
+// The morph of a tween from its start to its end outline, when one morph can carry it and is
+// smaller than a shape for each of its `frames` in-between frames: into `m`, whose lists keep
+// their room; false when the tween is written frame by frame.
+bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExport& given,
+                        swf::MorphShapeDefinition& m)
+{
+    thread_local MorphScratch scratch;
+    MorphEnds ends(scratch);
+    if (!ends.Take(tw, frames + 1))
+        return false;
+    ShapeStateExport how = given;
+    if (!how.forward)
+        how.forward = ends.RunsForward();
+    ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
+    ends.Define(false, da, how);
+    ends.Define(true, db, how);
+    m.id = 0;
+    m.fills.clear();
+    m.lines.clear();
+    if (how.solidOnly) {
+        SolidMorph(da, db, m);
+        return true;
+    }
+    if (da == db)
+        return false; // nothing changes: the shape is written once and left alone
+    if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1)
+        return false;
+    if (!swf::MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), frames))
+        return false;
+    m.startBounds = da.bounds;
+    m.endBounds = db.bounds;
+    if (!da.fills.empty()) {
+        const swf::FillStyle &fa = da.fills[0], &fb = db.fills[0];
+        // Fills of different kinds, or gradients of different band counts, have no blend between
+        // them: such a tween is written frame by frame rather than with a fill it never shows.
+        if (fa.kind != fb.kind || fa.kind == swf::FillKind::RepeatingBitmap || fa.gradient.size() != fb.gradient.size())
+            return false;
+        swf::MorphFillStyle f;
+        if (fa.kind != swf::FillKind::Solid) {
+            if (fa.gradient.empty())
+                return false;
+            f.kind = fa.kind;
+            f.startMatrix = fa.matrix;
+            f.endMatrix = fb.matrix;
+            for (size_t j = 0; j < fa.gradient.size(); ++j)
+                f.gradient.push_back(swf::MorphGradientRecord{fa.gradient[j], fb.gradient[j]});
+        } else {
+            f.startColor = ends.Body(false);
+            f.endColor = ends.Body(true);
+        }
+        m.fills.push_back(std::move(f));
+    }
+    if (!da.lines.empty())
+        m.lines.push_back(
+            swf::MorphLineStyle{da.lines[0].width, db.lines[0].width, da.lines[0].color, db.lines[0].color});
+    std::swap(m.startRecords, da.records);
+    swf::MorphEndRecords(db.records, m.endRecords);
+    return true;
+}
+
+}  // namespace
+
+void AddVertexSwf(KindEntry& entry)
+{
+    entry.defineSwf = DefineVertexState;
+    entry.morphSwf = MorphOfVertexTween;
+}
+
+}  // namespace glim
