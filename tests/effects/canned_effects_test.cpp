@@ -6,6 +6,7 @@
 #include "formats/fun/movie/file_document.h"
 #include "kinds/nsided/nsided.h"
 #include "effects/canned/canned_effects.h"
+#include "support/kind_registries.h"
 
 #include <gtest/gtest.h>
 
@@ -251,8 +252,7 @@ public:
 
 TEST(CannedEffects, CopyIntoSymbolMovieGoesThroughTheBufferInMemory)
 {
-    RegisterShapeBodyTags();
-    FileDocument doc;
+    WithVertexKinds<FileDocument> doc;
     CFunMovie& movie = doc.MainMovie();
     auto parent = std::make_unique<NSidedShape>("square");
     NSidedShape* shape = parent.get();

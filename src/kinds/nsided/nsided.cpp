@@ -478,8 +478,6 @@ int NSidedByFrame::BuildStrokeOutline() {
 // Body tags
 // ============================================================================
 
-namespace {
-
 bool ReadNSidedShape(BodyParse& p) {
     auto shape = std::make_unique<NSidedShape>();
     p.cur.shapeParent = shape.get();
@@ -514,6 +512,8 @@ bool ReadNSidedByFrame(BodyParse& p) {
     if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
     return true;
 }
+
+namespace {
 
 template <class VP>
 bool ReadVertexParent(BodyParse& p) {
@@ -568,30 +568,26 @@ bool ReadGradientBand(BodyParse& p) {
 
 }  // namespace
 
-void RegisterShapeBodyTags() {
-    static const bool once = [] {
-        RegisterBodyTag("$np$", ReadNSidedShape);
-        RegisterBodyTag("$nsidedshape$", ReadNSidedShape);
-        RegisterBodyTag("$ns$", ReadNSidedByFrame);
-        RegisterBodyTag("$nsidedbyframe$", ReadNSidedByFrame);
-        RegisterBodyTag("$lv$", ReadVertexParent<CLineVertexParent>);
-        RegisterBodyTag("$linevertex$", ReadVertexParent<CLineVertexParent>);
-        RegisterBodyTag("$sv$", ReadVertexParent<CSplineVertexParent>);
-        RegisterBodyTag("$splinevertex$", ReadVertexParent<CSplineVertexParent>);
-        RegisterBodyTag("$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
-        RegisterBodyTag("$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
-        RegisterBodyTag("$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
-        RegisterBodyTag("$splinevertexbyframe$",
-                        [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
-        RegisterBodyTag("$gra$", ReadGradientFill);
-        RegisterBodyTag("$gbd$", ReadGradientBand);
-        return true;
-    }();
-    (void)once;
-}
-
-namespace {
-const bool kShapeTagsRegistered = (RegisterShapeBodyTags(), true);
+bool AddVertexRecordTags(KindRegistry& registry) {
+    struct Tag {
+        const char* tag;
+        bool (*read)(BodyParse&);
+    };
+    static constexpr Tag kTags[] = {
+        {"$lv$", ReadVertexParent<CLineVertexParent>},
+        {"$linevertex$", ReadVertexParent<CLineVertexParent>},
+        {"$sv$", ReadVertexParent<CSplineVertexParent>},
+        {"$splinevertex$", ReadVertexParent<CSplineVertexParent>},
+        {"$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
+        {"$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
+        {"$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
+        {"$splinevertexbyframe$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
+        {"$gra$", ReadGradientFill},
+        {"$gbd$", ReadGradientBand},
+    };
+    bool ok = true;
+    for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
+    return ok;
 }
 
 }  // namespace glim

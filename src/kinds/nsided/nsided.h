@@ -10,6 +10,9 @@
 
 namespace glim {
 
+class BodyParse;
+class KindRegistry;
+
 namespace app {
 class ByteGrid;
 }
@@ -179,8 +182,12 @@ struct SkeletonHooks {
     static inline CSkeleton* (*create)() = nullptr;
 };
 
-// Registers the body tags of the vertex shapes, n-sided shapes, vertices and
-// gradient fills with the document reader (done once; also at start-up).
-void RegisterShapeBodyTags();
+// Readers of the n-sided shape's records ("$np$", "$ns$" and their long forms).
+bool ReadNSidedShape(BodyParse& p);
+bool ReadNSidedByFrame(BodyParse& p);
+// Adds the record tags of the vertices and gradient fills every vertex shape
+// holds ("$lv$", "$sv$", "$pl$", "$ps$" and their long forms, "$gra$",
+// "$gbd$"); false when any was already there.
+bool AddVertexRecordTags(KindRegistry& registry);
 
 }  // namespace glim

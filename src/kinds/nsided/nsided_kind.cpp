@@ -14,7 +14,12 @@ bool RegisterNSided(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<NSidedShape>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<NSidedByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
-    return registry.AddKind(std::move(e));
+    e.parentTags = {"$np$", "$nsidedshape$"};
+    e.stateTags = {"$ns$", "$nsidedbyframe$"};
+    e.readParent = ReadNSidedShape;
+    e.readState = ReadNSidedByFrame;
+    const bool kind = registry.AddKind(std::move(e));
+    return AddVertexRecordTags(registry) && kind;
 }
 
 }  // namespace glim

@@ -1,6 +1,5 @@
 #include "model/tween/motion_path.h"
 
-#include "formats/fun/body_parser.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "model/shape/shape_fwd.h"
@@ -83,20 +82,6 @@ std::vector<float> MotionPathTimeFractions(const std::vector<int>& tweens)
 }
 
 namespace {
-
-// "$lmp$" follows the record of the shape parent it belongs to.
-bool ReadLinearMotionPath(BodyParse& p)
-{
-    if (!p.cur.shapeParent)
-        return p.In().Fail("bad value for $lmp$ in CLinearMotionPath");
-    auto path = std::make_unique<CLinearMotionPath>();
-    if (!path->Read(p.In()))
-        return false;
-    p.cur.shapeParent->SetMotionPath(path.release());
-    return true;
-}
-
-REGISTER_BODY_TAG(CLinearMotionPath::kTag, ReadLinearMotionPath);
 
 // Shape parents own their path through a pointer that does not know this class.
 const bool kDeleterInstalled = [] {

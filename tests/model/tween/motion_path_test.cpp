@@ -3,6 +3,7 @@
 #include "formats/fun/fun_writer.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/motion_path.h"
+#include "support/kind_registries.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,8 @@ TEST(MotionPath, LinearPathWritesItsTagAndTheReaderKnowsIt)
     FunWriter out2(doc);
     ASSERT_TRUE(quad.Write(out2));
     EXPECT_EQ(out2.Text(), "");
-    EXPECT_NE(FindBodyTag("$lmp$"), nullptr);
+    AddCoreTags(doc.Kinds());
+    EXPECT_NE(doc.Kinds().FindFunTag("$lmp$"), nullptr);
 
     // Shapes save their path through the writer the tween code installs.
     ASSERT_NE(EffectKindHooks::writeMotionPath, nullptr);
