@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_kind.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
 
@@ -14,6 +15,7 @@ bool RegisterNSided(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<NSidedShape>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<NSidedByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
+    e.draw = DrawVertexState;
     e.parentTags = {"$np$", "$nsidedshape$"};
     e.stateTags = {"$ns$", "$nsidedbyframe$"};
     e.readParent = ReadNSidedShape;

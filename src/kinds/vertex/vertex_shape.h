@@ -82,10 +82,6 @@ public:
     // The tween of this key frame's segment (plain, line-outline or cubic),
     // handed to args.movie; 0 without a movie and document in args.
     int BuildTweens(const TweenBuildArgs& args) override;
-    // Drawn by the renderer's hook; nothing without it.
-    void DrawToCanvas(const ShapeDrawArgs& args) override {
-        if (s_DrawHook) s_DrawHook(*this, args);
-    }
 
     // ---- kind tests ----
     int HasOutlineBody() const override { return 1; }

@@ -189,6 +189,7 @@ void DrawShapeStep(const CTweenShape& t, int step, const StepDrawArgs& a) {
         DrawVertexShapeStep(*wv, step, a);
         return;
     }
+    if (!a.kinds) return;
     std::unique_ptr<ShapeByFrame> state(t.MakeStateAt(step));
     if (!state) return;
     StateDrawArgs sa;
@@ -199,7 +200,7 @@ void DrawShapeStep(const CTweenShape& t, int step, const StepDrawArgs& a) {
     sa.origin = a.origin;
     sa.zoom = a.scale;
     sa.dimming = a.dimming;
-    FrameDrawer().DrawWithMask(*state, sa);
+    FrameDrawer(*a.kinds).DrawWithMask(*state, sa);
 }
 
 namespace {
@@ -366,6 +367,7 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     }
 
     StepDrawArgs a;
+    a.kinds = &doc.Kinds();
     a.canvas = args.canvas;
     a.grid = args.grid;
     a.origin = args.origin;
@@ -378,7 +380,7 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     sa.origin = args.origin;
     sa.zoom = args.zoom;
     sa.edgeFlag = a.edgeFlag;
-    FrameDrawer drawer;
+    FrameDrawer drawer(doc.Kinds());
     drawer.BeginFrame();
     StepSequence sequence(movie, step);
     int next = 0;  // the first state not yet considered
