@@ -137,44 +137,6 @@ void ShapeWV::DeleteVertexParents() {
     while (!m_VertexParents.empty()) m_VertexParents.pop_back();
 }
 
-// The tween engine's vertex-shape tweens. Declared weak so that the shape
-// model links without the tween engine (its tests); a program that links the
-// engine gets the real factories, and without it no tween is made.
-CTweenShape* CreateVertexShapeTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
-                                    ShapeByFrame* end, int kept) __attribute__((weak));
-CTweenShape* CreateVertexShapeTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
-                                      int steps, ShapeByFrame* end, int kept) __attribute__((weak));
-CTweenShape* CreateVertexShapeMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
-                                        int kept) __attribute__((weak));
-CTweenShape* CreateVertexShapeCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
-                                         int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
-                                         int kept) __attribute__((weak));
-
-CTweenShape* ShapeWV::CreateTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
-                                  ShapeByFrame* end, int kept) {
-    if (!CreateVertexShapeTween) return nullptr;
-    return CreateVertexShapeTween(doc, outline, background, start, steps, end, kept);
-}
-
-CTweenShape* ShapeWV::CreateTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
-                                    int steps, ShapeByFrame* end, int kept) {
-    if (!CreateVertexShapeTweenTL) return nullptr;
-    return CreateVertexShapeTweenTL(doc, one, outline, background, start, steps, end, kept);
-}
-
-CTweenShape* ShapeWV::CreateMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
-                                      int kept) {
-    if (!CreateVertexShapeMaskTween) return nullptr;
-    return CreateVertexShapeMaskTween(doc, outline, start, steps, end, kept);
-}
-
-CTweenShape* ShapeWV::CreateCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
-                                       int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
-                                       int kept) {
-    if (!CreateVertexShapeCubicTween) return nullptr;
-    return CreateVertexShapeCubicTween(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
-}
-
 int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     if (m_nValid != 1) {
         out.BadPointer("ShapeWV");

@@ -48,17 +48,6 @@ public:
     void ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) override;
     void DeleteVertexParents() override;
 
-    // Tweens of the vertex shapes (the tween engine's vertex-shape kinds).
-    CTweenShape* CreateTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
-                             ShapeByFrame* end, int kept) override;
-    CTweenShape* CreateTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
-                               int steps, ShapeByFrame* end, int kept) override;
-    CTweenShape* CreateMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
-                                 int kept) override;
-    CTweenShape* CreateCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1, int n1,
-                                  ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
-                                  int kept) override;
-
     // An empty entry is a free slot that AddVertexParent fills first.
     app::SlotList<CVertexParent> m_VertexParents;
 

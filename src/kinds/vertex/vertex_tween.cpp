@@ -773,7 +773,7 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
     m.oversampling = 1;
     IPoint cur{static_cast<int>((GetLocalPointXAt(n - 1, step) + m_fX0) * scale + origin.x + 0.5f),
                static_cast<int>((GetLocalPointYAt(n - 1, step) + m_fY0) * scale + origin.y + 0.5f)};
-    for (int i = 0; i < n && static_cast<int>(out.size()) < kPointBufferSize; ++i) {
+    for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_TweenVertices[i]->GetParent();
         const float x = GetLocalPointXAt(i, step);
         const float y = GetLocalPointYAt(i, step);
@@ -797,8 +797,6 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
                 v.AddOutlinePoints(m, cur, out);
         }
     }
-    if (static_cast<int>(out.size()) > kPointBufferSize)
-        out.resize(kPointBufferSize);
 }
 
 void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const
@@ -1289,29 +1287,29 @@ void CTweenShapeWVCubic::Build()
 // factories
 // ===========================================================================
 
-CTweenShape* CreateVertexShapeTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
-                                    int steps, ShapeByFrame* end, int kept)
+std::unique_ptr<CTweenShape> MakeVertexTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
+                                             int steps, ShapeByFrame* end, int kept)
 {
-    return new CTweenShapeWV(doc, outline, background, start, steps, end, kept);
+    return std::make_unique<CTweenShapeWV>(doc, outline, background, start, steps, end, kept);
 }
 
-CTweenShape* CreateVertexShapeTweenTL(CFunDoc* doc, int /*one*/, int outline, ColorRef background,
-                                      ShapeByFrame* start, int steps, ShapeByFrame* end, int kept)
+std::unique_ptr<CTweenShape> MakeVertexTweenTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
+                                               int steps, ShapeByFrame* end, int kept)
 {
-    return new CTweenShapeWVTL(doc, outline, background, start, steps, end, kept);
+    return std::make_unique<CTweenShapeWVTL>(doc, outline, background, start, steps, end, kept);
 }
 
-CTweenShape* CreateVertexShapeMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
-                                        ShapeByFrame* end, int kept)
+std::unique_ptr<CTweenShape> MakeVertexMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
+                                                 ShapeByFrame* end, int kept)
 {
-    return new CTweenMaskWV(doc, outline, start, steps, end, kept);
+    return std::make_unique<CTweenMaskWV>(doc, outline, start, steps, end, kept);
 }
 
-CTweenShape* CreateVertexShapeCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
-                                         ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3,
-                                         int n3, ShapeByFrame* s4, int kept)
+std::unique_ptr<CTweenShape> MakeVertexCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
+                                                  ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2,
+                                                  ShapeByFrame* s3, int n3, ShapeByFrame* s4, int kept)
 {
-    return new CTweenShapeWVCubic(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
+    return std::make_unique<CTweenShapeWVCubic>(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
 }
 
 bool WantsLineOutlineTween(const ShapeByFrame* start)

@@ -160,27 +160,6 @@ public:
     virtual int HasInstanceName() const { return 0; }
     virtual int HasStates() const { return 0; }
 
-    // ---- tween factories (kinds without a tween answer null) ----
-    virtual CTweenShape* CreateCubicTween(CFunDoc* /*doc*/, int /*mode*/, int /*outline*/, ColorRef /*background*/,
-                                          ShapeByFrame* /*s1*/, int /*n1*/, ShapeByFrame* /*s2*/, int /*n2*/,
-                                          ShapeByFrame* /*s3*/, int /*n3*/, ShapeByFrame* /*s4*/, int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateTween(CFunDoc* /*doc*/, int /*outline*/, ColorRef /*background*/,
-                                     ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
-                                     int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateTweenTL(CFunDoc* /*doc*/, int /*one*/, int /*outline*/, ColorRef /*background*/,
-                                       ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
-                                       int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateMaskTween(CFunDoc* /*doc*/, int /*outline*/, ShapeByFrame* /*start*/,
-                                         int /*steps*/, ShapeByFrame* /*end*/, int /*kept*/) {
-        return nullptr;
-    }
-
     // ==== 2b, the current movie (passed instead of looked up) ====
 
     // ---- levels ----

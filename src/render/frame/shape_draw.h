@@ -31,7 +31,6 @@ class ByteGrid;
 
 namespace glim::draw {
 
-inline constexpr int kMaxOutlinePoints = 4000;
 inline constexpr const char* kMsgTooManyPoints = "Too many points";  // string 2182
 
 // What the drawing of one state takes.

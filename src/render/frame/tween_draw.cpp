@@ -140,7 +140,6 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
     int openCount = 0;
     for (int k = 1; k <= n; ++k) {
         const int i = k == n ? 0 : k;
-        if (static_cast<int>(pts.size()) >= CTweenShapeWV::kPointBufferSize) break;
         if (k == n) openCount = static_cast<int>(pts.size());
         const int restart = t.GetVertexRestart(i) ? 1 : 0;
         const DPoint anchor = map(points[static_cast<size_t>(i)]);
@@ -154,7 +153,6 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
         }
         cur = anchor;
     }
-    if (static_cast<int>(pts.size()) > CTweenShapeWV::kPointBufferSize) pts.resize(CTweenShapeWV::kPointBufferSize);
     if (pts.empty()) return;
     if (openCount == 0) openCount = static_cast<int>(pts.size());
 
