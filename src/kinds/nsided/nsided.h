@@ -7,6 +7,7 @@
 
 #include "kinds/vertex/vertex_shape.h"
 #include "model/shape/gradient.h"
+#include "model/shape/skeleton.h"
 
 namespace glim {
 
@@ -168,7 +169,7 @@ public:
     std::unique_ptr<std::array<float, 6>> m_pSavedBmpMatrix;
     std::unique_ptr<CGradient> m_pGradient;
     // The skeleton of bones; kept and written, built by the bones features.
-    ForeignPtr<CSkeleton> m_pSkeleton;
+    std::unique_ptr<CSkeleton> m_pSkeleton;
     std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
 
 };

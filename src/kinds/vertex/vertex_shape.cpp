@@ -8,7 +8,9 @@
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/motion_path_records.h"
 #include "model/effect/effect.h"
+#include "model/registry/kind_registry.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/gradient.h"
 
@@ -144,24 +146,15 @@ int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     }
     if (!CShapeParent::Save(out, doc, bAllParent)) return 0;
     out.TagInt("$nvp$", GetVertexParentCount());
-    // Effects and the motion path write their own records (their classes'
-    // writers, or the installed hooks where a program replaces them).
+    // Effects write their records through their family's writer, or themselves.
     for (int list = 0; list < 5; ++list) {
         for (const auto& e : m_Effects[list]) {
-            const int ok = EffectKindHooks::write ? EffectKindHooks::write(e.get(), out, doc)
-                                                  : e->WriteTokens(out, 0);
+            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
             if (!ok) return 0;
         }
     }
-    if (m_pMotionPath) {
-        // The motion path's writer comes with the tween engine; without it
-        // the path cannot be kept, and the save says so.
-        if (!EffectKindHooks::writeMotionPath) {
-            out.Fail("ShapeWV: no writer for the motion path");
-            return 0;
-        }
-        if (!EffectKindHooks::writeMotionPath(m_pMotionPath.get(), out, doc)) return 0;
-    }
+    if (m_pMotionPath && !fun::WriteMotionPath(out, *m_pMotionPath)) return 0;
     for (const auto& vp : m_VertexParents) {
         if (!vp) {
             out.Fail("ShapeWV: empty entry in m_VertexParents");

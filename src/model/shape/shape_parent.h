@@ -3,6 +3,7 @@
 // the shape is a ShapeByFrame that points back here; the parent counts them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,7 @@ public:
     virtual const char* KindName() const { return "unknown"; }
 
     // ---- effect queries ----
-    // Effect-kind queries; answered through the effects subsystem's hook
-    // (0 while no effects are linked in).
+    // Effect-kind queries, answered by the effects of the lists.
     int HasTransition() const;
     int HasSpinRotate() const;
     int HasRotate() const;
@@ -382,35 +382,12 @@ protected:
     void SwapEffects(int list, int i, int j);
     void DeleteAllEffects(int list);
 
-    ForeignPtr<CMotionPath> m_pMotionPath;
-    std::vector<ForeignPtr<CEffect>> m_Effects[5];
+    std::unique_ptr<CMotionPath> m_pMotionPath;
+    std::vector<std::unique_ptr<CEffect>> m_Effects[5];
     ShapeByFrame* m_pBeginLink = nullptr;
     ShapeByFrame* m_pEndLink = nullptr;
     ShapeByFrame* m_pLinkedState = nullptr;
     int m_nLinkedValue = 0;
-};
-
-// ==== 2a: replaced by the CEffect interface ====
-
-// Effect-kind queries are answered by the effects subsystem when linked in.
-struct EffectKindHooks {
-    static inline int (*isTransition)(const CEffect*) = nullptr;
-    static inline int (*isSpinRotate)(const CEffect*) = nullptr;
-    static inline int (*isRotate)(const CEffect*) = nullptr;
-    static inline int (*isMotionScript)(const CEffect*) = nullptr;
-    static inline int (*motionScriptGeneration)(const CEffect*) = nullptr;
-    static inline int (*is3dEffect)(const CEffect*) = nullptr;
-    static inline int (*isFilter)(const CEffect*) = nullptr;
-    static inline CEffect* (*clone)(const CEffect*) = nullptr;
-    static inline CMotionPath* (*cloneMotionPath)(const CMotionPath*) = nullptr;
-    // Writers of the effect records and of the motion path; 1 on success.
-    static inline int (*write)(const CEffect*, FunWriter&, FunDocContext&) = nullptr;
-    static inline int (*writeMotionPath)(const CMotionPath*, FunWriter&, FunDocContext&) = nullptr;
-    // Key-frame spans of an effect: a transition's duration ("$nk$"), a spin's
-    // or rotation's initial and final frames ("$if$", "$ff$"); 0 when absent.
-    static inline int (*duration)(const CEffect*) = nullptr;
-    static inline int (*startFrames)(const CEffect*) = nullptr;
-    static inline int (*endFrames)(const CEffect*) = nullptr;
 };
 
 }  // namespace glim

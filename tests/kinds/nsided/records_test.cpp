@@ -382,7 +382,6 @@ struct FakeEffect : CEffect {
 };
 
 TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
-    if (!ForeignDeleter<CEffect>::destroy) ForeignDeleter<CEffect>::destroy = [](CEffect* e) { delete e; };
     TestDoc doc;
     NSidedShape* p = AddShape(doc, "fx", 1);
     p->AddVertexParent(new CLineVertexParent(0));
