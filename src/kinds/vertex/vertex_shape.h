@@ -72,6 +72,14 @@ public:
     // handed to args.movie; 0 without a movie and document in args.
     int BuildTweens(const TweenBuildArgs& args) override;
 
+    // ---- side outline ----
+    // The outline built around an open line that a line-outline tween follows:
+    // the first side's per-frame vertices, then the second side's coming back.
+    // Kinds that build such an outline override these; the others have none.
+    virtual void GetSideOutline(std::vector<const CVertexByFrame*>& out) const { out.clear(); }
+    virtual void RebuildSideOutline() {}
+    virtual void DiscardSideOutline() {}
+
     // ---- kind tests ----
     int HasOutlineBody() const override { return 1; }
     int IsVertexStateA() const override { return 1; }

@@ -1,6 +1,5 @@
 #include "kinds/vertex/vertex_tween.h"
 
-#include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "model/shape/shape_parent.h"
 
@@ -1024,16 +1023,8 @@ namespace {
 void SideOutline(const ShapeByFrame* state, std::vector<const CVertexByFrame*>& out)
 {
     out.clear();
-    if (!state)
-        return;
-    if (SideOutlineHooks::get) {
-        SideOutlineHooks::get(state, out);
-        return;
-    }
-    if (const auto* ns = dynamic_cast<const NSidedByFrame*>(state))
-        for (const auto& v : ns->m_StrokeOutline)
-            if (v)
-                out.push_back(v.get());
+    if (const ShapeWVByFrame* wv = AsWV(state))
+        wv->GetSideOutline(out);
 }
 
 } // namespace
@@ -1077,12 +1068,10 @@ void CTweenShapeWVTL::Build()
     m_bRotatingFill = 0;
     if (!m_pStart)
         return;
-    if (SideOutlineHooks::discard && SideOutlineHooks::rebuild) {
-        SideOutlineHooks::discard(m_pStart);
-        SideOutlineHooks::rebuild(m_pStart);
-        if (m_pEnd != m_pStart) {
-            SideOutlineHooks::discard(m_pEnd);
-            SideOutlineHooks::rebuild(m_pEnd);
+    for (ShapeByFrame* s : {m_pStart, m_pEnd != m_pStart ? m_pEnd : nullptr}) {
+        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s)) {
+            wv->DiscardSideOutline();
+            wv->RebuildSideOutline();
         }
     }
     FillStartAndEnd();
@@ -1115,11 +1104,9 @@ void CTweenShapeWVTL::Build()
     m_fBodyBlueStep = static_cast<float>(m_nBodyBlueEnd - m_nBodyBlueStart) * step;
     m_fBodyAlphaStep = static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * step;
 
-    if (SideOutlineHooks::discard) {
-        SideOutlineHooks::discard(m_pStart);
-        if (m_pEnd != m_pStart)
-            SideOutlineHooks::discard(m_pEnd);
-    }
+    for (ShapeByFrame* s : {m_pStart, m_pEnd != m_pStart ? m_pEnd : nullptr})
+        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s))
+            wv->DiscardSideOutline();
 }
 
 ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const

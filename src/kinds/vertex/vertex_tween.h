@@ -184,16 +184,6 @@ public:
     int IsMaskTween() const override { return 1; }
 };
 
-// Where a line-outline tween finds the outline built around an open line: two runs of
-// per-frame vertices, the first side (IsT1) followed by the second side coming back. The shape
-// kinds that build such outlines install the three functions; without them the tween reads the
-// outline already held by an n-sided state.
-struct SideOutlineHooks {
-    static inline void (*rebuild)(ShapeByFrame* state) = nullptr;
-    static inline void (*discard)(ShapeByFrame* state) = nullptr;
-    static inline void (*get)(const ShapeByFrame* state, std::vector<const CVertexByFrame*>& out) = nullptr;
-};
-
 // An open, unfilled line whose body is the outline around the line: it is filled with the line's
 // colour and transparency and has no outline of its own. Tween vertex i < n follows vertex parent
 // i along the first side; i ≥ n follows vertex parent (2n − i) mod n back along the second side.

@@ -17,6 +17,8 @@
 #include "model/shape/unset.h"
 
 namespace glim {
+
+class KindRegistry;
 class ShapeDocLists;
 }
 
@@ -189,7 +191,9 @@ public:
     virtual CSkeleton* GetSkeleton() const { return nullptr; }
     virtual void SetSkeleton(CSkeleton* /*skeleton*/) {}
     virtual int HasSkeleton() const { return GetSkeleton() ? 1 : 0; }
-    virtual int CreateSkeleton() { return 0; }
+    // Makes a skeleton through the registry's bones support; 0 without one or
+    // for a kind that holds none.
+    virtual int CreateSkeleton(const KindRegistry& /*kinds*/) { return 0; }
     virtual int DeleteSkeleton() { return 0; }
 
     // ---- tweens ----

@@ -6,6 +6,7 @@
 #include "base/host/scripted_host.h"
 #include "model/selection/edit_settings.h"
 #include "support/shape_fixture.h"
+#include "model/registry/kind_registry.h"
 
 using namespace glim;
 using namespace glim::test;
@@ -40,7 +41,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     plain.SetShapeParent(&parent);
     EXPECT_EQ(plain.HasSkeleton(), 0);
     EXPECT_EQ(plain.GetSkeleton(), nullptr);
-    EXPECT_EQ(plain.CreateSkeleton(), 0);
+    EXPECT_EQ(plain.CreateSkeleton(KindRegistry{}), 0);
     EXPECT_EQ(plain.DeleteSkeleton(), 0);
     EXPECT_EQ(plain.IsBones(), 0);
     EXPECT_EQ(plain.GetGradient(), nullptr);
