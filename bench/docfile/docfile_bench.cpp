@@ -8,11 +8,11 @@
 // "gzip -dc" (or "gzip -c" for a save) in the same iteration, and the counters give the ratio.
 
 #include "base/files/folders.h"
-#include "formats/fun/movie/file_document.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 
 #include "../support/bench_movie.h"
+#include "../support/bench_document.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -88,7 +88,7 @@ const Files& TheFiles()
         const auto dir = platform::PrivateTempFolder();
         f.plain = dir / "bench.txt";
         f.gz = dir / "bench.fun";
-        FileDocument doc;
+        bench::Document doc;
         bench::FillMovie(doc.MainMovie(), doc, kSize);
         std::string text;
         if (!doc.WriteText(text) || !doc.Save(f.gz.string()))
@@ -107,7 +107,7 @@ int OpenOnce(const char* path)
     const long long before = g_heapNow.load();
     g_heapPeak = before;
     const auto t0 = Clock::now();
-    auto doc = std::make_unique<FileDocument>();
+    auto doc = std::make_unique<bench::Document>();
     const bool ok = doc->Open(path);
     const long long peak = g_heapPeak.load() - before;
     doc.reset();
@@ -202,7 +202,7 @@ void BM_GzipDecompress(benchmark::State& state)
 void BM_SaveDocument(benchmark::State& state)
 {
     const Files& f = TheFiles();
-    FileDocument doc;
+    bench::Document doc;
     if (!doc.Open(f.gz.string())) {
         state.SkipWithError("the document did not open");
         return;
@@ -253,15 +253,12 @@ BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseMan
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) {
-        RegisterShapeBodyTags();
         return OpenOnce(argv[2]);
     }
     if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
-        RegisterShapeBodyTags();
-        FileDocument doc;
+        bench::Document doc;
         bench::FillMovie(doc.MainMovie(), doc, kSize);
         return doc.Save(argv[2]) ? 0 : 1;
     }
-    RegisterShapeBodyTags();
     return glim::bench::RunBenchmarks(argc, argv);
 }

@@ -31,14 +31,13 @@
 #include "base/files/folders.h"
 #include "base/memory/byte_buffer.h"
 #include "export/swf/movie_export.h"
-#include "formats/fun/movie/file_document.h"
-#include "kinds/builtin.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/frame_tweens.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/tween_draw.h"
 
 #include "../support/bench_movie.h"
+#include "../support/bench_document.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ std::string SavedFile(const Case& c)
 {
     const auto path = platform::PrivateTempFolder() / ("scale_" + c.name + ".fun");
     if (!std::filesystem::exists(path)) {
-        FileDocument doc;
+        bench::Document doc;
         bench::FillMovie(doc.MainMovie(), doc, c.size);
         if (!doc.Save(path.string()))
             std::abort();
@@ -83,10 +82,9 @@ std::string SavedFile(const Case& c)
     return path.string();
 }
 
-std::unique_ptr<FileDocument> Opened(const Case& c)
+std::unique_ptr<bench::Document> Opened(const Case& c)
 {
-    auto doc = std::make_unique<FileDocument>();
-    RegisterBuiltInKinds(doc->Kinds());
+    auto doc = std::make_unique<bench::Document>();
     if (!doc->Open(SavedFile(c)))
         std::abort();
     return doc;
@@ -132,15 +130,15 @@ void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare 
 }
 
 auto PreparePath = [](const Case& c) { return SavedFile(c); };
-auto PrepareDocument = [](const Case& c) { return std::shared_ptr<FileDocument>(Opened(c).release()); };
+auto PrepareDocument = [](const Case& c) { return std::shared_ptr<bench::Document>(Opened(c).release()); };
 
 bool OpenAndClose(const std::string& path)
 {
-    auto doc = std::make_unique<FileDocument>();
+    auto doc = std::make_unique<bench::Document>();
     return doc->Open(path);
 }
 
-bool ExportPlain(const std::shared_ptr<FileDocument>& doc)
+bool ExportPlain(const std::shared_ptr<bench::Document>& doc)
 {
     swf::SwfWriter w;
     swf::MovieExportSettings settings;
@@ -150,7 +148,7 @@ bool ExportPlain(const std::shared_ptr<FileDocument>& doc)
     return bytes.has_value();
 }
 
-bool DrawFirstInBetweens(const std::shared_ptr<FileDocument>& doc)
+bool DrawFirstInBetweens(const std::shared_ptr<bench::Document>& doc)
 {
     static RasterCanvas canvas;
     static app::ByteGrid grid;
@@ -193,7 +191,7 @@ int RunOnly(const std::string& name, const std::string& work, int times)
             if (c.name != name)
                 continue;
             const std::string path = SavedFile(c);
-            auto doc = std::shared_ptr<FileDocument>(Opened(c).release());
+            auto doc = std::shared_ptr<bench::Document>(Opened(c).release());
             const auto t0 = Clock::now();
             const std::clock_t c0 = std::clock();
             bool ok = true;
@@ -210,7 +208,6 @@ int RunOnly(const std::string& name, const std::string& work, int times)
 
 int main(int argc, char** argv)
 {
-    RegisterShapeBodyTags();
     if (argc >= 4 && std::string(argv[1]) == "--only")
         return RunOnly(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 1);
     return glim::bench::RunBenchmarks(argc, argv);

@@ -1,6 +1,7 @@
 #include "kinds/builtin.h"
 
 #include "effects/builtin.h"
+#include "formats/fun/core_tags.h"
 #include "kinds/nsided/nsided_kind.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "model/registry/kind_registry.h"
@@ -8,7 +9,7 @@
 namespace glim {
 
 bool RegisterBuiltInKinds(KindRegistry& registry) {
-    bool ok = true;
+    bool ok = RegisterCoreFunTags(registry);
     ok = RegisterBuiltInEffects(registry) && ok;
     ok = RegisterVertexShape(registry) && ok;
     ok = RegisterNSided(registry) && ok;

@@ -6,6 +6,8 @@
 #include "formats/fun/movie/file_document.h"
 #include "kinds/nsided/nsided.h"
 #include "effects/canned/canned_effects.h"
+#include "support/kind_registries.h"
+#include "model/registry/kind_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -42,32 +44,31 @@ public:
     CannedEffectValues values;
 };
 
-struct HooksInstalled {
-    HooksInstalled()
-    {
-        CannedEffectHooks::create = [](CannedEffectKind k, const CannedEffectValues& v) -> CEffect* {
-            return new KindEffect(k, v);
-        };
-        CannedEffectHooks::modify = [](CEffect* e, CannedEffectKind, const CannedEffectValues& v) {
-            static_cast<KindEffect*>(e)->values = v;
-        };
-    }
-    ~HooksInstalled()
-    {
-        CannedEffectHooks::create = nullptr;
-        CannedEffectHooks::modify = nullptr;
-    }
-};
+// The canned family of the tests: it makes KindEffects and changes their values.
+const EffectFamilyInfo kTestCannedFamily{"test canned", EffectList::Transitions};
+
+void AddTestCannedFamily(KindRegistry& kinds)
+{
+    EffectFamilyEntry e;
+    e.family = &kTestCannedFamily;
+    e.makeCanned = [](CannedEffectKind k, const CannedEffectValues& v) -> std::unique_ptr<CEffect> {
+        return std::make_unique<KindEffect>(k, v);
+    };
+    e.modifyCanned = [](CEffect& effect, CannedEffectKind, const CannedEffectValues& v) {
+        static_cast<KindEffect&>(effect).values = v;
+    };
+    kinds.AddEffectFamily(std::move(e));
+}
 
 // A movie of `frames` key frames; the square shape is in key frames first..last, selected.
 struct EffectMovie {
-    HooksInstalled hooks;
     BasicMovieContext doc;
     CFunMovie movie;
     NSidedShape* shape = nullptr;
 
     EffectMovie(int frames, int first, int last)
     {
+        AddTestCannedFamily(doc.Kinds());
         movie.SetDocument(&doc);
         auto p = std::make_unique<NSidedShape>("square");
         shape = p.get();
@@ -251,8 +252,7 @@ public:
 
 TEST(CannedEffects, CopyIntoSymbolMovieGoesThroughTheBufferInMemory)
 {
-    RegisterShapeBodyTags();
-    FileDocument doc;
+    WithVertexKinds<FileDocument> doc;
     CFunMovie& movie = doc.MainMovie();
     auto parent = std::make_unique<NSidedShape>("square");
     NSidedShape* shape = parent.get();

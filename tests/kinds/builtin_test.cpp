@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "formats/fun/body_parser.h"
 #include "kinds/builtin.h"
 #include "kinds/nsided/nsided.h"
 #include "model/registry/kind_registry.h"
@@ -56,9 +56,14 @@ TEST(BuiltInKindsTest, VertexAndNSidedShapesAreMadeAndTweenedByTheirKind) {
     EXPECT_FALSE(r.Find(&kVertexShapeKind)->makeState()->Is(KindTrait::NSided));
 }
 
-TEST(BuiltInKindsTest, TheReaderKnowsEveryDocumentTag) {
-    for (const std::string& tag : KnownTags()) EXPECT_NE(FindBodyTag(tag), nullptr) << tag;
-    EXPECT_EQ(FindBodyTag("$nosuchtag$"), nullptr);
+TEST(BuiltInKindsTest, TheReaderKnowsEveryDocumentTagAndNoOther) {
+    KindRegistry r;
+    ASSERT_TRUE(RegisterBuiltInKinds(r));
+    std::vector<std::string> known = KnownTags();
+    std::sort(known.begin(), known.end());
+    EXPECT_EQ(r.FunTags(), known);
+    for (const std::string& tag : known) EXPECT_NE(r.FindFunTag(tag), nullptr) << tag;
+    EXPECT_EQ(r.FindFunTag("$nosuchtag$"), nullptr);
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt)
     ASSERT_EQ(canvas.Create(550, 300), 1);
     canvas.Fill(0xFFFFFF);
     draw::KeyFrameDrawArgs args;
+    args.kinds = &m.doc.Kinds();
     args.canvas = &canvas;
     args.drawMarks = false;
     draw::DrawKeyFrame(*kf, args);

@@ -62,7 +62,6 @@ inline std::vector<std::vector<ShapeByFrame*>> Raw(const FrameCollector& c) {
 
 // Reads a body into a fresh document; answers whether the parse succeeded.
 inline bool ReadBody(const std::string& text, TestDoc& doc, FrameCollector& reader) {
-    RegisterShapeBodyTags();
     FunReader in(text, doc);
     return ParseBody(in, reader);
 }

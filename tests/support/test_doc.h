@@ -1,6 +1,6 @@
 #pragma once
-// A document for the shape tests: records messages and bug-report lines and
-// keeps plain lists of shape parents and bitmaps.
+// A document for the shape tests: reads the vertex and n-sided shapes, records
+// messages and bug-report lines and keeps plain lists of shape parents and bitmaps.
 
 #include <algorithm>
 #include <memory>
@@ -13,12 +13,17 @@
 #include "formats/fun/shape_doc_lists.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
+#include "support/kind_registries.h"
 
 namespace glim::test {
 
 class TestDoc : public FunDocContext, public ShapeDocLists {
 public:
-    explicit TestDoc(int version = kProgramVersion) { m_nFileVersion = version; }
+    explicit TestDoc(int version = kProgramVersion) {
+        m_nFileVersion = version;
+        AddCoreTags(Kinds());
+        AddVertexKinds(Kinds());
+    }
 
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void TraceToBugReport(const std::string& text) override { bugs.push_back(text); }

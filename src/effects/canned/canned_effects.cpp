@@ -5,6 +5,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
@@ -56,8 +57,9 @@ bool InScope(const ShapeByFrame& state, CannedScope scope)
 
 int UsedFrames(const CShapeParent* parent, bool fades)
 {
-    auto hook = fades ? CannedEffectHooks::fadeFrames : CannedEffectHooks::effectFrames;
-    return hook ? hook(parent) : 0;
+    if (!parent)
+        return 0;
+    return fades ? parent->GetFadeFrames() : parent->GetEffectFrames();
 }
 
 // Makes the shape span `duration` + 1 key frames beyond those its other effects use.
@@ -146,23 +148,24 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
                     MovieContext& doc, CannedScope scope)
 {
     CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !InScope(state, scope) || !CannedEffectHooks::create || Blocked(*parent, kind))
+    const EffectFamilyEntry* family = doc.Kinds().CannedFamily();
+    if (!parent || !InScope(state, scope) || !family || Blocked(*parent, kind))
         return 0;
     const bool fades = kind == CannedEffectKind::FadeIn || kind == CannedEffectKind::FadeOut;
     if (kind == CannedEffectKind::Spin) {
-        CEffect* e = CannedEffectHooks::create(kind, values);
+        std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
         if (!e)
             return 0;
-        parent->AddSpinRotate(e);
+        parent->AddSpinRotate(e.release());
         doc.SetModifiedFlag(true);
         return 1;
     }
     if (kind == CannedEffectKind::Rotate) {
         int used = UsedFrames(parent, false);
-        CEffect* e = CannedEffectHooks::create(kind, values);
+        std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
         if (!e)
             return 0;
-        parent->AddSpinRotate(e);
+        parent->AddSpinRotate(e.release());
         doc.SetModifiedFlag(true);
         if (values.initialOn)
             ExtendMovie(state, values.initialFrames, values.addFrames, used, movie, doc);
@@ -172,10 +175,10 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
         return 1;
     }
     const int used = UsedFrames(parent, fades);
-    CEffect* e = CannedEffectHooks::create(kind, values);
+    std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
     if (!e)
         return 0;
-    parent->AddToList(e);
+    parent->AddToList(e.release());
     doc.SetModifiedFlag(true);
     ExtendMovie(state, values.duration, values.addFrames, used, movie, doc);
     return 1;
@@ -185,13 +188,14 @@ int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedE
                        MovieContext& doc)
 {
     CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !CanTakeCannedEffect(state) || !CannedEffectHooks::modify)
+    const EffectFamilyEntry* family = doc.Kinds().CannedFamily();
+    if (!parent || !CanTakeCannedEffect(state) || !family || !family->modifyCanned)
         return 0;
     int changed = 0;
     for (int i = 0; i < ListCount(*parent, kind); ++i) {
         CEffect* e = ListAt(*parent, kind, i);
         if (e && IsEffectOfKind(*e, kind)) {
-            CannedEffectHooks::modify(e, kind, values);
+            family->modifyCanned(*e, kind, values);
             ++changed;
         }
     }

@@ -29,16 +29,6 @@ struct CannedEffectValues {
     int finalFrames = 0;    // "$ff$"
 };
 
-// The effect classes live with the effect engine, which installs these: making an effect of a
-// kind with its values, changing the values of an existing one, and the key frames the shape's
-// effects already use (fades alone, and all effects).
-struct CannedEffectHooks {
-    static inline CEffect* (*create)(CannedEffectKind kind, const CannedEffectValues& values) = nullptr;
-    static inline void (*modify)(CEffect* effect, CannedEffectKind kind, const CannedEffectValues& values) = nullptr;
-    static inline int (*fadeFrames)(const CShapeParent* parent) = nullptr;
-    static inline int (*effectFrames)(const CShapeParent* parent) = nullptr;
-};
-
 // 1 when the effect is of the kind.
 int IsEffectOfKind(const CEffect& effect, CannedEffectKind kind);
 
@@ -48,6 +38,9 @@ enum class CannedScope { Selection, Score };
 
 int CanTakeCannedEffect(const ShapeByFrame& state);
 
+// The effects are made and changed by the canned family of the document's
+// registry (KindRegistry::CannedFamily); without one nothing is added or changed.
+//
 // Adds the effect to the state's shape unless one already there blocks it (a fade in blocks a
 // fade in, a zoom in is blocked by a grow or a zoom in, and so on). A transition, and the
 // initial and final parts of a rotate, then make the shape span enough key frames: it is copied

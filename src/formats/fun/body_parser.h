@@ -1,19 +1,17 @@
 #pragma once
 // The body parser: reads the records after the header up to "$end$". Each
-// record starts with a tag line; the handler registered for the tag makes the
-// object, lets it read its own tokens and files it with its owner, which is
-// the most recent object of the owning kind (BodyParse::cur).
+// record starts with a tag line; the handler the document's registry holds
+// for the tag makes the object, lets it read its own tokens and files it with
+// its owner, which is the most recent object of the owning kind
+// (BodyParse::cur).
 //
-// A folder adds the tags of its classes without touching this folder:
+// A kind adds the tags of its classes from its registration, without touching
+// this folder:
 //
-//   static bool ReadNSidedByFrame(glim::BodyParse& p) { ... }
-//   REGISTER_BODY_TAG("$ns$", ReadNSidedByFrame);
-//   REGISTER_BODY_TAG("$nsidedbyframe$", ReadNSidedByFrame);
+//   entry.stateTags = {"$ns$", "$nsidedbyframe$"};
+//   entry.readState = ReadNSidedByFrame;     // bool ReadNSidedByFrame(glim::BodyParse&)
 //
-// or, from a function of its own, glim::RegisterBodyTag("$ns$", handler).
-//
-// Note: the registrar must sit in a source file that the program links in
-// (a file whose other functions are used, such as the class's own .cpp).
+// or registry.AddFunTag("$gra$", ReadGradientFill) for a record of no kind.
 
 #include <functional>
 #include <memory>
@@ -118,27 +116,8 @@ class BodyParse {
   std::vector<Enclosing> m_enclosing;
 };
 
-// A handler reads the record after its tag line; false after its message
-// ends the parse.
-using BodyTagHandler = std::function<bool(BodyParse&)>;
-
-// Registers a tag; a tag registered twice keeps its first handler (and the
-// second registration returns false).
-bool RegisterBodyTag(std::string_view tag, BodyTagHandler handler);
-const BodyTagHandler* FindBodyTag(std::string_view tag);
-
-struct BodyTagRegistrar {
-  BodyTagRegistrar(std::string_view tag, BodyTagHandler handler) {
-    RegisterBodyTag(tag, std::move(handler));
-  }
-};
-
-#define GLIM_BODY_CAT2(a, b) a##b
-#define GLIM_BODY_CAT(a, b) GLIM_BODY_CAT2(a, b)
-#define REGISTER_BODY_TAG(tag, handler) \
-  static const ::glim::BodyTagRegistrar GLIM_BODY_CAT(glimBodyTag_, __COUNTER__) { tag, handler }
-
-// Reads the body: 1 when it ended with an end tag, 0 after a message.
+// Reads the body: 1 when it ended with an end tag, 0 after a message (an
+// unknown tag gives "unknown tag <line>").
 bool ParseBody(FunReader& in, CFunFile& reader);
 
 }  // namespace glim

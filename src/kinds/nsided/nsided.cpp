@@ -12,6 +12,7 @@
 #include "model/selection/edit_settings.h"
 #include "model/movie/movie_objects.h"
 #include "formats/fun/shape_doc_lists.h"
+#include "model/registry/kind_registry.h"
 
 namespace glim {
 
@@ -137,7 +138,7 @@ void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
         t->m_fBmpTranslateY = m_fBmpTranslateY;
     }
     ShapeWVByFrame::CopyTo(target);
-    if (t && t != this && m_pSkeleton && SkeletonHooks::clone) t->SetSkeleton(SkeletonHooks::clone(m_pSkeleton.get(), t));
+    if (t && t != this && m_pSkeleton) t->SetSkeleton(m_pSkeleton->Clone(*t).release());
 }
 
 ShapeWVByFrame* NSidedByFrame::Duplicate() const {
@@ -146,10 +147,11 @@ ShapeWVByFrame* NSidedByFrame::Duplicate() const {
     return s;
 }
 
-int NSidedByFrame::CreateSkeleton() {
-    if (!SkeletonHooks::create) return 0;  // the bones features are not linked in
-    m_pSkeleton.reset(SkeletonHooks::create());
-    return 1;
+int NSidedByFrame::CreateSkeleton(const KindRegistry& kinds) {
+    const auto make = kinds.Skeletons().make;
+    if (!make) return 0;  // no bones support is registered
+    m_pSkeleton = make();
+    return m_pSkeleton ? 1 : 0;
 }
 
 NSidedByFrame* NSidedByFrame::CloneForNewParent() const {
@@ -172,8 +174,7 @@ NSidedByFrame* NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
         delete d;
         return nullptr;
     }
-    if (m_pSkeleton && SkeletonHooks::clone) s->SetSkeleton(SkeletonHooks::clone(m_pSkeleton.get(), s));
-    else s->SetSkeleton(nullptr);
+    s->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*s).release() : nullptr);
     return s;
 }
 
@@ -207,7 +208,10 @@ int NSidedByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     out.TagReal("$bty$", m_fBmpTranslateY);
     if (!ShapeWVByFrame::Write(out, doc, bAllParent)) return 0;
     if (m_pGradient && !m_pGradient->WriteFill(out)) return 0;
-    if (m_pSkeleton && (!SkeletonHooks::write || !SkeletonHooks::write(m_pSkeleton.get(), out, doc))) return 0;
+    if (m_pSkeleton) {
+        const auto write = doc.Kinds().Skeletons().write;
+        if (!write || !write(*m_pSkeleton, out, doc)) return 0;
+    }
     return 1;
 }
 
@@ -474,11 +478,15 @@ int NSidedByFrame::BuildStrokeOutline() {
     return n;
 }
 
+void NSidedByFrame::GetSideOutline(std::vector<const CVertexByFrame*>& out) const {
+    out.clear();
+    for (const auto& v : m_StrokeOutline)
+        if (v) out.push_back(v.get());
+}
+
 // ============================================================================
 // Body tags
 // ============================================================================
-
-namespace {
 
 bool ReadNSidedShape(BodyParse& p) {
     auto shape = std::make_unique<NSidedShape>();
@@ -514,6 +522,8 @@ bool ReadNSidedByFrame(BodyParse& p) {
     if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
     return true;
 }
+
+namespace {
 
 template <class VP>
 bool ReadVertexParent(BodyParse& p) {
@@ -568,30 +578,26 @@ bool ReadGradientBand(BodyParse& p) {
 
 }  // namespace
 
-void RegisterShapeBodyTags() {
-    static const bool once = [] {
-        RegisterBodyTag("$np$", ReadNSidedShape);
-        RegisterBodyTag("$nsidedshape$", ReadNSidedShape);
-        RegisterBodyTag("$ns$", ReadNSidedByFrame);
-        RegisterBodyTag("$nsidedbyframe$", ReadNSidedByFrame);
-        RegisterBodyTag("$lv$", ReadVertexParent<CLineVertexParent>);
-        RegisterBodyTag("$linevertex$", ReadVertexParent<CLineVertexParent>);
-        RegisterBodyTag("$sv$", ReadVertexParent<CSplineVertexParent>);
-        RegisterBodyTag("$splinevertex$", ReadVertexParent<CSplineVertexParent>);
-        RegisterBodyTag("$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
-        RegisterBodyTag("$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); });
-        RegisterBodyTag("$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
-        RegisterBodyTag("$splinevertexbyframe$",
-                        [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); });
-        RegisterBodyTag("$gra$", ReadGradientFill);
-        RegisterBodyTag("$gbd$", ReadGradientBand);
-        return true;
-    }();
-    (void)once;
-}
-
-namespace {
-const bool kShapeTagsRegistered = (RegisterShapeBodyTags(), true);
+bool AddVertexRecordTags(KindRegistry& registry) {
+    struct Tag {
+        const char* tag;
+        bool (*read)(BodyParse&);
+    };
+    static constexpr Tag kTags[] = {
+        {"$lv$", ReadVertexParent<CLineVertexParent>},
+        {"$linevertex$", ReadVertexParent<CLineVertexParent>},
+        {"$sv$", ReadVertexParent<CSplineVertexParent>},
+        {"$splinevertex$", ReadVertexParent<CSplineVertexParent>},
+        {"$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
+        {"$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
+        {"$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
+        {"$splinevertexbyframe$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
+        {"$gra$", ReadGradientFill},
+        {"$gbd$", ReadGradientBand},
+    };
+    bool ok = true;
+    for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
+    return ok;
 }
 
 }  // namespace glim

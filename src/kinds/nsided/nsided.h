@@ -7,8 +7,12 @@
 
 #include "kinds/vertex/vertex_shape.h"
 #include "model/shape/gradient.h"
+#include "model/shape/skeleton.h"
 
 namespace glim {
+
+class BodyParse;
+class KindRegistry;
 
 namespace app {
 class ByteGrid;
@@ -68,7 +72,7 @@ public:
     int IsNSided() const { return 1; }
     int IsNSidedState() const override { return 1; }
     int CanHaveBones() const override { return 1; }
-    int CreateSkeleton() override;
+    int CreateSkeleton(const KindRegistry& kinds) override;
     CSkeleton* GetSkeleton() const override { return m_pSkeleton.get(); }
     void SetSkeleton(CSkeleton* s) override { m_pSkeleton.reset(s); }
     int HasSkeleton() const override { return m_pSkeleton ? 1 : 0; }
@@ -113,6 +117,8 @@ public:
     // left side forward, then the right side back. Answers the vertex count
     // of the line (0 for a closed shape or fewer than two vertices).
     int BuildStrokeOutline();
+    // The stroke outline is the side outline of line-outline tweens.
+    void GetSideOutline(std::vector<const CVertexByFrame*>& out) const override;
     void ClearStrokeOutline() { m_StrokeOutline.clear(); }
     int GetStrokeOutlineCount() const { return static_cast<int>(m_StrokeOutline.size()); }
     CVertexByFrame* GetStrokeOutlineVertex(int i) const;
@@ -167,22 +173,17 @@ public:
     std::unique_ptr<std::array<float, 6>> m_pSavedBmpMatrix;
     std::unique_ptr<CGradient> m_pGradient;
     // The skeleton of bones; kept and written, built by the bones features.
-    ForeignPtr<CSkeleton> m_pSkeleton;
+    std::unique_ptr<CSkeleton> m_pSkeleton;
     std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
 
 };
 
-// ==== 2a: replaced by the registry (Skeletons(), RegisterNSided) ====
-
-// Writer of a skeleton record ("$sk$"), installed by the bones features.
-struct SkeletonHooks {
-    static inline int (*write)(const CSkeleton*, FunWriter&, FunDocContext&) = nullptr;
-    static inline CSkeleton* (*clone)(const CSkeleton*, ShapeByFrame* newState) = nullptr;
-    static inline CSkeleton* (*create)() = nullptr;
-};
-
-// Registers the body tags of the vertex shapes, n-sided shapes, vertices and
-// gradient fills with the document reader (done once; also at start-up).
-void RegisterShapeBodyTags();
+// Readers of the n-sided shape's records ("$np$", "$ns$" and their long forms).
+bool ReadNSidedShape(BodyParse& p);
+bool ReadNSidedByFrame(BodyParse& p);
+// Adds the record tags of the vertices and gradient fills every vertex shape
+// holds ("$lv$", "$sv$", "$pl$", "$ps$" and their long forms, "$gra$",
+// "$gbd$"); false when any was already there.
+bool AddVertexRecordTags(KindRegistry& registry);
 
 }  // namespace glim

@@ -4,6 +4,7 @@
 
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_swf.h"
+#include "kinds/vertex/vertex_kind.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
 
@@ -16,7 +17,13 @@ bool RegisterNSided(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<NSidedByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
     AddVertexSwf(e);
-    return registry.AddKind(std::move(e));
+    e.draw = DrawVertexState;
+    e.parentTags = {"$np$", "$nsidedshape$"};
+    e.stateTags = {"$ns$", "$nsidedbyframe$"};
+    e.readParent = ReadNSidedShape;
+    e.readState = ReadNSidedByFrame;
+    const bool kind = registry.AddKind(std::move(e));
+    return AddVertexRecordTags(registry) && kind;
 }
 
 }  // namespace glim

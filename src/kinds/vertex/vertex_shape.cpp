@@ -8,7 +8,9 @@
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/motion_path_records.h"
 #include "model/effect/effect.h"
+#include "model/registry/kind_registry.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/gradient.h"
 
@@ -137,44 +139,6 @@ void ShapeWV::DeleteVertexParents() {
     while (!m_VertexParents.empty()) m_VertexParents.pop_back();
 }
 
-// The tween engine's vertex-shape tweens. Declared weak so that the shape
-// model links without the tween engine (its tests); a program that links the
-// engine gets the real factories, and without it no tween is made.
-CTweenShape* CreateVertexShapeTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
-                                    ShapeByFrame* end, int kept) __attribute__((weak));
-CTweenShape* CreateVertexShapeTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
-                                      int steps, ShapeByFrame* end, int kept) __attribute__((weak));
-CTweenShape* CreateVertexShapeMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
-                                        int kept) __attribute__((weak));
-CTweenShape* CreateVertexShapeCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
-                                         int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
-                                         int kept) __attribute__((weak));
-
-CTweenShape* ShapeWV::CreateTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
-                                  ShapeByFrame* end, int kept) {
-    if (!CreateVertexShapeTween) return nullptr;
-    return CreateVertexShapeTween(doc, outline, background, start, steps, end, kept);
-}
-
-CTweenShape* ShapeWV::CreateTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
-                                    int steps, ShapeByFrame* end, int kept) {
-    if (!CreateVertexShapeTweenTL) return nullptr;
-    return CreateVertexShapeTweenTL(doc, one, outline, background, start, steps, end, kept);
-}
-
-CTweenShape* ShapeWV::CreateMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
-                                      int kept) {
-    if (!CreateVertexShapeMaskTween) return nullptr;
-    return CreateVertexShapeMaskTween(doc, outline, start, steps, end, kept);
-}
-
-CTweenShape* ShapeWV::CreateCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
-                                       int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
-                                       int kept) {
-    if (!CreateVertexShapeCubicTween) return nullptr;
-    return CreateVertexShapeCubicTween(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
-}
-
 int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     if (m_nValid != 1) {
         out.BadPointer("ShapeWV");
@@ -182,24 +146,15 @@ int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     }
     if (!CShapeParent::Save(out, doc, bAllParent)) return 0;
     out.TagInt("$nvp$", GetVertexParentCount());
-    // Effects and the motion path write their own records (their classes'
-    // writers, or the installed hooks where a program replaces them).
+    // Effects write their records through their family's writer, or themselves.
     for (int list = 0; list < 5; ++list) {
         for (const auto& e : m_Effects[list]) {
-            const int ok = EffectKindHooks::write ? EffectKindHooks::write(e.get(), out, doc)
-                                                  : e->WriteTokens(out, 0);
+            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
             if (!ok) return 0;
         }
     }
-    if (m_pMotionPath) {
-        // The motion path's writer comes with the tween engine; without it
-        // the path cannot be kept, and the save says so.
-        if (!EffectKindHooks::writeMotionPath) {
-            out.Fail("ShapeWV: no writer for the motion path");
-            return 0;
-        }
-        if (!EffectKindHooks::writeMotionPath(m_pMotionPath.get(), out, doc)) return 0;
-    }
+    if (m_pMotionPath && !fun::WriteMotionPath(out, *m_pMotionPath)) return 0;
     for (const auto& vp : m_VertexParents) {
         if (!vp) {
             out.Fail("ShapeWV: empty entry in m_VertexParents");

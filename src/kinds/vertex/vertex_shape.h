@@ -48,17 +48,6 @@ public:
     void ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) override;
     void DeleteVertexParents() override;
 
-    // Tweens of the vertex shapes (the tween engine's vertex-shape kinds).
-    CTweenShape* CreateTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
-                             ShapeByFrame* end, int kept) override;
-    CTweenShape* CreateTweenTL(CFunDoc* doc, int one, int outline, ColorRef background, ShapeByFrame* start,
-                               int steps, ShapeByFrame* end, int kept) override;
-    CTweenShape* CreateMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end,
-                                 int kept) override;
-    CTweenShape* CreateCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1, int n1,
-                                  ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
-                                  int kept) override;
-
     // An empty entry is a free slot that AddVertexParent fills first.
     app::SlotList<CVertexParent> m_VertexParents;
 
@@ -82,10 +71,14 @@ public:
     // The tween of this key frame's segment (plain, line-outline or cubic),
     // handed to args.movie; 0 without a movie and document in args.
     int BuildTweens(const TweenBuildArgs& args) override;
-    // Drawn by the renderer's hook; nothing without it.
-    void DrawToCanvas(const ShapeDrawArgs& args) override {
-        if (s_DrawHook) s_DrawHook(*this, args);
-    }
+
+    // ---- side outline ----
+    // The outline built around an open line that a line-outline tween follows:
+    // the first side's per-frame vertices, then the second side's coming back.
+    // Kinds that build such an outline override these; the others have none.
+    virtual void GetSideOutline(std::vector<const CVertexByFrame*>& out) const { out.clear(); }
+    virtual void RebuildSideOutline() {}
+    virtual void DiscardSideOutline() {}
 
     // ---- kind tests ----
     int HasOutlineBody() const override { return 1; }

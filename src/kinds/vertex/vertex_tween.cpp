@@ -1,6 +1,5 @@
 #include "kinds/vertex/vertex_tween.h"
 
-#include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "model/shape/shape_parent.h"
 
@@ -773,7 +772,7 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
     m.oversampling = 1;
     IPoint cur{static_cast<int>((GetLocalPointXAt(n - 1, step) + m_fX0) * scale + origin.x + 0.5f),
                static_cast<int>((GetLocalPointYAt(n - 1, step) + m_fY0) * scale + origin.y + 0.5f)};
-    for (int i = 0; i < n && static_cast<int>(out.size()) < kPointBufferSize; ++i) {
+    for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_TweenVertices[i]->GetParent();
         const float x = GetLocalPointXAt(i, step);
         const float y = GetLocalPointYAt(i, step);
@@ -797,8 +796,6 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
                 v.AddOutlinePoints(m, cur, out);
         }
     }
-    if (static_cast<int>(out.size()) > kPointBufferSize)
-        out.resize(kPointBufferSize);
 }
 
 void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const
@@ -1026,16 +1023,8 @@ namespace {
 void SideOutline(const ShapeByFrame* state, std::vector<const CVertexByFrame*>& out)
 {
     out.clear();
-    if (!state)
-        return;
-    if (SideOutlineHooks::get) {
-        SideOutlineHooks::get(state, out);
-        return;
-    }
-    if (const auto* ns = dynamic_cast<const NSidedByFrame*>(state))
-        for (const auto& v : ns->m_StrokeOutline)
-            if (v)
-                out.push_back(v.get());
+    if (const ShapeWVByFrame* wv = AsWV(state))
+        wv->GetSideOutline(out);
 }
 
 } // namespace
@@ -1079,12 +1068,10 @@ void CTweenShapeWVTL::Build()
     m_bRotatingFill = 0;
     if (!m_pStart)
         return;
-    if (SideOutlineHooks::discard && SideOutlineHooks::rebuild) {
-        SideOutlineHooks::discard(m_pStart);
-        SideOutlineHooks::rebuild(m_pStart);
-        if (m_pEnd != m_pStart) {
-            SideOutlineHooks::discard(m_pEnd);
-            SideOutlineHooks::rebuild(m_pEnd);
+    for (ShapeByFrame* s : {m_pStart, m_pEnd != m_pStart ? m_pEnd : nullptr}) {
+        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s)) {
+            wv->DiscardSideOutline();
+            wv->RebuildSideOutline();
         }
     }
     FillStartAndEnd();
@@ -1117,11 +1104,9 @@ void CTweenShapeWVTL::Build()
     m_fBodyBlueStep = static_cast<float>(m_nBodyBlueEnd - m_nBodyBlueStart) * step;
     m_fBodyAlphaStep = static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * step;
 
-    if (SideOutlineHooks::discard) {
-        SideOutlineHooks::discard(m_pStart);
-        if (m_pEnd != m_pStart)
-            SideOutlineHooks::discard(m_pEnd);
-    }
+    for (ShapeByFrame* s : {m_pStart, m_pEnd != m_pStart ? m_pEnd : nullptr})
+        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s))
+            wv->DiscardSideOutline();
 }
 
 ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const
@@ -1289,29 +1274,29 @@ void CTweenShapeWVCubic::Build()
 // factories
 // ===========================================================================
 
-CTweenShape* CreateVertexShapeTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
-                                    int steps, ShapeByFrame* end, int kept)
+std::unique_ptr<CTweenShape> MakeVertexTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
+                                             int steps, ShapeByFrame* end, int kept)
 {
-    return new CTweenShapeWV(doc, outline, background, start, steps, end, kept);
+    return std::make_unique<CTweenShapeWV>(doc, outline, background, start, steps, end, kept);
 }
 
-CTweenShape* CreateVertexShapeTweenTL(CFunDoc* doc, int /*one*/, int outline, ColorRef background,
-                                      ShapeByFrame* start, int steps, ShapeByFrame* end, int kept)
+std::unique_ptr<CTweenShape> MakeVertexTweenTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
+                                               int steps, ShapeByFrame* end, int kept)
 {
-    return new CTweenShapeWVTL(doc, outline, background, start, steps, end, kept);
+    return std::make_unique<CTweenShapeWVTL>(doc, outline, background, start, steps, end, kept);
 }
 
-CTweenShape* CreateVertexShapeMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
-                                        ShapeByFrame* end, int kept)
+std::unique_ptr<CTweenShape> MakeVertexMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
+                                                 ShapeByFrame* end, int kept)
 {
-    return new CTweenMaskWV(doc, outline, start, steps, end, kept);
+    return std::make_unique<CTweenMaskWV>(doc, outline, start, steps, end, kept);
 }
 
-CTweenShape* CreateVertexShapeCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
-                                         ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3,
-                                         int n3, ShapeByFrame* s4, int kept)
+std::unique_ptr<CTweenShape> MakeVertexCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
+                                                  ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2,
+                                                  ShapeByFrame* s3, int n3, ShapeByFrame* s4, int kept)
 {
-    return new CTweenShapeWVCubic(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
+    return std::make_unique<CTweenShapeWVCubic>(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
 }
 
 bool WantsLineOutlineTween(const ShapeByFrame* start)

@@ -113,11 +113,9 @@ public:
     bool DescribeStep(int step, TweenStepOutline& out) const override;
 
     // Outline records of a step (the pen starts at the last vertex), in stage pixels scaled by
-    // `scale` about `origin`; at most 4096 points are gathered.
+    // `scale` about `origin`; every point of the outline.
     void GatherStepOutline(std::vector<OutlinePoint>& out, FPoint origin, float scale, int step,
                            bool controlPolygon = false) const;
-
-    static constexpr int kPointBufferSize = 4096;
 
 protected:
     // The gradient fills of the two states, or the tween's own stand-in for the state without
@@ -186,16 +184,6 @@ public:
     int IsMaskTween() const override { return 1; }
 };
 
-// Where a line-outline tween finds the outline built around an open line: two runs of
-// per-frame vertices, the first side (IsT1) followed by the second side coming back. The shape
-// kinds that build such outlines install the three functions; without them the tween reads the
-// outline already held by an n-sided state.
-struct SideOutlineHooks {
-    static inline void (*rebuild)(ShapeByFrame* state) = nullptr;
-    static inline void (*discard)(ShapeByFrame* state) = nullptr;
-    static inline void (*get)(const ShapeByFrame* state, std::vector<const CVertexByFrame*>& out) = nullptr;
-};
-
 // An open, unfilled line whose body is the outline around the line: it is filled with the line's
 // colour and transparency and has no outline of its own. Tween vertex i < n follows vertex parent
 // i along the first side; i ≥ n follows vertex parent (2n − i) mod n back along the second side.
@@ -247,21 +235,21 @@ private:
     ShapeByFrame* m_pS4;
 };
 
-// ---- factories the vertex shape kinds call -----------------------------------------------
+// ---- the tweens the vertex kinds build ------------------------------------------------
 
-// The plain vertex-shape tween (their CreateTween).
-CTweenShape* CreateVertexShapeTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
-                                    int steps, ShapeByFrame* end, int kept);
-// The line-outline tween (their CreateTweenTL; the extra argument is dropped).
-CTweenShape* CreateVertexShapeTweenTL(CFunDoc* doc, int one, int outline, ColorRef background,
-                                      ShapeByFrame* start, int steps, ShapeByFrame* end, int kept);
-// The mask tween (their CreateMaskTween).
-CTweenShape* CreateVertexShapeMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
-                                        ShapeByFrame* end, int kept);
-// The cubic tween (their CreateCubicTween).
-CTweenShape* CreateVertexShapeCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
-                                         ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3,
-                                         int n3, ShapeByFrame* s4, int kept);
+// The plain vertex-shape tween.
+std::unique_ptr<CTweenShape> MakeVertexTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
+                                             int steps, ShapeByFrame* end, int kept);
+// The line-outline tween.
+std::unique_ptr<CTweenShape> MakeVertexTweenTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
+                                               int steps, ShapeByFrame* end, int kept);
+// The mask tween.
+std::unique_ptr<CTweenShape> MakeVertexMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
+                                                 ShapeByFrame* end, int kept);
+// The cubic tween through four states.
+std::unique_ptr<CTweenShape> MakeVertexCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
+                                                  ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2,
+                                                  ShapeByFrame* s3, int n3, ShapeByFrame* s4, int kept);
 // Which of the two plain kinds a start state asks for: the line-outline tween for an open,
 // unfilled line with an outline body setting; otherwise the plain vertex tween.
 bool WantsLineOutlineTween(const ShapeByFrame* start);

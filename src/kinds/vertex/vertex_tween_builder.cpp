@@ -29,7 +29,7 @@ ShapeByFrame* StateIn(CKeyFrame* kf, CShapeParent* parent)
 
 // The cubic tween when the four states around the current key frame exist with equal vertex
 // counts; null otherwise.
-CTweenShape* TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef background)
+std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef background)
 {
     CShapeParent* parent = state.GetShapeParent();
     struct Choice {
@@ -57,8 +57,8 @@ CTweenShape* TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef 
         if (ch.s[1]->GetVertexCount() != count || ch.s[2]->GetVertexCount() != count ||
             ch.s[3]->GetVertexCount() != count)
             return nullptr;
-        return CreateVertexShapeCubicTween(args.doc, ch.mode, args.outline, background, ch.s[0], ch.n[0], ch.s[1],
-                                           ch.n[1], ch.s[2], ch.n[2], ch.s[3], args.kept);
+        return MakeVertexCubicTween(args.doc, ch.mode, args.outline, background, ch.s[0], ch.n[0], ch.s[1], ch.n[1],
+                                    ch.s[2], ch.n[2], ch.s[3], args.kept);
     }
     return nullptr;
 }
@@ -96,29 +96,30 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
             built = t && t->IsMaskTween() && t->GetShapeParent() == mask;
         }
         ShapeByFrame* maskNext = StateIn(args.next[0], mask);
-        CTweenShape* maskTween =
-            built || !mask ? nullptr
-                           : mask->CreateMaskTween(args.doc, args.outline, maskState, args.tweenCount,
-                                                   maskNext ? maskNext : maskState, args.kept);
+        // Only the vertex kinds have mask tweens.
+        std::unique_ptr<CTweenShape> maskTween =
+            built || !mask || !mask->Is(KindTrait::VertexShape)
+                ? nullptr
+                : MakeVertexMaskTween(args.doc, args.outline, maskState, args.tweenCount,
+                                      maskNext ? maskNext : maskState, args.kept);
         if (maskTween) {
-            std::unique_ptr<CTweenShape> owned(maskTween);
-            StoreOverrides(*owned, args);
-            owned->SetOpenEnded(maskNext ? 0 : 1);
-            owned->SetRotatingGroup(RotatingGroup(parent));
-            movie.AddTween(std::move(owned));
-            maskTween->Build();
+            CTweenShape* raw = maskTween.get();
+            StoreOverrides(*maskTween, args);
+            maskTween->SetOpenEnded(maskNext ? 0 : 1);
+            maskTween->SetRotatingGroup(RotatingGroup(parent));
+            movie.AddTween(std::move(maskTween));
+            raw->Build();
         }
     }
 
-    CTweenShape* made = nullptr;
+    std::unique_ptr<CTweenShape> tween;
     if (parent->GetSmoothMotion())
-        made = TryCubic(state, args, background);
-    if (!made && !parent->GetSmoothMotion() && WantsLineOutlineTween(&state))
-        made = CreateVertexShapeTweenTL(args.doc, 1, args.outline, background, &state, args.tweenCount, end,
-                                        args.kept);
-    if (!made)
-        made = CreateVertexShapeTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
-    std::unique_ptr<CTweenShape> tween(made);
+        tween = TryCubic(state, args, background);
+    if (!tween && !parent->GetSmoothMotion() && WantsLineOutlineTween(&state))
+        tween = MakeVertexTweenTL(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
+    if (!tween)
+        tween = MakeVertexTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
+    CTweenShape* made = tween.get();
     StoreOverrides(*tween, args);
     tween->SetOpenEnded(next ? 0 : 1);
     tween->SetSegmentIndex(parent->m_nTweenCounter - 1);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace glim {
 
 class FunWriter;
+struct EffectFamilyInfo;
 
 // The five effect lists of a shape, in the order documents and the shape keep them.
 enum class EffectList { Transitions, SpinRotate, MotionScripts, ThreeD, Filters };
@@ -66,7 +68,10 @@ public:
     // Writes the effect's tag and values; 1 when written.
     virtual int WriteTokens(FunWriter&, int) { return 0; }
     // A new effect of the same class with the same values; null for the bare interface.
-    virtual CEffect* Clone() const { return nullptr; }
+    virtual std::unique_ptr<CEffect> Clone() const { return nullptr; }
+    // The family the registry files the effect under (its writer); null: the effect
+    // writes itself (WriteTokens).
+    virtual const EffectFamilyInfo* Family() const { return nullptr; }
     virtual void GetDisplayName(std::string&) const {}
 
     std::string m_Name;

@@ -17,6 +17,8 @@
 #include "model/shape/unset.h"
 
 namespace glim {
+
+class KindRegistry;
 class ShapeDocLists;
 struct EditSettings;
 class PointEditSink;
@@ -26,7 +28,7 @@ namespace glim {
 
 // ==== P4: drawing arguments (to render/frame StateDrawArgs, MarkArgs) ====
 
-// Arguments of ShapeByFrame::DrawToCanvas. Floats equal to kUnsetFloat and
+// The model's drawing arguments of a state. Floats equal to kUnsetFloat and
 // ints equal to kUnsetInt are worked out by the state itself.
 struct ShapeDrawArgs {
     CFunDoc* doc = nullptr;
@@ -171,15 +173,10 @@ public:
     virtual CSkeleton* GetSkeleton() const { return nullptr; }
     virtual void SetSkeleton(CSkeleton* /*skeleton*/) {}
     virtual int HasSkeleton() const { return GetSkeleton() ? 1 : 0; }
-    virtual int CreateSkeleton() { return 0; }
+    // Makes a skeleton through the registry's bones support; 0 without one or
+    // for a kind that holds none.
+    virtual int CreateSkeleton(const KindRegistry& /*kinds*/) { return 0; }
     virtual int DeleteSkeleton() { return 0; }
-
-    // ---- drawing ----
-    virtual void DrawToCanvas(const ShapeDrawArgs& /*args*/) {}
-    // The renderer's drawing of the kinds it draws (vertex shapes), installed
-    // by the renderer so the model needs no drawing code of its own.
-    using DrawHook = void (*)(ShapeByFrame& state, const ShapeDrawArgs& args);
-    static inline DrawHook s_DrawHook = nullptr;
 
     // ---- tweens ----
     virtual void CountNeededTweens(int* count, int = 0) const;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/host/host.h"
-#include "effects/canned/canned_effects.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "model/effect/effect.h"
 #include "model/movie/frame_state.h"
@@ -36,15 +35,7 @@ FPoint BoundsCentre(const ShapeByFrame& s) {
     return {(l + r) * 0.5f, (t + b) * 0.5f};
 }
 
-int Span(int (*hook)(const CEffect*), const CEffect* e) { return hook ? std::max(0, hook(e)) : 0; }
-
-// The canned-effect commands ask how many key frames a shape's effects
-// already take.
-const bool kEffectFrameHooksInstalled = [] {
-    CannedEffectHooks::fadeFrames = [](const CShapeParent* p) { return p ? p->GetFadeFrames() : 0; };
-    CannedEffectHooks::effectFrames = [](const CShapeParent* p) { return p ? p->GetEffectFrames() : 0; };
-    return true;
-}();
+int Span(int frames) { return std::max(0, frames); }
 
 }  // namespace
 
@@ -126,14 +117,14 @@ int CShapeParent::GetEffectFrames() const {
     int atStart = 0, atEnd = 0;
     for (const auto& e : m_Effects[0]) {
         if (!e) continue;
-        const int d = Span(EffectKindHooks::duration, e.get());
+        const int d = Span(e->GetTransitionFrameCount());
         if (e->ActsAtStart()) atStart = std::max(atStart, d);
         if (e->ActsAtEnd()) atEnd = std::max(atEnd, d);
     }
     for (const auto& e : m_Effects[1]) {
         if (!e) continue;
-        if (e->ActsAtStart()) atStart = std::max(atStart, Span(EffectKindHooks::startFrames, e.get()));
-        if (e->ActsAtEnd()) atEnd = std::max(atEnd, Span(EffectKindHooks::endFrames, e.get()));
+        if (e->ActsAtStart()) atStart = std::max(atStart, Span(e->GetFirstFrameCount()));
+        if (e->ActsAtEnd()) atEnd = std::max(atEnd, Span(e->GetFinalFrameCount()));
     }
     return atStart + atEnd;
 }
@@ -142,7 +133,7 @@ int CShapeParent::GetFadeFrames() const {
     int in = 0, out = 0;
     for (const auto& e : m_Effects[0]) {
         if (!e) continue;
-        const int d = Span(EffectKindHooks::duration, e.get());
+        const int d = Span(e->GetTransitionFrameCount());
         if (e->IsFadeIn()) in = std::max(in, d);
         if (e->IsFadeOut()) out = std::max(out, d);
     }
@@ -153,7 +144,7 @@ int CShapeParent::GetExpandShrinkFrames() const {
     int grow = 0, shrink = 0;
     for (const auto& e : m_Effects[0]) {
         if (!e) continue;
-        const int d = Span(EffectKindHooks::duration, e.get());
+        const int d = Span(e->GetTransitionFrameCount());
         if (e->IsExpand()) grow = std::max(grow, d);
         if (e->IsShrink()) shrink = std::max(shrink, d);
     }

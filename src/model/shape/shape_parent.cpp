@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/tween/motion_path.h"
 
 namespace glim {
 
@@ -34,14 +36,10 @@ void CShapeParent::CopyTo(CShapeParent* target) const {
     target->m_ShadowColor = m_ShadowColor;
     target->m_nShadowTrans = m_nShadowTrans;
     target->m_nBlendMode = m_nBlendMode;
-    if (m_pMotionPath && EffectKindHooks::cloneMotionPath) {
-        target->m_pMotionPath.reset(EffectKindHooks::cloneMotionPath(m_pMotionPath.get()));
-    }
-    if (EffectKindHooks::clone) {
-        for (int list = 0; list < 5; ++list) {
-            for (const auto& e : m_Effects[list]) {
-                if (CEffect* c = EffectKindHooks::clone(e.get())) target->m_Effects[list].emplace_back(c);
-            }
+    if (m_pMotionPath) target->m_pMotionPath = m_pMotionPath->Clone();
+    for (int list = 0; list < 5; ++list) {
+        for (const auto& e : m_Effects[list]) {
+            if (std::unique_ptr<CEffect> c = e ? e->Clone() : nullptr) target->m_Effects[list].push_back(std::move(c));
         }
     }
 }
@@ -116,7 +114,7 @@ void CShapeParent::AddEffect(int list, CEffect* e) {
 
 int CShapeParent::DeleteEffect(int list, CEffect* e) {
     auto& l = m_Effects[list];
-    auto it = std::find_if(l.begin(), l.end(), [e](const ForeignPtr<CEffect>& p) { return p.get() == e; });
+    auto it = std::find_if(l.begin(), l.end(), [e](const std::unique_ptr<CEffect>& p) { return p.get() == e; });
     if (it == l.end()) return 0;
     l.erase(it);
     return 1;
@@ -170,30 +168,25 @@ void CShapeParent::ClearFilterList() {
 }
 
 namespace {
-int AnyOf(const std::vector<ForeignPtr<CEffect>>& l, int (*test)(const CEffect*)) {
-    if (!test) return 0;
+int AnyOf(const std::vector<std::unique_ptr<CEffect>>& l, int (CEffect::*test)() const) {
     for (const auto& e : l)
-        if (test(e.get())) return 1;
+        if (e && (e.get()->*test)()) return 1;
     return 0;
 }
 }  // namespace
 
-int CShapeParent::HasTransition() const { return AnyOf(m_Effects[0], EffectKindHooks::isTransition); }
-int CShapeParent::HasSpinRotate() const { return AnyOf(m_Effects[1], EffectKindHooks::isSpinRotate); }
-int CShapeParent::HasRotate() const { return AnyOf(m_Effects[1], EffectKindHooks::isRotate); }
-int CShapeParent::HasMotionScript() const { return AnyOf(m_Effects[2], EffectKindHooks::isMotionScript); }
+int CShapeParent::HasTransition() const { return AnyOf(m_Effects[0], &CEffect::IsSimpleTransition); }
+int CShapeParent::HasSpinRotate() const { return AnyOf(m_Effects[1], &CEffect::IsSpinRotate); }
+int CShapeParent::HasRotate() const { return AnyOf(m_Effects[1], &CEffect::IsRotate); }
+int CShapeParent::HasMotionScript() const { return AnyOf(m_Effects[2], &CEffect::IsTextEffect); }
 int CShapeParent::HasMotionScriptOfKind(int generation) const {
-    if (!EffectKindHooks::isMotionScript) return 0;
     for (const auto& e : m_Effects[2]) {
-        if (!EffectKindHooks::isMotionScript(e.get())) continue;
-        if (generation == -1) return 1;
-        if (EffectKindHooks::motionScriptGeneration &&
-            EffectKindHooks::motionScriptGeneration(e.get()) == generation)
-            return 1;
+        if (!e || !e->IsTextEffect()) continue;
+        if (generation == -1 || e->GetEngineGeneration() == generation) return 1;
     }
     return 0;
 }
-int CShapeParent::Has3dEffect() const { return AnyOf(m_Effects[3], EffectKindHooks::is3dEffect); }
-int CShapeParent::HasFilter() const { return AnyOf(m_Effects[4], EffectKindHooks::isFilter); }
+int CShapeParent::Has3dEffect() const { return AnyOf(m_Effects[3], &CEffect::Is3dEffect); }
+int CShapeParent::HasFilter() const { return AnyOf(m_Effects[4], &CEffect::IsFilter); }
 
 }  // namespace glim

@@ -3,6 +3,7 @@
 // the shape is a ShapeByFrame that points back here; the parent counts them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,7 @@ public:
     virtual const char* KindName() const { return "unknown"; }
 
     // ---- effect queries ----
-    // Effect-kind queries; answered through the effects subsystem's hook
-    // (0 while no effects are linked in).
+    // Effect-kind queries, answered by the effects of the lists.
     int HasTransition() const;
     int HasSpinRotate() const;
     int HasRotate() const;
@@ -159,27 +159,6 @@ public:
     int IsGroup() const { return IsGroupParent(); }
     virtual int HasInstanceName() const { return 0; }
     virtual int HasStates() const { return 0; }
-
-    // ---- tween factories (kinds without a tween answer null) ----
-    virtual CTweenShape* CreateCubicTween(CFunDoc* /*doc*/, int /*mode*/, int /*outline*/, ColorRef /*background*/,
-                                          ShapeByFrame* /*s1*/, int /*n1*/, ShapeByFrame* /*s2*/, int /*n2*/,
-                                          ShapeByFrame* /*s3*/, int /*n3*/, ShapeByFrame* /*s4*/, int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateTween(CFunDoc* /*doc*/, int /*outline*/, ColorRef /*background*/,
-                                     ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
-                                     int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateTweenTL(CFunDoc* /*doc*/, int /*one*/, int /*outline*/, ColorRef /*background*/,
-                                       ShapeByFrame* /*start*/, int /*steps*/, ShapeByFrame* /*end*/,
-                                       int /*kept*/) {
-        return nullptr;
-    }
-    virtual CTweenShape* CreateMaskTween(CFunDoc* /*doc*/, int /*outline*/, ShapeByFrame* /*start*/,
-                                         int /*steps*/, ShapeByFrame* /*end*/, int /*kept*/) {
-        return nullptr;
-    }
 
     // ==== 2b, the current movie (passed instead of looked up) ====
 
@@ -393,35 +372,12 @@ protected:
     void SwapEffects(int list, int i, int j);
     void DeleteAllEffects(int list);
 
-    ForeignPtr<CMotionPath> m_pMotionPath;
-    std::vector<ForeignPtr<CEffect>> m_Effects[5];
+    std::unique_ptr<CMotionPath> m_pMotionPath;
+    std::vector<std::unique_ptr<CEffect>> m_Effects[5];
     ShapeByFrame* m_pBeginLink = nullptr;
     ShapeByFrame* m_pEndLink = nullptr;
     ShapeByFrame* m_pLinkedState = nullptr;
     int m_nLinkedValue = 0;
-};
-
-// ==== 2a: replaced by the CEffect interface ====
-
-// Effect-kind queries are answered by the effects subsystem when linked in.
-struct EffectKindHooks {
-    static inline int (*isTransition)(const CEffect*) = nullptr;
-    static inline int (*isSpinRotate)(const CEffect*) = nullptr;
-    static inline int (*isRotate)(const CEffect*) = nullptr;
-    static inline int (*isMotionScript)(const CEffect*) = nullptr;
-    static inline int (*motionScriptGeneration)(const CEffect*) = nullptr;
-    static inline int (*is3dEffect)(const CEffect*) = nullptr;
-    static inline int (*isFilter)(const CEffect*) = nullptr;
-    static inline CEffect* (*clone)(const CEffect*) = nullptr;
-    static inline CMotionPath* (*cloneMotionPath)(const CMotionPath*) = nullptr;
-    // Writers of the effect records and of the motion path; 1 on success.
-    static inline int (*write)(const CEffect*, FunWriter&, FunDocContext&) = nullptr;
-    static inline int (*writeMotionPath)(const CMotionPath*, FunWriter&, FunDocContext&) = nullptr;
-    // Key-frame spans of an effect: a transition's duration ("$nk$"), a spin's
-    // or rotation's initial and final frames ("$if$", "$ff$"); 0 when absent.
-    static inline int (*duration)(const CEffect*) = nullptr;
-    static inline int (*startFrames)(const CEffect*) = nullptr;
-    static inline int (*endFrames)(const CEffect*) = nullptr;
 };
 
 }  // namespace glim

@@ -1,11 +1,5 @@
 #include "model/tween/motion_path.h"
 
-#include "formats/fun/body_parser.h"
-#include "formats/fun/fun_reader.h"
-#include "formats/fun/fun_writer.h"
-#include "model/shape/shape_fwd.h"
-#include "model/shape/shape_parent.h"
-
 #include <algorithm>
 
 namespace glim {
@@ -14,10 +8,6 @@ CMotionPath::~CMotionPath()
 {
     m_nValid = 0;
 }
-
-bool CMotionPath::Write(FunWriter&) const { return true; }
-
-bool CMotionPath::Read(FunReader&) { return true; }
 
 float CMotionPath::MapProgress(float) const { return 0.0f; }
 
@@ -47,14 +37,6 @@ std::unique_ptr<CMotionPath> CLinearMotionPath::Clone() const
     return std::make_unique<CLinearMotionPath>();
 }
 
-bool CLinearMotionPath::Write(FunWriter& out) const
-{
-    if (!IsValid())
-        return out.BadPointer(kClassName);
-    out.Tag(kTag);
-    return true;
-}
-
 void CLinearMotionPath::LayOutPoints(MotionPoint* points, int count) const
 {
     if (!points || count < 3)
@@ -81,33 +63,5 @@ std::vector<float> MotionPathTimeFractions(const std::vector<int>& tweens)
     out.back() = 1.0f;
     return out;
 }
-
-namespace {
-
-// "$lmp$" follows the record of the shape parent it belongs to.
-bool ReadLinearMotionPath(BodyParse& p)
-{
-    if (!p.cur.shapeParent)
-        return p.In().Fail("bad value for $lmp$ in CLinearMotionPath");
-    auto path = std::make_unique<CLinearMotionPath>();
-    if (!path->Read(p.In()))
-        return false;
-    p.cur.shapeParent->SetMotionPath(path.release());
-    return true;
-}
-
-REGISTER_BODY_TAG(CLinearMotionPath::kTag, ReadLinearMotionPath);
-
-// Shape parents own their path through a pointer that does not know this class.
-const bool kDeleterInstalled = [] {
-    ForeignDeleter<CMotionPath>::destroy = [](CMotionPath* p) { delete p; };
-    EffectKindHooks::cloneMotionPath = [](const CMotionPath* p) { return p->Clone().release(); };
-    EffectKindHooks::writeMotionPath = [](const CMotionPath* p, FunWriter& out, FunDocContext&) {
-        return p->Write(out) ? 1 : 0;
-    };
-    return true;
-}();
-
-} // namespace
 
 } // namespace glim

@@ -6,9 +6,6 @@
 
 namespace glim {
 
-class FunWriter;
-class FunReader;
-
 // One point of a path lay-out: stage position and time fraction 0..1.
 struct MotionPoint {
     float x = 0;
@@ -30,8 +27,6 @@ public:
 
     // Every path's progress stays within 0..1.
     virtual int GetTimingFlag() const { return 1; }
-    virtual bool Write(FunWriter& out) const;
-    virtual bool Read(FunReader& in);
     virtual float MapProgress(float t) const;
     virtual void LayOutPoints(MotionPoint* points, int count) const;
     // Name of the kind ("Linear"); empty for no path.
@@ -57,7 +52,6 @@ public:
     static constexpr const char* kClassName = "CLinearMotionPath";
     static constexpr const char* kTag = "$lmp$";
     CLinearMotionPath() : CMotionPath(kLinear) {}
-    bool Write(FunWriter& out) const override;
     float MapProgress(float t) const override { return t; }
     void LayOutPoints(MotionPoint* points, int count) const override;
     std::unique_ptr<CMotionPath> Clone() const override;

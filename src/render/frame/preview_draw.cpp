@@ -69,7 +69,8 @@ StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int g
 void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const PreviewDrawArgs& a) {
     if (!a.canvas) return;
     if (a.background) a.canvas->Fill(*a.background);
-    FrameDrawer drawer;
+    if (!a.kinds) return;
+    FrameDrawer drawer(*a.kinds);
     drawer.BeginFrame();
     DrawExtent extent;
     StateDrawArgs s;

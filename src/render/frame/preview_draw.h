@@ -10,6 +10,7 @@
 
 namespace glim {
 class CKeyFrame;
+class KindRegistry;
 namespace app {
 class ByteGrid;
 }
@@ -42,6 +43,7 @@ StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int g
                                        IPoint viewOrigin);
 
 struct PreviewDrawArgs {
+    const KindRegistry* kinds = nullptr;  // the document's kinds; none: no shape is drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
     bool antiAlias = true;

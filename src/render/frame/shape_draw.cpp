@@ -11,6 +11,7 @@
 #include "kinds/vertex/vertex_shape.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -66,12 +67,6 @@ StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& d, app::ByteGrid* grid) {
     a.extent = d.extent;
     a.dimming = std::clamp(d.transparency, 0, 255);
     return a;
-}
-
-void InstallShapeDrawHook() {
-    ShapeByFrame::s_DrawHook = [](ShapeByFrame& state, const ShapeDrawArgs& args) {
-        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(&state)) DrawVertexShape(*wv, FromShapeDrawArgs(args));
-    };
 }
 
 void DrawDashedRect(RasterCanvas& c, const IRect& r, int margin, ColorRef colour) {
@@ -458,20 +453,9 @@ void DrawVertexMarks(const ShapeWVByFrame& s, const MarkArgs& a) {
 // Frames
 // ---------------------------------------------------------------------------
 
-void FrameDrawer::DrawState(ShapeByFrame& state, const StateDrawArgs& a) {
-    if (auto* wv = dynamic_cast<ShapeWVByFrame*>(&state)) {
-        DrawVertexShape(*wv, a);
-        return;
-    }
-    ShapeDrawArgs d;
-    d.canvas = a.canvas;
-    d.antiAlias = a.edgeFlag != 0;
-    d.wireFrame = a.outlineOnly;
-    d.origin = FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)};
-    d.zoom = a.zoom;
-    d.extent = a.extent;
-    d.transparency = a.dimming;
-    state.DrawToCanvas(d);
+void DrawState(const KindRegistry& kinds, ShapeByFrame& state, const StateDrawArgs& a) {
+    const KindEntry* entry = kinds.Find(state);
+    if (entry && entry->draw) entry->draw(state, a);
 }
 
 void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
@@ -548,7 +532,8 @@ void DrawRegistrationMark(RasterCanvas& c, IPoint o) {
 
 void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
     if (!a.canvas) return;
-    FrameDrawer drawer;
+    const KindRegistry none;
+    FrameDrawer drawer(a.kinds ? *a.kinds : none);
     StateDrawArgs base;
     base.canvas = a.canvas;
     base.grid = a.grid;

@@ -22,6 +22,7 @@ class ShapeWVByFrame;
 class CShapeParent;
 class CKeyFrame;
 class CFunMovie;
+class KindRegistry;
 struct ShapeDrawArgs;
 namespace app {
 class ByteGrid;
@@ -30,7 +31,6 @@ class ByteGrid;
 
 namespace glim::draw {
 
-inline constexpr int kMaxOutlinePoints = 4000;
 
 // What the drawing of one state takes.
 struct StateDrawArgs {
@@ -58,12 +58,13 @@ struct StateDrawArgs {
     bool translationIntoCentre = false;
 };
 
-// The drawing arguments the model's ShapeByFrame::DrawToCanvas receives, as
-// the vertex-shape drawing takes them (the mask grid given, or else theirs).
+// The model's drawing arguments as the drawing of a state takes them (the mask
+// grid given, or else theirs).
 StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& args, app::ByteGrid* grid = nullptr);
-// Makes the model's ShapeByFrame::DrawToCanvas of vertex states draw through
-// DrawVertexShape. The program calls it once at start-up.
-void InstallShapeDrawHook();
+
+// Draws a state by the drawing its kind registers; a kind that registers none
+// (or a registry that does not hold the kind) draws nothing.
+void DrawState(const KindRegistry& kinds, ShapeByFrame& state, const StateDrawArgs& args);
 
 struct Quality {
     int factor = 1;  // sub-pixels per pixel
@@ -103,14 +104,16 @@ void DrawVertexMarks(const ShapeWVByFrame& state, const MarkArgs& args);
 // into the mask grid, before the first state it masks.
 class FrameDrawer {
 public:
+    explicit FrameDrawer(const KindRegistry& kinds) : m_Kinds(kinds) {}
     void BeginFrame() { m_DrawnMasks.clear(); }
-    // Any kind of state: vertex shapes here, others through their own drawing.
-    void DrawState(ShapeByFrame& state, const StateDrawArgs& args);
+    // Any kind of state, through the drawing its kind registers.
+    void DrawState(ShapeByFrame& state, const StateDrawArgs& args) { draw::DrawState(m_Kinds, state, args); }
     void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
     // Dimming -1 becomes 0 for the edited parent's states and 210 for the others.
     void DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs args);
 
 private:
+    const KindRegistry& m_Kinds;
     std::unordered_set<const ShapeByFrame*> m_DrawnMasks;
 };
 
@@ -132,6 +135,7 @@ void DrawRegistrationMark(RasterCanvas& canvas, IPoint o);
 // The key frame's own shapes (opaque), then the ghosts of the neighbouring
 // key frames given (nearest first), then the marks of every shape.
 struct KeyFrameDrawArgs {
+    const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
     IPoint origin;

@@ -140,7 +140,6 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
     int openCount = 0;
     for (int k = 1; k <= n; ++k) {
         const int i = k == n ? 0 : k;
-        if (static_cast<int>(pts.size()) >= CTweenShapeWV::kPointBufferSize) break;
         if (k == n) openCount = static_cast<int>(pts.size());
         const int restart = t.GetVertexRestart(i) ? 1 : 0;
         const DPoint anchor = map(points[static_cast<size_t>(i)]);
@@ -154,7 +153,6 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
         }
         cur = anchor;
     }
-    if (static_cast<int>(pts.size()) > CTweenShapeWV::kPointBufferSize) pts.resize(CTweenShapeWV::kPointBufferSize);
     if (pts.empty()) return;
     if (openCount == 0) openCount = static_cast<int>(pts.size());
 
@@ -189,6 +187,7 @@ void DrawShapeStep(const CTweenShape& t, int step, const StepDrawArgs& a) {
         DrawVertexShapeStep(*wv, step, a);
         return;
     }
+    if (!a.kinds) return;
     std::unique_ptr<ShapeByFrame> state(t.MakeStateAt(step));
     if (!state) return;
     StateDrawArgs sa;
@@ -199,7 +198,7 @@ void DrawShapeStep(const CTweenShape& t, int step, const StepDrawArgs& a) {
     sa.origin = a.origin;
     sa.zoom = a.scale;
     sa.dimming = a.dimming;
-    FrameDrawer().DrawWithMask(*state, sa);
+    FrameDrawer(*a.kinds).DrawWithMask(*state, sa);
 }
 
 namespace {
@@ -366,6 +365,7 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     }
 
     StepDrawArgs a;
+    a.kinds = &doc.Kinds();
     a.canvas = args.canvas;
     a.grid = args.grid;
     a.origin = args.origin;
@@ -378,7 +378,7 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     sa.origin = args.origin;
     sa.zoom = args.zoom;
     sa.edgeFlag = a.edgeFlag;
-    FrameDrawer drawer;
+    FrameDrawer drawer(doc.Kinds());
     drawer.BeginFrame();
     StepSequence sequence(movie, step);
     int next = 0;  // the first state not yet considered

@@ -15,6 +15,7 @@ class CTweenShape;
 class CTweenShapeWV;
 class CFunMovie;
 class MovieContext;
+class KindRegistry;
 namespace app {
 class ByteGrid;
 }
@@ -25,6 +26,7 @@ namespace glim::draw {
 // What drawing one step of one tween takes: a value v of the stage is drawn at
 // v × scale + origin.
 struct StepDrawArgs {
+    const KindRegistry* kinds = nullptr;  // draws the states other kinds make; none: they are not drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;  // the mask grid
     IPoint origin;

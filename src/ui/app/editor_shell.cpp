@@ -4,7 +4,6 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
-#include "render/frame/shape_draw.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
@@ -19,8 +18,6 @@ EditorShell::EditorShell(QtHost& host, platform::RegistryStore store)
     : m_host(host), m_profile(std::make_unique<platform::AppProfile>(app::kProfileKey, app::kAppTitle, store))
 {
     SetSettingsStore(std::move(store));
-    // The model's vertex states draw through the renderer.
-    draw::InstallShapeDrawHook();
 }
 
 EditorShell::~EditorShell()

@@ -189,6 +189,7 @@ void CFunView::DrawFrame(int keyFrameIndex)
         frame = doc->GetCurrentMovie()->GetKeyFrame(keyFrameIndex);
     if (frame) {
         draw::KeyFrameDrawArgs args;
+        args.kinds = &doc->Kinds();
         args.canvas = m_pCanvas.get();
         args.grid = m_pByteGrid.get();
         m_Frame.WorkspaceOrigin(m_pCanvas->Width(), m_pCanvas->Height(), args.origin.x, args.origin.y);

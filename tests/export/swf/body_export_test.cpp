@@ -11,6 +11,7 @@
 #include "model/movie/movie_context.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
+#include "model/effect/effect.h"
 
 namespace glim::swf {
 namespace {
@@ -225,25 +226,22 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames)
 
 TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
 {
-    static int marker = 0;
-    auto* saved = EffectKindHooks::isMotionScript;
-    EffectKindHooks::isMotionScript = [](const CEffect* e) { return e == reinterpret_cast<const CEffect*>(&marker) ? 1 : 0; };
-    {
-        Movie m;
-        auto* p = m.AddParent(0);
-        p->AddMotionScript(reinterpret_cast<CEffect*>(&marker));
-        m.AddFrame(0);
-        m.Put(m.AddFrame(0), p, 0, 0);
-        EXPECT_EQ(Export(m).frameCount, 2 + 12);
-        BodyExportOptions nested;
-        nested.nested = nested.controlPass = true;
-        SwfWriter w;
-        w.Open(8);
-        ASSERT_TRUE(ExportSwfBody(w, m.movie, nested, m.doc.Kinds()));
-        EXPECT_EQ(w.FramesWritten(), 2) << "nested movies get no extra frames";
-        p->ClearMotionScriptList();
-    }
-    EffectKindHooks::isMotionScript = saved;
+    // A motion script of the current engine.
+    struct MotionScript : CEffect {
+        int IsTextEffect() const override { return 1; }
+    };
+    Movie m;
+    auto* p = m.AddParent(0);
+    p->AddMotionScript(new MotionScript);
+    m.AddFrame(0);
+    m.Put(m.AddFrame(0), p, 0, 0);
+    EXPECT_EQ(Export(m).frameCount, 2 + 12);
+    BodyExportOptions nested;
+    nested.nested = nested.controlPass = true;
+    SwfWriter w;
+    w.Open(8);
+    ASSERT_TRUE(ExportSwfBody(w, m.movie, nested, m.doc.Kinds()));
+    EXPECT_EQ(w.FramesWritten(), 2) << "nested movies get no extra frames";
 }
 
 TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8)

@@ -26,8 +26,15 @@ bool ReadTestRecord(BodyParse& p) {
   ++g_records;
   return p.In().TagIntIn("$tv$", "CTestRecord", 0, 100, g_lastValue);
 }
-REGISTER_BODY_TAG("$testrec$", ReadTestRecord);
-REGISTER_BODY_TAG("$testrecord$", ReadTestRecord);
+
+// A document that also reads the test's own records.
+class TestRecordDoc : public test::RecordingDoc {
+ public:
+  TestRecordDoc() {
+    Kinds().AddFunTag("$testrec$", ReadTestRecord);
+    Kinds().AddFunTag("$testrecord$", ReadTestRecord);
+  }
+};
 
 struct BodyCase {
   const char* name;
@@ -40,7 +47,7 @@ class BodyCases : public ::testing::TestWithParam<BodyCase> {};
 
 TEST_P(BodyCases, EndsAsTheTextSays) {
   const BodyCase& c = GetParam();
-  test::RecordingDoc doc;
+  TestRecordDoc doc;
   test::PlainReader reader(doc, "mem");
   EXPECT_EQ(reader.ReadText(WithHeader(c.body)), c.ok);
   if (*c.message) {
@@ -170,9 +177,9 @@ TEST(Body, NestedMoviesKeepTheEnclosingBaseCounts) {
 }
 
 TEST(Body, ATagRegisteredTwiceKeepsItsFirstHandler) {
-  EXPECT_FALSE(RegisterBodyTag("$testrec$", [](BodyParse&) { return false; }));
+  TestRecordDoc doc;
+  EXPECT_FALSE(doc.Kinds().AddFunTag("$testrec$", [](BodyParse&) { return false; }));
   g_records = 0;
-  test::RecordingDoc doc;
   test::PlainReader reader(doc, "mem");
   ASSERT_TRUE(reader.ReadText(WithHeader("$testrec$\n$tv$\n42\n$end$\n")));
   EXPECT_EQ(g_records, 1);

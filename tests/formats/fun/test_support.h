@@ -1,5 +1,6 @@
 #pragma once
-// A document context that records its messages, and a reader kind that files
+// A document context that records its messages and reads the format's own
+// records, and a reader kind that files
 // nothing, for tests of the format without a model.
 
 #include <zlib.h>
@@ -10,11 +11,13 @@
 
 #include "formats/fun/fun_file.h"
 #include "formats/fun/fun_doc_context.h"
+#include "support/kind_registries.h"
 
 namespace glim::test {
 
 class RecordingDoc : public FunDocContext {
  public:
+  RecordingDoc() { AddCoreTags(Kinds()); }
   std::vector<std::string> messages;
   std::vector<std::string> traces;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }

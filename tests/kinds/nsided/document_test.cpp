@@ -10,6 +10,7 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
@@ -94,13 +95,13 @@ void Fill(FileDocument& doc) {
 }
 
 TEST(ShapeDocument, SavesOpensAndSavesAgainUnchanged) {
-    FileDocument doc;
+    WithVertexKinds<FileDocument> doc;
     Fill(doc);
     std::string text;
     ASSERT_TRUE(doc.WriteText(text));
     if (const char* out = std::getenv("GLIM_SHAPE_DOCUMENT_OUT")) std::ofstream(out, std::ios::binary) << text;
 
-    FileDocument read;
+    WithVertexKinds<FileDocument> read;
     ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
     CFunMovie& m = read.MainMovie();
     ASSERT_EQ(m.GetKeyFrameCount(), 3);
@@ -122,7 +123,7 @@ TEST(ShapeDocument, SavesOpensAndSavesAgainUnchanged) {
 TEST(ShapeDocument, FixtureDocumentRoundTrips) {
     const std::string text = ReadFile(DataPath("nsided_document.fun"));
     ASSERT_FALSE(text.empty());
-    FileDocument doc;
+    WithVertexKinds<FileDocument> doc;
     ASSERT_TRUE(doc.OpenText(text)) << (doc.m_Messages.empty() ? "" : doc.m_Messages.front());
     std::string again;
     ASSERT_TRUE(doc.WriteText(again));
@@ -130,7 +131,7 @@ TEST(ShapeDocument, FixtureDocumentRoundTrips) {
 }
 
 TEST(ShapeDocument, DamagedVertexIndexLeavesTheDocumentUnchanged) {
-    FileDocument doc;
+    WithVertexKinds<FileDocument> doc;
     Fill(doc);
     std::string text;
     ASSERT_TRUE(doc.WriteText(text));
@@ -138,7 +139,7 @@ TEST(ShapeDocument, DamagedVertexIndexLeavesTheDocumentUnchanged) {
     ASSERT_NE(at, std::string::npos);
     std::string bad = text;
     bad.replace(at, 11 + 1, "$ps$\r\n$p$\r\n9");
-    FileDocument read;
+    WithVertexKinds<FileDocument> read;
     EXPECT_FALSE(read.OpenText(bad));
     ASSERT_FALSE(read.m_Messages.empty());
     EXPECT_EQ(read.m_Messages.back(), "bad value for $parent$ in CVertexByFrame");
@@ -152,7 +153,7 @@ namespace glim {
 namespace {
 
 TEST(ShapeDocument, TopLevelIsOneAboveTheMovieHighest) {
-    FileDocument doc;
+    WithVertexKinds<FileDocument> doc;
     CFunMovie& m = doc.MainMovie();
     auto first = std::make_unique<NSidedShape>("a", 1);
     first->AssignNextLevel(m);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/registry/kind_registry.h"
+#include "model/shape/skeleton.h"
 #include "support/shape_fixture.h"
 
 using namespace glim;
@@ -382,7 +384,6 @@ struct FakeEffect : CEffect {
 };
 
 TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
-    if (!ForeignDeleter<CEffect>::destroy) ForeignDeleter<CEffect>::destroy = [](CEffect* e) { delete e; };
     TestDoc doc;
     NSidedShape* p = AddShape(doc, "fx", 1);
     p->AddVertexParent(new CLineVertexParent(0));
@@ -459,6 +460,37 @@ TEST(ShapeRecords, DamagedLinesNeverBreakTheModel) {
         }
     }
     EXPECT_GT(parses, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// Skeletons come from the registry's bones support: none is made without it;
+// with it one is made, copied with its state and written by the support.
+TEST(ShapeRecords, SkeletonsComeFromTheRegisteredBonesSupport) {
+    struct TestSkeleton : CSkeleton {
+        std::unique_ptr<CSkeleton> Clone(ShapeByFrame&) const override { return std::make_unique<TestSkeleton>(); }
+    };
+    TestDoc doc;
+    NSidedShape* parent = AddShape(doc, "bones", 1);
+    NSidedByFrame state(parent, 0, 1, 0, 1);
+    EXPECT_EQ(state.CreateSkeleton(doc.Kinds()), 0);
+    SkeletonSupport bones;
+    bones.make = [] { return std::unique_ptr<CSkeleton>(std::make_unique<TestSkeleton>()); };
+    bones.write = [](const CSkeleton&, FunWriter& out, FunDocContext&) {
+        out.Tag("$sk$");
+        return true;
+    };
+    doc.Kinds().SetSkeletonSupport(bones);
+    ASSERT_EQ(state.CreateSkeleton(doc.Kinds()), 1);
+    NSidedByFrame copy;
+    state.CopyTo(&copy);
+    EXPECT_NE(copy.GetSkeleton(), nullptr);
+    EXPECT_NE(copy.GetSkeleton(), state.GetSkeleton());
+    FunWriter out(doc);
+    ASSERT_EQ(state.Write(out, doc, true), 1);
+    EXPECT_NE(out.Text().find("$sk$"), std::string::npos);
 }
 
 }  // namespace

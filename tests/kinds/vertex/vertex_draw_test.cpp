@@ -7,6 +7,7 @@
 #include "kinds/nsided/nsided.h"
 #include "base/host/scripted_host.h"
 #include "render/frame/shape_draw.h"
+#include "support/kind_registries.h"
 
 namespace glim::draw {
 namespace {
@@ -159,7 +160,9 @@ TEST(VertexDraw, MaskLimitsTheMaskedShape) {
     StateDrawArgs a;
     a.canvas = &c;
     a.grid = &grid;
-    FrameDrawer drawer;
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
+    FrameDrawer drawer(kinds);
     drawer.BeginFrame();
     drawer.DrawWithMask(mask.state, a);  // a shown mask draws nothing by itself
     EXPECT_EQ(c.GetPixel(15, 15), 0xFFFFFFu);
@@ -325,24 +328,24 @@ TEST(VertexDraw, ModelDrawArgumentsCarryOver) {
     EXPECT_EQ(FromShapeDrawArgs(d, &other).grid, &other);
 }
 
-// With the hook installed the model's own drawing call of a vertex state draws.
-TEST(VertexDraw, ModelDrawCallReachesTheRenderer) {
+// A state is drawn by the drawing its kind registers: a registry without the
+// vertex kinds draws nothing, one with them draws the state.
+TEST(VertexDraw, StatesDrawThroughTheirKindsRegistration) {
     NSidedShape parent("p", 1);
     NSidedByFrame s(&parent, render::Rgb(0, 0, 255), 0, 0, 1);
     for (FPoint p : {FPoint{2, 2}, FPoint{8, 2}, FPoint{8, 8}, FPoint{2, 8}}) s.AddLineVertexAt(p.x, p.y, 0);
     RasterCanvas c;
     ASSERT_EQ(c.Create(10, 10), 1);
     c.Fill(0xFFFFFF);
-    ShapeDrawArgs d;
+    StateDrawArgs d;
     d.canvas = &c;
-    const auto before = ShapeByFrame::s_DrawHook;
-    ShapeByFrame::s_DrawHook = nullptr;
-    s.DrawToCanvas(d);
+    KindRegistry none;
+    DrawState(none, s, d);
     EXPECT_EQ(c.GetPixel(5, 5), 0xFFFFFFu);
-    InstallShapeDrawHook();
-    s.DrawToCanvas(d);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
+    DrawState(kinds, s, d);
     EXPECT_EQ(c.GetPixel(5, 5), render::Rgb(0, 0, 255));
-    ShapeByFrame::s_DrawHook = before;
 }
 
 }  // namespace

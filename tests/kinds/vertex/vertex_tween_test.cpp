@@ -1,6 +1,7 @@
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_tween.h"
 #include "model/shape/gradient.h"
+#include "render/frame/tween_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -581,4 +582,37 @@ TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds)
             EXPECT_NEAR(t.GetPointYAt(1, r.steps + 1), r.to->GetY() + v1->GetY(), 1e-3) << r.mode;
         }
     }
+}
+
+// A tween's outline holds every point, however many: a filled square whose top
+// edge is drawn point by point in 5,000 points is gathered, bounded and drawn
+// whole.
+TEST(VertexShapeTween, LongOutlinesAreTakenWhole)
+{
+    const int n = 5000;
+    VertexShape s;
+    s.MakeParents(n);
+    std::vector<Pt> pts;
+    for (int i = 0; i < n - 2; ++i)
+        pts.push_back({100.0f * static_cast<float>(i) / (n - 3), 0});
+    pts.push_back({100, 100});
+    pts.push_back({0, 100});
+    auto& a = s.State(0, 0, Range(n), pts);
+    auto& b = s.State(0, 0, Range(n), pts);
+    CTweenShapeWV t(nullptr, 1, 0, &a, 2, &b, 0);
+    t.Build();
+    std::vector<OutlinePoint> outline;
+    t.GatherStepOutline(outline, FPoint{}, 1.0f, 1);
+    EXPECT_GE(outline.size(), static_cast<std::size_t>(n));
+    FRect bounds;
+    t.GetBoundsAt(bounds, 1.0f, 1);
+    EXPECT_FLOAT_EQ(bounds.bottom, 100.0f);
+
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(120, 120), 1);
+    canvas.Fill(0xFFFFFF);
+    draw::StepDrawArgs args;
+    args.canvas = &canvas;
+    draw::DrawShapeStep(t, 1, args);
+    EXPECT_EQ(canvas.GetPixel(50, 50), MakeRgb(10, 20, 30));
 }

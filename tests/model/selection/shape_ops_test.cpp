@@ -6,6 +6,7 @@
 #include "base/host/scripted_host.h"
 #include "model/selection/edit_settings.h"
 #include "support/shape_fixture.h"
+#include "model/registry/kind_registry.h"
 
 using namespace glim;
 using namespace glim::test;
@@ -35,7 +36,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     plain.SetShapeParent(&parent);
     EXPECT_EQ(plain.HasSkeleton(), 0);
     EXPECT_EQ(plain.GetSkeleton(), nullptr);
-    EXPECT_EQ(plain.CreateSkeleton(), 0);
+    EXPECT_EQ(plain.CreateSkeleton(KindRegistry{}), 0);
     EXPECT_EQ(plain.DeleteSkeleton(), 0);
     EXPECT_EQ(plain.IsBones(), 0);
     EXPECT_EQ(plain.GetGradient(), nullptr);
@@ -64,8 +65,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(base.IsGroupParent(), 0);
     EXPECT_EQ(base.IsVertexShape(), 1);
     CShapeParent plainParent;
-    EXPECT_EQ(plainParent.CreateTween(nullptr, 0, 0, nullptr, 0, nullptr, 0), nullptr);
-    EXPECT_EQ(plainParent.CreateMaskTween(nullptr, 0, nullptr, 0, nullptr, 0), nullptr);
+    EXPECT_FALSE(plainParent.Is(KindTrait::VertexShape));  // makes no tween or mask tween
     EXPECT_EQ(plainParent.Clone(), nullptr);
     EXPECT_EQ(plainParent.GetVertexParentCount(), 0);
     CVertexParent vp;

@@ -239,6 +239,9 @@ public:
     int IsSpin() const override { return kind == Spin; }
     int ActsAtStart() const override { return actsAtStart; }
     int ActsAtEnd() const override { return actsAtEnd; }
+    int GetTransitionFrameCount() const override { return duration; }
+    int GetFirstFrameCount() const override { return start; }
+    int GetFinalFrameCount() const override { return end; }
 
     Kind kind;
     int duration, start, end;
@@ -246,9 +249,6 @@ public:
 };
 
 TEST(EffectFrames, LongestStartAndEndEffects) {
-    EffectKindHooks::duration = [](const CEffect* e) { return static_cast<const SpanEffect*>(e)->duration; };
-    EffectKindHooks::startFrames = [](const CEffect* e) { return static_cast<const SpanEffect*>(e)->start; };
-    EffectKindHooks::endFrames = [](const CEffect* e) { return static_cast<const SpanEffect*>(e)->end; };
     using E = SpanEffect;
     struct Case {
         const char* name;
@@ -275,15 +275,14 @@ TEST(EffectFrames, LongestStartAndEndEffects) {
         EXPECT_EQ(p.GetEffectFrames(), c.effect);
         EXPECT_EQ(p.GetFadeFrames(), c.fade);
         EXPECT_EQ(p.GetExpandShrinkFrames(), c.expandShrink);
-        // What the canned-effect commands are told.
-        ASSERT_TRUE(CannedEffectHooks::fadeFrames && CannedEffectHooks::effectFrames);
-        EXPECT_EQ(CannedEffectHooks::effectFrames(&p), c.effect);
-        EXPECT_EQ(CannedEffectHooks::fadeFrames(&p), c.fade);
     }
-    EffectKindHooks::duration = EffectKindHooks::startFrames = EffectKindHooks::endFrames = nullptr;
+    // An effect that tells no span counts none.
+    struct NoSpan : CEffect {
+        int IsFadeIn() const override { return 1; }
+    };
     NSidedShape p("S", 1);
-    p.AddToList(new E(E::FadeIn, 5));
-    EXPECT_EQ(p.GetFadeFrames(), 0) << "no span known without the effect engine";
+    p.AddToList(new NoSpan);
+    EXPECT_EQ(p.GetFadeFrames(), 0) << "no span known without the effect's own";
 }
 
 TEST(VertexTweens, BuiltIntoTheMovieGivenInTheArguments) {

@@ -3,6 +3,8 @@
 #include "formats/fun/fun_writer.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/motion_path.h"
+#include "support/kind_registries.h"
+#include "formats/fun/records/motion_path_records.h"
 
 #include <gtest/gtest.h>
 
@@ -77,17 +79,18 @@ TEST(MotionPath, LinearPathWritesItsTagAndTheReaderKnowsIt)
     FunDocContext doc;
     FunWriter out(doc);
     CLinearMotionPath linear;
-    ASSERT_TRUE(linear.Write(out));
+    ASSERT_TRUE(fun::WriteMotionPath(out, linear));
     EXPECT_EQ(out.Text(), "$lmp$\r\n");
     CQuadraticMotionPath quad;
     FunWriter out2(doc);
-    ASSERT_TRUE(quad.Write(out2));
+    ASSERT_TRUE(fun::WriteMotionPath(out2, quad));
     EXPECT_EQ(out2.Text(), "");
-    EXPECT_NE(FindBodyTag("$lmp$"), nullptr);
+    AddCoreTags(doc.Kinds());
+    EXPECT_NE(doc.Kinds().FindFunTag("$lmp$"), nullptr);
 
-    // Shapes save their path through the writer the tween code installs.
-    ASSERT_NE(EffectKindHooks::writeMotionPath, nullptr);
+    // A shape's copy of the path writes the same record.
+    std::unique_ptr<CMotionPath> copy = linear.Clone();
     FunWriter out3(doc);
-    EXPECT_EQ(EffectKindHooks::writeMotionPath(&linear, out3, doc), 1);
+    EXPECT_TRUE(fun::WriteMotionPath(out3, *copy));
     EXPECT_EQ(out3.Text(), "$lmp$\r\n");
 }

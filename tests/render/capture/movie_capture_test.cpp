@@ -13,6 +13,7 @@
 #include "model/movie/movie_context.h"
 #include "render/capture/movie_capture.h"
 #include "render/frame/shape_draw.h"
+#include "support/kind_registries.h"
 
 namespace glim::draw {
 namespace {
@@ -86,6 +87,8 @@ TEST(MovieCapture, DigitsFollowThePictureCount) {
 TEST(MovieCapture, EveryKeyFrameWrittenAsItsStage) {
     Movie m(3, 2);
     m.movie.GetKeyFrame(1)->GetShape(0)->SetSelected(1);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
     RasterCanvas view;
     ASSERT_EQ(view.Create(60, 40), 1);
     const CanvasRect stage{10, 5, 50, 35};
@@ -98,6 +101,7 @@ TEST(MovieCapture, EveryKeyFrameWrittenAsItsStage) {
         view.Fill(Rgb(90, 90, 90));
         view.FillRect(stage, 0xFFFFFF);
         KeyFrameDrawArgs args;
+        args.kinds = &kinds;
         args.canvas = &view;
         args.origin = {stage.left, stage.top};
         args.marks.pointColour = Rgb(255, 0, 0);

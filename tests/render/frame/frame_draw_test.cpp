@@ -9,6 +9,7 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
 #include "render/frame/shape_draw.h"
+#include "support/kind_registries.h"
 
 namespace glim::draw {
 namespace {
@@ -61,7 +62,10 @@ TEST(FrameDraw, OwnShapesOpaqueGhostsDimmedAndNestedMark) {
     RasterCanvas c;
     ASSERT_EQ(c.Create(80, 50), 1);
     c.Fill(0xFFFFFF);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
     KeyFrameDrawArgs args;
+    args.kinds = &kinds;
     args.canvas = &c;
     args.ghostsBefore = {&before};
     args.nestedMovie = true;

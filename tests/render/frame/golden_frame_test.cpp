@@ -12,6 +12,7 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
 #include "render/frame/shape_draw.h"
+#include "support/kind_registries.h"
 
 namespace glim::draw {
 namespace {
@@ -52,7 +53,10 @@ TEST(GoldenModelFrame, RingGradientBorderAndMarks) {
     RasterCanvas canvas;
     ASSERT_EQ(canvas.Create(96, 80), 1);
     canvas.Fill(0xFFFFFF);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
     KeyFrameDrawArgs args;
+    args.kinds = &kinds;
     args.canvas = &canvas;
     args.marks.pointColour = Rgb(0, 0, 255);
     args.marks.handleSize = 2;

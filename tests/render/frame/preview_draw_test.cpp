@@ -7,6 +7,7 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "render/frame/preview_draw.h"
+#include "support/kind_registries.h"
 
 namespace glim::draw {
 namespace {
@@ -65,7 +66,10 @@ TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
     RasterCanvas c;
     ASSERT_EQ(c.Create(60, 40), 1);
     c.Fill(0);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
     PreviewDrawArgs args;
+    args.kinds = &kinds;
     args.canvas = &c;
     args.background = render::Rgb(10, 20, 30);
     DrawKeyFramePreview(frame, {{0, 0}, 0.5f}, args);

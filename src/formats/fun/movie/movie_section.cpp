@@ -12,6 +12,7 @@
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim {
@@ -280,17 +281,28 @@ bool NestedMovieEnd(BodyParse& p) {
   return true;
 }
 
-REGISTER_BODY_TAG("$fnm$", MovieStart);
-REGISTER_BODY_TAG("$kf$", KeyFrameRecord);
-REGISTER_BODY_TAG("$keyframe$", KeyFrameRecord);
-REGISTER_BODY_TAG("$gf$", FrameGroupRecord);
-REGISTER_BODY_TAG("$groupframe$", FrameGroupRecord);
-REGISTER_BODY_TAG("$fs$", FrameSound);
-REGISTER_BODY_TAG("$framesound$", FrameSound);
-REGISTER_BODY_TAG("$sce$", SceneRecord);
-REGISTER_BODY_TAG("$mc$", NestedMovieStart);
-REGISTER_BODY_TAG("$mce$", NestedMovieEnd);
-
 }  // namespace
+
+bool AddMovieSectionTags(KindRegistry& registry) {
+  struct Tag {
+    const char* tag;
+    bool (*read)(BodyParse&);
+  };
+  static constexpr Tag kTags[] = {
+      {"$fnm$", MovieStart},
+      {"$kf$", KeyFrameRecord},
+      {"$keyframe$", KeyFrameRecord},
+      {"$gf$", FrameGroupRecord},
+      {"$groupframe$", FrameGroupRecord},
+      {"$fs$", FrameSound},
+      {"$framesound$", FrameSound},
+      {"$sce$", SceneRecord},
+      {"$mc$", NestedMovieStart},
+      {"$mce$", NestedMovieEnd},
+  };
+  bool ok = true;
+  for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
+  return ok;
+}
 
 }  // namespace glim

@@ -3,8 +3,9 @@
 // of its nine lists and the lists themselves; the nested movies that symbols
 // hold, read in place between "$mc$" and "$mce$".
 //
-// Body tags registered here: "$fnm$", "$kf$"/"$keyframe$", "$gf$"/"$groupframe$",
-// "$fs$"/"$framesound$", "$sce$", "$mc$", "$mce$".
+// Its record tags ("$fnm$", "$kf$"/"$keyframe$", "$gf$"/"$groupframe$",
+// "$fs$"/"$framesound$", "$sce$", "$mc$", "$mce$") are among the format's own
+// (RegisterCoreFunTags).
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class CFunMovie;
 class CFunMovieHolder;
 class FunReader;
 class FunWriter;
+class KindRegistry;
 class MovieContext;
 
 // Writes the movie's section (nothing for a component movie). The holder is
@@ -71,5 +73,8 @@ void GetInsertOffset(const CFunMovie& movie, double& dx, double& dy);
 
 // Sizes of the eight counted lists of a movie, as base counts.
 BaseCounts ListSizesOf(const CFunMovie& movie);
+
+// Adds the record tags of the movie section; false when any was already there.
+bool AddMovieSectionTags(KindRegistry& registry);
 
 }  // namespace glim

@@ -8,15 +8,14 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
 
 // Shape parents named by their label, with a state in the given key frame.
-class ShapesDoc : public FileDocument {
+class ShapesDoc : public WithVertexKinds<FileDocument> {
  public:
-  ShapesDoc() { RegisterShapeBodyTags(); }
-
   CKeyFrame* Frame(const std::string& name) {
     auto kf = std::make_unique<CKeyFrame>(0);
     kf->CreateInitialState();

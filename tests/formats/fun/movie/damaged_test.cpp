@@ -8,6 +8,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
@@ -33,8 +34,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 // could hold, must either read or fail with one message, leaving the
 // document as it was, and never crash.
 TEST(DamagedDocuments, EveryLineReplacedReadsOrFailsCleanly) {
-  RegisterShapeBodyTags();
-  FileDocument source;
+  WithVertexKinds<FileDocument> source;
   source.UseScenes().AddScene(std::make_unique<CScene>("One"));
   CFunMovie& m = source.MainMovie();
   std::vector<NSidedShape*> parents;
@@ -61,7 +61,7 @@ TEST(DamagedDocuments, EveryLineReplacedReadsOrFailsCleanly) {
   ASSERT_TRUE(source.WriteText(text));
   const std::vector<std::string> lines = SplitLines(text);
 
-  FileDocument target;
+  WithVertexKinds<FileDocument> target;
   target.UseScenes();
   std::string before;
   ASSERT_TRUE(target.WriteText(before));

@@ -14,6 +14,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
@@ -60,12 +61,12 @@ void Fill(FileDocument& doc) {
 }
 
 TEST(MovieFile, OpensSavesAndOpensAgainUnchanged) {
-  FileDocument doc;
+  WithCoreTags<FileDocument> doc;
   Fill(doc);
   std::string first;
   ASSERT_TRUE(doc.WriteText(first));
 
-  FileDocument read;
+  WithCoreTags<FileDocument> read;
   read.UseScenes();
   ASSERT_TRUE(read.OpenText(first)) << read.m_Messages.front();
   CFunMovie& m = read.MainMovie();
@@ -88,7 +89,7 @@ TEST(MovieFile, OpensSavesAndOpensAgainUnchanged) {
 
   std::string second;
   ASSERT_TRUE(read.WriteText(second));
-  FileDocument third;
+  WithCoreTags<FileDocument> third;
   third.UseScenes();
   ASSERT_TRUE(third.OpenText(second));
   std::string again;
@@ -99,7 +100,7 @@ TEST(MovieFile, OpensSavesAndOpensAgainUnchanged) {
 }
 
 TEST(MovieFile, EmptyMovieSectionIsNineZeroCounts) {
-  FileDocument doc;
+  WithCoreTags<FileDocument> doc;
   FunWriter out(doc);
   ASSERT_TRUE(SaveMovie(out, doc.MainMovie(), doc.MainHolder(), doc));
   EXPECT_EQ(out.Text(),
@@ -130,7 +131,7 @@ TEST(MovieFile, FixturesOfEveryVersionOpen) {
       {"frames_v12.fun", 1, "Only", 0, 0},
   };
   for (const Case& c : cases) {
-    FileDocument doc;
+    WithCoreTags<FileDocument> doc;
     doc.UseScenes();
     ASSERT_TRUE(doc.Open(DataPath(c.file))) << c.file << ": " << doc.m_Messages.front();
     CFunMovie& m = doc.MainMovie();
@@ -142,13 +143,13 @@ TEST(MovieFile, FixturesOfEveryVersionOpen) {
     // Read, write, read, write gives the same text.
     std::string one, two;
     ASSERT_TRUE(doc.WriteText(one));
-    FileDocument again;
+    WithCoreTags<FileDocument> again;
     again.UseScenes();
     ASSERT_TRUE(again.OpenText(one));
     ASSERT_TRUE(again.WriteText(two));
     EXPECT_EQ(one, two) << c.file;
   }
-  FileDocument v94;
+  WithCoreTags<FileDocument> v94;
   v94.UseScenes();
   ASSERT_TRUE(v94.Open(DataPath("frames_v94.fun")));
   EXPECT_EQ(v94.GetScenes()->GetScene(1)->GetName(), "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC");
@@ -161,7 +162,7 @@ TEST(MovieFile, FixturesOfEveryVersionOpen) {
   ASSERT_TRUE(v94.WriteText(written));
   EXPECT_EQ(written, ReadFile(DataPath("frames_v94.fun")));
   // An old Windows-1252 document reads as UTF-8.
-  FileDocument v12;
+  WithCoreTags<FileDocument> v12;
   ASSERT_TRUE(v12.Open(DataPath("frames_v12.fun")));
   EXPECT_EQ(v12.MainMovie().m_Description, "Cr\xC3\xA8me");
 }
@@ -170,7 +171,7 @@ TEST(MovieFile, SavedFilesAreGzipWithCrLfLinesAndReopen) {
   fs::path dir = fs::temp_directory_path() / ("glim-moviefile-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / "doc.fun").string();
-  FileDocument doc;
+  WithCoreTags<FileDocument> doc;
   Fill(doc);
   ASSERT_TRUE(doc.Save(path));
   std::string cmd = "zcat '" + path + "' > '" + (dir / "z.txt").string() + "'";
@@ -178,7 +179,7 @@ TEST(MovieFile, SavedFilesAreGzipWithCrLfLinesAndReopen) {
   std::string unpacked = ReadFile((dir / "z.txt").string());
   EXPECT_EQ(unpacked.rfind("$v$\r\n94\r\n$mw$\r\n800\r\n", 0), 0u);
   EXPECT_NE(unpacked.find("\r\n$kf$\r\n$n$\r\nStart\r\n$g$\r\n0\r\n"), std::string::npos);
-  FileDocument read;
+  WithCoreTags<FileDocument> read;
   read.UseScenes();
   ASSERT_TRUE(read.Open(path));
   const std::string plain = (dir / "plain.fun").string();
@@ -208,7 +209,7 @@ TEST_P(MalformedDocuments, GiveTheirMessageAndLeaveTheDocumentAsItWas) {
     text.replace(at, std::string(c.from).size(), c.to);
   }
 
-  FileDocument doc;
+  WithCoreTags<FileDocument> doc;
   Fill(doc);
   std::string before;
   ASSERT_TRUE(doc.WriteText(before));
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReaderKinds, InsertPutsTopLevelFramesInTheSecondListAndUndoesAFailure) {
-  FileDocument target;
+  WithCoreTags<FileDocument> target;
   AddFrame(target.MainMovie(), "Existing", -1, 0);
   std::string text = ReadFile(DataPath("frames_v94.fun"));
   {
@@ -281,7 +282,7 @@ TEST(ReaderKinds, InsertPutsTopLevelFramesInTheSecondListAndUndoesAFailure) {
 
 TEST(ReaderKinds, PastedFramesKeepTheValuesOfNewFramesAndPastedShapesSkipTheFrame) {
   std::string text = ReadFile(DataPath("frames_v94.fun"));
-  FileDocument target;
+  WithCoreTags<FileDocument> target;
   {
     CFunFilePasteFrames paste(target, "mem");
     ASSERT_TRUE(paste.ReadDocumentText(text)) << target.m_Messages.front();
@@ -294,7 +295,7 @@ TEST(ReaderKinds, PastedFramesKeepTheValuesOfNewFramesAndPastedShapesSkipTheFram
   EXPECT_EQ(m.GetParsedKeyFrame(1)->m_nTweens, -1);
   EXPECT_EQ(target.m_Settings.m_nMovieWidth, 550u);
 
-  FileDocument shapes;
+  WithCoreTags<FileDocument> shapes;
   CFunFilePasteShapes pasteShapes(shapes, "mem");
   ASSERT_TRUE(pasteShapes.ReadDocumentText(text));
   EXPECT_EQ(shapes.MainMovie().GetParsedKeyFrameCount(), 0);

@@ -11,6 +11,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_parent.h"
+#include "support/kind_registries.h"
 
 namespace glim {
 namespace {
@@ -49,14 +50,21 @@ bool ReadClip(BodyParse& p, bool self) {
   p.Doc().GetCurrentMovie()->AddShapeParent(std::move(clip));
   return true;
 }
-REGISTER_BODY_TAG("$tclip$", [](BodyParse& p) { return ReadClip(p, false); });
-REGISTER_BODY_TAG("$tclipself$", [](BodyParse& p) { return ReadClip(p, true); });
 
 // "$tref$": a movie reference as symbols write it after "$mci$".
 CFunMovie* g_resolved = nullptr;
-REGISTER_BODY_TAG("$tref$", [](BodyParse& p) {
-  return ResolveSavedMovie(p, p.In().ReadInt(), "$mci$", "CShapeSprite", g_resolved);
-});
+
+// A document that reads the format's records and this test's clip records.
+class ClipDoc : public WithCoreTags<FileDocument> {
+ public:
+  ClipDoc() {
+    Kinds().AddFunTag("$tclip$", [](BodyParse& p) { return ReadClip(p, false); });
+    Kinds().AddFunTag("$tclipself$", [](BodyParse& p) { return ReadClip(p, true); });
+    Kinds().AddFunTag("$tref$", [](BodyParse& p) {
+      return ResolveSavedMovie(p, p.In().ReadInt(), "$mci$", "CShapeSprite", g_resolved);
+    });
+  }
+};
 
 const char* kHeader =
     "$v$\n94\n$mw$\n550\n$mh$\n300\n$fr$\n16\n$bgc$\n16777215\n$jpeg$\n\n$xi$\n0\n$yi$\n0\n$q$\n85\n"
@@ -76,7 +84,7 @@ const char* kFrame = "$kf$\n$n$\nF\n$g$\n-1\n$t$\n-1\n$tu$\n0\n$sl$\n0\n$ss$\n0\
 TEST(NestedMovies, RecordsBetweenTheTagsGoToTheClipsMovie) {
   std::string text = std::string(kHeader) + Movie(2, "main", 1, 1) + "$tclip$\n$mc$\n" +
                      Movie(1, "inner", 0, 2) + kFrame + kFrame + "$mce$\n" + kFrame + "$end$\n";
-  FileDocument doc;
+  ClipDoc doc;
   ASSERT_TRUE(doc.OpenText(text)) << doc.m_Messages.front();
   CFunMovie& main = doc.MainMovie();
   ASSERT_EQ(main.GetKeyFrameCount(), 1);
@@ -104,7 +112,7 @@ TEST(NestedMovies, AMovieThatWouldNestInItselfIsRefused) {
       {"$tclip$\n$mc$\n" + Movie(1, "inner", 0, 0), "File is corrupted. End tag was not reached."},
   };
   for (const Case& c : cases) {
-    FileDocument doc;
+    ClipDoc doc;
     std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + c.body + "$end$\n";
     if (std::string(c.message).find("End tag") != std::string::npos) text.resize(text.size() - 6);
     EXPECT_FALSE(doc.OpenText(text));
@@ -127,7 +135,7 @@ TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
   for (const Case& c : cases) {
     std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" +
                        Movie(2, "inner", 0, 0) + "$mce$\n$tref$\n" + c.number + "\n$end$\n";
-    FileDocument doc;
+    ClipDoc doc;
     g_resolved = reinterpret_cast<CFunMovie*>(&doc);  // anything but a result
     EXPECT_EQ(doc.OpenText(text), c.ok) << c.number;
     if (!c.ok) {
@@ -139,7 +147,7 @@ TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
   }
 
   // An inserted document numbers its movies after those already listed.
-  FileDocument doc;
+  ClipDoc doc;
   std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" +
                      Movie(2, "inner", 0, 0) + "$mce$\n$end$\n";
   ASSERT_TRUE(doc.OpenText(text));
@@ -168,7 +176,7 @@ TEST(NestedMovies, InsertsIntoANestedMovieMoveToItsOrigin) {
 }
 
 TEST(NestedMovies, SaveNumbersOfTheLibrary) {
-  FileDocument doc;
+  ClipDoc doc;
   CFunMovie a, b, component;
   component.m_bComponentMovie = 1;
   component.SetComponentSaveId(16001);
