@@ -59,7 +59,7 @@ void FlattenCubic(std::vector<DcPoint>& out, DcPoint p0, DcPoint c1, DcPoint c2,
 
 Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(m_Pen, pen); }
 Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(m_Brush, brush); }
-FontSpec DeviceContext::SelectFont(const FontSpec& font) { return std::exchange(m_Font, font); }
+FontRequest DeviceContext::SelectFont(const FontRequest& font) { return std::exchange(m_Font, font); }
 FillMode DeviceContext::SetPolyFillMode(FillMode mode) { return std::exchange(m_FillMode, mode); }
 ColorRef DeviceContext::SetTextColor(ColorRef c) { return std::exchange(m_TextColor, c); }
 ColorRef DeviceContext::SetBkColor(ColorRef c) { return std::exchange(m_BkColor, c); }

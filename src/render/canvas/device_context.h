@@ -49,7 +49,7 @@ public:
     // Selection returns what was selected before, so callers can restore it.
     Pen SelectPen(const Pen& pen);
     Brush SelectBrush(const Brush& brush);
-    FontSpec SelectFont(const FontSpec& font);
+    FontRequest SelectFont(const FontRequest& font);
     FillMode SetPolyFillMode(FillMode mode);
     FillMode GetPolyFillMode() const { return m_FillMode; }
     ColorRef SetTextColor(ColorRef c);
@@ -91,7 +91,7 @@ private:
     RasterCanvas* m_pCanvas;
     Pen m_Pen;
     Brush m_Brush;
-    FontSpec m_Font;
+    FontRequest m_Font;
     FillMode m_FillMode = FillMode::Alternate;
     ColorRef m_TextColor = 0;
     ColorRef m_BkColor = 0xFFFFFF;

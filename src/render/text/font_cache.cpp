@@ -54,7 +54,7 @@ public:
     }
 
     // The face for a font, sized; null when none can be loaded. Call under Mutex().
-    FT_Face Face(const FontSpec& font) {
+    FT_Face Face(const FontRequest& font) {
         if (!m_Library && FT_Init_FreeType(&m_Library) != 0) {
             m_Library = nullptr;
             return nullptr;
@@ -95,7 +95,7 @@ private:
 
 FontLock::FontLock() : m_Lock(FontCache::Get().Mutex()) {}
 
-FT_FaceRec_* FontLock::Face(const FontSpec& font) { return FontCache::Get().Face(font); }
+FT_FaceRec_* FontLock::Face(const FontRequest& font) { return FontCache::Get().Face(font); }
 
 std::string FindFontFile(const std::string& face, bool bold, bool italic) {
     FontLock fonts;

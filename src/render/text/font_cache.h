@@ -10,7 +10,7 @@ struct FT_FaceRec_;  // FreeType's face record (an FT_Face points to one)
 
 namespace glim {
 
-struct FontSpec {
+struct FontRequest {
     std::string face = "DejaVu Sans";
     int pixelHeight = 13;  // em height in pixels
     bool bold = false;
@@ -26,7 +26,7 @@ public:
     FontLock& operator=(const FontLock&) = delete;
 
     // The face for a font, sized; null when none can be loaded.
-    FT_FaceRec_* Face(const FontSpec& font);
+    FT_FaceRec_* Face(const FontRequest& font);
 
 private:
     std::unique_lock<std::mutex> m_Lock;

@@ -30,7 +30,7 @@ inline void Put32(Bytes& b, uint32_t v)
 }
 inline void PutId(Bytes& b, const char* id) { b.insert(b.end(), id, id + 4); }
 
-struct WavSpec {
+struct WavFixture {
     uint16_t formatTag = 1;
     uint16_t channels = 1;
     uint32_t rate = 22050;
@@ -46,7 +46,7 @@ struct WavSpec {
     bool listBeforeData = false;    // an extra chunk (odd-sized, padded) before "data"
 };
 
-inline Bytes MakeWav(const WavSpec& s)
+inline Bytes MakeWav(const WavFixture& s)
 {
     Bytes body;
     PutId(body, "WAVE");

@@ -18,22 +18,22 @@ TEST(Wav, MeasuresRateAndDurationFromTheChunks)
 {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavFixture fixture;
         int rate;
         double duration;
     };
-    WavSpec stereo;
+    WavFixture stereo;
     stereo.channels = 2;
     stereo.rate = 44100;
     stereo.blockAlign = 4;
     stereo.data.assign(44100 * 4, 0);
-    WavSpec eightBit;
+    WavFixture eightBit;
     eightBit.rate = 11025;
     eightBit.blockAlign = 1;
     eightBit.bits = 8;
     eightBit.data.assign(5513, 0x80);
     eightBit.listBeforeData = true;
-    WavSpec extensible;
+    WavFixture extensible;
     extensible.formatTag = 0xFFFE;
     extensible.subFormat = 1;
     extensible.channels = 6;
@@ -42,7 +42,7 @@ TEST(Wav, MeasuresRateAndDurationFromTheChunks)
     extensible.bits = 24;
     extensible.data.assign(18 * 24000, 0);
     // A block of 4 bytes with 3 left over: whole sample frames only.
-    WavSpec partial;
+    WavFixture partial;
     partial.rate = 8000;
     partial.blockAlign = 4;
     partial.channels = 2;
@@ -56,7 +56,7 @@ TEST(Wav, MeasuresRateAndDurationFromTheChunks)
     for (const Case& c : cases) {
         SoundMeasure m;
         std::string message;
-        ASSERT_TRUE(MeasureWav(WriteTemp("measure.wav", MakeWav(c.spec)), m, message)) << c.name << ": " << message;
+        ASSERT_TRUE(MeasureWav(WriteTemp("measure.wav", MakeWav(c.fixture)), m, message)) << c.name << ": " << message;
         EXPECT_EQ(m.sampleRate, c.rate) << c.name;
         EXPECT_DOUBLE_EQ(m.duration, c.duration) << c.name;
     }
@@ -83,14 +83,14 @@ TEST(Wav, SoxSecondMeasuresOneSecond)
 
 TEST(Wav, BrokenFilesAreRefusedWithTheirMessage)
 {
-    WavSpec good;
+    WavFixture good;
     good.data.assign(100, 0);
     auto with = [&](auto change) {
-        WavSpec s = good;
+        WavFixture s = good;
         change(s);
         return MakeWav(s);
     };
-    Bytes shortFormat = with([](WavSpec& s) { s.formatSizeField = 14; });
+    Bytes shortFormat = with([](WavFixture& s) { s.formatSizeField = 14; });
     Bytes cutFormat = MakeWav(good);
     cutFormat.resize(12 + 8 + 10); // the file ends inside "fmt "
     struct Case {
@@ -99,20 +99,20 @@ TEST(Wav, BrokenFilesAreRefusedWithTheirMessage)
         const char* message;
     };
     const Case cases[] = {
-        {"not RIFF", with([](WavSpec& s) { s.withRiff = false; }), "Can't locate a RIFF"},
+        {"not RIFF", with([](WavFixture& s) { s.withRiff = false; }), "Can't locate a RIFF"},
         {"empty file", Bytes{}, "Can't locate a RIFF"},
-        {"no format chunk", with([](WavSpec& s) { s.withFormat = false; }), "Can't locate the format chunk"},
+        {"no format chunk", with([](WavFixture& s) { s.withFormat = false; }), "Can't locate the format chunk"},
         {"format chunk of 14 bytes", shortFormat, "Can't read format chunk"},
         {"file ends in the format chunk", cutFormat, "Can't read format chunk"},
-        {"DVI ADPCM", with([](WavSpec& s) { s.formatTag = 17; }), "Not a PCM file. Format is DVI_ADPCM."},
-        {"ADPCM", with([](WavSpec& s) { s.formatTag = 2; }), "Not a PCM file. Format is ADPCM."},
-        {"unlisted tag 4", with([](WavSpec& s) { s.formatTag = 4; }), "Not a PCM file. Wave format unknown."},
-        {"extensible float", with([](WavSpec& s) { s.formatTag = 0xFFFE, s.subFormat = 3; }),
+        {"DVI ADPCM", with([](WavFixture& s) { s.formatTag = 17; }), "Not a PCM file. Format is DVI_ADPCM."},
+        {"ADPCM", with([](WavFixture& s) { s.formatTag = 2; }), "Not a PCM file. Format is ADPCM."},
+        {"unlisted tag 4", with([](WavFixture& s) { s.formatTag = 4; }), "Not a PCM file. Wave format unknown."},
+        {"extensible float", with([](WavFixture& s) { s.formatTag = 0xFFFE, s.subFormat = 3; }),
          "Not a PCM file. Format is IEEE_FLOAT."},
-        {"no data chunk", with([](WavSpec& s) { s.withData = false; }), "Can't assend out of data subchunk"},
-        {"empty data chunk", with([](WavSpec& s) { s.data.clear(); }), "Size of data zero"},
-        {"block alignment 0", with([](WavSpec& s) { s.blockAlign = 0; }), kWavNoRateMessage},
-        {"sample rate 0", with([](WavSpec& s) { s.rate = 0; }), kWavNoRateMessage},
+        {"no data chunk", with([](WavFixture& s) { s.withData = false; }), "Can't assend out of data subchunk"},
+        {"empty data chunk", with([](WavFixture& s) { s.data.clear(); }), "Size of data zero"},
+        {"block alignment 0", with([](WavFixture& s) { s.blockAlign = 0; }), kWavNoRateMessage},
+        {"sample rate 0", with([](WavFixture& s) { s.rate = 0; }), kWavNoRateMessage},
     };
     for (const Case& c : cases) {
         SoundMeasure m;
@@ -132,28 +132,28 @@ TEST(Wav, SamplesOfEveryWidthComeAs16Bits)
 {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavFixture fixture;
         std::vector<int16_t> expected;
     };
-    WavSpec u8;
+    WavFixture u8;
     u8.blockAlign = 1;
     u8.bits = 8;
     u8.data = {0x80, 0xFF, 0x00};
-    WavSpec s16;
+    WavFixture s16;
     s16.channels = 2;
     s16.blockAlign = 4;
     s16.data = Samples16({1, -2, 32767, -32768});
-    WavSpec s24;
+    WavFixture s24;
     s24.blockAlign = 3;
     s24.bits = 24;
     s24.data = {0x11, 0x34, 0x12, 0xFF, 0xFF, 0x80};
-    WavSpec s32;
+    WavFixture s32;
     s32.formatTag = 0xFFFE;
     s32.subFormat = 1;
     s32.blockAlign = 4;
     s32.bits = 32;
     s32.data = {0x00, 0x00, 0xCD, 0xAB, 0xFF, 0xFF, 0xFF, 0x7F};
-    WavSpec three; // 3 channels of 16 bits, one frame and a cut one
+    WavFixture three; // 3 channels of 16 bits, one frame and a cut one
     three.channels = 3;
     three.blockAlign = 6;
     three.data = Samples16({10, 20, 30, 40});
@@ -165,41 +165,41 @@ TEST(Wav, SamplesOfEveryWidthComeAs16Bits)
         {"3 channels, whole frames", three, {10, 20, 30}},
     };
     for (const Case& c : cases) {
-        const std::string path = WriteTemp("samples.wav", MakeWav(c.spec));
+        const std::string path = WriteTemp("samples.wav", MakeWav(c.fixture));
         WavLayout layout;
         WavError error;
         ASSERT_TRUE(ReadWavLayout(path, layout, error)) << c.name;
         PcmSound pcm;
         ASSERT_TRUE(ReadWavSamples(path, layout, pcm, error)) << c.name;
-        EXPECT_EQ(pcm.channels, c.spec.channels) << c.name;
+        EXPECT_EQ(pcm.channels, c.fixture.channels) << c.name;
         EXPECT_EQ(pcm.samples, c.expected) << c.name;
     }
 }
 
 TEST(Wav, SamplesThatCannotBeReadAreRefused)
 {
-    WavSpec declaredLonger;
+    WavFixture declaredLonger;
     declaredLonger.data = Samples16({1, 2, 3});
     declaredLonger.dataSizeField = 100;
-    WavSpec wideContainer; // 5 bytes a sample
+    WavFixture wideContainer; // 5 bytes a sample
     wideContainer.blockAlign = 5;
     wideContainer.bits = 40;
     wideContainer.data.assign(10, 0);
-    WavSpec uneven; // 2 channels in a 3-byte block
+    WavFixture uneven; // 2 channels in a 3-byte block
     uneven.channels = 2;
     uneven.blockAlign = 3;
     uneven.data.assign(9, 0);
-    WavSpec noChannels;
+    WavFixture noChannels;
     noChannels.channels = 0;
     noChannels.data.assign(4, 0);
-    const std::pair<WavSpec, WavError> cases[] = {
+    const std::pair<WavFixture, WavError> cases[] = {
         {declaredLonger, WavError::DataShort},
         {wideContainer, WavError::BadSampleLayout},
         {uneven, WavError::BadSampleLayout},
         {noChannels, WavError::BadSampleLayout},
     };
-    for (const auto& [spec, expected] : cases) {
-        const std::string path = WriteTemp("unreadable.wav", MakeWav(spec));
+    for (const auto& [fixture, expected] : cases) {
+        const std::string path = WriteTemp("unreadable.wav", MakeWav(fixture));
         WavLayout layout;
         WavError error;
         ASSERT_TRUE(ReadWavLayout(path, layout, error));

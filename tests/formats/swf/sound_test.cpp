@@ -25,7 +25,7 @@ using sound::test::MakeMp3Frame;
 using sound::test::MakeWav;
 using sound::test::Mp3HeaderBytes;
 using sound::test::Samples16;
-using sound::test::WavSpec;
+using sound::test::WavFixture;
 using sound::test::WriteTemp;
 using test::Written;
 
@@ -124,12 +124,12 @@ TEST(SwfSound, WavSoundsAreConvertedForSwfNotMisread)
 {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavFixture fixture;
         uint8_t header; // format, rate, size and type bits
         uint32_t sampleCount;
     };
     auto tone = [](int channels, uint32_t rate, int frames, int bytes) {
-        WavSpec s;
+        WavFixture s;
         s.channels = static_cast<uint16_t>(channels);
         s.rate = rate;
         s.blockAlign = static_cast<uint16_t>(channels * bytes);
@@ -151,7 +151,7 @@ TEST(SwfSound, WavSoundsAreConvertedForSwfNotMisread)
         {"six channels mixed to two", tone(6, 44100, 100, 2), 0x1F, 100},
     };
     for (const Case& c : cases) {
-        const std::string path = WriteTemp("convert.wav", MakeWav(c.spec));
+        const std::string path = WriteTemp("convert.wav", MakeWav(c.fixture));
         std::string failure;
         const Bytes out = Written([&](auto& w) { EXPECT_TRUE(WriteDefineSoundFromWav(w, path, 1, {})); }, &failure);
         EXPECT_EQ(failure, "") << c.name;
@@ -164,7 +164,7 @@ TEST(SwfSound, WavSoundsAreConvertedForSwfNotMisread)
     }
 
     // Wide samples keep their upper 16 bits: the uncompressed coding shows them as they are.
-    WavSpec wide = tone(2, 44100, 1, 3);
+    WavFixture wide = tone(2, 44100, 1, 3);
     wide.data = {0x00, 0x34, 0x12, 0xFF, 0xCD, 0xAB};
     const std::string path = WriteTemp("wide.wav", MakeWav(wide));
     const Bytes out = Written([&](auto& w) { WriteDefineSoundFromWav(w, path, 1, SoundCoding{4, true}); });
@@ -173,10 +173,10 @@ TEST(SwfSound, WavSoundsAreConvertedForSwfNotMisread)
 
 TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage)
 {
-    WavSpec good;
+    WavFixture good;
     good.data = Samples16({1, 2, 3, 4});
     auto wav = [&](const std::string& name, auto change) {
-        WavSpec s = good;
+        WavFixture s = good;
         change(s);
         return WriteTemp(name, MakeWav(s));
     };
@@ -185,11 +185,11 @@ TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage)
         std::function<void(SwfWriter&)> write;
         std::string message;
     };
-    const std::string adpcm = wav("adpcm.wav", [](WavSpec& s) { s.formatTag = 2; });
-    const std::string noRate = wav("noRate.wav", [](WavSpec& s) { s.rate = 0; });
-    const std::string noAlign = wav("noAlign.wav", [](WavSpec& s) { s.blockAlign = 0; });
-    const std::string empty = wav("empty.wav", [](WavSpec& s) { s.data.clear(); });
-    const std::string shortData = wav("shortData.wav", [](WavSpec& s) { s.dataSizeField = 400; });
+    const std::string adpcm = wav("adpcm.wav", [](WavFixture& s) { s.formatTag = 2; });
+    const std::string noRate = wav("noRate.wav", [](WavFixture& s) { s.rate = 0; });
+    const std::string noAlign = wav("noAlign.wav", [](WavFixture& s) { s.blockAlign = 0; });
+    const std::string empty = wav("empty.wav", [](WavFixture& s) { s.data.clear(); });
+    const std::string shortData = wav("shortData.wav", [](WavFixture& s) { s.dataSizeField = 400; });
     const Bytes layer2 = [] {
         Bytes f = Mp3Frames(3);
         for (size_t i = 0; i < f.size(); i += 417)
