@@ -434,6 +434,27 @@ OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float sc
     m.pivot = IPoint{static_cast<int>(origin.x + ptx), static_cast<int>(origin.y + pty)};
     return m;
 }
+
+// A box of no width or height still covers one pixel on each side, so it can be hit and redrawn.
+IRect WidenedBox(int minX, int minY, int maxX, int maxY)
+{
+    if (minX == maxX) { --minX; ++maxX; }
+    if (minY == maxY) { --minY; ++maxY; }
+    return IRect{minX, minY, maxX, maxY};
+}
+
+IRect BoxOfPoints(const std::vector<OutlinePoint>& pts)
+{
+    int minX = INT_MAX, maxX = -INT_MAX, minY = INT_MAX, maxY = -INT_MAX;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return WidenedBox(minX, minY, maxX, maxY);
+}
+
 }  // namespace
 
 int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
@@ -444,16 +465,7 @@ int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float 
     IPoint cur = ViewPointOf(*m_Vertices.front(), m);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
-    int minX = INT_MAX, maxX = -INT_MAX, minY = INT_MAX, maxY = -INT_MAX;
-    for (const auto& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    if (minX == maxX) { --minX; ++maxX; }
-    if (minY == maxY) { --minY; ++maxY; }
-    rect = IRect{minX, minY, maxX, maxY};
+    rect = BoxOfPoints(pts);
     return 1;
 }
 
@@ -462,9 +474,7 @@ IRect ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* ver
     const OutlineMapping m = BoundsMap(x, y, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (!OutlinePointsBox(m, vertices, count, minX, minY, maxX, maxY)) return rect;
-    if (minX == maxX) { --minX; ++maxX; }
-    if (minY == maxY) { --minY; ++maxY; }
-    return IRect{minX, minY, maxX, maxY};
+    return WidenedBox(minX, minY, maxX, maxY);
 }
 
 int ShapeWVByFrame::GetControlBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
@@ -474,16 +484,7 @@ int ShapeWVByFrame::GetControlBoundsRect(IRect& rect, FPoint origin, float zoom,
     const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
-    int minX = INT_MAX, maxX = -INT_MAX, minY = INT_MAX, maxY = -INT_MAX;
-    for (const auto& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    if (minX == maxX) { --minX; ++maxX; }
-    if (minY == maxY) { --minY; ++maxY; }
-    rect = IRect{minX, minY, maxX, maxY};
+    rect = BoxOfPoints(pts);
     return 1;
 }
 
