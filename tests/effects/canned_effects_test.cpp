@@ -241,10 +241,12 @@ TEST(CannedEffects, ApplyEffectsScalesAboutTheCentreOrTurns)
 
 namespace {
 
+constexpr KindInfo kTestSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait::Symbol};
+
 class SymbolParent : public CShapeParent {
 public:
+    KindId Kind() const override { return &kTestSymbolKind; }
     CFunMovie* GetNestedMovie() const override { return nested; }
-    int IsSymbol() const override { return 1; }
     CFunMovie* nested = nullptr;
 };
 

@@ -132,11 +132,11 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames)
         if (!pp)
             continue;
         CShapeParent& P = *pp;
-        if (!P.IsSymbol() || P.IsButton() || P.GetNuFlag()) {
+        if (!P.Is(KindTrait::Symbol) || P.Is(KindTrait::Button) || P.GetNuFlag()) {
             P.m_bRotCentreSet = 0;
             continue;
         }
-        const double s = P.IsText() ? P.GetFontSize() / 51.0 : 1.0;
+        const double s = P.Is(KindTrait::Text) ? P.GetFontSize() / 51.0 : 1.0;
         bool failed = false, found = false, havePrevious = false;
         double pv = 0, py = 0, pz = 0, pw = 0;
         ShapeByFrame* later = nullptr;

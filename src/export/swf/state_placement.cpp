@@ -12,7 +12,7 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
     if (!parent)
         return;
     SwfShapePlacement place;
-    if (state.IsSymbolStateB()) {
+    if (state.Is(KindTrait::Symbol)) {
         place.transform = AffineF{state.GetSymbolStateSc(), state.GetSymbolStateCos(), state.GetSymbolStateSin(),
                                   state.GetSymbolStateSy(), state.GetX(), state.GetY()};
     }

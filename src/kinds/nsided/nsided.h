@@ -67,11 +67,9 @@ public:
     ~NSidedByFrame() override;
     KindId Kind() const override { return &kNSidedKind; }
 
-    // ==== 2a, registry: kind tests (to traits), skeleton (unique_ptr, CSkeleton::Clone), side outline ====
+    // ==== 2a, registry: skeleton (unique_ptr, CSkeleton::Clone), side outline ====
 
     int IsNSided() const { return 1; }
-    int IsNSidedState() const override { return 1; }
-    int CanHaveBones() const override { return 1; }
     int CreateSkeleton(const KindRegistry& kinds) override;
     CSkeleton* GetSkeleton() const override { return m_pSkeleton.get(); }
     void SetSkeleton(CSkeleton* s) override { m_pSkeleton.reset(s); }

@@ -34,7 +34,6 @@ public:
 
     KindId Kind() const override { return &kVertexShapeKind; }
     const char* KindName() const override { return "ShapeWV"; }
-    int IsVertexShape() const override { return 1; }
     int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
     int Read(FunReader& in, FunDocContext& doc) override;
 
@@ -64,7 +63,7 @@ public:
     ~ShapeWVByFrame() override;
     KindId Kind() const override { return &kVertexShapeKind; }
 
-    // ==== 2a, registry: kind tests (to traits), tween building and drawing (to the kind's
+    // ==== 2a, registry: tween building and drawing (to the kind's
     //      registration) ====
 
     // ---- tweens and drawing ----
@@ -79,10 +78,6 @@ public:
     virtual void GetSideOutline(std::vector<const CVertexByFrame*>& out) const { out.clear(); }
     virtual void RebuildSideOutline() {}
     virtual void DiscardSideOutline() {}
-
-    // ---- kind tests ----
-    int HasOutlineBody() const override { return 1; }
-    int IsVertexStateA() const override { return 1; }
 
     // ==== P3, the vertex kind: lists, copies, edits, geometry (vertex_shape, vertex_geometry) ====
 

@@ -879,7 +879,7 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
 {
     // Told for the copies of n-sided states, whose values MakeStateAt sets as below.
     const ShapeWVByFrame* start = AsWV(m_pStart);
-    if (!start || !m_pShapeParent || !start->IsNSidedState())
+    if (!start || !m_pShapeParent || !start->Is(KindTrait::NSided))
         return false;
     out.copyOf = start;
     out.bodyColor = GetBodyColorAt(step);

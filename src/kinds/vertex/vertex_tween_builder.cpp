@@ -80,7 +80,7 @@ CShapeParent* RotatingGroup(const CShapeParent* parent)
 int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc)
 {
     CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !parent->IsVertexShape())
+    if (!parent || !parent->Is(KindTrait::VertexShape))
         return 0;
     const ColorRef background = doc.m_Settings.m_clrBackground;
     ++parent->m_nTweenCounter;

@@ -805,7 +805,7 @@ void CFunMovieHolder::LinkChildHoldersImpl(std::vector<const CFunMovieHolder*>& 
     if (std::find(path.begin(), path.end(), this) != path.end()) return;
     path.push_back(this);
     for (auto& p : m_pMovie->m_ShapeParents) {
-        if (!p || !p->IsSprite()) continue;
+        if (!p || !p->Is(KindTrait::SpriteLike)) continue;
         CFunMovieHolder* child = p->GetHolder();
         if (!child || child == this) continue;
         // A holder already on the path would close a cycle of parents.
@@ -824,7 +824,7 @@ void CFunMovieHolder::LinkChildHolders() {
 void CFunMovieHolder::UnlinkChildHolders() {
     if (!m_pMovie) return;
     for (auto& p : m_pMovie->m_ShapeParents) {
-        if (!p || !p->IsSprite()) continue;
+        if (!p || !p->Is(KindTrait::SpriteLike)) continue;
         if (CFunMovieHolder* child = p->GetHolder()) child->SetParent(nullptr);
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/movie/key_frame.h"
@@ -366,9 +367,11 @@ private:
     void DeselectForFrameCommand(CKeyFrame& kf);
     int InsertNewFrame(std::unique_ptr<CKeyFrame> kf, int index, int bToEnd);
     void TidyAfterGlobalUndo(int value);
-    void MakeUniqueName(std::string& out, int (CShapeParent::*kindTest)() const, bool usedOnly,
+    // Counts the parents with the trait (and, when parentClass is given, of
+    // that class: the component kinds share one trait).
+    void MakeUniqueName(std::string& out, KindTrait trait, std::string_view parentClass, bool usedOnly,
                         const std::string& prefix) const;
-    int CountUsedOfKind(int (CShapeParent::*kindTest)() const, bool usedOnly) const;
+    int CountUsedOfKind(KindTrait trait, std::string_view parentClass, bool usedOnly) const;
     bool IsNameTaken(const std::string& name, bool usedOnly) const;
     void ContainsMovieImpl(const CFunMovie* movie, int& found, std::vector<const CFunMovie*>& seen) const;
     // Lets go of objects that belong to another movie (a movie that owns none).

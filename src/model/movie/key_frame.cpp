@@ -366,7 +366,7 @@ ShapeByFrame* CKeyFrame::GetSingleSelectedShape() const {
     ShapeByFrame* found = nullptr;
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
-        if (!s || !s->IsSelected() || !s->IsTreeShape() || !s->CanEdit()) continue;
+        if (!s || !s->IsSelected() || !s->Is(KindTrait::TreeShape) || !s->CanEdit()) continue;
         if (found) return nullptr;
         found = s;
     }

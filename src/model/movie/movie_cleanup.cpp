@@ -136,7 +136,7 @@ void CFunMovie::MergeDuplicateFonts() {
         CShapeFont* font = p.GetFont();
         if (!font) return;
         std::string text;
-        if (p.IsTextField()) {
+        if (p.Is(KindTrait::TextField)) {
             p.GetText(text);
         } else {
             p.GetAltText(text);

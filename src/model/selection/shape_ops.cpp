@@ -47,6 +47,14 @@ void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y) 
                                y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
 }
 
+// Embedded SWF, FLV sprite, sprite-like and component states play a movie of
+// their own: the point and fill tools leave them alone.
+bool PlaysOwnMovie(const ShapeByFrame& s) {
+    const KindInfo& k = *s.Kind();
+    return k.Has(KindTrait::EmbeddedSwf) || k.Has(KindTrait::FlvSprite) || k.Has(KindTrait::SpriteLike) ||
+           k.Has(KindTrait::Component);
+}
+
 bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
     return ed.onlySelectedHittable && !s.IsSelected();
 }
@@ -58,7 +66,7 @@ bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
 // ============================================================================
 
 int ShapeByFrame::RememberButtonPosition() {
-    if (!IsButtonState() || !IsSelectedAndEditable()) return 0;
+    if (!Is(KindTrait::Button) || !IsSelectedAndEditable()) return 0;
     m_fStartX = m_fX;
     m_fStartY = m_fY;
     return 1;
@@ -92,7 +100,7 @@ void ShapeByFrame::MatchPositionOf(const ShapeByFrame* saved, float dx, float dy
 }
 
 int ShapeByFrame::MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved, float dx, float dy) {
-    if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
+    if (PlaysOwnMovie(*this)) return 1;
     if (!saved || !IsEditable()) return 0;
     const int n = std::min(GetVertexCount(), saved->GetVertexCount());
     for (int j = 0; j < n; ++j) {
@@ -114,7 +122,7 @@ int ShapeByFrame::MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved
 
 int ShapeByFrame::TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* v,
                                      int count) {
-    if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
+    if (PlaysOwnMovie(*this)) return 1;
     if (!saved || !v || !IsEditable()) return 0;
     if (!IsSelected() && !ed.pointsEdited) return 0;
     const int need = (kind == 4) ? 10 : 8;
@@ -128,7 +136,7 @@ int ShapeByFrame::TransformFromState(const EditSettings& ed, int kind, const Sha
 }
 
 int ShapeByFrame::ResetFillOrigin(CShapeParent* parent) {
-    if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 0;
+    if (PlaysOwnMovie(*this)) return 0;
     if (parent != m_pShapeParent) return 0;
     return ResetFillOrigin();
 }
@@ -622,8 +630,8 @@ void ShapeByFrame::RebindPointParents(CShapeParent* oldParent, CShapeParent* new
 
 int ShapeByFrame::QuerySymbolKinds(int* buttonFlag, int* otherFlag) const {
     if (!IsCandidate()) return 1;
-    if (!IsSymbolStateB()) return 0;
-    if (IsButtonState()) {
+    if (!Is(KindTrait::Symbol)) return 0;
+    if (Is(KindTrait::Button)) {
         if (buttonFlag) *buttonFlag = 1;
     } else if (otherFlag) {
         *otherFlag = 1;
@@ -631,11 +639,11 @@ int ShapeByFrame::QuerySymbolKinds(int* buttonFlag, int* otherFlag) const {
     return 1;
 }
 
-int ShapeByFrame::AllSelectedAreButtons() const { return IsCandidate() && !IsButtonState() ? 0 : 1; }
-int ShapeByFrame::AllSelectedAreSpriteLike() const { return IsCandidate() && !IsSpriteLikeState() ? 0 : 1; }
-int ShapeByFrame::AllSelectedAreTexts() const { return IsCandidate() && !IsTextState() ? 0 : 1; }
-int ShapeByFrame::AllSelectedAreTextFields() const { return IsCandidate() && !IsTextFieldState() ? 0 : 1; }
-int ShapeByFrame::NoSelectedTextField() const { return IsCandidate() && IsTextFieldState() ? 0 : 1; }
+int ShapeByFrame::AllSelectedAreButtons() const { return IsCandidate() && !Is(KindTrait::Button) ? 0 : 1; }
+int ShapeByFrame::AllSelectedAreSpriteLike() const { return IsCandidate() && !Is(KindTrait::SpriteLike) ? 0 : 1; }
+int ShapeByFrame::AllSelectedAreTexts() const { return IsCandidate() && !Is(KindTrait::Text) ? 0 : 1; }
+int ShapeByFrame::AllSelectedAreTextFields() const { return IsCandidate() && !Is(KindTrait::TextField) ? 0 : 1; }
+int ShapeByFrame::NoSelectedTextField() const { return IsCandidate() && Is(KindTrait::TextField) ? 0 : 1; }
 
 int ShapeByFrame::CountSelectedWithGradient(int* counter) const {
     if (!IsCandidate()) return 1;
@@ -660,28 +668,28 @@ int SingleOf(bool candidateOfKind, int* flag) {
 }
 }  // namespace
 
-int ShapeByFrame::SingleSelectedSymbol(int* flag) const { return SingleOf(IsCandidate() && IsSymbolStateB(), flag); }
+int ShapeByFrame::SingleSelectedSymbol(int* flag) const { return SingleOf(IsCandidate() && Is(KindTrait::Symbol), flag); }
 int ShapeByFrame::SingleSelectedFlagged(int* flag) const { return SingleOf(IsCandidate() && m_nTreeState, flag); }
 int ShapeByFrame::SingleSelected(int* flag) const { return SingleOf(IsCandidate() != 0, flag); }
 int ShapeByFrame::SingleSelectedSpriteLike(int* flag) const {
-    return SingleOf(IsCandidate() && IsSpriteLikeState(), flag);
+    return SingleOf(IsCandidate() && Is(KindTrait::SpriteLike), flag);
 }
 int ShapeByFrame::SingleSelectedSymbolShape(int* flag) const {
-    return SingleOf(IsCandidate() && IsNonTextState(), flag);
+    return SingleOf(IsCandidate() && Is(KindTrait::NonTextSymbol), flag);
 }
 int ShapeByFrame::SingleSelectedTextContainer(int* flag) const {
-    return SingleOf(IsCandidate() && IsTextState() && IsContainerState(), flag);
+    return SingleOf(IsCandidate() && Is(KindTrait::Text) && Is(KindTrait::Container), flag);
 }
 
 int ShapeByFrame::PickSingleButton(EditSettings& ed) const {
-    if (!IsCandidate() || !IsButtonState()) return 1;
+    if (!IsCandidate() || !Is(KindTrait::Button)) return 1;
     if (ed.pickedParent) return 0;
     ed.pickedParent = m_pShapeParent;
     return 1;
 }
 
 int ShapeByFrame::PickSingleSpriteLike(EditSettings& ed) const {
-    if (!IsCandidate() || !IsSpriteLikeState()) return 1;
+    if (!IsCandidate() || !Is(KindTrait::SpriteLike)) return 1;
     if (ed.pickedParent) return 0;
     ed.pickedParent = m_pShapeParent;
     return 1;
@@ -700,7 +708,7 @@ int ShapeByFrame::IsParentKind(int kind) const { return m_pShapeParent && m_pSha
 int ShapeByFrame::MarkParentForConversion(int* flag) {
     if (!m_pShapeParent) return 0;
     m_pShapeParent->m_bMark = 0;
-    if (!IsNonTextState()) return 0;
+    if (!Is(KindTrait::NonTextSymbol)) return 0;
     if (IsCandidate() && (GetGradient() || m_pShapeParent->GetShapeBitmap())) {
         m_pShapeParent->m_bMark = 1;
         if (flag) *flag = 1;
@@ -776,14 +784,14 @@ int ShapeByFrame::SetParentMaskDepth(int depth) {
 }
 
 int ShapeByFrame::OpenOutline() {
-    if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
+    if (PlaysOwnMovie(*this)) return 1;
     if (!IsCandidate()) return 0;
     OpenShape();
     return 1;
 }
 
 int ShapeByFrame::CloseOutline() {
-    if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
+    if (PlaysOwnMovie(*this)) return 1;
     if (!IsCandidate()) return 0;
     if (GetVertexCount() <= 2) return IsEditable();
     CloseShape();
@@ -792,22 +800,22 @@ int ShapeByFrame::CloseOutline() {
 }
 
 int ShapeByFrame::ClearNmValue() {
-    if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
-    if (!IsCandidate() || IsSymbolStateB()) return 0;
+    if (PlaysOwnMovie(*this)) return 1;
+    if (!IsCandidate() || Is(KindTrait::Symbol)) return 0;
     m_pShapeParent->SetSmoothMotion(0);
     return 1;
 }
 
 int ShapeByFrame::SetNmValue() {
-    if (IsSwfState() || IsFlvSpriteState() || IsSpriteLikeState() || IsComponentState()) return 1;
-    if (!IsCandidate() || IsSymbolStateB()) return 0;
+    if (PlaysOwnMovie(*this)) return 1;
+    if (!IsCandidate() || Is(KindTrait::Symbol)) return 0;
     m_pShapeParent->SetSmoothMotion(1);
     ClearOutlineBody();
     return 1;
 }
 
 int ShapeByFrame::MakeMask() {
-    if (IsSwfState() || IsComponentState() || IsMasked()) return 0;
+    if (Is(KindTrait::EmbeddedSwf) || Is(KindTrait::Component) || IsMasked()) return 0;
     if (!IsCandidate()) return 0;
     m_pShapeParent->SetIsMask(1);
     m_pShapeParent->SetMaskDepth(1);
@@ -823,7 +831,7 @@ int ShapeByFrame::RemoveMask() {
 }
 
 void ShapeByFrame::ToggleButtonKind(const EditSettings& ed) {
-    if (!IsCandidate() || !IsSymbolStateB()) return;
+    if (!IsCandidate() || !Is(KindTrait::Symbol)) return;
     if (m_pShapeParent->m_bButton) {
         SetBtFlag(0);
         return;

@@ -29,6 +29,8 @@ enum class KindTrait : std::uint32_t {
     CanHaveBones = 1u << 16,
     Bones = 1u << 17,
     OutlineBody = 1u << 18,
+    TreeShape = 1u << 19,  // stands in the structure tree as a shape
+    Container = 1u << 20,  // holds shapes or a movie of its own
 };
 
 // A set of KindTrait flags.

@@ -148,26 +148,7 @@ public:
     int IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
-    // ==== 2a, registry: kind tests (to traits), tweens (to KindEntry), draw hook, skeleton ====
-
-    // ---- kind tests ----
-    virtual int IsTreeShape() const { return 0; }
-    virtual int HasOutlineBody() const { return 0; }
-    virtual int IsButtonState() const { return 0; }
-    virtual int IsSymbolStateB() const { return 0; }
-    virtual int IsSpriteLikeState() const { return 0; }
-    virtual int IsTextState() const { return 0; }
-    virtual int IsTextFieldState() const { return 0; }
-    virtual int IsNonTextState() const { return 0; }
-    virtual int IsSwfState() const { return 0; }
-    virtual int IsFlvSpriteState() const { return 0; }
-    virtual int IsComponentState() const { return 0; }
-    virtual int IsContainerState() const { return 0; }
-    virtual int IsVertexStateA() const { return 0; }
-    virtual int IsNSidedState() const { return 0; }
-    virtual int CanHaveBones() const { return 0; }
-    virtual int IsBones() const { return 0; }
-    virtual int IsCharGlyph() const { return 0; }
+    // ==== 2a, registry: tweens (to KindEntry), draw hook, skeleton ====
 
     // ---- skeleton ----
     virtual CSkeleton* GetSkeleton() const { return nullptr; }
@@ -402,7 +383,9 @@ public:
     // are hittable.
     int HitTestAt(const EditSettings& ed, IPoint p) const;
     // 0 when the state is selected and is a text or a symbol state, else 1.
-    int IsNotSelectedTextOrSymbol() const { return IsSelected() && (IsTextState() || IsSymbolStateB()) ? 0 : 1; }
+    int IsNotSelectedTextOrSymbol() const {
+        return IsSelected() && (Is(KindTrait::Text) || Is(KindTrait::Symbol)) ? 0 : 1;
+    }
 
     // ---- point selection and hit testing ----
     int IsSelectedUnderMouse(const EditSettings& ed) const;
@@ -453,15 +436,14 @@ public:
     int PickSingleButton(EditSettings& ed) const;
     int PickSingleSpriteLike(EditSettings& ed) const;
     int IsSelectedInGroup() const { return IsCandidate() && m_pGroupParent ? 1 : 0; }
-    int IsSelectedButton() const { return IsCandidate() && IsButtonState() ? 1 : 0; }
+    int IsSelectedButton() const { return IsCandidate() && Is(KindTrait::Button) ? 1 : 0; }
     ShapeByFrame* ReturnIfCandidateWithGradient() { return IsCandidate() && GetGradient() ? this : nullptr; }
     ShapeByFrame* ReturnIfCandidateWithBitmap();
-    ShapeByFrame* ReturnIfCandidateText() { return IsCandidate() && IsTextState() ? this : nullptr; }
+    ShapeByFrame* ReturnIfCandidateText() { return IsCandidate() && Is(KindTrait::Text) ? this : nullptr; }
     int IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p ? 1 : 0; }
     ShapeByFrame* ReturnIfParent(const CShapeParent* p) { return m_pShapeParent == p ? this : nullptr; }
     int IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p ? 1 : 0; }
     void FlagIfOwnParent(const CShapeParent* p, int* flag) const;
-    int IsSymbolLike() const { return IsSymbolStateB(); }
     int IsParentKind(int kind) const;
     int MarkParentForConversion(int* flag);
     // Appends the parent of a selected state to the main frame's collected

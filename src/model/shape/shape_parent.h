@@ -113,7 +113,7 @@ public:
     int IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
-    // ==== 2a, registry: kind tests (to traits), effect queries (to CEffect), tween factories
+    // ==== 2a, registry: effect queries (to CEffect), tween factories
     //      (to kinds/vertex) ====
 
     // ---- class name ----
@@ -129,36 +129,6 @@ public:
     int HasMotionScriptOfKind(int generation) const;
     int Has3dEffect() const;
     int HasFilter() const;
-
-    // ---- kind tests (each kind overrides its own) ----
-    virtual int IsVertexShape() const { return 0; }
-    virtual int IsText() const { return 0; }
-    virtual int IsSymbol() const { return 0; }
-    virtual int IsNonText() const { return 0; }
-    virtual int IsSwf() const { return 0; }
-    int IsEmbeddedSwf() const { return IsSwf(); }
-    virtual int IsFlv() const { return 0; }
-    virtual int IsFlvSprite() const { return 0; }
-    virtual int IsSprite() const { return 0; }
-    virtual int IsSpriteKind() const { return IsSprite(); }
-    virtual int IsTextField() const { return 0; }
-    virtual int IsGlyphParent() const { return 0; }
-    virtual int IsComponent() const { return 0; }
-    int IsComponentShape() const { return IsComponent(); }
-    virtual int IsScrollBar() const { return 0; }
-    virtual int IsPushButton() const { return 0; }
-    virtual int IsCheckBox() const { return 0; }
-    virtual int IsListBox() const { return 0; }
-    virtual int IsComboBox() const { return 0; }
-    virtual int IsSlider() const { return 0; }
-    virtual int IsScrollPane() const { return 0; }
-    virtual int IsSlideShow() const { return 0; }
-    virtual int IsMediaPlayer() const { return 0; }
-    virtual int IsButton() const { return 0; }
-    virtual int IsGroupParent() const { return 0; }
-    int IsGroup() const { return IsGroupParent(); }
-    virtual int HasInstanceName() const { return 0; }
-    virtual int HasStates() const { return 0; }
 
     // ==== 2b, the current movie (passed instead of looked up) ====
 

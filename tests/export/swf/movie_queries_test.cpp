@@ -15,9 +15,11 @@
 namespace glim::swf {
 namespace {
 
+inline constexpr KindInfo kTestSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait::Symbol};
+
 class SymbolParent : public CShapeParent {
 public:
-    int IsSymbol() const override { return 1; }
+    KindId Kind() const override { return &kTestSymbolKind; }
 };
 
 // A per-frame state with a chosen matrix.

@@ -29,9 +29,11 @@ public:
     ShapeByFrame* shows = nullptr;
 };
 
+constexpr KindInfo kTestSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait::Symbol};
+
 class SymbolState : public ShapeByFrame {
 public:
-    int IsSymbolStateB() const override { return 1; }
+    KindId Kind() const override { return &kTestSymbolKind; }
     float GetSymbolStateSc() const override { return 2.0f; }
     float GetSymbolStateSy() const override { return 3.0f; }
     float GetSymbolStateCos() const override { return 0.5f; }

@@ -69,7 +69,6 @@ inline KindEntry TestVertexKindEntry()
 class VertexParent : public CShapeParent {
 public:
     KindId Kind() const override { return &kTestVertexKind; }
-    int IsVertexShape() const override { return 1; }
 };
 
 } // namespace glim::swf

@@ -178,7 +178,7 @@ TEST(Merging, FontsMergeByExactIdentityAndKeepOnlyUsedGlyphs) {
 
     auto use = [&](CShapeFont* font, const char* text) {
         TestParent* p = f.AddParent(text, f.movie.GetShapeParentCount());
-        p->text = 1;
+        p->kind = &kTestTextKind;
         p->altText = text;
         p->font = font;
         font->AddRef();
@@ -286,7 +286,7 @@ TEST(DefaultNames, ProposalsStartAfterTheCountOfTheKind) {
 
     auto clip = [&](const char* n, bool inFrame) {
         TestParent* p = f.AddParent(n, f.movie.GetShapeParentCount());
-        p->sprite = 1;
+        p->kind = &kTestSpriteKind;
         if (inFrame) f.Place(0, p);
         return p;
     };
@@ -309,7 +309,7 @@ TEST(DefaultNames, ProposalsStartAfterTheCountOfTheKind) {
 
     // A combo box does not count as a list box.
     TestParent* combo = f.AddParent("x", 50);
-    combo->comboBox = 1;
+    combo->kind = &kTestComboBoxKind;
     f.Place(0, combo);
     f.movie.MakeUniqueListBoxName(name);
     EXPECT_EQ(name, "listbox1");
@@ -319,7 +319,7 @@ TEST(DefaultNames, FallbackAndLabelsAndInstanceChecks) {
     MovieFixture f(1);
     for (int i = 0; i < 999; ++i) {
         TestParent* p = f.AddParent("m" + std::to_string(i), i);
-        p->sprite = 1;
+        p->kind = &kTestSpriteKind;
         f.Place(0, p);
     }
     std::string name;
@@ -328,7 +328,7 @@ TEST(DefaultNames, FallbackAndLabelsAndInstanceChecks) {
 
     MovieFixture g(1);
     TestParent* text = g.AddParent("t", 0);
-    text->text = 1;
+    text->kind = &kTestTextKind;
     g.Place(0, text);
     g.Place(0, g.AddParent("s1", 1));
     g.Place(0, g.AddParent("s2", 2));
@@ -338,9 +338,9 @@ TEST(DefaultNames, FallbackAndLabelsAndInstanceChecks) {
     EXPECT_EQ(name, "B1");
 
     TestParent* first = g.AddParent("a", 3);
-    first->sprite = 1;
+    first->kind = &kTestSpriteKind;
     TestParent* second = g.AddParent("a", 4);
-    second->sprite = 1;
+    second->kind = &kTestSpriteKind;
     g.Place(0, second);
     EXPECT_EQ(g.movie.IsInstanceNameUsed("a"), 0);  // the first "a" is in no frame
     EXPECT_EQ(g.movie.HasDuplicateInstanceName(second), 1);

@@ -219,7 +219,7 @@ TEST(KeyFrameShapes, DrawPushesAStateEvenWhenRefusedAndNestedInstancesGo) {
     // Instances of a nested movie that is deleted leave the frame.
     CFunMovie nested;
     TestParent* clip = f.AddParent("clip", 1);
-    clip->sprite = 1;
+    clip->kind = &kTestSpriteKind;
     clip->nested = &nested;
     f.Place(0, clip);
     kf->RemoveInstancesOfMovie(&nested);

@@ -15,19 +15,18 @@
 
 namespace glim::test {
 
+// Kinds a test parent can pretend to be.
+inline constexpr KindInfo kTestSpriteKind{"TestSprite", "TestSpriteByFrame",
+                                          KindTrait::SpriteLike | KindTrait::HasInstanceName};
+inline constexpr KindInfo kTestTextKind{"TestText", "TestTextByFrame", KindTrait::Text};
+inline constexpr KindInfo kTestComboBoxKind{"ShapeComboBox", "ComboBoxByFrame", KindTrait::Component};
+
 // A shape parent whose kind and links a test chooses.
 class TestParent : public CShapeParent {
 public:
     explicit TestParent(const std::string& name = "", int level = -1) : CShapeParent(name) { SetLevel(level); }
 
-    int IsSprite() const override { return sprite; }
-    int IsButton() const override { return button; }
-    int IsTextField() const override { return textField; }
-    int IsText() const override { return text; }
-    int IsComboBox() const override { return comboBox; }
-    int IsListBox() const override { return listBox; }
-    int IsGroupParent() const override { return group; }
-    int HasInstanceName() const override { return sprite || button || textField; }
+    KindId Kind() const override { return kind; }
     CFunMovie* GetNestedMovie() const override { return nested; }
     CFunMovieHolder* GetHolder() const override { return holder; }
     CShapeFont* GetFont() const override { return font; }
@@ -46,7 +45,7 @@ public:
     }
     void GetAltText(std::string& out) const override { out = altText; }
 
-    int sprite = 0, button = 0, textField = 0, text = 0, comboBox = 0, listBox = 0, group = 0;
+    KindId kind = &kUnknownKind;
     CFunMovie* nested = nullptr;
     CFunMovieHolder* holder = nullptr;
     CShapeFont* font = nullptr;

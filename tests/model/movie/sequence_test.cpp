@@ -252,7 +252,7 @@ TEST(MovieHolder, DisplayNameAndChildLinksFollowTheSpriteShapes) {
     inner->AddRef();
 
     auto clip = std::make_unique<TestParent>("mc7");
-    clip->sprite = 1;
+    clip->kind = &kTestSpriteKind;
     clip->holder = inner.get();
     clip->nested = innerMovie;
     outerMovie->AddShapeParent(std::move(clip));
@@ -300,9 +300,9 @@ TEST(MovieHolder, NestingThatLoopsBackIsWalkedOnce) {
 
     // Linking the holders of such movies ends too.
     CFunMovieHolder ha(&a), hb(&b);
-    static_cast<TestParent*>(a.GetShapeParent(0))->sprite = 1;
+    static_cast<TestParent*>(a.GetShapeParent(0))->kind = &kTestSpriteKind;
     static_cast<TestParent*>(a.GetShapeParent(0))->holder = &hb;
-    static_cast<TestParent*>(b.GetShapeParent(0))->sprite = 1;
+    static_cast<TestParent*>(b.GetShapeParent(0))->kind = &kTestSpriteKind;
     static_cast<TestParent*>(b.GetShapeParent(0))->holder = &ha;
     ha.LinkChildHolders();
     EXPECT_EQ(hb.GetParent(), &ha);

@@ -38,7 +38,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(plain.GetSkeleton(), nullptr);
     EXPECT_EQ(plain.CreateSkeleton(KindRegistry{}), 0);
     EXPECT_EQ(plain.DeleteSkeleton(), 0);
-    EXPECT_EQ(plain.IsBones(), 0);
+    EXPECT_FALSE(plain.Is(KindTrait::Bones));
     EXPECT_EQ(plain.GetGradient(), nullptr);
     EXPECT_EQ(plain.IsClosedShape(), 1);
     EXPECT_EQ(plain.IndexOfVertex(nullptr), -1);
@@ -60,10 +60,10 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(parent.GetUseCount(), 1);
     // Parent kind tests and tween factories.
     CShapeParent& base = parent;
-    EXPECT_EQ(base.IsText(), 0);
-    EXPECT_EQ(base.IsButton(), 0);
-    EXPECT_EQ(base.IsGroupParent(), 0);
-    EXPECT_EQ(base.IsVertexShape(), 1);
+    EXPECT_FALSE(base.Is(KindTrait::Text));
+    EXPECT_FALSE(base.Is(KindTrait::Button));
+    EXPECT_FALSE(base.Is(KindTrait::Group));
+    EXPECT_TRUE(base.Is(KindTrait::VertexShape));
     CShapeParent plainParent;
     EXPECT_FALSE(plainParent.Is(KindTrait::VertexShape));  // makes no tween or mask tween
     EXPECT_EQ(plainParent.Clone(), nullptr);
