@@ -19,7 +19,6 @@
 namespace glim {
 
 class KindRegistry;
-class ShapeDocLists;
 struct EditSettings;
 class PointEditSink;
 }
@@ -167,6 +166,11 @@ public:
     // ==== P1, model core: selection, point work (to the VertexOutline facet), shape operations
     //      (to model/selection), kind seams, levels ====
 
+    // ---- kind seams ----
+    // Embedded SWF, FLV sprite, sprite-like and component states play a movie
+    // of their own: the point, outline and fill commands leave them alone.
+    bool PlaysOwnMovie() const;
+
     // ---- selection ----
     int IsSelected() const;
     virtual void Select() { m_bSelected = 1; }
@@ -212,8 +216,6 @@ public:
     // the shape is selected and editable, cleared otherwise.
     virtual void MarkForPointEditing(int all) { m_bPointEditMark = (all || IsSelectedAndEditable()) ? 1 : 0; }
     int IsMarkedForPointEditing() const { return m_bPointEditMark; }
-    virtual void SelectMarkedPoints();
-    virtual void SelectMarkedControls();
     virtual void MarkParentsOfSelectedVertices();       // sets keep-selected
     virtual void MarkParentsOfSelectedControlPoints();  // sets keep-control-selected
     // Keeping a point selection when the user moves to another key frame:
@@ -296,15 +298,6 @@ public:
     void CollectColours(CFunDoc* doc);
     void RecolourIfCurrent(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
     void RecolourIfFound(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
-
-    // ---- tool drag steps (previous shape and the tool's values) ----
-    virtual void DeletePointStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void PointDragStep(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
-    virtual void PointSelectDragStep(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
-    virtual void ColorPickStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void GradientPickStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void AddPointStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
-    virtual void AddCurveStep(const ShapeByFrame* /*prev*/, float /*x*/, float /*y*/) {}
 
     // ---- default state queries (overridden by the kinds that have them) ----
     int IsSelectable() const { return IsEditable(); }
@@ -398,9 +391,6 @@ public:
     void SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed, int* newlySelected);
     void RunSelectPointCommands(EditSettings& ed);
     ShapeByFrame* SetPointsEditable(int force);
-    void MarkActivePointParents();
-    void MarkSelectedControlParents();
-    void DeselectAllPointsAndControls();
     void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
     CVertexParent* GetSelectedPointParent() const;
     int ToggleSingleEndSelection(const EditSettings& ed, int* flag);
@@ -478,9 +468,6 @@ public:
     virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
 
     // ---- saving, listing, ordering and the score ----
-    // Index of the parent's bitmap fill in the document's bitmap list; -1 when
-    // it is not listed, 0 when the parent has none.
-    int GetBitmapIndex(const ShapeDocLists& lists) const;
     void CountParentUses(const CShapeParent* p, int* count) const;
     void CountPointParentUses(const CVertexParent* vp, int* count) const;
     int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;

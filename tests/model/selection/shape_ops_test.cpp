@@ -5,6 +5,7 @@
 
 #include "base/host/scripted_host.h"
 #include "model/selection/edit_settings.h"
+#include "model/selection/point_selection.h"
 #include "support/shape_fixture.h"
 #include "model/registry/kind_registry.h"
 
@@ -307,12 +308,12 @@ TEST_F(ShapeOps, SelectionCarriedToAnotherFrameByMarks) {
     auto b = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     a->CopyTo(b.get());
     a->GetVertex(1)->Select();
-    a->MarkActivePointParents();
-    b->SelectMarkedPoints();
+    selection::MarkParentsOfSelected(*a, selection::PointPart::Anchor, &CVertexParent::m_bMark);
+    selection::SelectPointsOfMarkedParents(*b, selection::PointPart::Anchor, &CVertexParent::m_bMark);
     EXPECT_TRUE(b->GetVertex(1)->IsSelected());
     EXPECT_FALSE(b->GetVertex(0)->IsSelected());
     EXPECT_EQ(b->GetSelectedPointParent(), parent.GetVertexParent(1));
-    b->DeselectAllPointsAndControls();
+    b->DeselectAllPoints();
     EXPECT_EQ(b->GetSelectedPointParent(), nullptr);
     // Leaving a key frame keeps its point selection for the next one.
     a->MarkParentsOfSelectedVertices();
@@ -601,7 +602,7 @@ TEST_F(ShapeOps, NumericPositionOfTheSelectedPoint) {
     EXPECT_EQ(s->SetSelectedPointPosition(150, 20), 1);
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 50.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 10.0f);
-    s->DeselectAllPointsAndControls();
+    s->DeselectAllPoints();
     EXPECT_EQ(s->SetSelectedPointPosition(0, 0), 0);
 }
 

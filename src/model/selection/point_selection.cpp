@@ -1,0 +1,357 @@
+// Point selection of the point tools: hit tests of points and outlines, click
+// and rubber-band selection, and the marks that carry a point selection from
+// one key frame to another.
+
+#include "model/selection/point_selection.h"
+
+#include "model/selection/edit_settings.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
+
+namespace glim {
+
+namespace {
+
+constexpr unsigned kShiftKey = 4;
+
+IPoint ViewOf(const ShapeByFrame& s, float x, float y, IPoint origin, float zoom) {
+    return IPoint{static_cast<int>(x * zoom + origin.x + s.GetX() * zoom + 0.5f),
+                  static_cast<int>(y * zoom + origin.y + s.GetY() * zoom + 0.5f)};
+}
+
+}  // namespace
+
+namespace selection {
+
+bool PointRef::IsSelected() const {
+    return (part == PointPart::Control ? vertex.IsControlSelected() : vertex.IsSelected()) != 0;
+}
+
+void PointRef::Select() const {
+    if (part == PointPart::Control) vertex.SelectControl();
+    else vertex.Select();
+}
+
+void PointRef::Deselect() const {
+    if (part == PointPart::Control) vertex.DeselectControl();
+    else vertex.Deselect();
+}
+
+float PointRef::X() const { return part == PointPart::Control ? vertex.GetControlX() : vertex.m_x; }
+float PointRef::Y() const { return part == PointPart::Control ? vertex.GetControlY() : vertex.m_y; }
+
+void RunSelectCommand(EditSettings& ed, ShapeByFrame* s, CVertexByFrame* v, bool control) {
+    if (ed.pointEdits && ed.pointEdits->SelectVertex(*s, *v, control)) return;
+    if (ed.selectionScope == 1) {
+        if (control) v->SelectControlAllFrames();
+        else v->SelectAllFrames();
+    } else {
+        if (control) v->SelectControl();
+        else v->Select();
+    }
+}
+
+void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y) {
+    ed.pointsEdited = 1;
+    ed.selectedPointCounter += 1.0f;
+    ed.lastPointViewF = FPoint{x * ed.zoom + ed.origin.x + s.GetX() * ed.zoom,
+                               y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
+}
+
+bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
+    return ed.onlySelectedHittable && !s.IsSelected();
+}
+
+void MarkParentsOfSelected(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark) {
+    ForEachPoint(s, part, [mark](PointRef p) {
+        if (p.IsSelected() && p.Parent()) p.Parent()->*mark = 1;
+    });
+}
+
+void SelectPointsOfMarkedParents(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark) {
+    ForEachPoint(s, part, [mark](PointRef p) {
+        if (p.Parent() && p.Parent()->*mark) p.Select();
+    });
+}
+
+void DeselectPoints(const ShapeByFrame& s, PointPart part) {
+    ForEachPoint(s, part, [](PointRef p) { p.Deselect(); });
+}
+
+}  // namespace selection
+
+using selection::PointPart;
+
+namespace {
+
+// A point the click or the band left out: without shift it loses its
+// selection (a change when it had one); with shift a selected point stays and
+// counts as touched.
+void LeaveOutPoint(EditSettings& ed, const ShapeByFrame& s, const selection::PointRef& pt, bool shift, int* changed) {
+    const bool sel = pt.IsSelected();
+    if (!shift) {
+        if (sel) *changed = 1;
+        pt.Deselect();
+    } else if (sel) {
+        selection::NotePointEdited(ed, s, pt.X(), pt.Y());
+    }
+}
+
+}  // namespace
+
+void ShapeByFrame::DeselectAllPoints() {
+    // Every vertex with its control point.
+    selection::DeselectPoints(*this, PointPart::Anchor);
+    selection::DeselectPoints(*this, PointPart::Control);
+}
+
+void ShapeByFrame::DeselectVertices() { selection::DeselectPoints(*this, PointPart::Anchor); }
+
+void ShapeByFrame::DeselectAllControls() { selection::DeselectPoints(*this, PointPart::Control); }
+
+void ShapeByFrame::MarkParentsOfSelectedVertices() {
+    selection::MarkParentsOfSelected(*this, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
+}
+
+void ShapeByFrame::MarkParentsOfSelectedControlPoints() {
+    selection::MarkParentsOfSelected(*this, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
+}
+
+void ShapeByFrame::SelectVerticesOfMarkedParents() {
+    selection::SelectPointsOfMarkedParents(*this, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
+}
+
+void ShapeByFrame::SelectControlPointsOfMarkedParents() {
+    selection::SelectPointsOfMarkedParents(*this, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
+}
+
+int ShapeByFrame::GetSelectedPointPosition(int* flag, float* x, float* y) const {
+    int local = 0;
+    if (!flag) flag = &local;
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        const CVertexByFrame* v = GetVertex(i);
+        const bool vertex = v->IsSelected() && IsEditable();
+        const bool control = !vertex && v->IsSpline() && v->IsControlSelected();
+        if (!vertex && !control) continue;
+        if (*flag) return 0;  // a second selected point
+        *flag = 1;
+        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + m_fX;
+        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + m_fY;
+    }
+    return 1;
+}
+
+int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
+    if (IsEditable()) {
+        for (int i = 0; i < GetVertexCount(); ++i) {
+            CVertexByFrame* v = GetVertex(i);
+            if (!v->IsSelected()) continue;
+            v->m_x = x - m_fX;
+            v->m_y = y - m_fY;
+            return 1;
+        }
+    }
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (!v->IsSpline() || !v->IsControlSelected()) continue;
+        v->SetControlX(x - m_fX);
+        v->SetControlY(y - m_fY);
+        return 1;
+    }
+    return 0;
+}
+
+int ShapeByFrame::HitTestAt(const EditSettings& ed, IPoint p) const {
+    if (ed.onlySelectedHittable && !IsSelected()) return 0;
+    return HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
+}
+
+int ShapeByFrame::IsSelectedUnderMouse(const EditSettings& ed) const {
+    if (!IsSelected()) return 0;
+    return HitTestOutlineAt(ed.mouse, ed.origin, ed.zoom) != -1 || ContainsPoint(float(ed.mouse.x), float(ed.mouse.y))
+               ? 1
+               : 0;
+}
+
+int ShapeByFrame::QuerySelectedOrActivePoints(int* flagA, int* flagB) const {
+    if (IsSelected()) {
+        if (flagA) *flagA = 1;
+        return 1;
+    }
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        if (GetVertex(i)->IsSelected()) {
+            if (flagB) *flagB = 1;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ShapeByFrame::IsPointUnderMouse(const EditSettings& ed, IPoint p) const {
+    if (selection::OnlySelectedRefuses(ed, *this)) return 0;
+    if (FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0) return 1;
+    return FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0 ? 1 : 0;
+}
+
+int ShapeByFrame::IsSelectedPointUnderMouse(const EditSettings& ed) const {
+    if (!m_bPointsEditable) return 0;
+    const int tx = static_cast<int>(ed.zoom * m_fX), ty = static_cast<int>(ed.zoom * m_fY);
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        const CVertexByFrame* v = GetVertex(i);
+        if (v->IsSelected() && v->HitTest(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize)) return 1;
+        if (v->IsControlSelected() && v->HitTestControl(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize))
+            return 1;
+    }
+    return 0;
+}
+
+ShapeByFrame* ShapeByFrame::FindPointAt(EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex,
+                                        int kindIfControl) {
+    int i = FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
+    int k = kindIfVertex;
+    if (i < 0) {
+        i = FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
+        k = kindIfControl;
+    }
+    if (i < 0) return nullptr;
+    if (index) *index = i;
+    if (kind) *kind = k;
+    ed.pointHit = 1;
+    return this;
+}
+
+void ShapeByFrame::SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken) {
+    if (!m_bPointsEditable) return;
+    const bool shift = (keyFlags & kShiftKey) != 0;
+    const int tx = static_cast<int>(ed.zoom * m_fX), ty = static_cast<int>(ed.zoom * m_fY);
+    int dummyChanged = 0, dummyTaken = 0;
+    if (!changed) changed = &dummyChanged;
+    if (!taken) taken = &dummyTaken;
+    selection::ForEachPoint(*this, [&](const selection::PointRef& pt) {
+        CVertexByFrame* v = &pt.vertex;
+        const bool control = pt.part == PointPart::Control;
+        const bool hit = control ? v->HitTestControl(p, tx, ty, ed.origin, ed.zoom, 0, ed.handleSize) != 0
+                                 : v->HitTest(p, tx, ty, ed.origin, ed.zoom, 0, ed.handleSize) != 0;
+        const bool sel = pt.IsSelected();
+        const float px = pt.X(), py = pt.Y();
+        if (hit && sel) {
+            if (shift || *taken) {
+                pt.Deselect();
+                *changed = 1;
+            } else {
+                *taken = 1;
+                selection::NotePointEdited(ed, *this, px, py);
+            }
+        } else if (hit) {
+            if (!*taken || shift) {
+                selection::RunSelectCommand(ed, this, v, control);
+                *taken = 1;
+                *changed = 1;
+                selection::NotePointEdited(ed, *this, px, py);
+            }
+        } else {
+            LeaveOutPoint(ed, *this, pt, shift, changed);
+        }
+    });
+}
+
+void ShapeByFrame::SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed,
+                                      int* newlySelected) {
+    if (!m_bPointsEditable) return;
+    const bool shift = (keyFlags & kShiftKey) != 0;
+    int dummy1 = 0, dummy2 = 0;
+    if (!changed) changed = &dummy1;
+    if (!newlySelected) newlySelected = &dummy2;
+    selection::ForEachPoint(*this, [&](const selection::PointRef& pt) {
+        const float px = pt.X(), py = pt.Y();
+        const IPoint vp = ViewOf(*this, px, py, ed.origin, ed.zoom);
+        if (!r.Contains(vp.x, vp.y)) {
+            LeaveOutPoint(ed, *this, pt, shift, changed);
+        } else if (pt.IsSelected() && !shift) {
+            selection::NotePointEdited(ed, *this, px, py);
+        } else if (pt.IsSelected()) {
+            pt.Deselect();
+            *changed = 1;
+        } else {
+            selection::RunSelectCommand(ed, this, &pt.vertex, pt.part == PointPart::Control);
+            *newlySelected = 1;
+            *changed = 1;
+            selection::NotePointEdited(ed, *this, px, py);
+        }
+    });
+}
+
+void ShapeByFrame::RunSelectPointCommands(EditSettings& ed) {
+    if (!IsEditable()) return;
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertex(i);
+        if (v->IsSelected()) selection::RunSelectCommand(ed, this, v, false);
+        if (v->IsControlSelected()) selection::RunSelectCommand(ed, this, v, true);
+    }
+}
+
+ShapeByFrame* ShapeByFrame::SetPointsEditable(int force) {
+    if (force || IsSelectedAndEditable()) {
+        m_bPointsEditable = 1;
+        return this;
+    }
+    m_bPointsEditable = 0;
+    return nullptr;
+}
+
+CVertexParent* ShapeByFrame::GetSelectedPointParent() const {
+    if (!IsEditable()) return nullptr;
+    CVertexParent* found = nullptr;
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        const CVertexByFrame* v = GetVertex(i);
+        if (!v->IsSelected()) continue;
+        if (found) return nullptr;
+        found = v->GetParent();
+    }
+    return found;
+}
+
+int ShapeByFrame::ToggleSingleEndSelection(const EditSettings& ed, int* flag) {
+    if (!flag || IsClosedShape()) return 0;
+    auto toggle = [flag]() {
+        if (*flag) {
+            *flag = 0;
+            return false;
+        }
+        *flag = 1;
+        return true;
+    };
+    if (IsSelectedAndEditable() && !toggle()) return 1;
+    if (ed.pointsEdited && GetVertexCount() > 0 && IsEditable()) {
+        if (GetVertex(0)->IsSelected() && !toggle()) return 1;
+        if (GetVertex(GetVertexCount() - 1)->IsSelected()) toggle();
+    }
+    return 1;
+}
+
+void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,
+                       int current, bool toFirst) {
+    if (!vertex || current < 0 || current >= static_cast<int>(frames.size())) return;
+    if (control) vertex->SelectControl();
+    else vertex->Select();
+    // Clear the marks of every vertex parent met, then mark the selection of
+    // the current frame.
+    const PointPart part = control ? PointPart::Control : PointPart::Anchor;
+    for (const auto& f : frames)
+        for (ShapeByFrame* s : f)
+            for (int i = 0; s && i < s->GetVertexCount(); ++i)
+                if (CVertexParent* vp = s->GetVertex(i)->GetParent()) vp->m_bMark = 0;
+    for (ShapeByFrame* s : frames[static_cast<std::size_t>(current)])
+        if (s) selection::MarkParentsOfSelected(*s, part, &CVertexParent::m_bMark);
+    for (const auto& f : frames)
+        for (ShapeByFrame* s : f)
+            if (s) selection::DeselectPoints(*s, part);
+    const int from = toFirst ? 0 : current;
+    const int to = toFirst ? current : static_cast<int>(frames.size()) - 1;
+    for (int k = from; k <= to; ++k)
+        for (ShapeByFrame* s : frames[static_cast<std::size_t>(k)])
+            if (s) selection::SelectPointsOfMarkedParents(*s, part, &CVertexParent::m_bMark);
+}
+
+}  // namespace glim

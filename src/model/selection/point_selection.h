@@ -1,0 +1,60 @@
+#pragma once
+// The points of a state's outline as the point tools see them: each vertex
+// has an anchor and, on a curve, a control point, each selected on its own.
+
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/vertex.h"
+
+namespace glim {
+struct EditSettings;
+}
+
+namespace glim::selection {
+
+enum class PointPart { Anchor, Control };
+
+// One point of an outline: a vertex's anchor or its control point.
+struct PointRef {
+    CVertexByFrame& vertex;
+    PointPart part;
+
+    bool IsSelected() const;
+    void Select() const;
+    void Deselect() const;
+    float X() const;
+    float Y() const;
+    CVertexParent* Parent() const { return vertex.GetParent(); }
+};
+
+// Calls fn(PointRef) for the given part of every vertex of the outline, in order.
+template <class Fn>
+void ForEachPoint(const ShapeByFrame& outline, PointPart part, Fn&& fn) {
+    for (int i = 0; i < outline.GetVertexCount(); ++i) fn(PointRef{*outline.GetVertex(i), part});
+}
+
+// Calls fn(PointRef) for every point of the outline in order: each vertex's
+// anchor, then its control point when the vertex is curved.
+template <class Fn>
+void ForEachPoint(const ShapeByFrame& outline, Fn&& fn) {
+    for (int i = 0; i < outline.GetVertexCount(); ++i) {
+        CVertexByFrame& v = *outline.GetVertex(i);
+        fn(PointRef{v, PointPart::Anchor});
+        if (v.IsSpline()) fn(PointRef{v, PointPart::Control});
+    }
+}
+
+// Sets `mark` on the vertex parents whose point is selected.
+void MarkParentsOfSelected(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark);
+// Selects the points whose vertex parent carries `mark`.
+void SelectPointsOfMarkedParents(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark);
+void DeselectPoints(const ShapeByFrame& s, PointPart part);
+
+// The select-vertex / select-control-point command of the tools: through the
+// installed command, else by the selection scope in this frame.
+void RunSelectCommand(EditSettings& ed, ShapeByFrame* s, CVertexByFrame* v, bool control);
+// Records a point the tool touched (stage coordinates of the state's point).
+void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y);
+// While only selected shapes are hittable, an unselected state refuses the tools.
+bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s);
+
+}  // namespace glim::selection
