@@ -833,21 +833,15 @@ void ShapeByFrame::ToggleButtonKind(const EditSettings& ed) {
         return;
     }
     SetBtFlag(1);
-    m_pShapeParent->RemoveAllMotionScripts();
-    m_pShapeParent->RemoveAll3dEffects();
+    m_pShapeParent->ClearEffects(EffectList::MotionScripts);
+    m_pShapeParent->ClearEffects(EffectList::ThreeD);
 }
 
 int ShapeByFrame::RemoveAllEffects(int* flag) {
     if (!IsCandidate()) return 0;
     CShapeParent* p = m_pShapeParent;
-    if (flag && (p->HasShadow() || p->GetEffectCount() || p->GetSpinRotateCount() || p->GetMotionScriptCount() ||
-                 p->Get3dEffectCount() || p->GetFilterCount()))
-        *flag = 1;
-    p->DeleteAll3dEffects();
-    p->DeleteAllFilters();
-    p->DeleteAllMotionScripts();
-    p->DeleteAllTransitions();
-    p->DeleteAllSpinRotates();
+    if (flag && (p->HasShadow() || p->HasEffects())) *flag = 1;
+    p->ClearAllEffects();
     p->m_bShadow = 0;
     p->SetIsMask(0);
     return 1;
@@ -856,14 +850,8 @@ int ShapeByFrame::RemoveAllEffects(int* flag) {
 void ShapeByFrame::PrepareForButton(int* flag) {
     if (!IsSelected() || !m_pShapeParent) return;
     CShapeParent* p = m_pShapeParent;
-    if (flag && (p->HasShadow() || p->GetEffectCount() || p->GetSpinRotateCount() || p->GetMotionScriptCount() ||
-                 p->Get3dEffectCount() || p->GetFilterCount()))
-        *flag = 1;
-    p->DeleteAllTransitions();
-    p->DeleteAllSpinRotates();
-    p->DeleteAllMotionScripts();
-    p->DeleteAll3dEffects();
-    p->DeleteAllFilters();
+    if (flag && (p->HasShadow() || p->HasEffects())) *flag = 1;
+    p->ClearAllEffects();
     p->SetShadow(false);
     p->DeleteAllActions();
 }
