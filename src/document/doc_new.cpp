@@ -129,9 +129,9 @@ bool CFunDoc::LoadComponentsDocument() {
     for (CFunMovie* nested : movie->GetNestedMovies()) {
         if (std::find(before.begin(), before.end(), nested) != before.end()) continue;
         bool listed = false;
-        for (auto& e : m_MovieClips) listed = listed || e->m_pMovie == nested;
+        for (auto& e : m_MovieClips) listed = listed || e->Movie() == nested;
         if (listed) continue;
-        MovieEntry& entry = AddMovieClip(nested, true);
+        MovieEntry& entry = AddMovieClip(nested->shared_from_this(), true);
         entry.m_nComponentKind = ComponentKindForLinkage(nested->m_LinkageName);
     }
     movie->DeleteAltFrames();

@@ -48,10 +48,10 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     // untouched until the read has succeeded.
     CFunMovieHolder* oldHolder = PeekCurrentMovieHolder();
     CFunMovie* oldCurrent = GetCurrentMovie();
-    auto fresh = std::make_unique<CFunMovie>();
+    MovieHandle fresh = MakeMovie();
     fresh->SetDocument(this);
     fresh->m_bMainMovie = 1;
-    CFunMovieHolder freshHolder(fresh.get());
+    CFunMovieHolder freshHolder(fresh);
     freshHolder.m_bRoot = 1;
     std::vector<std::unique_ptr<CScene>> oldScenes = std::exchange(m_Scenes.m_Scenes, {});
     const int oldCurrentScene = m_Scenes.GetCurrentScene();
@@ -72,15 +72,14 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     }
     m_bOpening = false;
     m_bLoading = false;
-    freshHolder.m_pMovie = nullptr;  // the movie's owner is decided below
+    (void)freshHolder.TakeMovie();  // the movie's owner is decided below
 
     if (!ok) {
         m_Scenes.m_Scenes = std::move(oldScenes);
         m_Scenes.SetCurrentScene(oldCurrentScene);
         m_strDocFolder = oldDocFolder;
         SetCurrentMovie(oldHolder, oldCurrent);
-        fresh->DeleteContents();
-        return false;
+        return false;  // the read movie goes with its last handle
     }
 
     // Replace: the old document goes, the read one takes its place.

@@ -59,7 +59,7 @@ bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&
 void ClearMovieNumbers(CFunDoc& doc) {
     ClearSpriteIds(doc.GetMainMovie());
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
-        CFunMovie* m = doc.GetMovieClip(i).m_pMovie;
+        CFunMovie* m = doc.GetMovieClip(i).Movie();
         if (m && !m->m_bComponentMovie) ClearSpriteIds(m);
     }
     doc.m_nNextSpriteNumber = 0;
@@ -69,7 +69,7 @@ void ClearMovieNumbers(CFunDoc& doc) {
 void PrepareMovieClipsForExport(CFunDoc& doc, bool skip) {
     ClearMovieNumbers(doc);
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
-        CFunMovie* m = doc.GetMovieClip(i).m_pMovie;
+        CFunMovie* m = doc.GetMovieClip(i).Movie();
         if (!m) continue;
         if (!m->m_bComponentMovie) {
             if (skip) continue;

@@ -17,7 +17,7 @@ namespace {
 bool AnyInDocument(CFunDoc& doc, const std::function<bool(const CFunMovie&)>& test) {
     if (AnyMovieMatches(doc.GetMainMovie(), test)) return true;
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
-        if (AnyMovieMatches(doc.GetMovieClip(i).m_pMovie, test)) return true;
+        if (AnyMovieMatches(doc.GetMovieClip(i).Movie(), test)) return true;
     }
     return false;
 }
@@ -35,8 +35,8 @@ bool RequiresFlash8(CFunDoc& doc) {
     bool found = false;
     // A component movie that an instance uses: the list holds one reference, each instance another.
     for (int i = 0; i < doc.GetMovieClipCount() && !found; ++i) {
-        CFunMovie* m = doc.GetMovieClip(i).m_pMovie;
-        if (m && m->m_bComponentMovie && m->GetRefCount() > 1) {
+        CFunMovie* m = doc.GetMovieClip(i).Movie();
+        if (m && m->m_bComponentMovie && m->GetUseCount() > 1) {
             doc.m_Settings.m_bFlash8Components = true;
             found = Found(doc, versionreason::kFlash8Component);
         }

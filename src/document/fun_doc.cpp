@@ -87,22 +87,22 @@ void CFunDoc::ShowMessage(const std::string& text) { platform::GetHost().Warning
 
 // ---- main movie ----
 
-void CFunDoc::InstallMainMovie(std::unique_ptr<CFunMovie> movie) {
-    m_pMainMovie = movie.release();
+void CFunDoc::InstallMainMovie(MovieHandle movie) {
+    m_pMainMovie = movie.get();
     m_pMainMovie->SetDocument(this);
     m_pMainMovie->m_bMainMovie = 1;
-    m_pMainMovieHolder = std::make_unique<CFunMovieHolder>(m_pMainMovie);
+    m_pMainMovieHolder = std::make_unique<CFunMovieHolder>(std::move(movie));
     m_pMainMovieHolder->m_bRoot = 1;
     m_pMainMovieHolder->AddRef();
     SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
 }
 
-void CFunDoc::CreateMainMovie() { InstallMainMovie(std::make_unique<CFunMovie>()); }
+void CFunDoc::CreateMainMovie() { InstallMainMovie(MakeMovie()); }
 
 void CFunDoc::ReleaseMainMovie() {
     if (GetCurrentMovie() == m_pMainMovie) SetCurrentMovie(nullptr, nullptr);
     if (m_pMainMovieHolder) {
-        // The holder deletes the movie once its last reference has gone.
+        // The movie goes with its last handle, here the holder's.
         m_pMainMovieHolder->Release();
         m_pMainMovieHolder.reset();
     }
@@ -113,22 +113,17 @@ void CFunDoc::ReleaseMovieClips(bool keepLibrary) {
     for (size_t i = m_MovieClips.size(); i-- > 0;) {
         MovieEntry& e = *m_MovieClips[i];
         if (keepLibrary && e.m_bLibrary) continue;
-        if (CFunMovie* m = e.m_pMovie) {
-            m->Release();
-            if (m->GetRefCount() <= 0) {
-                m->DeleteContents();
-                delete m;
-            }
-        }
+        // The entry's handle goes with it: the movie too when that was the last.
+        if (e.m_Movie) e.m_Movie->DropUse();
         m_MovieClips.erase(m_MovieClips.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
-MovieEntry& CFunDoc::AddMovieClip(CFunMovie* movie, bool library) {
+MovieEntry& CFunDoc::AddMovieClip(MovieHandle movie, bool library) {
     auto entry = std::make_unique<MovieEntry>();
-    entry->m_pMovie = movie;
+    if (movie) movie->AddUse();
+    entry->m_Movie = std::move(movie);
     entry->m_bLibrary = library;
-    if (movie) movie->AddRef();
     m_MovieClips.push_back(std::move(entry));
     return *m_MovieClips.back();
 }

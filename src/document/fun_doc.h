@@ -17,6 +17,7 @@
 #include "document/swf_body.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_handle.h"
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
 
@@ -73,11 +74,13 @@ inline constexpr const char* kSceneWord = "Scene";
 } // namespace docmsg
 
 // One nested movie of the document (movie clip, button, component). The entry
-// holds one reference of its movie.
+// holds a handle and one use of its movie.
 struct MovieEntry {
+    CFunMovie* Movie() const { return m_Movie.get(); }
+
     int m_nFlag = 1;
     int m_nValue = 0;
-    CFunMovie* m_pMovie = nullptr;
+    MovieHandle m_Movie;
     // Movies of the components document: kept across File/New, never numbered.
     bool m_bLibrary = false;
     // The interface-component kind its linkage name gives (0 for none).
@@ -276,7 +279,7 @@ public:
 
     // ---- nested movies of the document ----
     // Adds an entry and takes a reference of the movie.
-    MovieEntry& AddMovieClip(CFunMovie* movie, bool library = false);
+    MovieEntry& AddMovieClip(MovieHandle movie, bool library = false);
     int GetMovieClipCount() const { return static_cast<int>(m_MovieClips.size()); }
     MovieEntry& GetMovieClip(int i) { return *m_MovieClips[static_cast<size_t>(i)]; }
 
@@ -379,7 +382,7 @@ private:
 
     // Makes a fresh main movie with its holder the document's main and current pair.
     void CreateMainMovie();
-    void InstallMainMovie(std::unique_ptr<CFunMovie> movie);
+    void InstallMainMovie(MovieHandle movie);
     void ReleaseMainMovie();
     void ReleaseMovieClips(bool keepLibrary);
     void AddFirstScene(int frameCount);

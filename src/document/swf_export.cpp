@@ -49,7 +49,7 @@ void ResetExportState(CFunDoc& doc) {
         }
     };
     WalkMovieTree(doc.GetMainMovie(), reset);
-    for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).m_pMovie, reset);
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).Movie(), reset);
 }
 
 } // namespace

@@ -126,10 +126,10 @@ TEST_F(NewDocument, ComponentKindsFollowTheLinkageNameExactly) {
 TEST_F(NewDocument, ForwardersFollowTheCurrentMovieSwitch) {
     auto doc = NewDoc();
     AddFrame(*doc, 2);
-    CFunMovie* nested = new CFunMovie();
+    CFunMovieHolder holder(MakeMovie());
+    CFunMovie* nested = holder.GetMovie();
     nested->SetDocument(doc.get());
     nested->m_bMainMovie = 0;
-    CFunMovieHolder holder(nested);
     holder.AddRef();
     nested->AppendNewKeyFrame();
     {

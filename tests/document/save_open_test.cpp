@@ -221,8 +221,8 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
 TEST_F(SaveOpen, SaveWritesTheMainMovieWhileANestedOneIsEdited) {
     auto doc = NewDoc();
     AddFrame(*doc, 2);
-    CFunMovie* nested = new CFunMovie();
-    CFunMovieHolder holder(nested);
+    CFunMovieHolder holder(MakeMovie());
+    CFunMovie* nested = holder.GetMovie();
     holder.AddRef();
     CurrentSceneGuard guard(*doc);
     guard.SelectScene(&holder);

@@ -48,13 +48,10 @@ TEST_F(Walks, EveryUseIsVisitedButAMovieNeverInsideItself) {
 TEST_F(Walks, NumberingOfNestedMovies) {
     auto doc = NewDoc();
     // The document deletes a movie once its entry held the last reference.
-    CFunMovie& a = *new CFunMovie();
-    CFunMovie& b = *new CFunMovie();
-    CFunMovie& component = *new CFunMovie();
+    CFunMovie& a = *doc->AddMovieClip(MakeMovie()).Movie();
+    CFunMovie& component = *doc->AddMovieClip(MakeMovie(), true).Movie();
+    CFunMovie& b = *doc->AddMovieClip(MakeMovie()).Movie();
     component.m_bComponentMovie = 1;
-    doc->AddMovieClip(&a);
-    doc->AddMovieClip(&component, true);
-    doc->AddMovieClip(&b);
 
     PrepareMovieClipsForExport(*doc, false);
     EXPECT_EQ(a.m_SpriteId, 1);
@@ -68,19 +65,18 @@ TEST_F(Walks, NumberingOfNestedMovies) {
     EXPECT_EQ(a.m_SpriteId, 0);
     EXPECT_EQ(doc->m_SpriteMovies, (std::vector<CFunMovie*>{&component}));
     // The entries hold references; the document lets go of them when cleared.
-    EXPECT_EQ(a.GetRefCount(), 1);
+    EXPECT_EQ(a.GetUseCount(), 1);
     doc->ClearDocument();
     EXPECT_EQ(doc->GetMovieClipCount(), 0);
 }
 
 TEST_F(Walks, AUsedComponentNeedsFlash8AndDropsALowerChoice) {
     auto doc = NewDoc();
-    CFunMovie& component = *new CFunMovie();
+    CFunMovie& component = *doc->AddMovieClip(MakeMovie(), true).Movie();
     component.m_bComponentMovie = 1;
-    doc->AddMovieClip(&component, true);
     doc->m_Settings.m_nFlashVersion = 6;
     EXPECT_EQ(MinimumSwfVersion(*doc), 5);  // listed but used by no instance
-    component.AddRef();                     // an instance uses it
+    component.AddUse();                     // an instance uses it
     EXPECT_EQ(MinimumSwfVersion(*doc), 8);
     EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash8Component);
     EXPECT_TRUE(doc->m_Settings.m_bFlash8Components);
@@ -88,7 +84,7 @@ TEST_F(Walks, AUsedComponentNeedsFlash8AndDropsALowerChoice) {
     EXPECT_EQ(doc->GetSwfVersion(), 8);
     ASSERT_TRUE(doc->ExportSwfMovie(Path("eight.swf"), true, true));
     EXPECT_EQ(static_cast<int>(ReadBytes(Path("eight.swf"))[3]), 8);
-    component.Release();
+    component.DropUse();
     doc->ClearDocument();
 }
 

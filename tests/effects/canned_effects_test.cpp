@@ -143,7 +143,7 @@ TEST(CannedEffects, FadeInExtendsTheShapeOrLengthensTheMovie)
     EXPECT_EQ(early.Frames(), Span(0, 5));
     EXPECT_EQ(early.movie.GetKeyFrameCount(), 10);
     EXPECT_TRUE(early.doc.m_bModified);
-    EXPECT_EQ(early.shape->GetEffectCount(), 1);
+    EXPECT_EQ(early.shape->EffectCount(EffectList::Transitions), 1);
 
     EffectMovie late(10, 7, 9);
     v.addFrames = 1;
@@ -156,7 +156,7 @@ TEST(CannedEffects, FadeInExtendsTheShapeOrLengthensTheMovie)
     v.addFrames = 0;
     AddCannedEffect(kept.State(7), CannedEffectKind::FadeIn, v, kept.movie, kept.doc);
     EXPECT_EQ(kept.movie.GetKeyFrameCount(), 10);
-    EXPECT_EQ(kept.shape->GetEffectCount(), 1);
+    EXPECT_EQ(kept.shape->EffectCount(EffectList::Transitions), 1);
 
     // An unselected state takes no effect from the main frame's command; the score's mark works.
     EffectMovie unselected(3, 0, 0);
@@ -178,19 +178,19 @@ TEST(CannedEffects, BlockingModifyingAndRemoving)
     ASSERT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, m.movie, m.doc), 1);
     EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::ZoomIn, v, m.movie, m.doc), 0);
     EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, m.movie, m.doc), 0);
-    m.shape->DeleteAllTransitions();
+    m.shape->ClearEffects(EffectList::Transitions);
     ASSERT_EQ(AddCannedEffect(s, CannedEffectKind::ZoomIn, v, m.movie, m.doc), 1);
     EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, m.movie, m.doc), 1);
 
     // Two spins (as a document may hold): modify changes both, remove takes the first only.
-    m.shape->AddSpinRotate(new KindEffect(CannedEffectKind::Spin, {}));
-    m.shape->AddSpinRotate(new KindEffect(CannedEffectKind::Spin, {}));
+    m.shape->AddEffect(EffectList::SpinRotate, std::make_unique<KindEffect>(CannedEffectKind::Spin, CannedEffectValues{}));
+    m.shape->AddEffect(EffectList::SpinRotate, std::make_unique<KindEffect>(CannedEffectKind::Spin, CannedEffectValues{}));
     CannedEffectValues spin;
     spin.degrees = 90;
     EXPECT_EQ(ModifyCannedEffect(s, CannedEffectKind::Spin, spin, m.doc), 2);
-    EXPECT_FLOAT_EQ(static_cast<KindEffect*>(m.shape->GetSpinRotateAt(1))->values.degrees, 90.0f);
+    EXPECT_FLOAT_EQ(static_cast<KindEffect*>(m.shape->EffectAt(EffectList::SpinRotate, 1))->values.degrees, 90.0f);
     EXPECT_EQ(RemoveCannedEffect(s, CannedEffectKind::Spin, m.doc), 1);
-    EXPECT_EQ(m.shape->GetSpinRotateCount(), 1);
+    EXPECT_EQ(m.shape->EffectCount(EffectList::SpinRotate), 1);
     EXPECT_EQ(RemoveCannedEffect(s, CannedEffectKind::Rotate, m.doc), 0);
 
     m.shape->SetShadow(true);
@@ -221,7 +221,7 @@ TEST(CannedEffects, ApplyEffectsScalesAboutTheCentreOrTurns)
     // A zoom of 2 from the transitions scales about the bounds' centre (5, 0) and divides by 2.
     CannedEffectValues zoom;
     zoom.zoom = 2;
-    m.shape->AddToList(new KindEffect(CannedEffectKind::ZoomIn, zoom));
+    m.shape->AddEffect(EffectList::Transitions, std::make_unique<KindEffect>(CannedEffectKind::ZoomIn, zoom));
     x = 15;
     y = 0;
     EXPECT_EQ(ApplyEffects(s, out, x, y, dx, dy, m.shape, 1, 0, UnsetEffectInputs(), kUnsetInt, kUnsetInt), 0);
@@ -229,7 +229,7 @@ TEST(CannedEffects, ApplyEffectsScalesAboutTheCentreOrTurns)
     EXPECT_FLOAT_EQ(x, (2 * 15 + 5 * (1 - 2)) / 2.0f);
 
     // A rotate makes the centre the placement point and the offset carries the rest.
-    m.shape->AddSpinRotate(new KindEffect(CannedEffectKind::Rotate, {}));
+    m.shape->AddEffect(EffectList::SpinRotate, std::make_unique<KindEffect>(CannedEffectKind::Rotate, CannedEffectValues{}));
     x = 15;
     y = 3;
     EXPECT_EQ(ApplyEffects(s, out, x, y, dx, dy, m.shape, 0, 1, UnsetEffectInputs(), 4, 2), 1);

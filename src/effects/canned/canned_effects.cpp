@@ -24,12 +24,12 @@ bool IsTransitionKind(CannedEffectKind kind)
 
 int ListCount(const CShapeParent& p, CannedEffectKind kind)
 {
-    return IsTransitionKind(kind) ? p.GetEffectCount() : p.GetSpinRotateCount();
+    return IsTransitionKind(kind) ? p.EffectCount(EffectList::Transitions) : p.EffectCount(EffectList::SpinRotate);
 }
 
 CEffect* ListAt(const CShapeParent& p, CannedEffectKind kind, int i)
 {
-    return IsTransitionKind(kind) ? p.GetListItem(i) : p.GetSpinRotateAt(i);
+    return IsTransitionKind(kind) ? p.EffectAt(EffectList::Transitions, i) : p.EffectAt(EffectList::SpinRotate, i);
 }
 
 bool Blocked(const CShapeParent& p, CannedEffectKind kind)
@@ -156,7 +156,7 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
         std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
         if (!e)
             return 0;
-        parent->AddSpinRotate(e.release());
+        parent->AddEffect(EffectList::SpinRotate, std::move(e));
         doc.SetModifiedFlag(true);
         return 1;
     }
@@ -165,7 +165,7 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
         std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
         if (!e)
             return 0;
-        parent->AddSpinRotate(e.release());
+        parent->AddEffect(EffectList::SpinRotate, std::move(e));
         doc.SetModifiedFlag(true);
         if (values.initialOn)
             ExtendMovie(state, values.initialFrames, values.addFrames, used, movie, doc);
@@ -178,7 +178,7 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
     std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
     if (!e)
         return 0;
-    parent->AddToList(e.release());
+    parent->AddEffect(EffectList::Transitions, std::move(e));
     doc.SetModifiedFlag(true);
     ExtendMovie(state, values.duration, values.addFrames, used, movie, doc);
     return 1;
@@ -213,9 +213,9 @@ int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext&
         CEffect* e = ListAt(*parent, kind, i);
         if (e && IsEffectOfKind(*e, kind)) {
             if (IsTransitionKind(kind))
-                parent->DeleteTransitionAt(i);
+                parent->DeleteEffectAt(EffectList::Transitions, i);
             else
-                parent->DeleteSpinRotateAt(i);
+                parent->DeleteEffectAt(EffectList::SpinRotate, i);
             doc.SetModifiedFlag(true);
             return 1;
         }
@@ -225,16 +225,15 @@ int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext&
 
 namespace {
 
-template <class Count, class At, class Test, class Delete>
-int RemoveFirst(ShapeByFrame& state, MovieContext& doc, Count count, At at, Test test, Delete del)
+int RemoveFirst(ShapeByFrame& state, MovieContext& doc, EffectList list, int (CEffect::*test)() const)
 {
     CShapeParent* parent = state.GetShapeParent();
     if (!parent || !CanTakeCannedEffect(state))
         return 0;
-    for (int i = 0; i < count(*parent); ++i) {
-        CEffect* e = at(*parent, i);
-        if (e && test(*e)) {
-            del(*parent, i);
+    for (int i = 0; i < parent->EffectCount(list); ++i) {
+        CEffect* e = parent->EffectAt(list, i);
+        if (e && (e->*test)()) {
+            parent->DeleteEffectAt(list, i);
             doc.SetModifiedFlag(true);
             return 1;
         }
@@ -246,26 +245,17 @@ int RemoveFirst(ShapeByFrame& state, MovieContext& doc, Count count, At at, Test
 
 int RemoveMotionScript(ShapeByFrame& state, MovieContext& doc)
 {
-    return RemoveFirst(
-        state, doc, [](CShapeParent& p) { return p.GetMotionScriptCount(); },
-        [](CShapeParent& p, int i) { return p.GetMotionScriptAt(i); }, [](CEffect& e) { return e.IsTextEffect(); },
-        [](CShapeParent& p, int i) { p.DeleteMotionScriptAt(i); });
+    return RemoveFirst(state, doc, EffectList::MotionScripts, &CEffect::IsTextEffect);
 }
 
 int Remove3dEffect(ShapeByFrame& state, MovieContext& doc)
 {
-    return RemoveFirst(
-        state, doc, [](CShapeParent& p) { return p.Get3dEffectCount(); },
-        [](CShapeParent& p, int i) { return p.Get3dEffectAt(i); }, [](CEffect& e) { return e.Is3dEffect(); },
-        [](CShapeParent& p, int i) { p.Delete3dEffectAt(i); });
+    return RemoveFirst(state, doc, EffectList::ThreeD, &CEffect::Is3dEffect);
 }
 
 int RemoveFilter(ShapeByFrame& state, MovieContext& doc)
 {
-    return RemoveFirst(
-        state, doc, [](CShapeParent& p) { return p.GetFilterCount(); },
-        [](CShapeParent& p, int i) { return p.GetFilterAt(i); }, [](CEffect& e) { return e.IsFilter(); },
-        [](CShapeParent& p, int i) { p.DeleteFilterAt(i); });
+    return RemoveFirst(state, doc, EffectList::Filters, &CEffect::IsFilter);
 }
 
 int RemoveDropShadow(ShapeByFrame& state, MovieContext& doc)
@@ -292,15 +282,15 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
 {
     const int frame = state.m_nEffectFrame;
     const int base = parent ? parent->m_nEffectBase : 0;
-    const int c1 = parent ? std::min(n1, parent->GetEffectCount()) : 0;
-    const int c2 = parent ? std::min(n2, parent->GetSpinRotateCount()) : 0;
+    const int c1 = parent ? std::min(n1, parent->EffectCount(EffectList::Transitions)) : 0;
+    const int c2 = parent ? std::min(n2, parent->EffectCount(EffectList::SpinRotate)) : 0;
 
     // 1. Scale from the transitions.
     out.scale = given.scale;
     if (given.scale == kUnsetFloat) {
         out.scale = 1.0f;
         for (int i = 0; i < c1; ++i)
-            if (CEffect* e = parent->GetListItem(i))
+            if (CEffect* e = parent->EffectAt(EffectList::Transitions, i))
                 e->ApplyScaleFactor(frame, 0, base, 0, &out.scale);
     }
     // 2, 3. Spin and rotate factors.
@@ -308,7 +298,7 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
         spin = 1.0f;
         float rotate = 1.0f;
         for (int i = 0; i < c2; ++i) {
-            CEffect* e = parent->GetSpinRotateAt(i);
+            CEffect* e = parent->EffectAt(EffectList::SpinRotate, i);
             if (!e)
                 continue;
             float* target = e->IsSpin() ? &spin : (e->IsRotate() ? &rotate : nullptr);
@@ -339,7 +329,7 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
         }
         float a = 0.0f;
         for (int i = 0; i < c2; ++i) {
-            CEffect* e = parent->GetSpinRotateAt(i);
+            CEffect* e = parent->EffectAt(EffectList::SpinRotate, i);
             if (!e)
                 continue;
             const int applied = second ? e->RotateSkew1Factor(frame, 0, base, 0, &a)

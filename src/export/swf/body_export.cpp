@@ -55,7 +55,7 @@ bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P)
 {
     const EaseCurve* ease = tw.GetEaseCurve();
     const bool moves = ease ? ease->IsCurved() && ease->GetTimingFlag() : P.GetMotionPath() != nullptr;
-    return moves && P.GetSpinRotateCount() == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
+    return moves && P.EffectCount(EffectList::SpinRotate) == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
 }
 
 // The morph of a tween through its kind, when the tween is one the morph can carry and its kind

@@ -25,8 +25,8 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
         sink.PlaceShape(shadow, passThrough);
     }
     place.level = parent->m_nExportLevel;
-    const ShapeByFrame* shown = parent->SpriteQueryA() ? nullptr : parent->GetNonTextNtp();
-    if (parent->SpriteQueryA()) {
+    const ShapeByFrame* shown = parent->PlacesAtOwnDepth() ? nullptr : parent->ShownState();
+    if (parent->PlacesAtOwnDepth()) {
         place.depth = parent->GetWorkingValueA();
     } else if (shown) {
         const ColorRef body = state.m_BodyColor, other = shown->m_BodyColor;

@@ -44,15 +44,15 @@ void NSidedShape::CopyTo(CShapeParent* target) const {
     }
 }
 
-CShapeParent* NSidedShape::Clone() const {
-    auto* p = new NSidedShape();
-    CopyTo(p);
+std::unique_ptr<CShapeParent> NSidedShape::Clone() const {
+    auto p = std::make_unique<NSidedShape>();
+    CopyTo(p.get());
     return p;
 }
 
-CShapeParent* NSidedShape::CloneWithName(const std::string& name) const {
-    auto* p = new NSidedShape();
-    CopyTo(p);
+std::unique_ptr<CShapeParent> NSidedShape::CloneWithName(const std::string& name) const {
+    auto p = std::make_unique<NSidedShape>();
+    CopyTo(p.get());
     p->SetName(name);
     return p;
 }

@@ -32,11 +32,10 @@ public:
     ~NSidedShape() override;
 
     KindId Kind() const override { return &kNSidedKind; }
-    const char* KindName() const override { return "NSidedShape"; }
     int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
     int Read(FunReader& in, FunDocContext& doc) override;
-    CShapeParent* Clone() const override;
-    CShapeParent* CloneWithName(const std::string& name) const override;
+    std::unique_ptr<CShapeParent> Clone() const override;
+    std::unique_ptr<CShapeParent> CloneWithName(const std::string& name) const override;
     void CopyTo(CShapeParent* target) const override;
 
     int IsMorphHintPu() const { return m_bMorphHintPu; }

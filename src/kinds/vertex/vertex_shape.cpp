@@ -147,8 +147,8 @@ int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     if (!CShapeParent::Save(out, doc, bAllParent)) return 0;
     out.TagInt("$nvp$", GetVertexParentCount());
     // Effects write their records through their family's writer, or themselves.
-    for (int list = 0; list < 5; ++list) {
-        for (const auto& e : m_Effects[list]) {
+    for (EffectList list : kEffectLists) {
+        for (const auto& e : Effects(list)) {
             const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
             const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
             if (!ok) return 0;

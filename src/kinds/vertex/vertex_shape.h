@@ -33,7 +33,6 @@ public:
     ~ShapeWV() override;
 
     KindId Kind() const override { return &kVertexShapeKind; }
-    const char* KindName() const override { return "ShapeWV"; }
     int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
     int Read(FunReader& in, FunDocContext& doc) override;
 
@@ -115,7 +114,7 @@ public:
     void CopyTo(ShapeByFrame* target) const override;
     // A copy of this state of its own kind with copies of the vertices.
     virtual ShapeWVByFrame* Duplicate() const { return nullptr; }
-    ShapeByFrame* Clone() const override { return Duplicate(); }
+    std::unique_ptr<ShapeByFrame> Clone() const override { return std::unique_ptr<ShapeByFrame>(Duplicate()); }
     // A copy bound to a new shape parent, with cloned vertex parents given to
     // that parent.
     ShapeWVByFrame* DuplicateForParent(CShapeParent* newParent) const;

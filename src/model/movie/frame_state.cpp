@@ -184,10 +184,6 @@ FrameState::FrameState(int kind, std::string action, int value)
     : m_nKind(kind), m_nValue(value), m_strAction(std::move(action)) {}
 
 FrameState::~FrameState() {
-    // A state that handed its shapes on must not delete them.
-    if (!m_bOwnsShapes) {
-        for (auto& s : m_Shapes) (void)s.release();
-    }
     while (!m_Shapes.empty()) m_Shapes.pop_back();
 }
 

@@ -93,8 +93,6 @@ public:
     int GetShapeCount() const { return static_cast<int>(m_Shapes.size()); }
     ShapeByFrame* FindShapeOfParent(CShapeParent* parent) const;
 
-    // While set, the state owns (and deletes) its shapes.
-    int m_bOwnsShapes = 1;
     // Drawing order, first = bottom. Null entries only while a document is read.
     FrameShapeList m_Shapes;
     int m_nKind;

@@ -59,21 +59,6 @@ void DeleteBackward(OwnedList<T>& list) {
     while (!list.empty()) list.pop_back();
 }
 
-template <class T>
-void ReleaseAll(OwnedList<T>& list) {
-    for (auto& p : list) (void)p.release();
-    list.clear();
-}
-
-template <class T>
-void DeleteOrRelease(OwnedList<T>& list, bool owns) {
-    if (owns) {
-        DeleteBackward(list);
-    } else {
-        ReleaseAll(list);
-    }
-}
-
 // Base count + n entries; entries past the old size are empty. A cut hands
 // nothing back: the reader sizes lists only to grow them.
 template <class T>
@@ -114,7 +99,6 @@ std::unique_ptr<T> TakeLast(OwnedList<T>& list, const T* p) {
 CFunMovie::CFunMovie() = default;
 
 CFunMovie::~CFunMovie() {
-    if (!m_bOwnsObjects) ReleaseForeignObjects();
     // Users go before what they use: tweens and per-frame states before the
     // parents (states drop their use of them), parents before the fonts,
     // bitmaps and sounds they release.
@@ -147,40 +131,25 @@ CFunMovie::~CFunMovie() {
     DeleteBackward(m_StashShapeBitmaps);
 }
 
-void CFunMovie::ReleaseForeignObjects() {
-    ReleaseAll(m_AltFrames);
-    ReleaseAll(m_BonesSavedFrames);
-    ReleaseAll(m_BonesParents);
-    ReleaseAll(m_ShapeParents);
-    ReleaseAll(m_GlyphHolders);
-    ReleaseAll(m_SymbolGlyphParents);
-    ReleaseAll(m_ShapeFonts);
-    ReleaseAll(m_CharGlyphParents);
-    ReleaseAll(m_Sounds);
-    ReleaseAll(m_ShapeBitmaps);
-    ReleaseAll(m_Tweens);
-}
-
 void CFunMovie::DeleteContents() {
-    const bool owns = m_bOwnsObjects != 0;
-    if (owns) DeleteParsedObjects();
+    DeleteParsedObjects();
     if (m_bMainMovie && m_pDocument) m_pDocument->DeleteColorSamples();
     // Users go before what they use: tweens refer to per-frame states, states
     // hold uses of parents, and parents release their fonts, bitmaps and sounds.
-    DeleteOrRelease(m_Tweens, owns);
+    DeleteBackward(m_Tweens);
     m_nTweens = 0;
     DeleteBackward(m_KeyFrames);
-    DeleteOrRelease(m_AltFrames, owns);
-    DeleteOrRelease(m_BonesSavedFrames, owns);
-    DeleteOrRelease(m_BonesParents, owns);
-    DeleteOrRelease(m_ShapeParents, owns);
-    DeleteOrRelease(m_SymbolGlyphParents, owns);
-    DeleteOrRelease(m_CharGlyphParents, owns);
-    DeleteOrRelease(m_GlyphHolders, owns);
-    DeleteOrRelease(m_ShapeFonts, owns);
+    DeleteBackward(m_AltFrames);
+    DeleteBackward(m_BonesSavedFrames);
+    DeleteBackward(m_BonesParents);
+    DeleteBackward(m_ShapeParents);
+    DeleteBackward(m_SymbolGlyphParents);
+    DeleteBackward(m_CharGlyphParents);
+    DeleteBackward(m_GlyphHolders);
+    DeleteBackward(m_ShapeFonts);
     m_pDefaultFont.reset();
-    DeleteOrRelease(m_Sounds, owns);
-    DeleteOrRelease(m_ShapeBitmaps, owns);
+    DeleteBackward(m_Sounds);
+    DeleteBackward(m_ShapeBitmaps);
     m_CopyShapeParents.clear();
     m_CopyBonesParents.clear();
     m_CopySymbolGlyphParents.clear();
@@ -626,9 +595,7 @@ void CFunMovie::AddTween(std::unique_ptr<CTweenShape> t) {
 
 void CFunMovie::ResetTweens(int n) {
     if (n > 0) {
-        // Entries still holding tweens were deleted by the caller beforehand.
-        for (auto& t : m_Tweens) (void)t.release();
-        m_Tweens.clear();
+        DeleteBackward(m_Tweens);
         m_Tweens.resize(static_cast<std::size_t>(n));
     }
     m_nTweens = 0;
@@ -764,47 +731,41 @@ void CFunMovie::CleanUpObjects() {
 
 // ================================================================ holder
 
+MovieHandle MakeMovie(std::unique_ptr<CFunMovie> movie) {
+    if (!movie) movie = std::make_unique<CFunMovie>();
+    return MovieHandle(movie.release(), [](CFunMovie* m) {
+        m->DeleteContents();
+        delete m;
+    });
+}
+
 CFunMovieHolder::~CFunMovieHolder() {
-    if (!m_pMovie) return;
-    if (m_pMovie->GetRefCount() == 0) {
-        m_pMovie->DeleteContents();
-        delete m_pMovie;
-        m_pMovie = nullptr;
-    } else {
-        UnlinkChildHolders();
-    }
+    // A movie that outlives this holder must not keep child holders linked to it.
+    if (m_Movie && m_Movie.use_count() > 1) UnlinkChildHolders();
 }
 
 void CFunMovieHolder::AddRef() {
     ++m_nUseCount;
-    if (m_pMovie) m_pMovie->AddRef();
+    if (m_Movie) m_Movie->AddUse();
 }
 
 void CFunMovieHolder::Release() {
     --m_nUseCount;
-    if (m_pMovie) m_pMovie->Release();
+    if (m_Movie) m_Movie->DropUse();
 }
 
-void CFunMovieHolder::SetMovie(CFunMovie* movie) {
-    // Giving the held movie again must keep it alive with its one reference.
-    if (movie == m_pMovie) return;
-    if (m_pMovie) {
-        m_pMovie->Release();
-        if (m_pMovie->GetRefCount() == 0) {
-            m_pMovie->DeleteContents();
-            delete m_pMovie;
-        }
-        m_pMovie = nullptr;
-    }
-    if (movie) movie->AddRef();
-    m_pMovie = movie;
+void CFunMovieHolder::SetMovie(MovieHandle movie) {
+    if (movie == m_Movie) return;
+    if (m_Movie) m_Movie->DropUse();
+    if (movie) movie->AddUse();
+    m_Movie = std::move(movie);
 }
 
 void CFunMovieHolder::LinkChildHoldersImpl(std::vector<const CFunMovieHolder*>& path) {
-    if (!m_pMovie) return;
+    if (!m_Movie) return;
     if (std::find(path.begin(), path.end(), this) != path.end()) return;
     path.push_back(this);
-    for (auto& p : m_pMovie->m_ShapeParents) {
+    for (auto& p : m_Movie->m_ShapeParents) {
         if (!p || !p->Is(KindTrait::SpriteLike)) continue;
         CFunMovieHolder* child = p->GetHolder();
         if (!child || child == this) continue;
@@ -822,8 +783,8 @@ void CFunMovieHolder::LinkChildHolders() {
 }
 
 void CFunMovieHolder::UnlinkChildHolders() {
-    if (!m_pMovie) return;
-    for (auto& p : m_pMovie->m_ShapeParents) {
+    if (!m_Movie) return;
+    for (auto& p : m_Movie->m_ShapeParents) {
         if (!p || !p->Is(KindTrait::SpriteLike)) continue;
         if (CFunMovieHolder* child = p->GetHolder()) child->SetParent(nullptr);
     }

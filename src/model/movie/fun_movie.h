@@ -1,8 +1,9 @@
 #pragma once
 // CFunMovie: one movie (the document's main movie or the inner movie of a
 // movie clip, button, FLV sprite or component): its key-frame sequence and the
-// objects that live across frames. CFunMovieHolder: a reference to a shared
-// movie; the last holder to go deletes it.
+// objects that live across frames. Movies are shared through MovieHandles:
+// holders and the document's movie entries each keep one, and the movie goes
+// with the last of them. CFunMovieHolder: one place a shared movie is shown.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_handle.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
@@ -43,7 +45,7 @@ struct HistoryRow {
     int frameEditMarker = 0;      // not 0: the row is a frame-list edit of the main frame
 };
 
-class CFunMovie {
+class CFunMovie : public std::enable_shared_from_this<CFunMovie> {
 public:
     static constexpr const char* kClassName = "CFunMovie";
 
@@ -55,13 +57,15 @@ public:
     void SetDocument(MovieContext* doc) { m_pDocument = doc; }
     MovieContext* GetDocument() const { return m_pDocument; }
 
-    // ---- reference count (taken through holders) ----
-    void AddRef() { ++m_nRefs; }
-    void Release() { --m_nRefs; }
-    int GetRefCount() const { return m_nRefs; }
+    // ---- use count ----
+    // How many holders, movie entries and instances use the movie. Documents
+    // store it and the SWF version rule reads it; the movie's lifetime follows
+    // its handles, not this count.
+    void AddUse() { ++m_nUses; }
+    void DropUse() { --m_nUses; }
+    int GetUseCount() const { return m_nUses; }
 
-    // Deletes the movie's objects (the key frames always; the rest when the
-    // movie owns them) and empties every list.
+    // Deletes the movie's objects and empties every list.
     void DeleteContents();
     void DeleteParsedObjects();
     void DeleteParsedKeyFrames();
@@ -335,7 +339,6 @@ public:
     OwnedList<ShapeByFrame> m_HeldParsedShapes;
 
     // ---- scalar fields ----
-    int m_bOwnsObjects = 1;
     int m_bTreeChanged = 1;
     int m_bFramesChanged = 1;
     int m_SpriteId = 0;
@@ -358,7 +361,7 @@ public:
     int m_bAltFramesMerged = 0;
     int m_InitClipOrder = -1;
     int m_AltFrameOffset = 0;
-    int m_nRefs = 0;
+    int m_nUses = 0;
     std::string m_Description;
     std::string m_LinkageName;
 
@@ -374,25 +377,30 @@ private:
     int CountUsedOfKind(KindTrait trait, std::string_view parentClass, bool usedOnly) const;
     bool IsNameTaken(const std::string& name, bool usedOnly) const;
     void ContainsMovieImpl(const CFunMovie* movie, int& found, std::vector<const CFunMovie*>& seen) const;
-    // Lets go of objects that belong to another movie (a movie that owns none).
-    void ReleaseForeignObjects();
 };
+
+// A new movie, or `movie` taken over, under a handle.
+MovieHandle MakeMovie(std::unique_ptr<CFunMovie> movie = nullptr);
 
 class CFunMovieHolder {
 public:
     static constexpr const char* kClassName = "CFunMovieHolder";
 
-    explicit CFunMovieHolder(CFunMovie* movie) : m_pMovie(movie) {}
+    explicit CFunMovieHolder(MovieHandle movie) : m_Movie(std::move(movie)) {}
     ~CFunMovieHolder();
     CFunMovieHolder(const CFunMovieHolder&) = delete;
     CFunMovieHolder& operator=(const CFunMovieHolder&) = delete;
 
+    // One more (one less) use of the holder and of its movie.
     void AddRef();
     void Release();
-    // Lets go of the held movie (deleting it when no reference is left) and
-    // takes a reference on the new one. Giving the held movie again keeps it.
-    void SetMovie(CFunMovie* movie);
-    CFunMovie* GetMovie() const { return m_pMovie; }
+    // Shows `movie` instead of the held one, moving this holder's use over.
+    // Giving the held movie again keeps it.
+    void SetMovie(MovieHandle movie);
+    // Hands the held movie back; the holder is left empty and its child
+    // holders stay linked.
+    MovieHandle TakeMovie() { return std::move(m_Movie); }
+    CFunMovie* GetMovie() const { return m_Movie.get(); }
     void SetParent(CFunMovieHolder* parent) { m_pParent = parent; }
     CFunMovieHolder* GetParent() const { return m_pParent; }
     void LinkChildHolders();
@@ -403,7 +411,6 @@ public:
                         const CFunMovieHolder* recordedHolder = nullptr) const;
     int GetUseCount() const { return m_nUseCount; }
 
-    CFunMovie* m_pMovie;
     CFunMovieHolder* m_pParent = nullptr;
     int m_nFlag = 1;
     int m_bRoot = 0;
@@ -416,6 +423,8 @@ public:
 
 private:
     void LinkChildHoldersImpl(std::vector<const CFunMovieHolder*>& path);
+
+    MovieHandle m_Movie;
 };
 
 }  // namespace glim

@@ -28,16 +28,41 @@ CKeyFrame::~CKeyFrame() {
     while (!m_States.empty()) m_States.pop_back();
     m_pCurrentState = nullptr;
     m_pLastState = nullptr;
-    if (m_bOwnsContents) {
-        for (auto it = m_FrameSounds.rbegin(); it != m_FrameSounds.rend(); ++it) {
-            if (*it) (*it)->Release();
-        }
-        while (!m_Actions.empty()) m_Actions.pop_back();
-    } else {
-        for (auto& a : m_Actions) (void)a.release();
+    for (auto it = m_FrameSounds.rbegin(); it != m_FrameSounds.rend(); ++it) {
+        if (*it) (*it)->Release();
     }
+    while (!m_Actions.empty()) m_Actions.pop_back();
     m_FrameSounds.clear();
     m_Actions.clear();
+}
+
+KeyFrameContents::KeyFrameContents(KeyFrameContents&& other) noexcept
+    : shapes(std::move(other.shapes)), actions(std::move(other.actions)), soundUses(std::move(other.soundUses)) {
+    other.soundUses.clear();
+}
+
+KeyFrameContents& KeyFrameContents::operator=(KeyFrameContents&& other) noexcept {
+    if (this != &other) {
+        ReleaseSoundUses();
+        shapes = std::move(other.shapes);
+        actions = std::move(other.actions);
+        soundUses = std::move(other.soundUses);
+        other.soundUses.clear();
+    }
+    return *this;
+}
+
+KeyFrameContents::~KeyFrameContents() {
+    ReleaseSoundUses();
+    while (!actions.empty()) actions.pop_back();
+    while (!shapes.empty()) shapes.pop_back();
+}
+
+void KeyFrameContents::ReleaseSoundUses() {
+    for (auto it = soundUses.rbegin(); it != soundUses.rend(); ++it) {
+        if (*it) (*it)->Release();
+    }
+    soundUses.clear();
 }
 
 // ---------------------------------------------------------------- construction
@@ -79,9 +104,17 @@ std::unique_ptr<CKeyFrame> CKeyFrame::Clone(int bWithActions) const {
     return copy;
 }
 
-void CKeyFrame::ResetShapes() {
-    m_bOwnsContents = 0;
-    for (auto& state : m_States) state->m_bOwnsShapes = 0;
+KeyFrameContents CKeyFrame::TakeContents() {
+    KeyFrameContents out;
+    if (m_pCurrentState) {
+        m_pCurrentState->m_Shapes.swap(out.shapes);
+    }
+    out.actions = std::move(m_Actions);
+    m_Actions.clear();
+    out.soundUses = std::move(m_FrameSounds);
+    m_FrameSounds.clear();
+    SetRedraw();
+    return out;
 }
 
 // ---------------------------------------------------------------- names
@@ -444,14 +477,11 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* pare
 
 ShapeTransformRecord& CKeyFrame::GetSingleShapeTransform(ShapeTransformRecord& r) const {
     if (ShapeByFrame* s = GetSingleSelectedShape()) {
-        r.bHasShape = 1;
-        r.values[0] = s->GetTransformValue1();
-        r.values[1] = s->GetTransformValue2();
-        r.values[2] = s->GetTransformValue3();
-        r.values[3] = s->GetTransformValue4();
+        r.hasShape = true;
+        r.transform = AffineF{s->GetTransformValue1(), s->GetTransformValue3(), s->GetTransformValue4(),
+                              s->GetTransformValue2(), 0.0f, 0.0f};
     } else {
-        r.bHasShape = 0;
-        for (float& v : r.values) v = 0.0f;
+        r = ShapeTransformRecord{};
     }
     return r;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/affine.h"
 #include "geom/geom_types.h"
 #include "model/movie/frame_state.h"
 
@@ -26,10 +27,11 @@ class FunWriter;
 class FunReader;
 class FunDocContext;
 
-// The four transform values of the one selected shape.
+// The instance transform of the one selected shape (no translation); all zero
+// when there is no single selected shape.
 struct ShapeTransformRecord {
-    int bHasShape = 0;
-    float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    bool hasShape = false;
+    AffineF transform{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // Float bounds; "empty" (left > right) when no shape contributed.
@@ -38,6 +40,22 @@ struct FrameBounds {
     float top = 5000.0f;
     float right = -5000.0f;
     float bottom = -5000.0f;
+};
+
+// What a key frame hands on: its current shapes, its actions and its uses of
+// sounds. The uses are given up when the contents go, unless taken out first.
+struct KeyFrameContents {
+    KeyFrameContents() = default;
+    KeyFrameContents(KeyFrameContents&& other) noexcept;
+    KeyFrameContents& operator=(KeyFrameContents&& other) noexcept;
+    ~KeyFrameContents();
+
+    std::vector<std::unique_ptr<ShapeByFrame>> shapes;
+    std::vector<std::unique_ptr<CAction>> actions;
+    std::vector<CSwfSound*> soundUses;  // each entry holds one use of its sound
+
+private:
+    void ReleaseSoundUses();
 };
 
 class CKeyFrame {
@@ -57,9 +75,9 @@ public:
     // A copy (always a plain key frame) with its own single state holding clones
     // of the current shapes; the label and history are not copied.
     std::unique_ptr<CKeyFrame> Clone(int bWithActions) const;
-    // Hands the contents on: deleting the key frame afterwards deletes neither
-    // shapes nor actions and releases no sound.
-    void ResetShapes();
+    // Hands the current shapes, the actions and the sound uses to a new owner;
+    // the key frame is left without them.
+    KeyFrameContents TakeContents();
 
     // --- document records
     // Writes the key-frame record; 0 when a sound is not in the list its index
@@ -279,7 +297,6 @@ public:
     int m_bTreeSelected = 0;
     int m_bRedraw = 1;
     int m_bRedraw2 = 1;
-    int m_bOwnsContents = 1;
     std::string m_strName;
     CKeyFrame* m_pGroup = nullptr;
     int m_bStreamSound = 0;

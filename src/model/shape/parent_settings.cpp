@@ -17,8 +17,7 @@ namespace glim {
 namespace {
 
 bool HasShadowOrEffects(const CShapeParent& p) {
-    return p.HasShadow() || p.GetEffectCount() || p.GetSpinRotateCount() || p.GetMotionScriptCount() ||
-           p.Get3dEffectCount() || p.GetFilterCount();
+    return p.HasShadow() || p.HasEffects();
 }
 
 }  // namespace
@@ -93,19 +92,15 @@ void ShapeByFrame::ToggleButtonKind(const EditSettings& ed) {
         return;
     }
     SetBtFlag(1);
-    m_pShapeParent->RemoveAllMotionScripts();
-    m_pShapeParent->RemoveAll3dEffects();
+    m_pShapeParent->ClearEffects(EffectList::MotionScripts);
+    m_pShapeParent->ClearEffects(EffectList::ThreeD);
 }
 
 int ShapeByFrame::RemoveAllEffects(int* flag) {
     if (!IsCandidate()) return 0;
     CShapeParent* p = m_pShapeParent;
     if (flag && HasShadowOrEffects(*p)) *flag = 1;
-    p->DeleteAll3dEffects();
-    p->DeleteAllFilters();
-    p->DeleteAllMotionScripts();
-    p->DeleteAllTransitions();
-    p->DeleteAllSpinRotates();
+    p->ClearAllEffects();
     p->m_bShadow = 0;
     p->SetIsMask(0);
     return 1;
@@ -115,11 +110,7 @@ void ShapeByFrame::PrepareForButton(int* flag) {
     if (!IsSelected() || !m_pShapeParent) return;
     CShapeParent* p = m_pShapeParent;
     if (flag && HasShadowOrEffects(*p)) *flag = 1;
-    p->DeleteAllTransitions();
-    p->DeleteAllSpinRotates();
-    p->DeleteAllMotionScripts();
-    p->DeleteAll3dEffects();
-    p->DeleteAllFilters();
+    p->ClearAllEffects();
     p->SetShadow(false);
     p->DeleteAllActions();
 }

@@ -116,7 +116,7 @@ public:
     // ---- copying ----
     // A new state of the same class with the same parent; null for kinds
     // that cannot be copied.
-    virtual ShapeByFrame* Clone() const { return nullptr; }
+    virtual std::unique_ptr<ShapeByFrame> Clone() const { return nullptr; }
     virtual void CopyTo(ShapeByFrame* target) const;
     virtual void CopyBonesFrom(const ShapeByFrame* /*other*/) {}
 

@@ -115,13 +115,13 @@ int CShapeParent::IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movi
 
 int CShapeParent::GetEffectFrames() const {
     int atStart = 0, atEnd = 0;
-    for (const auto& e : m_Effects[0]) {
+    for (const auto& e : Effects(EffectList::Transitions)) {
         if (!e) continue;
         const int d = Span(e->GetTransitionFrameCount());
         if (e->ActsAtStart()) atStart = std::max(atStart, d);
         if (e->ActsAtEnd()) atEnd = std::max(atEnd, d);
     }
-    for (const auto& e : m_Effects[1]) {
+    for (const auto& e : Effects(EffectList::SpinRotate)) {
         if (!e) continue;
         if (e->ActsAtStart()) atStart = std::max(atStart, Span(e->GetFirstFrameCount()));
         if (e->ActsAtEnd()) atEnd = std::max(atEnd, Span(e->GetFinalFrameCount()));
@@ -131,7 +131,7 @@ int CShapeParent::GetEffectFrames() const {
 
 int CShapeParent::GetFadeFrames() const {
     int in = 0, out = 0;
-    for (const auto& e : m_Effects[0]) {
+    for (const auto& e : Effects(EffectList::Transitions)) {
         if (!e) continue;
         const int d = Span(e->GetTransitionFrameCount());
         if (e->IsFadeIn()) in = std::max(in, d);
@@ -142,7 +142,7 @@ int CShapeParent::GetFadeFrames() const {
 
 int CShapeParent::GetExpandShrinkFrames() const {
     int grow = 0, shrink = 0;
-    for (const auto& e : m_Effects[0]) {
+    for (const auto& e : Effects(EffectList::Transitions)) {
         if (!e) continue;
         const int d = Span(e->GetTransitionFrameCount());
         if (e->IsExpand()) grow = std::max(grow, d);

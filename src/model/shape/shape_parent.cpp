@@ -1,6 +1,7 @@
 #include "model/shape/shape_parent.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "model/effect/effect.h"
@@ -15,7 +16,7 @@ CShapeParent::CShapeParent() = default;
 CShapeParent::CShapeParent(const std::string& name) : m_Name(name) {}
 
 CShapeParent::~CShapeParent() {
-    for (int list = 0; list < 5; ++list) DeleteAllEffects(list);
+    ClearAllEffects();
     m_pMotionPath.reset();
     m_nValid = 0;
 }
@@ -37,9 +38,9 @@ void CShapeParent::CopyTo(CShapeParent* target) const {
     target->m_nShadowTrans = m_nShadowTrans;
     target->m_nBlendMode = m_nBlendMode;
     if (m_pMotionPath) target->m_pMotionPath = m_pMotionPath->Clone();
-    for (int list = 0; list < 5; ++list) {
-        for (const auto& e : m_Effects[list]) {
-            if (std::unique_ptr<CEffect> c = e ? e->Clone() : nullptr) target->m_Effects[list].push_back(std::move(c));
+    for (EffectList list : kEffectLists) {
+        for (const auto& e : Effects(list)) {
+            if (e) target->AddEffect(list, e->Clone());
         }
     }
 }
@@ -89,7 +90,7 @@ void CShapeParent::AssignNextLevel(const CFunMovie& movie) {
     m_nLevel = highest + 1;
 }
 
-void CShapeParent::SetMotionPath(CMotionPath* path) { m_pMotionPath.reset(path); }
+void CShapeParent::SetMotionPath(std::unique_ptr<CMotionPath> path) { m_pMotionPath = std::move(path); }
 
 CShapeParent* CShapeParent::GetLinkedShapeParent() const {
     return m_pLinkedState ? m_pLinkedState->GetShapeParent() : nullptr;
@@ -102,69 +103,57 @@ void CShapeParent::ForEachPoint() {
 
 // ---- effect lists -------------------------------------------------------
 
-CEffect* CShapeParent::EffectAt(int list, int i) const {
-    const auto& l = m_Effects[list];
+CEffect* CShapeParent::EffectAt(EffectList list, int i) const {
+    const auto& l = Effects(list);
     if (i < 0 || i >= static_cast<int>(l.size())) return nullptr;
     return l[static_cast<std::size_t>(i)].get();
 }
 
-void CShapeParent::AddEffect(int list, CEffect* e) {
-    if (e) m_Effects[list].emplace_back(e);
+void CShapeParent::AddEffect(EffectList list, std::unique_ptr<CEffect> effect) {
+    if (effect) m_Effects[Slot(list)].push_back(std::move(effect));
 }
 
-int CShapeParent::DeleteEffect(int list, CEffect* e) {
-    auto& l = m_Effects[list];
-    auto it = std::find_if(l.begin(), l.end(), [e](const std::unique_ptr<CEffect>& p) { return p.get() == e; });
-    if (it == l.end()) return 0;
+std::unique_ptr<CEffect> CShapeParent::TakeEffect(EffectList list, const CEffect* effect) {
+    auto& l = m_Effects[Slot(list)];
+    auto it = std::find_if(l.begin(), l.end(), [effect](const std::unique_ptr<CEffect>& p) { return p.get() == effect; });
+    if (!effect || it == l.end()) return nullptr;
+    std::unique_ptr<CEffect> out = std::move(*it);
     l.erase(it);
-    return 1;
+    return out;
 }
 
-int CShapeParent::DeleteEffectAt(int list, int i) {
-    auto& l = m_Effects[list];
-    if (i < 0 || i >= static_cast<int>(l.size())) return 0;
+bool CShapeParent::DeleteEffectAt(EffectList list, int i) {
+    auto& l = m_Effects[Slot(list)];
+    if (i < 0 || i >= static_cast<int>(l.size())) return false;
     l.erase(l.begin() + i);
-    return 1;
+    return true;
 }
 
-void CShapeParent::SwapEffects(int list, int i, int j) {
-    auto& l = m_Effects[list];
+void CShapeParent::SwapEffects(EffectList list, int i, int j) {
+    auto& l = m_Effects[Slot(list)];
     const int n = static_cast<int>(l.size());
     if (i < 0 || j < 0 || i >= n || j >= n) return;
     std::swap(l[static_cast<std::size_t>(i)], l[static_cast<std::size_t>(j)]);
 }
 
-void CShapeParent::DeleteAllEffects(int list) {
-    auto& l = m_Effects[list];
+void CShapeParent::ClearEffects(EffectList list) {
+    auto& l = m_Effects[Slot(list)];
     while (!l.empty()) l.pop_back();
 }
 
-int CShapeParent::RemoveAllMotionScripts() {
-    const int had = m_Effects[2].empty() ? 0 : 1;
-    DeleteAllEffects(2);
-    return had;
+bool CShapeParent::HasEffects() const {
+    return std::any_of(std::begin(kEffectLists), std::end(kEffectLists),
+                       [this](EffectList list) { return !Effects(list).empty(); });
 }
-int CShapeParent::RemoveAll3dEffects() {
-    const int had = m_Effects[3].empty() ? 0 : 1;
-    DeleteAllEffects(3);
-    return had;
+
+void CShapeParent::ClearAllEffects() {
+    for (EffectList list : kEffectLists) ClearEffects(list);
 }
-int CShapeParent::RemoveAllFilters() {
-    const int had = m_Effects[4].empty() ? 0 : 1;
-    DeleteAllEffects(4);
-    return had;
-}
-void CShapeParent::ClearMotionScriptList() {
-    for (auto& p : m_Effects[2]) (void)p.release();
-    m_Effects[2].clear();
-}
-void CShapeParent::Clear3dEffectList() {
-    for (auto& p : m_Effects[3]) (void)p.release();
-    m_Effects[3].clear();
-}
-void CShapeParent::ClearFilterList() {
-    for (auto& p : m_Effects[4]) (void)p.release();
-    m_Effects[4].clear();
+
+CShapeParent::EffectOwnedList CShapeParent::TakeEffects(EffectList list) {
+    EffectOwnedList out;
+    out.swap(m_Effects[Slot(list)]);
+    return out;
 }
 
 namespace {
@@ -175,18 +164,18 @@ int AnyOf(const std::vector<std::unique_ptr<CEffect>>& l, int (CEffect::*test)()
 }
 }  // namespace
 
-int CShapeParent::HasTransition() const { return AnyOf(m_Effects[0], &CEffect::IsSimpleTransition); }
-int CShapeParent::HasSpinRotate() const { return AnyOf(m_Effects[1], &CEffect::IsSpinRotate); }
-int CShapeParent::HasRotate() const { return AnyOf(m_Effects[1], &CEffect::IsRotate); }
-int CShapeParent::HasMotionScript() const { return AnyOf(m_Effects[2], &CEffect::IsTextEffect); }
+int CShapeParent::HasTransition() const { return AnyOf(Effects(EffectList::Transitions), &CEffect::IsSimpleTransition); }
+int CShapeParent::HasSpinRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsSpinRotate); }
+int CShapeParent::HasRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsRotate); }
+int CShapeParent::HasMotionScript() const { return AnyOf(Effects(EffectList::MotionScripts), &CEffect::IsTextEffect); }
 int CShapeParent::HasMotionScriptOfKind(int generation) const {
-    for (const auto& e : m_Effects[2]) {
+    for (const auto& e : Effects(EffectList::MotionScripts)) {
         if (!e || !e->IsTextEffect()) continue;
         if (generation == -1 || e->GetEngineGeneration() == generation) return 1;
     }
     return 0;
 }
-int CShapeParent::Has3dEffect() const { return AnyOf(m_Effects[3], &CEffect::Is3dEffect); }
-int CShapeParent::HasFilter() const { return AnyOf(m_Effects[4], &CEffect::IsFilter); }
+int CShapeParent::Has3dEffect() const { return AnyOf(Effects(EffectList::ThreeD), &CEffect::Is3dEffect); }
+int CShapeParent::HasFilter() const { return AnyOf(Effects(EffectList::Filters), &CEffect::IsFilter); }
 
 }  // namespace glim

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geom/geom_types.h"
+#include "model/effect/effect.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_fwd.h"
 
@@ -32,8 +33,9 @@ public:
 
     // ---- copying ----
     virtual void CopyTo(CShapeParent* target) const;
-    virtual CShapeParent* Clone() const { return nullptr; }
-    virtual CShapeParent* CloneWithName(const std::string& /*name*/) const { return nullptr; }
+    // A new parent of the same class with the same values; null for kinds that cannot be copied.
+    virtual std::unique_ptr<CShapeParent> Clone() const { return nullptr; }
+    virtual std::unique_ptr<CShapeParent> CloneWithName(const std::string& /*name*/) const { return nullptr; }
 
     // ---- name ----
     void GetName(std::string& out) const { out = m_Name; }
@@ -116,10 +118,6 @@ public:
     // ==== 2a, registry: effect queries (to CEffect), tween factories
     //      (to kinds/vertex) ====
 
-    // ---- class name ----
-    // Class name used in reports ("NSidedShape", ...).
-    virtual const char* KindName() const { return "unknown"; }
-
     // ---- effect queries ----
     // Effect-kind queries, answered by the effects of the lists.
     int HasTransition() const;
@@ -152,7 +150,7 @@ public:
 
     // ---- motion path ----
     CMotionPath* GetMotionPath() const { return m_pMotionPath.get(); }
-    void SetMotionPath(CMotionPath* path);
+    void SetMotionPath(std::unique_ptr<CMotionPath> path);
     // Lays the states between the first and the last key frame that hold the
     // shape onto its motion path, spaced by time (each key frame counts one
     // frame plus its in-between frames). With limitKeyFrame >= 0 nothing
@@ -164,49 +162,28 @@ public:
     // shape; both -1 when none does.
     void FindKeyFrameRange(const CFunMovie& movie, int& first, int& last) const;
 
-    // ---- effect lists (1 transitions, 2 spin/rotate, 3 motion scripts,
-    //      4 3D effects, 5 filters); the lists own their effects ----------
-    int GetEffectCount() const { return static_cast<int>(m_Effects[0].size()); }
-    int GetSpinRotateCount() const { return static_cast<int>(m_Effects[1].size()); }
-    int GetMotionScriptCount() const { return static_cast<int>(m_Effects[2].size()); }
-    int Get3dEffectCount() const { return static_cast<int>(m_Effects[3].size()); }
-    int GetFilterCount() const { return static_cast<int>(m_Effects[4].size()); }
-    CEffect* GetListItem(int i) const { return EffectAt(0, i); }
-    CEffect* GetSpinRotateAt(int i) const { return EffectAt(1, i); }
-    CEffect* GetMotionScriptAt(int i) const { return EffectAt(2, i); }
-    CEffect* Get3dEffectAt(int i) const { return EffectAt(3, i); }
-    CEffect* GetFilterAt(int i) const { return EffectAt(4, i); }
-    void AddToList(CEffect* e) { AddEffect(0, e); }
-    void AddSpinRotate(CEffect* e) { AddEffect(1, e); }
-    void AddMotionScript(CEffect* e) { AddEffect(2, e); }
-    void Add3dEffect(CEffect* e) { AddEffect(3, e); }
-    void AddFilter(CEffect* e) { AddEffect(4, e); }
-    int DeleteTransition(CEffect* e) { return DeleteEffect(0, e); }
-    int DeleteSpinRotate(CEffect* e) { return DeleteEffect(1, e); }
-    int DeleteMotionScript(CEffect* e) { return DeleteEffect(2, e); }
-    int Delete3dEffect(CEffect* e) { return DeleteEffect(3, e); }
-    int DeleteFilter(CEffect* e) { return DeleteEffect(4, e); }
-    int DeleteTransitionAt(int i) { return DeleteEffectAt(0, i); }
-    int DeleteSpinRotateAt(int i) { return DeleteEffectAt(1, i); }
-    int DeleteMotionScriptAt(int i) { return DeleteEffectAt(2, i); }
-    int Delete3dEffectAt(int i) { return DeleteEffectAt(3, i); }
-    int DeleteFilterAt(int i) { return DeleteEffectAt(4, i); }
-    void SwapTransitions(int i, int j) { SwapEffects(0, i, j); }
-    void SwapSpinRotates(int i, int j) { SwapEffects(1, i, j); }
-    void SwapMotionScripts(int i, int j) { SwapEffects(2, i, j); }
-    void Swap3dEffects(int i, int j) { SwapEffects(3, i, j); }
-    void SwapFilters(int i, int j) { SwapEffects(4, i, j); }
-    void DeleteAllTransitions() { DeleteAllEffects(0); }
-    void DeleteAllSpinRotates() { DeleteAllEffects(1); }
-    void DeleteAllMotionScripts() { DeleteAllEffects(2); }
-    void DeleteAll3dEffects() { DeleteAllEffects(3); }
-    void DeleteAllFilters() { DeleteAllEffects(4); }
-    int RemoveAllMotionScripts();
-    int RemoveAll3dEffects();
-    int RemoveAllFilters();
-    void ClearMotionScriptList();
-    void Clear3dEffectList();
-    void ClearFilterList();
+    // ---- effect lists: the parent owns the effects of its five lists ----
+    using EffectOwnedList = std::vector<std::unique_ptr<CEffect>>;
+    const EffectOwnedList& Effects(EffectList list) const { return m_Effects[Slot(list)]; }
+    int EffectCount(EffectList list) const { return static_cast<int>(Effects(list).size()); }
+    // Null when i is out of range.
+    CEffect* EffectAt(EffectList list, int i) const;
+    // Appends the effect; a null effect is ignored.
+    void AddEffect(EffectList list, std::unique_ptr<CEffect> effect);
+    // Takes the effect out of the list and hands it back; null when the list does not hold it.
+    std::unique_ptr<CEffect> TakeEffect(EffectList list, const CEffect* effect);
+    // Deletes entry i; false when i is out of range.
+    bool DeleteEffectAt(EffectList list, int i);
+    // Exchanges entries i and j; nothing happens when either is out of range.
+    void SwapEffects(EffectList list, int i, int j);
+    // Deletes every effect of the list, the last first.
+    void ClearEffects(EffectList list);
+    // Empties the list and hands its effects to the caller.
+    EffectOwnedList TakeEffects(EffectList list);
+    // Whether any of the five lists holds an effect.
+    bool HasEffects() const;
+    // Deletes the effects of every list.
+    void ClearAllEffects();
     // Key frames the effects need: the longest start effect plus the longest
     // end effect (transitions by their duration, spins and rotations by their
     // initial and final frames); fades alone; expand and shrink alone.
@@ -242,20 +219,13 @@ public:
     virtual void SetNSidedShapeNu(int) {}
     virtual void GetFileName(std::string& out) const { out.clear(); }
     virtual void SetFileName(const std::string& /*path*/) {}
-    virtual int GetSlideCount() const { return 0; }
-    virtual CSlideItem* GetSlide(int /*i*/) const { return nullptr; }
-    virtual int GetMediaItemCount() const { return 0; }
-    virtual CMediaItem* GetMediaItem(int /*i*/) const { return nullptr; }
-    virtual int GetItemCount() const { return 0; }
-    virtual CContentItem* GetItem(int /*i*/) const { return nullptr; }
     virtual CGlyphHolder* GetDefinitionHolder() const { return nullptr; }
     virtual CGlyphHolder* GetOverHolder() const { return nullptr; }
     virtual CGlyphHolder* GetDownHolder() const { return nullptr; }
-    virtual void StripButtonAttributes(CFunMovie* /*movie*/) {}
     // Sprites that play their own movie are placed at their own depth.
-    virtual int SpriteQueryA() const { return 0; }
+    virtual bool PlacesAtOwnDepth() const { return false; }
     // A non-text symbol: the state whose shape it shows.
-    virtual ShapeByFrame* GetNonTextNtp() const { return nullptr; }
+    virtual ShapeByFrame* ShownState() const { return nullptr; }
     virtual int GetWorkingValueA() const { return m_nWorkingA; }
     virtual void SetWorkingValueA(int v) { m_nWorkingA = v; }
 
@@ -335,19 +305,16 @@ public:
     int m_nWork[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 protected:
-    CEffect* EffectAt(int list, int i) const;
-    void AddEffect(int list, CEffect* e);
-    int DeleteEffect(int list, CEffect* e);
-    int DeleteEffectAt(int list, int i);
-    void SwapEffects(int list, int i, int j);
-    void DeleteAllEffects(int list);
-
     std::unique_ptr<CMotionPath> m_pMotionPath;
-    std::vector<std::unique_ptr<CEffect>> m_Effects[5];
     ShapeByFrame* m_pBeginLink = nullptr;
     ShapeByFrame* m_pEndLink = nullptr;
     ShapeByFrame* m_pLinkedState = nullptr;
     int m_nLinkedValue = 0;
+
+private:
+    static std::size_t Slot(EffectList list) { return static_cast<std::size_t>(list); }
+
+    EffectOwnedList m_Effects[kEffectListCount];
 };
 
 }  // namespace glim

@@ -39,9 +39,9 @@ void ForEachEffect(const CShapeParent* owner, int list, F f)
 {
     if (!owner)
         return;
-    const int count = list == 0 ? owner->GetEffectCount() : owner->GetSpinRotateCount();
+    const int count = list == 0 ? owner->EffectCount(EffectList::Transitions) : owner->EffectCount(EffectList::SpinRotate);
     for (int i = 0; i < count; ++i) {
-        CEffect* e = list == 0 ? owner->GetListItem(i) : owner->GetSpinRotateAt(i);
+        CEffect* e = list == 0 ? owner->EffectAt(EffectList::Transitions, i) : owner->EffectAt(EffectList::SpinRotate, i);
         if (e)
             f(*e);
     }
@@ -506,8 +506,8 @@ int CTweenShape::HasAnimatedFilter() const
 {
     if (!m_pShapeParent)
         return 0;
-    for (int i = 0; i < m_pShapeParent->GetFilterCount(); ++i)
-        if (CEffect* f = m_pShapeParent->GetFilterAt(i); f && f->HasKeyedVariation())
+    for (int i = 0; i < m_pShapeParent->EffectCount(EffectList::Filters); ++i)
+        if (CEffect* f = m_pShapeParent->EffectAt(EffectList::Filters, i); f && f->HasKeyedVariation())
             return 1;
     return 0;
 }

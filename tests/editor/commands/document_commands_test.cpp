@@ -33,8 +33,7 @@ TEST_F(Commands, SaveUsesTheDocumentsNameAndSaveAsAsks) {
 TEST_F(Commands, DisabledWhileANestedMovieIsCurrent) {
     auto doc = NewDoc();
     EXPECT_TRUE(IsDocumentCommandEnabled(*doc, cmd::ID_EXPORT_AS_SWF));
-    CFunMovie* nested = new CFunMovie();
-    CFunMovieHolder holder(nested);
+    CFunMovieHolder holder(MakeMovie());
     holder.AddRef();
     {
         CurrentSceneGuard guard(*doc);

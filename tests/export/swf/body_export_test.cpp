@@ -232,7 +232,7 @@ TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
     };
     Movie m;
     auto* p = m.AddParent(0);
-    p->AddMotionScript(new MotionScript);
+    p->AddEffect(EffectList::MotionScripts, std::make_unique<MotionScript>());
     m.AddFrame(0);
     m.Put(m.AddFrame(0), p, 0, 0);
     EXPECT_EQ(Export(m).frameCount, 2 + 12);

@@ -23,8 +23,8 @@ struct PlacementLog : SwfPlacementSink {
 
 class PlacedParent : public CShapeParent {
 public:
-    int SpriteQueryA() const override { return sprite; }
-    ShapeByFrame* GetNonTextNtp() const override { return shows; }
+    bool PlacesAtOwnDepth() const override { return sprite != 0; }
+    ShapeByFrame* ShownState() const override { return shows; }
     int sprite = 0;
     ShapeByFrame* shows = nullptr;
 };

@@ -387,7 +387,7 @@ TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
     TestDoc doc;
     NSidedShape* p = AddShape(doc, "fx", 1);
     p->AddVertexParent(new CLineVertexParent(0));
-    p->AddToList(new FakeEffect(1));
+    p->AddEffect(EffectList::Transitions, std::make_unique<FakeEffect>(1));
     {
         FunWriter out(doc);
         ASSERT_EQ(p->Save(out, doc, true), 1);
@@ -396,7 +396,7 @@ TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
         EXPECT_LT(nvp, fx);
         EXPECT_LT(fx, lv);
     }
-    p->AddFilter(new FakeEffect(0));
+    p->AddEffect(EffectList::Filters, std::make_unique<FakeEffect>(0));
     FunWriter out(doc);
     EXPECT_EQ(p->Save(out, doc, true), 0);
     EXPECT_EQ(out.Text().find("$lv$"), std::string::npos);

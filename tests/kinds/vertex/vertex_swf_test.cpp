@@ -338,9 +338,9 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
         SCOPED_TRACE(c.name);
         TweenMovie m;
         if (c.path)
-            m.parent->SetMotionPath(new CLinearMotionPath);
+            m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
         if (c.spin)
-            m.parent->AddSpinRotate(new SpinEffect);
+            m.parent->AddEffect(EffectList::SpinRotate, std::make_unique<SpinEffect>());
         NSidedByFrame* a = m.PutSquare(m.AddFrame(5), 0, 0x0000FF, c.ease);
         NSidedByFrame* b = m.PutSquare(m.AddFrame(0), 100, 0x0000FF);
         if (c.start != Solid)

@@ -133,11 +133,12 @@ TEST(KeyFrame, SoundRemovalDeletesTheSoundWithItsLastUse) {
     EXPECT_EQ(count, 1);
 }
 
-TEST(KeyFrame, ResetShapesHandsTheContentsOn) {
+TEST(KeyFrame, TakeContentsHandsTheContentsOn) {
     TestParent parent("p", 0);
     CSwfSound sound("s.wav");
     TestAction* action = new TestAction;
     ShapeByFrame* shape = nullptr;
+    KeyFrameContents contents;
     {
         CKeyFrame kf;
         kf.CreateInitialState();
@@ -146,14 +147,27 @@ TEST(KeyFrame, ResetShapesHandsTheContentsOn) {
         kf.AddShapeNoUndo(s);
         kf.AddSound(&sound);
         kf.AddAction(std::unique_ptr<CAction>(action));
-        kf.ResetShapes();
+        contents = kf.TakeContents();
+        EXPECT_EQ(kf.GetShapeCount(), 0);
+        EXPECT_EQ(kf.GetActionCount(), 0);
+        EXPECT_EQ(kf.GetSoundCount(), 0);
     }
+    // The key frame went without deleting what it handed on.
     EXPECT_EQ(parent.GetUseCount(), 1);
     EXPECT_EQ(sound.GetUseCount(), 1);
-    delete shape;
-    delete action;
-    sound.Release();
+    ASSERT_EQ(contents.shapes.size(), 1u);
+    EXPECT_EQ(contents.shapes[0].get(), shape);
+    ASSERT_EQ(contents.actions.size(), 1u);
+    EXPECT_EQ(contents.actions[0].get(), action);
+    ASSERT_EQ(contents.soundUses.size(), 1u);
+
+    // Moving the contents moves the sound use with them: it is given up once.
+    KeyFrameContents moved = std::move(contents);
+    contents = KeyFrameContents();
+    EXPECT_EQ(sound.GetUseCount(), 1);
+    moved = KeyFrameContents();
     EXPECT_EQ(parent.GetUseCount(), 0);
+    EXPECT_EQ(sound.GetUseCount(), 0);
 }
 
 TEST(KeyFrameShapes, ListMaintenanceKeepsOneStatePerParent) {
@@ -243,8 +257,8 @@ TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
     EXPECT_EQ(kf->GetTopmostSelectedShape(), sb);
     ShapeTransformRecord r;
     kf->GetSingleShapeTransform(r);
-    EXPECT_EQ(r.bHasShape, 0);
-    EXPECT_EQ(r.values[0], 0.0f);
+    EXPECT_FALSE(r.hasShape);
+    EXPECT_EQ(r.transform, (AffineF{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
 
     IRect box;
     EXPECT_EQ(kf->GetSelectionBounds(box, IPoint{}), 1);
@@ -285,6 +299,36 @@ TEST(KeyFrameShapes, TopLevelNeighboursOfTheNavigationPosition) {
     EXPECT_EQ(any->GetPreviousTopLevelKeyFrame(f.movie, 3), f.Frame(1));
     EXPECT_EQ(any->GetNextTopLevelKeyFrame(f.movie, 2, 3), f.Frame(3));
     EXPECT_EQ(any->GetNextTopLevelKeyFrame(f.movie, 3, 3), nullptr);
+}
+
+TEST(KeyFrameShapes, SingleShapeTransformIsTheSelectedStatesInstanceTransform) {
+    // The state's four values are scale x, scale y, then the two rotate-skew terms.
+    struct Transformed : TestShape {
+        using TestShape::TestShape;
+        int IsTreeShape() const override { return 1; }  // a shape the selection queries count
+        float GetTransformValue1() const override { return 2.0f; }
+        float GetTransformValue2() const override { return 3.0f; }
+        float GetTransformValue3() const override { return 0.5f; }
+        float GetTransformValue4() const override { return -0.25f; }
+    };
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    TestParent* p = f.AddParent("p", 0);
+    std::unique_ptr<ShapeByFrame> s = std::make_unique<Transformed>(p);
+    ShapeByFrame* placed = s.get();
+    kf->AddShapeNoUndo(s);
+    placed->Select();
+    ShapeTransformRecord r;
+    kf->GetSingleShapeTransform(r);
+    EXPECT_TRUE(r.hasShape);
+    EXPECT_EQ(r.transform, (AffineF{2.0f, 0.5f, -0.25f, 3.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(r.transform.Apply(PointF{1.0f, 0.0f}), (PointF{2.0f, 0.5f}));
+
+    // Once nothing is selected the record is emptied again.
+    placed->Deselect();
+    kf->GetSingleShapeTransform(r);
+    EXPECT_FALSE(r.hasShape);
+    EXPECT_EQ(r.transform, (AffineF{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 TEST(KeyFrameShapes, SelectionCopiedToTheNextFrameGoesInByLevel) {

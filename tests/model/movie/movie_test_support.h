@@ -57,9 +57,9 @@ public:
 class TestShape : public ShapeByFrame {
 public:
     explicit TestShape(CShapeParent* parent) { SetShapeParent(parent); }
-    ShapeByFrame* Clone() const override {
-        auto* copy = new TestShape(GetShapeParent());
-        CopyTo(copy);
+    std::unique_ptr<ShapeByFrame> Clone() const override {
+        auto copy = std::make_unique<TestShape>(GetShapeParent());
+        CopyTo(copy.get());
         return copy;
     }
     int Write(FunWriter& out, FunDocContext&, bool) override {

@@ -263,8 +263,8 @@ TEST(Scenes, GuardPutsTheCurrentMovieBackOnEveryPath) {
     BasicMovieContext doc;
     CFunMovie main;
     doc.SetCurrentMovie(nullptr, &main);
-    auto* nested = new CFunMovie;
-    CFunMovieHolder holder(nested);
+    CFunMovieHolder holder(MakeMovie());
+    CFunMovie* nested = holder.GetMovie();
     holder.AddRef();
     {
         CurrentSceneGuard guard(doc);

@@ -10,6 +10,14 @@
 namespace glim::test {
 namespace {
 
+// A level-0 test parent the movie owns.
+TestParent* AddTestParent(CFunMovie& movie, const char* name) {
+    auto parent = std::make_unique<TestParent>(name, 0);
+    TestParent* p = parent.get();
+    movie.AddShapeParent(std::move(parent));
+    return p;
+}
+
 std::unique_ptr<CKeyFrame> NewFrame() {
     auto kf = std::make_unique<CKeyFrame>();
     kf->CreateInitialState();
@@ -211,44 +219,85 @@ TEST(ObjectLists, LevelMovesShiftTheLevelsBetweenTheTwoParents) {
 
 TEST(MovieHolder, SharedMovieLivesUntilTheLastHolderGoes) {
     BasicMovieContext doc;
-    auto* movie = new CFunMovie;
+    MovieHandle shared = MakeMovie();
+    CFunMovie* movie = shared.get();
     movie->SetDocument(&doc);
     movie->m_bMainMovie = 0;
     movie->AppendNewKeyFrame();
-    auto first = std::make_unique<CFunMovieHolder>(movie);
-    auto second = std::make_unique<CFunMovieHolder>(movie);
+    auto first = std::make_unique<CFunMovieHolder>(shared);
+    auto second = std::make_unique<CFunMovieHolder>(std::move(shared));
     first->AddRef();
     second->AddRef();
-    EXPECT_EQ(movie->GetRefCount(), 2);
+    EXPECT_EQ(movie->GetUseCount(), 2);
 
-    // Giving a holder its own movie again keeps the movie and its one reference.
-    first->SetMovie(movie);
-    EXPECT_EQ(movie->GetRefCount(), 2);
+    // Giving a holder its own movie again keeps the movie and its one use.
+    first->SetMovie(movie->shared_from_this());
+    EXPECT_EQ(movie->GetUseCount(), 2);
     EXPECT_EQ(first->GetMovie(), movie);
 
     first->Release();
     first.reset();
-    EXPECT_EQ(movie->GetRefCount(), 1);
+    EXPECT_EQ(movie->GetUseCount(), 1);
     EXPECT_EQ(movie->GetKeyFrameCount(), 1);
 
-    // Replacing the last reference deletes the old movie (the sanitizer would
+    // Replacing the last handle deletes the old movie (the sanitizer would
     // report a leak or a double free otherwise).
-    auto* other = new CFunMovie;
+    MovieHandle other = MakeMovie();
     second->SetMovie(other);
-    EXPECT_EQ(other->GetRefCount(), 1);
+    EXPECT_EQ(other->GetUseCount(), 1);
     second->Release();
     second.reset();
+    EXPECT_EQ(other.use_count(), 1);
+}
+
+TEST(MovieHolder, EitherOfTwoHoldersMayGoFirst) {
+    // A clip shown in two places: whichever holder goes first, the other still
+    // shows a whole movie, and the movie's contents go with the last holder.
+    for (bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "first holder goes first" : "second holder goes first");
+        BasicMovieContext doc;
+        TestParent* parent = nullptr;
+        std::unique_ptr<CFunMovieHolder> holders[2];
+        {
+            MovieHandle movie = MakeMovie();
+            movie->SetDocument(&doc);
+            movie->m_bMainMovie = 0;
+            parent = AddTestParent(*movie, "p");
+            auto state = MakeShape(parent);
+            movie->AppendNewKeyFrame()->AddShapeNoUndo(state);
+            holders[0] = std::make_unique<CFunMovieHolder>(movie);
+            holders[1] = std::make_unique<CFunMovieHolder>(std::move(movie));
+        }
+        for (auto& h : holders) h->AddRef();
+        CFunMovie* shown = holders[0]->GetMovie();
+        ASSERT_EQ(shown, holders[1]->GetMovie());
+        EXPECT_EQ(shown->GetUseCount(), 2);
+
+        const int gone = firstGoesFirst ? 0 : 1;
+        holders[gone]->Release();
+        holders[gone].reset();
+        CFunMovieHolder& kept = *holders[1 - gone];
+        // The remaining holder's movie is intact: its parent and key frame are still there.
+        ASSERT_EQ(kept.GetMovie(), shown);
+        EXPECT_EQ(shown->GetUseCount(), 1);
+        EXPECT_EQ(shown->GetShapeParent(0), parent);
+        ASSERT_EQ(shown->GetKeyFrameCount(), 1);
+        EXPECT_EQ(shown->GetKeyFrame(0)->GetShapeCount(), 1);
+        EXPECT_EQ(parent->GetUseCount(), 1);
+        kept.Release();
+        holders[1 - gone].reset();  // the last handle: contents and movie go (the sanitizer checks)
+    }
 }
 
 TEST(MovieHolder, DisplayNameAndChildLinksFollowTheSpriteShapes) {
     BasicMovieContext doc;
-    auto* outerMovie = new CFunMovie;
-    auto* innerMovie = new CFunMovie;
+    CFunMovieHolder outer(MakeMovie());
+    auto inner = std::make_unique<CFunMovieHolder>(MakeMovie());
+    CFunMovie* outerMovie = outer.GetMovie();
+    CFunMovie* innerMovie = inner->GetMovie();
     outerMovie->SetDocument(&doc);
     innerMovie->SetDocument(&doc);
-    CFunMovieHolder outer(outerMovie);
     outer.AddRef();
-    auto inner = std::make_unique<CFunMovieHolder>(innerMovie);
     inner->AddRef();
 
     auto clip = std::make_unique<TestParent>("mc7");
@@ -282,7 +331,10 @@ TEST(MovieHolder, DisplayNameAndChildLinksFollowTheSpriteShapes) {
 TEST(MovieHolder, NestingThatLoopsBackIsWalkedOnce) {
     // Two movies that hold each other, as a damaged document could make them.
     BasicMovieContext doc;
-    CFunMovie a, b, c;
+    MovieHandle ownA = MakeMovie(), ownB = MakeMovie();
+    CFunMovie& a = *ownA;
+    CFunMovie& b = *ownB;
+    CFunMovie c;
     auto pa = std::make_unique<TestParent>("toB");
     pa->nested = &b;
     auto pb = std::make_unique<TestParent>("toA");
@@ -299,7 +351,7 @@ TEST(MovieHolder, NestingThatLoopsBackIsWalkedOnce) {
     EXPECT_EQ(found, 1);
 
     // Linking the holders of such movies ends too.
-    CFunMovieHolder ha(&a), hb(&b);
+    CFunMovieHolder ha(ownA), hb(ownB);
     static_cast<TestParent*>(a.GetShapeParent(0))->kind = &kTestSpriteKind;
     static_cast<TestParent*>(a.GetShapeParent(0))->holder = &hb;
     static_cast<TestParent*>(b.GetShapeParent(0))->kind = &kTestSpriteKind;
@@ -307,8 +359,9 @@ TEST(MovieHolder, NestingThatLoopsBackIsWalkedOnce) {
     ha.LinkChildHolders();
     EXPECT_EQ(hb.GetParent(), &ha);
     EXPECT_EQ(ha.GetParent(), nullptr);
-    ha.m_pMovie = nullptr;  // the movies here are not the holders' to delete
-    hb.m_pMovie = nullptr;
+    // Each holder cuts its links as it goes (the movies outlive it): the one
+    // left must not be reached through the one gone.
+    static_cast<TestParent*>(a.GetShapeParent(0))->holder = nullptr;
 }
 
 TEST(MovieContents, ObjectsGoAfterTheirUsersOnEitherPath) {
@@ -336,12 +389,7 @@ TEST(MovieContents, MainMovieEmptiesEveryListAndTheColourSamples) {
     BasicMovieContext doc;
     CFunMovie movie;
     movie.SetDocument(&doc);
-    TestParent* p = nullptr;
-    {
-        auto parent = std::make_unique<TestParent>("p", 0);
-        p = parent.get();
-        movie.AddShapeParent(std::move(parent));
-    }
+    TestParent* p = AddTestParent(movie, "p");
     movie.AddParsedShape(MakeShape(p));
     auto parsed = std::make_unique<CKeyFrame>();
     parsed->CreateInitialState();
@@ -359,24 +407,25 @@ TEST(MovieContents, MainMovieEmptiesEveryListAndTheColourSamples) {
     EXPECT_EQ(doc.m_nColorSampleDeletes, 1);
 }
 
-TEST(MovieContents, NonOwningMovieDeletesOnlyItsKeyFrames) {
+TEST(MovieContents, MovieShowingAnothersObjectsDeletesOnlyItsKeyFrames) {
     BasicMovieContext doc;
-    TestParent shared("shared", 0);
+    CFunMovie owner;
+    owner.SetDocument(&doc);
+    TestParent* shared = AddTestParent(owner, "shared");
     {
         CFunMovie view;
         view.SetDocument(&doc);
-        view.m_bOwnsObjects = 0;
         view.m_bMainMovie = 0;
-        view.m_ShapeParents.emplace_back(&shared);
         CKeyFrame* kf = view.AppendNewKeyFrame();
-        auto s = MakeShape(&shared);
+        auto s = MakeShape(shared);
         kf->AddShapeNoUndo(s);
-        EXPECT_EQ(shared.GetUseCount(), 1);
+        EXPECT_EQ(shared->GetUseCount(), 1);
         view.DeleteContents();
         EXPECT_EQ(view.GetKeyFrameCount(), 0);
         EXPECT_EQ(view.GetShapeParentCount(), 0);
     }
-    EXPECT_EQ(shared.GetUseCount(), 0);
+    EXPECT_EQ(shared->GetUseCount(), 0);
+    EXPECT_EQ(owner.GetShapeParent(0), shared);
     EXPECT_EQ(doc.m_nColorSampleDeletes, 0);
 }
 

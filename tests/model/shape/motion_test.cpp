@@ -101,7 +101,7 @@ TEST(MotionPath, LaysStatesOnTheLineSpacedByTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MotionMovie m(c.tweens);
-        m.parent->SetMotionPath(new CLinearMotionPath);
+        m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
         const std::size_t n = c.held.size();
         for (std::size_t i = 0; i < n; ++i) {
             const bool end = i == 0 || i + 1 == n;
@@ -127,7 +127,7 @@ TEST(MotionPath, DefaultInBetweenCountComesFromTheDocument) {
     MotionMovie m({-1, 0, 0});
     m.doc.m_Settings.m_nDefaultTweens = 6;
     m.frames[1]->m_nTweens = 0;
-    m.parent->SetMotionPath(new CLinearMotionPath);
+    m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
     m.Place(0, 0, 0);
     m.Place(1, kUnmoved, 0);
     m.Place(2, 80, 0);
@@ -163,7 +163,7 @@ TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
         SCOPED_TRACE(testing::Message() << "path " << c.path << " frame " << c.frame);
         MotionMovie m({0, 0, 0, 0});
         MakeCurrent(m);
-        if (c.path) m.parent->SetMotionPath(new CLinearMotionPath);
+        if (c.path) m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
         for (int k = 0; k < 4; ++k) m.Place(k, 10.0f * k, 0);
         NSidedByFrame* s = m.StateAt(c.frame);
         std::unique_ptr<ShapeByFrame> saved(s->Clone());
@@ -178,7 +178,7 @@ TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
 TEST_F(MoveLock, NoticeShownOncePerDocument) {
     MotionMovie m({0, 0, 0});
     MakeCurrent(m);
-    m.parent->SetMotionPath(new CLinearMotionPath);
+    m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
     for (int k = 0; k < 3; ++k) m.Place(k, 0, 0);
     bool& documentFlag = m.doc.m_bMotionPathNoticeShown;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m.parent->IsPositionSetByMotionPath(m.frames[1], m.movie, m.doc), 1);
@@ -270,8 +270,8 @@ TEST(EffectFrames, LongestStartAndEndEffects) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NSidedShape p("S", 1);
-        for (E* e : c.transitions) p.AddToList(e);
-        for (E* e : c.spins) p.AddSpinRotate(e);
+        for (E* e : c.transitions) p.AddEffect(EffectList::Transitions, std::unique_ptr<CEffect>(e));
+        for (E* e : c.spins) p.AddEffect(EffectList::SpinRotate, std::unique_ptr<CEffect>(e));
         EXPECT_EQ(p.GetEffectFrames(), c.effect);
         EXPECT_EQ(p.GetFadeFrames(), c.fade);
         EXPECT_EQ(p.GetExpandShrinkFrames(), c.expandShrink);
@@ -281,7 +281,7 @@ TEST(EffectFrames, LongestStartAndEndEffects) {
         int IsFadeIn() const override { return 1; }
     };
     NSidedShape p("S", 1);
-    p.AddToList(new NoSpan);
+    p.AddEffect(EffectList::Transitions, std::make_unique<NoSpan>());
     EXPECT_EQ(p.GetFadeFrames(), 0) << "no span known without the effect's own";
 }
 
@@ -396,6 +396,65 @@ TEST(GroupSelection, ClearedUpTheEnclosingGroups) {
         EXPECT_TRUE(e->IsSelected());
         for (int i = kf.GetShapeCount() - 1; i >= 0; --i) kf.RemoveShape(kf.GetShape(i));
     }
+}
+
+TEST(EffectLists, EachListKeepsItsOwnEffectsInOrderAndCopiesThem) {
+    struct Tagged : CEffect {
+        explicit Tagged(int n) : n(n) {}
+        std::unique_ptr<CEffect> Clone() const override { return std::make_unique<Tagged>(n); }
+        int n;
+    };
+    using L = EffectList;
+    CShapeParent p;
+    auto add = [&p](L list, int n) {
+        auto e = std::make_unique<Tagged>(n);
+        Tagged* raw = e.get();
+        p.AddEffect(list, std::move(e));
+        return raw;
+    };
+    Tagged* t1 = add(L::Transitions, 1);
+    Tagged* t2 = add(L::Transitions, 2);
+    Tagged* filter = add(L::Filters, 3);
+    p.AddEffect(L::Transitions, nullptr);  // nothing to keep
+    EXPECT_EQ(p.EffectCount(L::Transitions), 2);
+    EXPECT_EQ(p.EffectCount(L::Filters), 1);
+    EXPECT_EQ(p.EffectCount(L::SpinRotate), 0);
+    EXPECT_TRUE(p.HasEffects());
+
+    p.SwapEffects(L::Transitions, 0, 1);
+    p.SwapEffects(L::Transitions, 0, 2);  // out of range: nothing moves
+    EXPECT_EQ(p.EffectAt(L::Transitions, 0), t2);
+    EXPECT_EQ(p.EffectAt(L::Transitions, 1), t1);
+    EXPECT_EQ(p.EffectAt(L::Transitions, 2), nullptr);
+    EXPECT_EQ(p.EffectAt(L::Transitions, -1), nullptr);
+
+    // An effect is taken only from the list that holds it.
+    EXPECT_EQ(p.TakeEffect(L::Transitions, filter), nullptr);
+    std::unique_ptr<CEffect> taken = p.TakeEffect(L::Filters, filter);
+    EXPECT_EQ(taken.get(), filter);
+    EXPECT_EQ(p.EffectCount(L::Filters), 0);
+
+    EXPECT_FALSE(p.DeleteEffectAt(L::Transitions, 2));
+    EXPECT_TRUE(p.DeleteEffectAt(L::Transitions, 0));
+    EXPECT_EQ(p.EffectAt(L::Transitions, 0), t1);
+    CShapeParent::EffectOwnedList all = p.TakeEffects(L::Transitions);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].get(), t1);
+    EXPECT_FALSE(p.HasEffects());
+
+    // A copy of the parent holds copies of the effects, each in its own list.
+    add(L::SpinRotate, 4);
+    add(L::ThreeD, 5);
+    CShapeParent copy;
+    p.CopyTo(&copy);
+    ASSERT_EQ(copy.EffectCount(L::SpinRotate), 1);
+    ASSERT_EQ(copy.EffectCount(L::ThreeD), 1);
+    EXPECT_NE(copy.EffectAt(L::SpinRotate, 0), p.EffectAt(L::SpinRotate, 0));
+    EXPECT_EQ(static_cast<Tagged*>(copy.EffectAt(L::SpinRotate, 0))->n, 4);
+    EXPECT_EQ(static_cast<Tagged*>(copy.EffectAt(L::ThreeD, 0))->n, 5);
+    copy.ClearAllEffects();
+    EXPECT_FALSE(copy.HasEffects());
+    EXPECT_TRUE(p.HasEffects());
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(TweenShape, EasingAndMotionPathDecideTheFraction)
 {
     Fixture f;
     // Easing 0 with a path that maps nothing: every value stays at its start.
-    f.parent.SetMotionPath(new CNoMotionPath);
+    f.parent.SetMotionPath(std::make_unique<CNoMotionPath>());
     auto still = f.Tween(3);
     EXPECT_FLOAT_EQ(still->GetStepFraction(2), 0.0f);
     EXPECT_FLOAT_EQ(still->GetX(2), 0.0f);
@@ -149,7 +149,7 @@ TEST(TweenShape, FadeOverridesAndEffectHooks)
         EXPECT_EQ(plain->GetBodyAlphaAt(s), 100) << s;
 
     // Without overrides the transition effects' hooks decide.
-    f.parent.AddToList(new ClearFade);
+    f.parent.AddEffect(EffectList::Transitions, std::make_unique<ClearFade>());
     auto hooked = f.Tween(3);
     EXPECT_EQ(hooked->GetBodyAlphaStart(), 255);
     EXPECT_EQ(hooked->GetBodyAlphaEnd(), 100);
@@ -183,8 +183,8 @@ TEST(TweenShape, PlacementOfAStep)
     EXPECT_FLOAT_EQ(zoom, 0.01f);
 
     // Spin effects multiply into the x scale.
-    f.parent.AddSpinRotate(new HalfSpin);
-    f.parent.AddSpinRotate(new HalfSpin);
+    f.parent.AddEffect(EffectList::SpinRotate, std::make_unique<HalfSpin>());
+    f.parent.AddEffect(EffectList::SpinRotate, std::make_unique<HalfSpin>());
     auto spun = f.Tween(3);
     EXPECT_FLOAT_EQ(spun->GetSpinXAt(1), 0.25f);
     EXPECT_FLOAT_EQ(spun->GetSpinYAt(1), 1.0f);

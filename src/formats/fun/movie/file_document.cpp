@@ -15,23 +15,23 @@
 
 namespace glim {
 
-FileDocument::FileDocument() { ResetMainMovie(std::make_unique<CFunMovie>()); }
+FileDocument::FileDocument() { ResetMainMovie(MakeMovie()); }
 
 FileDocument::~FileDocument() { ResetMainMovie(nullptr); }
 
-void FileDocument::ResetMainMovie(std::unique_ptr<CFunMovie> movie) {
+void FileDocument::ResetMainMovie(MovieHandle movie) {
   if (m_pMainHolder) {
-    // The holder deletes its movie once its last reference goes.
+    // The movie goes with its last handle, here the holder's.
     m_pMainHolder->Release();
     m_pMainHolder.reset();
     m_pMainMovie = nullptr;
   }
   SetCurrentMovie(nullptr, nullptr);
   if (!movie) return;
-  m_pMainMovie = movie.release();
+  m_pMainMovie = movie.get();
   m_pMainMovie->SetDocument(this);
   m_pMainMovie->m_bMainMovie = 1;
-  m_pMainHolder = std::make_unique<CFunMovieHolder>(m_pMainMovie);
+  m_pMainHolder = std::make_unique<CFunMovieHolder>(std::move(movie));
   m_pMainHolder->m_bRoot = 1;
   m_pMainHolder->AddRef();
   SetCurrentMovie(m_pMainHolder.get(), m_pMainMovie);
@@ -84,10 +84,10 @@ bool FileDocument::OpenWith(const std::string& path, std::string* text) {
   // clips read link to it); the current movie stays until the read succeeded.
   CFunMovie* oldMovie = m_pMainMovie;
   CFunMovieHolder* oldHolder = m_pMainHolder.get();
-  CFunMovie* fresh = new CFunMovie();
+  auto freshHolder = std::make_unique<CFunMovieHolder>(MakeMovie());  // the movie's one handle
+  CFunMovie* fresh = freshHolder->GetMovie();
   fresh->SetDocument(this);
   fresh->m_bMainMovie = 1;
-  auto freshHolder = std::make_unique<CFunMovieHolder>(fresh);  // owns the movie from here
   freshHolder->m_bRoot = 1;
   freshHolder->AddRef();
   SetCurrentMovie(freshHolder.get(), fresh);
@@ -100,7 +100,7 @@ bool FileDocument::OpenWith(const std::string& path, std::string* text) {
   if (!ok) {
     if (scenes) scenes->m_Scenes = std::move(oldScenes);
     SetCurrentMovie(oldHolder, oldMovie);
-    freshHolder->Release();  // the last reference: the holder deletes the movie
+    freshHolder->Release();  // the holder's handle is the last: the movie goes with it
     return false;
   }
   ResetMainMovie(nullptr);

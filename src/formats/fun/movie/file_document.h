@@ -12,6 +12,7 @@
 
 #include "formats/fun/shape_doc_lists.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_handle.h"
 
 namespace glim {
 
@@ -55,7 +56,7 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
 
  private:
   bool OpenWith(const std::string& path, std::string* text);
-  void ResetMainMovie(std::unique_ptr<CFunMovie> movie);
+  void ResetMainMovie(MovieHandle movie);
 
   CFunMovie* m_pMainMovie = nullptr;  // owned through the root holder
   bool m_bSaveProblem = false;         // a record was written with a missing reference

@@ -85,7 +85,7 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieC
 
   out.Tag("$fnm$");
   out.TagInt("$si$", movie.m_SaveId);
-  out.TagInt("$nr$", movie.GetRefCount());
+  out.TagInt("$nr$", movie.GetUseCount());
   out.TagString("$des$", movie.m_Description);
   out.TagString("$lnk$", movie.m_LinkageName);
   out.TagInt("$nso$", movie.GetSoundCount());

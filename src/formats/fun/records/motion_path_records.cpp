@@ -18,7 +18,7 @@ bool WriteMotionPath(FunWriter& out, const CMotionPath& path) {
 
 bool ReadLinearMotionPath(BodyParse& p) {
     if (!p.cur.shapeParent) return p.In().Fail("bad value for $lmp$ in CLinearMotionPath");
-    p.cur.shapeParent->SetMotionPath(std::make_unique<CLinearMotionPath>().release());
+    p.cur.shapeParent->SetMotionPath(std::make_unique<CLinearMotionPath>());
     return true;
 }
 

@@ -111,9 +111,9 @@ int CShapeParent::Read(FunReader& in, FunDocContext& doc) {
 // ---- ShapeByFrame -------------------------------------------------------------
 
 namespace {
-const char* ParentClassName(const CShapeParent* p) {
-    // The kind names of the report; kinds register theirs through KindName.
-    return p ? p->KindName() : "unknown";
+std::string_view ParentClassName(const CShapeParent* p) {
+    // The kind names of the report: each kind's parent class name.
+    return (p ? p->Kind() : &kUnknownKind)->parentClass;
 }
 }  // namespace
 
@@ -129,7 +129,7 @@ int ShapeByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
             out.Fail("bad pointer for CShapeParent");
             return 0;
         }
-        std::string report = ParentClassName(m_pShapeParent);
+        std::string report(ParentClassName(m_pShapeParent));
         report += bAllParent ? ", bAllParent = TRUE, Index < 0" : ", bAllParent = FALSE, Index < 0";
         report += "\r\nname = ";
         if (m_pShapeParent) report += OneLineName(m_pShapeParent->m_Name);

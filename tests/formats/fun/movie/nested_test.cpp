@@ -21,17 +21,12 @@ namespace {
 // holds the document's current movie.
 class ClipParent : public CShapeParent {
  public:
-  explicit ClipParent(CFunMovie* movie) : m_holder(std::make_unique<CFunMovieHolder>(movie)) {
+  explicit ClipParent(MovieHandle movie) : m_holder(std::make_unique<CFunMovieHolder>(std::move(movie))) {
     m_holder->AddRef();
   }
-  ~ClipParent() override {
-    m_holder->Release();
-    if (!m_ownsMovie) m_holder->m_pMovie = nullptr;  // the shared movie is not this clip's
-  }
+  ~ClipParent() override { m_holder->Release(); }
   CFunMovie* GetNestedMovie() const override { return m_holder->GetMovie(); }
   CFunMovieHolder* GetHolder() const override { return m_holder.get(); }
-
-  bool m_ownsMovie = true;
 
  private:
   std::unique_ptr<CFunMovieHolder> m_holder;
@@ -40,10 +35,11 @@ class ClipParent : public CShapeParent {
 bool ReadClip(BodyParse& p, bool self) {
   std::unique_ptr<ClipParent> clip;
   if (self) {
-    clip = std::make_unique<ClipParent>(p.Doc().GetCurrentMovie());
-    clip->m_ownsMovie = false;
+    // The clip shows the movie that lists it: a handle that shares no ownership,
+    // or the movie would keep itself alive.
+    clip = std::make_unique<ClipParent>(MovieHandle(MovieHandle(), p.Doc().GetCurrentMovie()));
   } else {
-    clip = std::make_unique<ClipParent>(new CFunMovie());
+    clip = std::make_unique<ClipParent>(MakeMovie());
     clip->GetNestedMovie()->m_bMainMovie = 0;
   }
   p.cur.shapeParent = clip.get();
