@@ -16,7 +16,7 @@
 #include "document/doc_frame.h"
 #include "document/swf_body.h"
 #include "formats/fun/shape_doc_lists.h"
-#include "model/movie/movie_context.h"
+#include "formats/fun/fun_doc_context.h"
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
 
@@ -105,7 +105,7 @@ struct SwfFileStats {
     Shown Kilobytes() const;
 };
 
-class CFunDoc : public MovieContext, public ShapeDocLists {
+class CFunDoc : public FunDocContext, public ShapeDocLists {
 public:
     static constexpr const char* kClassName = "CFunDoc";
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "model/movie/fun_movie.h"
@@ -11,6 +12,17 @@
 
 namespace glim::test {
 namespace {
+
+// The file format's context, keeping its messages and bug-report lines.
+struct RecordsDoc : FunDocContext {
+    int GetTweenUnitSetting() const override { return m_nTweenUnit; }
+    void ShowMessage(const std::string& text) override { m_Messages.push_back(text); }
+    void TraceToBugReport(const std::string& text) override { m_Traces.push_back(text); }
+    int m_nTweenUnit = 0;
+    std::vector<std::string> m_Messages;
+    std::vector<std::string> m_Traces;
+};
+using RecordsFixture = MovieFixtureOf<RecordsDoc>;
 
 std::string Lines(std::initializer_list<const char*> lines) {
     std::string out;
@@ -22,7 +34,7 @@ std::string Lines(std::initializer_list<const char*> lines) {
 }
 
 TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
-    MovieFixture f(1);
+    RecordsFixture f(1);
     f.doc.m_nTweenUnit = 1;
     CKeyFrame* kf = f.movie.AppendNewKeyFrame();
     kf->SetText("Start");
@@ -40,7 +52,7 @@ TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
 }
 
 TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
-    MovieFixture f(2);
+    RecordsFixture f(2);
     f.doc.m_nFileVersion = kProgramVersion;
     CKeyFrame* kf = f.Frame(1);
     kf->SetGroup(f.Frame(0));
@@ -79,7 +91,7 @@ TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
 }
 
 TEST(KeyFrameRecord, WriteStopsAtASoundOrShapeThatCannotBeWritten) {
-    MovieFixture f(1);
+    RecordsFixture f(1);
     CSwfSound stray("stray.wav");
     f.Frame(0)->AddSound(&stray);
     FunWriter out(f.doc);
@@ -143,7 +155,7 @@ TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MovieFixture f(1);
+        RecordsFixture f(1);
         f.movie.SetKeyFrameCount(2);  // slot 1 announced but not read yet
         f.doc.m_nFileVersion = c.version;
         FunReader in(c.text, f.doc);
@@ -163,7 +175,7 @@ TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
 }
 
 TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
-    MovieFixture f(2);
+    RecordsFixture f(2);
     f.doc.m_nFileVersion = kProgramVersion;
     // Frame 0 is already grouped under frame 1; frame 1 naming frame 0 closes a loop.
     f.Frame(0)->SetGroup(f.Frame(1));
@@ -181,7 +193,7 @@ TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
 }
 
 TEST(SceneRecord, WriteAndReadBack) {
-    BasicMovieContext doc;
+    RecordsDoc doc;
     CScene scene("Intro\r\nPart");
     scene.SetFrameCount(3);
     FunWriter out(doc);
@@ -211,7 +223,7 @@ TEST(SceneRecord, WriteAndReadBack) {
         {Lines({"$n$", "x", "$s$", "-4"}), "bad value for $s$ in CScene"},
     };
     for (const auto& b : bad) {
-        BasicMovieContext d;
+        RecordsDoc d;
         FunReader r(b.text, d);
         CScene s;
         EXPECT_EQ(s.Read(r), 0);

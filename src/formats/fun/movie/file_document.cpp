@@ -19,6 +19,11 @@ FileDocument::FileDocument() { ResetMainMovie(std::make_unique<CFunMovie>()); }
 
 FileDocument::~FileDocument() { ResetMainMovie(nullptr); }
 
+SceneList& FileDocument::UseScenes() {
+  if (!m_pScenes) m_pScenes = std::make_unique<SceneList>();
+  return *m_pScenes;
+}
+
 void FileDocument::ResetMainMovie(std::unique_ptr<CFunMovie> movie) {
   if (m_pMainHolder) {
     // The holder deletes its movie once its last reference goes.

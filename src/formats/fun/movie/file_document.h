@@ -9,17 +9,19 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "formats/fun/fun_doc_context.h"
 #include "formats/fun/shape_doc_lists.h"
-#include "model/movie/movie_context.h"
 
 namespace glim {
 
 class CFunMovie;
 class CFunMovieHolder;
 class FunWriter;
+class SceneList;
 
-class FileDocument : public BasicMovieContext, public ShapeDocLists {
+class FileDocument : public FunDocContext, public ShapeDocLists {
  public:
   FileDocument();
   ~FileDocument() override;
@@ -29,6 +31,16 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
 
   // Save-compressed switch of the document ("bSaveCompressed").
   bool m_bSaveCompressed = true;
+
+  // Messages and bug-report lines are kept for the caller, not shown.
+  void ShowMessage(const std::string& text) override { m_Messages.push_back(text); }
+  void TraceToBugReport(const std::string& text) override { m_Traces.push_back(text); }
+  std::vector<std::string> m_Messages;
+  std::vector<std::string> m_Traces;
+
+  // The scenes, once UseScenes gave the document a list (scene mode).
+  SceneList* GetScenes() override { return m_pScenes.get(); }
+  SceneList& UseScenes();
 
   // The whole text: header, scenes, the main movie's section, "$end$". False
   // after "Problem encountered. Movie cannot be saved." was shown.
@@ -57,7 +69,8 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
   bool OpenWith(const std::string& path, std::string* text);
   void ResetMainMovie(std::unique_ptr<CFunMovie> movie);
 
-  CFunMovie* m_pMainMovie = nullptr;  // owned through the root holder
+  std::unique_ptr<SceneList> m_pScenes;  // first: goes after the movies
+  CFunMovie* m_pMainMovie = nullptr;     // owned through the root holder
   bool m_bSaveProblem = false;         // a record was written with a missing reference
   // While a save runs the lists do not change: the index of each shape parent
   // is looked up in a table per movie instead of by a walk of the list.

@@ -76,7 +76,7 @@ BaseCounts ListSizesOf(const CFunMovie& movie) {
   return b;
 }
 
-bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieContext& doc) {
+bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDocContext& doc) {
   if (movie.m_bComponentMovie) return true;
   ++doc.m_nSaveCounter;
   movie.SetSaveId(doc.m_nSaveCounter);
@@ -151,7 +151,7 @@ void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
   }
 }
 
-bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc, bool apply) {
+bool ReadMovieHeader(FunReader& in, CFunMovie& movie, FunDocContext& doc, bool apply) {
   static constexpr const char* kClass = "CFunMovie";
   int saveIndex = 0;
   if (!in.TagInt("$si$", kClass, saveIndex)) return false;
@@ -209,20 +209,17 @@ bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const 
 
 namespace {
 
-MovieContext* MovieDoc(BodyParse& p) { return dynamic_cast<MovieContext*>(&p.Doc()); }
-
 bool NoMovie(BodyParse& p, const char* tag) {
   return p.In().Fail("unknown tag " + std::string(tag));
 }
 
 bool MovieStart(BodyParse& p) {
-  MovieContext* doc = MovieDoc(p);
   CFunMovie* movie = p.Doc().GetCurrentMovie();
-  if (!doc || !movie) return NoMovie(p, "$fnm$");
+  if (!movie) return NoMovie(p, "$fnm$");
   // Only a new document takes the top-level movie's own values; a read into
   // an existing movie keeps them.
   const bool apply = p.Reader().IsDocumentOpen() || !p.Reader().AtTopLevel();
-  return ReadMovieHeader(p.In(), *movie, *doc, apply);
+  return ReadMovieHeader(p.In(), *movie, p.Doc(), apply);
 }
 
 bool KeyFrameRecord(BodyParse& p) {
@@ -235,15 +232,14 @@ bool KeyFrameRecord(BodyParse& p) {
 }
 
 bool FrameGroupRecord(BodyParse& p) {
-  MovieContext* doc = MovieDoc(p);
   CFunMovie* movie = p.Doc().GetCurrentMovie();
-  if (!doc || !movie) return NoMovie(p, "$gf$");
+  if (!movie) return NoMovie(p, "$gf$");
   auto group = std::make_unique<CFrameGroup>();
   CFrameGroup* raw = group.get();
   movie->AddKeyFrame(std::move(group));
   p.cur.state = nullptr;
   p.cur.keyFrame = nullptr;
-  return raw->Read(p.In(), *doc) != 0;
+  return raw->Read(p.In(), p.Doc()) != 0;
 }
 
 bool FrameSound(BodyParse& p) {
@@ -264,10 +260,8 @@ bool FrameSound(BodyParse& p) {
 bool SceneRecord(BodyParse& p) {
   auto scene = std::make_unique<CScene>();
   if (!scene->Read(p.In())) return false;
-  MovieContext* doc = MovieDoc(p);
-  if (p.Reader().IsDocumentOpen() && doc && doc->GetScenes()) {
-    doc->GetScenes()->AddScene(std::move(scene));
-  }
+  SceneList* scenes = p.Doc().GetScenes();
+  if (p.Reader().IsDocumentOpen() && scenes) scenes->AddScene(std::move(scene));
   return true;
 }
 
