@@ -20,6 +20,7 @@ class CFunMovieHolder;
 class CFunFile;
 class FunWriter;
 class FunReader;
+class ShapeDocLists;
 
 // The format version this program writes.
 inline constexpr int kProgramVersion = 94;
@@ -71,6 +72,10 @@ class FunDocContext : public MovieContext {
   // The buffer document of copy, paste and symbol editing, kept in memory.
   std::string m_strTempBuffer;
   bool m_bWritingSingleShape = false;   // a shape state omits its group link
+
+  // The lists that shape records refer to by index; null: the document
+  // keeps none, and records name no parent or bitmap.
+  virtual ShapeDocLists* Lists() { return nullptr; }
 
   // The preloader effect of the header (row 13); written only when present.
   virtual bool HasPreloader() const { return false; }

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "base/host/host.h"
-#include "formats/fun/shape_doc_lists.h"
 #include "kinds/vertex/vertex_shape.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/gradient.h"
@@ -878,10 +878,10 @@ void ShapeByFrame::ApplyParentOption(int force, int a, int b, int c, int dx, int
 // Listing, ordering and the score
 // ============================================================================
 
-int ShapeByFrame::GetBitmapIndex(const ShapeDocLists& lists) const {
+int ShapeByFrame::GetBitmapIndex(const CFunMovie& movie) const {
     CShapeBitmap* b = m_pShapeParent ? m_pShapeParent->GetShapeBitmap() : nullptr;
     if (!b) return 0;
-    return lists.FindBitmapIndex(b, true);
+    return movie.FindShapeBitmapIndex(b);
 }
 
 void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,

@@ -19,7 +19,6 @@
 namespace glim {
 
 class KindRegistry;
-class ShapeDocLists;
 struct EditSettings;
 class PointEditSink;
 }
@@ -498,7 +497,7 @@ public:
     // ---- saving, listing, ordering and the score ----
     // Index of the parent's bitmap fill in the document's bitmap list; -1 when
     // it is not listed, 0 when the parent has none.
-    int GetBitmapIndex(const ShapeDocLists& lists) const;
+    int GetBitmapIndex(const CFunMovie& movie) const;
     void CountParentUses(const CShapeParent* p, int* count) const;
     void CountPointParentUses(const CVertexParent* vp, int* count) const;
     int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;

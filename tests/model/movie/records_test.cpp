@@ -5,6 +5,8 @@
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/scene_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
@@ -39,7 +41,7 @@ TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
     CKeyFrame* kf = f.movie.AppendNewKeyFrame();
     kf->SetText("Start");
     FunWriter out(f.doc);
-    ASSERT_EQ(kf->Save(out, f.doc, true), 1);
+    ASSERT_TRUE(fun::WriteKeyFrame(out, f.doc, *kf, true));
     EXPECT_EQ(out.Text(), Lines({"$kf$", "$n$", "Start", "$g$", "-1", "$t$", "-1", "$tu$", "1", "$sl$", "0",
                                  "$ss$", "0", "$nsh$", "0"}));
 
@@ -47,7 +49,7 @@ TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
     CFrameGroup g;
     g.CreateInitialState();
     g.SetText("Act 1");
-    ASSERT_EQ(g.Save(group, f.doc, true), 1);
+    ASSERT_TRUE(fun::WriteKeyFrame(group, f.doc, g, true));
     EXPECT_EQ(group.Text(), Lines({"$gf$", "$n$", "Act 1", "$g$", "-1"}));
 }
 
@@ -70,7 +72,7 @@ TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
     f.Place(1, f.AddParent("p", 0), 2.5f);
 
     FunWriter out(f.doc);
-    ASSERT_EQ(kf->Save(out, f.doc, true), 1);
+    ASSERT_TRUE(fun::WriteKeyFrame(out, f.doc, *kf, true));
     const std::string text = out.Text();
     EXPECT_NE(text.find("$nsh$\r\n1\r\n$fs$\r\n1\r\n$tac$\r\n$tsh$\r\n$x$\r\n2.5\r\n"), std::string::npos);
 
@@ -78,7 +80,7 @@ TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
     ASSERT_TRUE(in.Expect("$kf$", "test"));
     CKeyFrame back;
     back.CreateInitialState();
-    ASSERT_EQ(back.Read(in, f.doc), 1);
+    ASSERT_TRUE(fun::ReadKeyFrame(in, f.doc, back));
     EXPECT_EQ(back.GetGroup(), f.Frame(0));
     EXPECT_EQ(back.m_nTweens, 12);
     EXPECT_EQ(back.m_nTweenUnit, 1);
@@ -95,15 +97,15 @@ TEST(KeyFrameRecord, WriteStopsAtASoundOrShapeThatCannotBeWritten) {
     CSwfSound stray("stray.wav");
     f.Frame(0)->AddSound(&stray);
     FunWriter out(f.doc);
-    EXPECT_EQ(f.Frame(0)->Save(out, f.doc, true), 0);
+    EXPECT_FALSE(fun::WriteKeyFrame(out, f.doc, *f.Frame(0), true));
     // A partial write takes the index in the copy list, where the sound is not.
     auto sound = std::make_unique<CSwfSound>("s.wav");
     CKeyFrame* kf = f.movie.AppendNewKeyFrame();
     kf->AddSound(sound.get());
     f.movie.AddSound(std::move(sound));
     FunWriter all(f.doc), part(f.doc);
-    EXPECT_EQ(kf->Save(all, f.doc, true), 1);
-    EXPECT_EQ(kf->Save(part, f.doc, false), 0);
+    EXPECT_TRUE(fun::WriteKeyFrame(all, f.doc, *kf, true));
+    EXPECT_FALSE(fun::WriteKeyFrame(part, f.doc, *kf, false));
 
     auto s = std::make_unique<TestShape>(f.AddParent("p", 0));
     s->failWrite = true;
@@ -111,7 +113,7 @@ TEST(KeyFrameRecord, WriteStopsAtASoundOrShapeThatCannotBeWritten) {
     CKeyFrame* third = f.movie.AppendNewKeyFrame();
     third->AddShapeNoUndo(shape);
     FunWriter broken(f.doc);
-    EXPECT_EQ(third->Save(broken, f.doc, true), 0);
+    EXPECT_FALSE(fun::WriteKeyFrame(broken, f.doc, *third, true));
     f.Frame(0)->m_FrameSounds.clear();
     stray.Release();
 }
@@ -161,7 +163,7 @@ TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
         FunReader in(c.text, f.doc);
         CKeyFrame kf(5);
         kf.CreateInitialState();
-        EXPECT_EQ(kf.Read(in, f.doc), c.result);
+        EXPECT_EQ(fun::ReadKeyFrame(in, f.doc, kf) ? 1 : 0, c.result);
         if (*c.message) {
             ASSERT_EQ(f.doc.m_Messages.size(), 1u);
             EXPECT_EQ(f.doc.m_Messages[0], c.message);
@@ -180,7 +182,7 @@ TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
     // Frame 0 is already grouped under frame 1; frame 1 naming frame 0 closes a loop.
     f.Frame(0)->SetGroup(f.Frame(1));
     FunReader in(Lines({"$n$", "G", "$g$", "0"}), f.doc);
-    EXPECT_EQ(f.Frame(1)->CFrameGroup::CKeyFrame::Read(in, f.doc), 0);
+    EXPECT_FALSE(fun::ReadKeyFrame(in, f.doc, *f.Frame(1)));
     ASSERT_EQ(f.doc.m_Messages.size(), 1u);
     EXPECT_EQ(f.doc.m_Messages[0], "bad value for $group$ in CKeyFrame");
     EXPECT_EQ(f.Frame(1)->GetGroup(), nullptr);
@@ -188,7 +190,7 @@ TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
     CFrameGroup group;
     group.CreateInitialState();
     FunReader gin(Lines({"$name$", "G", "$x$"}), f.doc);
-    EXPECT_EQ(group.Read(gin, f.doc), 0);
+    EXPECT_FALSE(fun::ReadFrameGroup(gin, f.doc, group));
     EXPECT_EQ(f.doc.m_Messages.back(), "expected $group$ in CFrameGroup");
 }
 
@@ -197,19 +199,19 @@ TEST(SceneRecord, WriteAndReadBack) {
     CScene scene("Intro\r\nPart");
     scene.SetFrameCount(3);
     FunWriter out(doc);
-    ASSERT_EQ(scene.Write(out), 1);
+    ASSERT_TRUE(fun::WriteScene(out, scene));
     EXPECT_EQ(out.Text(), Lines({"$sce$", "$n$", "IntroPart", "$s$", "3"}));
 
     FunReader in(out.Text(), doc);
     ASSERT_TRUE(in.Expect("$sce$", "test"));
     CScene back;
-    ASSERT_EQ(back.Read(in), 1);
+    ASSERT_TRUE(fun::ReadScene(in, back));
     EXPECT_EQ(back.GetName(), "IntroPart");
     EXPECT_EQ(back.GetFrameCount(), 3);
 
     scene.m_nValid = 0;
     FunWriter none(doc);
-    EXPECT_EQ(scene.Write(none), 0);
+    EXPECT_FALSE(fun::WriteScene(none, scene));
     EXPECT_TRUE(none.Text().empty());
     ASSERT_EQ(doc.m_Traces.size(), 1u);
     EXPECT_EQ(doc.m_Traces[0], "bad scene pointer");
@@ -226,7 +228,7 @@ TEST(SceneRecord, WriteAndReadBack) {
         RecordsDoc d;
         FunReader r(b.text, d);
         CScene s;
-        EXPECT_EQ(s.Read(r), 0);
+        EXPECT_FALSE(fun::ReadScene(r, s));
         ASSERT_EQ(d.m_Messages.size(), 1u);
         EXPECT_EQ(d.m_Messages[0], b.message);
     }

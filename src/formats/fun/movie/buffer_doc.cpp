@@ -7,6 +7,7 @@
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/movie/reader_kinds.h"
+#include "formats/fun/records/key_frame_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -132,7 +133,7 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
   for (FrameOut& f : frames) {
     if (!ok) break;
     if (f.ownRecord) {
-      ok = f.frame->Save(out, doc, false) != 0;
+      ok = fun::WriteKeyFrame(out, doc, *f.frame, false);
       continue;
     }
     out.Tag("$kf$");

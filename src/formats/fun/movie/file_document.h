@@ -8,11 +8,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "formats/fun/current_movie_lists.h"
 #include "formats/fun/fun_doc_context.h"
-#include "formats/fun/shape_doc_lists.h"
 
 namespace glim {
 
@@ -21,7 +20,7 @@ class CFunMovieHolder;
 class FunWriter;
 class SceneList;
 
-class FileDocument : public FunDocContext, public ShapeDocLists {
+class FileDocument : public FunDocContext {
  public:
   FileDocument();
   ~FileDocument() override;
@@ -55,15 +54,8 @@ class FileDocument : public FunDocContext, public ShapeDocLists {
   bool Open(const std::string& path);
   bool OpenText(std::string text);
 
-  // ---- ShapeDocLists over the current movie ----
-  int GetShapeParentCount() const override;
-  CShapeParent* GetShapeParent(int entry) const override;
-  int FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const override;
-  void AddShapeParent(std::unique_ptr<CShapeParent> parent) override;
-  void NoteSaveProblem() override { m_bSaveProblem = true; }
-  int GetBitmapCount() const override;
-  CShapeBitmap* GetBitmap(int entry) const override;
-  int FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const override;
+  // The lists of the current movie.
+  ShapeDocLists* Lists() override { return &m_Lists; }
 
  private:
   bool OpenWith(const std::string& path, std::string* text);
@@ -71,12 +63,7 @@ class FileDocument : public FunDocContext, public ShapeDocLists {
 
   std::unique_ptr<SceneList> m_pScenes;  // first: goes after the movies
   CFunMovie* m_pMainMovie = nullptr;     // owned through the root holder
-  bool m_bSaveProblem = false;         // a record was written with a missing reference
-  // While a save runs the lists do not change: the index of each shape parent
-  // is looked up in a table per movie instead of by a walk of the list.
-  bool m_bSaving = false;
-  mutable std::unordered_map<const CFunMovie*, std::unordered_map<const CShapeParent*, int>>
-      m_ParentIndex;
+  CurrentMovieLists m_Lists{*this};
   std::unique_ptr<CFunMovieHolder> m_pMainHolder;
 };
 

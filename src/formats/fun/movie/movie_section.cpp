@@ -7,6 +7,8 @@
 #include "formats/fun/fun_file.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/scene_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -110,7 +112,7 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDoc
          WriteList(out, movie.m_BonesParents, "saving m_BonesParents -- pShape->Save(out)", parent) &&
          WriteList(out, movie.m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)", parent) &&
          WriteList(out, movie.m_KeyFrames, "saving m_KeyFrames -- pFrame->Save(out)",
-                   [&](CKeyFrame& k) { return k.Save(out, doc, true) != 0; });
+                   [&](CKeyFrame& k) { return fun::WriteKeyFrame(out, doc, k, true); });
 }
 
 namespace {
@@ -239,7 +241,7 @@ bool FrameGroupRecord(BodyParse& p) {
   movie->AddKeyFrame(std::move(group));
   p.cur.state = nullptr;
   p.cur.keyFrame = nullptr;
-  return raw->Read(p.In(), p.Doc()) != 0;
+  return fun::ReadFrameGroup(p.In(), p.Doc(), *raw);
 }
 
 bool FrameSound(BodyParse& p) {
@@ -259,7 +261,7 @@ bool FrameSound(BodyParse& p) {
 
 bool SceneRecord(BodyParse& p) {
   auto scene = std::make_unique<CScene>();
-  if (!scene->Read(p.In())) return false;
+  if (!fun::ReadScene(p.In(), *scene)) return false;
   SceneList* scenes = p.Doc().GetScenes();
   if (p.Reader().IsDocumentOpen() && scenes) scenes->AddScene(std::move(scene));
   return true;

@@ -5,6 +5,7 @@
 
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/movie/movie_section.h"
+#include "formats/fun/records/key_frame_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -175,7 +176,7 @@ CKeyFrame* CFunFileModel::MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames)
   } else {
     movie->AddKeyFrame(std::move(frame));
   }
-  if (!raw->Read(in, Doc())) {
+  if (!fun::ReadKeyFrame(in, Doc(), *raw)) {
     RestoreCurrentMovie();
     in.Close();
     return nullptr;
