@@ -13,6 +13,7 @@
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/movie/movie_section.h"
+#include "formats/fun/records/scene_records.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim {
@@ -60,7 +61,7 @@ bool CFunDoc::WriteTo(FunWriter& out) {
     bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
     for (size_t i = 0; ok && i < m_Scenes.m_Scenes.size(); ++i) {
         const auto& scene = m_Scenes.m_Scenes[i];
-        ok = scene && scene->Write(out);
+        ok = scene && fun::WriteScene(out, *scene);
     }
     ok = ok && m_pMainMovie && SaveMovie(out, *m_pMainMovie, m_pMainMovieHolder.get(), *this);
     if (!ok) return false;
@@ -74,7 +75,7 @@ bool CFunDoc::OnSave(const std::string& path) {
         host.Warning(docmsg::kSaveNotFun);
         return false;
     }
-    m_bSaveProblem = false;
+    m_Lists.ClearSaveProblem();
     if (Frame().IsBusy()) return false;
     Frame().PrepareForCommand(true, true);
     WaitCursorScope wait(Frame());
@@ -150,7 +151,7 @@ bool CFunDoc::OnSave(const std::string& path) {
     m_bDocumentSaved = true;
     SetPathName(target);
     SetModifiedFlag(false);
-    if (m_bSaveProblem) host.Warning(docmsg::kSaveProblem);
+    if (m_Lists.HadSaveProblem()) host.Warning(docmsg::kSaveProblem);
     return true;
 }
 

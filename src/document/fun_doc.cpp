@@ -187,50 +187,6 @@ std::string CFunDoc::MakeFullPath(const std::string& name) const {
     return full;
 }
 
-// ---- ShapeDocLists over the current movie ----
-
-int CFunDoc::GetShapeParentCount() const {
-    CFunMovie* m = GetCurrentMovie();
-    return m ? m->GetShapeParentCount() : 0;
-}
-
-CShapeParent* CFunDoc::GetShapeParent(int entry) const {
-    CFunMovie* m = GetCurrentMovie();
-    if (!m || entry < 0 || entry >= m->GetShapeParentCount()) return nullptr;
-    return m->m_ShapeParents[static_cast<size_t>(entry)].get();
-}
-
-int CFunDoc::FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const {
-    CFunMovie* m = GetCurrentMovie();
-    if (!m || !parent) return -1;
-    if (bAllParent) return m->FindShapeParentIndex(parent);
-    auto it = std::find(m->m_CopyShapeParents.begin(), m->m_CopyShapeParents.end(), parent);
-    return it == m->m_CopyShapeParents.end() ? -1 : static_cast<int>(it - m->m_CopyShapeParents.begin());
-}
-
-void CFunDoc::AddShapeParent(std::unique_ptr<CShapeParent> parent) {
-    if (CFunMovie* m = GetCurrentMovie()) m->AddShapeParent(std::move(parent));
-}
-
-int CFunDoc::GetBitmapCount() const {
-    CFunMovie* m = GetCurrentMovie();
-    return m ? m->GetShapeBitmapCount() : 0;
-}
-
-CShapeBitmap* CFunDoc::GetBitmap(int entry) const {
-    CFunMovie* m = GetCurrentMovie();
-    if (!m || entry < 0 || entry >= m->GetShapeBitmapCount()) return nullptr;
-    return m->GetShapeBitmap(entry);
-}
-
-int CFunDoc::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const {
-    CFunMovie* m = GetCurrentMovie();
-    if (!m || !bitmap) return -1;
-    if (bAllParent) return m->FindShapeBitmapIndex(bitmap);
-    auto it = std::find(m->m_CopyShapeBitmaps.begin(), m->m_CopyShapeBitmaps.end(), bitmap);
-    return it == m->m_CopyShapeBitmaps.end() ? -1 : static_cast<int>(it - m->m_CopyShapeBitmaps.begin());
-}
-
 // ---- scenes ----
 
 int CFunDoc::GetCurrentSceneStart() const {

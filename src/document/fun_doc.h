@@ -15,8 +15,8 @@
 #include "base/system/user_actions.h"
 #include "document/doc_frame.h"
 #include "document/swf_body.h"
-#include "formats/fun/shape_doc_lists.h"
-#include "model/movie/movie_context.h"
+#include "formats/fun/current_movie_lists.h"
+#include "formats/fun/fun_doc_context.h"
 #include "model/movie/movie_handle.h"
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
@@ -108,7 +108,7 @@ struct SwfFileStats {
     Shown Kilobytes() const;
 };
 
-class CFunDoc : public MovieContext, public ShapeDocLists {
+class CFunDoc : public FunDocContext {
 public:
     static constexpr const char* kClassName = "CFunDoc";
 
@@ -215,15 +215,8 @@ public:
     int GetSelectionScope() const override;
     void OnKeyFramesTidied(CFunMovie& movie) override;
 
-    // ---- ShapeDocLists over the current movie ----
-    int GetShapeParentCount() const override;
-    CShapeParent* GetShapeParent(int entry) const override;
-    int FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const override;
-    void AddShapeParent(std::unique_ptr<CShapeParent> parent) override;
-    void NoteSaveProblem() override { m_bSaveProblem = true; }
-    int GetBitmapCount() const override;
-    CShapeBitmap* GetBitmap(int entry) const override;
-    int FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const override;
+    // ---- the lists of the current movie that records refer to ----
+    ShapeDocLists* Lists() override { return &m_Lists; }
 
     // ---- forwarders to the current movie ----
     int GetKeyFrameCount() const;
@@ -328,7 +321,6 @@ public:
     bool m_bLoading = false;
     bool m_bOpening = false;
     bool m_bDocumentSaved = false;
-    bool m_bSaveProblem = false;
     bool m_bNoPreviousFile = false;
     bool m_bAskForMissingFiles = true;
     bool m_bBonesChanged = false;
@@ -395,6 +387,7 @@ private:
     std::vector<std::unique_ptr<EaseCurve>> m_EaseCurves;
     std::vector<std::unique_ptr<MovieEntry>> m_MovieClips;
     SceneList m_Scenes;
+    CurrentMovieLists m_Lists{*this};
     app::CFunApp* m_pApp = nullptr;
     DocumentFrame* m_pFrame = nullptr;
     mutable DocumentFrame m_IdleFrame;  // answers while no main window is set

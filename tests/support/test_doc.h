@@ -28,6 +28,8 @@ public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void TraceToBugReport(const std::string& text) override { bugs.push_back(text); }
 
+    ShapeDocLists* Lists() override { return this; }
+
     int GetShapeParentCount() const override { return static_cast<int>(parents.size()); }
     CShapeParent* GetShapeParent(int entry) const override {
         if (entry < 0 || entry >= GetShapeParentCount()) return nullptr;

@@ -1,5 +1,6 @@
 #include "effects/canned/canned_effects.h"
 
+#include "formats/fun/fun_doc_context.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
@@ -379,7 +380,7 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
 // ---- copying into a symbol's movie ----------------------------------------------------
 
 int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool wholeMovie, CFunMovie& movie,
-                        MovieContext& doc)
+                        FunDocContext& doc)
 {
     CShapeParent* symbol = symbolState.GetShapeParent();
     CFunMovie* target = symbol ? symbol->GetNestedMovie() : nullptr;

@@ -7,6 +7,7 @@ namespace glim {
 
 class CEffect;
 class CFunMovie;
+class FunDocContext;
 class CShapeParent;
 class MovieContext;
 class ShapeByFrame;
@@ -84,6 +85,6 @@ AppliedEffects UnsetEffectInputs();
 // instance's shape, through the document's in-memory buffer document; no file is written.
 // A movie left without key frames gets an empty one. 1 on success.
 int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool wholeMovie, CFunMovie& movie,
-                        MovieContext& doc);
+                        FunDocContext& doc);
 
 } // namespace glim

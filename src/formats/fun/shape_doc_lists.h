@@ -1,15 +1,14 @@
 #pragma once
 // What the shape records need of the document besides the token stream: the
 // movie's lists that records refer to by index, and the filing of the objects
-// the body parser makes. The document class implements this interface next
-// to FunDocContext; the shape records find it with dynamic_cast, so a
-// document without it reads and writes no list references.
+// the body parser makes. The document answers it through
+// FunDocContext::Lists() (CurrentMovieLists over its current movie); a
+// document without lists reads and writes no list references.
 
 #include <memory>
 
 namespace glim {
 
-class FunDocContext;
 class CShapeParent;
 class CShapeBitmap;
 
@@ -38,12 +37,4 @@ public:
     virtual bool IsBitmapMissing(const CShapeBitmap* /*bitmap*/) const { return false; }
 };
 
-inline ShapeDocLists* ListsOf(FunDocContext& doc);
-
-}  // namespace glim
-
-#include "formats/fun/fun_doc_context.h"
-
-namespace glim {
-inline ShapeDocLists* ListsOf(FunDocContext& doc) { return dynamic_cast<ShapeDocLists*>(&doc); }
 }  // namespace glim

@@ -8,6 +8,8 @@
 #include "formats/fun/fun_file.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/gradient_records.h"
+#include "formats/fun/records/vertex_records.h"
 #include "base/memory/byte_buffer.h"
 #include "model/selection/edit_settings.h"
 #include "model/movie/movie_objects.h"
@@ -65,7 +67,7 @@ int NSidedShape::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     out.Tag("$np$");
     int index = -1;
     if (m_pShapeBitmap) {
-        ShapeDocLists* lists = ListsOf(doc);
+        ShapeDocLists* lists = doc.Lists();
         index = lists ? lists->FindBitmapIndex(m_pShapeBitmap, bAllParent) : -1;
         if (index < 0) {
             out.Fail(bAllParent ? "NSidedShape: bAllParent = TRUE, finding index for m_pShapeBitmap, Index < 0"
@@ -83,7 +85,7 @@ int NSidedShape::Read(FunReader& in, FunDocContext& doc) {
     static const char* const kCls = "NSidedShape";
     const int version = in.FileVersion();
     if (version > 6) {
-        ShapeDocLists* lists = ListsOf(doc);
+        ShapeDocLists* lists = doc.Lists();
         int i = 0;
         if (!in.TagInt("$bm$", kCls, i)) return 0;
         if (i != -1) {
@@ -207,7 +209,7 @@ int NSidedByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
     out.TagReal("$btx$", m_fBmpTranslateX);
     out.TagReal("$bty$", m_fBmpTranslateY);
     if (!ShapeWVByFrame::Write(out, doc, bAllParent)) return 0;
-    if (m_pGradient && !m_pGradient->WriteFill(out)) return 0;
+    if (m_pGradient && !fun::WriteGradientFill(out, *m_pGradient)) return 0;
     if (m_pSkeleton) {
         const auto write = doc.Kinds().Skeletons().write;
         if (!write || !write(*m_pSkeleton, out, doc)) return 0;
@@ -496,7 +498,7 @@ bool ReadNSidedShape(BodyParse& p) {
         return false;
     }
     if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
-    ShapeDocLists* lists = ListsOf(p.Doc());
+    ShapeDocLists* lists = p.Doc().Lists();
     if (!lists) {
         p.cur.shapeParent = nullptr;
         return p.In().Fail("NSidedShape: the document keeps no shape list");
@@ -531,7 +533,7 @@ bool ReadVertexParent(BodyParse& p) {
     VP* raw = vp.get();
     const bool taken = p.cur.shapeParent && p.cur.shapeParent->AddVertexParent(raw);
     if (taken) (void)vp.release();
-    const bool ok = raw->Read(p.In()) != 0;
+    const bool ok = fun::ReadVertexParent(p.In(), *raw);
     // A vertex parent that no vertex shape takes is read and dropped.
     p.cur.state = nullptr;
     p.cur.keyFrame = nullptr;
@@ -545,7 +547,7 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     V* raw = v.get();
     const bool taken = p.cur.state->AddVertex(raw) != 0;
     if (taken) (void)v.release();
-    if (raw->Read(p.In(), p.cur.state->GetShapeParent())) return true;
+    if (fun::ReadVertex(p.In(), *raw, p.cur.state->GetShapeParent())) return true;
     // A vertex that failed to read leaves the state: no vertex without its parent.
     if (taken) {
         const int i = p.cur.state->IndexOfVertex(raw);
@@ -566,14 +568,14 @@ bool ReadGradientFill(BodyParse& p) {
         p.cur.gradient = raw;
     }
     p.cur.state->SetBodyTransparency(0);
-    return raw->Load(p.In()) != 0;
+    return fun::ReadGradient(p.In(), *raw);
 }
 
 bool ReadGradientBand(BodyParse& p) {
     if (!p.cur.gradient) return p.In().SkipLines(6) || true;
     auto* band = new CGradientBand();
     p.cur.gradient->AddBand(band);
-    return band->Load(p.In()) != 0;
+    return fun::ReadGradientBand(p.In(), *band);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/motion_path_records.h"
+#include "formats/fun/records/vertex_records.h"
 #include "model/effect/effect.h"
 #include "model/registry/kind_registry.h"
 #include "model/selection/edit_settings.h"
@@ -160,7 +161,7 @@ int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
             out.Fail("ShapeWV: empty entry in m_VertexParents");
             return 0;
         }
-        if (!vp->Write(out)) return 0;
+        if (!fun::WriteVertexParent(out, *vp)) return 0;
     }
     return 1;
 }
@@ -315,7 +316,7 @@ int ShapeWVByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
             out.Fail("ShapeWVByFrame: empty entry in m_Vertices");
             return 0;
         }
-        if (!v->Write(out, m_pShapeParent)) return 0;
+        if (!fun::WriteVertex(out, *v, m_pShapeParent)) return 0;
     }
     return 1;
 }

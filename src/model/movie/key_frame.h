@@ -79,13 +79,6 @@ public:
     // the key frame is left without them.
     KeyFrameContents TakeContents();
 
-    // --- document records
-    // Writes the key-frame record; 0 when a sound is not in the list its index
-    // comes from or a shape cannot be written.
-    virtual int Save(FunWriter& out, FunDocContext& doc, bool bAllParent);
-    // Reads the key frame's own lines after its opening tag; 0 after a message.
-    virtual int Read(FunReader& in, FunDocContext& doc);
-
     // --- label and display names
     virtual void SetText(const std::string& text) { m_strName = text; }
     virtual void GetText(std::string& out) const { out = m_strName; }
@@ -315,9 +308,6 @@ protected:
     void SetRedraw() { m_bRedraw = 1; m_bRedraw2 = 1; }
     int IndexOfState(const FrameState* state) const;
     void RefuseShape(MovieContext* doc) const;
-    // Reads the label and the group link, the lines both records start with.
-    bool ReadNameAndGroup(FunReader& in, FunDocContext& doc, const char* className);
-    void WriteNameAndGroup(FunWriter& out, FunDocContext& doc) const;
 };
 
 // A key frame standing for a group of key frames; it has no content.
@@ -327,8 +317,6 @@ public:
     explicit CFrameGroup(int tweenUnit = 0);
     const char* GetClassName() const override { return kClassName; }
 
-    int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
-    int Read(FunReader& in, FunDocContext& doc) override;
     int GetTweenCountFor(const MovieContext&) const override { return 0; }
     void SetTweenCount(int, const MovieContext&) override {}
     void AddSound(CSwfSound*) override {}

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "base/text/string_helpers.h"
-#include "formats/fun/fun_reader.h"
-#include "formats/fun/fun_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "model/movie/movie_strings.h"
 
 namespace glim {
 
@@ -25,29 +21,6 @@ std::unique_ptr<CScene> CScene::Clone() const {
         if (kf) copy->m_ClipKeyFrames.push_back(kf->Clone(1));
     }
     return copy;
-}
-
-int CScene::Write(FunWriter& out) const {
-    if (m_nValid != 1) {
-        out.Fail(kBadScenePointer);
-        return 0;
-    }
-    std::string name = m_strName;
-    app::StripLineBreaks(name);
-    out.Tag("$sce$");
-    out.TagString("$n$", name);
-    out.TagInt("$s$", m_nFrameCount);
-    return 1;
-}
-
-int CScene::Read(FunReader& in) {
-    static constexpr const char* kClass = "CScene";
-    if (!in.Expect("$n$", kClass)) return 0;
-    m_strName = in.ReadString();
-    int count = 0;
-    if (!in.TagIntIn("$s$", kClass, 0, INT_MAX, count)) return 0;
-    m_nFrameCount = count;
-    return 1;
 }
 
 // ---------------------------------------------------------------- scene list

@@ -14,8 +14,6 @@ namespace glim {
 class CFunMovie;
 class CFunMovieHolder;
 class MovieContext;
-class FunWriter;
-class FunReader;
 
 class CScene {
 public:
@@ -36,12 +34,6 @@ public:
 
     // Same name and count; the clipboard key frames are cloned with their actions.
     std::unique_ptr<CScene> Clone() const;
-
-    // The scene record: "$sce$", "$n$", name (line breaks removed), "$s$", count.
-    // 0 without writing for an invalid scene (traced to the bug report).
-    int Write(FunWriter& out) const;
-    // Reads the lines after "$sce$"; 0 after a message.
-    int Read(FunReader& in);
 
     int m_bTreeSelected = 0;
     int m_nFrameCount = 1;

@@ -12,10 +12,7 @@
 
 namespace glim {
 
-class FunWriter;
-class FunReader;
-
-// ==== Bands: values (core), records (P2) ====
+// ==== Bands ====
 
 class CGradientBand {
 public:
@@ -25,29 +22,22 @@ public:
         : m_nTransparency(transparency), m_fPosition(position), m_Color(colour) {}
     virtual ~CGradientBand() { m_nValid = 0; }
 
-    virtual int Save(FunWriter& out) const;
-    virtual int SaveInner(FunWriter& out) const;
-    virtual int SaveOuter(FunWriter& out) const;
-    int Load(FunReader& in);
     virtual CGradientBand* Clone() const;
+    // A band of a filter's glow (its records have tags of their own).
+    virtual bool IsFilterBand() const { return false; }
 
     int m_nValid = 1;
     int m_nTransparency = 0;  // "$tra$", 0 opaque .. 255 invisible
     float m_fPosition = 0.0f; // "$pos$", 0 .. 1
     ColorRef m_Color = 0;     // "$col$"
-
-protected:
-    int SaveAs(FunWriter& out, const char* tag, const char* cls) const;
 };
 
 class CFilterGradientBand : public CGradientBand {
 public:
     static constexpr const char* kClassName = "CFilterGradientBand";
     using CGradientBand::CGradientBand;
-    int Save(FunWriter& out) const override;
-    int SaveInner(FunWriter& out) const override;
-    int SaveOuter(FunWriter& out) const override;
     CGradientBand* Clone() const override;
+    bool IsFilterBand() const override { return true; }
 };
 
 class CGradient {
@@ -69,12 +59,6 @@ public:
     // Fills the four ramps from the bands; k (0..255) is the transparency of
     // the whole fill laid over the bands' own.
     void BuildColorRamp(int k);
-
-    // ==== P2: .fun records (to formats/fun/records/gradient_records.cpp) ====
-    int Save(FunWriter& out) const;
-    int WriteFill(FunWriter& out) const;    // "$gra$" + record
-    int WriteSample(FunWriter& out) const;  // "$gsa$" + record
-    int Load(FunReader& in);
 
     // ==== Fields (the transform terms keep their record order; P4 adds GradientTransform) ====
     int IsLinear() const { return m_bLinear; }

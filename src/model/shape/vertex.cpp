@@ -5,8 +5,6 @@
 
 #include "model/selection/edit_settings.h"
 #include "geom/flatten.h"
-#include "formats/fun/fun_reader.h"
-#include "formats/fun/fun_writer.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim {
@@ -113,35 +111,6 @@ void CVertexParent::CopyFlagsTo(CVertexParent& target) const {
     target.m_nUseCount = m_nUseCount;
 }
 
-int CVertexParent::Write(FunWriter& out) {
-    if (m_nValid != 1) return out.BadPointer("CVertexParent") ? 1 : 0;
-    out.TagInt("$r$", m_bRestart);
-    return 1;
-}
-
-int CVertexParent::Read(FunReader& in) {
-    int v = 0;
-    if (!in.TagInt(FunTag("$r$", "$restart$", "$restart$"), "CVertexParent", v)) return 0;
-    m_bRestart = v;
-    return 1;
-}
-
-int CLineVertexParent::Write(FunWriter& out) {
-    if (m_nValid != 1) return out.BadPointer("CLineVertexParent") ? 1 : 0;
-    out.Tag("$lv$");
-    out.TagInt("$rn$", m_bRotationJoint);
-    return CVertexParent::Write(out);
-}
-
-int CLineVertexParent::Read(FunReader& in) {
-    if (in.FileVersion() >= 87) {
-        bool joint = false;
-        if (!in.TagFlag("$rn$", "CLineVertexParent", joint)) return 0;
-        m_bRotationJoint = joint ? 1 : 0;
-    }
-    return CVertexParent::Read(in);
-}
-
 CVertexParent* CLineVertexParent::Clone() const {
     auto* p = new CLineVertexParent(m_bRestart);
     p->m_bRotationJoint = m_bRotationJoint;
@@ -154,12 +123,6 @@ CVertexParent* CLineVertexParent::ConvertKind() const {
     auto* p = new CSplineVertexParent(m_bRestart);
     CopyFlagsTo(*p);
     return p;
-}
-
-int CSplineVertexParent::Write(FunWriter& out) {
-    if (m_nValid != 1) return out.BadPointer("CSplineVertexParent") ? 1 : 0;
-    out.Tag("$sv$");
-    return CVertexParent::Write(out);
 }
 
 CVertexParent* CSplineVertexParent::Clone() const { return new CSplineVertexParent(m_bRestart); }
@@ -199,36 +162,6 @@ int CVertexByFrame::HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom,
     const int cy = static_cast<int>(zoom * m_y + 0.5f) + origin.y;
     const int h = HandleHalfSize(zoom, handleSize, large != 0);
     return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
-}
-
-int CVertexByFrame::Write(FunWriter&, const CShapeParent*) { return 0; }
-int CVertexByFrame::Read(FunReader&, CShapeParent*) { return 0; }
-
-int CVertexByFrame::WriteBase(FunWriter& out, const CShapeParent* shape, const char* tag, const char* cls) {
-    if (m_nValid != 1) return out.BadPointer(cls) ? 1 : 0;
-    out.Tag(tag);
-    const int index = shape ? shape->FindVertexParent(m_pVertexParent) : -1;
-    if (index < 0) return out.MissingIndex(cls, "m_pVertexParent") ? 1 : 0;
-    out.TagInt("$p$", index);
-    out.TagReal("$x$", m_x);
-    out.TagReal("$y$", m_y);
-    return 1;
-}
-
-int CVertexByFrame::ReadBase(FunReader& in, CShapeParent* shape) {
-    // A damaged document may name a vertex parent the shape does not have.
-    const int count = shape ? shape->GetVertexParentCount() : 0;
-    int index = 0;
-    const FunTag tag("$p$", "$parent$", "$parent$");
-    if (!in.TagIndex(tag, "CVertexByFrame", count, index, false)) return 0;
-    CVertexParent* vp = shape->GetVertexParent(index);
-    if (!vp) return in.BadValue(tag.Shown(), "CVertexByFrame") ? 1 : 0;
-    if (m_pVertexParent) m_pVertexParent->Release();
-    m_pVertexParent = vp;
-    vp->AddRef();
-    if (!in.TagFloat(FunTag("$x$", "$xpoint$", "$xpoint$"), "CVertexByFrame", m_x, kMaxCoordinate)) return 0;
-    if (!in.TagFloat(FunTag("$y$", "$ypoint$", "$ypoint$"), "CVertexByFrame", m_y, kMaxCoordinate)) return 0;
-    return 1;
 }
 
 void CVertexByFrame::CopyTo(CVertexByFrame* target) const {
@@ -319,12 +252,6 @@ void CLineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float 
     dc.LineTo(p.x, p.y);
     cur = p;
 }
-
-int CLineVertexByFrame::Write(FunWriter& out, const CShapeParent* shape) {
-    return WriteBase(out, shape, "$pl$", "CLineVertexByFrame");
-}
-
-int CLineVertexByFrame::Read(FunReader& in, CShapeParent* shape) { return ReadBase(in, shape); }
 
 void CLineVertexByFrame::MoveBy(int dx, int dy, float zoom) {
     m_x += static_cast<float>(dx) / zoom;
@@ -466,21 +393,6 @@ int CSplineVertexByFrame::HitTestControl(IPoint p, int dx, int dy, IPoint origin
     const int cy = static_cast<int>(zoom * m_yControl + 0.5f) + origin.y;
     const int h = HandleHalfSize(zoom, handleSize, large != 0);
     return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
-}
-
-int CSplineVertexByFrame::Write(FunWriter& out, const CShapeParent* shape) {
-    if (!WriteBase(out, shape, "$ps$", "CSplineVertexByFrame")) return 0;
-    out.TagReal("$xc$", m_xControl);
-    out.TagReal("$yc$", m_yControl);
-    return 1;
-}
-
-int CSplineVertexByFrame::Read(FunReader& in, CShapeParent* shape) {
-    if (!ReadBase(in, shape)) return 0;
-    const FunTag xc("$xc$", "$xcontrol$", "$xcontrol$"), yc("$yc$", "$ycontrol$", "$ycontrol$");
-    if (!in.TagFloat(xc, "CSplineVertexByFrame", m_xControl, kMaxCoordinate)) return 0;
-    if (!in.TagFloat(yc, "CSplineVertexByFrame", m_yControl, kMaxCoordinate)) return 0;
-    return 1;
 }
 
 int CSplineVertexByFrame::GetControlViewX(IPoint origin, float zoom) const {

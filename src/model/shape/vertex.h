@@ -15,9 +15,6 @@
 namespace glim {
 
 class CShapeParent;
-class FunWriter;
-class FunReader;
-class FunDocContext;
 struct DPoint;
 
 // ==== P3: outline records and mapping (OutlinePoint to {PointI p; restart},
@@ -73,7 +70,7 @@ public:
     virtual void LineTo(int x, int y) = 0;
 };
 
-// ==== Vertex parents: model (P3: unique_ptr copies), records (P2) ====
+// ==== Vertex parents: model (P3: unique_ptr copies) ====
 
 class CVertexByFrame;
 
@@ -85,8 +82,6 @@ public:
     CVertexParent(const CVertexParent&) = delete;
     CVertexParent& operator=(const CVertexParent&) = delete;
 
-    virtual int Write(FunWriter& out);
-    virtual int Read(FunReader& in);
     virtual int IsSpline() const { return 0; }
     virtual int GetRotationJoint() const { return 0; }
     virtual void SetRotationJoint(int) {}
@@ -124,8 +119,6 @@ class CLineVertexParent : public CVertexParent {
 public:
     static constexpr const char* kClassName = "CLineVertexParent";
     explicit CLineVertexParent(int restart = 0) : CVertexParent(restart) {}
-    int Write(FunWriter& out) override;
-    int Read(FunReader& in) override;
     int GetRotationJoint() const override { return m_bRotationJoint; }
     void SetRotationJoint(int v) override { m_bRotationJoint = v; }
     CVertexParent* Clone() const override;
@@ -140,7 +133,6 @@ class CSplineVertexParent : public CVertexParent {
 public:
     static constexpr const char* kClassName = "CSplineVertexParent";
     explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart) {}
-    int Write(FunWriter& out) override;
     int IsSpline() const override { return 1; }
     CVertexParent* Clone() const override;
     CVertexByFrame* CreateVertexByFrame() override;
@@ -148,8 +140,7 @@ public:
     CVertexParent* ConvertKind() const override;
 };
 
-// ==== Vertex states: model and geometry (P3: twins and unique_ptr), records (P2: to
-//      formats/fun/records/vertex_records.cpp) ====
+// ==== Vertex states: model and geometry (P3: twins and unique_ptr) ====
 
 class CVertexByFrame {
 public:
@@ -182,10 +173,6 @@ public:
                                int /*large*/, int /*handleSize*/) const {
         return 0;
     }
-
-    // ---- records (P2) ---------------------------------------------------
-    virtual int Write(FunWriter& out, const CShapeParent* shape);
-    virtual int Read(FunReader& in, CShapeParent* shape);
 
     // ---- control point (curves only) -----------------------------------
     virtual float GetControlX() const { return 0.0f; }
@@ -258,10 +245,6 @@ public:
     int m_nBoneMark1 = 0;
     int m_nBoneMark2 = 0;
     int m_nValid = 1;
-
-protected:
-    int ReadBase(FunReader& in, CShapeParent* shape);
-    int WriteBase(FunWriter& out, const CShapeParent* shape, const char* tag, const char* cls);
 };
 
 class CLineVertexByFrame : public CVertexByFrame {
@@ -279,8 +262,6 @@ public:
                              std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
-    int Write(FunWriter& out, const CShapeParent* shape) override;
-    int Read(FunReader& in, CShapeParent* shape) override;
     void MoveBy(int dx, int dy, float zoom) override;
     void MoveByF(float dx, float dy) override;
     void ScaleAbout(float f, float cx, float cy) override;
@@ -313,8 +294,6 @@ public:
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
     int HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const override;
-    int Write(FunWriter& out, const CShapeParent* shape) override;
-    int Read(FunReader& in, CShapeParent* shape) override;
     float GetControlX() const override { return m_xControl; }
     float GetControlY() const override { return m_yControl; }
     void SetControlX(float v) override { m_xControl = v; }

@@ -94,13 +94,14 @@ public:
 };
 
 // A movie with its document and `frames` empty key frames.
-struct MovieFixture {
-    explicit MovieFixture(int frames = 0) {
+template <class Doc>
+struct MovieFixtureOf {
+    explicit MovieFixtureOf(int frames = 0) {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
         for (int i = 0; i < frames; ++i) movie.AppendNewKeyFrame();
     }
-    ~MovieFixture() { movie.DeleteContents(); }
+    ~MovieFixtureOf() { movie.DeleteContents(); }
 
     // Adds a parent to the movie's shape list and returns it.
     TestParent* AddParent(const std::string& name = "", int level = -1) {
@@ -117,8 +118,9 @@ struct MovieFixture {
     }
     CKeyFrame* Frame(int k) { return movie.m_KeyFrames[static_cast<std::size_t>(k)].get(); }
 
-    BasicMovieContext doc;
+    Doc doc;
     CFunMovie movie;
 };
+using MovieFixture = MovieFixtureOf<BasicMovieContext>;
 
 }  // namespace glim::test

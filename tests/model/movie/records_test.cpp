@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/scene_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
@@ -11,6 +14,17 @@
 
 namespace glim::test {
 namespace {
+
+// The file format's context, keeping its messages and bug-report lines.
+struct RecordsDoc : FunDocContext {
+    int GetTweenUnitSetting() const override { return m_nTweenUnit; }
+    void ShowMessage(const std::string& text) override { m_Messages.push_back(text); }
+    void TraceToBugReport(const std::string& text) override { m_Traces.push_back(text); }
+    int m_nTweenUnit = 0;
+    std::vector<std::string> m_Messages;
+    std::vector<std::string> m_Traces;
+};
+using RecordsFixture = MovieFixtureOf<RecordsDoc>;
 
 std::string Lines(std::initializer_list<const char*> lines) {
     std::string out;
@@ -22,12 +36,12 @@ std::string Lines(std::initializer_list<const char*> lines) {
 }
 
 TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
-    MovieFixture f(1);
+    RecordsFixture f(1);
     f.doc.m_nTweenUnit = 1;
     CKeyFrame* kf = f.movie.AppendNewKeyFrame();
     kf->SetText("Start");
     FunWriter out(f.doc);
-    ASSERT_EQ(kf->Save(out, f.doc, true), 1);
+    ASSERT_TRUE(fun::WriteKeyFrame(out, f.doc, *kf, true));
     EXPECT_EQ(out.Text(), Lines({"$kf$", "$n$", "Start", "$g$", "-1", "$t$", "-1", "$tu$", "1", "$sl$", "0",
                                  "$ss$", "0", "$nsh$", "0"}));
 
@@ -35,12 +49,12 @@ TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
     CFrameGroup g;
     g.CreateInitialState();
     g.SetText("Act 1");
-    ASSERT_EQ(g.Save(group, f.doc, true), 1);
+    ASSERT_TRUE(fun::WriteKeyFrame(group, f.doc, g, true));
     EXPECT_EQ(group.Text(), Lines({"$gf$", "$n$", "Act 1", "$g$", "-1"}));
 }
 
 TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
-    MovieFixture f(2);
+    RecordsFixture f(2);
     f.doc.m_nFileVersion = kProgramVersion;
     CKeyFrame* kf = f.Frame(1);
     kf->SetGroup(f.Frame(0));
@@ -58,7 +72,7 @@ TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
     f.Place(1, f.AddParent("p", 0), 2.5f);
 
     FunWriter out(f.doc);
-    ASSERT_EQ(kf->Save(out, f.doc, true), 1);
+    ASSERT_TRUE(fun::WriteKeyFrame(out, f.doc, *kf, true));
     const std::string text = out.Text();
     EXPECT_NE(text.find("$nsh$\r\n1\r\n$fs$\r\n1\r\n$tac$\r\n$tsh$\r\n$x$\r\n2.5\r\n"), std::string::npos);
 
@@ -66,7 +80,7 @@ TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
     ASSERT_TRUE(in.Expect("$kf$", "test"));
     CKeyFrame back;
     back.CreateInitialState();
-    ASSERT_EQ(back.Read(in, f.doc), 1);
+    ASSERT_TRUE(fun::ReadKeyFrame(in, f.doc, back));
     EXPECT_EQ(back.GetGroup(), f.Frame(0));
     EXPECT_EQ(back.m_nTweens, 12);
     EXPECT_EQ(back.m_nTweenUnit, 1);
@@ -79,19 +93,19 @@ TEST(KeyFrameRecord, RoundTripKeepsEveryFieldAndLongOrMultiLineLabels) {
 }
 
 TEST(KeyFrameRecord, WriteStopsAtASoundOrShapeThatCannotBeWritten) {
-    MovieFixture f(1);
+    RecordsFixture f(1);
     CSwfSound stray("stray.wav");
     f.Frame(0)->AddSound(&stray);
     FunWriter out(f.doc);
-    EXPECT_EQ(f.Frame(0)->Save(out, f.doc, true), 0);
+    EXPECT_FALSE(fun::WriteKeyFrame(out, f.doc, *f.Frame(0), true));
     // A partial write takes the index in the copy list, where the sound is not.
     auto sound = std::make_unique<CSwfSound>("s.wav");
     CKeyFrame* kf = f.movie.AppendNewKeyFrame();
     kf->AddSound(sound.get());
     f.movie.AddSound(std::move(sound));
     FunWriter all(f.doc), part(f.doc);
-    EXPECT_EQ(kf->Save(all, f.doc, true), 1);
-    EXPECT_EQ(kf->Save(part, f.doc, false), 0);
+    EXPECT_TRUE(fun::WriteKeyFrame(all, f.doc, *kf, true));
+    EXPECT_FALSE(fun::WriteKeyFrame(part, f.doc, *kf, false));
 
     auto s = std::make_unique<TestShape>(f.AddParent("p", 0));
     s->failWrite = true;
@@ -99,7 +113,7 @@ TEST(KeyFrameRecord, WriteStopsAtASoundOrShapeThatCannotBeWritten) {
     CKeyFrame* third = f.movie.AppendNewKeyFrame();
     third->AddShapeNoUndo(shape);
     FunWriter broken(f.doc);
-    EXPECT_EQ(third->Save(broken, f.doc, true), 0);
+    EXPECT_FALSE(fun::WriteKeyFrame(broken, f.doc, *third, true));
     f.Frame(0)->m_FrameSounds.clear();
     stray.Release();
 }
@@ -143,13 +157,13 @@ TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MovieFixture f(1);
+        RecordsFixture f(1);
         f.movie.SetKeyFrameCount(2);  // slot 1 announced but not read yet
         f.doc.m_nFileVersion = c.version;
         FunReader in(c.text, f.doc);
         CKeyFrame kf(5);
         kf.CreateInitialState();
-        EXPECT_EQ(kf.Read(in, f.doc), c.result);
+        EXPECT_EQ(fun::ReadKeyFrame(in, f.doc, kf) ? 1 : 0, c.result);
         if (*c.message) {
             ASSERT_EQ(f.doc.m_Messages.size(), 1u);
             EXPECT_EQ(f.doc.m_Messages[0], c.message);
@@ -163,12 +177,12 @@ TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
 }
 
 TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
-    MovieFixture f(2);
+    RecordsFixture f(2);
     f.doc.m_nFileVersion = kProgramVersion;
     // Frame 0 is already grouped under frame 1; frame 1 naming frame 0 closes a loop.
     f.Frame(0)->SetGroup(f.Frame(1));
     FunReader in(Lines({"$n$", "G", "$g$", "0"}), f.doc);
-    EXPECT_EQ(f.Frame(1)->CFrameGroup::CKeyFrame::Read(in, f.doc), 0);
+    EXPECT_FALSE(fun::ReadKeyFrame(in, f.doc, *f.Frame(1)));
     ASSERT_EQ(f.doc.m_Messages.size(), 1u);
     EXPECT_EQ(f.doc.m_Messages[0], "bad value for $group$ in CKeyFrame");
     EXPECT_EQ(f.Frame(1)->GetGroup(), nullptr);
@@ -176,28 +190,28 @@ TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
     CFrameGroup group;
     group.CreateInitialState();
     FunReader gin(Lines({"$name$", "G", "$x$"}), f.doc);
-    EXPECT_EQ(group.Read(gin, f.doc), 0);
+    EXPECT_FALSE(fun::ReadFrameGroup(gin, f.doc, group));
     EXPECT_EQ(f.doc.m_Messages.back(), "expected $group$ in CFrameGroup");
 }
 
 TEST(SceneRecord, WriteAndReadBack) {
-    BasicMovieContext doc;
+    RecordsDoc doc;
     CScene scene("Intro\r\nPart");
     scene.SetFrameCount(3);
     FunWriter out(doc);
-    ASSERT_EQ(scene.Write(out), 1);
+    ASSERT_TRUE(fun::WriteScene(out, scene));
     EXPECT_EQ(out.Text(), Lines({"$sce$", "$n$", "IntroPart", "$s$", "3"}));
 
     FunReader in(out.Text(), doc);
     ASSERT_TRUE(in.Expect("$sce$", "test"));
     CScene back;
-    ASSERT_EQ(back.Read(in), 1);
+    ASSERT_TRUE(fun::ReadScene(in, back));
     EXPECT_EQ(back.GetName(), "IntroPart");
     EXPECT_EQ(back.GetFrameCount(), 3);
 
     scene.m_nValid = 0;
     FunWriter none(doc);
-    EXPECT_EQ(scene.Write(none), 0);
+    EXPECT_FALSE(fun::WriteScene(none, scene));
     EXPECT_TRUE(none.Text().empty());
     ASSERT_EQ(doc.m_Traces.size(), 1u);
     EXPECT_EQ(doc.m_Traces[0], "bad scene pointer");
@@ -211,10 +225,10 @@ TEST(SceneRecord, WriteAndReadBack) {
         {Lines({"$n$", "x", "$s$", "-4"}), "bad value for $s$ in CScene"},
     };
     for (const auto& b : bad) {
-        BasicMovieContext d;
+        RecordsDoc d;
         FunReader r(b.text, d);
         CScene s;
-        EXPECT_EQ(s.Read(r), 0);
+        EXPECT_FALSE(fun::ReadScene(r, s));
         ASSERT_EQ(d.m_Messages.size(), 1u);
         EXPECT_EQ(d.m_Messages[0], b.message);
     }

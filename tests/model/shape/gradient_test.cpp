@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 
+#include "formats/fun/records/gradient_records.h"
 #include "model/shape/gradient.h"
 #include "support/test_doc.h"
 
@@ -26,7 +27,7 @@ TEST(GradientRecords, NewGradientWritesDefaultsAndRoundTrips) {
     test::TestDoc doc;
     FunWriter w(doc);
     CGradient g;
-    ASSERT_EQ(g.WriteFill(w), 1);
+    ASSERT_TRUE(fun::WriteGradientFill(w, g));
     EXPECT_EQ(w.Text(),
               "$gra$\r\n$lin$\r\n1\r\n$gxt$\r\n0.5\r\n$gyt$\r\n0.5\r\n$gsx$\r\n1\r\n$gsy$\r\n1\r\n"
               "$grb$\r\n0\r\n$grc$\r\n0\r\n");
@@ -35,20 +36,20 @@ TEST(GradientRecords, NewGradientWritesDefaultsAndRoundTrips) {
     g2->m_bLinear = 0;
     g2->m_fSkewB = 0.125f;
     FunWriter w2(doc);
-    ASSERT_EQ(g2->Save(w2), 1);
+    ASSERT_TRUE(fun::WriteGradient(w2, *g2));
 
     FunReader r(w2.Text(), doc);
     CGradient back;
-    ASSERT_EQ(back.Load(r), 1);
+    ASSERT_TRUE(fun::ReadGradient(r, back));
     std::string_view tag;
     while (r.NextLine(tag)) {
         ASSERT_EQ(tag, "$gbd$");
         auto* b = new CGradientBand();
         back.AddBand(b);
-        ASSERT_EQ(b->Load(r), 1);
+        ASSERT_TRUE(fun::ReadGradientBand(r, *b));
     }
     FunWriter w3(doc);
-    back.Save(w3);
+    fun::WriteGradient(w3, back);
     EXPECT_EQ(w3.Text(), w2.Text());
     EXPECT_EQ(back.m_bLinear, 0);
     ASSERT_EQ(back.GetBandCount(), 2);
@@ -70,13 +71,13 @@ TEST(GradientRecords, BadRecordsReportTheirMessage) {
         test::TestDoc doc;
         FunReader r(c.text, doc);
         CGradient g;
-        EXPECT_EQ(g.Load(r), 0) << c.text;
+        EXPECT_FALSE(fun::ReadGradient(r, g)) << c.text;
         EXPECT_EQ(doc.LastMessage(), c.message);
     }
     test::TestDoc doc;
     FunReader r("$col$\n255\n$pos$\n0.5\n", doc);
     CGradientBand b;
-    EXPECT_EQ(b.Load(r), 0);
+    EXPECT_FALSE(fun::ReadGradientBand(r, b));
     EXPECT_EQ(doc.LastMessage(), "expected $tra$ in CGradientBand");
 }
 
@@ -87,20 +88,20 @@ TEST(GradientRecords, FilterBandsKeepTheirKindAndTags) {
     ASSERT_NE(dynamic_cast<CFilterGradientBand*>(c->GetBand(0)), nullptr);
     test::TestDoc doc;
     FunWriter w(doc);
-    c->GetBand(0)->Save(w);
-    c->GetBand(0)->SaveInner(w);
-    c->GetBand(0)->SaveOuter(w);
+    fun::WriteGradientBand(w, *c->GetBand(0));
+    fun::WriteInnerGradientBand(w, *c->GetBand(0));
+    fun::WriteOuterGradientBand(w, *c->GetBand(0));
     EXPECT_EQ(w.Text().substr(0, 7), "$fbd$\r\n");
     EXPECT_NE(w.Text().find("$fbi$\r\n"), std::string::npos);
     EXPECT_NE(w.Text().find("$fbo$\r\n"), std::string::npos);
     CGradientBand plain;
     FunWriter w2(doc);
-    EXPECT_EQ(plain.SaveInner(w2), 1);
+    EXPECT_TRUE(fun::WriteInnerGradientBand(w2, plain));
     EXPECT_EQ(w2.Text(), "");
     // An invalid gradient writes nothing and is traced.
     g.m_nValid = 0;
     FunWriter w3(doc);
-    EXPECT_EQ(g.WriteFill(w3), 0);
+    EXPECT_FALSE(fun::WriteGradientFill(w3, g));
     EXPECT_EQ(w3.Text(), "");
     ASSERT_EQ(doc.bugs.size(), 1u);
     EXPECT_EQ(doc.bugs[0], "bad CGradient pointer");

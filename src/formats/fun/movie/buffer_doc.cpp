@@ -7,6 +7,7 @@
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/movie/reader_kinds.h"
+#include "formats/fun/records/key_frame_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -72,14 +73,14 @@ class CopyLists {
   CFunMovie& m;
 };
 
-bool WriteParents(FunWriter& out, MovieContext& doc, const std::vector<CShapeParent*>& list) {
+bool WriteParents(FunWriter& out, FunDocContext& doc, const std::vector<CShapeParent*>& list) {
   for (CShapeParent* p : list) {
     if (!p->Save(out, doc, false)) return false;
   }
   return true;
 }
 
-bool WriteBuffer(MovieContext& doc, CFunMovie& movie, std::vector<FrameOut>& frames,
+bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& frames,
                  bool mergeDuplicates, bool singleShape, bool numberLibraries, std::string& text) {
   if (movie.GetShapeParentCount() == 0) return false;
   // Library movies carry their numbers, so the buffer refers to them without
@@ -132,7 +133,7 @@ bool WriteBuffer(MovieContext& doc, CFunMovie& movie, std::vector<FrameOut>& fra
   for (FrameOut& f : frames) {
     if (!ok) break;
     if (f.ownRecord) {
-      ok = f.frame->Save(out, doc, false) != 0;
+      ok = fun::WriteKeyFrame(out, doc, *f.frame, false);
       continue;
     }
     out.Tag("$kf$");
@@ -160,7 +161,7 @@ bool WriteBuffer(MovieContext& doc, CFunMovie& movie, std::vector<FrameOut>& fra
 }
 
 // A short record for a key frame with the states chosen from it.
-FrameOut ShortRecord(CKeyFrame& kf, MovieContext& doc, bool selectedOnly) {
+FrameOut ShortRecord(CKeyFrame& kf, FunDocContext& doc, bool selectedOnly) {
   FrameOut f;
   kf.GetText(f.name);
   f.tweens = kf.GetTweenCount(doc);
@@ -172,7 +173,7 @@ FrameOut ShortRecord(CKeyFrame& kf, MovieContext& doc, bool selectedOnly) {
   return f;
 }
 
-bool WriteFrames(MovieContext& doc, CFunMovie& movie, const std::vector<CKeyFrame*>& source,
+bool WriteFrames(FunDocContext& doc, CFunMovie& movie, const std::vector<CKeyFrame*>& source,
                  bool selectedOnly, bool mergeDuplicates) {
   std::vector<FrameOut> frames;
   for (CKeyFrame* kf : source) {
@@ -194,21 +195,21 @@ std::vector<CKeyFrame*> Frames(const OwnedList<CKeyFrame>& list) {
 
 }  // namespace
 
-bool WriteTempBuffer(MovieContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates) {
+bool WriteTempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates) {
   return WriteFrames(doc, movie, Frames(movie.m_KeyFrames), selectedOnly, mergeDuplicates);
 }
 
-bool WriteKeyFrameTempBuffer(MovieContext& doc, CFunMovie& movie, CKeyFrame& keyFrame,
+bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame,
                              bool selectedOnly, bool mergeDuplicates) {
   return WriteFrames(doc, movie, {&keyFrame}, selectedOnly, mergeDuplicates);
 }
 
-bool WriteFrameList3TempBuffer(MovieContext& doc, CFunMovie& movie, bool selectedOnly,
+bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly,
                                bool mergeDuplicates) {
   return WriteFrames(doc, movie, Frames(movie.m_BonesSavedFrames), selectedOnly, mergeDuplicates);
 }
 
-bool WriteShapeTempBuffer(MovieContext& doc, CFunMovie& movie, ShapeByFrame& state) {
+bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state) {
   std::vector<FrameOut> frames(1);
   frames[0].states.push_back(&state);
   std::string text;
@@ -217,7 +218,7 @@ bool WriteShapeTempBuffer(MovieContext& doc, CFunMovie& movie, ShapeByFrame& sta
   return true;
 }
 
-int WriteClipboardBuffer(MovieContext& doc, CFunMovie& movie, const std::string& fileName,
+int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string& fileName,
                          bool numberLibraries) {
   std::vector<FrameOut> frames;
   int mode = 0;
@@ -252,7 +253,7 @@ int WriteClipboardBuffer(MovieContext& doc, CFunMovie& movie, const std::string&
   return mode;
 }
 
-bool MergeFromTempBuffer(MovieContext& doc, CFunMovie& movie, int mode, int dx, int dy) {
+bool MergeFromTempBuffer(FunDocContext& doc, CFunMovie& movie, int mode, int dx, int dy) {
   CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
   CFunMovie* current = doc.GetCurrentMovie();
   doc.SetCurrentMovie(holder, &movie);

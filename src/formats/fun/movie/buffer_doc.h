@@ -15,31 +15,31 @@ namespace glim {
 
 class CFunMovie;
 class CKeyFrame;
-class MovieContext;
+class FunDocContext;
 class ShapeByFrame;
 
 // The states of every key frame (only the selected ones with selectedOnly);
 // one short key-frame record per key frame that has a written state (every
 // key frame when selectedOnly is clear).
-bool WriteTempBuffer(MovieContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates);
+bool WriteTempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates);
 // The (selected) states of one key frame.
-bool WriteKeyFrameTempBuffer(MovieContext& doc, CFunMovie& movie, CKeyFrame& keyFrame,
+bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame,
                              bool selectedOnly, bool mergeDuplicates);
 // The (selected) states of the frames in the movie's bones frame list.
-bool WriteFrameList3TempBuffer(MovieContext& doc, CFunMovie& movie, bool selectedOnly,
+bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly,
                                bool mergeDuplicates);
 // One state alone, written without its group link.
-bool WriteShapeTempBuffer(MovieContext& doc, CFunMovie& movie, ShapeByFrame& state);
+bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state);
 // The movie's parsed lists (the paste clipboard): mode 1 for parsed shapes,
 // 2 for parsed key frames; 0 on failure. With a file name the text is also
 // saved to that file ("Paste to File"); an empty name keeps it in memory only.
-int WriteClipboardBuffer(MovieContext& doc, CFunMovie& movie, const std::string& fileName,
+int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string& fileName,
                          bool numberLibraries);
 
 // Reads the buffer into the movie's parsed lists (mode 1: shapes, otherwise
 // key frames) and moves what it read by (dx, dy); then merges duplicate
 // sounds, fonts and bitmaps and sorts the shape parents by level. A failed
 // read has shown its message and added nothing.
-bool MergeFromTempBuffer(MovieContext& doc, CFunMovie& movie, int mode, int dx, int dy);
+bool MergeFromTempBuffer(FunDocContext& doc, CFunMovie& movie, int mode, int dx, int dy);
 
 }  // namespace glim

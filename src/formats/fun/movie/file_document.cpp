@@ -8,6 +8,7 @@
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/fun/movie/reader_kinds.h"
+#include "formats/fun/records/scene_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
@@ -18,6 +19,11 @@ namespace glim {
 FileDocument::FileDocument() { ResetMainMovie(MakeMovie()); }
 
 FileDocument::~FileDocument() { ResetMainMovie(nullptr); }
+
+SceneList& FileDocument::UseScenes() {
+  if (!m_pScenes) m_pScenes = std::make_unique<SceneList>();
+  return *m_pScenes;
+}
 
 void FileDocument::ResetMainMovie(MovieHandle movie) {
   if (m_pMainHolder) {
@@ -38,23 +44,20 @@ void FileDocument::ResetMainMovie(MovieHandle movie) {
 }
 
 bool FileDocument::WriteTo(FunWriter& out) {
-  m_bSaveProblem = false;
-  m_bSaving = true;
-  m_ParentIndex.clear();
+  m_Lists.BeginSave();
   m_nSaveCounter = 0;
   m_SavedMovies.clear();
   bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
   if (ok && GetScenes()) {
     for (const auto& scene : GetScenes()->m_Scenes) {
-      if (!scene || !scene->Write(out)) {
+      if (!scene || !fun::WriteScene(out, *scene)) {
         ok = false;
         break;
       }
     }
   }
-  ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this) && !m_bSaveProblem;
-  m_bSaving = false;
-  m_ParentIndex.clear();
+  ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this) && !m_Lists.HadSaveProblem();
+  m_Lists.EndSave();
   if (!ok) {
     ShowMessage("Problem encountered. Movie cannot be saved.");
     return false;
@@ -113,63 +116,5 @@ bool FileDocument::OpenWith(const std::string& path, std::string* text) {
 bool FileDocument::Open(const std::string& path) { return OpenWith(path, nullptr); }
 
 bool FileDocument::OpenText(std::string text) { return OpenWith("", &text); }
-
-// ---- lists of the current movie ----
-
-int FileDocument::GetShapeParentCount() const {
-  CFunMovie* m = GetCurrentMovie();
-  return m ? m->GetShapeParentCount() : 0;
-}
-
-CShapeParent* FileDocument::GetShapeParent(int entry) const {
-  CFunMovie* m = GetCurrentMovie();
-  if (!m || entry < 0 || entry >= m->GetShapeParentCount()) return nullptr;
-  return m->m_ShapeParents[static_cast<size_t>(entry)].get();
-}
-
-int FileDocument::FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const {
-  CFunMovie* m = GetCurrentMovie();
-  if (!m || !parent) return -1;
-  if (bAllParent && m_bSaving) {
-    auto [table, made] = m_ParentIndex.try_emplace(m);
-    if (made) {
-      for (size_t i = 0; i < m->m_ShapeParents.size(); ++i) {
-        table->second.try_emplace(m->m_ShapeParents[i].get(), static_cast<int>(i));
-      }
-    }
-    auto found = table->second.find(parent);
-    return found == table->second.end() ? -1 : found->second;
-  }
-  if (bAllParent) return m->FindShapeParentIndex(parent);
-  auto it = std::find(m->m_CopyShapeParents.begin(), m->m_CopyShapeParents.end(), parent);
-  return it == m->m_CopyShapeParents.end()
-             ? -1
-             : static_cast<int>(it - m->m_CopyShapeParents.begin());
-}
-
-void FileDocument::AddShapeParent(std::unique_ptr<CShapeParent> parent) {
-  if (CFunMovie* m = GetCurrentMovie()) m->AddShapeParent(std::move(parent));
-}
-
-int FileDocument::GetBitmapCount() const {
-  CFunMovie* m = GetCurrentMovie();
-  return m ? m->GetShapeBitmapCount() : 0;
-}
-
-CShapeBitmap* FileDocument::GetBitmap(int entry) const {
-  CFunMovie* m = GetCurrentMovie();
-  if (!m || entry < 0 || entry >= m->GetShapeBitmapCount()) return nullptr;
-  return m->GetShapeBitmap(entry);
-}
-
-int FileDocument::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const {
-  CFunMovie* m = GetCurrentMovie();
-  if (!m || !bitmap) return -1;
-  if (bAllParent) return m->FindShapeBitmapIndex(bitmap);
-  auto it = std::find(m->m_CopyShapeBitmaps.begin(), m->m_CopyShapeBitmaps.end(), bitmap);
-  return it == m->m_CopyShapeBitmaps.end()
-             ? -1
-             : static_cast<int>(it - m->m_CopyShapeBitmaps.begin());
-}
 
 }  // namespace glim

@@ -8,10 +8,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
-#include "formats/fun/shape_doc_lists.h"
-#include "model/movie/movie_context.h"
+#include "formats/fun/current_movie_lists.h"
+#include "formats/fun/fun_doc_context.h"
 #include "model/movie/movie_handle.h"
 
 namespace glim {
@@ -19,8 +19,9 @@ namespace glim {
 class CFunMovie;
 class CFunMovieHolder;
 class FunWriter;
+class SceneList;
 
-class FileDocument : public BasicMovieContext, public ShapeDocLists {
+class FileDocument : public FunDocContext {
  public:
   FileDocument();
   ~FileDocument() override;
@@ -30,6 +31,16 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
 
   // Save-compressed switch of the document ("bSaveCompressed").
   bool m_bSaveCompressed = true;
+
+  // Messages and bug-report lines are kept for the caller, not shown.
+  void ShowMessage(const std::string& text) override { m_Messages.push_back(text); }
+  void TraceToBugReport(const std::string& text) override { m_Traces.push_back(text); }
+  std::vector<std::string> m_Messages;
+  std::vector<std::string> m_Traces;
+
+  // The scenes, once UseScenes gave the document a list (scene mode).
+  SceneList* GetScenes() override { return m_pScenes.get(); }
+  SceneList& UseScenes();
 
   // The whole text: header, scenes, the main movie's section, "$end$". False
   // after "Problem encountered. Movie cannot be saved." was shown.
@@ -44,27 +55,16 @@ class FileDocument : public BasicMovieContext, public ShapeDocLists {
   bool Open(const std::string& path);
   bool OpenText(std::string text);
 
-  // ---- ShapeDocLists over the current movie ----
-  int GetShapeParentCount() const override;
-  CShapeParent* GetShapeParent(int entry) const override;
-  int FindShapeParentIndex(const CShapeParent* parent, bool bAllParent) const override;
-  void AddShapeParent(std::unique_ptr<CShapeParent> parent) override;
-  void NoteSaveProblem() override { m_bSaveProblem = true; }
-  int GetBitmapCount() const override;
-  CShapeBitmap* GetBitmap(int entry) const override;
-  int FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const override;
+  // The lists of the current movie.
+  ShapeDocLists* Lists() override { return &m_Lists; }
 
  private:
   bool OpenWith(const std::string& path, std::string* text);
   void ResetMainMovie(MovieHandle movie);
 
-  CFunMovie* m_pMainMovie = nullptr;  // owned through the root holder
-  bool m_bSaveProblem = false;         // a record was written with a missing reference
-  // While a save runs the lists do not change: the index of each shape parent
-  // is looked up in a table per movie instead of by a walk of the list.
-  bool m_bSaving = false;
-  mutable std::unordered_map<const CFunMovie*, std::unordered_map<const CShapeParent*, int>>
-      m_ParentIndex;
+  std::unique_ptr<SceneList> m_pScenes;  // first: goes after the movies
+  CFunMovie* m_pMainMovie = nullptr;     // owned through the root holder
+  CurrentMovieLists m_Lists{*this};
   std::unique_ptr<CFunMovieHolder> m_pMainHolder;
 };
 

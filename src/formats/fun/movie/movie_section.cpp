@@ -7,6 +7,8 @@
 #include "formats/fun/fun_file.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/scene_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -76,7 +78,7 @@ BaseCounts ListSizesOf(const CFunMovie& movie) {
   return b;
 }
 
-bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieContext& doc) {
+bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDocContext& doc) {
   if (movie.m_bComponentMovie) return true;
   ++doc.m_nSaveCounter;
   movie.SetSaveId(doc.m_nSaveCounter);
@@ -110,7 +112,7 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieC
          WriteList(out, movie.m_BonesParents, "saving m_BonesParents -- pShape->Save(out)", parent) &&
          WriteList(out, movie.m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)", parent) &&
          WriteList(out, movie.m_KeyFrames, "saving m_KeyFrames -- pFrame->Save(out)",
-                   [&](CKeyFrame& k) { return k.Save(out, doc, true) != 0; });
+                   [&](CKeyFrame& k) { return fun::WriteKeyFrame(out, doc, k, true); });
 }
 
 namespace {
@@ -151,7 +153,7 @@ void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
   }
 }
 
-bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc, bool apply) {
+bool ReadMovieHeader(FunReader& in, CFunMovie& movie, FunDocContext& doc, bool apply) {
   static constexpr const char* kClass = "CFunMovie";
   int saveIndex = 0;
   if (!in.TagInt("$si$", kClass, saveIndex)) return false;
@@ -209,20 +211,17 @@ bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const 
 
 namespace {
 
-MovieContext* MovieDoc(BodyParse& p) { return dynamic_cast<MovieContext*>(&p.Doc()); }
-
 bool NoMovie(BodyParse& p, const char* tag) {
   return p.In().Fail("unknown tag " + std::string(tag));
 }
 
 bool MovieStart(BodyParse& p) {
-  MovieContext* doc = MovieDoc(p);
   CFunMovie* movie = p.Doc().GetCurrentMovie();
-  if (!doc || !movie) return NoMovie(p, "$fnm$");
+  if (!movie) return NoMovie(p, "$fnm$");
   // Only a new document takes the top-level movie's own values; a read into
   // an existing movie keeps them.
   const bool apply = p.Reader().IsDocumentOpen() || !p.Reader().AtTopLevel();
-  return ReadMovieHeader(p.In(), *movie, *doc, apply);
+  return ReadMovieHeader(p.In(), *movie, p.Doc(), apply);
 }
 
 bool KeyFrameRecord(BodyParse& p) {
@@ -235,15 +234,14 @@ bool KeyFrameRecord(BodyParse& p) {
 }
 
 bool FrameGroupRecord(BodyParse& p) {
-  MovieContext* doc = MovieDoc(p);
   CFunMovie* movie = p.Doc().GetCurrentMovie();
-  if (!doc || !movie) return NoMovie(p, "$gf$");
+  if (!movie) return NoMovie(p, "$gf$");
   auto group = std::make_unique<CFrameGroup>();
   CFrameGroup* raw = group.get();
   movie->AddKeyFrame(std::move(group));
   p.cur.state = nullptr;
   p.cur.keyFrame = nullptr;
-  return raw->Read(p.In(), *doc) != 0;
+  return fun::ReadFrameGroup(p.In(), p.Doc(), *raw);
 }
 
 bool FrameSound(BodyParse& p) {
@@ -263,11 +261,9 @@ bool FrameSound(BodyParse& p) {
 
 bool SceneRecord(BodyParse& p) {
   auto scene = std::make_unique<CScene>();
-  if (!scene->Read(p.In())) return false;
-  MovieContext* doc = MovieDoc(p);
-  if (p.Reader().IsDocumentOpen() && doc && doc->GetScenes()) {
-    doc->GetScenes()->AddScene(std::move(scene));
-  }
+  if (!fun::ReadScene(p.In(), *scene)) return false;
+  SceneList* scenes = p.Doc().GetScenes();
+  if (p.Reader().IsDocumentOpen() && scenes) scenes->AddScene(std::move(scene));
   return true;
 }
 

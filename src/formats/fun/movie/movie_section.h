@@ -20,18 +20,17 @@ class CFunMovieHolder;
 class FunReader;
 class FunWriter;
 class KindRegistry;
-class MovieContext;
 
 // Writes the movie's section (nothing for a component movie). The holder is
 // made the document's current one while the objects write themselves. False
 // after the failing list's message went to the bug-report trace.
-bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, MovieContext& doc);
+bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDocContext& doc);
 
 // Reads the movie's own tokens after "$fnm$" ("$si$", "$nr$", "$des$", "$lnk$")
 // and appends the movie to the document's list of movies read. With apply
 // false the values are checked and dropped (a document inserted into a movie
 // leaves that movie's description and linkage name alone).
-bool ReadMovieHeader(FunReader& in, CFunMovie& movie, MovieContext& doc, bool apply = true);
+bool ReadMovieHeader(FunReader& in, CFunMovie& movie, FunDocContext& doc, bool apply = true);
 
 // Nested movies of symbols. EnterNestedMovie makes the holder's movie the
 // document's current movie with base counts from its lists; it refuses (with

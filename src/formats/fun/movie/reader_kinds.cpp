@@ -5,6 +5,7 @@
 
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/movie/movie_section.h"
+#include "formats/fun/records/key_frame_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -51,9 +52,7 @@ struct CFunFileModel::Snapshot {
       sizes = ListSizesOf(*movie);
     }
     savedMovies = doc.m_SavedMovies.size();
-    if (auto* md = dynamic_cast<MovieContext*>(&doc); md && md->GetScenes()) {
-      scenes = md->GetScenes()->m_Scenes.size();
-    }
+    if (doc.GetScenes()) scenes = doc.GetScenes()->m_Scenes.size();
     settings = doc.m_Settings;
     fileVersion = doc.m_nFileVersion;
     base = doc.m_Base;
@@ -61,9 +60,7 @@ struct CFunFileModel::Snapshot {
 
   void Restore(FunDocContext& doc) {
     doc.m_SavedMovies.resize(std::min(savedMovies, doc.m_SavedMovies.size()));
-    if (auto* md = dynamic_cast<MovieContext*>(&doc); md && md->GetScenes()) {
-      TruncateList(md->GetScenes()->m_Scenes, scenes);
-    }
+    if (doc.GetScenes()) TruncateList(doc.GetScenes()->m_Scenes, scenes);
     if (movie) {
       // Frames and states first: they hold uses of the parents.
       TruncateList(movie->m_KeyFrames, keyFrames);
@@ -90,8 +87,6 @@ CFunFileModel::CFunFileModel(FunDocContext& doc, std::string fileName)
     : CFunFile(doc, std::move(fileName)) {}
 
 CFunFileModel::~CFunFileModel() = default;
-
-MovieContext* CFunFileModel::Movies() { return dynamic_cast<MovieContext*>(&Doc()); }
 
 bool CFunFileModel::Guarded(const std::function<bool()>& read) {
   CFunMovie* movie = RecordedMovie();
@@ -156,10 +151,9 @@ void CFunFileModel::AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFram
     if (CFunMovie* movie = Doc().GetCurrentMovie()) movie->AddParsedShape(std::move(state));
     return;
   }
-  MovieContext* doc = Movies();
-  if (!keyFrame || !doc) return;
+  if (!keyFrame) return;
   // A second state of a parent is refused with a message (the key frame's look-up is no walk).
-  keyFrame->AddShapeNoUndo(state, doc);
+  keyFrame->AddShapeNoUndo(state, &Doc());
 }
 
 void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) {
@@ -169,13 +163,12 @@ void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* ske
 }
 
 CKeyFrame* CFunFileModel::MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames) {
-  MovieContext* doc = Movies();
   CFunMovie* movie = Doc().GetCurrentMovie();
-  if (!doc || !movie) {
+  if (!movie) {
     in.Fail("unknown tag $kf$");
     return nullptr;
   }
-  auto frame = std::make_unique<CKeyFrame>(doc->GetTweenUnitSetting());
+  auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
   frame->CreateInitialState();
   CKeyFrame* raw = frame.get();
   if (intoAltFrames) {
@@ -183,7 +176,7 @@ CKeyFrame* CFunFileModel::MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames)
   } else {
     movie->AddKeyFrame(std::move(frame));
   }
-  if (!raw->Read(in, *doc)) {
+  if (!fun::ReadKeyFrame(in, Doc(), *raw)) {
     RestoreCurrentMovie();
     in.Close();
     return nullptr;
@@ -213,14 +206,13 @@ CKeyFrame* CFunFilePasteShapes::CreateKeyFrame(FunReader& in, bool& isError) {
 CKeyFrame* CFunFilePasteFrames::CreateKeyFrame(FunReader& in, bool& isError) {
   isError = true;
   if (!AtTopLevel()) return MakeAndReadKeyFrame(in, false);
-  MovieContext* doc = Movies();
   CFunMovie* movie = Doc().GetCurrentMovie();
-  if (!doc || !movie) {
+  if (!movie) {
     in.Fail("unknown tag $kf$");
     return nullptr;
   }
   // A pasted key frame keeps the values of a new one.
-  auto frame = std::make_unique<CKeyFrame>(doc->GetTweenUnitSetting());
+  auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
   frame->CreateInitialState();
   CKeyFrame* raw = frame.get();
   movie->AddParsedKeyFrame(std::move(frame));

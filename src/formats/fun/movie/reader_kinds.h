@@ -13,7 +13,6 @@
 
 namespace glim {
 
-class MovieContext;
 class CShapeParent;
 
 // Shared by the kinds below: model filing and the undo of a failed read.
@@ -32,7 +31,6 @@ class CFunFileModel : public CFunFile {
   bool ReadDocumentText(std::string text);
 
  protected:
-  MovieContext* Movies();
   // The standard key frame: made with its first state, filed by `file`, read.
   CKeyFrame* MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames);
   // Whether the read adds to what the movie holds (base counts from its

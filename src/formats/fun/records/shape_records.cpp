@@ -122,7 +122,7 @@ int ShapeByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
         out.BadPointer("ShapeByFrame");
         return 0;
     }
-    ShapeDocLists* lists = ListsOf(doc);
+    ShapeDocLists* lists = doc.Lists();
     int index = (lists && m_pShapeParent) ? lists->FindShapeParentIndex(m_pShapeParent, bAllParent) : -1;
     if (index < 0) {
         if (m_pShapeParent && m_pShapeParent->m_nValid != 1) {
@@ -166,7 +166,7 @@ int ShapeByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
 int ShapeByFrame::Read(FunReader& in, FunDocContext& doc) {
     static const char* const kCls = "ShapeByFrame";
     const int version = in.FileVersion();
-    ShapeDocLists* lists = ListsOf(doc);
+    ShapeDocLists* lists = doc.Lists();
     const int base = doc.m_Base.m_nBaseShapeParents;
     const int listSize = lists ? lists->GetShapeParentCount() : 0;
 
