@@ -13,7 +13,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "render/frame/tween_draw.h"
+#include "render/frame/tween_frame_draw.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "base/host/host.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/movie_stepper.h"
-#include "render/frame/shape_draw.h"
-#include "render/frame/tween_draw.h"
+#include "render/frame/frame_draw.h"
+#include "render/frame/tween_frame_draw.h"
 #include "render/canvas/raster_canvas.h"
 #include "editor/frame/frame_controller.h"
 
