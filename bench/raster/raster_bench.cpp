@@ -41,14 +41,14 @@ constexpr int kW = 1920, kH = 1080;
 constexpr int kRed = 0xC0, kGreen = 0x60, kBlue = 0x20;
 
 // The scaled and turned bitmap: one and a half times, 30 degrees.
-const FillMatrix& TurnedMatrix() {
-    static const FillMatrix m = [] {
+const AffineF& TurnedMatrix() {
+    static const AffineF m = [] {
         const double a = 30 * M_PI / 180, s = 1.5;
-        FillMatrix f;
-        f.sx = static_cast<float>(s * std::cos(a));
-        f.sy = static_cast<float>(s * std::cos(a));
-        f.r0 = static_cast<float>(s * std::sin(a));
-        f.r1 = static_cast<float>(-s * std::sin(a));
+        AffineF f;
+        f.a = static_cast<float>(s * std::cos(a));
+        f.d = static_cast<float>(s * std::cos(a));
+        f.b = static_cast<float>(s * std::sin(a));
+        f.c = static_cast<float>(-s * std::sin(a));
         return f;
     }();
     return m;
@@ -203,7 +203,7 @@ void BM_FullCanvas_RadialGradient(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCanvas_RadialGradient)->Unit(benchmark::kMillisecond);
 
-void BitmapCase(benchmark::State& state, const FillMatrix& m) {
+void BitmapCase(benchmark::State& state, const AffineF& m) {
     RasterCanvas c;
     c.Create(kW, kH);
     std::vector<ColorRef> px(64 * 64);
@@ -329,7 +329,7 @@ void BM_Cairo_FullCanvas_RadialGradient(benchmark::State& state) {
 }
 BENCHMARK(BM_Cairo_FullCanvas_RadialGradient)->Unit(benchmark::kMillisecond);
 
-void CairoBitmapCase(benchmark::State& state, const FillMatrix& m) {
+void CairoBitmapCase(benchmark::State& state, const AffineF& m) {
     CairoCanvas cc;
     cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 64, 64);
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
@@ -342,7 +342,7 @@ void CairoBitmapCase(benchmark::State& state, const FillMatrix& m) {
     cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
     // The pattern's matrix maps the canvas onto the tile: the inverse of the fill's.
     cairo_matrix_t toCanvas;
-    cairo_matrix_init(&toCanvas, m.sx, m.r0, m.r1, m.sy, 0, 0);
+    cairo_matrix_init(&toCanvas, m.a, m.b, m.c, m.d, 0, 0);
     cairo_matrix_invert(&toCanvas);
     cairo_pattern_set_matrix(p, &toCanvas);
     for (auto _ : state) {

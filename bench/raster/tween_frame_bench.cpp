@@ -10,10 +10,12 @@
 
 #include "base/memory/byte_buffer.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/nsided/nsided_kind.h"
+#include "kinds/vertex/vertex_kind.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "render/frame/tween_draw.h"
+#include "render/frame/tween_frame_draw.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ struct BenchMovie {
     BasicMovieContext doc;
     CFunMovie movie;
     BenchMovie() {
+        // The shape kinds the program registers: their tweens are built and drawn.
+        RegisterVertexShape(doc.Kinds());
+        RegisterNSided(doc.Kinds());
         movie.SetDocument(&doc);
         movie.AppendNewKeyFrame()->SetTweenCount(kTweens, doc);
         movie.AppendNewKeyFrame();

@@ -34,7 +34,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/tween/frame_tweens.h"
 #include "render/canvas/raster_canvas.h"
-#include "render/frame/tween_draw.h"
+#include "render/frame/tween_frame_draw.h"
 
 #include "../support/bench_movie.h"
 #include "../support/bench_document.h"

@@ -29,8 +29,4 @@ bool FileSaveAs(CFunDoc& doc);
 // new document when there is none or it cannot be opened; then the set-up.
 bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath);
 
-// Menu state of a document command: enabled while no preview plays, the
-// current movie is the main movie and not a button's movie.
-bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId);
-
 } // namespace glim

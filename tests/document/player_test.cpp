@@ -9,7 +9,7 @@
 #include "geom/geom_types.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/gradient.h"
-#include "render/frame/tween_draw.h"
+#include "render/frame/tween_frame_draw.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "kinds/nsided/nsided.h"
 #include "model/tween/frame_tweens.h"
 #include "support/kind_registries.h"
-#include "render/frame/shape_draw.h"
+#include "render/frame/frame_draw.h"
 #include "render/canvas/raster_canvas.h"
 #include "base/files/folders.h"
 #include "support/player.h"

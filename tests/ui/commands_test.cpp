@@ -189,7 +189,7 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
 {
     answers.QueueFileAnswer(Path("squares.fun"));
     Trigger(cmd::ID_FILE_OPEN);
-    ui::FrameController& c = *shell->Controller();
+    editor::FrameController& c = *shell->Controller();
     ASSERT_EQ(c.KeyFrameCount(), 3);
     struct Case {
         bool playing;

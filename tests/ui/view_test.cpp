@@ -77,7 +77,7 @@ protected:
         test::ShellTest::TearDown();
     }
 
-    ui::FrameController& Controller() { return *shell->Controller(); }
+    editor::FrameController& Controller() { return *shell->Controller(); }
 
     // The view pixel of a workspace point at the current zoom and scroll.
     QPoint ViewPoint(float wx, float wy)
@@ -212,7 +212,7 @@ TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture)
 }
 
 // Records what reaches an editing object.
-struct Recorder : ui::ViewInputTarget {
+struct Recorder : editor::ViewInputTarget {
     std::vector<std::string> events;
     void OnKeyDown(unsigned key, unsigned, unsigned flags) override { Add("key", key, flags); }
     void OnChar(unsigned c, unsigned, unsigned flags) override { Add("char", c, flags); }

@@ -5,7 +5,7 @@
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 
-namespace glim {
+namespace glim::editor {
 
 bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
     if (!IsDocumentCommandEnabled(doc, commandId)) return false;
@@ -43,4 +43,4 @@ bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
     }
 }
 
-} // namespace glim
+}  // namespace glim::editor

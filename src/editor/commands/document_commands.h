@@ -5,8 +5,10 @@
 #include "editor/commands/command_ids.h"
 
 namespace glim {
-
 class CFunDoc;
+}
+
+namespace glim::editor {
 
 // Runs a document command (File/New, Open..., Save, Save As..., Export as SWF); false when the id
 // is not a document command (or the command did nothing). The Export Settings dialog itself is
@@ -16,4 +18,4 @@ bool ExecuteDocumentCommand(CFunDoc& doc, int commandId);
 // main movie and not a button's movie.
 bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId);
 
-} // namespace glim
+} // namespace glim::editor

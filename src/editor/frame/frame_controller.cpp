@@ -12,7 +12,7 @@
 #include <cmath>
 #include <filesystem>
 
-namespace glim::ui {
+namespace glim::editor {
 
 namespace {
 
@@ -359,4 +359,4 @@ void FrameController::Changed()
         onChanged();
 }
 
-} // namespace glim::ui
+} // namespace glim::editor

@@ -27,7 +27,7 @@ class CKeyFrame;
 class MovieStepper;
 } // namespace glim
 
-namespace glim::ui {
+namespace glim::editor {
 
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.
@@ -190,4 +190,4 @@ private:
     int m_nScrollY = 0;
 };
 
-} // namespace glim::ui
+} // namespace glim::editor

@@ -5,11 +5,11 @@
 
 #include "editor/playback/preview_playback.h"
 
-namespace glim::ui {
+namespace glim::editor {
 
 class ViewSink : public PlaybackSource {
 public:
     ~ViewSink() override = default;
 };
 
-} // namespace glim::ui
+} // namespace glim::editor

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace glim {
+namespace glim::editor {
 
 namespace {
 
@@ -221,4 +221,4 @@ void PlaybackTimer::OnTick() {
     }
 }
 
-}  // namespace glim
+}  // namespace glim::editor

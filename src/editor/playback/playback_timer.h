@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace glim {
+namespace glim::editor {
 
 inline constexpr unsigned kTimerErrNoCanDo = 97;  // the event could not be set
 
@@ -107,4 +107,4 @@ public:
     }
 };
 
-}  // namespace glim
+}  // namespace glim::editor

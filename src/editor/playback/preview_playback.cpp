@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace glim {
+namespace glim::editor {
 
 namespace {
 constexpr PaneWindow kReopenOrder[] = {PaneWindow::ShapeList,     PaneWindow::KeyFrameList, PaneWindow::PropertiesPanel,
@@ -300,4 +300,4 @@ int RunPlayLoop(PlaybackSource& source, PreviewController& state, std::atomic<in
     return k;
 }
 
-}  // namespace glim
+}  // namespace glim::editor

@@ -17,7 +17,7 @@
 #include "editor/playback/playback_timer.h"
 #include "render/capture/frame_capture.h"
 
-namespace glim {
+namespace glim::editor {
 
 // Pane windows remembered across a layout change, with their opening commands.
 enum class PaneWindow { PropertiesPanel, ShapeList, KeyFrameList, Score, SceneList, SymbolLibrary, MovieOverview };
@@ -151,4 +151,4 @@ struct PlayLoopOptions {
 int RunPlayLoop(PlaybackSource& source, PreviewController& state, std::atomic<int>& waitingForFrame,
                 DocumentPlaybackTimer& timer, PlayLoopOptions options);
 
-}  // namespace glim
+}  // namespace glim::editor

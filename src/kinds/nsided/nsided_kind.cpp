@@ -4,6 +4,7 @@
 
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_swf.h"
+#include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
@@ -17,7 +18,7 @@ bool RegisterNSided(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<NSidedByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
     AddVertexSwf(e);
-    e.draw = DrawVertexState;
+    AddVertexDrawing(e);
     e.parentTags = {"$np$", "$nsidedshape$"};
     e.stateTags = {"$ns$", "$nsidedbyframe$"};
     e.readParent = ReadNSidedShape;

@@ -2,17 +2,13 @@
 
 #include <memory>
 
+#include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "kinds/vertex/vertex_swf.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
-#include "render/frame/shape_draw.h"
 
 namespace glim {
-
-void DrawVertexState(ShapeByFrame& state, const draw::StateDrawArgs& args) {
-    draw::DrawVertexShape(static_cast<ShapeWVByFrame&>(state), args);
-}
 
 bool RegisterVertexShape(KindRegistry& registry) {
     KindEntry e;
@@ -21,7 +17,7 @@ bool RegisterVertexShape(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<ShapeWVByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
     AddVertexSwf(e);
-    e.draw = DrawVertexState;
+    AddVertexDrawing(e);
     return registry.AddKind(std::move(e));
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "geom/affine.h"
 #include "geom/geom_types.h"
 
 namespace glim {
@@ -55,12 +56,15 @@ public:
     void ClearBands() { while (!m_GradientBands.empty()) m_GradientBands.pop_back(); }
     CGradient* Clone() const;
 
-    // ==== P4: ramp maths (to geom/gradient_ramp) ====
+    // ==== Ramps and transform, as the fillers read them ====
     // Fills the four ramps from the bands; k (0..255) is the transparency of
     // the whole fill laid over the bands' own.
     void BuildColorRamp(int k);
+    // The linear part of the gradient's transform (scale x, skew b, skew c,
+    // scale y); its centre, a fraction of the shape box, goes with the ramps.
+    AffineF GradientTransform() const { return {m_fScaleX, m_fSkewB, m_fSkewC, m_fScaleY, 0.0f, 0.0f}; }
 
-    // ==== Fields (the transform terms keep their record order; P4 adds GradientTransform) ====
+    // ==== Fields (the transform terms keep their record order) ====
     int IsLinear() const { return m_bLinear; }
 
     std::vector<std::unique_ptr<CGradientBand>> m_GradientBands;

@@ -25,39 +25,6 @@ class PointEditSink;
 
 namespace glim {
 
-// ==== P4: drawing arguments (to render/frame StateDrawArgs, MarkArgs) ====
-
-// The model's drawing arguments of a state. Floats equal to kUnsetFloat and
-// ints equal to kUnsetInt are worked out by the state itself.
-struct ShapeDrawArgs {
-    CFunDoc* doc = nullptr;
-    RasterCanvas* canvas = nullptr;
-    app::ByteGrid* grid = nullptr;
-    bool antiAlias = true;
-    bool wireFrame = false;
-    int markBefore = 0;
-    int markAfter = 0;
-    ColorRef bonesColor = 0;
-    FPoint origin;
-    float zoom = 1.0f;
-    DrawExtent* extent = nullptr;
-    int transparency = 0;  // 0 opaque .. 255 invisible
-    float f[5] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
-    int n[6] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
-};
-
-// Arguments of the handle drawing operations.
-struct ShapePointDrawArgs {
-    CFunDoc* doc = nullptr;
-    RasterCanvas* canvas = nullptr;
-    bool showA = true;
-    bool showB = true;
-    ColorRef selectionColor = 0;
-    ColorRef pointColor = 0;
-    FPoint origin;
-    float zoom = 1.0f;
-};
-
 // ==== 2a: tween building arguments (stay in model/tween) ====
 
 // Values of a key frame's tween building towards its neighbours.
@@ -488,13 +455,8 @@ public:
     virtual int WriteSvg(std::string& /*out*/) const { return 1; }
     virtual int HasSvgOutput() const { return 0; }
 
-    // ==== P4, drawing (to KindEntry::draw/drawMarks, render/frame) ====
-
-    // ---- drawing and view ----
+    // ---- view ----
     virtual void Prepare(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
-    virtual void DrawPoints(const ShapePointDrawArgs& /*args*/) {}
-    virtual void DrawEditPoints(const ShapePointDrawArgs& /*args*/) {}
-    virtual void DrawBones(CFunDoc* /*doc*/, RasterCanvas* /*canvas*/, FPoint /*origin*/, float /*zoom*/) {}
     virtual void PaintToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) {}
     virtual void RelinkReset() {}
     virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}

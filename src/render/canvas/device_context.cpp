@@ -41,7 +41,7 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
     return out;
 }
 
-void FlattenCubic(std::vector<DcPoint>& out, DcPoint p0, DcPoint c1, DcPoint c2, DcPoint p3) {
+void FlattenCubic(std::vector<PointI>& out, PointI p0, PointI c1, PointI c2, PointI p3) {
     const double len = std::hypot(c1.x - p0.x, c1.y - p0.y) + std::hypot(c2.x - c1.x, c2.y - c1.y) +
                        std::hypot(p3.x - c2.x, p3.y - c2.y);
     const int n = std::clamp(static_cast<int>(len / 4.0), 2, 64);
@@ -92,7 +92,7 @@ void DeviceContext::LineTo(int x, int y) {
     m_nCurY = y;
 }
 
-void DeviceContext::Polyline(const DcPoint* pts, int count) {
+void DeviceContext::Polyline(const PointI* pts, int count) {
     if (!pts) return;
     for (int i = 1; i < count; ++i) PenLine(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
 }
@@ -103,7 +103,7 @@ void DeviceContext::SetPixel(int x, int y, ColorRef c) {
 
 // ---- fills -----------------------------------------------------------------
 
-void DeviceContext::FillPolygons(const std::vector<std::vector<DcPoint>>& rings) {
+void DeviceContext::FillPolygons(const std::vector<std::vector<PointI>>& rings) {
     if (m_Brush.style == BrushStyle::Null || !m_pCanvas || m_pCanvas->Width() <= 0) return;
     struct Edge {
         double x0, y0, x1, y1;
@@ -115,8 +115,8 @@ void DeviceContext::FillPolygons(const std::vector<std::vector<DcPoint>>& rings)
         const size_t n = ring.size();
         if (n < 3) continue;
         for (size_t i = 0; i < n; ++i) {
-            const DcPoint& a = ring[i];
-            const DcPoint& b = ring[(i + 1) % n];
+            const PointI& a = ring[i];
+            const PointI& b = ring[(i + 1) % n];
             if (a.y == b.y) continue;
             double ax = a.x + m_nOrgX, ay = a.y + m_nOrgY, bx = b.x + m_nOrgX, by = b.y + m_nOrgY;
             edges.push_back({ax, ay, bx, by, by > ay ? 1 : -1});
@@ -153,19 +153,19 @@ void DeviceContext::FillPolygons(const std::vector<std::vector<DcPoint>>& rings)
     }
 }
 
-void DeviceContext::Polygon(const DcPoint* pts, int count) {
+void DeviceContext::Polygon(const PointI* pts, int count) {
     if (!pts || count < 2) return;
-    FillPolygons({std::vector<DcPoint>(pts, pts + count)});
+    FillPolygons({std::vector<PointI>(pts, pts + count)});
     for (int i = 0; i < count; ++i) {
-        const DcPoint& a = pts[i];
-        const DcPoint& b = pts[(i + 1) % count];
+        const PointI& a = pts[i];
+        const PointI& b = pts[(i + 1) % count];
         PenLine(a.x, a.y, b.x, b.y);
     }
 }
 
-void DeviceContext::PolyPolygon(const DcPoint* pts, const int* counts, int polygons) {
+void DeviceContext::PolyPolygon(const PointI* pts, const int* counts, int polygons) {
     if (!pts || !counts) return;
-    std::vector<std::vector<DcPoint>> rings;
+    std::vector<std::vector<PointI>> rings;
     int at = 0;
     for (int p = 0; p < polygons; ++p) {
         if (counts[p] < 0) return;
@@ -175,8 +175,8 @@ void DeviceContext::PolyPolygon(const DcPoint* pts, const int* counts, int polyg
     FillPolygons(rings);
     for (const auto& ring : rings)
         for (size_t i = 0; i < ring.size(); ++i) {
-            const DcPoint& a = ring[i];
-            const DcPoint& b = ring[(i + 1) % ring.size()];
+            const PointI& a = ring[i];
+            const PointI& b = ring[(i + 1) % ring.size()];
             PenLine(a.x, a.y, b.x, b.y);
         }
 }
@@ -203,7 +203,7 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
     const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
     const double rx = std::abs(right - left) / 2.0, ry = std::abs(bottom - top) / 2.0;
     const int n = std::clamp(static_cast<int>((rx + ry) * 1.5), 8, 720);
-    std::vector<DcPoint> pts;
+    std::vector<PointI> pts;
     pts.reserve(n);
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * M_PI * i / n;
@@ -218,15 +218,15 @@ void DeviceContext::FillSolidRect(int x, int y, int w, int h, ColorRef c) {
     m_pCanvas->FillRectXYWH(x + m_nOrgX, y + m_nOrgY, w, h, render::RedOf(c), render::GreenOf(c), render::BlueOf(c));
 }
 
-void DeviceContext::PolyBezier(const DcPoint* pts, int count) {
+void DeviceContext::PolyBezier(const PointI* pts, int count) {
     if (!pts || count < 4) return;
     MoveTo(pts[0].x, pts[0].y);
     PolyBezierTo(pts + 1, count - 1);
 }
 
-void DeviceContext::PolyBezierTo(const DcPoint* pts, int count) {
+void DeviceContext::PolyBezierTo(const PointI* pts, int count) {
     if (!pts) return;
-    std::vector<DcPoint> line{{m_nCurX, m_nCurY}};
+    std::vector<PointI> line{{m_nCurX, m_nCurY}};
     for (int i = 0; i + 2 < count; i += 3) FlattenCubic(line, line.back(), pts[i], pts[i + 1], pts[i + 2]);
     Polyline(line.data(), static_cast<int>(line.size()));
     m_nCurX = line.back().x;

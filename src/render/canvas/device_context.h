@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "geom/point.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/text/font_cache.h"
 
 namespace glim {
-
-struct DcPoint {
-    int x = 0;
-    int y = 0;
-};
 
 enum class PenStyle { Solid, Dash, Null };
 enum class BrushStyle { Solid, Null };
@@ -60,17 +56,17 @@ public:
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
-    void Polyline(const DcPoint* pts, int count);
+    void Polyline(const PointI* pts, int count);
     // Fills with the brush (by the fill mode) and outlines with the pen.
-    void Polygon(const DcPoint* pts, int count);
-    void PolyPolygon(const DcPoint* pts, const int* counts, int polygons);
+    void Polygon(const PointI* pts, int count);
+    void PolyPolygon(const PointI* pts, const int* counts, int polygons);
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
     void FillSolidRect(int x, int y, int w, int h, ColorRef c);
     // Cubic Bezier pieces: 1 + 3n points (start, then control, control, end per piece).
-    void PolyBezier(const DcPoint* pts, int count);
+    void PolyBezier(const PointI* pts, int count);
     // From the current position: 3n points.
-    void PolyBezierTo(const DcPoint* pts, int count);
+    void PolyBezierTo(const PointI* pts, int count);
     void SetPixel(int x, int y, ColorRef c);
 
     // Text with its top-left corner at (x, y); UTF-8.
@@ -86,7 +82,7 @@ public:
 
 private:
     void PenLine(int x0, int y0, int x1, int y1);
-    void FillPolygons(const std::vector<std::vector<DcPoint>>& rings);
+    void FillPolygons(const std::vector<std::vector<PointI>>& rings);
 
     RasterCanvas* m_pCanvas;
     Pen m_Pen;

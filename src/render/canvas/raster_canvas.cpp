@@ -97,7 +97,7 @@ void RasterCanvas::Fill(ColorRef c) { FillRGB(render::RedOf(c), render::GreenOf(
 
 void RasterCanvas::FillRGB(int r, int g, int b) { FillPixels(m_Pixels.data(), m_Pixels.size(), PackRgb(r, g, b)); }
 
-void RasterCanvas::FillRect(const CanvasRect& rc, ColorRef c) {
+void RasterCanvas::FillRect(const RectI& rc, ColorRef c) {
     FillRectXYWH(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, render::RedOf(c), render::GreenOf(c),
                  render::BlueOf(c));
 }

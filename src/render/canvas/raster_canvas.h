@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formats/image/bitmap32.h"
+#include "geom/rect.h"
 #include "render/canvas/mask_view.h"
 
 namespace glim {
@@ -29,10 +30,6 @@ inline constexpr std::uint32_t SwapRB(std::uint32_t c) {
     return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
 }
 }  // namespace render
-
-struct CanvasRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
 
 class DeviceContext;
 
@@ -95,7 +92,7 @@ public:
     // Fills and rectangles.
     void Fill(ColorRef c);
     void FillRGB(int r, int g, int b);
-    void FillRect(const CanvasRect& rc, ColorRef c);
+    void FillRect(const RectI& rc, ColorRef c);
     void FillRectXYWH(int x, int y, int w, int h, int r, int g, int b);
     void BlendRect(int x, int y, int w, int h, int r, int g, int b, int a);
     void FillSpan(int x0, int x1, int y, std::uint32_t value);
@@ -103,7 +100,7 @@ public:
     bool ClipRect(int& x, int& y, int& w, int& h) const;
 
     // Outlines in the current colour and line width.
-    void FrameRect(const CanvasRect& rc) { FrameBox(rc.left, rc.top, rc.right, rc.bottom); }
+    void FrameRect(const RectI& rc) { FrameBox(rc.left, rc.top, rc.right, rc.bottom); }
     void FrameBox(int x0, int y0, int x1, int y1);
     void FrameBevelBox(int x0, int y0, int x1, int y1);
     void FrameTriangle(int x0, int y0, int x1, int y1);

@@ -43,7 +43,7 @@ int CaptureDigits(CaptureScope scope, const CFunMovie& movie, const MovieContext
     return DecimalDigits(CapturePictureCount(scope, movie, doc));
 }
 
-bool CopyStageArea(const RasterCanvas& view, const CanvasRect& stage, RasterCanvas& out) {
+bool CopyStageArea(const RasterCanvas& view, const RectI& stage, RasterCanvas& out) {
     const long long w = static_cast<long long>(stage.right) - stage.left;
     const long long h = static_cast<long long>(stage.bottom) - stage.top;
     if (w <= 0 || h <= 0 || w > 32767 || h > 32767) return false;
@@ -51,7 +51,7 @@ bool CopyStageArea(const RasterCanvas& view, const CanvasRect& stage, RasterCanv
     return out.HasSize(static_cast<int>(w), static_cast<int>(h));
 }
 
-int CaptureKeyFrames(CFunMovie& movie, const RasterCanvas& view, const CanvasRect& stage, FrameCaptureWriter& writer,
+int CaptureKeyFrames(CFunMovie& movie, const RasterCanvas& view, const RectI& stage, FrameCaptureWriter& writer,
                      const std::function<void(int index)>& draw, std::string* error) {
     int written = 0;
     RasterCanvas picture;

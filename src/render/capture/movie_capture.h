@@ -37,11 +37,11 @@ int CaptureDigits(CaptureScope scope, const CFunMovie& movie, const MovieContext
 // picture), `draw` draws key frame `index` into the view's canvas, and the
 // stage area of the canvas is written as the next numbered file. Answers the
 // number of files written; stops at the first that cannot be written.
-int CaptureKeyFrames(CFunMovie& movie, const RasterCanvas& view, const CanvasRect& stage, FrameCaptureWriter& writer,
+int CaptureKeyFrames(CFunMovie& movie, const RasterCanvas& view, const RectI& stage, FrameCaptureWriter& writer,
                      const std::function<void(int index)>& draw, std::string* error = nullptr);
 
 // The stage area of the canvas as a canvas of its own (black where the stage
 // leaves the canvas); false for a stage without area.
-bool CopyStageArea(const RasterCanvas& view, const CanvasRect& stage, RasterCanvas& out);
+bool CopyStageArea(const RasterCanvas& view, const RectI& stage, RasterCanvas& out);
 
 }  // namespace glim::draw

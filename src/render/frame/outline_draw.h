@@ -2,15 +2,16 @@
 // The part of a vertex shape's drawing that no longer depends on where the
 // outline came from: a key-frame state and an in-between step of a tween both
 // flatten their vertices into sub-pixel points and hand them here with the
-// colours to use. Internal to render/draw.
+// colours to use. For the drawing of the kinds whose states are outlines.
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "geom/affine.h"
 #include "geom/gradient_ramp.h"
 #include "model/shape/vertex.h"
-#include "render/frame/shape_draw.h"
+#include "render/frame/frame_draw.h"
 #include "render/raster/span_filler.h"
 
 namespace glim {
@@ -35,24 +36,18 @@ struct OutlineStyle {
     // the reference box when the caller's matrix is the identity (the drawn
     // outline's bounds when not given).
     const GradientRamp* gradient = nullptr;
-    FillMatrix gradientMatrix;
-    std::optional<CanvasRect> box;
+    AffineF gradientMatrix;
+    std::optional<RectI> box;
     // Drawn between the fill and the border (the effect marks of a state).
     std::function<void()> beforeBorder;
 };
 
-// The caller's matrix the points were mapped through: X = H u + I v, Y = K u + J v.
-struct OutlineMatrix {
-    double H = 1.0, I = 0.0, J = 1.0, K = 0.0;
-    bool IsIdentity() const { return H == 1.0 && J == 1.0 && I == 0.0 && K == 0.0; }
-    double Det() const { return H * J - I * K; }
-};
-
-// Fills and outlines the points (sub-pixel units of factor q.factor; the
+// Fills and outlines the points (mapped through the linear part of `matrix`,
+// in sub-pixel units of factor q.factor; the
 // contours start at vertex 1 and end at vertex 0, `openCount` points belong
 // to the open outline). Widens the extent, culls what lies off the canvas,
 // and in the mask pass fills the mask grid instead of the canvas.
 void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, const Quality& q, float zoom,
-                       const OutlineMatrix& matrix, const OutlineStyle& style, const StateDrawArgs& a);
+                       const AffineD& matrix, const OutlineStyle& style, const StateDrawArgs& a);
 
 }  // namespace glim::draw

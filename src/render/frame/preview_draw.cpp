@@ -6,16 +6,9 @@
 #include "base/memory/byte_buffer.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
-#include "render/frame/shape_draw.h"
+#include "render/frame/frame_draw.h"
 
 namespace glim::draw {
-
-namespace {
-int Trunc(double v) {
-    if (!(v == v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
-}
-}  // namespace
 
 PreviewPlacement FittedPlacement(int w, int h, int movieW, int movieH, bool mainMovie, IPoint nestedOffset,
                                  IPoint repositionOffset) {
@@ -89,7 +82,7 @@ void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const Pre
     }
 }
 
-void DrawStoryboardStage(RasterCanvas& c, const CanvasRect& st, int gx) {
+void DrawStoryboardStage(RasterCanvas& c, const RectI& st, int gx) {
     c.SetLineWidth(1);
     c.SetColor(0);
     c.FrameRect(st);

@@ -35,7 +35,7 @@ PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const IRect& boun
 
 struct StoryboardCell {
     PreviewPlacement placement;
-    CanvasRect stage;  // framed in black
+    RectI stage;  // framed in black
 };
 // Cell (i, j) of the storyboard: gaps gx, gy, scale s, stage rectangle r in
 // view pixels, the view origin.
@@ -59,6 +59,6 @@ void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const Pre
 void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, IPoint viewOrigin);
 
 // The stage frame and its light grey shadow bars of a storyboard cell.
-void DrawStoryboardStage(RasterCanvas& canvas, const CanvasRect& stage, int gx);
+void DrawStoryboardStage(RasterCanvas& canvas, const RectI& stage, int gx);
 
 }  // namespace glim::draw

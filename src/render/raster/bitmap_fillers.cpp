@@ -50,7 +50,7 @@ int PixelTexture::AlphaAt(int u, int v) const {
 
 BitmapSpanFiller::BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
                                    int shift, const BitmapTexture* bitmap, float zoom, int transparency,
-                                   const FillMatrix& m1, const FillMatrix& m2, float tx, float ty, float ou, float ov,
+                                   const AffineF& m1, const AffineF& m2, float tx, float ty, float ou, float ov,
                                    float originX, float originY)
     : SpanFiller(canvas, mask, useMask, antiAlias, factor, shift, 0, 0),
       m_pBitmap(bitmap),

@@ -58,8 +58,8 @@ private:
 class BitmapSpanFiller : public SpanFiller {
 public:
     BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
-                     const BitmapTexture* bitmap, float zoom, int transparency, const FillMatrix& m1,
-                     const FillMatrix& m2, float tx, float ty, float ou, float ov, float originX, float originY);
+                     const BitmapTexture* bitmap, float zoom, int transparency, const AffineF& m1,
+                     const AffineF& m2, float tx, float ty, float ou, float ov, float originX, float originY);
     int IsBitmapFill() const override { return 1; }
     int NeedsFlushRow() const override { return 0; }
     void Begin() override;
@@ -80,7 +80,7 @@ private:
     float m_fZoom;
     int m_nTransparency;
     int m_nOriginX, m_nOriginY;
-    FillMatrix m_M1, m_M2;
+    AffineF m_M1, m_M2;
     double m_Inv1[4] = {1, 0, 0, 1};
     double m_Inv2[4] = {1, 0, 0, 1};
     float m_fTx, m_fTy, m_fOu, m_fOv;

@@ -29,9 +29,10 @@ inline int MaskedTransparency(int t, int m) {
     return std::clamp((((255 - t) * (255 - m)) >> 8) + t, 0, 255);
 }
 
-inline void Invert(const FillMatrix& m, double scale, double out[4]) {
-    // Matrix [[sx, r1], [r0, sy]] (times scale); a zero determinant counts as 1.
-    double a = m.sx * scale, b = m.r1 * scale, c = m.r0 * scale, d = m.sy * scale;
+// The inverse of the linear part of m times scale, as [[out0, out1], [out2, out3]].
+inline void Invert(const AffineF& m, double scale, double out[4]) {
+    // Matrix [[a, c], [b, d]] (times scale); a zero determinant counts as 1.
+    double a = m.a * scale, b = m.c * scale, c = m.b * scale, d = m.d * scale;
     double det = a * d - c * b;
     if (det == 0.0) det = 1.0;
     out[0] = d / det;

@@ -12,9 +12,9 @@ using render::Rgb;
 using namespace fill_maths;
 
 GradientSpanFiller::GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
-                                       int shift, const GradientRamp* gradient, const CanvasRect& shapeBox,
-                                       int tintGreen, int tintBlue, float zoom, const FillMatrix& m1,
-                                       const FillMatrix& m2, float originX, float originY)
+                                       int shift, const GradientRamp* gradient, const RectI& shapeBox,
+                                       int tintGreen, int tintBlue, float zoom, const AffineF& m1,
+                                       const AffineF& m2, float originX, float originY)
     : TintedSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, 0, 0, tintGreen, tintBlue),
       m_pGradient(gradient),
       m_Box(shapeBox),
@@ -90,8 +90,8 @@ int LinearGradientSpanFiller::GradientIndex(int u, int v) const { return LinearI
 
 RadialGradientSpanFiller::RadialGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias,
                                                    int factor, int shift, const GradientRamp* gradient,
-                                                   const CanvasRect& shapeBox, int tintGreen, int tintBlue, float zoom,
-                                                   const FillMatrix& m1, const FillMatrix& m2, float originX,
+                                                   const RectI& shapeBox, int tintGreen, int tintBlue, float zoom,
+                                                   const AffineF& m1, const AffineF& m2, float originX,
                                                    float originY)
     : GradientSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, gradient, shapeBox, tintGreen, tintBlue,
                          zoom, m1, m2, originX, originY) {

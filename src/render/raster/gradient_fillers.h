@@ -12,8 +12,8 @@ namespace glim {
 class GradientSpanFiller : public TintedSpanFiller {
 public:
     GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
-                       const GradientRamp* gradient, const CanvasRect& shapeBox, int tintGreen, int tintBlue,
-                       float zoom, const FillMatrix& m1, const FillMatrix& m2, float originX, float originY);
+                       const GradientRamp* gradient, const RectI& shapeBox, int tintGreen, int tintBlue,
+                       float zoom, const AffineF& m1, const AffineF& m2, float originX, float originY);
     int IsGradientFill() const override { return 1; }
     int NeedsFlushRow() const override { return 1; }
     void Begin() override;
@@ -40,10 +40,10 @@ protected:
     std::uint32_t m_Packed[256] = {};
     int m_RampTrans[256] = {};
     const GradientRamp* m_pGradient;
-    CanvasRect m_Box;
+    RectI m_Box;
     int m_nOriginX, m_nOriginY;
     int m_nCentreX, m_nCentreY;
-    FillMatrix m_M1, m_M2;
+    AffineF m_M1, m_M2;
     double m_Inv1[4] = {1, 0, 0, 1};
     double m_Inv2[4] = {1, 0, 0, 1};
     int m_nScaleX, m_nScaleY;
@@ -53,8 +53,8 @@ protected:
 class LinearGradientSpanFiller : public GradientSpanFiller {
 public:
     LinearGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
-                             const GradientRamp* gradient, const CanvasRect& shapeBox, int tintGreen, int tintBlue,
-                             float zoom, const FillMatrix& m1, const FillMatrix& m2, float originX, float originY)
+                             const GradientRamp* gradient, const RectI& shapeBox, int tintGreen, int tintBlue,
+                             float zoom, const AffineF& m1, const AffineF& m2, float originX, float originY)
         : GradientSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, gradient, shapeBox, tintGreen, tintBlue,
                              zoom, m1, m2, originX, originY) {
         m_nKind = 1;
@@ -65,8 +65,8 @@ public:
 class RadialGradientSpanFiller : public GradientSpanFiller {
 public:
     RadialGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
-                             const GradientRamp* gradient, const CanvasRect& shapeBox, int tintGreen, int tintBlue,
-                             float zoom, const FillMatrix& m1, const FillMatrix& m2, float originX, float originY);
+                             const GradientRamp* gradient, const RectI& shapeBox, int tintGreen, int tintBlue,
+                             float zoom, const AffineF& m1, const AffineF& m2, float originX, float originY);
     int GradientIndex(int u, int v) const override;
 };
 

@@ -119,7 +119,7 @@ FillPath PolygonRender::Fill() {
         if (a.factor == 1 && !a.useMask && !anyBreak) {
             // The device context's own polygon: solid brush, no pen.
             DeviceContext* dc = a.canvas->GetDC();
-            std::vector<DcPoint> dp;
+            std::vector<PointI> dp;
             dp.reserve(pts.size());
             for (const RasterPoint& p : pts) dp.push_back({p.x, p.y});
             Brush oldBrush = dc->SelectBrush({BrushStyle::Solid, a.colour});

@@ -60,10 +60,10 @@ struct PolygonRenderArgs {
     int tintBlue = 0;
     const BitmapTexture* bitmap = nullptr;
     const GradientRamp* gradient = nullptr;
-    CanvasRect shapeBox;
+    RectI shapeBox;
     float zoom = 1.0f;
-    FillMatrix matrixOne;
-    FillMatrix matrixTwo;
+    AffineF matrixOne;
+    AffineF matrixTwo;
     float tx = 0, ty = 0;  // bitmap translation
     float ou = 0, ov = 0;  // bitmap texture offset
     float originX = 0, originY = 0;

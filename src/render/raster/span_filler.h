@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geom/affine.h"
 #include "render/canvas/mask_view.h"
 #include "render/canvas/raster_canvas.h"
 
@@ -23,11 +24,6 @@ struct RasterPoint {
 struct RasterPolygon {
     int count = 0;
     const RasterPoint* points = nullptr;
-};
-
-// Matrix (sx, sy, r0, r1) maps (u, v) to (sx*u + r1*v, r0*u + sy*v).
-struct FillMatrix {
-    float sx = 1.0f, sy = 1.0f, r0 = 0.0f, r1 = 0.0f;
 };
 
 class SpanFiller {

@@ -57,7 +57,7 @@ bool EditorShell::CreateDocumentTemplate()
 {
     m_pDocument = std::make_unique<CFunDoc>();
     m_pDocument->SetApp(this);
-    m_pController = std::make_unique<FrameController>(*this);
+    m_pController = std::make_unique<editor::FrameController>(*this);
     m_pController->SetDocument(m_pDocument.get());
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pController);
     m_pMainView = m_pMainFrame->GetView();

@@ -15,10 +15,13 @@ namespace glim::platform {
 class AppProfile;
 }
 
+namespace glim::editor {
+class FrameController;
+}
+
 namespace glim::ui {
 
 class CMainFrame;
-class FrameController;
 class QtHost;
 
 // The application object of the editor: the Qt-free start-up of CFunApp with its seams filled by
@@ -36,7 +39,7 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
     CFunDoc* Document() const { return m_pDocument.get(); }
-    FrameController* Controller() const { return m_pController.get(); }
+    editor::FrameController* Controller() const { return m_pController.get(); }
     // The main window's drawing view; null before the window exists.
     CFunView* GetMainView() const { return m_pMainView; }
     // The document named on the command line, for the document to open once it exists.
@@ -62,7 +65,7 @@ private:
     std::unique_ptr<platform::AppProfile> m_profile;
     // Declared in this order so that the window goes first, then its state, then the document.
     std::unique_ptr<CFunDoc> m_pDocument;
-    std::unique_ptr<FrameController> m_pController;
+    std::unique_ptr<editor::FrameController> m_pController;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CFunView* m_pMainView = nullptr;  // owned by the main window
     app::WindowPlacement m_placement;

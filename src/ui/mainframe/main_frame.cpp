@@ -32,7 +32,7 @@ QRect ToQRect(const app::ScreenRect& r)
 
 } // namespace
 
-CMainFrame::CMainFrame(FrameController& controller) : m_controller(controller)
+CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(controller)
 {
     setWindowTitle(app::kAppTitle);
     resize(1024, 720);

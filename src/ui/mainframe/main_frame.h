@@ -13,18 +13,19 @@ class QMenu;
 
 namespace glim {
 class CFunView;
+namespace editor {
+class FrameController;
 }
+}  // namespace glim
 
 namespace glim::ui {
-
-class FrameController;
 
 // The editor's main window: the menus and the navigation strip map to command ids, which go to
 // the Qt-free FrameController; the drawing view is the central widget.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(FrameController& controller);
+    explicit CMainFrame(editor::FrameController& controller);
     ~CMainFrame() override;
 
     // The window's placement in the profile's terms, and back.
@@ -45,7 +46,7 @@ public:
     void RefreshPanes(unsigned flags);
 
     CFunView* GetView() const { return m_pView; }
-    FrameController& Controller() const { return m_controller; }
+    editor::FrameController& Controller() const { return m_controller; }
     // The action of a command id; null when the window has none.
     QAction* Action(int commandId) const;
 
@@ -57,7 +58,7 @@ private:
     void UpdateCommandStates();
     void UpdateTitle();
 
-    FrameController& m_controller;
+    editor::FrameController& m_controller;
     CFunView* m_pView = nullptr;
     QLabel* m_pFrameField = nullptr;
     std::map<int, QAction*> m_actions;

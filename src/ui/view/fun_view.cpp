@@ -8,8 +8,8 @@
 #include "base/host/host.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/movie_stepper.h"
-#include "render/frame/shape_draw.h"
-#include "render/frame/tween_draw.h"
+#include "render/frame/frame_draw.h"
+#include "render/frame/tween_frame_draw.h"
 #include "render/canvas/raster_canvas.h"
 #include "editor/frame/frame_controller.h"
 
@@ -86,7 +86,7 @@ unsigned VirtualKey(int qtKey)
 
 } // namespace ui
 
-CFunView::CFunView(ui::FrameController& frame, QWidget* parent) : QWidget(parent), m_Frame(frame)
+CFunView::CFunView(editor::FrameController& frame, QWidget* parent) : QWidget(parent), m_Frame(frame)
 {
     // Every paint covers the whole view from the canvas: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -293,7 +293,7 @@ void CFunView::mousePressEvent(QMouseEvent* event)
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
         const QPoint p = event->position().toPoint();
         target->OnButtonDown(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     }
@@ -307,10 +307,10 @@ void CFunView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_Frame.IsPlaying()) {
         if (onStatusText)
-            onStatusText(std::string("  ") + kStopHint);
+            onStatusText(std::string("  ") + editor::kStopHint);
         return;
     }
-    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
         const QPoint p = event->position().toPoint();
         target->OnMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     }
@@ -322,7 +322,7 @@ void CFunView::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
         const QPoint p = event->position().toPoint();
         target->OnButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     }
@@ -334,7 +334,7 @@ void CFunView::mouseDoubleClickEvent(QMouseEvent* event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    if (ui::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
+    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
         const QPoint p = event->position().toPoint();
         target->OnDoubleClick(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     }
@@ -348,7 +348,7 @@ void CFunView::keyPressEvent(QKeyEvent* event)
             onEscStop();
         return;
     }
-    ui::ViewInputTarget* target = m_Frame.CurrentInputTarget();
+    editor::ViewInputTarget* target = m_Frame.CurrentInputTarget();
     if (!target) {
         QWidget::keyPressEvent(event);
         return;

@@ -20,20 +20,20 @@ class RasterCanvas;
 namespace app {
 class ByteGrid;
 }
-namespace ui {
+namespace editor {
 class FrameController;
 }
 
 // The view registers with its frame controller as the view of the current document; the
 // preview's play loop draws into it.
-class CFunView : public QWidget, public ui::ViewSink {
+class CFunView : public QWidget, public editor::ViewSink {
     Q_OBJECT
 public:
     // How long a select/move press waits before it may drag. The running drag-delay timer is
     // known by the id Qt gives it (m_nTimerID); no fixed id is needed.
     static constexpr int kDragDelayMs = 50;
 
-    explicit CFunView(ui::FrameController& frame, QWidget* parent = nullptr);
+    explicit CFunView(editor::FrameController& frame, QWidget* parent = nullptr);
     ~CFunView() override;
 
     // Registers the view with its frame controller and makes its buffers for the current size.
@@ -98,7 +98,7 @@ private:
     bool PaintStage();
     void FinishFrame();
 
-    ui::FrameController& m_Frame;
+    editor::FrameController& m_Frame;
     std::unique_ptr<RasterCanvas> m_pCanvas;
     std::unique_ptr<app::ByteGrid> m_pByteGrid;
     // The key frame whose tweens the movie's tween list holds from the last in-between picture,

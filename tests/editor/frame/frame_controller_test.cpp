@@ -17,7 +17,7 @@ TEST_F(FrameDocument, FirstDocumentFromTheCommandLineBecomesCurrent) {
     CFunDoc opened;
     CFunDoc fallback;
     app::CFunApp app;
-    ui::FrameController controller(app);
+    editor::FrameController controller(app);
     EXPECT_EQ(controller.Document(), nullptr);
 
     EXPECT_TRUE(controller.StartFirstDocument(opened, Path("start.fun")));

@@ -11,7 +11,7 @@
 
 #include "editor/playback/playback_timer.h"
 
-namespace glim {
+namespace glim::editor {
 namespace {
 
 // A device whose events fire only when the test says so.
@@ -207,4 +207,4 @@ TEST(PlaybackTimer, DestroyedRightAfterStoppingItself) {
 }
 
 }  // namespace
-}  // namespace glim
+}  // namespace glim::editor

@@ -10,7 +10,7 @@
 #include "editor/playback/preview_playback.h"
 #include "render/canvas/raster_canvas.h"
 
-namespace glim {
+namespace glim::editor {
 namespace {
 
 class FakeShell : public PreviewShell {
@@ -363,4 +363,4 @@ TEST(PlayLoop, CapturesEveryShownPicture) {
 }
 
 }  // namespace
-}  // namespace glim
+}  // namespace glim::editor

@@ -6,7 +6,8 @@
 #include "model/shape/shape_by_frame.h"
 #include "kinds/nsided/nsided.h"
 #include "base/host/scripted_host.h"
-#include "render/frame/shape_draw.h"
+#include "kinds/vertex/vertex_draw.h"
+#include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
 
 namespace glim::draw {
@@ -225,17 +226,18 @@ namespace {
 TEST(VertexDraw, CallerMatrixAndCentreShift) {
     struct Case {
         const char* name;
-        float a, b, c, d, csx, csy;
+        AffineF m;
+        PointF centreShift;
         bool intoCentre;
         IPoint inside, outside;
     } cases[] = {
         // Square 10..20 translated by (30, 10): drawn at 40..50 x 20..30.
-        {"identity", 1, 1, 0, 0, 0, 0, false, {45, 25}, {35, 25}},
-        {"translation into centre", 1, 1, 0, 0, 0, 0, true, {45, 25}, {35, 25}},
-        {"x doubled", 2, 1, 0, 0, 0, 0, false, {65, 25}, {45, 40}},
-        {"centre shift", 1, 1, 0, 0, -10, 5, false, {35, 32}, {45, 22}},
+        {"identity", {}, {0, 0}, false, {45, 25}, {35, 25}},
+        {"translation into centre", {}, {0, 0}, true, {45, 25}, {35, 25}},
+        {"x doubled", {2, 0, 0, 1}, {0, 0}, false, {65, 25}, {45, 40}},
+        {"centre shift", {}, {-10, 5}, false, {35, 32}, {45, 22}},
         // Quarter turn: X = -v, Y = u, so the square lands at -20..-10 x 10..20, then moved by (30, 10).
-        {"quarter turn", 0, 0, 1, -1, 0, 0, false, {15, 25}, {45, 25}},
+        {"quarter turn", {0, 1, -1, 0}, {0, 0}, false, {15, 25}, {45, 25}},
     };
     for (const Case& k : cases) {
         NSidedShape parent("m", 1);
@@ -248,8 +250,8 @@ TEST(VertexDraw, CallerMatrixAndCentreShift) {
         c.Fill(0xFFFFFF);
         StateDrawArgs a;
         a.canvas = &c;
-        a.a = k.a, a.b = k.b, a.c = k.c, a.d = k.d;
-        a.centreShiftX = k.csx, a.centreShiftY = k.csy;
+        a.matrix = k.m;
+        a.centreShift = k.centreShift;
         a.translationIntoCentre = k.intoCentre;
         DrawVertexShape(st, a);
         EXPECT_EQ(c.GetPixel(k.inside.x, k.inside.y), 0u) << k.name;

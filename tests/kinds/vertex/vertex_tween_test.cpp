@@ -1,7 +1,7 @@
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_tween.h"
 #include "model/shape/gradient.h"
-#include "render/frame/tween_draw.h"
+#include "kinds/vertex/vertex_tween_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -613,6 +613,6 @@ TEST(VertexShapeTween, LongOutlinesAreTakenWhole)
     canvas.Fill(0xFFFFFF);
     draw::StepDrawArgs args;
     args.canvas = &canvas;
-    draw::DrawShapeStep(t, 1, args);
+    draw::DrawVertexShapeStep(t, 1, args);
     EXPECT_EQ(canvas.GetPixel(50, 50), MakeRgb(10, 20, 30));
 }

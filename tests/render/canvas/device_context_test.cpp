@@ -17,7 +17,7 @@ TEST(DeviceContext, PolygonFillModes) {
     ASSERT_NE(dc, nullptr);
     EXPECT_EQ(dc, c.GetDC());
     // A five-pointed star: its centre is inside by winding, outside by even-odd.
-    const DcPoint star[5] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+    const PointI star[5] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
     dc->SelectPen({PenStyle::Null, 1, 0});
     dc->SelectBrush({BrushStyle::Solid, 0xFFFFFF});
     for (FillMode mode : {FillMode::Alternate, FillMode::Winding}) {
@@ -30,7 +30,7 @@ TEST(DeviceContext, PolygonFillModes) {
     }
     // Pixels whose centres lie inside: a 4 x 3 rectangle fills exactly 12.
     c.Fill(0);
-    const DcPoint rect[4] = {{5, 5}, {9, 5}, {9, 8}, {5, 8}};
+    const PointI rect[4] = {{5, 5}, {9, 5}, {9, 8}, {5, 8}};
     dc->Polygon(rect, 4);
     int n = 0;
     for (int y = 0; y < 40; ++y)
@@ -56,7 +56,7 @@ TEST(DeviceContext, PensRectanglesAndBeziers) {
     // A Bezier from (20, 30) to (38, 30) bulging upwards passes near y = 30 - 0.75 * 20.
     c.Fill(0);
     dc->SelectPen({PenStyle::Solid, 1, 0xFFFFFF});
-    const DcPoint bez[4] = {{20, 30}, {20, 10}, {38, 10}, {38, 30}};
+    const PointI bez[4] = {{20, 30}, {20, 10}, {38, 10}, {38, 30}};
     dc->PolyBezier(bez, 4);
     bool top = false;
     for (int y = 14; y <= 16; ++y) top = top || c.GetPixel(29, y) != 0;

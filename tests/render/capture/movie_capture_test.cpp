@@ -12,7 +12,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "render/capture/movie_capture.h"
-#include "render/frame/shape_draw.h"
+#include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
 
 namespace glim::draw {
@@ -91,7 +91,7 @@ TEST(MovieCapture, EveryKeyFrameWrittenAsItsStage) {
     AddVertexKinds(kinds);
     RasterCanvas view;
     ASSERT_EQ(view.Create(60, 40), 1);
-    const CanvasRect stage{10, 5, 50, 35};
+    const RectI stage{10, 5, 50, 35};
     const std::string dir = ::testing::TempDir();
     CaptureName name;
     std::string message;

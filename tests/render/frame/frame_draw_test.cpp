@@ -8,7 +8,8 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
-#include "render/frame/shape_draw.h"
+#include "kinds/vertex/vertex_draw.h"
+#include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
 
 namespace glim::draw {

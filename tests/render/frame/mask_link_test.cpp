@@ -7,7 +7,7 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "render/frame/shape_draw.h"
+#include "render/frame/frame_draw.h"
 
 namespace glim::draw {
 namespace {

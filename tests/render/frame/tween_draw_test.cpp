@@ -11,6 +11,7 @@
 
 #include "base/memory/byte_buffer.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -19,8 +20,8 @@
 #include "model/tween/frame_tweens.h"
 #include "support/kind_registries.h"
 #include "render/frame/preview_draw.h"
-#include "render/frame/shape_draw.h"
-#include "render/frame/tween_draw.h"
+#include "render/frame/frame_draw.h"
+#include "render/frame/tween_frame_draw.h"
 
 namespace glim::draw {
 namespace {
@@ -84,8 +85,9 @@ struct Canvas {
         a.grid = &grid;
         return a;
     }
-    TweenFrameArgs FrameArgs() {
+    TweenFrameArgs FrameArgs(const KindRegistry& kinds) {
         TweenFrameArgs a;
+        a.kinds = &kinds;
         a.canvas = &c;
         a.grid = &grid;
         return a;
@@ -125,7 +127,7 @@ TEST(TweenDraw, MovingSquareLandsAtEachStepsPlaceAndColour) {
     } rows[] = {{0, 10, 0}, {1, 25, 60}, {2, 40, 120}, {3, 55, 180}, {4, 70, 240}};
     for (const auto& r : rows) {
         cv.Clear();
-        DrawTweenStep(m.movie, r.step, cv.FrameArgs());
+        DrawTweenStep(m.movie, r.step, cv.FrameArgs(m.doc.Kinds()));
         const std::string at = "step " + std::to_string(r.step);
         const ColorRef want = Rgb(r.red, 0, 0);
         ExpectColour(cv.At(r.left + 1, 30), want, 1, at + " left edge");
@@ -158,6 +160,7 @@ TEST(TweenDraw, EndStepsMatchTheKeyFrameStates) {
     for (const auto& r : rows) {
         Canvas tween(140, 90), key(140, 90);
         StepDrawArgs s;
+        s.kinds = &m.doc.Kinds();
         s.canvas = &tween.c;
         s.grid = &tween.grid;
         s.origin = {7, 3};
@@ -189,7 +192,7 @@ TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
         const float left = t->GetX(step);
         eased = eased || std::abs(left - 100.0f * step / 5) > 3.0f;
         cv.Clear();
-        DrawTweenStep(m.movie, step, cv.FrameArgs());
+        DrawTweenStep(m.movie, step, cv.FrameArgs(m.doc.Kinds()));
         const int l = static_cast<int>(left);
         EXPECT_EQ(cv.At(l + 2, 20), Rgb(0, 0, 255)) << step;
         EXPECT_EQ(cv.At(l + 18, 20), Rgb(0, 0, 255)) << step;
@@ -250,6 +253,7 @@ TEST(TweenDraw, CubicAndPolarStepsCoverTheTweensPoints) {
         for (int step = 1; step <= 2; ++step) {
             Canvas cv(160, 90);
             StepDrawArgs a;
+            a.kinds = &r.movie->doc.Kinds();
             a.canvas = &cv.c;
             a.grid = &cv.grid;
             DrawShapeStep(*t, step, a);
@@ -394,7 +398,7 @@ TEST(TweenDraw, ZoomScalesTheStepAboutItsCentre) {
     t->SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
     t->SetFloatOverride(CTweenShape::kZoomEnd, 3.0f);
     Canvas cv(100, 60);
-    DrawTweenStep(m.movie, 1, cv.FrameArgs());
+    DrawTweenStep(m.movie, 1, cv.FrameArgs(m.doc.Kinds()));
     // 40 x 40 about (50, 30).
     for (auto p : {IPoint{31, 11}, IPoint{68, 11}, IPoint{31, 48}, IPoint{68, 48}, IPoint{50, 30}})
         EXPECT_EQ(cv.At(p.x, p.y), Rgb(0, 0, 0)) << p.x << "," << p.y;
@@ -418,13 +422,13 @@ TEST(TweenDraw, StepGradientsBlendTheRamps) {
     m.Square(sq, 1, 0, 0, 100, 0)->SetGradient(Linear(Rgb(255, 0, 0), Rgb(255, 0, 0)));
     ASSERT_EQ(m.Prepare(0), 2);
     Canvas cv(110, 110);
-    DrawTweenStep(m.movie, 1, cv.FrameArgs());
+    DrawTweenStep(m.movie, 1, cv.FrameArgs(m.doc.Kinds()));
     // Weights 342 and 170 of 512 for the start and the end.
     ExpectColour(cv.At(1, 50), Rgb(255 * 170 / 512, 0, 0), 8, "left");
     ExpectColour(cv.At(98, 50), Rgb(255, 255 * 342 / 512, 255 * 342 / 512), 8, "right");
     // Past the last in-between frame: the end state's own gradient.
     cv.Clear();
-    DrawTweenStep(m.movie, 3, cv.FrameArgs());
+    DrawTweenStep(m.movie, 3, cv.FrameArgs(m.doc.Kinds()));
     ExpectColour(cv.At(1, 50), Rgb(255, 0, 0), 2, "end left");
     ExpectColour(cv.At(98, 50), Rgb(255, 0, 0), 2, "end right");
 }
@@ -437,6 +441,7 @@ TEST(TweenDraw, AlternateFramePreview) {
     ASSERT_EQ(m.Prepare(0), 2);
     RasterCanvas c;
     AltPreviewArgs a;
+    a.kinds = &m.doc.Kinds();
     a.canvas = &c;
     a.width = 319;
     a.height = 203;

@@ -28,7 +28,7 @@ GradientRamp IndexRamp(bool linear) {
 }
 
 // Fills the rectangle (0,0)-(w,h) at factor 1 without anti-aliasing.
-void FillRect(RasterCanvas& c, const GradientRamp& g, CanvasRect box, int w, int h, int tintGreen = 0) {
+void FillRect(RasterCanvas& c, const GradientRamp& g, RectI box, int w, int h, int tintGreen = 0) {
     std::vector<RasterPoint> pts = {{0, 0, 0}, {w, 0, 0}, {w, h, 0}, {0, h, 0}};
     PolygonRenderArgs a;
     a.canvas = &c;
@@ -52,7 +52,7 @@ TEST(GradientFill, LinearIndexAcrossTheBox) {
     } cases[] = {{0, 0}, {50, 127}, {100, 254}, {105, 255}};
     for (auto k : cases) EXPECT_EQ(render::RedOf(c.GetPixel(k.x, 1)), k.index) << k.x;
     // Matrix two scales the gradient: doubled, the ramp spans twice the box.
-    LinearGradientSpanFiller f(&c, nullptr, 0, 0, 1, 0, &g, {0, 0, 100, 4}, 0, 0, 1.0f, {}, {2, 2, 0, 0}, 0, 0);
+    LinearGradientSpanFiller f(&c, nullptr, 0, 0, 1, 0, &g, {0, 0, 100, 4}, 0, 0, 1.0f, {}, {2, 0, 0, 2}, 0, 0);
     f.Begin();
     ColorRef K;
     int k;
@@ -161,18 +161,18 @@ TEST(BitmapFill, SpanOnAPixelBoundaryKeepsTheRunColour) {
 // for mappings well inside, near and beyond that range on the same canvas.
 TEST(FillMatrices, RunsAgreeWithTheMappingOfEachPixel) {
     constexpr int kW = 40, kH = 6;
-    const FillMatrix turned{0.8f, 0.6f, 0.5f, -0.7f};
+    const AffineF turned{0.8f, 0.5f, -0.7f, 0.6f};
     struct Case {
-        FillMatrix m1, m2;
+        AffineF m1, m2;
         float originX;
     } cases[] = {
         {{}, {}, 0},
-        {turned, {1.5f, -0.5f, 0.2f, 0.3f}, 3.5f},
-        {{4e-8f, 1, 0, 0}, {}, -9},        // the first stage leaves the plain range part way along a row
-        {{1e-7f, 1, 0, 0}, {}, 0},         // ... and stays just inside it
-        {{}, {1e-8f, 5e-8f, 0, 0}, 2},     // the second stage leaves it
-        {{}, {2e-6f, 1, 1e-7f, 0}, -30},  // ... and stays inside it
-        {{1e-9f, 1e-9f, 0, 0}, turned, 0},  // clamped almost everywhere
+        {turned, {1.5f, 0.2f, 0.3f, -0.5f}, 3.5f},
+        {{4e-8f, 0, 0, 1}, {}, -9},        // the first stage leaves the plain range part way along a row
+        {{1e-7f, 0, 0, 1}, {}, 0},         // ... and stays just inside it
+        {{}, {1e-8f, 0, 0, 5e-8f}, 2},     // the second stage leaves it
+        {{}, {2e-6f, 1e-7f, 0, 1}, -30},  // ... and stays inside it
+        {{1e-9f, 0, 0, 1e-9f}, turned, 0},  // clamped almost everywhere
     };
     std::vector<RasterPoint> pts = {{0, 0, 0}, {kW, 0, 0}, {kW, kH, 0}, {0, kH, 0}};
     std::vector<ColorRef> texels(7 * 5);
@@ -186,10 +186,10 @@ TEST(FillMatrices, RunsAgreeWithTheMappingOfEachPixel) {
             ASSERT_EQ(c.Create(kW, kH), 1);
             std::unique_ptr<GradientSpanFiller> f;
             if (radial)
-                f = std::make_unique<RadialGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, CanvasRect{0, 0, kW, kH}, 0,
+                f = std::make_unique<RadialGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, RectI{0, 0, kW, kH}, 0,
                                                                0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
             else
-                f = std::make_unique<LinearGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, CanvasRect{0, 0, kW, kH}, 0,
+                f = std::make_unique<LinearGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, RectI{0, 0, kW, kH}, 0,
                                                                0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
             ASSERT_EQ(f->Fill({4, pts.data()}), 1);
             for (int y = 0; y < kH; ++y)

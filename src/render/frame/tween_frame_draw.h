@@ -12,7 +12,6 @@
 
 namespace glim {
 class CTweenShape;
-class CTweenShapeWV;
 class CFunMovie;
 class MovieContext;
 class KindRegistry;
@@ -26,7 +25,7 @@ namespace glim::draw {
 // What drawing one step of one tween takes: a value v of the stage is drawn at
 // v × scale + origin.
 struct StepDrawArgs {
-    const KindRegistry* kinds = nullptr;  // draws the states other kinds make; none: they are not drawn
+    const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;  // the mask grid
     IPoint origin;
@@ -36,21 +35,17 @@ struct StepDrawArgs {
     int dimming = 0;        // 0..255 extra transparency
 };
 
-// The in-between shape of a vertex-shape tween at a step: its outline at the
-// eased fraction, placed by the step's zoom, spin and skew about its centre,
-// filled with the step's colour and transparency or its step gradient, with
-// the movie's drop shadow and the step's line colour, thickness and
-// transparency. A mask shape clears the mask grid first; a mask tween then
-// fills the grid (only when masks are drawn).
-void DrawVertexShapeStep(const CTweenShapeWV& tween, int step, const StepDrawArgs& args);
-
-// Any tween: the vertex kinds above; other kinds draw the state they make for
-// the step (nothing when they make none).
+// Any tween at a step, by the step drawing the kind of its start state
+// registers; a kind that registers none draws the state the tween makes for
+// the step (nothing when it makes none).
 void DrawShapeStep(const CTweenShape& tween, int step, const StepDrawArgs& args);
+// The state the tween makes for the step, drawn by its kind's state drawing.
+void DrawStepState(const CTweenShape& tween, int step, const StepDrawArgs& args);
 
 // The movie's prepared tweens (see PrepareFrameTweens) at step t, in list
 // order, from the stage origin at the zoom.
 struct TweenFrameArgs {
+    const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
     IPoint origin;  // where the stage's (0, 0) lands on the canvas
@@ -65,6 +60,7 @@ void DrawTweenStep(CFunMovie& movie, int step, const TweenFrameArgs& args);
 // at its scale, and every tween drawn at step t, shifted right by xShift × k /
 // 2. The key frame's tweens of a nested movie are moved by its offsets.
 struct AltPreviewArgs {
+    const KindRegistry* kinds = nullptr;  // the document's kinds; none: no tween is drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
     int width = 0, height = 0;

@@ -1,15 +1,14 @@
 #pragma once
-// Drawing the states of a key frame into the canvas: vertex shapes with their
-// fills, borders and shadows, masks drawn before the shapes they mask, dimmed
-// shapes, the vertex and control-point marks, and the order in which a key
-// frame draws its own shapes and the ghosts of its neighbours.
-//
-// These are operations of the model's classes, written here over their public
-// interface so that the model does not depend on the canvas.
+// Drawing the states of a key frame into the canvas: each state through the
+// drawing its kind registers, masks drawn before the shapes they mask, dimmed
+// shapes, the point marks, and the order in which a key frame draws its own
+// shapes and the ghosts of its neighbours.
 
+#include <algorithm>
 #include <functional>
 #include <unordered_set>
 
+#include "geom/affine.h"
 #include "geom/geom_types.h"
 #include "model/shape/unset.h"
 #include "render/canvas/raster_canvas.h"
@@ -18,12 +17,10 @@
 
 namespace glim {
 class ShapeByFrame;
-class ShapeWVByFrame;
 class CShapeParent;
 class CKeyFrame;
 class CFunMovie;
 class KindRegistry;
-struct ShapeDrawArgs;
 namespace app {
 class ByteGrid;
 }
@@ -31,6 +28,12 @@ class ByteGrid;
 
 namespace glim::draw {
 
+// Truncation of a drawing coordinate: NaN gives 0, and values are kept within
+// ±1e9 so that they fit an int.
+inline int Trunc(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
+}
 
 // What the drawing of one state takes.
 struct StateDrawArgs {
@@ -49,16 +52,34 @@ struct StateDrawArgs {
     int dimming = 0;                // 0..255 extra transparency
     int fillTransOverride = kUnsetInt;
     int borderTransOverride = kUnsetInt;
-    float extraScale = 1.0f;
-    // The caller's matrix (a, b, c, d): X = a u + d v, Y = c u + b v; identity 1, 1, 0, 0.
-    float a = 1.0f, b = 1.0f, c = 0.0f, d = 0.0f;
+    // The caller's matrix (its linear part) the zoomed outline is mapped through.
+    AffineF matrix;
     // Added to every vertex before scaling.
-    float centreShiftX = 0.0f, centreShiftY = 0.0f;
+    PointF centreShift;
     // Moves the state's translation into the centre shift.
     bool translationIntoCentre = false;
 };
 
-// The model's drawing arguments as the drawing of a state takes them (the mask
+// A state's drawing arguments in the view's terms: a fractional origin and a
+// transparency. Floats equal to kUnsetFloat and ints equal to kUnsetInt are
+// worked out by the state itself.
+struct ShapeDrawArgs {
+    RasterCanvas* canvas = nullptr;
+    app::ByteGrid* grid = nullptr;
+    bool antiAlias = true;
+    bool wireFrame = false;
+    int markBefore = 0;
+    int markAfter = 0;
+    ColorRef bonesColor = 0;
+    FPoint origin;
+    float zoom = 1.0f;
+    DrawExtent* extent = nullptr;
+    int transparency = 0;  // 0 opaque .. 255 invisible
+    float f[5] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
+    int n[6] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
+};
+
+// The view's drawing arguments as the drawing of a state takes them (the mask
 // grid given, or else theirs).
 StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& args, app::ByteGrid* grid = nullptr);
 
@@ -84,10 +105,7 @@ int GetScaledHandleSize(int handleSize, float zoom);
 // The rectangle grown by margin on every side, in dashed one-pixel lines.
 void DrawDashedRect(RasterCanvas& canvas, const IRect& rect, int margin, ColorRef colour);
 
-// One vertex shape state.
-void DrawVertexShape(ShapeWVByFrame& state, const StateDrawArgs& args);
-
-// The vertex and control-point marks of a vertex shape.
+// What the drawing of a state's point marks takes.
 struct MarkArgs {
     RasterCanvas* canvas = nullptr;
     bool noDraw = false;
@@ -98,7 +116,9 @@ struct MarkArgs {
     float zoom = 1.0f;
     int handleSize = 3;  // the main frame's handle size
 };
-void DrawVertexMarks(const ShapeWVByFrame& state, const MarkArgs& args);
+// Draws a state's point marks by the drawing its kind registers; a kind that
+// registers none draws no marks.
+void DrawMarks(const KindRegistry& kinds, const ShapeByFrame& state, const MarkArgs& args);
 
 // Draws the states of one frame: each mask that shows itself is drawn once,
 // into the mask grid, before the first state it masks.
@@ -135,7 +155,7 @@ void DrawRegistrationMark(RasterCanvas& canvas, IPoint o);
 // The key frame's own shapes (opaque), then the ghosts of the neighbouring
 // key frames given (nearest first), then the marks of every shape.
 struct KeyFrameDrawArgs {
-    const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn
+    const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn, no marks
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
     IPoint origin;

@@ -1,0 +1,247 @@
+#include "kinds/vertex/vertex_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/host/host.h"
+#include "base/memory/byte_buffer.h"
+#include "base/text/messages.h"
+#include "kinds/vertex/vertex_shape.h"
+#include "kinds/vertex/vertex_tween_draw.h"
+#include "model/registry/kind_registry.h"
+#include "model/shape/gradient.h"
+#include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
+#include "render/frame/outline_draw.h"
+#include "render/raster/render_records.h"
+
+namespace glim::draw {
+
+void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
+    RasterCanvas* canvas = a.canvas;
+    if (!canvas) return;
+    const int thickness = static_cast<int>(s.GetBorderThickness());
+    if ((!s.IsFilled() && thickness == 0) || !s.IsEnabled()) return;
+    CShapeParent* parent = s.GetShapeParent();
+    const bool isMask = parent && parent->IsMask();
+    if (isMask && a.grid) a.grid->Clear();
+    if (isMask && parent->IsMaskShown() && !a.maskPass) return;
+    const int n = s.GetVertexCount();
+    if (n == 0) return;
+
+    // Border width, scale and filled flag.
+    int W = BorderWidthAtZoom(thickness, a.zoom);
+    const float zoom = a.zoom;  // no effect scale applies here
+    bool E = s.IsFilled() != 0;
+    if (a.outlineOnly) {
+        W = 1;
+        E = false;
+    }
+    int A = static_cast<int>(s.GetBodyTrans());
+    int B = static_cast<int>(s.GetBorderTrans());
+    if (a.fillTransOverride != kUnsetInt) A = a.fillTransOverride;
+    if (a.borderTransOverride != kUnsetInt) B = a.borderTransOverride;
+    A = std::clamp(A, 0, 255);
+    B = std::clamp(B, 0, 255);
+
+    const Quality q = ChooseQuality(false, false, a.outlineOnly, W, zoom);
+    const int F = q.factor;
+
+    // Translation and centre shift.
+    float x = s.GetX(), y = s.GetY();
+    float csx = a.centreShift.x, csy = a.centreShift.y;
+    if (a.translationIntoCentre) {
+        csx += x;
+        csy += y;
+        x = y = 0.0f;
+    }
+    const double tx = static_cast<double>(x) * zoom, ty = static_cast<double>(y) * zoom;
+    // The caller's matrix (no effect matrix applies here): X = H u + I v, Y = K u + J v.
+    const double H = a.matrix.a, I = a.matrix.c, J = a.matrix.d, K = a.matrix.b;
+    const bool identity = H == 1.0 && J == 1.0 && I == 0.0 && K == 0.0;
+
+    // Outline points. The translation is carried in the vertex offset, mapped
+    // back through the matrix, so that it keeps its fraction of a pixel.
+    OutlineMapping m;
+    m.depth = q.depth;
+    m.offset = a.origin;
+    m.oversampling = static_cast<unsigned>(F);
+    const double scale = static_cast<double>(zoom);
+    m.scale = static_cast<float>(scale);
+    m.m11 = static_cast<float>(H);
+    m.m12 = static_cast<float>(I);
+    m.m21 = static_cast<float>(K);
+    m.m22 = static_cast<float>(J);
+    const double det = H * J - I * K;
+    if (det != 0.0 && scale != 0.0) {
+        m.dx = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
+        m.dy = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
+    } else {
+        m.dx = csx;
+        m.dy = csy;
+        m.pivot = {Trunc(tx + 0.5), Trunc(ty + 0.5)};
+    }
+    std::vector<OutlinePointF> pts;
+    pts.reserve(static_cast<size_t>(n) * 4);
+    CVertexByFrame* v0 = s.GetVertex(0);
+    if (!v0) return;
+    FPoint cur;
+    {
+        const double u = (v0->GetX() + m.dx) * scale, v = (v0->GetY() + m.dy) * scale;
+        cur = {static_cast<float>((a.origin.x + H * u + I * v + m.pivot.x) * F),
+               static_cast<float>((a.origin.y + K * u + J * v + m.pivot.y) * F)};
+    }
+    bool hasCurves = false;
+    int openCount = 0;
+    bool tooMany = false;
+    for (int k = 1; k <= n; ++k) {
+        const int i = k == n ? 0 : k;
+        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
+            tooMany = true;
+            break;
+        }
+        if (k == n) openCount = static_cast<int>(pts.size());
+        CVertexByFrame* v = s.GetVertex(i);
+        if (!v) continue;
+        v->AddOutlinePointsF(m, cur, pts);
+        if (v->IsSpline()) hasCurves = true;
+    }
+    if (tooMany) {
+        openCount = std::min<int>(openCount ? openCount : static_cast<int>(pts.size()), static_cast<int>(pts.size()));
+        if (static_cast<int>(pts.size()) > kMaxOutlinePoints) pts.resize(kMaxOutlinePoints);
+        platform::GetHost().MessageBox(MessageText(kMsgTooManyPoints), "", platform::MB_OK);
+    }
+    if (pts.empty()) return;
+    (void)hasCurves;
+
+    OutlineStyle st;
+    st.parent = parent;
+    st.filled = E;
+    st.thickness = thickness;
+    st.width = W;
+    st.body = s.GetBodyColor();
+    st.fillTrans = Dim(A, a.dimming);
+    st.border = s.GetBorderColor();
+    st.borderTrans = Dim(B, a.dimming);
+    st.closed = parent ? parent->IsClosed() != 0 : true;
+    st.skipBorder = s.GetLineStyle() != 0 && !st.closed && !s.IsFilled();
+    st.useMask = s.IsMasked();
+    GradientRamp ramp;
+    const AffineD matrix{H, K, I, J, 0.0, 0.0};
+    if (CGradient* g = s.GetGradient(); g && E) {
+        g->BuildColorRamp(st.fillTrans);
+        ramp = RampOf(*g);
+        st.gradient = &ramp;
+        st.gradientMatrix = g->GradientTransform();
+        if (identity) {
+            IRect box;
+            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
+            st.box = RectI{box.left, box.top, box.right, box.bottom};
+        }
+    }
+    // Effect marks: a dashed box around the shape.
+    if (!a.noMarks && !a.maskPass && parent) {
+        st.beforeBorder = [&s, &a, parent, canvas] {
+            IRect box;
+            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
+            const int margin = Trunc(a.zoom * 4.0);
+            if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
+                DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));
+            else if (parent->HasTransition() || parent->HasSpinRotate())
+                DrawDashedRect(*canvas, box, margin, render::Rgb(0, 155, 70));
+        };
+    }
+    DrawOutlinePoints(pts, openCount, q, zoom, matrix, st, a);
+}
+
+GradientRamp RampOf(const CGradient& g) {
+    GradientRamp ramp;
+    ramp.linear = g.IsLinear() != 0;
+    ramp.gx = g.m_fCentreX;
+    ramp.gy = g.m_fCentreY;
+    ramp.red = g.m_Red;
+    ramp.green = g.m_Green;
+    ramp.blue = g.m_Blue;
+    ramp.transparency = g.m_Trans;
+    return ramp;
+}
+
+void DrawVertexMarks(const ShapeWVByFrame& s, const MarkArgs& a) {
+    RasterCanvas* c = a.canvas;
+    if (!c || !s.IsEnabled()) return;
+    const CShapeParent* parent = s.GetShapeParent();
+    if (parent && parent->IsMask() && parent->IsMaskShown()) return;
+    const int n = s.GetVertexCount();
+    if (n == 0) return;
+    const int cx = Trunc(a.zoom * s.GetX()), cy = Trunc(a.zoom * s.GetY());
+    if (a.noDraw) return;
+    const ColorRef pointColour = s.IsLocked() ? render::Rgb(102, 102, 102) : a.pointColour;
+    const ColorRef restartColour = render::Rgb(102, 102, 204);
+    c->SetLineWidth(1);
+    c->SetColor(pointColour);
+    const int r = GetScaledHandleSize(a.handleSize, a.zoom);
+    const bool whole = s.IsSelected() != 0;
+    const bool showAll = a.showAll && s.m_bFlagB != 0;
+    const bool big = a.zoom > 6.0f;
+    auto dot = [&](int x, int y) {
+        if (!big) {
+            c->SetPixel(x, y, a.dotColour);
+            return;
+        }
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) c->SetPixel(x + dx, y + dy, a.dotColour);
+    };
+    const bool closedOrFilled = (parent && parent->IsClosed()) || s.IsFilled();
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = s.GetVertex(i);
+        if (!v) continue;
+        const int px = v->GetViewX(a.origin, a.zoom) + cx, py = v->GetViewY(a.origin, a.zoom) + cy;
+        if (whole || v->IsSelected()) {
+            c->SetColor(v->IsRestart() ? restartColour : pointColour);
+            c->FrameRect({px - r, py - r, px + r, py + r});
+            c->SetColor(pointColour);
+        } else if (showAll) {
+            const int ring[8][2] = {{-r, -r}, {0, -r}, {r, -r}, {r, 0}, {r, r}, {0, r}, {-r, r}, {-r, 0}};
+            for (auto& d : ring) dot(px + d[0], py + d[1]);
+        }
+        if (!v->IsSpline()) continue;
+        if (i == 0 && !closedOrFilled) continue;  // vertex 0's control point belongs to the closing segment
+        const bool controlShown = showAll || whole || v->IsControlSelected();
+        if (!controlShown) continue;
+        const int qx = v->GetControlViewX(a.origin, a.zoom) + cx, qy = v->GetControlViewY(a.origin, a.zoom) + cy;
+        if (whole || v->IsControlSelected()) {
+            c->FrameBevelBox(qx - r, qy - r, qx + r, qy + r);
+        } else if (!big) {
+            const int oct[8][2] = {{-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}};
+            for (auto& d : oct) c->SetPixel(qx + d[0], qy + d[1], a.dotColour);
+        } else {
+            const int oct[8][2] = {{-3, -6}, {3, -6}, {6, -3}, {6, 3}, {3, 6}, {-3, 6}, {-6, 3}, {-6, -3}};
+            for (auto& d : oct) dot(qx + d[0], qy + d[1]);
+        }
+    }
+}
+
+}  // namespace glim::draw
+
+namespace glim {
+
+namespace {
+
+void DrawVertexState(ShapeByFrame& state, const draw::StateDrawArgs& args) {
+    draw::DrawVertexShape(static_cast<ShapeWVByFrame&>(state), args);
+}
+
+void DrawVertexStateMarks(const ShapeByFrame& state, const draw::MarkArgs& args) {
+    draw::DrawVertexMarks(static_cast<const ShapeWVByFrame&>(state), args);
+}
+
+}  // namespace
+
+void AddVertexDrawing(KindEntry& entry) {
+    entry.draw = DrawVertexState;
+    entry.drawMarks = DrawVertexStateMarks;
+    entry.drawTweenStep = DrawVertexTweenStep;
+}
+
+}  // namespace glim

@@ -1,0 +1,195 @@
+#include "render/frame/frame_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/memory/byte_buffer.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/registry/kind_registry.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "render/raster/render_records.h"
+
+namespace glim::draw {
+
+Quality ChooseQuality(bool plainRectangle, bool glyphQuality, bool outlineOnly, int borderWidth, float zoom) {
+    if (plainRectangle) return {1, 0, 4};
+    if (glyphQuality && outlineOnly) return {1, 0, 4};
+    if (glyphQuality) return {4, 2, 4};
+    if (borderWidth > 0 || zoom >= 4.0f) return {1, 0, zoom < 4.0f ? 4 : zoom > 10.0f ? 1 : 2};
+    if (zoom >= 3.0f) return {2, 1, 3};
+    if (zoom >= 2.0f) return {4, 2, 4};
+    return {8, 3, 4};
+}
+
+int Dim(int t, int dimming) {
+    if (dimming <= 0) return std::clamp(t, 0, 255);
+    return std::clamp(t + (((255 - t) * dimming) >> 8), 0, 255);
+}
+
+int BorderWidthAtZoom(int thickness, float zoom) {
+    if (zoom > 1.0f) return Trunc(static_cast<double>(thickness) * zoom);
+    return thickness;
+}
+
+int GetScaledHandleSize(int handleSize, float zoom) {
+    if (zoom > 3.0f) return handleSize * Trunc(zoom * 0.33);
+    return handleSize;
+}
+
+StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& d, app::ByteGrid* grid) {
+    StateDrawArgs a;
+    a.canvas = d.canvas;
+    a.grid = grid ? grid : d.grid;
+    a.edgeFlag = d.antiAlias ? 1 : 0;
+    a.outlineOnly = d.wireFrame;
+    a.origin = {Trunc(d.origin.x), Trunc(d.origin.y)};
+    a.zoom = d.zoom;
+    a.extent = d.extent;
+    a.dimming = std::clamp(d.transparency, 0, 255);
+    return a;
+}
+
+void DrawDashedRect(RasterCanvas& c, const IRect& r, int margin, ColorRef colour) {
+    const int l = r.left - margin, t = r.top - margin, rt = r.right + margin, b = r.bottom + margin;
+    const int red = render::RedOf(colour), green = render::GreenOf(colour), blue = render::BlueOf(colour);
+    c.SetLineStyle(2);
+    c.DrawLine(l, t, rt, t, red, green, blue);
+    c.DrawLine(rt, t, rt, b, red, green, blue);
+    c.DrawLine(rt, b, l, b, red, green, blue);
+    c.DrawLine(l, b, l, t, red, green, blue);
+    c.SetLineStyle(0);
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+// ---------------------------------------------------------------------------
+
+void DrawState(const KindRegistry& kinds, ShapeByFrame& state, const StateDrawArgs& a) {
+    const KindEntry* entry = kinds.Find(state);
+    if (entry && entry->draw) entry->draw(state, a);
+}
+
+void DrawMarks(const KindRegistry& kinds, const ShapeByFrame& state, const MarkArgs& a) {
+    const KindEntry* entry = kinds.Find(state);
+    if (entry && entry->drawMarks) entry->drawMarks(state, a);
+}
+
+void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
+    ShapeByFrame* mask = state.m_pMaskPartner;
+    if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() && !m_DrawnMasks.count(mask)) {
+        m_DrawnMasks.insert(mask);
+        StateDrawArgs m = a;
+        m.noMarks = false;
+        m.maskPass = true;
+        m.edgeFlag = 1;
+        m.outlineOnly = false;
+        m.dimming = 0;
+        DrawState(*mask, m);
+    }
+    StateDrawArgs own = a;
+    own.maskPass = false;
+    DrawState(state, own);
+}
+
+void FrameDrawer::DrawInContext(ShapeByFrame& state, const CShapeParent* edited, StateDrawArgs a) {
+    if (a.dimming == -1) a.dimming = state.GetShapeParent() == edited ? 0 : 210;
+    DrawWithMask(state, a);
+}
+
+void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowestLevel) {
+    const int level = state.GetLevel();
+    if (level >= maskLevel || level < lowestLevel) return;
+    state.m_pMaskPartner = &mask;
+    if (CShapeParent* p = state.GetShapeParent()) {
+        p->SetMask(0);
+        p->SetMdValue(-1);
+        p->SetShadow(false);
+    }
+}
+
+void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& frame) {
+    CShapeParent* parent = state.GetShapeParent();
+    if (!parent || !parent->IsMask()) return;
+    const int L = parent->GetLevel(), N = parent->GetMaskDepth();
+    int lowest = movie.GetKeyFrameCount() > 0 ? 0 : -1;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const CKeyFrame* kf = movie.GetKeyFrame(k);
+        if (!kf) continue;
+        int count = 0, level = 0;
+        bool below = false;
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+            const ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            if (below) s->CountMaskedLayer(N, &count, &level);
+            else if (s->GetShapeParent() == parent) below = true;
+        }
+        lowest = std::max(lowest, level);
+    }
+    for (int i = 0; i < frame.GetShapeCount(); ++i) {
+        ShapeByFrame* s = frame.GetShape(i);
+        if (s && s != &state && s->GetLevel() <= L) LinkToMask(*s, state, L, lowest);
+    }
+}
+
+int GhostTransparency(int before, int after, int j) {
+    const int N = std::max(before, after);
+    const int step = N > 1 ? 102 / (N - 1) : 0;
+    return std::clamp(230 - (N - j) * step, 0, 255);
+}
+
+void DrawRegistrationMark(RasterCanvas& c, IPoint o) {
+    for (int d = 2; d <= 6; ++d) {
+        c.SetPixel(o.x - d, o.y, 0);
+        c.SetPixel(o.x + d, o.y, 0);
+        c.SetPixel(o.x, o.y - d, 0);
+        c.SetPixel(o.x, o.y + d, 0);
+    }
+}
+
+void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
+    if (!a.canvas) return;
+    const KindRegistry none;
+    const KindRegistry& kinds = a.kinds ? *a.kinds : none;
+    FrameDrawer drawer(kinds);
+    StateDrawArgs base;
+    base.canvas = a.canvas;
+    base.grid = a.grid;
+    base.origin = a.origin;
+    base.zoom = a.zoom;
+    base.edgeFlag = a.antiAlias ? 1 : 0;
+    DrawExtent extent;
+    base.extent = &extent;
+    auto drawAll = [&](CKeyFrame& kf, int dimming) {
+        drawer.BeginFrame();
+        for (int i = 0; i < kf.GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf.GetShape(i);
+            if (!s) continue;
+            extent.Clear();
+            StateDrawArgs sa = base;
+            sa.dimming = dimming;
+            drawer.DrawWithMask(*s, sa);
+        }
+    };
+    const int before = static_cast<int>(a.ghostsBefore.size()), after = static_cast<int>(a.ghostsAfter.size());
+    if (frame.GetShapeCount() > 0) {
+        for (int j = 1; j <= before; ++j)
+            if (a.ghostsBefore[j - 1]) drawAll(*a.ghostsBefore[j - 1], GhostTransparency(before, after, j));
+        drawAll(frame, 0);
+        for (int j = 1; j <= after; ++j)
+            if (a.ghostsAfter[j - 1]) drawAll(*a.ghostsAfter[j - 1], GhostTransparency(before, after, j));
+        if (a.drawMarks) {
+            MarkArgs marks = a.marks;
+            marks.canvas = a.canvas;
+            marks.origin = a.origin;
+            marks.zoom = a.zoom;
+            for (int i = 0; i < frame.GetShapeCount(); ++i)
+                if (const ShapeByFrame* s = frame.GetShape(i)) DrawMarks(kinds, *s, marks);
+        }
+    }
+    if (a.nestedMovie) DrawRegistrationMark(*a.canvas, a.origin);
+}
+
+}  // namespace glim::draw

@@ -1,0 +1,182 @@
+#include "render/frame/outline_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/memory/byte_buffer.h"
+#include "model/shape/shape_parent.h"
+#include "render/raster/render_records.h"
+
+namespace glim::draw {
+
+namespace {
+
+MaskView ViewOf(app::ByteGrid* grid) { return grid ? MaskView::Of(*grid) : MaskView{}; }
+
+}  // namespace
+
+void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, const Quality& q, float zoom,
+                       const AffineD& matrix, const OutlineStyle& st, const StateDrawArgs& a) {
+    RasterCanvas* canvas = a.canvas;
+    if (!canvas || pts.empty()) return;
+    const int F = q.factor;
+    const double H = matrix.a, I = matrix.c, J = matrix.d, K = matrix.b;
+    const bool identity = matrix.IsIdentity();
+    const double det = matrix.Det();
+    const CShapeParent* parent = st.parent;
+    const bool E = st.filled;
+    const int W = st.width;
+
+    // Bounds, widening the caller's extent, and culling.
+    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (a.extent) a.extent->Widen(Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F));
+    const bool visible = static_cast<float>(F) * canvas->Width() > minX && maxX >= 0.0f &&
+                         static_cast<float>(F) * canvas->Height() > minY && maxY >= 0.0f;
+    if (!visible) {
+        if (a.maskPass && a.grid) a.grid->SetFlag(1);
+        return;
+    }
+    const int spanLeft = Trunc(std::floor(minX / F) * F);
+    const int spanRight = Trunc(std::ceil(maxX / F) * F);
+
+    // Integer points for the fill: each contour closed explicitly when the
+    // outline has several, since a contour start carries no edge from the
+    // point before it.
+    std::vector<RasterPoint> fill;
+    fill.reserve(pts.size() + 8);
+    const bool several = std::count_if(pts.begin(), pts.end(), [](const OutlinePointF& p) { return p.restart != 0; }) > 0;
+    auto rnd = [](float v) { return Trunc(static_cast<double>(v) + 0.5); };
+    if (several) {
+        // The outline starts at vertex 1 and ends at vertex 0: rotate so that
+        // it starts at vertex 0 (the last point), then close each contour.
+        std::vector<OutlinePointF> ring;
+        ring.push_back(pts.back());
+        ring.insert(ring.end(), pts.begin(), pts.end() - 1);
+        ring.front().restart = 1;
+        size_t start = 0;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            if (i > 0 && ring[i].restart) {
+                fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+                start = i;
+            }
+            fill.push_back({rnd(ring[i].x), rnd(ring[i].y), i == start ? 1 : 0});
+        }
+        fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+    } else {
+        for (const auto& p : pts) fill.push_back({rnd(p.x), rnd(p.y), 0});
+    }
+
+    MaskView mask = ViewOf(a.grid);
+    const int useMask = st.useMask;
+
+    // Fill.
+    if (E && fill.size() > 2) {
+        PolygonRenderArgs r;
+        r.canvas = canvas;
+        r.mask = &mask;
+        r.useMask = useMask;
+        r.antiAlias = st.thickness > 0 ? 0 : (a.edgeFlag ? 1 : 0);
+        r.factor = F;
+        r.shift = q.shift;
+        r.colour = st.body;
+        r.transparency = st.fillTrans;
+        r.bufferOrigin = spanLeft;
+        r.bufferWidth = spanRight - spanLeft;
+        r.tintGreen = a.tintGreen;
+        r.tintBlue = a.tintBlue;
+        r.zoom = zoom;
+        if (st.gradient) {
+            r.matrixTwo = st.gradientMatrix;
+            if (identity) {
+                r.shapeBox = st.box ? *st.box
+                                    : RectI{Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F)};
+            } else {
+                // The filler maps pixels back through the caller's matrix: the
+                // box is the drawn outline's box mapped back the same way.
+                r.matrixOne = {static_cast<float>(H), static_cast<float>(K), static_cast<float>(I),
+                               static_cast<float>(J), 0.0f, 0.0f};
+                const double dt = det == 0.0 ? 1.0 : det;
+                const double xs[2] = {minX / F, maxX / F}, ys[2] = {minY / F, maxY / F};
+                double l = 1e300, t = 1e300, rr = -1e300, bb = -1e300;
+                for (double px : xs)
+                    for (double py : ys) {
+                        const double u = (J * px - I * py) / dt, v = (-K * px + H * py) / dt;
+                        l = std::min(l, u), rr = std::max(rr, u), t = std::min(t, v), bb = std::max(bb, v);
+                    }
+                r.shapeBox = {Trunc(l), Trunc(t), Trunc(rr), Trunc(bb)};
+            }
+            r.gradient = st.gradient;
+        }
+        if (parent && parent->HasShadow() && !a.maskPass) {
+            const int sx = Trunc(parent->GetShadowX() * zoom * F), sy = Trunc(parent->GetShadowY() * zoom * F);
+            std::vector<RasterPoint> shadow = fill;
+            for (auto& p : shadow) {
+                p.x += sx;
+                p.y += sy;
+            }
+            PolygonRenderArgs sh = r;
+            sh.points = shadow.data();
+            sh.count = static_cast<int>(shadow.size());
+            sh.colour = parent->GetShadowColor();
+            sh.transparency = static_cast<int>(parent->GetShadowTrans());
+            sh.antiAlias = 1;
+            sh.gradient = nullptr;
+            sh.matrixTwo = {};
+            PolygonRender(sh).Fill();
+        }
+        if (a.maskPass) {
+            if (a.grid) {
+                SimplePolygonFill(&mask, F, q.shift, static_cast<int>(fill.size()), fill.data()).Fill();
+                a.grid->SetFlag(1);
+            }
+        } else {
+            r.points = fill.data();
+            r.count = static_cast<int>(fill.size());
+            PolygonRender(r).Fill();
+        }
+    }
+
+    if (st.beforeBorder) st.beforeBorder();
+
+    // Border.
+    if (W > 0 && !a.maskPass) {
+        const bool closed = st.closed;
+        if (st.skipBorder) return;
+        std::vector<LinePoint> line;
+        line.reserve(fill.size());
+        int outlineCount;
+        if (several && closed) {
+            // Each contour closed on itself (the fill's explicitly closed ring):
+            // no segment joins the end of one contour to the start of another.
+            for (const auto& p : fill) line.push_back({p.x / F, p.y / F, p.brk, 1});
+            outlineCount = static_cast<int>(line.size());
+        } else {
+            for (const auto& p : pts) line.push_back({rnd(p.x) / F, rnd(p.y) / F, p.restart, 1});
+            outlineCount = std::min(openCount, static_cast<int>(line.size()));
+        }
+        const int count = static_cast<int>(line.size());
+        OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count,
+                      line.data(), st.body, st.border, W, st.borderTrans)
+            .Draw();
+        if (parent && parent->HasShadow() && !E) {
+            const int sx = Trunc(parent->GetShadowX() * zoom), sy = Trunc(parent->GetShadowY() * zoom);
+            for (auto& p : line) {
+                p.x += sx;
+                p.y += sy;
+            }
+            OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, 0, outlineCount, count,
+                          line.data(), st.body, parent->GetShadowColor(), W,
+                          static_cast<int>(parent->GetShadowTrans()))
+                .Draw();
+        }
+    }
+}
+
+}  // namespace glim::draw
