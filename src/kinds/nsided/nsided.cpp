@@ -551,7 +551,8 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     // A vertex that failed to read leaves the state: no vertex without its parent.
     if (taken) {
         const int i = p.cur.state->IndexOfVertex(raw);
-        if (i >= 0) p.cur.state->RemoveVertexAtIndex(i, nullptr);
+        VertexOutline* outline = p.cur.state->Outline();
+        if (i >= 0 && outline) outline->RemoveVertexAtIndex(i, nullptr);
     }
     return false;
 }

@@ -55,7 +55,7 @@ private:
     mutable std::size_t m_nLastFound = 0;
 };
 
-class ShapeWVByFrame : public ShapeByFrame {
+class ShapeWVByFrame : public ShapeByFrame, public VertexOutline {
 public:
     static constexpr const char* kClassName = "ShapeWVByFrame";
     ShapeWVByFrame() = default;
@@ -193,7 +193,8 @@ public:
 
     // ==== P1, the VertexOutline facet the core asks for ====
 
-    // ---- the base interface's vertex work ----
+    VertexOutline* Outline() override { return this; }
+    const VertexOutline* Outline() const override { return this; }
     int GetLineStyleValue() const override { return m_nLineStyle; }
     int GetWidestLineWidthValue() const override { return m_nWidestLineWidth; }
     float GetBorderWidthScaleValue() const override { return m_fBorderWidthScale; }

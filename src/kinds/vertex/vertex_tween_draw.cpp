@@ -152,7 +152,8 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
     st.border = t.GetLineColorAt(step);
     st.borderTrans = Dim(std::clamp(t.GetLineAlphaAt(step), 0, 255), a.dimming);
     st.closed = t.IsClosed() != 0;
-    st.skipBorder = start && start->GetLineStyleValue() != 0 && !st.closed && !t.IsFilled();
+    const VertexOutline* startOutline = start ? start->Outline() : nullptr;
+    st.skipBorder = startOutline && startOutline->GetLineStyleValue() != 0 && !st.closed && !t.IsFilled();
     st.useMask = start ? start->IsMasked() : 0;
     GradientRamp ramp;
     if (st.filled && !maskPass && StepRamp(t, step, a.dimming, ramp, st.gradientMatrix)) st.gradient = &ramp;

@@ -2,6 +2,8 @@
 // and deleting points, changing a vertex between straight and curved, and
 // binding a state's vertices to other vertex parents.
 
+#include "model/selection/point_edit.h"
+
 #include <algorithm>
 
 #include "base/host/host.h"
@@ -14,32 +16,34 @@
 
 namespace glim {
 
-int ShapeByFrame::MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved, float dx, float dy) {
-    if (PlaysOwnMovie()) return 1;
-    if (!saved || !IsEditable()) return 0;
-    const int n = std::min(GetVertexCount(), saved->GetVertexCount());
+namespace selection {
+
+int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame* saved, float dx, float dy) {
+    if (state.PlaysOwnMovie()) return 1;
+    if (!saved || !state.IsEditable()) return 0;
+    const int n = std::min(state.GetVertexCount(), saved->GetVertexCount());
     for (int j = 0; j < n; ++j) {
-        CVertexByFrame* v = GetVertex(j);
+        CVertexByFrame* v = state.GetVertex(j);
         const CVertexByFrame* r = saved->GetVertex(j);
         if (v->IsSelected()) {
             v->m_x = r->m_x + dx;
             v->m_y = r->m_y + dy;
-            selection::NotePointEdited(ed, *this, v->m_x, v->m_y);
+            NotePointEdited(ed, state, v->m_x, v->m_y);
         }
         if (v->IsControlSelected() && r->IsSpline()) {
             v->SetControlX(r->GetControlX() + dx);
             v->SetControlY(r->GetControlY() + dy);
-            selection::NotePointEdited(ed, *this, v->GetControlX(), v->GetControlY());
+            NotePointEdited(ed, state, v->GetControlX(), v->GetControlY());
         }
     }
     return 1;
 }
 
-void ShapeByFrame::ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEditSink* edits) {
-    if (!vp || !m_pShapeParent) return;
-    if (edits && edits->ConvertVertexKind(*m_pShapeParent, *vp)) return;
+void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, PointEditSink* edits) {
+    if (!vp || !state.GetShapeParent()) return;
+    if (edits && edits->ConvertVertexKind(*state.GetShapeParent(), *vp)) return;
     if (movie) {
-        ConvertVertexKindInMovie(*movie, m_pShapeParent, vp);
+        ConvertVertexKindInMovie(*movie, state.GetShapeParent(), vp);
         return;
     }
     // Without a movie to walk, only a vertex parent that no other key frame
@@ -48,88 +52,98 @@ void ShapeByFrame::ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEd
     if (vp->GetUseCount() > 1) return;
     CVertexParent* nvp = vp->ConvertKind();
     if (!nvp) return;
-    ConvertVertexOfParent(vp, nvp);
-    m_pShapeParent->ReplaceVertexParent(vp, nvp);
+    if (VertexOutline* outline = state.Outline()) outline->ConvertVertexOfParent(vp, nvp);
+    state.GetShapeParent()->ReplaceVertexParent(vp, nvp);
 }
 
-int ShapeByFrame::AddPointOnOutline(EditSettings& ed, IPoint p, IPoint origin, float zoom) {
-    if (selection::OnlySelectedRefuses(ed, *this)) return 0;
-    const int i = HitTestOutlineAt(p, origin, zoom);
+int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, IPoint p, IPoint origin, float zoom) {
+    VertexOutline* outline = state.Outline();
+    if (!outline || OnlySelectedRefuses(ed, state)) return 0;
+    const int i = outline->HitTestOutlineAt(p, origin, zoom);
     if (i < 0) return 0;
-    InsertVertexOnSegmentAt(i, p, origin, zoom);
-    ed.addedShapeParent = m_pShapeParent;
-    CVertexByFrame* v = GetVertex(i);
+    outline->InsertVertexOnSegmentAt(i, p, origin, zoom);
+    ed.addedShapeParent = state.GetShapeParent();
+    CVertexByFrame* v = state.GetVertex(i);
     ed.addedVertexParent = v ? v->GetParent() : nullptr;
     return 1;
 }
 
-int ShapeByFrame::BendSegmentAt(EditSettings& ed, IPoint p, CFunMovie* movie) {
-    if (selection::OnlySelectedRefuses(ed, *this)) return 0;
-    const int i = HitTestOutlineAt(p, ed.origin, ed.zoom);
+int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie) {
+    const VertexOutline* outline = state.Outline();
+    if (!outline || OnlySelectedRefuses(ed, state)) return 0;
+    const int i = outline->HitTestOutlineAt(p, ed.origin, ed.zoom);
     if (i < 0) return 0;
-    CVertexByFrame* v = GetVertex(i);
+    CVertexByFrame* v = state.GetVertex(i);
     if (!v || v->IsSpline()) return 0;
-    ToggleVertexKind(v->GetParent(), movie, ed.pointEdits);
-    v = GetVertex(i);  // the toggle replaced the object
+    ToggleVertexKind(state, v->GetParent(), movie, ed.pointEdits);
+    v = state.GetVertex(i);  // the toggle replaced the object
     if (!v || !v->IsSpline()) return 0;
-    v->SetControlX((p.x - ed.origin.x) / ed.zoom - m_fX);
-    v->SetControlY((p.y - ed.origin.y) / ed.zoom - m_fY);
+    v->SetControlX((p.x - ed.origin.x) / ed.zoom - state.m_fX);
+    v->SetControlY((p.y - ed.origin.y) / ed.zoom - state.m_fY);
     return 1;
 }
 
-int ShapeByFrame::CanExtendFromEndPoint(const EditSettings& ed) const {
-    if (IsClosedShape() || selection::OnlySelectedRefuses(ed, *this)) return 0;
-    const int n = GetVertexCount();
-    if (IsSelected()) return 1;
-    if (n > 0 && (GetVertex(0)->IsSelected() || GetVertex(n - 1)->IsSelected())) return 1;
+int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
+    if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
+    const int n = state.GetVertexCount();
+    if (state.IsSelected()) return 1;
+    if (n > 0 && (state.GetVertex(0)->IsSelected() || state.GetVertex(n - 1)->IsSelected())) return 1;
     return 0;
 }
 
-int ShapeByFrame::ExtendFromEndPoint(EditSettings& ed, IPoint p) {
-    if (IsClosedShape() || selection::OnlySelectedRefuses(ed, *this)) return 0;
-    const int n = GetVertexCount();
+int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, IPoint p) {
+    if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
+    const int n = state.GetVertexCount();
     if (n == 0) return 0;
     auto dist2 = [&](const CVertexByFrame* v) {
-        const double x = v->m_x * ed.zoom + ed.origin.x + m_fX * ed.zoom - p.x;
-        const double y = v->m_y * ed.zoom + ed.origin.y + m_fY * ed.zoom - p.y;
+        const double x = v->m_x * ed.zoom + ed.origin.x + state.m_fX * ed.zoom - p.x;
+        const double y = v->m_y * ed.zoom + ed.origin.y + state.m_fY * ed.zoom - p.y;
         return x * x + y * y;
     };
-    if (IsSelected()) {
-        const bool atEnd = dist2(GetVertex(0)) > dist2(GetVertex(n - 1));
-        AddVertexAtEndAt(atEnd ? 1 : 0, p, ed.origin, ed.zoom, ed);
-    } else if (GetVertex(0)->IsSelected()) {
-        AddVertexAtEndAt(0, p, ed.origin, ed.zoom, ed);
-    } else if (GetVertex(n - 1)->IsSelected()) {
-        AddVertexAtEndAt(1, p, ed.origin, ed.zoom, ed);
+    // Only a kind with an outline takes the new vertex.
+    auto addAtEnd = [&](int atEnd) {
+        if (VertexOutline* outline = state.Outline()) outline->AddVertexAtEndAt(atEnd, p, ed.origin, ed.zoom, ed);
+    };
+    if (state.IsSelected()) {
+        const bool atEnd = dist2(state.GetVertex(0)) > dist2(state.GetVertex(n - 1));
+        addAtEnd(atEnd ? 1 : 0);
+    } else if (state.GetVertex(0)->IsSelected()) {
+        addAtEnd(0);
+    } else if (state.GetVertex(n - 1)->IsSelected()) {
+        addAtEnd(1);
     } else {
         return 0;
     }
     return 1;
 }
 
-int ShapeByFrame::DeletePointAt(EditSettings& ed, IPoint p) {
-    if (selection::OnlySelectedRefuses(ed, *this)) return 0;
-    const int i = FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
+int DeletePointAt(ShapeByFrame& state, EditSettings& ed, IPoint p) {
+    VertexOutline* outline = state.Outline();
+    if (!outline || OnlySelectedRefuses(ed, state)) return 0;
+    const int i = outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     if (i < 0) return 0;
-    const int n = GetVertexCount();
-    if (!(IsClosedShape() ? n > 3 : n > 2)) {
+    const int n = state.GetVertexCount();
+    if (!(state.IsClosedShape() ? n > 3 : n > 2)) {
         platform::GetHost().Warning("Point cannot be deleted.");
         return 0;
     }
-    CVertexByFrame* v = GetVertex(i);
-    selection::RunSelectCommand(ed, this, v, false);
-    // Without the frame-range command: this state only.
-    if (!ed.pointEdits || !ed.pointEdits->DeletePoint(*this, *v)) RemoveVertexAtIndex(i, ed.pointEdits);
+    CVertexByFrame* v = state.GetVertex(i);
+    RunSelectCommand(ed, &state, v, false);
+    // Without the frame-range command: &state state only.
+    if (!ed.pointEdits || !ed.pointEdits->DeletePoint(state, *v)) outline->RemoveVertexAtIndex(i, ed.pointEdits);
     return 1;
 }
 
-int ShapeByFrame::RemoveControlAt(EditSettings& ed, IPoint p, CFunMovie* movie) {
-    if (selection::OnlySelectedRefuses(ed, *this)) return 0;
-    const int i = FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
+int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie) {
+    const VertexOutline* outline = state.Outline();
+    if (!outline || OnlySelectedRefuses(ed, state)) return 0;
+    const int i = outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     if (i < 0) return 0;
-    ToggleVertexKind(GetVertex(i)->GetParent(), movie, ed.pointEdits);
+    ToggleVertexKind(state, state.GetVertex(i)->GetParent(), movie, ed.pointEdits);
     return 1;
 }
+
+}  // namespace selection
 
 int ShapeByFrame::DeleteSelectedPoints(EditSettings& ed, int* allDeleted) {
     for (int i = GetVertexCount() - 1; i >= 0; --i) {
@@ -140,57 +154,65 @@ int ShapeByFrame::DeleteSelectedPoints(EditSettings& ed, int* allDeleted) {
             if (allDeleted) *allDeleted = 0;
             continue;
         }
-        RemoveVertexAtIndex(i, ed.pointEdits);
+        if (VertexOutline* outline = Outline()) outline->RemoveVertexAtIndex(i, ed.pointEdits);
     }
     return 1;
 }
 
-void ShapeByFrame::DeleteSelectedControls(EditSettings& ed, CFunMovie* movie) {
-    for (int i = GetVertexCount() - 1; i >= 0; --i) {
-        CVertexByFrame* v = GetVertex(i);
-        if (v && v->IsSpline() && v->IsControlSelected()) ToggleVertexKind(v->GetParent(), movie, ed.pointEdits);
+namespace selection {
+
+void DeleteSelectedControls(ShapeByFrame& state, EditSettings& ed, CFunMovie* movie) {
+    for (int i = state.GetVertexCount() - 1; i >= 0; --i) {
+        CVertexByFrame* v = state.GetVertex(i);
+        if (v && v->IsSpline() && v->IsControlSelected()) ToggleVertexKind(state, v->GetParent(), movie, ed.pointEdits);
     }
 }
 
-void ShapeByFrame::ForwardStartDrag(const ShapeByFrame* saved, int index, int dx, int dy, float zoom, bool control) {
+void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index, int dx, int dy, float zoom,
+                      bool control) {
     if (index == -1 || !saved) return;
-    if (control) MoveControlFromState(saved, index, dx, dy, zoom);
-    else MoveVertexFromState(saved, index, dx, dy, zoom);
+    VertexOutline* outline = state.Outline();
+    if (!outline) return;
+    if (control) outline->MoveControlFromState(saved, index, dx, dy, zoom);
+    else outline->MoveVertexFromState(saved, index, dx, dy, zoom);
 }
 
-void ShapeByFrame::ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,
-                                      PointEditSink* edits) {
-    if (shape != m_pShapeParent || !newVp) return;
-    const int n = GetVertexCount();
+void ReplacePointParent(ShapeByFrame& state, CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,
+                        PointEditSink* edits) {
+    if (shape != state.GetShapeParent() || !newVp) return;
+    const int n = state.GetVertexCount();
     for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = GetVertex(i);
+        CVertexByFrame* v = state.GetVertex(i);
         if (v->GetParent() != oldVp) continue;
-        const CVertexByFrame* prev = GetVertex(i == 0 ? n - 1 : i - 1);
+        const CVertexByFrame* prev = state.GetVertex(i == 0 ? n - 1 : i - 1);
         const float cx = (prev->m_x + v->m_x) / 2.0f, cy = (prev->m_y + v->m_y) / 2.0f;
-        ReplaceVertexWithKindOf(i, newVp, cx, cy, edits);
+        if (VertexOutline* outline = state.Outline()) outline->ReplaceVertexWithKindOf(i, newVp, cx, cy, edits);
         return;
     }
 }
 
-void ShapeByFrame::RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits) {
-    if (oldParent != m_pShapeParent || !newParent) return;
-    const int n = GetVertexCount();
+void RebindPointParents(ShapeByFrame& state, CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits) {
+    if (oldParent != state.GetShapeParent() || !newParent) return;
+    const int n = state.GetVertexCount();
     if (n > newParent->GetVertexParentCount()) return;
     for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = GetVertex(i);
+        CVertexByFrame* v = state.GetVertex(i);
         CVertexParent* q = newParent->GetVertexParent(i);
         CVertexParent* s = v->GetParent();
         if (!q) continue;
         if ((q->IsSpline() != 0) != (v->IsSpline() != 0)) {
-            const CVertexByFrame* prev = GetVertex(i == 0 ? n - 1 : i - 1);
-            ReplaceVertexWithKindOf(i, q, (prev->m_x + v->m_x) * 0.5f, (prev->m_y + v->m_y) * 0.5f, edits);
+            const CVertexByFrame* prev = state.GetVertex(i == 0 ? n - 1 : i - 1);
+            if (VertexOutline* outline = state.Outline())
+                outline->ReplaceVertexWithKindOf(i, q, (prev->m_x + v->m_x) * 0.5f, (prev->m_y + v->m_y) * 0.5f, edits);
         } else {
             q->AddRef();
             if (s) s->Release();
             v->SetParent(q);
         }
     }
-    SetShapeParent(newParent);
+    state.SetShapeParent(newParent);
 }
+
+}  // namespace selection
 
 }  // namespace glim

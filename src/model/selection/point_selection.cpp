@@ -162,25 +162,30 @@ int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
     return 0;
 }
 
-int ShapeByFrame::HitTestAt(const EditSettings& ed, IPoint p) const {
-    if (ed.onlySelectedHittable && !IsSelected()) return 0;
-    return HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
+namespace selection {
+
+int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, IPoint p) {
+    if (ed.onlySelectedHittable && !state.IsSelected()) return 0;
+    const VertexOutline* outline = state.Outline();
+    return outline && outline->HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
 }
 
-int ShapeByFrame::IsSelectedUnderMouse(const EditSettings& ed) const {
-    if (!IsSelected()) return 0;
-    return HitTestOutlineAt(ed.mouse, ed.origin, ed.zoom) != -1 || ContainsPoint(float(ed.mouse.x), float(ed.mouse.y))
+int IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
+    if (!state.IsSelected()) return 0;
+    const VertexOutline* outline = state.Outline();
+    return (outline && outline->HitTestOutlineAt(ed.mouse, ed.origin, ed.zoom) != -1) ||
+                   state.ContainsPoint(float(ed.mouse.x), float(ed.mouse.y))
                ? 1
                : 0;
 }
 
-int ShapeByFrame::QuerySelectedOrActivePoints(int* flagA, int* flagB) const {
-    if (IsSelected()) {
+int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB) {
+    if (state.IsSelected()) {
         if (flagA) *flagA = 1;
         return 1;
     }
-    for (int i = 0; i < GetVertexCount(); ++i) {
-        if (GetVertex(i)->IsSelected()) {
+    for (int i = 0; i < state.GetVertexCount(); ++i) {
+        if (state.GetVertex(i)->IsSelected()) {
             if (flagB) *flagB = 1;
             return 1;
         }
@@ -188,17 +193,19 @@ int ShapeByFrame::QuerySelectedOrActivePoints(int* flagA, int* flagB) const {
     return 0;
 }
 
-int ShapeByFrame::IsPointUnderMouse(const EditSettings& ed, IPoint p) const {
-    if (selection::OnlySelectedRefuses(ed, *this)) return 0;
-    if (FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0) return 1;
-    return FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0 ? 1 : 0;
+int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, IPoint p) {
+    if (OnlySelectedRefuses(ed, state)) return 0;
+    const VertexOutline* outline = state.Outline();
+    if (!outline) return 0;
+    if (outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0) return 1;
+    return outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0 ? 1 : 0;
 }
 
-int ShapeByFrame::IsSelectedPointUnderMouse(const EditSettings& ed) const {
-    if (!m_bPointsEditable) return 0;
-    const int tx = static_cast<int>(ed.zoom * m_fX), ty = static_cast<int>(ed.zoom * m_fY);
-    for (int i = 0; i < GetVertexCount(); ++i) {
-        const CVertexByFrame* v = GetVertex(i);
+int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
+    if (!state.m_bPointsEditable) return 0;
+    const int tx = static_cast<int>(ed.zoom * state.m_fX), ty = static_cast<int>(ed.zoom * state.m_fY);
+    for (int i = 0; i < state.GetVertexCount(); ++i) {
+        const CVertexByFrame* v = state.GetVertex(i);
         if (v->IsSelected() && v->HitTest(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize)) return 1;
         if (v->IsControlSelected() && v->HitTestControl(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize))
             return 1;
@@ -206,29 +213,31 @@ int ShapeByFrame::IsSelectedPointUnderMouse(const EditSettings& ed) const {
     return 0;
 }
 
-ShapeByFrame* ShapeByFrame::FindPointAt(EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex,
-                                        int kindIfControl) {
-    int i = FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
+ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex,
+                          int kindIfControl) {
+    const VertexOutline* outline = state.Outline();
+    if (!outline) return nullptr;
+    int i = outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     int k = kindIfVertex;
     if (i < 0) {
-        i = FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
+        i = outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
         k = kindIfControl;
     }
     if (i < 0) return nullptr;
     if (index) *index = i;
     if (kind) *kind = k;
     ed.pointHit = 1;
-    return this;
+    return &state;
 }
 
-void ShapeByFrame::SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken) {
-    if (!m_bPointsEditable) return;
+void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken) {
+    if (!state.m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
-    const int tx = static_cast<int>(ed.zoom * m_fX), ty = static_cast<int>(ed.zoom * m_fY);
+    const int tx = static_cast<int>(ed.zoom * state.m_fX), ty = static_cast<int>(ed.zoom * state.m_fY);
     int dummyChanged = 0, dummyTaken = 0;
     if (!changed) changed = &dummyChanged;
     if (!taken) taken = &dummyTaken;
-    selection::ForEachPoint(*this, [&](const selection::PointRef& pt) {
+    ForEachPoint(state, [&](const PointRef& pt) {
         CVertexByFrame* v = &pt.vertex;
         const bool control = pt.part == PointPart::Control;
         const bool hit = control ? v->HitTestControl(p, tx, ty, ed.origin, ed.zoom, 0, ed.handleSize) != 0
@@ -241,70 +250,70 @@ void ShapeByFrame::SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, 
                 *changed = 1;
             } else {
                 *taken = 1;
-                selection::NotePointEdited(ed, *this, px, py);
+                NotePointEdited(ed, state, px, py);
             }
         } else if (hit) {
             if (!*taken || shift) {
-                selection::RunSelectCommand(ed, this, v, control);
+                RunSelectCommand(ed, &state, v, control);
                 *taken = 1;
                 *changed = 1;
-                selection::NotePointEdited(ed, *this, px, py);
+                NotePointEdited(ed, state, px, py);
             }
         } else {
-            LeaveOutPoint(ed, *this, pt, shift, changed);
+            LeaveOutPoint(ed, state, pt, shift, changed);
         }
     });
 }
 
-void ShapeByFrame::SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed,
-                                      int* newlySelected) {
-    if (!m_bPointsEditable) return;
+void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed,
+                        int* newlySelected) {
+    if (!state.m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
     int dummy1 = 0, dummy2 = 0;
     if (!changed) changed = &dummy1;
     if (!newlySelected) newlySelected = &dummy2;
-    selection::ForEachPoint(*this, [&](const selection::PointRef& pt) {
+    ForEachPoint(state, [&](const PointRef& pt) {
         const float px = pt.X(), py = pt.Y();
-        const IPoint vp = ViewOf(*this, px, py, ed.origin, ed.zoom);
+        const IPoint vp = ViewOf(state, px, py, ed.origin, ed.zoom);
         if (!r.Contains(vp.x, vp.y)) {
-            LeaveOutPoint(ed, *this, pt, shift, changed);
+            LeaveOutPoint(ed, state, pt, shift, changed);
         } else if (pt.IsSelected() && !shift) {
-            selection::NotePointEdited(ed, *this, px, py);
+            NotePointEdited(ed, state, px, py);
         } else if (pt.IsSelected()) {
             pt.Deselect();
             *changed = 1;
         } else {
-            selection::RunSelectCommand(ed, this, &pt.vertex, pt.part == PointPart::Control);
+            RunSelectCommand(ed, &state, &pt.vertex, pt.part == PointPart::Control);
             *newlySelected = 1;
             *changed = 1;
-            selection::NotePointEdited(ed, *this, px, py);
+            NotePointEdited(ed, state, px, py);
         }
     });
 }
 
-void ShapeByFrame::RunSelectPointCommands(EditSettings& ed) {
-    if (!IsEditable()) return;
-    for (int i = 0; i < GetVertexCount(); ++i) {
-        CVertexByFrame* v = GetVertex(i);
-        if (v->IsSelected()) selection::RunSelectCommand(ed, this, v, false);
-        if (v->IsControlSelected()) selection::RunSelectCommand(ed, this, v, true);
+void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed) {
+    if (!state.IsEditable()) return;
+    for (int i = 0; i < state.GetVertexCount(); ++i) {
+        CVertexByFrame* v = state.GetVertex(i);
+        if (v->IsSelected()) RunSelectCommand(ed, &state, v, false);
+        if (v->IsControlSelected()) RunSelectCommand(ed, &state, v, true);
     }
 }
 
-ShapeByFrame* ShapeByFrame::SetPointsEditable(int force) {
-    if (force || IsSelectedAndEditable()) {
-        m_bPointsEditable = 1;
-        return this;
+ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force) {
+    if (force || state.IsSelectedAndEditable()) {
+        state.m_bPointsEditable = 1;
+        return &state;
     }
-    m_bPointsEditable = 0;
+    state.m_bPointsEditable = 0;
     return nullptr;
 }
 
-CVertexParent* ShapeByFrame::GetSelectedPointParent() const {
-    if (!IsEditable()) return nullptr;
+CVertexParent* GetSelectedPointParent(const ShapeByFrame& state) {
+    if (!state.IsEditable()) return nullptr;
     CVertexParent* found = nullptr;
-    for (int i = 0; i < GetVertexCount(); ++i) {
-        const CVertexByFrame* v = GetVertex(i);
+    for (int i = 0; i < state.GetVertexCount(); ++i) {
+        const CVertexByFrame* v = state.GetVertex(i);
         if (!v->IsSelected()) continue;
         if (found) return nullptr;
         found = v->GetParent();
@@ -312,8 +321,8 @@ CVertexParent* ShapeByFrame::GetSelectedPointParent() const {
     return found;
 }
 
-int ShapeByFrame::ToggleSingleEndSelection(const EditSettings& ed, int* flag) {
-    if (!flag || IsClosedShape()) return 0;
+int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* flag) {
+    if (!flag || state.IsClosedShape()) return 0;
     auto toggle = [flag]() {
         if (*flag) {
             *flag = 0;
@@ -322,10 +331,10 @@ int ShapeByFrame::ToggleSingleEndSelection(const EditSettings& ed, int* flag) {
         *flag = 1;
         return true;
     };
-    if (IsSelectedAndEditable() && !toggle()) return 1;
-    if (ed.pointsEdited && GetVertexCount() > 0 && IsEditable()) {
-        if (GetVertex(0)->IsSelected() && !toggle()) return 1;
-        if (GetVertex(GetVertexCount() - 1)->IsSelected()) toggle();
+    if (state.IsSelectedAndEditable() && !toggle()) return 1;
+    if (ed.pointsEdited && state.GetVertexCount() > 0 && state.IsEditable()) {
+        if (state.GetVertex(0)->IsSelected() && !toggle()) return 1;
+        if (state.GetVertex(state.GetVertexCount() - 1)->IsSelected()) toggle();
     }
     return 1;
 }
@@ -343,15 +352,17 @@ void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<s
             for (int i = 0; s && i < s->GetVertexCount(); ++i)
                 if (CVertexParent* vp = s->GetVertex(i)->GetParent()) vp->m_bMark = 0;
     for (ShapeByFrame* s : frames[static_cast<std::size_t>(current)])
-        if (s) selection::MarkParentsOfSelected(*s, part, &CVertexParent::m_bMark);
+        if (s) MarkParentsOfSelected(*s, part, &CVertexParent::m_bMark);
     for (const auto& f : frames)
         for (ShapeByFrame* s : f)
-            if (s) selection::DeselectPoints(*s, part);
+            if (s) DeselectPoints(*s, part);
     const int from = toFirst ? 0 : current;
     const int to = toFirst ? current : static_cast<int>(frames.size()) - 1;
     for (int k = from; k <= to; ++k)
         for (ShapeByFrame* s : frames[static_cast<std::size_t>(k)])
-            if (s) selection::SelectPointsOfMarkedParents(*s, part, &CVertexParent::m_bMark);
+            if (s) SelectPointsOfMarkedParents(*s, part, &CVertexParent::m_bMark);
 }
+
+}  // namespace selection
 
 }  // namespace glim

@@ -2,6 +2,8 @@
 // The points of a state's outline as the point tools see them: each vertex
 // has an anchor and, on a curve, a control point, each selected on its own.
 
+#include <vector>
+
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/vertex.h"
 
@@ -56,5 +58,32 @@ void RunSelectCommand(EditSettings& ed, ShapeByFrame* s, CVertexByFrame* v, bool
 void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y);
 // While only selected shapes are hittable, an unselected state refuses the tools.
 bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s);
+
+// 1 when the outline lies under the view point within the view's
+// tolerance; an unselected state is not hit while only selected shapes
+// are hittable.
+int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, IPoint p);
+int IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
+int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB);
+int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, IPoint p);
+int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
+ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex,
+                          int kindIfControl);
+void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken);
+void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed,
+                        int* newlySelected);
+void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed);
+ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force);
+CVertexParent* GetSelectedPointParent(const ShapeByFrame& state);
+int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* flag);
+
+// Range selection of a vertex (selection scopes 2 and 3): the vertex (or its
+// control point) is selected in `frames[current]`, the selection of that frame
+// is carried by vertex-parent marks into every frame from the first to the
+// current one (toFirst) or from the current one to the last, and every other
+// frame loses its point selection. `frames` lists the states of each key
+// frame of the movie.
+void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,
+                       int current, bool toFirst);
 
 }  // namespace glim::selection

@@ -2,6 +2,8 @@
 // selected, the single selected one), the marks that gather selected parents,
 // and enabling and disabling shapes.
 
+#include "model/selection/selection_queries.h"
+
 #include <cstddef>
 
 #include "model/selection/edit_settings.h"
@@ -10,16 +12,18 @@
 
 namespace glim {
 
-int ShapeByFrame::QuerySelectedEditable(int* flag) const {
-    if (!IsSelectedAndEditable()) return 0;
+namespace selection {
+
+int QuerySelectedEditable(const ShapeByFrame& state, int* flag) {
+    if (!state.IsSelectedAndEditable()) return 0;
     if (flag) *flag = 1;
     return 1;
 }
 
-int ShapeByFrame::QuerySymbolKinds(int* buttonFlag, int* otherFlag) const {
-    if (!IsCandidate()) return 1;
-    if (!Is(KindTrait::Symbol)) return 0;
-    if (Is(KindTrait::Button)) {
+int QuerySymbolKinds(const ShapeByFrame& state, int* buttonFlag, int* otherFlag) {
+    if (!state.IsCandidate()) return 1;
+    if (!state.Is(KindTrait::Symbol)) return 0;
+    if (state.Is(KindTrait::Button)) {
         if (buttonFlag) *buttonFlag = 1;
     } else if (otherFlag) {
         *otherFlag = 1;
@@ -27,29 +31,39 @@ int ShapeByFrame::QuerySymbolKinds(int* buttonFlag, int* otherFlag) const {
     return 1;
 }
 
-int ShapeByFrame::AllSelectedAreButtons() const { return IsCandidate() && !Is(KindTrait::Button) ? 0 : 1; }
+int AllSelectedAreButtons(const ShapeByFrame& state) {
+    return state.IsCandidate() && !state.Is(KindTrait::Button) ? 0 : 1;
+}
 
-int ShapeByFrame::AllSelectedAreSpriteLike() const { return IsCandidate() && !Is(KindTrait::SpriteLike) ? 0 : 1; }
+int AllSelectedAreSpriteLike(const ShapeByFrame& state) {
+    return state.IsCandidate() && !state.Is(KindTrait::SpriteLike) ? 0 : 1;
+}
 
-int ShapeByFrame::AllSelectedAreTexts() const { return IsCandidate() && !Is(KindTrait::Text) ? 0 : 1; }
+int AllSelectedAreTexts(const ShapeByFrame& state) { return state.IsCandidate() && !state.Is(KindTrait::Text) ? 0 : 1; }
 
-int ShapeByFrame::AllSelectedAreTextFields() const { return IsCandidate() && !Is(KindTrait::TextField) ? 0 : 1; }
+int AllSelectedAreTextFields(const ShapeByFrame& state) {
+    return state.IsCandidate() && !state.Is(KindTrait::TextField) ? 0 : 1;
+}
 
-int ShapeByFrame::NoSelectedTextField() const { return IsCandidate() && Is(KindTrait::TextField) ? 0 : 1; }
+int NoSelectedTextField(const ShapeByFrame& state) {
+    return state.IsCandidate() && state.Is(KindTrait::TextField) ? 0 : 1;
+}
 
-int ShapeByFrame::CountSelectedWithGradient(int* counter) const {
-    if (!IsCandidate()) return 1;
-    if (!GetGradient()) return 0;
+int CountSelectedWithGradient(const ShapeByFrame& state, int* counter) {
+    if (!state.IsCandidate()) return 1;
+    if (!state.GetGradient()) return 0;
     if (counter) ++*counter;
     return 1;
 }
 
-int ShapeByFrame::CountSelectedWithBitmap(int* counter) const {
-    if (!IsCandidate()) return 1;
-    if (!m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return 0;
+int CountSelectedWithBitmap(const ShapeByFrame& state, int* counter) {
+    if (!state.IsCandidate()) return 1;
+    if (!state.GetShapeParent() || !state.GetShapeParent()->GetShapeBitmap()) return 0;
     if (counter) ++*counter;
     return 1;
 }
+
+}  // namespace selection
 
 namespace {
 int SingleOf(bool candidateOfKind, int* flag) {
@@ -60,83 +74,93 @@ int SingleOf(bool candidateOfKind, int* flag) {
 }
 }  // namespace
 
-int ShapeByFrame::SingleSelectedSymbol(int* flag) const { return SingleOf(IsCandidate() && Is(KindTrait::Symbol), flag); }
+namespace selection {
 
-int ShapeByFrame::SingleSelectedFlagged(int* flag) const { return SingleOf(IsCandidate() && m_nTreeState, flag); }
-
-int ShapeByFrame::SingleSelected(int* flag) const { return SingleOf(IsCandidate() != 0, flag); }
-
-int ShapeByFrame::SingleSelectedSpriteLike(int* flag) const {
-    return SingleOf(IsCandidate() && Is(KindTrait::SpriteLike), flag);
+int SingleSelectedSymbol(const ShapeByFrame& state, int* flag) {
+    return SingleOf(state.IsCandidate() && state.Is(KindTrait::Symbol), flag);
 }
 
-int ShapeByFrame::SingleSelectedSymbolShape(int* flag) const {
-    return SingleOf(IsCandidate() && Is(KindTrait::NonTextSymbol), flag);
+int SingleSelectedFlagged(const ShapeByFrame& state, int* flag) {
+    return SingleOf(state.IsCandidate() && state.m_nTreeState, flag);
 }
 
-int ShapeByFrame::SingleSelectedTextContainer(int* flag) const {
-    return SingleOf(IsCandidate() && Is(KindTrait::Text) && Is(KindTrait::Container), flag);
+int SingleSelected(const ShapeByFrame& state, int* flag) { return SingleOf(state.IsCandidate() != 0, flag); }
+
+int SingleSelectedSpriteLike(const ShapeByFrame& state, int* flag) {
+    return SingleOf(state.IsCandidate() && state.Is(KindTrait::SpriteLike), flag);
 }
 
-int ShapeByFrame::PickSingleButton(EditSettings& ed) const {
-    if (!IsCandidate() || !Is(KindTrait::Button)) return 1;
+int SingleSelectedSymbolShape(const ShapeByFrame& state, int* flag) {
+    return SingleOf(state.IsCandidate() && state.Is(KindTrait::NonTextSymbol), flag);
+}
+
+int SingleSelectedTextContainer(const ShapeByFrame& state, int* flag) {
+    return SingleOf(state.IsCandidate() && state.Is(KindTrait::Text) && state.Is(KindTrait::Container), flag);
+}
+
+int PickSingleButton(const ShapeByFrame& state, EditSettings& ed) {
+    if (!state.IsCandidate() || !state.Is(KindTrait::Button)) return 1;
     if (ed.pickedParent) return 0;
-    ed.pickedParent = m_pShapeParent;
+    ed.pickedParent = state.GetShapeParent();
     return 1;
 }
 
-int ShapeByFrame::PickSingleSpriteLike(EditSettings& ed) const {
-    if (!IsCandidate() || !Is(KindTrait::SpriteLike)) return 1;
+int PickSingleSpriteLike(const ShapeByFrame& state, EditSettings& ed) {
+    if (!state.IsCandidate() || !state.Is(KindTrait::SpriteLike)) return 1;
     if (ed.pickedParent) return 0;
-    ed.pickedParent = m_pShapeParent;
+    ed.pickedParent = state.GetShapeParent();
     return 1;
 }
 
-ShapeByFrame* ShapeByFrame::ReturnIfCandidateWithBitmap() {
-    return IsCandidate() && m_pShapeParent && m_pShapeParent->GetShapeBitmap() ? this : nullptr;
+ShapeByFrame* ReturnIfCandidateWithBitmap(ShapeByFrame& state) {
+    return state.IsCandidate() && state.GetShapeParent() && state.GetShapeParent()->GetShapeBitmap() ? &state : nullptr;
 }
 
-void ShapeByFrame::FlagIfOwnParent(const CShapeParent* p, int* flag) const {
-    if (flag && !*flag && m_pShapeParent == p) *flag = 1;
+void FlagIfOwnParent(const ShapeByFrame& state, const CShapeParent* p, int* flag) {
+    if (flag && !*flag && state.GetShapeParent() == p) *flag = 1;
 }
 
-int ShapeByFrame::IsParentKind(int kind) const { return m_pShapeParent && m_pShapeParent->m_nListKind == kind; }
+int IsParentKind(const ShapeByFrame& state, int kind) {
+    return state.GetShapeParent() && state.GetShapeParent()->m_nListKind == kind;
+}
 
-int ShapeByFrame::MarkParentForConversion(int* flag) {
-    if (!m_pShapeParent) return 0;
-    m_pShapeParent->m_bMark = 0;
-    if (!Is(KindTrait::NonTextSymbol)) return 0;
-    if (IsCandidate() && (GetGradient() || m_pShapeParent->GetShapeBitmap())) {
-        m_pShapeParent->m_bMark = 1;
+int MarkParentForConversion(ShapeByFrame& state, int* flag) {
+    if (!state.GetShapeParent()) return 0;
+    state.GetShapeParent()->m_bMark = 0;
+    if (!state.Is(KindTrait::NonTextSymbol)) return 0;
+    if (state.IsCandidate() && (state.GetGradient() || state.GetShapeParent()->GetShapeBitmap())) {
+        state.GetShapeParent()->m_bMark = 1;
         if (flag) *flag = 1;
     }
     return 1;
 }
 
-int ShapeByFrame::CollectSelectedParent(EditSettings& ed, int* count) {
-    if (!IsSelected() || !m_pShapeParent || !count || *count < 0) return 0;
+int CollectSelectedParent(ShapeByFrame& state, EditSettings& ed, int* count) {
+    if (!state.IsSelected() || !state.GetShapeParent() || !count || *count < 0) return 0;
     auto& list = ed.collectedParents;
     if (static_cast<std::size_t>(*count) >= list.size()) list.resize(static_cast<std::size_t>(*count) + 1, nullptr);
-    list[static_cast<std::size_t>(*count)] = m_pShapeParent;
+    list[static_cast<std::size_t>(*count)] = state.GetShapeParent();
     ++*count;
-    m_pShapeParent->m_bMark = 1;
+    state.GetShapeParent()->m_bMark = 1;
     return 1;
 }
 
-void ShapeByFrame::LowestMarkedLevel(int* level) const {
-    if (level && m_pShapeParent && m_pShapeParent->m_bMark && m_pShapeParent->m_nLevel < *level)
-        *level = m_pShapeParent->m_nLevel;
+void LowestMarkedLevel(const ShapeByFrame& state, int* level) {
+    if (level && state.GetShapeParent() && state.GetShapeParent()->m_bMark && state.GetShapeParent()->m_nLevel < *level)
+        *level = state.GetShapeParent()->m_nLevel;
 }
 
-int ShapeByFrame::RaiseToLevel(int* level) const {
-    if (!level || !m_pShapeParent || m_pShapeParent->m_nLevel <= *level) return 0;
-    *level = m_pShapeParent->m_nLevel;
+int RaiseToLevel(const ShapeByFrame& state, int* level) {
+    if (!level || !state.GetShapeParent() || state.GetShapeParent()->m_nLevel <= *level) return 0;
+    *level = state.GetShapeParent()->m_nLevel;
     return 1;
 }
 
-void ShapeByFrame::GetLevelInto(int* level) const {
-    if (level && m_pShapeParent) *level = m_pShapeParent->m_nLevel;
+void GetLevelInto(const ShapeByFrame& state, int* level) {
+    if (level && state.GetShapeParent()) *level = state.GetShapeParent()->m_nLevel;
 }
+
+}  // namespace selection
 
 int ShapeByFrame::DeselectAll(int keep) {
     const int was = IsSelected();
@@ -145,23 +169,27 @@ int ShapeByFrame::DeselectAll(int keep) {
     return 1;
 }
 
-int ShapeByFrame::DisableIfParent(const CShapeParent* p) {
-    if (m_pShapeParent != p || !m_pShapeParent) return 0;
-    m_pShapeParent->m_bEnabled = 0;
+namespace selection {
+
+int DisableIfParent(ShapeByFrame& state, const CShapeParent* p) {
+    if (state.GetShapeParent() != p || !state.GetShapeParent()) return 0;
+    state.GetShapeParent()->m_bEnabled = 0;
     return 1;
 }
 
-int ShapeByFrame::EnableShape() {
-    if (!m_pShapeParent) return 0;
-    m_pShapeParent->m_bEnabled = 1;
+int EnableShape(ShapeByFrame& state) {
+    if (!state.GetShapeParent()) return 0;
+    state.GetShapeParent()->m_bEnabled = 1;
     return 1;
 }
 
-int ShapeByFrame::DisableIfSelected() {
-    if (!IsSelected() || !m_pShapeParent) return 0;
-    m_pShapeParent->m_bEnabled = 0;
-    Deselect();
+int DisableIfSelected(ShapeByFrame& state) {
+    if (!state.IsSelected() || !state.GetShapeParent()) return 0;
+    state.GetShapeParent()->m_bEnabled = 0;
+    state.Deselect();
     return 1;
 }
+
+}  // namespace selection
 
 }  // namespace glim

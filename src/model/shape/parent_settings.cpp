@@ -37,7 +37,7 @@ int ShapeByFrame::SetParentMaskDepth(int depth) {
 int ShapeByFrame::OpenOutline() {
     if (PlaysOwnMovie()) return 1;
     if (!IsCandidate()) return 0;
-    OpenShape();
+    if (VertexOutline* outline = Outline()) outline->OpenShape();
     return 1;
 }
 
@@ -45,8 +45,10 @@ int ShapeByFrame::CloseOutline() {
     if (PlaysOwnMovie()) return 1;
     if (!IsCandidate()) return 0;
     if (GetVertexCount() <= 2) return IsEditable();
-    CloseShape();
-    ClearOutlineBody();
+    if (VertexOutline* outline = Outline()) {
+        outline->CloseShape();
+        outline->ClearOutlineBody();
+    }
     return 1;
 }
 
@@ -61,7 +63,7 @@ int ShapeByFrame::SetNmValue() {
     if (PlaysOwnMovie()) return 1;
     if (!IsCandidate() || Is(KindTrait::Symbol)) return 0;
     m_pShapeParent->SetSmoothMotion(1);
-    ClearOutlineBody();
+    if (VertexOutline* outline = Outline()) outline->ClearOutlineBody();
     return 1;
 }
 

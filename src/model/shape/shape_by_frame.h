@@ -15,6 +15,7 @@
 #include "model/shape/kind.h"
 #include "model/shape/shape_fwd.h"
 #include "model/shape/unset.h"
+#include "model/shape/vertex_outline.h"
 
 namespace glim {
 
@@ -162,6 +163,9 @@ public:
     virtual void AddCount(int /*value*/, int* /*sum*/) const {}
 
     // ---- points ----
+    // The point work of a kind drawn from a list of vertices; null for the others.
+    virtual VertexOutline* Outline() { return nullptr; }
+    virtual const VertexOutline* Outline() const { return nullptr; }
     virtual int GetVertexCount() const { return 0; }
     virtual CVertexByFrame* GetVertex(int /*i*/) const { return nullptr; }
     int GetPointCount() const { return GetVertexCount(); }
@@ -277,46 +281,12 @@ public:
     virtual int GetMemberCount() const { return 0; }
     virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
     virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
-    virtual int GetLineStyleValue() const { return 0; }
-    virtual int GetWidestLineWidthValue() const { return 0; }
-    virtual float GetBorderWidthScaleValue() const { return 1.0f; }
-    virtual float GetEffectiveBorderWidthValue() const { return 0.0f; }
     ShapeByFrame* SetFillOn() { m_bFilled = 1; return this; }
     ShapeByFrame* SetFillOff() { m_bFilled = 0; return this; }
-    // Close and open the outline (vertex shapes set the parent's flag).
-    virtual void CloseShape() {}
-    virtual void OpenShape() {}
 
-    // ---- vertex-shape work the point tools ask for (none in the base) ----
-    virtual int HitTestOutlineAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) const { return -1; }
-    virtual int FindVertexIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
-        return -1;
-    }
-    virtual int FindControlIndexAt(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/, int /*handleSize*/) const {
-        return -1;
-    }
-    virtual void InsertVertexOnSegmentAt(int /*i*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
-    virtual void AddVertexAtEndAt(int /*atEnd*/, IPoint /*p*/, IPoint /*origin*/, float /*zoom*/,
-                                  EditSettings& /*ed*/) {}
-    virtual void MoveVertexFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
-    virtual void MoveControlFromState(const ShapeByFrame* /*ref*/, int /*i*/, int /*dx*/, int /*dy*/, float /*zoom*/) {}
-    // edits (may be null) hears of the vertex before it goes.
-    virtual void RemoveVertexAtIndex(int /*i*/, PointEditSink* /*edits*/) {}
     // Slant (1), squish (3) and perspective (4) of the transform trackers.
     virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
     virtual void SetBitmapMatrixIdentity() {}
-    // Replaces this state's vertex of oldVp by one of newVp's kind.
-    virtual void ConvertVertexOfParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
-    // Replaces vertex i by a new vertex of vp's kind at the same place; a new
-    // curve gets the control point (cx, cy).
-    virtual void ReplaceVertexWithKindOf(int /*i*/, CVertexParent* /*vp*/, float /*cx*/, float /*cy*/,
-                                         PointEditSink* /*edits*/) {}
-    // Clears the outline-body setting (the line style, "$bos$").
-    virtual void ClearOutlineBody() {}
-    // Converts the vertex of a vertex parent between straight and curved, in
-    // every frame of the movie (null: in this state alone, when no other key
-    // frame uses the vertex parent); edits (may be null) may take it over.
-    void ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEditSink* edits);
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
     int RememberButtonPosition();
@@ -325,7 +295,6 @@ public:
     // places it in keyFrame (doc null: nothing is placed by a path).
     int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy, MovieContext* doc);
     virtual void MatchPositionOf(const ShapeByFrame* saved, float dx, float dy);
-    int MoveSelectedPoints(EditSettings& ed, const ShapeByFrame* saved, float dx, float dy);
     // Entry points of the transform trackers: 0 scale, 1 slant, 2 rotate,
     // 3 squish, 4 perspective.
     int TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* values, int count);
@@ -338,82 +307,16 @@ public:
         rect = IRect{1, 1, 2, 2};
         return 0;
     }
-    // 1 when the outline lies under the view point within the view's
-    // tolerance; an unselected state is not hit while only selected shapes
-    // are hittable.
-    int HitTestAt(const EditSettings& ed, IPoint p) const;
-    // 0 when the state is selected and is a text or a symbol state, else 1.
-    int IsNotSelectedTextOrSymbol() const {
-        return IsSelected() && (Is(KindTrait::Text) || Is(KindTrait::Symbol)) ? 0 : 1;
-    }
-
-    // ---- point selection and hit testing ----
-    int IsSelectedUnderMouse(const EditSettings& ed) const;
-    int QuerySelectedEditable(int* flag) const;
-    int QuerySelectedOrActivePoints(int* flagA, int* flagB) const;
-    int IsPointUnderMouse(const EditSettings& ed, IPoint p) const;
-    int IsSelectedPointUnderMouse(const EditSettings& ed) const;
-    ShapeByFrame* FindPointAt(EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex, int kindIfControl);
-    void SelectPointAt(EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken);
-    void SelectPointsInRect(EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed, int* newlySelected);
-    void RunSelectPointCommands(EditSettings& ed);
-    ShapeByFrame* SetPointsEditable(int force);
     void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
-    CVertexParent* GetSelectedPointParent() const;
-    int ToggleSingleEndSelection(const EditSettings& ed, int* flag);
 
-    // ---- adding, bending and deleting points ----
-    int AddPointOnOutline(EditSettings& ed, IPoint p, IPoint origin, float zoom);
-    int BendSegmentAt(EditSettings& ed, IPoint p, CFunMovie* movie);
-    int CanExtendFromEndPoint(const EditSettings& ed) const;
-    int ExtendFromEndPoint(EditSettings& ed, IPoint p);
-    int DeletePointAt(EditSettings& ed, IPoint p);
-    int RemoveControlAt(EditSettings& ed, IPoint p, CFunMovie* movie);
-    void DeleteSelectedControls(EditSettings& ed, CFunMovie* movie);
-    void ForwardStartDrag(const ShapeByFrame* saved, int index, int dx, int dy, float zoom, bool control);
-    void ReplacePointParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp, PointEditSink* edits);
-    void RebindPointParents(CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits);
-
-    // ---- selection queries, marks and enabling ----
+    // ---- selection marks ----
+    // Selected and editable: a state the selection commands act on.
     int IsCandidate() const { return IsSelected() && IsEditable() ? 1 : 0; }
-    int QuerySymbolKinds(int* buttonFlag, int* otherFlag) const;
-    int AllSelectedAreButtons() const;
-    int AllSelectedAreSpriteLike() const;
-    int AllSelectedAreTexts() const;
-    int AllSelectedAreTextFields() const;
-    int NoSelectedTextField() const;
-    int CountSelectedWithGradient(int* counter) const;
-    int CountSelectedWithBitmap(int* counter) const;
-    int SingleSelectedSymbol(int* flag) const;
-    int SingleSelectedFlagged(int* flag) const;
-    int SingleSelected(int* flag) const;
-    int SingleSelectedSpriteLike(int* flag) const;
-    int SingleSelectedSymbolShape(int* flag) const;
-    int SingleSelectedTextContainer(int* flag) const;
-    int PickSingleButton(EditSettings& ed) const;
-    int PickSingleSpriteLike(EditSettings& ed) const;
-    int IsSelectedInGroup() const { return IsCandidate() && m_pGroupParent ? 1 : 0; }
-    int IsSelectedButton() const { return IsCandidate() && Is(KindTrait::Button) ? 1 : 0; }
-    ShapeByFrame* ReturnIfCandidateWithGradient() { return IsCandidate() && GetGradient() ? this : nullptr; }
-    ShapeByFrame* ReturnIfCandidateWithBitmap();
-    ShapeByFrame* ReturnIfCandidateText() { return IsCandidate() && Is(KindTrait::Text) ? this : nullptr; }
     int IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p ? 1 : 0; }
     ShapeByFrame* ReturnIfParent(const CShapeParent* p) { return m_pShapeParent == p ? this : nullptr; }
     int IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p ? 1 : 0; }
-    void FlagIfOwnParent(const CShapeParent* p, int* flag) const;
-    int IsParentKind(int kind) const;
-    int MarkParentForConversion(int* flag);
-    // Appends the parent of a selected state to the main frame's collected
-    // parents (the list grows as needed) and marks it.
-    int CollectSelectedParent(EditSettings& ed, int* count);
-    void LowestMarkedLevel(int* level) const;
-    int RaiseToLevel(int* level) const;
-    void GetLevelInto(int* level) const;
     virtual int DeselectAll(int keep);
     void DeselectEdited() { Deselect(); }
-    int DisableIfParent(const CShapeParent* p);
-    int EnableShape();
-    int DisableIfSelected();
 
     // ---- settings forwarded to the parent, changes of kind ----
     int SetParentBlendMode(int mode);
@@ -588,16 +491,7 @@ protected:
     CShapeParent* m_pGroupParent = nullptr;
 };
 
-// ==== P1: point selection and the score ====
-
-// Range selection of a vertex (selection scopes 2 and 3): the vertex (or its
-// control point) is selected in `frames[current]`, the selection of that frame
-// is carried by vertex-parent marks into every frame from the first to the
-// current one (toFirst) or from the current one to the last, and every other
-// frame loses its point selection. `frames` lists the states of each key
-// frame of the movie.
-void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,
-                       int current, bool toFirst);
+// ==== P1: the score ====
 
 // One row of the score's frame table: fifteen cells, each a code (0 free)
 // and the shape parent the code belongs to.

@@ -183,7 +183,8 @@ int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParen
                 const FrameState* state = kf->GetState(i);
                 for (int j = 0; state && j < state->GetShapeCount(); ++j) {
                     ShapeByFrame* s = state->GetShape(j);
-                    if (s && s->GetShapeParent() == shape) s->ConvertVertexOfParent(vp, converted);
+                    VertexOutline* outline = s && s->GetShapeParent() == shape ? s->Outline() : nullptr;
+                    if (outline) outline->ConvertVertexOfParent(vp, converted);
                 }
             }
         }

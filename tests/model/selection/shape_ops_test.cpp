@@ -5,7 +5,9 @@
 
 #include "base/host/scripted_host.h"
 #include "model/selection/edit_settings.h"
+#include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
+#include "model/selection/selection_queries.h"
 #include "support/shape_fixture.h"
 #include "model/registry/kind_registry.h"
 
@@ -43,7 +45,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(plain.GetGradient(), nullptr);
     EXPECT_EQ(plain.IsClosedShape(), 1);
     EXPECT_EQ(plain.IndexOfVertex(nullptr), -1);
-    EXPECT_FLOAT_EQ(plain.GetBorderWidthScaleValue(), 1.0f);
+    EXPECT_EQ(plain.Outline(), nullptr);  // no point work
     EXPECT_FLOAT_EQ(plain.GetTransformValue1(), 1.0f);
     EXPECT_FLOAT_EQ(plain.GetTransformValue3(), 0.0f);
     std::string svg;
@@ -56,8 +58,8 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(r.left, 1);
     EXPECT_EQ(r.right, 2);
     // Point operations find nothing and change nothing.
-    EXPECT_EQ(plain.AddPointOnOutline(ed, {1, 1}, {0, 0}, 1.0f), 0);
-    EXPECT_EQ(plain.DeletePointAt(ed, {1, 1}), 0);
+    EXPECT_EQ(selection::AddPointOnOutline(plain, ed, {1, 1}, {0, 0}, 1.0f), 0);
+    EXPECT_EQ(selection::DeletePointAt(plain, ed, {1, 1}), 0);
     EXPECT_EQ(parent.GetUseCount(), 1);
     // Parent kind tests and tween factories.
     CShapeParent& base = parent;
@@ -181,33 +183,33 @@ TEST_F(ShapeOps, SelectionQueries) {
     auto a = Poly(p1, {{0, 0}, {10, 0}, {10, 10}});
     auto b = Poly(p2, {{0, 0}, {10, 0}, {10, 10}});
     int flag = 0;
-    EXPECT_EQ(a->SingleSelected(&flag), 1);  // not selected: no answer
+    EXPECT_EQ(selection::SingleSelected(*a, &flag), 1);  // not selected: no answer
     a->Select();
     b->Select();
     flag = 0;
-    EXPECT_EQ(a->SingleSelected(&flag), 1);
-    EXPECT_EQ(b->SingleSelected(&flag), 0);
+    EXPECT_EQ(selection::SingleSelected(*a, &flag), 1);
+    EXPECT_EQ(selection::SingleSelected(*b, &flag), 0);
     int count = 0;
-    EXPECT_EQ(a->CountSelectedWithGradient(&count), 0);
+    EXPECT_EQ(selection::CountSelectedWithGradient(*a, &count), 0);
     a->SetGradient(new CGradient());
-    EXPECT_EQ(a->CountSelectedWithGradient(&count), 1);
+    EXPECT_EQ(selection::CountSelectedWithGradient(*a, &count), 1);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(a->AllSelectedAreButtons(), 0);
+    EXPECT_EQ(selection::AllSelectedAreButtons(*a), 0);
     // A locked shape is no candidate and answers 1.
     p1.m_bLocked = 1;
-    EXPECT_EQ(a->AllSelectedAreButtons(), 1);
+    EXPECT_EQ(selection::AllSelectedAreButtons(*a), 1);
     p1.m_bLocked = 0;
     // Levels.
     p1.m_nLevel = 4;
     int level = 2;
-    EXPECT_EQ(a->RaiseToLevel(&level), 1);
+    EXPECT_EQ(selection::RaiseToLevel(*a, &level), 1);
     EXPECT_EQ(level, 4);
     EXPECT_EQ(a->CheckParentLevel(&level), 0);
     // Enabling.
-    EXPECT_EQ(a->DisableIfSelected(), 1);
+    EXPECT_EQ(selection::DisableIfSelected(*a), 1);
     EXPECT_EQ(a->IsSelected(), 0);
     EXPECT_EQ(a->IsEditable(), 0);
-    a->EnableShape();
+    selection::EnableShape(*a);
     EXPECT_EQ(a->IsEditable(), 1);
     // DeselectAll keeping: selected-in-all-frames comes back.
     a->Select();
@@ -222,14 +224,14 @@ TEST_F(ShapeOps, CollectSelectedParentGrowsTheList) {
     for (auto& p : parents) {
         states.push_back(Poly(p, {{0, 0}}));
         states.back()->Select();
-        EXPECT_EQ(states.back()->CollectSelectedParent(ed, &count), 1);
+        EXPECT_EQ(selection::CollectSelectedParent(*states.back(), ed, &count), 1);
     }
     ASSERT_EQ(count, 40);
     ASSERT_GE(ed.collectedParents.size(), 40u);
     EXPECT_EQ(ed.collectedParents[39], &parents[39]);
     EXPECT_EQ(parents[0].m_bMark, 1);
     int bad = -3;
-    EXPECT_EQ(states[0]->CollectSelectedParent(ed, &bad), 0);
+    EXPECT_EQ(selection::CollectSelectedParent(*states[0], ed, &bad), 0);
 }
 
 // ---- point selection ----------------------------------------------------------------
@@ -237,43 +239,43 @@ TEST_F(ShapeOps, CollectSelectedParentGrowsTheList) {
 TEST_F(ShapeOps, ClickSelection) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{10, 10}, {100, 10}, {100, 100}});
-    s->SetPointsEditable(1);
+    selection::SetPointsEditable(*s, 1);
     int changed = 0, taken = 0;
-    s->SelectPointAt(ed, 0, {10, 10}, &changed, &taken);
+    selection::SelectPointAt(*s, ed, 0, {10, 10}, &changed, &taken);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_EQ(taken, 1);
     // A second click elsewhere without Shift moves the selection.
     changed = taken = 0;
-    s->SelectPointAt(ed, 0, {100, 10}, &changed, &taken);
+    selection::SelectPointAt(*s, ed, 0, {100, 10}, &changed, &taken);
     EXPECT_FALSE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     // With Shift a click adds, and a click on a selected point removes it.
     int t1 = 0;
-    s->SelectPointAt(ed, 4, {100, 100}, &changed, &t1);
+    selection::SelectPointAt(*s, ed, 4, {100, 100}, &changed, &t1);
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_TRUE(s->GetVertex(2)->IsSelected());
     int t2 = 0;
-    s->SelectPointAt(ed, 4, {100, 100}, &changed, &t2);
+    selection::SelectPointAt(*s, ed, 4, {100, 100}, &changed, &t2);
     EXPECT_FALSE(s->GetVertex(2)->IsSelected());
     // A click on empty space without Shift deselects everything.
     int t3 = 0;
-    s->SelectPointAt(ed, 0, {50, 60}, &changed, &t3);
+    selection::SelectPointAt(*s, ed, 0, {50, 60}, &changed, &t3);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->GetVertex(i)->IsSelected());
     // A state that is not points-editable ignores clicks.
-    s->SetPointsEditable(0);
+    selection::SetPointsEditable(*s, 0);
     int t4 = 0;
-    s->SelectPointAt(ed, 0, {10, 10}, &changed, &t4);
+    selection::SelectPointAt(*s, ed, 0, {10, 10}, &changed, &t4);
     EXPECT_FALSE(s->GetVertex(0)->IsSelected());
 }
 
 TEST_F(ShapeOps, OnePointTakenPerClick) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{10, 10}, {11, 10}, {100, 100}});
-    s->SetPointsEditable(1);
+    selection::SetPointsEditable(*s, 1);
     s->GetVertex(0)->Select();
     s->GetVertex(1)->Select();
     int changed = 0, taken = 0;
-    s->SelectPointAt(ed, 0, {10, 10}, &changed, &taken);
+    selection::SelectPointAt(*s, ed, 0, {10, 10}, &changed, &taken);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_FALSE(s->GetVertex(1)->IsSelected());
 }
@@ -282,9 +284,9 @@ TEST_F(ShapeOps, RubberBandSelection) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{10, 10}, {50, 10}, {90, 90}});
     s->AddSplineVertexAt(20, 80, 30, 30, 0);
-    s->SetPointsEditable(1);
+    selection::SetPointsEditable(*s, 1);
     int changed = 0, fresh = 0;
-    s->SelectPointsInRect(ed, 0, IRect{0, 0, 60, 60}, &changed, &fresh);
+    selection::SelectPointsInRect(*s, ed, 0, IRect{0, 0, 60, 60}, &changed, &fresh);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_FALSE(s->GetVertex(2)->IsSelected());
@@ -292,12 +294,12 @@ TEST_F(ShapeOps, RubberBandSelection) {
     EXPECT_TRUE(s->GetVertex(3)->IsControlSelected());
     EXPECT_EQ(fresh, 1);
     // Shift toggles inside and leaves the rest.
-    s->SelectPointsInRect(ed, 4, IRect{0, 0, 40, 40}, &changed, &fresh);
+    selection::SelectPointsInRect(*s, ed, 4, IRect{0, 0, 40, 40}, &changed, &fresh);
     EXPECT_FALSE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_FALSE(s->GetVertex(3)->IsControlSelected());
     // The right and bottom edges are outside.
-    s->SelectPointsInRect(ed, 0, IRect{0, 0, 50, 11}, &changed, &fresh);
+    selection::SelectPointsInRect(*s, ed, 0, IRect{0, 0, 50, 11}, &changed, &fresh);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_FALSE(s->GetVertex(1)->IsSelected());
 }
@@ -312,9 +314,9 @@ TEST_F(ShapeOps, SelectionCarriedToAnotherFrameByMarks) {
     selection::SelectPointsOfMarkedParents(*b, selection::PointPart::Anchor, &CVertexParent::m_bMark);
     EXPECT_TRUE(b->GetVertex(1)->IsSelected());
     EXPECT_FALSE(b->GetVertex(0)->IsSelected());
-    EXPECT_EQ(b->GetSelectedPointParent(), parent.GetVertexParent(1));
+    EXPECT_EQ(selection::GetSelectedPointParent(*b), parent.GetVertexParent(1));
     b->DeselectAllPoints();
-    EXPECT_EQ(b->GetSelectedPointParent(), nullptr);
+    EXPECT_EQ(selection::GetSelectedPointParent(*b), nullptr);
     // Leaving a key frame keeps its point selection for the next one.
     a->MarkParentsOfSelectedVertices();
     b->SelectVerticesOfMarkedParents();
@@ -322,18 +324,40 @@ TEST_F(ShapeOps, SelectionCarriedToAnotherFrameByMarks) {
     EXPECT_FALSE(b->GetVertex(2)->IsSelected());
 }
 
+TEST_F(ShapeOps, ControlPointSelectionCarriedByItsOwnMarks) {
+    NSidedShape parent("p", 1);
+    auto a = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
+    a->AddLineVertexAt(0, 0, 0);
+    a->AddSplineVertexAt(10, 0, 5, 5, 0);
+    a->AddLineVertexAt(10, 10, 0);
+    auto b = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
+    a->CopyTo(b.get());
+    a->GetVertex(1)->SelectControl();
+    a->MarkParentsOfSelectedVertices();  // no anchor is selected: nothing marked
+    a->MarkParentsOfSelectedControlPoints();
+    b->SelectVerticesOfMarkedParents();
+    b->SelectControlPointsOfMarkedParents();
+    EXPECT_TRUE(b->GetVertex(1)->IsControlSelected());
+    EXPECT_FALSE(b->GetVertex(1)->IsSelected());
+    EXPECT_FALSE(b->GetVertex(2)->IsSelected());
+    b->DeselectVertices();
+    EXPECT_TRUE(b->GetVertex(1)->IsControlSelected());
+    b->DeselectAllControls();
+    EXPECT_FALSE(b->GetVertex(1)->IsControlSelected());
+}
+
 // ---- adding, bending and deleting points ------------------------------------------------
 
 TEST_F(ShapeOps, DeletingKeepsMinimumPoints) {
     NSidedShape closed("c", 1), open("o", 0);
     auto tri = Poly(closed, {{0, 0}, {50, 0}, {0, 50}});
-    EXPECT_EQ(tri->DeletePointAt(ed, {50, 0}), 0);
+    EXPECT_EQ(selection::DeletePointAt(*tri, ed, {50, 0}), 0);
     ASSERT_FALSE(host.Messages().empty());
     EXPECT_EQ(host.Messages().back().text, "Point cannot be deleted.");
     auto line = Poly(open, {{0, 0}, {50, 0}, {100, 0}});
-    EXPECT_EQ(line->DeletePointAt(ed, {50, 0}), 1);
+    EXPECT_EQ(selection::DeletePointAt(*line, ed, {50, 0}), 1);
     EXPECT_EQ(line->GetVertexCount(), 2);
-    EXPECT_EQ(line->DeletePointAt(ed, {100, 0}), 0);
+    EXPECT_EQ(selection::DeletePointAt(*line, ed, {100, 0}), 0);
 
     auto quad = Poly(closed, {{0, 0}, {50, 0}, {50, 50}, {0, 50}});
     for (int i = 0; i < 4; ++i) quad->GetVertex(i)->Select();
@@ -346,14 +370,14 @@ TEST_F(ShapeOps, DeletingKeepsMinimumPoints) {
 TEST_F(ShapeOps, BendAndStraighten) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
-    EXPECT_EQ(s->BendSegmentAt(ed, {50, 1}, nullptr), 1);
+    EXPECT_EQ(selection::BendSegmentAt(*s, ed, {50, 1}, nullptr), 1);
     ASSERT_TRUE(s->GetVertex(1)->IsSpline());
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetControlX(), 50.0f);
     EXPECT_EQ(s->GetVertex(1)->GetParent(), parent.GetVertexParent(1));
     EXPECT_TRUE(parent.GetVertexParent(1)->IsSpline());
     // Bending a segment that already ends in a curve does nothing.
-    EXPECT_EQ(s->BendSegmentAt(ed, {50, 1}, nullptr), 0);
-    EXPECT_EQ(s->RemoveControlAt(ed, {50, 1}, nullptr), 1);
+    EXPECT_EQ(selection::BendSegmentAt(*s, ed, {50, 1}, nullptr), 0);
+    EXPECT_EQ(selection::RemoveControlAt(*s, ed, {50, 1}, nullptr), 1);
     EXPECT_FALSE(s->GetVertex(1)->IsSpline());
     EXPECT_FALSE(parent.GetVertexParent(1)->IsSpline());
     EXPECT_EQ(parent.GetVertexParent(1)->GetUseCount(), 1);
@@ -362,34 +386,34 @@ TEST_F(ShapeOps, BendAndStraighten) {
 TEST_F(ShapeOps, ExtendOpenOutlineFromAnEnd) {
     NSidedShape parent("p", 0);
     auto s = Poly(parent, {{0, 0}, {100, 0}});
-    EXPECT_EQ(s->CanExtendFromEndPoint(ed), 0);
+    EXPECT_EQ(selection::CanExtendFromEndPoint(*s, ed), 0);
     s->Select();
-    EXPECT_EQ(s->CanExtendFromEndPoint(ed), 1);
+    EXPECT_EQ(selection::CanExtendFromEndPoint(*s, ed), 1);
     // Halfway between both ends: the new point goes before the first.
-    EXPECT_EQ(s->ExtendFromEndPoint(ed, {50, 50}), 1);
+    EXPECT_EQ(selection::ExtendFromEndPoint(*s, ed, {50, 50}), 1);
     ASSERT_EQ(s->GetVertexCount(), 3);
     EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX(), 50.0f);
     NSidedShape closed("c", 1);
     auto c = Poly(closed, {{0, 0}, {100, 0}, {0, 100}});
     c->Select();
-    EXPECT_EQ(c->ExtendFromEndPoint(ed, {50, 50}), 0);
+    EXPECT_EQ(selection::ExtendFromEndPoint(*c, ed, {50, 50}), 0);
 }
 
 TEST_F(ShapeOps, AddPointOnOutlineRemembersItsParents) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
-    EXPECT_EQ(s->AddPointOnOutline(ed, {40, 2}, {0, 0}, 1.0f), 1);
+    EXPECT_EQ(selection::AddPointOnOutline(*s, ed, {40, 2}, {0, 0}, 1.0f), 1);
     EXPECT_EQ(s->GetVertexCount(), 4);
     EXPECT_EQ(ed.addedShapeParent, &parent);
     EXPECT_EQ(ed.addedVertexParent, parent.GetVertexParent(1));
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 40.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetY(), 0.0f);
     ed.onlySelectedHittable = true;
-    EXPECT_EQ(s->AddPointOnOutline(ed, {40, 2}, {0, 0}, 1.0f), 0);
-    EXPECT_EQ(s->HitTestAt(ed, {40, 2}), 0);  // only selected shapes are hittable
+    EXPECT_EQ(selection::AddPointOnOutline(*s, ed, {40, 2}, {0, 0}, 1.0f), 0);
+    EXPECT_EQ(selection::HitTestAt(*s, ed, {40, 2}), 0);  // only selected shapes are hittable
     s->Select();
-    EXPECT_EQ(s->HitTestAt(ed, {40, 2}), 1);
-    EXPECT_EQ(s->HitTestAt(ed, {70, 30}), 0);  // inside, away from the outline
+    EXPECT_EQ(selection::HitTestAt(*s, ed, {40, 2}), 1);
+    EXPECT_EQ(selection::HitTestAt(*s, ed, {70, 30}), 0);  // inside, away from the outline
 }
 
 TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
@@ -398,7 +422,7 @@ TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
     b.AddVertexParent(new CLineVertexParent(0));
     b.AddVertexParent(new CSplineVertexParent(0));
     b.AddVertexParent(new CLineVertexParent(0));
-    s->RebindPointParents(&a, &b, nullptr);
+    selection::RebindPointParents(*s, &a, &b, nullptr);
     EXPECT_EQ(s->GetShapeParent(), &b);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(s->GetVertex(i)->GetParent(), b.GetVertexParent(i));
@@ -424,7 +448,7 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     EXPECT_FLOAT_EQ(s->GetX(), 25.0f);
     EXPECT_FLOAT_EQ(s->GetY(), -50.0f);
     s->GetVertex(2)->Select();
-    for (int step = 1; step <= 100; ++step) s->MoveSelectedPoints(ed, saved.get(), 0.1f * step, 0.0f);
+    for (int step = 1; step <= 100; ++step) selection::MoveSelectedPoints(*s, ed, saved.get(), 0.1f * step, 0.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 20.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX(), 0.0f);
     EXPECT_FLOAT_EQ(ed.selectedPointCounter, 100.0f);
@@ -629,7 +653,7 @@ TEST_F(ShapeOps, KindChangeWithoutTheMovieLeavesSharedPointsAlone) {
     auto a = Poly(parent, {{0, 0}, {100, 0}, {100, 100}});
     auto b = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     a->CopyTo(b.get());
-    EXPECT_EQ(a->BendSegmentAt(ed, {50, 1}, nullptr), 0);
+    EXPECT_EQ(selection::BendSegmentAt(*a, ed, {50, 1}, nullptr), 0);
     EXPECT_FALSE(a->GetVertex(1)->IsSpline());
     EXPECT_EQ(b->GetVertex(1)->GetParent(), parent.GetVertexParent(1));
     // With the movie's conversion installed, the walk is handed to it.
@@ -641,7 +665,7 @@ TEST_F(ShapeOps, KindChangeWithoutTheMovieLeavesSharedPointsAlone) {
         }
     } sink;
     ed.pointEdits = &sink;
-    a->BendSegmentAt(ed, {50, 1}, nullptr);
+    selection::BendSegmentAt(*a, ed, {50, 1}, nullptr);
     EXPECT_EQ(sink.calls, 1);
 }
 
@@ -664,7 +688,7 @@ TEST_F(ShapeOps, RangeSelectionOverKeyFrames) {
         for (auto& s : owned) frames.push_back({s.get()});
         owned[4]->GetVertex(0)->Select();        // dropped by the range selection
         parent.GetVertexParent(2)->m_bAllFramesSelected = 1;  // loses the flag, selected again in range
-        SelectVertexRange(owned[2]->GetVertex(1), false, frames, 2, toFirst);
+        selection::SelectVertexRange(owned[2]->GetVertex(1), false, frames, 2, toFirst);
         for (int k = 0; k < 5; ++k) {
             const bool inRange = toFirst ? k <= 2 : k >= 2;
             EXPECT_EQ(owned[k]->GetVertex(1)->IsSelected() != 0, inRange) << k << toFirst;

@@ -13,6 +13,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/selection/point_edit.h"
 #include "model/shape/vertex.h"
 #include "model/movie/frame_state.h"
 #include "kinds/nsided/nsided.h"
@@ -338,7 +339,7 @@ TEST_F(MoveLock, VertexKindChangesInEveryFrameOfTheMovie) {
 
     CVertexParent* old = m.parent->GetVertexParent(1);
     ASSERT_FALSE(old->IsSpline());
-    m.StateAt(1)->ToggleVertexKind(old, &m.movie, nullptr);
+    selection::ToggleVertexKind(*m.StateAt(1), old, &m.movie, nullptr);
 
     CVertexParent* now = m.parent->GetVertexParent(1);
     ASSERT_NE(now, old);

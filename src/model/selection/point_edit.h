@@ -1,0 +1,33 @@
+#pragma once
+// Point edits of the point tools on one state: moving the selected points,
+// adding, bending and deleting points, and rebinding vertices to other
+// vertex parents.
+
+#include "model/shape/shape_by_frame.h"
+
+namespace glim {
+struct EditSettings;
+class PointEditSink;
+}
+
+namespace glim::selection {
+
+int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame* saved, float dx, float dy);
+// Converts the vertex of a vertex parent between straight and curved, in
+// every frame of the movie (null: in this state alone, when no other key
+// frame uses the vertex parent); edits (may be null) may take it over.
+void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, PointEditSink* edits);
+int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, IPoint p, IPoint origin, float zoom);
+int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie);
+int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed);
+int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, IPoint p);
+int DeletePointAt(ShapeByFrame& state, EditSettings& ed, IPoint p);
+int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie);
+void DeleteSelectedControls(ShapeByFrame& state, EditSettings& ed, CFunMovie* movie);
+void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index, int dx, int dy, float zoom,
+                      bool control);
+void ReplacePointParent(ShapeByFrame& state, CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,
+                        PointEditSink* edits);
+void RebindPointParents(ShapeByFrame& state, CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits);
+
+}  // namespace glim::selection

@@ -1,0 +1,62 @@
+#pragma once
+// What the commands ask of each state of a key frame: whether it is selected
+// and of a kind, the single selected one, the parents gathered for an
+// operation, and enabling and disabling shapes.
+
+#include "model/shape/shape_by_frame.h"
+
+namespace glim {
+struct EditSettings;
+class PointEditSink;
+}
+
+namespace glim::selection {
+
+// 0 when the state is selected and is a text or a symbol state, else 1.
+inline int IsNotSelectedTextOrSymbol(const ShapeByFrame& state) {
+    return state.IsSelected() && (state.Is(KindTrait::Text) || state.Is(KindTrait::Symbol)) ? 0 : 1;
+}
+inline int IsSelectedInGroup(const ShapeByFrame& state) {
+    return state.IsCandidate() && state.GetGroupParent() ? 1 : 0;
+}
+inline int IsSelectedButton(const ShapeByFrame& state) {
+    return state.IsCandidate() && state.Is(KindTrait::Button) ? 1 : 0;
+}
+inline ShapeByFrame* ReturnIfCandidateWithGradient(ShapeByFrame& state) {
+    return state.IsCandidate() && state.GetGradient() ? &state : nullptr;
+}
+inline ShapeByFrame* ReturnIfCandidateText(ShapeByFrame& state) {
+    return state.IsCandidate() && state.Is(KindTrait::Text) ? &state : nullptr;
+}
+int QuerySelectedEditable(const ShapeByFrame& state, int* flag);
+int QuerySymbolKinds(const ShapeByFrame& state, int* buttonFlag, int* otherFlag);
+int AllSelectedAreButtons(const ShapeByFrame& state);
+int AllSelectedAreSpriteLike(const ShapeByFrame& state);
+int AllSelectedAreTexts(const ShapeByFrame& state);
+int AllSelectedAreTextFields(const ShapeByFrame& state);
+int NoSelectedTextField(const ShapeByFrame& state);
+int CountSelectedWithGradient(const ShapeByFrame& state, int* counter);
+int CountSelectedWithBitmap(const ShapeByFrame& state, int* counter);
+int SingleSelectedSymbol(const ShapeByFrame& state, int* flag);
+int SingleSelectedFlagged(const ShapeByFrame& state, int* flag);
+int SingleSelected(const ShapeByFrame& state, int* flag);
+int SingleSelectedSpriteLike(const ShapeByFrame& state, int* flag);
+int SingleSelectedSymbolShape(const ShapeByFrame& state, int* flag);
+int SingleSelectedTextContainer(const ShapeByFrame& state, int* flag);
+int PickSingleButton(const ShapeByFrame& state, EditSettings& ed);
+int PickSingleSpriteLike(const ShapeByFrame& state, EditSettings& ed);
+ShapeByFrame* ReturnIfCandidateWithBitmap(ShapeByFrame& state);
+void FlagIfOwnParent(const ShapeByFrame& state, const CShapeParent* p, int* flag);
+int IsParentKind(const ShapeByFrame& state, int kind);
+int MarkParentForConversion(ShapeByFrame& state, int* flag);
+// Appends the parent of a selected state to the main frame's collected
+// parents (the list grows as needed) and marks it.
+int CollectSelectedParent(ShapeByFrame& state, EditSettings& ed, int* count);
+void LowestMarkedLevel(const ShapeByFrame& state, int* level);
+int RaiseToLevel(const ShapeByFrame& state, int* level);
+void GetLevelInto(const ShapeByFrame& state, int* level);
+int DisableIfParent(ShapeByFrame& state, const CShapeParent* p);
+int EnableShape(ShapeByFrame& state);
+int DisableIfSelected(ShapeByFrame& state);
+
+}  // namespace glim::selection

@@ -1,0 +1,57 @@
+#pragma once
+// VertexOutline: the point work of a state drawn from a list of vertices,
+// which the point tools ask for. A state answers it through
+// ShapeByFrame::Outline(); kinds without an outline answer null.
+
+#include "geom/geom_types.h"
+
+namespace glim {
+
+class CVertexParent;
+class PointEditSink;
+class ShapeByFrame;
+struct EditSettings;
+
+class VertexOutline {
+public:
+    // ---- hit tests (view pixels; -1 when nothing is hit) ----
+    // Index of the segment under p (its end vertex).
+    virtual int HitTestOutlineAt(IPoint p, IPoint origin, float zoom) const = 0;
+    virtual int FindVertexIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const = 0;
+    virtual int FindControlIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const = 0;
+
+    // ---- adding, moving and removing points ----
+    virtual void InsertVertexOnSegmentAt(int i, IPoint p, IPoint origin, float zoom) = 0;
+    virtual void AddVertexAtEndAt(int atEnd, IPoint p, IPoint origin, float zoom, EditSettings& ed) = 0;
+    // Moves vertex i (its control point) by the view distance from where it
+    // was in `ref`, the copy saved when the drag began.
+    virtual void MoveVertexFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) = 0;
+    virtual void MoveControlFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) = 0;
+    // edits (may be null) hears of the vertex before it goes.
+    virtual void RemoveVertexAtIndex(int i, PointEditSink* edits) = 0;
+    // Replaces this state's vertex of oldVp by one of newVp's kind.
+    virtual void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) = 0;
+    // Replaces vertex i by a new vertex of vp's kind at the same place; a new
+    // curve gets the control point (cx, cy).
+    virtual void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) = 0;
+
+    // ---- closing and the line style ----
+    // Close and open the outline (the parent's closed flag).
+    virtual void CloseShape() = 0;
+    virtual void OpenShape() = 0;
+    // Clears the outline-body setting (the line style, "$bos$").
+    virtual void ClearOutlineBody() = 0;
+    virtual int GetLineStyleValue() const = 0;
+    virtual int GetWidestLineWidthValue() const = 0;
+    virtual float GetBorderWidthScaleValue() const = 0;
+    virtual float GetEffectiveBorderWidthValue() const = 0;
+
+protected:
+    VertexOutline() = default;
+    VertexOutline(const VertexOutline&) = default;
+    VertexOutline& operator=(const VertexOutline&) = default;
+    // Not deleted through the facet: the state owns it.
+    ~VertexOutline() = default;
+};
+
+}  // namespace glim
