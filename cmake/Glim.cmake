@@ -1,116 +1,110 @@
 # Build layout helpers.
 #
-# Every folder below src/ (but src/ui) that holds .cpp files becomes an OBJECT
-# library named glim_<path with / as _>, e.g. src/model/movie -> glim_model_movie.
-# glimcore is the one static library made of all of them.
+# Each layer of src (scripts/layers.conf gives their order) is one STATIC library,
+# glim_<name>, made of every .cpp below its folder that no deeper layer's folder holds
+# (formats_swf is src/formats/swf without src/formats/swf/import). A layer links the
+# layers it uses, all below it, and the outside libraries it calls itself; every link
+# is PUBLIC, so naming a layer brings everything under it. glimcore is the whole core.
 #
 # Every folder below tests/ holding a CMakeLists.txt calls glim_add_test() and
-# becomes one test executable test_<path>, linked only against the layers it
-# names, so a layer under construction elsewhere does not block it.
+# becomes one test executable test_<path>, linked against the layers it names.
 
-set(GLIM_CORE_LIBS "")
-
-# The layers, lowest first, each as name:folder below src/. A layer is every
-# object library at or below its folder that no deeper layer's folder holds
-# (formats_swf is src/formats/swf without src/formats/swf/import). Tests and
-# benchmarks name the layers they link.
-set(GLIM_LAYERS
-  base:base geom:geom model:model script:script
-  formats_image:formats/image formats_swf:formats/swf formats_swf_import:formats/swf/import
-  formats_sound:formats/sound formats_vector:formats/vector formats_svg:formats/svg
-  formats_emf:formats/emf formats_wmf:formats/wmf formats_fun:formats/fun
-  render:render export:export actions:actions effects:effects kinds:kinds
-  document:document editor:editor)
-
-# glim_layer_libs(<out> <layer>...): the object libraries of the named layers.
-function(glim_layer_libs out)
-  get_property(dirs GLOBAL PROPERTY GLIM_CORE_DIRS)
-  set(folders "")
-  foreach(entry IN LISTS GLIM_LAYERS)
-    string(REPLACE ":" ";" pair ${entry})
-    list(GET pair 1 folder)
-    list(APPEND folders ${folder})
-  endforeach()
-  set(libs "")
-  foreach(layer IN LISTS ARGN)
-    set(mine "")
-    foreach(entry IN LISTS GLIM_LAYERS)
-      string(REPLACE ":" ";" pair ${entry})
-      list(GET pair 0 name)
-      if(name STREQUAL layer)
-        list(GET pair 1 mine)
-      endif()
-    endforeach()
-    if(mine STREQUAL "")
-      message(FATAL_ERROR "unknown layer '${layer}' (layers: ${GLIM_LAYERS})")
+# glim_layer(<name> DIR <folder below src> [DEPS <lower layer>...] [LIBS <outside library>...])
+function(glim_layer name)
+  cmake_parse_arguments(L "" "DIR" "DEPS;LIBS" ${ARGN})
+  if(NOT L_DIR OR L_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "glim_layer(${name}): DIR <folder> [DEPS ...] [LIBS ...]")
+  endif()
+  set(root ${CMAKE_SOURCE_DIR}/src)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${root}/${L_DIR}/*.cpp)
+  # A folder nested in another layer's folder belongs to the deeper layer, whichever of the
+  # two is declared first.
+  get_property(known GLOBAL PROPERTY GLIM_LAYER_DIRS)
+  foreach(entry IN LISTS known)
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 other)
+    list(GET pair 1 dir)
+    if(dir STREQUAL L_DIR)
+      message(FATAL_ERROR "glim_layer(${name}): ${L_DIR} is already layer ${other}")
     endif()
-    foreach(d IN LISTS dirs)
-      if(NOT (d STREQUAL mine OR d MATCHES "^${mine}/"))
-        continue()
-      endif()
-      # The deepest layer folder holding d owns it.
-      set(owner "")
-      foreach(f IN LISTS folders)
-        if(d STREQUAL f OR d MATCHES "^${f}/")
-          string(LENGTH "${f}" fl)
-          string(LENGTH "${owner}" ol)
-          if(fl GREATER ol)
-            set(owner ${f})
-          endif()
-        endif()
-      endforeach()
-      if(owner STREQUAL mine)
-        string(REPLACE "/" "_" name ${d})
-        list(APPEND libs glim_${name})
-      endif()
-    endforeach()
+    glim_under(deeper ${dir} ${L_DIR})
+    glim_under(shallower ${L_DIR} ${dir})
+    if(deeper)
+      glim_drop_under(srcs ${root}/${dir})
+    elseif(shallower AND TARGET glim_${other})
+      get_target_property(theirs glim_${other} SOURCES)
+      glim_drop_under(theirs ${root}/${L_DIR})
+      set_property(TARGET glim_${other} PROPERTY SOURCES ${theirs})
+    endif()
   endforeach()
-  set(${out} ${libs} PARENT_SCOPE)
+  set(deps "")
+  foreach(d IN LISTS L_DEPS)
+    list(APPEND deps glim_${d})
+  endforeach()
+  if(srcs)
+    add_library(glim_${name} STATIC ${srcs})
+    target_link_libraries(glim_${name} PUBLIC glim_common ${deps} ${L_LIBS})
+  else()
+    # A layer whose folder holds no code yet still carries its links.
+    add_library(glim_${name} INTERFACE)
+    target_link_libraries(glim_${name} INTERFACE glim_common ${deps} ${L_LIBS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GLIM_LAYER_DIRS "${name}=${L_DIR}")
 endfunction()
 
-function(glim_core_folders)
-  file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-  set(dirs "")
-  foreach(f IN LISTS all_cpp)
-    get_filename_component(d ${f} DIRECTORY)
-    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${d})
-    if(rel STREQUAL "" OR rel MATCHES "^ui(/|$)")
-      continue()
+# glim_under(<out> <path> <folder>): whether <path> lies strictly below <folder>.
+function(glim_under out path folder)
+  string(LENGTH "${folder}/" n)
+  string(SUBSTRING "${path}" 0 ${n} head)
+  if(head STREQUAL "${folder}/")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# glim_drop_under(<list variable> <folder>): removes the files below <folder> from the list.
+function(glim_drop_under var folder)
+  set(kept "")
+  foreach(f IN LISTS ${var})
+    glim_under(below ${f} ${folder})
+    if(NOT below)
+      list(APPEND kept ${f})
     endif()
-    list(APPEND dirs ${rel})
   endforeach()
-  list(REMOVE_DUPLICATES dirs)
-  list(SORT dirs)
-  set(objs "")
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# glim_link_layers(<target> <PRIVATE|PUBLIC|INTERFACE> <layer>...)
+function(glim_link_layers target scope)
   set(libs "")
-  foreach(rel IN LISTS dirs)
-    string(REPLACE "/" "_" name ${rel})
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${rel}/*.cpp)
-    add_library(glim_${name} OBJECT ${srcs})
-    target_link_libraries(glim_${name} PUBLIC glim_deps)
-    list(APPEND objs $<TARGET_OBJECTS:glim_${name}>)
-    list(APPEND libs glim_${name})
+  foreach(layer IN LISTS ARGN)
+    if(NOT TARGET glim_${layer})
+      message(FATAL_ERROR "${target}: unknown layer '${layer}'")
+    endif()
+    list(APPEND libs glim_${layer})
   endforeach()
-  add_library(glimcore STATIC ${objs})
-  target_link_libraries(glimcore PUBLIC glim_deps)
-  set(GLIM_CORE_LIBS ${libs} PARENT_SCOPE)
-  set_property(GLOBAL PROPERTY GLIM_CORE_DIRS ${dirs})
+  target_link_libraries(${target} ${scope} ${libs})
 endfunction()
 
 # The tests' own helpers shared by several test folders (the SWF reader and the
-# shape decoder that check what the writer wrote).
+# shape decoder that check what the writer wrote). They know no layer of src.
 function(glim_test_support)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*/*.cpp)
   add_library(glim_test_support STATIC ${srcs})
   target_include_directories(glim_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(glim_test_support PUBLIC glim_deps)
+  target_link_libraries(glim_test_support PUBLIC glim_common ZLIB::ZLIB)
 endfunction()
 
-# glim_add_test(DEPS base model formats_fun ... [QT] [LABELS label ...])
+# glim_add_test(LINK <layer>... | QT [LABELS label ...])
 # Called from tests/<path>/CMakeLists.txt; builds test_<path> from the .cpp
-# files of that folder.
+# files of that folder, linked against the layers it names (QT: the Qt shell and
+# everything under it).
 function(glim_add_test)
-  cmake_parse_arguments(T "QT" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT" "" "LINK;LABELS" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS OR (NOT T_QT AND NOT T_LINK))
+    message(FATAL_ERROR "glim_add_test: LINK <layer>... or QT, then [LABELS ...]")
+  endif()
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${rel})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -125,8 +119,7 @@ function(glim_add_test)
     target_link_libraries(test_${name} PRIVATE glimui)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
   else()
-    glim_layer_libs(libs ${T_DEPS})
-    target_link_libraries(test_${name} PRIVATE ${libs} glim_deps)
+    glim_link_layers(test_${name} PRIVATE ${T_LINK})
   endif()
   target_link_libraries(test_${name} PRIVATE glim_test_support GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -158,15 +151,18 @@ function(glim_test_folders)
   endforeach()
 endfunction()
 
-# glim_add_bench(DEPS <layers>) from bench/<name>/CMakeLists.txt: bench_<name>.
+# glim_add_bench(LINK <layer>...) from bench/<name>/CMakeLists.txt: bench_<name>.
 function(glim_add_bench)
-  cmake_parse_arguments(B "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(B "" "" "LINK" ${ARGN})
+  if(B_UNPARSED_ARGUMENTS OR NOT B_LINK)
+    message(FATAL_ERROR "glim_add_bench: LINK <layer>...")
+  endif()
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/bench ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${rel})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${srcs})
-  glim_layer_libs(libs ${B_DEPS})
-  target_link_libraries(bench_${name} PRIVATE ${libs} glim_deps benchmark::benchmark)
+  glim_link_layers(bench_${name} PRIVATE ${B_LINK})
+  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
 endfunction()
 
 function(glim_bench_folders)
@@ -186,8 +182,7 @@ function(glim_add_fuzz name source)
   add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/${source})
   target_compile_definitions(fuzz_${name} PRIVATE GLIM_FUZZER_BUILD ${ARGN})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  # Whole archive: the document's record tags register from objects nothing else refers to.
-  target_link_libraries(fuzz_${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,glimcore>")
+  target_link_libraries(fuzz_${name} PRIVATE glimcore)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 

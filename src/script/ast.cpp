@@ -26,7 +26,7 @@ const char* const kPropertyNames[] = {
 
 } // namespace
 
-const char* ValueTypeName(int valueType) {
+const char* ValueTypeName(ValueType valueType) {
     switch (valueType) {
     case kValUndefined: return "undefined";
     case kValNull: return "null";

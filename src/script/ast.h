@@ -93,8 +93,8 @@ enum class ExprKind : uint8_t {
 
 class AsExpression : public AsNode {
 public:
-    AsExpression(int line, ExprKind kind, int valueType = kValNone)
-        : AsNode(line), m_Kind(kind), m_nValueType(static_cast<int8_t>(valueType)) {}
+    AsExpression(int line, ExprKind kind, ValueType valueType = kValNone)
+        : AsNode(line), m_Kind(kind), m_nValueType(valueType) {}
 
     ExprKind Kind() const { return m_Kind; }
     bool IsIdentifier() const { return m_Kind == ExprKind::Identifier; }
@@ -116,7 +116,7 @@ public:
     int Depth() const { return m_nDepth; }
 
     ExprKind m_Kind;
-    int8_t m_nValueType;
+    ValueType m_nValueType;
     int16_t m_nDepth = 1; // trees deeper than kMaxTreeDepth are refused, far below the limit
 
 protected:

@@ -50,9 +50,9 @@ class AsCompileUnit;
 // own copy, valid until the lexer reads the next token.
 struct AsTokenText {
     std::string_view text;
-    int valueType = kValUndefined;
+    ValueType valueType = kValUndefined;
     bool hasText = false; // only names, literals and directives' values have one
-    void Set(std::string_view t, int type) {
+    void Set(std::string_view t, ValueType type) {
         text = t;
         valueType = type;
         hasText = true;

@@ -16,7 +16,7 @@ std::string AsTreeItem::ToText(int indent) const {
 namespace {
 
 // A token's value type over its text.
-void DumpToken(int valueType, const std::string& text, AsTreeItem& parent) {
+void DumpToken(ValueType valueType, const std::string& text, AsTreeItem& parent) {
     AsTreeItem& type = parent.Add(ValueTypeName(valueType));
     type.Add(text);
     type.expanded = true;

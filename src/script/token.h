@@ -1,6 +1,7 @@
 #pragma once
 // Tokens of the ActionScript lexer.
 
+#include <cstdint>
 #include <string>
 
 namespace glim::script {
@@ -105,7 +106,7 @@ enum TokenType : int {
 };
 
 // Value type codes of a token (and of expression nodes).
-enum ValueType : int {
+enum ValueType : int8_t {
     kValUndefined = 0,
     kValNull = 1,
     kValBoolean = 2,
@@ -120,7 +121,7 @@ enum ValueType : int {
 };
 
 // Display name of a value type code; empty for codes without a name.
-const char* ValueTypeName(int valueType);
+const char* ValueTypeName(ValueType valueType);
 
 // True for the token codes of property names (_x ... _ymouse, scroll, maxscroll).
 bool IsPropertyToken(int type);
@@ -130,7 +131,7 @@ const char* PropertyTokenName(int type);
 // A lexer token: text and value type.
 struct TokenValue {
     std::string m_strText;
-    int m_nValueType = kValUndefined;
+    ValueType m_nValueType = kValUndefined;
 };
 
 } // namespace glim::script

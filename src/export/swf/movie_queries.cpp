@@ -212,24 +212,24 @@ void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id)
             b->m_nCharacterId = id;
 }
 
-int HasMotionScript(const CFunMovie& movie)
+bool HasMotionScript(const CFunMovie& movie)
 {
     return AnyParent(movie, [](const CShapeParent& p) { return p.HasMotionScript() != 0; });
 }
 
-int HasMotionScriptOfKind(const CFunMovie& movie, int kind)
+bool HasMotionScriptOfKind(const CFunMovie& movie, int kind)
 {
     return AnyParent(movie, [kind](const CShapeParent& p) {
         return kind == -1 ? p.HasMotionScript() != 0 : p.HasMotionScriptOfKind(kind) != 0;
     });
 }
 
-int Has3dEffect(const CFunMovie& movie)
+bool Has3dEffect(const CFunMovie& movie)
 {
     return AnyParent(movie, [](const CShapeParent& p) { return p.Has3dEffect() != 0; });
 }
 
-int HasFlash8Feature(const CFunMovie& movie)
+bool HasFlash8Feature(const CFunMovie& movie)
 {
     return AnyParent(movie, [](const CShapeParent& p) { return p.HasFilter() != 0 || p.GetBlendMode() > 1; });
 }

@@ -40,11 +40,11 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames);
 void SetSoundExportId(CFunMovie& movie, const std::string& fileName, int id);
 void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id);
 
-// Player features: 1 at the first shape parent that has them.
-int HasMotionScript(const CFunMovie& movie);
-int HasMotionScriptOfKind(const CFunMovie& movie, int kind); // kind -1: any
-int Has3dEffect(const CFunMovie& movie);
+// Player features: whether any shape parent of the movie has them.
+bool HasMotionScript(const CFunMovie& movie);
+bool HasMotionScriptOfKind(const CFunMovie& movie, int kind); // kind -1: any
+bool Has3dEffect(const CFunMovie& movie);
 // A filter, or a blend mode other than normal (0 and 1).
-int HasFlash8Feature(const CFunMovie& movie);
+bool HasFlash8Feature(const CFunMovie& movie);
 
 } // namespace glim::swf

@@ -167,9 +167,9 @@ TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8)
 {
     Movie m;
     auto* p = m.AddParent();
-    EXPECT_EQ(HasFlash8Feature(m.movie), 0);
+    EXPECT_FALSE(HasFlash8Feature(m.movie));
     p->SetBlendMode(2);
-    EXPECT_EQ(HasFlash8Feature(m.movie), 1);
+    EXPECT_TRUE(HasFlash8Feature(m.movie));
 }
 
 TEST(ExportIds, OnlyMatchingMediaWithoutAnIdTakeIt)
