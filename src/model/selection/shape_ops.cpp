@@ -8,7 +8,7 @@
 
 #include "base/host/host.h"
 #include "formats/fun/shape_doc_lists.h"
-#include "kinds/vertex/vertex_shape.h"
+#include "kinds/vertex/vertex_movie_ops.h"
 #include "model/movie/movie_context.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/gradient.h"

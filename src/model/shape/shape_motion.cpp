@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/host/host.h"
-#include "kinds/vertex/vertex_shape.h"
 #include "model/effect/effect.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
@@ -163,36 +162,6 @@ void ShapeByFrame::ClearGroupSelection(CKeyFrame* keyFrame) {
         s->SetSelected(0);
         group = s->GetGroupParent();
     }
-}
-
-int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp) {
-    if (!shape || !vp || shape->FindVertexParent(vp) < 0) return 0;
-    movie.CompactGlyphHolders();
-    movie.DeleteParsedObjects();
-    for (auto& kf : movie.m_KeyFrames)
-        if (kf) kf->DiscardOtherStates();
-    CVertexParent* converted = vp->ConvertKind();
-    if (!converted) return 0;
-    // Alternate and saved bones frames keep their history: none of their
-    // states may keep a vertex of the old parent either. Converted vertices
-    // take over the uses the new parent copied from the old one.
-    auto convert = [&](OwnedList<CKeyFrame>& frames) {
-        for (auto& kf : frames) {
-            if (!kf) continue;
-            for (int i = 0; i < kf->GetStateCount(); ++i) {
-                const FrameState* state = kf->GetState(i);
-                for (int j = 0; state && j < state->GetShapeCount(); ++j) {
-                    ShapeByFrame* s = state->GetShape(j);
-                    if (s && s->GetShapeParent() == shape) s->ConvertVertexOfParent(vp, converted);
-                }
-            }
-        }
-    };
-    convert(movie.m_KeyFrames);
-    convert(movie.m_AltFrames);
-    convert(movie.m_BonesSavedFrames);
-    shape->ReplaceVertexParent(vp, converted);
-    return 1;
 }
 
 }  // namespace glim
