@@ -141,9 +141,9 @@ void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
     if (t && t != this && m_pSkeleton) t->SetSkeleton(m_pSkeleton->Clone(*t).release());
 }
 
-ShapeWVByFrame* NSidedByFrame::Duplicate() const {
-    auto* s = new NSidedByFrame();
-    CopyTo(s);
+std::unique_ptr<ShapeWVByFrame> NSidedByFrame::Duplicate() const {
+    auto s = std::make_unique<NSidedByFrame>();
+    CopyTo(s.get());
     return s;
 }
 
@@ -154,9 +154,9 @@ int NSidedByFrame::CreateSkeleton(const KindRegistry& kinds) {
     return m_pSkeleton ? 1 : 0;
 }
 
-NSidedByFrame* NSidedByFrame::CloneForNewParent() const {
-    auto* s = new NSidedByFrame();
-    ShapeWVByFrame::CopyTo(s);
+std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneForNewParent() const {
+    auto s = std::make_unique<NSidedByFrame>();
+    ShapeWVByFrame::CopyTo(s.get());
     s->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
     s->m_fBmpScaleX = m_fBmpScaleX;
     s->m_fBmpScaleY = m_fBmpScaleY;
@@ -167,15 +167,14 @@ NSidedByFrame* NSidedByFrame::CloneForNewParent() const {
     return s;
 }
 
-NSidedByFrame* NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
-    ShapeWVByFrame* d = DuplicateForParent(parent);
-    auto* s = dynamic_cast<NSidedByFrame*>(d);
-    if (!s) {
-        delete d;
-        return nullptr;
-    }
-    s->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*s).release() : nullptr);
-    return s;
+std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
+    std::unique_ptr<ShapeWVByFrame> d = DuplicateForParent(parent);
+    auto* s = dynamic_cast<NSidedByFrame*>(d.get());
+    if (!s) return nullptr;
+    std::unique_ptr<NSidedByFrame> copy(s);
+    (void)d.release();  // now held by copy
+    copy->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*copy).release() : nullptr);
+    return copy;
 }
 
 void NSidedByFrame::SaveBmpMatrix() {
@@ -451,9 +450,9 @@ int NSidedByFrame::BuildStrokeOutline() {
         if (v->IsSpline() && i > 0) {
             const P2 c = OffsetOrFallback(ControlOrAnchor(v), Anchor(V(i - 1)), Anchor(v),
                                           StrokeHalfWidth(static_cast<float>(i) - 0.5f), np);
-            m_StrokeOutline.emplace_back(new CT1SplineVertexByFrame(v->GetParent(), np.x, np.y, c.x, c.y));
+            m_StrokeOutline.push_back(std::make_unique<CT1SplineVertexByFrame>(v->GetParent(), np.x, np.y, c.x, c.y));
         } else {
-            m_StrokeOutline.emplace_back(new CT1LineVertexByFrame(v->GetParent(), np.x, np.y));
+            m_StrokeOutline.push_back(std::make_unique<CT1LineVertexByFrame>(v->GetParent(), np.x, np.y));
         }
     }
     // Right side, back.
@@ -470,9 +469,9 @@ int NSidedByFrame::BuildStrokeOutline() {
                                              : P2{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
             const P2 c = OffsetOrFallback(base, Anchor(v), Anchor(next),
                                           -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
-            m_StrokeOutline.emplace_back(new CT2SplineVertexByFrame(vp, np.x, np.y, c.x, c.y));
+            m_StrokeOutline.push_back(std::make_unique<CT2SplineVertexByFrame>(vp, np.x, np.y, c.x, c.y));
         } else {
-            m_StrokeOutline.emplace_back(new CT2LineVertexByFrame(vp, np.x, np.y));
+            m_StrokeOutline.push_back(std::make_unique<CT2LineVertexByFrame>(vp, np.x, np.y));
         }
     }
     return n;
@@ -543,8 +542,8 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     if (!p.cur.state) return p.In().SkipLines(skipLines) || true;
     auto v = std::make_unique<V>();
     V* raw = v.get();
-    const bool taken = p.cur.state->AddVertex(raw) != 0;
-    if (taken) (void)v.release();
+    // Only vertex states keep vertices; another state's vertex is read and dropped.
+    const bool taken = dynamic_cast<ShapeWVByFrame*>(p.cur.state) && p.cur.state->AddVertex(std::move(v)) != 0;
     if (raw->Read(p.In(), p.cur.state->GetShapeParent())) return true;
     // A vertex that failed to read leaves the state: no vertex without its parent.
     if (taken) {
@@ -558,22 +557,20 @@ bool ReadGradientFill(BodyParse& p) {
     p.cur.gradient = nullptr;
     if (!p.cur.state) return p.In().SkipLines(14) || true;
     auto g = std::make_unique<CGradient>();
-    CGradient* raw = g.get();
-    p.cur.state->SetGradient(raw);
-    const bool kept = p.cur.state->GetGradient() == raw;
-    if (kept) {
-        (void)g.release();
-        p.cur.gradient = raw;
-    }
+    const bool ok = g->Load(p.In()) != 0;
+    // A state without a gradient fill drops it; its bands are then skipped.
+    p.cur.state->SetGradient(std::move(g));
+    p.cur.gradient = p.cur.state->GetGradient();
     p.cur.state->SetBodyTransparency(0);
-    return raw->Load(p.In()) != 0;
+    return ok;
 }
 
 bool ReadGradientBand(BodyParse& p) {
     if (!p.cur.gradient) return p.In().SkipLines(6) || true;
-    auto* band = new CGradientBand();
-    p.cur.gradient->AddBand(band);
-    return band->Load(p.In()) != 0;
+    auto band = std::make_unique<CGradientBand>();
+    CGradientBand* raw = band.get();
+    p.cur.gradient->AddBand(std::move(band));
+    return raw->Load(p.In()) != 0;
 }
 
 }  // namespace

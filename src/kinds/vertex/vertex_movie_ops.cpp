@@ -1,5 +1,7 @@
 #include "kinds/vertex/vertex_movie_ops.h"
 
+#include <memory>
+
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -15,7 +17,8 @@ int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParen
     movie.DeleteParsedObjects();
     for (auto& kf : movie.m_KeyFrames)
         if (kf) kf->DiscardOtherStates();
-    CVertexParent* converted = vp->ConvertKind();
+    std::unique_ptr<CVertexParent> owned = vp->ConvertKind();
+    CVertexParent* converted = owned.get();
     if (!converted) return 0;
     // Alternate and saved bones frames keep their history: none of their
     // states may keep a vertex of the old parent either. Converted vertices
@@ -35,7 +38,7 @@ int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParen
     convert(movie.m_KeyFrames);
     convert(movie.m_AltFrames);
     convert(movie.m_BonesSavedFrames);
-    shape->ReplaceVertexParent(vp, converted);
+    shape->ReplaceVertexParent(vp, owned.release());
     return 1;
 }
 

@@ -208,26 +208,18 @@ CVertexByFrame* ShapeWVByFrame::FindVertexByParent(const CVertexParent* vp) cons
     return nullptr;
 }
 
-int ShapeWVByFrame::AddVertex(CVertexByFrame* v) {
+int ShapeWVByFrame::AddVertex(std::unique_ptr<CVertexByFrame> v) {
     if (!v) return 0;
-    m_Vertices.Fill(std::unique_ptr<CVertexByFrame>(v));
+    m_Vertices.Fill(std::move(v));
     return 1;
 }
 
 void ShapeWVByFrame::SetVertexCount(int n) { m_Vertices.resize(static_cast<std::size_t>(std::max(n, 0))); }
 
-void ShapeWVByFrame::ResetVertices(int n) {
-    // The entries are handed elsewhere by the caller: release without deleting.
-    for (auto& v : m_Vertices) (void)v.release();
-    m_Vertices.clear();
-    m_Vertices.resize(static_cast<std::size_t>(std::max(n, 0)));
-}
-
-void ShapeWVByFrame::SetVertexAt(int i, CVertexByFrame* v) {
-    if (i < 0) return;
+std::unique_ptr<CVertexByFrame> ShapeWVByFrame::SetVertexAt(int i, std::unique_ptr<CVertexByFrame> v) {
+    if (i < 0) return v;
     if (i >= GetVertexCount()) m_Vertices.resize(static_cast<std::size_t>(i) + 1);
-    // Replacing without deleting: the caller owns what was there.
-    (void)m_Vertices.Replace(static_cast<std::size_t>(i), std::unique_ptr<CVertexByFrame>(v)).release();
+    return m_Vertices.Replace(static_cast<std::size_t>(i), std::move(v));
 }
 
 void ShapeWVByFrame::DeleteAllVertices() {
@@ -264,7 +256,7 @@ void ShapeWVByFrame::CopyTo(ShapeByFrame* target) const {
     }
 }
 
-ShapeWVByFrame* ShapeWVByFrame::DuplicateWithoutVertices() const {
+std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateWithoutVertices() const {
     struct Flag {
         bool& on;
         explicit Flag(bool& f) : on(f) { on = true; }
@@ -273,8 +265,8 @@ ShapeWVByFrame* ShapeWVByFrame::DuplicateWithoutVertices() const {
     return Duplicate();
 }
 
-ShapeWVByFrame* ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) const {
-    ShapeWVByFrame* s = Duplicate();
+std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) const {
+    std::unique_ptr<ShapeWVByFrame> s = Duplicate();
     if (!s) return nullptr;  // a kind that cannot be copied
     s->SetShapeParent(newParent);
     s->SetBorderWidthScale(m_fBorderWidthScale);
@@ -284,18 +276,19 @@ ShapeWVByFrame* ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) cons
         CVertexByFrame* v = s->GetVertex(i);
         if (!v || !v->GetParent()) continue;
         CVertexParent* old = v->GetParent();
-        CVertexParent* clone = old->Clone();
+        std::unique_ptr<CVertexParent> clone = old->Clone();
         if (!clone) continue;
         old->Release();
-        v->SetParent(clone);
+        v->SetParent(clone.get());
         clone->ResetRefCount();
         clone->AddRef();
-        if (!newParent || !newParent->AddVertexParent(clone)) {
-            // Nobody takes the clone: keep the vertex on its old parent.
-            v->SetParent(old);
-            old->AddRef();
-            delete clone;
+        if (newParent && newParent->AddVertexParent(clone.get())) {
+            (void)clone.release();  // the new parent owns it
+            continue;
         }
+        // Nobody takes the clone: keep the vertex on its old parent.
+        v->SetParent(old);
+        old->AddRef();
     }
     return s;
 }
@@ -559,50 +552,51 @@ CVertexParent* ShapeWVByFrame::NewParentAndAdd(bool spline, int restart) {
     return vp;
 }
 
-CVertexByFrame* ShapeWVByFrame::InsertVertex(int index, CVertexByFrame* v) {
+CVertexByFrame* ShapeWVByFrame::InsertVertex(int index, std::unique_ptr<CVertexByFrame> v) {
     index = std::clamp(index, 0, GetVertexCount());
-    m_Vertices.emplace(m_Vertices.cbegin() + index, v);
-    return v;
+    CVertexByFrame* raw = v.get();
+    m_Vertices.emplace(m_Vertices.cbegin() + index, std::move(v));
+    return raw;
 }
 
 void ShapeWVByFrame::AddSplineVertexAt(float ax, float ay, float cx, float cy, int restart) {
     CVertexParent* vp = NewParentAndAdd(true, restart);
     if (!vp) return;
-    AddVertex(new CSplineVertexByFrame(vp, ax, ay, cx, cy));
+    AddVertex(std::make_unique<CSplineVertexByFrame>(vp, ax, ay, cx, cy));
     ++m_nAddedPoints;
 }
 
 int ShapeWVByFrame::AddLineVertexAt(float ax, float ay, int restart) {
     CVertexParent* vp = NewParentAndAdd(false, restart);
     if (!vp) return m_nAddedPoints;
-    AddVertex(new CLineVertexByFrame(vp, ax, ay));
+    AddVertex(std::make_unique<CLineVertexByFrame>(vp, ax, ay));
     return ++m_nAddedPoints;
 }
 
 void ShapeWVByFrame::AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom,
                                      int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
-        AddVertex(new CSplineVertexByFrame(vp, ax, ay, cx, cy, origin, zoom));
+        AddVertex(std::make_unique<CSplineVertexByFrame>(vp, ax, ay, cx, cy, origin, zoom));
 }
 
 void ShapeWVByFrame::AddSplineVertex(IPoint anchor, float cx, float cy, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
-        AddVertex(new CSplineVertexByFrame(vp, anchor, cx, cy, origin, zoom));
+        AddVertex(std::make_unique<CSplineVertexByFrame>(vp, anchor, cx, cy, origin, zoom));
 }
 
 void ShapeWVByFrame::AddSplineVertex(IPoint anchor, IPoint control, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
-        AddVertex(new CSplineVertexByFrame(vp, anchor, control, origin, zoom));
+        AddVertex(std::make_unique<CSplineVertexByFrame>(vp, anchor, control, origin, zoom));
 }
 
 void ShapeWVByFrame::AddLineVertex(float ax, float ay, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(false, restart))
-        AddVertex(new CLineVertexByFrame(vp, ax, ay, origin, zoom));
+        AddVertex(std::make_unique<CLineVertexByFrame>(vp, ax, ay, origin, zoom));
 }
 
 void ShapeWVByFrame::AddLineVertex(IPoint anchor, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(false, restart))
-        AddVertex(new CLineVertexByFrame(vp, anchor, origin, zoom));
+        AddVertex(std::make_unique<CLineVertexByFrame>(vp, anchor, origin, zoom));
 }
 
 namespace {
@@ -652,15 +646,15 @@ int ShapeWVByFrame::InsertVertexForParent(CVertexParent* vp) {
     } else {
         CarryOntoSegment(E, F, G, H, mx, my);
     }
-    CVertexByFrame* nv;
+    std::unique_ptr<CVertexByFrame> nv;
     const float ax = static_cast<float>(mx - m_fX), ay = static_cast<float>(my - m_fY);
     if (cur->IsSpline() && prev->IsSpline()) {
-        nv = new CSplineVertexByFrame(vp, ax, ay, static_cast<float>((E + mx) / 2.0 - m_fX),
-                                      static_cast<float>((F + my) / 2.0 - m_fY));
+        nv = std::make_unique<CSplineVertexByFrame>(vp, ax, ay, static_cast<float>((E + mx) / 2.0 - m_fX),
+                                                    static_cast<float>((F + my) / 2.0 - m_fY));
     } else {
-        nv = new CLineVertexByFrame(vp, ax, ay);
+        nv = std::make_unique<CLineVertexByFrame>(vp, ax, ay);
     }
-    InsertVertex(i, nv);
+    InsertVertex(i, std::move(nv));
     return i;
 }
 
@@ -687,12 +681,13 @@ void ShapeWVByFrame::InsertVertexOnSegment(int a, IPoint p, IPoint o, float z) {
         delete vp;
         return;
     }
-    CVertexByFrame* nv;
+    std::unique_ptr<CVertexByFrame> nv;
     if (spline)
-        nv = new CSplineVertexByFrame(vp, backX(nx), backY(ny), backX((nx + E) / 2.0), backY((ny + F) / 2.0));
+        nv = std::make_unique<CSplineVertexByFrame>(vp, backX(nx), backY(ny), backX((nx + E) / 2.0),
+                                                    backY((ny + F) / 2.0));
     else
-        nv = new CLineVertexByFrame(vp, backX(nx), backY(ny));
-    InsertVertex(a, nv);
+        nv = std::make_unique<CLineVertexByFrame>(vp, backX(nx), backY(ny));
+    InsertVertex(a, std::move(nv));
 }
 
 void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, EditSettings& ed) {
@@ -707,7 +702,7 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, Edit
     }
     auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_fX); };
     auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_fY); };
-    auto* nv = new CSplineVertexByFrame(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);
+    auto nv = std::make_unique<CSplineVertexByFrame>(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);
     ed.pointToolFlagB = 1;
     nv->Select();
     if (n > 0) {
@@ -722,7 +717,7 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, Edit
         first->Deselect();
         last->Deselect();
     }
-    InsertVertex(atEnd ? n : 0, nv);
+    InsertVertex(atEnd ? n : 0, std::move(nv));
 }
 
 void ShapeWVByFrame::DeleteVertexAt(int index, PointEditSink* edits) {
@@ -767,7 +762,7 @@ void ShapeWVByFrame::ConvertVertex(CVertexParent* oldVp, CVertexParent* newVp) {
             cx = (prev->m_x + slot->m_x) / 2.0f;
             cy = (prev->m_y + slot->m_y) / 2.0f;
         }
-        std::unique_ptr<CVertexByFrame> nv(slot->ConvertKind(newVp, cx, cy));
+        std::unique_ptr<CVertexByFrame> nv = slot->ConvertKind(newVp, cx, cy);
         if (!nv) return;
         slot = std::move(nv);  // the old vertex goes, giving back its use
         return;
@@ -778,7 +773,7 @@ void ShapeWVByFrame::ReplaceVertexParent(CShapeParent* shape, CVertexParent* old
     if (shape != m_pShapeParent) return;
     for (auto& slot : m_Vertices) {
         if (!slot || slot->GetParent() != oldVp) continue;
-        CVertexByFrame* nv = newVp->CreateVertexByFrame();
+        std::unique_ptr<CVertexByFrame> nv = newVp->CreateVertexByFrame();
         if (!nv) return;
         nv->m_x = slot->m_x;
         nv->m_y = slot->m_y;
@@ -786,7 +781,7 @@ void ShapeWVByFrame::ReplaceVertexParent(CShapeParent* shape, CVertexParent* old
             nv->SetControlX(slot->GetControlX());
             nv->SetControlY(slot->GetControlY());
         }
-        slot.reset(nv);
+        slot = std::move(nv);
         return;
     }
 }
@@ -818,7 +813,7 @@ void ShapeWVByFrame::OpenShape() {
 void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) {
     CVertexByFrame* old = GetVertex(i);
     if (!old || !vp) return;
-    CVertexByFrame* nv = vp->CreateVertexByFrame();  // one use of vp
+    std::unique_ptr<CVertexByFrame> nv = vp->CreateVertexByFrame();  // one use of vp
     if (!nv) return;
     nv->m_x = old->m_x;
     nv->m_y = old->m_y;
@@ -833,7 +828,7 @@ void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx,
         }
     }
     if (edits) edits->VertexRemoved(*old);
-    m_Vertices[static_cast<std::size_t>(i)].reset(nv);  // the old vertex gives back its use
+    m_Vertices[static_cast<std::size_t>(i)] = std::move(nv);  // the old vertex gives back its use
 }
 
 void ShapeWVByFrame::TransformOther(int kind, const ShapeByFrame* saved, const float* v) {

@@ -92,11 +92,10 @@ public:
     int IndexOfVertex(const CVertexByFrame* v) const override;
     CVertexByFrame* FindVertexByParent(const CVertexParent* vp) const;
     CVertexByFrame* FindVertexOfParent(const CVertexParent* vp) const override { return FindVertexByParent(vp); }
-    int AddVertex(CVertexByFrame* v) override;
+    int AddVertex(std::unique_ptr<CVertexByFrame> v) override;
     void SetVertexCount(int n);
-    void ResetVertices(int n);
-    void SetVertexAt(int i, CVertexByFrame* v);
-    void ReplaceVertexAt(int i, CVertexByFrame* v) { SetVertexAt(i, v); }
+    // Puts v in slot i (the list grows to hold it) and hands back what was there.
+    std::unique_ptr<CVertexByFrame> SetVertexAt(int i, std::unique_ptr<CVertexByFrame> v);
     void DeleteAllVertices();
     int GetSimplifiedCount() const { return m_pSimplifiedOutline ? static_cast<int>(m_pSimplifiedOutline->size()) : 0; }
     CVertexByFrame* GetSimplifiedVertex(int i) const;
@@ -119,14 +118,14 @@ public:
     // ---- copying ----
     void CopyTo(ShapeByFrame* target) const override;
     // A copy of this state of its own kind with copies of the vertices.
-    virtual ShapeWVByFrame* Duplicate() const { return nullptr; }
-    ShapeByFrame* Clone() const override { return Duplicate(); }
+    virtual std::unique_ptr<ShapeWVByFrame> Duplicate() const { return nullptr; }
+    ShapeByFrame* Clone() const override { return Duplicate().release(); }
     // A copy bound to a new shape parent, with cloned vertex parents given to
     // that parent.
-    ShapeWVByFrame* DuplicateForParent(CShapeParent* newParent) const;
+    std::unique_ptr<ShapeWVByFrame> DuplicateForParent(CShapeParent* newParent) const;
     // A copy without the vertices (a tween gives it the vertices of a step);
     // null for kinds that cannot be copied.
-    ShapeWVByFrame* DuplicateWithoutVertices() const;
+    std::unique_ptr<ShapeWVByFrame> DuplicateWithoutVertices() const;
 
     // ---- hit tests and bounds ----
     int ContainsPoint(float x, float y) const override;
@@ -275,7 +274,7 @@ protected:
     template <class F>
     void TransformFrom(const ShapeWVByFrame* ref, F f, bool anchorsOnlyWhenSelected = true);
     // Inserts at index; returns the vertex.
-    CVertexByFrame* InsertVertex(int index, CVertexByFrame* v);
+    CVertexByFrame* InsertVertex(int index, std::unique_ptr<CVertexByFrame> v);
     CVertexParent* NewParentAndAdd(bool spline, int restart);
 
 private:

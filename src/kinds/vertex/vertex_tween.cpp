@@ -181,10 +181,10 @@ CGradient* CTweenShapeWV::GetStepGradient(int i) const
     return m_StepGradients[i].get();
 }
 
-void CTweenShapeWV::AddStepGradient(CGradient* gradient)
+void CTweenShapeWV::AddStepGradient(std::unique_ptr<CGradient> gradient)
 {
     if (gradient)
-        m_StepGradients.emplace_back(gradient);
+        m_StepGradients.push_back(std::move(gradient));
 }
 
 void CTweenShapeWV::Build()
@@ -421,15 +421,15 @@ void CTweenShapeWV::SetUpGradients(ShapeByFrame* a, ShapeByFrame* b, int steps)
     // A solid fill blends into the other end's gradient through a stand-in of its own colour and
     // transparency; the stand-in belongs to the tween, the state keeps its solid fill.
     auto standIn = [](const CGradient* model, const ShapeByFrame* solid) {
-        std::unique_ptr<CGradient> g(model->Clone());
+        std::unique_ptr<CGradient> g = model->Clone();
         for (auto& band : g->m_GradientBands) {
             band->m_Color = solid->GetBodyColor();
             band->m_nTransparency = static_cast<int>(solid->GetBodyTrans());
         }
         return g;
     };
-    m_pStartGradientCopy.reset(ga ? ga->Clone() : standIn(gb, a).release());
-    m_pEndGradientCopy.reset(gb ? gb->Clone() : standIn(ga, b).release());
+    m_pStartGradientCopy = ga ? ga->Clone() : standIn(gb, a);
+    m_pEndGradientCopy = gb ? gb->Clone() : standIn(ga, b);
     m_pStartGradient = m_pStartGradientCopy.get();
     m_pEndGradient = m_pEndGradientCopy.get();
     BuildStepGradients(steps);
@@ -467,9 +467,9 @@ void CTweenShapeWV::BuildStepGradients(int steps)
         }
         if (steps < 3) {
             for (const auto& band : s.m_GradientBands) {
-                CGradientBand* copy = band->Clone();
+                std::unique_ptr<CGradientBand> copy = band->Clone();
                 copy->m_nTransparency = FadeBand(copy->m_nTransparency, t0);
-                g->AddBand(copy);
+                g->AddBand(std::move(copy));
             }
         } else {
             for (int k = 0; k < common; ++k) {
@@ -481,10 +481,10 @@ void CTweenShapeWV::BuildStepGradients(int steps)
                 const int bl = (BlueOf(a.m_Color) * ws + BlueOf(b.m_Color) * we) >> 9;
                 const int a0 = FadeBand(a.m_nTransparency, t0);
                 const int a1 = FadeBand(b.m_nTransparency, t1);
-                g->AddBand(new CGradientBand(MakeRgb(r, gr, bl), pos, (a0 * ws + a1 * we) >> 9));
+                g->AddBand(std::make_unique<CGradientBand>(MakeRgb(r, gr, bl), pos, (a0 * ws + a1 * we) >> 9));
             }
         }
-        AddStepGradient(g.release());
+        AddStepGradient(std::move(g));
     }
 }
 
@@ -862,12 +862,12 @@ int CTweenShapeWV::GetControlStepBounds(IRect& rect, FPoint origin, float scale,
 
 // ---- in-between state ----------------------------------------------------------
 
-ShapeByFrame* CTweenShapeWV::MakeStateAt(int step) const
+std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const
 {
     const ShapeWVByFrame* start = AsWV(m_pStart);
     if (!start || !m_pShapeParent)
         return nullptr;
-    ShapeWVByFrame* state = start->DuplicateWithoutVertices();
+    std::unique_ptr<ShapeWVByFrame> state = start->DuplicateWithoutVertices();
     if (!state)
         return nullptr;
     SetStepFill(*state, step, true);
@@ -971,10 +971,12 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
     int k = 0; // the state's vertex: one per tween vertex with a vertex parent
     for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        std::unique_ptr<CVertexByFrame> made;
         CVertexByFrame* v = nullptr;
-        if (make)
-            v = vp ? vp->CreateVertexByFrame() : nullptr;
-        else if (vp && ((v = state.GetVertex(k)) == nullptr || v->GetParent() != vp))
+        if (make) {
+            made = vp ? vp->CreateVertexByFrame() : nullptr;
+            v = made.get();
+        } else if (vp && ((v = state.GetVertex(k)) == nullptr || v->GetParent() != vp))
             return false;
         if (!v)
             continue;
@@ -986,7 +988,7 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
             v->SetControlY(controls[i].y);
         }
         if (make)
-            state.AddVertex(v);
+            state.AddVertex(std::move(made));
     }
     return k == state.GetVertexCount();
 }
@@ -1123,7 +1125,7 @@ ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const
                    ch(m_nBodyBlueStart, m_nBodyBlueEnd));
 }
 
-ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
+std::unique_ptr<ShapeByFrame> CTweenShapeWVTL::MakeStateAt(int step) const
 {
     const ShapeWVByFrame* start = AsWV(m_pStart);
     if (!start || !m_pShapeParent)
@@ -1144,7 +1146,7 @@ ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
     const int n = m_nVertexCount / 2;
     for (int i = 0; i < n && i < m_pShapeParent->GetVertexParentCount(); ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
-        CVertexByFrame* v = vp ? vp->CreateVertexByFrame() : nullptr;
+        std::unique_ptr<CVertexByFrame> v = vp ? vp->CreateVertexByFrame() : nullptr;
         if (!v)
             continue;
         const int j = SecondSideIndex(i, n);
@@ -1154,9 +1156,9 @@ ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
             v->SetControlX((GetLocalHandleXAt(i, step) + GetLocalHandleXAt(j, step)) / 2);
             v->SetControlY((GetLocalHandleYAt(i, step) + GetLocalHandleYAt(j, step)) / 2);
         }
-        state->AddVertex(v);
+        state->AddVertex(std::move(v));
     }
-    return copy.release();
+    return copy;
 }
 
 // ===========================================================================

@@ -153,10 +153,10 @@ void ShapeByFrame::ToggleVertexKind(CVertexParent* vp, CFunMovie* movie, PointEd
     // uses can change kind here: deleting it would leave their vertices
     // without a parent.
     if (vp->GetUseCount() > 1) return;
-    CVertexParent* nvp = vp->ConvertKind();
+    std::unique_ptr<CVertexParent> nvp = vp->ConvertKind();
     if (!nvp) return;
-    ConvertVertexOfParent(vp, nvp);
-    m_pShapeParent->ReplaceVertexParent(vp, nvp);
+    ConvertVertexOfParent(vp, nvp.get());
+    m_pShapeParent->ReplaceVertexParent(vp, nvp.release());
 }
 
 int ShapeByFrame::GetSelectedPointPosition(int* flag, float* x, float* y) const {

@@ -29,7 +29,7 @@ public:
     virtual int SaveInner(FunWriter& out) const;
     virtual int SaveOuter(FunWriter& out) const;
     int Load(FunReader& in);
-    virtual CGradientBand* Clone() const;
+    virtual std::unique_ptr<CGradientBand> Clone() const;
 
     int m_nValid = 1;
     int m_nTransparency = 0;  // "$tra$", 0 opaque .. 255 invisible
@@ -47,7 +47,7 @@ public:
     int Save(FunWriter& out) const override;
     int SaveInner(FunWriter& out) const override;
     int SaveOuter(FunWriter& out) const override;
-    CGradientBand* Clone() const override;
+    std::unique_ptr<CGradientBand> Clone() const override;
 };
 
 class CGradient {
@@ -59,11 +59,11 @@ public:
     CGradient& operator=(const CGradient&) = delete;
 
     // ==== P3: bands and copies (unique_ptr in and out) ====
-    void AddBand(CGradientBand* band);
+    void AddBand(std::unique_ptr<CGradientBand> band);
     int GetBandCount() const { return static_cast<int>(m_GradientBands.size()); }
     CGradientBand* GetBand(int i) const;
     void ClearBands() { while (!m_GradientBands.empty()) m_GradientBands.pop_back(); }
-    CGradient* Clone() const;
+    std::unique_ptr<CGradient> Clone() const;
 
     // ==== P4: ramp maths (to geom/gradient_ramp) ====
     // Fills the four ramps from the bands; k (0..255) is the transparency of

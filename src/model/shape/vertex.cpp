@@ -142,16 +142,18 @@ int CLineVertexParent::Read(FunReader& in) {
     return CVertexParent::Read(in);
 }
 
-CVertexParent* CLineVertexParent::Clone() const {
-    auto* p = new CLineVertexParent(m_bRestart);
+std::unique_ptr<CVertexParent> CLineVertexParent::Clone() const {
+    auto p = std::make_unique<CLineVertexParent>(m_bRestart);
     p->m_bRotationJoint = m_bRotationJoint;
     return p;
 }
 
-CVertexByFrame* CLineVertexParent::CreateVertexByFrame() { return new CLineVertexByFrame(this); }
+std::unique_ptr<CVertexByFrame> CLineVertexParent::CreateVertexByFrame() {
+    return std::make_unique<CLineVertexByFrame>(this);
+}
 
-CVertexParent* CLineVertexParent::ConvertKind() const {
-    auto* p = new CSplineVertexParent(m_bRestart);
+std::unique_ptr<CVertexParent> CLineVertexParent::ConvertKind() const {
+    auto p = std::make_unique<CSplineVertexParent>(m_bRestart);
     CopyFlagsTo(*p);
     return p;
 }
@@ -162,12 +164,16 @@ int CSplineVertexParent::Write(FunWriter& out) {
     return CVertexParent::Write(out);
 }
 
-CVertexParent* CSplineVertexParent::Clone() const { return new CSplineVertexParent(m_bRestart); }
+std::unique_ptr<CVertexParent> CSplineVertexParent::Clone() const {
+    return std::make_unique<CSplineVertexParent>(m_bRestart);
+}
 
-CVertexByFrame* CSplineVertexParent::CreateVertexByFrame() { return new CSplineVertexByFrame(this); }
+std::unique_ptr<CVertexByFrame> CSplineVertexParent::CreateVertexByFrame() {
+    return std::make_unique<CSplineVertexByFrame>(this);
+}
 
-CVertexParent* CSplineVertexParent::ConvertKind() const {
-    auto* p = new CLineVertexParent(m_bRestart);
+std::unique_ptr<CVertexParent> CSplineVertexParent::ConvertKind() const {
+    auto p = std::make_unique<CLineVertexParent>(m_bRestart);
     CopyFlagsTo(*p);
     return p;
 }
@@ -342,24 +348,25 @@ void CLineVertexByFrame::MultiplyY(double k) { m_y = static_cast<float>(m_y * k)
 void CLineVertexByFrame::ScaleYAbout(float f, float cy) { m_y += (m_y - cy) * (f - 1.0f); }
 void CLineVertexByFrame::MultiplyX(double k) { m_x = static_cast<float>(m_x * k); }
 
-CVertexByFrame* CLineVertexByFrame::Clone() const {
-    CLineVertexByFrame* v = NewOfKind();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CLineVertexByFrame::Clone() const {
+    std::unique_ptr<CLineVertexByFrame> v = NewOfKind();
+    CopyTo(v.get());
     return v;
 }
 
-CVertexByFrame* CLineVertexByFrame::ConvertKind(CVertexParent* newParent, float cx, float cy) const {
-    auto* v = new CSplineVertexByFrame();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CLineVertexByFrame::ConvertKind(CVertexParent* newParent, float cx,
+                                                                float cy) const {
+    auto v = std::make_unique<CSplineVertexByFrame>();
+    CopyTo(v.get());
     v->SetParent(newParent);
     v->m_xControl = cx;
     v->m_yControl = cy;
     return v;
 }
 
-CVertexByFrame* CLineVertexByFrame2::Clone() const {
-    auto* v = new CLineVertexByFrame2();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CLineVertexByFrame2::Clone() const {
+    auto v = std::make_unique<CLineVertexByFrame2>();
+    CopyTo(v.get());
     v->m_x2 = m_x2;
     v->m_y2 = m_y2;
     return v;
@@ -534,25 +541,25 @@ void CSplineVertexByFrame::MultiplyX(double k) {
     m_xControl = static_cast<float>(m_xControl * k);
 }
 
-CVertexByFrame* CSplineVertexByFrame::Clone() const {
-    CSplineVertexByFrame* v = NewOfKind();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CSplineVertexByFrame::Clone() const {
+    std::unique_ptr<CSplineVertexByFrame> v = NewOfKind();
+    CopyTo(v.get());
     v->m_xControl = m_xControl;
     v->m_yControl = m_yControl;
     v->m_bControlSelected = m_bControlSelected;
     return v;
 }
 
-CVertexByFrame* CSplineVertexByFrame::ConvertKind(CVertexParent* newParent, float, float) const {
-    auto* v = new CLineVertexByFrame();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CSplineVertexByFrame::ConvertKind(CVertexParent* newParent, float, float) const {
+    auto v = std::make_unique<CLineVertexByFrame>();
+    CopyTo(v.get());
     v->SetParent(newParent);
     return v;
 }
 
-CVertexByFrame* CSplineVertexByFrame2::Clone() const {
-    auto* v = new CSplineVertexByFrame2();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CSplineVertexByFrame2::Clone() const {
+    auto v = std::make_unique<CSplineVertexByFrame2>();
+    CopyTo(v.get());
     v->m_xControl = m_xControl;
     v->m_yControl = m_yControl;
     v->m_bControlSelected = m_bControlSelected;

@@ -6,6 +6,7 @@
 // bound to vertex parent i of its shape.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,11 +91,11 @@ public:
     virtual int IsSpline() const { return 0; }
     virtual int GetRotationJoint() const { return 0; }
     virtual void SetRotationJoint(int) {}
-    virtual CVertexParent* Clone() const { return nullptr; }
-    virtual CVertexByFrame* CreateVertexByFrame() { return nullptr; }
+    virtual std::unique_ptr<CVertexParent> Clone() const { return nullptr; }
+    virtual std::unique_ptr<CVertexByFrame> CreateVertexByFrame() { return nullptr; }
     // Whether CreateVertexByFrame makes a vertex (the kinds of straight and curved points).
     virtual bool MakesVertices() const { return false; }
-    virtual CVertexParent* ConvertKind() const { return nullptr; }
+    virtual std::unique_ptr<CVertexParent> ConvertKind() const { return nullptr; }
 
     void AddRef() { ++m_nUseCount; }
     void Release() { --m_nUseCount; }
@@ -128,10 +129,10 @@ public:
     int Read(FunReader& in) override;
     int GetRotationJoint() const override { return m_bRotationJoint; }
     void SetRotationJoint(int v) override { m_bRotationJoint = v; }
-    CVertexParent* Clone() const override;
-    CVertexByFrame* CreateVertexByFrame() override;
+    std::unique_ptr<CVertexParent> Clone() const override;
+    std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
     bool MakesVertices() const override { return true; }
-    CVertexParent* ConvertKind() const override;
+    std::unique_ptr<CVertexParent> ConvertKind() const override;
 
     int m_bRotationJoint = 0;  // "$rn$"
 };
@@ -142,10 +143,10 @@ public:
     explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart) {}
     int Write(FunWriter& out) override;
     int IsSpline() const override { return 1; }
-    CVertexParent* Clone() const override;
-    CVertexByFrame* CreateVertexByFrame() override;
+    std::unique_ptr<CVertexParent> Clone() const override;
+    std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
     bool MakesVertices() const override { return true; }
-    CVertexParent* ConvertKind() const override;
+    std::unique_ptr<CVertexParent> ConvertKind() const override;
 };
 
 // ==== Vertex states: model and geometry (P3: twins and unique_ptr), records (P2: to
@@ -228,9 +229,10 @@ public:
 
     // ---- copying and conversion ----------------------------------------
     virtual void SetParent(CVertexParent* parent) { m_pVertexParent = parent; }
-    virtual CVertexByFrame* Clone() const { return nullptr; }
+    virtual std::unique_ptr<CVertexByFrame> Clone() const { return nullptr; }
     virtual void CopyTo(CVertexByFrame* target) const;
-    virtual CVertexByFrame* ConvertKind(CVertexParent* /*newParent*/, float /*cx*/, float /*cy*/) const {
+    virtual std::unique_ptr<CVertexByFrame> ConvertKind(CVertexParent* /*newParent*/, float /*cx*/,
+                                                        float /*cy*/) const {
         return nullptr;
     }
 
@@ -287,11 +289,11 @@ public:
     void MultiplyY(double k) override;
     void ScaleYAbout(float f, float cy) override;
     void MultiplyX(double k) override;
-    CVertexByFrame* Clone() const override;
-    CVertexByFrame* ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
+    std::unique_ptr<CVertexByFrame> ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
 
 protected:
-    virtual CLineVertexByFrame* NewOfKind() const { return new CLineVertexByFrame(); }
+    virtual std::unique_ptr<CLineVertexByFrame> NewOfKind() const { return std::make_unique<CLineVertexByFrame>(); }
 };
 
 class CSplineVertexByFrame : public CVertexByFrame {
@@ -331,15 +333,15 @@ public:
     void MultiplyY(double k) override;
     void ScaleYAbout(float f, float cy) override;
     void MultiplyX(double k) override;
-    CVertexByFrame* Clone() const override;
-    CVertexByFrame* ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
+    std::unique_ptr<CVertexByFrame> ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
 
     int m_bControlSelected = 0;
     float m_xControl = 0.0f;
     float m_yControl = 0.0f;
 
 protected:
-    virtual CSplineVertexByFrame* NewOfKind() const { return new CSplineVertexByFrame(); }
+    virtual std::unique_ptr<CSplineVertexByFrame> NewOfKind() const { return std::make_unique<CSplineVertexByFrame>(); }
 };
 
 // Kinds of the SWF import (a second anchor / control point for the end state
@@ -351,11 +353,11 @@ public:
     float GetY2() const override { return m_y2; }
     void SetX2(float v) override { m_x2 = v; }
     void SetY2(float v) override { m_y2 = v; }
-    CVertexByFrame* Clone() const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
     float m_x2 = 0.0f, m_y2 = 0.0f;
 
 protected:
-    CLineVertexByFrame* NewOfKind() const override { return new CLineVertexByFrame2(); }
+    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CLineVertexByFrame2>(); }
 };
 
 class CSplineVertexByFrame2 : public CSplineVertexByFrame {
@@ -369,11 +371,11 @@ public:
     float GetControlY2() const override { return m_yControl2; }
     void SetControlX2(float v) override { m_xControl2 = v; }
     void SetControlY2(float v) override { m_yControl2 = v; }
-    CVertexByFrame* Clone() const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
     float m_x2 = 0.0f, m_y2 = 0.0f, m_xControl2 = 0.0f, m_yControl2 = 0.0f;
 
 protected:
-    CSplineVertexByFrame* NewOfKind() const override { return new CSplineVertexByFrame2(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CSplineVertexByFrame2>(); }
 };
 
 class CT1LineVertexByFrame : public CLineVertexByFrame {
@@ -382,7 +384,7 @@ public:
     int IsT1() const override { return 1; }
 
 protected:
-    CLineVertexByFrame* NewOfKind() const override { return new CT1LineVertexByFrame(); }
+    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CT1LineVertexByFrame>(); }
 };
 class CT2LineVertexByFrame : public CLineVertexByFrame {
 public:
@@ -390,7 +392,7 @@ public:
     int IsT2() const override { return 1; }
 
 protected:
-    CLineVertexByFrame* NewOfKind() const override { return new CT2LineVertexByFrame(); }
+    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CT2LineVertexByFrame>(); }
 };
 class CT1SplineVertexByFrame : public CSplineVertexByFrame {
 public:
@@ -398,7 +400,7 @@ public:
     int IsT1() const override { return 1; }
 
 protected:
-    CSplineVertexByFrame* NewOfKind() const override { return new CT1SplineVertexByFrame(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CT1SplineVertexByFrame>(); }
 };
 class CT2SplineVertexByFrame : public CSplineVertexByFrame {
 public:
@@ -406,7 +408,7 @@ public:
     int IsT2() const override { return 1; }
 
 protected:
-    CSplineVertexByFrame* NewOfKind() const override { return new CT2SplineVertexByFrame(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CT2SplineVertexByFrame>(); }
 };
 
 }  // namespace glim

@@ -36,7 +36,7 @@ bool StepRamp(const CTweenShapeWV& t, int step, int dimming, GradientRamp& ramp,
     if (step <= t.GetStepCount()) {
         g = t.GetStepGradient(step);
     } else if (const ShapeByFrame* e = t.GetEndState(); e && e->GetGradient() && t.GetStepGradientCount() > 0) {
-        end.reset(e->GetGradient()->Clone());
+        end = e->GetGradient()->Clone();
         end->BuildColorRamp(std::clamp(t.GetBodyAlphaEnd(), 0, 255));
         g = end.get();
     }

@@ -188,7 +188,7 @@ TEST_F(ShapeOps, SelectionQueries) {
     EXPECT_EQ(b->SingleSelected(&flag), 0);
     int count = 0;
     EXPECT_EQ(a->CountSelectedWithGradient(&count), 0);
-    a->SetGradient(new CGradient());
+    a->SetGradient(std::make_unique<CGradient>());
     EXPECT_EQ(a->CountSelectedWithGradient(&count), 1);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(a->AllSelectedAreButtons(), 0);
