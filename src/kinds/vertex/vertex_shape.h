@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/memory/slot_list.h"
+#include "geom/affine.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
@@ -251,6 +252,10 @@ public:
     virtual void SetFillSkewY(float) {}
     virtual void SetFillOriginX(float) {}
     virtual void SetFillOriginY(float) {}
+    // The same terms as one matrix: the scales (a, d), the skews (b, c) and the origin (tx, ty).
+    AffineF FillTransform() const {
+        return {GetFillScaleX(), GetFillSkewX(), GetFillSkewY(), GetFillScaleY(), GetFillOriginX(), GetFillOriginY()};
+    }
 
     // ==== Fields ====
 

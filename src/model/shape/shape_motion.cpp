@@ -81,10 +81,8 @@ void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
     for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)].t = t[static_cast<std::size_t>(i)];
     const FPoint a = BoundsCentre(*StateIn(frameAt(0), this));
     const FPoint b = BoundsCentre(*StateIn(frameAt(n - 1), this));
-    points.front().x = a.x;
-    points.front().y = a.y;
-    points.back().x = b.x;
-    points.back().y = b.y;
+    points.front().at = {a.x, a.y};
+    points.back().at = {b.x, b.y};
     m_pMotionPath->LayOutPoints(points.data(), n);
 
     for (int i = 1; i < n - 1; ++i) {
@@ -92,7 +90,7 @@ void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
         if (!s) continue;
         const FPoint c = BoundsCentre(*s);
         const MotionPoint& p = points[static_cast<std::size_t>(i)];
-        s->MoveBy(p.x - c.x, p.y - c.y);
+        s->MoveBy(p.at.x - c.x, p.at.y - c.y);
     }
 }
 

@@ -14,18 +14,18 @@ namespace glim {
 namespace {
 
 DPoint MapPoint(const OutlineMapping& m, double qx, double qy) {
-    const double sx = (qx + m.dx) * m.scale;
-    const double sy = (qy + m.dy) * m.scale;
-    const double X = m.m11 * sx + m.m12 * sy + m.pivot.x;
-    const double Y = m.m21 * sx + m.m22 * sy + m.pivot.y;
+    const double sx = (qx + m.shift.x) * m.scale;
+    const double sy = (qy + m.shift.y) * m.scale;
+    const double X = m.matrix.a * sx + m.matrix.c * sy + m.pivot.x;
+    const double Y = m.matrix.b * sx + m.matrix.d * sy + m.pivot.y;
     return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
 }
 
 DPoint MapPointF(const OutlineMapping& m, double qx, double qy, FPoint pivot) {
-    const double sx = (qx + m.dx) * m.scale;
-    const double sy = (qy + m.dy) * m.scale;
-    const double X = m.m11 * sx + m.m12 * sy + pivot.x;
-    const double Y = m.m21 * sx + m.m22 * sy + pivot.y;
+    const double sx = (qx + m.shift.x) * m.scale;
+    const double sy = (qy + m.shift.y) * m.scale;
+    const double X = m.matrix.a * sx + m.matrix.c * sy + pivot.x;
+    const double Y = m.matrix.b * sx + m.matrix.d * sy + pivot.y;
     return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
 }
 
@@ -37,6 +37,18 @@ int Oversampling(const OutlineMapping& m) { return static_cast<int>(m.oversampli
 
 }  // namespace
 
+RectI BoundsOf(const std::vector<OutlinePoint>& pts) {
+    if (pts.empty()) return {};
+    RectI r{pts[0].p.x, pts[0].p.y, pts[0].p.x, pts[0].p.y};
+    for (const OutlinePoint& o : pts) {
+        r.left = std::min(r.left, o.p.x);
+        r.right = std::max(r.right, o.p.x);
+        r.top = std::min(r.top, o.p.y);
+        r.bottom = std::max(r.bottom, o.p.y);
+    }
+    return r;
+}
+
 bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
                       int& minY, int& maxX, int& maxY) {
     if (count == 0) return false;
@@ -44,14 +56,14 @@ bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, st
     // MapPoint's arithmetic written out per coordinate (no point is made in memory for it).
     const double over = static_cast<double>(m.oversampling);
     auto deviceX = [&](double qx, double qy) {
-        const double sx = (qx + m.dx) * m.scale;
-        const double sy = (qy + m.dy) * m.scale;
-        return (m.offset.x + (m.m11 * sx + m.m12 * sy + m.pivot.x)) * over;
+        const double sx = (qx + m.shift.x) * m.scale;
+        const double sy = (qy + m.shift.y) * m.scale;
+        return (m.offset.x + (m.matrix.a * sx + m.matrix.c * sy + m.pivot.x)) * over;
     };
     auto deviceY = [&](double qx, double qy) {
-        const double sx = (qx + m.dx) * m.scale;
-        const double sy = (qy + m.dy) * m.scale;
-        return (m.offset.y + (m.m21 * sx + m.m22 * sy + m.pivot.y)) * over;
+        const double sx = (qx + m.shift.x) * m.scale;
+        const double sy = (qy + m.shift.y) * m.scale;
+        return (m.offset.y + (m.matrix.b * sx + m.matrix.d * sy + m.pivot.y)) * over;
     };
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
     std::vector<DPoint> flat;
@@ -291,7 +303,7 @@ CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, float x, float y, 
 
 int CLineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const {
     cur = RoundPoint(MapPoint(m, m_x, m_y));
-    out.push_back(OutlinePoint{cur.x, cur.y, IsRestart(), 1});
+    out.push_back(OutlinePoint{{cur.x, cur.y}, IsRestart()});
     return IsRestart();
 }
 
@@ -299,7 +311,7 @@ int CLineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur,
                                           std::vector<OutlinePointF>& out) const {
     const DPoint d = MapPointF(m, m_x, m_y, FPoint{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)});
     cur = FPoint{static_cast<float>(d.x), static_cast<float>(d.y)};
-    out.push_back(OutlinePointF{cur.x, cur.y, IsRestart(), 1});
+    out.push_back(OutlinePointF{{cur.x, cur.y}, IsRestart()});
     return IsRestart();
 }
 
@@ -312,7 +324,7 @@ int CLineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector<O
     OutlineMapping m1 = m;
     m1.oversampling = 1;
     const IPoint p = RoundPoint(MapPoint(m1, m_x, m_y));
-    out.push_back(OutlinePoint{p.x, p.y, IsRestart(), 1});
+    out.push_back(OutlinePoint{{p.x, p.y}, IsRestart()});
     return IsRestart();
 }
 
@@ -413,7 +425,7 @@ int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur,
     FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(cur.x), double(cur.y)}, control,
                  DPoint{double(anchor.x), double(anchor.y)}, pts);
     const int r = IsRestart();
-    for (const DPoint& p : pts) out.push_back(OutlinePoint{Round(p.x), Round(p.y), r, 1});
+    for (const DPoint& p : pts) out.push_back(OutlinePoint{{Round(p.x), Round(p.y)}, r});
     cur = anchor;
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -427,7 +439,7 @@ int CSplineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur
     FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
     for (const DPoint& p : pts)
-        out.push_back(OutlinePointF{static_cast<float>(p.x), static_cast<float>(p.y), r, 1});
+        out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
     cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -441,7 +453,7 @@ int CSplineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& 
     FlattenCurveFine(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
     for (const DPoint& p : pts)
-        out.push_back(OutlinePointF{static_cast<float>(p.x), static_cast<float>(p.y), r, 1});
+        out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
     cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -452,8 +464,8 @@ int CSplineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector
     const IPoint c = RoundPoint(MapPoint(m1, m_xControl, m_yControl));
     const IPoint a = RoundPoint(MapPoint(m1, m_x, m_y));
     const int r = IsRestart();
-    out.push_back(OutlinePoint{c.x, c.y, r, 1});
-    out.push_back(OutlinePoint{a.x, a.y, r, 1});
+    out.push_back(OutlinePoint{{c.x, c.y}, r});
+    out.push_back(OutlinePoint{{a.x, a.y}, r});
     return r;
 }
 

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "base/memory/object_pool.h"
+#include "geom/affine.h"
 #include "geom/geom_types.h"
+#include "geom/point.h"
+#include "geom/rect.h"
 
 namespace glim {
 
@@ -21,34 +24,34 @@ class FunReader;
 class FunDocContext;
 struct DPoint;
 
-// ==== P3: outline records and mapping (OutlinePoint to {PointI p; restart},
-//      OutlineMapping to AffineF) ====
+// ==== Outline records and mapping ====
 
-// One outline point record: x, y, the restart flag of the vertex and 1.
+// One outline point record: the point and the restart flag of its vertex.
 struct OutlinePoint {
-    int x = 0;
-    int y = 0;
+    PointI p;
     int restart = 0;
-    int one = 1;
 };
 struct OutlinePointF {
-    float x = 0.0f;
-    float y = 0.0f;
+    PointF p;
     int restart = 0;
-    int one = 1;
 };
 
-// Placement of outline points: s = (q + d) * scale; X = M s + pivot; the
-// device point is (offset + X) * oversampling. The matrix is given in the
-// SWF order ScaleX, ScaleY, RotateSkew0, RotateSkew1.
+// The smallest and largest coordinates of the records' points (right and bottom are the
+// largest values themselves); the empty rectangle when there are none.
+RectI BoundsOf(const std::vector<OutlinePoint>& pts);
+
+// Placement of outline points: s = (q + shift) * scale; X = M s + pivot; the
+// device point is (offset + X) * oversampling. M is the linear part of the
+// matrix (its translation is not read: the pivot places the points), applied
+// in double precision; scale is also the flattening scale of curves.
 struct OutlineMapping {
     int depth = 3;
     IPoint pivot;
     IPoint offset;
     unsigned oversampling = 1;
     float scale = 1.0f;
-    float m11 = 1.0f, m22 = 1.0f, m21 = 0.0f, m12 = 0.0f;
-    float dx = 0.0f, dy = 0.0f;
+    AffineF matrix;
+    PointF shift;
 };
 
 // A vertex of an outline as plain values: its point and, for a curve, its control point.

@@ -135,17 +135,17 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     m.oversampling = static_cast<unsigned>(F);
     const double scale = static_cast<double>(zoom) * a.extraScale;
     m.scale = static_cast<float>(scale);
-    m.m11 = static_cast<float>(H);
-    m.m12 = static_cast<float>(I);
-    m.m21 = static_cast<float>(K);
-    m.m22 = static_cast<float>(J);
+    m.matrix.a = static_cast<float>(H);
+    m.matrix.c = static_cast<float>(I);
+    m.matrix.b = static_cast<float>(K);
+    m.matrix.d = static_cast<float>(J);
     const double det = H * J - I * K;
     if (det != 0.0 && scale != 0.0) {
-        m.dx = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
-        m.dy = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
+        m.shift.x = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
+        m.shift.y = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
     } else {
-        m.dx = csx;
-        m.dy = csy;
+        m.shift.x = csx;
+        m.shift.y = csy;
         m.pivot = {Trunc(tx + 0.5), Trunc(ty + 0.5)};
     }
     std::vector<OutlinePointF> pts;
@@ -154,7 +154,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     if (!v0) return;
     FPoint cur;
     {
-        const double u = (v0->GetX() + m.dx) * scale, v = (v0->GetY() + m.dy) * scale;
+        const double u = (v0->GetX() + m.shift.x) * scale, v = (v0->GetY() + m.shift.y) * scale;
         cur = {static_cast<float>((a.origin.x + H * u + I * v + m.pivot.x) * F),
                static_cast<float>((a.origin.y + K * u + J * v + m.pivot.y) * F)};
     }
@@ -240,12 +240,12 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
     const int W = st.width;
 
     // Bounds, widening the caller's extent, and culling.
-    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    float minX = pts[0].p.x, maxX = pts[0].p.x, minY = pts[0].p.y, maxY = pts[0].p.y;
     for (const auto& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.p.x);
+        maxX = std::max(maxX, p.p.x);
+        minY = std::min(minY, p.p.y);
+        maxY = std::max(maxY, p.p.y);
     }
     if (a.extent) a.extent->Widen(Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F));
     const bool visible = static_cast<float>(F) * canvas->Width() > minX && maxX >= 0.0f &&
@@ -274,14 +274,14 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
         size_t start = 0;
         for (size_t i = 0; i < ring.size(); ++i) {
             if (i > 0 && ring[i].restart) {
-                fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+                fill.push_back({rnd(ring[start].p.x), rnd(ring[start].p.y), 0});
                 start = i;
             }
-            fill.push_back({rnd(ring[i].x), rnd(ring[i].y), i == start ? 1 : 0});
+            fill.push_back({rnd(ring[i].p.x), rnd(ring[i].p.y), i == start ? 1 : 0});
         }
-        fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+        fill.push_back({rnd(ring[start].p.x), rnd(ring[start].p.y), 0});
     } else {
-        for (const auto& p : pts) fill.push_back({rnd(p.x), rnd(p.y), 0});
+        for (const auto& p : pts) fill.push_back({rnd(p.p.x), rnd(p.p.y), 0});
     }
 
     MaskView mask = ViewOf(a.grid);
@@ -369,7 +369,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             for (const auto& p : fill) line.push_back({p.x / F, p.y / F, p.brk, 1});
             outlineCount = static_cast<int>(line.size());
         } else {
-            for (const auto& p : pts) line.push_back({rnd(p.x) / F, rnd(p.y) / F, p.restart, 1});
+            for (const auto& p : pts) line.push_back({rnd(p.p.x) / F, rnd(p.p.y) / F, p.restart, 1});
             outlineCount = std::min(openCount, static_cast<int>(line.size()));
         }
         const int count = static_cast<int>(line.size());

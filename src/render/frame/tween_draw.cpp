@@ -147,9 +147,9 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
             curve.clear();
             FlattenCurve(scale, q.depth, F, cur, map(controls[static_cast<size_t>(i)]), anchor, curve);
             for (const DPoint& p : curve)
-                pts.push_back({static_cast<float>(p.x), static_cast<float>(p.y), restart, 1});
+                pts.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, restart});
         } else {
-            pts.push_back({static_cast<float>(anchor.x), static_cast<float>(anchor.y), restart, 1});
+            pts.push_back({{static_cast<float>(anchor.x), static_cast<float>(anchor.y)}, restart});
         }
         cur = anchor;
     }
