@@ -48,10 +48,10 @@ struct BenchMovie {
                 state->SetBodyTrans(static_cast<std::uint32_t>(100 * k));
                 for (int i = 0; i < kPoints; ++i) {
                     const float a = static_cast<float>(i * 2 * M_PI / kPoints), rr = i % 2 ? r : r * 0.55f;
-                    CVertexByFrame* v = p->GetVertexParent(i)->CreateVertexByFrame();
+                    std::unique_ptr<CVertexByFrame> v = p->GetVertexParent(i)->CreateVertexByFrame();
                     v->m_x = rr * std::cos(a);
                     v->m_y = rr * std::sin(a);
-                    state->AddVertex(v);
+                    state->AddVertex(std::move(v));
                 }
                 std::unique_ptr<ShapeByFrame> owned(state.release());
                 movie.GetKeyFrame(k)->AddShapeNoUndo(owned);

@@ -60,11 +60,11 @@ inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size
             state->SetEasing(static_cast<std::uint32_t>(1 + (s + k) % 21)); // the smooth curves
             const float radius = 8.0f + static_cast<float>((s + k) % 7) * 2.0f;
             for (int i = 0; i < size.points; ++i) {
-                CVertexByFrame* v = p->GetVertexParent(i)->CreateVertexByFrame();
+                std::unique_ptr<CVertexByFrame> v = p->GetVertexParent(i)->CreateVertexByFrame();
                 const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(size.points);
                 v->m_x = radius * std::cos(a);
                 v->m_y = radius * std::sin(a);
-                state->AddVertex(v);
+                state->AddVertex(std::move(v));
             }
             state->SetX(static_cast<float>((s % 25) * 24 + (k % 9) * 3));
             state->SetY(static_cast<float>((s / 25 % 20) * 24 + (k % 5) * 2));

@@ -68,7 +68,7 @@ struct BenchMovie {
                 state->SetEasing(static_cast<std::uint32_t>((k + s) % 31));
                 const float radius = 20.0f + static_cast<float>((k + s) % 17);
                 for (int i = 0; i < kPoints; ++i) {
-                    CVertexByFrame* v = shapes[s]->GetVertexParent(i)->CreateVertexByFrame();
+                    std::unique_ptr<CVertexByFrame> v = shapes[s]->GetVertexParent(i)->CreateVertexByFrame();
                     const float a = 6.2831853f * static_cast<float>(i) / kPoints + 0.01f * static_cast<float>(k);
                     v->m_x = radius * std::cos(a);
                     v->m_y = radius * std::sin(a);
@@ -76,7 +76,7 @@ struct BenchMovie {
                         v->SetControlX(v->m_x * 1.1f);
                         v->SetControlY(v->m_y * 1.1f);
                     }
-                    state->AddVertex(v);
+                    state->AddVertex(std::move(v));
                 }
                 std::unique_ptr<ShapeByFrame> owned(state.release());
                 kf->AddShapeNoUndo(owned);

@@ -39,7 +39,7 @@ NSidedByFrame* AddSquare(CFunDoc& doc, CKeyFrame& frame, NSidedShape* parent, fl
         if (first)
             state->AddLineVertexAt(corners[i].first, corners[i].second, 0);
         else
-            state->AddVertex(new CLineVertexByFrame(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+            state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
     }
     NSidedByFrame* raw = state.get();
     std::unique_ptr<ShapeByFrame> s = std::move(state);
@@ -160,10 +160,10 @@ TEST_F(Player, GradientFillRunsFromItsFirstToItsLastColour) {
     NSidedShape* parent = NewSquareParent(*doc);
     NSidedByFrame* state = AddSquare(*doc, *doc->GetKeyFrame(0), parent, 100, 50, 300, MakeRgb(0, 0, 0));
     state->SetBorderWidth(0);
-    auto* g = new CGradient();
-    g->AddBand(new CGradientBand(MakeRgb(255, 0, 0), 0.0f, 0));
-    g->AddBand(new CGradientBand(MakeRgb(0, 0, 255), 1.0f, 0));
-    state->SetGradient(g);
+    auto g = std::make_unique<CGradient>();
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 0, 0), 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 255), 1.0f, 0));
+    state->SetGradient(std::move(g));
     const fs::path swf = m_dir / "gradient.swf";
     ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
     glim::testing::PlayOptions options;

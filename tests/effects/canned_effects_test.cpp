@@ -84,9 +84,9 @@ struct EffectMovie {
                 s->AddLineVertexAt(10, 10, 0);
             } else {
                 for (int v = 0; v < 3; ++v) {
-                    CVertexByFrame* vx = shape->GetVertexParent(v)->CreateVertexByFrame();
+                    std::unique_ptr<CVertexByFrame> vx = shape->GetVertexParent(v)->CreateVertexByFrame();
                     vx->m_x = v ? 10.0f : 0.0f;
-                    s->AddVertex(vx);
+                    s->AddVertex(std::move(vx));
                 }
             }
             s->Select();

@@ -63,8 +63,7 @@ struct Movie {
                 state->AddLineVertexAt(cx, cy, 0);
         } else {
             for (int i = 0; i < 4; ++i)
-                state->AddVertex(
-                    new CLineVertexByFrame(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+                state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
         }
         state->SetX(x);
         state->SetY(y);
@@ -127,9 +126,9 @@ TEST(ExportedMovies, BorderedSquareAndGradientShapeStandWhereTheyWereDrawn)
     m.Square(kf, m.Shape("bordered"), 100, 50, 100, MakeRgb(255, 0, 0), 6, MakeRgb(0, 0, 255));
     NSidedByFrame* g = m.Square(kf, m.Shape("gradient"), 300, 50, 200, MakeRgb(0, 0, 0));
     auto gradient = std::make_unique<CGradient>();
-    gradient->AddBand(new CGradientBand(MakeRgb(0, 0, 0), 0.0f, 0));
-    gradient->AddBand(new CGradientBand(MakeRgb(255, 255, 255), 1.0f, 0));
-    g->SetGradient(gradient.release());
+    gradient->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 0), 0.0f, 0));
+    gradient->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 255, 255), 1.0f, 0));
+    g->SetGradient(std::move(gradient));
     swf::MovieExportSettings settings;
     settings.backgroundColor = MakeRgb(0, 255, 0);
     const auto path = Export(m, settings);
@@ -217,11 +216,11 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt)
     blob->AddSplineVertexAt(0, 80, 60, 160, 0);
     blob->SetX(220);
     blob->SetY(60);
-    auto* g = new CGradient();
+    auto g = std::make_unique<CGradient>();
     g->m_bLinear = 0;
-    g->AddBand(new CGradientBand(MakeRgb(255, 230, 0), 0.0f, 0));
-    g->AddBand(new CGradientBand(MakeRgb(200, 0, 80), 1.0f, 0));
-    blob->SetGradient(g);
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 230, 0), 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(200, 0, 80), 1.0f, 0));
+    blob->SetGradient(std::move(g));
     std::unique_ptr<ShapeByFrame> owned = std::move(blob);
     ASSERT_TRUE(kf->AddShapeNoUndo(owned, &m.doc));
     // A plain square over the others' level.

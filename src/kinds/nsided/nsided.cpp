@@ -143,9 +143,9 @@ void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
     if (t && t != this && m_pSkeleton) t->SetSkeleton(m_pSkeleton->Clone(*t).release());
 }
 
-ShapeWVByFrame* NSidedByFrame::Duplicate() const {
-    auto* s = new NSidedByFrame();
-    CopyTo(s);
+std::unique_ptr<ShapeWVByFrame> NSidedByFrame::Duplicate() const {
+    auto s = std::make_unique<NSidedByFrame>();
+    CopyTo(s.get());
     return s;
 }
 
@@ -156,9 +156,9 @@ int NSidedByFrame::CreateSkeleton(const KindRegistry& kinds) {
     return m_pSkeleton ? 1 : 0;
 }
 
-NSidedByFrame* NSidedByFrame::CloneForNewParent() const {
-    auto* s = new NSidedByFrame();
-    ShapeWVByFrame::CopyTo(s);
+std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneForNewParent() const {
+    auto s = std::make_unique<NSidedByFrame>();
+    ShapeWVByFrame::CopyTo(s.get());
     s->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
     s->m_fBmpScaleX = m_fBmpScaleX;
     s->m_fBmpScaleY = m_fBmpScaleY;
@@ -169,15 +169,14 @@ NSidedByFrame* NSidedByFrame::CloneForNewParent() const {
     return s;
 }
 
-NSidedByFrame* NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
-    ShapeWVByFrame* d = DuplicateForParent(parent);
-    auto* s = dynamic_cast<NSidedByFrame*>(d);
-    if (!s) {
-        delete d;
-        return nullptr;
-    }
-    s->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*s).release() : nullptr);
-    return s;
+std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneIntoParent(CShapeParent* parent) const {
+    std::unique_ptr<ShapeWVByFrame> d = DuplicateForParent(parent);
+    auto* s = dynamic_cast<NSidedByFrame*>(d.get());
+    if (!s) return nullptr;
+    std::unique_ptr<NSidedByFrame> copy(s);
+    (void)d.release();  // now held by copy
+    copy->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*copy).release() : nullptr);
+    return copy;
 }
 
 void NSidedByFrame::SaveBmpMatrix() {
@@ -230,64 +229,6 @@ int NSidedByFrame::Read(FunReader& in, FunDocContext& doc) {
             if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return 0;
     }
     return ShapeWVByFrame::Read(in, doc);
-}
-
-// ---- line-clearance grid ----------------------------------------------------------
-
-int NSidedByFrame::FillIntoGrid(app::ByteGrid& grid, IPoint origin) const {
-    const int n = GetVertexCount();
-    if (!IsShown() || n == 0) return 0;
-    OutlineMapping m;
-    m.depth = 3;
-    m.pivot = IPoint{origin.x + static_cast<int>(m_fX), origin.y + static_cast<int>(m_fY)};
-    // Vertices 1 .. n-1, then 0, so the closing segment comes last.
-    IPoint cur{static_cast<int>(GetVertex(0)->m_x + m.pivot.x + 0.5f),
-               static_cast<int>(GetVertex(0)->m_y + m.pivot.y + 0.5f)};
-    std::vector<OutlinePoint> pts;
-    for (int k = 1; k <= n; ++k) {
-        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
-            ReportTooManyPoints();
-            break;
-        }
-        GetVertex(k % n)->AddOutlinePoints(m, cur, pts);
-    }
-    if (pts.size() <= 2) return 0;
-    int minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
-    for (const auto& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const int W = grid.GetWidth(), H = grid.GetHeight();
-    if (minX >= W || maxX < 0 || minY >= H || maxY < 0 || !grid.GetData()) return 0;
-    auto mark = [&](int y, int x0, int x1) {
-        if (y < 0 || y >= H) return;
-        x0 = std::max(x0, 0);
-        x1 = std::min(x1, W - 1);
-        for (int x = x0; x <= x1; ++x) grid.At(x, y) = 1;
-    };
-    std::vector<double> xs;
-    const std::size_t np = pts.size();
-    for (int y = std::max(minY, 0); y <= std::min(maxY, H - 1); ++y) {
-        // Even-odd crossings of the pixel row's centre line.
-        xs.clear();
-        const double yc = y + 0.5;
-        for (std::size_t i = 0, j = np - 1; i < np; j = i++) {
-            const double yi = pts[i].y, yj = pts[j].y;
-            if ((yi <= yc && yc < yj) || (yj <= yc && yc < yi))
-                xs.push_back(pts[i].x + (yc - yi) * (pts[j].x - pts[i].x) / (yj - yi));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-            const int x0 = static_cast<int>(std::ceil(xs[k] - 0.5)), x1 = static_cast<int>(std::floor(xs[k + 1] - 0.5));
-            if (x1 < x0) continue;
-            mark(y, x0 - 2, x1 + 2);
-            mark(y - 1, x0 - 1, x1 + 1);
-            mark(y + 1, x0 - 1, x1 + 1);
-        }
-    }
-    return 1;
 }
 
 // ---- fill transforms ------------------------------------------------------------
@@ -453,9 +394,9 @@ int NSidedByFrame::BuildStrokeOutline() {
         if (v->IsSpline() && i > 0) {
             const P2 c = OffsetOrFallback(ControlOrAnchor(v), Anchor(V(i - 1)), Anchor(v),
                                           StrokeHalfWidth(static_cast<float>(i) - 0.5f), np);
-            m_StrokeOutline.emplace_back(new CT1SplineVertexByFrame(v->GetParent(), np.x, np.y, c.x, c.y));
+            m_StrokeOutline.push_back(std::make_unique<CT1SplineVertexByFrame>(v->GetParent(), np.x, np.y, c.x, c.y));
         } else {
-            m_StrokeOutline.emplace_back(new CT1LineVertexByFrame(v->GetParent(), np.x, np.y));
+            m_StrokeOutline.push_back(std::make_unique<CT1LineVertexByFrame>(v->GetParent(), np.x, np.y));
         }
     }
     // Right side, back.
@@ -472,9 +413,9 @@ int NSidedByFrame::BuildStrokeOutline() {
                                              : P2{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
             const P2 c = OffsetOrFallback(base, Anchor(v), Anchor(next),
                                           -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
-            m_StrokeOutline.emplace_back(new CT2SplineVertexByFrame(vp, np.x, np.y, c.x, c.y));
+            m_StrokeOutline.push_back(std::make_unique<CT2SplineVertexByFrame>(vp, np.x, np.y, c.x, c.y));
         } else {
-            m_StrokeOutline.emplace_back(new CT2LineVertexByFrame(vp, np.x, np.y));
+            m_StrokeOutline.push_back(std::make_unique<CT2LineVertexByFrame>(vp, np.x, np.y));
         }
     }
     return n;
@@ -545,8 +486,8 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     if (!p.cur.state) return p.In().SkipLines(skipLines) || true;
     auto v = std::make_unique<V>();
     V* raw = v.get();
-    const bool taken = p.cur.state->AddVertex(raw) != 0;
-    if (taken) (void)v.release();
+    // Only vertex states keep vertices; another state's vertex is read and dropped.
+    const bool taken = dynamic_cast<ShapeWVByFrame*>(p.cur.state) && p.cur.state->AddVertex(std::move(v)) != 0;
     if (fun::ReadVertex(p.In(), *raw, p.cur.state->GetShapeParent())) return true;
     // A vertex that failed to read leaves the state: no vertex without its parent.
     if (taken) {
@@ -561,22 +502,20 @@ bool ReadGradientFill(BodyParse& p) {
     p.cur.gradient = nullptr;
     if (!p.cur.state) return p.In().SkipLines(14) || true;
     auto g = std::make_unique<CGradient>();
-    CGradient* raw = g.get();
-    p.cur.state->SetGradient(raw);
-    const bool kept = p.cur.state->GetGradient() == raw;
-    if (kept) {
-        (void)g.release();
-        p.cur.gradient = raw;
-    }
+    const bool ok = fun::ReadGradient(p.In(), *g);
+    // A state without a gradient fill drops it; its bands are then skipped.
+    p.cur.state->SetGradient(std::move(g));
+    p.cur.gradient = p.cur.state->GetGradient();
     p.cur.state->SetBodyTransparency(0);
-    return fun::ReadGradient(p.In(), *raw);
+    return ok;
 }
 
 bool ReadGradientBand(BodyParse& p) {
     if (!p.cur.gradient) return p.In().SkipLines(6) || true;
-    auto* band = new CGradientBand();
-    p.cur.gradient->AddBand(band);
-    return fun::ReadGradientBand(p.In(), *band);
+    auto band = std::make_unique<CGradientBand>();
+    CGradientBand* raw = band.get();
+    p.cur.gradient->AddBand(std::move(band));
+    return fun::ReadGradientBand(p.In(), *raw);
 }
 
 }  // namespace

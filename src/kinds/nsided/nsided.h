@@ -80,12 +80,12 @@ public:
 
     // ==== P3, the n-sided kind: copies, fills, stroke outline and line-clearance grid (nsided_grid.cpp) ====
 
-    ShapeWVByFrame* Duplicate() const override;
+    std::unique_ptr<ShapeWVByFrame> Duplicate() const override;
     // A copy without the skeleton (the bones are attached by the caller).
-    NSidedByFrame* CloneForNewParent() const;
+    std::unique_ptr<NSidedByFrame> CloneForNewParent() const;
     // A copy bound to another shape parent, with cloned vertex parents given
     // to it; the skeleton is copied through the bones features when present.
-    NSidedByFrame* CloneIntoParent(CShapeParent* parent) const;
+    std::unique_ptr<NSidedByFrame> CloneIntoParent(CShapeParent* parent) const;
     void CopyTo(ShapeByFrame* target) const override;
 
     void SetParentNuFlag(int flag) override {
@@ -93,7 +93,7 @@ public:
     }
 
     CGradient* GetGradient() const override { return m_pGradient.get(); }
-    void SetGradient(CGradient* g) override { m_pGradient.reset(g); }
+    void SetGradient(std::unique_ptr<CGradient> g) override { m_pGradient = std::move(g); }
 
 
 

@@ -56,13 +56,13 @@ void FitCurves(ShapeWVByFrame& state, float tolerance)
 
             // The run of points from prev's anchor through cur's and next's segments.
             run.clear();
-            run.push_back(OutlinePointF{prev->GetX(), prev->GetY(), 0, 1});
+            run.push_back(OutlinePointF{{prev->GetX(), prev->GetY()}, 0});
             FPoint pen{prev->GetX(), prev->GetY()};
             cur->AddOutlinePointsFine(mapping, pen, run);
             next->AddOutlinePointsFine(mapping, pen, run);
             points.clear();
             for (const OutlinePointF& q : run)
-                points.push_back(PointD{q.x, q.y});
+                points.push_back(PointD{q.p.x, q.p.y});
             if (!fitter.FitCurve(points.data(), static_cast<int>(points.size()), 0.5))
                 continue;
             const PointD control = fitter.QuadraticControl();

@@ -2,6 +2,60 @@
 
 namespace glim {
 
+namespace {
+
+// Point i of two stored as separate coordinates: the origin for any other i.
+PointF PairPoint(int i, float x0, float y0, float x1, float y1, int first) {
+    if (i == first) return {x0, y0};
+    if (i == first + 1) return {x1, y1};
+    return {};
+}
+
+void SetPairPoint(int i, PointF p, float& x0, float& y0, float& x1, float& y1, int first) {
+    if (i == first) {
+        x0 = p.x;
+        y0 = p.y;
+    } else if (i == first + 1) {
+        x1 = p.x;
+        y1 = p.y;
+    }
+}
+
+} // namespace
+
+void CTweenVertex::SetKey(int i, PointF p)
+{
+    if (i == 0 || i == 1)
+        SetPairPoint(i, p, m_x0, m_y0, m_x1, m_y1, 0);
+    else
+        SetLaterKey(i, p);
+}
+
+PointF CTweenSplineVertex::KeyControl(int i) const { return PairPoint(i, m_xc0, m_yc0, m_xc1, m_yc1, 0); }
+void CTweenSplineVertex::SetKeyControl(int i, PointF p) { SetPairPoint(i, p, m_xc0, m_yc0, m_xc1, m_yc1, 0); }
+
+PointF CTweenLineVertexCubic::LaterKey(int i) const { return PairPoint(i, m_xKey2, m_yKey2, m_xKey3, m_yKey3, 2); }
+void CTweenLineVertexCubic::SetLaterKey(int i, PointF p) { SetPairPoint(i, p, m_xKey2, m_yKey2, m_xKey3, m_yKey3, 2); }
+
+PointF CTweenSplineVertexCubic::LaterKey(int i) const { return PairPoint(i, m_xKey2, m_yKey2, m_xKey3, m_yKey3, 2); }
+void CTweenSplineVertexCubic::SetLaterKey(int i, PointF p)
+{
+    SetPairPoint(i, p, m_xKey2, m_yKey2, m_xKey3, m_yKey3, 2);
+}
+
+PointF CTweenSplineVertexCubic::KeyControl(int i) const
+{
+    return i < 2 ? CTweenSplineVertex::KeyControl(i) : PairPoint(i, m_xcKey2, m_ycKey2, m_xcKey3, m_ycKey3, 2);
+}
+
+void CTweenSplineVertexCubic::SetKeyControl(int i, PointF p)
+{
+    if (i < 2)
+        CTweenSplineVertex::SetKeyControl(i, p);
+    else
+        SetPairPoint(i, p, m_xcKey2, m_ycKey2, m_xcKey3, m_ycKey3, 2);
+}
+
 int CTweenVertex::AddOutlinePoints(const OutlineMapping&, float, IPoint&, std::vector<OutlinePoint>&) const
 {
     return 0;
@@ -43,8 +97,8 @@ int CTweenLineVertex::AddControlPolygon(const OutlineMapping& m, float t, std::v
     v.m_y = GetYAt(t);
     const int r = v.AddControlPolygon(m, out);
     if (!out.empty()) {
-        m_xLast = out.back().x;
-        m_yLast = out.back().y;
+        m_xLast = out.back().p.x;
+        m_yLast = out.back().p.y;
     }
     return r;
 }

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "geom/point.h"
 #include "model/shape/vertex.h"
 
 namespace glim {
@@ -26,30 +27,13 @@ public:
     virtual float GetControlXAt(float t) const { (void)t; return 0.0f; }
     virtual float GetControlYAt(float t) const { (void)t; return 0.0f; }
 
-    virtual float GetKeyX2() const { return 0.0f; }
-    virtual float GetKeyY2() const { return 0.0f; }
-    virtual float GetKeyX3() const { return 0.0f; }
-    virtual float GetKeyY3() const { return 0.0f; }
-    virtual void SetKeyX2(float) {}
-    virtual void SetKeyY2(float) {}
-    virtual void SetKeyX3(float) {}
-    virtual void SetKeyY3(float) {}
-    virtual float GetKeyControlX0() const { return 0.0f; }
-    virtual float GetKeyControlY0() const { return 0.0f; }
-    virtual float GetKeyControlX1() const { return 0.0f; }
-    virtual float GetKeyControlY1() const { return 0.0f; }
-    virtual void SetKeyControlX0(float) {}
-    virtual void SetKeyControlY0(float) {}
-    virtual void SetKeyControlX1(float) {}
-    virtual void SetKeyControlY1(float) {}
-    virtual float GetKeyControlX2() const { return 0.0f; }
-    virtual float GetKeyControlY2() const { return 0.0f; }
-    virtual float GetKeyControlX3() const { return 0.0f; }
-    virtual float GetKeyControlY3() const { return 0.0f; }
-    virtual void SetKeyControlX2(float) {}
-    virtual void SetKeyControlY2(float) {}
-    virtual void SetKeyControlX3(float) {}
-    virtual void SetKeyControlY3(float) {}
+    // Key point i: 0 and 1 in the key frames at the ends of this tween, 2 and 3 in the next two
+    // (cubic paths only; the origin for the other kinds).
+    PointF Key(int i) const { return i == 0 ? PointF{m_x0, m_y0} : i == 1 ? PointF{m_x1, m_y1} : LaterKey(i); }
+    void SetKey(int i, PointF p);
+    // The control point of key point i (curves only; the origin for lines).
+    virtual PointF KeyControl(int /*i*/) const { return {}; }
+    virtual void SetKeyControl(int /*i*/, PointF /*p*/) {}
     virtual float GetControlAngle0() const { return 0.0f; }
     virtual float GetControlAngleStep() const { return 0.0f; }
     virtual float GetControlRadius0() const { return 0.0f; }
@@ -68,14 +52,6 @@ public:
     void SetParent(CVertexParent* parent) { m_pVertexParent = parent; }
     CVertexParent* GetParent() const { return m_pVertexParent; }
     int GetRestart() const { return m_pVertexParent ? m_pVertexParent->m_bRestart : 0; }
-    void SetKeyX0(float v) { m_x0 = v; }
-    void SetKeyY0(float v) { m_y0 = v; }
-    void SetKeyX1(float v) { m_x1 = v; }
-    void SetKeyY1(float v) { m_y1 = v; }
-    float GetKeyX0() const { return m_x0; }
-    float GetKeyY0() const { return m_y0; }
-    float GetKeyX1() const { return m_x1; }
-    float GetKeyY1() const { return m_y1; }
     void SetAngle0(float v) { m_angle0 = v; }
     void SetAngleStep(float v) { m_angleStep = v; }
     void SetRadius0(float v) { m_radius0 = v; }
@@ -89,6 +65,11 @@ public:
     float m_dx = 0, m_dy = 0;
     float m_angle0 = 0, m_angleStep = 0, m_radius0 = 0, m_radiusStep = 0;
     CVertexParent* m_pVertexParent = nullptr;
+
+protected:
+    // Key points 2 and 3, which only the cubic kinds keep.
+    virtual PointF LaterKey(int /*i*/) const { return {}; }
+    virtual void SetLaterKey(int /*i*/, PointF /*p*/) {}
 };
 
 class CTweenLineVertex : public CTweenVertex {
@@ -115,14 +96,8 @@ public:
     float GetYAt(float t) const override { return t * m_dy + m_y0; }
     float GetControlXAt(float t) const override { return t * m_dxc + m_xc0; }
     float GetControlYAt(float t) const override { return t * m_dyc + m_yc0; }
-    float GetKeyControlX0() const override { return m_xc0; }
-    float GetKeyControlY0() const override { return m_yc0; }
-    float GetKeyControlX1() const override { return m_xc1; }
-    float GetKeyControlY1() const override { return m_yc1; }
-    void SetKeyControlX0(float v) override { m_xc0 = v; }
-    void SetKeyControlY0(float v) override { m_yc0 = v; }
-    void SetKeyControlX1(float v) override { m_xc1 = v; }
-    void SetKeyControlY1(float v) override { m_yc1 = v; }
+    PointF KeyControl(int i) const override;
+    void SetKeyControl(int i, PointF p) override;
     float GetControlAngle0() const override { return m_cAngle0; }
     float GetControlAngleStep() const override { return m_cAngleStep; }
     float GetControlRadius0() const override { return m_cRadius0; }
@@ -166,14 +141,6 @@ public:
     static constexpr const char* kClassName = "CTweenLineVertexCubic";
     float GetXAt(float t) const override;
     float GetYAt(float t) const override;
-    float GetKeyX2() const override { return m_xKey2; }
-    float GetKeyY2() const override { return m_yKey2; }
-    float GetKeyX3() const override { return m_xKey3; }
-    float GetKeyY3() const override { return m_yKey3; }
-    void SetKeyX2(float v) override { m_xKey2 = v; }
-    void SetKeyY2(float v) override { m_yKey2 = v; }
-    void SetKeyX3(float v) override { m_xKey3 = v; }
-    void SetKeyY3(float v) override { m_yKey3 = v; }
     void SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1, float oy1,
                     float ox2, float oy2, float ox3, float oy3) override;
     int GetFramePosition(float t) const override { return m_path.FramePosition(t); }
@@ -181,6 +148,10 @@ public:
     CubicPath m_path;
     float m_xKey2 = 0, m_yKey2 = 0, m_xKey3 = 0, m_yKey3 = 0;
     CubicCoefficients m_bx, m_by;
+
+protected:
+    PointF LaterKey(int i) const override;
+    void SetLaterKey(int i, PointF p) override;
 };
 
 class CTweenSplineVertexCubic : public CTweenSplineVertex {
@@ -190,22 +161,8 @@ public:
     float GetYAt(float t) const override;
     float GetControlXAt(float t) const override;
     float GetControlYAt(float t) const override;
-    float GetKeyX2() const override { return m_xKey2; }
-    float GetKeyY2() const override { return m_yKey2; }
-    float GetKeyX3() const override { return m_xKey3; }
-    float GetKeyY3() const override { return m_yKey3; }
-    void SetKeyX2(float v) override { m_xKey2 = v; }
-    void SetKeyY2(float v) override { m_yKey2 = v; }
-    void SetKeyX3(float v) override { m_xKey3 = v; }
-    void SetKeyY3(float v) override { m_yKey3 = v; }
-    float GetKeyControlX2() const override { return m_xcKey2; }
-    float GetKeyControlY2() const override { return m_ycKey2; }
-    float GetKeyControlX3() const override { return m_xcKey3; }
-    float GetKeyControlY3() const override { return m_ycKey3; }
-    void SetKeyControlX2(float v) override { m_xcKey2 = v; }
-    void SetKeyControlY2(float v) override { m_ycKey2 = v; }
-    void SetKeyControlX3(float v) override { m_xcKey3 = v; }
-    void SetKeyControlY3(float v) override { m_ycKey3 = v; }
+    PointF KeyControl(int i) const override;
+    void SetKeyControl(int i, PointF p) override;
     void SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1, float oy1,
                     float ox2, float oy2, float ox3, float oy3) override;
     int GetFramePosition(float t) const override { return m_path.FramePosition(t); }
@@ -214,6 +171,10 @@ public:
     float m_xKey2 = 0, m_yKey2 = 0, m_xKey3 = 0, m_yKey3 = 0;
     float m_xcKey2 = 0, m_ycKey2 = 0, m_xcKey3 = 0, m_ycKey3 = 0;
     CubicCoefficients m_bx, m_by, m_bcx, m_bcy;
+
+protected:
+    PointF LaterKey(int i) const override;
+    void SetLaterKey(int i, PointF p) override;
 };
 
 // The in-between vertex of a vertex parent's kind (line or curve), linear or cubic.

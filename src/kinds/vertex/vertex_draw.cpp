@@ -69,17 +69,17 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     m.oversampling = static_cast<unsigned>(F);
     const double scale = static_cast<double>(zoom);
     m.scale = static_cast<float>(scale);
-    m.m11 = static_cast<float>(H);
-    m.m12 = static_cast<float>(I);
-    m.m21 = static_cast<float>(K);
-    m.m22 = static_cast<float>(J);
+    m.matrix.a = static_cast<float>(H);
+    m.matrix.c = static_cast<float>(I);
+    m.matrix.b = static_cast<float>(K);
+    m.matrix.d = static_cast<float>(J);
     const double det = H * J - I * K;
     if (det != 0.0 && scale != 0.0) {
-        m.dx = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
-        m.dy = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
+        m.shift.x = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
+        m.shift.y = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
     } else {
-        m.dx = csx;
-        m.dy = csy;
+        m.shift.x = csx;
+        m.shift.y = csy;
         m.pivot = {Trunc(tx + 0.5), Trunc(ty + 0.5)};
     }
     std::vector<OutlinePointF> pts;
@@ -88,7 +88,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     if (!v0) return;
     FPoint cur;
     {
-        const double u = (v0->GetX() + m.dx) * scale, v = (v0->GetY() + m.dy) * scale;
+        const double u = (v0->GetX() + m.shift.x) * scale, v = (v0->GetY() + m.shift.y) * scale;
         cur = {static_cast<float>((a.origin.x + H * u + I * v + m.pivot.x) * F),
                static_cast<float>((a.origin.y + K * u + J * v + m.pivot.y) * F)};
     }

@@ -1,7 +1,6 @@
 #include "kinds/vertex/vertex_shape.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "base/host/host.h"
@@ -24,56 +23,6 @@ namespace {
 // Counts read from a document are capped: a vertex record takes at least
 // three lines, and no shape needs more vertices than this.
 constexpr int kMaxVertexCount = 1 << 20;
-
-OutlineMapping ViewMapping(const ShapeByFrame& s, IPoint origin, float zoom) {
-    OutlineMapping m;
-    m.depth = 3;
-    m.scale = zoom;
-    m.pivot = IPoint{origin.x + static_cast<int>(zoom * s.GetX()), origin.y + static_cast<int>(zoom * s.GetY())};
-    return m;
-}
-
-IPoint ViewPointOf(const CVertexByFrame& v, const OutlineMapping& m) {
-    // The vertex's own outline record gives its device point.
-    CLineVertexByFrame tmp;
-    tmp.m_x = v.m_x;
-    tmp.m_y = v.m_y;
-    IPoint cur{};
-    std::vector<OutlinePoint> one;
-    tmp.AddOutlinePoints(m, cur, one);
-    return cur;
-}
-
-bool InRect(IPoint p, int left, int top, int right, int bottom) {
-    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
-}
-
-// Crossing test over a closed polygon of points.
-template <class P>
-bool PolygonContains(const P* pts, std::size_t n, double px, double py) {
-    bool inside = false;
-    if (n == 0) return false;
-    std::size_t j = n - 1;
-    for (std::size_t i = 0; i < n; j = i++) {
-        const double xi = pts[i].x, yi = pts[i].y, xj = pts[j].x, yj = pts[j].y;
-        if (yi <= py && py < yj && (yj - yi) * (px - xi) < (xj - xi) * (py - yi)) inside = !inside;
-        else if (yj <= py && py < yi && (xj - xi) * (py - yi) < (yj - yi) * (px - xi)) inside = !inside;
-    }
-    return inside;
-}
-
-bool SegmentBandHit(IPoint a, IPoint b, IPoint p) {
-    if (a.y == b.y) return InRect(p, std::min(a.x, b.x), a.y - 3, std::max(a.x, b.x), a.y + 3);
-    if (a.x == b.x) return InRect(p, a.x - 3, std::min(a.y, b.y), a.x + 3, std::max(a.y, b.y));
-    const int e = static_cast<int>(3 * 1.5 + 0.5);
-    IPoint q[4];
-    if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
-        q[0] = {a.x - e, a.y}; q[1] = {a.x + e, a.y}; q[2] = {b.x + e, b.y}; q[3] = {b.x - e, b.y};
-    } else {
-        q[0] = {a.x, a.y - e}; q[1] = {a.x, a.y + e}; q[2] = {b.x, b.y + e}; q[3] = {b.x, b.y - e};
-    }
-    return PolygonContains(q, 4, p.x, p.y);
-}
 
 }  // namespace
 
@@ -209,26 +158,18 @@ CVertexByFrame* ShapeWVByFrame::FindVertexByParent(const CVertexParent* vp) cons
     return nullptr;
 }
 
-int ShapeWVByFrame::AddVertex(CVertexByFrame* v) {
+int ShapeWVByFrame::AddVertex(std::unique_ptr<CVertexByFrame> v) {
     if (!v) return 0;
-    m_Vertices.Fill(std::unique_ptr<CVertexByFrame>(v));
+    m_Vertices.Fill(std::move(v));
     return 1;
 }
 
 void ShapeWVByFrame::SetVertexCount(int n) { m_Vertices.resize(static_cast<std::size_t>(std::max(n, 0))); }
 
-void ShapeWVByFrame::ResetVertices(int n) {
-    // The entries are handed elsewhere by the caller: release without deleting.
-    for (auto& v : m_Vertices) (void)v.release();
-    m_Vertices.clear();
-    m_Vertices.resize(static_cast<std::size_t>(std::max(n, 0)));
-}
-
-void ShapeWVByFrame::SetVertexAt(int i, CVertexByFrame* v) {
-    if (i < 0) return;
+std::unique_ptr<CVertexByFrame> ShapeWVByFrame::SetVertexAt(int i, std::unique_ptr<CVertexByFrame> v) {
+    if (i < 0) return v;
     if (i >= GetVertexCount()) m_Vertices.resize(static_cast<std::size_t>(i) + 1);
-    // Replacing without deleting: the caller owns what was there.
-    (void)m_Vertices.Replace(static_cast<std::size_t>(i), std::unique_ptr<CVertexByFrame>(v)).release();
+    return m_Vertices.Replace(static_cast<std::size_t>(i), std::move(v));
 }
 
 void ShapeWVByFrame::DeleteAllVertices() {
@@ -265,7 +206,7 @@ void ShapeWVByFrame::CopyTo(ShapeByFrame* target) const {
     }
 }
 
-ShapeWVByFrame* ShapeWVByFrame::DuplicateWithoutVertices() const {
+std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateWithoutVertices() const {
     struct Flag {
         bool& on;
         explicit Flag(bool& f) : on(f) { on = true; }
@@ -274,8 +215,8 @@ ShapeWVByFrame* ShapeWVByFrame::DuplicateWithoutVertices() const {
     return Duplicate();
 }
 
-ShapeWVByFrame* ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) const {
-    ShapeWVByFrame* s = Duplicate();
+std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) const {
+    std::unique_ptr<ShapeWVByFrame> s = Duplicate();
     if (!s) return nullptr;  // a kind that cannot be copied
     s->SetShapeParent(newParent);
     s->SetBorderWidthScale(m_fBorderWidthScale);
@@ -285,18 +226,19 @@ ShapeWVByFrame* ShapeWVByFrame::DuplicateForParent(CShapeParent* newParent) cons
         CVertexByFrame* v = s->GetVertex(i);
         if (!v || !v->GetParent()) continue;
         CVertexParent* old = v->GetParent();
-        CVertexParent* clone = old->Clone();
+        std::unique_ptr<CVertexParent> clone = old->Clone();
         if (!clone) continue;
         old->Release();
-        v->SetParent(clone);
+        v->SetParent(clone.get());
         clone->ResetRefCount();
         clone->AddRef();
-        if (!newParent || !newParent->AddVertexParent(clone)) {
-            // Nobody takes the clone: keep the vertex on its old parent.
-            v->SetParent(old);
-            old->AddRef();
-            delete clone;
+        if (newParent && newParent->AddVertexParent(clone.get())) {
+            (void)clone.release();  // the new parent owns it
+            continue;
         }
+        // Nobody takes the clone: keep the vertex on its old parent.
+        v->SetParent(old);
+        old->AddRef();
     }
     return s;
 }
@@ -340,213 +282,6 @@ int ShapeWVByFrame::Read(FunReader& in, FunDocContext& doc) {
 }
 
 // ============================================================================
-// Hit tests and bounds
-// ============================================================================
-
-bool ShapeWVByFrame::GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin, float zoom) const {
-    pts.clear();
-    if (m_Vertices.empty()) return true;
-    const OutlineMapping m = ViewMapping(*this, origin, zoom);
-    IPoint cur = ViewPointOf(*m_Vertices.back(), m);
-    for (const auto& v : m_Vertices) {
-        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
-            ReportTooManyPoints();
-            return false;
-        }
-        v->AddOutlinePoints(m, cur, pts);
-    }
-    return true;
-}
-
-int ShapeWVByFrame::ContainsViewPoint(IPoint p, IPoint origin, float zoom) const {
-    if (!IsFilled()) return HitTestOutline(p, origin, zoom) != -1 ? 1 : 0;
-    std::vector<OutlinePoint> pts;
-    GatherOutline(pts, origin, zoom);  // the points gathered are used either way
-    return PolygonContains(pts.data(), pts.size(), p.x, p.y) ? 1 : 0;
-}
-
-int ShapeWVByFrame::ContainsPoint(float x, float y) const {
-    return ContainsViewPoint(IPoint{static_cast<int>(x), static_cast<int>(y)}, IPoint{}, 1.0f);
-}
-
-int ShapeWVByFrame::FindVertexAt(IPoint p, IPoint origin, float zoom, int handleSize) const {
-    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
-    for (int i = 0; i < GetVertexCount(); ++i)
-        if (m_Vertices[static_cast<std::size_t>(i)]->HitTest(p, tx, ty, origin, zoom, 0, handleSize)) return i;
-    return -1;
-}
-
-int ShapeWVByFrame::FindControlAt(IPoint p, IPoint origin, float zoom, int handleSize) const {
-    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
-    for (int i = 0; i < GetVertexCount(); ++i)
-        if (m_Vertices[static_cast<std::size_t>(i)]->HitTestControl(p, tx, ty, origin, zoom, 0, handleSize)) return i;
-    return -1;
-}
-
-int ShapeWVByFrame::HitTestOutline(IPoint p, IPoint origin, float zoom) const {
-    const int n = GetVertexCount();
-    if (n == 0) return -1;
-    IRect r;
-    GetBoundsRect(r, FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)}, zoom);
-    if (!InRect(p, r.left - 3, r.top - 3, r.right + 3, r.bottom + 3)) return -1;
-    const OutlineMapping m = ViewMapping(*this, origin, zoom);
-    IPoint cur = ViewPointOf(*m_Vertices.back(), m);
-    std::vector<OutlinePoint> pts;
-    const int passes = n + (IsClosed() ? 1 : 0);
-    for (int k = 0; k < passes; ++k) {
-        const int i = k % n;
-        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
-            ReportTooManyPoints();
-            return -1;
-        }
-        const std::size_t start = pts.size();
-        m_Vertices[static_cast<std::size_t>(i)]->AddOutlinePoints(m, cur, pts);
-        for (std::size_t j = std::max<std::size_t>(start, 1); j < pts.size(); ++j) {
-            if (SegmentBandHit(IPoint{pts[j - 1].x, pts[j - 1].y}, IPoint{pts[j].x, pts[j].y}, p)) return i;
-        }
-    }
-    return -1;
-}
-
-namespace {
-struct BoundsMapping {
-    OutlineMapping m;
-    FPoint pivotF;
-};
-
-OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float scale, float m0, float m1,
-                         float m2, float m3, float g, float h, int intoOffset, bool truncateTranslation) {
-    OutlineMapping m;
-    m.depth = 3;
-    if (intoOffset) {
-        g += tx;
-        h += ty;
-        tx = ty = 0.0f;
-    }
-    m.scale = zoom * scale;
-    m.m11 = m0;
-    m.m22 = m1;
-    m.m21 = m2;
-    m.m12 = m3;
-    m.dx = g;
-    m.dy = h;
-    const float ptx = truncateTranslation ? std::trunc(zoom * tx) : zoom * tx;
-    const float pty = truncateTranslation ? std::trunc(zoom * ty) : zoom * ty;
-    m.pivot = IPoint{static_cast<int>(origin.x + ptx), static_cast<int>(origin.y + pty)};
-    return m;
-}
-
-// A box of no width or height still covers one pixel on each side, so it can be hit and redrawn.
-IRect WidenedBox(int minX, int minY, int maxX, int maxY)
-{
-    if (minX == maxX) { --minX; ++maxX; }
-    if (minY == maxY) { --minY; ++maxY; }
-    return IRect{minX, minY, maxX, maxY};
-}
-
-IRect BoxOfPoints(const std::vector<OutlinePoint>& pts)
-{
-    int minX = INT_MAX, maxX = -INT_MAX, minY = INT_MAX, maxY = -INT_MAX;
-    for (const auto& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return WidenedBox(minX, minY, maxX, maxY);
-}
-
-}  // namespace
-
-int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
-                                  float m2, float m3, float g, float h, int intoOffset) const {
-    rect = IRect{};
-    if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
-    IPoint cur = ViewPointOf(*m_Vertices.front(), m);
-    std::vector<OutlinePoint> pts;
-    for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
-    rect = BoxOfPoints(pts);
-    return 1;
-}
-
-IRect ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count) {
-    IRect rect{};
-    const OutlineMapping m = BoundsMap(x, y, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
-    int minX = 0, minY = 0, maxX = 0, maxY = 0;
-    if (!OutlinePointsBox(m, vertices, count, minX, minY, maxX, maxY)) return rect;
-    return WidenedBox(minX, minY, maxX, maxY);
-}
-
-int ShapeWVByFrame::GetControlBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
-                                         float m2, float m3, float g, float h, int intoOffset) const {
-    rect = IRect{};
-    if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
-    std::vector<OutlinePoint> pts;
-    for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
-    rect = BoxOfPoints(pts);
-    return 1;
-}
-
-int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin, float zoom,
-                              float scale, float m0, float m1, float m2, float m3, float g, float h,
-                              int intoOffset) const {
-    left = top = right = bottom = 0.0f;
-    if (m_Vertices.empty()) return 0;
-    OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, false);
-    // Float points keep the untruncated translation: pass it as a float pivot.
-    float tx = GetX(), ty = GetY();
-    if (intoOffset) tx = ty = 0.0f;
-    m.pivot = IPoint{};
-    m.offset = IPoint{};
-    std::vector<OutlinePointF> pts;
-    FPoint cur{};
-    {
-        // Start at vertex 0.
-        std::vector<OutlinePointF> first;
-        CLineVertexByFrame tmp;
-        tmp.m_x = m_Vertices.front()->m_x;
-        tmp.m_y = m_Vertices.front()->m_y;
-        tmp.AddOutlinePointsF(m, cur, first);
-    }
-    for (const auto& v : m_Vertices) v->AddOutlinePointsF(m, cur, pts);
-    float minX = 2147483648.0f, maxX = -2147483648.0f, minY = 2147483648.0f, maxY = -2147483648.0f;
-    const float ox = origin.x + zoom * tx, oy = origin.y + zoom * ty;
-    for (const auto& p : pts) {
-        minX = std::min(minX, p.x + ox);
-        maxX = std::max(maxX, p.x + ox);
-        minY = std::min(minY, p.y + oy);
-        maxY = std::max(maxY, p.y + oy);
-    }
-    left = minX;
-    top = minY;
-    right = maxX;
-    bottom = maxY;
-    return 1;
-}
-
-void ShapeWVByFrame::GetXRange(float& minX, float& maxX) const {
-    minX = 50000.0f;
-    maxX = -50000.0f;
-    for (const auto& v : m_Vertices) {
-        minX = std::min(minX, v->m_x + m_fX);
-        maxX = std::max(maxX, v->m_x + m_fX);
-    }
-    if (minX == maxX) { minX -= 1.0f; maxX += 1.0f; }
-}
-
-void ShapeWVByFrame::GetYRange(float& minY, float& maxY) const {
-    minY = 50000.0f;
-    maxY = -50000.0f;
-    for (const auto& v : m_Vertices) {
-        minY = std::min(minY, v->m_y + m_fY);
-        maxY = std::max(maxY, v->m_y + m_fY);
-    }
-    if (minY == maxY) { minY -= 1.0f; maxY += 1.0f; }
-}
-
-// ============================================================================
 // Vertex editing
 // ============================================================================
 
@@ -560,50 +295,51 @@ CVertexParent* ShapeWVByFrame::NewParentAndAdd(bool spline, int restart) {
     return vp;
 }
 
-CVertexByFrame* ShapeWVByFrame::InsertVertex(int index, CVertexByFrame* v) {
+CVertexByFrame* ShapeWVByFrame::InsertVertex(int index, std::unique_ptr<CVertexByFrame> v) {
     index = std::clamp(index, 0, GetVertexCount());
-    m_Vertices.emplace(m_Vertices.cbegin() + index, v);
-    return v;
+    CVertexByFrame* raw = v.get();
+    m_Vertices.emplace(m_Vertices.cbegin() + index, std::move(v));
+    return raw;
 }
 
 void ShapeWVByFrame::AddSplineVertexAt(float ax, float ay, float cx, float cy, int restart) {
     CVertexParent* vp = NewParentAndAdd(true, restart);
     if (!vp) return;
-    AddVertex(new CSplineVertexByFrame(vp, ax, ay, cx, cy));
+    AddVertex(std::make_unique<CSplineVertexByFrame>(vp, ax, ay, cx, cy));
     ++m_nAddedPoints;
 }
 
 int ShapeWVByFrame::AddLineVertexAt(float ax, float ay, int restart) {
     CVertexParent* vp = NewParentAndAdd(false, restart);
     if (!vp) return m_nAddedPoints;
-    AddVertex(new CLineVertexByFrame(vp, ax, ay));
+    AddVertex(std::make_unique<CLineVertexByFrame>(vp, ax, ay));
     return ++m_nAddedPoints;
 }
 
 void ShapeWVByFrame::AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom,
                                      int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
-        AddVertex(new CSplineVertexByFrame(vp, ax, ay, cx, cy, origin, zoom));
+        AddVertex(std::make_unique<CSplineVertexByFrame>(vp, ax, ay, cx, cy, origin, zoom));
 }
 
 void ShapeWVByFrame::AddSplineVertex(IPoint anchor, float cx, float cy, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
-        AddVertex(new CSplineVertexByFrame(vp, anchor, cx, cy, origin, zoom));
+        AddVertex(std::make_unique<CSplineVertexByFrame>(vp, anchor, cx, cy, origin, zoom));
 }
 
 void ShapeWVByFrame::AddSplineVertex(IPoint anchor, IPoint control, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
-        AddVertex(new CSplineVertexByFrame(vp, anchor, control, origin, zoom));
+        AddVertex(std::make_unique<CSplineVertexByFrame>(vp, anchor, control, origin, zoom));
 }
 
 void ShapeWVByFrame::AddLineVertex(float ax, float ay, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(false, restart))
-        AddVertex(new CLineVertexByFrame(vp, ax, ay, origin, zoom));
+        AddVertex(std::make_unique<CLineVertexByFrame>(vp, ax, ay, origin, zoom));
 }
 
 void ShapeWVByFrame::AddLineVertex(IPoint anchor, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(false, restart))
-        AddVertex(new CLineVertexByFrame(vp, anchor, origin, zoom));
+        AddVertex(std::make_unique<CLineVertexByFrame>(vp, anchor, origin, zoom));
 }
 
 namespace {
@@ -653,15 +389,15 @@ int ShapeWVByFrame::InsertVertexForParent(CVertexParent* vp) {
     } else {
         CarryOntoSegment(E, F, G, H, mx, my);
     }
-    CVertexByFrame* nv;
+    std::unique_ptr<CVertexByFrame> nv;
     const float ax = static_cast<float>(mx - m_fX), ay = static_cast<float>(my - m_fY);
     if (cur->IsSpline() && prev->IsSpline()) {
-        nv = new CSplineVertexByFrame(vp, ax, ay, static_cast<float>((E + mx) / 2.0 - m_fX),
-                                      static_cast<float>((F + my) / 2.0 - m_fY));
+        nv = std::make_unique<CSplineVertexByFrame>(vp, ax, ay, static_cast<float>((E + mx) / 2.0 - m_fX),
+                                                    static_cast<float>((F + my) / 2.0 - m_fY));
     } else {
-        nv = new CLineVertexByFrame(vp, ax, ay);
+        nv = std::make_unique<CLineVertexByFrame>(vp, ax, ay);
     }
-    InsertVertex(i, nv);
+    InsertVertex(i, std::move(nv));
     return i;
 }
 
@@ -688,12 +424,13 @@ void ShapeWVByFrame::InsertVertexOnSegment(int a, IPoint p, IPoint o, float z) {
         delete vp;
         return;
     }
-    CVertexByFrame* nv;
+    std::unique_ptr<CVertexByFrame> nv;
     if (spline)
-        nv = new CSplineVertexByFrame(vp, backX(nx), backY(ny), backX((nx + E) / 2.0), backY((ny + F) / 2.0));
+        nv = std::make_unique<CSplineVertexByFrame>(vp, backX(nx), backY(ny), backX((nx + E) / 2.0),
+                                                    backY((ny + F) / 2.0));
     else
-        nv = new CLineVertexByFrame(vp, backX(nx), backY(ny));
-    InsertVertex(a, nv);
+        nv = std::make_unique<CLineVertexByFrame>(vp, backX(nx), backY(ny));
+    InsertVertex(a, std::move(nv));
 }
 
 void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, EditSettings& ed) {
@@ -708,7 +445,7 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, Edit
     }
     auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_fX); };
     auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_fY); };
-    auto* nv = new CSplineVertexByFrame(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);
+    auto nv = std::make_unique<CSplineVertexByFrame>(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);
     ed.pointToolFlagB = 1;
     nv->Select();
     if (n > 0) {
@@ -723,7 +460,7 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, Edit
         first->Deselect();
         last->Deselect();
     }
-    InsertVertex(atEnd ? n : 0, nv);
+    InsertVertex(atEnd ? n : 0, std::move(nv));
 }
 
 void ShapeWVByFrame::DeleteVertexAt(int index, PointEditSink* edits) {
@@ -768,7 +505,7 @@ void ShapeWVByFrame::ConvertVertex(CVertexParent* oldVp, CVertexParent* newVp) {
             cx = (prev->m_x + slot->m_x) / 2.0f;
             cy = (prev->m_y + slot->m_y) / 2.0f;
         }
-        std::unique_ptr<CVertexByFrame> nv(slot->ConvertKind(newVp, cx, cy));
+        std::unique_ptr<CVertexByFrame> nv = slot->ConvertKind(newVp, cx, cy);
         if (!nv) return;
         slot = std::move(nv);  // the old vertex goes, giving back its use
         return;
@@ -779,7 +516,7 @@ void ShapeWVByFrame::ReplaceVertexParent(CShapeParent* shape, CVertexParent* old
     if (shape != m_pShapeParent) return;
     for (auto& slot : m_Vertices) {
         if (!slot || slot->GetParent() != oldVp) continue;
-        CVertexByFrame* nv = newVp->CreateVertexByFrame();
+        std::unique_ptr<CVertexByFrame> nv = newVp->CreateVertexByFrame();
         if (!nv) return;
         nv->m_x = slot->m_x;
         nv->m_y = slot->m_y;
@@ -787,7 +524,7 @@ void ShapeWVByFrame::ReplaceVertexParent(CShapeParent* shape, CVertexParent* old
             nv->SetControlX(slot->GetControlX());
             nv->SetControlY(slot->GetControlY());
         }
-        slot.reset(nv);
+        slot = std::move(nv);
         return;
     }
 }
@@ -819,7 +556,7 @@ void ShapeWVByFrame::OpenShape() {
 void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) {
     CVertexByFrame* old = GetVertex(i);
     if (!old || !vp) return;
-    CVertexByFrame* nv = vp->CreateVertexByFrame();  // one use of vp
+    std::unique_ptr<CVertexByFrame> nv = vp->CreateVertexByFrame();  // one use of vp
     if (!nv) return;
     nv->m_x = old->m_x;
     nv->m_y = old->m_y;
@@ -834,7 +571,7 @@ void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx,
         }
     }
     if (edits) edits->VertexRemoved(*old);
-    m_Vertices[static_cast<std::size_t>(i)].reset(nv);  // the old vertex gives back its use
+    m_Vertices[static_cast<std::size_t>(i)] = std::move(nv);  // the old vertex gives back its use
 }
 
 void ShapeWVByFrame::TransformOther(int kind, const ShapeByFrame* saved, const float* v) {
@@ -843,237 +580,6 @@ void ShapeWVByFrame::TransformOther(int kind, const ShapeByFrame* saved, const f
         case 3: SquishFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
         case 4: PerspectivePart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]); break;
         default: break;
-    }
-}
-
-// ============================================================================
-// Geometric transforms
-// ============================================================================
-
-bool ShapeWVByFrame::VertexTakesPart(const CVertexByFrame* v) const {
-    return IsEditable() && (IsSelected() || (v && v->IsSelected()));
-}
-
-bool ShapeWVByFrame::ControlTakesPart(const CVertexByFrame* refVertex, const CVertexByFrame* v) const {
-    return IsEditable() && refVertex && refVertex->IsSpline() && (IsSelected() || (v && v->IsControlSelected()));
-}
-
-template <class F>
-void ShapeWVByFrame::TransformFrom(const ShapeWVByFrame* ref, F f, bool) {
-    if (!ref) return;
-    const int n = std::min(GetVertexCount(), ref->GetVertexCount());
-    for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = GetVertex(i);
-        const CVertexByFrame* r = ref->GetVertex(i);
-        if (VertexTakesPart(v)) {
-            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
-            f(X, Y);
-            v->m_x = X - m_fX;
-            v->m_y = Y - m_fY;
-        }
-        if (ControlTakesPart(r, v) && v->IsSpline()) {
-            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
-            f(X, Y);
-            v->SetControlX(X - m_fX);
-            v->SetControlY(Y - m_fY);
-        }
-    }
-}
-
-void ShapeWVByFrame::FlipHorizontal(float line) {
-    for (auto& v : m_Vertices) {
-        if (!VertexTakesPart(v.get())) continue;
-        v->m_x = line + (line - (v->m_x + m_fX)) - m_fX;
-        if (v->IsSpline()) v->SetControlX(line + (line - (v->GetControlX() + m_fX)) - m_fX);
-    }
-}
-
-void ShapeWVByFrame::FlipVertical(float line) {
-    for (auto& v : m_Vertices) {
-        if (!VertexTakesPart(v.get())) continue;
-        v->m_y = line + (line - (v->m_y + m_fY)) - m_fY;
-        if (v->IsSpline()) v->SetControlY(line + (line - (v->GetControlY() + m_fY)) - m_fY);
-    }
-}
-
-int ShapeWVByFrame::ScaleAbout(float factor, int cx, int cy) {
-    for (auto& v : m_Vertices) v->ScaleAbout(factor, static_cast<float>(cx) - m_fX, static_cast<float>(cy) - m_fY);
-    return GetVertexCount();
-}
-
-void ShapeWVByFrame::ScaleYAbout(float factor, int cy) {
-    for (auto& v : m_Vertices) v->ScaleYAbout(factor, static_cast<float>(cy) - m_fY);
-}
-
-void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
-                               float g, float h) {
-    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
-    if (!ref) return;
-    TransformFrom(ref, [&](float& X, float& Y) {
-        X = X + f * (X - a) + e * (b - X);
-        Y = Y + h * (Y - c) + g * (d - Y);
-    });
-    if (m_pShapeParent && m_pShapeParent->GetShapeBitmap() && IsEditable() && IsSelected()) {
-        IRect B;
-        ref->GetBoundsRect(B);
-        const int W0 = B.Width(), H0 = B.Height();
-        if (W0 != 0 && H0 != 0) {
-            const float ox = ref->GetFillOriginX(), oy = ref->GetFillOriginY();
-            SetFillOriginX(ox + f * (ox - a) + e * (b - ox));
-            SetFillOriginY(oy + h * (oy - c) + g * (d - oy));
-            const float dx = W0 * f - W0 * e, dy = H0 * h - H0 * g;
-            float sx = 1.0f, sy = 1.0f;
-            if (std::abs(dx) > 1.0f && std::abs(dy) > 1.0f) {
-                sx = dx / W0 + 1.0f;
-                sy = dy / H0 + 1.0f;
-            } else if (std::abs(dx) > 1.0f) {
-                sx = dx / W0 + 1.0f;
-            } else {
-                sy = dy / H0 + 1.0f;
-            }
-            SetFillScaleX(ref->GetFillScaleX() * sx);
-            SetFillScaleY(ref->GetFillScaleY() * sy);
-            SetFillSkewX(ref->GetFillSkewX() * sy);
-            SetFillSkewY(ref->GetFillSkewY() * sx);
-        }
-    }
-}
-
-void ShapeWVByFrame::ScalePointsFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
-                                     float f, float g, float h) {
-    // The selected points only, whether or not the whole state is selected.
-    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
-    if (!ref || !IsEditable()) return;
-    auto map = [&](float& X, float& Y) {
-        X = X + f * (X - a) + e * (b - X);
-        Y = Y + h * (Y - c) + g * (d - Y);
-    };
-    const int n = std::min(GetVertexCount(), ref->GetVertexCount());
-    for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = GetVertex(i);
-        const CVertexByFrame* r = ref->GetVertex(i);
-        if (v->IsSelected()) {
-            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
-            map(X, Y);
-            v->m_x = X - m_fX;
-            v->m_y = Y - m_fY;
-        }
-        if (r->IsSpline() && v->IsSpline() && v->IsControlSelected()) {
-            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
-            map(X, Y);
-            v->SetControlX(X - m_fX);
-            v->SetControlY(Y - m_fY);
-        }
-    }
-}
-
-void ShapeWVByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {
-    if (!all && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
-    for (auto& v : m_Vertices) v->ScaleAbout(scale, cx - m_fX, cy - m_fY);
-    MoveBy(dx, dy);
-}
-
-void ShapeWVByFrame::SquishFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
-                                float g, float h) {
-    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
-    TransformFrom(ref, [&](float& X, float& Y) {
-        X = X + f * (X - a) + e * (b - X);
-        Y = Y + h * (Y - c) + g * (d - Y);
-    });
-}
-
-void ShapeWVByFrame::SlantPart(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
-                               float f, float g, float h) {
-    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
-    TransformFrom(ref, [&](float& X, float& Y) {
-        const float x0 = X, y0 = Y;  // both from the reference position
-        X = x0 + h * (y0 - c) + g * (d - y0);
-        Y = y0 + f * (x0 - a) + e * (b - x0);
-    });
-}
-
-void ShapeWVByFrame::PerspectivePart(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
-                                     float f, float g, float h, float l, float m) {
-    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
-    const float v = a + (b - a) * l, w = c + (d - c) * m;
-    const float cx = (a + b) / 2.0f, cy = (c + d) / 2.0f;
-    TransformFrom(ref, [&](float& X, float& Y) {
-        if (f != 0.0f || e != 0.0f) {
-            const float x0 = X, y0 = Y;
-            const float p1 = (x0 - v) * f;
-            const float p2 = p1 * (y0 - cy);
-            const float p3 = (v - x0) * e;
-            const float p4 = p3 * (y0 - cy);
-            const float q = (p2 - p4) / (b - a);
-            X = x0 + f * (x0 - v) + e * (v - x0);
-            Y = y0 + q;
-        } else {
-            const float x0 = X, y0 = Y;
-            const float p1 = (y0 - w) * h;
-            const float p2 = p1 * (x0 - cx);
-            const float p3 = (w - y0) * g;
-            const float p4 = p3 * (x0 - cx);
-            const float q = (p2 - p4) / (d - c);
-            Y = y0 + h * (y0 - w) + g * (w - y0);
-            X = x0 + q;
-        }
-    });
-}
-
-void ShapeWVByFrame::RotateFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float sine,
-                                float cosine, float g, float h) {
-    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
-    if (!ref) return;
-    const float cx = a + (b - a) * g, cy = c + (d - c) * h;
-    const float e = sine, f = cosine;
-    TransformFrom(ref, [&](float& X, float& Y) {
-        const float dx = X - cx, dy = Y - cy;
-        X = cx + dx * f + dy * e;
-        Y = cy - dx * e + dy * f;
-    });
-    const bool whole = IsEditable() && IsSelected();
-    if (!whole) return;
-    if (m_pShapeParent && m_pShapeParent->GetShapeBitmap()) {
-        const float dx = ref->GetFillOriginX() - cx, dy = ref->GetFillOriginY() - cy;
-        SetFillOriginX(cx + dx * f + dy * e);
-        SetFillOriginY(cy - dx * e + dy * f);
-        const float sx = ref->GetFillScaleX(), sy = ref->GetFillScaleY();
-        const float kx = ref->GetFillSkewX(), ky = ref->GetFillSkewY();
-        SetFillScaleX(kx * e + sx * f);
-        SetFillScaleY(-ky * e + sy * f);
-        SetFillSkewX(-sx * e + kx * f);
-        SetFillSkewY(sy * e + ky * f);
-    } else if (CGradient* gr = GetGradient()) {
-        const CGradient* rg = ref->GetGradient();
-        if (!rg) return;
-        gr->m_fCentreX = g;
-        gr->m_fCentreY = h;
-        if (gr->IsLinear()) {
-            const float g0 = rg->m_fScaleX, g1 = rg->m_fScaleY, g2 = rg->m_fSkewB, g3 = rg->m_fSkewC;
-            gr->m_fScaleX = g0 * f + g2 * e;
-            gr->m_fScaleY = g1 * f - g3 * e;
-            gr->m_fSkewB = g2 * f - g0 * e;
-            gr->m_fSkewC = g3 * f + g1 * e;
-        }
-    }
-}
-
-void ShapeWVByFrame::MovePointsFrom(const ShapeByFrame* refState, float dx, float dy) {
-    const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
-    if (!ref) return;
-    const int n = std::min(GetVertexCount(), ref->GetVertexCount());
-    for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = GetVertex(i);
-        const CVertexByFrame* r = ref->GetVertex(i);
-        if (!IsEditable()) return;
-        if (v->IsSelected()) {
-            v->m_x = r->m_x + dx;
-            v->m_y = r->m_y + dy;
-        }
-        if (r->IsSpline() && v->IsControlSelected()) {
-            v->SetControlX(r->GetControlX() + dx);
-            v->SetControlY(r->GetControlY() + dy);
-        }
     }
 }
 

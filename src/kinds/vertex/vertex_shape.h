@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/memory/slot_list.h"
+#include "geom/affine.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
@@ -86,11 +87,10 @@ public:
     int IndexOfVertex(const CVertexByFrame* v) const override;
     CVertexByFrame* FindVertexByParent(const CVertexParent* vp) const;
     CVertexByFrame* FindVertexOfParent(const CVertexParent* vp) const override { return FindVertexByParent(vp); }
-    int AddVertex(CVertexByFrame* v) override;
+    int AddVertex(std::unique_ptr<CVertexByFrame> v) override;
     void SetVertexCount(int n);
-    void ResetVertices(int n);
-    void SetVertexAt(int i, CVertexByFrame* v);
-    void ReplaceVertexAt(int i, CVertexByFrame* v) { SetVertexAt(i, v); }
+    // Puts v in slot i (the list grows to hold it) and hands back what was there.
+    std::unique_ptr<CVertexByFrame> SetVertexAt(int i, std::unique_ptr<CVertexByFrame> v);
     void DeleteAllVertices();
     int GetSimplifiedCount() const { return m_pSimplifiedOutline ? static_cast<int>(m_pSimplifiedOutline->size()) : 0; }
     CVertexByFrame* GetSimplifiedVertex(int i) const;
@@ -113,14 +113,14 @@ public:
     // ---- copying ----
     void CopyTo(ShapeByFrame* target) const override;
     // A copy of this state of its own kind with copies of the vertices.
-    virtual ShapeWVByFrame* Duplicate() const { return nullptr; }
-    std::unique_ptr<ShapeByFrame> Clone() const override { return std::unique_ptr<ShapeByFrame>(Duplicate()); }
+    virtual std::unique_ptr<ShapeWVByFrame> Duplicate() const { return nullptr; }
+    std::unique_ptr<ShapeByFrame> Clone() const override { return Duplicate(); }
     // A copy bound to a new shape parent, with cloned vertex parents given to
     // that parent.
-    ShapeWVByFrame* DuplicateForParent(CShapeParent* newParent) const;
+    std::unique_ptr<ShapeWVByFrame> DuplicateForParent(CShapeParent* newParent) const;
     // A copy without the vertices (a tween gives it the vertices of a step);
     // null for kinds that cannot be copied.
-    ShapeWVByFrame* DuplicateWithoutVertices() const;
+    std::unique_ptr<ShapeWVByFrame> DuplicateWithoutVertices() const;
 
     // ---- hit tests and bounds ----
     int ContainsPoint(float x, float y) const override;
@@ -247,6 +247,10 @@ public:
     virtual void SetFillSkewY(float) {}
     virtual void SetFillOriginX(float) {}
     virtual void SetFillOriginY(float) {}
+    // The same terms as one matrix: the scales (a, d), the skews (b, c) and the origin (tx, ty).
+    AffineF FillTransform() const {
+        return {GetFillScaleX(), GetFillSkewX(), GetFillSkewY(), GetFillScaleY(), GetFillOriginX(), GetFillOriginY()};
+    }
 
     // ==== Fields ====
 
@@ -270,21 +274,12 @@ protected:
     template <class F>
     void TransformFrom(const ShapeWVByFrame* ref, F f, bool anchorsOnlyWhenSelected = true);
     // Inserts at index; returns the vertex.
-    CVertexByFrame* InsertVertex(int index, CVertexByFrame* v);
+    CVertexByFrame* InsertVertex(int index, std::unique_ptr<CVertexByFrame> v);
     CVertexParent* NewParentAndAdd(bool spline, int restart);
 
 private:
     // Set while DuplicateWithoutVertices copies: CopyTo leaves the vertices out.
     mutable bool m_bCopyWithoutVertices = false;
 };
-
-// ==== P3: movie-wide vertex operations (to vertex_movie_ops.cpp) ====
-
-// Turns the vertex of `vp` between straight and curved in every frame of the
-// movie that holds the shape: the key frames lose their other modification
-// states (the change cannot be undone), alternate and saved bones frames are
-// converted through their whole history, and the shape's vertex parent is
-// replaced. 1 when converted.
-int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp);
 
 }  // namespace glim

@@ -69,8 +69,8 @@ public:
         m_described = tw.DescribeStep(0, m_scratch.start) && tw.DescribeStep(last, m_scratch.end);
         if (m_described)
             return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
-        m_a.reset(tw.MakeStateAt(0));
-        m_b.reset(tw.MakeStateAt(last));
+        m_a = tw.MakeStateAt(0);
+        m_b = tw.MakeStateAt(last);
         return m_a && m_b && m_a->GetVertexCount() == m_b->GetVertexCount();
     }
     bool RunsForward() const

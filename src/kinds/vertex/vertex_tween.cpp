@@ -66,22 +66,11 @@ double FillAngle(double a, double c)
     return FixAngle(std::atan(c / a), a, c);
 }
 
-struct FillMatrix {
-    float a = 1, b = 1, c = 0, d = 0, ox = 0, oy = 0;
-};
-
-FillMatrix FillOf(const ShapeByFrame* s)
+// The fill transform of a state; the identity for kinds without one.
+AffineF FillOf(const ShapeByFrame* s)
 {
-    FillMatrix m;
-    if (const ShapeWVByFrame* wv = AsWV(s)) {
-        m.a = wv->GetFillScaleX();
-        m.b = wv->GetFillScaleY();
-        m.c = wv->GetFillSkewX();
-        m.d = wv->GetFillSkewY();
-        m.ox = wv->GetFillOriginX();
-        m.oy = wv->GetFillOriginY();
-    }
-    return m;
+    const ShapeWVByFrame* wv = AsWV(s);
+    return wv ? wv->FillTransform() : AffineF{};
 }
 
 int FadeBand(int a, int t)
@@ -103,19 +92,14 @@ void Widen(FRect& r)
     }
 }
 
-FRect BoundsOf(const std::vector<OutlinePoint>& pts)
+FRect StepBounds(const std::vector<OutlinePoint>& pts)
 {
     FRect r;
     if (pts.empty())
         return r;
-    float l = std::numeric_limits<float>::max(), t = l, rr = -l, b = -l;
-    for (const OutlinePoint& p : pts) {
-        l = std::min(l, static_cast<float>(p.x));
-        rr = std::max(rr, static_cast<float>(p.x));
-        t = std::min(t, static_cast<float>(p.y));
-        b = std::max(b, static_cast<float>(p.y));
-    }
-    r = FRect{l, t, rr, b};
+    const RectI b = BoundsOf(pts);
+    r = FRect{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
+              static_cast<float>(b.bottom)};
     Widen(r);
     return r;
 }
@@ -181,10 +165,10 @@ CGradient* CTweenShapeWV::GetStepGradient(int i) const
     return m_StepGradients[i].get();
 }
 
-void CTweenShapeWV::AddStepGradient(CGradient* gradient)
+void CTweenShapeWV::AddStepGradient(std::unique_ptr<CGradient> gradient)
 {
     if (gradient)
-        m_StepGradients.emplace_back(gradient);
+        m_StepGradients.push_back(std::move(gradient));
 }
 
 void CTweenShapeWV::Build()
@@ -297,32 +281,18 @@ void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRe
 
 void CTweenShapeWV::SetKey(int i, bool end, float x, float y)
 {
-    CTweenVertex& v = *m_TweenVertices[i];
-    if (end) {
-        v.SetKeyX1(x);
-        v.SetKeyY1(y);
-    } else {
-        v.SetKeyX0(x);
-        v.SetKeyY0(y);
-    }
+    m_TweenVertices[i]->SetKey(end ? 1 : 0, {x, y});
 }
 
 void CTweenShapeWV::SetKeyControl(int i, bool end, float x, float y)
 {
-    CTweenVertex& v = *m_TweenVertices[i];
-    if (end) {
-        v.SetKeyControlX1(x);
-        v.SetKeyControlY1(y);
-    } else {
-        v.SetKeyControlX0(x);
-        v.SetKeyControlY0(y);
-    }
+    m_TweenVertices[i]->SetKeyControl(end ? 1 : 0, {x, y});
 }
 
 FPoint CTweenShapeWV::KeyPoint(int i, bool end) const
 {
-    const CTweenVertex& v = *m_TweenVertices[i];
-    return end ? FPoint{v.GetKeyX1(), v.GetKeyY1()} : FPoint{v.GetKeyX0(), v.GetKeyY0()};
+    const PointF p = m_TweenVertices[i]->Key(end ? 1 : 0);
+    return FPoint{p.x, p.y};
 }
 
 void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, bool end, bool grown)
@@ -421,15 +391,15 @@ void CTweenShapeWV::SetUpGradients(ShapeByFrame* a, ShapeByFrame* b, int steps)
     // A solid fill blends into the other end's gradient through a stand-in of its own colour and
     // transparency; the stand-in belongs to the tween, the state keeps its solid fill.
     auto standIn = [](const CGradient* model, const ShapeByFrame* solid) {
-        std::unique_ptr<CGradient> g(model->Clone());
+        std::unique_ptr<CGradient> g = model->Clone();
         for (auto& band : g->m_GradientBands) {
             band->m_Color = solid->GetBodyColor();
             band->m_nTransparency = static_cast<int>(solid->GetBodyTrans());
         }
         return g;
     };
-    m_pStartGradientCopy.reset(ga ? ga->Clone() : standIn(gb, a).release());
-    m_pEndGradientCopy.reset(gb ? gb->Clone() : standIn(ga, b).release());
+    m_pStartGradientCopy = ga ? ga->Clone() : standIn(gb, a);
+    m_pEndGradientCopy = gb ? gb->Clone() : standIn(ga, b);
     m_pStartGradient = m_pStartGradientCopy.get();
     m_pEndGradient = m_pEndGradientCopy.get();
     BuildStepGradients(steps);
@@ -467,9 +437,9 @@ void CTweenShapeWV::BuildStepGradients(int steps)
         }
         if (steps < 3) {
             for (const auto& band : s.m_GradientBands) {
-                CGradientBand* copy = band->Clone();
+                std::unique_ptr<CGradientBand> copy = band->Clone();
                 copy->m_nTransparency = FadeBand(copy->m_nTransparency, t0);
-                g->AddBand(copy);
+                g->AddBand(std::move(copy));
             }
         } else {
             for (int k = 0; k < common; ++k) {
@@ -481,10 +451,10 @@ void CTweenShapeWV::BuildStepGradients(int steps)
                 const int bl = (BlueOf(a.m_Color) * ws + BlueOf(b.m_Color) * we) >> 9;
                 const int a0 = FadeBand(a.m_nTransparency, t0);
                 const int a1 = FadeBand(b.m_nTransparency, t1);
-                g->AddBand(new CGradientBand(MakeRgb(r, gr, bl), pos, (a0 * ws + a1 * we) >> 9));
+                g->AddBand(std::make_unique<CGradientBand>(MakeRgb(r, gr, bl), pos, (a0 * ws + a1 * we) >> 9));
             }
         }
-        AddStepGradient(g.release());
+        AddStepGradient(std::move(g));
     }
 }
 
@@ -495,18 +465,18 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
     m_bRotatingFill = 0;
     m_fFillAngleStart = 0.0f;
     m_fFillAngleEnd = 0.0f;
-    const FillMatrix s = FillOf(a);
-    const FillMatrix e = FillOf(b);
-    const double det = static_cast<double>(s.b) * s.a - static_cast<double>(s.d) * s.c;
-    const double det2 = static_cast<double>(e.b) * e.a - static_cast<double>(e.d) * e.c;
-    const bool usable = std::fabs(s.c + s.d) < 0.05 && std::fabs(e.c + e.d) < 0.05 && std::fabs(s.c) <= 1.05 &&
-                        std::fabs(e.c) <= 1.05 && std::fabs(det - det2) < std::fabs(det) * 0.05;
+    const AffineF s = FillOf(a);
+    const AffineF e = FillOf(b);
+    const double det = static_cast<double>(s.d) * s.a - static_cast<double>(s.c) * s.b;
+    const double det2 = static_cast<double>(e.d) * e.a - static_cast<double>(e.c) * e.b;
+    const bool usable = std::fabs(s.b + s.c) < 0.05 && std::fabs(e.b + e.c) < 0.05 && std::fabs(s.b) <= 1.05 &&
+                        std::fabs(e.b) <= 1.05 && std::fabs(det - det2) < std::fabs(det) * 0.05;
     if (!usable)
         return;
-    const FillMatrix sa = FillOf(angleA);
-    const FillMatrix ea = FillOf(angleB);
-    m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.c));
-    m_fFillAngleEnd = static_cast<float>(FillAngle(ea.a, ea.c));
+    const AffineF sa = FillOf(angleA);
+    const AffineF ea = FillOf(angleB);
+    m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.b));
+    m_fFillAngleEnd = static_cast<float>(FillAngle(ea.a, ea.b));
     m_bRotatingFill = m_fFillAngleStart != m_fFillAngleEnd ? 1 : 0;
 }
 
@@ -523,8 +493,8 @@ void CTweenShapeWV::SetUpPolar()
     m_fRotY = m_pShapeParent->m_fRotY - m_fY0;
     // The turn is spread over all N + 1 steps, so the last step lands on the end key frame.
     const double parts = m_nSteps + 1;
-    auto setUp = [&](float x0, float y0, float x1, float y1, float& angle0, float& angleStep, float& radius0,
-                     float& radiusStep) {
+    auto setUp = [&](PointF key0, PointF key1, float& angle0, float& angleStep, float& radius0, float& radiusStep) {
+        const float x0 = key0.x, y0 = key0.y, x1 = key1.x, y1 = key1.y;
         const double r0 = std::hypot(x0 - m_fRotX, y0 - m_fRotY);
         const double r1 = std::hypot(x1 - m_fRotX, y1 - m_fRotY);
         const double a0 = PolarAngleDegrees(x0 - m_fRotX, y0 - m_fRotY);
@@ -543,14 +513,13 @@ void CTweenShapeWV::SetUpPolar()
         CTweenVertex* v = m_TweenVertices[i];
         // The end point in local coordinates: the position does not change in polar mode.
         float a0, as, r0, rs;
-        setUp(v->GetKeyX0(), v->GetKeyY0(), v->GetKeyX1(), v->GetKeyY1(), a0, as, r0, rs);
+        setUp(v->Key(0), v->Key(1), a0, as, r0, rs);
         v->SetAngle0(a0);
         v->SetAngleStep(as);
         v->SetRadius0(r0);
         v->SetRadiusStep(rs);
         if (v->IsSpline()) {
-            setUp(v->GetKeyControlX0(), v->GetKeyControlY0(), v->GetKeyControlX1(), v->GetKeyControlY1(), a0, as,
-                  r0, rs);
+            setUp(v->KeyControl(0), v->KeyControl(1), a0, as, r0, rs);
             v->SetControlAngle0(a0);
             v->SetControlAngleStep(as);
             v->SetControlRadius0(r0);
@@ -613,33 +582,33 @@ float CTweenShapeWV::GetLocalHandleYAt(int v, int step) const
     return m_bPolar ? PolarY(*tv, step, true) : tv->GetControlYAt(Fraction(step));
 }
 
-float CTweenShapeWV::GetLocalStartX(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyX0() : 0.0f; }
-float CTweenShapeWV::GetLocalStartY(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyY0() : 0.0f; }
-float CTweenShapeWV::GetLocalEndX(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyX1() : 0.0f; }
-float CTweenShapeWV::GetLocalEndY(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->GetKeyY1() : 0.0f; }
+float CTweenShapeWV::GetLocalStartX(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->Key(0).x : 0.0f; }
+float CTweenShapeWV::GetLocalStartY(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->Key(0).y : 0.0f; }
+float CTweenShapeWV::GetLocalEndX(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->Key(1).x : 0.0f; }
+float CTweenShapeWV::GetLocalEndY(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->Key(1).y : 0.0f; }
 
 float CTweenShapeWV::GetLocalStartHandleX(int v) const
 {
     const CTweenVertex* tv = GetTweenVertex(v);
-    return tv ? (tv->IsSpline() ? tv->GetKeyControlX0() : tv->GetKeyX0()) : 0.0f;
+    return tv ? ((tv->IsSpline() ? tv->KeyControl(0) : tv->Key(0)).x) : 0.0f;
 }
 
 float CTweenShapeWV::GetLocalStartHandleY(int v) const
 {
     const CTweenVertex* tv = GetTweenVertex(v);
-    return tv ? (tv->IsSpline() ? tv->GetKeyControlY0() : tv->GetKeyY0()) : 0.0f;
+    return tv ? ((tv->IsSpline() ? tv->KeyControl(0) : tv->Key(0)).y) : 0.0f;
 }
 
 float CTweenShapeWV::GetLocalEndHandleX(int v) const
 {
     const CTweenVertex* tv = GetTweenVertex(v);
-    return tv ? (tv->IsSpline() ? tv->GetKeyControlX1() : tv->GetKeyX1()) : 0.0f;
+    return tv ? ((tv->IsSpline() ? tv->KeyControl(1) : tv->Key(1)).x) : 0.0f;
 }
 
 float CTweenShapeWV::GetLocalEndHandleY(int v) const
 {
     const CTweenVertex* tv = GetTweenVertex(v);
-    return tv ? (tv->IsSpline() ? tv->GetKeyControlY1() : tv->GetKeyY1()) : 0.0f;
+    return tv ? ((tv->IsSpline() ? tv->KeyControl(1) : tv->Key(1)).y) : 0.0f;
 }
 
 void CTweenShapeWV::GetStepPoints(int step, FPoint* points, FPoint* controls) const
@@ -694,7 +663,7 @@ double CTweenShapeWV::FillAngleAt(float t) const
 CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fixed) const
 {
     const float t = Fraction(step);
-    const FillMatrix s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
+    const AffineF s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
     FillTransform f;
     if (m_bRotatingFill) {
         const double angle = FillAngleAt(t);
@@ -703,12 +672,12 @@ CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fix
         f.skewY = -f.skewX;
     } else {
         f.scaleX = Fixed(s.a + t * (e.a - s.a), fixed);
-        f.scaleY = Fixed(s.b + t * (e.b - s.b), fixed);
-        f.skewX = Fixed(s.c + t * (e.c - s.c), fixed);
-        f.skewY = Fixed(s.d + t * (e.d - s.d), fixed);
+        f.scaleY = Fixed(s.d + t * (e.d - s.d), fixed);
+        f.skewX = Fixed(s.b + t * (e.b - s.b), fixed);
+        f.skewY = Fixed(s.c + t * (e.c - s.c), fixed);
     }
-    f.originX = Fixed(s.ox + t * (e.ox - s.ox), fixed);
-    f.originY = Fixed(s.oy + t * (e.oy - s.oy), fixed);
+    f.originX = Fixed(s.tx + t * (e.tx - s.tx), fixed);
+    f.originY = Fixed(s.ty + t * (e.ty - s.ty), fixed);
     return f;
 }
 
@@ -729,8 +698,7 @@ int CTweenShapeWV::ChangesOverSteps() const
         m_BodyColorStart != m_BodyColorEnd || m_LineColorStart != m_LineColorEnd ||
         m_nThicknessStart != m_nThicknessEnd)
         return 1;
-    const FillMatrix fs = FillOf(m_pFillStart), fe = FillOf(m_pFillEnd);
-    if (fs.a != fe.a || fs.b != fe.b || fs.c != fe.c || fs.d != fe.d || fs.ox != fe.ox || fs.oy != fe.oy)
+    if (FillOf(m_pFillStart) != FillOf(m_pFillEnd))
         return 1;
     const CGradient* gs = m_pStart ? m_pStart->GetGradient() : nullptr;
     const CGradient* ge = m_pEnd ? m_pEnd->GetGradient() : nullptr;
@@ -766,8 +734,8 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
         return;
     OutlineMapping m;
     m.scale = scale;
-    m.dx = m_fX0;
-    m.dy = m_fY0;
+    m.shift.x = m_fX0;
+    m.shift.y = m_fY0;
     m.offset = IPoint{static_cast<int>(origin.x), static_cast<int>(origin.y)};
     m.oversampling = 1;
     IPoint cur{static_cast<int>((GetLocalPointXAt(n - 1, step) + m_fX0) * scale + origin.x + 0.5f),
@@ -802,7 +770,7 @@ void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const
 {
     std::vector<OutlinePoint> pts;
     GatherStepOutline(pts, FPoint{}, scale, step);
-    rect = BoundsOf(pts);
+    rect = StepBounds(pts);
 }
 
 namespace {
@@ -810,18 +778,19 @@ namespace {
 // The points turned and scaled about the centre of their bounds.
 FRect TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, float k0, float k1)
 {
-    const FRect plain = BoundsOf(pts);
+    const FRect plain = StepBounds(pts);
     const float cx = (plain.left + plain.right) / 2;
     const float cy = (plain.top + plain.bottom) / 2;
     std::vector<OutlinePoint> moved;
     moved.reserve(pts.size());
     for (const OutlinePoint& p : pts) {
-        const float dx = static_cast<float>(p.x) - cx;
-        const float dy = static_cast<float>(p.y) - cy;
-        moved.push_back(OutlinePoint{static_cast<int>(std::lround(cx + ax * dx + k1 * dy)),
-                                     static_cast<int>(std::lround(cy + k0 * dx + ay * dy)), p.restart, 1});
+        const float dx = static_cast<float>(p.p.x) - cx;
+        const float dy = static_cast<float>(p.p.y) - cy;
+        moved.push_back(OutlinePoint{{static_cast<int>(std::lround(cx + ax * dx + k1 * dy)),
+                                      static_cast<int>(std::lround(cy + k0 * dx + ay * dy))},
+                                     p.restart});
     }
-    return BoundsOf(moved);
+    return StepBounds(moved);
 }
 
 } // namespace
@@ -862,12 +831,12 @@ int CTweenShapeWV::GetControlStepBounds(IRect& rect, FPoint origin, float scale,
 
 // ---- in-between state ----------------------------------------------------------
 
-ShapeByFrame* CTweenShapeWV::MakeStateAt(int step) const
+std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const
 {
     const ShapeWVByFrame* start = AsWV(m_pStart);
     if (!start || !m_pShapeParent)
         return nullptr;
-    ShapeWVByFrame* state = start->DuplicateWithoutVertices();
+    std::unique_ptr<ShapeWVByFrame> state = start->DuplicateWithoutVertices();
     if (!state)
         return nullptr;
     SetStepFill(*state, step, true);
@@ -971,10 +940,12 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
     int k = 0; // the state's vertex: one per tween vertex with a vertex parent
     for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        std::unique_ptr<CVertexByFrame> made;
         CVertexByFrame* v = nullptr;
-        if (make)
-            v = vp ? vp->CreateVertexByFrame() : nullptr;
-        else if (vp && ((v = state.GetVertex(k)) == nullptr || v->GetParent() != vp))
+        if (make) {
+            made = vp ? vp->CreateVertexByFrame() : nullptr;
+            v = made.get();
+        } else if (vp && ((v = state.GetVertex(k)) == nullptr || v->GetParent() != vp))
             return false;
         if (!v)
             continue;
@@ -986,7 +957,7 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
             v->SetControlY(controls[i].y);
         }
         if (make)
-            state.AddVertex(v);
+            state.AddVertex(std::move(made));
     }
     return k == state.GetVertexCount();
 }
@@ -1123,7 +1094,7 @@ ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const
                    ch(m_nBodyBlueStart, m_nBodyBlueEnd));
 }
 
-ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
+std::unique_ptr<ShapeByFrame> CTweenShapeWVTL::MakeStateAt(int step) const
 {
     const ShapeWVByFrame* start = AsWV(m_pStart);
     if (!start || !m_pShapeParent)
@@ -1144,7 +1115,7 @@ ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
     const int n = m_nVertexCount / 2;
     for (int i = 0; i < n && i < m_pShapeParent->GetVertexParentCount(); ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
-        CVertexByFrame* v = vp ? vp->CreateVertexByFrame() : nullptr;
+        std::unique_ptr<CVertexByFrame> v = vp ? vp->CreateVertexByFrame() : nullptr;
         if (!v)
             continue;
         const int j = SecondSideIndex(i, n);
@@ -1154,9 +1125,9 @@ ShapeByFrame* CTweenShapeWVTL::MakeStateAt(int step) const
             v->SetControlX((GetLocalHandleXAt(i, step) + GetLocalHandleXAt(j, step)) / 2);
             v->SetControlY((GetLocalHandleYAt(i, step) + GetLocalHandleYAt(j, step)) / 2);
         }
-        state->AddVertex(v);
+        state->AddVertex(std::move(v));
     }
-    return copy.release();
+    return copy;
 }
 
 // ===========================================================================
@@ -1245,26 +1216,10 @@ void CTweenShapeWVCubic::Build()
         const CVertexByFrame* v[4];
         for (int k = 0; k < 4; ++k)
             v[k] = states[k]->GetVertex(i);
-        auto x = [&](int k) { return v[k] ? v[k]->GetX() : 0.0f; };
-        auto y = [&](int k) { return v[k] ? v[k]->GetY() : 0.0f; };
-        auto cx = [&](int k) { return v[k] ? v[k]->GetControlX() : 0.0f; };
-        auto cy = [&](int k) { return v[k] ? v[k]->GetControlY() : 0.0f; };
-        tv.SetKeyX0(x(0));
-        tv.SetKeyY0(y(0));
-        tv.SetKeyX1(x(1));
-        tv.SetKeyY1(y(1));
-        tv.SetKeyX2(x(2));
-        tv.SetKeyY2(y(2));
-        tv.SetKeyX3(x(3));
-        tv.SetKeyY3(y(3));
-        tv.SetKeyControlX0(cx(0));
-        tv.SetKeyControlY0(cy(0));
-        tv.SetKeyControlX1(cx(1));
-        tv.SetKeyControlY1(cy(1));
-        tv.SetKeyControlX2(cx(2));
-        tv.SetKeyControlY2(cy(2));
-        tv.SetKeyControlX3(cx(3));
-        tv.SetKeyControlY3(cy(3));
+        for (int k = 0; k < 4; ++k) {
+            tv.SetKey(k, v[k] ? PointF{v[k]->GetX(), v[k]->GetY()} : PointF{});
+            tv.SetKeyControl(k, v[k] ? PointF{v[k]->GetControlX(), v[k]->GetControlY()} : PointF{});
+        }
         tv.SetupCubic(m_nMode, m_nSteps1, m_nSteps2, m_nSteps3, m_fX0, m_fY0, m_fX1, m_fY1, m_fX2, m_fY2, m_fX3,
                        m_fY3);
     }

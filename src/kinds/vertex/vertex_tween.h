@@ -38,7 +38,7 @@ public:
     int GetVertexCount() const override { return m_nVertexCount; }
     int GetStepGradientCount() const override { return static_cast<int>(m_StepGradients.size()); }
     CGradient* GetStepGradient(int i) const override;
-    void AddStepGradient(CGradient* gradient) override;
+    void AddStepGradient(std::unique_ptr<CGradient> gradient) override;
     int GetBandCount() const { return m_nBandCount; }
     CTweenVertex* GetTweenVertex(int i) const;
     // 1 while tween vertex i stood in for a vertex its start (or, after Build, end) state lacks.
@@ -109,7 +109,7 @@ public:
     // The zoomed outline's bounds; the zoom overrides use the linear fraction i / (N + 1).
     int GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
     int GetControlStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
-    ShapeByFrame* MakeStateAt(int step) const override;
+    std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int step, TweenStepOutline& out) const override;
 
     // Outline records of a step (the pen starts at the last vertex), in stage pixels scaled by
@@ -196,7 +196,7 @@ public:
     ColorRef GetBodyColorAt(int step) const override;
     // The line itself at a step: each vertex halfway between its first-side and second-side
     // points, with the line's colour, transparency and thickness of the step.
-    ShapeByFrame* MakeStateAt(int step) const override;
+    std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int, TweenStepOutline&) const override { return false; }
 
     // Index of the second-side tween vertex that follows vertex parent `parent` (0 ≤ parent < n).

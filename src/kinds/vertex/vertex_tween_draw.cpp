@@ -27,7 +27,7 @@ bool StepRamp(const CTweenShapeWV& t, int step, int dimming, GradientRamp& ramp,
     if (step <= t.GetStepCount()) {
         g = t.GetStepGradient(step);
     } else if (const ShapeByFrame* e = t.GetEndState(); e && e->GetGradient() && t.GetStepGradientCount() > 0) {
-        end.reset(e->GetGradient()->Clone());
+        end = e->GetGradient()->Clone();
         end->BuildColorRamp(std::clamp(t.GetBodyAlphaEnd(), 0, 255));
         g = end.get();
     }
@@ -132,9 +132,9 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
             curve.clear();
             FlattenCurve(scale, q.depth, F, cur, map(controls[static_cast<size_t>(i)]), anchor, curve);
             for (const DPoint& p : curve)
-                pts.push_back({static_cast<float>(p.x), static_cast<float>(p.y), restart, 1});
+                pts.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, restart});
         } else {
-            pts.push_back({static_cast<float>(anchor.x), static_cast<float>(anchor.y), restart, 1});
+            pts.push_back({{static_cast<float>(anchor.x), static_cast<float>(anchor.y)}, restart});
         }
         cur = anchor;
     }

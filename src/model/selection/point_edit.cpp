@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "base/host/host.h"
-#include "kinds/vertex/vertex_shape.h"
+#include "kinds/vertex/vertex_movie_ops.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
@@ -50,10 +50,10 @@ void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, 
     // uses can change kind here: deleting it would leave their vertices
     // without a parent.
     if (vp->GetUseCount() > 1) return;
-    CVertexParent* nvp = vp->ConvertKind();
+    std::unique_ptr<CVertexParent> nvp = vp->ConvertKind();
     if (!nvp) return;
-    if (VertexOutline* outline = state.Outline()) outline->ConvertVertexOfParent(vp, nvp);
-    state.GetShapeParent()->ReplaceVertexParent(vp, nvp);
+    if (VertexOutline* outline = state.Outline()) outline->ConvertVertexOfParent(vp, nvp.get());
+    state.GetShapeParent()->ReplaceVertexParent(vp, nvp.release());
 }
 
 int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, IPoint p, IPoint origin, float zoom) {

@@ -6,16 +6,18 @@ namespace glim {
 
 // ---- bands ---------------------------------------------------------------
 
-CGradientBand* CGradientBand::Clone() const { return new CGradientBand(m_Color, m_fPosition, m_nTransparency); }
+std::unique_ptr<CGradientBand> CGradientBand::Clone() const {
+    return std::make_unique<CGradientBand>(m_Color, m_fPosition, m_nTransparency);
+}
 
-CGradientBand* CFilterGradientBand::Clone() const {
-    return new CFilterGradientBand(m_Color, m_fPosition, m_nTransparency);
+std::unique_ptr<CGradientBand> CFilterGradientBand::Clone() const {
+    return std::make_unique<CFilterGradientBand>(m_Color, m_fPosition, m_nTransparency);
 }
 
 // ---- gradient --------------------------------------------------------------
 
-void CGradient::AddBand(CGradientBand* band) {
-    if (band) m_GradientBands.emplace_back(band);
+void CGradient::AddBand(std::unique_ptr<CGradientBand> band) {
+    if (band) m_GradientBands.push_back(std::move(band));
 }
 
 CGradientBand* CGradient::GetBand(int i) const {
@@ -23,8 +25,8 @@ CGradientBand* CGradient::GetBand(int i) const {
     return m_GradientBands[static_cast<std::size_t>(i)].get();
 }
 
-CGradient* CGradient::Clone() const {
-    auto* g = new CGradient();
+std::unique_ptr<CGradient> CGradient::Clone() const {
+    auto g = std::make_unique<CGradient>();
     for (const auto& b : m_GradientBands) g->AddBand(b->Clone());
     g->m_bLinear = m_bLinear;
     g->m_fScaleX = m_fScaleX;

@@ -23,7 +23,7 @@ public:
         : m_nTransparency(transparency), m_fPosition(position), m_Color(colour) {}
     virtual ~CGradientBand() { m_nValid = 0; }
 
-    virtual CGradientBand* Clone() const;
+    virtual std::unique_ptr<CGradientBand> Clone() const;
     // A band of a filter's glow (its records have tags of their own).
     virtual bool IsFilterBand() const { return false; }
 
@@ -37,7 +37,7 @@ class CFilterGradientBand : public CGradientBand {
 public:
     static constexpr const char* kClassName = "CFilterGradientBand";
     using CGradientBand::CGradientBand;
-    CGradientBand* Clone() const override;
+    std::unique_ptr<CGradientBand> Clone() const override;
     bool IsFilterBand() const override { return true; }
 };
 
@@ -50,11 +50,11 @@ public:
     CGradient& operator=(const CGradient&) = delete;
 
     // ==== P3: bands and copies (unique_ptr in and out) ====
-    void AddBand(CGradientBand* band);
+    void AddBand(std::unique_ptr<CGradientBand> band);
     int GetBandCount() const { return static_cast<int>(m_GradientBands.size()); }
     CGradientBand* GetBand(int i) const;
     void ClearBands() { while (!m_GradientBands.empty()) m_GradientBands.pop_back(); }
-    CGradient* Clone() const;
+    std::unique_ptr<CGradient> Clone() const;
 
     // ==== Ramps and transform, as the fillers read them ====
     // Fills the four ramps from the bands; k (0..255) is the transparency of

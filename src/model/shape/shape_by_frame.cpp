@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "model/shape/gradient.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
 
 namespace glim {
 
@@ -200,9 +202,9 @@ void ShapeByFrame::InvertBodyColour() {
     m_BodyColor = MakeRgb(255 - RedOf(m_BodyColor), 255 - GreenOf(m_BodyColor), 255 - BlueOf(m_BodyColor));
 }
 
-void ShapeByFrame::SetGradient(CGradient* /*g*/) {
-    // States without a gradient fill ignore it; the caller keeps ownership.
-}
+int ShapeByFrame::AddVertex(std::unique_ptr<CVertexByFrame> /*v*/) { return 0; }
+
+void ShapeByFrame::SetGradient(std::unique_ptr<CGradient> /*g*/) {}
 
 void ShapeByFrame::SetBtFlag(int flag) {
     if (!m_pShapeParent) return;

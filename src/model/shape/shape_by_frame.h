@@ -109,7 +109,8 @@ public:
     virtual void SetEasingIfSelected(std::uint32_t value);
     void InvertBodyColour();
     virtual CGradient* GetGradient() const { return nullptr; }
-    virtual void SetGradient(CGradient* g);
+    // States without a gradient fill drop it.
+    virtual void SetGradient(std::unique_ptr<CGradient> g);
 
     // ---- validity ----
     int IsValid() const { return m_nValid == 1; }
@@ -170,9 +171,8 @@ public:
     virtual CVertexByFrame* GetVertex(int /*i*/) const { return nullptr; }
     int GetPointCount() const { return GetVertexCount(); }
     virtual CVertexByFrame* FindVertexOfParent(const CVertexParent* /*vp*/) const { return nullptr; }
-    // Vertex states take ownership and answer 1; others answer 0 and the
-    // caller keeps the vertex.
-    virtual int AddVertex(CVertexByFrame* /*v*/) { return 0; }
+    // Vertex states take the vertex and answer 1; others drop it and answer 0.
+    virtual int AddVertex(std::unique_ptr<CVertexByFrame> v);
     virtual void AddPoint(float /*x*/, float /*y*/, int /*kind*/ = 0) {}
     virtual void ReplaceVertexParent(CShapeParent* /*shape*/, CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);

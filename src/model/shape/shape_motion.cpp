@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/host/host.h"
-#include "kinds/vertex/vertex_shape.h"
 #include "model/effect/effect.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
@@ -82,10 +81,8 @@ void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
     for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)].t = t[static_cast<std::size_t>(i)];
     const FPoint a = BoundsCentre(*StateIn(frameAt(0), this));
     const FPoint b = BoundsCentre(*StateIn(frameAt(n - 1), this));
-    points.front().x = a.x;
-    points.front().y = a.y;
-    points.back().x = b.x;
-    points.back().y = b.y;
+    points.front().at = {a.x, a.y};
+    points.back().at = {b.x, b.y};
     m_pMotionPath->LayOutPoints(points.data(), n);
 
     for (int i = 1; i < n - 1; ++i) {
@@ -93,7 +90,7 @@ void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
         if (!s) continue;
         const FPoint c = BoundsCentre(*s);
         const MotionPoint& p = points[static_cast<std::size_t>(i)];
-        s->MoveBy(p.x - c.x, p.y - c.y);
+        s->MoveBy(p.at.x - c.x, p.at.y - c.y);
     }
 }
 
@@ -163,37 +160,6 @@ void ShapeByFrame::ClearGroupSelection(CKeyFrame* keyFrame) {
         s->SetSelected(0);
         group = s->GetGroupParent();
     }
-}
-
-int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp) {
-    if (!shape || !vp || shape->FindVertexParent(vp) < 0) return 0;
-    movie.CompactGlyphHolders();
-    movie.DeleteParsedObjects();
-    for (auto& kf : movie.m_KeyFrames)
-        if (kf) kf->DiscardOtherStates();
-    CVertexParent* converted = vp->ConvertKind();
-    if (!converted) return 0;
-    // Alternate and saved bones frames keep their history: none of their
-    // states may keep a vertex of the old parent either. Converted vertices
-    // take over the uses the new parent copied from the old one.
-    auto convert = [&](OwnedList<CKeyFrame>& frames) {
-        for (auto& kf : frames) {
-            if (!kf) continue;
-            for (int i = 0; i < kf->GetStateCount(); ++i) {
-                const FrameState* state = kf->GetState(i);
-                for (int j = 0; state && j < state->GetShapeCount(); ++j) {
-                    ShapeByFrame* s = state->GetShape(j);
-                    VertexOutline* outline = s && s->GetShapeParent() == shape ? s->Outline() : nullptr;
-                    if (outline) outline->ConvertVertexOfParent(vp, converted);
-                }
-            }
-        }
-    };
-    convert(movie.m_KeyFrames);
-    convert(movie.m_AltFrames);
-    convert(movie.m_BonesSavedFrames);
-    shape->ReplaceVertexParent(vp, converted);
-    return 1;
 }
 
 }  // namespace glim

@@ -12,18 +12,18 @@ namespace glim {
 namespace {
 
 DPoint MapPoint(const OutlineMapping& m, double qx, double qy) {
-    const double sx = (qx + m.dx) * m.scale;
-    const double sy = (qy + m.dy) * m.scale;
-    const double X = m.m11 * sx + m.m12 * sy + m.pivot.x;
-    const double Y = m.m21 * sx + m.m22 * sy + m.pivot.y;
+    const double sx = (qx + m.shift.x) * m.scale;
+    const double sy = (qy + m.shift.y) * m.scale;
+    const double X = m.matrix.a * sx + m.matrix.c * sy + m.pivot.x;
+    const double Y = m.matrix.b * sx + m.matrix.d * sy + m.pivot.y;
     return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
 }
 
 DPoint MapPointF(const OutlineMapping& m, double qx, double qy, FPoint pivot) {
-    const double sx = (qx + m.dx) * m.scale;
-    const double sy = (qy + m.dy) * m.scale;
-    const double X = m.m11 * sx + m.m12 * sy + pivot.x;
-    const double Y = m.m21 * sx + m.m22 * sy + pivot.y;
+    const double sx = (qx + m.shift.x) * m.scale;
+    const double sy = (qy + m.shift.y) * m.scale;
+    const double X = m.matrix.a * sx + m.matrix.c * sy + pivot.x;
+    const double Y = m.matrix.b * sx + m.matrix.d * sy + pivot.y;
     return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
 }
 
@@ -35,6 +35,18 @@ int Oversampling(const OutlineMapping& m) { return static_cast<int>(m.oversampli
 
 }  // namespace
 
+RectI BoundsOf(const std::vector<OutlinePoint>& pts) {
+    if (pts.empty()) return {};
+    RectI r{pts[0].p.x, pts[0].p.y, pts[0].p.x, pts[0].p.y};
+    for (const OutlinePoint& o : pts) {
+        r.left = std::min(r.left, o.p.x);
+        r.right = std::max(r.right, o.p.x);
+        r.top = std::min(r.top, o.p.y);
+        r.bottom = std::max(r.bottom, o.p.y);
+    }
+    return r;
+}
+
 bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
                       int& minY, int& maxX, int& maxY) {
     if (count == 0) return false;
@@ -42,14 +54,14 @@ bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, st
     // MapPoint's arithmetic written out per coordinate (no point is made in memory for it).
     const double over = static_cast<double>(m.oversampling);
     auto deviceX = [&](double qx, double qy) {
-        const double sx = (qx + m.dx) * m.scale;
-        const double sy = (qy + m.dy) * m.scale;
-        return (m.offset.x + (m.m11 * sx + m.m12 * sy + m.pivot.x)) * over;
+        const double sx = (qx + m.shift.x) * m.scale;
+        const double sy = (qy + m.shift.y) * m.scale;
+        return (m.offset.x + (m.matrix.a * sx + m.matrix.c * sy + m.pivot.x)) * over;
     };
     auto deviceY = [&](double qx, double qy) {
-        const double sx = (qx + m.dx) * m.scale;
-        const double sy = (qy + m.dy) * m.scale;
-        return (m.offset.y + (m.m21 * sx + m.m22 * sy + m.pivot.y)) * over;
+        const double sx = (qx + m.shift.x) * m.scale;
+        const double sy = (qy + m.shift.y) * m.scale;
+        return (m.offset.y + (m.matrix.b * sx + m.matrix.d * sy + m.pivot.y)) * over;
     };
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
     std::vector<DPoint> flat;
@@ -111,26 +123,32 @@ void CVertexParent::CopyFlagsTo(CVertexParent& target) const {
     target.m_nUseCount = m_nUseCount;
 }
 
-CVertexParent* CLineVertexParent::Clone() const {
-    auto* p = new CLineVertexParent(m_bRestart);
+std::unique_ptr<CVertexParent> CLineVertexParent::Clone() const {
+    auto p = std::make_unique<CLineVertexParent>(m_bRestart);
     p->m_bRotationJoint = m_bRotationJoint;
     return p;
 }
 
-CVertexByFrame* CLineVertexParent::CreateVertexByFrame() { return new CLineVertexByFrame(this); }
+std::unique_ptr<CVertexByFrame> CLineVertexParent::CreateVertexByFrame() {
+    return std::make_unique<CLineVertexByFrame>(this);
+}
 
-CVertexParent* CLineVertexParent::ConvertKind() const {
-    auto* p = new CSplineVertexParent(m_bRestart);
+std::unique_ptr<CVertexParent> CLineVertexParent::ConvertKind() const {
+    auto p = std::make_unique<CSplineVertexParent>(m_bRestart);
     CopyFlagsTo(*p);
     return p;
 }
 
-CVertexParent* CSplineVertexParent::Clone() const { return new CSplineVertexParent(m_bRestart); }
+std::unique_ptr<CVertexParent> CSplineVertexParent::Clone() const {
+    return std::make_unique<CSplineVertexParent>(m_bRestart);
+}
 
-CVertexByFrame* CSplineVertexParent::CreateVertexByFrame() { return new CSplineVertexByFrame(this); }
+std::unique_ptr<CVertexByFrame> CSplineVertexParent::CreateVertexByFrame() {
+    return std::make_unique<CSplineVertexByFrame>(this);
+}
 
-CVertexParent* CSplineVertexParent::ConvertKind() const {
-    auto* p = new CLineVertexParent(m_bRestart);
+std::unique_ptr<CVertexParent> CSplineVertexParent::ConvertKind() const {
+    auto p = std::make_unique<CLineVertexParent>(m_bRestart);
     CopyFlagsTo(*p);
     return p;
 }
@@ -218,7 +236,7 @@ CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, float x, float y, 
 
 int CLineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const {
     cur = RoundPoint(MapPoint(m, m_x, m_y));
-    out.push_back(OutlinePoint{cur.x, cur.y, IsRestart(), 1});
+    out.push_back(OutlinePoint{{cur.x, cur.y}, IsRestart()});
     return IsRestart();
 }
 
@@ -226,7 +244,7 @@ int CLineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur,
                                           std::vector<OutlinePointF>& out) const {
     const DPoint d = MapPointF(m, m_x, m_y, FPoint{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)});
     cur = FPoint{static_cast<float>(d.x), static_cast<float>(d.y)};
-    out.push_back(OutlinePointF{cur.x, cur.y, IsRestart(), 1});
+    out.push_back(OutlinePointF{{cur.x, cur.y}, IsRestart()});
     return IsRestart();
 }
 
@@ -239,7 +257,7 @@ int CLineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector<O
     OutlineMapping m1 = m;
     m1.oversampling = 1;
     const IPoint p = RoundPoint(MapPoint(m1, m_x, m_y));
-    out.push_back(OutlinePoint{p.x, p.y, IsRestart(), 1});
+    out.push_back(OutlinePoint{{p.x, p.y}, IsRestart()});
     return IsRestart();
 }
 
@@ -269,24 +287,25 @@ void CLineVertexByFrame::MultiplyY(double k) { m_y = static_cast<float>(m_y * k)
 void CLineVertexByFrame::ScaleYAbout(float f, float cy) { m_y += (m_y - cy) * (f - 1.0f); }
 void CLineVertexByFrame::MultiplyX(double k) { m_x = static_cast<float>(m_x * k); }
 
-CVertexByFrame* CLineVertexByFrame::Clone() const {
-    CLineVertexByFrame* v = NewOfKind();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CLineVertexByFrame::Clone() const {
+    std::unique_ptr<CLineVertexByFrame> v = NewOfKind();
+    CopyTo(v.get());
     return v;
 }
 
-CVertexByFrame* CLineVertexByFrame::ConvertKind(CVertexParent* newParent, float cx, float cy) const {
-    auto* v = new CSplineVertexByFrame();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CLineVertexByFrame::ConvertKind(CVertexParent* newParent, float cx,
+                                                                float cy) const {
+    auto v = std::make_unique<CSplineVertexByFrame>();
+    CopyTo(v.get());
     v->SetParent(newParent);
     v->m_xControl = cx;
     v->m_yControl = cy;
     return v;
 }
 
-CVertexByFrame* CLineVertexByFrame2::Clone() const {
-    auto* v = new CLineVertexByFrame2();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CLineVertexByFrame2::Clone() const {
+    auto v = std::make_unique<CLineVertexByFrame2>();
+    CopyTo(v.get());
     v->m_x2 = m_x2;
     v->m_y2 = m_y2;
     return v;
@@ -333,7 +352,7 @@ int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur,
     FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(cur.x), double(cur.y)}, control,
                  DPoint{double(anchor.x), double(anchor.y)}, pts);
     const int r = IsRestart();
-    for (const DPoint& p : pts) out.push_back(OutlinePoint{Round(p.x), Round(p.y), r, 1});
+    for (const DPoint& p : pts) out.push_back(OutlinePoint{{Round(p.x), Round(p.y)}, r});
     cur = anchor;
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -347,7 +366,7 @@ int CSplineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur
     FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
     for (const DPoint& p : pts)
-        out.push_back(OutlinePointF{static_cast<float>(p.x), static_cast<float>(p.y), r, 1});
+        out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
     cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -361,7 +380,7 @@ int CSplineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& 
     FlattenCurveFine(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
     for (const DPoint& p : pts)
-        out.push_back(OutlinePointF{static_cast<float>(p.x), static_cast<float>(p.y), r, 1});
+        out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
     cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -372,8 +391,8 @@ int CSplineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector
     const IPoint c = RoundPoint(MapPoint(m1, m_xControl, m_yControl));
     const IPoint a = RoundPoint(MapPoint(m1, m_x, m_y));
     const int r = IsRestart();
-    out.push_back(OutlinePoint{c.x, c.y, r, 1});
-    out.push_back(OutlinePoint{a.x, a.y, r, 1});
+    out.push_back(OutlinePoint{{c.x, c.y}, r});
+    out.push_back(OutlinePoint{{a.x, a.y}, r});
     return r;
 }
 
@@ -446,25 +465,25 @@ void CSplineVertexByFrame::MultiplyX(double k) {
     m_xControl = static_cast<float>(m_xControl * k);
 }
 
-CVertexByFrame* CSplineVertexByFrame::Clone() const {
-    CSplineVertexByFrame* v = NewOfKind();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CSplineVertexByFrame::Clone() const {
+    std::unique_ptr<CSplineVertexByFrame> v = NewOfKind();
+    CopyTo(v.get());
     v->m_xControl = m_xControl;
     v->m_yControl = m_yControl;
     v->m_bControlSelected = m_bControlSelected;
     return v;
 }
 
-CVertexByFrame* CSplineVertexByFrame::ConvertKind(CVertexParent* newParent, float, float) const {
-    auto* v = new CLineVertexByFrame();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CSplineVertexByFrame::ConvertKind(CVertexParent* newParent, float, float) const {
+    auto v = std::make_unique<CLineVertexByFrame>();
+    CopyTo(v.get());
     v->SetParent(newParent);
     return v;
 }
 
-CVertexByFrame* CSplineVertexByFrame2::Clone() const {
-    auto* v = new CSplineVertexByFrame2();
-    CopyTo(v);
+std::unique_ptr<CVertexByFrame> CSplineVertexByFrame2::Clone() const {
+    auto v = std::make_unique<CSplineVertexByFrame2>();
+    CopyTo(v.get());
     v->m_xControl = m_xControl;
     v->m_yControl = m_yControl;
     v->m_bControlSelected = m_bControlSelected;

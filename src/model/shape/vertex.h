@@ -6,45 +6,49 @@
 // bound to vertex parent i of its shape.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/memory/object_pool.h"
+#include "geom/affine.h"
 #include "geom/geom_types.h"
+#include "geom/point.h"
+#include "geom/rect.h"
 
 namespace glim {
 
 class CShapeParent;
 struct DPoint;
 
-// ==== P3: outline records and mapping (OutlinePoint to {PointI p; restart},
-//      OutlineMapping to AffineF) ====
+// ==== Outline records and mapping ====
 
-// One outline point record: x, y, the restart flag of the vertex and 1.
+// One outline point record: the point and the restart flag of its vertex.
 struct OutlinePoint {
-    int x = 0;
-    int y = 0;
+    PointI p;
     int restart = 0;
-    int one = 1;
 };
 struct OutlinePointF {
-    float x = 0.0f;
-    float y = 0.0f;
+    PointF p;
     int restart = 0;
-    int one = 1;
 };
 
-// Placement of outline points: s = (q + d) * scale; X = M s + pivot; the
-// device point is (offset + X) * oversampling. The matrix is given in the
-// SWF order ScaleX, ScaleY, RotateSkew0, RotateSkew1.
+// The smallest and largest coordinates of the records' points (right and bottom are the
+// largest values themselves); the empty rectangle when there are none.
+RectI BoundsOf(const std::vector<OutlinePoint>& pts);
+
+// Placement of outline points: s = (q + shift) * scale; X = M s + pivot; the
+// device point is (offset + X) * oversampling. M is the linear part of the
+// matrix (its translation is not read: the pivot places the points), applied
+// in double precision; scale is also the flattening scale of curves.
 struct OutlineMapping {
     int depth = 3;
     IPoint pivot;
     IPoint offset;
     unsigned oversampling = 1;
     float scale = 1.0f;
-    float m11 = 1.0f, m22 = 1.0f, m21 = 0.0f, m12 = 0.0f;
-    float dx = 0.0f, dy = 0.0f;
+    AffineF matrix;
+    PointF shift;
 };
 
 // A vertex of an outline as plain values: its point and, for a curve, its control point.
@@ -85,11 +89,11 @@ public:
     virtual int IsSpline() const { return 0; }
     virtual int GetRotationJoint() const { return 0; }
     virtual void SetRotationJoint(int) {}
-    virtual CVertexParent* Clone() const { return nullptr; }
-    virtual CVertexByFrame* CreateVertexByFrame() { return nullptr; }
+    virtual std::unique_ptr<CVertexParent> Clone() const { return nullptr; }
+    virtual std::unique_ptr<CVertexByFrame> CreateVertexByFrame() { return nullptr; }
     // Whether CreateVertexByFrame makes a vertex (the kinds of straight and curved points).
     virtual bool MakesVertices() const { return false; }
-    virtual CVertexParent* ConvertKind() const { return nullptr; }
+    virtual std::unique_ptr<CVertexParent> ConvertKind() const { return nullptr; }
 
     void AddRef() { ++m_nUseCount; }
     void Release() { --m_nUseCount; }
@@ -121,10 +125,10 @@ public:
     explicit CLineVertexParent(int restart = 0) : CVertexParent(restart) {}
     int GetRotationJoint() const override { return m_bRotationJoint; }
     void SetRotationJoint(int v) override { m_bRotationJoint = v; }
-    CVertexParent* Clone() const override;
-    CVertexByFrame* CreateVertexByFrame() override;
+    std::unique_ptr<CVertexParent> Clone() const override;
+    std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
     bool MakesVertices() const override { return true; }
-    CVertexParent* ConvertKind() const override;
+    std::unique_ptr<CVertexParent> ConvertKind() const override;
 
     int m_bRotationJoint = 0;  // "$rn$"
 };
@@ -134,10 +138,10 @@ public:
     static constexpr const char* kClassName = "CSplineVertexParent";
     explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart) {}
     int IsSpline() const override { return 1; }
-    CVertexParent* Clone() const override;
-    CVertexByFrame* CreateVertexByFrame() override;
+    std::unique_ptr<CVertexParent> Clone() const override;
+    std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
     bool MakesVertices() const override { return true; }
-    CVertexParent* ConvertKind() const override;
+    std::unique_ptr<CVertexParent> ConvertKind() const override;
 };
 
 // ==== Vertex states: model and geometry (P3: twins and unique_ptr) ====
@@ -215,9 +219,10 @@ public:
 
     // ---- copying and conversion ----------------------------------------
     virtual void SetParent(CVertexParent* parent) { m_pVertexParent = parent; }
-    virtual CVertexByFrame* Clone() const { return nullptr; }
+    virtual std::unique_ptr<CVertexByFrame> Clone() const { return nullptr; }
     virtual void CopyTo(CVertexByFrame* target) const;
-    virtual CVertexByFrame* ConvertKind(CVertexParent* /*newParent*/, float /*cx*/, float /*cy*/) const {
+    virtual std::unique_ptr<CVertexByFrame> ConvertKind(CVertexParent* /*newParent*/, float /*cx*/,
+                                                        float /*cy*/) const {
         return nullptr;
     }
 
@@ -268,11 +273,11 @@ public:
     void MultiplyY(double k) override;
     void ScaleYAbout(float f, float cy) override;
     void MultiplyX(double k) override;
-    CVertexByFrame* Clone() const override;
-    CVertexByFrame* ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
+    std::unique_ptr<CVertexByFrame> ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
 
 protected:
-    virtual CLineVertexByFrame* NewOfKind() const { return new CLineVertexByFrame(); }
+    virtual std::unique_ptr<CLineVertexByFrame> NewOfKind() const { return std::make_unique<CLineVertexByFrame>(); }
 };
 
 class CSplineVertexByFrame : public CVertexByFrame {
@@ -310,15 +315,15 @@ public:
     void MultiplyY(double k) override;
     void ScaleYAbout(float f, float cy) override;
     void MultiplyX(double k) override;
-    CVertexByFrame* Clone() const override;
-    CVertexByFrame* ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
+    std::unique_ptr<CVertexByFrame> ConvertKind(CVertexParent* newParent, float cx, float cy) const override;
 
     int m_bControlSelected = 0;
     float m_xControl = 0.0f;
     float m_yControl = 0.0f;
 
 protected:
-    virtual CSplineVertexByFrame* NewOfKind() const { return new CSplineVertexByFrame(); }
+    virtual std::unique_ptr<CSplineVertexByFrame> NewOfKind() const { return std::make_unique<CSplineVertexByFrame>(); }
 };
 
 // Kinds of the SWF import (a second anchor / control point for the end state
@@ -330,11 +335,11 @@ public:
     float GetY2() const override { return m_y2; }
     void SetX2(float v) override { m_x2 = v; }
     void SetY2(float v) override { m_y2 = v; }
-    CVertexByFrame* Clone() const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
     float m_x2 = 0.0f, m_y2 = 0.0f;
 
 protected:
-    CLineVertexByFrame* NewOfKind() const override { return new CLineVertexByFrame2(); }
+    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CLineVertexByFrame2>(); }
 };
 
 class CSplineVertexByFrame2 : public CSplineVertexByFrame {
@@ -348,11 +353,11 @@ public:
     float GetControlY2() const override { return m_yControl2; }
     void SetControlX2(float v) override { m_xControl2 = v; }
     void SetControlY2(float v) override { m_yControl2 = v; }
-    CVertexByFrame* Clone() const override;
+    std::unique_ptr<CVertexByFrame> Clone() const override;
     float m_x2 = 0.0f, m_y2 = 0.0f, m_xControl2 = 0.0f, m_yControl2 = 0.0f;
 
 protected:
-    CSplineVertexByFrame* NewOfKind() const override { return new CSplineVertexByFrame2(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CSplineVertexByFrame2>(); }
 };
 
 class CT1LineVertexByFrame : public CLineVertexByFrame {
@@ -361,7 +366,7 @@ public:
     int IsT1() const override { return 1; }
 
 protected:
-    CLineVertexByFrame* NewOfKind() const override { return new CT1LineVertexByFrame(); }
+    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CT1LineVertexByFrame>(); }
 };
 class CT2LineVertexByFrame : public CLineVertexByFrame {
 public:
@@ -369,7 +374,7 @@ public:
     int IsT2() const override { return 1; }
 
 protected:
-    CLineVertexByFrame* NewOfKind() const override { return new CT2LineVertexByFrame(); }
+    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CT2LineVertexByFrame>(); }
 };
 class CT1SplineVertexByFrame : public CSplineVertexByFrame {
 public:
@@ -377,7 +382,7 @@ public:
     int IsT1() const override { return 1; }
 
 protected:
-    CSplineVertexByFrame* NewOfKind() const override { return new CT1SplineVertexByFrame(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CT1SplineVertexByFrame>(); }
 };
 class CT2SplineVertexByFrame : public CSplineVertexByFrame {
 public:
@@ -385,7 +390,7 @@ public:
     int IsT2() const override { return 1; }
 
 protected:
-    CSplineVertexByFrame* NewOfKind() const override { return new CT2SplineVertexByFrame(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CT2SplineVertexByFrame>(); }
 };
 
 }  // namespace glim

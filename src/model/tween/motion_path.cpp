@@ -44,8 +44,8 @@ void CLinearMotionPath::LayOutPoints(MotionPoint* points, int count) const
     const MotionPoint first = points[0];
     const MotionPoint last = points[count - 1];
     for (int i = 1; i < count - 1; ++i) {
-        points[i].x = first.x + (last.x - first.x) * points[i].t;
-        points[i].y = first.y + (last.y - first.y) * points[i].t;
+        points[i].at.x = first.at.x + (last.at.x - first.at.x) * points[i].t;
+        points[i].at.y = first.at.y + (last.at.y - first.at.y) * points[i].t;
     }
 }
 

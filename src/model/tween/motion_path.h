@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "geom/point.h"
+
 namespace glim {
 
 // One point of a path lay-out: stage position and time fraction 0..1.
 struct MotionPoint {
-    float x = 0;
-    float y = 0;
+    PointF at;
     float t = 0;
 };
 

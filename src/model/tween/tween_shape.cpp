@@ -1,6 +1,7 @@
 #include "model/tween/tween_shape.h"
 
 #include "model/effect/effect.h"
+#include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/ease_curve.h"
@@ -89,10 +90,14 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
 
 CTweenShape::~CTweenShape() = default;
 
+std::unique_ptr<ShapeByFrame> CTweenShape::MakeStateAt(int /*step*/) const { return nullptr; }
+
+void CTweenShape::AddStepGradient(std::unique_ptr<CGradient> /*gradient*/) {}
+
 const ShapeByFrame* CTweenShape::StepState(int step) const
 {
     if (!m_pStepState || !MoveStateTo(*m_pStepState, step))
-        m_pStepState.reset(MakeStateAt(step));
+        m_pStepState = MakeStateAt(step);
     return m_pStepState.get();
 }
 

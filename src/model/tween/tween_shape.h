@@ -170,7 +170,7 @@ public:
     virtual void GetBoundsAt(FRect& rect, float scale, int step) const;
     virtual void GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
     // A new per-frame state for the in-between step (null where the kind cannot make one).
-    virtual ShapeByFrame* MakeStateAt(int /*step*/) const { return nullptr; }
+    virtual std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const;
     // The state MakeStateAt(step) would make, described without making it; false for the kinds
     // that cannot tell it (MakeStateAt then says).
     virtual bool DescribeStep(int /*step*/, TweenStepOutline& /*out*/) const { return false; }
@@ -179,7 +179,7 @@ public:
     const ShapeByFrame* StepState(int step) const;
     virtual ShapeByFrame* GetReferenceState() const { return m_pStart; }
     virtual CGradient* GetStepGradient(int /*i*/) const { return nullptr; }
-    virtual void AddStepGradient(CGradient* /*gradient*/) {}
+    virtual void AddStepGradient(std::unique_ptr<CGradient> gradient);
 
     // The transform of a step for the export and the drawing. `zoom` comes in initialised
     // (1.0 as a rule); px, py are in and out.

@@ -29,12 +29,12 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
     const int W = st.width;
 
     // Bounds, widening the caller's extent, and culling.
-    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    float minX = pts[0].p.x, maxX = pts[0].p.x, minY = pts[0].p.y, maxY = pts[0].p.y;
     for (const auto& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.p.x);
+        maxX = std::max(maxX, p.p.x);
+        minY = std::min(minY, p.p.y);
+        maxY = std::max(maxY, p.p.y);
     }
     if (a.extent) a.extent->Widen(Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F));
     const bool visible = static_cast<float>(F) * canvas->Width() > minX && maxX >= 0.0f &&
@@ -63,14 +63,14 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
         size_t start = 0;
         for (size_t i = 0; i < ring.size(); ++i) {
             if (i > 0 && ring[i].restart) {
-                fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+                fill.push_back({rnd(ring[start].p.x), rnd(ring[start].p.y), 0});
                 start = i;
             }
-            fill.push_back({rnd(ring[i].x), rnd(ring[i].y), i == start ? 1 : 0});
+            fill.push_back({rnd(ring[i].p.x), rnd(ring[i].p.y), i == start ? 1 : 0});
         }
-        fill.push_back({rnd(ring[start].x), rnd(ring[start].y), 0});
+        fill.push_back({rnd(ring[start].p.x), rnd(ring[start].p.y), 0});
     } else {
-        for (const auto& p : pts) fill.push_back({rnd(p.x), rnd(p.y), 0});
+        for (const auto& p : pts) fill.push_back({rnd(p.p.x), rnd(p.p.y), 0});
     }
 
     MaskView mask = ViewOf(a.grid);
@@ -158,7 +158,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             for (const auto& p : fill) line.push_back({p.x / F, p.y / F, p.brk, 1});
             outlineCount = static_cast<int>(line.size());
         } else {
-            for (const auto& p : pts) line.push_back({rnd(p.x) / F, rnd(p.y) / F, p.restart, 1});
+            for (const auto& p : pts) line.push_back({rnd(p.p.x) / F, rnd(p.p.y) / F, p.restart, 1});
             outlineCount = std::min(openCount, static_cast<int>(line.size()));
         }
         const int count = static_cast<int>(line.size());

@@ -121,9 +121,9 @@ TEST(ShapeFromState, GradientWithDefaultTransformFillsAndCentresOnTheBox)
     s.m_Bounds = IRect{10, 20, 110, 70};
     s.m_pGradient = std::make_unique<CGradient>();
     s.m_pGradient->m_bLinear = 0;
-    s.m_pGradient->AddBand(new CGradientBand(0x0000FF, 0.0f, 0));
-    s.m_pGradient->AddBand(new CGradientBand(0xFF0000, 0.5f, 55));
-    s.m_pGradient->AddBand(new CGradientBand(0x00FF00, 1.0f, 0));
+    s.m_pGradient->AddBand(std::make_unique<CGradientBand>(0x0000FF, 0.0f, 0));
+    s.m_pGradient->AddBand(std::make_unique<CGradientBand>(0xFF0000, 0.5f, 55));
+    s.m_pGradient->AddBand(std::make_unique<CGradientBand>(0x00FF00, 1.0f, 0));
     auto d = ShapeDefinitionFromState(s, 1, {});
     ASSERT_EQ(d.fills.size(), 1u);
     const FillStyle& f = d.fills[0];
@@ -144,7 +144,7 @@ TEST(ShapeFromState, ShadowVariantIsSolidWithALineOnlyWhenUnfilled)
     Square(s, true);
     s.m_nThickness = 2;
     s.m_pGradient = std::make_unique<CGradient>();
-    s.m_pGradient->AddBand(new CGradientBand(0, 0.0f, 0));
+    s.m_pGradient->AddBand(std::make_unique<CGradientBand>(0, 0.0f, 0));
     ShapeStateExport how;
     how.solidOnly = true;
     auto d = ShapeDefinitionFromState(s, 1, how);

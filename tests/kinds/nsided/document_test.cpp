@@ -73,17 +73,17 @@ void Fill(FileDocument& doc) {
             for (auto [from, to] : {std::pair<NSidedByFrame*, NSidedByFrame*>{first[0], sq.get()},
                                     {first[1], ln.get()}, {first[2], rg.get()}}) {
                 for (int i = 0; i < from->GetVertexCount(); ++i) {
-                    CVertexByFrame* v = from->GetVertex(i)->Clone();
+                    std::unique_ptr<CVertexByFrame> v = from->GetVertex(i)->Clone();
                     v->m_x += 7.5f * k;
-                    to->AddVertex(v);
+                    to->AddVertex(std::move(v));
                 }
             }
         }
-        auto* g = new CGradient();
-        g->AddBand(new CGradientBand(MakeRgb(255, 255, 0), 0.0f, 0));
-        g->AddBand(new CGradientBand(MakeRgb(255, 0, 0), 0.6f, 20 * k));
+        auto g = std::make_unique<CGradient>();
+        g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 255, 0), 0.0f, 0));
+        g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 0, 0), 0.6f, 20 * k));
         g->m_bLinear = k != 1;
-        sq->SetGradient(g);
+        sq->SetGradient(std::move(g));
         sq->m_fX = 10.0f * k;
         ln->m_nLineStyle = 1;
         ln->m_nWidestLineWidth = 8;

@@ -39,11 +39,11 @@ struct Movie {
             } else {
                 CopyVerticesFrom(*owned[0], *sq, 10.0f * k);
             }
-            auto* g = new CGradient();
-            g->AddBand(new CGradientBand(MakeRgb(255, 255, 255), 0.0f, 0));
-            g->AddBand(new CGradientBand(MakeRgb(0, 0, 128), 1.0f, 40 * k));
+            auto g = std::make_unique<CGradient>();
+            g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 255, 255), 0.0f, 0));
+            g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 128), 1.0f, 40 * k));
             g->m_bLinear = k % 2;
-            sq->SetGradient(g);
+            sq->SetGradient(std::move(g));
             sq->m_fX = 12.5f * k;
 
             auto cv = Make(curve, MakeRgb(0, 0, 0), 0);
@@ -85,10 +85,10 @@ struct Movie {
     // Vertices of another key frame: same parents, moved.
     static void CopyVerticesFrom(const NSidedByFrame& from, NSidedByFrame& to, float d) {
         for (int i = 0; i < from.GetVertexCount(); ++i) {
-            CVertexByFrame* v = from.GetVertex(i)->Clone();
+            std::unique_ptr<CVertexByFrame> v = from.GetVertex(i)->Clone();
             v->m_x += d;
             v->m_y -= d;
-            to.AddVertex(v);
+            to.AddVertex(std::move(v));
         }
     }
 };

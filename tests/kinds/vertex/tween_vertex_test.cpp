@@ -18,10 +18,8 @@ TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement)
     CLineVertexParent parent;
     auto v = CreateTweenVertex(&parent);
     ASSERT_NE(dynamic_cast<CTweenLineVertex*>(v.get()), nullptr);
-    v->SetKeyX0(0);
-    v->SetKeyY0(0);
-    v->SetKeyX1(10);
-    v->SetKeyY1(20);
+    v->SetKey(0, {0, 0});
+    v->SetKey(1, {10, 20});
     v->SetupLinear(5, 0);
     EXPECT_FLOAT_EQ(v->GetXAt(0.5f), 7.5f);
     EXPECT_FLOAT_EQ(v->GetYAt(0.5f), 10.0f);
@@ -30,8 +28,8 @@ TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement)
     CSplineVertexParent sp;
     auto c = CreateTweenVertex(&sp);
     ASSERT_EQ(c->IsSpline(), 1);
-    c->SetKeyControlX0(2);
-    c->SetKeyControlX1(4);
+    c->SetKeyControl(0, {2, 0});
+    c->SetKeyControl(1, {4, 0});
     c->SetupLinear(1, 0);
     EXPECT_FLOAT_EQ(c->GetControlXAt(0.5f), 3.5f);
 }
@@ -41,14 +39,12 @@ TEST(TweenVertex, CubicPassesThroughTheInnerKeyFrames)
     CLineVertexParent parent;
     auto v = CreateCubicTweenVertex(&parent);
     // Vertex at x = 0, 10, 40, 90 in the four key frames; shape offsets 1, 2, 3, 4.
-    v->SetKeyX0(0);
-    v->SetKeyX1(10);
-    v->SetKeyX2(40);
-    v->SetKeyX3(90);
-    v->SetKeyY0(0);
-    v->SetKeyY1(5);
-    v->SetKeyY2(5);
-    v->SetKeyY3(0);
+    v->SetKey(0, {0, 0});
+    v->SetKey(1, {10, 5});
+    v->SetKey(2, {40, 5});
+    v->SetKey(3, {90, 0});
+    EXPECT_EQ(v->Key(2), (PointF{40, 5}));
+    EXPECT_EQ(v->Key(3), (PointF{90, 0}));
     v->SetupCubic(-1, 1, 1, 1, 1, 0, 2, 0, 3, 0, 4, 0);
     // K = 6: segment -1 at t = 0 sits at p = 2, u = 1/3: the second key frame, relative to ox0.
     EXPECT_EQ(v->GetFramePosition(0.0f), 2);
@@ -75,10 +71,8 @@ TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors)
 {
     CLineVertexParent lp;
     auto line = CreateTweenVertex(&lp);
-    line->SetKeyX0(9.7f);
-    line->SetKeyX1(9.7f);
-    line->SetKeyY0(0);
-    line->SetKeyY1(0);
+    line->SetKey(0, {9.7f, 0});
+    line->SetKey(1, {9.7f, 0});
     line->SetupLinear(0, 0);
     RecordingSink sink;
     IPoint cur{0, 0};
@@ -87,10 +81,10 @@ TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors)
 
     CSplineVertexParent sp;
     auto curve = CreateTweenVertex(&sp);
-    curve->SetKeyX0(9.7f);
-    curve->SetKeyX1(9.7f);
-    curve->SetKeyControlX0(5);
-    curve->SetKeyControlX1(5);
+    curve->SetKey(0, {9.7f, 0});
+    curve->SetKey(1, {9.7f, 0});
+    curve->SetKeyControl(0, {5, 0});
+    curve->SetKeyControl(1, {5, 0});
     curve->SetupLinear(0, 0);
     IPoint cur2{0, 0};
     curve->DrawTo(sink, 0.5f, cur2, IPoint{0, 0});
@@ -101,12 +95,10 @@ TEST(TweenVertex, RestartFlagMarksEveryRecordOfACurve)
 {
     CSplineVertexParent sp(1);
     auto curve = CreateTweenVertex(&sp);
-    curve->SetKeyX0(100);
-    curve->SetKeyX1(100);
-    curve->SetKeyY0(100);
-    curve->SetKeyY1(100);
-    curve->SetKeyControlX0(100);
-    curve->SetKeyControlX1(100);
+    curve->SetKey(0, {100, 100});
+    curve->SetKey(1, {100, 100});
+    curve->SetKeyControl(0, {100, 0});
+    curve->SetKeyControl(1, {100, 0});
     curve->SetupLinear(0, 0);
     OutlineMapping m;
     IPoint cur{0, 0};

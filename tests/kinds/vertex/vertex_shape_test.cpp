@@ -193,9 +193,9 @@ TEST(VertexEditing, InsertForParentAcrossFramesKeepsIndexBinding) {
         frames[0]->AddLineVertexAt(0, 100, 0);
         for (int k = 1; k < 3; ++k)
             for (int i = 0; i < 3; ++i) {
-                CVertexByFrame* v = frames[0]->GetVertex(i)->Clone();
+                std::unique_ptr<CVertexByFrame> v = frames[0]->GetVertex(i)->Clone();
                 v->m_x += 10.0f * k;
-                frames[k]->AddVertex(v);
+                frames[k]->AddVertex(std::move(v));
             }
         // The new parent lands at `seg`, or last for the closing segment.
         auto* vp = new CLineVertexParent(0);
@@ -266,7 +266,7 @@ TEST(VertexEditing, ExtendFromEnds) {
 
 TEST(VertexEditing, NSidedCopiesForAnotherParent) {
     Shape s({{0, 0}, {10, 0}, {10, 10}});
-    s.state.SetGradient(new CGradient());
+    s.state.SetGradient(std::make_unique<CGradient>());
     s.state.m_fBmpTranslateX = 4;
     NSidedShape other("other", 1);
     std::unique_ptr<NSidedByFrame> c(s.state.CloneIntoParent(&other));
@@ -504,8 +504,8 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
     ed.pointsEdited = 0;
 
     // Gradients: centre and matrix; a radial gradient keeps its matrix on a turn.
-    s.SetGradient(new CGradient());
-    start.SetGradient(new CGradient());
+    s.SetGradient(std::make_unique<CGradient>());
+    start.SetGradient(std::make_unique<CGradient>());
     s.ScaleGradientFill(&start, 0, 1.0f, 0, 0);
     EXPECT_FLOAT_EQ(s.GetGradient()->m_fScaleX, 2.0f);
     EXPECT_FLOAT_EQ(s.GetGradient()->m_fCentreX, 1.0f);

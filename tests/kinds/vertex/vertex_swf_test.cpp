@@ -114,7 +114,7 @@ struct TweenMovie {
                 state->AddLineVertexAt(cx, cy, 0);
         } else {
             for (int i = 0; i < 4; ++i)
-                state->AddVertex(new CLineVertexByFrame(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+                state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
         }
         state->SetX(x);
         state->SetY(0);
@@ -309,10 +309,10 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
         int IsSpinRotate() const override { return 1; }
     };
     auto gradient = [](bool linear) {
-        auto* g = new CGradient();
+        auto g = std::make_unique<CGradient>();
         g->m_bLinear = linear ? 1 : 0;
-        g->AddBand(new CGradientBand(0x00FFFF, 0.0f, 0));
-        g->AddBand(new CGradientBand(0x0000FF, 1.0f, 0));
+        g->AddBand(std::make_unique<CGradientBand>(0x00FFFF, 0.0f, 0));
+        g->AddBand(std::make_unique<CGradientBand>(0x0000FF, 1.0f, 0));
         return g;
     };
     enum Fill { Solid, Linear, Radial };

@@ -43,14 +43,14 @@ struct VertexShape {
         s->SetX(x);
         s->SetY(y);
         for (std::size_t k = 0; k < which.size(); ++k) {
-            CVertexByFrame* v = parent.GetVertexParent(which[k])->CreateVertexByFrame();
+            std::unique_ptr<CVertexByFrame> v = parent.GetVertexParent(which[k])->CreateVertexByFrame();
             v->m_x = points[k].x;
             v->m_y = points[k].y;
             if (v->IsSpline()) {
                 v->SetControlX(points[k].x - 1);
                 v->SetControlY(points[k].y - 1);
             }
-            s->AddVertex(v);
+            s->AddVertex(std::move(v));
         }
         states.push_back(std::move(s));
         return *states.back();
@@ -175,10 +175,11 @@ TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheSta
     s.MakeParents(3);
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}}, MakeRgb(255, 0, 0));
     auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
-    auto* g = new CGradient();
-    g->AddBand(new CGradientBand(MakeRgb(0, 0, 255), 0.0f, 0));
-    g->AddBand(new CGradientBand(MakeRgb(0, 255, 0), 1.0f, 0));
-    b.SetGradient(g);
+    auto g = std::make_unique<CGradient>();
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 255), 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 255, 0), 1.0f, 0));
+    const CGradient* given = g.get();
+    b.SetGradient(std::move(g));
 
     for (int steps : {2, 4}) {
         CTweenShapeWV t(nullptr, 1, 0, &a, steps, &b, 0);
@@ -200,7 +201,7 @@ TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheSta
         else // more steps blend the bands
             EXPECT_EQ(last.GetBand(1)->m_Color, MakeRgb((255 * ws) >> 9, (255 * we) >> 9, 0));
     }
-    EXPECT_EQ(b.GetGradient(), g);
+    EXPECT_EQ(b.GetGradient(), given);
 }
 
 TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep)
@@ -303,10 +304,11 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder)
     s.MakeParents(4, {0, 1, 0, 1});
     auto& a = s.State(5, 5, Range(4), {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, MakeRgb(0, 0, 0));
     auto& b = s.State(25, 9, Range(4), {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, MakeRgb(200, 100, 0));
-    auto* g = new CGradient();
-    g->AddBand(new CGradientBand(MakeRgb(0, 0, 255), 0.0f, 0));
-    g->AddBand(new CGradientBand(MakeRgb(0, 255, 0), 1.0f, 40));
-    a.SetGradient(g);
+    auto g = std::make_unique<CGradient>();
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 255), 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 255, 0), 1.0f, 40));
+    const CGradient* given = g.get();
+    a.SetGradient(std::move(g));
     a.SetFillScaleX(1.5f);
     b.SetFillSkewY(0.25f);
     b.SetBorderTrans(60);
@@ -356,7 +358,7 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder)
         }
     }
     // The start state keeps its own gradient and vertices.
-    EXPECT_EQ(a.GetGradient(), g);
+    EXPECT_EQ(a.GetGradient(), given);
     EXPECT_EQ(a.GetVertexCount(), 4);
 }
 

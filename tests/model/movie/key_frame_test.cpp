@@ -490,7 +490,7 @@ struct JointFixture {
             parent->AddVertexParent(vp);
             auto state = std::make_unique<NSidedByFrame>(parent.get(), 0, 1, 0, 1);
             state->SetX(10.0f * static_cast<float>(i));
-            state->AddVertex(new CLineVertexByFrame(vp, 1.0f + static_cast<float>(i), 0.0f));
+            state->AddVertex(std::make_unique<CLineVertexByFrame>(vp, 1.0f + static_cast<float>(i), 0.0f));
             f.movie.AddShapeParent(std::move(parent));
             std::unique_ptr<ShapeByFrame> s = std::move(state);
             frame->AddShapeNoUndo(s);

@@ -191,7 +191,7 @@ TEST_F(ShapeOps, SelectionQueries) {
     EXPECT_EQ(selection::SingleSelected(*b, &flag), 0);
     int count = 0;
     EXPECT_EQ(selection::CountSelectedWithGradient(*a, &count), 0);
-    a->SetGradient(new CGradient());
+    a->SetGradient(std::make_unique<CGradient>());
     EXPECT_EQ(selection::CountSelectedWithGradient(*a, &count), 1);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(selection::AllSelectedAreButtons(*a), 0);

@@ -19,7 +19,7 @@ struct Band {
 
 std::unique_ptr<CGradient> Make(std::initializer_list<Band> bands) {
     auto g = std::make_unique<CGradient>();
-    for (const auto& b : bands) g->AddBand(new CGradientBand(b.col, b.pos, b.tra));
+    for (const auto& b : bands) g->AddBand(std::make_unique<CGradientBand>(b.col, b.pos, b.tra));
     return g;
 }
 
@@ -44,8 +44,9 @@ TEST(GradientRecords, NewGradientWritesDefaultsAndRoundTrips) {
     std::string_view tag;
     while (r.NextLine(tag)) {
         ASSERT_EQ(tag, "$gbd$");
-        auto* b = new CGradientBand();
-        back.AddBand(b);
+        auto band = std::make_unique<CGradientBand>();
+        CGradientBand* b = band.get();
+        back.AddBand(std::move(band));
         ASSERT_TRUE(fun::ReadGradientBand(r, *b));
     }
     FunWriter w3(doc);
@@ -83,7 +84,7 @@ TEST(GradientRecords, BadRecordsReportTheirMessage) {
 
 TEST(GradientRecords, FilterBandsKeepTheirKindAndTags) {
     CGradient g;
-    g.AddBand(new CFilterGradientBand(255, 0.0f, 0));
+    g.AddBand(std::make_unique<CFilterGradientBand>(255, 0.0f, 0));
     std::unique_ptr<CGradient> c(g.Clone());
     ASSERT_NE(dynamic_cast<CFilterGradientBand*>(c->GetBand(0)), nullptr);
     test::TestDoc doc;

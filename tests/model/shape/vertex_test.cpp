@@ -37,10 +37,10 @@ TEST(VertexGeometry, LineOutlineRecordsRoundHalfUp) {
         std::vector<OutlinePoint> out;
         v.AddOutlinePoints(m, cur, out);
         ASSERT_EQ(out.size(), 1u);
-        EXPECT_EQ(out[0].x, c.ex) << c.x;
-        EXPECT_EQ(out[0].y, c.ey) << c.y;
+        EXPECT_EQ(out[0].p.x, c.ex) << c.x;
+        EXPECT_EQ(out[0].p.y, c.ey) << c.y;
         EXPECT_EQ(cur.x, c.ex);
-        EXPECT_EQ(out[0].one, 1);
+        EXPECT_EQ(out[0].restart, 0);
     }
 }
 
@@ -49,14 +49,14 @@ TEST(VertexGeometry, MatrixAndTranslationApplyBeforePivot) {
     CLineVertexByFrame v(&parent, 10.0f, 0.0f);
     OutlineMapping m;
     // 90 degree turn: x' = -y, y' = x.
-    m.m11 = 0; m.m22 = 0; m.m21 = 1; m.m12 = -1;
-    m.dx = 5; m.pivot = {100, 200}; m.offset = {1, 1};
+    m.matrix.a = 0; m.matrix.d = 0; m.matrix.b = 1; m.matrix.c = -1;
+    m.shift.x = 5; m.pivot = {100, 200}; m.offset = {1, 1};
     IPoint cur{};
     std::vector<OutlinePoint> out;
     v.AddOutlinePoints(m, cur, out);
     // s = (15, 0); X = 0 + 100, Y = 15 + 200; device = (101, 216).
-    EXPECT_EQ(out[0].x, 101);
-    EXPECT_EQ(out[0].y, 216);
+    EXPECT_EQ(out[0].p.x, 101);
+    EXPECT_EQ(out[0].p.y, 216);
 }
 
 TEST(VertexGeometry, CurveFlatteningAndRestart) {
@@ -75,8 +75,8 @@ TEST(VertexGeometry, CurveFlatteningAndRestart) {
         } else {
             EXPECT_EQ(out.size(), std::size_t(1) << depth);  // a big curve splits all the way
         }
-        EXPECT_EQ(out.back().x, 100);
-        EXPECT_EQ(out.back().y, 0);
+        EXPECT_EQ(out.back().p.x, 100);
+        EXPECT_EQ(out.back().p.y, 0);
         EXPECT_EQ(r, 1);
         for (auto& p : out) EXPECT_EQ(p.restart, 1);
         EXPECT_EQ(cur.x, 100);
@@ -87,8 +87,8 @@ TEST(VertexGeometry, CurveFlatteningAndRestart) {
     std::vector<OutlinePoint> out;
     v.AddOutlinePoints(m, cur, out);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].x, 50);
-    EXPECT_EQ(out[0].y, 50);
+    EXPECT_EQ(out[0].p.x, 50);
+    EXPECT_EQ(out[0].p.y, 50);
 }
 
 TEST(VertexGeometry, ControlPolygonKeepsCurrentPoint) {
@@ -99,10 +99,10 @@ TEST(VertexGeometry, ControlPolygonKeepsCurrentPoint) {
     std::vector<OutlinePoint> out;
     v.AddControlPolygon(m, out);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].x, 4);
-    EXPECT_EQ(out[0].y, 6);
-    EXPECT_EQ(out[1].x, 10);
-    EXPECT_EQ(out[1].y, 10);
+    EXPECT_EQ(out[0].p.x, 4);
+    EXPECT_EQ(out[0].p.y, 6);
+    EXPECT_EQ(out[1].p.x, 10);
+    EXPECT_EQ(out[1].p.y, 10);
 }
 
 TEST(VertexGeometry, DrawToRoundsAndZooms) {

@@ -53,10 +53,10 @@ struct SteppedMovie {
         s->SetX(x);
         const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
         for (int i = 0; i < 4; ++i) {
-            CVertexByFrame* v = shape->GetVertexParent(i)->CreateVertexByFrame();
+            std::unique_ptr<CVertexByFrame> v = shape->GetVertexParent(i)->CreateVertexByFrame();
             v->m_x = pts[i][0];
             v->m_y = pts[i][1];
-            s->AddVertex(v);
+            s->AddVertex(std::move(v));
         }
         return s;
     }
@@ -134,9 +134,9 @@ TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks)
         CKeyFrame* kf = m.movie.GetKeyFrame(k);
         auto ms = std::make_unique<NSidedByFrame>(mask, 0, 1, 0, 1);
         for (int i = 0; i < 3; ++i) {
-            CVertexByFrame* v = mask->GetVertexParent(i)->CreateVertexByFrame();
+            std::unique_ptr<CVertexByFrame> v = mask->GetVertexParent(i)->CreateVertexByFrame();
             v->m_x = 5.0f * i;
-            ms->AddVertex(v);
+            ms->AddVertex(std::move(v));
         }
         ShapeByFrame* maskState = ms.get();
         std::unique_ptr<ShapeByFrame> owned(ms.release());

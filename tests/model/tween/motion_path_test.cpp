@@ -16,7 +16,7 @@ std::vector<MotionPoint> Points(const std::vector<float>& fractions, float x0, f
 {
     std::vector<MotionPoint> pts(fractions.size());
     for (size_t i = 0; i < pts.size(); ++i)
-        pts[i] = {i == 0 ? x0 : (i + 1 == pts.size() ? x1 : -999.0f), 7.0f, fractions[i]};
+        pts[i] = {{i == 0 ? x0 : (i + 1 == pts.size() ? x1 : -999.0f), 7.0f}, fractions[i]};
     return pts;
 }
 
@@ -43,8 +43,8 @@ TEST(MotionPath, LinearLayOutSpacesByTime)
         auto pts = Points(fr, 0, 100);
         path.LayOutPoints(pts.data(), static_cast<int>(pts.size()));
         for (size_t i = 0; i < pts.size(); ++i) {
-            EXPECT_NEAR(pts[i].x, c.xs[i], 1e-4) << i;
-            EXPECT_FLOAT_EQ(pts[i].y, 7.0f);
+            EXPECT_NEAR(pts[i].at.x, c.xs[i], 1e-4) << i;
+            EXPECT_FLOAT_EQ(pts[i].at.y, 7.0f);
         }
     }
 }
@@ -69,9 +69,9 @@ TEST(MotionPath, KindsProgressNamesAndClones)
     EXPECT_NE(dynamic_cast<CQuadraticMotionPath*>(quad.Clone().get()), nullptr);
 
     // Other kinds leave a lay-out alone.
-    std::vector<MotionPoint> pts{{0, 0, 0}, {5, 5, 0.5f}, {10, 10, 1}};
+    std::vector<MotionPoint> pts{{{0, 0}, 0}, {{5, 5}, 0.5f}, {{10, 10}, 1}};
     quad.LayOutPoints(pts.data(), 3);
-    EXPECT_FLOAT_EQ(pts[1].x, 5);
+    EXPECT_FLOAT_EQ(pts[1].at.x, 5);
 }
 
 TEST(MotionPath, LinearPathWritesItsTagAndTheReaderKnowsIt)

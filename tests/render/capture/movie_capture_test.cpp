@@ -61,10 +61,10 @@ struct Movie {
             s->SetX(10.0f * k);
             const float pts[4][2] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
             for (auto& p : pts) {
-                CVertexByFrame* v = shape->GetVertexParent(static_cast<int>(&p - pts))->CreateVertexByFrame();
+                std::unique_ptr<CVertexByFrame> v = shape->GetVertexParent(static_cast<int>(&p - pts))->CreateVertexByFrame();
                 v->m_x = p[0];
                 v->m_y = p[1];
-                s->AddVertex(v);
+                s->AddVertex(std::move(v));
             }
             std::unique_ptr<ShapeByFrame> owned(s.release());
             kf->AddShapeNoUndo(owned);

@@ -27,10 +27,10 @@ TEST(FrameDraw, LinearGradientSpansTheShape) {
     NSidedShape parent("g", 1);
     auto owned = Square(parent, 0, 0, 100, 40, 0);
     auto* s = static_cast<NSidedByFrame*>(owned.get());
-    auto* g = new CGradient();
-    g->AddBand(new CGradientBand(Rgb(0, 0, 0), 0.0f, 0));
-    g->AddBand(new CGradientBand(Rgb(255, 255, 255), 1.0f, 0));
-    s->SetGradient(g);
+    auto g = std::make_unique<CGradient>();
+    g->AddBand(std::make_unique<CGradientBand>(Rgb(0, 0, 0), 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(Rgb(255, 255, 255), 1.0f, 0));
+    s->SetGradient(std::move(g));
     RasterCanvas c;
     ASSERT_EQ(c.Create(120, 60), 1);
     c.Fill(Rgb(255, 0, 0));

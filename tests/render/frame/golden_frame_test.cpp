@@ -36,11 +36,11 @@ TEST(GoldenModelFrame, RingGradientBorderAndMarks) {
     grad->AddSplineVertexAt(90, 40, 70, 0, 0);
     grad->AddLineVertexAt(90, 60, 0);
     grad->AddSplineVertexAt(50, 60, 70, 80, 0);
-    auto* g = new CGradient();
+    auto g = std::make_unique<CGradient>();
     g->m_bLinear = 0;
-    g->AddBand(new CGradientBand(Rgb(255, 230, 0), 0.0f, 0));
-    g->AddBand(new CGradientBand(Rgb(200, 0, 80), 1.0f, 60));
-    grad->SetGradient(g);
+    g->AddBand(std::make_unique<CGradientBand>(Rgb(255, 230, 0), 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(Rgb(200, 0, 80), 1.0f, 60));
+    grad->SetGradient(std::move(g));
     // An open line of width 3.
     auto line = std::make_unique<NSidedByFrame>(&lineParent, 0, 3, Rgb(20, 20, 200), 0);
     for (FPoint p : {FPoint{6, 56}, FPoint{30, 74}, FPoint{46, 52}}) line->AddLineVertexAt(p.x, p.y, 0);

@@ -55,10 +55,10 @@ struct TweenMovie {
         s->SetY(y);
         const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
         for (int i = 0; i < 4; ++i) {
-            CVertexByFrame* v = shape->GetVertexParent(i)->CreateVertexByFrame();
+            std::unique_ptr<CVertexByFrame> v = shape->GetVertexParent(i)->CreateVertexByFrame();
             v->m_x = pts[i][0];
             v->m_y = pts[i][1];
-            s->AddVertex(v);
+            s->AddVertex(std::move(v));
         }
         NSidedByFrame* state = s.get();
         std::unique_ptr<ShapeByFrame> owned(s.release());
@@ -406,10 +406,10 @@ TEST(TweenDraw, ZoomScalesTheStepAboutItsCentre) {
         EXPECT_EQ(cv.At(p.x, p.y), kWhite) << p.x << "," << p.y;
 }
 
-CGradient* Linear(ColorRef from, ColorRef to) {
-    auto* g = new CGradient();
-    g->AddBand(new CGradientBand(from, 0.0f, 0));
-    g->AddBand(new CGradientBand(to, 1.0f, 0));
+std::unique_ptr<CGradient> Linear(ColorRef from, ColorRef to) {
+    auto g = std::make_unique<CGradient>();
+    g->AddBand(std::make_unique<CGradientBand>(from, 0.0f, 0));
+    g->AddBand(std::make_unique<CGradientBand>(to, 1.0f, 0));
     return g;
 }
 
