@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "base/host/host.h"
-#include "kinds/vertex/vertex_movie_ops.h"
+#include "model/movie/vertex_kind_conversion.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"

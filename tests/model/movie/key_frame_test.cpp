@@ -301,11 +301,13 @@ TEST(KeyFrameShapes, TopLevelNeighboursOfTheNavigationPosition) {
     EXPECT_EQ(any->GetNextTopLevelKeyFrame(f.movie, 3, 3), nullptr);
 }
 
+constexpr KindInfo kTreeKind{"TestTree", "TestTreeByFrame", KindTrait::TreeShape};
+
 TEST(KeyFrameShapes, SingleShapeTransformIsTheSelectedStatesInstanceTransform) {
     // The state's four values are scale x, scale y, then the two rotate-skew terms.
     struct Transformed : TestShape {
         using TestShape::TestShape;
-        int IsTreeShape() const override { return 1; }  // a shape the selection queries count
+        KindId Kind() const override { return &kTreeKind; }  // a shape the selection queries count
         float GetTransformValue1() const override { return 2.0f; }
         float GetTransformValue2() const override { return 3.0f; }
         float GetTransformValue3() const override { return 0.5f; }

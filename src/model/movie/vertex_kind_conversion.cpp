@@ -1,4 +1,4 @@
-#include "kinds/vertex/vertex_movie_ops.h"
+#include "model/movie/vertex_kind_conversion.h"
 
 #include <memory>
 
