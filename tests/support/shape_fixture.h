@@ -7,6 +7,8 @@
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_file.h"
+#include "formats/fun/records/shape_records.h"
+#include "kinds/nsided/nsided_records.h"
 #include "kinds/nsided/nsided.h"
 #include "support/test_doc.h"
 
@@ -44,9 +46,9 @@ inline NSidedShape* AddShape(TestDoc& doc, const std::string& name, int closed) 
 // Writes parents, then frames, then "$end$".
 inline std::string WriteBody(TestDoc& doc, const std::vector<std::vector<ShapeByFrame*>>& frames) {
     FunWriter out(doc);
-    for (auto& p : doc.parents) p->Save(out, doc, true);
+    for (auto& p : doc.parents) fun::WriteParent(out, doc, *p, true);
     for (auto& f : frames)
-        for (ShapeByFrame* s : f) s->Write(out, doc, true);
+        for (ShapeByFrame* s : f) fun::WriteState(out, doc, *s, true);
     out.Tag("$end$");
     return out.TakeText();
 }

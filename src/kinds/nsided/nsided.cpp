@@ -1,19 +1,10 @@
 #include "kinds/nsided/nsided.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
-#include "formats/fun/body_parser.h"
-#include "formats/fun/fun_file.h"
-#include "formats/fun/fun_reader.h"
-#include "formats/fun/fun_writer.h"
-#include "formats/fun/records/gradient_records.h"
-#include "formats/fun/records/vertex_records.h"
-#include "base/memory/byte_buffer.h"
 #include "model/selection/edit_settings.h"
 #include "model/movie/movie_objects.h"
-#include "formats/fun/shape_doc_lists.h"
 #include "model/registry/kind_registry.h"
 
 namespace glim {
@@ -57,56 +48,6 @@ std::unique_ptr<CShapeParent> NSidedShape::CloneWithName(const std::string& name
     CopyTo(p.get());
     p->SetName(name);
     return p;
-}
-
-int NSidedShape::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
-    if (m_nValid != 1) {
-        out.BadPointer("NSidedShape");
-        return 0;
-    }
-    out.Tag("$np$");
-    int index = -1;
-    if (m_pShapeBitmap) {
-        ShapeDocLists* lists = doc.Lists();
-        index = lists ? lists->FindBitmapIndex(m_pShapeBitmap, bAllParent) : -1;
-        if (index < 0) {
-            out.Fail(bAllParent ? "NSidedShape: bAllParent = TRUE, finding index for m_pShapeBitmap, Index < 0"
-                                : "NSidedShape: bAllParent = FALSE, finding index for m_pShapeBitmap, Index < 0");
-            return 0;
-        }
-    }
-    out.TagInt("$bm$", index);
-    out.TagInt("$pu$", m_bMorphHintPu);
-    out.TagInt("$nu$", m_bNotPureRotation);
-    return ShapeWV::Save(out, doc, bAllParent);
-}
-
-int NSidedShape::Read(FunReader& in, FunDocContext& doc) {
-    static const char* const kCls = "NSidedShape";
-    const int version = in.FileVersion();
-    if (version > 6) {
-        ShapeDocLists* lists = doc.Lists();
-        int i = 0;
-        if (!in.TagInt("$bm$", kCls, i)) return 0;
-        if (i != -1) {
-            const long long entry = static_cast<long long>(i) + doc.m_Base.m_nBaseBitmaps;
-            const int count = lists ? lists->GetBitmapCount() : 0;
-            if (i < 0 || entry >= count) {
-                in.BadValue("$bm$", kCls);
-                return 0;
-            }
-            CShapeBitmap* b = lists->GetBitmap(static_cast<int>(entry));
-            if (b && !lists->IsBitmapMissing(b)) SetShapeBitmap(b);
-        }
-    }
-    if (version > 54) {
-        bool pu = false, nu = false;
-        if (!in.TagFlag("$pu$", kCls, pu)) return 0;
-        m_bMorphHintPu = pu ? 1 : 0;
-        if (!in.TagFlag("$nu$", kCls, nu)) return 0;
-        m_bNotPureRotation = nu ? 1 : 0;
-    }
-    return ShapeWV::Read(in, doc);
 }
 
 // ============================================================================
@@ -193,42 +134,6 @@ void NSidedByFrame::RestoreBmpMatrix() {
     m_fBmpRotateSkew1 = saved[3];
     m_fBmpTranslateX = saved[4];
     m_fBmpTranslateY = saved[5];
-}
-
-int NSidedByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
-    if (m_nValid != 1) {
-        out.BadPointer("NSidedByFrame");
-        return 0;
-    }
-    out.Tag("$ns$");
-    out.TagReal("$bsx$", m_fBmpScaleX);
-    out.TagReal("$bsy$", m_fBmpScaleY);
-    out.TagReal("$bco$", m_fBmpRotateSkew0);
-    out.TagReal("$bsi$", m_fBmpRotateSkew1);
-    out.TagReal("$btx$", m_fBmpTranslateX);
-    out.TagReal("$bty$", m_fBmpTranslateY);
-    if (!ShapeWVByFrame::Write(out, doc, bAllParent)) return 0;
-    if (m_pGradient && !fun::WriteGradientFill(out, *m_pGradient)) return 0;
-    if (m_pSkeleton) {
-        const auto write = doc.Kinds().Skeletons().write;
-        if (!write || !write(*m_pSkeleton, out, doc)) return 0;
-    }
-    return 1;
-}
-
-int NSidedByFrame::Read(FunReader& in, FunDocContext& doc) {
-    if (in.FileVersion() > 17) {
-        struct {
-            const char* tag;
-            float* field;
-            double limit;
-        } fields[] = {{"$bsx$", &m_fBmpScaleX, FLT_MAX},         {"$bsy$", &m_fBmpScaleY, FLT_MAX},
-                      {"$bco$", &m_fBmpRotateSkew0, FLT_MAX},    {"$bsi$", &m_fBmpRotateSkew1, FLT_MAX},
-                      {"$btx$", &m_fBmpTranslateX, kMaxCoordinate}, {"$bty$", &m_fBmpTranslateY, kMaxCoordinate}};
-        for (auto& f : fields)
-            if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return 0;
-    }
-    return ShapeWVByFrame::Read(in, doc);
 }
 
 // ---- fill transforms ------------------------------------------------------------
@@ -425,121 +330,6 @@ void NSidedByFrame::GetSideOutline(std::vector<const CVertexByFrame*>& out) cons
     out.clear();
     for (const auto& v : m_StrokeOutline)
         if (v) out.push_back(v.get());
-}
-
-// ============================================================================
-// Body tags
-// ============================================================================
-
-bool ReadNSidedShape(BodyParse& p) {
-    auto shape = std::make_unique<NSidedShape>();
-    p.cur.shapeParent = shape.get();
-    if (!shape->Read(p.In(), p.Doc())) {
-        p.cur.shapeParent = nullptr;
-        return false;
-    }
-    if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
-    ShapeDocLists* lists = p.Doc().Lists();
-    if (!lists) {
-        p.cur.shapeParent = nullptr;
-        return p.In().Fail("NSidedShape: the document keeps no shape list");
-    }
-    lists->AddShapeParent(std::move(shape));
-    return true;
-}
-
-bool ReadNSidedByFrame(BodyParse& p) {
-    auto state = std::make_unique<NSidedByFrame>();
-    p.cur.state = state.get();
-    if (!state->Read(p.In(), p.Doc())) {
-        p.cur.state = nullptr;
-        return false;
-    }
-    if (!state->GetShapeParent()) {
-        // A state without a parent is dropped; what follows attaches to nothing.
-        p.cur.state = nullptr;
-        return true;
-    }
-    std::unique_ptr<ShapeByFrame> filed(state.release());
-    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
-    if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
-    return true;
-}
-
-namespace {
-
-template <class VP>
-bool ReadVertexParent(BodyParse& p) {
-    auto vp = std::make_unique<VP>(0);
-    VP* raw = vp.get();
-    const bool taken = p.cur.shapeParent && p.cur.shapeParent->AddVertexParent(raw);
-    if (taken) (void)vp.release();
-    const bool ok = fun::ReadVertexParent(p.In(), *raw);
-    // A vertex parent that no vertex shape takes is read and dropped.
-    p.cur.state = nullptr;
-    p.cur.keyFrame = nullptr;
-    return ok;
-}
-
-template <class V>
-bool ReadVertex(BodyParse& p, int skipLines) {
-    if (!p.cur.state) return p.In().SkipLines(skipLines) || true;
-    auto v = std::make_unique<V>();
-    V* raw = v.get();
-    // Only vertex states keep vertices; another state's vertex is read and dropped.
-    const bool taken = dynamic_cast<ShapeWVByFrame*>(p.cur.state) && p.cur.state->AddVertex(std::move(v)) != 0;
-    if (fun::ReadVertex(p.In(), *raw, p.cur.state->GetShapeParent())) return true;
-    // A vertex that failed to read leaves the state: no vertex without its parent.
-    if (taken) {
-        const int i = p.cur.state->IndexOfVertex(raw);
-        VertexOutline* outline = p.cur.state->Outline();
-        if (i >= 0 && outline) outline->RemoveVertexAtIndex(i, nullptr);
-    }
-    return false;
-}
-
-bool ReadGradientFill(BodyParse& p) {
-    p.cur.gradient = nullptr;
-    if (!p.cur.state) return p.In().SkipLines(14) || true;
-    auto g = std::make_unique<CGradient>();
-    const bool ok = fun::ReadGradient(p.In(), *g);
-    // A state without a gradient fill drops it; its bands are then skipped.
-    p.cur.state->SetGradient(std::move(g));
-    p.cur.gradient = p.cur.state->GetGradient();
-    p.cur.state->SetBodyTransparency(0);
-    return ok;
-}
-
-bool ReadGradientBand(BodyParse& p) {
-    if (!p.cur.gradient) return p.In().SkipLines(6) || true;
-    auto band = std::make_unique<CGradientBand>();
-    CGradientBand* raw = band.get();
-    p.cur.gradient->AddBand(std::move(band));
-    return fun::ReadGradientBand(p.In(), *raw);
-}
-
-}  // namespace
-
-bool AddVertexRecordTags(KindRegistry& registry) {
-    struct Tag {
-        const char* tag;
-        bool (*read)(BodyParse&);
-    };
-    static constexpr Tag kTags[] = {
-        {"$lv$", ReadVertexParent<CLineVertexParent>},
-        {"$linevertex$", ReadVertexParent<CLineVertexParent>},
-        {"$sv$", ReadVertexParent<CSplineVertexParent>},
-        {"$splinevertex$", ReadVertexParent<CSplineVertexParent>},
-        {"$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
-        {"$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
-        {"$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
-        {"$splinevertexbyframe$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
-        {"$gra$", ReadGradientFill},
-        {"$gbd$", ReadGradientBand},
-    };
-    bool ok = true;
-    for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
-    return ok;
 }
 
 }  // namespace glim

@@ -11,7 +11,6 @@
 
 namespace glim {
 
-class BodyParse;
 class KindRegistry;
 
 namespace app {
@@ -32,8 +31,6 @@ public:
     ~NSidedShape() override;
 
     KindId Kind() const override { return &kNSidedKind; }
-    int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
-    int Read(FunReader& in, FunDocContext& doc) override;
     std::unique_ptr<CShapeParent> Clone() const override;
     std::unique_ptr<CShapeParent> CloneWithName(const std::string& name) const override;
     void CopyTo(CShapeParent* target) const override;
@@ -127,11 +124,6 @@ public:
     // Half the width of the tapered line at position p (0 .. vertex count - 1).
     float StrokeHalfWidth(float p) const;
 
-    // ==== P2, .fun records (to nsided_records.cpp) ====
-
-    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
-    int Read(FunReader& in, FunDocContext& doc) override;
-
     // ==== 5a, fill transform twins (to FillTransform, AffineF) ====
 
     void SetBitmapMatrixIdentity() override {
@@ -174,13 +166,5 @@ public:
     std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
 
 };
-
-// Readers of the n-sided shape's records ("$np$", "$ns$" and their long forms).
-bool ReadNSidedShape(BodyParse& p);
-bool ReadNSidedByFrame(BodyParse& p);
-// Adds the record tags of the vertices and gradient fills every vertex shape
-// holds ("$lv$", "$sv$", "$pl$", "$ps$" and their long forms, "$gra$",
-// "$gbd$"); false when any was already there.
-bool AddVertexRecordTags(KindRegistry& registry);
 
 }  // namespace glim

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kinds/nsided/nsided.h"
+#include "kinds/nsided/nsided_records.h"
 #include "kinds/vertex/vertex_swf.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_kind.h"
@@ -23,6 +24,7 @@ bool RegisterNSided(KindRegistry& registry) {
     e.stateTags = {"$ns$", "$nsidedbyframe$"};
     e.readParent = ReadNSidedShape;
     e.readState = ReadNSidedByFrame;
+    fun::AddNSidedRecords(e);
     const bool kind = registry.AddKind(std::move(e));
     return AddVertexRecordTags(registry) && kind;
 }

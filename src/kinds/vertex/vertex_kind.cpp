@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kinds/vertex/vertex_draw.h"
+#include "kinds/vertex/vertex_records.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "kinds/vertex/vertex_swf.h"
 #include "kinds/vertex/vertex_tween_builder.h"
@@ -18,6 +19,7 @@ bool RegisterVertexShape(KindRegistry& registry) {
     e.buildTweens = BuildVertexShapeTweens;
     AddVertexSwf(e);
     AddVertexDrawing(e);
+    fun::AddVertexRecords(e);
     return registry.AddKind(std::move(e));
 }
 

@@ -4,27 +4,12 @@
 #include <cmath>
 
 #include "base/host/host.h"
-#include "formats/fun/fun_doc_context.h"
-#include "formats/fun/fun_reader.h"
-#include "formats/fun/fun_writer.h"
-#include "formats/fun/records/motion_path_records.h"
-#include "formats/fun/records/vertex_records.h"
-#include "model/effect/effect.h"
-#include "model/registry/kind_registry.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/gradient.h"
 
 namespace glim {
 
 void ReportTooManyPoints() { platform::GetHost().Warning("Too many points"); }
-
-namespace {
-
-// Counts read from a document are capped: a vertex record takes at least
-// three lines, and no shape needs more vertices than this.
-constexpr int kMaxVertexCount = 1 << 20;
-
-}  // namespace
 
 // ============================================================================
 // ShapeWV
@@ -87,44 +72,6 @@ void ShapeWV::ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) {
 
 void ShapeWV::DeleteVertexParents() {
     while (!m_VertexParents.empty()) m_VertexParents.pop_back();
-}
-
-int ShapeWV::Save(FunWriter& out, FunDocContext& doc, bool bAllParent) {
-    if (m_nValid != 1) {
-        out.BadPointer("ShapeWV");
-        return 0;
-    }
-    if (!CShapeParent::Save(out, doc, bAllParent)) return 0;
-    out.TagInt("$nvp$", GetVertexParentCount());
-    // Effects write their records through their family's writer, or themselves.
-    for (EffectList list : kEffectLists) {
-        for (const auto& e : Effects(list)) {
-            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
-            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
-            if (!ok) return 0;
-        }
-    }
-    if (m_pMotionPath && !fun::WriteMotionPath(out, *m_pMotionPath)) return 0;
-    for (const auto& vp : m_VertexParents) {
-        if (!vp) {
-            out.Fail("ShapeWV: empty entry in m_VertexParents");
-            return 0;
-        }
-        if (!fun::WriteVertexParent(out, *vp)) return 0;
-    }
-    return 1;
-}
-
-int ShapeWV::Read(FunReader& in, FunDocContext& doc) {
-    if (!CShapeParent::Read(in, doc)) return 0;
-    if (in.FileVersion() >= 35) {
-        int n = 0;
-        if (!in.TagCount("$nvp$", "ShapeWV", n, kMaxVertexCount, true)) return 0;
-        // The records that follow are appended in order; no empty entries
-        // are made, so a document with fewer records leaves no hole.
-        if (n > 0) m_VertexParents.reserve(static_cast<std::size_t>(n));
-    }
-    return 1;
 }
 
 // ============================================================================
@@ -241,44 +188,6 @@ std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent*
         old->AddRef();
     }
     return s;
-}
-
-int ShapeWVByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
-    if (m_nValid != 1) {
-        out.BadPointer("ShapeWVByFrame");
-        return 0;
-    }
-    if (!ShapeByFrame::Write(out, doc, bAllParent)) return 0;
-    out.TagReal("$su$", m_fBorderWidthScale);
-    out.TagUInt("$bos$", static_cast<unsigned>(m_nLineStyle));
-    out.TagUInt("$t2$", static_cast<unsigned>(m_nWidestLineWidth));
-    out.TagInt("$nv$", GetVertexCount());
-    for (const auto& v : m_Vertices) {
-        if (!v) {
-            out.Fail("ShapeWVByFrame: empty entry in m_Vertices");
-            return 0;
-        }
-        if (!fun::WriteVertex(out, *v, m_pShapeParent)) return 0;
-    }
-    return 1;
-}
-
-int ShapeWVByFrame::Read(FunReader& in, FunDocContext& doc) {
-    static const char* const kCls = "ShapeWVByFrame";
-    if (!ShapeByFrame::Read(in, doc)) return 0;
-    const int version = in.FileVersion();
-    if (version > 31) {
-        if (!in.TagFloat("$su$", kCls, m_fBorderWidthScale)) return 0;
-    }
-    if (version >= 52 && !in.TagInt("$bos$", kCls, m_nLineStyle)) return 0;
-    if (version > 58 && !in.TagInt("$t2$", kCls, m_nWidestLineWidth)) return 0;
-    if (version > 34) {
-        int n = 0;
-        if (!in.TagCount("$nv$", kCls, n, kMaxVertexCount, true)) return 0;
-        // Vertices are appended as their records come; nothing is left empty.
-        if (n > 0) m_Vertices.reserve(static_cast<std::size_t>(n));
-    }
-    return 1;
 }
 
 // ============================================================================

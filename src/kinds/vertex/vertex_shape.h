@@ -34,8 +34,6 @@ public:
     ~ShapeWV() override;
 
     KindId Kind() const override { return &kVertexShapeKind; }
-    int Save(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
-    int Read(FunReader& in, FunDocContext& doc) override;
 
     int GetVertexParentCount() const override { return static_cast<int>(m_VertexParents.size()); }
     CVertexParent* GetVertexParent(int i) const override;
@@ -225,12 +223,6 @@ public:
     void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) override { ConvertVertex(oldVp, newVp); }
     void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) override;
     void ClearOutlineBody() override { m_nLineStyle = 0; }
-
-    // ==== P2, .fun records (to vertex_records.cpp) ====
-
-    // ---- records ----
-    int Write(FunWriter& out, FunDocContext& doc, bool bAllParent) override;
-    int Read(FunReader& in, FunDocContext& doc) override;
 
     // ==== 5a, fill transform twins (to FillTransform, AffineF) ====
 

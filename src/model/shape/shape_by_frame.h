@@ -348,11 +348,7 @@ public:
     void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;
     void DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const;
 
-    // ==== P2, .fun records and SVG (to formats/fun/records, KindEntry::writeState) ====
-
-    // ---- persistence ----
-    virtual int Write(FunWriter& out, FunDocContext& doc, bool bAllParent);
-    virtual int Read(FunReader& in, FunDocContext& doc);
+    // ==== P2, SVG (to KindEntry::writeSvg) ====
 
     // ---- SVG ----
     virtual int WriteSvg(std::string& /*out*/) const { return 1; }

@@ -245,14 +245,6 @@ public:
     virtual int ApplyToPoint(int /*i*/) { return 0; }
     virtual void ForEachPoint();
 
-    // ==== P2, .fun records (to formats/fun/records, KindEntry::writeParent) ====
-
-    // ---- persistence ----
-    // Base record; kinds write their class tag first and their own tokens
-    // after. 1 on success, 0 on failure.
-    virtual int Save(FunWriter& out, FunDocContext& doc, bool bAllParent);
-    virtual int Read(FunReader& in, FunDocContext& doc);
-
     // ==== Fields ====
 
     // ---- fields that other parts of the model read and write directly ----

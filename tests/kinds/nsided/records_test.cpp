@@ -271,7 +271,7 @@ TEST(ShapeRecords, OldVersionsReadWithoutLaterTokens) {
     NSidedByFrame s;
     {
         FunReader in("$bsx$\n2\n$bsy$\n1\n$bco$\n0\n$bsi$\n0\n$btx$\n0\n$bty$\n0\n" + state, doc);
-        ASSERT_EQ(s.Read(in, doc), 1) << doc.LastMessage();
+        ASSERT_TRUE(fun::ReadNSidedState(in, doc, s)) << doc.LastMessage();
     }
     EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 2.0f);
     EXPECT_FLOAT_EQ(s.m_fBorderWidthScale, 1.0f);
@@ -285,14 +285,14 @@ TEST(ShapeRecords, OldVersionsReadWithoutLaterTokens) {
     AddShape(v2, "p", 1);
     NSidedByFrame old;
     FunReader in2("$p$\n0\n$gp$\n-1\n$x$\n0\n$y$\n0\n$bc$\n0\n$fc$\n0\n$ot$\n1\n$oc$\n0\n", v2);
-    ASSERT_EQ(old.Read(in2, v2), 1) << v2.LastMessage();
+    ASSERT_TRUE(fun::ReadNSidedState(in2, v2, old)) << v2.LastMessage();
     EXPECT_EQ(old.m_nBodyTrans, 0u);
     EXPECT_EQ(old.m_nBorderTrans, 0u);
 
     TestDoc v1(1);
     NSidedShape p1;
     FunReader in3("$n$\nold\n$c$\n0\n", v1);
-    ASSERT_EQ(p1.Read(in3, v1), 1) << v1.LastMessage();
+    ASSERT_TRUE(fun::ReadNSidedShape(in3, v1, p1)) << v1.LastMessage();
     EXPECT_EQ(p1.GetLevel(), -1);
     EXPECT_EQ(p1.IsClosed(), 0);
 }
@@ -314,7 +314,7 @@ TEST(ShapeRecords, ParentRecordDetails) {
         TestDoc doc(19);
         CShapeParent p;
         FunReader in(c.text, doc);
-        EXPECT_EQ(p.Read(in, doc), c.ok) << c.name;
+        EXPECT_EQ(fun::ReadParentBase(in, doc, p), c.ok != 0) << c.name;
         if (c.ok) {
             EXPECT_EQ(p.GetMaskDepth(), c.maskDepth) << c.name;
             EXPECT_EQ(p.IsMask(), c.isMask) << c.name;
@@ -326,10 +326,10 @@ TEST(ShapeRecords, ParentRecordDetails) {
     TestDoc doc;
     NSidedShape p(std::string(1000, 'n') + "\n" + std::string(1000, 'm'));
     FunWriter out(doc);
-    p.CShapeParent::Save(out, doc, true);
+    fun::WriteParentBase(p, out, doc, true);
     CShapeParent back;
     FunReader in(out.Text(), doc);
-    ASSERT_EQ(back.Read(in, doc), 1);
+    ASSERT_TRUE(fun::ReadParentBase(in, doc, back));
     EXPECT_EQ(back.GetName(), std::string(1000, 'n') + std::string(1000, 'm'));
 }
 
@@ -341,7 +341,7 @@ TEST(ShapeRecords, WritersRefuseInvalidObjectsAndMissingParents) {
     {
         s.Invalidate();
         FunWriter out(doc);
-        EXPECT_EQ(s.Write(out, doc, true), 0);
+        EXPECT_FALSE(fun::WriteState(out, doc, s, true));
         EXPECT_EQ(out.Text(), "");
         EXPECT_EQ(doc.bugs.back(), "bad NSidedByFrame pointer");
         s.m_nValid = 1;
@@ -352,7 +352,7 @@ TEST(ShapeRecords, WritersRefuseInvalidObjectsAndMissingParents) {
         p->m_VertexParents[0].release();
         p->m_VertexParents.clear();
         FunWriter out(doc);
-        EXPECT_EQ(s.Write(out, doc, true), 0);
+        EXPECT_FALSE(fun::WriteState(out, doc, s, true));
         EXPECT_EQ(doc.bugs.back(), "CLineVertexByFrame: finding index for m_pVertexParent, Index < 0");
         EXPECT_NE(out.Text().find("$pl$\r\n"), std::string::npos);
         p->AddVertexParent(vp);
@@ -362,7 +362,7 @@ TEST(ShapeRecords, WritersRefuseInvalidObjectsAndMissingParents) {
         NSidedShape stray("stray", 1);
         NSidedByFrame t(&stray, 0, 1, 0, 1);
         FunWriter out(doc);
-        EXPECT_EQ(t.Write(out, doc, true), 1);
+        EXPECT_TRUE(fun::WriteState(out, doc, t, true));
         EXPECT_NE(out.Text().find("$p$\r\n-1\r\n"), std::string::npos);
         EXPECT_EQ(doc.bugs.back(), "NSidedShape, bAllParent = TRUE, Index < 0\r\nname = stray");
     }
@@ -390,7 +390,7 @@ TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
     p->AddEffect(EffectList::Transitions, std::make_unique<FakeEffect>(1));
     {
         FunWriter out(doc);
-        ASSERT_EQ(p->Save(out, doc, true), 1);
+        ASSERT_TRUE(fun::WriteParent(out, doc, *p, true));
         // The effect comes after "$nvp$" and before the vertex parents.
         const auto nvp = out.Text().find("$nvp$"), fx = out.Text().find("$fai$"), lv = out.Text().find("$lv$");
         EXPECT_LT(nvp, fx);
@@ -398,7 +398,7 @@ TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
     }
     p->AddEffect(EffectList::Filters, std::make_unique<FakeEffect>(0));
     FunWriter out(doc);
-    EXPECT_EQ(p->Save(out, doc, true), 0);
+    EXPECT_FALSE(fun::WriteParent(out, doc, *p, true));
     EXPECT_EQ(out.Text().find("$lv$"), std::string::npos);
 }
 
@@ -455,7 +455,7 @@ TEST(ShapeRecords, DamagedLinesNeverBreakTheModel) {
                     }
                     // Whatever was read can be written again.
                     FunWriter out(doc);
-                    s->Write(out, doc, true);
+                    fun::WriteState(out, doc, *s, true);
                 }
         }
     }
@@ -489,7 +489,7 @@ TEST(ShapeRecords, SkeletonsComeFromTheRegisteredBonesSupport) {
     EXPECT_NE(copy.GetSkeleton(), nullptr);
     EXPECT_NE(copy.GetSkeleton(), state.GetSkeleton());
     FunWriter out(doc);
-    ASSERT_EQ(state.Write(out, doc, true), 1);
+    ASSERT_TRUE(fun::WriteState(out, doc, state, true));
     EXPECT_NE(out.Text().find("$sk$"), std::string::npos);
 }
 

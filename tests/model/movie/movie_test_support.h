@@ -10,10 +10,14 @@
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim::test {
+
+// The kind of the test's plain shape state.
+inline constexpr KindInfo kTestShapeKind{"TestShapeParent", "TestShape", {}};
 
 // Kinds a test parent can pretend to be.
 inline constexpr KindInfo kTestSpriteKind{"TestSprite", "TestSpriteByFrame",
@@ -62,14 +66,24 @@ public:
         CopyTo(copy.get());
         return copy;
     }
-    int Write(FunWriter& out, FunDocContext&, bool) override {
-        if (failWrite) return 0;
-        out.Tag("$tsh$");
-        out.TagReal("$x$", GetX());
-        return 1;
-    }
+    KindId Kind() const override { return &kTestShapeKind; }
     bool failWrite = false;
 };
+
+// The test shape's kind entry: its record is "$tsh$" and its place, or a
+// failure when the test asks for one.
+inline KindEntry TestShapeKindEntry() {
+    KindEntry entry;
+    entry.kind = &kTestShapeKind;
+    entry.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext&, bool) {
+        const auto* shape = dynamic_cast<const TestShape*>(&s);
+        if (!shape || shape->failWrite) return false;
+        out.Tag("$tsh$");
+        out.TagReal("$x$", shape->GetX());
+        return true;
+    };
+    return entry;
+}
 
 inline std::unique_ptr<ShapeByFrame> MakeShape(CShapeParent* parent, float x = 0.0f) {
     auto s = std::make_unique<TestShape>(parent);

@@ -17,6 +17,7 @@ namespace {
 
 // The file format's context, keeping its messages and bug-report lines.
 struct RecordsDoc : FunDocContext {
+    RecordsDoc() { Kinds().AddKind(TestShapeKindEntry()); }
     int GetTweenUnitSetting() const override { return m_nTweenUnit; }
     void ShowMessage(const std::string& text) override { m_Messages.push_back(text); }
     void TraceToBugReport(const std::string& text) override { m_Traces.push_back(text); }

@@ -8,6 +8,7 @@
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -75,7 +76,7 @@ class CopyLists {
 
 bool WriteParents(FunWriter& out, FunDocContext& doc, const std::vector<CShapeParent*>& list) {
   for (CShapeParent* p : list) {
-    if (!p->Save(out, doc, false)) return false;
+    if (!fun::WriteParent(out, doc, *p, false)) return false;
   }
   return true;
 }
@@ -146,7 +147,7 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
     out.TagInt("$nsh$", f.shapeCount);
     for (ShapeByFrame* s : f.states) {
       if (singleShape) doc.m_bWritingSingleShape = true;
-      ok = s->Write(out, doc, false) != 0;
+      ok = fun::WriteState(out, doc, *s, false);
       doc.m_bWritingSingleShape = false;
       if (!ok) break;
     }

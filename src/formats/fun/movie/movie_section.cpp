@@ -9,6 +9,7 @@
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/key_frame_records.h"
 #include "formats/fun/records/scene_records.h"
+#include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -100,7 +101,7 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDoc
   out.TagInt("$nsp$", movie.GetShapeParentCount());
   out.TagInt("$nfr$", movie.GetKeyFrameCount());
 
-  auto parent = [&](CShapeParent& p) { return p.Save(out, doc, true) != 0; };
+  auto parent = [&](CShapeParent& p) { return fun::WriteParent(out, doc, p, true); };
   return WriteUnsupported(out, movie.m_Sounds, "saving m_Sounds -- pSound->Save(out)") &&
          WriteUnsupported(out, movie.m_ShapeBitmaps, "saving m_ShapeBitmaps -- pBitmap->Save(out)") &&
          WriteList(out, movie.m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)",

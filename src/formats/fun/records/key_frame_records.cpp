@@ -7,6 +7,7 @@
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
@@ -88,7 +89,7 @@ bool WriteKeyFrame(FunWriter& out, FunDocContext& doc, const CKeyFrame& frame, b
   }
   for (int i = 0; i < frame.GetShapeCount(); ++i) {
     ShapeByFrame* shape = frame.GetShape(i);
-    if (shape && !shape->Write(out, doc, allParents)) return false;
+    if (shape && !fun::WriteState(out, doc, *shape, allParents)) return false;
   }
   return true;
 }

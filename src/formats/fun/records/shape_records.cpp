@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "formats/fun/records/shape_records.h"
+
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/registry/kind_registry.h"
 
 namespace glim {
 
@@ -32,80 +35,82 @@ bool ReadFlagInt(FunReader& in, const FunTag& tag, const char* cls, int& field) 
 
 }  // namespace
 
+namespace fun {
+
 // ---- CShapeParent -----------------------------------------------------------
 
-int CShapeParent::Save(FunWriter& out, FunDocContext& /*doc*/, bool /*bAllParent*/) {
-    if (m_nValid != 1) {
+bool WriteParentBase(const CShapeParent& p, FunWriter& out, FunDocContext& /*doc*/, bool /*allParents*/) {
+    if (p.m_nValid != 1) {
         out.BadPointer("CShapeParent");
-        return 0;
+        return false;
     }
-    out.TagString("$n$", OneLineName(m_Name));
-    out.TagInt("$c$", m_bClosed);
-    out.TagInt("$l$", m_nLevel);
-    out.TagInt("$bt$", m_bButton);
-    out.TagInt("$nm$", m_bSmoothMotion);
-    out.TagInt("$md$", m_nMaskDepth);
-    out.TagInt("$sw$", m_bShadow);
-    out.TagInt("$wx$", m_nShadowX);
-    out.TagInt("$wy$", m_nShadowY);
-    out.TagColor("$wc$", m_ShadowColor);
-    out.TagUInt("$wt$", m_nShadowTrans);
-    out.TagInt("$bm$", m_nBlendMode);
-    out.TagReal("$rx$", m_fRotX);
-    out.TagReal("$ry$", m_fRotY);
-    return 1;
+    out.TagString("$n$", OneLineName(p.m_Name));
+    out.TagInt("$c$", p.m_bClosed);
+    out.TagInt("$l$", p.m_nLevel);
+    out.TagInt("$bt$", p.m_bButton);
+    out.TagInt("$nm$", p.m_bSmoothMotion);
+    out.TagInt("$md$", p.m_nMaskDepth);
+    out.TagInt("$sw$", p.m_bShadow);
+    out.TagInt("$wx$", p.m_nShadowX);
+    out.TagInt("$wy$", p.m_nShadowY);
+    out.TagColor("$wc$", p.m_ShadowColor);
+    out.TagUInt("$wt$", p.m_nShadowTrans);
+    out.TagInt("$bm$", p.m_nBlendMode);
+    out.TagReal("$rx$", p.m_fRotX);
+    out.TagReal("$ry$", p.m_fRotY);
+    return true;
 }
 
-int CShapeParent::Read(FunReader& in, FunDocContext& doc) {
+bool ReadParentBase(FunReader& in, FunDocContext& doc, CShapeParent& p) {
     static const char* const kCls = "CShapeParent";
     const int version = in.FileVersion();
-    if (!in.Expect(FunTag("$n$", "$name$", "$name$"), kCls)) return 0;
-    m_Name = in.ReadString();
+    if (!in.Expect(FunTag("$n$", "$name$", "$name$"), kCls)) return false;
+    p.m_Name = in.ReadString();
 
     // Up to 13 stray lines may stand between the name and "$c$".
     std::string_view line;
     in.NextLine(line);
     for (int stray = 0; line != "$c$" && line != "$closed$" && stray < 13; ++stray) in.NextLine(line);
-    if (line != "$c$" && line != "$closed$") return in.Expected("$c$", kCls) ? 1 : 0;
+    if (line != "$c$" && line != "$closed$") return in.Expected("$c$", kCls);
     bool closed = true;
-    if (!in.ReadFlag("$c$", kCls, closed)) return 0;
-    m_bClosed = closed ? 1 : 0;
+    if (!in.ReadFlag("$c$", kCls, closed)) return false;
+    p.m_bClosed = closed ? 1 : 0;
 
     if (version >= 2) {
         int level = 0;
-        if (!in.TagInt(FunTag("$l$", "$level$", "$level$"), kCls, level)) return 0;
-        m_nLevel = level + doc.m_Base.m_nBaseShapeParents;
+        if (!in.TagInt(FunTag("$l$", "$level$", "$level$"), kCls, level)) return false;
+        p.m_nLevel = level + doc.m_Base.m_nBaseShapeParents;
     }
-    if (version >= 11 && !ReadFlagInt(in, "$bt$", kCls, m_bButton)) return 0;
+    if (version >= 11 && !ReadFlagInt(in, "$bt$", kCls, p.m_bButton)) return false;
     if (version >= 19) {
-        if (!ReadFlagInt(in, "$nm$", kCls, m_bSmoothMotion)) return 0;
+        if (!ReadFlagInt(in, "$nm$", kCls, p.m_bSmoothMotion)) return false;
         int md = 0;
-        if (!in.TagInt("$md$", kCls, md)) return 0;
+        if (!in.TagInt("$md$", kCls, md)) return false;
         if (md <= 0) {
-            m_nMaskDepth = -1;
-            m_bIsMask = 0;
+            p.m_nMaskDepth = -1;
+            p.m_bIsMask = 0;
         } else {
-            m_nMaskDepth = md;
-            m_bIsMask = 1;
+            p.m_nMaskDepth = md;
+            p.m_bIsMask = 1;
         }
     }
     if (version >= 20) {
         bool sw = false;
-        if (!in.Expect("$sw$", kCls) || !in.ReadFlag("$sw$", kCls, sw)) return 0;
-        m_bShadow = sw ? 1 : 0;
-        if (!in.TagInt("$wx$", kCls, m_nShadowX)) return 0;
-        if (!in.TagInt("$wy$", kCls, m_nShadowY)) return 0;
-        if (!in.TagColor("$wc$", kCls, m_ShadowColor)) return 0;
+        if (!in.Expect("$sw$", kCls) || !in.ReadFlag("$sw$", kCls, sw)) return false;
+        p.m_bShadow = sw ? 1 : 0;
+        if (!in.TagInt("$wx$", kCls, p.m_nShadowX)) return false;
+        if (!in.TagInt("$wy$", kCls, p.m_nShadowY)) return false;
+        if (!in.TagColor("$wc$", kCls, p.m_ShadowColor)) return false;
         unsigned wt = 0;
-        if (!in.TagUInt("$wt$", kCls, wt)) return 0;
-        m_nShadowTrans = wt;
+        if (!in.TagUInt("$wt$", kCls, wt)) return false;
+        p.m_nShadowTrans = wt;
     }
-    if (version >= 71 && !in.TagInt("$bm$", kCls, m_nBlendMode)) return 0;
+    if (version >= 71 && !in.TagInt("$bm$", kCls, p.m_nBlendMode)) return false;
     if (version >= 79) {
-        if (!in.TagFloat("$rx$", kCls, m_fRotX, kMaxCoordinate)) return 0;
-        if (!in.TagFloat("$ry$", kCls, m_fRotY, kMaxCoordinate)) return 0;
+        if (!in.TagFloat("$rx$", kCls, p.m_fRotX, kMaxCoordinate)) return false;
+        if (!in.TagFloat("$ry$", kCls, p.m_fRotY, kMaxCoordinate)) return false;
     }
-    return 1;
+    return true;
 }
 
 // ---- ShapeByFrame -------------------------------------------------------------
@@ -117,53 +122,55 @@ std::string_view ParentClassName(const CShapeParent* p) {
 }
 }  // namespace
 
-int ShapeByFrame::Write(FunWriter& out, FunDocContext& doc, bool bAllParent) {
-    if (m_nValid != 1) {
+bool WriteStateBase(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    const CShapeParent* parent = s.GetShapeParent();
+    const CShapeParent* group = s.GetGroupParent();
+    if (s.m_nValid != 1) {
         out.BadPointer("ShapeByFrame");
-        return 0;
+        return false;
     }
     ShapeDocLists* lists = doc.Lists();
-    int index = (lists && m_pShapeParent) ? lists->FindShapeParentIndex(m_pShapeParent, bAllParent) : -1;
+    int index = (lists && parent) ? lists->FindShapeParentIndex(parent, bAllParent) : -1;
     if (index < 0) {
-        if (m_pShapeParent && m_pShapeParent->m_nValid != 1) {
+        if (parent && parent->m_nValid != 1) {
             out.Fail("bad pointer for CShapeParent");
-            return 0;
+            return false;
         }
-        std::string report(ParentClassName(m_pShapeParent));
+        std::string report(ParentClassName(parent));
         report += bAllParent ? ", bAllParent = TRUE, Index < 0" : ", bAllParent = FALSE, Index < 0";
         report += "\r\nname = ";
-        if (m_pShapeParent) report += OneLineName(m_pShapeParent->m_Name);
-        if (m_pGroupParent) report += "\r\nInside a group";
+        if (parent) report += OneLineName(parent->m_Name);
+        if (group) report += "\r\nInside a group";
         doc.TraceToBugReport(report);
         if (lists) lists->NoteSaveProblem();
         index = -1;
     }
     out.TagInt("$p$", index);
     int groupIndex = -1;
-    if (m_pGroupParent && !doc.m_bWritingSingleShape) {
-        groupIndex = lists ? lists->FindShapeParentIndex(m_pGroupParent, bAllParent) : -1;
+    if (group && !doc.m_bWritingSingleShape) {
+        groupIndex = lists ? lists->FindShapeParentIndex(group, bAllParent) : -1;
         if (groupIndex < 0) {
             out.Fail(bAllParent ? "ShapeByFrame: bAllParent = TRUE, finding index for groupparent, Index < 0"
                                 : "ShapeByFrame: bAllParent = FALSE, finding index for groupparent, Index < 0");
-            return 0;
+            return false;
         }
     }
     out.TagInt("$gp$", groupIndex);
-    out.TagReal("$x$", m_fX);
-    out.TagReal("$y$", m_fY);
-    out.TagColor("$bc$", m_BodyColor);
-    out.TagInt("$fc$", m_bFilled);
-    out.TagUInt("$ot$", m_nBorderThickness);
-    out.TagColor("$oc$", m_BorderColor);
-    out.TagUInt("$ba$", m_nBodyTrans);
-    out.TagUInt("$oa$", m_nBorderTrans);
-    out.TagReal("$rx$", m_fRotX);
-    out.TagReal("$ry$", m_fRotY);
-    out.TagUInt("$ea$", m_nEasing);
-    return 1;
+    out.TagReal("$x$", s.m_fX);
+    out.TagReal("$y$", s.m_fY);
+    out.TagColor("$bc$", s.m_BodyColor);
+    out.TagInt("$fc$", s.m_bFilled);
+    out.TagUInt("$ot$", s.m_nBorderThickness);
+    out.TagColor("$oc$", s.m_BorderColor);
+    out.TagUInt("$ba$", s.m_nBodyTrans);
+    out.TagUInt("$oa$", s.m_nBorderTrans);
+    out.TagReal("$rx$", s.m_fRotX);
+    out.TagReal("$ry$", s.m_fRotY);
+    out.TagUInt("$ea$", s.m_nEasing);
+    return true;
 }
 
-int ShapeByFrame::Read(FunReader& in, FunDocContext& doc) {
+bool ReadStateBase(FunReader& in, FunDocContext& doc, ShapeByFrame& s) {
     static const char* const kCls = "ShapeByFrame";
     const int version = in.FileVersion();
     ShapeDocLists* lists = doc.Lists();
@@ -173,42 +180,57 @@ int ShapeByFrame::Read(FunReader& in, FunDocContext& doc) {
     // Parent: -1 leaves none; any other index must name an entry of the
     // movie's list (a damaged document could name anything).
     int parentIndex = -1;
-    if (!in.TagInt(FunTag("$p$", "$parent$", "$p$"), kCls, parentIndex)) return 0;
+    if (!in.TagInt(FunTag("$p$", "$parent$", "$p$"), kCls, parentIndex)) return false;
     int groupIndex = -1;
-    if (!in.TagInt(FunTag("$gp$", "$groupparent$", "$gp$"), kCls, groupIndex)) return 0;
+    if (!in.TagInt(FunTag("$gp$", "$groupparent$", "$gp$"), kCls, groupIndex)) return false;
     if (parentIndex != -1) {
         const long long entry = static_cast<long long>(parentIndex) + base;
         if (parentIndex < 0 || entry >= listSize) return in.BadValue("$p$", kCls) ? 1 : 0;
-        SetShapeParent(lists->GetShapeParent(static_cast<int>(entry)));
+        s.SetShapeParent(lists->GetShapeParent(static_cast<int>(entry)));
     }
     if (groupIndex != -1) {
         const long long entry = static_cast<long long>(groupIndex) + base;
         // A group index that names no listed parent is ignored.
-        if (groupIndex >= 0 && entry < listSize) m_pGroupParent = lists->GetShapeParent(static_cast<int>(entry));
+        if (groupIndex >= 0 && entry < listSize) s.SetGroupParent(lists->GetShapeParent(static_cast<int>(entry)));
     }
-    if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, m_fX, kMaxCoordinate)) return 0;
-    if (!in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, m_fY, kMaxCoordinate)) return 0;
-    if (!in.TagColor(FunTag("$bc$", "$bodycolor$", "$bodycolor$"), kCls, m_BodyColor)) return 0;
-    if (!ReadFlagInt(in, FunTag("$fc$", "$fillcolor$", "$fillcolor$"), kCls, m_bFilled)) return 0;
+    if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, s.m_fX, kMaxCoordinate)) return false;
+    if (!in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, s.m_fY, kMaxCoordinate)) return false;
+    if (!in.TagColor(FunTag("$bc$", "$bodycolor$", "$bodycolor$"), kCls, s.m_BodyColor)) return false;
+    if (!ReadFlagInt(in, FunTag("$fc$", "$fillcolor$", "$fillcolor$"), kCls, s.m_bFilled)) return false;
     unsigned u = 0;
-    if (!in.TagUInt(FunTag("$ot$", "$borderthickness$", "$borderthickness$"), kCls, u)) return 0;
-    m_nBorderThickness = u;
-    if (!in.TagColor(FunTag("$oc$", "$bordercolor$", "$bordercolor$"), kCls, m_BorderColor)) return 0;
+    if (!in.TagUInt(FunTag("$ot$", "$borderthickness$", "$borderthickness$"), kCls, u)) return false;
+    s.m_nBorderThickness = u;
+    if (!in.TagColor(FunTag("$oc$", "$bordercolor$", "$bordercolor$"), kCls, s.m_BorderColor)) return false;
     if (version > 2) {
-        if (!in.TagUInt(FunTag("$ba$", "$bodytrans$", "$bodytrans$"), kCls, u)) return 0;
-        m_nBodyTrans = u;
-        if (!in.TagUInt(FunTag("$oa$", "$bordertrans$", "$bordertrans$"), kCls, u)) return 0;
-        m_nBorderTrans = u;
+        if (!in.TagUInt(FunTag("$ba$", "$bodytrans$", "$bodytrans$"), kCls, u)) return false;
+        s.m_nBodyTrans = u;
+        if (!in.TagUInt(FunTag("$oa$", "$bordertrans$", "$bordertrans$"), kCls, u)) return false;
+        s.m_nBorderTrans = u;
     }
     if (version >= 84) {
-        if (!in.TagFloat("$rx$", kCls, m_fRotX, kMaxCoordinate)) return 0;
-        if (!in.TagFloat("$ry$", kCls, m_fRotY, kMaxCoordinate)) return 0;
+        if (!in.TagFloat("$rx$", kCls, s.m_fRotX, kMaxCoordinate)) return false;
+        if (!in.TagFloat("$ry$", kCls, s.m_fRotY, kMaxCoordinate)) return false;
     }
     if (version >= 85) {
-        if (!in.TagUInt("$ea$", kCls, u)) return 0;
-        m_nEasing = u;
+        if (!in.TagUInt("$ea$", kCls, u)) return false;
+        s.m_nEasing = u;
     }
-    return 1;
+    return true;
 }
 
+// ---- by kind ----------------------------------------------------------------
+
+bool WriteParent(FunWriter& out, FunDocContext& doc, const CShapeParent& parent, bool allParents) {
+    const KindEntry* entry = doc.Kinds().Find(parent.Kind());
+    if (entry && entry->writeParent) return entry->writeParent(parent, out, doc, allParents);
+    return WriteParentBase(parent, out, doc, allParents);
+}
+
+bool WriteState(FunWriter& out, FunDocContext& doc, const ShapeByFrame& state, bool allParents) {
+    const KindEntry* entry = doc.Kinds().Find(state);
+    if (entry && entry->writeState) return entry->writeState(state, out, doc, allParents);
+    return WriteStateBase(state, out, doc, allParents);
+}
+
+}  // namespace fun
 }  // namespace glim

@@ -1,0 +1,239 @@
+// Document records of the n-sided shape kind: the parent's bitmap and morph
+// hints, the state's bitmap fill matrix, gradient fill and skeleton, and the
+// body tags that read them with their vertices and gradient bands.
+
+#include "kinds/nsided/nsided_records.h"
+
+#include <cfloat>
+#include <memory>
+
+#include "formats/fun/body_parser.h"
+#include "formats/fun/fun_doc_context.h"
+#include "formats/fun/fun_file.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
+#include "formats/fun/records/gradient_records.h"
+#include "formats/fun/records/shape_records.h"
+#include "formats/fun/records/vertex_records.h"
+#include "formats/fun/shape_doc_lists.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_records.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+namespace fun {
+
+bool WriteNSidedShape(const NSidedShape& p, FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (p.m_nValid != 1) {
+        out.BadPointer("NSidedShape");
+        return false;
+    }
+    out.Tag("$np$");
+    int index = -1;
+    if (p.m_pShapeBitmap) {
+        ShapeDocLists* lists = doc.Lists();
+        index = lists ? lists->FindBitmapIndex(p.m_pShapeBitmap, bAllParent) : -1;
+        if (index < 0) {
+            out.Fail(bAllParent ? "NSidedShape: bAllParent = TRUE, finding index for m_pShapeBitmap, Index < 0"
+                                : "NSidedShape: bAllParent = FALSE, finding index for m_pShapeBitmap, Index < 0");
+            return false;
+        }
+    }
+    out.TagInt("$bm$", index);
+    out.TagInt("$pu$", p.m_bMorphHintPu);
+    out.TagInt("$nu$", p.m_bNotPureRotation);
+    return WriteVertexShape(p, out, doc, bAllParent);
+}
+
+bool ReadNSidedShape(FunReader& in, FunDocContext& doc, NSidedShape& p) {
+    static const char* const kCls = "NSidedShape";
+    const int version = in.FileVersion();
+    if (version > 6) {
+        ShapeDocLists* lists = doc.Lists();
+        int i = 0;
+        if (!in.TagInt("$bm$", kCls, i)) return false;
+        if (i != -1) {
+            const long long entry = static_cast<long long>(i) + doc.m_Base.m_nBaseBitmaps;
+            const int count = lists ? lists->GetBitmapCount() : 0;
+            if (i < 0 || entry >= count) {
+                in.BadValue("$bm$", kCls);
+                return false;
+            }
+            CShapeBitmap* b = lists->GetBitmap(static_cast<int>(entry));
+            if (b && !lists->IsBitmapMissing(b)) p.SetShapeBitmap(b);
+        }
+    }
+    if (version > 54) {
+        bool pu = false, nu = false;
+        if (!in.TagFlag("$pu$", kCls, pu)) return false;
+        p.m_bMorphHintPu = pu ? 1 : 0;
+        if (!in.TagFlag("$nu$", kCls, nu)) return false;
+        p.m_bNotPureRotation = nu ? 1 : 0;
+    }
+    return ReadVertexShape(in, doc, p);
+}
+
+bool WriteNSidedState(const NSidedByFrame& s, FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    if (s.m_nValid != 1) {
+        out.BadPointer("NSidedByFrame");
+        return false;
+    }
+    out.Tag("$ns$");
+    out.TagReal("$bsx$", s.m_fBmpScaleX);
+    out.TagReal("$bsy$", s.m_fBmpScaleY);
+    out.TagReal("$bco$", s.m_fBmpRotateSkew0);
+    out.TagReal("$bsi$", s.m_fBmpRotateSkew1);
+    out.TagReal("$btx$", s.m_fBmpTranslateX);
+    out.TagReal("$bty$", s.m_fBmpTranslateY);
+    if (!WriteVertexState(s, out, doc, bAllParent)) return false;
+    if (s.m_pGradient && !fun::WriteGradientFill(out, *s.m_pGradient)) return false;
+    if (s.m_pSkeleton) {
+        const auto write = doc.Kinds().Skeletons().write;
+        if (!write || !write(*s.m_pSkeleton, out, doc)) return false;
+    }
+    return true;
+}
+
+bool ReadNSidedState(FunReader& in, FunDocContext& doc, NSidedByFrame& s) {
+    if (in.FileVersion() > 17) {
+        struct {
+            const char* tag;
+            float* field;
+            double limit;
+        } fields[] = {{"$bsx$", &s.m_fBmpScaleX, FLT_MAX},         {"$bsy$", &s.m_fBmpScaleY, FLT_MAX},
+                      {"$bco$", &s.m_fBmpRotateSkew0, FLT_MAX},    {"$bsi$", &s.m_fBmpRotateSkew1, FLT_MAX},
+                      {"$btx$", &s.m_fBmpTranslateX, kMaxCoordinate}, {"$bty$", &s.m_fBmpTranslateY, kMaxCoordinate}};
+        for (auto& f : fields)
+            if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return false;
+    }
+    return ReadVertexState(in, doc, s);
+}
+
+void AddNSidedRecords(KindEntry& entry) {
+    // A parent or state of another class under this kind writes the base record.
+    entry.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* shape = dynamic_cast<const NSidedShape*>(&p);
+        return shape ? WriteNSidedShape(*shape, out, doc, all) : WriteParentBase(p, out, doc, all);
+    };
+    entry.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* state = dynamic_cast<const NSidedByFrame*>(&s);
+        return state ? WriteNSidedState(*state, out, doc, all) : WriteStateBase(s, out, doc, all);
+    };
+}
+
+}  // namespace fun
+
+// ---- body tags ------------------------------------------------------------------
+
+bool ReadNSidedShape(BodyParse& p) {
+    auto shape = std::make_unique<NSidedShape>();
+    p.cur.shapeParent = shape.get();
+    if (!fun::ReadNSidedShape(p.In(), p.Doc(), *shape)) {
+        p.cur.shapeParent = nullptr;
+        return false;
+    }
+    if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
+    ShapeDocLists* lists = p.Doc().Lists();
+    if (!lists) {
+        p.cur.shapeParent = nullptr;
+        return p.In().Fail("NSidedShape: the document keeps no shape list");
+    }
+    lists->AddShapeParent(std::move(shape));
+    return true;
+}
+
+bool ReadNSidedByFrame(BodyParse& p) {
+    auto state = std::make_unique<NSidedByFrame>();
+    p.cur.state = state.get();
+    if (!fun::ReadNSidedState(p.In(), p.Doc(), *state)) {
+        p.cur.state = nullptr;
+        return false;
+    }
+    if (!state->GetShapeParent()) {
+        // A state without a parent is dropped; what follows attaches to nothing.
+        p.cur.state = nullptr;
+        return true;
+    }
+    std::unique_ptr<ShapeByFrame> filed(state.release());
+    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
+    if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
+    return true;
+}
+
+namespace {
+
+template <class VP>
+bool ReadVertexParent(BodyParse& p) {
+    auto vp = std::make_unique<VP>(0);
+    VP* raw = vp.get();
+    const bool taken = p.cur.shapeParent && p.cur.shapeParent->AddVertexParent(raw);
+    if (taken) (void)vp.release();
+    const bool ok = fun::ReadVertexParent(p.In(), *raw);
+    // A vertex parent that no vertex shape takes is read and dropped.
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return ok;
+}
+
+template <class V>
+bool ReadVertex(BodyParse& p, int skipLines) {
+    if (!p.cur.state) return p.In().SkipLines(skipLines) || true;
+    auto v = std::make_unique<V>();
+    V* raw = v.get();
+    // Only vertex states keep vertices; another state's vertex is read and dropped.
+    const bool taken = dynamic_cast<ShapeWVByFrame*>(p.cur.state) && p.cur.state->AddVertex(std::move(v)) != 0;
+    if (fun::ReadVertex(p.In(), *raw, p.cur.state->GetShapeParent())) return true;
+    // A vertex that failed to read leaves the state: no vertex without its parent.
+    if (taken) {
+        const int i = p.cur.state->IndexOfVertex(raw);
+        VertexOutline* outline = p.cur.state->Outline();
+        if (i >= 0 && outline) outline->RemoveVertexAtIndex(i, nullptr);
+    }
+    return false;
+}
+
+bool ReadGradientFill(BodyParse& p) {
+    p.cur.gradient = nullptr;
+    if (!p.cur.state) return p.In().SkipLines(14) || true;
+    auto g = std::make_unique<CGradient>();
+    const bool ok = fun::ReadGradient(p.In(), *g);
+    // A state without a gradient fill drops it; its bands are then skipped.
+    p.cur.state->SetGradient(std::move(g));
+    p.cur.gradient = p.cur.state->GetGradient();
+    p.cur.state->SetBodyTransparency(0);
+    return ok;
+}
+
+bool ReadGradientBand(BodyParse& p) {
+    if (!p.cur.gradient) return p.In().SkipLines(6) || true;
+    auto band = std::make_unique<CGradientBand>();
+    CGradientBand* raw = band.get();
+    p.cur.gradient->AddBand(std::move(band));
+    return fun::ReadGradientBand(p.In(), *raw);
+}
+
+}  // namespace
+
+bool AddVertexRecordTags(KindRegistry& registry) {
+    struct Tag {
+        const char* tag;
+        bool (*read)(BodyParse&);
+    };
+    static constexpr Tag kTags[] = {
+        {"$lv$", ReadVertexParent<CLineVertexParent>},
+        {"$linevertex$", ReadVertexParent<CLineVertexParent>},
+        {"$sv$", ReadVertexParent<CSplineVertexParent>},
+        {"$splinevertex$", ReadVertexParent<CSplineVertexParent>},
+        {"$pl$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
+        {"$linevertexbyframe$", [](BodyParse& p) { return ReadVertex<CLineVertexByFrame>(p, 6); }},
+        {"$ps$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
+        {"$splinevertexbyframe$", [](BodyParse& p) { return ReadVertex<CSplineVertexByFrame>(p, 10); }},
+        {"$gra$", ReadGradientFill},
+        {"$gbd$", ReadGradientBand},
+    };
+    bool ok = true;
+    for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
+    return ok;
+}
+
+}  // namespace glim
