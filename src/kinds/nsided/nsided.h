@@ -21,7 +21,7 @@ inline constexpr KindInfo kNSidedKind{
     "NSidedShape", "NSidedByFrame",
     KindTrait::VertexShape | KindTrait::NSided | KindTrait::OutlineBody | KindTrait::CanHaveBones};
 
-// ==== The shape: kind (2a), records (P2), copies and morph hints (P3) ====
+// ==== The shape: kind, records, copies and morph hints ====
 
 class NSidedShape : public ShapeWV {
 public:
@@ -63,7 +63,7 @@ public:
     ~NSidedByFrame() override;
     KindId Kind() const override { return &kNSidedKind; }
 
-    // ==== 2a, registry: skeleton (unique_ptr, CSkeleton::Clone), side outline ====
+    // ==== Skeleton and side outline ====
 
     int IsNSided() const { return 1; }
     int CreateSkeleton(const KindRegistry& kinds) override;
@@ -75,7 +75,7 @@ public:
         return 1;
     }
 
-    // ==== P3, the n-sided kind: copies, fills, stroke outline and line-clearance grid (nsided_grid.cpp) ====
+    // ==== Copies, fills, stroke outline and line-clearance grid ====
 
     std::unique_ptr<ShapeWVByFrame> Duplicate() const override;
     // A copy without the skeleton (the bones are attached by the caller).
@@ -124,7 +124,7 @@ public:
     // Half the width of the tapered line at position p (0 .. vertex count - 1).
     float StrokeHalfWidth(float p) const;
 
-    // ==== 5a, fill transform twins (to FillTransform, AffineF) ====
+    // ==== Fill transform terms ====
 
     void SetBitmapMatrixIdentity() override {
         m_fBmpScaleX = m_fBmpScaleY = 1.0f;

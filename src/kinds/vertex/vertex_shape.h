@@ -24,7 +24,7 @@ void ReportTooManyPoints();
 // Shapes drawn from a list of vertices.
 inline constexpr KindInfo kVertexShapeKind{"ShapeWV", "ShapeWVByFrame", KindTrait::VertexShape | KindTrait::OutlineBody};
 
-// ==== The shape: kind and tween factories (2a), records (P2), vertex parents (P1 facet, P3) ====
+// ==== The shape: kind, records, vertex parents ====
 
 class ShapeWV : public CShapeParent {
 public:
@@ -61,8 +61,7 @@ public:
     ~ShapeWVByFrame() override;
     KindId Kind() const override { return &kVertexShapeKind; }
 
-    // ==== 2a, registry: tween building and drawing (to the kind's
-    //      registration) ====
+    // ==== Tween building and drawing ====
 
     // ---- tweens and drawing ----
     // The tween of this key frame's segment (plain, line-outline or cubic),
@@ -77,7 +76,7 @@ public:
     virtual void RebuildSideOutline() {}
     virtual void DiscardSideOutline() {}
 
-    // ==== P3, the vertex kind: lists, copies, edits, geometry (vertex_shape, vertex_geometry) ====
+    // ==== Vertex lists, copies, edits and geometry ====
 
     // ---- lists ----
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
@@ -189,7 +188,7 @@ public:
     // Scales the outline about a stage point, then moves the state.
     void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) override;
 
-    // ==== P1, the VertexOutline facet the core asks for ====
+    // ==== The VertexOutline facet the core asks for ====
 
     VertexOutline* Outline() override { return this; }
     const VertexOutline* Outline() const override { return this; }
@@ -224,7 +223,7 @@ public:
     void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) override;
     void ClearOutlineBody() override { m_nLineStyle = 0; }
 
-    // ==== 5a, fill transform twins (to FillTransform, AffineF) ====
+    // ==== Fill transform terms ====
 
     // Fill transform of the kinds with a bitmap fill (identity otherwise).
     virtual float GetFillScaleX() const { return 1.0f; }

@@ -49,7 +49,7 @@ public:
     CGradient(const CGradient&) = delete;
     CGradient& operator=(const CGradient&) = delete;
 
-    // ==== P3: bands and copies (unique_ptr in and out) ====
+    // ==== Bands and copies ====
     void AddBand(std::unique_ptr<CGradientBand> band);
     int GetBandCount() const { return static_cast<int>(m_GradientBands.size()); }
     CGradientBand* GetBand(int i) const;

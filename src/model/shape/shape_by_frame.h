@@ -26,7 +26,7 @@ class PointEditSink;
 
 namespace glim {
 
-// ==== 2a: tween building arguments (stay in model/tween) ====
+// ==== Tween building arguments ====
 
 // Values of a key frame's tween building towards its neighbours.
 struct TweenBuildArgs {
@@ -116,7 +116,7 @@ public:
     int IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
-    // ==== 2a, registry: tweens (to KindEntry), draw hook, skeleton ====
+    // ==== Tweens and skeleton ====
 
     // ---- skeleton ----
     virtual CSkeleton* GetSkeleton() const { return nullptr; }
@@ -132,8 +132,7 @@ public:
     virtual int BuildTweensWithNeighbours(const TweenBuildArgs& /*args*/) { return 0; }
     virtual int BuildTweens(const TweenBuildArgs& /*args*/) { return 0; }
 
-    // ==== P1, model core: selection, point work (to the VertexOutline facet), shape operations
-    //      (to model/selection), kind seams, levels ====
+    // ==== Selection, point work, shape operations, kind seams, levels ====
 
     // ---- kind seams ----
     // Embedded SWF, FLV sprite, sprite-like and component states play a movie
@@ -348,7 +347,7 @@ public:
     void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;
     void DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const;
 
-    // ==== P2, SVG (to KindEntry::writeSvg) ====
+    // ==== SVG ====
 
     // ---- SVG ----
     virtual int WriteSvg(std::string& /*out*/) const { return 1; }
@@ -360,7 +359,7 @@ public:
     virtual void RelinkReset() {}
     virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
 
-    // ==== P5, SWF placement (read by export/swf/state_placement) ====
+    // ==== SWF placement (read by export/swf/state_placement) ====
 
     // Instance transform of a symbol state (scale x, scale y, two rotation
     // terms); other states are placed untransformed.
@@ -369,8 +368,7 @@ public:
     virtual float GetSymbolStateCos() const { return 0.0f; }
     virtual float GetSymbolStateSin() const { return 0.0f; }
 
-    // ==== 5a, position and transforms (X/Y twins to PointF, terms to AffineF, bounds to
-    //      BoundsMapping) ====
+    // ==== Position and transforms ====
 
     // ---- position and geometry ----
     float GetX() const { return m_fX; }
@@ -487,7 +485,7 @@ protected:
     CShapeParent* m_pGroupParent = nullptr;
 };
 
-// ==== P1: the score ====
+// ==== The score ====
 
 // One row of the score's frame table: fifteen cells, each a code (0 free)
 // and the shape parent the code belongs to.

@@ -115,8 +115,7 @@ public:
     int IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
-    // ==== 2a, registry: effect queries (to CEffect), tween factories
-    //      (to kinds/vertex) ====
+    // ==== Effect queries ====
 
     // ---- effect queries ----
     // Effect-kind queries, answered by the effects of the lists.
@@ -128,7 +127,7 @@ public:
     int Has3dEffect() const;
     int HasFilter() const;
 
-    // ==== 2b, the current movie (passed instead of looked up) ====
+    // ==== Work on the movie that holds the shape ====
 
     // ---- levels ----
     // Takes the level one above the highest of the movie's shape parents.
@@ -145,8 +144,7 @@ public:
     int IsUnused(const CFunMovie& movie) const;
     int IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
 
-    // ==== P1, model core: motion path, effect lists (one API over EffectList), kind values,
-    //      vertex parents (to the VertexParentList facet) ====
+    // ==== Motion path, effect lists, kind values, vertex parents ====
 
     // ---- motion path ----
     CMotionPath* GetMotionPath() const { return m_pMotionPath.get(); }

@@ -65,7 +65,7 @@ struct OutlineVertex {
 bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
                       int& minY, int& maxX, int& maxY);
 
-// ==== P4: drawing seam ====
+// ==== Drawing seam ====
 
 // Receiver of the lines of DrawTo (the device context of the view).
 class LineSink {
@@ -74,7 +74,7 @@ public:
     virtual void LineTo(int x, int y) = 0;
 };
 
-// ==== Vertex parents: model (P3: unique_ptr copies) ====
+// ==== Vertex parents ====
 
 class CVertexByFrame;
 
@@ -144,7 +144,7 @@ public:
     std::unique_ptr<CVertexParent> ConvertKind() const override;
 };
 
-// ==== Vertex states: model and geometry (P3: twins and unique_ptr) ====
+// ==== Vertex states: model and geometry ====
 
 class CVertexByFrame {
 public:
