@@ -1,6 +1,3 @@
 #include "ui/app/editor_main.h"
 
-int main(int argc, char** argv)
-{
-    return glim::ui::RunApplication(argc, argv);
-}
+int main(int argc, char** argv) { return glim::ui::RunApplication(argc, argv); }

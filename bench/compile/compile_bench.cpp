@@ -17,21 +17,36 @@ constexpr int kLines = 100000;
 
 // A frame script of `lines` lines mixing the statement kinds a real movie script has. Names repeat
 // from a few hundred, as in a real script, so the constant pool stays within its 64 KB.
-std::string GenerateScript(int lines)
-{
+std::string GenerateScript(int lines) {
     std::string s;
     s.reserve(static_cast<size_t>(lines) * 40);
     for (int i = 0; lines > 0; ++i) {
         const std::string n = std::to_string(i % 400);
         switch (i % 8) {
-        case 0: s += "var v" + n + " = " + std::to_string(i) + " * 2 + 1;\n"; break;
-        case 1: s += "if (v" + n + " > 10) { total += v" + n + "; }\n"; break;
-        case 2: s += "for (var k = 0; k < 4; k++) { arr[k] = k * 3; }\n"; break;
-        case 3: s += "name = \"item\" + " + std::to_string(i) + ";\n"; break;
-        case 4: s += "_root.clip" + std::to_string(i % 50) + "._x = total % 550;\n"; break;
-        case 5: s += "function f" + n + "(a, b) { return a + b; }\n"; break;
-        case 6: s += "gotoAndPlay(1);\n"; break;
-        default: s += "obj.count = Math.max(obj.count, " + std::to_string(i) + ");\n"; break;
+            case 0:
+                s += "var v" + n + " = " + std::to_string(i) + " * 2 + 1;\n";
+                break;
+            case 1:
+                s += "if (v" + n + " > 10) { total += v" + n + "; }\n";
+                break;
+            case 2:
+                s += "for (var k = 0; k < 4; k++) { arr[k] = k * 3; }\n";
+                break;
+            case 3:
+                s += "name = \"item\" + " + std::to_string(i) + ";\n";
+                break;
+            case 4:
+                s += "_root.clip" + std::to_string(i % 50) + "._x = total % 550;\n";
+                break;
+            case 5:
+                s += "function f" + n + "(a, b) { return a + b; }\n";
+                break;
+            case 6:
+                s += "gotoAndPlay(1);\n";
+                break;
+            default:
+                s += "obj.count = Math.max(obj.count, " + std::to_string(i) + ");\n";
+                break;
         }
         --lines;
     }
@@ -39,27 +54,23 @@ std::string GenerateScript(int lines)
 }
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
-long StatusKb(const std::string& field)
-{
+long StatusKb(const std::string& field) {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line))
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::stol(line.substr(field.size() + 1));
+        if (line.compare(0, field.size() + 1, field + ":") == 0) return std::stol(line.substr(field.size() + 1));
     return -1;
 }
 
 // Starts a new resident high-water mark at the current resident size.
-bool ResetPeakRss()
-{
+bool ResetPeakRss() {
     std::ofstream out("/proc/self/clear_refs");
     out << "5";
     out.flush();
     return static_cast<bool>(out);
 }
 
-bool CompileOnce(const std::string& script, glim::script::AsScriptDocument& doc)
-{
+bool CompileOnce(const std::string& script, glim::script::AsScriptDocument& doc) {
     glim::swf::ActionBuilder builder(6);
     glim::script::AsScriptCompiler compiler(&doc);
     bool ok = compiler.Compile(script, builder);
@@ -71,8 +82,7 @@ bool CompileOnce(const std::string& script, glim::script::AsScriptDocument& doc)
 // the freed memory goes back to the system before each run, so the compile pays for the pages it
 // touches. Reports lines per second, the process's resident peak during the compile and how far
 // that peak lies above what the process held before it (the source text included there).
-void BM_CompileFreshHeap(benchmark::State& state)
-{
+void BM_CompileFreshHeap(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const std::string script = GenerateScript(lines);
     glim::script::AsScriptDocument doc;
@@ -87,15 +97,14 @@ void BM_CompileFreshHeap(benchmark::State& state)
         }
         before = StatusKb("VmRSS");
         state.ResumeTiming();
-        if (!CompileOnce(script, doc))
-            state.SkipWithError("the generated script did not compile");
+        if (!CompileOnce(script, doc)) state.SkipWithError("the generated script did not compile");
         state.PauseTiming();
         peak = StatusKb("VmHWM");
         state.ResumeTiming();
     }
     const double source = static_cast<double>(script.size());
-    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(lines) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["source_MB"] = source / 1e6;
     state.counters["process_peak_MB"] = static_cast<double>(peak) * 1024.0 / 1e6;
     state.counters["compile_peak_MB"] = static_cast<double>(peak - before) * 1024.0 / 1e6;
@@ -103,17 +112,15 @@ void BM_CompileFreshHeap(benchmark::State& state)
 }
 
 // Compiles one after another, so later compiles reuse the memory the heap kept.
-void BM_CompileFrameScript(benchmark::State& state)
-{
+void BM_CompileFrameScript(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const std::string script = GenerateScript(lines);
     glim::script::AsScriptDocument doc;
     for (auto _ : state) {
-        if (!CompileOnce(script, doc))
-            state.SkipWithError("the generated script did not compile");
+        if (!CompileOnce(script, doc)) state.SkipWithError("the generated script did not compile");
     }
-    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(lines) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["source_MB"] = static_cast<double>(script.size()) / 1e6;
 }
 
@@ -132,6 +139,6 @@ BENCHMARK(BM_CompileFrameScript)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

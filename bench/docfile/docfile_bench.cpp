@@ -11,8 +11,8 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 
-#include "../support/bench_movie.h"
 #include "../support/bench_document.h"
+#include "../support/bench_movie.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -35,32 +35,26 @@ namespace {
 std::atomic<long long> g_heapNow{0};
 std::atomic<long long> g_heapPeak{0};
 
-void Count(void* p)
-{
-    if (!p)
-        return;
+void Count(void* p) {
+    if (!p) return;
     const long long now = g_heapNow += static_cast<long long>(malloc_usable_size(p));
     long long peak = g_heapPeak.load();
     while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now)) {
     }
 }
-} // namespace
+}  // namespace
 
-void* operator new(std::size_t n)
-{
+void* operator new(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
+    if (!p) throw std::bad_alloc();
     Count(p);
     return p;
 }
 // The replaceable operators pair malloc with free by design.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    if (p)
-        g_heapNow -= static_cast<long long>(malloc_usable_size(p));
+void operator delete(void* p) noexcept {
+    if (p) g_heapNow -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
@@ -74,14 +68,13 @@ using Clock = std::chrono::steady_clock;
 constexpr bench::MovieSize kSize{2000, -1, 200, 4};
 
 struct Files {
-    std::string self; // this program, for the opens in a fresh process
+    std::string self;  // this program, for the opens in a fresh process
     size_t textBytes = 0;
     std::filesystem::path plain;
     std::filesystem::path gz;
 };
 
-const Files& TheFiles()
-{
+const Files& TheFiles() {
     static const Files files = [] {
         Files f;
         f.self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -91,8 +84,7 @@ const Files& TheFiles()
         bench::Document doc;
         bench::FillMovie(doc.MainMovie(), doc, kSize);
         std::string text;
-        if (!doc.WriteText(text) || !doc.Save(f.gz.string()))
-            std::abort();
+        if (!doc.WriteText(text) || !doc.Save(f.gz.string())) std::abort();
         f.textBytes = text.size();
         std::ofstream(f.plain, std::ios::binary) << text;
         return f;
@@ -102,8 +94,7 @@ const Files& TheFiles()
 
 // ---- the child: one open and close on a fresh heap ----------------------------------------------
 
-int OpenOnce(const char* path)
-{
+int OpenOnce(const char* path) {
     const long long before = g_heapNow.load();
     g_heapPeak = before;
     const auto t0 = Clock::now();
@@ -123,11 +114,9 @@ struct ChildOpen {
     double processSeconds = 0;
     double peakBytes = 0;
 };
-bool RunOpenOnce(const Files& f, ChildOpen& out)
-{
+bool RunOpenOnce(const Files& f, ChildOpen& out) {
     int fds[2];
-    if (pipe(fds) != 0)
-        return false;
+    if (pipe(fds) != 0) return false;
     const auto t0 = Clock::now();
     const int rc = bench::RunProgram({f.self, "--open-once", f.gz.string()}, fds[1]);
     const std::chrono::duration<double> d = Clock::now() - t0;
@@ -139,14 +128,12 @@ bool RunOpenOnce(const Files& f, ChildOpen& out)
     return rc == 0 && n > 0 && std::sscanf(buffer, "%lf %lf", &out.openSeconds, &out.peakBytes) == 2;
 }
 
-double GzipSeconds(const char* flag, const std::filesystem::path& file)
-{
+double GzipSeconds(const char* flag, const std::filesystem::path& file) {
     return bench::TimeProgram({"gzip", flag, file.string()});
 }
 
 // First open in a fresh process, the document closed again: the time of open and close.
-void BM_OpenDocument(benchmark::State& state)
-{
+void BM_OpenDocument(benchmark::State& state) {
     const Files& f = TheFiles();
     double open = 0, gzip = 0, peak = 0;
     for (auto _ : state) {
@@ -166,8 +153,7 @@ void BM_OpenDocument(benchmark::State& state)
 }
 
 // The same open as a whole process (start, open, close, exit) against the gzip process.
-void BM_OpenProcess(benchmark::State& state)
-{
+void BM_OpenProcess(benchmark::State& state) {
     const Files& f = TheFiles();
     double process = 0, gzip = 0;
     for (auto _ : state) {
@@ -183,8 +169,7 @@ void BM_OpenProcess(benchmark::State& state)
     state.counters["x_gzip_dc"] = process / gzip;
 }
 
-void BM_GzipDecompress(benchmark::State& state)
-{
+void BM_GzipDecompress(benchmark::State& state) {
     const Files& f = TheFiles();
     for (auto _ : state) {
         const double s = GzipSeconds("-dc", f.gz);
@@ -199,8 +184,7 @@ void BM_GzipDecompress(benchmark::State& state)
 // Saving the open document (text and compression at the default level) against "gzip -c" of
 // its text; the heap's peak during the save, over the text's size, shows whether a copy of the
 // whole text is held.
-void BM_SaveDocument(benchmark::State& state)
-{
+void BM_SaveDocument(benchmark::State& state) {
     const Files& f = TheFiles();
     bench::Document doc;
     if (!doc.Open(f.gz.string())) {
@@ -227,8 +211,7 @@ void BM_SaveDocument(benchmark::State& state)
     state.counters["peak_heap_x_text"] = peak / static_cast<double>(f.textBytes);
 }
 
-void BM_GzipCompress(benchmark::State& state)
-{
+void BM_GzipCompress(benchmark::State& state) {
     const Files& f = TheFiles();
     for (auto _ : state) {
         const double s = GzipSeconds("-c", f.plain);
@@ -246,12 +229,11 @@ BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseM
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-} // namespace
+}  // namespace
 
 // "--open-once <file>": one open in this process (see above). "--make <file>": writes the
 // benchmark's document to the file, for a profiler.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) {
         return OpenOnce(argv[2]);
     }

@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 
 #include "export/swf/movie_export.h"
 #include "kinds/builtin.h"
@@ -29,8 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr bench::MovieSize kSize{200 + 1, 9, 200, 16};
 
 struct GeneratedMovie {
-    GeneratedMovie()
-    {
+    GeneratedMovie() {
         RegisterBuiltInKinds(doc.Kinds());
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
@@ -42,27 +41,21 @@ struct GeneratedMovie {
     CFunMovie movie;
 };
 
-long PeakRssKb()
-{
+long PeakRssKb() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
 }
 
-GeneratedMovie& Movie()
-{
+GeneratedMovie& Movie() {
     static GeneratedMovie m;
     return m;
 }
 
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 // The export without compression, and zlib level 9 on its output.
-void BM_ExportUncompressed(benchmark::State& state)
-{
+void BM_ExportUncompressed(benchmark::State& state) {
     GeneratedMovie& m = Movie();
     MovieExportSettings settings;
     settings.compress = false;
@@ -91,8 +84,7 @@ void BM_ExportUncompressed(benchmark::State& state)
 }
 
 // The whole export as a user runs it: the movie written and compressed.
-void BM_ExportMovie(benchmark::State& state)
-{
+void BM_ExportMovie(benchmark::State& state) {
     GeneratedMovie& m = Movie();
     long before = PeakRssKb();
     size_t size = 0;
@@ -109,8 +101,7 @@ void BM_ExportMovie(benchmark::State& state)
 }
 
 // zlib level 9 alone, on the uncompressed export.
-void BM_CompressOnly(benchmark::State& state)
-{
+void BM_CompressOnly(benchmark::State& state) {
     GeneratedMovie& m = Movie();
     SwfWriter w;
     MovieExportSettings settings;
@@ -132,12 +123,11 @@ BENCHMARK(BM_ExportUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->
 BENCHMARK(BM_CompressOnly)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-} // namespace
+}  // namespace
 
 // "--profile <times>": the uncompressed export alone, repeated, for a profiler.
 // "--write <file>": the compressed export written to a file, to compare two builds' output.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write") {
         SwfWriter w;
         return ExportMovieToFile(w, Movie().movie, MovieExportSettings{}, Movie().doc.Kinds(), argv[2]) ? 0 : 1;
@@ -150,8 +140,7 @@ int main(int argc, char** argv)
         const int times = std::atoi(argv[2]);
         for (int i = 0; i < times; ++i) {
             SwfWriter w;
-            if (!ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds()))
-                return 1;
+            if (!ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds())) return 1;
         }
         std::printf("%.1f ms each\n", Seconds(t0) * 1e3 / times);
         return 0;

@@ -22,9 +22,9 @@
 
 #include <unistd.h>
 
-#include "render/raster/render_records.h"
 #include "render/raster/bitmap_fillers.h"
 #include "render/raster/gradient_fillers.h"
+#include "render/raster/render_records.h"
 #include "render/raster/solid_fillers.h"
 
 #ifdef GLIM_BENCH_WITH_CAIRO
@@ -261,8 +261,10 @@ Difference PolygonDifference(bool supersampled) {
     RasterCanvas c;
     c.Create(kW, kH);
     c.Fill(0xFFFFFF);
-    if (supersampled) FillAll(c, 4, 2, true);
-    else FillAll(c, 8, 3, false);
+    if (supersampled)
+        FillAll(c, 4, 2, true);
+    else
+        FillAll(c, 8, 3, false);
     CairoCanvas cc;
     CairoPolygons(cc);
     const unsigned char* data = cairo_image_surface_get_data(cc.surface);
@@ -428,8 +430,8 @@ public:
         for (const char* name : {"BM_Polygons_Factor8", "BM_Polygons_Supersampled4"}) {
             auto a = m_Seen.find(name);
             if (a == m_Seen.end() || !a->second.counters.count("diff_mean")) continue;
-            std::fprintf(out, "%s: per-channel difference from Cairo's area coverage: mean %.2f, largest %.0f\n",
-                         name, static_cast<double>(a->second.counters.at("diff_mean")),
+            std::fprintf(out, "%s: per-channel difference from Cairo's area coverage: mean %.2f, largest %.0f\n", name,
+                         static_cast<double>(a->second.counters.at("diff_mean")),
                          static_cast<double>(a->second.counters.at("diff_max")));
         }
     }

@@ -88,7 +88,8 @@ void BM_InBetweenFrames_Drawn(benchmark::State& state) {
         draw::DrawMovieFrameAt(m.movie, m.doc, 0, step, a);
         step = step % kTweens + 1;
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_InBetweenFrames_Drawn)->Unit(benchmark::kMillisecond);
 
@@ -102,7 +103,8 @@ void BM_InBetweenFrames_BuiltAndDrawn(benchmark::State& state) {
         draw::DrawMovieFrameAt(m.movie, m.doc, 0, step, t.Args());
         step = step % kTweens + 1;
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_InBetweenFrames_BuiltAndDrawn)->Unit(benchmark::kMillisecond);
 

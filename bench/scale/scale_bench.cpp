@@ -19,10 +19,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,8 +36,8 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/tween_frame_draw.h"
 
-#include "../support/bench_movie.h"
 #include "../support/bench_document.h"
+#include "../support/bench_movie.h"
 
 namespace {
 
@@ -50,11 +50,10 @@ constexpr int kTweens = 4;
 struct Case {
     std::string name;
     bench::MovieSize size;
-    double doublings = 1; // doublings of the shapes or points from the case before
+    double doublings = 1;  // doublings of the shapes or points from the case before
 };
 
-std::vector<Case> ShapeCases()
-{
+std::vector<Case> ShapeCases() {
     std::vector<Case> out;
     for (int shapes : {100, 400, 1600, 3200})
         out.push_back({"shapes_" + std::to_string(shapes), {kTotalStates / shapes, kTweens, shapes, 16}, 2});
@@ -62,47 +61,36 @@ std::vector<Case> ShapeCases()
     return out;
 }
 
-std::vector<Case> PointCases()
-{
+std::vector<Case> PointCases() {
     std::vector<Case> out;
-    for (int points : {4, 16, 64})
-        out.push_back({"points_" + std::to_string(points), {20, kTweens, 400, points}, 2});
+    for (int points : {4, 16, 64}) out.push_back({"points_" + std::to_string(points), {20, kTweens, 400, points}, 2});
     return out;
 }
 
-std::string SavedFile(const Case& c)
-{
+std::string SavedFile(const Case& c) {
     const auto path = platform::PrivateTempFolder() / ("scale_" + c.name + ".fun");
     if (!std::filesystem::exists(path)) {
         bench::Document doc;
         bench::FillMovie(doc.MainMovie(), doc, c.size);
-        if (!doc.Save(path.string()))
-            std::abort();
+        if (!doc.Save(path.string())) std::abort();
     }
     return path.string();
 }
 
-std::unique_ptr<bench::Document> Opened(const Case& c)
-{
+std::unique_ptr<bench::Document> Opened(const Case& c) {
     auto doc = std::make_unique<bench::Document>();
-    if (!doc->Open(SavedFile(c)))
-        std::abort();
+    if (!doc->Open(SavedFile(c))) std::abort();
     return doc;
 }
 
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 // Runs `work` for every case in every iteration and reports the series.
 template <class Prepare, class Work>
-void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare prepare, Work work)
-{
+void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare prepare, Work work) {
     std::vector<double> total(cases.size(), 0.0);
     std::vector<decltype(prepare(cases[0]))> prepared;
-    for (const Case& c : cases)
-        prepared.push_back(prepare(c));
+    for (const Case& c : cases) prepared.push_back(prepare(c));
     for (auto _ : state) {
         double sum = 0;
         for (size_t i = 0; i < cases.size(); ++i) {
@@ -121,25 +109,21 @@ void RunSeries(benchmark::State& state, const std::vector<Case>& cases, Prepare 
     double worst = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         state.counters[cases[i].name + "_ms"] = total[i] / n * 1e3;
-        if (i > 0)
-            worst = std::max(worst, std::pow(total[i] / total[i - 1], 1.0 / cases[i].doublings));
+        if (i > 0) worst = std::max(worst, std::pow(total[i] / total[i - 1], 1.0 / cases[i].doublings));
     }
     state.counters["worst_doubling"] = worst;
-    if (cases.size() == 4)
-        state.counters["x_3200_vs_100"] = total[3] / total[0];
+    if (cases.size() == 4) state.counters["x_3200_vs_100"] = total[3] / total[0];
 }
 
 auto PreparePath = [](const Case& c) { return SavedFile(c); };
 auto PrepareDocument = [](const Case& c) { return std::shared_ptr<bench::Document>(Opened(c).release()); };
 
-bool OpenAndClose(const std::string& path)
-{
+bool OpenAndClose(const std::string& path) {
     auto doc = std::make_unique<bench::Document>();
     return doc->Open(path);
 }
 
-bool ExportPlain(const std::shared_ptr<bench::Document>& doc)
-{
+bool ExportPlain(const std::shared_ptr<bench::Document>& doc) {
     swf::SwfWriter w;
     swf::MovieExportSettings settings;
     settings.compress = false;
@@ -148,8 +132,7 @@ bool ExportPlain(const std::shared_ptr<bench::Document>& doc)
     return bytes.has_value();
 }
 
-bool DrawFirstInBetweens(const std::shared_ptr<bench::Document>& doc)
-{
+bool DrawFirstInBetweens(const std::shared_ptr<bench::Document>& doc) {
     static RasterCanvas canvas;
     static app::ByteGrid grid;
     canvas.EnsureSize(640, 480);
@@ -181,22 +164,23 @@ BENCHMARK(BM_Export_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseMa
 BENCHMARK(BM_Draw_Shapes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_Draw_Points)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
-} // namespace
+}  // namespace
 
 // "--only <case> <open|export|draw> [times]": one case's work alone, for a profiler.
-int RunOnly(const std::string& name, const std::string& work, int times)
-{
+int RunOnly(const std::string& name, const std::string& work, int times) {
     for (const auto& cases : {ShapeCases(), PointCases()})
         for (const Case& c : cases) {
-            if (c.name != name)
-                continue;
+            if (c.name != name) continue;
             const std::string path = SavedFile(c);
             auto doc = std::shared_ptr<bench::Document>(Opened(c).release());
             const auto t0 = Clock::now();
             const std::clock_t c0 = std::clock();
             bool ok = true;
             for (int i = 0; i < times; ++i)
-                ok = (work == "open" ? OpenAndClose(path) : work == "export" ? ExportPlain(doc) : DrawFirstInBetweens(doc)) && ok;
+                ok = (work == "open"     ? OpenAndClose(path)
+                      : work == "export" ? ExportPlain(doc)
+                                         : DrawFirstInBetweens(doc)) &&
+                     ok;
             const double cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
             std::printf("%s %s: %.1f ms each, %.1f ms processor time\n", name.c_str(), work.c_str(),
                         Seconds(t0) * 1e3 / times, cpu * 1e3 / times);
@@ -206,8 +190,7 @@ int RunOnly(const std::string& name, const std::string& work, int times)
     return 2;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--only")
         return RunOnly(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 1);
     return glim::bench::RunBenchmarks(argc, argv);

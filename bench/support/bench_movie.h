@@ -37,15 +37,13 @@ struct MovieSize {
     int points = 4;
 };
 
-inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size)
-{
+inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size) {
     std::vector<NSidedShape*> parents;
     parents.reserve(static_cast<size_t>(size.shapes));
     for (int s = 0; s < size.shapes; ++s) {
         auto p = std::make_unique<NSidedShape>("Shape" + std::to_string(s));
         p->SetLevel(s);
-        for (int i = 0; i < size.points; ++i)
-            p->AddVertexParent(new CLineVertexParent());
+        for (int i = 0; i < size.points; ++i) p->AddVertexParent(new CLineVertexParent());
         parents.push_back(p.get());
         movie.AddShapeParent(std::move(p));
     }
@@ -57,7 +55,7 @@ inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size
             NSidedShape* p = parents[static_cast<size_t>(s)];
             const ColorRef body = MakeRgb((s * 37 + k * 50) & 0xFF, (s * 11) & 0xFF, (k * 25) & 0xFF);
             auto state = std::make_unique<NSidedByFrame>(p, body, 1, 0, 1);
-            state->SetEasing(static_cast<std::uint32_t>(1 + (s + k) % 21)); // the smooth curves
+            state->SetEasing(static_cast<std::uint32_t>(1 + (s + k) % 21));  // the smooth curves
             const float radius = 8.0f + static_cast<float>((s + k) % 7) * 2.0f;
             for (int i = 0; i < size.points; ++i) {
                 std::unique_ptr<CVertexByFrame> v = p->GetVertexParent(i)->CreateVertexByFrame();
@@ -77,11 +75,9 @@ inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size
 
 // Runs a program with its output going to `out` (a file descriptor) or thrown away; the
 // program's exit code, -1 when it could not run or did not exit.
-inline int RunProgram(const std::vector<std::string>& args, int out = -1)
-{
+inline int RunProgram(const std::vector<std::string>& args, int out = -1) {
     std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -92,16 +88,14 @@ inline int RunProgram(const std::vector<std::string>& args, int out = -1)
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return -1;
+    if (rc != 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Wall-clock seconds of a whole program run (start, work, exit); negative when it failed.
-inline double TimeProgram(const std::vector<std::string>& args)
-{
+inline double TimeProgram(const std::vector<std::string>& args) {
     const auto t0 = std::chrono::steady_clock::now();
     const int rc = RunProgram(args);
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
@@ -109,14 +103,12 @@ inline double TimeProgram(const std::vector<std::string>& args)
 }
 
 // What BENCHMARK_MAIN does, for a main that first looks at arguments of its own.
-inline int RunBenchmarks(int argc, char** argv)
-{
+inline int RunBenchmarks(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }
 
-} // namespace glim::bench
+}  // namespace glim::bench

@@ -21,8 +21,7 @@ TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
 // The movie as an export writes it: per frame, each shape defined anew and
 // put in place of its previous character.
-void WriteMovie(SwfWriter& w)
-{
+void WriteMovie(SwfWriter& w) {
     w.Open(8);
     w.WriteHeader(550, 400, Fixed8::FromWhole(16));
     w.WriteSetBackgroundColor(Rgba{255, 255, 255, 255});
@@ -34,9 +33,12 @@ void WriteMovie(SwfWriter& w)
             int x = (s % 10) * 1000 + f * 3, y = (s / 10) * 800 + f * 2;
             shape.id = w.NextCharacterId();
             shape.bounds = Rect{Twips(x - 20), Twips(x + 620), Twips(y - 20), Twips(y + 620)};
-            shape.records = {StyleChange{P(x, y), std::nullopt, 1u, 1u}, StraightEdge{P(x + 300 + f % 7, y)},
-                             CurvedEdge{P(x + 600, y + 50), P(x + 600, y + 300)}, StraightEdge{P(x + 600, y + 600)},
-                             StraightEdge{P(x, y + 600 - s % 5)}, StraightEdge{P(x, y)}};
+            shape.records = {StyleChange{P(x, y), std::nullopt, 1u, 1u},
+                             StraightEdge{P(x + 300 + f % 7, y)},
+                             CurvedEdge{P(x + 600, y + 50), P(x + 600, y + 300)},
+                             StraightEdge{P(x + 600, y + 600)},
+                             StraightEdge{P(x, y + 600 - s % 5)},
+                             StraightEdge{P(x, y)}};
             WriteDefineShape3(w, shape);
             if (f == 0)
                 WritePlaceObject2Matrix(w, shape.id, static_cast<uint16_t>(s + 1), Matrix{}, 0);
@@ -45,21 +47,18 @@ void WriteMovie(SwfWriter& w)
         }
         w.WriteShowFrame();
         // The ids of a real export never wrap; this one reuses them to keep going.
-        if (w.CharacterIdCounter() > 60000)
-            w.SetCharacterIdCounter(0);
+        if (w.CharacterIdCounter() > 60000) w.SetCharacterIdCounter(0);
     }
     w.WriteEnd();
 }
 
-long PeakRssKb()
-{
+long PeakRssKb() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
 }
 
-void BM_ExportMovieCompressed(benchmark::State& state)
-{
+void BM_ExportMovieCompressed(benchmark::State& state) {
     size_t size = 0, plain = 0;
     for (auto _ : state) {
         SwfWriter w;
@@ -74,8 +73,7 @@ void BM_ExportMovieCompressed(benchmark::State& state)
     state.counters["peak_rss_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
 }
 
-void BM_WriteMovieOnly(benchmark::State& state)
-{
+void BM_WriteMovieOnly(benchmark::State& state) {
     for (auto _ : state) {
         SwfWriter w;
         w.SetCompress(false);
@@ -85,8 +83,7 @@ void BM_WriteMovieOnly(benchmark::State& state)
     }
 }
 
-void BM_CompressOnly(benchmark::State& state)
-{
+void BM_CompressOnly(benchmark::State& state) {
     SwfWriter w;
     w.SetCompress(false);
     WriteMovie(w);
@@ -103,6 +100,6 @@ BENCHMARK(BM_CompressOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteMovieOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportMovieCompressed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -25,16 +25,14 @@ using namespace glim;
 namespace {
 
 constexpr int kKeyFrames = 100;
-constexpr int kTweens = 19; // 100 × (1 + 19) = 2,000 frames
+constexpr int kTweens = 19;  // 100 × (1 + 19) = 2,000 frames
 constexpr int kShapes = 200;
 constexpr int kPoints = 50;
 
-long ResidentKb()
-{
+long ResidentKb() {
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(f);
     }
     return resident * 4;
@@ -44,8 +42,7 @@ struct BenchMovie {
     BasicMovieContext doc;
     CFunMovie movie;
 
-    BenchMovie()
-    {
+    BenchMovie() {
         RegisterVertexShape(doc.Kinds());
         RegisterNSided(doc.Kinds());
         movie.SetDocument(&doc);
@@ -85,8 +82,7 @@ struct BenchMovie {
     }
 };
 
-void BM_EveryInBetweenState(benchmark::State& st)
-{
+void BM_EveryInBetweenState(benchmark::State& st) {
     BenchMovie m;
     std::vector<FPoint> points(kPoints), controls(kPoints);
     long states = 0;
@@ -107,8 +103,7 @@ void BM_EveryInBetweenState(benchmark::State& st)
             }
             // The last key frame shows no tweened frames; count its key-frame state only.
         }
-        if (before == 0)
-            before = ResidentKb();
+        if (before == 0) before = ResidentKb();
         after = ResidentKb();
     }
     DeleteFrameTweens(m.movie);
@@ -118,8 +113,7 @@ void BM_EveryInBetweenState(benchmark::State& st)
 BENCHMARK(BM_EveryInBetweenState)->Unit(benchmark::kMillisecond);
 
 // The step computation alone, tweens built once: the per-frame cost of playback and export.
-void BM_StepPointsOnly(benchmark::State& st)
-{
+void BM_StepPointsOnly(benchmark::State& st) {
     BenchMovie m;
     PrepareFrameTweens(m.movie, m.doc, 0);
     std::vector<FPoint> points(kPoints), controls(kPoints);
@@ -140,6 +134,6 @@ void BM_StepPointsOnly(benchmark::State& st)
 }
 BENCHMARK(BM_StepPointsOnly)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

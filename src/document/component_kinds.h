@@ -9,4 +9,4 @@ namespace glim {
 // 16009), compared with letter case; 0 for any other name.
 int ComponentKindForLinkage(const std::string& linkageName);
 
-} // namespace glim
+}  // namespace glim

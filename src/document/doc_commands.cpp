@@ -16,7 +16,7 @@ std::string DisplayName(const CFunDoc& doc) {
     return fs::path(doc.GetPathName()).filename().string();
 }
 
-} // namespace
+}  // namespace
 
 bool SaveModified(CFunDoc& doc) {
     if (!doc.IsModified()) return true;
@@ -72,4 +72,4 @@ bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
     return ok;
 }
 
-} // namespace glim
+}  // namespace glim

@@ -29,4 +29,4 @@ bool FileSaveAs(CFunDoc& doc);
 // new document when there is none or it cannot be opened; then the set-up.
 bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath);
 
-} // namespace glim
+}  // namespace glim

@@ -48,4 +48,4 @@ private:
     DocumentFrame& m_Frame;
 };
 
-} // namespace glim
+}  // namespace glim

@@ -22,9 +22,8 @@ int ComponentKindForLinkage(const std::string& linkageName) {
         const char* name;
         int kind;
     } kTable[] = {
-        {"VQ8_Button", 16001},   {"VQ8_ComboBox", 16002}, {"VQ8_ContentPane", 16003},
-        {"VQ8_Object", 16004},   {"VQ8_Slider", 16005},   {"VQ8_Switch", 16006},
-        {"VQ8_SlideShow", 16007}, {"VQ8_MediaPlayer", 16009},
+        {"VQ8_Button", 16001}, {"VQ8_ComboBox", 16002}, {"VQ8_ContentPane", 16003}, {"VQ8_Object", 16004},
+        {"VQ8_Slider", 16005}, {"VQ8_Switch", 16006},   {"VQ8_SlideShow", 16007},   {"VQ8_MediaPlayer", 16009},
     };
     for (const auto& row : kTable) {
         if (linkageName == row.name) return row.kind;
@@ -73,8 +72,7 @@ bool CFunDoc::OnNewDocument() {
 
     // Without the components document the user still gets a working empty
     // document: one scene and one key frame, only the components are missing.
-    if (!m_bComponentsLoaded && !LoadComponentsDocument())
-        platform::GetHost().Warning(docmsg::kComponentsFallback);
+    if (!m_bComponentsLoaded && !LoadComponentsDocument()) platform::GetHost().Warning(docmsg::kComponentsFallback);
 
     AddFirstScene(1);
     AppendNewKeyFrame();
@@ -139,4 +137,4 @@ bool CFunDoc::LoadComponentsDocument() {
     return true;
 }
 
-} // namespace glim
+}  // namespace glim

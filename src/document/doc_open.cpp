@@ -229,4 +229,4 @@ void CFunDoc::ApplyBackgroundImageChoice(const std::string& name, int left, int 
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW);
 }
 
-} // namespace glim
+}  // namespace glim

@@ -45,7 +45,7 @@ void RepairSceneCounts(SceneList& scenes, int keyFrameCount) {
     if (last.GetFrameCount() - d > 0) last.SetFrameCount(last.GetFrameCount() - d);
 }
 
-} // namespace
+}  // namespace
 
 bool CFunDoc::WriteText(std::string& text) {
     FunWriter out(*this);
@@ -155,4 +155,4 @@ bool CFunDoc::OnSave(const std::string& path) {
     return true;
 }
 
-} // namespace glim
+}  // namespace glim

@@ -42,7 +42,7 @@ void ClearSpriteIds(CFunMovie* movie) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op) {
     if (!movie) return;
@@ -86,4 +86,4 @@ CFunMovie* FindNumberedMovie(CFunDoc& doc, int spriteId) {
     return nullptr;
 }
 
-} // namespace glim
+}  // namespace glim

@@ -29,4 +29,4 @@ void ClearMovieNumbers(CFunDoc& doc);
 // The first numbered movie with that sprite id; null when none.
 CFunMovie* FindNumberedMovie(CFunDoc& doc, int spriteId);
 
-} // namespace glim
+}  // namespace glim

@@ -29,7 +29,7 @@ bool Found(CFunDoc& doc, const char* reason) {
 
 int ClampQuality(int q) { return std::clamp(q, 0, 100); }
 
-} // namespace
+}  // namespace
 
 bool RequiresFlash8(CFunDoc& doc) {
     bool found = false;
@@ -150,4 +150,4 @@ void ApplyExportSettings(CFunDoc& doc, const ExportSettingsValues& v) {
     doc.SetModifiedFlag(true);
 }
 
-} // namespace glim
+}  // namespace glim

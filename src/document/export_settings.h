@@ -16,7 +16,7 @@ inline constexpr const char* kFlash8Shape = "Flash 8 filter, blend mode, or bitm
 inline constexpr const char* kFlash7ActionScript = "Flash 7 action script";
 inline constexpr const char* kFlash6ActionScript = "Flash 6 action script";
 inline constexpr const char* kFlash6MotionScript = "Flash 6 motion script";
-} // namespace versionreason
+}  // namespace versionreason
 
 // Each check answers whether the document's movie tree (or its nested-movie
 // list) needs that player version and stores the reason in
@@ -66,4 +66,4 @@ ExportSettingsValues PrepareExportSettings(CFunDoc& doc);
 // The list index of a chosen version (-2 follows the minimum).
 int VersionIndexOf(int chosenVersion, int minimumVersion);
 
-} // namespace glim
+}  // namespace glim

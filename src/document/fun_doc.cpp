@@ -27,7 +27,7 @@ std::string WithTrailingSlash(std::string folder) {
     return folder;
 }
 
-} // namespace
+}  // namespace
 
 bool HasFileExtension(const std::string& path, const std::string& ext) {
     size_t dot = path.rfind('.');
@@ -54,7 +54,6 @@ CFunDoc::~CFunDoc() {
     ReleaseMainMovie();
 }
 
-
 DocumentFrame& CFunDoc::Frame() const { return m_pFrame ? *m_pFrame : m_IdleFrame; }
 
 std::string CFunDoc::ProgramFolder() const {
@@ -68,9 +67,7 @@ std::string CFunDoc::AppWorkFolder() const {
     return app ? app->m_strWorkingFolder : std::string();
 }
 
-std::string CFunDoc::ComponentsDocumentPath() const {
-    return (fs::path(ProgramFolder()) / "Bin" / "vq8.fun").string();
-}
+std::string CFunDoc::ComponentsDocumentPath() const { return (fs::path(ProgramFolder()) / "Bin" / "vq8.fun").string(); }
 
 int CFunDoc::GetTweenUnitSetting() const {
     app::CFunApp* app = GetApp();
@@ -159,8 +156,7 @@ int CFunDoc::FindConstantPoolString(const std::string& s) const {
 void CFunDoc::TraceToBugReport(const std::string& message) {
     // A report that cannot be written is skipped silently; the caller's own
     // handling goes on.
-    if (app::AppendToBugReport(app::BugReportPath(), message, m_Actions, m_bNewBugReport))
-        m_bNewBugReport = false;
+    if (app::AppendToBugReport(app::BugReportPath(), message, m_Actions, m_bNewBugReport)) m_bNewBugReport = false;
 }
 
 // ---- paths ----
@@ -189,13 +185,9 @@ std::string CFunDoc::MakeFullPath(const std::string& name) const {
 
 // ---- scenes ----
 
-int CFunDoc::GetCurrentSceneStart() const {
-    return ScenesActive() ? m_Scenes.GetCurrentSceneStart() : 0;
-}
+int CFunDoc::GetCurrentSceneStart() const { return ScenesActive() ? m_Scenes.GetCurrentSceneStart() : 0; }
 
-int CFunDoc::GetCurrentSceneEnd() const {
-    return ScenesActive() ? m_Scenes.GetCurrentSceneEnd() : GetKeyFrameCount();
-}
+int CFunDoc::GetCurrentSceneEnd() const { return ScenesActive() ? m_Scenes.GetCurrentSceneEnd() : GetKeyFrameCount(); }
 
 void CFunDoc::AddFirstScene(int frameCount) {
     auto scene = std::make_unique<CScene>(std::string(docmsg::kSceneWord) + " 1");
@@ -217,7 +209,9 @@ int CFunDoc::AddKeyFrame(std::unique_ptr<CKeyFrame> frame) { return GetCurrentMo
 void CFunDoc::InsertKeyFrame(std::unique_ptr<CKeyFrame> frame, int index) {
     GetCurrentMovie()->InsertKeyFrame(std::move(frame), index);
 }
-std::unique_ptr<CKeyFrame> CFunDoc::RemoveKeyFrame(CKeyFrame* frame) { return GetCurrentMovie()->RemoveKeyFrame(frame); }
+std::unique_ptr<CKeyFrame> CFunDoc::RemoveKeyFrame(CKeyFrame* frame) {
+    return GetCurrentMovie()->RemoveKeyFrame(frame);
+}
 int CFunDoc::InsertKeyFrameAfter(int index, int toEnd) { return GetCurrentMovie()->InsertKeyFrameAfter(index, toEnd); }
 int CFunDoc::AddCopyOfFrame(int index, int toEnd) { return GetCurrentMovie()->AddCopyOfFrame(index, toEnd); }
 int CFunDoc::GetAltFrameCount() const { return GetCurrentMovie()->GetAltFrameCount(); }
@@ -248,4 +242,4 @@ void CFunDoc::PurgeUnusedVertexParents() { GetCurrentMovie()->PurgeUnusedVertexP
 void CFunDoc::CompactGlyphHolders() { GetCurrentMovie()->CompactGlyphHolders(); }
 bool CFunDoc::IsMovieFlagSet() const { return GetCurrentMovie() && GetCurrentMovie()->m_bSymbolMovie != 0; }
 
-} // namespace glim
+}  // namespace glim

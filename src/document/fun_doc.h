@@ -32,7 +32,7 @@ class WriteStepProbe;
 namespace swf {
 class SwfWriter;
 class NullSwfWriter;
-} // namespace swf
+}  // namespace swf
 
 class CFunMovie;
 class CFunMovieHolder;
@@ -71,7 +71,7 @@ inline constexpr const char* kOneFramePreloader =
     "It is generally not a good idea to have a one key frame movie with a preloader. It is suggested that you "
     "increase the number of key frames to two.";
 inline constexpr const char* kSceneWord = "Scene";
-} // namespace docmsg
+}  // namespace docmsg
 
 // One nested movie of the document (movie clip, button, component). The entry
 // holds a handle and one use of its movie.
@@ -201,8 +201,8 @@ public:
     // dialog showed it (shifted by the workspace origin difference dx, dy, and
     // one more pixel down) and the typed JPEG quality (at most 95). An empty
     // name removes the image; another name loads it.
-    void ApplyBackgroundImageChoice(const std::string& name, int left, int top, const std::string& qualityText,
-                                    int dx, int dy);
+    void ApplyBackgroundImageChoice(const std::string& name, int left, int top, const std::string& qualityText, int dx,
+                                    int dy);
 
     // ---- MovieContext ----
     int GetLocalUndoLimit() const override { return m_nLocalUndos; }
@@ -397,4 +397,4 @@ private:
     std::string m_strPathName;
 };
 
-} // namespace glim
+}  // namespace glim

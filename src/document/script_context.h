@@ -31,4 +31,4 @@ private:
     CFunDoc& m_doc;
 };
 
-} // namespace glim
+}  // namespace glim

@@ -14,9 +14,9 @@ class SwfWriterBase;
 }
 
 struct SwfBodyOptions {
-    bool publish = true;        // export and publish (not a preview)
-    bool templateFile = false;  // a ".swt" template
-    bool preloaderBody = false; // the body of a movie-file preloader
+    bool publish = true;         // export and publish (not a preview)
+    bool templateFile = false;   // a ".swt" template
+    bool preloaderBody = false;  // the body of a movie-file preloader
     // The stage's top-left corner in the workspace, in pixels; subtracted from
     // every placement of the main movie.
     int stageOffsetX = 0;
@@ -32,4 +32,4 @@ using SwfBodyExporter =
 // The standard body: swf::ExportSwfBody of the movie.
 bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options);
 
-} // namespace glim
+}  // namespace glim

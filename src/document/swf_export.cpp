@@ -52,7 +52,7 @@ void ResetExportState(CFunDoc& doc) {
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).Movie(), reset);
 }
 
-} // namespace
+}  // namespace
 
 SwfBodyExporter CFunDoc::SetSwfBodyExporter(SwfBodyExporter exporter) {
     SwfBodyExporter previous = std::move(m_SwfBody);
@@ -60,8 +60,7 @@ SwfBodyExporter CFunDoc::SetSwfBodyExporter(SwfBodyExporter exporter) {
     return previous;
 }
 
-bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie,
-                       const SwfBodyOptions& options) {
+bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movie, const SwfBodyOptions& options) {
     swf::BodyExportOptions body;
     body.stageOffsetX = swf::Twips::FromWholePixels(options.stageOffsetX);
     body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
@@ -256,4 +255,4 @@ std::optional<SwfFileStats> CFunDoc::SwfFileStatistics() {
     return stats;
 }
 
-} // namespace glim
+}  // namespace glim

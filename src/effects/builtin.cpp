@@ -9,4 +9,4 @@ namespace glim {
 // makeCanned and modifyCanned here.
 bool RegisterBuiltInEffects(KindRegistry& /*registry*/) { return true; }
 
-} // namespace glim
+}  // namespace glim

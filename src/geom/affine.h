@@ -18,8 +18,8 @@ struct BasicAffine {
     constexpr BasicPoint<T> ApplyLinear(BasicPoint<T> p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     // (m * n).Apply(p) == m.Apply(n.Apply(p)): n first.
     constexpr BasicAffine operator*(const BasicAffine& n) const {
-        return {a * n.a + c * n.b,         b * n.a + d * n.b,         a * n.c + c * n.d,
-                b * n.c + d * n.d,         a * n.tx + c * n.ty + tx,  b * n.tx + d * n.ty + ty};
+        return {a * n.a + c * n.b, b * n.a + d * n.b,        a * n.c + c * n.d,
+                b * n.c + d * n.d, a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
     }
     constexpr T Det() const { return a * d - b * c; }
     constexpr bool IsIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }

@@ -43,4 +43,4 @@ private:
     const PointD* m_points = nullptr;
 };
 
-} // namespace glim
+}  // namespace glim

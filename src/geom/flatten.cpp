@@ -17,8 +17,12 @@ void Split(DPoint p0, DPoint p1, DPoint p2, DPoint (&l)[3], DPoint (&r)[3]) {
     const DPoint a{(p0.x + p1.x) * 0.5, (p0.y + p1.y) * 0.5};
     const DPoint b{(p1.x + p2.x) * 0.5, (p1.y + p2.y) * 0.5};
     const DPoint m{(a.x + b.x) * 0.5, (a.y + b.y) * 0.5};
-    l[0] = p0; l[1] = a; l[2] = m;
-    r[0] = m; r[1] = b; r[2] = p2;
+    l[0] = p0;
+    l[1] = a;
+    l[2] = m;
+    r[0] = m;
+    r[1] = b;
+    r[2] = p2;
 }
 
 void Flatten(double threshold, int depth, DPoint p0, DPoint p1, DPoint p2, std::vector<DPoint>& out) {

@@ -14,8 +14,7 @@ struct DPoint {
 // is halved while depth remains and the width plus height of its control box
 // is at least E x oversampling (E = int(4 x scale) above scale 1, else 8 for
 // oversampling 1, else 4). The last point appended is p2; at most 2^depth.
-void FlattenCurve(double scale, int depth, int oversampling, DPoint p0, DPoint p1, DPoint p2,
-                  std::vector<DPoint>& out);
+void FlattenCurve(double scale, int depth, int oversampling, DPoint p0, DPoint p1, DPoint p2, std::vector<DPoint>& out);
 // As FlattenCurve with the oversampling alone as the first split threshold.
 void FlattenCurveFine(double scale, int depth, int oversampling, DPoint p0, DPoint p1, DPoint p2,
                       std::vector<DPoint>& out);

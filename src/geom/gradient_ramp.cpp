@@ -32,7 +32,10 @@ int RampIndex(float position) {
 
 void RampBuilder::Fill(int from, int to, int r, int g, int b, int t) {
     for (int j = from; j <= to; ++j) {
-        m_Red[j] = r; m_Green[j] = g; m_Blue[j] = b; m_Trans[j] = t;
+        m_Red[j] = r;
+        m_Green[j] = g;
+        m_Blue[j] = b;
+        m_Trans[j] = t;
     }
 }
 
@@ -60,7 +63,10 @@ void RampBuilder::AddBand(int r, int g, int b, float position, int transparency)
         }
     }
     if (i == m_nCount - 1 && position < 1.0f) Fill(e, 255, r, g, b, t);
-    m_PrevR = r; m_PrevG = g; m_PrevB = b; m_PrevT = t;
+    m_PrevR = r;
+    m_PrevG = g;
+    m_PrevB = b;
+    m_PrevT = t;
     m_fPrevPos = position;
 }
 

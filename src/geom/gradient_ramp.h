@@ -31,8 +31,10 @@ struct GradientRamp {
         g = green[index];
         b = blue[index];
         t = transparency[index];
-        if (tintGreen) g = std::min(255, g + 30);
-        else if (tintBlue) b = std::min(255, b + 30);
+        if (tintGreen)
+            g = std::min(255, g + 30);
+        else if (tintBlue)
+            b = std::min(255, b + 30);
     }
 };
 

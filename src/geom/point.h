@@ -16,8 +16,16 @@ struct BasicPoint {
     constexpr BasicPoint operator-() const { return {-x, -y}; }
     constexpr BasicPoint operator*(T f) const { return {x * f, y * f}; }
     constexpr BasicPoint operator/(T f) const { return {x / f, y / f}; }
-    constexpr BasicPoint& operator+=(BasicPoint o) { x += o.x; y += o.y; return *this; }
-    constexpr BasicPoint& operator-=(BasicPoint o) { x -= o.x; y -= o.y; return *this; }
+    constexpr BasicPoint& operator+=(BasicPoint o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr BasicPoint& operator-=(BasicPoint o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const BasicPoint&) const = default;
     // Ordered by x, then y (for sorting and ordered containers).
     constexpr auto operator<=>(const BasicPoint&) const = default;

@@ -19,26 +19,38 @@ const std::string& EmptyText() {
 namespace {
 
 const char* const kPropertyNames[] = {
-    "_x", "_y", "_xscale", "_yscale", "_currentframe", "_totalframes", "_alpha", "_visible",
-    "_width", "_height", "_rotation", "_target", "_framesloaded", "_name", "_droptarget", "_url",
-    "_highquality", "_focusrect", "_soundbuftime", "_quality", "_xmouse", "_ymouse",
+    "_x",          "_y",     "_xscale",      "_yscale",    "_currentframe", "_totalframes",  "_alpha",
+    "_visible",    "_width", "_height",      "_rotation",  "_target",       "_framesloaded", "_name",
+    "_droptarget", "_url",   "_highquality", "_focusrect", "_soundbuftime", "_quality",      "_xmouse",
+    "_ymouse",
 };
 
-} // namespace
+}  // namespace
 
 const char* ValueTypeName(ValueType valueType) {
     switch (valueType) {
-    case kValUndefined: return "undefined";
-    case kValNull: return "null";
-    case kValBoolean: return "boolean";
-    case kValInteger: return "integer";
-    case kValString: return "string";
-    case kValFloat: return "float";
-    case kValArray: return "array";
-    case kValObject: return "object";
-    case kValChar: return "char";
-    case kValBuiltin: return "builtin";
-    default: return "";
+        case kValUndefined:
+            return "undefined";
+        case kValNull:
+            return "null";
+        case kValBoolean:
+            return "boolean";
+        case kValInteger:
+            return "integer";
+        case kValString:
+            return "string";
+        case kValFloat:
+            return "float";
+        case kValArray:
+            return "array";
+        case kValObject:
+            return "object";
+        case kValChar:
+            return "char";
+        case kValBuiltin:
+            return "builtin";
+        default:
+            return "";
     }
 }
 
@@ -48,20 +60,15 @@ bool IsPropertyToken(int type) {
 }
 
 const char* PropertyTokenName(int type) {
-    if (type == kTokScroll)
-        return "scroll";
-    if (type == kTokMaxScroll)
-        return "maxscroll";
-    if (type >= kTokPropFirst && type <= 219)
-        return kPropertyNames[type - kTokPropFirst];
-    if (type >= 221 && type <= 223)
-        return kPropertyNames[type - 221 + 19];
+    if (type == kTokScroll) return "scroll";
+    if (type == kTokMaxScroll) return "maxscroll";
+    if (type >= kTokPropFirst && type <= 219) return kPropertyNames[type - kTokPropFirst];
+    if (type >= 221 && type <= 223) return kPropertyNames[type - 221 + 19];
     return nullptr;
 }
 
 int PropertyNumberOf(const std::string& name) {
-    if (name.size() < 2 || name[0] != '_')
-        return -1;
+    if (name.size() < 2 || name[0] != '_') return -1;
     static const AsWordTable table = AsWordTable::Of(std::begin(kPropertyNames), std::end(kPropertyNames));
     return table.Find(name);
 }
@@ -75,12 +82,10 @@ namespace {
 long long IntegerTextValue(const std::string& text) {
     const bool negative = !text.empty() && text[0] == '-';
     const size_t digits = text.size() - (negative ? 1 : 0);
-    if (digits == 0 || digits > 18)
-        return std::strtoll(text.c_str(), nullptr, 10); // cannot overflow below 19 digits
+    if (digits == 0 || digits > 18) return std::strtoll(text.c_str(), nullptr, 10);  // cannot overflow below 19 digits
     long long v = 0;
     for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return std::strtoll(text.c_str(), nullptr, 10);
+        if (text[i] < '0' || text[i] > '9') return std::strtoll(text.c_str(), nullptr, 10);
         v = v * 10 + (text[i] - '0');
     }
     return negative ? -v : v;
@@ -98,26 +103,37 @@ double FloatTextValue(const std::string& text) {
     return v;
 }
 
-} // namespace
+}  // namespace
 
 AsLiteralExpression::AsLiteralExpression(int line, ExprKind kind, const std::string& text)
     : AsTextExpression(line, kind, text) {
     switch (kind) {
-    case ExprKind::Float:
-        m_nValueType = kValFloat;
-        m_Value.real = FloatTextValue(text);
-        break;
-    case ExprKind::Integer:
-        m_nValueType = kValInteger;
-        m_Value.integer = IntegerTextValue(text);
-        break;
-    case ExprKind::String: m_nValueType = kValString; break;
-    case ExprKind::True:
-    case ExprKind::False: m_nValueType = kValBoolean; break;
-    case ExprKind::Null: m_nValueType = kValNull; break;
-    case ExprKind::Undefined: m_nValueType = kValUndefined; break;
-    case ExprKind::RegExp: m_nValueType = kValBuiltin; break;
-    default: break;
+        case ExprKind::Float:
+            m_nValueType = kValFloat;
+            m_Value.real = FloatTextValue(text);
+            break;
+        case ExprKind::Integer:
+            m_nValueType = kValInteger;
+            m_Value.integer = IntegerTextValue(text);
+            break;
+        case ExprKind::String:
+            m_nValueType = kValString;
+            break;
+        case ExprKind::True:
+        case ExprKind::False:
+            m_nValueType = kValBoolean;
+            break;
+        case ExprKind::Null:
+            m_nValueType = kValNull;
+            break;
+        case ExprKind::Undefined:
+            m_nValueType = kValUndefined;
+            break;
+        case ExprKind::RegExp:
+            m_nValueType = kValBuiltin;
+            break;
+        default:
+            break;
     }
 }
 
@@ -134,8 +150,7 @@ AsBinaryExpression::AsBinaryExpression(int line, ExprKind kind, int op, AsExpres
     TakeDepth(m_pRight);
     if (kind == ExprKind::Equality || kind == ExprKind::Relational)
         m_nValueType = kValBoolean;
-    else if (kind == ExprKind::Logical && m_pLeft->m_nValueType == kValBoolean &&
-             m_pRight->m_nValueType == kValBoolean)
+    else if (kind == ExprKind::Logical && m_pLeft->m_nValueType == kValBoolean && m_pRight->m_nValueType == kValBoolean)
         m_nValueType = kValBoolean;
 }
 
@@ -150,8 +165,7 @@ AsQuestColonExpression::AsQuestColonExpression(int line, AsExpression* cond, AsE
 AsUnaryExpression::AsUnaryExpression(int line, ExprKind kind, int op, AsExpression* operand)
     : AsExpression(line, kind), m_nOperator(op), m_pOperand(operand) {
     TakeDepth(m_pOperand);
-    if (kind == ExprKind::Unary && op == '!')
-        m_nValueType = kValBoolean;
+    if (kind == ExprKind::Unary && op == '!') m_nValueType = kValBoolean;
 }
 
 AsSetVariableExpression::AsSetVariableExpression(int line, int op, AsExpression* target, AsExpression* value)
@@ -168,30 +182,30 @@ AsAccessExpression::AsAccessExpression(int line, ExprKind kind, AsExpression* ob
 
 AsCallExpression::AsCallExpression(int line, AsExpression* callee, const AsArgumentList* args, Builtin builtin,
                                    const std::string& name)
-    : AsExpression(line, builtin == Builtin::Generic || builtin == Builtin::ValueMethod ||
-                                 builtin == Builtin::VoidMethod
-                             ? ExprKind::GenericCall
-                             : ExprKind::Call),
-      m_Builtin(builtin), m_pCallee(callee), m_pArgs(args), m_pName(&name) {
+    : AsExpression(line,
+                   builtin == Builtin::Generic || builtin == Builtin::ValueMethod || builtin == Builtin::VoidMethod
+                       ? ExprKind::GenericCall
+                       : ExprKind::Call),
+      m_Builtin(builtin),
+      m_pCallee(callee),
+      m_pArgs(args),
+      m_pName(&name) {
     TakeDepth(m_pCallee);
     if (m_pArgs)
-        for (const AsExpression* a : *m_pArgs)
-            TakeDepth(a);
+        for (const AsExpression* a : *m_pArgs) TakeDepth(a);
 }
 
 AsNewExpression::AsNewExpression(int line, AsExpression* cls, const AsArgumentList* args, NewClass newClass)
     : AsExpression(line, ExprKind::New), m_Class(newClass), m_pClass(cls), m_pArgs(args) {
     TakeDepth(m_pClass);
     if (m_pArgs)
-        for (const AsExpression* a : *m_pArgs)
-            TakeDepth(a);
+        for (const AsExpression* a : *m_pArgs) TakeDepth(a);
 }
 
 AsArrayInitializerExpression::AsArrayInitializerExpression(int line, const AsArgumentList* elements)
     : AsExpression(line, ExprKind::ArrayInitializer, kValArray), m_pElements(elements) {
     if (m_pElements)
-        for (const AsExpression* a : *m_pElements)
-            TakeDepth(a);
+        for (const AsExpression* a : *m_pElements) TakeDepth(a);
 }
 
 AsPairExpression::AsPairExpression(int line, const std::string& key, AsExpression* value)
@@ -202,8 +216,7 @@ AsPairExpression::AsPairExpression(int line, const std::string& key, AsExpressio
 AsObjectInitializerExpression::AsObjectInitializerExpression(int line, const AsArgumentList* pairs)
     : AsExpression(line, ExprKind::ObjectInitializer, kValObject), m_pPairs(pairs) {
     if (m_pPairs)
-        for (const AsExpression* a : *m_pPairs)
-            TakeDepth(a);
+        for (const AsExpression* a : *m_pPairs) TakeDepth(a);
 }
 
 // ----------------------------------------------------------------- display labels
@@ -213,113 +226,184 @@ namespace {
 std::string BinaryKindName(const AsBinaryExpression& e) {
     const int op = e.m_nOperator;
     switch (e.Kind()) {
-    case ExprKind::Comma: return "comma";
-    case ExprKind::Logical: return op == kTokAndAnd ? "logical and" : "logical or";
-    case ExprKind::Bitwise: return op == '&' ? "bitwise and" : op == '|' ? "bitwise or" : "bitwise xor";
-    case ExprKind::Equality: return (op == kTokEq || op == kTokStrictEq) ? "==" : "!=";
-    case ExprKind::Relational:
-        switch (op) {
-        case '<': return "<";
-        case '>': return ">";
-        case kTokLe: return "<=";
-        case kTokGe: return ">=";
-        default: return "relational";
-        }
-    case ExprKind::Shift: return "shift";
-    case ExprKind::Multiplicative: return op == '*' ? "multiply" : op == '/' ? "divide" : "modulo";
-    case ExprKind::Additive: return op == '+' ? "add" : "subtract";
-    default: return {};
+        case ExprKind::Comma:
+            return "comma";
+        case ExprKind::Logical:
+            return op == kTokAndAnd ? "logical and" : "logical or";
+        case ExprKind::Bitwise:
+            return op == '&' ? "bitwise and" : op == '|' ? "bitwise or" : "bitwise xor";
+        case ExprKind::Equality:
+            return (op == kTokEq || op == kTokStrictEq) ? "==" : "!=";
+        case ExprKind::Relational:
+            switch (op) {
+                case '<':
+                    return "<";
+                case '>':
+                    return ">";
+                case kTokLe:
+                    return "<=";
+                case kTokGe:
+                    return ">=";
+                default:
+                    return "relational";
+            }
+        case ExprKind::Shift:
+            return "shift";
+        case ExprKind::Multiplicative:
+            return op == '*' ? "multiply" : op == '/' ? "divide" : "modulo";
+        case ExprKind::Additive:
+            return op == '+' ? "add" : "subtract";
+        default:
+            return {};
     }
 }
 
 std::string UnaryKindName(const AsUnaryExpression& e) {
     switch (e.m_nOperator) {
-    case kTokPlusPlus: return "++";
-    case kTokMinusMinus: return "--";
+        case kTokPlusPlus:
+            return "++";
+        case kTokMinusMinus:
+            return "--";
     }
-    if (e.Kind() == ExprKind::Postfix)
-        return "unary";
+    if (e.Kind() == ExprKind::Postfix) return "unary";
     switch (e.m_nOperator) {
-    case kTokTypeof: return "type of";
-    case kTokDelete: return "delete";
-    case '-': return "-";
-    case '+': return "+";
-    case '!': return "!";
-    default: return "unary";
+        case kTokTypeof:
+            return "type of";
+        case kTokDelete:
+            return "delete";
+        case '-':
+            return "-";
+        case '+':
+            return "+";
+        case '!':
+            return "!";
+        default:
+            return "unary";
     }
 }
 
 std::string AssignmentKindName(const AsSetVariableExpression& e) {
     switch (e.m_nOperator) {
-    case kTokMulAssign: return "*=";
-    case kTokDivAssign: return "/=";
-    case kTokAddAssign: return "+=";
-    case kTokSubAssign: return "-=";
-    case '=': return "=";
-    default: return "assignment unknown";
+        case kTokMulAssign:
+            return "*=";
+        case kTokDivAssign:
+            return "/=";
+        case kTokAddAssign:
+            return "+=";
+        case kTokSubAssign:
+            return "-=";
+        case '=':
+            return "=";
+        default:
+            return "assignment unknown";
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string AsExpression::GetKindName() const {
-    if (IsBinary())
-        return BinaryKindName(static_cast<const AsBinaryExpression&>(*this));
+    if (IsBinary()) return BinaryKindName(static_cast<const AsBinaryExpression&>(*this));
     switch (m_Kind) {
-    case ExprKind::Float: return "float";
-    case ExprKind::Integer: return "integer";
-    case ExprKind::String: return "string";
-    case ExprKind::True: return "true";
-    case ExprKind::False: return "false";
-    case ExprKind::Null: return "null";
-    case ExprKind::Undefined: return "undefined";
-    case ExprKind::RegExp: return "regexp expression";
-    case ExprKind::This: return "this";
-    case ExprKind::Identifier: return "identifier expression";
-    case ExprKind::QuestColon: return "quest colon";
-    case ExprKind::Unary:
-    case ExprKind::Postfix: return UnaryKindName(static_cast<const AsUnaryExpression&>(*this));
-    case ExprKind::SetVariable: return AssignmentKindName(static_cast<const AsSetVariableExpression&>(*this));
-    case ExprKind::ObjectProperty: return "object property";
-    case ExprKind::ObjectArray: return "object array";
-    case ExprKind::ObjectVariable: return "object variable";
-    case ExprKind::Call:
-    case ExprKind::GenericCall: return "call";
-    case ExprKind::New: return "new";
-    case ExprKind::ArrayInitializer: return "array initializer expression";
-    case ExprKind::ObjectInitializer: return "object initializer expression";
-    case ExprKind::Pair: return "pair";
-    case ExprKind::FunctionLiteral: return static_cast<const AsFunctionLiteral&>(*this).m_Fn.Name();
-    default: return {};
+        case ExprKind::Float:
+            return "float";
+        case ExprKind::Integer:
+            return "integer";
+        case ExprKind::String:
+            return "string";
+        case ExprKind::True:
+            return "true";
+        case ExprKind::False:
+            return "false";
+        case ExprKind::Null:
+            return "null";
+        case ExprKind::Undefined:
+            return "undefined";
+        case ExprKind::RegExp:
+            return "regexp expression";
+        case ExprKind::This:
+            return "this";
+        case ExprKind::Identifier:
+            return "identifier expression";
+        case ExprKind::QuestColon:
+            return "quest colon";
+        case ExprKind::Unary:
+        case ExprKind::Postfix:
+            return UnaryKindName(static_cast<const AsUnaryExpression&>(*this));
+        case ExprKind::SetVariable:
+            return AssignmentKindName(static_cast<const AsSetVariableExpression&>(*this));
+        case ExprKind::ObjectProperty:
+            return "object property";
+        case ExprKind::ObjectArray:
+            return "object array";
+        case ExprKind::ObjectVariable:
+            return "object variable";
+        case ExprKind::Call:
+        case ExprKind::GenericCall:
+            return "call";
+        case ExprKind::New:
+            return "new";
+        case ExprKind::ArrayInitializer:
+            return "array initializer expression";
+        case ExprKind::ObjectInitializer:
+            return "object initializer expression";
+        case ExprKind::Pair:
+            return "pair";
+        case ExprKind::FunctionLiteral:
+            return static_cast<const AsFunctionLiteral&>(*this).m_Fn.Name();
+        default:
+            return {};
     }
 }
 
 std::string AsStatement::GetKindName() const {
     switch (m_Kind) {
-    case StmtKind::Block: return "block";
-    case StmtKind::Variable: return "variable";
-    case StmtKind::Empty: return "empty";
-    case StmtKind::Expression: return "expression";
-    case StmtKind::If: return "if";
-    case StmtKind::While: return "while";
-    case StmtKind::DoWhile: return "do while";
-    case StmtKind::For: return "for";
-    case StmtKind::ForIn: return "for in";
-    case StmtKind::Break: return "break";
-    case StmtKind::Continue: return "continue";
-    case StmtKind::Return: return "return";
-    case StmtKind::Throw: return "throw";
-    case StmtKind::With: return "with";
-    case StmtKind::Try: return "try";
-    case StmtKind::Switch: return "switch";
-    case StmtKind::On: return "on";
-    case StmtKind::OnClipEvent: return "onclipevent";
-    case StmtKind::TellTarget: return "telltarget";
-    case StmtKind::Include: return "include";
-    case StmtKind::InitClip: return "#initclip";
-    case StmtKind::Function: return static_cast<const AsFunctionStatement&>(*this).m_Fn.Name();
-    case StmtKind::Label:
-    case StmtKind::Catch: return {};
+        case StmtKind::Block:
+            return "block";
+        case StmtKind::Variable:
+            return "variable";
+        case StmtKind::Empty:
+            return "empty";
+        case StmtKind::Expression:
+            return "expression";
+        case StmtKind::If:
+            return "if";
+        case StmtKind::While:
+            return "while";
+        case StmtKind::DoWhile:
+            return "do while";
+        case StmtKind::For:
+            return "for";
+        case StmtKind::ForIn:
+            return "for in";
+        case StmtKind::Break:
+            return "break";
+        case StmtKind::Continue:
+            return "continue";
+        case StmtKind::Return:
+            return "return";
+        case StmtKind::Throw:
+            return "throw";
+        case StmtKind::With:
+            return "with";
+        case StmtKind::Try:
+            return "try";
+        case StmtKind::Switch:
+            return "switch";
+        case StmtKind::On:
+            return "on";
+        case StmtKind::OnClipEvent:
+            return "onclipevent";
+        case StmtKind::TellTarget:
+            return "telltarget";
+        case StmtKind::Include:
+            return "include";
+        case StmtKind::InitClip:
+            return "#initclip";
+        case StmtKind::Function:
+            return static_cast<const AsFunctionStatement&>(*this).m_Fn.Name();
+        case StmtKind::Label:
+        case StmtKind::Catch:
+            return {};
     }
     return {};
 }
@@ -328,42 +412,56 @@ std::string AsStatement::GetKindName() const {
 
 AsIncludeStatement::~AsIncludeStatement() = default;
 
-int AsInitClipStatement::GetInitClipOrder() const {
-    return m_pOrder->empty() ? -1 : IntegerLiteralValue(*m_pOrder);
-}
+int AsInitClipStatement::GetInitClipOrder() const { return m_pOrder->empty() ? -1 : IntegerLiteralValue(*m_pOrder); }
 
 int32_t IntegerLiteralValue(const std::string& text) {
-    long long v = IntegerTextValue(text); // saturates instead of overflowing
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
+    long long v = IntegerTextValue(text);  // saturates instead of overflowing
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
     return static_cast<int32_t>(v);
 }
 
 int ButtonEventFlag(const std::string& name) {
-    static const struct { const char* name; int flag; } kTable[] = {
-        {"rollover", 0x1}, {"rollout", 0x2}, {"press", 0x4}, {"release", 0x8},
+    static const struct {
+        const char* name;
+        int flag;
+    } kTable[] = {
+        {"rollover", 0x1},        {"rollout", 0x2},   {"press", 0x4},     {"release", 0x8},
         {"releaseoutside", 0x40}, {"dragover", 0xA0}, {"dragout", 0x110},
     };
     for (const auto& e : kTable)
-        if (name == e.name)
-            return e.flag;
+        if (name == e.name) return e.flag;
     return 0;
 }
 
 uint32_t ClipEventFlag(const std::string& name) {
-    static const struct { const char* name; uint32_t flag; } kTable[] = {
-        {"load", 0x1}, {"enterframe", 0x2}, {"unload", 0x4}, {"mousemove", 0x8},
-        {"mousedown", 0x10}, {"mouseup", 0x20}, {"keydown", 0x40}, {"keyup", 0x80},
-        {"data", 0x100}, {"initialize", 0x200}, {"press", 0x400}, {"release", 0x800},
-        {"releaseoutside", 0x1000}, {"rollover", 0x2000}, {"rollout", 0x4000},
-        {"dragover", 0x8000}, {"dragout", 0x10000}, {"keypress", 0x20000}, {"construct", 0x40000},
+    static const struct {
+        const char* name;
+        uint32_t flag;
+    } kTable[] = {
+        {"load", 0x1},
+        {"enterframe", 0x2},
+        {"unload", 0x4},
+        {"mousemove", 0x8},
+        {"mousedown", 0x10},
+        {"mouseup", 0x20},
+        {"keydown", 0x40},
+        {"keyup", 0x80},
+        {"data", 0x100},
+        {"initialize", 0x200},
+        {"press", 0x400},
+        {"release", 0x800},
+        {"releaseoutside", 0x1000},
+        {"rollover", 0x2000},
+        {"rollout", 0x4000},
+        {"dragover", 0x8000},
+        {"dragout", 0x10000},
+        {"keypress", 0x20000},
+        {"construct", 0x40000},
     };
     for (const auto& e : kTable)
-        if (name == e.name)
-            return e.flag;
+        if (name == e.name) return e.flag;
     return 0;
 }
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -117,7 +117,7 @@ public:
 
     ExprKind m_Kind;
     ValueType m_nValueType;
-    int16_t m_nDepth = 1; // trees deeper than kMaxTreeDepth are refused, far below the limit
+    int16_t m_nDepth = 1;  // trees deeper than kMaxTreeDepth are refused, far below the limit
 
 protected:
     void TakeDepth(const AsExpression* child) {
@@ -131,8 +131,7 @@ using AsArgumentList = AsList<AsExpression*>;
 // Identifiers and literals: nodes with a text.
 class AsTextExpression : public AsExpression {
 public:
-    AsTextExpression(int line, ExprKind kind, const std::string& text)
-        : AsExpression(line, kind), m_pText(&text) {}
+    AsTextExpression(int line, ExprKind kind, const std::string& text) : AsExpression(line, kind), m_pText(&text) {}
     const std::string& Text() const { return *m_pText; }
     const std::string* m_pText;
 };
@@ -175,17 +174,19 @@ public:
 
 inline const std::string& AsExpression::GetText() const {
     switch (m_Kind) {
-    case ExprKind::Identifier:
-    case ExprKind::Float:
-    case ExprKind::Integer:
-    case ExprKind::String:
-    case ExprKind::RegExp:
-    case ExprKind::True:
-    case ExprKind::False:
-    case ExprKind::Null:
-    case ExprKind::Undefined:
-    case ExprKind::This: return static_cast<const AsTextExpression*>(this)->Text();
-    default: return EmptyText();
+        case ExprKind::Identifier:
+        case ExprKind::Float:
+        case ExprKind::Integer:
+        case ExprKind::String:
+        case ExprKind::RegExp:
+        case ExprKind::True:
+        case ExprKind::False:
+        case ExprKind::Null:
+        case ExprKind::Undefined:
+        case ExprKind::This:
+            return static_cast<const AsTextExpression*>(this)->Text();
+        default:
+            return EmptyText();
     }
 }
 
@@ -232,7 +233,7 @@ using AsPostfixExpression = AsUnaryExpression;
 class AsSetVariableExpression : public AsExpression {
 public:
     AsSetVariableExpression(int line, int op, AsExpression* target, AsExpression* value);
-    int m_nOperator; // '=' or a compound assignment token
+    int m_nOperator;  // '=' or a compound assignment token
     AsExpression* m_pTarget;
     AsExpression* m_pValue;
 };
@@ -252,16 +253,35 @@ using AsObjectVariableExpression = AsAccessExpression;
 
 // The built-in a call stands for (chosen by the built-in factory).
 enum class Builtin : int {
-    None,          // a plain call of a callee no built-in accepted
-    Generic,       // CallFunction / CallMethod
-    ValueMethod,   // a method returning a value
-    VoidMethod,    // a method returning nothing useful
-    MathMethod,    // Math.<name>
-    MouseMethod,   // Mouse.hide / Mouse.show
-    GotoAndPlay, GotoAndStop, DuplicateMovieClip, GetUrl, GetProperty, SetProperty,
-    ToggleHighQuality, Play, Stop, StopAllSounds, FsCommand, LoadMovie, UnloadMovie,
-    Print, LoadVariables, LoadVariablesNum, StartDrag, StopDrag, UpdateAfterEvent,
-    NextFrame, PrevFrame, Eval, GetTimer,
+    None,         // a plain call of a callee no built-in accepted
+    Generic,      // CallFunction / CallMethod
+    ValueMethod,  // a method returning a value
+    VoidMethod,   // a method returning nothing useful
+    MathMethod,   // Math.<name>
+    MouseMethod,  // Mouse.hide / Mouse.show
+    GotoAndPlay,
+    GotoAndStop,
+    DuplicateMovieClip,
+    GetUrl,
+    GetProperty,
+    SetProperty,
+    ToggleHighQuality,
+    Play,
+    Stop,
+    StopAllSounds,
+    FsCommand,
+    LoadMovie,
+    UnloadMovie,
+    Print,
+    LoadVariables,
+    LoadVariablesNum,
+    StartDrag,
+    StopDrag,
+    UpdateAfterEvent,
+    NextFrame,
+    PrevFrame,
+    Eval,
+    GetTimer,
 };
 
 class AsCallExpression : public AsExpression {
@@ -309,7 +329,7 @@ public:
 class AsObjectInitializerExpression : public AsExpression {
 public:
     AsObjectInitializerExpression(int line, const AsArgumentList* pairs);
-    const AsArgumentList* m_pPairs; // of AsPairExpression
+    const AsArgumentList* m_pPairs;  // of AsPairExpression
 };
 
 // ----------------------------------------------------------------- statements
@@ -355,8 +375,7 @@ public:
 // clauses (with their case label, null for default) and catch lists.
 class AsStatementList : public AsNode {
 public:
-    AsStatementList(int line, AsStatement* const* items, int count)
-        : AsNode(line), m_nCount(count), m_pItems(items) {}
+    AsStatementList(int line, AsStatement* const* items, int count) : AsNode(line), m_nCount(count), m_pItems(items) {}
     std::string GetKindName() const { return "statement list"; }
     int GetCount() const { return m_nCount; }
     AsStatement* GetAt(int i) const { return m_pItems[i]; }
@@ -365,7 +384,7 @@ public:
     int m_nCount;
     int m_nEndLine = 0;
     AsStatement* const* m_pItems;
-    AsExpression* m_pCase = nullptr; // switch clause label; null for default
+    AsExpression* m_pCase = nullptr;  // switch clause label; null for default
 };
 
 // Parameter names, event names or tellTarget targets.
@@ -377,7 +396,7 @@ public:
 
 struct AsVariableDeclarator {
     const std::string* m_pName;
-    AsExpression* m_pInit; // null without initializer
+    AsExpression* m_pInit;  // null without initializer
     const std::string& Name() const { return *m_pName; }
 };
 
@@ -427,9 +446,13 @@ using AsDoWhileStatement = AsWhileStatement;
 
 class AsForStatement : public AsStatement {
 public:
-    AsForStatement(int line, const AsVariableList* vars, AsExpression* init, AsExpression* cond,
-                   AsExpression* update, AsStatement* body)
-        : AsStatement(line, StmtKind::For), m_pVars(vars), m_pInit(init), m_pCondition(cond), m_pUpdate(update),
+    AsForStatement(int line, const AsVariableList* vars, AsExpression* init, AsExpression* cond, AsExpression* update,
+                   AsStatement* body)
+        : AsStatement(line, StmtKind::For),
+          m_pVars(vars),
+          m_pInit(init),
+          m_pCondition(cond),
+          m_pUpdate(update),
           m_pBody(body) {}
     const AsVariableList* m_pVars;
     AsExpression *m_pInit, *m_pCondition, *m_pUpdate;
@@ -438,11 +461,10 @@ public:
 
 class AsForInStatement : public AsStatement {
 public:
-    AsForInStatement(int line, const AsVariableList* vars, AsExpression* var, AsExpression* object,
-                     AsStatement* body)
+    AsForInStatement(int line, const AsVariableList* vars, AsExpression* var, AsExpression* object, AsStatement* body)
         : AsStatement(line, StmtKind::ForIn), m_pVars(vars), m_pVariable(var), m_pObject(object), m_pBody(body) {}
-    const AsVariableList* m_pVars; // `var k` form
-    AsExpression* m_pVariable;     // plain name form
+    const AsVariableList* m_pVars;  // `var k` form
+    AsExpression* m_pVariable;      // plain name form
     AsExpression* m_pObject;
     AsStatement* m_pBody;
 };
@@ -488,7 +510,7 @@ public:
     AsTryStatement(int line, AsStatement* tryBlock, AsStatementList* catches, AsStatement* finallyBlock)
         : AsStatement(line, StmtKind::Try), m_pTry(tryBlock), m_pCatches(catches), m_pFinally(finallyBlock) {}
     AsStatement* m_pTry;
-    AsStatementList* m_pCatches; // of AsCatchClause
+    AsStatementList* m_pCatches;  // of AsCatchClause
     AsStatement* m_pFinally;
 };
 
@@ -499,7 +521,7 @@ public:
     AsSwitchStatement(int line, AsExpression* disc, const AsClauseList* clauses)
         : AsStatement(line, StmtKind::Switch), m_pDiscriminant(disc), m_pClauses(clauses) {}
     AsExpression* m_pDiscriminant;
-    const AsClauseList* m_pClauses; // null without clauses
+    const AsClauseList* m_pClauses;  // null without clauses
 };
 
 // on (button events), onClipEvent (clip events), tellTarget (targets)
@@ -507,7 +529,7 @@ class AsHandlerStatement : public AsStatement {
 public:
     AsHandlerStatement(int line, StmtKind kind, const AsParameterList* events, AsStatementList* body)
         : AsStatement(line, kind), m_pEvents(events), m_pBody(body) {}
-    int m_nKeyCode = -1; // onClipEvent(keyPress "<key>")
+    int m_nKeyCode = -1;  // onClipEvent(keyPress "<key>")
     const AsParameterList* m_pEvents;
     AsStatementList* m_pBody;
 };
@@ -518,7 +540,9 @@ using AsTellTargetStatement = AsHandlerStatement;
 class AsIncludeStatement : public AsStatement {
 public:
     AsIncludeStatement(int line, std::string file, bool buttons, bool clips)
-        : AsStatement(line, StmtKind::Include), m_strFile(std::move(file)), m_bButtonScript(buttons),
+        : AsStatement(line, StmtKind::Include),
+          m_strFile(std::move(file)),
+          m_bButtonScript(buttons),
           m_bClipScript(clips) {}
     ~AsIncludeStatement();
     std::string m_strFile;
@@ -536,7 +560,7 @@ public:
         : AsStatement(line, StmtKind::InitClip), m_pOrder(&order), m_pBody(body) {}
     // -1 without order number, else the number.
     int GetInitClipOrder() const;
-    const std::string* m_pOrder; // empty without order number
+    const std::string* m_pOrder;  // empty without order number
     AsStatementList* m_pBody;
 };
 
@@ -545,7 +569,7 @@ public:
 struct AsFunctionPart {
     bool m_bUsesArguments = false;
     int m_nBodyLine = 0;
-    const std::string* m_pName = nullptr; // null for a function literal
+    const std::string* m_pName = nullptr;  // null for a function literal
     AsStatementList* m_pBody = nullptr;
     const AsParameterList* m_pParams = nullptr;
     const std::string& Name() const { return m_pName ? *m_pName : EmptyText(); }
@@ -559,7 +583,8 @@ public:
 
 class AsFunctionLiteral : public AsExpression {
 public:
-    AsFunctionLiteral(int line, const AsFunctionPart& part) : AsExpression(line, ExprKind::FunctionLiteral), m_Fn(part) {}
+    AsFunctionLiteral(int line, const AsFunctionPart& part)
+        : AsExpression(line, ExprKind::FunctionLiteral), m_Fn(part) {}
     AsFunctionPart m_Fn;
 };
 
@@ -571,4 +596,4 @@ int ButtonEventFlag(const std::string& name);
 // Clip event flag of an event name, 0 when unknown.
 uint32_t ClipEventFlag(const std::string& name);
 
-} // namespace glim::script
+}  // namespace glim::script

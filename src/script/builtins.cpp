@@ -17,35 +17,150 @@ namespace {
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
 const std::initializer_list<const char*> kValueMethods = {
-    "charat", "charcodeat", "concat", "fromcharcode", "getascii", "getbounds", "getbytesloaded",
-    "getbytestotal", "getcode", "getdate", "getday", "getfullyear", "gethours", "getmilliseconds",
-    "getminutes", "getmonth", "getpan", "getrgb", "getseconds", "gettime", "gettimezoneoffset",
-    "gettransform", "getutcdate", "getutcday", "getutcfullyear", "getutchours", "getutcmilliseconds",
-    "getutcminutes", "getutcmonth", "getutcseconds", "getvolume", "getyear", "hittest", "indexof",
-    "isdown", "istoggled", "join", "lastindexof", "length", "pop", "shift", "slice", "split", "substr",
-    "substring", "tolowercase", "tostring", "touppercase", "unshift", "valueof", "haschildnodes",
-    "clonenode", "createelement", "getdepth", "getlocal", "flush", "getsize", "setinterval",
-    "addproperty", "attachmovie", "duplicatemovieclip", "createemptymovieclip",
+    "charat",
+    "charcodeat",
+    "concat",
+    "fromcharcode",
+    "getascii",
+    "getbounds",
+    "getbytesloaded",
+    "getbytestotal",
+    "getcode",
+    "getdate",
+    "getday",
+    "getfullyear",
+    "gethours",
+    "getmilliseconds",
+    "getminutes",
+    "getmonth",
+    "getpan",
+    "getrgb",
+    "getseconds",
+    "gettime",
+    "gettimezoneoffset",
+    "gettransform",
+    "getutcdate",
+    "getutcday",
+    "getutcfullyear",
+    "getutchours",
+    "getutcmilliseconds",
+    "getutcminutes",
+    "getutcmonth",
+    "getutcseconds",
+    "getvolume",
+    "getyear",
+    "hittest",
+    "indexof",
+    "isdown",
+    "istoggled",
+    "join",
+    "lastindexof",
+    "length",
+    "pop",
+    "shift",
+    "slice",
+    "split",
+    "substr",
+    "substring",
+    "tolowercase",
+    "tostring",
+    "touppercase",
+    "unshift",
+    "valueof",
+    "haschildnodes",
+    "clonenode",
+    "createelement",
+    "getdepth",
+    "getlocal",
+    "flush",
+    "getsize",
+    "setinterval",
+    "addproperty",
+    "attachmovie",
+    "duplicatemovieclip",
+    "createemptymovieclip",
 };
 
 const std::initializer_list<const char*> kVoidMethods = {
-    "attachsound", "geturl", "globaltolocal", "gotoandplay", "gotoandstop", "loadmovie", "localtoglobal",
-    "loadvariables", "nextframe", "play", "prevframe", "push", "removemovieclip", "reverse", "setdate",
-    "setfullyear", "sethours", "setmilliseconds", "setminutes", "setmonth", "setpan", "setrgb",
-    "setseconds", "settime", "settransform", "setutcdate", "setutcfullyear", "setutchours",
-    "setutcmilliseconds", "setutcminutes", "setutcmonth", "setutcseconds", "setvolume", "setyear", "sort",
-    "splice", "start", "startdrag", "stop", "stopdrag", "swapdepths", "unloadmovie", "clear", "beginfill",
-    "begingradientfill", "endfill", "linestyle", "lineto", "curveto", "moveto", "setmask",
-    "createtextfield", "sorton", "addlistener", "removelistener", "attachaudio", "load", "send",
-    "sendandload", "appendchild", "createtextnode", "insertbefore", "parsexml", "removenode", "loadsound",
-    "clearinterval", "registerclass", "unwatch", "watch", "getnewtextformat", "removetextfield",
-    "setnewtextformat", "replacesel", "settextformat",
+    "attachsound",
+    "geturl",
+    "globaltolocal",
+    "gotoandplay",
+    "gotoandstop",
+    "loadmovie",
+    "localtoglobal",
+    "loadvariables",
+    "nextframe",
+    "play",
+    "prevframe",
+    "push",
+    "removemovieclip",
+    "reverse",
+    "setdate",
+    "setfullyear",
+    "sethours",
+    "setmilliseconds",
+    "setminutes",
+    "setmonth",
+    "setpan",
+    "setrgb",
+    "setseconds",
+    "settime",
+    "settransform",
+    "setutcdate",
+    "setutcfullyear",
+    "setutchours",
+    "setutcmilliseconds",
+    "setutcminutes",
+    "setutcmonth",
+    "setutcseconds",
+    "setvolume",
+    "setyear",
+    "sort",
+    "splice",
+    "start",
+    "startdrag",
+    "stop",
+    "stopdrag",
+    "swapdepths",
+    "unloadmovie",
+    "clear",
+    "beginfill",
+    "begingradientfill",
+    "endfill",
+    "linestyle",
+    "lineto",
+    "curveto",
+    "moveto",
+    "setmask",
+    "createtextfield",
+    "sorton",
+    "addlistener",
+    "removelistener",
+    "attachaudio",
+    "load",
+    "send",
+    "sendandload",
+    "appendchild",
+    "createtextnode",
+    "insertbefore",
+    "parsexml",
+    "removenode",
+    "loadsound",
+    "clearinterval",
+    "registerclass",
+    "unwatch",
+    "watch",
+    "getnewtextformat",
+    "removetextfield",
+    "setnewtextformat",
+    "replacesel",
+    "settextformat",
 };
 
 struct GlobalBuiltin {
@@ -91,17 +206,16 @@ struct MathFunction {
 };
 
 const MathFunction kMath[] = {
-    {"random", 0}, {"abs", 1}, {"acos", 1}, {"asin", 1}, {"atan", 1}, {"atan2", 2}, {"ceil", 1},
-    {"exp", 1}, {"floor", 1}, {"log", 1}, {"max", 2}, {"min", 2}, {"pow", 2}, {"round", 1},
-    {"sin", 1}, {"tan", 1}, {"cos", 1}, {"sqrt", 1},
+    {"random", 0}, {"abs", 1},   {"acos", 1},  {"asin", 1}, {"atan", 1}, {"atan2", 2},
+    {"ceil", 1},   {"exp", 1},   {"floor", 1}, {"log", 1},  {"max", 2},  {"min", 2},
+    {"pow", 2},    {"round", 1}, {"sin", 1},   {"tan", 1},  {"cos", 1},  {"sqrt", 1},
 };
 
 // The names of a table above, numbered by their place in it.
 template <class T, size_t N>
 AsWordTable NamesOf(const T (&items)[N]) {
     std::vector<const char*> names;
-    for (const T& item : items)
-        names.push_back(item.name);
+    for (const T& item : items) names.push_back(item.name);
     return AsWordTable::Of(names.data(), names.data() + names.size());
 }
 
@@ -128,57 +242,45 @@ const AsWordTable& MathNames() {
 
 bool StartDragArgsAccepted(const AsArgumentList* args) {
     int n = args ? args->GetCount() : 0;
-    if (n == 3 || n == 4)
-        return false;
-    if (n == 5)
-        return args->GetAt(0)->m_nValueType == kValBoolean;
+    if (n == 3 || n == 4) return false;
+    if (n == 5) return args->GetAt(0)->m_nValueType == kValBoolean;
     return true;
 }
 
-} // namespace
+}  // namespace
 
 AsExpression* AsScriptCompiler::CreateBuiltinCallNode(int line, AsExpression* callee, const AsArgumentList* args) {
-    if (!callee)
-        return nullptr;
+    if (!callee) return nullptr;
     int count = args ? args->GetCount() : 0;
     auto make = [&](Builtin id, std::string_view name) {
         return Arena().New<AsCallExpression>(line, callee, args, id, Intern(name));
     };
-    if (callee->IsIndexAccess())
-        return make(Builtin::Generic, "");
+    if (callee->IsIndexAccess()) return make(Builtin::Generic, "");
     if (callee->IsMemberAccess()) {
         auto& a = static_cast<AsAccessExpression&>(*callee);
         std::string member = Lower(a.m_pMember->GetText());
-        if (member.empty())
-            return nullptr;
+        if (member.empty()) return nullptr;
         if (a.m_pObject->IsIdentifier()) {
             std::string target = Lower(a.m_pObject->GetText());
             if (target == "math") {
                 const int m = MathNames().Find(member);
-                if (m < 0)
-                    return nullptr;
+                if (m < 0) return nullptr;
                 return count == kMath[m].args ? make(Builtin::MathMethod, member) : nullptr;
             }
             if (target == "mouse" && (member == "hide" || member == "show"))
                 return count == 0 ? make(Builtin::MouseMethod, member) : nullptr;
         }
-        if (ValueMethods().Contains(member))
-            return make(Builtin::ValueMethod, member);
-        if (VoidMethods().Contains(member))
-            return make(Builtin::VoidMethod, member);
+        if (ValueMethods().Contains(member)) return make(Builtin::ValueMethod, member);
+        if (VoidMethods().Contains(member)) return make(Builtin::VoidMethod, member);
         return make(Builtin::Generic, member);
     }
-    if (!callee->IsIdentifier())
-        return nullptr;
+    if (!callee->IsIdentifier()) return nullptr;
     std::string name = Lower(callee->GetText());
-    if (name.empty())
-        return nullptr;
+    if (name.empty()) return nullptr;
     if (const int i = GlobalNames().Find(name); i >= 0) {
         const GlobalBuiltin& g = kGlobals[i];
-        if (count < g.minArgs || count > g.maxArgs)
-            return nullptr;
-        if (g.id == Builtin::StartDrag && !StartDragArgsAccepted(args))
-            return nullptr;
+        if (count < g.minArgs || count > g.maxArgs) return nullptr;
+        if (g.id == Builtin::StartDrag && !StartDragArgsAccepted(args)) return nullptr;
         return make(g.id, name);
     }
     return make(Builtin::Generic, name);
@@ -187,16 +289,14 @@ AsExpression* AsScriptCompiler::CreateBuiltinCallNode(int line, AsExpression* ca
 // ----------------------------------------------------------------- emission
 
 void AsCodeGen::NoValue(bool want) {
-    if (want)
-        m_Out.PushUndefined();
+    if (want) m_Out.PushUndefined();
 }
 
 void AsCodeGen::EmitArgumentBlock(const AsCallExpression& e, bool lowerCaseFirst) {
     int count = e.ArgCount();
     for (int i = count - 1; i >= 0; --i) {
         bool lower = m_bLowerCaseStrings;
-        if (i == 0 && lowerCaseFirst)
-            m_bLowerCaseStrings = true;
+        if (i == 0 && lowerCaseFirst) m_bLowerCaseStrings = true;
         EmitValue(*e.Arg(i));
         m_bLowerCaseStrings = lower;
     }
@@ -219,8 +319,7 @@ void AsCodeGen::EmitGenericCall(const AsCallExpression& e, bool want) {
     EmitArgumentBlock(e, lowerFirst);
     if (callee.IsMemberAccess() || callee.IsIndexAccess()) {
         auto& a = static_cast<const AsAccessExpression&>(callee);
-        if (callee.IsMemberAccess())
-            MemberChecks(a);
+        if (callee.IsMemberAccess()) MemberChecks(a);
         EmitValue(*a.m_pObject);
         if (callee.IsMemberAccess())
             PushName(a.m_pMember->GetText());
@@ -237,134 +336,188 @@ void AsCodeGen::EmitGenericCall(const AsCallExpression& e, bool want) {
         m_Out.Action(kActionCallMethod);
     }
     static const AsWordTable kFlash6Calls = AsWordTable::Of({
-        "clear", "beginfill", "begingradientfill", "endfill", "linestyle", "lineto", "curveto", "moveto",
-        "setmask", "createtextfield", "createemptymovieclip", "load", "send", "sendandload", "sorton",
-        "addlistener", "removelistener", "attachaudio", "globaltolocal", "localtoglobal", "getdepth",
-        "getlocal", "registerclass", "watch", "unwatch", "loadsound", "clearinterval", "getnewtextformat",
-        "removetextfield", "setnewtextformat", "replacesel", "settextformat",
+        "clear",
+        "beginfill",
+        "begingradientfill",
+        "endfill",
+        "linestyle",
+        "lineto",
+        "curveto",
+        "moveto",
+        "setmask",
+        "createtextfield",
+        "createemptymovieclip",
+        "load",
+        "send",
+        "sendandload",
+        "sorton",
+        "addlistener",
+        "removelistener",
+        "attachaudio",
+        "globaltolocal",
+        "localtoglobal",
+        "getdepth",
+        "getlocal",
+        "registerclass",
+        "watch",
+        "unwatch",
+        "loadsound",
+        "clearinterval",
+        "getnewtextformat",
+        "removetextfield",
+        "setnewtextformat",
+        "replacesel",
+        "settextformat",
     });
-    if (kFlash6Calls.Contains(name))
-        m_Unit.Document().SetUsesFlash6Script(true);
+    if (kFlash6Calls.Contains(name)) m_Unit.Document().SetUsesFlash6Script(true);
     EndValue(want);
 }
 
 void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
     switch (e.m_Builtin) {
-    case Builtin::None:
-    case Builtin::Generic:
-    case Builtin::ValueMethod:
-    case Builtin::VoidMethod:
-    case Builtin::MathMethod:
-    case Builtin::MouseMethod: EmitGenericCall(e, want); return;
-    case Builtin::Play: m_Out.Action(kActionPlay); NoValue(want); return;
-    case Builtin::Stop: m_Out.Action(kActionStop); NoValue(want); return;
-    case Builtin::NextFrame: m_Out.Action(kActionNextFrame); NoValue(want); return;
-    case Builtin::PrevFrame: m_Out.Action(kActionPrevFrame); NoValue(want); return;
-    case Builtin::ToggleHighQuality: m_Out.Action(kActionToggleQuality); NoValue(want); return;
-    case Builtin::StopAllSounds: m_Out.Action(kActionStopSounds); NoValue(want); return;
-    case Builtin::StopDrag: m_Out.Action(kActionEndDrag); NoValue(want); return;
-    case Builtin::GetTimer:
-        m_Out.Action(kActionGetTime);
-        EndValue(want);
-        return;
-    case Builtin::Eval:
-        EmitValue(*e.Arg(0));
-        m_Out.Action(kActionGetVariable);
-        EndValue(want);
-        return;
-    case Builtin::UpdateAfterEvent:
-        m_Out.PushNumberZero();
-        PushName(e.m_pCallee->GetText());
-        m_Out.Action(kActionCallFunction);
-        EndValue(want);
-        return;
-    case Builtin::DuplicateMovieClip: {
-        EmitValue(*e.Arg(2));
-        EmitValue(*e.Arg(1));
-        m_Out.PushInteger(2);
-        const AsExpression& target = *e.Arg(0);
-        EmitValue(target);
-        if (target.IsStringLiteral())
-            m_Out.Action(kActionGetVariable); // a path names the clip
-        PushText("duplicateMovieClip");
-        m_Out.Action(kActionCallMethod);
-        EndValue(want);
-        return;
-    }
-    case Builtin::GetUrl:
-    case Builtin::LoadMovie:
-    case Builtin::LoadVariables:
-    case Builtin::LoadVariablesNum:
-        EmitGetUrlFamily(e);
-        NoValue(want);
-        return;
-    case Builtin::Print: {
-        std::string text = "print:";
-        if (e.ArgCount() == 2 && e.Arg(1)->IsStringLiteral()) {
-            text += '#';
-            text += Lower(e.Arg(1)->GetText());
-        }
-        PushText(text);
-        EmitValue(*e.Arg(0));
-        m_Out.GetUrl2(0);
-        NoValue(want);
-        return;
-    }
-    case Builtin::FsCommand: {
-        const AsExpression& cmd = *e.Arg(0);
-        if (cmd.IsStringLiteral()) {
-            PushText("FSCommand:" + cmd.GetText());
-        } else {
-            PushText("FSCommand:");
-            EmitValue(cmd);
-            m_Out.Action(kActionStringAdd);
-        }
-        EmitValue(*e.Arg(1));
-        m_Out.GetUrl2(0);
-        NoValue(want);
-        return;
-    }
-    case Builtin::UnloadMovie: {
-        bool num = e.Name() == "unloadmovienum";
-        if (e.ArgCount() == 0) {
-            m_Out.PushNumberZero();
-            PushText("this");
+        case Builtin::None:
+        case Builtin::Generic:
+        case Builtin::ValueMethod:
+        case Builtin::VoidMethod:
+        case Builtin::MathMethod:
+        case Builtin::MouseMethod:
+            EmitGenericCall(e, want);
+            return;
+        case Builtin::Play:
+            m_Out.Action(kActionPlay);
+            NoValue(want);
+            return;
+        case Builtin::Stop:
+            m_Out.Action(kActionStop);
+            NoValue(want);
+            return;
+        case Builtin::NextFrame:
+            m_Out.Action(kActionNextFrame);
+            NoValue(want);
+            return;
+        case Builtin::PrevFrame:
+            m_Out.Action(kActionPrevFrame);
+            NoValue(want);
+            return;
+        case Builtin::ToggleHighQuality:
+            m_Out.Action(kActionToggleQuality);
+            NoValue(want);
+            return;
+        case Builtin::StopAllSounds:
+            m_Out.Action(kActionStopSounds);
+            NoValue(want);
+            return;
+        case Builtin::StopDrag:
+            m_Out.Action(kActionEndDrag);
+            NoValue(want);
+            return;
+        case Builtin::GetTimer:
+            m_Out.Action(kActionGetTime);
+            EndValue(want);
+            return;
+        case Builtin::Eval:
+            EmitValue(*e.Arg(0));
             m_Out.Action(kActionGetVariable);
-            PushText("unloadMovie");
+            EndValue(want);
+            return;
+        case Builtin::UpdateAfterEvent:
+            m_Out.PushNumberZero();
+            PushName(e.m_pCallee->GetText());
+            m_Out.Action(kActionCallFunction);
+            EndValue(want);
+            return;
+        case Builtin::DuplicateMovieClip: {
+            EmitValue(*e.Arg(2));
+            EmitValue(*e.Arg(1));
+            m_Out.PushInteger(2);
+            const AsExpression& target = *e.Arg(0);
+            EmitValue(target);
+            if (target.IsStringLiteral()) m_Out.Action(kActionGetVariable);  // a path names the clip
+            PushText("duplicateMovieClip");
             m_Out.Action(kActionCallMethod);
-            m_Out.Action(kActionPop);
-        } else {
-            const AsExpression& t = *e.Arg(0);
-            if (t.IsStringLiteral() && !num) {
-                m_Out.GetUrl("", t.GetText());
-            } else if (t.IsIntegerLiteral()) {
-                m_Out.GetUrl("", "_level" + std::to_string(IntegerLiteralValue(t.GetText())));
-            } else if (num) {
-                PushText("");
-                PushText("_level");
-                EmitValue(t);
-                m_Out.Action(kActionStringAdd);
-                m_Out.GetUrl2(0);
-            } else {
-                PushText("");
-                EmitValue(t);
-                m_Out.GetUrl2(kGetUrl2LoadTarget);
-            }
+            EndValue(want);
+            return;
         }
-        NoValue(want);
-        return;
-    }
-    case Builtin::GetProperty: EmitProperty(e, false, want); return;
-    case Builtin::SetProperty: EmitProperty(e, true, want); return;
-    case Builtin::StartDrag: EmitStartDrag(e, want); return;
-    case Builtin::GotoAndPlay:
-        EmitGoto(e, true);
-        NoValue(want);
-        return;
-    case Builtin::GotoAndStop:
-        EmitGoto(e, false);
-        NoValue(want);
-        return;
+        case Builtin::GetUrl:
+        case Builtin::LoadMovie:
+        case Builtin::LoadVariables:
+        case Builtin::LoadVariablesNum:
+            EmitGetUrlFamily(e);
+            NoValue(want);
+            return;
+        case Builtin::Print: {
+            std::string text = "print:";
+            if (e.ArgCount() == 2 && e.Arg(1)->IsStringLiteral()) {
+                text += '#';
+                text += Lower(e.Arg(1)->GetText());
+            }
+            PushText(text);
+            EmitValue(*e.Arg(0));
+            m_Out.GetUrl2(0);
+            NoValue(want);
+            return;
+        }
+        case Builtin::FsCommand: {
+            const AsExpression& cmd = *e.Arg(0);
+            if (cmd.IsStringLiteral()) {
+                PushText("FSCommand:" + cmd.GetText());
+            } else {
+                PushText("FSCommand:");
+                EmitValue(cmd);
+                m_Out.Action(kActionStringAdd);
+            }
+            EmitValue(*e.Arg(1));
+            m_Out.GetUrl2(0);
+            NoValue(want);
+            return;
+        }
+        case Builtin::UnloadMovie: {
+            bool num = e.Name() == "unloadmovienum";
+            if (e.ArgCount() == 0) {
+                m_Out.PushNumberZero();
+                PushText("this");
+                m_Out.Action(kActionGetVariable);
+                PushText("unloadMovie");
+                m_Out.Action(kActionCallMethod);
+                m_Out.Action(kActionPop);
+            } else {
+                const AsExpression& t = *e.Arg(0);
+                if (t.IsStringLiteral() && !num) {
+                    m_Out.GetUrl("", t.GetText());
+                } else if (t.IsIntegerLiteral()) {
+                    m_Out.GetUrl("", "_level" + std::to_string(IntegerLiteralValue(t.GetText())));
+                } else if (num) {
+                    PushText("");
+                    PushText("_level");
+                    EmitValue(t);
+                    m_Out.Action(kActionStringAdd);
+                    m_Out.GetUrl2(0);
+                } else {
+                    PushText("");
+                    EmitValue(t);
+                    m_Out.GetUrl2(kGetUrl2LoadTarget);
+                }
+            }
+            NoValue(want);
+            return;
+        }
+        case Builtin::GetProperty:
+            EmitProperty(e, false, want);
+            return;
+        case Builtin::SetProperty:
+            EmitProperty(e, true, want);
+            return;
+        case Builtin::StartDrag:
+            EmitStartDrag(e, want);
+            return;
+        case Builtin::GotoAndPlay:
+            EmitGoto(e, true);
+            NoValue(want);
+            return;
+        case Builtin::GotoAndStop:
+            EmitGoto(e, false);
+            NoValue(want);
+            return;
     }
 }
 
@@ -376,8 +529,8 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
         PushText("");
     } else {
         const AsExpression& t = *e.Arg(1);
-        bool levelTarget = id == Builtin::LoadVariablesNum || (id == Builtin::LoadMovie && e.Name() == "loadmovienum") ||
-                           id == Builtin::LoadMovie;
+        bool levelTarget = id == Builtin::LoadVariablesNum ||
+                           (id == Builtin::LoadMovie && e.Name() == "loadmovienum") || id == Builtin::LoadMovie;
         if (levelTarget && t.IsIntegerLiteral())
             PushText("_level" + std::to_string(IntegerLiteralValue(t.GetText())));
         else if (levelTarget && e.Name().size() > 3 && e.Name().compare(e.Name().size() - 3, 3, "num") == 0) {
@@ -391,7 +544,7 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
     }
     uint8_t method = 0;
     if (n == 3 && !e.Arg(2)->IsStringLiteral() && !e.Arg(2)->IsIdentifier())
-        EmitExpr(*e.Arg(2), false); // names no method, but may do something
+        EmitExpr(*e.Arg(2), false);  // names no method, but may do something
     if (n == 3 && e.Arg(2)->IsStringLiteral()) {
         std::string m = Lower(e.Arg(2)->GetText());
         if (m == "get")
@@ -400,8 +553,7 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
             method = kGetUrl2SendPost;
     }
     uint8_t flags = method;
-    if (id == Builtin::LoadMovie && n >= 2)
-        flags |= kGetUrl2LoadTarget;
+    if (id == Builtin::LoadMovie && n >= 2) flags |= kGetUrl2LoadTarget;
     if (id == Builtin::LoadVariables || id == Builtin::LoadVariablesNum)
         flags |= kGetUrl2LoadTarget | kGetUrl2LoadVariables;
     m_Out.GetUrl2(flags);
@@ -411,24 +563,24 @@ namespace {
 
 int PropertyNumberOfName(const std::string& text) {
     static const char* const kNames[] = {
-        "_x", "_y", "_xscale", "_yscale", "_currentframe", "_totalframes", "_alpha", "_visible",
-        "_width", "_height", "_rotation", "_target", "_framesloaded", "_name", "_droptarget", "_url",
-        "_highquality", "_focusrect", "_soundbuftime", "_quality", "_xmouse", "_ymouse",
+        "_x",          "_y",     "_xscale",      "_yscale",    "_currentframe", "_totalframes",  "_alpha",
+        "_visible",    "_width", "_height",      "_rotation",  "_target",       "_framesloaded", "_name",
+        "_droptarget", "_url",   "_highquality", "_focusrect", "_soundbuftime", "_quality",      "_xmouse",
+        "_ymouse",
     };
     std::string lower = Lower(text);
     for (int i = 0; i < 22; ++i)
-        if (lower == kNames[i])
-            return i;
+        if (lower == kNames[i]) return i;
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 void AsCodeGen::EmitProperty(const AsCallExpression& e, bool set, bool want) {
     int number = PropertyNumberOfName(e.Arg(1)->GetText());
     if (number < 0) {
-        Fail(e.Line(), std::string(set ? "setProperty" : "getProperty") + ": unknown property '" +
-                           e.Arg(1)->GetText() + "'");
+        Fail(e.Line(),
+             std::string(set ? "setProperty" : "getProperty") + ": unknown property '" + e.Arg(1)->GetText() + "'");
         return;
     }
     EmitValue(*e.Arg(0));
@@ -460,8 +612,7 @@ void AsCodeGen::EmitStartDrag(const AsCallExpression& e, bool want) {
     // StartDrag pops the target, the lock flag, the constrain flag and, when
     // constrained, bottom, right, top and left.
     if (n == 6) {
-        for (int i = 2; i < 6; ++i)
-            EmitValue(*e.Arg(i));
+        for (int i = 2; i < 6; ++i) EmitValue(*e.Arg(i));
         m_Out.PushInteger(1);
     } else {
         m_Out.PushInteger(0);
@@ -472,7 +623,7 @@ void AsCodeGen::EmitStartDrag(const AsCallExpression& e, bool want) {
         m_Out.PushInteger(0);
     const AsExpression& target = *e.Arg(0);
     if (target.IsIdentifier() || target.IsStringLiteral())
-        PushText(target.GetText()); // startDrag(mc) and startDrag("mc") name the clip by path
+        PushText(target.GetText());  // startDrag(mc) and startDrag("mc") name the clip by path
     else
         EmitValue(target);
     m_Out.Action(kActionStartDrag);
@@ -482,15 +633,13 @@ void AsCodeGen::EmitStartDrag(const AsCallExpression& e, bool want) {
 void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
     AsScriptDocument& doc = m_Unit.Document();
     auto gotoFrame = [&](long long frame) {
-        if (frame < 0)
-            frame = 0;
+        if (frame < 0) frame = 0;
         if (frame > 0xFFFF) {
             Fail(e.Line(), "frame number too large");
             return;
         }
         m_Out.GotoFrame(static_cast<uint16_t>(frame));
-        if (play)
-            m_Out.Action(kActionPlay);
+        if (play) m_Out.Action(kActionPlay);
     };
     auto computed = [&](const AsExpression& frame) {
         EmitValue(frame);
@@ -501,8 +650,7 @@ void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
         long long f = 0;
         int count = doc.GetKeyFrameCount();
         for (int i = 0; i < count; ++i) {
-            if (i >= from && doc.GetKeyFrameLabel(i) == label)
-                return f;
+            if (i >= from && doc.GetKeyFrameLabel(i) == label) return f;
             f += doc.GetKeyFrameFrames(i);
         }
         return -1;
@@ -517,8 +665,7 @@ void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
         size_t field = m_Out.BeginRecord(0x8C);
         m_Out.WriteString(label);
         m_Out.EndRecord(field);
-        if (play)
-            m_Out.Action(kActionPlay);
+        if (play) m_Out.Action(kActionPlay);
     };
     const AsExpression& first = *e.Arg(0);
     if (e.ArgCount() == 1) {
@@ -548,8 +695,7 @@ void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
     }
     int startKey = doc.GetSceneStart(sceneIndex);
     long long base = 0;
-    for (int i = 0; i < startKey && i < doc.GetKeyFrameCount(); ++i)
-        base += doc.GetKeyFrameFrames(i);
+    for (int i = 0; i < startKey && i < doc.GetKeyFrameCount(); ++i) base += doc.GetKeyFrameFrames(i);
     if (frame.IsIntegerLiteral())
         gotoFrame(base + IntegerLiteralValue(frame.GetText()) - 1);
     else if (frame.IsStringLiteral())
@@ -558,4 +704,4 @@ void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
         computed(frame);
 }
 
-} // namespace glim::script
+}  // namespace glim::script

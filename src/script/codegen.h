@@ -43,14 +43,14 @@ private:
         ScopeKind kind;
         std::vector<size_t> breaks;
         std::vector<size_t> continues;
-        std::string target; // tellTarget
+        std::string target;  // tellTarget
     };
 
     void Fail(int line, const std::string& text);
 
     // Statements.
     void EmitVariables(const AsVariableList& vars);
-    void EmitCondition(const AsExpression& cond); // value, Not; caller writes If
+    void EmitCondition(const AsExpression& cond);  // value, Not; caller writes If
     void EmitIf(AsIfStatement& s);
     void EmitWhile(AsWhileStatement& s);
     void EmitDoWhile(AsWhileStatement& s);
@@ -72,8 +72,8 @@ private:
     void PopScope();
 
     // Expressions.
-    void PushName(const std::string& name);            // string push + Flash 6 check
-    void PushText(const std::string& text);            // string push
+    void PushName(const std::string& name);  // string push + Flash 6 check
+    void PushText(const std::string& text);  // string push
     void PushPropertyNumber(int number);
     void EmitValue(const AsExpression& e) { EmitExpr(e, true); }
     void EmitLiteral(const AsExpression& e, bool want);
@@ -94,7 +94,7 @@ private:
     bool EmitMemberTarget(const AsAccessExpression& target, bool again);
     void MemberChecks(const AsAccessExpression& e);
     void Flash6Check(const std::string& name);
-    void EndValue(bool want); // pops a produced value when it is not wanted
+    void EndValue(bool want);  // pops a produced value when it is not wanted
 
     // Built-in calls (builtins.cpp).
     void EmitCall(const AsCallExpression& e, bool want);
@@ -104,7 +104,7 @@ private:
     void EmitGetUrlFamily(const AsCallExpression& e);
     void EmitStartDrag(const AsCallExpression& e, bool want);
     void EmitProperty(const AsCallExpression& e, bool set, bool want);
-    void NoValue(bool want); // a built-in action that yields nothing
+    void NoValue(bool want);  // a built-in action that yields nothing
 
     AsCompileUnit& m_Unit;
     swf::ActionBuilder& m_Out;
@@ -117,4 +117,4 @@ private:
     int m_nCurrentLine = 0;
 };
 
-} // namespace glim::script
+}  // namespace glim::script

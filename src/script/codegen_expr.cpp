@@ -17,50 +17,48 @@ namespace {
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
 const char* const kFlash6Names[] = {
-    "enabled", "focusenabled", "hitarea", "tabchildren", "tabenabled", "tabindex", "trackasmenu",
-    "usehandcursor", "ondata", "ondragout", "ondragover", "onenterframe", "onkeydown", "onkeyup",
-    "onkillfocus", "onload", "onmousedown", "onmousemove", "onmouseup", "onpress", "onrelease",
-    "onreleaseoutside", "onrollout", "onrollover", "onsetfocus", "onunload",
+    "enabled",          "focusenabled", "hitarea",     "tabchildren", "tabenabled",   "tabindex",  "trackasmenu",
+    "usehandcursor",    "ondata",       "ondragout",   "ondragover",  "onenterframe", "onkeydown", "onkeyup",
+    "onkillfocus",      "onload",       "onmousedown", "onmousemove", "onmouseup",    "onpress",   "onrelease",
+    "onreleaseoutside", "onrollout",    "onrollover",  "onsetfocus",  "onunload",
 };
 
 // No side effects: may be evaluated twice.
 bool IsPure(const AsExpression& e) {
     switch (e.Kind()) {
-    case ExprKind::Identifier:
-    case ExprKind::Float:
-    case ExprKind::Integer:
-    case ExprKind::String:
-    case ExprKind::True:
-    case ExprKind::False:
-    case ExprKind::Null:
-    case ExprKind::Undefined: return true;
-    case ExprKind::ObjectProperty:
-    case ExprKind::ObjectArray:
-    case ExprKind::ObjectVariable: {
-        auto& a = static_cast<const AsAccessExpression&>(e);
-        return IsPure(*a.m_pObject) && IsPure(*a.m_pMember);
-    }
-    default: return false;
+        case ExprKind::Identifier:
+        case ExprKind::Float:
+        case ExprKind::Integer:
+        case ExprKind::String:
+        case ExprKind::True:
+        case ExprKind::False:
+        case ExprKind::Null:
+        case ExprKind::Undefined:
+            return true;
+        case ExprKind::ObjectProperty:
+        case ExprKind::ObjectArray:
+        case ExprKind::ObjectVariable: {
+            auto& a = static_cast<const AsAccessExpression&>(e);
+            return IsPure(*a.m_pObject) && IsPure(*a.m_pMember);
+        }
+        default:
+            return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 void AsCodeGen::Flash6Check(const std::string& name) {
     static const AsWordTable names = AsWordTable::Of(std::begin(kFlash6Names), std::end(kFlash6Names));
-    if (name.size() < 7 || name.size() > 16)
-        return; // no name of the list is shorter or longer
+    if (name.size() < 7 || name.size() > 16) return;  // no name of the list is shorter or longer
     char lower[16];
-    for (size_t i = 0; i < name.size(); ++i)
-        lower[i] = AsLowerAscii(name[i]);
-    if (names.Contains(std::string_view(lower, name.size())))
-        m_Unit.Document().SetUsesFlash6Script(true);
+    for (size_t i = 0; i < name.size(); ++i) lower[i] = AsLowerAscii(name[i]);
+    if (names.Contains(std::string_view(lower, name.size()))) m_Unit.Document().SetUsesFlash6Script(true);
 }
 
 void AsCodeGen::PushText(const std::string& text) { m_Out.PushString(text); }
@@ -78,58 +76,76 @@ void AsCodeGen::PushPropertyNumber(int number) {
 }
 
 void AsCodeGen::EndValue(bool want) {
-    if (!want)
-        m_Out.Action(kActionPop);
+    if (!want) m_Out.Action(kActionPop);
 }
 
 void AsCodeGen::EmitExpr(const AsExpression& e, bool want) {
-    if (m_Out.Failed())
-        return;
+    if (m_Out.Failed()) return;
     switch (e.Kind()) {
-    case ExprKind::Float:
-    case ExprKind::Integer:
-    case ExprKind::String:
-    case ExprKind::True:
-    case ExprKind::False:
-    case ExprKind::Null:
-    case ExprKind::Undefined:
-    case ExprKind::This:
-    case ExprKind::RegExp: EmitLiteral(e, want); break;
-    case ExprKind::Identifier: EmitIdentifier(static_cast<const AsIdentifierExpression&>(e), want); break;
-    case ExprKind::ObjectProperty:
-    case ExprKind::ObjectArray:
-    case ExprKind::ObjectVariable: EmitAccess(static_cast<const AsAccessExpression&>(e), want); break;
-    case ExprKind::Comma:
-    case ExprKind::Logical:
-    case ExprKind::Bitwise:
-    case ExprKind::Equality:
-    case ExprKind::Relational:
-    case ExprKind::Shift:
-    case ExprKind::Multiplicative:
-    case ExprKind::Additive: EmitBinary(static_cast<const AsBinaryExpression&>(e), want); break;
-    case ExprKind::Unary:
-    case ExprKind::Postfix: EmitUnary(static_cast<const AsUnaryExpression&>(e), want); break;
-    case ExprKind::SetVariable: EmitAssign(static_cast<const AsSetVariableExpression&>(e), want); break;
-    case ExprKind::QuestColon: EmitQuestColon(static_cast<const AsQuestColonExpression&>(e), want); break;
-    case ExprKind::Call:
-    case ExprKind::GenericCall: EmitCall(static_cast<const AsCallExpression&>(e), want); break;
-    case ExprKind::New: EmitNew(static_cast<const AsNewExpression&>(e), want); break;
-    case ExprKind::ArrayInitializer:
-        EmitArrayInit(static_cast<const AsArrayInitializerExpression&>(e), want);
-        break;
-    case ExprKind::ObjectInitializer:
-        EmitObjectInit(static_cast<const AsObjectInitializerExpression&>(e), want);
-        break;
-    case ExprKind::FunctionLiteral: EmitFunctionLiteral(static_cast<const AsFunctionLiteral&>(e), want); break;
-    case ExprKind::Pair: {
-        auto& p = static_cast<const AsPairExpression&>(e);
-        PushText(p.Key());
-        if (p.m_pValue)
-            EmitValue(*p.m_pValue);
-        else
-            m_Out.PushUndefined();
-        break;
-    }
+        case ExprKind::Float:
+        case ExprKind::Integer:
+        case ExprKind::String:
+        case ExprKind::True:
+        case ExprKind::False:
+        case ExprKind::Null:
+        case ExprKind::Undefined:
+        case ExprKind::This:
+        case ExprKind::RegExp:
+            EmitLiteral(e, want);
+            break;
+        case ExprKind::Identifier:
+            EmitIdentifier(static_cast<const AsIdentifierExpression&>(e), want);
+            break;
+        case ExprKind::ObjectProperty:
+        case ExprKind::ObjectArray:
+        case ExprKind::ObjectVariable:
+            EmitAccess(static_cast<const AsAccessExpression&>(e), want);
+            break;
+        case ExprKind::Comma:
+        case ExprKind::Logical:
+        case ExprKind::Bitwise:
+        case ExprKind::Equality:
+        case ExprKind::Relational:
+        case ExprKind::Shift:
+        case ExprKind::Multiplicative:
+        case ExprKind::Additive:
+            EmitBinary(static_cast<const AsBinaryExpression&>(e), want);
+            break;
+        case ExprKind::Unary:
+        case ExprKind::Postfix:
+            EmitUnary(static_cast<const AsUnaryExpression&>(e), want);
+            break;
+        case ExprKind::SetVariable:
+            EmitAssign(static_cast<const AsSetVariableExpression&>(e), want);
+            break;
+        case ExprKind::QuestColon:
+            EmitQuestColon(static_cast<const AsQuestColonExpression&>(e), want);
+            break;
+        case ExprKind::Call:
+        case ExprKind::GenericCall:
+            EmitCall(static_cast<const AsCallExpression&>(e), want);
+            break;
+        case ExprKind::New:
+            EmitNew(static_cast<const AsNewExpression&>(e), want);
+            break;
+        case ExprKind::ArrayInitializer:
+            EmitArrayInit(static_cast<const AsArrayInitializerExpression&>(e), want);
+            break;
+        case ExprKind::ObjectInitializer:
+            EmitObjectInit(static_cast<const AsObjectInitializerExpression&>(e), want);
+            break;
+        case ExprKind::FunctionLiteral:
+            EmitFunctionLiteral(static_cast<const AsFunctionLiteral&>(e), want);
+            break;
+        case ExprKind::Pair: {
+            auto& p = static_cast<const AsPairExpression&>(e);
+            PushText(p.Key());
+            if (p.m_pValue)
+                EmitValue(*p.m_pValue);
+            else
+                m_Out.PushUndefined();
+            break;
+        }
     }
 }
 
@@ -138,34 +154,44 @@ void AsCodeGen::EmitLiteral(const AsExpression& e, bool want) {
         Fail(e.Line(), "regular expression literals are not supported");
         return;
     }
-    if (!want)
-        return; // a literal has no effect
+    if (!want) return;  // a literal has no effect
     auto& literal = static_cast<const AsLiteralExpression&>(e);
     switch (e.Kind()) {
-    case ExprKind::Integer: {
-        long long v = literal.IntegerValue();
-        if (v >= INT32_MIN && v <= INT32_MAX)
-            m_Out.PushInteger(static_cast<int32_t>(v));
-        else
-            m_Out.PushDouble(static_cast<double>(v));
-        break;
-    }
-    case ExprKind::Float: m_Out.PushDouble(literal.FloatValue()); break;
-    case ExprKind::String:
-        if (m_bLowerCaseStrings && m_Out.SwfVersion() < 7 && m_Unit.Document().GetSwfVersionSetting() < 7)
-            PushText(Lower(literal.Text()));
-        else
-            PushText(literal.Text());
-        break;
-    case ExprKind::True: m_Out.PushBoolean(1); break;
-    case ExprKind::False: m_Out.PushBoolean(0); break;
-    case ExprKind::Null: m_Out.PushNull(); break;
-    case ExprKind::Undefined: m_Out.PushUndefined(); break;
-    case ExprKind::This:
-        PushText("this");
-        m_Out.Action(kActionGetVariable);
-        break;
-    default: break;
+        case ExprKind::Integer: {
+            long long v = literal.IntegerValue();
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                m_Out.PushInteger(static_cast<int32_t>(v));
+            else
+                m_Out.PushDouble(static_cast<double>(v));
+            break;
+        }
+        case ExprKind::Float:
+            m_Out.PushDouble(literal.FloatValue());
+            break;
+        case ExprKind::String:
+            if (m_bLowerCaseStrings && m_Out.SwfVersion() < 7 && m_Unit.Document().GetSwfVersionSetting() < 7)
+                PushText(Lower(literal.Text()));
+            else
+                PushText(literal.Text());
+            break;
+        case ExprKind::True:
+            m_Out.PushBoolean(1);
+            break;
+        case ExprKind::False:
+            m_Out.PushBoolean(0);
+            break;
+        case ExprKind::Null:
+            m_Out.PushNull();
+            break;
+        case ExprKind::Undefined:
+            m_Out.PushUndefined();
+            break;
+        case ExprKind::This:
+            PushText("this");
+            m_Out.Action(kActionGetVariable);
+            break;
+        default:
+            break;
     }
 }
 
@@ -184,16 +210,14 @@ void AsCodeGen::EmitIdentifier(const AsIdentifierExpression& e, bool want) {
 }
 
 void AsCodeGen::MemberChecks(const AsAccessExpression& e) {
-    if (!e.m_pObject->IsIdentifier())
-        return;
+    if (!e.m_pObject->IsIdentifier()) return;
     const std::string& obj = e.m_pObject->GetText();
     if (AsEqualsLowered(obj, "system") || AsEqualsLowered(obj, "sharedobject") || AsEqualsLowered(obj, "_global"))
         m_Unit.Document().SetUsesFlash6Script(true);
     if (AsEqualsLowered(obj, "stage") && e.m_pMember->IsIdentifier()) {
         const std::string& m = e.m_pMember->GetText();
         for (std::string_view name : {"align", "height", "width", "scalemode", "showmenu", "onresize"})
-            if (AsEqualsLowered(m, name))
-                m_Unit.Document().SetUsesFlash6Script(true);
+            if (AsEqualsLowered(m, name)) m_Unit.Document().SetUsesFlash6Script(true);
     }
 }
 
@@ -213,25 +237,25 @@ void AsCodeGen::EmitTargetPath(const AsExpression& e) {
 
 void AsCodeGen::EmitAccess(const AsAccessExpression& e, bool want) {
     switch (e.Kind()) {
-    case ExprKind::ObjectProperty:
-        MemberChecks(e);
-        EmitValue(*e.m_pObject);
-        PushName(e.m_pMember->GetText());
-        m_Out.Action(kActionGetMember);
-        break;
-    case ExprKind::ObjectArray:
-        EmitValue(*e.m_pObject);
-        EmitValue(*e.m_pMember);
-        m_Out.Action(kActionGetMember);
-        break;
-    default: // a:b reads the variable the path names
-        EmitTargetPath(*e.m_pObject);
-        PushText(":");
-        m_Out.Action(kActionStringAdd);
-        EmitTargetPath(*e.m_pMember);
-        m_Out.Action(kActionStringAdd);
-        m_Out.Action(kActionGetVariable);
-        break;
+        case ExprKind::ObjectProperty:
+            MemberChecks(e);
+            EmitValue(*e.m_pObject);
+            PushName(e.m_pMember->GetText());
+            m_Out.Action(kActionGetMember);
+            break;
+        case ExprKind::ObjectArray:
+            EmitValue(*e.m_pObject);
+            EmitValue(*e.m_pMember);
+            m_Out.Action(kActionGetMember);
+            break;
+        default:  // a:b reads the variable the path names
+            EmitTargetPath(*e.m_pObject);
+            PushText(":");
+            m_Out.Action(kActionStringAdd);
+            EmitTargetPath(*e.m_pMember);
+            m_Out.Action(kActionStringAdd);
+            m_Out.Action(kActionGetVariable);
+            break;
     }
     EndValue(want);
 }
@@ -240,75 +264,78 @@ void AsCodeGen::EmitBinary(const AsBinaryExpression& e, bool want) {
     const AsExpression& l = *e.m_pLeft;
     const AsExpression& r = *e.m_pRight;
     switch (e.Kind()) {
-    case ExprKind::Comma:
-        EmitExpr(l, false);
-        EmitExpr(r, want);
-        return;
-    case ExprKind::Logical: {
-        bool isAnd = e.m_nOperator == kTokAndAnd;
-        EmitValue(l);
-        if (want) {
-            // The deciding operand is the result: keep the left one when it decides.
-            m_Out.Action(kActionPushDuplicate);
-            if (isAnd)
-                m_Out.Action(kActionNot);
-            size_t skip = m_Out.BranchForward(kActionIf);
-            m_Out.Action(kActionPop);
-            EmitValue(r);
-            m_Out.PatchBranch(skip, m_Out.Position());
-        } else {
-            if (isAnd)
-                m_Out.Action(kActionNot);
-            size_t skip = m_Out.BranchForward(kActionIf);
-            EmitExpr(r, false);
-            m_Out.PatchBranch(skip, m_Out.Position());
+        case ExprKind::Comma:
+            EmitExpr(l, false);
+            EmitExpr(r, want);
+            return;
+        case ExprKind::Logical: {
+            bool isAnd = e.m_nOperator == kTokAndAnd;
+            EmitValue(l);
+            if (want) {
+                // The deciding operand is the result: keep the left one when it decides.
+                m_Out.Action(kActionPushDuplicate);
+                if (isAnd) m_Out.Action(kActionNot);
+                size_t skip = m_Out.BranchForward(kActionIf);
+                m_Out.Action(kActionPop);
+                EmitValue(r);
+                m_Out.PatchBranch(skip, m_Out.Position());
+            } else {
+                if (isAnd) m_Out.Action(kActionNot);
+                size_t skip = m_Out.BranchForward(kActionIf);
+                EmitExpr(r, false);
+                m_Out.PatchBranch(skip, m_Out.Position());
+            }
+            return;
         }
-        return;
-    }
-    default: break;
+        default:
+            break;
     }
     EmitValue(l);
     EmitValue(r);
     switch (e.Kind()) {
-    case ExprKind::Bitwise:
-        m_Out.Action(e.m_nOperator == '&' ? kActionBitAnd : e.m_nOperator == '|' ? kActionBitOr : kActionBitXor);
-        break;
-    case ExprKind::Shift:
-        m_Out.Action(e.m_nOperator == kTokShl ? kActionBitLShift
-                     : e.m_nOperator == kTokShr ? kActionBitRShift
-                                                : kActionBitURShift);
-        break;
-    case ExprKind::Multiplicative:
-        m_Out.Action(e.m_nOperator == '*' ? kActionMultiply : e.m_nOperator == '/' ? kActionDivide : kActionModulo);
-        break;
-    case ExprKind::Additive: m_Out.Action(e.m_nOperator == '+' ? kActionAdd2 : kActionSubtract); break;
-    case ExprKind::Equality: {
-        bool strict = e.m_nOperator == kTokStrictEq || e.m_nOperator == kTokStrictNe;
-        m_Out.Action(strict && m_Out.SwfVersion() >= 6 ? kActionStrictEquals : kActionEquals2);
-        if (e.m_nOperator == kTokNe || e.m_nOperator == kTokStrictNe)
-            m_Out.Action(kActionNot);
-        break;
-    }
-    case ExprKind::Relational:
-        // Operands keep their order; > and <= compare the swapped pair.
-        switch (e.m_nOperator) {
-        case '<': m_Out.Action(kActionLess2); break;
-        case kTokGe:
-            m_Out.Action(kActionLess2);
-            m_Out.Action(kActionNot);
+        case ExprKind::Bitwise:
+            m_Out.Action(e.m_nOperator == '&' ? kActionBitAnd : e.m_nOperator == '|' ? kActionBitOr : kActionBitXor);
             break;
-        case '>':
-            m_Out.Action(kActionStackSwap);
-            m_Out.Action(kActionLess2);
+        case ExprKind::Shift:
+            m_Out.Action(e.m_nOperator == kTokShl   ? kActionBitLShift
+                         : e.m_nOperator == kTokShr ? kActionBitRShift
+                                                    : kActionBitURShift);
             break;
-        default: // <=
-            m_Out.Action(kActionStackSwap);
-            m_Out.Action(kActionLess2);
-            m_Out.Action(kActionNot);
+        case ExprKind::Multiplicative:
+            m_Out.Action(e.m_nOperator == '*' ? kActionMultiply : e.m_nOperator == '/' ? kActionDivide : kActionModulo);
+            break;
+        case ExprKind::Additive:
+            m_Out.Action(e.m_nOperator == '+' ? kActionAdd2 : kActionSubtract);
+            break;
+        case ExprKind::Equality: {
+            bool strict = e.m_nOperator == kTokStrictEq || e.m_nOperator == kTokStrictNe;
+            m_Out.Action(strict && m_Out.SwfVersion() >= 6 ? kActionStrictEquals : kActionEquals2);
+            if (e.m_nOperator == kTokNe || e.m_nOperator == kTokStrictNe) m_Out.Action(kActionNot);
             break;
         }
-        break;
-    default: break;
+        case ExprKind::Relational:
+            // Operands keep their order; > and <= compare the swapped pair.
+            switch (e.m_nOperator) {
+                case '<':
+                    m_Out.Action(kActionLess2);
+                    break;
+                case kTokGe:
+                    m_Out.Action(kActionLess2);
+                    m_Out.Action(kActionNot);
+                    break;
+                case '>':
+                    m_Out.Action(kActionStackSwap);
+                    m_Out.Action(kActionLess2);
+                    break;
+                default:  // <=
+                    m_Out.Action(kActionStackSwap);
+                    m_Out.Action(kActionLess2);
+                    m_Out.Action(kActionNot);
+                    break;
+            }
+            break;
+        default:
+            break;
     }
     EndValue(want);
 }
@@ -316,51 +343,56 @@ void AsCodeGen::EmitBinary(const AsBinaryExpression& e, bool want) {
 void AsCodeGen::EmitUnary(const AsUnaryExpression& e, bool want) {
     const AsExpression& x = *e.m_pOperand;
     switch (e.m_nOperator) {
-    case kTokPlusPlus:
-    case kTokMinusMinus: EmitIncDec(e, want); return;
-    case kTokVoid:
-        EmitExpr(x, false);
-        if (want)
-            m_Out.PushUndefined();
-        return;
-    case kTokDelete:
-        if (x.IsMemberAccess() || x.IsIndexAccess()) {
-            auto& a = static_cast<const AsAccessExpression&>(x);
-            EmitValue(*a.m_pObject);
-            if (x.IsMemberAccess())
-                PushName(a.m_pMember->GetText());
-            else
-                EmitValue(*a.m_pMember);
-            m_Out.Action(kActionDelete);
-        } else if (x.IsIdentifier()) {
-            PushName(x.GetText());
-            m_Out.Action(kActionDelete2);
-        } else {
+        case kTokPlusPlus:
+        case kTokMinusMinus:
+            EmitIncDec(e, want);
+            return;
+        case kTokVoid:
             EmitExpr(x, false);
-            m_Out.PushBoolean(1);
-        }
-        EndValue(want);
-        return;
-    case '-':
-        m_Out.PushInteger(0);
-        EmitValue(x);
-        m_Out.Action(kActionSubtract);
-        break;
-    case '+': EmitValue(x); break;
-    case '!':
-        EmitValue(x);
-        m_Out.Action(kActionNot);
-        break;
-    case '~':
-        EmitValue(x);
-        m_Out.PushInteger(-1);
-        m_Out.Action(kActionBitXor);
-        break;
-    case kTokTypeof:
-        EmitValue(x);
-        m_Out.Action(kActionTypeOf);
-        break;
-    default: Fail(e.Line(), "unknown operator"); return;
+            if (want) m_Out.PushUndefined();
+            return;
+        case kTokDelete:
+            if (x.IsMemberAccess() || x.IsIndexAccess()) {
+                auto& a = static_cast<const AsAccessExpression&>(x);
+                EmitValue(*a.m_pObject);
+                if (x.IsMemberAccess())
+                    PushName(a.m_pMember->GetText());
+                else
+                    EmitValue(*a.m_pMember);
+                m_Out.Action(kActionDelete);
+            } else if (x.IsIdentifier()) {
+                PushName(x.GetText());
+                m_Out.Action(kActionDelete2);
+            } else {
+                EmitExpr(x, false);
+                m_Out.PushBoolean(1);
+            }
+            EndValue(want);
+            return;
+        case '-':
+            m_Out.PushInteger(0);
+            EmitValue(x);
+            m_Out.Action(kActionSubtract);
+            break;
+        case '+':
+            EmitValue(x);
+            break;
+        case '!':
+            EmitValue(x);
+            m_Out.Action(kActionNot);
+            break;
+        case '~':
+            EmitValue(x);
+            m_Out.PushInteger(-1);
+            m_Out.Action(kActionBitXor);
+            break;
+        case kTokTypeof:
+            EmitValue(x);
+            m_Out.Action(kActionTypeOf);
+            break;
+        default:
+            Fail(e.Line(), "unknown operator");
+            return;
     }
     EndValue(want);
 }
@@ -379,8 +411,7 @@ bool AsCodeGen::EmitMemberTarget(const AsAccessExpression& t, bool again) {
             m_bLowerCaseStrings = lower;
         }
     };
-    if (t.IsMemberAccess())
-        MemberChecks(t);
+    if (t.IsMemberAccess()) MemberChecks(t);
     if (!again || (IsPure(*t.m_pObject) && IsPure(*t.m_pMember))) {
         EmitValue(*t.m_pObject);
         pushMember();
@@ -413,8 +444,7 @@ void AsCodeGen::EmitIncDec(const AsUnaryExpression& e, bool want) {
     bool postfix = e.Kind() == ExprKind::Postfix;
     uint8_t store;
     if (x.IsMemberAccess() || x.IsIndexAccess()) {
-        if (!EmitMemberTarget(static_cast<const AsAccessExpression&>(x), true))
-            return;
+        if (!EmitMemberTarget(static_cast<const AsAccessExpression&>(x), true)) return;
         store = kActionSetMember;
     } else if (x.IsIdentifier()) {
         auto& id = static_cast<const AsIdentifierExpression&>(x);
@@ -447,14 +477,11 @@ void AsCodeGen::EmitIncDec(const AsUnaryExpression& e, bool want) {
         Fail(e.Line(), "cannot increment or decrement this expression");
         return;
     }
-    if (want && postfix)
-        m_Out.StoreRegister(0); // the value before the step
+    if (want && postfix) m_Out.StoreRegister(0);  // the value before the step
     m_Out.Action(step);
-    if (want && !postfix)
-        m_Out.StoreRegister(0);
+    if (want && !postfix) m_Out.StoreRegister(0);
     m_Out.Action(store);
-    if (want)
-        m_Out.PushRegister(0);
+    if (want) m_Out.PushRegister(0);
 }
 
 void AsCodeGen::EmitAssign(const AsSetVariableExpression& e, bool want) {
@@ -463,30 +490,55 @@ void AsCodeGen::EmitAssign(const AsSetVariableExpression& e, bool want) {
     bool compound = op != '=';
     uint8_t opAction = 0;
     switch (op) {
-    case '=': break;
-    case kTokMulAssign: opAction = kActionMultiply; break;
-    case kTokDivAssign: opAction = kActionDivide; break;
-    case kTokModAssign: opAction = kActionModulo; break;
-    case kTokAddAssign: opAction = kActionAdd2; break;
-    case kTokSubAssign: opAction = kActionSubtract; break;
-    case kTokAndAssign: opAction = kActionBitAnd; break;
-    case kTokXorAssign: opAction = kActionBitXor; break;
-    case kTokOrAssign: opAction = kActionBitOr; break;
-    case kTokShlAssign: opAction = kActionBitLShift; break;
-    case kTokShrAssign: opAction = kActionBitRShift; break;
-    case kTokUShrAssign: opAction = kActionBitURShift; break;
-    default: Fail(e.Line(), "unknown assignment operator"); return;
+        case '=':
+            break;
+        case kTokMulAssign:
+            opAction = kActionMultiply;
+            break;
+        case kTokDivAssign:
+            opAction = kActionDivide;
+            break;
+        case kTokModAssign:
+            opAction = kActionModulo;
+            break;
+        case kTokAddAssign:
+            opAction = kActionAdd2;
+            break;
+        case kTokSubAssign:
+            opAction = kActionSubtract;
+            break;
+        case kTokAndAssign:
+            opAction = kActionBitAnd;
+            break;
+        case kTokXorAssign:
+            opAction = kActionBitXor;
+            break;
+        case kTokOrAssign:
+            opAction = kActionBitOr;
+            break;
+        case kTokShlAssign:
+            opAction = kActionBitLShift;
+            break;
+        case kTokShrAssign:
+            opAction = kActionBitRShift;
+            break;
+        case kTokUShrAssign:
+            opAction = kActionBitURShift;
+            break;
+        default:
+            Fail(e.Line(), "unknown assignment operator");
+            return;
     }
     uint8_t store;
     if (t.IsMemberAccess() || t.IsIndexAccess()) {
         auto& a = static_cast<const AsAccessExpression&>(t);
         if (t.IsMemberAccess() && a.m_pObject->IsIdentifier()) {
             const std::string& obj = a.m_pObject->GetText();
-            if (AsEqualsLowered(obj, "stage") || AsEqualsLowered(obj, "sharedobject") || AsEqualsLowered(obj, "_global"))
+            if (AsEqualsLowered(obj, "stage") || AsEqualsLowered(obj, "sharedobject") ||
+                AsEqualsLowered(obj, "_global"))
                 m_Unit.Document().SetUsesFlash6Script(true);
         }
-        if (!EmitMemberTarget(a, compound))
-            return;
+        if (!EmitMemberTarget(a, compound)) return;
         store = kActionSetMember;
     } else if (t.IsIdentifier()) {
         auto& id = static_cast<const AsIdentifierExpression&>(t);
@@ -517,21 +569,17 @@ void AsCodeGen::EmitAssign(const AsSetVariableExpression& e, bool want) {
             EmitTargetPath(*a.m_pMember);
             m_Out.Action(kActionStringAdd);
         }
-        if (compound)
-            m_Out.Action(kActionGetVariable);
+        if (compound) m_Out.Action(kActionGetVariable);
         store = kActionSetVariable;
     } else {
         Fail(e.Line(), "cannot assign to this expression");
         return;
     }
     EmitValue(*e.m_pValue);
-    if (compound)
-        m_Out.Action(opAction);
-    if (want)
-        m_Out.StoreRegister(0);
+    if (compound) m_Out.Action(opAction);
+    if (want) m_Out.StoreRegister(0);
     m_Out.Action(store);
-    if (want)
-        m_Out.PushRegister(0);
+    if (want) m_Out.PushRegister(0);
 }
 
 void AsCodeGen::EmitQuestColon(const AsQuestColonExpression& e, bool want) {
@@ -549,8 +597,7 @@ void AsCodeGen::EmitQuestColon(const AsQuestColonExpression& e, bool want) {
 
 void AsCodeGen::EmitNew(const AsNewExpression& e, bool want) {
     int count = e.m_pArgs ? e.m_pArgs->GetCount() : 0;
-    for (int i = count - 1; i >= 0; --i)
-        EmitValue(*e.m_pArgs->GetAt(i));
+    for (int i = count - 1; i >= 0; --i) EmitValue(*e.m_pArgs->GetAt(i));
     if (e.m_pArgs)
         m_Out.PushInteger(count);
     else
@@ -558,8 +605,7 @@ void AsCodeGen::EmitNew(const AsNewExpression& e, bool want) {
     const AsExpression& c = *e.m_pClass;
     if (c.IsMemberAccess() || c.IsIndexAccess()) {
         auto& a = static_cast<const AsAccessExpression&>(c);
-        if (c.IsMemberAccess())
-            MemberChecks(a);
+        if (c.IsMemberAccess()) MemberChecks(a);
         EmitValue(*a.m_pObject);
         if (c.IsMemberAccess())
             PushName(a.m_pMember->GetText());
@@ -588,8 +634,7 @@ void AsCodeGen::EmitNew(const AsNewExpression& e, bool want) {
 
 void AsCodeGen::EmitArrayInit(const AsArrayInitializerExpression& e, bool want) {
     int count = e.m_pElements ? e.m_pElements->GetCount() : 0;
-    for (int i = count - 1; i >= 0; --i)
-        EmitValue(*e.m_pElements->GetAt(i));
+    for (int i = count - 1; i >= 0; --i) EmitValue(*e.m_pElements->GetAt(i));
     if (e.m_pElements)
         m_Out.PushInteger(count);
     else
@@ -600,8 +645,7 @@ void AsCodeGen::EmitArrayInit(const AsArrayInitializerExpression& e, bool want) 
 
 void AsCodeGen::EmitObjectInit(const AsObjectInitializerExpression& e, bool want) {
     int count = e.m_pPairs ? e.m_pPairs->GetCount() : 0;
-    for (int i = 0; i < count; ++i)
-        EmitValue(*e.m_pPairs->GetAt(i));
+    for (int i = 0; i < count; ++i) EmitValue(*e.m_pPairs->GetAt(i));
     if (e.m_pPairs)
         m_Out.PushInteger(count);
     else
@@ -615,4 +659,4 @@ void AsCodeGen::EmitFunctionLiteral(const AsFunctionLiteral& e, bool want) {
     EndValue(want);
 }
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -13,8 +13,7 @@ using namespace glim::swf;
 AsCodeGen::AsCodeGen(AsCompileUnit& unit, ActionBuilder& out) : m_Unit(unit), m_Out(out) {}
 
 void AsCodeGen::Fail(int line, const std::string& text) {
-    if (m_Out.Failed())
-        return;
+    if (m_Out.Failed()) return;
     m_Out.Fail(text);
     m_nErrorLine = line;
 }
@@ -26,17 +25,14 @@ void AsCodeGen::PushScope(ScopeKind kind, std::string target) {
 void AsCodeGen::PopScope() { m_Scopes.pop_back(); }
 
 void AsCodeGen::PatchAll(std::vector<size_t>& fields, size_t target) {
-    for (size_t f : fields)
-        m_Out.PatchBranch(f, target);
+    for (size_t f : fields) m_Out.PatchBranch(f, target);
     fields.clear();
 }
 
 void AsCodeGen::EmitList(AsStatementList* list) {
-    if (!list)
-        return;
+    if (!list) return;
     for (AsStatement* s : *list) {
-        if (m_Out.Failed())
-            return;
+        if (m_Out.Failed()) return;
         EmitStatement(*s);
     }
 }
@@ -46,8 +42,7 @@ void AsCodeGen::EmitFunction(const AsFunctionPart& fn, int line) {
     m_Out.WriteString(fn.Name());
     int count = fn.m_pParams ? fn.m_pParams->GetCount() : 0;
     m_Out.WriteU16(static_cast<uint32_t>(count));
-    for (int i = 0; i < count; ++i)
-        m_Out.WriteString(fn.m_pParams->GetAt(i));
+    for (int i = 0; i < count; ++i) m_Out.WriteString(fn.m_pParams->GetAt(i));
     size_t sizeField = m_Out.Position();
     m_Out.WriteU16(0);
     m_Out.EndRecord(lengthField);
@@ -61,60 +56,92 @@ void AsCodeGen::EmitFunction(const AsFunctionPart& fn, int line) {
     m_Scopes.swap(outer);
     m_bInWith = inWith;
     m_Out.PatchU16(sizeField, static_cast<int64_t>(m_Out.Position() - sizeField - 2));
-    if (m_Out.Failed() && m_nErrorLine == 0)
-        m_nErrorLine = line;
+    if (m_Out.Failed() && m_nErrorLine == 0) m_nErrorLine = line;
 }
 
 void AsCodeGen::EmitStatement(AsStatement& s) {
-    if (m_Out.Failed())
-        return;
+    if (m_Out.Failed()) return;
     int savedLine = m_nCurrentLine;
     m_nCurrentLine = s.Line();
     switch (s.Kind()) {
-    case StmtKind::Block: EmitList(static_cast<AsBlockStatement&>(s).m_pBody); break;
-    case StmtKind::Variable: EmitVariables(*static_cast<AsVariableStatement&>(s).m_pVars); break;
-    case StmtKind::Empty: break;
-    case StmtKind::Expression: EmitExpr(*static_cast<AsExpressionStatement&>(s).m_pExpr, false); break;
-    case StmtKind::If: EmitIf(static_cast<AsIfStatement&>(s)); break;
-    case StmtKind::While: EmitWhile(static_cast<AsWhileStatement&>(s)); break;
-    case StmtKind::DoWhile: EmitDoWhile(static_cast<AsWhileStatement&>(s)); break;
-    case StmtKind::For: EmitFor(static_cast<AsForStatement&>(s)); break;
-    case StmtKind::ForIn: EmitForIn(static_cast<AsForInStatement&>(s)); break;
-    case StmtKind::Break:
-    case StmtKind::Continue: EmitJump(static_cast<AsJumpStatement&>(s)); break;
-    case StmtKind::Return: EmitReturn(static_cast<AsReturnStatement&>(s)); break;
-    case StmtKind::Throw:
-        EmitValue(*static_cast<AsReturnStatement&>(s).m_pExpr);
-        m_Out.Action(kActionThrow);
-        m_Unit.Document().SetUsesFlash7Script(true);
-        break;
-    case StmtKind::With: EmitWith(static_cast<AsWithStatement&>(s)); break;
-    case StmtKind::Try: EmitTry(static_cast<AsTryStatement&>(s)); break;
-    case StmtKind::Switch: EmitSwitch(static_cast<AsSwitchStatement&>(s)); break;
-    case StmtKind::On:
-    case StmtKind::OnClipEvent:
-        // A handler is a record of its own; inside other code it has no form.
-        if (!s.m_bTopLevel)
-            Fail(s.Line(), "event handlers must stand at the top level of the script");
-        else if (s.Kind() == StmtKind::On)
-            EmitButtonHandler(static_cast<AsHandlerStatement&>(s));
-        else
-            EmitClipHandler(static_cast<AsHandlerStatement&>(s));
-        break;
-    case StmtKind::TellTarget: EmitTellTarget(static_cast<AsHandlerStatement&>(s)); break;
-    case StmtKind::Include: EmitInclude(static_cast<AsIncludeStatement&>(s)); break;
-    case StmtKind::InitClip:
-        if (!s.m_bTopLevel)
-            Fail(s.Line(), "#initclip must stand at the top level of the script");
-        else
-            EmitInitClip(static_cast<AsInitClipStatement&>(s));
-        break;
-    case StmtKind::Function: EmitFunction(static_cast<AsFunctionStatement&>(s).m_Fn, s.Line()); break;
-    case StmtKind::Label:
-    case StmtKind::Catch: Fail(s.Line(), "statement out of place"); break;
+        case StmtKind::Block:
+            EmitList(static_cast<AsBlockStatement&>(s).m_pBody);
+            break;
+        case StmtKind::Variable:
+            EmitVariables(*static_cast<AsVariableStatement&>(s).m_pVars);
+            break;
+        case StmtKind::Empty:
+            break;
+        case StmtKind::Expression:
+            EmitExpr(*static_cast<AsExpressionStatement&>(s).m_pExpr, false);
+            break;
+        case StmtKind::If:
+            EmitIf(static_cast<AsIfStatement&>(s));
+            break;
+        case StmtKind::While:
+            EmitWhile(static_cast<AsWhileStatement&>(s));
+            break;
+        case StmtKind::DoWhile:
+            EmitDoWhile(static_cast<AsWhileStatement&>(s));
+            break;
+        case StmtKind::For:
+            EmitFor(static_cast<AsForStatement&>(s));
+            break;
+        case StmtKind::ForIn:
+            EmitForIn(static_cast<AsForInStatement&>(s));
+            break;
+        case StmtKind::Break:
+        case StmtKind::Continue:
+            EmitJump(static_cast<AsJumpStatement&>(s));
+            break;
+        case StmtKind::Return:
+            EmitReturn(static_cast<AsReturnStatement&>(s));
+            break;
+        case StmtKind::Throw:
+            EmitValue(*static_cast<AsReturnStatement&>(s).m_pExpr);
+            m_Out.Action(kActionThrow);
+            m_Unit.Document().SetUsesFlash7Script(true);
+            break;
+        case StmtKind::With:
+            EmitWith(static_cast<AsWithStatement&>(s));
+            break;
+        case StmtKind::Try:
+            EmitTry(static_cast<AsTryStatement&>(s));
+            break;
+        case StmtKind::Switch:
+            EmitSwitch(static_cast<AsSwitchStatement&>(s));
+            break;
+        case StmtKind::On:
+        case StmtKind::OnClipEvent:
+            // A handler is a record of its own; inside other code it has no form.
+            if (!s.m_bTopLevel)
+                Fail(s.Line(), "event handlers must stand at the top level of the script");
+            else if (s.Kind() == StmtKind::On)
+                EmitButtonHandler(static_cast<AsHandlerStatement&>(s));
+            else
+                EmitClipHandler(static_cast<AsHandlerStatement&>(s));
+            break;
+        case StmtKind::TellTarget:
+            EmitTellTarget(static_cast<AsHandlerStatement&>(s));
+            break;
+        case StmtKind::Include:
+            EmitInclude(static_cast<AsIncludeStatement&>(s));
+            break;
+        case StmtKind::InitClip:
+            if (!s.m_bTopLevel)
+                Fail(s.Line(), "#initclip must stand at the top level of the script");
+            else
+                EmitInitClip(static_cast<AsInitClipStatement&>(s));
+            break;
+        case StmtKind::Function:
+            EmitFunction(static_cast<AsFunctionStatement&>(s).m_Fn, s.Line());
+            break;
+        case StmtKind::Label:
+        case StmtKind::Catch:
+            Fail(s.Line(), "statement out of place");
+            break;
     }
-    if (m_Out.Failed() && m_nErrorLine == 0)
-        m_nErrorLine = s.Line();
+    if (m_Out.Failed() && m_nErrorLine == 0) m_nErrorLine = s.Line();
     m_nCurrentLine = savedLine;
 }
 
@@ -175,10 +202,8 @@ void AsCodeGen::EmitDoWhile(AsWhileStatement& s) {
 }
 
 void AsCodeGen::EmitFor(AsForStatement& s) {
-    if (s.m_pVars)
-        EmitVariables(*s.m_pVars);
-    if (s.m_pInit)
-        EmitExpr(*s.m_pInit, false);
+    if (s.m_pVars) EmitVariables(*s.m_pVars);
+    if (s.m_pInit) EmitExpr(*s.m_pInit, false);
     size_t top = m_Out.Position();
     size_t toEnd = 0;
     bool tested = s.m_pCondition != nullptr;
@@ -189,12 +214,10 @@ void AsCodeGen::EmitFor(AsForStatement& s) {
     PushScope(ScopeKind::Loop);
     EmitStatement(*s.m_pBody);
     PatchAll(m_Scopes.back().continues, m_Out.Position());
-    if (s.m_pUpdate)
-        EmitExpr(*s.m_pUpdate, false);
+    if (s.m_pUpdate) EmitExpr(*s.m_pUpdate, false);
     m_Out.BranchTo(kActionJump, top);
     size_t end = m_Out.Position();
-    if (tested)
-        m_Out.PatchBranch(toEnd, end);
+    if (tested) m_Out.PatchBranch(toEnd, end);
     PatchAll(m_Scopes.back().breaks, end);
     PopScope();
 }
@@ -255,15 +278,14 @@ void AsCodeGen::EmitJump(AsJumpStatement& s) {
     int target = -1;
     for (int i = static_cast<int>(m_Scopes.size()) - 1; i >= 0; --i) {
         ScopeKind k = m_Scopes[static_cast<size_t>(i)].kind;
-        if (k == ScopeKind::Function)
-            break;
+        if (k == ScopeKind::Function) break;
         if (k == ScopeKind::Loop || k == ScopeKind::ForIn || (isBreak && k == ScopeKind::Switch)) {
             target = i;
             break;
         }
         if (k == ScopeKind::With || k == ScopeKind::Try) {
-            Fail(s.Line(), std::string("'") + word + "' cannot leave a " +
-                               (k == ScopeKind::With ? "with" : "try") + " block");
+            Fail(s.Line(),
+                 std::string("'") + word + "' cannot leave a " + (k == ScopeKind::With ? "with" : "try") + " block");
             return;
         }
     }
@@ -298,8 +320,7 @@ void AsCodeGen::EmitReturn(AsReturnStatement& s) {
     bool crossedTellTarget = false;
     for (int i = static_cast<int>(m_Scopes.size()) - 1; i >= 0; --i) {
         ScopeKind k = m_Scopes[static_cast<size_t>(i)].kind;
-        if (k == ScopeKind::Function)
-            break;
+        if (k == ScopeKind::Function) break;
         if (k == ScopeKind::ForIn)
             ++forIns;
         else if (k == ScopeKind::TellTarget)
@@ -312,10 +333,8 @@ void AsCodeGen::EmitReturn(AsReturnStatement& s) {
     if (forIns > 0 || crossedTellTarget) {
         m_Out.StoreRegister(0);
         m_Out.Action(kActionPop);
-        for (int i = 0; i < forIns; ++i)
-            EmitForInCleanup();
-        if (crossedTellTarget)
-            m_Out.SetTarget("");
+        for (int i = 0; i < forIns; ++i) EmitForInCleanup();
+        if (crossedTellTarget) m_Out.SetTarget("");
         m_Out.PushRegister(0);
     }
     m_Out.Action(kActionReturn);
@@ -378,8 +397,7 @@ void AsCodeGen::EmitSwitch(AsSwitchStatement& s) {
     size_t noMatch = m_Out.BranchForward(kActionJump);
     std::vector<size_t> entries(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        if (!clauses[i]->m_pCase)
-            continue;
+        if (!clauses[i]->m_pCase) continue;
         m_Out.PatchBranch(matches[i], m_Out.Position());
         m_Out.Action(kActionPop);
         entries[i] = m_Out.BranchForward(kActionJump);
@@ -394,8 +412,7 @@ void AsCodeGen::EmitSwitch(AsSwitchStatement& s) {
         EmitList(clauses[i]);
     }
     size_t end = m_Out.Position();
-    if (defaultIndex < 0)
-        m_Out.PatchBranch(noMatch, end);
+    if (defaultIndex < 0) m_Out.PatchBranch(noMatch, end);
     PatchAll(m_Scopes.back().breaks, end);
     PopScope();
 }
@@ -444,7 +461,7 @@ void AsCodeGen::EmitTry(AsTryStatement& s) {
             EmitStatement(*c.m_pBody);
             if (!c.m_pCondition) {
                 lastUnconditional = true;
-                break; // later clauses are unreachable
+                break;  // later clauses are unreachable
             }
             toEnd.push_back(m_Out.BranchForward(kActionJump));
             m_Out.PatchBranch(skip, m_Out.Position());
@@ -458,16 +475,14 @@ void AsCodeGen::EmitTry(AsTryStatement& s) {
     }
     m_Out.PatchU16(catchSize, static_cast<int64_t>(m_Out.Position() - start));
     start = m_Out.Position();
-    if (s.m_pFinally)
-        EmitStatement(*s.m_pFinally);
+    if (s.m_pFinally) EmitStatement(*s.m_pFinally);
     m_Out.PatchU16(finallySize, static_cast<int64_t>(m_Out.Position() - start));
     PopScope();
 }
 
 int AsCodeGen::ButtonFlags(const AsHandlerStatement& h) {
     int flags = 0;
-    for (const std::string* e : *h.m_pEvents)
-        flags |= ButtonEventFlag(*e);
+    for (const std::string* e : *h.m_pEvents) flags |= ButtonEventFlag(*e);
     return flags;
 }
 
@@ -475,12 +490,9 @@ uint32_t AsCodeGen::ClipFlags(const AsHandlerStatement& h) {
     uint32_t flags = 0;
     for (const std::string* e : *h.m_pEvents) {
         uint32_t f = ClipEventFlag(*e);
-        if (f >= 0x200 && f != 0x40000)
-            m_Unit.Document().SetUsesFlash6Script(true);
-        if (f == 0x40000)
-            m_Unit.Document().SetUsesFlash7Script(true);
-        if (f >= 0x200 && !m_Out.Use32BitClipFlags())
-            continue;
+        if (f >= 0x200 && f != 0x40000) m_Unit.Document().SetUsesFlash6Script(true);
+        if (f == 0x40000) m_Unit.Document().SetUsesFlash7Script(true);
+        if (f >= 0x200 && !m_Out.Use32BitClipFlags()) continue;
         flags |= f;
     }
     return flags;
@@ -488,9 +500,8 @@ uint32_t AsCodeGen::ClipFlags(const AsHandlerStatement& h) {
 
 void AsCodeGen::EmitButtonHandler(AsHandlerStatement& s) {
     int flags = ButtonFlags(s);
-    if (flags == 0)
-        flags = 0x8;
-    m_Out.WriteU16(0); // record size, filled by the compile unit or the caller
+    if (flags == 0) flags = 0x8;
+    m_Out.WriteU16(0);  // record size, filled by the compile unit or the caller
     m_Out.WriteU16(static_cast<uint32_t>(flags));
     EmitList(s.m_pBody);
     m_Out.WriteU8(kActionEnd);
@@ -536,11 +547,9 @@ namespace {
 // (or a link to one) is a script: a folder opens as a stream that reads as empty.
 bool ReadScriptFile(const std::filesystem::path& path, std::string& text) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     std::string line;
     bool first = true;
     text.clear();
@@ -548,17 +557,15 @@ bool ReadScriptFile(const std::filesystem::path& path, std::string& text) {
         std::string clean;
         clean.reserve(line.size());
         for (char c : line)
-            if (c != '\r')
-                clean.push_back(c);
-        if (!first)
-            text += "\r\n";
+            if (c != '\r') clean.push_back(c);
+        if (!first) text += "\r\n";
         text += clean;
         first = false;
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void AsCodeGen::EmitInclude(AsIncludeStatement& s) {
     namespace fs = std::filesystem;
@@ -566,8 +573,7 @@ void AsCodeGen::EmitInclude(AsIncludeStatement& s) {
         s.m_bLoaded = true;
         std::string name = s.m_strFile;
         for (char& c : name)
-            if (c == '\\')
-                c = '/';
+            if (c == '\\') c = '/';
         std::string folder = m_Unit.Document().GetFolder();
         fs::path rel(name);
         if (name.empty() || rel.is_absolute() || name.find(':') != std::string::npos) {
@@ -618,19 +624,16 @@ void AsCodeGen::EmitInclude(AsIncludeStatement& s) {
         return;
     }
     AsCodeGen inner(*s.m_pIncluded, m_Out);
-    inner.m_Scopes.swap(m_Scopes); // break/continue of the file bind as if written here
+    inner.m_Scopes.swap(m_Scopes);  // break/continue of the file bind as if written here
     inner.m_bInWith = m_bInWith;
-    for (auto& fn : s.m_pIncluded->m_Functions)
-        inner.EmitFunction(fn->m_Fn, fn->Line());
-    for (auto& st : s.m_pIncluded->m_Statements)
-        inner.EmitStatement(*st);
+    for (auto& fn : s.m_pIncluded->m_Functions) inner.EmitFunction(fn->m_Fn, fn->Line());
+    for (auto& st : s.m_pIncluded->m_Statements) inner.EmitStatement(*st);
     inner.m_Scopes.swap(m_Scopes);
     if (inner.Failed()) {
-        if (!inner.Reported())
-            s.m_pIncluded->ReportErrorText(inner.ErrorLine(), m_Out.ErrorText());
+        if (!inner.Reported()) s.m_pIncluded->ReportErrorText(inner.ErrorLine(), m_Out.ErrorText());
         m_bReported = true;
         m_nErrorLine = s.Line();
     }
 }
 
-} // namespace glim::script
+}  // namespace glim::script

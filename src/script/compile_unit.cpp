@@ -11,60 +11,98 @@ namespace glim::script {
 
 const char* AsMessageText(int id) {
     switch (id) {
-    case kMsgNoErrors: return "No errors.";
-    case kMsgExpectingMouseEvent: return "expecting a mouse event statement";
-    case kMsgExpectingVariableName: return "expecting a variable name";
-    case kMsgExpectingLeftParen: return "expecting a left parenthesis";
-    case kMsgExpectingRightParen: return "expecting a right parenthesis";
-    case kMsgMissingStatements: return "missing statements";
-    case kMsgExpectingStatement: return "expecting a statement";
-    case kMsgExpectingExpression: return "expecting an expression";
-    case kMsgExpectingLeftBrace: return "expecting a left brace";
-    case kMsgExpectingColon: return "expecting a colon";
-    case kMsgSwitchProblem: return "problem with switch statement";
-    case kMsgExpectingStatements: return "expecting one or more statements";
-    case kMsgExpectingAssignment: return "expecting an assignment expression";
-    case kMsgExpectingVariables: return "expecting one or more variables";
-    case kMsgExpectingButtonEvent:
-        return "expecting press, release, releaseoutside, rollover, rollout, dragover, or dragout";
-    case kMsgExpectingTargetString: return "expecting a target as a string";
-    case kMsgExpectingWhile: return "expecting a 'while'";
-    case kMsgExpectingSemicolon: return "expecting a ';'";
-    case kMsgExpectingVariableExpression: return "expecting a variable expression";
-    case kMsgExpectingSingleVariable: return "expecting a single variable";
-    case kMsgUnexpectedWord: return "unexpected word";
-    case kMsgExpectingLogicalAnd: return "expecting a 'logical and' expression";
-    case kMsgExpectingBitwiseOr: return "expecting a 'bitwise or' expression";
-    case kMsgExpectingBitwiseXor: return "expecting a 'bitwise xor' expression";
-    case kMsgExpectingBitwiseAnd: return "expecting a 'bitwise and' expression";
-    case kMsgExpectingArguments: return "expecting one or more arguments";
-    case kMsgUnknownFunction: return "miss-spelled or unknown function or incorrect number of arguments";
-    case kMsgExpectingBracket: return "expecting a ]";
-    case kMsgExpectingPropertyTarget: return "expecting a varible for the property target";
-    case kMsgExpectingCommaOrBracket: return "expecting a comma or ]";
-    case kMsgExpectingPairName: return "expecting a variable, a string, or an integer";
-    case kMsgExpectingBrace: return "expecting a '}'";
-    case kMsgExpectingExpressionOrParen: return "expecting an expression or )";
-    case kMsgExpectingCommaOrParen: return "expecting a , or )";
-    case kMsgExpectingClipEvent: return "expecting a clip event statement";
-    case kMsgExpectingClipEventName:
-        return "expecting enterFrame, load, unload, data, mouseDown, mouseUp, mouseMove, keyDown, or keyUp\n";
-    case kMsgExpectingString: return "expecting a string";
-    case kMsgExpectingEndInitClip: return "Expecting #endinitclip.";
-    case kMsgOneInitClip: return "There can only be 1 initclip block.";
-    case kMsgExpectingFunctionArgument: return "expecting an argument to the function";
-    default: return "";
+        case kMsgNoErrors:
+            return "No errors.";
+        case kMsgExpectingMouseEvent:
+            return "expecting a mouse event statement";
+        case kMsgExpectingVariableName:
+            return "expecting a variable name";
+        case kMsgExpectingLeftParen:
+            return "expecting a left parenthesis";
+        case kMsgExpectingRightParen:
+            return "expecting a right parenthesis";
+        case kMsgMissingStatements:
+            return "missing statements";
+        case kMsgExpectingStatement:
+            return "expecting a statement";
+        case kMsgExpectingExpression:
+            return "expecting an expression";
+        case kMsgExpectingLeftBrace:
+            return "expecting a left brace";
+        case kMsgExpectingColon:
+            return "expecting a colon";
+        case kMsgSwitchProblem:
+            return "problem with switch statement";
+        case kMsgExpectingStatements:
+            return "expecting one or more statements";
+        case kMsgExpectingAssignment:
+            return "expecting an assignment expression";
+        case kMsgExpectingVariables:
+            return "expecting one or more variables";
+        case kMsgExpectingButtonEvent:
+            return "expecting press, release, releaseoutside, rollover, rollout, dragover, or dragout";
+        case kMsgExpectingTargetString:
+            return "expecting a target as a string";
+        case kMsgExpectingWhile:
+            return "expecting a 'while'";
+        case kMsgExpectingSemicolon:
+            return "expecting a ';'";
+        case kMsgExpectingVariableExpression:
+            return "expecting a variable expression";
+        case kMsgExpectingSingleVariable:
+            return "expecting a single variable";
+        case kMsgUnexpectedWord:
+            return "unexpected word";
+        case kMsgExpectingLogicalAnd:
+            return "expecting a 'logical and' expression";
+        case kMsgExpectingBitwiseOr:
+            return "expecting a 'bitwise or' expression";
+        case kMsgExpectingBitwiseXor:
+            return "expecting a 'bitwise xor' expression";
+        case kMsgExpectingBitwiseAnd:
+            return "expecting a 'bitwise and' expression";
+        case kMsgExpectingArguments:
+            return "expecting one or more arguments";
+        case kMsgUnknownFunction:
+            return "miss-spelled or unknown function or incorrect number of arguments";
+        case kMsgExpectingBracket:
+            return "expecting a ]";
+        case kMsgExpectingPropertyTarget:
+            return "expecting a varible for the property target";
+        case kMsgExpectingCommaOrBracket:
+            return "expecting a comma or ]";
+        case kMsgExpectingPairName:
+            return "expecting a variable, a string, or an integer";
+        case kMsgExpectingBrace:
+            return "expecting a '}'";
+        case kMsgExpectingExpressionOrParen:
+            return "expecting an expression or )";
+        case kMsgExpectingCommaOrParen:
+            return "expecting a , or )";
+        case kMsgExpectingClipEvent:
+            return "expecting a clip event statement";
+        case kMsgExpectingClipEventName:
+            return "expecting enterFrame, load, unload, data, mouseDown, mouseUp, mouseMove, keyDown, or keyUp\n";
+        case kMsgExpectingString:
+            return "expecting a string";
+        case kMsgExpectingEndInitClip:
+            return "Expecting #endinitclip.";
+        case kMsgOneInitClip:
+            return "There can only be 1 initclip block.";
+        case kMsgExpectingFunctionArgument:
+            return "expecting an argument to the function";
+        default:
+            return "";
     }
 }
 
 namespace {
 AsScriptDocument& DefaultDocument(std::unique_ptr<AsScriptDocument>& own, AsScriptDocument* given) {
-    if (given)
-        return *given;
+    if (given) return *given;
     own = std::make_unique<AsScriptDocument>();
     return *own;
 }
-} // namespace
+}  // namespace
 
 AsCompileUnit::AsCompileUnit(AsScriptDocument* document)
     : m_pDocument(&DefaultDocument(m_pOwnDocument, document)),
@@ -83,15 +121,12 @@ void AsCompileUnit::Reset() {
 
 AsExpression* AsCompileUnit::CreateBuiltinCallNode(int, AsExpression*, const AsArgumentList*) { return nullptr; }
 
-int AsCompileUnit::SwfVersion() const {
-    return m_nSwfVersion > 0 ? m_nSwfVersion : m_pDocument->GetWriterSwfVersion();
-}
+int AsCompileUnit::SwfVersion() const { return m_nSwfVersion > 0 ? m_nSwfVersion : m_pDocument->GetWriterSwfVersion(); }
 
 void AsCompileUnit::ReportError(int line, int messageId) { ReportErrorText(line, AsMessageText(messageId)); }
 
 void AsCompileUnit::ReportErrorText(int line, const std::string& text) {
-    if (m_bError)
-        return;
+    if (m_bError) return;
     m_bError = true;
     m_nErrorLine = line;
     m_strErrorText = text;
@@ -108,22 +143,19 @@ void AsCompileUnit::Parse(const std::string& text, bool showNoErrors) {
     AsLexer lexer(*this, reader, keepCase);
     AsParser parser(*this, lexer);
     parser.ParseProgram();
-    if (showNoErrors && !m_bError)
-        m_pDocument->ShowMessage(AsMessageText(kMsgNoErrors));
+    if (showNoErrors && !m_bError) m_pDocument->ShowMessage(AsMessageText(kMsgNoErrors));
 }
 
 bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
     AsCodeGen gen(*this, out);
     if (initClip) {
-        for (auto& fn : m_InitClipFunctions)
-            gen.EmitFunction(fn->m_Fn, fn->Line());
+        for (auto& fn : m_InitClipFunctions) gen.EmitFunction(fn->m_Fn, fn->Line());
         for (auto& s : m_InitClipStatements) {
             s->m_bTopLevel = true;
             gen.EmitStatement(*s);
         }
     } else {
-        for (auto& fn : m_Functions)
-            gen.EmitFunction(fn->m_Fn, fn->Line());
+        for (auto& fn : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
         for (auto& s : m_Statements) {
             s->m_bTopLevel = true;
             gen.EmitStatement(*s);
@@ -154,23 +186,21 @@ struct Emission {
         out.SetPoolMode(mode);
         if (!ok) {
             out.Truncate(start);
-            if (!wasFailed)
-                out.ClearFailure();
+            if (!wasFailed) out.ClearFailure();
         }
         return ok;
     }
 };
 
-} // namespace
+}  // namespace
 
 bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
     m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
-    if (m_bError || out.Failed())
-        return false;
+    if (m_bError || out.Failed()) return false;
     Emission em(out);
     out.Pool().Clear();
-    out.Reserve(text.size() * 2); // about the size of the code; saves regrowing a large buffer
+    out.Reserve(text.size() * 2);  // about the size of the code; saves regrowing a large buffer
     if (out.InitClipMode()) {
         out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
         return em.End(EmitFrameScript(out, true));
@@ -182,8 +212,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
     // First pass: collect the strings into the pool. Its bytes are scratch, written where the
     // code will go, so the second pass reuses the memory they took.
     out.SetPoolMode(swf::ActionBuilder::PoolMode::Collect);
-    if (!EmitFrameScript(out, false))
-        return em.End(false);
+    if (!EmitFrameScript(out, false)) return em.End(false);
     out.Truncate(em.start);
     out.WriteConstantPool();
     if (out.Failed()) {
@@ -197,8 +226,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
 bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField) {
     m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
-    if (m_bError || out.Failed())
-        return false;
+    if (m_bError || out.Failed()) return false;
     Emission em(out);
     out.Pool().Clear();
     out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
@@ -207,8 +235,7 @@ bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBui
     size_t previous = 0;
     for (size_t i = 0; i < n; ++i) {
         size_t field = out.Position();
-        if (i > 0)
-            out.PatchU16(previous, static_cast<int64_t>(field - previous));
+        if (i > 0) out.PatchU16(previous, static_cast<int64_t>(field - previous));
         previous = field;
         m_Statements[i]->m_bTopLevel = true;
         gen.EmitStatement(*m_Statements[i]);
@@ -220,16 +247,14 @@ bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBui
             m_bError = true;
         return em.End(false);
     }
-    if (lastSizeField && n > 0)
-        *lastSizeField = previous;
+    if (lastSizeField && n > 0) *lastSizeField = previous;
     return em.End(true);
 }
 
 bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags) {
     m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
-    if (m_bError || out.Failed())
-        return false;
+    if (m_bError || out.Failed()) return false;
     Emission em(out);
     out.Pool().Clear();
     out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
@@ -237,8 +262,7 @@ bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuild
     uint32_t flags = 0;
     for (auto& s : m_Statements) {
         s->m_bTopLevel = true;
-        if (s->Kind() == StmtKind::OnClipEvent)
-            flags |= gen.ClipFlags(static_cast<AsHandlerStatement&>(*s));
+        if (s->Kind() == StmtKind::OnClipEvent) flags |= gen.ClipFlags(static_cast<AsHandlerStatement&>(*s));
         gen.EmitStatement(*s);
     }
     if (gen.Failed()) {
@@ -248,14 +272,12 @@ bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuild
             m_bError = true;
         return em.End(false);
     }
-    if (allFlags)
-        *allFlags = flags;
+    if (allFlags) *allFlags = flags;
     return em.End(true);
 }
 
 bool AsCompileUnit::Evaluate(AsEnvironment& env) {
-    if (m_bError)
-        return false;
+    if (m_bError) return false;
     AsEvaluator eval(*this, env);
     for (auto& s : m_Statements) {
         s->m_bTopLevel = true;
@@ -266,12 +288,10 @@ bool AsCompileUnit::Evaluate(AsEnvironment& env) {
 
 bool AsCompileUnit::GetInitClipOrder(const std::string& text, int* order) {
     Parse(text, false);
-    if (m_bError)
-        return false;
+    if (m_bError) return false;
     for (auto& s : m_InitClipStatements)
-        if (order)
-            *order = static_cast<AsInitClipStatement&>(*s).GetInitClipOrder();
+        if (order) *order = static_cast<AsInitClipStatement&>(*s).GetInitClipOrder();
     return true;
 }
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -157,7 +157,7 @@ private:
     void Reset();
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
 
-    std::unique_ptr<AsScriptDocument> m_pOwnDocument; // before m_pDocument: the constructor fills it first
+    std::unique_ptr<AsScriptDocument> m_pOwnDocument;  // before m_pDocument: the constructor fills it first
     AsScriptDocument* m_pDocument;
     bool m_bError = false;
     int m_nErrorLine = 0;
@@ -165,9 +165,9 @@ private:
     int m_nSwfVersion = -1;
     std::vector<std::string> m_IncludeChain;
     AsNameTable m_Names;
-    AsNodeArena m_Arena; // after m_Names: nodes refer to the names
+    AsNodeArena m_Arena;  // after m_Names: nodes refer to the names
     friend class AsEvaluator;
-    std::mt19937 m_Random; // Math.random of the interpreter, seeded once per unit
+    std::mt19937 m_Random;  // Math.random of the interpreter, seeded once per unit
 };
 
 class AsScriptCompiler : public AsCompileUnit {
@@ -185,14 +185,12 @@ public:
 
 class AsClipScriptCompiler : public AsScriptCompiler {
 public:
-    explicit AsClipScriptCompiler(AsScriptDocument* document) : AsScriptCompiler(document) {
-        m_bClipEvents = true;
-    }
+    explicit AsClipScriptCompiler(AsScriptDocument* document) : AsScriptCompiler(document) { m_bClipEvents = true; }
 };
 
 // Limits that keep deeply nested input from exhausting the stack.
-inline constexpr int kMaxNesting = 150;    // nested statements and parenthesised expressions
-inline constexpr int kMaxTreeDepth = 1500; // depth of an expression tree (long operator chains)
+inline constexpr int kMaxNesting = 150;     // nested statements and parenthesised expressions
+inline constexpr int kMaxTreeDepth = 1500;  // depth of an expression tree (long operator chains)
 inline constexpr int kMaxIncludeDepth = 16;
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -13,8 +13,7 @@ namespace {
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
@@ -22,46 +21,43 @@ std::string Lower(std::string s) {
 float ParseDecimal(std::string text) {
     if (text.find('.') == std::string::npos) {
         size_t comma = text.rfind(',');
-        if (comma != std::string::npos)
-            text[comma] = '.';
+        if (comma != std::string::npos) text[comma] = '.';
     }
-    if (!text.empty() && text[0] == '.')
-        text.insert(text.begin(), '0');
+    if (!text.empty() && text[0] == '.') text.insert(text.begin(), '0');
     double v = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), v);
     return static_cast<float>(v);
 }
 
-} // namespace
+}  // namespace
 
 float AsEvaluator::Run(AsStatement& s) {
     switch (s.Kind()) {
-    case StmtKind::Block: {
-        auto& b = static_cast<AsBlockStatement&>(s);
-        if (b.m_pBody)
-            for (AsStatement* st : *b.m_pBody)
-                Run(*st);
-        return 0.0f;
-    }
-    case StmtKind::Expression: {
-        auto& es = static_cast<AsExpressionStatement&>(s);
-        return es.m_pExpr ? Eval(*es.m_pExpr) : 0.0f;
-    }
-    case StmtKind::If: {
-        auto& is = static_cast<AsIfStatement&>(s);
-        if (Eval(*is.m_pCondition) > 0.0f)
-            Run(*is.m_pThen);
-        else if (is.m_pElse)
-            Run(*is.m_pElse);
-        return 0.0f;
-    }
-    default: return 0.0f;
+        case StmtKind::Block: {
+            auto& b = static_cast<AsBlockStatement&>(s);
+            if (b.m_pBody)
+                for (AsStatement* st : *b.m_pBody) Run(*st);
+            return 0.0f;
+        }
+        case StmtKind::Expression: {
+            auto& es = static_cast<AsExpressionStatement&>(s);
+            return es.m_pExpr ? Eval(*es.m_pExpr) : 0.0f;
+        }
+        case StmtKind::If: {
+            auto& is = static_cast<AsIfStatement&>(s);
+            if (Eval(*is.m_pCondition) > 0.0f)
+                Run(*is.m_pThen);
+            else if (is.m_pElse)
+                Run(*is.m_pElse);
+            return 0.0f;
+        }
+        default:
+            return 0.0f;
     }
 }
 
 void AsEvaluator::Assign(const AsExpression& target, float value) {
-    if (target.IsIdentifier())
-        m_Env.SetNamedValue(target.GetText(), value);
+    if (target.IsIdentifier()) m_Env.SetNamedValue(target.GetText(), value);
 }
 
 float AsEvaluator::MathCall(const AsCallExpression& e) {
@@ -96,112 +92,132 @@ float AsEvaluator::MathCall(const AsCallExpression& e) {
 
 float AsEvaluator::Eval(const AsExpression& e) {
     switch (e.Kind()) {
-    case ExprKind::Identifier: return m_Env.GetNamedValue(e.GetText());
-    case ExprKind::Integer: return static_cast<float>(std::strtod(e.GetText().c_str(), nullptr));
-    case ExprKind::Float: return ParseDecimal(e.GetText());
-    case ExprKind::True: return 1.0f;
-    case ExprKind::False: return 0.0f;
-    case ExprKind::Multiplicative:
-    case ExprKind::Additive: {
-        auto& b = static_cast<const AsBinaryExpression&>(e);
-        float l = Eval(*b.m_pLeft);
-        float r = Eval(*b.m_pRight);
-        switch (b.m_nOperator) {
-        case '*': return l * r;
-        case '/': return l / r;
-        case '%': return std::fmod(l, r); // sign of the dividend; NaN for a zero divisor
-        case '+': return l + r;
-        default: return l - r;
+        case ExprKind::Identifier:
+            return m_Env.GetNamedValue(e.GetText());
+        case ExprKind::Integer:
+            return static_cast<float>(std::strtod(e.GetText().c_str(), nullptr));
+        case ExprKind::Float:
+            return ParseDecimal(e.GetText());
+        case ExprKind::True:
+            return 1.0f;
+        case ExprKind::False:
+            return 0.0f;
+        case ExprKind::Multiplicative:
+        case ExprKind::Additive: {
+            auto& b = static_cast<const AsBinaryExpression&>(e);
+            float l = Eval(*b.m_pLeft);
+            float r = Eval(*b.m_pRight);
+            switch (b.m_nOperator) {
+                case '*':
+                    return l * r;
+                case '/':
+                    return l / r;
+                case '%':
+                    return std::fmod(l, r);  // sign of the dividend; NaN for a zero divisor
+                case '+':
+                    return l + r;
+                default:
+                    return l - r;
+            }
         }
-    }
-    case ExprKind::Relational: {
-        auto& b = static_cast<const AsBinaryExpression&>(e);
-        float l = Eval(*b.m_pLeft);
-        float r = Eval(*b.m_pRight);
-        bool unordered = std::isnan(l) || std::isnan(r);
-        switch (b.m_nOperator) {
-        case '<': return (l < r || unordered) ? 1.0f : 0.0f;
-        case '>': return l > r ? 1.0f : 0.0f;
-        case kTokLe: return (l <= r || unordered) ? 1.0f : 0.0f;
-        case kTokGe: return l >= r ? 1.0f : 0.0f;
-        default: return 0.0f;
+        case ExprKind::Relational: {
+            auto& b = static_cast<const AsBinaryExpression&>(e);
+            float l = Eval(*b.m_pLeft);
+            float r = Eval(*b.m_pRight);
+            bool unordered = std::isnan(l) || std::isnan(r);
+            switch (b.m_nOperator) {
+                case '<':
+                    return (l < r || unordered) ? 1.0f : 0.0f;
+                case '>':
+                    return l > r ? 1.0f : 0.0f;
+                case kTokLe:
+                    return (l <= r || unordered) ? 1.0f : 0.0f;
+                case kTokGe:
+                    return l >= r ? 1.0f : 0.0f;
+                default:
+                    return 0.0f;
+            }
         }
-    }
-    case ExprKind::Equality: {
-        auto& b = static_cast<const AsBinaryExpression&>(e);
-        float l = Eval(*b.m_pLeft);
-        float r = Eval(*b.m_pRight);
-        bool unordered = std::isnan(l) || std::isnan(r);
-        bool eq = b.m_nOperator == kTokEq || b.m_nOperator == kTokStrictEq;
-        if (eq)
-            return (l == r || unordered) ? 1.0f : 0.0f;
-        return (!unordered && l != r) ? 1.0f : 0.0f;
-    }
-    case ExprKind::Logical: {
-        auto& b = static_cast<const AsBinaryExpression&>(e);
-        float l = Eval(*b.m_pLeft);
-        float r = Eval(*b.m_pRight);
-        if (b.m_nOperator == kTokAndAnd)
-            return (l > 0.0f && r > 0.0f) ? 1.0f : 0.0f;
-        return (l > 0.0f || r > 0.0f) ? 1.0f : 0.0f;
-    }
-    case ExprKind::ObjectProperty: {
-        auto& a = static_cast<const AsAccessExpression&>(e);
-        if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() && Lower(a.m_pObject->GetText()) == "math" &&
-            Lower(a.m_pMember->GetText()) == "pi")
-            return 3.141593f;
-        return 0.0f;
-    }
-    case ExprKind::Call: {
-        auto& c = static_cast<const AsCallExpression&>(e);
-        return c.m_Builtin == Builtin::MathMethod ? MathCall(c) : 0.0f;
-    }
-    case ExprKind::Unary:
-    case ExprKind::Postfix: {
-        auto& u = static_cast<const AsUnaryExpression&>(e);
-        switch (u.m_nOperator) {
-        case kTokPlusPlus:
-        case kTokMinusMinus: {
-            float v = Eval(*u.m_pOperand);
-            float next = u.m_nOperator == kTokPlusPlus ? v + 1.0f : v - 1.0f;
-            Assign(*u.m_pOperand, next);
-            return e.Kind() == ExprKind::Postfix ? v : next; // postfix yields the old value
+        case ExprKind::Equality: {
+            auto& b = static_cast<const AsBinaryExpression&>(e);
+            float l = Eval(*b.m_pLeft);
+            float r = Eval(*b.m_pRight);
+            bool unordered = std::isnan(l) || std::isnan(r);
+            bool eq = b.m_nOperator == kTokEq || b.m_nOperator == kTokStrictEq;
+            if (eq) return (l == r || unordered) ? 1.0f : 0.0f;
+            return (!unordered && l != r) ? 1.0f : 0.0f;
         }
-        case '-': return -Eval(*u.m_pOperand);
-        case '+': return Eval(*u.m_pOperand);
-        case '!': {
-            float v = Eval(*u.m_pOperand);
-            return (v == 0.0f || std::isnan(v)) ? 1.0f : 0.0f;
+        case ExprKind::Logical: {
+            auto& b = static_cast<const AsBinaryExpression&>(e);
+            float l = Eval(*b.m_pLeft);
+            float r = Eval(*b.m_pRight);
+            if (b.m_nOperator == kTokAndAnd) return (l > 0.0f && r > 0.0f) ? 1.0f : 0.0f;
+            return (l > 0.0f || r > 0.0f) ? 1.0f : 0.0f;
         }
-        default: return 0.0f;
+        case ExprKind::ObjectProperty: {
+            auto& a = static_cast<const AsAccessExpression&>(e);
+            if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() && Lower(a.m_pObject->GetText()) == "math" &&
+                Lower(a.m_pMember->GetText()) == "pi")
+                return 3.141593f;
+            return 0.0f;
         }
-    }
-    case ExprKind::SetVariable: {
-        auto& s = static_cast<const AsSetVariableExpression&>(e);
-        float v;
-        switch (s.m_nOperator) {
-        case '=': v = Eval(*s.m_pValue); break;
-        case kTokMulAssign:
-        case kTokDivAssign:
-        case kTokAddAssign:
-        case kTokSubAssign:
-        case kTokModAssign: {
-            float l = Eval(*s.m_pTarget);
-            float r = Eval(*s.m_pValue);
-            v = s.m_nOperator == kTokMulAssign   ? l * r
-                : s.m_nOperator == kTokDivAssign ? l / r
-                : s.m_nOperator == kTokAddAssign ? l + r
-                : s.m_nOperator == kTokSubAssign ? l - r
-                                                 : std::fmod(l, r);
-            break;
+        case ExprKind::Call: {
+            auto& c = static_cast<const AsCallExpression&>(e);
+            return c.m_Builtin == Builtin::MathMethod ? MathCall(c) : 0.0f;
         }
-        default: return 0.0f;
+        case ExprKind::Unary:
+        case ExprKind::Postfix: {
+            auto& u = static_cast<const AsUnaryExpression&>(e);
+            switch (u.m_nOperator) {
+                case kTokPlusPlus:
+                case kTokMinusMinus: {
+                    float v = Eval(*u.m_pOperand);
+                    float next = u.m_nOperator == kTokPlusPlus ? v + 1.0f : v - 1.0f;
+                    Assign(*u.m_pOperand, next);
+                    return e.Kind() == ExprKind::Postfix ? v : next;  // postfix yields the old value
+                }
+                case '-':
+                    return -Eval(*u.m_pOperand);
+                case '+':
+                    return Eval(*u.m_pOperand);
+                case '!': {
+                    float v = Eval(*u.m_pOperand);
+                    return (v == 0.0f || std::isnan(v)) ? 1.0f : 0.0f;
+                }
+                default:
+                    return 0.0f;
+            }
         }
-        Assign(*s.m_pTarget, v);
-        return v;
-    }
-    default: return 0.0f;
+        case ExprKind::SetVariable: {
+            auto& s = static_cast<const AsSetVariableExpression&>(e);
+            float v;
+            switch (s.m_nOperator) {
+                case '=':
+                    v = Eval(*s.m_pValue);
+                    break;
+                case kTokMulAssign:
+                case kTokDivAssign:
+                case kTokAddAssign:
+                case kTokSubAssign:
+                case kTokModAssign: {
+                    float l = Eval(*s.m_pTarget);
+                    float r = Eval(*s.m_pValue);
+                    v = s.m_nOperator == kTokMulAssign   ? l * r
+                        : s.m_nOperator == kTokDivAssign ? l / r
+                        : s.m_nOperator == kTokAddAssign ? l + r
+                        : s.m_nOperator == kTokSubAssign ? l - r
+                                                         : std::fmod(l, r);
+                    break;
+                }
+                default:
+                    return 0.0f;
+            }
+            Assign(*s.m_pTarget, v);
+            return v;
+        }
+        default:
+            return 0.0f;
     }
 }
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -24,4 +24,4 @@ private:
     AsEnvironment& m_Env;
 };
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace glim::script {
@@ -20,25 +20,20 @@ enum : uint8_t {
     kClassSpace = 1,
     kClassWord = 2,
     kClassDigit = 4,
-    kClassHigh = 8,       // 0x80 and above
-    kClassSkipStart = 16, // may begin a comment or a no-break space
+    kClassHigh = 8,        // 0x80 and above
+    kClassSkipStart = 16,  // may begin a comment or a no-break space
 };
 
 constexpr std::array<uint8_t, 256> MakeByteClasses() {
     std::array<uint8_t, 256> t{};
-    for (int c = 9; c <= 13; ++c)
-        t[static_cast<size_t>(c)] |= kClassSpace;
+    for (int c = 9; c <= 13; ++c) t[static_cast<size_t>(c)] |= kClassSpace;
     t[' '] |= kClassSpace;
-    for (int c = 'a'; c <= 'z'; ++c)
-        t[static_cast<size_t>(c)] |= kClassWord;
-    for (int c = 'A'; c <= 'Z'; ++c)
-        t[static_cast<size_t>(c)] |= kClassWord;
+    for (int c = 'a'; c <= 'z'; ++c) t[static_cast<size_t>(c)] |= kClassWord;
+    for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<size_t>(c)] |= kClassWord;
     t['$'] |= kClassWord;
     t['_'] |= kClassWord;
-    for (int c = 0x80; c <= 0xFF; ++c)
-        t[static_cast<size_t>(c)] |= kClassWord | kClassHigh;
-    for (int c = '0'; c <= '9'; ++c)
-        t[static_cast<size_t>(c)] |= kClassDigit;
+    for (int c = 0x80; c <= 0xFF; ++c) t[static_cast<size_t>(c)] |= kClassWord | kClassHigh;
+    for (int c = '0'; c <= '9'; ++c) t[static_cast<size_t>(c)] |= kClassDigit;
     t['/'] |= kClassSkipStart;
     t['#'] |= kClassSkipStart;
     t[0xC2] |= kClassSkipStart;
@@ -56,7 +51,7 @@ inline bool IsNoBreakSpace(const char* p, const char* end) {
 
 inline char LowerAscii(char c) { return AsLowerAscii(c); }
 
-} // namespace
+}  // namespace
 
 bool AsSourceReader::IsSpace(char c) { return (ByteClass(c) & kClassSpace) != 0; }
 
@@ -67,34 +62,26 @@ bool AsSourceReader::IsSpace(char c) { return (ByteClass(c) & kClassSpace) != 0;
 // the no-break space U+00A0 (C2 A0) is white space.
 bool AsLexer::IsIdentifierStart(char c) { return (ByteClass(c) & kClassWord) != 0; }
 
-bool AsLexer::IsHexDigit(char c) {
-    return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool AsLexer::IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 int AsLexer::HexValue(char c) {
-    if (IsDecimalDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (IsDecimalDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;
 }
 
 char AsLexer::PeekChar() {
     char c;
-    if (!m_Reader.GetChar(c))
-        return 0; // the end of the text: nothing to give back
+    if (!m_Reader.GetChar(c)) return 0;  // the end of the text: nothing to give back
     m_Reader.Unget();
     return c;
 }
 
 bool AsLexer::Match(char c) {
     char d;
-    if (!m_Reader.GetChar(d))
-        return false; // nothing to give back: the end of the text
-    if (d == c)
-        return true;
+    if (!m_Reader.GetChar(d)) return false;  // nothing to give back: the end of the text
+    if (d == c) return true;
     m_Reader.Unget();
     return false;
 }
@@ -106,27 +93,86 @@ void AsLexer::ReportUnterminated(int line) {
 namespace {
 
 const AsWordTable::Entry kKeywords[] = {
-    {"break", kTokBreak}, {"continue", kTokContinue}, {"delete", kTokDelete}, {"else", kTokElse},
-    {"for", kTokFor}, {"function", kTokFunction}, {"if", kTokIf}, {"in", kTokIn}, {"new", kTokNew},
-    {"return", kTokReturn}, {"typeof", kTokTypeof}, {"var", kTokVar}, {"void", kTokVoid},
-    {"while", kTokWhile}, {"with", kTokWith}, {"case", kTokCase}, {"catch", kTokCatch},
-    {"const", kTokConst}, {"debugger", kTokDebugger}, {"default", kTokDefault}, {"do", kTokDo},
-    {"enum", kTokEnum}, {"export", kTokExport}, {"extends", kTokExtends}, {"finally", kTokFinally},
-    {"import", kTokImport}, {"super", kTokSuper}, {"switch", kTokSwitch}, {"throw", kTokThrow},
-    {"try", kTokTry}, {"null", kTokNull}, {"undefined", kTokUndefined}, {"true", kTokTrue},
-    {"false", kTokFalse}, {"on", kTokOn}, {"onclipevent", kTokOnClipEvent},
-    {"telltarget", kTokTellTarget}, {"press", kTokPress}, {"release", kTokRelease},
-    {"releaseoutside", kTokReleaseOutside}, {"rollover", kTokRollOver}, {"rollout", kTokRollOut},
-    {"dragover", kTokDragOver}, {"dragout", kTokDragOut}, {"load", kTokLoad}, {"unload", kTokUnload},
-    {"enterframe", kTokEnterFrame}, {"mousemove", kTokMouseMove}, {"mousedown", kTokMouseDown},
-    {"mouseup", kTokMouseUp}, {"keydown", kTokKeyDown}, {"keyup", kTokKeyUp}, {"data", kTokData},
-    {"initialize", kTokInitialize}, {"keypress", kTokKeyPress}, {"construct", kTokConstruct},
-    {"_x", 201}, {"_y", 202}, {"_xscale", 203}, {"_yscale", 204}, {"_currentframe", 205},
-    {"_totalframes", 206}, {"_alpha", 207}, {"_visible", 208}, {"_width", 209}, {"_height", 210},
-    {"_rotation", 211}, {"_target", 212}, {"_framesloaded", 213}, {"_name", 214},
-    {"_droptarget", 215}, {"_url", 216}, {"_highquality", 217}, {"_focusrect", 218},
-    {"_soundbuftime", 219}, {"_quality", 221}, {"_xmouse", 222}, {"_ymouse", 223},
-    {"scroll", kTokScroll}, {"maxscroll", kTokMaxScroll},
+    {"break", kTokBreak},
+    {"continue", kTokContinue},
+    {"delete", kTokDelete},
+    {"else", kTokElse},
+    {"for", kTokFor},
+    {"function", kTokFunction},
+    {"if", kTokIf},
+    {"in", kTokIn},
+    {"new", kTokNew},
+    {"return", kTokReturn},
+    {"typeof", kTokTypeof},
+    {"var", kTokVar},
+    {"void", kTokVoid},
+    {"while", kTokWhile},
+    {"with", kTokWith},
+    {"case", kTokCase},
+    {"catch", kTokCatch},
+    {"const", kTokConst},
+    {"debugger", kTokDebugger},
+    {"default", kTokDefault},
+    {"do", kTokDo},
+    {"enum", kTokEnum},
+    {"export", kTokExport},
+    {"extends", kTokExtends},
+    {"finally", kTokFinally},
+    {"import", kTokImport},
+    {"super", kTokSuper},
+    {"switch", kTokSwitch},
+    {"throw", kTokThrow},
+    {"try", kTokTry},
+    {"null", kTokNull},
+    {"undefined", kTokUndefined},
+    {"true", kTokTrue},
+    {"false", kTokFalse},
+    {"on", kTokOn},
+    {"onclipevent", kTokOnClipEvent},
+    {"telltarget", kTokTellTarget},
+    {"press", kTokPress},
+    {"release", kTokRelease},
+    {"releaseoutside", kTokReleaseOutside},
+    {"rollover", kTokRollOver},
+    {"rollout", kTokRollOut},
+    {"dragover", kTokDragOver},
+    {"dragout", kTokDragOut},
+    {"load", kTokLoad},
+    {"unload", kTokUnload},
+    {"enterframe", kTokEnterFrame},
+    {"mousemove", kTokMouseMove},
+    {"mousedown", kTokMouseDown},
+    {"mouseup", kTokMouseUp},
+    {"keydown", kTokKeyDown},
+    {"keyup", kTokKeyUp},
+    {"data", kTokData},
+    {"initialize", kTokInitialize},
+    {"keypress", kTokKeyPress},
+    {"construct", kTokConstruct},
+    {"_x", 201},
+    {"_y", 202},
+    {"_xscale", 203},
+    {"_yscale", 204},
+    {"_currentframe", 205},
+    {"_totalframes", 206},
+    {"_alpha", 207},
+    {"_visible", 208},
+    {"_width", 209},
+    {"_height", 210},
+    {"_rotation", 211},
+    {"_target", 212},
+    {"_framesloaded", 213},
+    {"_name", 214},
+    {"_droptarget", 215},
+    {"_url", 216},
+    {"_highquality", 217},
+    {"_focusrect", 218},
+    {"_soundbuftime", 219},
+    {"_quality", 221},
+    {"_xmouse", 222},
+    {"_ymouse", 223},
+    {"scroll", kTokScroll},
+    {"maxscroll", kTokMaxScroll},
 };
 
 // Keyword and property-name codes by lower-case word.
@@ -139,17 +185,15 @@ const AsWordTable& Keywords() {
 constexpr size_t kLongestKeyword = 14;
 
 std::string Lower(std::string s) {
-    for (char& c : s)
-        c = LowerAscii(c);
+    for (char& c : s) c = LowerAscii(c);
     return s;
 }
 
-} // namespace
+}  // namespace
 
 const char* AsLexer::KeywordText(int code) {
     for (const auto& [word, value] : kKeywords)
-        if (value == code)
-            return word.data(); // a string literal: NUL-terminated
+        if (value == code) return word.data();  // a string literal: NUL-terminated
     return nullptr;
 }
 
@@ -161,33 +205,28 @@ int AsLexer::LexWord(AsTokenText& token) {
     const char* wordEnd = nullptr;
     while (p != end) {
         const uint8_t cls = ByteClass(*p);
-        if (!(cls & (kClassWord | kClassDigit)))
-            break;
+        if (!(cls & (kClassWord | kClassDigit))) break;
         if ((cls & kClassHigh) && IsNoBreakSpace(p, end)) {
             wordEnd = p;
-            p += 2; // white space ends the word (and is consumed)
+            p += 2;  // white space ends the word (and is consumed)
             break;
         }
         ++p;
     }
-    if (!wordEnd)
-        wordEnd = p;
+    if (!wordEnd) wordEnd = p;
     m_Reader.SetPosition(p);
     const std::string_view word(start, static_cast<size_t>(wordEnd - start));
     // Keywords and the words below are found on the lower-cased word.
-    if (m_Word.size() < word.size())
-        m_Word.resize(word.size());
+    if (m_Word.size() < word.size()) m_Word.resize(word.size());
     char* lower = m_Word.data();
-    for (size_t i = 0; i < word.size(); ++i)
-        lower[i] = LowerAscii(word[i]);
+    for (size_t i = 0; i < word.size(); ++i) lower[i] = LowerAscii(word[i]);
     const std::string_view lowered(lower, word.size());
     if (lowered.size() <= kLongestKeyword) {
         if (lowered == "newline") {
             token.Set("\n", kValString);
             return kTokString;
         }
-        if (int code = Keywords().Find(lowered); code >= 0)
-            return code;
+        if (int code = Keywords().Find(lowered); code >= 0) return code;
     }
     if (lowered.substr(0, 6) == "_level") {
         token.Set(lowered, kValString);
@@ -232,8 +271,7 @@ int AsLexer::LexNumber(char first, AsTokenText& token) {
     const char* const end = m_Reader.End();
     const char* p = start + 1;
     auto skipDigits = [&] {
-        while (p != end && IsDecimalDigit(*p))
-            ++p;
+        while (p != end && IsDecimalDigit(*p)) ++p;
     };
     bool isFloat = first == '.';
     skipDigits();
@@ -245,8 +283,7 @@ int AsLexer::LexNumber(char first, AsTokenText& token) {
     if (p != end && (*p == 'e' || *p == 'E')) {
         isFloat = true;
         ++p;
-        if (p != end && (*p == '+' || *p == '-'))
-            ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
         if (p == end || !IsDecimalDigit(*p))
             m_Unit.ReportErrorText(m_nLine, "malformed exponent part in a decimal literal");
         skipDigits();
@@ -264,13 +301,12 @@ bool AsLexer::SkipSpaceAndComments(int& line) {
         const char c = *p;
         const uint8_t cls = ByteClass(c);
         if (cls & kClassSpace) {
-            if (c == '\n')
-                ++m_nLine;
+            if (c == '\n') ++m_nLine;
             ++p;
             continue;
         }
         if (!(cls & kClassSkipStart)) {
-            more = true; // the first byte of a token
+            more = true;  // the first byte of a token
             break;
         }
         if (IsNoBreakSpace(p, end)) {
@@ -284,10 +320,8 @@ bool AsLexer::SkipSpaceAndComments(int& line) {
             char prev = 0;
             while (p != end) {
                 const char d = *p++;
-                if (d == '\n')
-                    ++m_nLine;
-                if (prev == '*' && d == '/')
-                    break;
+                if (d == '\n') ++m_nLine;
+                if (prev == '*' && d == '/') break;
                 prev = d;
             }
             continue;
@@ -320,73 +354,64 @@ int AsLexer::Lex(TokenValue& token, int& line) {
 
 int AsLexer::LexToken(AsTokenText& token, int& line) {
     // A comment sets the line even when the text ends after it.
-    if (!SkipSpaceAndComments(line))
-        return kTokEnd;
+    if (!SkipSpaceAndComments(line)) return kTokEnd;
     char c;
     m_Reader.GetChar(c);
     line = m_nLine;
     // Names and numbers first: they are most tokens, and no operator begins like them.
     const uint8_t cls = ByteClass(c);
-    if (cls & kClassWord)
-        return LexWord(token);
-    if (cls & kClassDigit)
-        return LexNumber(c, token);
+    if (cls & kClassWord) return LexWord(token);
+    if (cls & kClassDigit) return LexNumber(c, token);
     if (c == '"' || c == '\'') {
         ReadString(m_Text, c);
         token.Set(m_Text, kValString);
         return kTokString;
     }
     switch (c) {
-    case '=':
-        if (Match('='))
-            return Match('=') ? kTokStrictEq : kTokEq;
-        return '=';
-    case '!':
-        if (Match('='))
-            return Match('=') ? kTokStrictNe : kTokNe;
-        return '!';
-    case '<':
-        if (Match('='))
-            return kTokLe;
-        if (Match('<'))
-            return Match('=') ? kTokShlAssign : kTokShl;
-        return '<';
-    case '>':
-        if (Match('='))
-            return kTokGe;
-        if (Match('>')) {
-            if (Match('='))
-                return kTokShrAssign;
-            if (Match('>'))
-                return Match('=') ? kTokUShrAssign : kTokUShr;
-            return kTokShr;
-        }
-        return '>';
-    case '&':
-        if (Match('&'))
-            return kTokAndAnd;
-        return Match('=') ? +kTokAndAssign : '&';
-    case '|':
-        if (Match('|'))
-            return kTokOrOr;
-        return Match('=') ? +kTokOrAssign : '|';
-    case '+':
-        if (Match('+'))
-            return kTokPlusPlus;
-        return Match('=') ? +kTokAddAssign : '+';
-    case '-':
-        if (Match('-'))
-            return kTokMinusMinus;
-        return Match('=') ? +kTokSubAssign : '-';
-    case '*': return Match('=') ? +kTokMulAssign : '*';
-    case '/': return Match('=') ? +kTokDivAssign : '/';
-    case '%': return Match('=') ? +kTokModAssign : '%';
-    case '^': return Match('=') ? +kTokXorAssign : '^';
-    case '#': return LexDirective(token);
-    default: break;
+        case '=':
+            if (Match('=')) return Match('=') ? kTokStrictEq : kTokEq;
+            return '=';
+        case '!':
+            if (Match('=')) return Match('=') ? kTokStrictNe : kTokNe;
+            return '!';
+        case '<':
+            if (Match('=')) return kTokLe;
+            if (Match('<')) return Match('=') ? kTokShlAssign : kTokShl;
+            return '<';
+        case '>':
+            if (Match('=')) return kTokGe;
+            if (Match('>')) {
+                if (Match('=')) return kTokShrAssign;
+                if (Match('>')) return Match('=') ? kTokUShrAssign : kTokUShr;
+                return kTokShr;
+            }
+            return '>';
+        case '&':
+            if (Match('&')) return kTokAndAnd;
+            return Match('=') ? +kTokAndAssign : '&';
+        case '|':
+            if (Match('|')) return kTokOrOr;
+            return Match('=') ? +kTokOrAssign : '|';
+        case '+':
+            if (Match('+')) return kTokPlusPlus;
+            return Match('=') ? +kTokAddAssign : '+';
+        case '-':
+            if (Match('-')) return kTokMinusMinus;
+            return Match('=') ? +kTokSubAssign : '-';
+        case '*':
+            return Match('=') ? +kTokMulAssign : '*';
+        case '/':
+            return Match('=') ? +kTokDivAssign : '/';
+        case '%':
+            return Match('=') ? +kTokModAssign : '%';
+        case '^':
+            return Match('=') ? +kTokXorAssign : '^';
+        case '#':
+            return LexDirective(token);
+        default:
+            break;
     }
-    if (c == '.' && IsDecimalDigit(PeekChar()))
-        return LexNumber(c, token);
+    if (c == '.' && IsDecimalDigit(PeekChar())) return LexNumber(c, token);
     return static_cast<unsigned char>(c);
 }
 
@@ -397,8 +422,7 @@ int AsLexer::LexDirective(AsTokenText& token) {
         m_Reader.Skip();
         char ch = 0;
         m_Reader.GetChar(ch);
-        if (ch == '\\')
-            ch = ReadEscape(0);
+        if (ch == '\\') ch = ReadEscape(0);
         if (PeekChar() == '\'')
             m_Reader.Skip();
         else
@@ -418,12 +442,9 @@ int AsLexer::LexDirective(AsTokenText& token) {
             word.push_back(d);
         }
         word = Lower(word);
-        if (word == "#include")
-            return kTokInclude;
-        if (word == "#initclip")
-            return kTokInitClip;
-        if (word == "#endinitclip")
-            return kTokEndInitClip;
+        if (word == "#include") return kTokInclude;
+        if (word == "#initclip") return kTokInitClip;
+        if (word == "#endinitclip") return kTokEndInitClip;
         return kTokOtherDirective;
     }
     return '#';
@@ -438,16 +459,14 @@ void AsLexer::ReadString(std::string& out, char quote) {
         const char* const end = m_Reader.End();
         const char* const run = m_Reader.Position();
         const char* p = run;
-        while (p != end && *p != quote && *p != '\n' && *p != '\\')
-            ++p;
+        while (p != end && *p != quote && *p != '\n' && *p != '\\') ++p;
         out.append(run, static_cast<size_t>(p - run));
         m_Reader.SetPosition(p);
         if (!m_Reader.GetChar(c)) {
             ReportUnterminated(startLine);
             return;
         }
-        if (c == quote)
-            return;
+        if (c == quote) return;
         if (c == '\n') {
             ++m_nLine;
             out.push_back(c);
@@ -473,45 +492,53 @@ char AsLexer::ReadEscape(int startLine) {
         return 0;
     }
     switch (c) {
-    case 'n': return '\n';
-    case 't': return '\t';
-    case 'v': return '\v';
-    case 'b': return '\b';
-    case 'r': return '\r';
-    case 'f': return '\f';
-    case 'a': return '\a';
-    case '\\':
-    case '?':
-    case '\'':
-    case '"': return c;
-    case 'x':
-    case 'u': {
-        int digits = c == 'x' ? 2 : 4;
-        int value = 0;
-        for (int i = 0; i < digits; ++i) {
-            char d;
-            if (!m_Reader.GetChar(d)) {
-                ReportUnterminated(startLine);
-                return 0;
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'v':
+            return '\v';
+        case 'b':
+            return '\b';
+        case 'r':
+            return '\r';
+        case 'f':
+            return '\f';
+        case 'a':
+            return '\a';
+        case '\\':
+        case '?':
+        case '\'':
+        case '"':
+            return c;
+        case 'x':
+        case 'u': {
+            int digits = c == 'x' ? 2 : 4;
+            int value = 0;
+            for (int i = 0; i < digits; ++i) {
+                char d;
+                if (!m_Reader.GetChar(d)) {
+                    ReportUnterminated(startLine);
+                    return 0;
+                }
+                if (!IsHexDigit(d)) {
+                    m_Unit.ReportErrorText(m_nLine, c == 'x' ? "\\x used with no following hex digits"
+                                                             : "\\u used with no following hex digits");
+                    return 0;
+                }
+                value = value * 16 + HexValue(d);
             }
-            if (!IsHexDigit(d)) {
-                m_Unit.ReportErrorText(m_nLine, c == 'x' ? "\\x used with no following hex digits"
-                                                         : "\\u used with no following hex digits");
-                return 0;
-            }
-            value = value * 16 + HexValue(d);
+            return static_cast<char>(value & 0xFF);
         }
-        return static_cast<char>(value & 0xFF);
-    }
-    default: break;
+        default:
+            break;
     }
     if (IsOctalDigit(c)) {
         int value = c - '0';
         int maxDigits = c == '0' ? 4 : 3;
         for (int n = 1; n < maxDigits; ++n) {
             char d;
-            if (!m_Reader.GetChar(d))
-                break;
+            if (!m_Reader.GetChar(d)) break;
             if (!IsOctalDigit(d)) {
                 m_Reader.Unget();
                 break;
@@ -551,8 +578,7 @@ void AsLexer::ReadRegExpBody(std::string& out) {
             out.push_back(c);
             continue;
         }
-        if (c == '/')
-            return;
+        if (c == '/') return;
         if (c == '\\') {
             char d;
             if (!m_Reader.GetChar(d)) {
@@ -571,4 +597,4 @@ void AsLexer::ReadRegExpBody(std::string& out) {
     }
 }
 
-} // namespace glim::script
+}  // namespace glim::script

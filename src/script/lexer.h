@@ -15,7 +15,7 @@ class AsSourceReader {
 public:
     explicit AsSourceReader(std::string_view text) : m_pPos(text.data()), m_pEnd(text.data() + text.size()) {}
     explicit AsSourceReader(const char* text) : AsSourceReader(std::string_view(text)) {}
-    explicit AsSourceReader(std::string&&) = delete; // the text would be gone before the reader
+    explicit AsSourceReader(std::string&&) = delete;  // the text would be gone before the reader
 
     bool GetChar(char& c) {
         if (m_pPos == m_pEnd) {
@@ -51,7 +51,7 @@ class AsCompileUnit;
 struct AsTokenText {
     std::string_view text;
     ValueType valueType = kValUndefined;
-    bool hasText = false; // only names, literals and directives' values have one
+    bool hasText = false;  // only names, literals and directives' values have one
     void Set(std::string_view t, ValueType type) {
         text = t;
         valueType = type;
@@ -105,4 +105,4 @@ private:
     std::vector<char> m_Word;  // a word lower-cased
 };
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -14,51 +14,44 @@ constexpr size_t kFirstChunk = 16 * 1024;
 constexpr size_t kHugePage = 2 * 1024 * 1024;
 constexpr size_t kLargestChunk = kHugePage;
 
-} // namespace
+}  // namespace
 
 // Chunks of a huge page's size lie on a huge-page boundary and ask for transparent huge pages:
 // the tree of a long script then takes a few dozen page faults and TLB entries instead of
 // thousands, and these cost more than building the tree (most of all on a virtual machine).
 // Without huge pages the advice changes nothing.
-AsNodeArena::Chunk AsNodeArena::NewChunk(size_t size)
-{
+AsNodeArena::Chunk AsNodeArena::NewChunk(size_t size) {
     const bool huge = size % kHugePage == 0;
     void* p = huge ? std::aligned_alloc(kHugePage, size) : std::malloc(size);
-    if (!p)
-        throw std::bad_alloc();
+    if (!p) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    if (huge)
-        madvise(p, size, MADV_HUGEPAGE);
+    if (huge) madvise(p, size, MADV_HUGEPAGE);
 #endif
     return Chunk(static_cast<std::byte*>(p));
 }
 
 void AsNodeArena::FreeChunk::operator()(std::byte* p) const { std::free(p); }
 
-void* AsNodeArena::AllocateInNewChunk(size_t size, size_t align)
-{
-    if (m_nNextChunk == 0)
-        m_nNextChunk = kFirstChunk;
+void* AsNodeArena::AllocateInNewChunk(size_t size, size_t align) {
+    if (m_nNextChunk == 0) m_nNextChunk = kFirstChunk;
     const size_t needed = size + align;
     if (needed > m_nNextChunk / 4) {
         // A large array gets a chunk of its own; the current chunk stays in use.
         m_Chunks.push_back(NewChunk(needed));
         m_nReserved += needed;
-        auto at = (reinterpret_cast<uintptr_t>(m_Chunks.back().get()) + (align - 1)) &
-                  ~static_cast<uintptr_t>(align - 1);
+        auto at =
+            (reinterpret_cast<uintptr_t>(m_Chunks.back().get()) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
         return reinterpret_cast<void*>(at);
     }
     m_Chunks.push_back(NewChunk(m_nNextChunk));
     m_nReserved += m_nNextChunk;
     m_pNext = m_Chunks.back().get();
     m_pEnd = m_pNext + m_nNextChunk;
-    if (m_nNextChunk < kLargestChunk)
-        m_nNextChunk *= 2;
+    if (m_nNextChunk < kLargestChunk) m_nNextChunk *= 2;
     return Allocate(size, align);
 }
 
-void AsNodeArena::Release()
-{
+void AsNodeArena::Release() {
     // Last made first, as the parser built them.
     while (!m_Cleanups.empty()) {
         Cleanup c = m_Cleanups.back();
@@ -75,8 +68,7 @@ void AsNodeArena::Release()
 
 namespace {
 
-uint64_t HashText(std::string_view text)
-{
+uint64_t HashText(std::string_view text) {
     // FNV-1a: names are short, and this is quicker to set up than a block hash.
     uint64_t h = 14695981039346656037ull;
     for (char c : text) {
@@ -86,12 +78,10 @@ uint64_t HashText(std::string_view text)
     return h;
 }
 
-} // namespace
+}  // namespace
 
-const std::string& AsNameTable::Intern(std::string_view text)
-{
-    if (m_Names.size() * 2 >= m_Slots.size())
-        Grow();
+const std::string& AsNameTable::Intern(std::string_view text) {
+    if (m_Names.size() * 2 >= m_Slots.size()) Grow();
     const uint64_t hash = HashText(text);
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
@@ -101,33 +91,28 @@ const std::string& AsNameTable::Intern(std::string_view text)
             slot.name = &m_Names.emplace_back(text);
             return *slot.name;
         }
-        if (slot.hash == hash && *slot.name == text)
-            return *slot.name;
+        if (slot.hash == hash && *slot.name == text) return *slot.name;
     }
 }
 
-void AsNameTable::Grow()
-{
+void AsNameTable::Grow() {
     std::vector<Slot> old;
     old.swap(m_Slots);
     m_Slots.resize(old.empty() ? 64 : old.size() * 2);
     const size_t mask = m_Slots.size() - 1;
     for (const Slot& s : old) {
-        if (!s.name)
-            continue;
+        if (!s.name) continue;
         size_t i = static_cast<size_t>(s.hash) & mask;
-        while (m_Slots[i].name)
-            i = (i + 1) & mask;
+        while (m_Slots[i].name) i = (i + 1) & mask;
         m_Slots[i] = s;
     }
 }
 
-void AsNameTable::Clear()
-{
+void AsNameTable::Clear() {
     m_Slots.clear();
     m_Slots.shrink_to_fit();
     m_Names.clear();
     m_Names.shrink_to_fit();
 }
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -31,8 +31,7 @@ public:
     // A new object in the arena. An object that owns other memory has its destructor run by
     // Release; the others are just dropped with their chunk.
     template <class T, class... Args>
-    T* New(Args&&... args)
-    {
+    T* New(Args&&... args) {
         T* object = ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
         if constexpr (!std::is_trivially_destructible_v<T>)
             m_Cleanups.push_back({object, [](void* p) { static_cast<T*>(p)->~T(); }});
@@ -41,11 +40,9 @@ public:
 
     // A copy of count items in the arena (null for none).
     template <class T>
-    T* Copy(const T* items, size_t count)
-    {
+    T* Copy(const T* items, size_t count) {
         static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-        if (count == 0)
-            return nullptr;
+        if (count == 0) return nullptr;
         T* copy = static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
         std::memcpy(static_cast<void*>(copy), items, sizeof(T) * count);
         return copy;
@@ -62,11 +59,9 @@ private:
         void (*destroy)(void*);
     };
 
-    void* Allocate(size_t size, size_t align)
-    {
+    void* Allocate(size_t size, size_t align) {
         auto at = (reinterpret_cast<uintptr_t>(m_pNext) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
-        if (at + size > reinterpret_cast<uintptr_t>(m_pEnd))
-            return AllocateInNewChunk(size, align);
+        if (at + size > reinterpret_cast<uintptr_t>(m_pEnd)) return AllocateInNewChunk(size, align);
         m_pNext = reinterpret_cast<std::byte*>(at + size);
         return reinterpret_cast<void*>(at);
     }
@@ -81,7 +76,7 @@ private:
     std::vector<Chunk> m_Chunks;
     std::byte* m_pNext = nullptr;
     std::byte* m_pEnd = nullptr;
-    size_t m_nNextChunk = 0; // size of the next chunk; grows with the script
+    size_t m_nNextChunk = 0;  // size of the next chunk; grows with the script
     size_t m_nReserved = 0;
     std::vector<Cleanup> m_Cleanups;
 };
@@ -100,8 +95,8 @@ private:
     };
     void Grow();
 
-    std::vector<Slot> m_Slots; // open addressing, at most half full
+    std::vector<Slot> m_Slots;  // open addressing, at most half full
     std::deque<std::string> m_Names;
 };
 
-} // namespace glim::script
+}  // namespace glim::script

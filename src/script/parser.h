@@ -45,8 +45,7 @@ private:
     // The list of the items pushed since the mark; null when there are none.
     template <class List, class T>
     const List* MakeList(const StackMark<T>& mark) {
-        if (mark.Count() == 0)
-            return nullptr;
+        if (mark.Count() == 0) return nullptr;
         const T* items = m_Unit.Arena().Copy(mark.Items(), static_cast<size_t>(mark.Count()));
         return New<List>(items, mark.Count());
     }
@@ -61,9 +60,9 @@ private:
     const std::string& NextText(int* line = nullptr);
     int PeekLine();
     bool Failed() const { return m_Unit.HasError(); }
-    void Error(int messageId);               // at the lexer's current line
+    void Error(int messageId);  // at the lexer's current line
     void ErrorAt(int line, int messageId);
-    bool Enter();                            // false (and an error) when nested too deeply
+    bool Enter();  // false (and an error) when nested too deeply
     void Leave() { --m_nNesting; }
     AsExpression* Checked(AsExpression* e);  // error when the tree is too deep
 
@@ -117,7 +116,7 @@ private:
     bool m_bHaveLookahead = false;
     int m_nLookaheadType = 0;
     int m_nLookaheadLine = 0;
-    AsTokenText m_Lookahead; // its text stays until the next token is read
+    AsTokenText m_Lookahead;  // its text stays until the next token is read
     int m_nArgumentsUses = 0;
     bool m_bInInitClip = false;
     bool m_bInConditional = false;
@@ -129,4 +128,4 @@ private:
     std::vector<AsStatementList*> m_ClauseStack;
 };
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -22,16 +22,14 @@ int AsParser::PeekLine() {
 int AsParser::Next(int* line) {
     Peek();
     m_bHaveLookahead = false;
-    if (m_nLookaheadType == kTokIdentifier && m_Lookahead.text == "arguments")
-        ++m_nArgumentsUses;
-    if (line)
-        *line = m_nLookaheadLine;
+    if (m_nLookaheadType == kTokIdentifier && m_Lookahead.text == "arguments") ++m_nArgumentsUses;
+    if (line) *line = m_nLookaheadLine;
     return m_nLookaheadType;
 }
 
 const std::string& AsParser::NextText(int* line) {
     Next(line);
-    return m_Unit.Intern(m_Lookahead.text); // the text stays until the next Peek
+    return m_Unit.Intern(m_Lookahead.text);  // the text stays until the next Peek
 }
 
 AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStatement*>& mark) {
@@ -72,21 +70,18 @@ bool AsParser::ExpectToken(int token, int messageId) {
 
 AsExpression* AsParser::RequireExpression() {
     AsExpression* e = ParseExpression();
-    if (!e && !Failed())
-        Error(kMsgExpectingExpression);
+    if (!e && !Failed()) Error(kMsgExpectingExpression);
     return e;
 }
 
 AsStatement* AsParser::RequireStatement() {
     AsStatement* s = ParseStatement();
-    if (!s && !Failed())
-        Error(kMsgExpectingStatement);
+    if (!s && !Failed()) Error(kMsgExpectingStatement);
     return s;
 }
 
 void AsParser::ExpectSemicolon() {
-    if (Peek() == ';')
-        Next();
+    if (Peek() == ';') Next();
 }
 
 // ----------------------------------------------------------------- top level
@@ -95,34 +90,42 @@ namespace {
 
 std::string Describe(int type, const AsTokenText& t) {
     switch (type) {
-    case kTokIdentifier:
-    case kTokInteger:
-    case kTokFloat:
-    case kTokLevel: return "'" + std::string(t.text) + "'";
-    case kTokString: return "string";
-    case kTokInclude: return "'#include'";
-    case kTokInitClip: return "'#initclip'";
-    case kTokEndInitClip: return "'#endinitclip'";
-    case kTokOtherDirective: return "directive";
-    case kTokEq: return "'=='";
-    case kTokNe: return "'!='";
-    case kTokStrictEq: return "'==='";
-    case kTokStrictNe: return "'!=='";
-    default: break;
+        case kTokIdentifier:
+        case kTokInteger:
+        case kTokFloat:
+        case kTokLevel:
+            return "'" + std::string(t.text) + "'";
+        case kTokString:
+            return "string";
+        case kTokInclude:
+            return "'#include'";
+        case kTokInitClip:
+            return "'#initclip'";
+        case kTokEndInitClip:
+            return "'#endinitclip'";
+        case kTokOtherDirective:
+            return "directive";
+        case kTokEq:
+            return "'=='";
+        case kTokNe:
+            return "'!='";
+        case kTokStrictEq:
+            return "'==='";
+        case kTokStrictNe:
+            return "'!=='";
+        default:
+            break;
     }
-    if (const char* word = AsLexer::KeywordText(type))
-        return std::string("'") + word + "'";
-    if (type > 32 && type < 127)
-        return std::string("'") + static_cast<char>(type) + "'";
+    if (const char* word = AsLexer::KeywordText(type)) return std::string("'") + word + "'";
+    if (type > 32 && type < 127) return std::string("'") + static_cast<char>(type) + "'";
     return "character";
 }
 
-} // namespace
+}  // namespace
 
 void AsParser::ParseProgram() {
     while (Peek() != kTokEnd && !Failed()) {
-        if (!ParseTopLevelElement())
-            break;
+        if (!ParseTopLevelElement()) break;
     }
     // What cannot begin a statement would otherwise drop the rest of the script unseen.
     if (!Failed() && Peek() != kTokEnd)
@@ -132,12 +135,10 @@ void AsParser::ParseProgram() {
 bool AsParser::ParseTopLevelElement() {
     AsStatement* s = ParseStatement();
     if (!s) {
-        if (Failed())
-            return false;
+        if (Failed()) return false;
         return ParseFunctionDeclaration();
     }
-    if (s->Kind() == StmtKind::Variable)
-        s->m_bTopLevel = true;
+    if (s->Kind() == StmtKind::Variable) s->m_bTopLevel = true;
     if (m_Unit.ButtonMode() && s->Kind() != StmtKind::On) {
         ErrorAt(s->Line(), kMsgExpectingMouseEvent);
         return false;
@@ -163,7 +164,7 @@ bool AsParser::ParseTopLevelElement() {
 
 bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
     int usesBefore = m_nArgumentsUses;
-    Next(&line); // `function`
+    Next(&line);  // `function`
     if (named) {
         if (Peek() != kTokIdentifier) {
             Error(kMsgExpectingFunctionArgument);
@@ -199,20 +200,17 @@ bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
     part.m_nBodyLine = PeekLine();
     part.m_pBody = ParseBlock();
     if (!part.m_pBody) {
-        if (!Failed())
-            Error(kMsgMissingStatements);
+        if (!Failed()) Error(kMsgMissingStatements);
         return false;
     }
     part.m_bUsesArguments = m_nArgumentsUses != usesBefore;
-    if (part.m_bUsesArguments)
-        m_Unit.Warning(line, "the `arguments' property of is deprecated");
+    if (part.m_bUsesArguments) m_Unit.Warning(line, "the `arguments' property of is deprecated");
     return true;
 }
 
 bool AsParser::ParseFunctionDeclaration() {
     AsFunctionStatement* fn = ParseFunctionStatement();
-    if (!fn)
-        return false;
+    if (!fn) return false;
     if (m_bInInitClip)
         m_Unit.m_InitClipFunctions.push_back(fn);
     else
@@ -221,30 +219,24 @@ bool AsParser::ParseFunctionDeclaration() {
 }
 
 AsFunctionStatement* AsParser::ParseFunctionStatement() {
-    if (Peek() != kTokFunction)
-        return nullptr;
-    if (!Enter())
-        return nullptr;
+    if (Peek() != kTokFunction) return nullptr;
+    if (!Enter()) return nullptr;
     AsFunctionPart part;
     int line = 0;
     bool ok = ParseFunctionPart(true, part, line);
     Leave();
-    if (!ok)
-        return nullptr;
+    if (!ok) return nullptr;
     return New<AsFunctionStatement>(line, part);
 }
 
 AsFunctionLiteral* AsParser::ParseFunctionExpression() {
-    if (Peek() != kTokFunction)
-        return nullptr;
-    if (!Enter())
-        return nullptr;
+    if (Peek() != kTokFunction) return nullptr;
+    if (!Enter()) return nullptr;
     AsFunctionPart part;
     int line = 0;
     bool ok = ParseFunctionPart(false, part, line);
     Leave();
-    if (!ok)
-        return nullptr;
+    if (!ok) return nullptr;
     return New<AsFunctionLiteral>(line, part);
 }
 
@@ -254,10 +246,8 @@ bool AsParser::ParseStatementList(bool withFunctions) {
     for (;;) {
         AsStatement* s = ParseStatement();
         if (!s) {
-            if (Failed())
-                return false;
-            if (withFunctions && ParseFunctionDeclaration())
-                continue;
+            if (Failed()) return false;
+            if (withFunctions && ParseFunctionDeclaration()) continue;
             return !Failed();
         }
         m_StatementStack.push_back(s);
@@ -265,13 +255,11 @@ bool AsParser::ParseStatementList(bool withFunctions) {
 }
 
 AsStatementList* AsParser::ParseBlock() {
-    if (Peek() != '{')
-        return nullptr;
+    if (Peek() != '{') return nullptr;
     int line;
     Next(&line);
     StackMark<AsStatement*> statements(m_StatementStack);
-    if (Peek() != '}' && !ParseStatementList(false))
-        return nullptr;
+    if (Peek() != '}' && !ParseStatementList(false)) return nullptr;
     if (Peek() != '}') {
         Error(kMsgExpectingBrace);
         return nullptr;
@@ -284,109 +272,91 @@ AsStatementList* AsParser::ParseBlock() {
 // ----------------------------------------------------------------- statements
 
 AsStatement* AsParser::ParseStatement() {
-    if (Failed() || !Enter())
-        return nullptr;
+    if (Failed() || !Enter()) return nullptr;
     AsStatement* s = ParseStatementInner();
     Leave();
-    if (Failed())
-        return nullptr;
+    if (Failed()) return nullptr;
     return s;
 }
 
 AsStatement* AsParser::ParseStatementInner() {
-    if (AsStatement* s = ParseInclude(); s || Failed())
-        return s;
-    if (AsStatement* s = ParseInitClip(); s || Failed())
-        return s;
+    if (AsStatement* s = ParseInclude(); s || Failed()) return s;
+    if (AsStatement* s = ParseInitClip(); s || Failed()) return s;
     if (m_Unit.ButtonMode() || m_Unit.ClipMode()) {
-        if (AsFunctionStatement* fn = ParseFunctionStatement())
-            return fn;
-        if (Failed())
-            return nullptr;
+        if (AsFunctionStatement* fn = ParseFunctionStatement()) return fn;
+        if (Failed()) return nullptr;
     }
     if (Peek() == '{') {
         int line = PeekLine();
         AsStatementList* body = ParseBlock();
-        if (!body)
-            return nullptr;
+        if (!body) return nullptr;
         return New<AsBlockStatement>(line, body);
     }
-    if (AsStatement* s = ParseVariableStatement(); s || Failed())
-        return s;
-    if (AsStatement* s = ParseIf(); s || Failed())
-        return s;
-    if (m_Unit.ButtonMode() && Peek() == kTokOn)
-        return ParseOnHandler(false);
-    if (m_Unit.ClipMode() && (Peek() == kTokOn || Peek() == kTokOnClipEvent))
-        return ParseOnHandler(true);
-    if (AsStatement* s = ParseTellTarget(); s || Failed())
-        return s;
-    if (AsStatement* s = ParseWith(); s || Failed())
-        return s;
-    if (AsStatement* s = ParseLoop(); s || Failed())
-        return s;
+    if (AsStatement* s = ParseVariableStatement(); s || Failed()) return s;
+    if (AsStatement* s = ParseIf(); s || Failed()) return s;
+    if (m_Unit.ButtonMode() && Peek() == kTokOn) return ParseOnHandler(false);
+    if (m_Unit.ClipMode() && (Peek() == kTokOn || Peek() == kTokOnClipEvent)) return ParseOnHandler(true);
+    if (AsStatement* s = ParseTellTarget(); s || Failed()) return s;
+    if (AsStatement* s = ParseWith(); s || Failed()) return s;
+    if (AsStatement* s = ParseLoop(); s || Failed()) return s;
     if (AsExpression* e = ParseExpression()) {
         ExpectSemicolon();
         return New<AsExpressionStatement>(e);
     }
-    if (Failed())
-        return nullptr;
+    if (Failed()) return nullptr;
     int line = 0;
     switch (Peek()) {
-    case ';':
-        Next(&line);
-        return New<AsEmptyStatement>(line);
-    case kTokContinue:
-    case kTokBreak: {
-        int type = Next(&line);
-        const std::string* label = &EmptyText();
-        if (Peek() == kTokIdentifier && PeekLine() == line)
-            label = &NextText();
-        ExpectSemicolon();
-        return New<AsJumpStatement>(line, type == kTokBreak ? StmtKind::Break : StmtKind::Continue, *label);
-    }
-    case kTokReturn: {
-        Next(&line);
-        if (Peek() == ';') {
-            Next();
-            return New<AsReturnStatement>(line, StmtKind::Return, nullptr);
+        case ';':
+            Next(&line);
+            return New<AsEmptyStatement>(line);
+        case kTokContinue:
+        case kTokBreak: {
+            int type = Next(&line);
+            const std::string* label = &EmptyText();
+            if (Peek() == kTokIdentifier && PeekLine() == line) label = &NextText();
+            ExpectSemicolon();
+            return New<AsJumpStatement>(line, type == kTokBreak ? StmtKind::Break : StmtKind::Continue, *label);
         }
-        if (PeekLine() > line) {
-            m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "missing semicolon");
-            return nullptr;
+        case kTokReturn: {
+            Next(&line);
+            if (Peek() == ';') {
+                Next();
+                return New<AsReturnStatement>(line, StmtKind::Return, nullptr);
+            }
+            if (PeekLine() > line) {
+                m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "missing semicolon");
+                return nullptr;
+            }
+            AsExpression* e = RequireExpression();
+            if (!e) return nullptr;
+            ExpectSemicolon();
+            return New<AsReturnStatement>(line, StmtKind::Return, e);
         }
-        AsExpression* e = RequireExpression();
-        if (!e)
-            return nullptr;
-        ExpectSemicolon();
-        return New<AsReturnStatement>(line, StmtKind::Return, e);
-    }
-    case kTokSwitch:
-        Next(&line);
-        return ParseSwitch(line);
-    case kTokTry:
-        Next(&line);
-        return ParseTry(line);
-    case kTokThrow: {
-        Next(&line);
-        int exprLine = PeekLine();
-        AsExpression* e = RequireExpression();
-        if (!e)
-            return nullptr;
-        if (exprLine > line) {
-            m_Unit.ReportErrorText(line, "line terminator between `throw' and expression");
-            return nullptr;
+        case kTokSwitch:
+            Next(&line);
+            return ParseSwitch(line);
+        case kTokTry:
+            Next(&line);
+            return ParseTry(line);
+        case kTokThrow: {
+            Next(&line);
+            int exprLine = PeekLine();
+            AsExpression* e = RequireExpression();
+            if (!e) return nullptr;
+            if (exprLine > line) {
+                m_Unit.ReportErrorText(line, "line terminator between `throw' and expression");
+                return nullptr;
+            }
+            ExpectSemicolon();
+            return New<AsReturnStatement>(line, StmtKind::Throw, e);
         }
-        ExpectSemicolon();
-        return New<AsReturnStatement>(line, StmtKind::Throw, e);
-    }
-    default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 AsStatement* AsParser::ParseInclude() {
-    if (Peek() != kTokInclude)
-        return nullptr;
+    if (Peek() != kTokInclude) return nullptr;
     int line;
     Next(&line);
     if (Peek() != kTokString) {
@@ -398,25 +368,20 @@ AsStatement* AsParser::ParseInclude() {
 }
 
 AsStatement* AsParser::ParseInitClip() {
-    if (Peek() != kTokInitClip)
-        return nullptr;
+    if (Peek() != kTokInitClip) return nullptr;
     int line;
     Next(&line);
     const std::string* order = &EmptyText();
-    if (Peek() == kTokInteger)
-        order = &NextText(&line);
+    if (Peek() == kTokInteger) order = &NextText(&line);
     StackMark<AsStatement*> statements(m_StatementStack);
     m_bInInitClip = true;
-    if (Peek() != kTokEndInitClip)
-        ParseStatementList(true);
+    if (Peek() != kTokEndInitClip) ParseStatementList(true);
     m_bInInitClip = false;
-    if (Failed())
-        return nullptr;
+    if (Failed()) return nullptr;
     // The list's line: its first statement's, or the directive's.
     AsStatementList* body =
         MakeStatementList(statements.Count() > 0 ? statements.Items()[0]->Line() : line, statements);
-    if (!ExpectToken(kTokEndInitClip, kMsgExpectingEndInitClip))
-        return nullptr;
+    if (!ExpectToken(kTokEndInitClip, kMsgExpectingEndInitClip)) return nullptr;
     return New<AsInitClipStatement>(line, *order, body);
 }
 
@@ -435,52 +400,42 @@ const AsVariableList* AsParser::ParseVariableList(bool inFor) {
             Next();
             d.m_pInit = ParseAssignment();
             if (!d.m_pInit) {
-                if (!Failed())
-                    Error(inFor ? kMsgExpectingExpression : kMsgExpectingAssignment);
+                if (!Failed()) Error(inFor ? kMsgExpectingExpression : kMsgExpectingAssignment);
                 return nullptr;
             }
         }
         m_DeclaratorStack.push_back(d);
-        if (Peek() != ',')
-            break;
+        if (Peek() != ',') break;
         Next();
     }
     return MakeList<AsVariableList>(declarators);
 }
 
 AsStatement* AsParser::ParseVariableStatement() {
-    if (Peek() != kTokVar)
-        return nullptr;
+    if (Peek() != kTokVar) return nullptr;
     int line;
     Next(&line);
     const AsVariableList* vars = ParseVariableList(false);
-    if (!vars)
-        return nullptr;
+    if (!vars) return nullptr;
     ExpectSemicolon();
     return New<AsVariableStatement>(line, vars);
 }
 
 AsStatement* AsParser::ParseIf() {
-    if (Peek() != kTokIf)
-        return nullptr;
+    if (Peek() != kTokIf) return nullptr;
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen))
-        return nullptr;
+    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
     AsExpression* cond = RequireExpression();
-    if (!cond)
-        return nullptr;
-    if (!ExpectToken(')', kMsgExpectingRightParen))
-        return nullptr;
+    if (!cond) return nullptr;
+    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
     AsStatement* thenStmt = RequireStatement();
-    if (!thenStmt)
-        return nullptr;
+    if (!thenStmt) return nullptr;
     AsStatement* elseStmt = nullptr;
     if (Peek() == kTokElse) {
         Next();
         elseStmt = RequireStatement();
-        if (!elseStmt)
-            return nullptr;
+        if (!elseStmt) return nullptr;
     }
     return New<AsIfStatement>(line, cond, thenStmt, elseStmt);
 }
@@ -489,62 +444,83 @@ namespace {
 
 const char* ButtonEventName(int tok) {
     switch (tok) {
-    case kTokPress: return "press";
-    case kTokRelease: return "release";
-    case kTokReleaseOutside: return "releaseoutside";
-    case kTokRollOver: return "rollover";
-    case kTokRollOut: return "rollout";
-    case kTokDragOver: return "dragover";
-    case kTokDragOut: return "dragout";
-    default: return nullptr;
+        case kTokPress:
+            return "press";
+        case kTokRelease:
+            return "release";
+        case kTokReleaseOutside:
+            return "releaseoutside";
+        case kTokRollOver:
+            return "rollover";
+        case kTokRollOut:
+            return "rollout";
+        case kTokDragOver:
+            return "dragover";
+        case kTokDragOut:
+            return "dragout";
+        default:
+            return nullptr;
     }
 }
 
 const char* ClipEventName(int tok) {
     switch (tok) {
-    case kTokLoad: return "load";
-    case kTokUnload: return "unload";
-    case kTokEnterFrame: return "enterframe";
-    case kTokMouseMove: return "mousemove";
-    case kTokMouseDown: return "mousedown";
-    case kTokMouseUp: return "mouseup";
-    case kTokKeyDown: return "keydown";
-    case kTokKeyUp: return "keyup";
-    case kTokData: return "data";
-    case kTokInitialize: return "initialize";
-    case kTokKeyPress: return "keypress";
-    case kTokConstruct: return "construct";
-    default: return ButtonEventName(tok);
+        case kTokLoad:
+            return "load";
+        case kTokUnload:
+            return "unload";
+        case kTokEnterFrame:
+            return "enterframe";
+        case kTokMouseMove:
+            return "mousemove";
+        case kTokMouseDown:
+            return "mousedown";
+        case kTokMouseUp:
+            return "mouseup";
+        case kTokKeyDown:
+            return "keydown";
+        case kTokKeyUp:
+            return "keyup";
+        case kTokData:
+            return "data";
+        case kTokInitialize:
+            return "initialize";
+        case kTokKeyPress:
+            return "keypress";
+        case kTokConstruct:
+            return "construct";
+        default:
+            return ButtonEventName(tok);
     }
 }
 
 // Key code of a keyPress key: one character or a special key name.
 int KeyCodeOf(const std::string& key) {
-    static const struct { const char* name; int code; } kKeys[] = {
-        {"<left>", 1}, {"<right>", 2}, {"<home>", 3}, {"<end>", 4}, {"<insert>", 5},
-        {"<delete>", 6}, {"<backspace>", 8}, {"<enter>", 13}, {"<up>", 14}, {"<down>", 15},
-        {"<pageup>", 16}, {"<pagedown>", 17}, {"<tab>", 18}, {"<escape>", 19}, {"<space>", 32},
+    static const struct {
+        const char* name;
+        int code;
+    } kKeys[] = {
+        {"<left>", 1},    {"<right>", 2},     {"<home>", 3},   {"<end>", 4},     {"<insert>", 5},
+        {"<delete>", 6},  {"<backspace>", 8}, {"<enter>", 13}, {"<up>", 14},     {"<down>", 15},
+        {"<pageup>", 16}, {"<pagedown>", 17}, {"<tab>", 18},   {"<escape>", 19}, {"<space>", 32},
     };
     if (key.size() == 1) {
         unsigned char c = static_cast<unsigned char>(key[0]);
         return c >= 32 && c < 127 ? c : -1;
     }
     std::string lower;
-    for (char c : key)
-        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    for (char c : key) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     for (const auto& k : kKeys)
-        if (lower == k.name)
-            return k.code;
+        if (lower == k.name) return k.code;
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 AsStatement* AsParser::ParseOnHandler(bool clip) {
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen))
-        return nullptr;
+    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
     StackMark<const std::string*> events(m_NameStack);
     int keyCode = -1;
     int wrongEvent = clip ? kMsgExpectingClipEventName : kMsgExpectingButtonEvent;
@@ -589,8 +565,7 @@ AsStatement* AsParser::ParseOnHandler(bool clip) {
     const AsParameterList* eventList = MakeList<AsParameterList>(events);
     AsStatementList* body = ParseBlock();
     if (!body) {
-        if (!Failed())
-            Error(kMsgExpectingStatements);
+        if (!Failed()) Error(kMsgExpectingStatements);
         return nullptr;
     }
     auto* handler = New<AsHandlerStatement>(line, clip ? StmtKind::OnClipEvent : StmtKind::On, eventList, body);
@@ -599,12 +574,10 @@ AsStatement* AsParser::ParseOnHandler(bool clip) {
 }
 
 AsStatement* AsParser::ParseTellTarget() {
-    if (Peek() != kTokTellTarget)
-        return nullptr;
+    if (Peek() != kTokTellTarget) return nullptr;
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen))
-        return nullptr;
+    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
     StackMark<const std::string*> targets(m_NameStack);
     while (Peek() != ')') {
         if (Peek() != kTokString) {
@@ -627,20 +600,17 @@ AsStatement* AsParser::ParseTellTarget() {
     const AsParameterList* targetList = MakeList<AsParameterList>(targets);
     AsStatementList* body = ParseBlock();
     if (!body) {
-        if (!Failed())
-            Error(kMsgExpectingStatements);
+        if (!Failed()) Error(kMsgExpectingStatements);
         return nullptr;
     }
     return New<AsHandlerStatement>(line, StmtKind::TellTarget, targetList, body);
 }
 
 AsStatement* AsParser::ParseWith() {
-    if (Peek() != kTokWith)
-        return nullptr;
+    if (Peek() != kTokWith) return nullptr;
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen))
-        return nullptr;
+    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
     if (Peek() != kTokIdentifier) {
         Error(kMsgExpectingVariableName);
         return nullptr;
@@ -654,10 +624,8 @@ AsStatement* AsParser::ParseWith() {
         if (tok == '[') {
             Next();
             AsExpression* index = RequireExpression();
-            if (!index)
-                return nullptr;
-            if (!ExpectToken(']', kMsgExpectingBracket))
-                return nullptr;
+            if (!index) return nullptr;
+            if (!ExpectToken(']', kMsgExpectingBracket)) return nullptr;
             target = Checked(New<AsAccessExpression>(tokLine, ExprKind::ObjectArray, target, index));
         } else if (tok == '.') {
             Next();
@@ -668,15 +636,12 @@ AsStatement* AsParser::ParseWith() {
         } else {
             break;
         }
-        if (!target)
-            return nullptr;
+        if (!target) return nullptr;
     }
-    if (!ExpectToken(')', kMsgExpectingRightParen))
-        return nullptr;
+    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
     AsStatementList* body = ParseBlock();
     if (!body) {
-        if (!Failed())
-            Error(kMsgExpectingStatements);
+        if (!Failed()) Error(kMsgExpectingStatements);
         return nullptr;
     }
     return New<AsWithStatement>(line, target, body);
@@ -684,51 +649,40 @@ AsStatement* AsParser::ParseWith() {
 
 AsStatement* AsParser::ParseLoop() {
     int tok = Peek();
-    if (tok != kTokDo && tok != kTokWhile && tok != kTokFor)
-        return nullptr;
+    if (tok != kTokDo && tok != kTokWhile && tok != kTokFor) return nullptr;
     int line;
     Next(&line);
-    if (tok == kTokFor)
-        return ParseFor(line);
+    if (tok == kTokFor) return ParseFor(line);
     AsStatement* body = nullptr;
     if (tok == kTokDo) {
         body = RequireStatement();
-        if (!body)
-            return nullptr;
-        if (!ExpectToken(kTokWhile, kMsgExpectingWhile))
-            return nullptr;
+        if (!body) return nullptr;
+        if (!ExpectToken(kTokWhile, kMsgExpectingWhile)) return nullptr;
     }
-    if (!ExpectToken('(', kMsgExpectingLeftParen))
-        return nullptr;
+    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
     AsExpression* cond = RequireExpression();
-    if (!cond)
-        return nullptr;
-    if (!ExpectToken(')', kMsgExpectingRightParen))
-        return nullptr;
+    if (!cond) return nullptr;
+    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
     if (tok == kTokDo) {
         ExpectSemicolon();
         return New<AsWhileStatement>(line, StmtKind::DoWhile, cond, body);
     }
     body = RequireStatement();
-    if (!body)
-        return nullptr;
+    if (!body) return nullptr;
     return New<AsWhileStatement>(line, StmtKind::While, cond, body);
 }
 
 AsStatement* AsParser::ParseFor(int line) {
-    if (!ExpectToken('(', kMsgExpectingLeftParen))
-        return nullptr;
+    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
     const AsVariableList* vars = nullptr;
     AsExpression* init = nullptr;
     if (Peek() == kTokVar) {
         Next();
         vars = ParseVariableList(true);
-        if (!vars)
-            return nullptr;
+        if (!vars) return nullptr;
     } else if (Peek() != ';') {
         init = RequireExpression();
-        if (!init)
-            return nullptr;
+        if (!init) return nullptr;
     }
     if (Peek() == ';') {
         Next();
@@ -736,21 +690,16 @@ AsStatement* AsParser::ParseFor(int line) {
         AsExpression* update = nullptr;
         if (Peek() != ';') {
             cond = RequireExpression();
-            if (!cond)
-                return nullptr;
+            if (!cond) return nullptr;
         }
-        if (!ExpectToken(';', kMsgExpectingSemicolon))
-            return nullptr;
+        if (!ExpectToken(';', kMsgExpectingSemicolon)) return nullptr;
         if (Peek() != ')') {
             update = RequireExpression();
-            if (!update)
-                return nullptr;
+            if (!update) return nullptr;
         }
-        if (!ExpectToken(')', kMsgExpectingRightParen))
-            return nullptr;
+        if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
         AsStatement* body = RequireStatement();
-        if (!body)
-            return nullptr;
+        if (!body) return nullptr;
         return New<AsForStatement>(line, vars, init, cond, update, body);
     }
     if (Peek() == kTokIn) {
@@ -764,13 +713,10 @@ AsStatement* AsParser::ParseFor(int line) {
             return nullptr;
         }
         AsExpression* object = RequireExpression();
-        if (!object)
-            return nullptr;
-        if (!ExpectToken(')', kMsgExpectingRightParen))
-            return nullptr;
+        if (!object) return nullptr;
+        if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
         AsStatement* body = RequireStatement();
-        if (!body)
-            return nullptr;
+        if (!body) return nullptr;
         return New<AsForInStatement>(line, vars, init, object, body);
     }
     Error(kMsgUnexpectedWord);
@@ -778,20 +724,15 @@ AsStatement* AsParser::ParseFor(int line) {
 }
 
 AsStatement* AsParser::ParseSwitch(int line) {
-    if (!ExpectToken('(', kMsgExpectingLeftParen))
-        return nullptr;
+    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
     AsExpression* disc = RequireExpression();
-    if (!disc)
-        return nullptr;
-    if (!ExpectToken(')', kMsgExpectingRightParen))
-        return nullptr;
-    if (!ExpectToken('{', kMsgExpectingLeftBrace))
-        return nullptr;
+    if (!disc) return nullptr;
+    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
+    if (!ExpectToken('{', kMsgExpectingLeftBrace)) return nullptr;
     StackMark<AsStatementList*> clauses(m_ClauseStack);
     for (;;) {
         int tok = Next();
-        if (tok == '}')
-            break;
+        if (tok == '}') break;
         if (tok != kTokCase && tok != kTokDefault) {
             Error(kMsgSwitchProblem);
             return nullptr;
@@ -800,8 +741,7 @@ AsStatement* AsParser::ParseSwitch(int line) {
         if (tok == kTokCase) {
             label = ParsePrimary();
             if (!label) {
-                if (!Failed())
-                    Error(kMsgExpectingExpression);
+                if (!Failed()) Error(kMsgExpectingExpression);
                 return nullptr;
             }
         }
@@ -814,8 +754,7 @@ AsStatement* AsParser::ParseSwitch(int line) {
         StackMark<AsStatement*> statements(m_StatementStack);
         while (Peek() != '}' && Peek() != kTokCase && Peek() != kTokDefault) {
             AsStatement* s = RequireStatement();
-            if (!s)
-                return nullptr;
+            if (!s) return nullptr;
             m_StatementStack.push_back(s);
         }
         AsStatementList* clause = MakeStatementList(colonLine, statements);
@@ -829,8 +768,7 @@ AsStatement* AsParser::ParseSwitch(int line) {
 AsStatement* AsParser::ParseTry(int line) {
     AsStatement* tryPart = ParseStatement();
     if (!tryPart) {
-        if (!Failed())
-            Error(kMsgExpectingStatements);
+        if (!Failed()) Error(kMsgExpectingStatements);
         return nullptr;
     }
     StackMark<AsStatement*> catches(m_StatementStack);
@@ -838,8 +776,7 @@ AsStatement* AsParser::ParseTry(int line) {
     while (Peek() == kTokCatch) {
         int catchLine;
         Next(&catchLine);
-        if (!ExpectToken('(', kMsgExpectingLeftParen))
-            return nullptr;
+        if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
         if (Peek() != kTokIdentifier) {
             Error(kMsgExpectingVariableName);
             return nullptr;
@@ -849,16 +786,12 @@ AsStatement* AsParser::ParseTry(int line) {
         if (Peek() == kTokIf) {
             Next();
             cond = RequireExpression();
-            if (!cond)
-                return nullptr;
+            if (!cond) return nullptr;
         }
-        if (!ExpectToken(')', kMsgExpectingRightParen))
-            return nullptr;
+        if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
         AsStatement* body = RequireStatement();
-        if (!body)
-            return nullptr;
-        if (catches.Count() == 0)
-            catchesLine = catchLine;
+        if (!body) return nullptr;
+        if (catches.Count() == 0) catchesLine = catchLine;
         m_StatementStack.push_back(New<AsCatchClause>(catchLine, name, cond, body));
     }
     AsStatementList* catchList = catches.Count() > 0 ? MakeStatementList(catchesLine, catches) : nullptr;
@@ -866,8 +799,7 @@ AsStatement* AsParser::ParseTry(int line) {
     if (Peek() == kTokFinally) {
         Next();
         finallyPart = RequireStatement();
-        if (!finallyPart)
-            return nullptr;
+        if (!finallyPart) return nullptr;
     }
     if (!catchList && !finallyPart) {
         Error(kMsgExpectingAssignment);
@@ -876,4 +808,4 @@ AsStatement* AsParser::ParseTry(int line) {
     return New<AsTryStatement>(line, tryPart, catchList, finallyPart);
 }
 
-} // namespace glim::script
+}  // namespace glim::script

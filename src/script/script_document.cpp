@@ -18,12 +18,11 @@ namespace {
 bool SameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
-} // namespace
+}  // namespace
 
 float AsNamedValues::GetNamedValue(const std::string& name) const {
     for (const auto& [n, v] : m_Values)
-        if (SameName(n, name))
-            return v;
+        if (SameName(n, name)) return v;
     return 0.0f;
 }
 
@@ -38,9 +37,8 @@ void AsNamedValues::SetNamedValue(const std::string& name, float value) {
 
 bool AsNamedValues::Has(const std::string& name) const {
     for (const auto& entry : m_Values)
-        if (SameName(entry.first, name))
-            return true;
+        if (SameName(entry.first, name)) return true;
     return false;
 }
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -68,4 +68,4 @@ private:
     std::vector<std::pair<std::string, float>> m_Values;
 };
 
-} // namespace glim::script
+}  // namespace glim::script

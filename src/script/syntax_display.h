@@ -34,4 +34,4 @@ void DumpTree(const AsStatementList& list, AsTreeItem& parent);
 AsTreeItem DumpStatements(const AsCompileUnit& unit);
 AsTreeItem DumpFunctions(const AsCompileUnit& unit);
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -10,7 +10,7 @@ namespace glim::script {
 enum TokenType : int {
     kTokNul = 0,
     kTokEnd = 128,
-    kTokInteger = 129, // also character constants
+    kTokInteger = 129,  // also character constants
     kTokFloat = 130,
     kTokString = 131,  // also the word "newline"
     kTokIdentifier = 132,
@@ -47,14 +47,14 @@ enum TokenType : int {
     kTokNull = 165,
     kTokTrue = 166,
     kTokFalse = 167,
-    kTokEq = 168,        // ==
-    kTokNe = 169,        // !=
-    kTokLe = 170,        // <=
-    kTokGe = 171,        // >=
-    kTokAndAnd = 172,    // &&
-    kTokOrOr = 173,      // ||
-    kTokPlusPlus = 174,  // ++
-    kTokMinusMinus = 175,// --
+    kTokEq = 168,          // ==
+    kTokNe = 169,          // !=
+    kTokLe = 170,          // <=
+    kTokGe = 171,          // >=
+    kTokAndAnd = 172,      // &&
+    kTokOrOr = 173,        // ||
+    kTokPlusPlus = 174,    // ++
+    kTokMinusMinus = 175,  // --
     kTokMulAssign = 176,
     kTokDivAssign = 177,
     kTokModAssign = 178,
@@ -80,9 +80,9 @@ enum TokenType : int {
     kTokRollOut = 198,
     kTokDragOver = 199,
     kTokDragOut = 200,
-    kTokPropFirst = 201, // _x; property names run 201..219, 221..223, 235, 236
+    kTokPropFirst = 201,  // _x; property names run 201..219, 221..223, 235, 236
     kTokPropLast = 223,
-    kTokLevel = 220,     // a word beginning with "_level"
+    kTokLevel = 220,  // a word beginning with "_level"
     kTokOnClipEvent = 224,
     kTokLoad = 225,
     kTokUnload = 226,
@@ -117,7 +117,7 @@ enum ValueType : int8_t {
     kValObject = 7,
     kValChar = 8,
     kValBuiltin = 11,
-    kValNone = -1, // an expression whose type is none of these
+    kValNone = -1,  // an expression whose type is none of these
 };
 
 // Display name of a value type code; empty for codes without a name.
@@ -134,4 +134,4 @@ struct TokenValue {
     ValueType m_nValueType = kValUndefined;
 };
 
-} // namespace glim::script
+}  // namespace glim::script

@@ -21,31 +21,25 @@ public:
     AsWordTable(std::initializer_list<Entry> words) : AsWordTable(words.begin(), words.end()) {}
     AsWordTable(const Entry* first, const Entry* last) {
         size_t size = 16;
-        while (size < static_cast<size_t>(last - first) * 3)
-            size *= 2;
+        while (size < static_cast<size_t>(last - first) * 3) size *= 2;
         m_Slots.resize(size);
         m_nMask = size - 1;
         for (const Entry* e = first; e != last; ++e) {
             const auto& [word, value] = *e;
             size_t i = Hash(word) & m_nMask;
-            while (m_Slots[i].length)
-                i = (i + 1) & m_nMask;
+            while (m_Slots[i].length) i = (i + 1) & m_nMask;
             m_Slots[i] = Slot{word.data(), static_cast<uint32_t>(word.size()), value};
-            if (word.size() > m_nLongest)
-                m_nLongest = word.size();
+            if (word.size() > m_nLongest) m_nLongest = word.size();
         }
     }
 
     // The number of the word, or -1.
     int Find(std::string_view word) const {
-        if (word.empty() || word.size() > m_nLongest)
-            return -1;
+        if (word.empty() || word.size() > m_nLongest) return -1;
         for (size_t i = Hash(word) & m_nMask;; i = (i + 1) & m_nMask) {
             const Slot& slot = m_Slots[i];
-            if (!slot.length)
-                return -1;
-            if (slot.length == word.size() && Same(slot.word, word.data(), word.size()))
-                return slot.value;
+            if (!slot.length) return -1;
+            if (slot.length == word.size() && Same(slot.word, word.data(), word.size())) return slot.value;
         }
     }
     bool Contains(std::string_view word) const { return Find(word) >= 0; }
@@ -53,8 +47,7 @@ public:
     // The words of a list, each numbered by its place in it.
     static AsWordTable Of(const char* const* first, const char* const* last) {
         std::vector<Entry> entries;
-        for (const char* const* w = first; w != last; ++w)
-            entries.emplace_back(*w, static_cast<int>(w - first));
+        for (const char* const* w = first; w != last; ++w) entries.emplace_back(*w, static_cast<int>(w - first));
         return AsWordTable(entries.data(), entries.data() + entries.size());
     }
     static AsWordTable Of(std::initializer_list<const char*> words) { return Of(words.begin(), words.end()); }
@@ -64,7 +57,7 @@ public:
 private:
     struct Slot {
         const char* word = nullptr;
-        uint32_t length = 0; // 0: an empty slot
+        uint32_t length = 0;  // 0: an empty slot
         int value = 0;
     };
 
@@ -76,8 +69,7 @@ private:
     // The words are short: a loop beats a call to memcmp.
     static bool Same(const char* a, const char* b, size_t n) {
         for (size_t i = 0; i < n; ++i)
-            if (a[i] != b[i])
-                return false;
+            if (a[i] != b[i]) return false;
         return true;
     }
 
@@ -91,12 +83,10 @@ inline char AsLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<c
 
 // True when text, with its ASCII letters lower-cased, is lowerWord.
 inline bool AsEqualsLowered(std::string_view text, std::string_view lowerWord) {
-    if (text.size() != lowerWord.size())
-        return false;
+    if (text.size() != lowerWord.size()) return false;
     for (size_t i = 0; i < text.size(); ++i)
-        if (AsLowerAscii(text[i]) != lowerWord[i])
-            return false;
+        if (AsLowerAscii(text[i]) != lowerWord[i]) return false;
     return true;
 }
 
-} // namespace glim::script
+}  // namespace glim::script

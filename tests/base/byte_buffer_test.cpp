@@ -8,20 +8,17 @@ using namespace glim::app;
 
 namespace {
 
-TEST(ByteBuffer, ResizeKeepsTheLeadingBytes)
-{
+TEST(ByteBuffer, ResizeKeepsTheLeadingBytes) {
     ByteBuffer empty(0);
     EXPECT_FALSE(empty.IsAllocated());
-    empty.Clear(); // nothing to clear, no fault
+    empty.Clear();  // nothing to clear, no fault
 
     ByteBuffer buf(10);
     ASSERT_TRUE(buf.IsAllocated());
-    for (int i = 0; i < 10; ++i)
-        buf.GetData()[i] = static_cast<std::uint8_t>(i + 1);
+    for (int i = 0; i < 10; ++i) buf.GetData()[i] = static_cast<std::uint8_t>(i + 1);
     EXPECT_TRUE(buf.Resize(20));
     EXPECT_EQ(buf.GetSize(), 20u);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(buf.GetData()[i], i + 1);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(buf.GetData()[i], i + 1);
     EXPECT_TRUE(buf.Resize(4));
     EXPECT_EQ(buf.GetData()[3], 4);
     EXPECT_FALSE(buf.Resize(0));
@@ -29,14 +26,13 @@ TEST(ByteBuffer, ResizeKeepsTheLeadingBytes)
     EXPECT_EQ(buf.GetSize(), 0u);
 }
 
-TEST(ByteBuffer, AssignCopiesOrEmpties)
-{
+TEST(ByteBuffer, AssignCopiesOrEmpties) {
     ByteBuffer source(3);
     std::memcpy(source.GetData(), "abc", 3);
     ByteBuffer copy(source);
     EXPECT_EQ(std::memcmp(copy.GetData(), "abc", 3), 0);
     copy.GetData()[0] = 'z';
-    EXPECT_EQ(source.GetData()[0], 'a'); // a copy, not a shared block
+    EXPECT_EQ(source.GetData()[0], 'a');  // a copy, not a shared block
 
     copy.Assign(copy);
     EXPECT_EQ(copy.GetSize(), 3u);
@@ -47,8 +43,7 @@ TEST(ByteBuffer, AssignCopiesOrEmpties)
     EXPECT_EQ(source.GetData()[2], 0);
 }
 
-TEST(ByteGrid, EnsureSizeKeepsOrReallocates)
-{
+TEST(ByteGrid, EnsureSizeKeepsOrReallocates) {
     ByteGrid grid;
     EXPECT_TRUE(grid.HasSize(0, 0));
     ASSERT_TRUE(grid.Allocate(4, 3));
@@ -68,4 +63,4 @@ TEST(ByteGrid, EnsureSizeKeepsOrReallocates)
     EXPECT_EQ(grid.GetData(), nullptr);
 }
 
-} // namespace
+}  // namespace

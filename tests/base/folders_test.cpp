@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <optional>
-#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <set>
 
 namespace glim::platform {
 namespace {
@@ -21,141 +21,145 @@ using glim::test::TempFolder;
 using glim::test::WriteFile;
 
 mode_t ModeOf(const fs::path& p) {
-  struct stat st {};
-  ::stat(p.c_str(), &st);
-  return st.st_mode & 07777;
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
 }
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {
 public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (m_old) ::setenv(m_name, m_old->c_str(), 1);
-    else ::unsetenv(m_name);
-  }
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
 
 private:
-  const char* m_name;
-  std::optional<std::string> m_old;
+    const char* m_name;
+    std::optional<std::string> m_old;
 };
 
 TEST(Folders, UserFoldersFollowXdgVariablesElseHome) {
-  TempFolder dir;
-  ScopedEnv home("HOME", dir.Path().c_str());
-  const std::string xdg = (dir / "xdg").string();
-  struct Case {
-    const char* xdg;
-    fs::path config, cache;
-  };
-  const Case cases[] = {
-      {xdg.c_str(), dir / "xdg/brantelle", dir / "xdg/brantelle"},
-      {nullptr, dir / ".config/brantelle", dir / ".cache/brantelle"},
-      {"relative/ignored", dir / ".config/brantelle", dir / ".cache/brantelle"},
-  };
-  for (const Case& c : cases) {
-    ScopedEnv config("XDG_CONFIG_HOME", c.xdg);
-    ScopedEnv cache("XDG_CACHE_HOME", c.xdg);
-    EXPECT_EQ(ConfigFolder(), c.config);
-    EXPECT_EQ(CacheFolder(), c.cache);
-    EXPECT_TRUE(fs::is_directory(c.config));
-    EXPECT_EQ(ModeOf(c.config), mode_t(0700));
-  }
+    TempFolder dir;
+    ScopedEnv home("HOME", dir.Path().c_str());
+    const std::string xdg = (dir / "xdg").string();
+    struct Case {
+        const char* xdg;
+        fs::path config, cache;
+    };
+    const Case cases[] = {
+        {xdg.c_str(), dir / "xdg/brantelle", dir / "xdg/brantelle"},
+        {nullptr, dir / ".config/brantelle", dir / ".cache/brantelle"},
+        {"relative/ignored", dir / ".config/brantelle", dir / ".cache/brantelle"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv config("XDG_CONFIG_HOME", c.xdg);
+        ScopedEnv cache("XDG_CACHE_HOME", c.xdg);
+        EXPECT_EQ(ConfigFolder(), c.config);
+        EXPECT_EQ(CacheFolder(), c.cache);
+        EXPECT_TRUE(fs::is_directory(c.config));
+        EXPECT_EQ(ModeOf(c.config), mode_t(0700));
+    }
 }
 
 TEST(Folders, ProgramDataFolderFromEnvironmentElseNearTheExecutable) {
-  {
-    ScopedEnv data("GLIM_DATA_DIR", "/opt/glim-data");
-    EXPECT_EQ(ProgramDataFolder(), fs::path("/opt/glim-data"));
-  }
-  ScopedEnv data("GLIM_DATA_DIR", nullptr);
-  fs::path found = ProgramDataFolder();
-  EXPECT_EQ(found.filename(), "data");
-  // The test executable lives inside the source tree's build folder, so the
-  // search upwards finds the source tree's data folder.
-  EXPECT_TRUE(fs::equivalent(found, fs::path(GLIM_SOURCE_DIR) / "data"));
+    {
+        ScopedEnv data("GLIM_DATA_DIR", "/opt/glim-data");
+        EXPECT_EQ(ProgramDataFolder(), fs::path("/opt/glim-data"));
+    }
+    ScopedEnv data("GLIM_DATA_DIR", nullptr);
+    fs::path found = ProgramDataFolder();
+    EXPECT_EQ(found.filename(), "data");
+    // The test executable lives inside the source tree's build folder, so the
+    // search upwards finds the source tree's data folder.
+    EXPECT_TRUE(fs::equivalent(found, fs::path(GLIM_SOURCE_DIR) / "data"));
 }
 
 TEST(Folders, PrivateTempFolderIsOwnerOnlyAndStable) {
-  fs::path temp = PrivateTempFolder();
-  ASSERT_FALSE(temp.empty());
-  EXPECT_EQ(temp.filename().string().rfind("glimmerstride-" + std::to_string(::getpid()) + "-", 0), 0u);
-  EXPECT_TRUE(fs::is_directory(temp));
-  EXPECT_EQ(ModeOf(temp), mode_t(0700));
-  EXPECT_EQ(PrivateTempFolder(), temp);
+    fs::path temp = PrivateTempFolder();
+    ASSERT_FALSE(temp.empty());
+    EXPECT_EQ(temp.filename().string().rfind("glimmerstride-" + std::to_string(::getpid()) + "-", 0), 0u);
+    EXPECT_TRUE(fs::is_directory(temp));
+    EXPECT_EQ(ModeOf(temp), mode_t(0700));
+    EXPECT_EQ(PrivateTempFolder(), temp);
 }
 
 TEST(Folders, UniqueTempFilesNeverCollide) {
-  std::set<fs::path> seen;
-  for (int i = 0; i < 200; ++i) {
+    std::set<fs::path> seen;
+    for (int i = 0; i < 200; ++i) {
+        std::error_code ec;
+        fs::path p = CreateUniqueTempFile("~tempbuf", ".fun", ec);
+        ASSERT_FALSE(p.empty()) << ec.message();
+        EXPECT_TRUE(seen.insert(p).second) << "name reused: " << p;
+        EXPECT_EQ(p.parent_path(), PrivateTempFolder());
+        EXPECT_EQ(p.extension(), ".fun");
+        EXPECT_EQ(p.filename().string().rfind("~tempbuf", 0), 0u);
+        EXPECT_EQ(ModeOf(p), mode_t(0600));
+    }
     std::error_code ec;
-    fs::path p = CreateUniqueTempFile("~tempbuf", ".fun", ec);
-    ASSERT_FALSE(p.empty()) << ec.message();
-    EXPECT_TRUE(seen.insert(p).second) << "name reused: " << p;
-    EXPECT_EQ(p.parent_path(), PrivateTempFolder());
-    EXPECT_EQ(p.extension(), ".fun");
-    EXPECT_EQ(p.filename().string().rfind("~tempbuf", 0), 0u);
-    EXPECT_EQ(ModeOf(p), mode_t(0600));
-  }
-  std::error_code ec;
-  EXPECT_TRUE(CreateUniqueTempFile("../escape", ".x", ec).empty()) << "a prefix must not leave the folder";
-  EXPECT_TRUE(ec);
+    EXPECT_TRUE(CreateUniqueTempFile("../escape", ".x", ec).empty()) << "a prefix must not leave the folder";
+    EXPECT_TRUE(ec);
 }
 
 TEST(AtomicReplace, ReplacesContentsAndKeepsPermissions) {
-  TempFolder dir;
-  fs::path target = dir / "movie.fun";
-  ASSERT_TRUE(ReplaceFileAtomically(target, "first"));
-  EXPECT_EQ(ReadFile(target), "first");
-  ::chmod(target.c_str(), 0640);
-  ASSERT_TRUE(ReplaceFileAtomically(target, std::string("second\0with zero", 16)));
-  EXPECT_EQ(ReadFile(target), std::string("second\0with zero", 16));
-  EXPECT_EQ(ModeOf(target), mode_t(0640));
-  // Nothing but the target is left in the folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+    TempFolder dir;
+    fs::path target = dir / "movie.fun";
+    ASSERT_TRUE(ReplaceFileAtomically(target, "first"));
+    EXPECT_EQ(ReadFile(target), "first");
+    ::chmod(target.c_str(), 0640);
+    ASSERT_TRUE(ReplaceFileAtomically(target, std::string("second\0with zero", 16)));
+    EXPECT_EQ(ReadFile(target), std::string("second\0with zero", 16));
+    EXPECT_EQ(ModeOf(target), mode_t(0640));
+    // Nothing but the target is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(AtomicReplace, UnfinishedWriteLeavesPreviousFileWhole) {
-  TempFolder dir;
-  fs::path target = dir / "settings.ini";
-  WriteFile(target, "old contents");
-  {
-    AtomicFileWriter w;
-    std::error_code ec;
-    ASSERT_TRUE(w.Open(target, ec));
-    ASSERT_TRUE(w.Write("new, but never committed", ec));
-    EXPECT_EQ(ReadFile(target), "old contents"); // still the old file while writing
-  }
-  EXPECT_EQ(ReadFile(target), "old contents");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+    TempFolder dir;
+    fs::path target = dir / "settings.ini";
+    WriteFile(target, "old contents");
+    {
+        AtomicFileWriter w;
+        std::error_code ec;
+        ASSERT_TRUE(w.Open(target, ec));
+        ASSERT_TRUE(w.Write("new, but never committed", ec));
+        EXPECT_EQ(ReadFile(target), "old contents");  // still the old file while writing
+    }
+    EXPECT_EQ(ReadFile(target), "old contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(AtomicReplace, ALinkedFileIsReplacedThroughTheLink) {
-  TempFolder dir;
-  fs::create_directory(dir / "real");
-  WriteFile(dir / "real/brantelle.ini", "old");
-  fs::create_symlink(dir / "real/brantelle.ini", dir / "link.ini");
-  ASSERT_TRUE(ReplaceFileAtomically(dir / "link.ini", "new"));
-  EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
-  EXPECT_EQ(ReadFile(dir / "real/brantelle.ini"), "new");
+    TempFolder dir;
+    fs::create_directory(dir / "real");
+    WriteFile(dir / "real/brantelle.ini", "old");
+    fs::create_symlink(dir / "real/brantelle.ini", dir / "link.ini");
+    ASSERT_TRUE(ReplaceFileAtomically(dir / "link.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(ReadFile(dir / "real/brantelle.ini"), "new");
 }
 
 TEST(AtomicReplace, MissingFolderIsReported) {
-  TempFolder dir;
-  std::error_code ec;
-  EXPECT_FALSE(ReplaceFileAtomically(dir / "no/such/folder/file.txt", "x", ec));
-  EXPECT_TRUE(ec);
+    TempFolder dir;
+    std::error_code ec;
+    EXPECT_FALSE(ReplaceFileAtomically(dir / "no/such/folder/file.txt", "x", ec));
+    EXPECT_TRUE(ec);
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
-  std::sort(out.begin(), out.end());
-  return out;
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // Runs `work` in a child process that is killed at the end of it (or where
@@ -163,146 +167,146 @@ std::vector<std::string> Names(const fs::path& folder) {
 // child's pid, which names no process afterwards.
 template <class F>
 pid_t RunKilled(F work) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    work();
-    ::raise(SIGKILL);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return pid;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
 }
 
 class FailAt : public WriteStepProbe {
 public:
-  FailAt(WriteStep step, int error) : m_step(step), m_error(error) {}
-  int Before(WriteStep step, const fs::path&) override { return step == m_step ? m_error : 0; }
+    FailAt(WriteStep step, int error) : m_step(step), m_error(error) {}
+    int Before(WriteStep step, const fs::path&) override { return step == m_step ? m_error : 0; }
 
 private:
-  WriteStep m_step;
-  int m_error;
+    WriteStep m_step;
+    int m_error;
 };
 
 TEST(AtomicReplace, AFailedStepKeepsThePreviousFileAndGivesItsCause) {
-  TempFolder dir;
-  const fs::path target = dir / "movie.fun";
-  WriteFile(target, "old");
-  for (WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
-    SCOPED_TRACE(static_cast<int>(step));
-    FailAt probe(step, ENOSPC);
-    std::error_code ec;
-    EXPECT_FALSE(ReplaceFileAtomically(target, "new", ec, &probe));
-    EXPECT_EQ(ec, std::errc::no_space_on_device);
-    EXPECT_EQ(ReadFile(target), "old");
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"movie.fun"});
-  }
+    TempFolder dir;
+    const fs::path target = dir / "movie.fun";
+    WriteFile(target, "old");
+    for (WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        FailAt probe(step, ENOSPC);
+        std::error_code ec;
+        EXPECT_FALSE(ReplaceFileAtomically(target, "new", ec, &probe));
+        EXPECT_EQ(ec, std::errc::no_space_on_device);
+        EXPECT_EQ(ReadFile(target), "old");
+        EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"movie.fun"});
+    }
 }
 
 TEST(AtomicReplace, CopiesAFileWholeOrNotAtAll) {
-  TempFolder dir;
-  const std::string big(200000, 'b');
-  WriteFile(dir / "doc.fun", big);
-  WriteFile(dir / "~backup.fun", "older");
-  std::error_code ec;
-  FailAt full(WriteStep::Write, ENOSPC);
-  EXPECT_FALSE(CopyFileAtomically(dir / "doc.fun", dir / "~backup.fun", ec, &full));
-  EXPECT_EQ(ReadFile(dir / "~backup.fun"), "older");
-  EXPECT_FALSE(CopyFileAtomically(dir / "missing.fun", dir / "~backup.fun", ec));
-  EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"doc.fun", "~backup.fun"}));
-  ASSERT_TRUE(CopyFileAtomically(dir / "doc.fun", dir / "~backup.fun", ec)) << ec.message();
-  EXPECT_TRUE(ReadFile(dir / "~backup.fun") == big);
+    TempFolder dir;
+    const std::string big(200000, 'b');
+    WriteFile(dir / "doc.fun", big);
+    WriteFile(dir / "~backup.fun", "older");
+    std::error_code ec;
+    FailAt full(WriteStep::Write, ENOSPC);
+    EXPECT_FALSE(CopyFileAtomically(dir / "doc.fun", dir / "~backup.fun", ec, &full));
+    EXPECT_EQ(ReadFile(dir / "~backup.fun"), "older");
+    EXPECT_FALSE(CopyFileAtomically(dir / "missing.fun", dir / "~backup.fun", ec));
+    EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"doc.fun", "~backup.fun"}));
+    ASSERT_TRUE(CopyFileAtomically(dir / "doc.fun", dir / "~backup.fun", ec)) << ec.message();
+    EXPECT_TRUE(ReadFile(dir / "~backup.fun") == big);
 }
 
 // A write killed half-way leaves its temporary file; the next look at the
 // folder removes it, but never one whose writer still runs.
 TEST(StaleTempFiles, OnlyFilesOfWritersThatAreGoneAreRemoved) {
-  TempFolder dir;
-  WriteFile(dir / "doc.fun", "document");
-  // A writer killed in the middle of its write.
-  RunKilled([&] {
-    AtomicFileWriter w;
+    TempFolder dir;
+    WriteFile(dir / "doc.fun", "document");
+    // A writer killed in the middle of its write.
+    RunKilled([&] {
+        AtomicFileWriter w;
+        std::error_code ec;
+        if (w.Open(dir / "doc.fun", ec) && w.Write("half of it", ec)) ::raise(SIGKILL);
+    });
+    // A writer of this process, still writing.
+    AtomicFileWriter running;
     std::error_code ec;
-    if (w.Open(dir / "doc.fun", ec) && w.Write("half of it", ec)) ::raise(SIGKILL);
-  });
-  // A writer of this process, still writing.
-  AtomicFileWriter running;
-  std::error_code ec;
-  ASSERT_TRUE(running.Open(dir / "other.fun", ec));
-  // Names of other kinds.
-  WriteFile(dir / ".doc.fun.tmp", "");
-  WriteFile(dir / ".doc.fun.abcdefghij.tmp", "");  // no owner in the name
-  WriteFile(dir / "notes.12.abcdefghij.tmp", "");  // not hidden
-  ASSERT_EQ(Names(dir.Path()).size(), 6u);
+    ASSERT_TRUE(running.Open(dir / "other.fun", ec));
+    // Names of other kinds.
+    WriteFile(dir / ".doc.fun.tmp", "");
+    WriteFile(dir / ".doc.fun.abcdefghij.tmp", "");  // no owner in the name
+    WriteFile(dir / "notes.12.abcdefghij.tmp", "");  // not hidden
+    ASSERT_EQ(Names(dir.Path()).size(), 6u);
 
-  EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 1);
-  const std::vector<std::string> left = Names(dir.Path());
-  EXPECT_EQ(left.size(), 5u);
-  EXPECT_TRUE(fs::exists(running.TempPath()));
-  ASSERT_TRUE(running.Write("rest", ec));
-  EXPECT_TRUE(running.Commit(ec));
-  EXPECT_EQ(ReadFile(dir / "doc.fun"), "document");
+    EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 1);
+    const std::vector<std::string> left = Names(dir.Path());
+    EXPECT_EQ(left.size(), 5u);
+    EXPECT_TRUE(fs::exists(running.TempPath()));
+    ASSERT_TRUE(running.Write("rest", ec));
+    EXPECT_TRUE(running.Commit(ec));
+    EXPECT_EQ(ReadFile(dir / "doc.fun"), "document");
 }
 
 TEST(StaleTempFiles, AFileWhoseLockIsHeldStays) {
-  // The owner's pid names no process here (say, it runs in another pid
-  // namespace or on another host), but it still holds the file's lock.
-  TempFolder dir;
-  pid_t gone = RunKilled([] {});
-  const fs::path temp = dir / (".doc.fun." + std::to_string(gone) + ".abcdefghij.tmp");
-  WriteFile(temp, "being written");
-  int fd = ::open(temp.c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-  EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 0);
-  EXPECT_TRUE(fs::exists(temp));
-  ::close(fd);
-  EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 1);
-  EXPECT_FALSE(fs::exists(temp));
+    // The owner's pid names no process here (say, it runs in another pid
+    // namespace or on another host), but it still holds the file's lock.
+    TempFolder dir;
+    pid_t gone = RunKilled([] {});
+    const fs::path temp = dir / (".doc.fun." + std::to_string(gone) + ".abcdefghij.tmp");
+    WriteFile(temp, "being written");
+    int fd = ::open(temp.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 0);
+    EXPECT_TRUE(fs::exists(temp));
+    ::close(fd);
+    EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 1);
+    EXPECT_FALSE(fs::exists(temp));
 }
 
 TEST(StaleTempFolders, FoldersOfRunsThatAreGoneAreRemoved) {
-  // This run's own folder stays where it is.
-  const fs::path own = PrivateTempFolder();
-  TempFolder base;
-  ScopedEnv tmp("TMPDIR", base.Path().c_str());
-  pid_t gone = RunKilled([] {});
-  const fs::path stale = base / ("glimmerstride-" + std::to_string(gone) + "-AbC123");
-  fs::create_directories(stale / "inside");
-  WriteFile(stale / "inside/~temp2-x.swf", "scratch");
-  const fs::path mine = base / ("glimmerstride-" + std::to_string(::getpid()) + "-XyZ789");
-  fs::create_directories(mine);
-  const fs::path other = base / "glimmerstride-notapid-AbC123";
-  fs::create_directories(other);
-  ASSERT_EQ(Names(base.Path()).size(), 3u);
+    // This run's own folder stays where it is.
+    const fs::path own = PrivateTempFolder();
+    TempFolder base;
+    ScopedEnv tmp("TMPDIR", base.Path().c_str());
+    pid_t gone = RunKilled([] {});
+    const fs::path stale = base / ("glimmerstride-" + std::to_string(gone) + "-AbC123");
+    fs::create_directories(stale / "inside");
+    WriteFile(stale / "inside/~temp2-x.swf", "scratch");
+    const fs::path mine = base / ("glimmerstride-" + std::to_string(::getpid()) + "-XyZ789");
+    fs::create_directories(mine);
+    const fs::path other = base / "glimmerstride-notapid-AbC123";
+    fs::create_directories(other);
+    ASSERT_EQ(Names(base.Path()).size(), 3u);
 
-  EXPECT_EQ(RemoveStaleTempFolders(), 1);
-  EXPECT_FALSE(fs::exists(stale));
-  EXPECT_TRUE(fs::exists(mine));
-  EXPECT_TRUE(fs::exists(other));
-  EXPECT_TRUE(fs::exists(own));
-  // A folder whose run still holds its lock stays, whatever its name says.
-  const fs::path locked = base / ("glimmerstride-" + std::to_string(gone) + "-LoCk00");
-  fs::create_directories(locked);
-  int fd = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-  EXPECT_EQ(RemoveStaleTempFolders(base.Path()), 0);
-  ::close(fd);
-  EXPECT_EQ(RemoveStaleTempFolders(base.Path()), 1);
+    EXPECT_EQ(RemoveStaleTempFolders(), 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(own));
+    // A folder whose run still holds its lock stays, whatever its name says.
+    const fs::path locked = base / ("glimmerstride-" + std::to_string(gone) + "-LoCk00");
+    fs::create_directories(locked);
+    int fd = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(RemoveStaleTempFolders(base.Path()), 0);
+    ::close(fd);
+    EXPECT_EQ(RemoveStaleTempFolders(base.Path()), 1);
 }
 
 TEST(ReadWholeFile, RefusesFilesAboveTheLimit) {
-  TempFolder dir;
-  WriteFile(dir / "big", std::string(100, 'x'));
-  std::string out = "unchanged";
-  std::error_code ec;
-  EXPECT_FALSE(ReadWholeFile(dir / "big", out, ec, 99));
-  EXPECT_EQ(out, "unchanged");
-  EXPECT_TRUE(ReadWholeFile(dir / "big", out, ec, 100));
-  EXPECT_EQ(out.size(), 100u);
-  EXPECT_FALSE(ReadWholeFile(dir / "missing", out, ec));
+    TempFolder dir;
+    WriteFile(dir / "big", std::string(100, 'x'));
+    std::string out = "unchanged";
+    std::error_code ec;
+    EXPECT_FALSE(ReadWholeFile(dir / "big", out, ec, 99));
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_TRUE(ReadWholeFile(dir / "big", out, ec, 100));
+    EXPECT_EQ(out.size(), 100u);
+    EXPECT_FALSE(ReadWholeFile(dir / "missing", out, ec));
 }
 
-} // namespace
-} // namespace glim::platform
+}  // namespace
+}  // namespace glim::platform

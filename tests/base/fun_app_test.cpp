@@ -11,13 +11,13 @@
 #include <fstream>
 
 using namespace glim::app;
-using glim::test::TempFolder;
 using glim::platform::HostGuard;
 using glim::platform::IDNO;
 using glim::platform::IDYES;
 using glim::platform::RegistryKey;
 using glim::platform::RegistryStore;
 using glim::platform::ScriptedHost;
+using glim::test::TempFolder;
 
 namespace {
 
@@ -28,8 +28,7 @@ public:
     std::vector<std::string> seams;
 
 protected:
-    SettingsEnvironment QueryEnvironment() override
-    {
+    SettingsEnvironment QueryEnvironment() override {
         return SettingsEnvironment{1280, 1024, "DejaVu Sans", 204, true};
     }
     std::string QueryCurrentDirectory() override { return currentDirectory; }
@@ -42,8 +41,7 @@ protected:
     void SaveMainWindowPlacement() override { Seam("placement"); }
 
 private:
-    bool Seam(const char* name)
-    {
+    bool Seam(const char* name) {
         seams.push_back(name);
         return true;
     }
@@ -52,14 +50,11 @@ private:
 // Points the program data folder at a test folder for the test's lifetime.
 class DataFolderGuard {
 public:
-    explicit DataFolderGuard(const std::filesystem::path& folder)
-    {
-        if (const char* old = std::getenv("GLIM_DATA_DIR"))
-            m_old = old;
+    explicit DataFolderGuard(const std::filesystem::path& folder) {
+        if (const char* old = std::getenv("GLIM_DATA_DIR")) m_old = old;
         setenv("GLIM_DATA_DIR", folder.c_str(), 1);
     }
-    ~DataFolderGuard()
-    {
+    ~DataFolderGuard() {
         if (m_old.empty())
             unsetenv("GLIM_DATA_DIR");
         else
@@ -75,8 +70,7 @@ protected:
     FunAppTest() : data(dir.Path()), guard(host) {}
 
     RegistryStore Store() const { return RegistryStore(dir / "registry.txt"); }
-    void Start(TestApp& app, std::vector<std::string> args = {})
-    {
+    void Start(TestApp& app, std::vector<std::string> args = {}) {
         app.SetSettingsStore(Store());
         ASSERT_TRUE(app.InitInstance(args));
     }
@@ -87,8 +81,7 @@ protected:
     HostGuard guard;
 };
 
-TEST_F(FunAppTest, FirstRunAsksBothQuestionsAndTheNextRunNeither)
-{
+TEST_F(FunAppTest, FirstRunAsksBothQuestionsAndTheNextRunNeither) {
     host.QueueAnswer(IDYES);
     host.QueueAnswer(IDYES);
     {
@@ -102,8 +95,7 @@ TEST_F(FunAppTest, FirstRunAsksBothQuestionsAndTheNextRunNeither)
         EXPECT_EQ(host.Messages()[1].text,
                   "Would you like some help in getting started? It will take just a few minutes "
                   "of your time.");
-        EXPECT_EQ(host.PostedCommands(),
-                  (std::vector<int>{ID_FILE_CONFIGURE, ID_HELP_INTERACTIVE_TUTORIAL}));
+        EXPECT_EQ(host.PostedCommands(), (std::vector<int>{ID_FILE_CONFIGURE, ID_HELP_INTERACTIVE_TUTORIAL}));
         EXPECT_EQ(app.m_bDontAskSkillLevel, 1);
         EXPECT_EQ(app.m_bDontAskGuideWizard, 1);
         EXPECT_EQ(std::count(app.seams.begin(), app.seams.end(), "tip"), 0);
@@ -117,15 +109,14 @@ TEST_F(FunAppTest, FirstRunAsksBothQuestionsAndTheNextRunNeither)
     EXPECT_EQ(std::count(second.seams.begin(), second.seams.end(), "tip"), 1);
 }
 
-TEST_F(FunAppTest, AnswersNoPostNothingAndWizardsLevelSkipsTheGuide)
-{
+TEST_F(FunAppTest, AnswersNoPostNothingAndWizardsLevelSkipsTheGuide) {
     host.QueueAnswer(IDNO);
     host.QueueAnswer(IDNO);
     TestApp declined;
     Start(declined);
     EXPECT_EQ(host.Messages().size(), 2u);
     EXPECT_TRUE(host.PostedCommands().empty());
-    EXPECT_EQ(declined.m_bDontAskGuideWizard, 1); // asked once, whatever the answer
+    EXPECT_EQ(declined.m_bDontAskGuideWizard, 1);  // asked once, whatever the answer
 
     host.ClearRecords();
     Store().WriteDword(kSettingsKey, "nSkillLevel", kSkillWizards);
@@ -137,8 +128,7 @@ TEST_F(FunAppTest, AnswersNoPostNothingAndWizardsLevelSkipsTheGuide)
     EXPECT_EQ(wizards.m_bScenesIcon, 0);
 }
 
-TEST_F(FunAppTest, StartUpReadsSettingsFoldersAndCommandLine)
-{
+TEST_F(FunAppTest, StartUpReadsSettingsFoldersAndCommandLine) {
     Store().WriteDword(kSettingsKey, "nSkillLevel", 773);
     Store().WriteDword(kSettingsKey, "bDontAskSkillLevel", 1);
     Store().WriteDword(kSettingsKey, "bDontAskGuideWizard", 1);
@@ -170,12 +160,11 @@ TEST_F(FunAppTest, StartUpReadsSettingsFoldersAndCommandLine)
     EXPECT_EQ(app.m_strClipArtPath, dir.Path().string() + "/Clip Art");
     EXPECT_EQ(app.m_strWebInterfacesPath, dir.Path().string() + "/Web Interfaces");
     EXPECT_EQ(app.StartupPanes(), (std::vector<StartupPane>{StartupPane::Score, StartupPane::Explorer}));
-    EXPECT_EQ(app.seams, (std::vector<std::string>{"template", "command line", "frame and document",
-                                                   "main window", "panels", "tip"}));
+    EXPECT_EQ(app.seams, (std::vector<std::string>{"template", "command line", "frame and document", "main window",
+                                                   "panels", "tip"}));
 }
 
-TEST_F(FunAppTest, LibraryFoldersOfThisVersionAreKept)
-{
+TEST_F(FunAppTest, LibraryFoldersOfThisVersionAreKept) {
     Store().WriteString(kSettingsKey, "Last Version", kLibraryVersion);
     Store().WriteString(kSettingsKey, "Button Path", "/srv/buttons");
     TestApp app;
@@ -185,16 +174,14 @@ TEST_F(FunAppTest, LibraryFoldersOfThisVersionAreKept)
     EXPECT_EQ(app.m_strInsertMoviePath, "/home/ann/work");
 }
 
-TEST_F(FunAppTest, StartedInTheProgramFolderWorksInTheTemporaryFolder)
-{
+TEST_F(FunAppTest, StartedInTheProgramFolderWorksInTheTemporaryFolder) {
     TestApp app;
     app.currentDirectory = dir.Path().string();
     Start(app);
     EXPECT_EQ(app.m_strWorkingFolder, app.m_strTempFolder);
 }
 
-TEST_F(FunAppTest, MissingCurrentDirectoryEndsStartUp)
-{
+TEST_F(FunAppTest, MissingCurrentDirectoryEndsStartUp) {
     TestApp app;
     app.currentDirectory.clear();
     app.SetSettingsStore(Store());
@@ -203,8 +190,7 @@ TEST_F(FunAppTest, MissingCurrentDirectoryEndsStartUp)
     EXPECT_EQ(host.Messages().back().text, "_getcwd error");
 }
 
-TEST_F(FunAppTest, TraceSwitchesComeFromTheProgramDataFolder)
-{
+TEST_F(FunAppTest, TraceSwitchesComeFromTheProgramDataFolder) {
     std::ofstream(dir / "brantelle.ini") << "[Settings]\nTraceExportSwf=yes\nTraceExit=0\n";
     TestApp app;
     Start(app);
@@ -212,8 +198,7 @@ TEST_F(FunAppTest, TraceSwitchesComeFromTheProgramDataFolder)
     EXPECT_EQ(app.m_bTraceExit, 0);
 }
 
-TEST_F(FunAppTest, CloseWritesTheSettingsBack)
-{
+TEST_F(FunAppTest, CloseWritesTheSettingsBack) {
     TestApp app;
     Start(app);
     app.m_nMovieWidth = 800;
@@ -233,8 +218,7 @@ TEST_F(FunAppTest, CloseWritesTheSettingsBack)
     EXPECT_EQ(player, "/home/ann/work");
 }
 
-TEST(FunApp, ProductNameAndCharacterSets)
-{
+TEST(FunApp, ProductNameAndCharacterSets) {
     std::string text = "Brantelle and Brantelle";
     SubstituteProductName(text);
     EXPECT_EQ(text, "Glimmerstride and Glimmerstride");
@@ -243,10 +227,9 @@ TEST(FunApp, ProductNameAndCharacterSets)
         int codePage;
         int charSet;
     };
-    for (const Case& c : {Case{932, 128}, Case{936, 134}, Case{949, 129}, Case{950, 136},
-                          Case{1250, 238}, Case{1251, 204}, Case{1252, 0}, Case{1253, 161},
-                          Case{1254, 162}, Case{1255, 177}, Case{1256, 178}, Case{1257, 186},
-                          Case{437, 0}, Case{0, 0}})
+    for (const Case& c : {Case{932, 128}, Case{936, 134}, Case{949, 129}, Case{950, 136}, Case{1250, 238},
+                          Case{1251, 204}, Case{1252, 0}, Case{1253, 161}, Case{1254, 162}, Case{1255, 177},
+                          Case{1256, 178}, Case{1257, 186}, Case{437, 0}, Case{0, 0}})
         EXPECT_EQ(CharSetFromCodePage(c.codePage), c.charSet) << c.codePage;
 
     EXPECT_TRUE(CFunApp::IsFileCommandEnabled(false, false, true));
@@ -255,8 +238,7 @@ TEST(FunApp, ProductNameAndCharacterSets)
     EXPECT_FALSE(CFunApp::IsFileCommandEnabled(false, false, false));
 }
 
-TEST(FunApp, KeyboardCodePageFollowsTheLocaleLanguage)
-{
+TEST(FunApp, KeyboardCodePageFollowsTheLocaleLanguage) {
     struct Saved {
         std::string name, value;
         bool had;
@@ -271,9 +253,9 @@ TEST(FunApp, KeyboardCodePageFollowsTheLocaleLanguage)
         const char* locale;
         int codePage;
     };
-    for (const Case& c : {Case{"ja_JP.UTF-8", 932}, Case{"zh_CN.UTF-8", 936}, Case{"zh_TW.UTF-8", 950},
-                          Case{"ko_KR.UTF-8", 949}, Case{"ru_RU.UTF-8", 1251}, Case{"pl_PL", 1250},
-                          Case{"de_DE.UTF-8", 1252}, Case{"C", 1252}}) {
+    for (const Case& c :
+         {Case{"ja_JP.UTF-8", 932}, Case{"zh_CN.UTF-8", 936}, Case{"zh_TW.UTF-8", 950}, Case{"ko_KR.UTF-8", 949},
+          Case{"ru_RU.UTF-8", 1251}, Case{"pl_PL", 1250}, Case{"de_DE.UTF-8", 1252}, Case{"C", 1252}}) {
         setenv("LANG", c.locale, 1);
         EXPECT_EQ(KeyboardCodePage(), c.codePage) << c.locale;
     }
@@ -287,4 +269,4 @@ TEST(FunApp, KeyboardCodePageFollowsTheLocaleLanguage)
     }
 }
 
-} // namespace
+}  // namespace

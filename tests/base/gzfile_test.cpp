@@ -12,201 +12,202 @@ using glim::test::TempFolder;
 using glim::test::WriteFile;
 
 std::string SampleDocument() {
-  std::string text = "$hdr$ 1 2 3\r\n";
-  for (int i = 0; i < 2000; ++i) text += "$kf$ " + std::to_string(i) + " Grüße\n";
-  text += std::string("binary \0 inside", 15);
-  return text;
+    std::string text = "$hdr$ 1 2 3\r\n";
+    for (int i = 0; i < 2000; ++i) text += "$kf$ " + std::to_string(i) + " Grüße\n";
+    text += std::string("binary \0 inside", 15);
+    return text;
 }
 
 TEST(GzFile, RoundTripWritesRealGzip) {
-  TempFolder dir;
-  const std::string text = SampleDocument();
-  std::string error;
-  ASSERT_TRUE(WriteGzFile(dir / "movie.fun", text, error)) << error;
-  const std::string raw = ReadFile(dir / "movie.fun");
-  ASSERT_GE(raw.size(), 18u);
-  EXPECT_EQ(static_cast<unsigned char>(raw[0]), 0x1F);
-  EXPECT_EQ(static_cast<unsigned char>(raw[1]), 0x8B);
-  EXPECT_LT(raw.size(), text.size());
-  std::string back;
-  ASSERT_TRUE(ReadGzFile(dir / "movie.fun", back, error)) << error;
-  EXPECT_EQ(back, text);
+    TempFolder dir;
+    const std::string text = SampleDocument();
+    std::string error;
+    ASSERT_TRUE(WriteGzFile(dir / "movie.fun", text, error)) << error;
+    const std::string raw = ReadFile(dir / "movie.fun");
+    ASSERT_GE(raw.size(), 18u);
+    EXPECT_EQ(static_cast<unsigned char>(raw[0]), 0x1F);
+    EXPECT_EQ(static_cast<unsigned char>(raw[1]), 0x8B);
+    EXPECT_LT(raw.size(), text.size());
+    std::string back;
+    ASSERT_TRUE(ReadGzFile(dir / "movie.fun", back, error)) << error;
+    EXPECT_EQ(back, text);
 }
 
 TEST(GzFile, PlainFilesAndConcatenatedMembersAreRead) {
-  TempFolder dir;
-  WriteFile(dir / "plain.txt", "not compressed\n");
-  std::string out, error;
-  ASSERT_TRUE(ReadGzFile(dir / "plain.txt", out, error));
-  EXPECT_EQ(out, "not compressed\n");
+    TempFolder dir;
+    WriteFile(dir / "plain.txt", "not compressed\n");
+    std::string out, error;
+    ASSERT_TRUE(ReadGzFile(dir / "plain.txt", out, error));
+    EXPECT_EQ(out, "not compressed\n");
 
-  std::string a, b;
-  ASSERT_TRUE(GzipBytes("first,", a, error));
-  ASSERT_TRUE(GzipBytes("second", b, error, 9));
-  ASSERT_TRUE(GunzipBytes(a + b, out, error));
-  EXPECT_EQ(out, "first,second");
+    std::string a, b;
+    ASSERT_TRUE(GzipBytes("first,", a, error));
+    ASSERT_TRUE(GzipBytes("second", b, error, 9));
+    ASSERT_TRUE(GunzipBytes(a + b, out, error));
+    EXPECT_EQ(out, "first,second");
 }
 
 TEST(GzFile, DamagedOrMissingFilesAreErrorsNotCrashes) {
-  TempFolder dir;
-  std::string packed, error, out = "untouched";
-  ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
+    TempFolder dir;
+    std::string packed, error, out = "untouched";
+    ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
 
-  WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
-  EXPECT_FALSE(ReadGzFile(dir / "cut.fun", out, error));
-  EXPECT_FALSE(error.empty());
+    WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
+    EXPECT_FALSE(ReadGzFile(dir / "cut.fun", out, error));
+    EXPECT_FALSE(error.empty());
 
-  std::string flipped = packed;
-  flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
-  flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
-  WriteFile(dir / "bad.fun", flipped);
-  error.clear();
-  EXPECT_FALSE(ReadGzFile(dir / "bad.fun", out, error));
-  EXPECT_FALSE(error.empty());
+    std::string flipped = packed;
+    flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
+    flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
+    WriteFile(dir / "bad.fun", flipped);
+    error.clear();
+    EXPECT_FALSE(ReadGzFile(dir / "bad.fun", out, error));
+    EXPECT_FALSE(error.empty());
 
-  error.clear();
-  EXPECT_FALSE(ReadGzFile(dir / "missing.fun", out, error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(out, "untouched");
+    error.clear();
+    EXPECT_FALSE(ReadGzFile(dir / "missing.fun", out, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(out, "untouched");
 
-  // A small file that would inflate past the caller's limit is refused.
-  EXPECT_FALSE(GunzipBytes(packed, out, error, 100));
+    // A small file that would inflate past the caller's limit is refused.
+    EXPECT_FALSE(GunzipBytes(packed, out, error, 100));
 }
 
 // Everything a stream gives, piece by piece, and how it ended.
-std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& failure, size_t limit = size_t(1) << 30) {
-  GzReadStream stream;
-  std::error_code ec;
-  EXPECT_TRUE(stream.Open(path, ec, limit)) << ec.message();
-  std::string out;
-  std::string_view piece;
-  while (stream.Next(piece)) out.append(piece);
-  EXPECT_FALSE(stream.Next(piece));  // an ended stream stays ended
-  failure = stream.GetFailure();
-  return out;
+std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& failure,
+                     size_t limit = size_t(1) << 30) {
+    GzReadStream stream;
+    std::error_code ec;
+    EXPECT_TRUE(stream.Open(path, ec, limit)) << ec.message();
+    std::string out;
+    std::string_view piece;
+    while (stream.Next(piece)) out.append(piece);
+    EXPECT_FALSE(stream.Next(piece));  // an ended stream stays ended
+    failure = stream.GetFailure();
+    return out;
 }
 
 TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
-  TempFolder dir;
-  std::string big;
-  for (int i = 0; i < 60000; ++i) big += "$x$\r\n" + std::to_string(i * 7919 % 100003) + "\r\n";
-  std::string packed, second, error;
-  ASSERT_TRUE(GzipBytes(big, packed, error));
-  ASSERT_TRUE(GzipBytes("and more\n", second, error));
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::string text;
-  } cases[] = {
-      {"one.fun", packed, big},
-      {"members.fun", packed + second, big + "and more\n"},
-      {"garbage.fun", packed + "trailing garbage", big},  // anything after the members is ignored
-      {"plain.fun", "$v$ plain text\n", "$v$ plain text\n"},
-      {"empty.fun", "", ""},
-  };
-  for (const Case& c : cases) {
-    WriteFile(dir / c.name, c.bytes);
-    GzReadStream::Failure failure = GzReadStream::Failure::Data;
-    EXPECT_EQ(Streamed(dir / c.name, failure), c.text) << c.name;
-    EXPECT_EQ(failure, GzReadStream::Failure::None) << c.name;
-    std::string whole;
-    if (!c.bytes.empty()) {
-      ASSERT_TRUE(ReadGzFile(dir / c.name, whole, error)) << c.name;
-      EXPECT_EQ(whole, c.text) << c.name;
+    TempFolder dir;
+    std::string big;
+    for (int i = 0; i < 60000; ++i) big += "$x$\r\n" + std::to_string(i * 7919 % 100003) + "\r\n";
+    std::string packed, second, error;
+    ASSERT_TRUE(GzipBytes(big, packed, error));
+    ASSERT_TRUE(GzipBytes("and more\n", second, error));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"one.fun", packed, big},
+        {"members.fun", packed + second, big + "and more\n"},
+        {"garbage.fun", packed + "trailing garbage", big},  // anything after the members is ignored
+        {"plain.fun", "$v$ plain text\n", "$v$ plain text\n"},
+        {"empty.fun", "", ""},
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / c.name, c.bytes);
+        GzReadStream::Failure failure = GzReadStream::Failure::Data;
+        EXPECT_EQ(Streamed(dir / c.name, failure), c.text) << c.name;
+        EXPECT_EQ(failure, GzReadStream::Failure::None) << c.name;
+        std::string whole;
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(ReadGzFile(dir / c.name, whole, error)) << c.name;
+            EXPECT_EQ(whole, c.text) << c.name;
+        }
     }
-  }
-  GzReadStream start;
-  std::error_code ec;
-  ASSERT_TRUE(start.Open(dir / "one.fun", ec));
-  EXPECT_TRUE(start.IsCompressed());
-  EXPECT_EQ(start.FileStart().substr(0, 3), std::string_view("\x1f\x8b\x08", 3));
+    GzReadStream start;
+    std::error_code ec;
+    ASSERT_TRUE(start.Open(dir / "one.fun", ec));
+    EXPECT_TRUE(start.IsCompressed());
+    EXPECT_EQ(start.FileStart().substr(0, 3), std::string_view("\x1f\x8b\x08", 3));
 }
 
 TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
-  TempFolder dir;
-  std::string packed, error;
-  ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
-  WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
-  std::string flipped = packed;
-  flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
-  flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
-  WriteFile(dir / "bad.fun", flipped);
-  WriteFile(dir / "ok.fun", packed);
-  for (const char* name : {"cut.fun", "bad.fun"}) {
+    TempFolder dir;
+    std::string packed, error;
+    ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
+    WriteFile(dir / "cut.fun", packed.substr(0, packed.size() / 2));
+    std::string flipped = packed;
+    flipped[20] = static_cast<char>(flipped[20] ^ 0x55);
+    flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
+    WriteFile(dir / "bad.fun", flipped);
+    WriteFile(dir / "ok.fun", packed);
+    for (const char* name : {"cut.fun", "bad.fun"}) {
+        GzReadStream::Failure failure = GzReadStream::Failure::None;
+        Streamed(dir / name, failure);
+        EXPECT_EQ(failure, GzReadStream::Failure::Data) << name;
+    }
     GzReadStream::Failure failure = GzReadStream::Failure::None;
-    Streamed(dir / name, failure);
-    EXPECT_EQ(failure, GzReadStream::Failure::Data) << name;
-  }
-  GzReadStream::Failure failure = GzReadStream::Failure::None;
-  EXPECT_LE(Streamed(dir / "ok.fun", failure, 100).size(), 100u);
-  EXPECT_EQ(failure, GzReadStream::Failure::Data);  // beyond the limit
+    EXPECT_LE(Streamed(dir / "ok.fun", failure, 100).size(), 100u);
+    EXPECT_EQ(failure, GzReadStream::Failure::Data);  // beyond the limit
 
-  GzReadStream missing;
-  std::error_code ec;
-  EXPECT_FALSE(missing.Open(dir / "missing.fun", ec));
-  EXPECT_TRUE(ec);
+    GzReadStream missing;
+    std::error_code ec;
+    EXPECT_FALSE(missing.Open(dir / "missing.fun", ec));
+    EXPECT_TRUE(ec);
 }
 
 TEST(GzFile, LineReaderHandlesLineEndingsOfBothKinds) {
-  TempFolder dir;
-  const std::string text = "one\r\ntwo\n\nlast without end";
-  std::string error;
-  ASSERT_TRUE(WriteGzFile(dir / "lines.gz", text, error));
-  WriteFile(dir / "lines.txt", text);
-  for (const char* name : {"lines.gz", "lines.txt"}) {
+    TempFolder dir;
+    const std::string text = "one\r\ntwo\n\nlast without end";
+    std::string error;
+    ASSERT_TRUE(WriteGzFile(dir / "lines.gz", text, error));
+    WriteFile(dir / "lines.txt", text);
+    for (const char* name : {"lines.gz", "lines.txt"}) {
+        GzLineReader reader;
+        ASSERT_TRUE(reader.Open(dir / name, error)) << error;
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.ReadLine(line)) lines.push_back(line);
+        EXPECT_FALSE(reader.HasError()) << reader.Error();
+        EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last without end"})) << name;
+    }
     GzLineReader reader;
-    ASSERT_TRUE(reader.Open(dir / name, error)) << error;
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.ReadLine(line)) lines.push_back(line);
-    EXPECT_FALSE(reader.HasError()) << reader.Error();
-    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last without end"})) << name;
-  }
-  GzLineReader reader;
-  EXPECT_FALSE(reader.Open(dir / "none.gz", error));
+    EXPECT_FALSE(reader.Open(dir / "none.gz", error));
 }
 
 TEST(GzFile, LineReaderReportsTruncationAndOverlongLines) {
-  TempFolder dir;
-  std::string packed, error;
-  ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
-  WriteFile(dir / "cut.gz", packed.substr(0, packed.size() - 30));
-  GzLineReader reader;
-  ASSERT_TRUE(reader.Open(dir / "cut.gz", error));
-  std::string line;
-  while (reader.ReadLine(line)) {
-  }
-  EXPECT_TRUE(reader.HasError());
+    TempFolder dir;
+    std::string packed, error;
+    ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
+    WriteFile(dir / "cut.gz", packed.substr(0, packed.size() - 30));
+    GzLineReader reader;
+    ASSERT_TRUE(reader.Open(dir / "cut.gz", error));
+    std::string line;
+    while (reader.ReadLine(line)) {
+    }
+    EXPECT_TRUE(reader.HasError());
 
-  WriteFile(dir / "long.txt", std::string(100000, 'x') + "\nshort\n");
-  GzLineReader longReader;
-  ASSERT_TRUE(longReader.Open(dir / "long.txt", error));
-  EXPECT_FALSE(longReader.ReadLine(line, 50000));
-  EXPECT_TRUE(longReader.HasError());
+    WriteFile(dir / "long.txt", std::string(100000, 'x') + "\nshort\n");
+    GzLineReader longReader;
+    ASSERT_TRUE(longReader.Open(dir / "long.txt", error));
+    EXPECT_FALSE(longReader.ReadLine(line, 50000));
+    EXPECT_TRUE(longReader.HasError());
 }
 
 TEST(GzWriter, StreamsAndReplacesOnlyWhenClosed) {
-  TempFolder dir;
-  const auto target = dir / "doc.fun";
-  WriteFile(target, "previous version");
-  std::string error;
-  {
-    GzWriter abandoned;
-    ASSERT_TRUE(abandoned.Open(target, error));
-    ASSERT_TRUE(abandoned.Write("half a document"));
-  }
-  EXPECT_EQ(ReadFile(target), "previous version");
+    TempFolder dir;
+    const auto target = dir / "doc.fun";
+    WriteFile(target, "previous version");
+    std::string error;
+    {
+        GzWriter abandoned;
+        ASSERT_TRUE(abandoned.Open(target, error));
+        ASSERT_TRUE(abandoned.Write("half a document"));
+    }
+    EXPECT_EQ(ReadFile(target), "previous version");
 
-  GzWriter writer;
-  ASSERT_TRUE(writer.Open(target, error, 6));
-  const std::string text = SampleDocument();
-  for (size_t at = 0; at < text.size(); at += 777) ASSERT_TRUE(writer.Write(std::string_view(text).substr(at, 777)));
-  ASSERT_TRUE(writer.Close(error)) << error;
-  std::string back;
-  ASSERT_TRUE(ReadGzFile(target, back, error));
-  EXPECT_EQ(back, text);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+    GzWriter writer;
+    ASSERT_TRUE(writer.Open(target, error, 6));
+    const std::string text = SampleDocument();
+    for (size_t at = 0; at < text.size(); at += 777) ASSERT_TRUE(writer.Write(std::string_view(text).substr(at, 777)));
+    ASSERT_TRUE(writer.Close(error)) << error;
+    std::string back;
+    ASSERT_TRUE(ReadGzFile(target, back, error));
+    EXPECT_EQ(back, text);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
-} // namespace
-} // namespace glim::platform
+}  // namespace
+}  // namespace glim::platform

@@ -28,5 +28,5 @@ TEST(Messages, EachIdKeepsItsNumberAndText) {
     EXPECT_EQ(std::string(MessageText(static_cast<MessageId>(1))), "");
 }
 
-} // namespace
-} // namespace glim
+}  // namespace
+}  // namespace glim

@@ -20,8 +20,7 @@ struct Held {
     unsigned char fill;
 };
 
-TEST(ObjectPool, LiveObjectsNeverShareRoomAndFreedRoomIsUsedAgain)
-{
+TEST(ObjectPool, LiveObjectsNeverShareRoomAndFreedRoomIsUsedAgain) {
     ObjectPool pool;
     std::mt19937 random(7);
     std::vector<Held> held;
@@ -38,16 +37,14 @@ TEST(ObjectPool, LiveObjectsNeverShareRoomAndFreedRoomIsUsedAgain)
             const std::size_t k = random() % held.size();
             const Held h = held[k];
             // What was written is still there: no other object took its room.
-            for (std::size_t i = 0; i < h.size; ++i)
-                ASSERT_EQ(static_cast<unsigned char*>(h.p)[i], h.fill);
+            for (std::size_t i = 0; i < h.size; ++i) ASSERT_EQ(static_cast<unsigned char*>(h.p)[i], h.fill);
             pool.Free(h.p, h.size);
             held[k] = held.back();
             held.pop_back();
         }
     }
     for (const Held& h : held) {
-        for (std::size_t i = 0; i < h.size; ++i)
-            ASSERT_EQ(static_cast<unsigned char*>(h.p)[i], h.fill);
+        for (std::size_t i = 0; i < h.size; ++i) ASSERT_EQ(static_cast<unsigned char*>(h.p)[i], h.fill);
         pool.Free(h.p, h.size);
     }
     EXPECT_EQ(pool.LiveCount(), 0u);
@@ -59,18 +56,15 @@ TEST(ObjectPool, LiveObjectsNeverShareRoomAndFreedRoomIsUsedAgain)
     pool.Free(a, 48);
 }
 
-TEST(ObjectPool, BlocksGoBackWhenTheirObjectsAreGone)
-{
+TEST(ObjectPool, BlocksGoBackWhenTheirObjectsAreGone) {
     ObjectPool pool;
     // More objects of one size than one block holds.
     const std::size_t perBlock = ObjectPool::kBlockSize / 64;
     std::vector<void*> objects;
-    for (std::size_t i = 0; i < 3 * perBlock; ++i)
-        objects.push_back(pool.Allocate(64));
+    for (std::size_t i = 0; i < 3 * perBlock; ++i) objects.push_back(pool.Allocate(64));
     EXPECT_GE(pool.BlockCount(), 3u);
     EXPECT_EQ(pool.LiveCount(), objects.size());
-    for (void* p : objects)
-        pool.Free(p, 64);
+    for (void* p : objects) pool.Free(p, 64);
     // One empty block is kept for the next object of the size; the others went back.
     EXPECT_EQ(pool.BlockCount(), 1u);
     EXPECT_EQ(pool.LiveCount(), 0u);
@@ -89,8 +83,7 @@ struct BiggerPooled : Pooled {
     char more[200] = {};
 };
 
-TEST(ObjectPool, ClassesGiveTheirObjectsBackWithTheSizeOfTheirOwnKind)
-{
+TEST(ObjectPool, ClassesGiveTheirObjectsBackWithTheSizeOfTheirOwnKind) {
     std::vector<std::unique_ptr<Pooled>> objects;
     for (int i = 0; i < 1000; ++i) {
         if (i % 2)
@@ -99,10 +92,9 @@ TEST(ObjectPool, ClassesGiveTheirObjectsBackWithTheSizeOfTheirOwnKind)
             objects.push_back(std::make_unique<Pooled>());
         objects.back()->value = i;
     }
-    for (int i = 0; i < 1000; ++i)
-        EXPECT_EQ(objects[static_cast<std::size_t>(i)]->value, i);
-    objects.clear(); // each goes back with its own kind's size through the virtual destructor
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(objects[static_cast<std::size_t>(i)]->value, i);
+    objects.clear();  // each goes back with its own kind's size through the virtual destructor
 }
 
-} // namespace
-} // namespace glim::app
+}  // namespace
+}  // namespace glim::app

@@ -16,8 +16,7 @@ struct SplitCase {
     bool relative;
 };
 
-TEST(PathInfo, SplitsPathsOfBothStyles)
-{
+TEST(PathInfo, SplitsPathsOfBothStyles) {
     const PathStyle W = PathStyle::Windows, H = PathStyle::Host;
     const SplitCase cases[] = {
         {"C:\\Movies/web\\intro.fun", W, "C:", "\\Movies\\web\\", "intro", "fun", false},
@@ -31,7 +30,7 @@ TEST(PathInfo, SplitsPathsOfBothStyles)
         {"", W, "", "", "", "", false},
         {"/home/ann/movies/intro.fun", H, "", "/home/ann/movies/", "intro", "fun", false},
         {"movies/intro.fun", H, "", "movies/", "intro", "fun", true},
-        {"odd\\name.fun", H, "", "", "odd\\name", "fun", false}, // a backslash is part of a name on disk
+        {"odd\\name.fun", H, "", "", "odd\\name", "fun", false},  // a backslash is part of a name on disk
         {"C:x.fun", H, "", "", "C:x", "fun", false},
     };
     for (const SplitCase& c : cases) {
@@ -45,8 +44,7 @@ TEST(PathInfo, SplitsPathsOfBothStyles)
     }
 }
 
-TEST(PathInfo, RebuildsPathsFromTheParts)
-{
+TEST(PathInfo, RebuildsPathsFromTheParts) {
     const PathInfo win("C:\\Movies/web\\intro.fun", false, false, PathStyle::Windows);
     EXPECT_EQ(win.GetFolderPath(), "C:\\Movies\\web\\");
     EXPECT_EQ(win.GetFullPath(), "C:\\Movies\\web");
@@ -66,17 +64,14 @@ TEST(PathInfo, RebuildsPathsFromTheParts)
     EXPECT_EQ(folder.GetName(), "");
 }
 
-TEST(PathInfo, CommandLineKeepsTheArguments)
-{
-    const PathInfo line("\"C:\\Program Files\\Glim\\glim.exe\" C:\\docs\\a b.fun", false, true,
-                        PathStyle::Windows);
+TEST(PathInfo, CommandLineKeepsTheArguments) {
+    const PathInfo line("\"C:\\Program Files\\Glim\\glim.exe\" C:\\docs\\a b.fun", false, true, PathStyle::Windows);
     EXPECT_EQ(line.GetArguments(), "C:\\docs\\a b.fun");
     EXPECT_EQ(line.GetFolderPath(), "C:\\Program Files\\Glim\\");
     EXPECT_EQ(line.GetFileName(), "glim.exe");
 }
 
-TEST(PathInfo, MakeAbsoluteResolvesDotsAgainstTheBase)
-{
+TEST(PathInfo, MakeAbsoluteResolvesDotsAgainstTheBase) {
     const PathInfo rel("images\\..\\logo.gif", false, false, PathStyle::Windows);
     EXPECT_EQ(rel.MakeAbsolute("C:\\site"), "C:\\site\\logo.gif");
     EXPECT_EQ(rel.MakeAbsolute("C:\\site\\"), "C:\\site\\logo.gif");
@@ -88,8 +83,7 @@ TEST(PathInfo, MakeAbsoluteResolvesDotsAgainstTheBase)
     EXPECT_EQ(PathInfo("../x.png").MakeAbsolute("/srv/site/"), "/srv/x.png");
 }
 
-TEST(PathInfo, MakeRelativeFindsThePathFromAFolder)
-{
+TEST(PathInfo, MakeRelativeFindsThePathFromAFolder) {
     struct Case {
         const char* path;
         const char* from;
@@ -114,8 +108,7 @@ TEST(PathInfo, MakeRelativeFindsThePathFromAFolder)
             << c.path << " from " << c.from;
 }
 
-TEST(PathInfo, StoredRelativePathsMeetHostFolders)
-{
+TEST(PathInfo, StoredRelativePathsMeetHostFolders) {
     // A document keeps "images\..\art\logo.gif"; on disk it resolves against the document's folder.
     const PathInfo stored(StoredToHostPath("images\\..\\art\\logo.gif"));
     EXPECT_TRUE(stored.IsRelative());
@@ -125,8 +118,7 @@ TEST(PathInfo, StoredRelativePathsMeetHostFolders)
               "art\\logo.gif");
 }
 
-TEST(PathInfo, FolderComponents)
-{
+TEST(PathInfo, FolderComponents) {
     const PathInfo win("C:\\Movies\\web\\intro.fun", false, false, PathStyle::Windows);
     ASSERT_EQ(win.GetComponentCount(), 2);
     EXPECT_EQ(win.GetComponent(0), "Movies");
@@ -145,8 +137,7 @@ TEST(PathInfo, FolderComponents)
     EXPECT_EQ(PathInfo("/a/b/c.txt").GetComponentCount(), 2);
 }
 
-TEST(PathInfo, SwitchesParseAndRebuild)
-{
+TEST(PathInfo, SwitchesParseAndRebuild) {
     PathInfo line;
     line.SetArguments("/p 3 -Verbose \"a b\"");
     ASSERT_EQ(line.GetSwitchCount(), 2);
@@ -172,11 +163,10 @@ TEST(PathInfo, SwitchesParseAndRebuild)
 
     PathInfo trailing;
     trailing.SetArguments("/a /b \"unclosed");
-    EXPECT_EQ(trailing.GetSwitchCount(), 2); // the scan stops at the open quote; /a and /b stay
+    EXPECT_EQ(trailing.GetSwitchCount(), 2);  // the scan stops at the open quote; /a and /b stay
 }
 
-TEST(PathInfo, TrailingSlashHelpers)
-{
+TEST(PathInfo, TrailingSlashHelpers) {
     EXPECT_EQ(PathInfo::AddTrailingSlash("a", false), "a\\");
     EXPECT_EQ(PathInfo::AddTrailingSlash("a", true), "a/");
     EXPECT_EQ(PathInfo::AddTrailingSlash("a/", false), "a/");
@@ -186,4 +176,4 @@ TEST(PathInfo, TrailingSlashHelpers)
     EXPECT_EQ(PathInfo::RemoveTrailingSlash(""), "");
 }
 
-} // namespace
+}  // namespace

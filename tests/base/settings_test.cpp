@@ -9,9 +9,9 @@
 #include <fstream>
 
 using namespace glim::app;
-using glim::test::TempFolder;
 using glim::platform::RegistryKey;
 using glim::platform::RegistryStore;
+using glim::test::TempFolder;
 
 namespace {
 
@@ -21,8 +21,7 @@ protected:
     RegistryKey Key() const { return RegistryKey(Store()); }
 
     // Reads everything as start-up does.
-    void ReadAll(ProgramSettings& s, MainFrameSettings& frame, DocumentSettings& doc)
-    {
+    void ReadAll(ProgramSettings& s, MainFrameSettings& frame, DocumentSettings& doc) {
         const RegistryKey key = Key();
         ApplyDefaults(s, env);
         ReadFirstSettings(key, s, env);
@@ -30,8 +29,7 @@ protected:
         ReadMainFrameSettings(key, frame, s.m_bLimitCheckPopups != 0);
         ReadDocumentSettings(key, doc);
     }
-    void StoreDword(const char* name, int value)
-    {
+    void StoreDword(const char* name, int value) {
         ASSERT_EQ(Store().WriteDword(kSettingsKey, name, static_cast<std::uint32_t>(value)),
                   glim::platform::RegStatus::Ok);
     }
@@ -40,8 +38,7 @@ protected:
     SettingsEnvironment env{1024, 768, "DejaVu Sans", 204, true};
 };
 
-TEST_F(SettingsTest, EmptyStoreGivesTheDefaults)
-{
+TEST_F(SettingsTest, EmptyStoreGivesTheDefaults) {
     ProgramSettings s;
     MainFrameSettings frame;
     DocumentSettings doc;
@@ -78,8 +75,7 @@ TEST_F(SettingsTest, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s2.m_bEnableOpenGL, 0);
 }
 
-TEST_F(SettingsTest, CloseWritesEveryValueAndTheNextStartReadsThemBack)
-{
+TEST_F(SettingsTest, CloseWritesEveryValueAndTheNextStartReadsThemBack) {
     ProgramSettings s;
     MainFrameSettings frame;
     DocumentSettings doc;
@@ -131,14 +127,12 @@ TEST_F(SettingsTest, CloseWritesEveryValueAndTheNextStartReadsThemBack)
     EXPECT_EQ(third.m_nTweenUnit, 0);
 }
 
-TEST_F(SettingsTest, WrongTypedValuesKeepTheirDefaults)
-{
+TEST_F(SettingsTest, WrongTypedValuesKeepTheirDefaults) {
     ASSERT_EQ(Store().WriteString(kSettingsKey, "nFrameRate", "30"), glim::platform::RegStatus::Ok);
     ASSERT_EQ(Store().WriteString(kSettingsKey, "bStatusBarOn", "0"), glim::platform::RegStatus::Ok);
     ASSERT_EQ(Store().WriteDword(kSettingsKey, "ScriptFontName", 5), glim::platform::RegStatus::Ok);
     ASSERT_EQ(Store().WriteString(kSettingsKey, "AudEditors", "one"), glim::platform::RegStatus::Ok);
-    ASSERT_EQ(Store().WriteMultiString(kSettingsKey, "AudEditorLocs", {"/a"}),
-              glim::platform::RegStatus::Ok);
+    ASSERT_EQ(Store().WriteMultiString(kSettingsKey, "AudEditorLocs", {"/a"}), glim::platform::RegStatus::Ok);
     StoreDword("bEnableOpenGL", 0);
     ProgramSettings s;
     MainFrameSettings frame;
@@ -148,11 +142,10 @@ TEST_F(SettingsTest, WrongTypedValuesKeepTheirDefaults)
     EXPECT_EQ(s.m_bStatusBarOn, 1);
     EXPECT_EQ(s.m_strScriptFontName, "Arial");
     EXPECT_TRUE(s.m_AudioEditors.empty());
-    EXPECT_EQ(s.m_bEnableOpenGL, 0); // a stored 0 wins over the default
+    EXPECT_EQ(s.m_bEnableOpenGL, 0);  // a stored 0 wins over the default
 }
 
-TEST_F(SettingsTest, NumbersAreBroughtIntoRangeOnRead)
-{
+TEST_F(SettingsTest, NumbersAreBroughtIntoRangeOnRead) {
     struct Case {
         const char* name;
         int stored;
@@ -211,8 +204,7 @@ TEST_F(SettingsTest, NumbersAreBroughtIntoRangeOnRead)
     EXPECT_EQ(ClampFrameRate(0), 1);
 }
 
-TEST_F(SettingsTest, EditorListsPairNamesWithLocations)
-{
+TEST_F(SettingsTest, EditorListsPairNamesWithLocations) {
     Store().WriteMultiString(kSettingsKey, "AudEditors", {"A", "B", "C"});
     Store().WriteMultiString(kSettingsKey, "AudEditorLocs", {"/a", "/b"});
     Store().WriteMultiString(kSettingsKey, "ImgEditors", {"Paint"});
@@ -221,13 +213,12 @@ TEST_F(SettingsTest, EditorListsPairNamesWithLocations)
     DocumentSettings doc;
     ReadAll(s, frame, doc);
     EXPECT_EQ(s.m_AudioEditors, (std::vector<EditorEntry>{{"A", "/a"}, {"B", "/b"}}));
-    EXPECT_TRUE(s.m_ImageEditors.empty()); // the locations are missing
+    EXPECT_TRUE(s.m_ImageEditors.empty());  // the locations are missing
 }
 
-TEST_F(SettingsTest, IniSwitches)
-{
+TEST_F(SettingsTest, IniSwitches) {
     ProgramSettings s;
-    ReadTraceSwitches(dir / "brantelle.ini", s); // absent: all off
+    ReadTraceSwitches(dir / "brantelle.ini", s);  // absent: all off
     EXPECT_EQ(s.m_bTraceExit, 0);
 
     std::ofstream(dir / "brantelle.ini") << "[Settings]\nTraceExit=Yes\nTraceExportSwf=1\n"
@@ -242,4 +233,4 @@ TEST_F(SettingsTest, IniSwitches)
     EXPECT_EQ(s.m_bTraceTimelineResize, 0);
 }
 
-} // namespace
+}  // namespace

@@ -20,20 +20,17 @@ struct Item {
 
 // Keeps the set of entries it was told of, until it loses track.
 struct SetWatch {
-    void Added(Item* item)
-    {
+    void Added(Item* item) {
         if (!lost) {
             EXPECT_TRUE(items.insert(item).second);
         }
     }
-    void Removed(Item* item)
-    {
+    void Removed(Item* item) {
         if (!lost) {
             EXPECT_EQ(items.erase(item), 1u);
         }
     }
-    void Lost()
-    {
+    void Lost() {
         lost = true;
         items.clear();
     }

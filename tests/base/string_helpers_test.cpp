@@ -9,15 +9,17 @@ using namespace glim::app;
 namespace {
 
 // Three Shift-JIS characters; the second has the trail byte 0x5C, the byte of a backslash.
-const std::string kSjisThree = "\x82\xa0" "\x95\x5c" "\x83\x41";
+const std::string kSjisThree =
+    "\x82\xa0"
+    "\x95\x5c"
+    "\x83\x41";
 // "aé漢" followed by "/": one, two and three bytes of UTF-8.
 const std::string kUtf8Mixed = "a\xc3\xa9\xe6\xbc\xa2/";
 
-TEST(StringHelpers, LengthsCountCharactersNotBytes)
-{
+TEST(StringHelpers, LengthsCountCharactersNotBytes) {
     EXPECT_EQ(MbcsLength(""), 0);
     EXPECT_EQ(MbcsLength(kSjisThree, 932), 3);
-    EXPECT_EQ(MbcsLength(kSjisThree, 1252), 6); // single-byte page: every byte a character
+    EXPECT_EQ(MbcsLength(kSjisThree, 1252), 6);  // single-byte page: every byte a character
     EXPECT_EQ(MbcsLength(kUtf8Mixed), 4);
     // A lead byte cut off by the end of the text is one character and the walk stops there.
     EXPECT_EQ(MbcsLength("ab\x82", 932), 3);
@@ -25,8 +27,7 @@ TEST(StringHelpers, LengthsCountCharactersNotBytes)
     EXPECT_EQ(MbcsCharSize("\x82", 0, 932), 1u);
 }
 
-TEST(StringHelpers, SearchesNeverMatchPartOfALongerCharacter)
-{
+TEST(StringHelpers, SearchesNeverMatchPartOfALongerCharacter) {
     EXPECT_EQ(MbcsFindChar(kSjisThree, '\\', 0, 932), -1);
     EXPECT_EQ(MbcsReverseFind(kSjisThree, '\\', 932), -1);
     EXPECT_EQ(MbcsFindChar(kSjisThree + "\\x", '\\', 0, 932), 3);
@@ -42,25 +43,27 @@ TEST(StringHelpers, SearchesNeverMatchPartOfALongerCharacter)
     EXPECT_EQ(before, "novalue");
 }
 
-TEST(StringHelpers, MidTakesCharacters)
-{
+TEST(StringHelpers, MidTakesCharacters) {
     struct Case {
         int start, count;
         const char* expected;
     };
     const Case cases[] = {{2, 3, "cde"}, {4, 5, "ef"}, {9, 1, ""}, {2, 0, "c"}, {6, 1, ""}};
-    for (const Case& c : cases)
-        EXPECT_EQ(MbcsMid("abcdef", c.start, c.count), c.expected) << c.start << "," << c.count;
+    for (const Case& c : cases) EXPECT_EQ(MbcsMid("abcdef", c.start, c.count), c.expected) << c.start << "," << c.count;
     EXPECT_EQ(MbcsMid(kSjisThree, 1, 1, 932), "\x95\x5c");
     EXPECT_EQ(MbcsMid(kUtf8Mixed, 1, 2), "\xc3\xa9\xe6\xbc\xa2");
     EXPECT_EQ(MbcsFirstChar(kSjisThree, 932), "\x82\xa0");
     EXPECT_EQ(MbcsFirstChar(""), "");
 }
 
-TEST(StringHelpers, SpacesAndLineBreaks)
-{
-    EXPECT_EQ(MbcsCountSpaces(std::string("a \xa0" "b\x81\x40"), 932), 3);
-    EXPECT_EQ(MbcsCountSpaces("a \xc2\xa0" "b\xe3\x80\x80"), 3); // blank, no-break, ideographic
+TEST(StringHelpers, SpacesAndLineBreaks) {
+    EXPECT_EQ(MbcsCountSpaces(std::string("a \xa0"
+                                          "b\x81\x40"),
+                              932),
+              3);
+    EXPECT_EQ(MbcsCountSpaces("a \xc2\xa0"
+                              "b\xe3\x80\x80"),
+              3);  // blank, no-break, ideographic
     EXPECT_EQ(MbcsFindSpace("\xe6\xbc\xa2\xe3\x80\x80x", 0), 1);
     EXPECT_EQ(MbcsFindSpace("a b c", 2), 3);
     EXPECT_EQ(MbcsFindSpace("abc"), -1);
@@ -74,10 +77,9 @@ TEST(StringHelpers, SpacesAndLineBreaks)
     EXPECT_EQ(text, "abc");
 }
 
-TEST(StringHelpers, CharacterCodes)
-{
+TEST(StringHelpers, CharacterCodes) {
     EXPECT_EQ(MbcsCharCode("\x81\x40", 932), 0x8140u);
-    EXPECT_EQ(MbcsCharCode("\xff", 1252), 0xFFu); // never sign-extended
+    EXPECT_EQ(MbcsCharCode("\xff", 1252), 0xFFu);  // never sign-extended
     EXPECT_EQ(MbcsCharCode("\xe6\xbc\xa2"), 0x6F22u);
     EXPECT_EQ(MbcsCharCodeAt(""), 0u);
     EXPECT_EQ(MbcsToCodes(kSjisThree, 932), (std::vector<CharCode>{0x82A0, 0x955C, 0x8341}));
@@ -89,21 +91,21 @@ TEST(StringHelpers, CharacterCodes)
     EXPECT_FALSE(IsMixedWidthText(kSjisThree, 932));
 }
 
-TEST(StringHelpers, Conversions)
-{
+TEST(StringHelpers, Conversions) {
     EXPECT_EQ(GetMbcsCodePage(), 65001);
     EXPECT_EQ(NarrowChar(u'A'), "A");
     EXPECT_EQ(NarrowChar(0x6F22), "\xe6\xbc\xa2");
     EXPECT_EQ(NarrowChar(0xD800), "\xef\xbf\xbd");
-    EXPECT_EQ(CodesToMbcs(u"a\U0001F600b"), "a\xf0\x9f\x98\x80" "b");
+    EXPECT_EQ(CodesToMbcs(u"a\U0001F600b"),
+              "a\xf0\x9f\x98\x80"
+              "b");
     EXPECT_EQ(MbcsToUtf16Unit("\xe6\xbc\xa2x"), 0x6F22);
     EXPECT_EQ(MbcsToUtf16Unit(""), 0);
     EXPECT_EQ(MbcsToUtf16Unit("\xf0\x9f\x98\x80"), 0xD83D);
     EXPECT_EQ(WideToUtf8(u"\u00e9t\u00e9"), "\xc3\xa9t\xc3\xa9");
 }
 
-TEST(StringHelpers, ActiveDoubleByteCodePage)
-{
+TEST(StringHelpers, ActiveDoubleByteCodePage) {
     struct Restore {
         int saved = glim::platform::ActiveCodePage();
         ~Restore() { glim::platform::SetActiveCodePage(saved); }
@@ -112,14 +114,13 @@ TEST(StringHelpers, ActiveDoubleByteCodePage)
     EXPECT_EQ(GetMbcsCodePage(), 932);
     EXPECT_EQ(MbcsLength(kSjisThree), 3);
     EXPECT_EQ(MbcsFindChar(kSjisThree, '\\'), -1);
-    EXPECT_EQ(NarrowChar(0x3042), "\x82\xa0"); // HIRAGANA LETTER A
+    EXPECT_EQ(NarrowChar(0x3042), "\x82\xa0");  // HIRAGANA LETTER A
     EXPECT_EQ(MbcsToUtf16Unit("\x82\xa0"), 0x3042);
     EXPECT_EQ(CodesToMbcs(u"a\u3042"), "a\x82\xa0");
-    EXPECT_EQ(WideToUtf8(u"\u3042"), "\xe3\x81\x82"); // always UTF-8
+    EXPECT_EQ(WideToUtf8(u"\u3042"), "\xe3\x81\x82");  // always UTF-8
 }
 
-TEST(StringHelpers, EditsInPlace)
-{
+TEST(StringHelpers, EditsInPlace) {
     struct Case {
         const char* in;
         const char* out;
@@ -134,8 +135,7 @@ TEST(StringHelpers, EditsInPlace)
     EXPECT_EQ(text, "it%27s%20%22x%22");
 }
 
-TEST(StringHelpers, LocaleNumbers)
-{
+TEST(StringHelpers, LocaleNumbers) {
     const NumberSigns comma{'-', ','};
     const NumberSigns point{'-', '.'};
     struct Case {
@@ -143,10 +143,11 @@ TEST(StringHelpers, LocaleNumbers)
         bool underComma, underPoint;
     };
     const Case numbers[] = {
-        {"", true, true},      {"   ", true, true},   {"-", false, false},   {"-.", false, false},
-        {"-,", false, false},  {"1.2.3", false, false}, {"+.", true, true},   {"12-3", false, false},
-        {"1,5", true, false},  {"1.5", true, true},   {" -2.25 ", true, true}, {"1,5.", false, false},
-        {".", false, false},   {"1e5", false, false}, {"\xe6\xbc\xa2", false, false},
+        {"", true, true},     {"   ", true, true},     {"-", false, false},
+        {"-.", false, false}, {"-,", false, false},    {"1.2.3", false, false},
+        {"+.", true, true},   {"12-3", false, false},  {"1,5", true, false},
+        {"1.5", true, true},  {" -2.25 ", true, true}, {"1,5.", false, false},
+        {".", false, false},  {"1e5", false, false},   {"\xe6\xbc\xa2", false, false},
     };
     for (const Case& c : numbers) {
         EXPECT_EQ(IsLocaleNumber(c.text, comma), c.underComma) << '"' << c.text << '"';
@@ -156,14 +157,12 @@ TEST(StringHelpers, LocaleNumbers)
         const char* text;
         bool valid;
     };
-    const IntCase integers[] = {{"+7", true}, {"-7", true}, {"7-", false}, {"-", false},
+    const IntCase integers[] = {{"+7", true}, {"-7", true}, {"7-", false},  {"-", false},
                                 {"", true},   {"12", true}, {"1.0", false}, {"+", false}};
-    for (const IntCase& c : integers)
-        EXPECT_EQ(IsLocaleInteger(c.text, point), c.valid) << '"' << c.text << '"';
+    for (const IntCase& c : integers) EXPECT_EQ(IsLocaleInteger(c.text, point), c.valid) << '"' << c.text << '"';
 }
 
-TEST(StringHelpers, ParseDecimalReadsCommaAndPointInTheCLocale)
-{
+TEST(StringHelpers, ParseDecimalReadsCommaAndPointInTheCLocale) {
     std::string text = "3,25";
     EXPECT_FLOAT_EQ(ParseDecimal(text), 3.25f);
     EXPECT_EQ(text, "3.25");
@@ -172,7 +171,7 @@ TEST(StringHelpers, ParseDecimalReadsCommaAndPointInTheCLocale)
     EXPECT_EQ(text, "1,000.5");
     text = "1,2,5";
     EXPECT_FLOAT_EQ(ParseDecimal(text), 1.0f);
-    EXPECT_EQ(text, "1,2.5"); // only the last comma becomes the point
+    EXPECT_EQ(text, "1,2.5");  // only the last comma becomes the point
     struct Case {
         const char* text;
         float value;
@@ -183,9 +182,8 @@ TEST(StringHelpers, ParseDecimalReadsCommaAndPointInTheCLocale)
     }
 }
 
-TEST(StringHelpers, ScratchCopiesAreWholeAndIndependent)
-{
-    const std::string long_text(100000, 'x'); // far beyond the old fixed buffers
+TEST(StringHelpers, ScratchCopiesAreWholeAndIndependent) {
+    const std::string long_text(100000, 'x');  // far beyond the old fixed buffers
     EXPECT_EQ(CopyToScratchA(long_text), long_text);
     const std::string a = CopyToScratchA("first");
     const std::string b = CopyToScratchA("second");
@@ -193,4 +191,4 @@ TEST(StringHelpers, ScratchCopiesAreWholeAndIndependent)
     EXPECT_EQ(CopyToScratchF(std::string_view("ab\0cd", 5)), "ab");
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ using glim::test::TempFolder;
 
 namespace {
 
-TEST(TraceLog, LinesAreFilteredByLevelAndEndInCrLf)
-{
+TEST(TraceLog, LinesAreFilteredByLevelAndEndInCrLf) {
     TempFolder dir;
     const auto file = dir / "trace.log";
     {
@@ -29,34 +28,31 @@ TEST(TraceLog, LinesAreFilteredByLevelAndEndInCrLf)
     EXPECT_EQ(ReadFile(file), "kept warning\r\nkept error\r\nraw");
 }
 
-TEST(TraceLog, EveryLineReachesTheFileBeforeWriteReturns)
-{
+TEST(TraceLog, EveryLineReachesTheFileBeforeWriteReturns) {
     TempFolder dir;
     const auto file = dir / "trace.log";
     Log log(file, 8192, LOG_LEVEL_INFO);
     log.Write(LOG_LEVEL_INFO, "before exportswfbody");
     EXPECT_EQ(ReadFile(file), "before exportswfbody\r\n");
-    const std::string longMessage(5000, 'm'); // beyond any fixed line or scratch buffer
+    const std::string longMessage(5000, 'm');  // beyond any fixed line or scratch buffer
     log.Write(LOG_LEVEL_INFO, longMessage);
     EXPECT_EQ(ReadFile(file), "before exportswfbody\r\n" + longMessage + "\r\n");
 }
 
-TEST(TraceLog, BufferedFileWritesWhenFullOrFlushed)
-{
+TEST(TraceLog, BufferedFileWritesWhenFullOrFlushed) {
     TempFolder dir;
     const auto file = dir / "buffered.log";
     LogFile out(file, 8);
     out.Write("abc");
     EXPECT_EQ(ReadFile(file), "");
-    out.Write("defghij"); // does not fit: buffer written, then this text directly
+    out.Write("defghij");  // does not fit: buffer written, then this text directly
     EXPECT_EQ(ReadFile(file), "abcdefghij");
     out.Write("k");
-    out.SetBufferSize(4); // flushes
+    out.SetBufferSize(4);  // flushes
     EXPECT_EQ(ReadFile(file), "abcdefghijk");
 }
 
-TEST(TraceLog, RestartingEmptiesTheOldTrace)
-{
+TEST(TraceLog, RestartingEmptiesTheOldTrace) {
     TempFolder dir;
     const auto file = dir / "trace.log";
     {
@@ -71,13 +67,12 @@ TEST(TraceLog, RestartingEmptiesTheOldTrace)
     EXPECT_EQ(ReadFile(file), "short\r\n");
 }
 
-TEST(TraceLog, UnopenableFileLeavesTheOperationUntraced)
-{
+TEST(TraceLog, UnopenableFileLeavesTheOperationUntraced) {
     TempFolder dir;
     const auto missingFolder = dir / "no-such-folder" / "trace.log";
     TraceLog trace(true, missingFolder);
     EXPECT_FALSE(trace.IsActive());
-    trace.Write("before exportswf.init"); // no exception, nothing written
+    trace.Write("before exportswf.init");  // no exception, nothing written
     EXPECT_FALSE(std::filesystem::exists(missingFolder));
 
     Log log(missingFolder, 8192, LOG_LEVEL_INFO);
@@ -88,8 +83,7 @@ TEST(TraceLog, UnopenableFileLeavesTheOperationUntraced)
     EXPECT_FALSE(std::filesystem::exists(dir / "off.log"));
 }
 
-TEST(TraceLog, DefaultTraceGoesToTheUserCacheFolder)
-{
+TEST(TraceLog, DefaultTraceGoesToTheUserCacheFolder) {
     const auto path = TraceLogPath();
     EXPECT_EQ(path.filename(), "trace.log");
     if (const char* cache = std::getenv("XDG_CACHE_HOME")) {
@@ -101,8 +95,7 @@ TEST(TraceLog, DefaultTraceGoesToTheUserCacheFolder)
     EXPECT_EQ(ReadFile(path), "before registry outputs\r\n");
 }
 
-TEST(TraceLog, LoggerLineFormat)
-{
+TEST(TraceLog, LoggerLineFormat) {
     EXPECT_EQ(FormatLoggerLine(0x1a2b, 0x1f, "2026-12-12 10:00:00", LOG_LEVEL_INFO, "hi"),
               "Process : 0x1a2b : Thread : 0x1f : Time : 2026-12-12 10:00:00 : Level :     LOG INFO"
               " : Message : hi\n");
@@ -123,8 +116,7 @@ TEST(TraceLog, LoggerLineFormat)
     EXPECT_NE(line.find(" : Level :  LOG WARNING : Message : disk almost full\n"), std::string::npos);
 }
 
-TEST(TraceLog, ScopeWritesEnterAndLeave)
-{
+TEST(TraceLog, ScopeWritesEnterAndLeave) {
     TempFolder dir;
     const auto file = dir / "scope.log";
     {
@@ -133,7 +125,7 @@ TEST(TraceLog, ScopeWritesEnterAndLeave)
         scope.Trace(LOG_LEVEL_INFO, " step");
     }
     EXPECT_EQ(ReadFile(file), "export enter\r\nexport step\r\nexport leave\r\n");
-    LogScope silent(nullptr, "none"); // no log: nothing to do
+    LogScope silent(nullptr, "none");  // no log: nothing to do
 }
 
-} // namespace
+}  // namespace

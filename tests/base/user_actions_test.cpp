@@ -12,20 +12,17 @@ using glim::test::TempFolder;
 
 namespace {
 
-std::string Dump(const UserActionHistory& history)
-{
+std::string Dump(const UserActionHistory& history) {
     std::ostringstream out;
     history.DumpUserActions(out);
     return out.str();
 }
 
-TEST(UserActionHistory, KeepsTheLatestSixtyNewestFirst)
-{
+TEST(UserActionHistory, KeepsTheLatestSixtyNewestFirst) {
     UserActionHistory history;
     EXPECT_EQ(Dump(history), "\nUser actions (last is on top):\n");
 
-    for (int i = 1; i <= 61; ++i)
-        history.RecordUserAction("action " + std::to_string(i));
+    for (int i = 1; i <= 61; ++i) history.RecordUserAction("action " + std::to_string(i));
     ASSERT_EQ(history.GetCount(), 60);
     EXPECT_EQ(history.GetAt(0), "action 2");
     EXPECT_EQ(history.GetAt(59), "action 61");
@@ -37,16 +34,13 @@ TEST(UserActionHistory, KeepsTheLatestSixtyNewestFirst)
     EXPECT_EQ(dump.find("action 1\n"), std::string::npos);
 }
 
-TEST(UserActionHistory, RepeatedNamesAreKept)
-{
+TEST(UserActionHistory, RepeatedNamesAreKept) {
     UserActionHistory history;
-    for (const char* name : {"Undo", "Undo", "Save Document"})
-        history.Add(name);
+    for (const char* name : {"Undo", "Undo", "Save Document"}) history.Add(name);
     EXPECT_EQ(Dump(history), "\nUser actions (last is on top):\nSave Document\nUndo\nUndo\n");
 }
 
-TEST(UserActionHistory, BugReportStartsAfreshThenAppends)
-{
+TEST(UserActionHistory, BugReportStartsAfreshThenAppends) {
     TempFolder dir;
     const auto report = dir / "bugreport.txt";
     UserActionHistory history;
@@ -59,8 +53,9 @@ TEST(UserActionHistory, BugReportStartsAfreshThenAppends)
 
     history.Add("Undo");
     ASSERT_TRUE(AppendToBugReport(report, "bad scene pointer", history, false));
-    EXPECT_EQ(ReadFile(report), first + "bad scene pointer\n\nUser actions (last is on top):\nUndo\n"
-                                        "Play in Browser\nNew Document\n");
+    EXPECT_EQ(ReadFile(report), first +
+                                    "bad scene pointer\n\nUser actions (last is on top):\nUndo\n"
+                                    "Play in Browser\nNew Document\n");
 
     ASSERT_TRUE(AppendToBugReport(report, "again", UserActionHistory(), true));
     EXPECT_EQ(ReadFile(report), "again\n\nUser actions (last is on top):\n");
@@ -72,4 +67,4 @@ TEST(UserActionHistory, BugReportStartsAfreshThenAppends)
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,13 +11,11 @@ namespace {
 
 class MapProfile : public PlacementProfile {
 public:
-    int GetInt(const std::string& section, const std::string& key, int def) override
-    {
+    int GetInt(const std::string& section, const std::string& key, int def) override {
         auto it = values.find(section + "/" + key);
         return it == values.end() ? def : it->second;
     }
-    void WriteInt(const std::string& section, const std::string& key, int value) override
-    {
+    void WriteInt(const std::string& section, const std::string& key, int value) override {
         values[section + "/" + key] = value;
     }
     std::map<std::string, int> values;
@@ -25,34 +23,30 @@ public:
 
 const ScreenRect kWork{0, 0, 1920, 1040};
 
-WindowPlacement Current()
-{
+WindowPlacement Current() {
     WindowPlacement p;
     p.showCmd = kShowNormal;
     p.normal = {100, 100, 900, 700};
     return p;
 }
 
-WindowPlacement Saved(ScreenRect r, int show = kShowNormal)
-{
+WindowPlacement Saved(ScreenRect r, int show = kShowNormal) {
     WindowPlacement p;
     p.showCmd = show;
     p.normal = r;
     return p;
 }
 
-} // namespace
+}  // namespace
 
-TEST(WindowPlacement, NothingSavedOpensMaximised)
-{
+TEST(WindowPlacement, NothingSavedOpensMaximised) {
     MapProfile profile;
     WindowPlacement out;
     EXPECT_FALSE(RestoreMainWindowPlacement(profile, Current(), kWork, out));
     EXPECT_EQ(out, Current());
 }
 
-TEST(WindowPlacement, SaveWritesElevenValuesAndRestoresThem)
-{
+TEST(WindowPlacement, SaveWritesElevenValuesAndRestoresThem) {
     MapProfile profile;
     WindowPlacement p = Saved({10, 20, 810, 620});
     p.flags = 2;
@@ -71,8 +65,7 @@ struct FitCase {
     ScreenRect expected;
 };
 
-TEST(WindowPlacement, FitsTheSavedRectangleIntoTheWorkArea)
-{
+TEST(WindowPlacement, FitsTheSavedRectangleIntoTheWorkArea) {
     const FitCase cases[] = {
         {"inside", {10, 10, 500, 400}, {10, 10, 500, 400}},
         {"reversed corners are normalised", {500, 400, 10, 10}, {10, 10, 500, 400}},
@@ -91,16 +84,15 @@ TEST(WindowPlacement, FitsTheSavedRectangleIntoTheWorkArea)
     }
 }
 
-TEST(WindowPlacement, ShowCommands)
-{
+TEST(WindowPlacement, ShowCommands) {
     struct Case {
         int saved;
         int current;
         int expected;
     };
     const Case cases[] = {
-        {kShowHide, kShowNormal, kShowNormal},       {kShowMinimized, kShowNormal, kShowNormal},
-        {kMinimize, kShowNormal, kShowNormal},       {kShowMinNoActive, kShowNormal, kShowNormal},
+        {kShowHide, kShowNormal, kShowNormal},         {kShowMinimized, kShowNormal, kShowNormal},
+        {kMinimize, kShowNormal, kShowNormal},         {kShowMinNoActive, kShowNormal, kShowNormal},
         {kShowMaximized, kShowNormal, kShowMaximized}, {kShowNormal, kShowMaximized, kShowMaximized},
         {kShowNormal, kShowNormal, kShowNormal},
     };

@@ -65,5 +65,5 @@ TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {
     EXPECT_EQ(doc->FindConstantPoolString("Name"), -1);
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

@@ -14,9 +14,9 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "render/canvas/canvas_image.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 
 namespace glim::test {
@@ -54,8 +54,10 @@ public:
         setenv(name, folder.c_str(), 1);
     }
     ~EnvOverride() {
-        if (m_previous) setenv(m_name, m_previous->c_str(), 1);
-        else unsetenv(m_name);
+        if (m_previous)
+            setenv(m_name, m_previous->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -123,4 +125,4 @@ protected:
     fs::path m_dir;
 };
 
-} // namespace glim::test
+}  // namespace glim::test

@@ -32,7 +32,7 @@ const test::FuzzScratch& Scratch() {
     return scratch;
 }
 
-} // namespace
+}  // namespace
 
 int FuzzDocument(const uint8_t* data, size_t size) {
     const std::string path = Scratch().Write("input.fun", data, size);
@@ -41,8 +41,7 @@ int FuzzDocument(const uint8_t* data, size_t size) {
     // A document of a running editor (not the first of the run), so that the whole set-up after
     // an open runs too.
     CFunDoc doc;
-    if (!doc.OnNewDocument())
-        return 0;
+    if (!doc.OnNewDocument()) return 0;
     doc.SetUpDocument();
     if (doc.OpenFunFile(path)) {
         std::string text;
@@ -51,13 +50,11 @@ int FuzzDocument(const uint8_t* data, size_t size) {
     return 0;
 }
 
-} // namespace glim::fuzz
+}  // namespace glim::fuzz
 
 #ifdef GLIM_FUZZER_BUILD
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return glim::fuzz::FuzzDocument(data, size);
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return glim::fuzz::FuzzDocument(data, size); }
 
 #else
 
@@ -78,7 +75,7 @@ TEST(DocumentFuzz, SmokeRunFindsNoCrash) {
     EXPECT_GT(documents, 0);
 }
 
-} // namespace
-} // namespace glim::fuzz
+}  // namespace
+}  // namespace glim::fuzz
 
 #endif

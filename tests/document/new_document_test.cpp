@@ -53,9 +53,10 @@ TEST_F(NewDocument, ComponentsDocumentMissingOrUnreadableFallsBackToOneFrame) {
         {"missing", nullptr},
         {"garbage", "this is not a document\r\n"},
         {"truncated", "$v$\r\n94\r\n$mw$\r\n"},
-        {"bad count", "$v$\r\n94\r\n$mw$\r\n550\r\n$mh$\r\n300\r\n$fr$\r\n16\r\n$bgc$\r\n0\r\n$jpeg$\r\n\r\n"
-                      "$xi$\r\n0\r\n$yi$\r\n0\r\n$q$\r\n85\r\n$sq$\r\n85\r\n$sb$\r\n4\r\n$dt$\r\n6\r\n"
-                      "$fnm$\r\n$si$\r\n1\r\n$nr$\r\n1\r\n$des$\r\n\r\n$lnk$\r\n\r\n$nso$\r\n99999\r\n"},
+        {"bad count",
+         "$v$\r\n94\r\n$mw$\r\n550\r\n$mh$\r\n300\r\n$fr$\r\n16\r\n$bgc$\r\n0\r\n$jpeg$\r\n\r\n"
+         "$xi$\r\n0\r\n$yi$\r\n0\r\n$q$\r\n85\r\n$sq$\r\n85\r\n$sb$\r\n4\r\n$dt$\r\n6\r\n"
+         "$fnm$\r\n$si$\r\n1\r\n$nr$\r\n1\r\n$des$\r\n\r\n$lnk$\r\n\r\n$nso$\r\n99999\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,5 +149,5 @@ TEST_F(NewDocument, ForwardersFollowTheCurrentMovieSwitch) {
     holder.Release();
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

@@ -147,5 +147,5 @@ TEST_F(Paths, BugReportStartsAfreshThenGrows) {
     EXPECT_NE(text.find("User actions (last is on top):\nSecond\nFirst"), std::string::npos) << text;
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

@@ -2,8 +2,8 @@
 // Ruffle: the movie must load without an error and show what the document holds.
 // These exports run without a main window, as a script or the command line runs them.
 
-#include "doc_fixture.h"
 #include "support/player.h"
+#include "doc_fixture.h"
 
 #include "base/memory/byte_buffer.h"
 #include "geom/geom_types.h"
@@ -39,7 +39,8 @@ NSidedByFrame* AddSquare(CFunDoc& doc, CKeyFrame& frame, NSidedShape* parent, fl
         if (first)
             state->AddLineVertexAt(corners[i].first, corners[i].second, 0);
         else
-            state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+            state->AddVertex(
+                std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
     }
     NSidedByFrame* raw = state.get();
     std::unique_ptr<ShapeByFrame> s = std::move(state);
@@ -83,8 +84,7 @@ void ExpectPlayed(const glim::testing::PlayResult& played) {
 
 // The player's pixel at a point is the editor's, within a tolerance for
 // anti-aliasing and gradient ramps.
-void ExpectAsDrawn(const glim::testing::PlayResult& played, const RasterCanvas& editor, int x, int y,
-                   int tolerance) {
+void ExpectAsDrawn(const glim::testing::PlayResult& played, const RasterCanvas& editor, int x, int y, int tolerance) {
     const glim::testing::PlayedPixel* p = played.Pixel(x, y);
     ASSERT_NE(p, nullptr) << x << "," << y;
     const ColorRef ours = editor.GetPixel(x, y);
@@ -231,8 +231,8 @@ TEST_F(Player, AWorkspaceDocumentPlaysWithItsShapesOnTheStage) {
     const fs::path swf = m_dir / "stage.swf";
     ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
     glim::testing::PlayOptions options;
-    options.probes = {{22, 22}, {50, 50}, {78, 78}, {252, 82}, {300, 130}, {348, 178},  // the squares
-                      {15, 50}, {50, 85}, {245, 130}, {300, 185},                       // beside them
+    options.probes = {{22, 22},   {50, 50},  {78, 78},   {252, 82},  {300, 130}, {348, 178},  // the squares
+                      {15, 50},   {50, 85},  {245, 130}, {300, 185},                          // beside them
                       {150, 150}, {390, 190}};  // where workspace coordinates would put them
     const auto played = glim::testing::PlaySwf(swf, options);
     ExpectPlayed(played);
@@ -244,8 +244,8 @@ TEST_F(Player, AWorkspaceDocumentPlaysWithItsShapesOnTheStage) {
         ColorRef want;
     };
     const ColorRef red = MakeRgb(255, 0, 0), blue = MakeRgb(0, 0, 255), white = MakeRgb(255, 255, 255);
-    const Probe probes[] = {{22, 22, red},    {50, 50, red},    {78, 78, red},      {252, 82, blue},
-                            {300, 130, blue}, {348, 178, blue}, {15, 50, white},    {50, 85, white},
+    const Probe probes[] = {{22, 22, red},     {50, 50, red},     {78, 78, red},     {252, 82, blue},
+                            {300, 130, blue},  {348, 178, blue},  {15, 50, white},   {50, 85, white},
                             {245, 130, white}, {300, 185, white}, {150, 150, white}, {390, 190, white}};
     for (const Probe& p : probes) {
         EXPECT_EQ(editor->GetPixel(p.x, p.y) & 0xFFFFFF, p.want) << "the editor at " << p.x << "," << p.y;
@@ -263,7 +263,8 @@ TEST_F(Player, NSidedSampleShowsItsGradientsWhereTheEditorDoes) {
     ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
     // Inside the square where it meets the stage's top edge, across its gradients, clear of the
     // ring and its shadow.
-    const std::vector<std::pair<int, int>> points = {{10, 15}, {25, 15}, {50, 15}, {60, 15}, {70, 15}, {25, 30}, {55, 8}};
+    const std::vector<std::pair<int, int>> points = {{10, 15}, {25, 15}, {50, 15}, {60, 15},
+                                                     {70, 15}, {25, 30}, {55, 8}};
     const std::vector<int> frames = {0, 2, 5, 8, 11};  // key frame, in-between, key frame, in-between, key frame
     for (int f : frames) {
         SCOPED_TRACE(::testing::Message() << "frame " << f);
@@ -295,7 +296,8 @@ TEST_F(Player, TheLastKeyFrameOfACurvedTweenStandsWhereTheEditorDrawsIt) {
     ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));
     // The last in-between frame (5 of 6 along the quadratic curve) stands at
     // about x = 284; the key frame at x = 400.
-    const std::vector<std::pair<int, int>> points = {{50, 130}, {120, 130}, {300, 130}, {330, 130}, {430, 130}, {450, 130}};
+    const std::vector<std::pair<int, int>> points = {{50, 130},  {120, 130}, {300, 130},
+                                                     {330, 130}, {430, 130}, {450, 130}};
     ExpectFramesAsDrawn(*doc, swf, {3, 5, 6}, points, 12);
     const auto last = EditorFrame(*doc, 6);
     EXPECT_EQ(last->GetPixel(430, 130) & 0xFFFFFF, MakeRgb(200, 0, 0));
@@ -304,5 +306,5 @@ TEST_F(Player, TheLastKeyFrameOfACurvedTweenStandsWhereTheEditorDrawsIt) {
     EXPECT_EQ(before->GetPixel(300, 130) & 0xFFFFFF, MakeRgb(200, 0, 0));
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

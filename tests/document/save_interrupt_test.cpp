@@ -4,10 +4,10 @@
 
 #include "doc_fixture.h"
 
-#include <cerrno>
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 #include "formats/fun/doc_io.h"
 
@@ -38,10 +38,14 @@ private:
 
 const char* StepName(WriteStep step) {
     switch (step) {
-        case WriteStep::Create: return "create";
-        case WriteStep::Write: return "write";
-        case WriteStep::Flush: return "flush";
-        case WriteStep::Rename: return "rename";
+        case WriteStep::Create:
+            return "create";
+        case WriteStep::Write:
+            return "write";
+        case WriteStep::Flush:
+            return "flush";
+        case WriteStep::Rename:
+            return "rename";
     }
     return "?";
 }
@@ -103,11 +107,9 @@ struct StepCase {
 // Every step of both writes of a save: the backup copy (cut off after its
 // first piece too) and the document itself.
 const StepCase kSteps[] = {
-    {"~backup.fun", WriteStep::Create, 1}, {"~backup.fun", WriteStep::Write, 1},
-    {"~backup.fun", WriteStep::Write, 2},  {"~backup.fun", WriteStep::Flush, 1},
-    {"~backup.fun", WriteStep::Rename, 1}, {"doc.fun", WriteStep::Create, 1},
-    {"doc.fun", WriteStep::Write, 1},      {"doc.fun", WriteStep::Flush, 1},
-    {"doc.fun", WriteStep::Rename, 1},
+    {"~backup.fun", WriteStep::Create, 1}, {"~backup.fun", WriteStep::Write, 1},  {"~backup.fun", WriteStep::Write, 2},
+    {"~backup.fun", WriteStep::Flush, 1},  {"~backup.fun", WriteStep::Rename, 1}, {"doc.fun", WriteStep::Create, 1},
+    {"doc.fun", WriteStep::Write, 1},      {"doc.fun", WriteStep::Flush, 1},      {"doc.fun", WriteStep::Rename, 1},
 };
 
 TEST_F(SaveInterrupt, AFailedStepKeepsBothFilesAndSaysWhy) {
@@ -229,8 +231,8 @@ TEST_F(SaveInterrupt, AFullDiskNeverTruncatesTheBackup) {
         limit.rlim_cur = limit.rlim_max = 80000;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const bool saved = m_doc->OnSave(path);
-        const bool toldWhy = !m_host.Messages().empty() &&
-                             m_host.Messages().back().text.find("The disk is full.") != std::string::npos;
+        const bool toldWhy =
+            !m_host.Messages().empty() && m_host.Messages().back().text.find("The disk is full.") != std::string::npos;
         ::_exit(saved ? 0 : toldWhy ? 3 : 4);
     };
     EXPECT_EXIT(saveOnAlmostFullDisk(), ::testing::ExitedWithCode(3), "");

@@ -194,11 +194,8 @@ TEST_F(SaveOpen, FailedOpenLeavesTheDocumentUnchanged) {
         std::optional<std::string> content;  // none: no such file
     };
     const Case cases[] = {
-        {"missing.fun", std::nullopt},
-        {"truncated.fun", truncated},
-        {"badtag.fun", badTag},
-        {"empty.fun", std::string()},
-        {"movie.swf", valid},
+        {"missing.fun", std::nullopt}, {"truncated.fun", truncated}, {"badtag.fun", badTag},
+        {"empty.fun", std::string()},  {"movie.swf", valid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,5 +252,5 @@ TEST_F(SaveOpen, OpenTakesTheFilesFolderAndAScene) {
     EXPECT_EQ(other->m_Actions.GetAt(other->m_Actions.GetCount() - 1), "Open Document");
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

@@ -1,8 +1,8 @@
 // Scripts compiled for a document: frame labels name the document's frames, the ActionScript
 // marks reach the document's version rule, and #include looks in the document's folder.
 
-#include "doc_fixture.h"
 #include "document/script_context.h"
+#include "doc_fixture.h"
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
 
@@ -13,8 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ScriptContextTest : public DocTest {};
 
-TEST_F(ScriptContextTest, FrameLabelsNameTheDocumentsFrames)
-{
+TEST_F(ScriptContextTest, FrameLabelsNameTheDocumentsFrames) {
     auto doc = NewDoc();
     // The first key frame has 4 in-between frames, so the labelled second key frame is frame 5.
     doc->GetCurrentMovie()->GetKeyFrame(0)->m_nTweens = 4;
@@ -31,8 +30,7 @@ TEST_F(ScriptContextTest, FrameLabelsNameTheDocumentsFrames)
     EXPECT_EQ(out.Bytes(), (Bytes{0x81, 0x02, 0x00, 0x05, 0x00}));
 }
 
-TEST_F(ScriptContextTest, ActionScriptMarksReachTheDocument)
-{
+TEST_F(ScriptContextTest, ActionScriptMarksReachTheDocument) {
     auto doc = NewDoc();
     DocumentScriptContext context(*doc);
     script::AsScriptCompiler compiler(&context);
@@ -41,8 +39,7 @@ TEST_F(ScriptContextTest, ActionScriptMarksReachTheDocument)
     EXPECT_TRUE(doc->m_bFlash7ActionScript);
 }
 
-TEST_F(ScriptContextTest, IncludeLooksInTheSavedDocumentsFolder)
-{
+TEST_F(ScriptContextTest, IncludeLooksInTheSavedDocumentsFolder) {
     auto doc = NewDoc();
     DocumentScriptContext context(*doc);
     EXPECT_EQ(context.GetFolder(), "") << "an unsaved document has no folder";
@@ -55,5 +52,5 @@ TEST_F(ScriptContextTest, IncludeLooksInTheSavedDocumentsFolder)
     EXPECT_FALSE(out.Bytes().empty());
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

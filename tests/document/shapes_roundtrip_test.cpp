@@ -96,5 +96,5 @@ TEST_F(ShapesRoundTrip, RotationPointsOfVersion79BecomeStagePoints) {
     EXPECT_FLOAT_EQ(b->GetPivotY(), -1.0f);
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

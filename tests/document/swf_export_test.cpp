@@ -212,5 +212,5 @@ TEST_F(SwfExport, ExportSettingsComeBackClamped) {
     EXPECT_TRUE(doc->IsModified());
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

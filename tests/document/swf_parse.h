@@ -72,6 +72,8 @@ inline SwfFile ParseSwf(const std::string& bytes) {
     return f;
 }
 
-inline int Count(const std::vector<int>& tags, int code) { return static_cast<int>(std::count(tags.begin(), tags.end(), code)); }
+inline int Count(const std::vector<int>& tags, int code) {
+    return static_cast<int>(std::count(tags.begin(), tags.end(), code));
+}
 
-} // namespace glim::test
+}  // namespace glim::test

@@ -125,5 +125,5 @@ TEST_F(Walks, TracedExportWritesItsCheckpointsInOrder) {
     EXPECT_LT(body, last);
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

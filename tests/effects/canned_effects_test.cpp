@@ -1,13 +1,13 @@
+#include "effects/canned/canned_effects.h"
+#include "formats/fun/movie/file_document.h"
+#include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
-#include "formats/fun/movie/file_document.h"
-#include "kinds/nsided/nsided.h"
-#include "effects/canned/canned_effects.h"
-#include "support/kind_registries.h"
 #include "model/registry/kind_registry.h"
+#include "support/kind_registries.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,8 @@ public:
     int IsSpinRotate() const override { return IsSpin() || IsRotate(); }
     // A zoom in at scale 2 and a spin that turns by 0.5 for the angle tests.
     void ApplyScaleFactor(int, int, int, int, float* v) override { *v *= values.zoom; }
-    int RotateSkew0Factor(int, int, int, int, float* v) override
-    {
-        if (kind != CannedEffectKind::Rotate)
-            return 0;
+    int RotateSkew0Factor(int, int, int, int, float* v) override {
+        if (kind != CannedEffectKind::Rotate) return 0;
         *v += 0.5f;
         return 1;
     }
@@ -47,8 +45,7 @@ public:
 // The canned family of the tests: it makes KindEffects and changes their values.
 const EffectFamilyInfo kTestCannedFamily{"test canned", EffectList::Transitions};
 
-void AddTestCannedFamily(KindRegistry& kinds)
-{
+void AddTestCannedFamily(KindRegistry& kinds) {
     EffectFamilyEntry e;
     e.family = &kTestCannedFamily;
     e.makeCanned = [](CannedEffectKind k, const CannedEffectValues& v) -> std::unique_ptr<CEffect> {
@@ -66,8 +63,7 @@ struct EffectMovie {
     CFunMovie movie;
     NSidedShape* shape = nullptr;
 
-    EffectMovie(int frames, int first, int last)
-    {
+    EffectMovie(int frames, int first, int last) {
         AddTestCannedFamily(doc.Kinds());
         movie.SetDocument(&doc);
         auto p = std::make_unique<NSidedShape>("square");
@@ -75,8 +71,7 @@ struct EffectMovie {
         movie.AddShapeParent(std::move(p));
         for (int i = 0; i < frames; ++i) {
             CKeyFrame* kf = movie.AppendNewKeyFrame();
-            if (i < first || i > last)
-                continue;
+            if (i < first || i > last) continue;
             auto s = std::make_unique<NSidedByFrame>(shape, 0, 1, 0, 1);
             if (i == first) {
                 s->AddLineVertexAt(0, 0, 0);
@@ -95,28 +90,23 @@ struct EffectMovie {
         }
     }
     ShapeByFrame& State(int frame) { return *movie.GetKeyFrame(frame)->FindShapeOfParent(shape); }
-    std::vector<int> Frames() const
-    {
+    std::vector<int> Frames() const {
         std::vector<int> out;
         for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-            if (movie.GetKeyFrame(i)->FindShapeOfParent(shape))
-                out.push_back(i);
+            if (movie.GetKeyFrame(i)->FindShapeOfParent(shape)) out.push_back(i);
         return out;
     }
 };
 
-std::vector<int> Span(int a, int b)
-{
+std::vector<int> Span(int a, int b) {
     std::vector<int> v;
-    for (int i = a; i <= b; ++i)
-        v.push_back(i);
+    for (int i = a; i <= b; ++i) v.push_back(i);
     return v;
 }
 
-} // namespace
+}  // namespace
 
-TEST(CannedEffects, GrowthOfTheMovieForATransition)
-{
+TEST(CannedEffects, GrowthOfTheMovieForATransition) {
     const struct {
         int duration, present, last, frames, used, fill, extra;
     } rows[] = {
@@ -134,8 +124,7 @@ TEST(CannedEffects, GrowthOfTheMovieForATransition)
     }
 }
 
-TEST(CannedEffects, FadeInExtendsTheShapeOrLengthensTheMovie)
-{
+TEST(CannedEffects, FadeInExtendsTheShapeOrLengthensTheMovie) {
     EffectMovie early(10, 0, 2);
     CannedEffectValues v;
     v.duration = 5;
@@ -168,8 +157,7 @@ TEST(CannedEffects, FadeInExtendsTheShapeOrLengthensTheMovie)
               1);
 }
 
-TEST(CannedEffects, BlockingModifyingAndRemoving)
-{
+TEST(CannedEffects, BlockingModifyingAndRemoving) {
     EffectMovie m(3, 0, 2);
     ShapeByFrame& s = m.State(0);
     CannedEffectValues v;
@@ -183,8 +171,10 @@ TEST(CannedEffects, BlockingModifyingAndRemoving)
     EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, m.movie, m.doc), 1);
 
     // Two spins (as a document may hold): modify changes both, remove takes the first only.
-    m.shape->AddEffect(EffectList::SpinRotate, std::make_unique<KindEffect>(CannedEffectKind::Spin, CannedEffectValues{}));
-    m.shape->AddEffect(EffectList::SpinRotate, std::make_unique<KindEffect>(CannedEffectKind::Spin, CannedEffectValues{}));
+    m.shape->AddEffect(EffectList::SpinRotate,
+                       std::make_unique<KindEffect>(CannedEffectKind::Spin, CannedEffectValues{}));
+    m.shape->AddEffect(EffectList::SpinRotate,
+                       std::make_unique<KindEffect>(CannedEffectKind::Spin, CannedEffectValues{}));
     CannedEffectValues spin;
     spin.degrees = 90;
     EXPECT_EQ(ModifyCannedEffect(s, CannedEffectKind::Spin, spin, m.doc), 2);
@@ -199,8 +189,7 @@ TEST(CannedEffects, BlockingModifyingAndRemoving)
     EXPECT_EQ(RemoveDropShadow(s, m.doc), 0);
 }
 
-TEST(CannedEffects, ApplyEffectsScalesAboutTheCentreOrTurns)
-{
+TEST(CannedEffects, ApplyEffectsScalesAboutTheCentreOrTurns) {
     EffectMovie m(1, 0, 0);
     ShapeByFrame& s = m.State(0);
     AppliedEffects out;
@@ -229,7 +218,8 @@ TEST(CannedEffects, ApplyEffectsScalesAboutTheCentreOrTurns)
     EXPECT_FLOAT_EQ(x, (2 * 15 + 5 * (1 - 2)) / 2.0f);
 
     // A rotate makes the centre the placement point and the offset carries the rest.
-    m.shape->AddEffect(EffectList::SpinRotate, std::make_unique<KindEffect>(CannedEffectKind::Rotate, CannedEffectValues{}));
+    m.shape->AddEffect(EffectList::SpinRotate,
+                       std::make_unique<KindEffect>(CannedEffectKind::Rotate, CannedEffectValues{}));
     x = 15;
     y = 3;
     EXPECT_EQ(ApplyEffects(s, out, x, y, dx, dy, m.shape, 0, 1, UnsetEffectInputs(), 4, 2), 1);
@@ -250,10 +240,9 @@ public:
     CFunMovie* nested = nullptr;
 };
 
-} // namespace
+}  // namespace
 
-TEST(CannedEffects, CopyIntoSymbolMovieGoesThroughTheBufferInMemory)
-{
+TEST(CannedEffects, CopyIntoSymbolMovieGoesThroughTheBufferInMemory) {
     WithVertexKinds<FileDocument> doc;
     CFunMovie& movie = doc.MainMovie();
     auto parent = std::make_unique<NSidedShape>("square");

@@ -14,27 +14,21 @@
 
 namespace glim::test {
 
-inline std::string Num(float v)
-{
+inline std::string Num(float v) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.3f", std::round(static_cast<double>(v) * 1000.0) / 1000.0);
     std::string s = buffer;
     s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    if (s == "-0")
-        s = "0";
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
     return s;
 }
 
-inline std::string OutlineText(const formats::VectorShape& shape)
-{
+inline std::string OutlineText(const formats::VectorShape& shape) {
     std::string out;
     for (const formats::VectorVertex& v : shape.vertices) {
-        if (!out.empty())
-            out += ' ';
-        if (v.restart)
-            out += '*';
+        if (!out.empty()) out += ' ';
+        if (v.restart) out += '*';
         if (v.curve)
             out += "Q" + Num(v.cx) + "," + Num(v.cy) + ">";
         else
@@ -44,22 +38,18 @@ inline std::string OutlineText(const formats::VectorShape& shape)
     return out;
 }
 
-inline std::vector<formats::VectorShape> ShapesOf(const std::vector<formats::VectorItem>& items)
-{
+inline std::vector<formats::VectorShape> ShapesOf(const std::vector<formats::VectorItem>& items) {
     std::vector<formats::VectorShape> shapes;
     for (const auto& item : items)
-        if (const auto* s = std::get_if<formats::VectorShape>(&item))
-            shapes.push_back(*s);
+        if (const auto* s = std::get_if<formats::VectorShape>(&item)) shapes.push_back(*s);
     return shapes;
 }
 
-inline std::vector<formats::VectorText> TextsOf(const std::vector<formats::VectorItem>& items)
-{
+inline std::vector<formats::VectorText> TextsOf(const std::vector<formats::VectorItem>& items) {
     std::vector<formats::VectorText> texts;
     for (const auto& item : items)
-        if (const auto* t = std::get_if<formats::VectorText>(&item))
-            texts.push_back(*t);
+        if (const auto* t = std::get_if<formats::VectorText>(&item)) texts.push_back(*t);
     return texts;
 }
 
-} // namespace glim::test
+}  // namespace glim::test

@@ -8,8 +8,7 @@
 using glim::CurveFitter;
 using glim::PointD;
 
-TEST(CurveFitter, TwoPointsGiveAThirdOfTheChordAndAMidpointControl)
-{
+TEST(CurveFitter, TwoPointsGiveAThirdOfTheChordAndAMidpointControl) {
     const PointD pts[] = {{0, 0}, {30, 0}};
     CurveFitter f;
     ASSERT_TRUE(f.FitCurve(pts, 2, 0.5));
@@ -21,11 +20,9 @@ TEST(CurveFitter, TwoPointsGiveAThirdOfTheChordAndAMidpointControl)
     EXPECT_DOUBLE_EQ(q.y, 0);
 }
 
-TEST(CurveFitter, StraightRunIsStoredAtOnce)
-{
+TEST(CurveFitter, StraightRunIsStoredAtOnce) {
     std::vector<PointD> pts;
-    for (int i = 0; i <= 10; ++i)
-        pts.push_back({i * 3.0, i * 4.0});
+    for (int i = 0; i <= 10; ++i) pts.push_back({i * 3.0, i * 4.0});
     CurveFitter f;
     ASSERT_TRUE(f.FitCurve(pts.data(), static_cast<int>(pts.size()), 0.5));
     EXPECT_DOUBLE_EQ(f.m_startX, 0);
@@ -36,8 +33,7 @@ TEST(CurveFitter, StraightRunIsStoredAtOnce)
     EXPECT_NEAR(f.m_control2Y * 3, f.m_control2X * 4, 1e-9);
 }
 
-TEST(CurveFitter, QuarterCircleFitsOneSegmentCloseToTheArc)
-{
+TEST(CurveFitter, QuarterCircleFitsOneSegmentCloseToTheArc) {
     std::vector<PointD> pts;
     for (int i = 0; i <= 20; ++i) {
         const double a = M_PI / 2 * i / 20;
@@ -53,14 +49,11 @@ TEST(CurveFitter, QuarterCircleFitsOneSegmentCloseToTheArc)
     EXPECT_NEAR(std::hypot(mid.x, mid.y), 100, 1.0);
 }
 
-TEST(CurveFitter, ARunThatSplitsKeepsOnlyTheLastPart)
-{
+TEST(CurveFitter, ARunThatSplitsKeepsOnlyTheLastPart) {
     // A sharp corner cannot be one cubic: the kept segment starts at the corner.
     std::vector<PointD> pts;
-    for (int i = 0; i <= 10; ++i)
-        pts.push_back({i * 10.0, 0});
-    for (int i = 1; i <= 10; ++i)
-        pts.push_back({100, i * 10.0});
+    for (int i = 0; i <= 10; ++i) pts.push_back({i * 10.0, 0});
+    for (int i = 1; i <= 10; ++i) pts.push_back({100, i * 10.0});
     CurveFitter f;
     ASSERT_TRUE(f.FitCurve(pts.data(), static_cast<int>(pts.size()), 0.5));
     EXPECT_DOUBLE_EQ(f.m_endX, 100);
@@ -68,8 +61,7 @@ TEST(CurveFitter, ARunThatSplitsKeepsOnlyTheLastPart)
     EXPECT_GT(f.m_startX, 0);
 }
 
-TEST(CurveFitter, DegenerateAndOversizedRuns)
-{
+TEST(CurveFitter, DegenerateAndOversizedRuns) {
     CurveFitter f;
     const PointD one[] = {{1, 1}};
     EXPECT_FALSE(f.FitCurve(one, 1, 0.5));
@@ -82,8 +74,7 @@ TEST(CurveFitter, DegenerateAndOversizedRuns)
         EXPECT_DOUBLE_EQ(v, 5);
 }
 
-TEST(CurveFitter, NewtonStepMovesTowardsTheNearestParameter)
-{
+TEST(CurveFitter, NewtonStepMovesTowardsTheNearestParameter) {
     const CurveFitter::Segment line{PointD{0, 0}, PointD{10, 0}, PointD{20, 0}, PointD{30, 0}};
     // On a straight evenly spaced cubic the parameter of x is x/30; one step from 0.5 toward x = 24.
     const double u = CurveFitter::NewtonRaphsonRootFind(line, {24, 5}, 0.5);

@@ -34,12 +34,21 @@ TEST(GradientRamp, TableOfBandLayouts) {
         int k;
         std::vector<Probe> probes;
     } cases[] = {
-        {"white to black", {{white, 0.0f, 0}, {black, 1.0f, 0}}, 0,
+        {"white to black",
+         {{white, 0.0f, 0}, {black, 1.0f, 0}},
+         0,
          {{0, 255, 255, 255, 0}, {100, 155, 155, 155, 0}, {255, 0, 0, 0, 0}}},
-        {"single band fills all", {{red, 0.4f, 10}}, 0, {{0, 255, 0, 0, 10}, {102, 255, 0, 0, 10}, {255, 255, 0, 0, 10}}},
-        {"coincident band skipped", {{red, 0.5f, 0}, {white, 0.5f, 0}, {blue, 1.0f, 0}}, 0,
+        {"single band fills all",
+         {{red, 0.4f, 10}},
+         0,
+         {{0, 255, 0, 0, 10}, {102, 255, 0, 0, 10}, {255, 255, 0, 0, 10}}},
+        {"coincident band skipped",
+         {{red, 0.5f, 0}, {white, 0.5f, 0}, {blue, 1.0f, 0}},
+         0,
          {{0, 255, 0, 0, 0}, {127, 255, 0, 0, 0}, {255, 0, 0, 255, 0}}},
-        {"fill transparency over bands", {{red, 0.0f, 0}, {red, 1.0f, 255}}, 128,
+        {"fill transparency over bands",
+         {{red, 0.0f, 0}, {red, 1.0f, 255}},
+         128,
          {{0, 255, 0, 0, 127}, {255, 255, 0, 0, 254}}},  // last step falls one short
         {"out of range positions clamp", {{red, -2.0f, 0}, {blue, 7.0f, 0}}, 0, {{255, 0, 0, 255, 0}}},
     };

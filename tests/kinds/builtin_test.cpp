@@ -18,17 +18,63 @@ namespace {
 const std::vector<std::string>& KnownTags() {
     static const std::vector<std::string> tags = {
         // end, settings and list sizes
-        "$end$", "$endmovie$", "$rmode$", "$loop$", "$wm$", "$j32$", "$sjq$", "$fva$", "$mdt$", "$mdd$",
-        "$fol$", "$ldf$", "$lcp$", "$lcp8$", "$ltg$", "$zc$", "$fv$", "$vo$", "$nso$", "$nbi$", "$ncp$",
-        "$nfo$", "$ngp$", "$nho$", "$nbp$", "$nsp$", "$nfr$", "$sam$", "$esa$",
+        "$end$",
+        "$endmovie$",
+        "$rmode$",
+        "$loop$",
+        "$wm$",
+        "$j32$",
+        "$sjq$",
+        "$fva$",
+        "$mdt$",
+        "$mdd$",
+        "$fol$",
+        "$ldf$",
+        "$lcp$",
+        "$lcp8$",
+        "$ltg$",
+        "$zc$",
+        "$fv$",
+        "$vo$",
+        "$nso$",
+        "$nbi$",
+        "$ncp$",
+        "$nfo$",
+        "$ngp$",
+        "$nho$",
+        "$nbp$",
+        "$nsp$",
+        "$nfr$",
+        "$sam$",
+        "$esa$",
         // movie section
-        "$fnm$", "$kf$", "$keyframe$", "$gf$", "$groupframe$", "$fs$", "$framesound$", "$sce$", "$mc$",
+        "$fnm$",
+        "$kf$",
+        "$keyframe$",
+        "$gf$",
+        "$groupframe$",
+        "$fs$",
+        "$framesound$",
+        "$sce$",
+        "$mc$",
         "$mce$",
         // motion path
         "$lmp$",
         // n-sided shapes, vertices and gradient fills
-        "$np$", "$nsidedshape$", "$ns$", "$nsidedbyframe$", "$lv$", "$linevertex$", "$sv$", "$splinevertex$",
-        "$pl$", "$linevertexbyframe$", "$ps$", "$splinevertexbyframe$", "$gra$", "$gbd$",
+        "$np$",
+        "$nsidedshape$",
+        "$ns$",
+        "$nsidedbyframe$",
+        "$lv$",
+        "$linevertex$",
+        "$sv$",
+        "$splinevertex$",
+        "$pl$",
+        "$linevertexbyframe$",
+        "$ps$",
+        "$splinevertexbyframe$",
+        "$gra$",
+        "$gbd$",
     };
     return tags;
 }
@@ -37,7 +83,7 @@ TEST(BuiltInKindsTest, EveryRegistrationIsAccepted) {
     KindRegistry r;
     EXPECT_TRUE(RegisterBuiltInKinds(r));
     KindRegistry again;
-    EXPECT_TRUE(RegisterBuiltInKinds(again));  // a second document fills its own
+    EXPECT_TRUE(RegisterBuiltInKinds(again));   // a second document fills its own
     EXPECT_FALSE(RegisterBuiltInKinds(again));  // but never twice
 }
 

@@ -26,8 +26,7 @@ struct Picture {
     std::vector<uint32_t> pixels;
     std::vector<uint8_t> alpha;
     template <typename Fn>
-    Picture(int width, int height, Fn colourAt) : w(width), h(height)
-    {
+    Picture(int width, int height, Fn colourAt) : w(width), h(height) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const auto [c, a] = colourAt(x, y);
@@ -40,21 +39,20 @@ struct Picture {
 
 // The picture as a PNG file with alpha (made by ImageMagick from its raw RGBA bytes), read back
 // by the picture decoder.
-bool ReadPictureThroughPng(const Picture& picture, Bitmap32& out, PictureAlpha& detail)
-{
+bool ReadPictureThroughPng(const Picture& picture, Bitmap32& out, PictureAlpha& detail) {
     const auto folder = platform::PrivateTempFolder();
     const auto raw = folder / "picture.rgba", png = folder / "picture.png";
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
-        for (int shift : {16, 8, 0})
-            bytes.push_back(static_cast<uint8_t>(picture.pixels[i] >> shift));
+        for (int shift : {16, 8, 0}) bytes.push_back(static_cast<uint8_t>(picture.pixels[i] >> shift));
         bytes.push_back(picture.alpha[i]);
     }
     std::ofstream(raw, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string error;
     const std::string size = std::to_string(picture.w) + "x" + std::to_string(picture.h);
-    const std::vector<std::string> convert{"convert", "-size", size, "-depth", "8", "rgba:" + raw.string(), png.string()};
+    const std::vector<std::string> convert{"convert",   "-size", size, "-depth", "8", "rgba:" + raw.string(),
+                                           png.string()};
     if (platform::RunProcess(convert, error) != 0) {
         ADD_FAILURE() << "ImageMagick (Debian package imagemagick) could not write " << png << " " << error;
         return false;
@@ -66,8 +64,7 @@ bool ReadPictureThroughPng(const Picture& picture, Bitmap32& out, PictureAlpha& 
     return true;
 }
 
-TEST(BitmapsInThePlayer, LosslessAndJpegBitmapsWithAlphaBlendOverTheStage)
-{
+TEST(BitmapsInThePlayer, LosslessAndJpegBitmapsWithAlphaBlendOverTheStage) {
     // Lossless, 40 x 40: opaque red on the left, blue 200 at alpha 128 on the right.
     const Picture lossless(40, 40, [](int x, int) {
         return x < 20 ? std::pair<uint32_t, uint8_t>{0xFF0000, 255} : std::pair<uint32_t, uint8_t>{0x0000C8, 128};
@@ -75,8 +72,7 @@ TEST(BitmapsInThePlayer, LosslessAndJpegBitmapsWithAlphaBlendOverTheStage)
     // JPEG, 48 x 48 in whole 16-pixel blocks: opaque green at the top; below, orange at alpha 128
     // and magenta at alpha 0.
     const Picture jpeg(48, 48, [](int x, int y) {
-        if (y < 16)
-            return std::pair<uint32_t, uint8_t>{0x00FF00, 255};
+        if (y < 16) return std::pair<uint32_t, uint8_t>{0x00FF00, 255};
         return x < 32 ? std::pair<uint32_t, uint8_t>{0xC86432, 128} : std::pair<uint32_t, uint8_t>{0xFF00FF, 0};
     });
 
@@ -127,5 +123,5 @@ TEST(BitmapsInThePlayer, LosslessAndJpegBitmapsWithAlphaBlendOverTheStage)
     ExpectColour(r, 90, 40, 255, 255, 255, 0);
 }
 
-} // namespace
-} // namespace glim
+}  // namespace
+}  // namespace glim

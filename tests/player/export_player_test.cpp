@@ -1,19 +1,19 @@
 // Movies the exporter writes, played in Ruffle: they load without error and show their shapes at
 // the right places and colours at chosen frames.
 
-#include "model/shape/gradient.h"
+#include "base/files/folders.h"
+#include "export/swf/movie_export.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "kinds/nsided/nsided.h"
+#include "model/shape/gradient.h"
 #include "model/tween/frame_tweens.h"
-#include "support/kind_registries.h"
-#include "render/frame/frame_draw.h"
 #include "render/canvas/raster_canvas.h"
-#include "base/files/folders.h"
+#include "render/frame/frame_draw.h"
+#include "support/kind_registries.h"
 #include "support/player.h"
-#include "export/swf/movie_export.h"
-#include "formats/swf/swf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +25,20 @@ namespace {
 
 // A movie of n-sided squares built with the model's own classes, tweens included.
 struct Movie {
-    Movie()
-    {
+    Movie() {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
         AddVertexKinds(doc.Kinds());
     }
-    ~Movie()
-    {
-        movie.DeleteContents();
-    }
-    NSidedShape* Shape(const std::string& name)
-    {
+    ~Movie() { movie.DeleteContents(); }
+    NSidedShape* Shape(const std::string& name) {
         auto p = std::make_unique<NSidedShape>(name);
         NSidedShape* raw = p.get();
         raw->SetLevel(static_cast<int>(movie.m_ShapeParents.size()));
         movie.AddShapeParent(std::move(p));
         return raw;
     }
-    CKeyFrame* Frame(int tweens)
-    {
+    CKeyFrame* Frame(int tweens) {
         auto kf = std::make_unique<CKeyFrame>();
         kf->CreateInitialState();
         kf->m_nTweens = tweens;
@@ -54,16 +48,15 @@ struct Movie {
     }
     // A size x size square at (x, y); the first state of a shape makes its vertex parents.
     NSidedByFrame* Square(CKeyFrame* kf, NSidedShape* parent, float x, float y, float size, ColorRef body,
-                          int border = 0, ColorRef borderColor = 0)
-    {
+                          int border = 0, ColorRef borderColor = 0) {
         auto state = std::make_unique<NSidedByFrame>(parent, body, border, borderColor, 1);
         const std::pair<float, float> corners[] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
         if (parent->GetVertexParentCount() == 0) {
-            for (auto [cx, cy] : corners)
-                state->AddLineVertexAt(cx, cy, 0);
+            for (auto [cx, cy] : corners) state->AddLineVertexAt(cx, cy, 0);
         } else {
             for (int i = 0; i < 4; ++i)
-                state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+                state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first,
+                                                                      corners[i].second));
         }
         state->SetX(x);
         state->SetY(y);
@@ -80,27 +73,24 @@ struct Movie {
     CFunMovie movie;
 };
 
-std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings, int stopFrame = -1)
-{
+std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings, int stopFrame = -1) {
     swf::SwfWriter w;
     swf::MovieExportSettings s = settings;
     s.compress = false;
     auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
     EXPECT_TRUE(bytes) << w.FailureMessage();
-    if (!bytes)
-        return {};
+    if (!bytes) return {};
     std::vector<uint8_t> data = *bytes;
     if (stopFrame >= 0) {
         EXPECT_TRUE(testing::StopAtFrame(data, stopFrame)) << "the movie has no frame " << stopFrame;
     }
     const auto path = platform::PrivateTempFolder() / ("played-" + std::to_string(std::rand()) + ".swf");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                static_cast<std::streamsize>(data.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     return path;
 }
 
-TEST(ExportedMovies, ANewDocumentIsAOneFrameMovieThePlayerLoads)
-{
+TEST(ExportedMovies, ANewDocumentIsAOneFrameMovieThePlayerLoads) {
     Movie m;
     m.Frame(0);
     swf::MovieExportSettings settings;
@@ -119,8 +109,7 @@ TEST(ExportedMovies, ANewDocumentIsAOneFrameMovieThePlayerLoads)
     ExpectColour(r, 540, 290, 0, 128, 255);
 }
 
-TEST(ExportedMovies, BorderedSquareAndGradientShapeStandWhereTheyWereDrawn)
-{
+TEST(ExportedMovies, BorderedSquareAndGradientShapeStandWhereTheyWereDrawn) {
     Movie m;
     CKeyFrame* kf = m.Frame(0);
     m.Square(kf, m.Shape("bordered"), 100, 50, 100, MakeRgb(255, 0, 0), 6, MakeRgb(0, 0, 255));
@@ -138,9 +127,9 @@ TEST(ExportedMovies, BorderedSquareAndGradientShapeStandWhereTheyWereDrawn)
     ASSERT_TRUE(r.ran) << r.runError;
     ASSERT_TRUE(r.loaded);
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    ExpectColour(r, 150, 100, 255, 0, 0); // inside the square
-    ExpectColour(r, 100, 100, 0, 0, 255); // on its left border
-    ExpectColour(r, 50, 100, 0, 255, 0);  // the stage
+    ExpectColour(r, 150, 100, 255, 0, 0);  // inside the square
+    ExpectColour(r, 100, 100, 0, 0, 255);  // on its left border
+    ExpectColour(r, 50, 100, 0, 255, 0);   // the stage
     // The linear gradient runs from black on the left to white on the right.
     const testing::PlayedPixel* left = r.Pixel(310, 150);
     const testing::PlayedPixel* right = r.Pixel(490, 150);
@@ -148,11 +137,10 @@ TEST(ExportedMovies, BorderedSquareAndGradientShapeStandWhereTheyWereDrawn)
     EXPECT_LT(left->r, 40);
     EXPECT_GT(right->r, 215);
     EXPECT_EQ(left->r, left->g);
-    ExpectColour(r, 400, 280, 0, 255, 0); // below the gradient square
+    ExpectColour(r, 400, 280, 0, 255, 0);  // below the gradient square
 }
 
-TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour)
-{
+TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour) {
     Movie m;
     NSidedShape* shape = m.Shape("mover");
     // Three key frames: 3 in-between frames from x = 0 to x = 200, then a colour change.
@@ -164,15 +152,15 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour)
 
     struct Case {
         int frame;
-        int insideX;  // a pixel inside the square at that frame
-        int outsideX; // a pixel the square has left
+        int insideX;   // a pixel inside the square at that frame
+        int outsideX;  // a pixel the square has left
         int red, blue;
     };
     const Case cases[] = {
-        {0, 20, 120, 255, 0},   // the first key frame
-        {2, 120, 20, 255, 0},   // half way: x = 100
-        {4, 220, 120, 255, 0},  // the second key frame
-        {6, 220, 120, 128, 127}, // half way to blue
+        {0, 20, 120, 255, 0},     // the first key frame
+        {2, 120, 20, 255, 0},     // half way: x = 100
+        {4, 220, 120, 255, 0},    // the second key frame
+        {6, 220, 120, 128, 127},  // half way to blue
     };
     std::vector<testing::PlayJob> jobs;
     for (const Case& c : cases)
@@ -190,15 +178,14 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour)
     }
 }
 
-} // namespace
-} // namespace glim
+}  // namespace
+}  // namespace glim
 
 namespace glim {
 namespace {
 
 // The editor's own drawing of a frame and the player's rendering of its export agree.
-TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt)
-{
+TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt) {
     Movie m;
     CKeyFrame* kf = m.Frame(0);
     // A ring: outer square, then a contour that starts again for its hole.
@@ -239,12 +226,11 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt)
     const auto path = Export(m, settings);
     testing::PlayOptions options;
     const std::pair<int, int> points[] = {
-        {60, 60},   {140, 140}, {100, 100}, // the ring, its hole
-        {280, 120}, {240, 125}, {320, 125}, {280, 85}, {280, 165}, // the blob's centre and sides
-        {440, 190}, {401, 190}, {500, 100}, // the square, its border, the stage
+        {60, 60},   {140, 140}, {100, 100},                         // the ring, its hole
+        {280, 120}, {240, 125}, {320, 125}, {280, 85}, {280, 165},  // the blob's centre and sides
+        {440, 190}, {401, 190}, {500, 100},                         // the square, its border, the stage
     };
-    for (auto p : points)
-        options.probes.push_back(p);
+    for (auto p : points) options.probes.push_back(p);
     const auto r = testing::PlaySwf(path, options);
     ASSERT_TRUE(r.ran) << r.runError;
     ASSERT_TRUE(r.loaded);
@@ -255,5 +241,5 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt)
     }
 }
 
-} // namespace
-} // namespace glim
+}  // namespace
+}  // namespace glim

@@ -23,13 +23,14 @@ TEST(ActionBuilder, PushEncodingsAndFixedRecords) {
         {"integer -2", [](ActionBuilder& b) { b.PushInteger(-2); }, {0x96, 0x05, 0x00, 0x07, 0xFE, 0xFF, 0xFF, 0xFF}},
         {"boolean low byte", [](ActionBuilder& b) { b.PushBoolean(0x100); }, {0x96, 0x02, 0x00, 0x05, 0x00}},
         {"boolean true", [](ActionBuilder& b) { b.PushBoolean(7); }, {0x96, 0x02, 0x00, 0x05, 0x01}},
-        {"double 1.0", [](ActionBuilder& b) { b.PushDouble(1.0); },
+        {"double 1.0",
+         [](ActionBuilder& b) { b.PushDouble(1.0); },
          {0x96, 0x09, 0x00, 0x06, 0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00, 0x00, 0x00}},
         // 0.1 keeps its double precision: 0x3FB999999999999A
-        {"double 0.1", [](ActionBuilder& b) { b.PushDouble(0.1); },
+        {"double 0.1",
+         [](ActionBuilder& b) { b.PushDouble(0.1); },
          {0x96, 0x09, 0x00, 0x06, 0x99, 0x99, 0xB9, 0x3F, 0x9A, 0x99, 0x99, 0x99}},
-        {"number zero", [](ActionBuilder& b) { b.PushNumberZero(); },
-         {0x96, 0x09, 0x00, 0x06, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"number zero", [](ActionBuilder& b) { b.PushNumberZero(); }, {0x96, 0x09, 0x00, 0x06, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"float hi", [](ActionBuilder& b) { b.PushFloatHi(0x4100); }, {0x96, 0x05, 0x00, 0x01, 0x00, 0x00, 0x00, 0x41}},
         {"float 8", [](ActionBuilder& b) { b.PushFloat(8.0f); }, {0x96, 0x05, 0x00, 0x01, 0x00, 0x00, 0x00, 0x41}},
         {"null", [](ActionBuilder& b) { b.PushNull(); }, {0x96, 0x01, 0x00, 0x02}},
@@ -38,12 +39,14 @@ TEST(ActionBuilder, PushEncodingsAndFixedRecords) {
         {"store register", [](ActionBuilder& b) { b.StoreRegister(0); }, {0x87, 0x01, 0x00, 0x00}},
         {"set target", [](ActionBuilder& b) { b.SetTarget("mc"); }, {0x8B, 0x03, 0x00, 'm', 'c', 0x00}},
         {"get url2 post", [](ActionBuilder& b) { b.GetUrl2(0x42); }, {0x9A, 0x01, 0x00, 0x42}},
-        {"get url", [](ActionBuilder& b) { b.GetUrl("", "_level1"); },
+        {"get url",
+         [](ActionBuilder& b) { b.GetUrl("", "_level1"); },
          {0x83, 0x09, 0x00, 0x00, '_', 'l', 'e', 'v', 'e', 'l', '1', 0x00}},
         {"goto frame", [](ActionBuilder& b) { b.GotoFrame(258); }, {0x81, 0x02, 0x00, 0x02, 0x01}},
         {"goto frame2 play", [](ActionBuilder& b) { b.GotoFrame2(true); }, {0x9F, 0x01, 0x00, 0x01}},
         // The format cannot hold a NUL inside a string: the text ends there.
-        {"embedded nul", [](ActionBuilder& b) { b.PushLiteral(std::string("a\0b", 3)); },
+        {"embedded nul",
+         [](ActionBuilder& b) { b.PushLiteral(std::string("a\0b", 3)); },
          {0x96, 0x03, 0x00, 0x00, 'a', 0x00}},
     };
     for (const auto& c : cases) {
@@ -55,11 +58,11 @@ TEST(ActionBuilder, PushEncodingsAndFixedRecords) {
 }
 
 TEST(ActionBuilder, StringLengthsFollowTheVersion) {
-    const std::string text = "\xC3\xA9t\xE2\x82\xAC\xD0\xB6"; // é t € ж
+    const std::string text = "\xC3\xA9t\xE2\x82\xAC\xD0\xB6";  // é t € ж
     ActionBuilder v6(6), v5(5);
     EXPECT_EQ(v6.StringLength(text), 8u);
     v6.PushLiteral(text);
-    EXPECT_EQ(v6.Bytes()[1], 10); // UTF-8 bytes + type + NUL
+    EXPECT_EQ(v6.Bytes()[1], 10);  // UTF-8 bytes + type + NUL
     // SWF 5 writes the Windows code page, as the writer's strings: é is 0xE9, € is 0x80, and a
     // character the code page lacks becomes '?'.
     EXPECT_EQ(v5.EncodeText(text), std::string("\xE9t\x80?"));
@@ -91,15 +94,14 @@ TEST(ActionBuilder, ConstantPool) {
         out.SetPoolMode(ActionBuilder::PoolMode::Use);
         out.PushString("x");
         out.PushString("x");
-        EXPECT_EQ(out.Bytes(), (Bytes{0x88, 0x04, 0x00, 0x01, 0x00, 'x', 0x00, 0x96, 0x02, 0x00, 0x08, 0x00, 0x96,
-                                      0x02, 0x00, 0x08, 0x00}));
+        EXPECT_EQ(out.Bytes(), (Bytes{0x88, 0x04, 0x00, 0x01, 0x00, 'x', 0x00, 0x96, 0x02, 0x00, 0x08, 0x00, 0x96, 0x02,
+                                      0x00, 0x08, 0x00}));
     }
     // 300 distinct strings, one repeated: all pooled, those past 255 pushed literally.
     {
         ActionBuilder out(6);
         out.SetPoolMode(ActionBuilder::PoolMode::Collect);
-        for (int i = 0; i < 300; ++i)
-            out.PushString("s" + std::to_string(i));
+        for (int i = 0; i < 300; ++i) out.PushString("s" + std::to_string(i));
         out.PushString("s0");
         EXPECT_TRUE(out.Pool().IsUsed());
         EXPECT_EQ(out.Pool().Strings().size(), 300u);
@@ -121,8 +123,7 @@ TEST(ActionBuilder, OverflowsFailInsteadOfWrappingFields) {
     {
         ActionBuilder b(6);
         b.SetPoolMode(ActionBuilder::PoolMode::Collect);
-        for (int i = 0; i < 3000; ++i)
-            b.PushString(std::string(30, 'a') + std::to_string(i));
+        for (int i = 0; i < 3000; ++i) b.PushString(std::string(30, 'a') + std::to_string(i));
         b.PushString("a");
         b.PushString("a");
         ActionBuilder out(6);
@@ -135,8 +136,7 @@ TEST(ActionBuilder, OverflowsFailInsteadOfWrappingFields) {
     {
         ActionBuilder b(6);
         size_t field = b.BranchForward(glim::swf::kActionJump);
-        for (int i = 0; i < 33000; ++i)
-            b.Action(glim::swf::kActionPop);
+        for (int i = 0; i < 33000; ++i) b.Action(glim::swf::kActionPop);
         b.PatchBranch(field, b.Position());
         EXPECT_TRUE(b.Failed());
         EXPECT_EQ(b.ErrorText(), glim::swf::kErrorJumpTooFar);
@@ -144,8 +144,7 @@ TEST(ActionBuilder, OverflowsFailInsteadOfWrappingFields) {
     {
         ActionBuilder b(6);
         size_t field = b.BeginRecord(glim::swf::kActionWith);
-        for (int i = 0; i < 70000; ++i)
-            b.Action(glim::swf::kActionPop);
+        for (int i = 0; i < 70000; ++i) b.Action(glim::swf::kActionPop);
         b.EndRecord(field);
         EXPECT_TRUE(b.Failed());
         EXPECT_EQ(b.ErrorText(), glim::swf::kErrorBlockTooLong);
@@ -160,4 +159,4 @@ TEST(ActionBuilder, OverflowsFailInsteadOfWrappingFields) {
     }
 }
 
-} // namespace
+}  // namespace

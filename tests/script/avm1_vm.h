@@ -23,11 +23,35 @@ struct Value {
     std::string str;
     ObjPtr obj;
 
-    static Value Num(double d) { Value v; v.type = Number; v.num = d; return v; }
-    static Value Str(std::string s) { Value v; v.type = String; v.str = std::move(s); return v; }
-    static Value Boolean(bool x) { Value v; v.type = Bool; v.b = x; return v; }
-    static Value Of(ObjPtr o) { Value v; v.type = Obj; v.obj = std::move(o); return v; }
-    static Value NullValue() { Value v; v.type = Null; return v; }
+    static Value Num(double d) {
+        Value v;
+        v.type = Number;
+        v.num = d;
+        return v;
+    }
+    static Value Str(std::string s) {
+        Value v;
+        v.type = String;
+        v.str = std::move(s);
+        return v;
+    }
+    static Value Boolean(bool x) {
+        Value v;
+        v.type = Bool;
+        v.b = x;
+        return v;
+    }
+    static Value Of(ObjPtr o) {
+        Value v;
+        v.type = Obj;
+        v.obj = std::move(o);
+        return v;
+    }
+    static Value NullValue() {
+        Value v;
+        v.type = Null;
+        return v;
+    }
 };
 
 class Vm;
@@ -44,7 +68,7 @@ struct Object {
     std::map<std::string, Value> props;
     std::vector<std::string> order;
     bool isArray = false;
-    std::vector<Value> elements; // arrays
+    std::vector<Value> elements;  // arrays
     std::shared_ptr<Function> fn;
 };
 
@@ -113,4 +137,4 @@ private:
     int m_nDepth = 0;
 };
 
-} // namespace avm1test
+}  // namespace avm1test

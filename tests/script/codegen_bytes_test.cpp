@@ -46,7 +46,10 @@ TEST(CodeBytes, IdentifiersKeepTheirCaseFromSeven) {
 
 TEST(CodeBytes, Utf8NamesAndNoBreakSpaces) {
     // "và" ends in the byte 0xA0; a no-break space (C2 A0) separates tokens.
-    EXPECT_EQ(CompileDirect("v\xC3\xA0 =\xC2\xA0" "1;", 7), Cat({PushStr("v\xC3\xA0"), PushInt(1), kSetVar}));
+    EXPECT_EQ(CompileDirect("v\xC3\xA0 =\xC2\xA0"
+                            "1;",
+                            7),
+              Cat({PushStr("v\xC3\xA0"), PushInt(1), kSetVar}));
     EXPECT_EQ(CompileDirect("caf\xC3\xA9\xC2\xA0= 2;", 7), Cat({PushStr("caf\xC3\xA9"), PushInt(2), kSetVar}));
 }
 
@@ -54,11 +57,16 @@ TEST(CodeBytes, NamesLowerCasedForOldPlayers) {
     // Keys stored into and instance names made by methods are lower-cased below SWF 7.
     EXPECT_EQ(CompileDirect("a['ABC'] = 1;", 6), Cat({PushStr("a"), kGetVar, PushStr("abc"), PushInt(1), {0x4F}}));
     EXPECT_EQ(CompileDirect("a['ABC'] = 1;", 7), Cat({PushStr("a"), kGetVar, PushStr("ABC"), PushInt(1), {0x4F}}));
-    EXPECT_EQ(CompileDirect("r = a['ABC'];", 6), Cat({PushStr("r"), PushStr("a"), kGetVar, PushStr("ABC"), {0x4E},
-                                                      kSetVar}));
-    EXPECT_EQ(CompileDirect("mc.createEmptyMovieClip('Box', 1);", 6),
-              Cat({PushInt(1), PushStr("box"), PushInt(2), PushStr("mc"), kGetVar, PushStr("createemptymovieclip"),
-                   {0x52}, kPop}));
+    EXPECT_EQ(CompileDirect("r = a['ABC'];", 6),
+              Cat({PushStr("r"), PushStr("a"), kGetVar, PushStr("ABC"), {0x4E}, kSetVar}));
+    EXPECT_EQ(CompileDirect("mc.createEmptyMovieClip('Box', 1);", 6), Cat({PushInt(1),
+                                                                           PushStr("box"),
+                                                                           PushInt(2),
+                                                                           PushStr("mc"),
+                                                                           kGetVar,
+                                                                           PushStr("createemptymovieclip"),
+                                                                           {0x52},
+                                                                           kPop}));
 }
 
 TEST(CodeBytes, ConstantPoolAndFunctionOrder) {
@@ -69,9 +77,14 @@ TEST(CodeBytes, ConstantPoolAndFunctionOrder) {
     EXPECT_EQ(CompilePooled("x = x + 1;"),
               Cat({{0x88, 0x04, 0x00, 0x01, 0x00, 'x', 0x00}, ref0, ref0, kGetVar, PushInt(1), {0x47}, kSetVar}));
     // All pushed strings are pooled in order of first use once one repeats.
-    EXPECT_EQ(CompilePooled("a = b; b = 2;"),
-              Cat({{0x88, 0x06, 0x00, 0x02, 0x00, 'a', 0x00, 'b', 0x00}, ref0, {0x96, 0x02, 0x00, 0x08, 0x01},
-                   kGetVar, kSetVar, {0x96, 0x02, 0x00, 0x08, 0x01}, PushInt(2), kSetVar}));
+    EXPECT_EQ(CompilePooled("a = b; b = 2;"), Cat({{0x88, 0x06, 0x00, 0x02, 0x00, 'a', 0x00, 'b', 0x00},
+                                                   ref0,
+                                                   {0x96, 0x02, 0x00, 0x08, 0x01},
+                                                   kGetVar,
+                                                   kSetVar,
+                                                   {0x96, 0x02, 0x00, 0x08, 0x01},
+                                                   PushInt(2),
+                                                   kSetVar}));
     // Functions come first wherever they stand.
     EXPECT_EQ(CompileDirect("f();\nfunction f() {}"),
               Cat({{0x9B, 0x06, 0x00, 'f', 0x00, 0x00, 0x00, 0x00, 0x00}, kZero, PushStr("f"), {0x3D}, kPop}));
@@ -85,8 +98,8 @@ TEST(CodeBytes, InitClipModeWritesOnlyTheInitClipPart) {
     swf::ActionBuilder out(6);
     out.SetInitClipMode(true);
     ASSERT_TRUE(unit.Compile("a = 1;\n#initclip 2\nfunction g() {}\nb = 2;\n#endinitclip\n", out));
-    EXPECT_EQ(out.Bytes(), Cat({{0x9B, 0x06, 0x00, 'g', 0x00, 0x00, 0x00, 0x00, 0x00}, PushStr("b"), PushInt(2),
-                                kSetVar}));
+    EXPECT_EQ(out.Bytes(),
+              Cat({{0x9B, 0x06, 0x00, 'g', 0x00, 0x00, 0x00, 0x00, 0x00}, PushStr("b"), PushInt(2), kSetVar}));
     EXPECT_TRUE(doc.UsesFlash6Script());
     swf::ActionBuilder none(6);
     none.SetInitClipMode(true);
@@ -131,5 +144,5 @@ TEST(CodeBytes, PlayerVersionMarks) {
     }
 }
 
-} // namespace
-} // namespace glim::script::test
+}  // namespace
+}  // namespace glim::script::test

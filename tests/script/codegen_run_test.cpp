@@ -10,7 +10,7 @@ namespace {
 struct RunCase {
     const char* script;
     const char* variable;
-    const char* expected; // the variable's value as text
+    const char* expected;  // the variable's value as text
 };
 
 void CheckRuns(const RunCase* cases, size_t n, int version) {
@@ -140,7 +140,8 @@ TEST(CompiledScripts, LoopsAndSwitch) {
          "n", "2"},
         {"o = {a: 1, b: 2}; function f() { for (k in o) { return k; } } y = f();", "y", "a"},
         {"o = {a: 1, b: 2}; n = 0; for (k in o) { if (k == 'a') continue; n++; }", "n", "1"},
-        {"s = ''; for (i = 0; i < 3; i++) { switch (i) { case 0: s += 'a'; case 1: s += 'b'; break; default: s += 'c'; } }",
+        {"s = ''; for (i = 0; i < 3; i++) { switch (i) { case 0: s += 'a'; case 1: s += 'b'; break; default: s += 'c'; "
+         "} }",
          "s", "abbc"},
         {"x = 5; switch (x) { case 1: y = 'one'; break; case 5: y = 'five'; break; }", "y", "five"},
         {"x = 9; y = 'none'; switch (x) { case 1: y = 'one'; }", "y", "none"},
@@ -176,14 +177,15 @@ TEST(CompiledScripts, TellTargetAndTimelineActions) {
 }
 
 TEST(CompiledScripts, LeavingTellTargetRestoresTheTarget) {
-    auto r = CompileAndRun("tellTarget ('a') { tellTarget ('b') { stop(); } play(); }\n"
-                           "while (true) { tellTarget ('c') { break; } }\n"
-                           "function f() { tellTarget ('d') { return 5; } } v = f();",
-                           6);
+    auto r = CompileAndRun(
+        "tellTarget ('a') { tellTarget ('b') { stop(); } play(); }\n"
+        "while (true) { tellTarget ('c') { break; } }\n"
+        "function f() { tellTarget ('d') { return 5; } } v = f();",
+        6);
     ASSERT_TRUE(r->ok) << r->error;
-    EXPECT_EQ(r->vm.Log(), (std::vector<std::string>{"SetTarget a", "SetTarget b", "Stop", "SetTarget a", "Play",
-                                                     "SetTarget ", "SetTarget c", "SetTarget ", "SetTarget d",
-                                                     "SetTarget "}));
+    EXPECT_EQ(r->vm.Log(),
+              (std::vector<std::string>{"SetTarget a", "SetTarget b", "Stop", "SetTarget a", "Play", "SetTarget ",
+                                        "SetTarget c", "SetTarget ", "SetTarget d", "SetTarget "}));
     EXPECT_EQ(r->vm.Text("v"), "5");
 }
 
@@ -230,5 +232,5 @@ TEST(CompiledScripts, ValuesOfTimelineBuiltinsUsedAsExpressions) {
     EXPECT_EQ(r->vm.Text("e"), "1");
 }
 
-} // namespace
-} // namespace glim::script::test
+}  // namespace
+}  // namespace glim::script::test

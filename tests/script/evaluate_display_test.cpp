@@ -56,8 +56,7 @@ TEST(Evaluate, ValuesOfExpressions) {
         {"y = 2 == 2;", "y", 1},
         {"y = 2 != 2;", "y", 0},
     };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(EvalScript(c.script, c.variable), c.expected) << c.script;
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(EvalScript(c.script, c.variable), c.expected) << c.script;
     EXPECT_TRUE(std::isnan(EvalScript("y = 5 % 0;", "y")));
     EXPECT_TRUE(std::isinf(EvalScript("y = 1 / 0;", "y")));
 }
@@ -78,8 +77,7 @@ TEST(Evaluate, VariablesPersistAndRandomIsSeededOnce) {
     EXPECT_FLOAT_EQ(env.GetNamedValue("n"), 5);
     // Within one generation the numbers keep coming from one sequence.
     bool allSame = true;
-    for (float v : values)
-        allSame = allSame && v == values[0];
+    for (float v : values) allSame = allSame && v == values[0];
     EXPECT_FALSE(allSame);
     unit.ParseSilently("x = (;");
     EXPECT_FALSE(unit.Evaluate(env));
@@ -93,71 +91,77 @@ std::string Display(const std::string& script, bool functions = false) {
 }
 
 TEST(SyntaxDisplay, Trees) {
-    EXPECT_EQ(Display("if (a) x = 1;"), "Global Statements\n"
-                                       "  if\n"
-                                       "    expression\n"
-                                       "      a\n"
-                                       "    statement 1\n"
-                                       "      expression\n"
-                                       "        =\n"
-                                       "          variable\n"
-                                       "            x\n"
-                                       "          value\n"
-                                       "            integer\n"
-                                       "              integer\n"
-                                       "                1\n"
-                                       "    statement 2\n");
-    EXPECT_EQ(Display("var v = 'a', w;"), "Global Statements\n"
-                                           "  variable list\n"
-                                           "    v =\n"
-                                           "      string\n"
-                                           "        string\n"
-                                           "          a\n"
-                                           "    w\n");
-    EXPECT_EQ(Display("function f(a) { break; }\nfunction g() {}", true), "Functions\n"
-                                                                           "  f\n"
-                                                                           "    function args\n"
-                                                                           "      string\n"
-                                                                           "        a\n"
-                                                                           "    statement list\n"
-                                                                           "      break\n"
-                                                                           "  g\n"
-                                                                           "    statement list\n");
-    EXPECT_EQ(Display("h = function () {};"), "Global Statements\n"
-                                               "  expression\n"
-                                               "    =\n"
-                                               "      variable\n"
-                                               "        h\n"
-                                               "      value\n"
-                                               "        \n"
-                                               "          statement list\n");
-    EXPECT_EQ(Display("try { } catch (e) { }"), "Global Statements\n"
-                                                 "  try\n"
-                                                 "    block\n"
-                                                 "      block\n"
-                                                 "        statement list\n"
-                                                 "    catch\n"
-                                                 "      statement list\n"
-                                                 "        \n"
-                                                 "          e\n"
-                                                 "          expression\n"
-                                                 "          statement\n"
-                                                 "            block\n"
-                                                 "              statement list\n"
-                                                 "          stmt list\n"
-                                                 "    finally\n");
-    EXPECT_EQ(Display("switch (x) { case 1: default: y++; }"), "Global Statements\n"
-                                                                "  switch\n"
-                                                                "    expression\n"
-                                                                "      x\n"
-                                                                "    clauses\n"
-                                                                "      clauses list\n"
-                                                                "        statement list\n"
-                                                                "        statement list\n"
-                                                                "          expression\n"
-                                                                "            ++\n"
-                                                                "              y\n");
+    EXPECT_EQ(Display("if (a) x = 1;"),
+              "Global Statements\n"
+              "  if\n"
+              "    expression\n"
+              "      a\n"
+              "    statement 1\n"
+              "      expression\n"
+              "        =\n"
+              "          variable\n"
+              "            x\n"
+              "          value\n"
+              "            integer\n"
+              "              integer\n"
+              "                1\n"
+              "    statement 2\n");
+    EXPECT_EQ(Display("var v = 'a', w;"),
+              "Global Statements\n"
+              "  variable list\n"
+              "    v =\n"
+              "      string\n"
+              "        string\n"
+              "          a\n"
+              "    w\n");
+    EXPECT_EQ(Display("function f(a) { break; }\nfunction g() {}", true),
+              "Functions\n"
+              "  f\n"
+              "    function args\n"
+              "      string\n"
+              "        a\n"
+              "    statement list\n"
+              "      break\n"
+              "  g\n"
+              "    statement list\n");
+    EXPECT_EQ(Display("h = function () {};"),
+              "Global Statements\n"
+              "  expression\n"
+              "    =\n"
+              "      variable\n"
+              "        h\n"
+              "      value\n"
+              "        \n"
+              "          statement list\n");
+    EXPECT_EQ(Display("try { } catch (e) { }"),
+              "Global Statements\n"
+              "  try\n"
+              "    block\n"
+              "      block\n"
+              "        statement list\n"
+              "    catch\n"
+              "      statement list\n"
+              "        \n"
+              "          e\n"
+              "          expression\n"
+              "          statement\n"
+              "            block\n"
+              "              statement list\n"
+              "          stmt list\n"
+              "    finally\n");
+    EXPECT_EQ(Display("switch (x) { case 1: default: y++; }"),
+              "Global Statements\n"
+              "  switch\n"
+              "    expression\n"
+              "      x\n"
+              "    clauses\n"
+              "      clauses list\n"
+              "        statement list\n"
+              "        statement list\n"
+              "          expression\n"
+              "            ++\n"
+              "              y\n");
 }
 
-} // namespace
-} // namespace glim::script::test
+}  // namespace
+}  // namespace glim::script::test

@@ -18,12 +18,11 @@ public:
     std::string GetFolder() const override { return "/nonexistent-folder-for-fuzzing"; }
 };
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace glim::script;
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     // The first byte picks the front end and the SWF version.
     const int mode = data[0] % 3;
     const int version = 5 + (data[0] / 3) % 4;
@@ -62,12 +61,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 namespace {
 
 TEST(FrontEndFuzz, SmokeRunFindsNoCrash) {
-    const char* pieces[] = {"x", "=", "(", ")", "{", "}", "[", "]", ";", ",", ".", ":", "?", "+", "++", "-",
-                            "'s'", "1", "1.5", "if", "else", "for", "in", "var", "function", "return", "switch",
-                            "case", "default", "try", "catch", "finally", "throw", "with", "on", "onClipEvent",
-                            "#include", "#initclip", "#endinitclip", "new", "delete", "typeof", "/", "&&", "||",
-                            "telltarget", "break", "continue", "do", "while", "\n", "play", "gotoAndPlay", "Math",
-                            "keyPress", "press", "load", "'<Left>'", "_x", "+=", "===", "void", "~", "this"};
+    const char* pieces[] = {"x",          "=",           "(",
+                            ")",          "{",           "}",
+                            "[",          "]",           ";",
+                            ",",          ".",           ":",
+                            "?",          "+",           "++",
+                            "-",          "'s'",         "1",
+                            "1.5",        "if",          "else",
+                            "for",        "in",          "var",
+                            "function",   "return",      "switch",
+                            "case",       "default",     "try",
+                            "catch",      "finally",     "throw",
+                            "with",       "on",          "onClipEvent",
+                            "#include",   "#initclip",   "#endinitclip",
+                            "new",        "delete",      "typeof",
+                            "/",          "&&",          "||",
+                            "telltarget", "break",       "continue",
+                            "do",         "while",       "\n",
+                            "play",       "gotoAndPlay", "Math",
+                            "keyPress",   "press",       "load",
+                            "'<Left>'",   "_x",          "+=",
+                            "===",        "void",        "~",
+                            "this"};
     uint32_t seed = 12345;
     for (int round = 0; round < 600; ++round) {
         std::string input(1, static_cast<char>(seed >> 16));
@@ -92,6 +107,6 @@ TEST(FrontEndFuzz, SmokeRunFindsNoCrash) {
     EXPECT_GT(files, 0);
 }
 
-} // namespace
+}  // namespace
 
 #endif

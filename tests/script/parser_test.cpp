@@ -26,8 +26,7 @@ std::vector<Tok> Tokens(const std::string& text, bool keepCase = false) {
         int line = 0;
         int type = lexer.Lex(t, line);
         out.push_back({type, t.m_strText});
-        if (type == kTokEnd)
-            break;
+        if (type == kTokEnd) break;
     }
     return out;
 }
@@ -42,29 +41,54 @@ TEST(Lexer, TokensAndTheirTexts) {
         {"_X onClipEvent", {{201, ""}, {kTokOnClipEvent, ""}, {kTokEnd, ""}}},
         {"myVar MYVAR", {{kTokIdentifier, "myvar"}, {kTokIdentifier, "myvar"}, {kTokEnd, ""}}},
         {"NewLine", {{kTokString, "\n"}, {kTokEnd, ""}}},
-        {"_level0 _LEVEL10 _levels", {{kTokLevel, "_level0"}, {kTokLevel, "_level10"}, {kTokLevel, "_levels"},
-                                      {kTokEnd, ""}}},
-        {"0x1F 017 0 09", {{kTokInteger, "31"}, {kTokInteger, "15"}, {kTokInteger, "0"}, {kTokInteger, "0"},
-                           {kTokInteger, "9"}, {kTokEnd, ""}}},
-        {"1.5 .5 1. 2e3", {{kTokFloat, "1.5"}, {kTokFloat, ".5"}, {kTokFloat, "1."}, {kTokFloat, "2e3"},
-                           {kTokEnd, ""}}},
-        {"a/b a /= 2 a >>>= 1", {{kTokIdentifier, "a"}, {'/', ""}, {kTokIdentifier, "b"}, {kTokIdentifier, "a"},
-                                 {kTokDivAssign, ""}, {kTokInteger, "2"}, {kTokIdentifier, "a"},
-                                 {kTokUShrAssign, ""}, {kTokInteger, "1"}, {kTokEnd, ""}}},
+        {"_level0 _LEVEL10 _levels",
+         {{kTokLevel, "_level0"}, {kTokLevel, "_level10"}, {kTokLevel, "_levels"}, {kTokEnd, ""}}},
+        {"0x1F 017 0 09",
+         {{kTokInteger, "31"},
+          {kTokInteger, "15"},
+          {kTokInteger, "0"},
+          {kTokInteger, "0"},
+          {kTokInteger, "9"},
+          {kTokEnd, ""}}},
+        {"1.5 .5 1. 2e3",
+         {{kTokFloat, "1.5"}, {kTokFloat, ".5"}, {kTokFloat, "1."}, {kTokFloat, "2e3"}, {kTokEnd, ""}}},
+        {"a/b a /= 2 a >>>= 1",
+         {{kTokIdentifier, "a"},
+          {'/', ""},
+          {kTokIdentifier, "b"},
+          {kTokIdentifier, "a"},
+          {kTokDivAssign, ""},
+          {kTokInteger, "2"},
+          {kTokIdentifier, "a"},
+          {kTokUShrAssign, ""},
+          {kTokInteger, "1"},
+          {kTokEnd, ""}}},
         {"=== !== == != <= >= && || ++ -- << >> >>>",
-         {{kTokStrictEq, ""}, {kTokStrictNe, ""}, {kTokEq, ""}, {kTokNe, ""}, {kTokLe, ""}, {kTokGe, ""},
-          {kTokAndAnd, ""}, {kTokOrOr, ""}, {kTokPlusPlus, ""}, {kTokMinusMinus, ""}, {kTokShl, ""}, {kTokShr, ""},
-          {kTokUShr, ""}, {kTokEnd, ""}}},
+         {{kTokStrictEq, ""},
+          {kTokStrictNe, ""},
+          {kTokEq, ""},
+          {kTokNe, ""},
+          {kTokLe, ""},
+          {kTokGe, ""},
+          {kTokAndAnd, ""},
+          {kTokOrOr, ""},
+          {kTokPlusPlus, ""},
+          {kTokMinusMinus, ""},
+          {kTokShl, ""},
+          {kTokShr, ""},
+          {kTokUShr, ""},
+          {kTokEnd, ""}}},
         {"#'A' #'\\n'", {{kTokInteger, "A"}, {kTokInteger, "\n"}, {kTokEnd, ""}}},
         {"'a\\x41\\101\\u0042' \"q\\\"\"", {{kTokString, "aAAB"}, {kTokString, "q\""}, {kTokEnd, ""}}},
         {"'join\\\nlines'", {{kTokString, "joinlines"}, {kTokEnd, ""}}},
-        {"#include #INITCLIP #endinitclip #if", {{kTokInclude, ""}, {kTokInitClip, ""}, {kTokEndInitClip, ""},
-                                                 {kTokOtherDirective, ""}, {kTokEnd, ""}}},
+        {"#include #INITCLIP #endinitclip #if",
+         {{kTokInclude, ""}, {kTokInitClip, ""}, {kTokEndInitClip, ""}, {kTokOtherDirective, ""}, {kTokEnd, ""}}},
         {"x // c\n#! c\n/* a\n b */ y", {{kTokIdentifier, "x"}, {kTokIdentifier, "y"}, {kTokEnd, ""}}},
         {"ident", {{kTokIdentifier, "ident"}, {kTokEnd, ""}}},
         // The no-break space (C2 A0) is white space, also right after a word.
-        {"a\xC2\xA0" "b c\xC2\xA0", {{kTokIdentifier, "a"}, {kTokIdentifier, "b"}, {kTokIdentifier, "c"},
-                                        {kTokEnd, ""}}},
+        {"a\xC2\xA0"
+         "b c\xC2\xA0",
+         {{kTokIdentifier, "a"}, {kTokIdentifier, "b"}, {kTokIdentifier, "c"}, {kTokEnd, ""}}},
         {"\xC3\xA9t\xC3\xA9 \xC2", {{kTokIdentifier, "\xC3\xA9t\xC3\xA9"}, {kTokIdentifier, "\xC2"}, {kTokEnd, ""}}},
     };
     for (const auto& c : cases) {
@@ -88,14 +112,13 @@ TEST(Lexer, LinesCountAcrossCommentsAndStrings) {
     std::vector<int> lines;
     TokenValue t;
     int line = 0;
-    while (lexer.Lex(t, line) != kTokEnd)
-        lines.push_back(line);
+    while (lexer.Lex(t, line) != kTokEnd) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<int>{1, 3, 4, 5}));
 }
 
 struct ErrorCase {
     const char* script;
-    const char* message; // "Line N: text"
+    const char* message;  // "Line N: text"
 };
 
 TEST(Parser, FirstErrorWithItsLine) {
@@ -174,8 +197,7 @@ TEST(Parser, FirstErrorWithItsLine) {
         // Only the first error counts.
         {"x = (;\ny = (;", "Line 1: expecting an expression or )"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FirstError(c.script), c.message) << c.script;
+    for (const auto& c : cases) EXPECT_EQ(FirstError(c.script), c.message) << c.script;
 }
 
 TEST(Parser, AcceptedForms) {
@@ -195,14 +217,14 @@ TEST(Parser, AcceptedForms) {
         "x = new Date(); y = new a.b();",
         "try { a; } catch (e if e > 0) { b; }",
     };
-    for (const char* s : scripts)
-        EXPECT_EQ(FirstError(s), "") << s;
+    for (const char* s : scripts) EXPECT_EQ(FirstError(s), "") << s;
 }
 
 TEST(Parser, TreeShapes) {
     TestDocument doc;
     AsScriptCompiler unit(&doc);
-    unit.ParseSilently("x = 1 + 2 * 3;\nfunction f(a) { return arguments; }\ny = 8 - 4 - 2;\nfor (var i = 0, j = 1; i < j; i++) {}");
+    unit.ParseSilently(
+        "x = 1 + 2 * 3;\nfunction f(a) { return arguments; }\ny = 8 - 4 - 2;\nfor (var i = 0, j = 1; i < j; i++) {}");
     ASSERT_FALSE(unit.HasError());
     ASSERT_EQ(unit.GetFunctionCount(), 1);
     EXPECT_TRUE(unit.GetFunction(0)->m_Fn.m_bUsesArguments);
@@ -214,7 +236,7 @@ TEST(Parser, TreeShapes) {
     EXPECT_EQ(add.m_pRight->Kind(), ExprKind::Multiplicative);
     auto& s1 = static_cast<AsExpressionStatement&>(*unit.GetStatement(1));
     auto& sub = static_cast<AsBinaryExpression&>(*static_cast<AsSetVariableExpression&>(*s1.m_pExpr).m_pValue);
-    EXPECT_EQ(sub.m_pLeft->Kind(), ExprKind::Additive); // (8 - 4) - 2
+    EXPECT_EQ(sub.m_pLeft->Kind(), ExprKind::Additive);  // (8 - 4) - 2
     auto& loop = static_cast<AsForStatement&>(*unit.GetStatement(2));
     EXPECT_EQ(loop.m_pVars->GetCount(), 2);
     EXPECT_TRUE(doc.messages.empty());
@@ -297,25 +319,21 @@ TEST(Parser, DeepNestingIsAnErrorNotACrash) {
     const std::string deepParens = "x = " + std::string(5000, '(') + "1" + std::string(5000, ')') + ";";
     EXPECT_EQ(FirstError(deepParens), "Line 1: script nested too deeply");
     std::string deepBlocks;
-    for (int i = 0; i < 3000; ++i)
-        deepBlocks += "if (a) {";
+    for (int i = 0; i < 3000; ++i) deepBlocks += "if (a) {";
     EXPECT_EQ(FirstError(deepBlocks), "Line 1: script nested too deeply");
     std::string unary = "x = " + std::string(5000, '-') + "1;";
     EXPECT_EQ(FirstError(unary), "Line 1: script nested too deeply");
     std::string chain = "x = 1";
-    for (int i = 0; i < 20000; ++i)
-        chain += "+1";
+    for (int i = 0; i < 20000; ++i) chain += "+1";
     EXPECT_EQ(FirstError(chain + ";"), "Line 1: expression too long or nested too deeply");
     std::string members = "x = a";
-    for (int i = 0; i < 20000; ++i)
-        members += ".b";
+    for (int i = 0; i < 20000; ++i) members += ".b";
     EXPECT_EQ(FirstError(members + ";"), "Line 1: expression too long or nested too deeply");
     // Long but flat scripts are fine.
     std::string flat;
-    for (int i = 0; i < 5000; ++i)
-        flat += "x = x + 1;\n";
+    for (int i = 0; i < 5000; ++i) flat += "x = x + 1;\n";
     EXPECT_EQ(FirstError(flat), "");
 }
 
-} // namespace
-} // namespace glim::script::test
+}  // namespace
+}  // namespace glim::script::test

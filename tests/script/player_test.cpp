@@ -1,8 +1,8 @@
 // Compiled scripts played in Ruffle: the values the player computes are traced
 // and compared with what the scripts mean.
 
-#include "script_test_support.h"
 #include "support/player.h"
+#include "script_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -34,34 +34,31 @@ Bytes MakeMovie(const Bytes& actions, int version) {
     put(11000, 15);
     put(0, 15);
     put(8000, 15);
-    if (count)
-        rect.push_back(static_cast<uint8_t>(bits << (8 - count)));
+    if (count) rect.push_back(static_cast<uint8_t>(bits << (8 - count)));
     body = rect;
-    body.insert(body.end(), {0x00, 0x0C, 0x01, 0x00}); // 12 fps, one frame
+    body.insert(body.end(), {0x00, 0x0C, 0x01, 0x00});  // 12 fps, one frame
     auto tagHeader = [&](int code, size_t length) {
         body.push_back(0x3F | static_cast<uint8_t>((code << 6) & 0xC0));
         body.push_back(static_cast<uint8_t>(code >> 2));
-        for (int i = 0; i < 4; ++i)
-            body.push_back(static_cast<uint8_t>(length >> (8 * i)));
+        for (int i = 0; i < 4; ++i) body.push_back(static_cast<uint8_t>(length >> (8 * i)));
     };
-    tagHeader(9, 3); // SetBackgroundColor
+    tagHeader(9, 3);  // SetBackgroundColor
     body.insert(body.end(), {0xFF, 0xFF, 0xFF});
-    tagHeader(12, actions.size() + 1); // DoAction
+    tagHeader(12, actions.size() + 1);  // DoAction
     body.insert(body.end(), actions.begin(), actions.end());
     body.push_back(0x00);
-    body.insert(body.end(), {0x40, 0x00, 0x00, 0x00}); // ShowFrame, End
+    body.insert(body.end(), {0x40, 0x00, 0x00, 0x00});  // ShowFrame, End
     Bytes swf{'F', 'W', 'S', static_cast<uint8_t>(version)};
     uint32_t length = static_cast<uint32_t>(body.size() + 8);
-    for (int i = 0; i < 4; ++i)
-        swf.push_back(static_cast<uint8_t>(length >> (8 * i)));
+    for (int i = 0; i < 4; ++i) swf.push_back(static_cast<uint8_t>(length >> (8 * i)));
     swf.insert(swf.end(), body.begin(), body.end());
     return swf;
 }
 
 // Compiles the script, traces "name=value" for each name, plays it and
 // compares the traces; the test machine must agree where it can.
-void PlayAndCompare(const char* script, const std::vector<std::string>& names,
-                    const std::vector<std::string>& expected, int version, const std::string& fileName) {
+void PlayAndCompare(const char* script, const std::vector<std::string>& names, const std::vector<std::string>& expected,
+                    int version, const std::string& fileName) {
     TestDocument doc;
     AsScriptCompiler unit(&doc);
     swf::ActionBuilder out(version);
@@ -72,7 +69,7 @@ void PlayAndCompare(const char* script, const std::vector<std::string>& names,
         report.PushLiteral(name);
         report.Action(swf::kActionGetVariable);
         report.Action(swf::kActionAdd2);
-        report.Action(0x26); // Trace
+        report.Action(0x26);  // Trace
     }
     report.PushLiteral("DONE");
     report.Action(0x26);
@@ -90,8 +87,8 @@ void PlayAndCompare(const char* script, const std::vector<std::string>& names,
     std::filesystem::create_directories(dir);
     const auto file = dir / fileName;
     Bytes swf = MakeMovie(actions, version);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(swf.data()),
-                                                 static_cast<std::streamsize>(swf.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(swf.data()), static_cast<std::streamsize>(swf.size()));
     glim::testing::PlayOptions options;
     options.untilTrace = "DONE";
     options.waitMs = 100;
@@ -103,8 +100,7 @@ void PlayAndCompare(const char* script, const std::vector<std::string>& names,
     want.push_back("DONE");
     EXPECT_EQ(played.traces, want) << "SWF " << version;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i].rfind("clip", 0) == 0)
-            continue; // the machine keeps no real clip
+        if (names[i].rfind("clip", 0) == 0) continue;  // the machine keeps no real clip
         EXPECT_EQ(names[i] + "=" + vm.Text(names[i]), expected[i]) << "test machine, SWF " << version;
     }
 }
@@ -137,11 +133,29 @@ TEST(Player, CompiledScriptsRunInRuffle) {
         flag = true; loops = 0; for (; flag;) { loops++; if (loops == 3) flag = false; }
     )";
     PlayAndCompare(script,
-                   {"sum", "arith", "str", "fibs", "pushed", "joined", "keys", "broke", "old", "now", "andv", "orv",
-                    "strict", "n", "sw", "caught", "fin", "clipx", "bits", "comma", "loops"},
-                   {"sum=50", "arith=20", "str=GlimmerSTRIDE", "fibs=55", "pushed=4", "joined=3-1-2-9", "keys=6",
-                    "broke=1", "old=3", "now=4", "andv=0", "orv=left", "strict=false/true", "n=4", "sw=four+five",
-                    "caught=caught oops", "fin=done", "clipx=12", "bits=-6/2/16", "comma=6", "loops=3"},
+                   {"sum", "arith",  "str", "fibs", "pushed", "joined", "keys",  "broke", "old",   "now",  "andv",
+                    "orv", "strict", "n",   "sw",   "caught", "fin",    "clipx", "bits",  "comma", "loops"},
+                   {"sum=50",
+                    "arith=20",
+                    "str=GlimmerSTRIDE",
+                    "fibs=55",
+                    "pushed=4",
+                    "joined=3-1-2-9",
+                    "keys=6",
+                    "broke=1",
+                    "old=3",
+                    "now=4",
+                    "andv=0",
+                    "orv=left",
+                    "strict=false/true",
+                    "n=4",
+                    "sw=four+five",
+                    "caught=caught oops",
+                    "fin=done",
+                    "clipx=12",
+                    "bits=-6/2/16",
+                    "comma=6",
+                    "loops=3"},
                    7, "compiled7.swf");
 }
 
@@ -163,14 +177,14 @@ TEST(Player, OlderPlayersCaseInsensitiveNamesAndPool) {
         _y = 7; clipy = _y; _y += 3; clipy2 = _y;
         cmp = (2 > 1) + ',' + (2 <= 1) + ',' + (1 >= 1);
     )";
-    const std::vector<std::string> names{"total", "tw", "wa", "picked", "cnt", "len", "deleted", "left", "clipy",
-                                         "clipy2", "cmp"};
-    const std::vector<std::string> expected{"total=3", "tw=42", "wa=5", "picked=B", "cnt=12", "len=3",
-                                            "deleted=true", "left=undefined", "clipy=7", "clipy2=10",
-                                            "cmp=true,false,true"};
+    const std::vector<std::string> names{"total",   "tw",   "wa",    "picked", "cnt", "len",
+                                         "deleted", "left", "clipy", "clipy2", "cmp"};
+    const std::vector<std::string> expected{
+        "total=3",        "tw=42",   "wa=5",      "picked=B",           "cnt=12", "len=3", "deleted=true",
+        "left=undefined", "clipy=7", "clipy2=10", "cmp=true,false,true"};
     PlayAndCompare(script, names, expected, 6, "compiled6.swf");
     PlayAndCompare(script, names, expected, 5, "compiled5.swf");
 }
 
-} // namespace
-} // namespace glim::script::test
+}  // namespace
+}  // namespace glim::script::test

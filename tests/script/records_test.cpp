@@ -16,9 +16,9 @@ TEST(Records, ButtonConditionRecords) {
     size_t last = 0;
     ASSERT_TRUE(unit.CompileButtonActions(
         "on (press, release) { play(); }\non (dragOver) { stop(); }\non (rollOver) { }", out, &last));
-    EXPECT_EQ(out.Bytes(), (Bytes{0x06, 0x00, 0x0C, 0x00, 0x06, 0x00,   // press|release, size 6
-                                  0x06, 0x00, 0xA0, 0x00, 0x07, 0x00,   // dragOver, size 6
-                                  0x00, 0x00, 0x01, 0x00, 0x00}));      // rollOver, size left for the caller
+    EXPECT_EQ(out.Bytes(), (Bytes{0x06, 0x00, 0x0C, 0x00, 0x06, 0x00,  // press|release, size 6
+                                  0x06, 0x00, 0xA0, 0x00, 0x07, 0x00,  // dragOver, size 6
+                                  0x00, 0x00, 0x01, 0x00, 0x00}));     // rollOver, size left for the caller
     EXPECT_EQ(last, 12u);
     // One handler: nothing patched.
     swf::ActionBuilder one(6);
@@ -35,14 +35,17 @@ TEST(Records, ClipActionRecords) {
         uint32_t all;
     };
     const Case cases[] = {
-        {"onClipEvent (load) { play(); } onClipEvent (enterFrame) { }", 6,
-         {0x01, 0, 0, 0, 0x02, 0, 0, 0, 0x06, 0x00, 0x02, 0, 0, 0, 0x01, 0, 0, 0, 0x00}, 0x3},
+        {"onClipEvent (load) { play(); } onClipEvent (enterFrame) { }",
+         6,
+         {0x01, 0, 0, 0, 0x02, 0, 0, 0, 0x06, 0x00, 0x02, 0, 0, 0, 0x01, 0, 0, 0, 0x00},
+         0x3},
         {"onClipEvent (enterFrame) { }", 5, {0x02, 0x00, 0x01, 0, 0, 0, 0x00}, 0x2},
         {"on (press) { }", 6, {0x00, 0x04, 0, 0, 0x01, 0, 0, 0, 0x00}, 0x400},
-        {"onClipEvent (keyPress \"<Left>\") { stop(); }", 6,
-         {0x00, 0x00, 0x02, 0x00, 0x03, 0, 0, 0, 0x01, 0x07, 0x00}, 0x20000},
-        {"onClipEvent (keyPress \"a\", load) { }", 6, {0x01, 0x00, 0x02, 0x00, 0x02, 0, 0, 0, 'a', 0x00},
-         0x20001},
+        {"onClipEvent (keyPress \"<Left>\") { stop(); }",
+         6,
+         {0x00, 0x00, 0x02, 0x00, 0x03, 0, 0, 0, 0x01, 0x07, 0x00},
+         0x20000},
+        {"onClipEvent (keyPress \"a\", load) { }", 6, {0x01, 0x00, 0x02, 0x00, 0x02, 0, 0, 0, 'a', 0x00}, 0x20001},
     };
     for (const auto& c : cases) {
         TestDocument doc;
@@ -100,7 +103,8 @@ TEST(Records, IncludeRefusals) {
     const Case cases[] = {
         {"#include \"/etc/passwd\"", "Line 1: #include: \"/etc/passwd\" must be a path inside the document's folder"},
         {"#include \"C:\\\\x.as\"", "Line 1: #include: \"C:\\x.as\" must be a path inside the document's folder"},
-        {"x = 1;\n#include \"../outside.as\"", "Line 2: #include: \"../outside.as\" lies outside the document's folder"},
+        {"x = 1;\n#include \"../outside.as\"",
+         "Line 2: #include: \"../outside.as\" lies outside the document's folder"},
         {"#include \"sub/escape.as\"", "Line 1: #include: \"../lib.as\" lies outside the document's folder"},
         {"#include \"cycle_a.as\"", "Line 1: #include: \"cycle_a.as\" includes itself"},
         {"#include \"bad.as\"", "Line 2: expecting an expression or )"},
@@ -141,14 +145,12 @@ TEST(Records, IncludeRefusals) {
 
 TEST(Records, OutputThatCannotBeRepresentedIsACompileError) {
     std::string bigIf = "x = 0;\nif (a) {\n";
-    for (int i = 0; i < 2500; ++i)
-        bigIf += "x = 1;\n";
+    for (int i = 0; i < 2500; ++i) bigIf += "x = 1;\n";
     bigIf += "}";
     EXPECT_EQ(FirstError(bigIf), "Line 2: code too long: a jump spans more than 32767 bytes");
 
     std::string bigFunction = "function f() {\n";
-    for (int i = 0; i < 5000; ++i)
-        bigFunction += "x = 1;\n";
+    for (int i = 0; i < 5000; ++i) bigFunction += "x = 1;\n";
     bigFunction += "}";
     EXPECT_EQ(FirstError(bigFunction), "Line 1: code too long: a block holds more than 65535 bytes");
 
@@ -156,16 +158,14 @@ TEST(Records, OutputThatCannotBeRepresentedIsACompileError) {
               "Line 2: string too long: a pushed value holds more than 65535 bytes");
 
     std::string manyStrings = "v = v;\n";
-    for (int i = 0; i < 3000; ++i)
-        manyStrings += "s" + std::to_string(i) + "_abcdefghijklmnopqrstuvwxyz = 1;\n";
+    for (int i = 0; i < 3000; ++i) manyStrings += "s" + std::to_string(i) + "_abcdefghijklmnopqrstuvwxyz = 1;\n";
     EXPECT_EQ(FirstError(manyStrings), "Line 1: too many strings: the constant pool holds more than 65535 bytes");
 
     // The same size of code in a loop that stays within range compiles.
     std::string fits = "while (a) {\n";
-    for (int i = 0; i < 2000; ++i)
-        fits += "x = 1;\n";
+    for (int i = 0; i < 2000; ++i) fits += "x = 1;\n";
     EXPECT_EQ(FirstError(fits + "}"), "");
 }
 
-} // namespace
-} // namespace glim::script::test
+}  // namespace
+}  // namespace glim::script::test

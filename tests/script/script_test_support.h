@@ -38,8 +38,7 @@ inline Bytes CompileDirect(const std::string& text, int version = 6, TestDocumen
     AsScriptCompiler unit(doc ? doc : &local);
     swf::ActionBuilder out(version);
     out.SetDirectActions(true);
-    if (!unit.Compile(text, out))
-        return {0xEE, 0xEE}; // a marker no valid script produces
+    if (!unit.Compile(text, out)) return {0xEE, 0xEE};  // a marker no valid script produces
     return out.Bytes();
 }
 
@@ -48,8 +47,7 @@ inline Bytes CompilePooled(const std::string& text, int version = 6, TestDocumen
     TestDocument local;
     AsScriptCompiler unit(doc ? doc : &local);
     swf::ActionBuilder out(version);
-    if (!unit.Compile(text, out))
-        return {0xEE, 0xEE};
+    if (!unit.Compile(text, out)) return {0xEE, 0xEE};
     return out.Bytes();
 }
 
@@ -79,7 +77,7 @@ inline std::unique_ptr<RunResult> CompileAndRun(const std::string& text, int ver
         r->error = doc.messages.empty() ? "compile failed" : doc.messages.front();
         return r;
     }
-    static std::vector<Bytes> keep; // functions refer to the code while the VM lives
+    static std::vector<Bytes> keep;  // functions refer to the code while the VM lives
     keep.push_back(out.Bytes());
     r->ok = r->vm.Run(keep.back());
     if (!r->ok)
@@ -100,14 +98,19 @@ inline Bytes PushStr(const std::string& s) {
 }
 inline Bytes PushInt(int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);
-    return {0x96, 0x05, 0x00, 0x07, static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8),
-            static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 24)};
+    return {0x96,
+            0x05,
+            0x00,
+            0x07,
+            static_cast<uint8_t>(u),
+            static_cast<uint8_t>(u >> 8),
+            static_cast<uint8_t>(u >> 16),
+            static_cast<uint8_t>(u >> 24)};
 }
 inline Bytes Cat(std::initializer_list<Bytes> parts) {
     Bytes out;
-    for (const auto& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
-} // namespace glim::script::test
+}  // namespace glim::script::test

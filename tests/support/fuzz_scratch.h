@@ -32,8 +32,7 @@ public:
     std::string Write(const std::string& name, const uint8_t* data, size_t size) const {
         const std::string path = (m_folder / name).string();
         if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-            if (size > 0)
-                std::fwrite(data, 1, size, f);
+            if (size > 0) std::fwrite(data, 1, size, f);
             std::fclose(f);
         }
         return path;
@@ -43,4 +42,4 @@ private:
     std::filesystem::path m_folder;
 };
 
-} // namespace glim::test
+}  // namespace glim::test

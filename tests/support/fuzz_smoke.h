@@ -24,8 +24,7 @@ inline std::vector<std::string> FuzzSeeds(const std::string& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file())
-            paths.push_back(entry.path());
+        if (entry.is_regular_file()) paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());
     std::vector<std::string> seeds;
     for (const auto& p : paths) {
@@ -42,8 +41,7 @@ inline int Feed(FuzzEntry entry, const std::string& input) {
 // Feeds the input and `copies` damaged copies of it to the entry.
 inline void FeedDamaged(FuzzEntry entry, const std::string& input, int copies = 48) {
     Feed(entry, input);
-    if (input.empty())
-        return;
+    if (input.empty()) return;
     uint32_t seed = static_cast<uint32_t>(input.size()) * 2654435761u + 1u;
     auto next = [&seed](uint32_t n) {
         seed = seed * 1103515245u + 12345u;
@@ -54,24 +52,23 @@ inline void FeedDamaged(FuzzEntry entry, const std::string& input, int copies = 
     for (int i = 0; i < copies; ++i) {
         std::string damaged = input;
         switch (i % 4) {
-        case 0: // cut short
-            damaged.resize(next(size));
-            break;
-        case 1: // a few bytes changed to any value
-            for (uint32_t k = 0, n = 1 + next(4); k < n; ++k)
-                damaged[next(size)] = static_cast<char>(next(256));
-            break;
-        case 2: // a byte set to a value that often means "all", "none" or "negative"
-            damaged[next(size)] = static_cast<char>(extremes[next(sizeof extremes)]);
-            break;
-        default: { // a piece repeated
-            const uint32_t at = next(size), length = 1 + next(size - at);
-            damaged.insert(next(size), input.substr(at, length));
-            break;
-        }
+            case 0:  // cut short
+                damaged.resize(next(size));
+                break;
+            case 1:  // a few bytes changed to any value
+                for (uint32_t k = 0, n = 1 + next(4); k < n; ++k) damaged[next(size)] = static_cast<char>(next(256));
+                break;
+            case 2:  // a byte set to a value that often means "all", "none" or "negative"
+                damaged[next(size)] = static_cast<char>(extremes[next(sizeof extremes)]);
+                break;
+            default: {  // a piece repeated
+                const uint32_t at = next(size), length = 1 + next(size - at);
+                damaged.insert(next(size), input.substr(at, length));
+                break;
+            }
         }
         Feed(entry, damaged);
     }
 }
 
-} // namespace glim::test
+}  // namespace glim::test

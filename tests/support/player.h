@@ -25,9 +25,9 @@ struct PlayedPixel {
 };
 
 struct PlayResult {
-    bool ran = false;    // the harness itself ran and reported
-    bool loaded = false; // the player loaded the movie
-    std::string renderer; // the renderer Ruffle used ("canvas", "webgl", ...)
+    bool ran = false;      // the harness itself ran and reported
+    bool loaded = false;   // the player loaded the movie
+    std::string renderer;  // the renderer Ruffle used ("canvas", "webgl", ...)
     int width = 0, height = 0, numFrames = 0, swfVersion = 0;
     double frameRate = 0;
     std::vector<std::string> traces;
@@ -36,11 +36,9 @@ struct PlayResult {
     std::string runError;
 
     // The probed pixel at (x, y), or null.
-    const PlayedPixel* Pixel(int x, int y) const
-    {
+    const PlayedPixel* Pixel(int x, int y) const {
         for (const auto& p : pixels)
-            if (p.x == x && p.y == y)
-                return &p;
+            if (p.x == x && p.y == y) return &p;
         return nullptr;
     }
 };
@@ -63,11 +61,9 @@ struct PlayJob {
 
 // Plays every movie in one start of the browser, each on a page of its own; one result per job,
 // in order. When the harness itself fails, every result says so in runError.
-inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs)
-{
+inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
     std::vector<PlayResult> results(jobs.size());
-    if (jobs.empty())
-        return results;
+    if (jobs.empty()) return results;
     const std::filesystem::path harness = std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "tests/player/play.mjs";
     const std::filesystem::path report = std::filesystem::path(jobs.front().swf).replace_extension(".played.txt");
     std::vector<std::string> argv{"node", harness.string(), "--report", report.string()};
@@ -93,8 +89,7 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs)
     std::string error;
     const int code = platform::RunProcess(argv, error);
     if (code != 0) {
-        for (PlayResult& r : results)
-            r.runError = "player harness exited with " + std::to_string(code) + " " + error;
+        for (PlayResult& r : results) r.runError = "player harness exited with " + std::to_string(code) + " " + error;
         return results;
     }
     std::ifstream in(report);
@@ -106,13 +101,11 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs)
         ls >> key;
         std::string rest;
         std::getline(ls, rest);
-        if (!rest.empty() && rest[0] == ' ')
-            rest.erase(0, 1);
+        if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
         if (key == "movie") {
             const size_t index = std::stoul(rest);
             result = index < results.size() ? &results[index] : nullptr;
-            if (result)
-                result->ran = true;
+            if (result) result->ran = true;
         } else if (!result) {
             continue;
         } else if (key == "renderer") {
@@ -134,14 +127,12 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs)
         }
     }
     for (PlayResult& r : results)
-        if (!r.ran)
-            r.runError = "the player harness reported nothing of this movie";
+        if (!r.ran) r.runError = "the player harness reported nothing of this movie";
     std::filesystem::remove(report);
     return results;
 }
 
-inline PlayResult PlaySwf(const std::filesystem::path& swf, const PlayOptions& options = {})
-{
+inline PlayResult PlaySwf(const std::filesystem::path& swf, const PlayOptions& options = {}) {
     return PlaySwfs({PlayJob{swf, options}}).front();
 }
 
@@ -152,15 +143,12 @@ inline constexpr const char* kStoppedTrace = "glim-test: stopped";
 // goes in front of that frame's ShowFrame, so the player halts there and a test waits for the
 // trace (StoppedOptions), never on the clock. A compressed movie comes back uncompressed. False
 // (the bytes unchanged) when the movie is unreadable or has no such frame.
-inline bool StopAtFrame(std::vector<uint8_t>& swf, int frame)
-{
-    if (swf.size() < 9)
-        return false;
+inline bool StopAtFrame(std::vector<uint8_t>& swf, int frame) {
+    if (swf.size() < 9) return false;
     std::vector<uint8_t> out;
     if (swf[0] == 'C' && swf[1] == 'W' && swf[2] == 'S') {
         uLongf total = swf[4] | (swf[5] << 8) | (swf[6] << 16) | (static_cast<uLongf>(swf[7]) << 24);
-        if (total < 8 || total > (1u << 28))
-            return false;
+        if (total < 8 || total > (1u << 28)) return false;
         out.assign(swf.begin(), swf.begin() + 8);
         out.resize(total);
         uLongf body = total - 8;
@@ -182,10 +170,9 @@ inline bool StopAtFrame(std::vector<uint8_t>& swf, int frame)
         size_t length = header & 0x3F;
         size_t start = pos + 2;
         if (length == 0x3F) {
-            if (pos + 6 > out.size())
-                return false;
-            length = out[pos + 2] | (out[pos + 3] << 8) | (out[pos + 4] << 16) |
-                     (static_cast<size_t>(out[pos + 5]) << 24);
+            if (pos + 6 > out.size()) return false;
+            length =
+                out[pos + 2] | (out[pos + 3] << 8) | (out[pos + 4] << 16) | (static_cast<size_t>(out[pos + 5]) << 24);
             start += 4;
         }
         if (code == 1 && shown++ == frame) {
@@ -196,25 +183,22 @@ inline bool StopAtFrame(std::vector<uint8_t>& swf, int frame)
             actions.insert(actions.end(), {static_cast<uint8_t>(pushLength), static_cast<uint8_t>(pushLength >> 8), 0});
             actions.insert(actions.end(), text.begin(), text.end());
             actions.insert(actions.end(), {0x00, 0x26, 0x07, 0x00});
-            const int header = (12 << 6) | static_cast<int>(actions.size()); // DoAction, short form
+            const int header = (12 << 6) | static_cast<int>(actions.size());  // DoAction, short form
             actions.insert(actions.begin(), {static_cast<uint8_t>(header & 0xFF), static_cast<uint8_t>(header >> 8)});
             out.insert(out.begin() + static_cast<long>(pos), actions.begin(), actions.end());
             const uint32_t total = static_cast<uint32_t>(out.size());
-            for (int i = 0; i < 4; ++i)
-                out[4 + i] = static_cast<uint8_t>(total >> (8 * i));
+            for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<uint8_t>(total >> (8 * i));
             swf = std::move(out);
             return true;
         }
-        if (code == 0)
-            break;
+        if (code == 0) break;
         pos = start + length;
     }
     return false;
 }
 
 // Expects the probed pixel at (x, y) to have the colour, each component within tolerance.
-inline void ExpectColour(const PlayResult& r, int x, int y, int red, int green, int blue, int tolerance = 8)
-{
+inline void ExpectColour(const PlayResult& r, int x, int y, int red, int green, int blue, int tolerance = 8) {
     const PlayedPixel* p = r.Pixel(x, y);
     ASSERT_NE(p, nullptr) << x << "," << y;
     EXPECT_NEAR(p->r, red, tolerance) << "at " << x << "," << y;
@@ -223,8 +207,7 @@ inline void ExpectColour(const PlayResult& r, int x, int y, int red, int green, 
 }
 
 // Options that wait until a movie stopped by StopAtFrame stands on its frame.
-inline PlayOptions StoppedOptions(std::vector<std::pair<int, int>> probes = {})
-{
+inline PlayOptions StoppedOptions(std::vector<std::pair<int, int>> probes = {}) {
     PlayOptions options;
     options.untilTrace = kStoppedTrace;
     options.probes = std::move(probes);
@@ -232,15 +215,13 @@ inline PlayOptions StoppedOptions(std::vector<std::pair<int, int>> probes = {})
 }
 
 // The movie file `in` stopped on frame `frame`, written to `out`; false when it could not be.
-inline bool StopAtFrame(const std::filesystem::path& in, const std::filesystem::path& out, int frame)
-{
+inline bool StopAtFrame(const std::filesystem::path& in, const std::filesystem::path& out, int frame) {
     std::ifstream f(in, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!StopAtFrame(bytes, frame))
-        return false;
+    if (!StopAtFrame(bytes, frame)) return false;
     std::ofstream o(out, std::ios::binary);
     o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(o);
 }
 
-} // namespace glim::testing
+}  // namespace glim::testing

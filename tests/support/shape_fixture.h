@@ -8,8 +8,8 @@
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_file.h"
 #include "formats/fun/records/shape_records.h"
-#include "kinds/nsided/nsided_records.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/nsided/nsided_records.h"
 #include "support/test_doc.h"
 
 namespace glim::test {

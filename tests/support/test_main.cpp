@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const char* vars[][2] = {
         {"GLIM_DATA_DIR", GLIM_TEST_ENV_DATA_DIR},
         {"GLIM_TEST_DATA", GLIM_TEST_ENV_TEST_DATA},
@@ -15,8 +14,7 @@ int main(int argc, char** argv)
         {"HOME", GLIM_TEST_ENV_HOME},
         {"QT_QPA_PLATFORM", "offscreen"},
     };
-    for (const auto& v : vars)
-        setenv(v[0], v[1], 1);
+    for (const auto& v : vars) setenv(v[0], v[1], 1);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,8 +3,8 @@
 
 #include "base/host/scripted_host.h"
 #include "document/doc_commands.h"
-#include "editor/commands/command_ids.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "support/player.h"
 #include "ui/app/editor_shell.h"
@@ -26,8 +26,7 @@ using namespace glim;
 
 namespace {
 
-std::string FileStart(const std::string& path, size_t n)
-{
+std::string FileStart(const std::string& path, size_t n) {
     std::ifstream f(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     return bytes.substr(0, n);
@@ -35,8 +34,7 @@ std::string FileStart(const std::string& path, size_t n)
 
 class FileCommands : public test::ShellTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         test::ShellTest::SetUp();
         ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
         guard = std::make_unique<platform::HostGuard>(answers);
@@ -45,14 +43,12 @@ protected:
         frame = shell->MainFrame();
         answers.ClearRecords();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         shell.reset();
         guard.reset();
         test::ShellTest::TearDown();
     }
-    void Trigger(int id)
-    {
+    void Trigger(int id) {
         QAction* action = frame->Action(id);
         ASSERT_NE(action, nullptr);
         action->trigger();
@@ -66,8 +62,7 @@ protected:
     ui::CMainFrame* frame = nullptr;
 };
 
-TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts)
-{
+TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts) {
     struct Item {
         int id;
         const char* text;
@@ -94,15 +89,13 @@ TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts)
         QMenu* owner = item.id == cmd::ID_EXPORT_AS_SWF ? nullptr : file;
         if (!owner)
             for (QAction* a : file->actions())
-                if (a->menu() && a->menu()->title() == "Export Movie")
-                    owner = a->menu();
+                if (a->menu() && a->menu()->title() == "Export Movie") owner = a->menu();
         ASSERT_NE(owner, nullptr);
         EXPECT_TRUE(owner->actions().contains(action));
     }
 }
 
-TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWindow)
-{
+TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWindow) {
     EXPECT_EQ(Title(), "Untitled[*] - Glimmerstride");
     EXPECT_FALSE(frame->isWindowModified());
 
@@ -148,17 +141,17 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     EXPECT_EQ(shell->Controller()->KeyFrameCount(), 1);
 }
 
-TEST_F(FileCommands, TitleShowsTheFileNameAsWrittenWithTheModifiedMark)
-{
+TEST_F(FileCommands, TitleShowsTheFileNameAsWrittenWithTheModifiedMark) {
     struct Case {
         const char* path;
         bool modified;
         const char* shown;
     };
     frame->show();
-    for (const Case& c : {Case{"", false, "Untitled - Glimmerstride"}, Case{"/x/movie.fun", true, "movie.fun* - Glimmerstride"},
-                          Case{"/x/a[*]b.fun", false, "a[*]b.fun - Glimmerstride"},
-                          Case{"/x/a[*]b.fun", true, "a[*]b.fun* - Glimmerstride"}}) {
+    for (const Case& c :
+         {Case{"", false, "Untitled - Glimmerstride"}, Case{"/x/movie.fun", true, "movie.fun* - Glimmerstride"},
+          Case{"/x/a[*]b.fun", false, "a[*]b.fun - Glimmerstride"},
+          Case{"/x/a[*]b.fun", true, "a[*]b.fun* - Glimmerstride"}}) {
         SCOPED_TRACE(c.path);
         shell->Document()->SetPathName(c.path);
         shell->Document()->SetModifiedFlag(c.modified);
@@ -169,8 +162,7 @@ TEST_F(FileCommands, TitleShowsTheFileNameAsWrittenWithTheModifiedMark)
     shell->Document()->SetModifiedFlag(false);
 }
 
-TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow)
-{
+TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow) {
     frame->show();
     shell->Document()->SetModifiedFlag(true);
     answers.QueueAnswer(platform::IDCANCEL);
@@ -185,8 +177,7 @@ TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow)
     EXPECT_FALSE(frame->isVisible());
 }
 
-TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
-{
+TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition) {
     answers.QueueFileAnswer(Path("squares.fun"));
     Trigger(cmd::ID_FILE_OPEN);
     editor::FrameController& c = *shell->Controller();
@@ -200,9 +191,9 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
     const Case cases[] = {
         {false, 0, cmd::ID_FILE_SAVE, true},          {true, 0, cmd::ID_FILE_SAVE, false},
         {true, 0, cmd::ID_EXPORT_AS_SWF, false},      {false, 0, cmd::ID_PREVIOUS_KEY_FRAME, false},
-        {false, 0, cmd::ID_FIRST_KEY_FRAME, false},    {false, 0, cmd::ID_NEXT_KEY_FRAME, true},
-        {false, 2, cmd::ID_NEXT_KEY_FRAME, false},     {false, 2, cmd::ID_LAST_KEY_FRAME, false},
-        {false, 2, cmd::ID_PREVIOUS_KEY_FRAME, true},  {true, 1, cmd::ID_NEXT_KEY_FRAME, false},
+        {false, 0, cmd::ID_FIRST_KEY_FRAME, false},   {false, 0, cmd::ID_NEXT_KEY_FRAME, true},
+        {false, 2, cmd::ID_NEXT_KEY_FRAME, false},    {false, 2, cmd::ID_LAST_KEY_FRAME, false},
+        {false, 2, cmd::ID_PREVIOUS_KEY_FRAME, true}, {true, 1, cmd::ID_NEXT_KEY_FRAME, false},
         {true, 1, cmd::ID_FILE_EXIT, true},
     };
     for (const Case& k : cases) {
@@ -222,15 +213,14 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition)
     c.Preview().m_bPlaying = 0;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The main window only shows where the stage lies: a document exported from the main window and
 // the same document exported without any window (a scripted host, as a script or the command line
 // runs it) play alike in the player, their squares on the stage where the editor shows them.
-TEST_F(FileCommands, ExportWithoutAWindowPlaysAsTheMainWindowsExport)
-{
+TEST_F(FileCommands, ExportWithoutAWindowPlaysAsTheMainWindowsExport) {
     answers.QueueFileAnswer(Path("squares.fun"));
     Trigger(cmd::ID_FILE_OPEN);
     answers.QueueFileAnswer(Path("window.swf"));
@@ -294,4 +284,4 @@ TEST_F(FileCommands, ExportWithoutAWindowPlaysAsTheMainWindowsExport)
     }
 }
 
-} // namespace
+}  // namespace

@@ -12,17 +12,15 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace glim;
 
 namespace {
 
 using MainWindowTest = test::ShellTest;
 
-} // namespace
+}  // namespace
 
-TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement)
-{
+TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement) {
     ui::QtHost host;
     // Questions of the first run go to a scripted host, so nothing waits for a click.
     platform::ScriptedHost answers;
@@ -50,8 +48,7 @@ TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement)
     frame->close();
 }
 
-TEST_F(MainWindowTest, CommandLineDocumentIsRemembered)
-{
+TEST_F(MainWindowTest, CommandLineDocumentIsRemembered) {
     ui::QtHost host;
     platform::ScriptedHost answers;
     platform::HostGuard guard(answers);
@@ -69,15 +66,13 @@ TEST_F(MainWindowTest, CommandLineDocumentIsRemembered)
     shell.MainFrame()->close();
 }
 
-TEST(QtFilter, PipeFiltersBecomeQtFilters)
-{
+TEST(QtFilter, PipeFiltersBecomeQtFilters) {
     EXPECT_EQ(ui::ToQtFilter("Movies (*.fun)|*.fun|All files (*.*)|*.*||").toStdString(),
               "Movies (*.fun);;All files (*.*)");
     EXPECT_EQ(ui::ToQtFilter("").toStdString(), "");
 }
 
-TEST_F(MainWindowTest, DocumentSettingsComeFromTheProfileAndGoBackAtClose)
-{
+TEST_F(MainWindowTest, DocumentSettingsComeFromTheProfileAndGoBackAtClose) {
     ui::QtHost host;
     platform::ScriptedHost answers;
     platform::HostGuard guard(answers);

@@ -19,8 +19,7 @@
 
 namespace glim::test {
 
-inline QApplication& App()
-{
+inline QApplication& App() {
     static int argc = 1;
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
@@ -32,8 +31,7 @@ inline QApplication& App()
 
 class ShellTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         App();
         dir = std::filesystem::temp_directory_path() /
               ("glim-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -58,11 +56,9 @@ inline constexpr float kSquareStep = 150.0f;
 inline constexpr ColorRef kSquareColours[3] = {MakeRgb(220, 0, 0), MakeRgb(0, 200, 0), MakeRgb(0, 0, 230)};
 
 // Writes the fixture document to path; false when it could not be saved.
-inline bool WriteSquaresDocument(const std::string& path)
-{
+inline bool WriteSquaresDocument(const std::string& path) {
     CFunDoc doc;
-    if (!doc.OnNewDocument())
-        return false;
+    if (!doc.OnNewDocument()) return false;
     doc.SetUpDocument();
     auto parent = std::make_unique<NSidedShape>("Square", 1);
     NSidedShape* square = parent.get();
@@ -78,10 +74,9 @@ inline bool WriteSquaresDocument(const std::string& path)
         state->AddLineVertexAt(x + kSquareSize, kSquareY + kSquareSize, 0);
         state->AddLineVertexAt(x, kSquareY + kSquareSize, 0);
         std::unique_ptr<ShapeByFrame> s = std::move(state);
-        if (doc.GetKeyFrame(k)->AddShapeNoUndo(s, &doc) != 1)
-            return false;
+        if (doc.GetKeyFrame(k)->AddShapeNoUndo(s, &doc) != 1) return false;
     }
     return doc.OnSave(path);
 }
 
-} // namespace glim::test
+}  // namespace glim::test

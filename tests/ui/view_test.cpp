@@ -5,8 +5,8 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "editor/frame/frame_controller.h"
-#include "render/canvas/canvas_image.h"
 #include "model/tween/movie_stepper.h"
+#include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
@@ -34,16 +34,14 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb PixelOf(const QImage& image, int x, int y)
-{
+Rgb PixelOf(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
     return {qRed(p), qGreen(p), qBlue(p)};
 }
 
 Rgb FromColorRef(ColorRef c) { return {render::RedOf(c), render::GreenOf(c), render::BlueOf(c)}; }
 
-::testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tolerance = 6)
-{
+::testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tolerance = 6) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
         std::abs(got.b - want.b) <= tolerance)
         return ::testing::AssertionSuccess();
@@ -57,8 +55,7 @@ const Rgb kWorkspace{230, 220, 220};
 // An editor started on the fixture document, under a scripted host.
 class DrawingView : public test::ShellTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         test::ShellTest::SetUp();
         ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
         guard = std::make_unique<platform::HostGuard>(answers);
@@ -70,8 +67,7 @@ protected:
         frame->resize(900, 640);
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         shell.reset();
         guard.reset();
         test::ShellTest::TearDown();
@@ -80,16 +76,14 @@ protected:
     editor::FrameController& Controller() { return *shell->Controller(); }
 
     // The view pixel of a workspace point at the current zoom and scroll.
-    QPoint ViewPoint(float wx, float wy)
-    {
+    QPoint ViewPoint(float wx, float wy) {
         int ox = 0, oy = 0;
         Controller().WorkspaceOrigin(view->width(), view->height(), ox, oy);
         const float z = Controller().Zoom();
         return {ox + static_cast<int>(wx * z), oy + static_cast<int>(wy * z)};
     }
     // The centre of the fixture's square of key frame k.
-    QPoint SquareCentre(int k)
-    {
+    QPoint SquareCentre(int k) {
         return ViewPoint(test::kSquareX + test::kSquareStep * k + test::kSquareSize / 2,
                          test::kSquareY + test::kSquareSize / 2);
     }
@@ -103,8 +97,7 @@ protected:
     CFunView* view = nullptr;
 };
 
-TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt)
-{
+TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
     ASSERT_EQ(Controller().KeyFrameCount(), 3);
     QImage before = Shown();
     ASSERT_FALSE(before.isNull());
@@ -120,8 +113,8 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt)
         int frame;
     };
     const Step steps[] = {
-        {cmd::ID_NEXT_KEY_FRAME, 1}, {cmd::ID_NEXT_KEY_FRAME, 2}, {cmd::ID_NEXT_KEY_FRAME, 2},
-        {cmd::ID_PREVIOUS_KEY_FRAME, 1}, {cmd::ID_FIRST_KEY_FRAME, 0}, {cmd::ID_LAST_KEY_FRAME, 2},
+        {cmd::ID_NEXT_KEY_FRAME, 1},     {cmd::ID_NEXT_KEY_FRAME, 2},     {cmd::ID_NEXT_KEY_FRAME, 2},
+        {cmd::ID_PREVIOUS_KEY_FRAME, 1}, {cmd::ID_FIRST_KEY_FRAME, 0},    {cmd::ID_LAST_KEY_FRAME, 2},
         {cmd::ID_PREVIOUS_KEY_FRAME, 1}, {cmd::ID_PREVIOUS_KEY_FRAME, 0}, {cmd::ID_PREVIOUS_KEY_FRAME, 0},
     };
     for (const Step& s : steps) {
@@ -137,8 +130,7 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt)
     }
 }
 
-TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing)
-{
+TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     Controller().SetZoom(2.0f);
     QImage image = Shown();
@@ -166,8 +158,8 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing)
                            Wheel{Qt::ControlModifier, 0, 0, 1.25f}}) {
         const int x0 = Controller().ScrollX(), y0 = Controller().ScrollY();
         Controller().SetZoom(1.0f);
-        QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, w.modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          w.modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &wheel);
         EXPECT_EQ(Controller().ScrollX() - x0, w.dx);
         EXPECT_EQ(Controller().ScrollY() - y0, w.dy);
@@ -183,8 +175,7 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing)
     EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
 }
 
-TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture)
-{
+TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     ASSERT_TRUE(Near(PixelOf(Shown(), SquareCentre(0).x(), SquareCentre(0).y()), red));
     struct Case {
@@ -204,8 +195,8 @@ TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture)
         Controller().Preview().m_bPlayOnce = 0;
         Controller().Preview().m_bPlayLoop = 0;
         image = Shown();
-        EXPECT_TRUE(Near(PixelOf(image, SquareCentre(1).x(), SquareCentre(1).y()),
-                         FromColorRef(test::kSquareColours[1])));
+        EXPECT_TRUE(
+            Near(PixelOf(image, SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
         Controller().GoToKeyFrame(0);
         Shown();
     }
@@ -222,15 +213,13 @@ struct Recorder : editor::ViewInputTarget {
     // Moves are not recorded: the test tool may send them between the events a test makes.
     void OnMouseMove(unsigned, int, int) override { ++moves; }
     int moves = 0;
-    void Add(const char* what, unsigned a, unsigned b, int x = -1, int y = -1)
-    {
+    void Add(const char* what, unsigned a, unsigned b, int x = -1, int y = -1) {
         events.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b) +
                          (x >= 0 ? " " + std::to_string(x) + "," + std::to_string(y) : ""));
     }
 };
 
-TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool)
-{
+TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool) {
     Recorder tool, tracker;
     Controller().m_pTool = &tool;
     QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
@@ -252,8 +241,7 @@ TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool)
     Controller().m_pTool = nullptr;
 }
 
-TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint)
-{
+TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {
     Recorder tool;
     Controller().m_pTool = &tool;
     int stops = 0;
@@ -281,8 +269,7 @@ TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint)
     Controller().m_pTool = nullptr;
 }
 
-TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirst)
-{
+TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirst) {
     // The user's zoom and pan come back after the preview, which plays at 100 % centred.
     Controller().SetZoom(2.0f);
     Controller().ScrollBy(30, 10);
@@ -317,19 +304,18 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     EXPECT_FALSE(frame->Action(cmd::ID_ESC_STOP)->isEnabled());
 }
 
-TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd)
-{
+TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd) {
     frame->OnCommand(cmd::ID_FASTEST_SPEED);
     int shown = 0;
     view->onPicture = [&](int, int) {
-        if (++shown == 4)
-            QTest::keyClick(view, Qt::Key_Escape);
+        if (++shown == 4) QTest::keyClick(view, Qt::Key_Escape);
     };
     frame->OnCommand(cmd::ID_PLAY_LOOP);
     EXPECT_EQ(shown, 4);
     EXPECT_FALSE(Controller().IsPlaying());
     EXPECT_EQ(Controller().GetCurrentFrameIndex(), 1);
-    EXPECT_TRUE(Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
+    EXPECT_TRUE(
+        Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
 
     // Closing the window during loop play stops it; the window closes once the preview ended.
     frame->show();
@@ -347,8 +333,7 @@ TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd)
     EXPECT_FALSE(frame->isVisible());
 }
 
-TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture)
-{
+TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture) {
     // At 16 frames per second each picture's wait starts before it is drawn and lasts until the
     // timer's second event, 2 x 840 / 16 = 104 ms: seven pictures take at least 728 ms, however
     // long drawing takes. Only this lower bound is checked.
@@ -363,8 +348,7 @@ TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture)
     EXPECT_GE(took, 7 * 104 - 7);
 }
 
-TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames)
-{
+TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     const QPoint keyCentre = SquareCentre(0);
     frame->OnCommand(cmd::ID_SINGLE_STEP);
     ASSERT_NE(Controller().ActiveStepper(), nullptr);
@@ -389,7 +373,8 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames)
     frame->OnCommand(cmd::ID_STEP_FORWARD);
     frame->OnCommand(cmd::ID_STEP_FORWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 1);
-    EXPECT_TRUE(Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
+    EXPECT_TRUE(
+        Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
     frame->OnCommand(cmd::ID_STEP_BACKWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 0);
     EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 2);
@@ -402,15 +387,13 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames)
     EXPECT_TRUE(Near(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 }
 
-TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds)
-{
+TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds) {
     view->StartTimer();
     EXPECT_TRUE(view->TimerRunning());
     EXPECT_EQ(view->m_bTimerElapsed, 0);
     QElapsedTimer waited;
     waited.start();
-    while (view->m_bTimerElapsed == 0 && waited.elapsed() < 5000)
-        QTest::qWait(10);
+    while (view->m_bTimerElapsed == 0 && waited.elapsed() < 5000) QTest::qWait(10);
     EXPECT_EQ(view->m_bTimerElapsed, 1);
     EXPECT_FALSE(view->TimerRunning());
     view->StartTimer();
@@ -419,8 +402,7 @@ TEST_F(DrawingView, DragDelayTimerElapsesOnceAfterFiftyMilliseconds)
     EXPECT_FALSE(view->TimerRunning());
 }
 
-TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes)
-{
+TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes) {
     // A 100 x 80 picture at (80, 100) of the workspace: the first square (100..160, 120..180) lies on it.
     const ColorRef teal = MakeRgb(40, 90, 160);
     RasterCanvas picture;
@@ -440,10 +422,10 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes)
     };
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     const Probe probes[] = {
-        {1.0f, 90, 110, FromColorRef(teal)},   // the picture
-        {1.0f, 130, 150, red},                 // the square over it
-        {1.0f, 200, 110, kWhite},              // the stage beside it
-        {1.0f, 175, 185, kWhite},              // below it
+        {1.0f, 90, 110, FromColorRef(teal)},  // the picture
+        {1.0f, 130, 150, red},                // the square over it
+        {1.0f, 200, 110, kWhite},             // the stage beside it
+        {1.0f, 175, 185, kWhite},             // below it
         {2.0f, 85, 105, FromColorRef(teal)},
         {2.0f, 130, 150, red},
         {2.0f, 185, 110, kWhite},
@@ -463,8 +445,7 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes)
     EXPECT_TRUE(Near(PixelOf(Shown(), at.x(), at.y()), kWhite, 0));
 }
 
-TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize)
-{
+TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize) {
     EXPECT_EQ(shell->GetMainView(), view);
     EXPECT_EQ(Controller().View(), view);
     // The window's state and the document use the editor's application object.
@@ -478,4 +459,4 @@ TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize)
     EXPECT_EQ(view->GetDocument(), shell->Document());
 }
 
-} // namespace
+}  // namespace

@@ -15,17 +15,14 @@ namespace glim::app {
 
 namespace {
 
-std::string WithoutTrailingSlash(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
 
-} // namespace
+}  // namespace
 
-void SubstituteProductName(std::string& text)
-{
+void SubstituteProductName(std::string& text) {
     static constexpr std::string_view from = "Brantelle";
     static constexpr std::string_view to = "Glimmerstride";
     std::size_t pos = 0;
@@ -35,26 +32,36 @@ void SubstituteProductName(std::string& text)
     }
 }
 
-std::uint8_t CharSetFromCodePage(int codePage)
-{
+std::uint8_t CharSetFromCodePage(int codePage) {
     switch (codePage) {
-    case 932: return 128;
-    case 936: return 134;
-    case 949: return 129;
-    case 950: return 136;
-    case 1250: return 238;
-    case 1251: return 204;
-    case 1253: return 161;
-    case 1254: return 162;
-    case 1255: return 177;
-    case 1256: return 178;
-    case 1257: return 186;
-    default: return 0; // 1252 and everything else
+        case 932:
+            return 128;
+        case 936:
+            return 134;
+        case 949:
+            return 129;
+        case 950:
+            return 136;
+        case 1250:
+            return 238;
+        case 1251:
+            return 204;
+        case 1253:
+            return 161;
+        case 1254:
+            return 162;
+        case 1255:
+            return 177;
+        case 1256:
+            return 178;
+        case 1257:
+            return 186;
+        default:
+            return 0;  // 1252 and everything else
     }
 }
 
-int KeyboardCodePage()
-{
+int KeyboardCodePage() {
     const char* name = nullptr;
     for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(var);
@@ -63,19 +70,15 @@ int KeyboardCodePage()
             break;
         }
     }
-    if (!name)
-        return 1252;
+    if (!name) return 1252;
     const std::string_view locale(name);
     const std::string_view lang = locale.substr(0, locale.find_first_of("_.@"));
     const std::string_view region = locale.size() > lang.size() && locale[lang.size()] == '_'
                                         ? locale.substr(lang.size() + 1, 2)
                                         : std::string_view();
-    if (lang == "ja")
-        return 932;
-    if (lang == "zh")
-        return (region == "TW" || region == "HK" || region == "MO") ? 950 : 936;
-    if (lang == "ko")
-        return 949;
+    if (lang == "ja") return 932;
+    if (lang == "zh") return (region == "TW" || region == "HK" || region == "MO") ? 950 : 936;
+    if (lang == "ko") return 949;
     struct Group {
         int codePage;
         std::initializer_list<std::string_view> languages;
@@ -90,8 +93,7 @@ int KeyboardCodePage()
         {1257, {"et", "lv", "lt"}},
     };
     for (const Group& g : groups)
-        if (std::find(g.languages.begin(), g.languages.end(), lang) != g.languages.end())
-            return g.codePage;
+        if (std::find(g.languages.begin(), g.languages.end(), lang) != g.languages.end()) return g.codePage;
     return 1252;
 }
 
@@ -99,23 +101,20 @@ CFunApp::CFunApp() : m_SettingsStore(platform::RegistryStore::CurrentUser()) {}
 
 CFunApp::~CFunApp() = default;
 
-SettingsEnvironment CFunApp::QueryEnvironment()
-{
+SettingsEnvironment CFunApp::QueryEnvironment() {
     SettingsEnvironment env;
     env.charSet = CharSetFromCodePage(KeyboardCodePage());
     env.openGLDefault = platform::CXWinVersion().IsNt5OrLater();
     return env;
 }
 
-std::string CFunApp::QueryCurrentDirectory()
-{
+std::string CFunApp::QueryCurrentDirectory() {
     std::error_code ec;
     const std::filesystem::path cwd = std::filesystem::current_path(ec);
     return ec ? std::string() : cwd.string();
 }
 
-bool CFunApp::InitInstance(const std::vector<std::string>& args)
-{
+bool CFunApp::InitInstance(const std::vector<std::string>& args) {
     platform::Host& host = platform::GetHost();
 
     // Folders: the read-only program data, and this run's private temporary folder (two copies
@@ -139,12 +138,10 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args)
 
     const platform::RegistryKey key(m_SettingsStore);
     ReadFirstSettings(key, *this, env);
-    m_bScenesIcon =
-        (m_nSkillLevel == kSkillWizards || m_nSkillLevel == kSkillBasic) ? 0 : m_bScenesIconPref;
+    m_bScenesIcon = (m_nSkillLevel == kSkillWizards || m_nSkillLevel == kSkillBasic) ? 0 : m_bScenesIconPref;
     ReadSecondSettings(key, *this, m_DocSettings, env);
 
-    if (!CreateDocumentTemplate())
-        return false;
+    if (!CreateDocumentTemplate()) return false;
 
     // The framework's standard command line: an optional document to open.
     m_strCommandLineDocument.clear();
@@ -154,8 +151,7 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args)
             break;
         }
     }
-    if (!ProcessCommandLine())
-        return false;
+    if (!ProcessCommandLine()) return false;
 
     ReadMainFrameSettings(key, m_FrameSettings, m_bLimitCheckPopups != 0);
     ReadDocumentSettings(key, m_DocSettings);
@@ -175,25 +171,21 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args)
     ReadTraceSwitches(std::filesystem::path(m_strProgramFolder) / kIniFileName, *this);
 
     ShowStartupPanels();
-    if (m_bDontAskSkillLevel && m_bDontAskGuideWizard)
-        ShowTipAtStartup();
+    if (m_bDontAskSkillLevel && m_bDontAskGuideWizard) ShowTipAtStartup();
     AskFirstRunQuestions();
     return true;
 }
 
-void CFunApp::FixLibraryFolders()
-{
-    std::string* libraries[] = {&m_strClipArtPath, &m_strTextEffectsPath, &m_strButtonPath,
-                                &m_strAnimatedArtPath, &m_strWebInterfacesPath};
-    static constexpr const char* names[] = {"Clip Art", "Text Effects", "Buttons",
-                                            "Animated Clip Art", "Web Interfaces"};
+void CFunApp::FixLibraryFolders() {
+    std::string* libraries[] = {&m_strClipArtPath, &m_strTextEffectsPath, &m_strButtonPath, &m_strAnimatedArtPath,
+                                &m_strWebInterfacesPath};
+    static constexpr const char* names[] = {"Clip Art", "Text Effects", "Buttons", "Animated Clip Art",
+                                            "Web Interfaces"};
     // Libraries of another version are replaced by this build's own.
     if (m_strLastVersion != m_strLibraryVersion)
-        for (std::string* path : libraries)
-            path->clear();
+        for (std::string* path : libraries) path->clear();
     for (std::size_t i = 0; i < std::size(libraries); ++i)
-        if (libraries[i]->empty())
-            *libraries[i] = m_strProgramFolder + "/" + names[i];
+        if (libraries[i]->empty()) *libraries[i] = m_strProgramFolder + "/" + names[i];
 
     if (m_strInsertMoviePath.empty())
         m_strInsertMoviePath = m_strWorkingFolder;
@@ -201,56 +193,45 @@ void CFunApp::FixLibraryFolders()
         std::erase(m_strInsertMoviePath, '?');
 }
 
-void CFunApp::AskFirstRunQuestions()
-{
+void CFunApp::AskFirstRunQuestions() {
     platform::Host& host = platform::GetHost();
     if (!m_bDontAskSkillLevel) {
         std::string question = kConfigureQuestion;
         SubstituteProductName(question);
-        if (host.AskYesNo(question))
-            host.PostCommand(ID_FILE_CONFIGURE);
+        if (host.AskYesNo(question)) host.PostCommand(ID_FILE_CONFIGURE);
         m_bDontAskSkillLevel = 1;
     }
     if (m_nSkillLevel != kSkillWizards && !m_bDontAskGuideWizard) {
         std::string question = kGuideQuestion;
         SubstituteProductName(question);
-        if (host.AskYesNo(question))
-            host.PostCommand(ID_HELP_INTERACTIVE_TUTORIAL);
+        if (host.AskYesNo(question)) host.PostCommand(ID_HELP_INTERACTIVE_TUTORIAL);
         m_bDontAskGuideWizard = 1;
     }
 }
 
-int CFunApp::ExitInstance()
-{
+int CFunApp::ExitInstance() {
     SaveMainWindowPlacement();
     return 0;
 }
 
 void CFunApp::SaveSettings() { SaveSettings(m_strWorkingFolder); }
 
-void CFunApp::SaveSettings(const std::string& playerPath)
-{
+void CFunApp::SaveSettings(const std::string& playerPath) {
     platform::RegistryKey key(m_SettingsStore);
     WriteSettings(key, *this, m_FrameSettings, m_DocSettings, m_strLibraryVersion, playerPath);
 }
 
-std::vector<StartupPane> CFunApp::StartupPanes() const
-{
+std::vector<StartupPane> CFunApp::StartupPanes() const {
     std::vector<StartupPane> panes;
-    if (m_bShowScore)
-        panes.push_back(StartupPane::Score);
-    if (m_bShowShapes)
-        panes.push_back(StartupPane::ShapeList);
-    if (m_bShowFrames)
-        panes.push_back(StartupPane::KeyFrameList);
-    if (m_bShowExplorer)
-        panes.push_back(StartupPane::Explorer);
+    if (m_bShowScore) panes.push_back(StartupPane::Score);
+    if (m_bShowShapes) panes.push_back(StartupPane::ShapeList);
+    if (m_bShowFrames) panes.push_back(StartupPane::KeyFrameList);
+    if (m_bShowExplorer) panes.push_back(StartupPane::Explorer);
     return panes;
 }
 
-bool CFunApp::IsFileCommandEnabled(bool moviePlaying, bool symbolState, bool mainMovie)
-{
+bool CFunApp::IsFileCommandEnabled(bool moviePlaying, bool symbolState, bool mainMovie) {
     return !moviePlaying && !symbolState && mainMovie;
 }
 
-} // namespace glim::app
+}  // namespace glim::app

@@ -19,8 +19,8 @@
 namespace glim::app {
 
 // Command ids the start-up posts to the main frame.
-inline constexpr int ID_FILE_CONFIGURE = 33213;      // File / Configure...
-inline constexpr int ID_HELP_INTERACTIVE_TUTORIAL = 33220; // Help / Interactive Tutorial...
+inline constexpr int ID_FILE_CONFIGURE = 33213;             // File / Configure...
+inline constexpr int ID_HELP_INTERACTIVE_TUTORIAL = 33220;  // Help / Interactive Tutorial...
 
 // The question texts of the first run, before the product name is put in.
 inline constexpr const char* kConfigureQuestion =
@@ -90,7 +90,7 @@ public:
 
     // --- members that are not stored settings ---
     int m_nTransitionCount = 0;
-    int m_bComCtl6 = 1; // the toolkit always offers the modern controls
+    int m_bComCtl6 = 1;  // the toolkit always offers the modern controls
     int m_bScenesIcon = 1;
     int m_bEditorRunning = 0;
     // Read by the process-watcher threads.
@@ -153,4 +153,4 @@ private:
     platform::RegistryStore m_SettingsStore;
 };
 
-} // namespace glim::app
+}  // namespace glim::app

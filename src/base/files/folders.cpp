@@ -1,15 +1,15 @@
 #include "base/files/folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <mutex>
 #include <random>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace glim::platform {
 
@@ -18,61 +18,65 @@ namespace {
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 
 std::string EnvOrEmpty(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? std::string(v) : std::string();
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
 }
 
 fs::path HomeFolder() {
-  std::string home = EnvOrEmpty("HOME");
-  if (!home.empty()) return home;
-  return fs::temp_directory_path();
+    std::string home = EnvOrEmpty("HOME");
+    if (!home.empty()) return home;
+    return fs::temp_directory_path();
 }
 
 fs::path UserFolder(const char* envName, const char* fallbackBelowHome) {
-  std::string base = EnvOrEmpty(envName);
-  fs::path folder;
-  // Relative XDG values are to be ignored.
-  if (!base.empty() && base[0] == '/') folder = fs::path(base) / "brantelle";
-  else folder = HomeFolder() / fallbackBelowHome / "brantelle";
-  std::error_code ec;
-  if (!fs::exists(folder, ec)) {
-    fs::create_directories(folder, ec);
-    ::chmod(folder.c_str(), 0700);
-  }
-  return folder;
+    std::string base = EnvOrEmpty(envName);
+    fs::path folder;
+    // Relative XDG values are to be ignored.
+    if (!base.empty() && base[0] == '/')
+        folder = fs::path(base) / "brantelle";
+    else
+        folder = HomeFolder() / fallbackBelowHome / "brantelle";
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) {
+        fs::create_directories(folder, ec);
+        ::chmod(folder.c_str(), 0700);
+    }
+    return folder;
 }
 
 // A random tail for unique names; O_EXCL makes the name unique, this only
 // keeps retries rare.
 std::string RandomTail() {
-  static std::mutex mutex;
-  static std::mt19937_64 engine{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
-  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::lock_guard<std::mutex> lock(mutex);
-  std::string tail;
-  for (int i = 0; i < 10; ++i) tail += kChars[engine() % (sizeof(kChars) - 1)];
-  return tail;
+    static std::mutex mutex;
+    static std::mt19937_64 engine{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::lock_guard<std::mutex> lock(mutex);
+    std::string tail;
+    for (int i = 0; i < 10; ++i) tail += kChars[engine() % (sizeof(kChars) - 1)];
+    return tail;
 }
 
-bool ValidNamePart(std::string_view s) { return s.find('/') == std::string_view::npos && s.find('\0') == std::string_view::npos; }
+bool ValidNamePart(std::string_view s) {
+    return s.find('/') == std::string_view::npos && s.find('\0') == std::string_view::npos;
+}
 
 fs::path TempBase() {
-  std::string base = EnvOrEmpty("TMPDIR");
-  if (base.empty() || base[0] != '/') base = "/tmp";
-  return base;
+    std::string base = EnvOrEmpty("TMPDIR");
+    if (base.empty() || base[0] != '/') base = "/tmp";
+    return base;
 }
 
 constexpr std::string_view kPrivateTempPrefix = "glimmerstride-";
 
 // The owner's pid in a name of ours, or 0 when the text is not one.
 pid_t ParsePid(std::string_view digits) {
-  if (digits.empty() || digits.size() > 10) return 0;
-  long long pid = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return 0;
-    pid = pid * 10 + (c - '0');
-  }
-  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+    if (digits.empty() || digits.size() > 10) return 0;
+    long long pid = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
 }
 
 // A temporary file or folder of ours may go only when its owning process is
@@ -83,98 +87,98 @@ pid_t ParsePid(std::string_view digits) {
 // Answers the descriptor holding that lock (the caller removes the entry, then
 // closes it), or -1 when the entry must stay.
 int LockIfOwnerGone(const fs::path& path, pid_t pid, bool folder) {
-  if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) return -1;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return -1;
-  if (folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)) return -1;
-  int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0);
-  int fd = ::open(path.c_str(), flags);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) return -1;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return -1;
+    if (folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)) return -1;
+    int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0);
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Creates "<prefix><random><suffix>" in folder with O_EXCL and answers its
 // open descriptor (write only), or -1 with ec set.
 int CreateExclusive(const fs::path& folder, std::string_view prefix, std::string_view suffix, fs::path& path,
                     std::error_code& ec) {
-  ec.clear();
-  if (folder.empty()) {
-    ec = std::make_error_code(std::errc::no_such_file_or_directory);
-    return -1;
-  }
-  if (!ValidNamePart(prefix) || !ValidNamePart(suffix)) {
-    ec = std::make_error_code(std::errc::invalid_argument);
-    return -1;
-  }
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = folder / (std::string(prefix) + RandomTail() + std::string(suffix));
-    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      path = candidate;
-      return fd;
+    ec.clear();
+    if (folder.empty()) {
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+        return -1;
     }
-    if (errno != EEXIST) {
-      ec = LastError();
-      return -1;
+    if (!ValidNamePart(prefix) || !ValidNamePart(suffix)) {
+        ec = std::make_error_code(std::errc::invalid_argument);
+        return -1;
     }
-  }
-  ec = std::make_error_code(std::errc::file_exists);
-  return -1;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path candidate = folder / (std::string(prefix) + RandomTail() + std::string(suffix));
+        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            path = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            ec = LastError();
+            return -1;
+        }
+    }
+    ec = std::make_error_code(std::errc::file_exists);
+    return -1;
 }
 
 struct PrivateTemp {
-  fs::path folder;
-  pid_t owner = ::getpid();
-  int lock = -1;
-  PrivateTemp() {
-    std::string templ =
-        (TempBase() / (std::string(kPrivateTempPrefix) + std::to_string(owner) + "-XXXXXX")).string();
-    if (!::mkdtemp(templ.data())) return; // mkdtemp creates 0700
-    folder = templ;
-    // Held for the life of the process: the folder is still in use.
-    lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock >= 0) ::flock(lock, LOCK_EX | LOCK_NB);
-  }
-  ~PrivateTemp() {
-    // A forked child that exits normally must not take its parent's folder away.
-    if (!folder.empty() && ::getpid() == owner) {
-      std::error_code ec;
-      fs::remove_all(folder, ec);
+    fs::path folder;
+    pid_t owner = ::getpid();
+    int lock = -1;
+    PrivateTemp() {
+        std::string templ =
+            (TempBase() / (std::string(kPrivateTempPrefix) + std::to_string(owner) + "-XXXXXX")).string();
+        if (!::mkdtemp(templ.data())) return;  // mkdtemp creates 0700
+        folder = templ;
+        // Held for the life of the process: the folder is still in use.
+        lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (lock >= 0) ::flock(lock, LOCK_EX | LOCK_NB);
     }
-    if (lock >= 0) ::close(lock);
-  }
+    ~PrivateTemp() {
+        // A forked child that exits normally must not take its parent's folder away.
+        if (!folder.empty() && ::getpid() == owner) {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        }
+        if (lock >= 0) ::close(lock);
+    }
 };
 
-} // namespace
+}  // namespace
 
 fs::path ExecutablePath() {
-  std::error_code ec;
-  fs::path p = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : p;
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : p;
 }
 
 fs::path ProgramDataFolder() {
-  std::string env = EnvOrEmpty("GLIM_DATA_DIR");
-  if (!env.empty()) return env;
-  fs::path exe = ExecutablePath();
-  fs::path exeFolder = exe.empty() ? fs::current_path() : exe.parent_path();
-  std::error_code ec;
-  // Installed: "data" next to the executable or "../share/glimmerstride".
-  if (fs::is_directory(exeFolder / "data", ec)) return exeFolder / "data";
-  fs::path share = exeFolder.parent_path() / "share" / "glimmerstride";
-  if (fs::is_directory(share, ec)) return share;
-  // In a build tree: the source tree's "data" a few levels up (build/, build/tests/<folder>/).
-  // The search stops below the file-system root, so a stray "/data" is never taken.
-  fs::path dir = exeFolder;
-  for (int level = 0; level < 4 && dir.has_parent_path() && dir.parent_path() != dir.root_path(); ++level) {
-    dir = dir.parent_path();
-    if (fs::is_directory(dir / "data", ec)) return dir / "data";
-  }
-  return exeFolder / "data";
+    std::string env = EnvOrEmpty("GLIM_DATA_DIR");
+    if (!env.empty()) return env;
+    fs::path exe = ExecutablePath();
+    fs::path exeFolder = exe.empty() ? fs::current_path() : exe.parent_path();
+    std::error_code ec;
+    // Installed: "data" next to the executable or "../share/glimmerstride".
+    if (fs::is_directory(exeFolder / "data", ec)) return exeFolder / "data";
+    fs::path share = exeFolder.parent_path() / "share" / "glimmerstride";
+    if (fs::is_directory(share, ec)) return share;
+    // In a build tree: the source tree's "data" a few levels up (build/, build/tests/<folder>/).
+    // The search stops below the file-system root, so a stray "/data" is never taken.
+    fs::path dir = exeFolder;
+    for (int level = 0; level < 4 && dir.has_parent_path() && dir.parent_path() != dir.root_path(); ++level) {
+        dir = dir.parent_path();
+        if (fs::is_directory(dir / "data", ec)) return dir / "data";
+    }
+    return exeFolder / "data";
 }
 
 fs::path ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
@@ -182,305 +186,303 @@ fs::path ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
 fs::path CacheFolder() { return UserFolder("XDG_CACHE_HOME", ".cache"); }
 
 fs::path PrivateTempFolder() {
-  static PrivateTemp temp;
-  return temp.folder;
+    static PrivateTemp temp;
+    return temp.folder;
 }
 
 fs::path CreateUniqueTempFileIn(const fs::path& folder, std::string_view prefix, std::string_view suffix,
                                 std::error_code& ec) {
-  fs::path path;
-  int fd = CreateExclusive(folder, prefix, suffix, path, ec);
-  if (fd < 0) return {};
-  ::close(fd);
-  return path;
+    fs::path path;
+    int fd = CreateExclusive(folder, prefix, suffix, path, ec);
+    if (fd < 0) return {};
+    ::close(fd);
+    return path;
 }
 
 int RemoveStaleTempFolders() { return RemoveStaleTempFolders(TempBase()); }
 
 int RemoveStaleTempFolders(const fs::path& base) {
-  int removed = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-    // "glimmerstride-<pid>-XXXXXX"
-    const std::string name = it->path().filename().string();
-    if (name.rfind(kPrivateTempPrefix, 0) != 0) continue;
-    std::string_view rest = std::string_view(name).substr(kPrivateTempPrefix.size());
-    const size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || rest.size() - dash - 1 != 6) continue;
-    const pid_t pid = ParsePid(rest.substr(0, dash));
-    if (pid == 0) continue;
-    int lock = LockIfOwnerGone(it->path(), pid, true);
-    if (lock < 0) continue;
-    std::error_code rc;
-    if (fs::remove_all(it->path(), rc) > 0 && !rc) ++removed;
-    ::close(lock);
-  }
-  return removed;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        // "glimmerstride-<pid>-XXXXXX"
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kPrivateTempPrefix, 0) != 0) continue;
+        std::string_view rest = std::string_view(name).substr(kPrivateTempPrefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == std::string_view::npos || rest.size() - dash - 1 != 6) continue;
+        const pid_t pid = ParsePid(rest.substr(0, dash));
+        if (pid == 0) continue;
+        int lock = LockIfOwnerGone(it->path(), pid, true);
+        if (lock < 0) continue;
+        std::error_code rc;
+        if (fs::remove_all(it->path(), rc) > 0 && !rc) ++removed;
+        ::close(lock);
+    }
+    return removed;
 }
 
 int RemoveStaleTempFiles(const fs::path& folder) {
-  int removed = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    // ".<name>.<pid>.<random>.tmp", as AtomicFileWriter names them.
-    const std::string name = it->path().filename().string();
-    std::string_view rest(name);
-    if (rest.size() < 2 || rest[0] != '.' || !rest.ends_with(".tmp")) continue;
-    rest.remove_suffix(4);
-    const size_t randomDot = rest.rfind('.');
-    if (randomDot == std::string_view::npos || rest.size() - randomDot - 1 != 10) continue;
-    rest = rest.substr(0, randomDot);
-    const size_t pidDot = rest.rfind('.');
-    if (pidDot == std::string_view::npos || pidDot < 2) continue;
-    const pid_t pid = ParsePid(rest.substr(pidDot + 1));
-    if (pid == 0) continue;
-    int lock = LockIfOwnerGone(it->path(), pid, false);
-    if (lock < 0) continue;
-    if (::unlink(it->path().c_str()) == 0) ++removed;
-    ::close(lock);
-  }
-  return removed;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // ".<name>.<pid>.<random>.tmp", as AtomicFileWriter names them.
+        const std::string name = it->path().filename().string();
+        std::string_view rest(name);
+        if (rest.size() < 2 || rest[0] != '.' || !rest.ends_with(".tmp")) continue;
+        rest.remove_suffix(4);
+        const size_t randomDot = rest.rfind('.');
+        if (randomDot == std::string_view::npos || rest.size() - randomDot - 1 != 10) continue;
+        rest = rest.substr(0, randomDot);
+        const size_t pidDot = rest.rfind('.');
+        if (pidDot == std::string_view::npos || pidDot < 2) continue;
+        const pid_t pid = ParsePid(rest.substr(pidDot + 1));
+        if (pid == 0) continue;
+        int lock = LockIfOwnerGone(it->path(), pid, false);
+        if (lock < 0) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+        ::close(lock);
+    }
+    return removed;
 }
 
 fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix, std::error_code& ec) {
-  return CreateUniqueTempFileIn(PrivateTempFolder(), prefix, suffix, ec);
+    return CreateUniqueTempFileIn(PrivateTempFolder(), prefix, suffix, ec);
 }
 
 fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix) {
-  std::error_code ec;
-  return CreateUniqueTempFile(prefix, suffix, ec);
+    std::error_code ec;
+    return CreateUniqueTempFile(prefix, suffix, ec);
 }
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 void AtomicFileWriter::Discard() {
-  if (m_fd >= 0) {
-    ::close(m_fd);
-    m_fd = -1;
-  }
-  if (!m_temp.empty()) {
-    ::unlink(m_temp.c_str());
-    m_temp.clear();
-  }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+    }
 }
 
 bool AtomicFileWriter::Probe(WriteStep step, std::error_code& ec) {
-  const int e = m_probe ? m_probe->Before(step, m_target) : 0;
-  if (e != 0) ec = std::error_code(e, std::generic_category());
-  return e == 0;
+    const int e = m_probe ? m_probe->Before(step, m_target) : 0;
+    if (e != 0) ec = std::error_code(e, std::generic_category());
+    return e == 0;
 }
 
 bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec, WriteStepProbe* probe) {
-  Discard();
-  ec.clear();
-  if (target.empty() || !target.has_filename()) {
-    ec = std::make_error_code(std::errc::invalid_argument);
-    return false;
-  }
-  // Replacing a symbolic link replaces the file it points to, not the link.
-  fs::path real = target;
-  if (fs::is_symlink(target, ec)) {
-    real = fs::weakly_canonical(target, ec);
-    if (ec) return false;
-  }
-  ec.clear();
-  m_target = real;
-  m_probe = probe;
-  if (!Probe(WriteStep::Create, ec)) return false;
-  fs::path folder = real.parent_path();
-  if (folder.empty()) folder = ".";
-  // The owner's pid and lock let a later save tell a file left by a killed
-  // write (RemoveStaleTempFiles) from one being written right now.
-  const std::string prefix = "." + real.filename().string() + "." + std::to_string(::getpid()) + ".";
-  fs::path temp;
-  int fd = CreateExclusive(folder, prefix, ".tmp", temp, ec);
-  if (fd < 0) return false;
-  m_fd = fd;
-  m_temp = temp;
-  ::flock(fd, LOCK_EX | LOCK_NB);
-  // Keep the permission bits of the file being replaced; a new file gets the
-  // usual 0666 less the umask.
-  struct stat st {};
-  mode_t mode;
-  if (::stat(real.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  return true;
+    Discard();
+    ec.clear();
+    if (target.empty() || !target.has_filename()) {
+        ec = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    // Replacing a symbolic link replaces the file it points to, not the link.
+    fs::path real = target;
+    if (fs::is_symlink(target, ec)) {
+        real = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+    }
+    ec.clear();
+    m_target = real;
+    m_probe = probe;
+    if (!Probe(WriteStep::Create, ec)) return false;
+    fs::path folder = real.parent_path();
+    if (folder.empty()) folder = ".";
+    // The owner's pid and lock let a later save tell a file left by a killed
+    // write (RemoveStaleTempFiles) from one being written right now.
+    const std::string prefix = "." + real.filename().string() + "." + std::to_string(::getpid()) + ".";
+    fs::path temp;
+    int fd = CreateExclusive(folder, prefix, ".tmp", temp, ec);
+    if (fd < 0) return false;
+    m_fd = fd;
+    m_temp = temp;
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    // Keep the permission bits of the file being replaced; a new file gets the
+    // usual 0666 less the umask.
+    struct stat st {};
+    mode_t mode;
+    if (::stat(real.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    return true;
 }
 
 bool AtomicFileWriter::Write(const void* data, size_t size, std::error_code& ec) {
-  ec.clear();
-  if (m_fd < 0) {
-    ec = std::make_error_code(std::errc::bad_file_descriptor);
-    return false;
-  }
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    if (!Probe(WriteStep::Write, ec)) return false;
-    ssize_t n = ::write(m_fd, p, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ec = LastError();
-      return false;
+    ec.clear();
+    if (m_fd < 0) {
+        ec = std::make_error_code(std::errc::bad_file_descriptor);
+        return false;
     }
-    p += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        if (!Probe(WriteStep::Write, ec)) return false;
+        ssize_t n = ::write(m_fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ec = LastError();
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool AtomicFileWriter::Write(std::string_view bytes, std::error_code& ec) {
-  return Write(bytes.data(), bytes.size(), ec);
+    return Write(bytes.data(), bytes.size(), ec);
 }
 
 bool AtomicFileWriter::Commit(std::error_code& ec) {
-  ec.clear();
-  if (m_fd < 0) {
-    ec = std::make_error_code(std::errc::bad_file_descriptor);
-    return false;
-  }
-  if (!Probe(WriteStep::Flush, ec)) {
-    Discard();
-    return false;
-  }
-  if (::fsync(m_fd) != 0) {
-    ec = LastError();
-    Discard();
-    return false;
-  }
-  int rc = ::close(m_fd);
-  m_fd = -1;
-  if (rc != 0) {
-    ec = LastError();
-    Discard();
-    return false;
-  }
-  if (!Probe(WriteStep::Rename, ec) || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
-    if (!ec) ec = LastError();
-    Discard();
-    return false;
-  }
-  m_temp.clear();
-  // Make the rename itself durable.
-  fs::path folder = m_target.parent_path();
-  if (folder.empty()) folder = ".";
-  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+    ec.clear();
+    if (m_fd < 0) {
+        ec = std::make_error_code(std::errc::bad_file_descriptor);
+        return false;
+    }
+    if (!Probe(WriteStep::Flush, ec)) {
+        Discard();
+        return false;
+    }
+    if (::fsync(m_fd) != 0) {
+        ec = LastError();
+        Discard();
+        return false;
+    }
+    int rc = ::close(m_fd);
+    m_fd = -1;
+    if (rc != 0) {
+        ec = LastError();
+        Discard();
+        return false;
+    }
+    if (!Probe(WriteStep::Rename, ec) || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        if (!ec) ec = LastError();
+        Discard();
+        return false;
+    }
+    m_temp.clear();
+    // Make the rename itself durable.
+    fs::path folder = m_target.parent_path();
+    if (folder.empty()) folder = ".";
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
 }
 
-bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec,
-                           WriteStepProbe* probe) {
-  AtomicFileWriter writer;
-  return writer.Open(target, ec, probe) && writer.Write(bytes, ec) && writer.Commit(ec);
+bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec, WriteStepProbe* probe) {
+    AtomicFileWriter writer;
+    return writer.Open(target, ec, probe) && writer.Write(bytes, ec) && writer.Commit(ec);
 }
 
 bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes) {
-  std::error_code ec;
-  return ReplaceFileAtomically(target, bytes, ec);
+    std::error_code ec;
+    return ReplaceFileAtomically(target, bytes, ec);
 }
 
-bool CopyFileAtomically(const fs::path& source, const fs::path& target, std::error_code& ec,
-                        WriteStepProbe* probe) {
-  ec.clear();
-  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    ec = LastError();
-    return false;
-  }
-  AtomicFileWriter writer;
-  bool ok = writer.Open(target, ec, probe);
-  char buffer[65536];
-  while (ok) {
-    ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ec = LastError();
-      ok = false;
-    } else if (n == 0) {
-      break;
-    } else {
-      ok = writer.Write(buffer, static_cast<size_t>(n), ec);
+bool CopyFileAtomically(const fs::path& source, const fs::path& target, std::error_code& ec, WriteStepProbe* probe) {
+    ec.clear();
+    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        ec = LastError();
+        return false;
     }
-  }
-  ::close(in);
-  return ok && writer.Commit(ec);
+    AtomicFileWriter writer;
+    bool ok = writer.Open(target, ec, probe);
+    char buffer[65536];
+    while (ok) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ec = LastError();
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            ok = writer.Write(buffer, static_cast<size_t>(n), ec);
+        }
+    }
+    ::close(in);
+    return ok && writer.Commit(ec);
 }
 
 std::string FileErrorText(int e) {
-  switch (e) {
-  case ENOENT:
-  case ENOTDIR:
-  case ENAMETOOLONG:
-  case ELOOP:
-    return "All or part of the path is invalid.";
-  case EACCES:
-  case EPERM:
-  case EROFS:
-  case EISDIR:
-  case ETXTBSY:
-    return "The file could not be accessed.";
-  case EMFILE:
-  case ENFILE:
-    return "The permitted number of open files was exceeded.";
-  case EBADF:
-    return "There was an attempt to use an invalid file handle.";
-  case ENOSPC:
-  case EDQUOT:
-  case EFBIG:
-    return "The disk is full.";
-  case EIO:
-    return "There was a hardware error.";
-  case 0:
-    return "";
-  default:
-    return "An unspecified error occurred.";
-  }
+    switch (e) {
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return "All or part of the path is invalid.";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+            return "The file could not be accessed.";
+        case EMFILE:
+        case ENFILE:
+            return "The permitted number of open files was exceeded.";
+        case EBADF:
+            return "There was an attempt to use an invalid file handle.";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "The disk is full.";
+        case EIO:
+            return "There was a hardware error.";
+        case 0:
+            return "";
+        default:
+            return "An unspecified error occurred.";
+    }
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec, size_t maxBytes) {
-  ec.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    ec = LastError();
-    return false;
-  }
-  std::string data;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ec = LastError();
-      ::close(fd);
-      return false;
+    ec.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ec = LastError();
+        return false;
     }
-    if (n == 0) break;
-    if (data.size() + static_cast<size_t>(n) > maxBytes) {
-      ec = std::make_error_code(std::errc::file_too_large);
-      ::close(fd);
-      return false;
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ec = LastError();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        if (data.size() + static_cast<size_t>(n) > maxBytes) {
+            ec = std::make_error_code(std::errc::file_too_large);
+            ::close(fd);
+            return false;
+        }
+        data.append(buffer, static_cast<size_t>(n));
     }
-    data.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  out = std::move(data);
-  return true;
+    ::close(fd);
+    out = std::move(data);
+    return true;
 }
 
 bool EnsureFolder(const fs::path& folder, std::error_code& ec) {
-  ec.clear();
-  if (fs::is_directory(folder, ec)) return true;
-  fs::create_directories(folder, ec);
-  return fs::is_directory(folder, ec);
+    ec.clear();
+    if (fs::is_directory(folder, ec)) return true;
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
 }
 
-} // namespace glim::platform
+}  // namespace glim::platform

@@ -65,8 +65,8 @@ enum class WriteStep { Create, Write, Flush, Rename };
 // system had refused it, 0 lets it run.
 class WriteStepProbe {
 public:
-  virtual ~WriteStepProbe() = default;
-  virtual int Before(WriteStep step, const fs::path& target) = 0;
+    virtual ~WriteStepProbe() = default;
+    virtual int Before(WriteStep step, const fs::path& target) = 0;
 };
 
 // Writes a file so that a failure never destroys the previous version: the
@@ -81,26 +81,26 @@ public:
 //   if (!w.Commit(ec)) ...;   // destructor without Commit discards the temp file
 class AtomicFileWriter {
 public:
-  AtomicFileWriter() = default;
-  ~AtomicFileWriter();
-  AtomicFileWriter(const AtomicFileWriter&) = delete;
-  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  bool Open(const fs::path& target, std::error_code& ec, WriteStepProbe* probe = nullptr);
-  bool Write(std::string_view bytes, std::error_code& ec);
-  bool Write(const void* data, size_t size, std::error_code& ec);
-  bool Commit(std::error_code& ec); // fsync, rename over the target, fsync the folder
-  void Discard();                   // removes the temporary file
-  bool IsOpen() const { return m_fd >= 0; }
-  const fs::path& TempPath() const { return m_temp; }
+    bool Open(const fs::path& target, std::error_code& ec, WriteStepProbe* probe = nullptr);
+    bool Write(std::string_view bytes, std::error_code& ec);
+    bool Write(const void* data, size_t size, std::error_code& ec);
+    bool Commit(std::error_code& ec);  // fsync, rename over the target, fsync the folder
+    void Discard();                    // removes the temporary file
+    bool IsOpen() const { return m_fd >= 0; }
+    const fs::path& TempPath() const { return m_temp; }
 
 private:
-  bool Probe(WriteStep step, std::error_code& ec);
+    bool Probe(WriteStep step, std::error_code& ec);
 
-  int m_fd = -1;
-  fs::path m_target;
-  fs::path m_temp;
-  WriteStepProbe* m_probe = nullptr;
+    int m_fd = -1;
+    fs::path m_target;
+    fs::path m_temp;
+    WriteStepProbe* m_probe = nullptr;
 };
 
 bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec,
@@ -119,10 +119,9 @@ std::string FileErrorText(int errnoValue);
 
 // Reads a whole file; false (and ec) when it cannot be read. maxBytes guards
 // against reading something absurdly large by mistake.
-bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec,
-                   size_t maxBytes = size_t(1) << 30);
+bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec, size_t maxBytes = size_t(1) << 30);
 
 // Creates a folder and its parents; true when it exists afterwards.
 bool EnsureFolder(const fs::path& folder, std::error_code& ec);
 
-} // namespace glim::platform
+}  // namespace glim::platform

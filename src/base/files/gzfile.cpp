@@ -6,191 +6,191 @@
 #include "base/files/folders.h"
 #include "base/memory/large_pages.h"
 
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 namespace glim::platform {
 
 namespace {
 
 bool IsGzip(std::string_view bytes) {
-  return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
-         static_cast<unsigned char>(bytes[1]) == 0x8B;
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
+           static_cast<unsigned char>(bytes[1]) == 0x8B;
 }
 
 int CheckedLevel(int level) { return (level >= 0 && level <= 9) ? level : Z_DEFAULT_COMPRESSION; }
 
 std::string ZMessage(const z_stream& zs, const char* fallback) { return zs.msg ? zs.msg : fallback; }
 
-} // namespace
+}  // namespace
 
 bool GzipBytes(std::string_view bytes, std::string& out, std::string& error, int level) {
-  z_stream zs{};
-  if (deflateInit2(&zs, CheckedLevel(level), Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    error = "cannot start compression";
-    return false;
-  }
-  std::string result;
-  result.resize(deflateBound(&zs, static_cast<uLong>(bytes.size())) + 64);
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  zs.avail_in = static_cast<uInt>(bytes.size());
-  zs.next_out = reinterpret_cast<Bytef*>(result.data());
-  zs.avail_out = static_cast<uInt>(result.size());
-  // deflateBound covers the whole input in one call for inputs below 4 GB.
-  int rc = deflate(&zs, Z_FINISH);
-  if (rc != Z_STREAM_END) {
-    error = ZMessage(zs, "compression failed");
+    z_stream zs{};
+    if (deflateInit2(&zs, CheckedLevel(level), Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        error = "cannot start compression";
+        return false;
+    }
+    std::string result;
+    result.resize(deflateBound(&zs, static_cast<uLong>(bytes.size())) + 64);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    zs.avail_in = static_cast<uInt>(bytes.size());
+    zs.next_out = reinterpret_cast<Bytef*>(result.data());
+    zs.avail_out = static_cast<uInt>(result.size());
+    // deflateBound covers the whole input in one call for inputs below 4 GB.
+    int rc = deflate(&zs, Z_FINISH);
+    if (rc != Z_STREAM_END) {
+        error = ZMessage(zs, "compression failed");
+        deflateEnd(&zs);
+        return false;
+    }
+    result.resize(zs.total_out);
     deflateEnd(&zs);
-    return false;
-  }
-  result.resize(zs.total_out);
-  deflateEnd(&zs);
-  out = std::move(result);
-  return true;
+    out = std::move(result);
+    return true;
 }
 
 bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, size_t maxBytes) {
-  if (!IsGzip(bytes)) {
-    if (bytes.size() > maxBytes) {
-      error = "file too large";
-      return false;
+    if (!IsGzip(bytes)) {
+        if (bytes.size() > maxBytes) {
+            error = "file too large";
+            return false;
+        }
+        out.assign(bytes);
+        return true;
     }
-    out.assign(bytes);
+    std::string result;
+    // The trailer's size field gives the unpacked size of a single-member file: reserving it saves
+    // regrowing and copying a large text. It is only a hint, held to what the input could inflate to
+    // (deflate expands at most about 1032 times) and to the caller's limit.
+    if (bytes.size() >= 18) {
+        const auto* t = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
+        const size_t hint = static_cast<size_t>(t[0]) | (static_cast<size_t>(t[1]) << 8) |
+                            (static_cast<size_t>(t[2]) << 16) | (static_cast<size_t>(t[3]) << 24);
+        const size_t plausible = bytes.size() > SIZE_MAX / 1032 ? SIZE_MAX : bytes.size() * 1032;
+        result.reserve(std::min({hint, plausible, maxBytes}));
+        AdviseLargePages(result.data(), result.capacity());
+    }
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 16) != Z_OK) {
+        error = "cannot start decompression";
+        return false;
+    }
+    const Bytef* next = reinterpret_cast<const Bytef*>(bytes.data());
+    size_t left = bytes.size();
+    char buffer[65536];
+    for (;;) {
+        // avail_in is 32-bit: feed very large inputs in pieces.
+        if (zs.avail_in == 0 && left > 0) {
+            uInt chunk = left > (1u << 30) ? (1u << 30) : static_cast<uInt>(left);
+            zs.next_in = const_cast<Bytef*>(next);
+            zs.avail_in = chunk;
+            next += chunk;
+            left -= chunk;
+        }
+        zs.next_out = reinterpret_cast<Bytef*>(buffer);
+        zs.avail_out = sizeof buffer;
+        int rc = inflate(&zs, Z_NO_FLUSH);
+        size_t produced = sizeof buffer - zs.avail_out;
+        if (result.size() + produced > maxBytes) {
+            error = "file too large";
+            inflateEnd(&zs);
+            return false;
+        }
+        result.append(buffer, produced);
+        if (rc == Z_STREAM_END) {
+            // Several gzip members in a row form one file; anything else after the
+            // end is ignored.
+            std::string_view rest(reinterpret_cast<const char*>(zs.next_in), zs.avail_in);
+            if (rest.empty() && left > 0) rest = std::string_view(reinterpret_cast<const char*>(next), left);
+            if (!IsGzip(rest)) break;
+            inflateReset(&zs);
+            continue;
+        }
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0 && left == 0) {
+            error = "compressed data ends early";
+            inflateEnd(&zs);
+            return false;
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR) {
+            error = ZMessage(zs, "damaged compressed data");
+            inflateEnd(&zs);
+            return false;
+        }
+    }
+    inflateEnd(&zs);
+    out = std::move(result);
     return true;
-  }
-  std::string result;
-  // The trailer's size field gives the unpacked size of a single-member file: reserving it saves
-  // regrowing and copying a large text. It is only a hint, held to what the input could inflate to
-  // (deflate expands at most about 1032 times) and to the caller's limit.
-  if (bytes.size() >= 18) {
-    const auto* t = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
-    const size_t hint = static_cast<size_t>(t[0]) | (static_cast<size_t>(t[1]) << 8) |
-                        (static_cast<size_t>(t[2]) << 16) | (static_cast<size_t>(t[3]) << 24);
-    const size_t plausible = bytes.size() > SIZE_MAX / 1032 ? SIZE_MAX : bytes.size() * 1032;
-    result.reserve(std::min({hint, plausible, maxBytes}));
-    AdviseLargePages(result.data(), result.capacity());
-  }
-  z_stream zs{};
-  if (inflateInit2(&zs, 15 + 16) != Z_OK) {
-    error = "cannot start decompression";
-    return false;
-  }
-  const Bytef* next = reinterpret_cast<const Bytef*>(bytes.data());
-  size_t left = bytes.size();
-  char buffer[65536];
-  for (;;) {
-    // avail_in is 32-bit: feed very large inputs in pieces.
-    if (zs.avail_in == 0 && left > 0) {
-      uInt chunk = left > (1u << 30) ? (1u << 30) : static_cast<uInt>(left);
-      zs.next_in = const_cast<Bytef*>(next);
-      zs.avail_in = chunk;
-      next += chunk;
-      left -= chunk;
-    }
-    zs.next_out = reinterpret_cast<Bytef*>(buffer);
-    zs.avail_out = sizeof buffer;
-    int rc = inflate(&zs, Z_NO_FLUSH);
-    size_t produced = sizeof buffer - zs.avail_out;
-    if (result.size() + produced > maxBytes) {
-      error = "file too large";
-      inflateEnd(&zs);
-      return false;
-    }
-    result.append(buffer, produced);
-    if (rc == Z_STREAM_END) {
-      // Several gzip members in a row form one file; anything else after the
-      // end is ignored.
-      std::string_view rest(reinterpret_cast<const char*>(zs.next_in), zs.avail_in);
-      if (rest.empty() && left > 0) rest = std::string_view(reinterpret_cast<const char*>(next), left);
-      if (!IsGzip(rest)) break;
-      inflateReset(&zs);
-      continue;
-    }
-    if (rc == Z_BUF_ERROR && zs.avail_in == 0 && left == 0) {
-      error = "compressed data ends early";
-      inflateEnd(&zs);
-      return false;
-    }
-    if (rc != Z_OK && rc != Z_BUF_ERROR) {
-      error = ZMessage(zs, "damaged compressed data");
-      inflateEnd(&zs);
-      return false;
-    }
-  }
-  inflateEnd(&zs);
-  out = std::move(result);
-  return true;
 }
 
 bool ReadGzFile(const std::filesystem::path& path, std::string& out, std::string& error, size_t maxBytes) {
-  std::string raw;
-  std::error_code ec;
-  if (!ReadWholeFile(path, raw, ec, maxBytes)) {
-    error = ec.message();
-    return false;
-  }
-  return GunzipBytes(raw, out, error, maxBytes);
+    std::string raw;
+    std::error_code ec;
+    if (!ReadWholeFile(path, raw, ec, maxBytes)) {
+        error = ec.message();
+        return false;
+    }
+    return GunzipBytes(raw, out, error, maxBytes);
 }
 
 bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std::string& error, int level) {
-  std::string packed;
-  if (!GzipBytes(bytes, packed, error, level)) return false;
-  std::error_code ec;
-  if (!ReplaceFileAtomically(path, packed, ec)) {
-    error = ec.message();
-    return false;
-  }
-  return true;
+    std::string packed;
+    if (!GzipBytes(bytes, packed, error, level)) return false;
+    std::error_code ec;
+    if (!ReplaceFileAtomically(path, packed, ec)) {
+        error = ec.message();
+        return false;
+    }
+    return true;
 }
 
 struct GzReadStream::Impl {
-  static constexpr size_t kInput = size_t(128) << 10;
-  static constexpr size_t kOutput = size_t(256) << 10;
+    static constexpr size_t kInput = size_t(128) << 10;
+    static constexpr size_t kOutput = size_t(256) << 10;
 
-  int fd = -1;
-  bool eof = false;
-  bool done = false;
-  bool inflating = false;
-  size_t maxBytes = 0;
-  size_t total = 0;
-  z_stream zs{};
-  std::unique_ptr<unsigned char[]> input{new unsigned char[kInput]};
-  std::unique_ptr<unsigned char[]> output;
-  size_t headSize = 0;
-  unsigned char head[16] = {};
+    int fd = -1;
+    bool eof = false;
+    bool done = false;
+    bool inflating = false;
+    size_t maxBytes = 0;
+    size_t total = 0;
+    z_stream zs{};
+    std::unique_ptr<unsigned char[]> input{new unsigned char[kInput]};
+    std::unique_ptr<unsigned char[]> output;
+    size_t headSize = 0;
+    unsigned char head[16] = {};
 
-  ~Impl() {
-    if (inflating) inflateEnd(&zs);
-    if (fd >= 0) ::close(fd);
-  }
-
-  // Keeps the unread input at the front and reads more behind it; false on a read error.
-  bool Refill(std::error_code& ec) {
-    size_t kept = zs.avail_in;
-    if (kept > 0 && zs.next_in != input.get()) std::memmove(input.get(), zs.next_in, kept);
-    zs.next_in = input.get();
-    while (!eof && kept < kInput) {
-      const ssize_t n = ::read(fd, input.get() + kept, kInput - kept);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        ec = std::error_code(errno, std::generic_category());
-        zs.avail_in = static_cast<uInt>(kept);
-        return false;
-      }
-      if (n == 0) {
-        eof = true;
-        break;
-      }
-      kept += static_cast<size_t>(n);
-      break;  // a piece at a time: the caller asks again when it needs more
+    ~Impl() {
+        if (inflating) inflateEnd(&zs);
+        if (fd >= 0) ::close(fd);
     }
-    zs.avail_in = static_cast<uInt>(kept);
-    return true;
-  }
+
+    // Keeps the unread input at the front and reads more behind it; false on a read error.
+    bool Refill(std::error_code& ec) {
+        size_t kept = zs.avail_in;
+        if (kept > 0 && zs.next_in != input.get()) std::memmove(input.get(), zs.next_in, kept);
+        zs.next_in = input.get();
+        while (!eof && kept < kInput) {
+            const ssize_t n = ::read(fd, input.get() + kept, kInput - kept);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ec = std::error_code(errno, std::generic_category());
+                zs.avail_in = static_cast<uInt>(kept);
+                return false;
+            }
+            if (n == 0) {
+                eof = true;
+                break;
+            }
+            kept += static_cast<size_t>(n);
+            break;  // a piece at a time: the caller asks again when it needs more
+        }
+        zs.avail_in = static_cast<uInt>(kept);
+        return true;
+    }
 };
 
 GzReadStream::GzReadStream() : m_impl(new Impl) {}
@@ -198,151 +198,151 @@ GzReadStream::GzReadStream() : m_impl(new Impl) {}
 GzReadStream::~GzReadStream() { delete m_impl; }
 
 bool GzReadStream::Fail(Failure failure, std::string message) {
-  m_failure = failure;
-  m_error = std::move(message);
-  m_impl->done = true;
-  return false;
+    m_failure = failure;
+    m_error = std::move(message);
+    m_impl->done = true;
+    return false;
 }
 
 bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes) {
-  ec.clear();
-  delete m_impl;
-  m_impl = new Impl;
-  m_failure = Failure::None;
-  m_error.clear();
-  Impl& d = *m_impl;
-  d.maxBytes = maxBytes;
-  d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (d.fd < 0) {
-    ec = std::error_code(errno, std::generic_category());
-    return false;
-  }
-  // The first bytes decide the kind of file: read until they are there or the file ends.
-  while (!d.eof && d.zs.avail_in < sizeof d.head) {
-    if (!d.Refill(ec)) return false;
-  }
-  d.headSize = std::min<size_t>(d.zs.avail_in, sizeof d.head);
-  std::memcpy(d.head, d.input.get(), d.headSize);
-  m_bCompressed = IsGzip(FileStart());
-  if (m_bCompressed) {
-    if (inflateInit2(&d.zs, 15 + 16) != Z_OK) return Fail(Failure::Data, "cannot start decompression");
-    d.inflating = true;
-    d.output.reset(new unsigned char[Impl::kOutput]);
-  }
-  return true;
+    ec.clear();
+    delete m_impl;
+    m_impl = new Impl;
+    m_failure = Failure::None;
+    m_error.clear();
+    Impl& d = *m_impl;
+    d.maxBytes = maxBytes;
+    d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (d.fd < 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    // The first bytes decide the kind of file: read until they are there or the file ends.
+    while (!d.eof && d.zs.avail_in < sizeof d.head) {
+        if (!d.Refill(ec)) return false;
+    }
+    d.headSize = std::min<size_t>(d.zs.avail_in, sizeof d.head);
+    std::memcpy(d.head, d.input.get(), d.headSize);
+    m_bCompressed = IsGzip(FileStart());
+    if (m_bCompressed) {
+        if (inflateInit2(&d.zs, 15 + 16) != Z_OK) return Fail(Failure::Data, "cannot start decompression");
+        d.inflating = true;
+        d.output.reset(new unsigned char[Impl::kOutput]);
+    }
+    return true;
 }
 
 std::string_view GzReadStream::FileStart() const {
-  return std::string_view(reinterpret_cast<const char*>(m_impl->head), m_impl->headSize);
+    return std::string_view(reinterpret_cast<const char*>(m_impl->head), m_impl->headSize);
 }
 
 bool GzReadStream::Next(std::string_view& piece) {
-  Impl& d = *m_impl;
-  piece = {};
-  if (d.done || d.fd < 0) return false;
-  std::error_code ec;
-  if (!m_bCompressed) {
-    // A plain file: the bytes as they come.
-    if (d.zs.avail_in == 0 && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
-    if (d.zs.avail_in == 0) {
-      d.done = true;
-      return false;
+    Impl& d = *m_impl;
+    piece = {};
+    if (d.done || d.fd < 0) return false;
+    std::error_code ec;
+    if (!m_bCompressed) {
+        // A plain file: the bytes as they come.
+        if (d.zs.avail_in == 0 && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
+        if (d.zs.avail_in == 0) {
+            d.done = true;
+            return false;
+        }
+        piece = std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in);
+        d.zs.next_in += d.zs.avail_in;
+        d.zs.avail_in = 0;
+        return true;
     }
-    piece = std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in);
-    d.zs.next_in += d.zs.avail_in;
-    d.zs.avail_in = 0;
-    return true;
-  }
-  for (;;) {
-    if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
-    d.zs.next_out = d.output.get();
-    d.zs.avail_out = static_cast<uInt>(Impl::kOutput);
-    const int rc = inflate(&d.zs, Z_NO_FLUSH);
-    const size_t produced = Impl::kOutput - d.zs.avail_out;
-    if (d.total + produced > d.maxBytes) return Fail(Failure::Data, "file too large");
-    d.total += produced;
-    piece = std::string_view(reinterpret_cast<const char*>(d.output.get()), produced);
-    if (rc == Z_STREAM_END) {
-      // Several gzip members in a row form one file; anything else after the end is ignored.
-      while (d.zs.avail_in < 2 && !d.eof) {
-        if (!d.Refill(ec)) return Fail(Failure::Read, ec.message());
-      }
-      if (IsGzip(std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in))) {
-        inflateReset(&d.zs);
-      } else {
-        d.done = true;
-      }
-      if (produced > 0) return true;
-      if (d.done) return false;
-      continue;
+    for (;;) {
+        if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return Fail(Failure::Read, ec.message());
+        d.zs.next_out = d.output.get();
+        d.zs.avail_out = static_cast<uInt>(Impl::kOutput);
+        const int rc = inflate(&d.zs, Z_NO_FLUSH);
+        const size_t produced = Impl::kOutput - d.zs.avail_out;
+        if (d.total + produced > d.maxBytes) return Fail(Failure::Data, "file too large");
+        d.total += produced;
+        piece = std::string_view(reinterpret_cast<const char*>(d.output.get()), produced);
+        if (rc == Z_STREAM_END) {
+            // Several gzip members in a row form one file; anything else after the end is ignored.
+            while (d.zs.avail_in < 2 && !d.eof) {
+                if (!d.Refill(ec)) return Fail(Failure::Read, ec.message());
+            }
+            if (IsGzip(std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in))) {
+                inflateReset(&d.zs);
+            } else {
+                d.done = true;
+            }
+            if (produced > 0) return true;
+            if (d.done) return false;
+            continue;
+        }
+        if (rc == Z_BUF_ERROR && d.zs.avail_in == 0 && d.eof) return Fail(Failure::Data, "compressed data ends early");
+        if (rc != Z_OK && rc != Z_BUF_ERROR) return Fail(Failure::Data, ZMessage(d.zs, "damaged compressed data"));
+        if (produced > 0) return true;
     }
-    if (rc == Z_BUF_ERROR && d.zs.avail_in == 0 && d.eof) return Fail(Failure::Data, "compressed data ends early");
-    if (rc != Z_OK && rc != Z_BUF_ERROR) return Fail(Failure::Data, ZMessage(d.zs, "damaged compressed data"));
-    if (produced > 0) return true;
-  }
 }
 
 GzLineReader::~GzLineReader() { Close(); }
 
 void GzLineReader::Close() {
-  if (m_file) {
-    gzclose(static_cast<gzFile>(m_file));
-    m_file = nullptr;
-  }
+    if (m_file) {
+        gzclose(static_cast<gzFile>(m_file));
+        m_file = nullptr;
+    }
 }
 
 bool GzLineReader::Open(const std::filesystem::path& path, std::string& error) {
-  Close();
-  m_error.clear();
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) {
-    error = m_error = std::string("cannot open ") + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  m_file = f;
-  return true;
+    Close();
+    m_error.clear();
+    gzFile f = gzopen(path.c_str(), "rb");
+    if (!f) {
+        error = m_error = std::string("cannot open ") + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    m_file = f;
+    return true;
 }
 
 bool GzLineReader::ReadLine(std::string& line, size_t maxLineBytes) {
-  line.clear();
-  if (!m_file || !m_error.empty()) return false;
-  gzFile f = static_cast<gzFile>(m_file);
-  char buffer[8192];
-  bool any = false;
-  for (;;) {
-    if (!gzgets(f, buffer, sizeof buffer)) {
-      int err = Z_OK;
-      const char* msg = gzerror(f, &err);
-      if (err != Z_OK && err != Z_STREAM_END) {
-        m_error = (msg && *msg) ? msg : "read error";
-        return false;
-      }
-      if (!any) return false;
-      break; // last line without a line ending
+    line.clear();
+    if (!m_file || !m_error.empty()) return false;
+    gzFile f = static_cast<gzFile>(m_file);
+    char buffer[8192];
+    bool any = false;
+    for (;;) {
+        if (!gzgets(f, buffer, sizeof buffer)) {
+            int err = Z_OK;
+            const char* msg = gzerror(f, &err);
+            if (err != Z_OK && err != Z_STREAM_END) {
+                m_error = (msg && *msg) ? msg : "read error";
+                return false;
+            }
+            if (!any) return false;
+            break;  // last line without a line ending
+        }
+        any = true;
+        size_t n = std::strlen(buffer);
+        line.append(buffer, n);
+        if (line.size() > maxLineBytes + 1) {
+            m_error = "line too long";
+            return false;
+        }
+        if (n > 0 && buffer[n - 1] == '\n') {
+            line.pop_back();
+            break;
+        }
     }
-    any = true;
-    size_t n = std::strlen(buffer);
-    line.append(buffer, n);
-    if (line.size() > maxLineBytes + 1) {
-      m_error = "line too long";
-      return false;
-    }
-    if (n > 0 && buffer[n - 1] == '\n') {
-      line.pop_back();
-      break;
-    }
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
 }
 
 struct GzWriter::Impl {
-  AtomicFileWriter file;
-  z_stream zs{};
-  bool deflating = false;
-  ~Impl() {
-    if (deflating) deflateEnd(&zs);
-  }
+    AtomicFileWriter file;
+    z_stream zs{};
+    bool deflating = false;
+    ~Impl() {
+        if (deflating) deflateEnd(&zs);
+    }
 };
 
 GzWriter::GzWriter() : m_impl(nullptr) {}
@@ -350,93 +350,93 @@ GzWriter::GzWriter() : m_impl(nullptr) {}
 GzWriter::~GzWriter() { delete m_impl; }
 
 bool GzWriter::Open(const std::filesystem::path& path, std::string& error, int level, WriteStepProbe* probe) {
-  delete m_impl;
-  m_impl = new Impl;
-  m_error.clear();
-  m_ec.clear();
-  if (!m_impl->file.Open(path, m_ec, probe)) {
-    error = m_error = m_ec.message();
     delete m_impl;
-    m_impl = nullptr;
-    return false;
-  }
-  if (deflateInit2(&m_impl->zs, CheckedLevel(level), Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    m_ec = std::make_error_code(std::errc::not_enough_memory);
-    error = m_error = "cannot start compression";
-    delete m_impl;
-    m_impl = nullptr;
-    return false;
-  }
-  m_impl->deflating = true;
-  return true;
+    m_impl = new Impl;
+    m_error.clear();
+    m_ec.clear();
+    if (!m_impl->file.Open(path, m_ec, probe)) {
+        error = m_error = m_ec.message();
+        delete m_impl;
+        m_impl = nullptr;
+        return false;
+    }
+    if (deflateInit2(&m_impl->zs, CheckedLevel(level), Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        m_ec = std::make_error_code(std::errc::not_enough_memory);
+        error = m_error = "cannot start compression";
+        delete m_impl;
+        m_impl = nullptr;
+        return false;
+    }
+    m_impl->deflating = true;
+    return true;
 }
 
 namespace {
 
 bool Pump(z_stream& zs, AtomicFileWriter& file, int flush, std::string& error, std::error_code& ec) {
-  char buffer[65536];
-  for (;;) {
-    zs.next_out = reinterpret_cast<Bytef*>(buffer);
-    zs.avail_out = sizeof buffer;
-    int rc = deflate(&zs, flush);
-    if (rc == Z_STREAM_ERROR) {
-      ec = std::make_error_code(std::errc::not_enough_memory);
-      error = "compression failed";
-      return false;
+    char buffer[65536];
+    for (;;) {
+        zs.next_out = reinterpret_cast<Bytef*>(buffer);
+        zs.avail_out = sizeof buffer;
+        int rc = deflate(&zs, flush);
+        if (rc == Z_STREAM_ERROR) {
+            ec = std::make_error_code(std::errc::not_enough_memory);
+            error = "compression failed";
+            return false;
+        }
+        size_t produced = sizeof buffer - zs.avail_out;
+        if (produced > 0 && !file.Write(buffer, produced, ec)) {
+            error = ec.message();
+            return false;
+        }
+        if (flush == Z_FINISH) {
+            if (rc == Z_STREAM_END) return true;
+        } else if (zs.avail_in == 0 && zs.avail_out != 0) {
+            return true;
+        }
     }
-    size_t produced = sizeof buffer - zs.avail_out;
-    if (produced > 0 && !file.Write(buffer, produced, ec)) {
-      error = ec.message();
-      return false;
-    }
-    if (flush == Z_FINISH) {
-      if (rc == Z_STREAM_END) return true;
-    } else if (zs.avail_in == 0 && zs.avail_out != 0) {
-      return true;
-    }
-  }
 }
 
-} // namespace
+}  // namespace
 
 bool GzWriter::Write(std::string_view bytes) {
-  if (!m_impl || !m_error.empty()) {
-    if (m_error.empty()) {
-      m_error = "not open";
-      m_ec = std::make_error_code(std::errc::bad_file_descriptor);
+    if (!m_impl || !m_error.empty()) {
+        if (m_error.empty()) {
+            m_error = "not open";
+            m_ec = std::make_error_code(std::errc::bad_file_descriptor);
+        }
+        return false;
     }
-    return false;
-  }
-  while (!bytes.empty()) {
-    uInt chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<uInt>(bytes.size());
-    m_impl->zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    m_impl->zs.avail_in = chunk;
-    if (!Pump(m_impl->zs, m_impl->file, Z_NO_FLUSH, m_error, m_ec)) return false;
-    bytes.remove_prefix(chunk);
-  }
-  return true;
+    while (!bytes.empty()) {
+        uInt chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<uInt>(bytes.size());
+        m_impl->zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        m_impl->zs.avail_in = chunk;
+        if (!Pump(m_impl->zs, m_impl->file, Z_NO_FLUSH, m_error, m_ec)) return false;
+        bytes.remove_prefix(chunk);
+    }
+    return true;
 }
 
 bool GzWriter::Close(std::string& error) {
-  if (!m_impl) {
-    if (m_error.empty()) m_ec = std::make_error_code(std::errc::bad_file_descriptor);
-    error = m_error.empty() ? "not open" : m_error;
-    return false;
-  }
-  bool ok = m_error.empty();
-  if (ok) {
-    m_impl->zs.next_in = nullptr;
-    m_impl->zs.avail_in = 0;
-    ok = Pump(m_impl->zs, m_impl->file, Z_FINISH, m_error, m_ec);
-  }
-  if (ok && !m_impl->file.Commit(m_ec)) {
-    m_error = m_ec.message();
-    ok = false;
-  }
-  if (!ok) error = m_error;
-  delete m_impl; // an uncommitted temp file is removed here
-  m_impl = nullptr;
-  return ok;
+    if (!m_impl) {
+        if (m_error.empty()) m_ec = std::make_error_code(std::errc::bad_file_descriptor);
+        error = m_error.empty() ? "not open" : m_error;
+        return false;
+    }
+    bool ok = m_error.empty();
+    if (ok) {
+        m_impl->zs.next_in = nullptr;
+        m_impl->zs.avail_in = 0;
+        ok = Pump(m_impl->zs, m_impl->file, Z_FINISH, m_error, m_ec);
+    }
+    if (ok && !m_impl->file.Commit(m_ec)) {
+        m_error = m_ec.message();
+        ok = false;
+    }
+    if (!ok) error = m_error;
+    delete m_impl;  // an uncommitted temp file is removed here
+    m_impl = nullptr;
+    return ok;
 }
 
-} // namespace glim::platform
+}  // namespace glim::platform

@@ -24,8 +24,7 @@ bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std:
 // Compresses / inflates in memory (gzip format; Gunzip also takes plain bytes
 // and hands them back unchanged).
 bool GzipBytes(std::string_view bytes, std::string& out, std::string& error, int level = -1);
-bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error,
-                 size_t maxBytes = size_t(1) << 30);
+bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, size_t maxBytes = size_t(1) << 30);
 
 // Reads a file piece by piece, unpacking it when it is gzip-compressed, with the rules of
 // GunzipBytes: members in a row form one text, anything after the last member that is no member
@@ -33,81 +32,80 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error,
 // are. The whole text is never held: each piece reuses the same buffer.
 class GzReadStream {
 public:
-  enum class Failure { None, Read, Data };
+    enum class Failure { None, Read, Data };
 
-  GzReadStream();
-  ~GzReadStream();
-  GzReadStream(const GzReadStream&) = delete;
-  GzReadStream& operator=(const GzReadStream&) = delete;
+    GzReadStream();
+    ~GzReadStream();
+    GzReadStream(const GzReadStream&) = delete;
+    GzReadStream& operator=(const GzReadStream&) = delete;
 
-  // Opens the file and reads its first bytes; false (the cause in ec) when it cannot be read.
-  bool Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes = size_t(1) << 30);
-  // The first bytes of the file as they are on disk (up to 16; fewer for a shorter file).
-  std::string_view FileStart() const;
-  // Whether the file starts with the gzip magic.
-  bool IsCompressed() const { return m_bCompressed; }
-  // The next piece of the text, valid until the next call; false at the end of the text or on a
-  // failure (see GetFailure).
-  bool Next(std::string_view& piece);
-  // Why the text ended early: the file could not be read on, or its compressed data is damaged,
-  // ends early or unpacks beyond the limit.
-  Failure GetFailure() const { return m_failure; }
-  const std::string& Error() const { return m_error; }
+    // Opens the file and reads its first bytes; false (the cause in ec) when it cannot be read.
+    bool Open(const std::filesystem::path& path, std::error_code& ec, size_t maxBytes = size_t(1) << 30);
+    // The first bytes of the file as they are on disk (up to 16; fewer for a shorter file).
+    std::string_view FileStart() const;
+    // Whether the file starts with the gzip magic.
+    bool IsCompressed() const { return m_bCompressed; }
+    // The next piece of the text, valid until the next call; false at the end of the text or on a
+    // failure (see GetFailure).
+    bool Next(std::string_view& piece);
+    // Why the text ended early: the file could not be read on, or its compressed data is damaged,
+    // ends early or unpacks beyond the limit.
+    Failure GetFailure() const { return m_failure; }
+    const std::string& Error() const { return m_error; }
 
 private:
-  struct Impl;
-  bool Fail(Failure failure, std::string message);
-  Impl* m_impl;
-  bool m_bCompressed = false;
-  Failure m_failure = Failure::None;
-  std::string m_error;
+    struct Impl;
+    bool Fail(Failure failure, std::string message);
+    Impl* m_impl;
+    bool m_bCompressed = false;
+    Failure m_failure = Failure::None;
+    std::string m_error;
 };
 
 // Line-by-line reading of a gzip or plain file.
 class GzLineReader {
 public:
-  GzLineReader() = default;
-  ~GzLineReader();
-  GzLineReader(const GzLineReader&) = delete;
-  GzLineReader& operator=(const GzLineReader&) = delete;
+    GzLineReader() = default;
+    ~GzLineReader();
+    GzLineReader(const GzLineReader&) = delete;
+    GzLineReader& operator=(const GzLineReader&) = delete;
 
-  bool Open(const std::filesystem::path& path, std::string& error);
-  // The next line without its "\n" or "\r\n"; false at the end of the file or
-  // on an error (see HasError). The last line may lack its line ending.
-  // A line longer than maxLineBytes is an error.
-  bool ReadLine(std::string& line, size_t maxLineBytes = size_t(64) << 20);
-  bool HasError() const { return !m_error.empty(); }
-  const std::string& Error() const { return m_error; }
-  void Close();
+    bool Open(const std::filesystem::path& path, std::string& error);
+    // The next line without its "\n" or "\r\n"; false at the end of the file or
+    // on an error (see HasError). The last line may lack its line ending.
+    // A line longer than maxLineBytes is an error.
+    bool ReadLine(std::string& line, size_t maxLineBytes = size_t(64) << 20);
+    bool HasError() const { return !m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+    void Close();
 
 private:
-  void* m_file = nullptr; // gzFile
-  std::string m_error;
+    void* m_file = nullptr;  // gzFile
+    std::string m_error;
 };
 
 // Streaming gzip writer; the target is replaced atomically at Close (the safe
 // write of AtomicFileWriter, whose steps `probe` is asked before).
 class GzWriter {
 public:
-  GzWriter();
-  ~GzWriter(); // without a successful Close, the target is left untouched
-  GzWriter(const GzWriter&) = delete;
-  GzWriter& operator=(const GzWriter&) = delete;
+    GzWriter();
+    ~GzWriter();  // without a successful Close, the target is left untouched
+    GzWriter(const GzWriter&) = delete;
+    GzWriter& operator=(const GzWriter&) = delete;
 
-  bool Open(const std::filesystem::path& path, std::string& error, int level = -1,
-            WriteStepProbe* probe = nullptr);
-  bool Write(std::string_view bytes);
-  bool Close(std::string& error);
-  const std::string& Error() const { return m_error; }
-  // The system's cause of the first failure (not_enough_memory when the
-  // compression itself failed); empty while none.
-  const std::error_code& ErrorCode() const { return m_ec; }
+    bool Open(const std::filesystem::path& path, std::string& error, int level = -1, WriteStepProbe* probe = nullptr);
+    bool Write(std::string_view bytes);
+    bool Close(std::string& error);
+    const std::string& Error() const { return m_error; }
+    // The system's cause of the first failure (not_enough_memory when the
+    // compression itself failed); empty while none.
+    const std::error_code& ErrorCode() const { return m_ec; }
 
 private:
-  struct Impl;
-  Impl* m_impl;
-  std::string m_error;
-  std::error_code m_ec;
+    struct Impl;
+    Impl* m_impl;
+    std::string m_error;
+    std::error_code m_ec;
 };
 
-} // namespace glim::platform
+}  // namespace glim::platform

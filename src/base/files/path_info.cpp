@@ -9,20 +9,15 @@ namespace {
 
 bool IsSep(char c, PathStyle style) { return c == '/' || (style == PathStyle::Windows && c == '\\'); }
 
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
+bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -32,8 +27,7 @@ struct SplitPath {
     std::vector<std::string> parts;
 };
 
-SplitPath SplitComponents(std::string_view path, PathStyle style)
-{
+SplitPath SplitComponents(std::string_view path, PathStyle style) {
     SplitPath out;
     std::size_t pos = 0;
     if (style == PathStyle::Windows && path.size() >= 2 && path[1] == ':') {
@@ -45,17 +39,14 @@ SplitPath SplitComponents(std::string_view path, PathStyle style)
         ++pos;
         ++seps;
     }
-    if (seps > 0)
-        out.root += style == PathStyle::Windows ? '\\' : '/';
-    const bool unc = style == PathStyle::Windows && out.root.empty() == false && seps >= 2 &&
-                     !(path.size() >= 2 && path[1] == ':');
-    if (unc)
-        out.root = "\\\\";
+    if (seps > 0) out.root += style == PathStyle::Windows ? '\\' : '/';
+    const bool unc =
+        style == PathStyle::Windows && out.root.empty() == false && seps >= 2 && !(path.size() >= 2 && path[1] == ':');
+    if (unc) out.root = "\\\\";
     std::string part;
     for (; pos <= path.size(); ++pos) {
         if (pos == path.size() || IsSep(path[pos], style)) {
-            if (!part.empty())
-                out.parts.push_back(std::move(part));
+            if (!part.empty()) out.parts.push_back(std::move(part));
             part.clear();
         } else {
             part += path[pos];
@@ -71,29 +62,25 @@ SplitPath SplitComponents(std::string_view path, PathStyle style)
     return out;
 }
 
-bool SameName(std::string_view a, std::string_view b, PathStyle style)
-{
+bool SameName(std::string_view a, std::string_view b, PathStyle style) {
     return style == PathStyle::Windows ? EqualNoCase(a, b) : a == b;
 }
 
-} // namespace
+}  // namespace
 
-std::string StoredToHostPath(std::string_view stored)
-{
+std::string StoredToHostPath(std::string_view stored) {
     std::string host(stored);
     std::replace(host.begin(), host.end(), '\\', '/');
     return host;
 }
 
-std::string HostToStoredPath(std::string_view host)
-{
+std::string HostToStoredPath(std::string_view host) {
     std::string stored(host);
     std::replace(stored.begin(), stored.end(), '/', '\\');
     return stored;
 }
 
-void PathSwitch::SetName(std::string_view text)
-{
+void PathSwitch::SetName(std::string_view text) {
     name.clear();
     bool slash = false, minus = false;
     for (char c : text) {
@@ -104,14 +91,11 @@ void PathSwitch::SetName(std::string_view text)
         else if (c != ' ')
             name += c;
     }
-    if (slash)
-        prefix = '/';
-    if (minus)
-        prefix = '-';
+    if (slash) prefix = '/';
+    if (minus) prefix = '-';
 }
 
-std::string PathSwitch::GetText() const
-{
+std::string PathSwitch::GetText() const {
     std::string text = " ";
     text += prefix;
     text += name;
@@ -124,13 +108,11 @@ std::string PathSwitch::GetText() const
     return text;
 }
 
-PathInfo::PathInfo(std::string_view text, bool folderMode, bool withArguments, PathStyle style)
-{
+PathInfo::PathInfo(std::string_view text, bool folderMode, bool withArguments, PathStyle style) {
     Parse(text, folderMode, withArguments, style);
 }
 
-void PathInfo::Parse(std::string_view text, bool folderMode, bool withArguments, PathStyle style)
-{
+void PathInfo::Parse(std::string_view text, bool folderMode, bool withArguments, PathStyle style) {
     *this = PathInfo();
     m_style = style;
     m_strGiven = std::string(text);
@@ -155,8 +137,7 @@ void PathInfo::Parse(std::string_view text, bool folderMode, bool withArguments,
     }
     if (buffer.size() >= 2 && buffer.front() == '"' && buffer.back() == '"')
         buffer = buffer.substr(1, buffer.size() - 2);
-    if (buffer.empty())
-        return;
+    if (buffer.empty()) return;
 
     std::size_t pos = 0;
     if (style == PathStyle::Windows && buffer.size() >= 2 && buffer[1] == ':') {
@@ -165,8 +146,7 @@ void PathInfo::Parse(std::string_view text, bool folderMode, bool withArguments,
     }
     std::size_t lastSep = std::string::npos;
     for (std::size_t i = pos; i < buffer.size(); ++i)
-        if (IsSep(buffer[i], style))
-            lastSep = i;
+        if (IsSep(buffer[i], style)) lastSep = i;
     std::string file;
     if (lastSep != std::string::npos) {
         m_strFolder = buffer.substr(pos, lastSep + 1 - pos);
@@ -174,17 +154,14 @@ void PathInfo::Parse(std::string_view text, bool folderMode, bool withArguments,
     } else {
         file = buffer.substr(pos);
     }
-    if (style == PathStyle::Windows)
-        std::replace(m_strFolder.begin(), m_strFolder.end(), '/', '\\');
+    if (style == PathStyle::Windows) std::replace(m_strFolder.begin(), m_strFolder.end(), '/', '\\');
 
     if (folderMode) {
-        if (!file.empty())
-            m_strFolder += file + Separator();
+        if (!file.empty()) m_strFolder += file + Separator();
     } else {
         const std::size_t dot = file.rfind('.');
         m_strName = file.substr(0, dot);
-        if (!m_strName.empty() && dot != std::string::npos)
-            m_strExtension = file.substr(dot + 1);
+        if (!m_strName.empty() && dot != std::string::npos) m_strExtension = file.substr(dot + 1);
     }
     m_bRelative = !m_strFolder.empty() && m_strFolder.front() != Separator();
 }
@@ -193,40 +170,30 @@ std::string PathInfo::GetFolderPath() const { return m_strDrive + m_strFolder; }
 
 std::string PathInfo::GetFullPath() const { return RemoveTrailingSlash(GetFolderPath()); }
 
-std::string PathInfo::GetDotExtension() const
-{
-    return m_strExtension.empty() ? std::string() : "." + m_strExtension;
-}
+std::string PathInfo::GetDotExtension() const { return m_strExtension.empty() ? std::string() : "." + m_strExtension; }
 
 std::string PathInfo::GetFileName() const { return m_strName + GetDotExtension(); }
 
-std::string PathInfo::GetPath(bool givenText, bool withArguments) const
-{
+std::string PathInfo::GetPath(bool givenText, bool withArguments) const {
     std::string path = givenText ? m_strGiven : GetFolderPath() + GetFileName();
     if (withArguments) {
         const std::string args = GetArguments(-1);
-        if (!args.empty())
-            path += " " + args;
+        if (!args.empty()) path += " " + args;
     }
     return path;
 }
 
-std::string PathInfo::MakeAbsolute(std::string_view baseFolder) const
-{
-    if (!m_bRelative || baseFolder.empty())
-        return {};
+std::string PathInfo::MakeAbsolute(std::string_view baseFolder) const {
+    if (!m_bRelative || baseFolder.empty()) return {};
     std::string joined(baseFolder);
-    if (joined.back() != Separator() && !IsSep(joined.back(), m_style))
-        joined += Separator();
+    if (joined.back() != Separator() && !IsSep(joined.back(), m_style)) joined += Separator();
     joined += GetPath();
     const SplitPath split = SplitComponents(joined, m_style);
     std::vector<std::string> parts;
     for (const std::string& part : split.parts) {
-        if (part == ".")
-            continue;
+        if (part == ".") continue;
         if (part == "..") {
-            if (parts.empty())
-                return {}; // climbs above the root
+            if (parts.empty()) return {};  // climbs above the root
             parts.pop_back();
             continue;
         }
@@ -234,47 +201,36 @@ std::string PathInfo::MakeAbsolute(std::string_view baseFolder) const
     }
     std::string result = split.root;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            result += Separator();
+        if (i > 0) result += Separator();
         result += parts[i];
     }
-    if (!HasName() && !parts.empty())
-        result += Separator();
+    if (!HasName() && !parts.empty()) result += Separator();
     return result;
 }
 
-std::string PathInfo::MakeRelative(std::string_view fromFolder) const
-{
-    if (m_bRelative)
-        return {};
+std::string PathInfo::MakeRelative(std::string_view fromFolder) const {
+    if (m_bRelative) return {};
     const SplitPath from = SplitComponents(fromFolder, m_style);
     const SplitPath to = SplitComponents(GetPath(), m_style);
-    if (from.root.empty() || !SameName(from.root, to.root, m_style))
-        return {};
+    if (from.root.empty() || !SameName(from.root, to.root, m_style)) return {};
     std::size_t common = 0;
     while (common < from.parts.size() && common < to.parts.size() &&
            SameName(from.parts[common], to.parts[common], m_style))
         ++common;
     std::string result;
-    for (std::size_t i = common; i < from.parts.size(); ++i)
-        result += std::string("..") + Separator();
+    for (std::size_t i = common; i < from.parts.size(); ++i) result += std::string("..") + Separator();
     for (std::size_t i = common; i < to.parts.size(); ++i) {
         result += to.parts[i];
-        if (i + 1 < to.parts.size() || !HasName())
-            result += Separator();
+        if (i + 1 < to.parts.size() || !HasName()) result += Separator();
     }
-    if (result.empty())
-        result = ".";
+    if (result.empty()) result = ".";
     return result;
 }
 
-void PathInfo::BuildComponents() const
-{
-    if (m_strFolder.empty() || !m_Components.empty())
-        return;
+void PathInfo::BuildComponents() const {
+    if (m_strFolder.empty() || !m_Components.empty()) return;
     const SplitPath split = SplitComponents(m_strFolder, m_style);
-    if (split.root.size() > 1 && m_style == PathStyle::Windows && split.root[0] == '\\' &&
-        split.root[1] == '\\') {
+    if (split.root.size() > 1 && m_style == PathStyle::Windows && split.root[0] == '\\' && split.root[1] == '\\') {
         // A UNC folder: server and share are its first two components.
         std::string_view rest = std::string_view(split.root).substr(2);
         while (!rest.empty()) {
@@ -286,46 +242,38 @@ void PathInfo::BuildComponents() const
     m_Components.insert(m_Components.end(), split.parts.begin(), split.parts.end());
 }
 
-int PathInfo::GetComponentCount() const
-{
+int PathInfo::GetComponentCount() const {
     BuildComponents();
     return static_cast<int>(m_Components.size());
 }
 
-std::string PathInfo::GetComponent(int index) const
-{
-    if (index < 0)
-        return m_strFolder;
+std::string PathInfo::GetComponent(int index) const {
+    if (index < 0) return m_strFolder;
     BuildComponents();
     return index < static_cast<int>(m_Components.size()) ? m_Components[index] : std::string();
 }
 
-void PathInfo::BuildSwitches() const
-{
-    if (!m_Switches.empty() || m_strArguments.empty())
-        return;
+void PathInfo::BuildSwitches() const {
+    if (!m_Switches.empty() || m_strArguments.empty()) return;
     std::string text = std::string(TrimBlanks(m_strArguments)) + " ";
     std::string_view rest = text;
     PathSwitch pending;
     bool hasPending = false;
     while (!rest.empty()) {
         const std::size_t stop = rest.find_first_of(" \"");
-        if (stop == std::string_view::npos)
-            break;
+        if (stop == std::string_view::npos) break;
         std::string value;
         std::size_t next;
         if (rest[stop] == '"' && stop == 0) {
             const std::size_t close = rest.find('"', 1);
-            if (close == std::string_view::npos)
-                break;
+            if (close == std::string_view::npos) break;
             value = std::string(rest.substr(1, close - 1));
             next = close + 1;
         } else {
             const std::string_view token = rest.substr(0, stop);
             next = rest[stop] == '"' ? stop : stop + 1;
             if (!token.empty() && (token.front() == '/' || token.front() == '-')) {
-                if (hasPending && !pending.name.empty())
-                    m_Switches.push_back(pending);
+                if (hasPending && !pending.name.empty()) m_Switches.push_back(pending);
                 pending = PathSwitch();
                 pending.SetName(token);
                 hasPending = true;
@@ -340,44 +288,36 @@ void PathInfo::BuildSwitches() const
             hasPending = false;
         }
         rest = rest.substr(next);
-        while (!rest.empty() && rest.front() == ' ')
-            rest.remove_prefix(1);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     }
-    if (hasPending && !pending.name.empty())
-        m_Switches.push_back(pending);
+    if (hasPending && !pending.name.empty()) m_Switches.push_back(pending);
 }
 
-int PathInfo::GetSwitchCount() const
-{
+int PathInfo::GetSwitchCount() const {
     BuildSwitches();
     return static_cast<int>(m_Switches.size());
 }
 
-std::string PathInfo::GetArguments(int index, bool wantName) const
-{
+std::string PathInfo::GetArguments(int index, bool wantName) const {
     BuildSwitches();
     if (index >= 0) {
-        if (index >= static_cast<int>(m_Switches.size()))
-            return {};
+        if (index >= static_cast<int>(m_Switches.size())) return {};
         return wantName ? m_Switches[index].name : m_Switches[index].value;
     }
     if (m_strArguments.empty()) {
         std::string text;
-        for (const PathSwitch& s : m_Switches)
-            text += s.GetText();
+        for (const PathSwitch& s : m_Switches) text += s.GetText();
         m_strArguments = std::string(text.substr(std::min(text.find_first_not_of(' '), text.size())));
     }
     return m_strArguments;
 }
 
-void PathInfo::SetArguments(std::string_view text)
-{
+void PathInfo::SetArguments(std::string_view text) {
     m_Switches.clear();
     m_strArguments = std::string(text);
 }
 
-void PathInfo::SetSwitch(std::string_view name, std::string_view value)
-{
+void PathInfo::SetSwitch(std::string_view name, std::string_view value) {
     BuildSwitches();
     const int index = FindSwitch(name);
     if (index >= 0) {
@@ -391,8 +331,7 @@ void PathInfo::SetSwitch(std::string_view name, std::string_view value)
     m_strArguments.clear();
 }
 
-void PathInfo::RemoveSwitch(int index)
-{
+void PathInfo::RemoveSwitch(int index) {
     BuildSwitches();
     if (index >= 0 && index < static_cast<int>(m_Switches.size())) {
         m_Switches.erase(m_Switches.begin() + index);
@@ -400,33 +339,26 @@ void PathInfo::RemoveSwitch(int index)
     }
 }
 
-int PathInfo::FindSwitch(std::string_view name) const
-{
+int PathInfo::FindSwitch(std::string_view name) const {
     BuildSwitches();
     PathSwitch probe;
     probe.SetName(name);
-    if (probe.name.empty())
-        return -1;
+    if (probe.name.empty()) return -1;
     for (std::size_t i = 0; i < m_Switches.size(); ++i)
-        if (EqualNoCase(m_Switches[i].name, probe.name))
-            return static_cast<int>(i);
+        if (EqualNoCase(m_Switches[i].name, probe.name)) return static_cast<int>(i);
     return -1;
 }
 
-std::string PathInfo::AddTrailingSlash(std::string_view text, bool forward)
-{
+std::string PathInfo::AddTrailingSlash(std::string_view text, bool forward) {
     std::string out(text);
-    if (!out.empty() && out.back() != '\\' && out.back() != '/')
-        out += forward ? '/' : '\\';
+    if (!out.empty() && out.back() != '\\' && out.back() != '/') out += forward ? '/' : '\\';
     return out;
 }
 
-std::string PathInfo::RemoveTrailingSlash(std::string_view text)
-{
+std::string PathInfo::RemoveTrailingSlash(std::string_view text) {
     std::string out(text);
-    if (!out.empty() && (out.back() == '\\' || out.back() == '/'))
-        out.pop_back();
+    if (!out.empty() && (out.back() == '\\' || out.back() == '/')) out.pop_back();
     return out;
 }
 
-} // namespace glim::app
+}  // namespace glim::app

@@ -119,4 +119,4 @@ private:
     mutable std::vector<PathSwitch> m_Switches;
 };
 
-} // namespace glim::app
+}  // namespace glim::app

@@ -15,53 +15,64 @@ const int kYesNo[] = {IDYES, IDNO};
 const int kRetryCancel[] = {IDRETRY, IDCANCEL};
 
 struct ButtonSet {
-  const int* buttons;
-  int count;
+    const int* buttons;
+    int count;
 };
 
 ButtonSet Buttons(unsigned flags) {
-  switch (flags & MB_TYPEMASK) {
-  case MB_OKCANCEL: return {kOkCancel, 2};
-  case MB_ABORTRETRYIGNORE: return {kAbortRetryIgnore, 3};
-  case MB_YESNOCANCEL: return {kYesNoCancel, 3};
-  case MB_YESNO: return {kYesNo, 2};
-  case MB_RETRYCANCEL: return {kRetryCancel, 2};
-  default: return {kOk, 1};
-  }
+    switch (flags & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {kOkCancel, 2};
+        case MB_ABORTRETRYIGNORE:
+            return {kAbortRetryIgnore, 3};
+        case MB_YESNOCANCEL:
+            return {kYesNoCancel, 3};
+        case MB_YESNO:
+            return {kYesNo, 2};
+        case MB_RETRYCANCEL:
+            return {kRetryCancel, 2};
+        default:
+            return {kOk, 1};
+    }
 }
 
 const char* IconWord(unsigned flags) {
-  switch (flags & MB_ICONMASK) {
-  case MB_ICONSTOP: return "error";
-  case MB_ICONQUESTION: return "question";
-  case MB_ICONWARNING: return "warning";
-  case MB_ICONINFORMATION: return "information";
-  default: return "message";
-  }
+    switch (flags & MB_ICONMASK) {
+        case MB_ICONSTOP:
+            return "error";
+        case MB_ICONQUESTION:
+            return "question";
+        case MB_ICONWARNING:
+            return "warning";
+        case MB_ICONINFORMATION:
+            return "information";
+        default:
+            return "message";
+    }
 }
 
 DefaultHost& TheDefaultHost() {
-  static DefaultHost host;
-  return host;
+    static DefaultHost host;
+    return host;
 }
 
 std::atomic<Host*> g_host{nullptr};
 
-} // namespace
+}  // namespace
 
 int ButtonCount(unsigned flags) { return Buttons(flags).count; }
 
 int ButtonAt(unsigned flags, int index) {
-  ButtonSet set = Buttons(flags);
-  if (index < 0 || index >= set.count) return IDOK;
-  return set.buttons[index];
+    ButtonSet set = Buttons(flags);
+    if (index < 0 || index >= set.count) return IDOK;
+    return set.buttons[index];
 }
 
 int DefaultButton(unsigned flags) {
-  ButtonSet set = Buttons(flags);
-  int index = static_cast<int>((flags & MB_DEFMASK) >> 8);
-  if (index >= set.count) index = 0;
-  return set.buttons[index];
+    ButtonSet set = Buttons(flags);
+    int index = static_cast<int>((flags & MB_DEFMASK) >> 8);
+    if (index >= set.count) index = 0;
+    return set.buttons[index];
 }
 
 const char* ProgramName() { return "Glimmerstride"; }
@@ -73,10 +84,10 @@ int Host::Message(const std::string& text, unsigned flags) { return MessageBox(t
 int Host::Question(const std::string& text, unsigned flags) { return MessageBox(text, std::string(), flags); }
 
 int DefaultHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  int answer = DefaultButton(flags);
-  std::fprintf(stderr, "%s: %s: %s\n", caption.empty() ? ProgramName() : caption.c_str(), IconWord(flags),
-               text.c_str());
-  return answer;
+    int answer = DefaultButton(flags);
+    std::fprintf(stderr, "%s: %s: %s\n", caption.empty() ? ProgramName() : caption.c_str(), IconWord(flags),
+                 text.c_str());
+    return answer;
 }
 
 std::optional<std::string> DefaultHost::PromptOpenFile(const FilePrompt&) { return std::nullopt; }
@@ -94,10 +105,10 @@ std::string DefaultHost::GetClipboardText() { return m_clipboard; }
 void DefaultHost::SetClipboardText(const std::string& text) { m_clipboard = text; }
 
 Host& GetHost() {
-  Host* host = g_host.load();
-  return host ? *host : TheDefaultHost();
+    Host* host = g_host.load();
+    return host ? *host : TheDefaultHost();
 }
 
 Host* SetHost(Host* host) { return g_host.exchange(host); }
 
-} // namespace glim::platform
+}  // namespace glim::platform

@@ -20,70 +20,70 @@ namespace glim::platform {
 
 class ScriptedHost : public Host {
 public:
-  struct RecordedMessage {
-    std::string text;
-    std::string caption; // as passed (empty when the caller used the program's name)
-    unsigned flags = 0;
-    int result = 0;      // the answer given
-  };
-  struct RecordedFilePrompt {
-    bool save = false;
-    FilePrompt prompt;
-  };
-  struct Timer {
-    unsigned intervalMs = 0;
-    TimerCallback callback;
-  };
+    struct RecordedMessage {
+        std::string text;
+        std::string caption;  // as passed (empty when the caller used the program's name)
+        unsigned flags = 0;
+        int result = 0;  // the answer given
+    };
+    struct RecordedFilePrompt {
+        bool save = false;
+        FilePrompt prompt;
+    };
+    struct Timer {
+        unsigned intervalMs = 0;
+        TimerCallback callback;
+    };
 
-  // Answers for the next message boxes, in order. When the queue is empty a
-  // message box gets its default button (DefaultButton).
-  void QueueAnswer(int result) { m_answers.push_back(result); }
-  // Answers for the next file prompts (open and save share one queue) and
-  // folder prompts; nothing means "cancelled". An empty queue cancels.
-  void QueueFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
-  void QueueFolderAnswer(std::optional<std::string> path) { m_folderAnswers.push_back(std::move(path)); }
+    // Answers for the next message boxes, in order. When the queue is empty a
+    // message box gets its default button (DefaultButton).
+    void QueueAnswer(int result) { m_answers.push_back(result); }
+    // Answers for the next file prompts (open and save share one queue) and
+    // folder prompts; nothing means "cancelled". An empty queue cancels.
+    void QueueFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+    void QueueFolderAnswer(std::optional<std::string> path) { m_folderAnswers.push_back(std::move(path)); }
 
-  const std::vector<RecordedMessage>& Messages() const { return m_messages; }
-  const std::vector<RecordedFilePrompt>& FilePrompts() const { return m_filePrompts; }
-  const std::vector<FolderPrompt>& FolderPrompts() const { return m_folderPrompts; }
-  const std::vector<int>& PostedCommands() const { return m_posted; }
-  const std::vector<unsigned>& Refreshes() const { return m_refreshes; }
-  // All refresh flags requested so far, or-ed together.
-  unsigned RefreshedPanes() const;
-  // Answers still queued (a test can check that every scripted answer was used).
-  size_t PendingAnswers() const { return m_answers.size(); }
-  void ClearRecords();
+    const std::vector<RecordedMessage>& Messages() const { return m_messages; }
+    const std::vector<RecordedFilePrompt>& FilePrompts() const { return m_filePrompts; }
+    const std::vector<FolderPrompt>& FolderPrompts() const { return m_folderPrompts; }
+    const std::vector<int>& PostedCommands() const { return m_posted; }
+    const std::vector<unsigned>& Refreshes() const { return m_refreshes; }
+    // All refresh flags requested so far, or-ed together.
+    unsigned RefreshedPanes() const;
+    // Answers still queued (a test can check that every scripted answer was used).
+    size_t PendingAnswers() const { return m_answers.size(); }
+    void ClearRecords();
 
-  // Fake timers: nothing fires by itself.
-  bool FireTimer(int timerId);  // runs one timer's callback once; false when not running
-  int FireAllTimers();          // runs each running timer once; returns how many ran
-  bool IsTimerRunning(int timerId) const { return m_timers.count(timerId) != 0; }
-  size_t RunningTimerCount() const { return m_timers.size(); }
-  std::optional<unsigned> TimerInterval(int timerId) const;
+    // Fake timers: nothing fires by itself.
+    bool FireTimer(int timerId);  // runs one timer's callback once; false when not running
+    int FireAllTimers();          // runs each running timer once; returns how many ran
+    bool IsTimerRunning(int timerId) const { return m_timers.count(timerId) != 0; }
+    size_t RunningTimerCount() const { return m_timers.size(); }
+    std::optional<unsigned> TimerInterval(int timerId) const;
 
-  int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
-  std::optional<std::string> PromptOpenFile(const FilePrompt& prompt) override;
-  std::optional<std::string> PromptSaveFile(const FilePrompt& prompt) override;
-  std::optional<std::string> PromptFolder(const FolderPrompt& prompt) override;
-  void RefreshPanes(unsigned flags) override;
-  void PostCommand(int commandId) override;
-  int StartTimer(unsigned intervalMs, TimerCallback callback) override;
-  void StopTimer(int timerId) override;
-  std::string GetClipboardText() override { return m_clipboard; }
-  void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    std::optional<std::string> PromptOpenFile(const FilePrompt& prompt) override;
+    std::optional<std::string> PromptSaveFile(const FilePrompt& prompt) override;
+    std::optional<std::string> PromptFolder(const FolderPrompt& prompt) override;
+    void RefreshPanes(unsigned flags) override;
+    void PostCommand(int commandId) override;
+    int StartTimer(unsigned intervalMs, TimerCallback callback) override;
+    void StopTimer(int timerId) override;
+    std::string GetClipboardText() override { return m_clipboard; }
+    void SetClipboardText(const std::string& text) override { m_clipboard = text; }
 
 private:
-  std::deque<int> m_answers;
-  std::deque<std::optional<std::string>> m_fileAnswers;
-  std::deque<std::optional<std::string>> m_folderAnswers;
-  std::vector<RecordedMessage> m_messages;
-  std::vector<RecordedFilePrompt> m_filePrompts;
-  std::vector<FolderPrompt> m_folderPrompts;
-  std::vector<int> m_posted;
-  std::vector<unsigned> m_refreshes;
-  std::map<int, Timer> m_timers;
-  int m_nextTimer = 1;
-  std::string m_clipboard;
+    std::deque<int> m_answers;
+    std::deque<std::optional<std::string>> m_fileAnswers;
+    std::deque<std::optional<std::string>> m_folderAnswers;
+    std::vector<RecordedMessage> m_messages;
+    std::vector<RecordedFilePrompt> m_filePrompts;
+    std::vector<FolderPrompt> m_folderPrompts;
+    std::vector<int> m_posted;
+    std::vector<unsigned> m_refreshes;
+    std::map<int, Timer> m_timers;
+    int m_nextTimer = 1;
+    std::string m_clipboard;
 };
 
-} // namespace glim::platform
+}  // namespace glim::platform

@@ -6,14 +6,12 @@
 
 namespace glim::app {
 
-bool ByteBuffer::Resize(std::size_t size)
-{
+bool ByteBuffer::Resize(std::size_t size) {
     if (size == 0) {
         Free();
         return false;
     }
-    if (size == m_data.size())
-        return true;
+    if (size == m_data.size()) return true;
     try {
         m_data.resize(size);
         m_data.shrink_to_fit();
@@ -27,23 +25,18 @@ bool ByteBuffer::Resize(std::size_t size)
     return true;
 }
 
-void ByteBuffer::Assign(const ByteBuffer& other)
-{
-    if (&other == this)
-        return;
-    if (Resize(other.GetSize()))
-        std::copy(other.m_data.begin(), other.m_data.end(), m_data.begin());
+void ByteBuffer::Assign(const ByteBuffer& other) {
+    if (&other == this) return;
+    if (Resize(other.GetSize())) std::copy(other.m_data.begin(), other.m_data.end(), m_data.begin());
 }
 
 void ByteBuffer::Free() { std::vector<std::uint8_t>().swap(m_data); }
 
 void ByteBuffer::Clear() { std::fill(m_data.begin(), m_data.end(), 0); }
 
-bool ByteGrid::Allocate(int width, int height)
-{
+bool ByteGrid::Allocate(int width, int height) {
     Free();
-    if (width < 0 || height < 0)
-        return false;
+    if (width < 0 || height < 0) return false;
     try {
         m_data.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     } catch (const std::bad_alloc&) {
@@ -59,24 +52,20 @@ bool ByteGrid::Allocate(int width, int height)
     return true;
 }
 
-bool ByteGrid::EnsureSize(int width, int height)
-{
-    if (HasSize(width, height))
-        return true;
+bool ByteGrid::EnsureSize(int width, int height) {
+    if (HasSize(width, height)) return true;
     return Allocate(width, height);
 }
 
-void ByteGrid::Clear()
-{
+void ByteGrid::Clear() {
     m_nFlag = 0;
     std::fill(m_data.begin(), m_data.end(), 0);
 }
 
-void ByteGrid::Free()
-{
+void ByteGrid::Free() {
     std::vector<std::uint8_t>().swap(m_data);
     m_nWidth = 0;
     m_nHeight = 0;
 }
 
-} // namespace glim::app
+}  // namespace glim::app

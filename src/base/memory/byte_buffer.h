@@ -14,8 +14,7 @@ public:
     ByteBuffer() = default;
     explicit ByteBuffer(std::size_t size) { Resize(size); }
     ByteBuffer(const ByteBuffer& other) { Assign(other); }
-    ByteBuffer& operator=(const ByteBuffer& other)
-    {
+    ByteBuffer& operator=(const ByteBuffer& other) {
         Assign(other);
         return *this;
     }
@@ -71,4 +70,4 @@ private:
     int m_nFlag = 0;
 };
 
-} // namespace glim::app
+}  // namespace glim::app

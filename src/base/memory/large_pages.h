@@ -14,4 +14,4 @@ inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;
 // large pages are left alone.
 void AdviseLargePages(void* data, std::size_t size);
 
-} // namespace glim::platform
+}  // namespace glim::platform

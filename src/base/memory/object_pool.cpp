@@ -27,16 +27,13 @@ std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Obje
 
 // A block of kBlockSize bytes at an address that is a multiple of its size, so that an object
 // finds its block by masking its address; null when the system has no memory left.
-void* MapAlignedBlock()
-{
+void* MapAlignedBlock() {
     constexpr std::size_t size = ObjectPool::kBlockSize;
     void* raw = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        return nullptr;
+    if (raw == MAP_FAILED) return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(raw);
     const auto aligned = (start + size - 1) & ~(size - 1);
-    if (aligned > start)
-        munmap(raw, aligned - start);
+    if (aligned > start) munmap(raw, aligned - start);
     if (const std::size_t tail = start + 2 * size - (aligned + size))
         munmap(reinterpret_cast<void*>(aligned + size), tail);
     auto* block = reinterpret_cast<void*>(aligned);
@@ -45,18 +42,18 @@ void* MapAlignedBlock()
     return block;
 }
 
-} // namespace
+}  // namespace
 
 struct ObjectPool::Block {
     Block* next = nullptr;
     Block* prev = nullptr;
-    FreeObject* free = nullptr; // objects given back
-    char* unused = nullptr;     // objects never given out start here
+    FreeObject* free = nullptr;  // objects given back
+    char* unused = nullptr;      // objects never given out start here
     char* end = nullptr;
     std::uint32_t objectSize = 0;
     std::uint32_t sizeClass = 0;
     std::uint32_t live = 0;
-    bool hasRoom = true; // listed among its class's open blocks (else among the full ones)
+    bool hasRoom = true;  // listed among its class's open blocks (else among the full ones)
 
     bool Full() const { return !free && end - unused < static_cast<std::ptrdiff_t>(objectSize); }
 };
@@ -66,10 +63,9 @@ namespace {
 // The block's header, before its first object (a multiple of the granule).
 constexpr std::size_t kHeaderSize = 64;
 
-} // namespace
+}  // namespace
 
-ObjectPool::~ObjectPool()
-{
+ObjectPool::~ObjectPool() {
     auto releaseAll = [this](Block* head) {
         while (head) {
             Block* next = head->next;
@@ -79,51 +75,41 @@ ObjectPool::~ObjectPool()
     };
     for (SizeClass& c : m_classes) {
         releaseAll(c.open);
-        if (c.spare)
-            ReleaseBlock(c.spare);
+        if (c.spare) ReleaseBlock(c.spare);
     }
     releaseAll(m_full);
 }
 
-ObjectPool& ObjectPool::Shared()
-{
+ObjectPool& ObjectPool::Shared() {
     // Never destroyed: objects of static lifetime may give their memory back at any point of the
     // program's end.
     static ObjectPool* pool = new ObjectPool();
     return *pool;
 }
 
-void ObjectPool::Lock() noexcept
-{
-    while (m_lock.test_and_set(std::memory_order_acquire))
-        std::this_thread::yield();
+void ObjectPool::Lock() noexcept {
+    while (m_lock.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
 }
 
-void ObjectPool::Link(Block*& head, Block* block)
-{
+void ObjectPool::Link(Block*& head, Block* block) {
     block->prev = nullptr;
     block->next = head;
-    if (head)
-        head->prev = block;
+    if (head) head->prev = block;
     head = block;
 }
 
-void ObjectPool::Unlink(Block*& head, Block* block)
-{
+void ObjectPool::Unlink(Block*& head, Block* block) {
     if (block->prev)
         block->prev->next = block->next;
     else
         head = block->next;
-    if (block->next)
-        block->next->prev = block->prev;
+    if (block->next) block->next->prev = block->prev;
     block->next = block->prev = nullptr;
 }
 
-ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass)
-{
+ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
     void* memory = MapAlignedBlock();
-    if (!memory)
-        return nullptr;
+    if (!memory) return nullptr;
     static_assert(sizeof(Block) <= kHeaderSize);
     auto* block = new (memory) Block();
     block->objectSize = static_cast<std::uint32_t>((sizeClass + 1) * kGranule);
@@ -134,25 +120,21 @@ ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass)
     return block;
 }
 
-void ObjectPool::ReleaseBlock(Block* block) noexcept
-{
+void ObjectPool::ReleaseBlock(Block* block) noexcept {
     block->~Block();
     munmap(block, kBlockSize);
     --m_nBlocks;
 }
 
-void* ObjectPool::Allocate(std::size_t size)
-{
-    if (size > kMaxPooledSize)
-        return ::operator new(size);
+void* ObjectPool::Allocate(std::size_t size) {
+    if (size > kMaxPooledSize) return ::operator new(size);
     const std::size_t c = ClassOf(size);
     SizeClass& sc = m_classes[c];
     Lock();
     Block* block = sc.open;
     if (!block) {
         block = std::exchange(sc.spare, nullptr);
-        if (!block)
-            block = NewBlock(c);
+        if (!block) block = NewBlock(c);
         if (!block) {
             Unlock();
             throw std::bad_alloc();
@@ -179,10 +161,8 @@ void* ObjectPool::Allocate(std::size_t size)
     return p;
 }
 
-void ObjectPool::Free(void* p, std::size_t size) noexcept
-{
-    if (!p)
-        return;
+void ObjectPool::Free(void* p, std::size_t size) noexcept {
+    if (!p) return;
     if (size > kMaxPooledSize) {
         ::operator delete(p);
         return;
@@ -207,14 +187,12 @@ void ObjectPool::Free(void* p, std::size_t size) noexcept
         block->free = nullptr;
         block->unused = reinterpret_cast<char*>(block) + kHeaderSize;
         sc.spare = block;
-        if (released)
-            ReleaseBlock(released);
+        if (released) ReleaseBlock(released);
     }
     Unlock();
 }
 
-void* PooledAllocate(std::size_t size)
-{
+void* PooledAllocate(std::size_t size) {
 #ifdef GLIM_POOL_USES_HEAP
     return ::operator new(size);
 #else
@@ -222,8 +200,7 @@ void* PooledAllocate(std::size_t size)
 #endif
 }
 
-void PooledFree(void* p, std::size_t size) noexcept
-{
+void PooledFree(void* p, std::size_t size) noexcept {
 #ifdef GLIM_POOL_USES_HEAP
     (void)size;
     ::operator delete(p);
@@ -232,4 +209,4 @@ void PooledFree(void* p, std::size_t size) noexcept
 #endif
 }
 
-} // namespace glim::app
+}  // namespace glim::app

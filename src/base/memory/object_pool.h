@@ -49,8 +49,8 @@ public:
 private:
     struct Block;
     struct SizeClass {
-        Block* open = nullptr;  // blocks with room, most recently given room first
-        Block* spare = nullptr; // an empty block kept for the next object
+        Block* open = nullptr;   // blocks with room, most recently given room first
+        Block* spare = nullptr;  // an empty block kept for the next object
     };
     static constexpr std::size_t kClasses = kMaxPooledSize / kGranule;
 
@@ -62,7 +62,7 @@ private:
     void Unlock() noexcept { m_lock.clear(std::memory_order_release); }
 
     SizeClass m_classes[kClasses];
-    Block* m_full = nullptr; // blocks without room, kept listed so that the pool can free them
+    Block* m_full = nullptr;  // blocks without room, kept listed so that the pool can free them
     std::size_t m_nBlocks = 0;
     std::size_t m_nLive = 0;
     std::atomic_flag m_lock = ATOMIC_FLAG_INIT;
@@ -85,9 +85,9 @@ struct PoolAllocator {
     friend bool operator==(const PoolAllocator&, const PoolAllocator&) { return true; }
 };
 
-} // namespace glim::app
+}  // namespace glim::app
 
 // Class-level allocation from the shared pool (the class and everything derived from it).
-#define GLIM_POOLED_OBJECTS                                                                                      \
-    static void* operator new(std::size_t size) { return ::glim::app::PooledAllocate(size); }                     \
+#define GLIM_POOLED_OBJECTS                                                                   \
+    static void* operator new(std::size_t size) { return ::glim::app::PooledAllocate(size); } \
     static void operator delete(void* p, std::size_t size) noexcept { ::glim::app::PooledFree(p, size); }

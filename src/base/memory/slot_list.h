@@ -53,89 +53,72 @@ public:
     const Slots_t& Slots() const { return m_slots; }
 
     // ---- writable access (see above)
-    Slot& operator[](std::size_t i)
-    {
+    Slot& operator[](std::size_t i) {
         Lose();
         return m_slots[i];
     }
-    iterator begin()
-    {
+    iterator begin() {
         Lose();
         return m_slots.begin();
     }
-    iterator end()
-    {
+    iterator end() {
         Lose();
         return m_slots.end();
     }
 
     // ---- changes
     void reserve(std::size_t n) { m_slots.reserve(n); }
-    void push_back(Slot s)
-    {
+    void push_back(Slot s) {
         if (s) {
-            if (m_clean == m_slots.size())
-                ++m_clean;
+            if (m_clean == m_slots.size()) ++m_clean;
             m_watch.Added(s.get());
         }
         m_slots.push_back(std::move(s));
     }
     template <class... Args>
-    void emplace_back(Args&&... args)
-    {
+    void emplace_back(Args&&... args) {
         push_back(Slot(std::forward<Args>(args)...));
     }
-    iterator insert(const_iterator pos, Slot s)
-    {
+    iterator insert(const_iterator pos, Slot s) {
         const std::size_t i = static_cast<std::size_t>(pos - m_slots.cbegin());
         if (!s)
             m_clean = std::min(m_clean, i);
         else if (i <= m_clean)
             ++m_clean;
-        if (s)
-            m_watch.Added(s.get());
+        if (s) m_watch.Added(s.get());
         return m_slots.insert(m_slots.begin() + static_cast<std::ptrdiff_t>(i), std::move(s));
     }
     template <class... Args>
-    iterator emplace(const_iterator pos, Args&&... args)
-    {
+    iterator emplace(const_iterator pos, Args&&... args) {
         return insert(pos, Slot(std::forward<Args>(args)...));
     }
     iterator erase(const_iterator pos) { return erase(pos, pos + 1); }
-    iterator erase(const_iterator first, const_iterator last)
-    {
+    iterator erase(const_iterator first, const_iterator last) {
         const std::size_t a = static_cast<std::size_t>(first - m_slots.cbegin());
         const std::size_t b = static_cast<std::size_t>(last - m_slots.cbegin());
         for (std::size_t i = a; i < b; ++i)
-            if (m_slots[i])
-                m_watch.Removed(m_slots[i].get());
+            if (m_slots[i]) m_watch.Removed(m_slots[i].get());
         // Entries before the erased ones keep their places; those after move down.
-        if (m_clean > a)
-            m_clean = a + (m_clean > b ? m_clean - b : 0);
+        if (m_clean > a) m_clean = a + (m_clean > b ? m_clean - b : 0);
         return m_slots.erase(m_slots.begin() + static_cast<std::ptrdiff_t>(a),
                              m_slots.begin() + static_cast<std::ptrdiff_t>(b));
     }
     void pop_back() { erase(m_slots.cend() - 1); }
-    void clear()
-    {
+    void clear() {
         // One by one from the back, as the entries were destroyed before the list kept count.
-        while (!m_slots.empty())
-            pop_back();
+        while (!m_slots.empty()) pop_back();
         m_clean = 0;
     }
     // New entries are empty.
-    void resize(std::size_t n)
-    {
+    void resize(std::size_t n) {
         if (n < m_slots.size())
             erase(m_slots.cbegin() + static_cast<std::ptrdiff_t>(n), m_slots.cend());
         else
             m_slots.resize(n);
     }
     // Puts `s` in entry i and hands back what stood there.
-    Slot Replace(std::size_t i, Slot s)
-    {
-        if (m_slots[i])
-            m_watch.Removed(m_slots[i].get());
+    Slot Replace(std::size_t i, Slot s) {
+        if (m_slots[i]) m_watch.Removed(m_slots[i].get());
         if (s)
             m_watch.Added(s.get());
         else
@@ -144,34 +127,27 @@ public:
         return s;
     }
     // Takes entry i out of the list.
-    Slot Take(std::size_t i)
-    {
+    Slot Take(std::size_t i) {
         Slot out = std::move(m_slots[i]);
-        if (out)
-            m_watch.Removed(out.get());
+        if (out) m_watch.Removed(out.get());
         m_slots.erase(m_slots.begin() + static_cast<std::ptrdiff_t>(i));
-        if (m_clean > i)
-            --m_clean;
+        if (m_clean > i) --m_clean;
         return out;
     }
     // Exchanges the entries with a plain vector.
-    void swap(Slots_t& other)
-    {
+    void swap(Slots_t& other) {
         m_slots.swap(other);
         Lose();
     }
 
     // ---- free slots
     // Index of the lowest empty entry; size() when there is none.
-    std::size_t FirstHole() const
-    {
-        while (m_clean < m_slots.size() && m_slots[m_clean])
-            ++m_clean;
+    std::size_t FirstHole() const {
+        while (m_clean < m_slots.size() && m_slots[m_clean]) ++m_clean;
         return m_clean;
     }
     // Fills the lowest empty entry, else appends; the entry's index.
-    std::size_t Fill(Slot s)
-    {
+    std::size_t Fill(Slot s) {
         const std::size_t i = FirstHole();
         if (i == m_slots.size()) {
             push_back(std::move(s));
@@ -185,15 +161,14 @@ protected:
     Watch& Watcher() const { return m_watch; }
 
 private:
-    void Lose()
-    {
+    void Lose() {
         m_clean = 0;
         m_watch.Lost();
     }
 
     Slots_t m_slots;
-    mutable std::size_t m_clean = 0; // entries before this one are not empty
+    mutable std::size_t m_clean = 0;  // entries before this one are not empty
     [[no_unique_address]] mutable Watch m_watch;
 };
 
-} // namespace glim::app
+}  // namespace glim::app

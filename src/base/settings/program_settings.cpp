@@ -13,76 +13,59 @@ namespace {
 
 using platform::RegistryKey;
 
-bool ReadValue(const RegistryKey& key, const char* name, std::int32_t& out)
-{
+bool ReadValue(const RegistryKey& key, const char* name, std::int32_t& out) {
     return key.ReadDword(kSettingsKey, name, out);
 }
 
-void ReadInt(const RegistryKey& key, const char* name, int& member)
-{
+void ReadInt(const RegistryKey& key, const char* name, int& member) {
     std::int32_t value = 0;
-    if (ReadValue(key, name, value))
-        member = value;
+    if (ReadValue(key, name, value)) member = value;
 }
 
-void ReadColor(const RegistryKey& key, const char* name, std::uint32_t& member)
-{
+void ReadColor(const RegistryKey& key, const char* name, std::uint32_t& member) {
     std::uint32_t value = 0;
-    if (key.ReadDword(kSettingsKey, name, value))
-        member = value;
+    if (key.ReadDword(kSettingsKey, name, value)) member = value;
 }
 
-void ReadByte(const RegistryKey& key, const char* name, std::uint8_t& member)
-{
+void ReadByte(const RegistryKey& key, const char* name, std::uint8_t& member) {
     std::uint32_t value = 0;
-    if (key.ReadDword(kSettingsKey, name, value))
-        member = static_cast<std::uint8_t>(value & 0xFF);
+    if (key.ReadDword(kSettingsKey, name, value)) member = static_cast<std::uint8_t>(value & 0xFF);
 }
 
-void ReadText(const RegistryKey& key, const char* name, std::string& member)
-{
+void ReadText(const RegistryKey& key, const char* name, std::string& member) {
     std::string value;
-    if (key.ReadString(kSettingsKey, name, value))
-        member = value;
+    if (key.ReadString(kSettingsKey, name, value)) member = value;
 }
 
-bool Present(const RegistryKey& key, const char* name)
-{
+bool Present(const RegistryKey& key, const char* name) {
     std::int32_t value = 0;
     return ReadValue(key, name, value);
 }
 
-void ReadClamped(const RegistryKey& key, const char* name, int& member, int low, int high)
-{
+void ReadClamped(const RegistryKey& key, const char* name, int& member, int low, int high) {
     ReadInt(key, name, member);
     member = std::clamp(member, low, high);
 }
 
 // Upper bound first, then anything below 0 becomes 0.
-void ClampPane(int& value, int upper)
-{
-    if (value > upper)
-        value = upper;
-    if (value < 0)
-        value = 0;
+void ClampPane(int& value, int upper) {
+    if (value > upper) value = upper;
+    if (value < 0) value = 0;
 }
 
 void ReadEditors(const RegistryKey& key, const char* namesValue, const char* locationsValue,
-                 std::vector<EditorEntry>& editors)
-{
+                 std::vector<EditorEntry>& editors) {
     std::vector<std::string> names, locations;
     if (!key.ReadStringArray(kSettingsKey, namesValue, names) ||
         !key.ReadStringArray(kSettingsKey, locationsValue, locations))
         return;
     editors.clear();
     const std::size_t count = std::min(names.size(), locations.size());
-    for (std::size_t i = 0; i < count; ++i)
-        editors.push_back({names[i], locations[i]});
+    for (std::size_t i = 0; i < count; ++i) editors.push_back({names[i], locations[i]});
 }
 
 void WriteEditors(RegistryKey& key, const char* namesValue, const char* locationsValue,
-                  const std::vector<EditorEntry>& editors)
-{
+                  const std::vector<EditorEntry>& editors) {
     std::vector<std::string> names, locations;
     for (const EditorEntry& e : editors) {
         names.push_back(e.name);
@@ -92,12 +75,11 @@ void WriteEditors(RegistryKey& key, const char* namesValue, const char* location
     key.WriteStringArray(kSettingsKey, locationsValue, locations);
 }
 
-} // namespace
+}  // namespace
 
 int ClampFrameRate(int frameRate) { return std::clamp(frameRate, kMinFrameRate, kMaxFrameRate); }
 
-void ApplyDefaults(ProgramSettings& s, const SettingsEnvironment& env)
-{
+void ApplyDefaults(ProgramSettings& s, const SettingsEnvironment& env) {
     s.m_bEnableOpenGL = env.openGLDefault ? 1 : 0;
     s.m_nXPropertyDlg = env.screenWidth - 280;
     s.m_nXFramesDlg = env.screenWidth - 150;
@@ -109,8 +91,7 @@ void ApplyDefaults(ProgramSettings& s, const SettingsEnvironment& env)
     s.m_nPrevFontCharSet = env.charSet;
 }
 
-void ReadFirstSettings(const RegistryKey& key, ProgramSettings& s, const SettingsEnvironment& env)
-{
+void ReadFirstSettings(const RegistryKey& key, ProgramSettings& s, const SettingsEnvironment& env) {
     ReadInt(key, "bLargeIconToolbar", s.m_bLargeIconToolbar);
     ReadInt(key, "bStatusBarOn", s.m_bStatusBarOn);
     ReadInt(key, "bDrawModeAfter", s.m_bDrawModeAfter);
@@ -129,8 +110,7 @@ void ReadFirstSettings(const RegistryKey& key, ProgramSettings& s, const Setting
     ReadInt(key, "bNotifySwfHtmlExport", s.m_bNotifySwfHtmlExport);
     ReadInt(key, "bChangeAllInstances", s.m_bChangeAllInstances);
     // Any stored value, whatever it is, turns the warning off.
-    if (Present(key, "bAnimationMissing"))
-        s.m_bWarnAnimationMissing = 0;
+    if (Present(key, "bAnimationMissing")) s.m_bWarnAnimationMissing = 0;
     ReadInt(key, "bAddToMovieMsg", s.m_bAddToMovieMsg);
     ReadInt(key, "bShowScore", s.m_bShowScore);
     ReadInt(key, "bShowShapes", s.m_bShowShapes);
@@ -146,13 +126,11 @@ void ReadFirstSettings(const RegistryKey& key, ProgramSettings& s, const Setting
     s.m_nTweenUnit = viewSpritesStored ? 0 : 1;
     ReadInt(key, "nTweenUnit", s.m_nTweenUnit);
     ReadInt(key, "nSkillLevel", s.m_nSkillLevel);
-    if (s.m_nSkillLevel == kSkillAdvanced || s.m_nSkillLevel == kSkillOther)
-        s.m_nSkillLevel = kSkillBasic;
+    if (s.m_nSkillLevel == kSkillAdvanced || s.m_nSkillLevel == kSkillOther) s.m_nSkillLevel = kSkillBasic;
 }
 
 void ReadSecondSettings(const RegistryKey& key, ProgramSettings& s, DocumentSettings& doc,
-                        const SettingsEnvironment& env)
-{
+                        const SettingsEnvironment& env) {
     ReadInt(key, "nBrowser", s.m_nBrowser);
     ReadClamped(key, "nMovieWidth", s.m_nMovieWidth, kMinMovieSize, kMaxMovieSize);
     ReadClamped(key, "nMovieHeight", s.m_nMovieHeight, kMinMovieSize, kMaxMovieSize);
@@ -193,8 +171,7 @@ void ReadSecondSettings(const RegistryKey& key, ProgramSettings& s, DocumentSett
     for (const Pane& p : panes) {
         *p.member = p.fallback;
         ReadInt(key, p.name, *p.member);
-        if (s.m_bLimitCheckPopups)
-            ClampPane(*p.member, p.upper);
+        if (s.m_bLimitCheckPopups) ClampPane(*p.member, p.upper);
     }
 
     ReadInt(key, "nNavToolBarPos", s.m_nNavToolBarPos);
@@ -221,8 +198,7 @@ void ReadSecondSettings(const RegistryKey& key, ProgramSettings& s, DocumentSett
     ReadText(key, "PrevFontName", s.m_strPrevFontName);
 }
 
-void ReadMainFrameSettings(const RegistryKey& key, MainFrameSettings& frame, bool limitCheckPopups)
-{
+void ReadMainFrameSettings(const RegistryKey& key, MainFrameSettings& frame, bool limitCheckPopups) {
     ReadClamped(key, "nGridSize", frame.m_nGridSize, 0, kMaxGridSize);
     ReadInt(key, "bGrid", frame.m_bGrid);
     ReadInt(key, "bSnapToGrid", frame.m_bSnapToGrid);
@@ -241,20 +217,15 @@ void ReadMainFrameSettings(const RegistryKey& key, MainFrameSettings& frame, boo
     }
 }
 
-void ReadDocumentSettings(const RegistryKey& key, DocumentSettings& doc)
-{
+void ReadDocumentSettings(const RegistryKey& key, DocumentSettings& doc) {
     ReadClamped(key, "nLocalUndos", doc.m_nLocalUndos, 0, kMaxUndoDepth);
     ReadClamped(key, "nGlobalUndos", doc.m_nGlobalUndos, 0, kMaxUndoDepth);
     ReadInt(key, "bSaveCompressed", doc.m_bSaveCompressed);
 }
 
 void WriteSettings(RegistryKey& key, const ProgramSettings& s, const MainFrameSettings& frame,
-                   const DocumentSettings& doc, const std::string& libraryVersion,
-                   const std::string& playerPath)
-{
-    auto dword = [&](const char* name, std::uint32_t value) {
-        key.WriteDword(kSettingsKey, name, value);
-    };
+                   const DocumentSettings& doc, const std::string& libraryVersion, const std::string& playerPath) {
+    auto dword = [&](const char* name, std::uint32_t value) { key.WriteDword(kSettingsKey, name, value); };
     auto number = [&](const char* name, int value) {
         key.WriteDword(kSettingsKey, name, static_cast<std::int32_t>(value));
     };
@@ -349,15 +320,11 @@ void WriteSettings(RegistryKey& key, const ProgramSettings& s, const MainFrameSe
     key.WriteString(kSettingsKey, "PrevFontName", s.m_strPrevFontName);
 }
 
-void ReadTraceSwitches(const std::filesystem::path& iniFile, ProgramSettings& s)
-{
+void ReadTraceSwitches(const std::filesystem::path& iniFile, ProgramSettings& s) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(iniFile, ec))
-        return;
+    if (!std::filesystem::is_regular_file(iniFile, ec)) return;
     const platform::IniStore ini(iniFile);
-    auto read = [&](const char* name, int& member) {
-        member = ini.GetBool(kIniSection, name, false) ? 1 : 0;
-    };
+    auto read = [&](const char* name, int& member) { member = ini.GetBool(kIniSection, name, false) ? 1 : 0; };
     read("TraceTimelineResize", s.m_bTraceTimelineResize);
     read("TraceExit", s.m_bTraceExit);
     read("TraceWebBrowser", s.m_bTraceWebBrowser);
@@ -366,4 +333,4 @@ void ReadTraceSwitches(const std::filesystem::path& iniFile, ProgramSettings& s)
     read("LoadStylesOnExport", s.m_bLoadStylesOnExport);
 }
 
-} // namespace glim::app
+}  // namespace glim::app

@@ -19,7 +19,7 @@
 
 namespace glim::platform {
 class RegistryKey;
-} // namespace glim::platform
+}  // namespace glim::platform
 
 namespace glim::app {
 
@@ -61,8 +61,8 @@ struct SettingsEnvironment {
     int screenWidth = 1024;
     int screenHeight = 768;
     std::string messageFontName = "Arial";
-    std::uint8_t charSet = 0;      // from the keyboard layout's code page
-    bool openGLDefault = true;     // the default of "bEnableOpenGL" when it is absent
+    std::uint8_t charSet = 0;   // from the keyboard layout's code page
+    bool openGLDefault = true;  // the default of "bEnableOpenGL" when it is absent
 };
 
 struct ProgramSettings {
@@ -86,7 +86,7 @@ struct ProgramSettings {
     int m_bDontAskLocalHttp = 0;
     int m_bNotifySwfHtmlExport = 1;
     int m_bChangeAllInstances = 0;
-    int m_bWarnAnimationMissing = 1; // stored as "bAnimationMissing"
+    int m_bWarnAnimationMissing = 1;  // stored as "bAnimationMissing"
     int m_bAddToMovieMsg = 1;
     int m_bShowScore = 0;
     int m_bShowShapes = 0;
@@ -178,25 +178,22 @@ struct DocumentSettings {
 void ApplyDefaults(ProgramSettings& s, const SettingsEnvironment& env);
 
 // Reads the first block ("bLargeIconToolbar" to "nSkillLevel") and normalises the skill level.
-void ReadFirstSettings(const platform::RegistryKey& key, ProgramSettings& s,
-                       const SettingsEnvironment& env);
+void ReadFirstSettings(const platform::RegistryKey& key, ProgramSettings& s, const SettingsEnvironment& env);
 // Reads the second block ("nBrowser" to "PrevFontName"), the canvas colour included, with the
 // pane clamping when "bLimitCheckPopups" is on.
-void ReadSecondSettings(const platform::RegistryKey& key, ProgramSettings& s,
-                        DocumentSettings& doc, const SettingsEnvironment& env);
+void ReadSecondSettings(const platform::RegistryKey& key, ProgramSettings& s, DocumentSettings& doc,
+                        const SettingsEnvironment& env);
 // Reads the main frame's values (view offsets clamped when limitCheckPopups).
-void ReadMainFrameSettings(const platform::RegistryKey& key, MainFrameSettings& frame,
-                           bool limitCheckPopups);
+void ReadMainFrameSettings(const platform::RegistryKey& key, MainFrameSettings& frame, bool limitCheckPopups);
 // Reads the document's undo depths and compression switch.
 void ReadDocumentSettings(const platform::RegistryKey& key, DocumentSettings& doc);
 
 // Writes every value marked for writing, in the order the main frame writes them at close.
 // libraryVersion goes to "Last Version"; playerPath to "sPlayerPath".
-void WriteSettings(platform::RegistryKey& key, const ProgramSettings& s,
-                   const MainFrameSettings& frame, const DocumentSettings& doc,
-                   const std::string& libraryVersion, const std::string& playerPath);
+void WriteSettings(platform::RegistryKey& key, const ProgramSettings& s, const MainFrameSettings& frame,
+                   const DocumentSettings& doc, const std::string& libraryVersion, const std::string& playerPath);
 
 // Reads the six switches of the "Settings" section when the file exists; otherwise they stay.
 void ReadTraceSwitches(const std::filesystem::path& iniFile, ProgramSettings& s);
 
-} // namespace glim::app
+}  // namespace glim::app

@@ -6,19 +6,14 @@ namespace glim::app {
 
 namespace {
 
-ScreenRect Normalized(ScreenRect r)
-{
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
+ScreenRect Normalized(ScreenRect r) {
+    if (r.left > r.right) std::swap(r.left, r.right);
+    if (r.top > r.bottom) std::swap(r.top, r.bottom);
     return r;
 }
 
-bool Intersect(const ScreenRect& a, const ScreenRect& b, ScreenRect& out)
-{
-    out = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+bool Intersect(const ScreenRect& a, const ScreenRect& b, ScreenRect& out) {
+    out = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
     if (out.IsEmpty()) {
         out = {};
         return false;
@@ -27,8 +22,7 @@ bool Intersect(const ScreenRect& a, const ScreenRect& b, ScreenRect& out)
 }
 
 // Moves the rectangle into the work area, shifting first and cutting only what cannot fit.
-ScreenRect MoveInto(ScreenRect r, const ScreenRect& work)
-{
+ScreenRect MoveInto(ScreenRect r, const ScreenRect& work) {
     if (r.left < work.left) {
         r.right += work.left - r.left;
         r.left = work.left;
@@ -37,8 +31,7 @@ ScreenRect MoveInto(ScreenRect r, const ScreenRect& work)
         r.left -= r.right - work.right;
         r.right = work.right;
     }
-    if (r.left < work.left)
-        r.left = work.left;
+    if (r.left < work.left) r.left = work.left;
     if (r.top < work.top) {
         r.bottom += work.top - r.top;
         r.top = work.top;
@@ -47,15 +40,13 @@ ScreenRect MoveInto(ScreenRect r, const ScreenRect& work)
         r.top -= r.bottom - work.bottom;
         r.bottom = work.bottom;
     }
-    if (r.top < work.top)
-        r.top = work.top;
+    if (r.top < work.top) r.top = work.top;
     return r;
 }
 
-} // namespace
+}  // namespace
 
-void SaveMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& p)
-{
+void SaveMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& p) {
     const char* s = kMainWinPosSection;
     profile.WriteInt(s, "saved", 1);
     profile.WriteInt(s, "show", p.showCmd);
@@ -70,9 +61,8 @@ void SaveMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& p
     profile.WriteInt(s, "bottom", p.normal.bottom);
 }
 
-bool RestoreMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& current,
-                                const ScreenRect& workArea, WindowPlacement& out)
-{
+bool RestoreMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& current, const ScreenRect& workArea,
+                                WindowPlacement& out) {
     const char* s = kMainWinPosSection;
     out = current;
     const int saved = profile.GetInt(s, "saved", -1);
@@ -88,8 +78,7 @@ bool RestoreMainWindowPlacement(PlacementProfile& profile, const WindowPlacement
     p.normal.top = profile.GetInt(s, "top", current.normal.top);
     p.normal.right = profile.GetInt(s, "right", current.normal.right);
     p.normal.bottom = profile.GetInt(s, "bottom", current.normal.bottom);
-    if (saved == -1)
-        return false;
+    if (saved == -1) return false;
 
     const ScreenRect candidate = Normalized(p.normal);
     ScreenRect inter;
@@ -104,35 +93,32 @@ bool RestoreMainWindowPlacement(PlacementProfile& profile, const WindowPlacement
     }
 
     switch (p.showCmd) {
-    case kShowHide:
-    case kMinimize:
-    case kShowMinimized:
-    case kShowMinNoActive:
-        p.showCmd = kShowNormal;
-        break;
-    default:
-        if (p.showCmd != kShowMaximized && current.showCmd == kShowMaximized)
-            p.showCmd = kShowMaximized;
-        break;
+        case kShowHide:
+        case kMinimize:
+        case kShowMinimized:
+        case kShowMinNoActive:
+            p.showCmd = kShowNormal;
+            break;
+        default:
+            if (p.showCmd != kShowMaximized && current.showCmd == kShowMaximized) p.showCmd = kShowMaximized;
+            break;
     }
     out = p;
     return true;
 }
 
-} // namespace glim::app
+}  // namespace glim::app
 
 #include "base/settings/profile.h"
 
 namespace glim::app {
 
-int AppProfilePlacement::GetInt(const std::string& section, const std::string& key, int defaultValue)
-{
+int AppProfilePlacement::GetInt(const std::string& section, const std::string& key, int defaultValue) {
     return m_profile.GetProfileInt(section, key, defaultValue);
 }
 
-void AppProfilePlacement::WriteInt(const std::string& section, const std::string& key, int value)
-{
+void AppProfilePlacement::WriteInt(const std::string& section, const std::string& key, int value) {
     m_profile.WriteProfileInt(section, key, value);
 }
 
-} // namespace glim::app
+}  // namespace glim::app

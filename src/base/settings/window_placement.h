@@ -56,10 +56,10 @@ void SaveMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& p
 // Reads the saved placement and fits it to the work area. `current` is the placement the window
 // has before anything is applied. Returns false (and leaves `out` as `current`) when nothing was
 // saved; the caller then shows the window maximised.
-bool RestoreMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& current,
-                                const ScreenRect& workArea, WindowPlacement& out);
+bool RestoreMainWindowPlacement(PlacementProfile& profile, const WindowPlacement& current, const ScreenRect& workArea,
+                                WindowPlacement& out);
 
-} // namespace glim::app
+}  // namespace glim::app
 
 namespace glim::platform {
 class AppProfile;
@@ -78,4 +78,4 @@ private:
     platform::AppProfile& m_profile;
 };
 
-} // namespace glim::app
+}  // namespace glim::app

@@ -2,11 +2,11 @@
 // Starting other programs: always with an argument vector (posix_spawnp),
 // never through a shell, so no argument can change what is run.
 
+#include <sys/types.h>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -28,26 +28,26 @@ int RunProcess(const std::vector<std::string>& argv, std::string& error);
 // watch without calling back; the process itself is left running.
 class ProcessWatcher {
 public:
-  using Callback = std::function<void(pid_t pid, int exitCode)>;
+    using Callback = std::function<void(pid_t pid, int exitCode)>;
 
-  ProcessWatcher() = default;
-  ~ProcessWatcher();
-  ProcessWatcher(const ProcessWatcher&) = delete;
-  ProcessWatcher& operator=(const ProcessWatcher&) = delete;
+    ProcessWatcher() = default;
+    ~ProcessWatcher();
+    ProcessWatcher(const ProcessWatcher&) = delete;
+    ProcessWatcher& operator=(const ProcessWatcher&) = delete;
 
-  // Starts watching; false when a watch is already running.
-  bool Watch(pid_t pid, Callback callback);
-  void Stop();
-  bool IsWatching() const { return m_watching.load(); }
-  bool HasEnded() const { return m_ended.load(); }
+    // Starts watching; false when a watch is already running.
+    bool Watch(pid_t pid, Callback callback);
+    void Stop();
+    bool IsWatching() const { return m_watching.load(); }
+    bool HasEnded() const { return m_ended.load(); }
 
 private:
-  void JoinOrDetach();
+    void JoinOrDetach();
 
-  std::thread m_thread;
-  std::atomic<bool> m_stop{false};
-  std::atomic<bool> m_watching{false};
-  std::atomic<bool> m_ended{false};
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_watching{false};
+    std::atomic<bool> m_ended{false};
 };
 
-} // namespace glim::platform
+}  // namespace glim::platform

@@ -2,37 +2,30 @@
 
 #include "base/files/folders.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace glim::app {
 
-LogFile::LogFile(const std::filesystem::path& path, std::size_t bufferSize)
-    : m_bufferSize(bufferSize)
-{
+LogFile::LogFile(const std::filesystem::path& path, std::size_t bufferSize) : m_bufferSize(bufferSize) {
     m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     m_buffer.reserve(bufferSize);
 }
 
-LogFile::~LogFile()
-{
+LogFile::~LogFile() {
     // The Log flushes before it lets its output go; a file left alone keeps what was flushed.
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd >= 0) ::close(m_fd);
 }
 
-bool LogFile::WriteAll(std::string_view bytes)
-{
-    if (m_fd < 0)
-        return false;
+bool LogFile::WriteAll(std::string_view bytes) {
+    if (m_fd < 0) return false;
     while (!bytes.empty()) {
         const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -40,19 +33,16 @@ bool LogFile::WriteAll(std::string_view bytes)
     return true;
 }
 
-int LogFile::Flush()
-{
+int LogFile::Flush() {
     if (!m_buffer.empty()) {
         WriteAll(m_buffer);
         m_buffer.clear();
     }
-    if (m_fd >= 0)
-        ::fdatasync(m_fd);
+    if (m_fd >= 0) ::fdatasync(m_fd);
     return 0;
 }
 
-int LogFile::Write(std::string_view text)
-{
+int LogFile::Write(std::string_view text) {
     if (text.size() + m_buffer.size() < m_bufferSize) {
         m_buffer.append(text);
         return 0;
@@ -61,8 +51,7 @@ int LogFile::Write(std::string_view text)
     return WriteAll(text) ? 1 : 0;
 }
 
-void LogFile::SetBufferSize(std::size_t size)
-{
+void LogFile::SetBufferSize(std::size_t size) {
     Flush();
     if (size != m_bufferSize) {
         m_bufferSize = size;
@@ -71,39 +60,35 @@ void LogFile::SetBufferSize(std::size_t size)
     }
 }
 
-const char* LogLevelName(int level)
-{
+const char* LogLevelName(int level) {
     switch (level) {
-    case LOG_LEVEL_ERROR:
-        return "LOG ERROR";
-    case LOG_LEVEL_WARNING:
-        return "LOG WARNING";
-    default:
-        return "LOG INFO";
+        case LOG_LEVEL_ERROR:
+            return "LOG ERROR";
+        case LOG_LEVEL_WARNING:
+            return "LOG WARNING";
+        default:
+            return "LOG INFO";
     }
 }
 
-std::string FormatLoggerLine(unsigned processId, unsigned threadId, std::string_view timeText,
-                             int level, std::string_view message)
-{
+std::string FormatLoggerLine(unsigned processId, unsigned threadId, std::string_view timeText, int level,
+                             std::string_view message) {
     const std::string time(timeText);
     const std::string text(message);
     const char* format = "Process : %#06x : Thread : %#04x : Time : %s : Level : %12s : Message : %s\n";
-    const int size = std::snprintf(nullptr, 0, format, processId, threadId, time.c_str(),
-                                   LogLevelName(level), text.c_str());
-    if (size < 0)
-        return {};
+    const int size =
+        std::snprintf(nullptr, 0, format, processId, threadId, time.c_str(), LogLevelName(level), text.c_str());
+    if (size < 0) return {};
     std::string line(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, processId, threadId, time.c_str(),
-                  LogLevelName(level), text.c_str());
+    std::snprintf(line.data(), line.size(), format, processId, threadId, time.c_str(), LogLevelName(level),
+                  text.c_str());
     line.resize(static_cast<std::size_t>(size));
     return line;
 }
 
 namespace {
 
-std::string NowText()
-{
+std::string NowText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -112,100 +97,73 @@ std::string NowText()
     return text;
 }
 
-} // namespace
+}  // namespace
 
 Log::Log(std::unique_ptr<LogOutput> output, int threshold, LogLineStyle style)
-    : m_ownedOutput(std::move(output)), m_pOutput(m_ownedOutput.get()), m_nThreshold(threshold),
-      m_style(style)
-{
-}
+    : m_ownedOutput(std::move(output)), m_pOutput(m_ownedOutput.get()), m_nThreshold(threshold), m_style(style) {}
 
 Log::Log(LogOutput* output, int threshold, LogLineStyle style)
-    : m_pOutput(output), m_nThreshold(threshold), m_style(style)
-{
-}
+    : m_pOutput(output), m_nThreshold(threshold), m_style(style) {}
 
 Log::Log(const std::filesystem::path& file, std::size_t bufferSize, int threshold, LogLineStyle style)
-    : Log(std::make_unique<LogFile>(file, bufferSize), threshold, style)
-{
+    : Log(std::make_unique<LogFile>(file, bufferSize), threshold, style) {}
+
+Log::~Log() {
+    if (m_pOutput) m_pOutput->Flush();
 }
 
-Log::~Log()
-{
-    if (m_pOutput)
-        m_pOutput->Flush();
-}
-
-int Log::Write(int level, std::string_view message)
-{
+int Log::Write(int level, std::string_view message) {
     // Messages are cut at a zero byte, as text handed over from C strings always was.
     return WriteLine(level, message.substr(0, message.find('\0')));
 }
 
-int Log::WriteLine(int level, std::string_view message)
-{
-    if (!m_bEnabled || !m_pOutput || level > m_nThreshold)
-        return 0;
+int Log::WriteLine(int level, std::string_view message) {
+    if (!m_bEnabled || !m_pOutput || level > m_nThreshold) return 0;
     std::string line;
     if (m_style == LogLineStyle::Logger) {
-        line = FormatLoggerLine(static_cast<unsigned>(::getpid()), static_cast<unsigned>(::gettid()),
-                                NowText(), level, message);
+        line = FormatLoggerLine(static_cast<unsigned>(::getpid()), static_cast<unsigned>(::gettid()), NowText(), level,
+                                message);
     } else {
         line.reserve(message.size() + 2);
         line.append(message);
         line.append("\r\n");
     }
     m_pOutput->Write(line);
-    if (m_bFlushEachLine)
-        m_pOutput->Flush();
+    if (m_bFlushEachLine) m_pOutput->Flush();
     return 0;
 }
 
-int Log::WriteRaw(std::string_view text)
-{
-    if (!m_bEnabled || !m_pOutput)
-        return 0;
+int Log::WriteRaw(std::string_view text) {
+    if (!m_bEnabled || !m_pOutput) return 0;
     m_pOutput->Write(text);
-    if (m_bFlushEachLine)
-        m_pOutput->Flush();
+    if (m_bFlushEachLine) m_pOutput->Flush();
     return 0;
 }
 
-LogScope::LogScope(Log* log, std::string name) : m_strName(std::move(name)), m_pLog(log)
-{
-    if (m_pLog)
-        m_pLog->Write(LOG_LEVEL_INFO, m_strName + " enter");
+LogScope::LogScope(Log* log, std::string name) : m_strName(std::move(name)), m_pLog(log) {
+    if (m_pLog) m_pLog->Write(LOG_LEVEL_INFO, m_strName + " enter");
 }
 
-LogScope::~LogScope()
-{
-    if (m_pLog)
-        m_pLog->Write(LOG_LEVEL_INFO, m_strName + " leave");
+LogScope::~LogScope() {
+    if (m_pLog) m_pLog->Write(LOG_LEVEL_INFO, m_strName + " leave");
     m_pLog = nullptr;
 }
 
-void LogScope::Trace(int level, std::string_view message)
-{
-    if (m_pLog)
-        m_pLog->Write(level, m_strName + std::string(message));
+void LogScope::Trace(int level, std::string_view message) {
+    if (m_pLog) m_pLog->Write(level, m_strName + std::string(message));
 }
 
 std::filesystem::path TraceLogPath() { return platform::CacheFolder() / "trace.log"; }
 
-TraceLog::TraceLog(bool enabled, const std::filesystem::path& file)
-{
-    if (!enabled)
-        return;
+TraceLog::TraceLog(bool enabled, const std::filesystem::path& file) {
+    if (!enabled) return;
     auto output = std::make_unique<LogFile>(file, 8192);
-    if (!output->IsOpen())
-        return; // the operation goes on untraced
+    if (!output->IsOpen()) return;  // the operation goes on untraced
     m_log = std::make_unique<Log>(std::move(output), LOG_LEVEL_INFO);
 }
 
-void TraceLog::Write(std::string_view message)
-{
-    if (m_log)
-        m_log->Write(LOG_LEVEL_INFO, message);
+void TraceLog::Write(std::string_view message) {
+    if (m_log) m_log->Write(LOG_LEVEL_INFO, message);
 }
 
-} // namespace glim::app
+}  // namespace glim::app

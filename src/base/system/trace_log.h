@@ -54,21 +54,20 @@ private:
 
 // How a logger lays out a line.
 enum class LogLineStyle {
-    Plain,  // the message followed by CR LF
-    Logger, // "Process : ... : Thread : ... : Time : ... : Level : ... : Message : ...\n"
+    Plain,   // the message followed by CR LF
+    Logger,  // "Process : ... : Thread : ... : Time : ... : Level : ... : Message : ...\n"
 };
 
 // The level names of the logger line: "LOG ERROR", "LOG WARNING", "LOG INFO".
 const char* LogLevelName(int level);
 // One logger line for the given process id, thread id, time text, level and message.
-std::string FormatLoggerLine(unsigned processId, unsigned threadId, std::string_view timeText,
-                             int level, std::string_view message);
+std::string FormatLoggerLine(unsigned processId, unsigned threadId, std::string_view timeText, int level,
+                             std::string_view message);
 
 class Log {
 public:
     // A log that owns its output.
-    Log(std::unique_ptr<LogOutput> output, int threshold,
-        LogLineStyle style = LogLineStyle::Plain);
+    Log(std::unique_ptr<LogOutput> output, int threshold, LogLineStyle style = LogLineStyle::Plain);
     // A log on an output owned elsewhere, which must outlive the log.
     Log(LogOutput* output, int threshold, LogLineStyle style = LogLineStyle::Plain);
     // A log on its own LogFile.
@@ -127,4 +126,4 @@ private:
     std::unique_ptr<Log> m_log;
 };
 
-} // namespace glim::app
+}  // namespace glim::app

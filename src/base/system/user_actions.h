@@ -28,7 +28,7 @@ public:
     void DumpUserActions(std::ostream& out) const;
 
 private:
-    std::deque<std::string> m_entries; // oldest first
+    std::deque<std::string> m_entries;  // oldest first
 };
 
 // "bugreport.txt" in the per-user cache folder.
@@ -37,7 +37,7 @@ std::filesystem::path BugReportPath();
 // Writes the message as one line followed by the history's dump to the report: from its first
 // byte when startAfresh is set, else at its end. False when the file cannot be written; nothing is
 // shown to the user.
-bool AppendToBugReport(const std::filesystem::path& report, std::string_view message,
-                       const UserActionHistory& history, bool startAfresh);
+bool AppendToBugReport(const std::filesystem::path& report, std::string_view message, const UserActionHistory& history,
+                       bool startAfresh);
 
-} // namespace glim::app
+}  // namespace glim::app

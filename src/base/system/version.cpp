@@ -4,4 +4,4 @@ namespace glim::platform {
 
 const char* ProgramVersion() { return "0.1.0"; }
 
-} // namespace glim::platform
+}  // namespace glim::platform

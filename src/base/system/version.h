@@ -4,4 +4,4 @@ namespace glim::platform {
 
 const char* ProgramVersion();
 
-} // namespace glim::platform
+}  // namespace glim::platform

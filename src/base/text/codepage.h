@@ -4,21 +4,21 @@
 // a character takes in a code page (for character-counting string helpers).
 
 #include <cstddef>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace glim::platform {
 
 enum CodePage : int {
-  CP_ACP = 0,      // "the system code page": ActiveCodePage()
-  CP_1252 = 1252,  // Western (Windows-1252)
-  CP_932 = 932,    // Japanese (Shift-JIS, Windows variant)
-  CP_936 = 936,    // Simplified Chinese (GBK)
-  CP_949 = 949,    // Korean (Unified Hangul Code)
-  CP_950 = 950,    // Traditional Chinese (Big5, Windows variant)
-  CP_UTF8 = 65001,
+    CP_ACP = 0,      // "the system code page": ActiveCodePage()
+    CP_1252 = 1252,  // Western (Windows-1252)
+    CP_932 = 932,    // Japanese (Shift-JIS, Windows variant)
+    CP_936 = 936,    // Simplified Chinese (GBK)
+    CP_949 = 949,    // Korean (Unified Hangul Code)
+    CP_950 = 950,    // Traditional Chinese (Big5, Windows variant)
+    CP_UTF8 = 65001,
 };
 
 // The code page the program's multibyte text uses: CP_UTF8 unless a test or a
@@ -29,7 +29,7 @@ void SetActiveCodePage(int codePage);
 int ResolveCodePage(int codePage);
 
 bool IsSupportedCodePage(int codePage);
-bool IsDoubleByteCodePage(int codePage); // 932, 936, 949, 950
+bool IsDoubleByteCodePage(int codePage);  // 932, 936, 949, 950
 // True when b starts a two-byte character in the code page (always false for
 // single-byte code pages and UTF-8).
 bool IsLeadByte(int codePage, unsigned char b);
@@ -51,7 +51,7 @@ std::optional<std::string> FromUtf8(std::string_view utf8, int codePage);
 std::string FromUtf8Lossy(std::string_view utf8, int codePage);
 
 // UTF-8 checks and UTF-16.
-bool IsValidUtf8(std::string_view bytes); // rejects overlongs, surrogates, > U+10FFFF
+bool IsValidUtf8(std::string_view bytes);  // rejects overlongs, surrogates, > U+10FFFF
 // Document bytes: as UTF-8 when valid, otherwise as Windows-1252 (every byte
 // maps to some character, so this never fails). A UTF-8 byte-order mark is kept.
 std::string DecodeDocumentBytes(std::string_view bytes);
@@ -62,20 +62,20 @@ void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out);
 // the next.
 class Utf8Checker {
 public:
-  // Checks the next piece; false from the first piece that makes the text invalid on.
-  bool Check(std::string_view piece);
-  // Whether the text checked so far is valid UTF-8 as a whole (no sequence left open).
-  bool Complete() const { return m_valid && m_need == 0; }
-  // Bytes checked before the first byte above 0x7F (all of them while there was none).
-  std::uint64_t AsciiPrefix() const { return m_asciiPrefix; }
+    // Checks the next piece; false from the first piece that makes the text invalid on.
+    bool Check(std::string_view piece);
+    // Whether the text checked so far is valid UTF-8 as a whole (no sequence left open).
+    bool Complete() const { return m_valid && m_need == 0; }
+    // Bytes checked before the first byte above 0x7F (all of them while there was none).
+    std::uint64_t AsciiPrefix() const { return m_asciiPrefix; }
 
 private:
-  bool m_valid = true;
-  bool m_sawNonAscii = false;
-  int m_need = 0;          // continuation bytes still to come
-  unsigned m_cp = 0;       // the code point so far
-  unsigned m_min = 0;      // smallest code point the sequence may encode
-  std::uint64_t m_asciiPrefix = 0;
+    bool m_valid = true;
+    bool m_sawNonAscii = false;
+    int m_need = 0;      // continuation bytes still to come
+    unsigned m_cp = 0;   // the code point so far
+    unsigned m_min = 0;  // smallest code point the sequence may encode
+    std::uint64_t m_asciiPrefix = 0;
 };
 // Invalid input sequences become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
@@ -86,4 +86,4 @@ std::string CodePointToUtf8(char32_t cp);
 // invalid sequence, which decodes as U+FFFD; 0 for empty text).
 char32_t DecodeUtf8(std::string_view text, size_t& length);
 
-} // namespace glim::platform
+}  // namespace glim::platform

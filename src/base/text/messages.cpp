@@ -2,18 +2,24 @@
 
 namespace glim {
 
-const char* MessageText(MessageId id)
-{
+const char* MessageText(MessageId id) {
     switch (id) {
-    case kMsgCaptureTooLarge: return "Cannot perform capture because movie frame exceeds screen size.";
-    case kMsgMissingExtension: return "Missing file extension.";
-    case kMsgUnsupportedExtension: return "File extension is not supported.";
-    case kMsgTooManyPoints: return "Too many points";
-    case kMsgPlayLoopTitle: return "Play - Loop";
-    case kMsgSingleStepTitle: return "Single Step";
-    case kMsgPlayOnceTitle: return "Play - Once";
+        case kMsgCaptureTooLarge:
+            return "Cannot perform capture because movie frame exceeds screen size.";
+        case kMsgMissingExtension:
+            return "Missing file extension.";
+        case kMsgUnsupportedExtension:
+            return "File extension is not supported.";
+        case kMsgTooManyPoints:
+            return "Too many points";
+        case kMsgPlayLoopTitle:
+            return "Play - Loop";
+        case kMsgSingleStepTitle:
+            return "Single Step";
+        case kMsgPlayOnceTitle:
+            return "Play - Once";
     }
     return "";
 }
 
-} // namespace glim
+}  // namespace glim

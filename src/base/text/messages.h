@@ -17,4 +17,4 @@ enum MessageId : int {
 // The text of a message exactly as shown; "" for an id the table does not hold.
 const char* MessageText(MessageId id);
 
-} // namespace glim
+}  // namespace glim

@@ -28,4 +28,4 @@ std::optional<double> ParseDouble(std::string_view text);
 long long LeadingInt(std::string_view text, int base = 10, size_t* consumed = nullptr);
 double LeadingDouble(std::string_view text, size_t* consumed = nullptr);
 
-} // namespace glim::platform
+}  // namespace glim::platform

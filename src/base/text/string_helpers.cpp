@@ -3,10 +3,10 @@
 #include "base/text/codepage.h"
 #include "base/text/numbers.h"
 
-#include <algorithm>
-#include <clocale>
 #include <langinfo.h>
 #include <locale.h>
+#include <algorithm>
+#include <clocale>
 
 namespace glim::app {
 
@@ -17,8 +17,7 @@ int Resolve(int codePage) { return platform::ResolveCodePage(codePage); }
 bool IsUtf8(int resolvedCodePage) { return resolvedCodePage == platform::CP_UTF8; }
 
 // Size and code of the character at pos (pos < size); codePage is resolved.
-std::size_t CharAt(std::string_view text, std::size_t pos, int codePage, CharCode* code)
-{
+std::size_t CharAt(std::string_view text, std::size_t pos, int codePage, CharCode* code) {
     const std::string_view rest = text.substr(pos);
     // At least one byte, so that every walk moves on.
     const std::size_t size = std::max<std::size_t>(platform::CharByteLength(codePage, rest), 1);
@@ -36,39 +35,32 @@ std::size_t CharAt(std::string_view text, std::size_t pos, int codePage, CharCod
     return size;
 }
 
-bool IsSpaceCode(CharCode code, std::size_t size, int codePage)
-{
-    if (size == 1)
-        return code == 0x20 || (code == 0xA0 && !IsUtf8(codePage));
-    if (IsUtf8(codePage))
-        return code == 0xA0 || code == 0x3000;
+bool IsSpaceCode(CharCode code, std::size_t size, int codePage) {
+    if (size == 1) return code == 0x20 || (code == 0xA0 && !IsUtf8(codePage));
+    if (IsUtf8(codePage)) return code == 0xA0 || code == 0x3000;
     return code == 0x8140;
 }
 
 // Calls f(charIndex, bytePos, size, code) for every character until f returns false.
 template <typename F>
-void Walk(std::string_view text, int codePage, F&& f)
-{
+void Walk(std::string_view text, int codePage, F&& f) {
     codePage = Resolve(codePage);
     int index = 0;
     for (std::size_t pos = 0; pos < text.size(); ++index) {
         CharCode code = 0;
         const std::size_t size = CharAt(text, pos, codePage, &code);
-        if (!f(index, pos, size, code))
-            return;
+        if (!f(index, pos, size, code)) return;
         pos += size;
     }
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
     for (;;) {
         const std::size_t hit = text.find(from, pos);
-        if (hit == std::string::npos)
-            break;
+        if (hit == std::string::npos) break;
         out.append(text, pos, hit - pos);
         out.append(to);
         pos = hit + from.size();
@@ -77,32 +69,24 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
     text = std::move(out);
 }
 
-std::string_view Trim(std::string_view s)
-{
+std::string_view Trim(std::string_view s) {
     const char* blanks = " \t\r\n\v\f";
     const std::size_t first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const std::size_t last = s.find_last_not_of(blanks);
     return s.substr(first, last - first + 1);
 }
 
-std::string UpToZero(std::string_view text)
-{
-    return std::string(text.substr(0, text.find('\0')));
-}
+std::string UpToZero(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
 
-} // namespace
+}  // namespace
 
-std::size_t MbcsCharSize(std::string_view text, std::size_t pos, int codePage)
-{
-    if (pos >= text.size())
-        return 0;
+std::size_t MbcsCharSize(std::string_view text, std::size_t pos, int codePage) {
+    if (pos >= text.size()) return 0;
     return CharAt(text, pos, Resolve(codePage), nullptr);
 }
 
-int MbcsLength(std::string_view text, int codePage)
-{
+int MbcsLength(std::string_view text, int codePage) {
     int n = 0;
     Walk(text, codePage, [&](int, std::size_t, std::size_t, CharCode) {
         ++n;
@@ -111,30 +95,25 @@ int MbcsLength(std::string_view text, int codePage)
     return n;
 }
 
-int MbcsCountSpaces(std::string_view text, int codePage)
-{
+int MbcsCountSpaces(std::string_view text, int codePage) {
     int n = 0;
     Walk(text, codePage, [&](int, std::size_t, std::size_t size, CharCode code) {
-        if (IsSpaceCode(code, size, Resolve(codePage)))
-            ++n;
+        if (IsSpaceCode(code, size, Resolve(codePage))) ++n;
         return true;
     });
     return n;
 }
 
-int MbcsCountLineBreaks(std::string_view text, int codePage)
-{
+int MbcsCountLineBreaks(std::string_view text, int codePage) {
     int n = 0;
     Walk(text, codePage, [&](int, std::size_t, std::size_t size, CharCode code) {
-        if (size == 1 && (code == '\r' || code == '\n'))
-            ++n;
+        if (size == 1 && (code == '\r' || code == '\n')) ++n;
         return true;
     });
     return n;
 }
 
-int MbcsFindChar(std::string_view text, char ch, int start, int codePage)
-{
+int MbcsFindChar(std::string_view text, char ch, int start, int codePage) {
     int found = -1;
     const auto want = static_cast<unsigned char>(ch);
     Walk(text, codePage, [&](int index, std::size_t, std::size_t size, CharCode code) {
@@ -147,20 +126,17 @@ int MbcsFindChar(std::string_view text, char ch, int start, int codePage)
     return found;
 }
 
-int MbcsReverseFind(std::string_view text, char ch, int codePage)
-{
+int MbcsReverseFind(std::string_view text, char ch, int codePage) {
     int found = -1;
     const auto want = static_cast<unsigned char>(ch);
     Walk(text, codePage, [&](int index, std::size_t, std::size_t size, CharCode code) {
-        if (size == 1 && code == want)
-            found = index;
+        if (size == 1 && code == want) found = index;
         return true;
     });
     return found;
 }
 
-int MbcsFindSpace(std::string_view text, int start, int codePage)
-{
+int MbcsFindSpace(std::string_view text, int start, int codePage) {
     int found = -1;
     Walk(text, codePage, [&](int index, std::size_t, std::size_t size, CharCode code) {
         if (index >= start && IsSpaceCode(code, size, Resolve(codePage))) {
@@ -172,26 +148,22 @@ int MbcsFindSpace(std::string_view text, int start, int codePage)
     return found;
 }
 
-std::string MbcsMid(std::string_view text, int start, int count, int codePage)
-{
+std::string MbcsMid(std::string_view text, int start, int count, int codePage) {
     std::string out;
     int copied = 0;
     Walk(text, codePage, [&](int index, std::size_t pos, std::size_t size, CharCode) {
-        if (index < start)
-            return true;
+        if (index < start) return true;
         out.append(text.substr(pos, size));
         return ++copied < count;
     });
     return out;
 }
 
-std::string MbcsFirstChar(std::string_view text, int codePage)
-{
+std::string MbcsFirstChar(std::string_view text, int codePage) {
     return std::string(text.substr(0, MbcsCharSize(text, 0, codePage)));
 }
 
-bool SplitAtChar(std::string_view text, std::string& before, char ch, int codePage)
-{
+bool SplitAtChar(std::string_view text, std::string& before, char ch, int codePage) {
     std::size_t cut = std::string_view::npos;
     const auto want = static_cast<unsigned char>(ch);
     Walk(text, codePage, [&](int, std::size_t pos, std::size_t size, CharCode code) {
@@ -205,8 +177,7 @@ bool SplitAtChar(std::string_view text, std::string& before, char ch, int codePa
     return cut != std::string_view::npos;
 }
 
-std::vector<CharCode> MbcsToCodes(std::string_view text, int codePage)
-{
+std::vector<CharCode> MbcsToCodes(std::string_view text, int codePage) {
     std::vector<CharCode> codes;
     Walk(text, codePage, [&](int, std::size_t, std::size_t, CharCode code) {
         codes.push_back(code);
@@ -215,10 +186,8 @@ std::vector<CharCode> MbcsToCodes(std::string_view text, int codePage)
     return codes;
 }
 
-CharCode MbcsCharCode(std::string_view at, int codePage)
-{
-    if (at.empty())
-        return 0;
+CharCode MbcsCharCode(std::string_view at, int codePage) {
+    if (at.empty()) return 0;
     CharCode code = 0;
     CharAt(at, 0, Resolve(codePage), &code);
     return code;
@@ -228,8 +197,7 @@ CharCode MbcsCharCodeAt(std::string_view at, int codePage) { return MbcsCharCode
 
 std::string CopyMbcsChar(std::string_view at, int codePage) { return MbcsFirstChar(at, codePage); }
 
-bool IsSingleByteText(std::string_view text, int codePage)
-{
+bool IsSingleByteText(std::string_view text, int codePage) {
     bool single = true;
     Walk(text, codePage, [&](int, std::size_t, std::size_t size, CharCode) {
         single = size == 1;
@@ -238,8 +206,7 @@ bool IsSingleByteText(std::string_view text, int codePage)
     return single;
 }
 
-bool IsMixedWidthText(std::string_view text, int codePage)
-{
+bool IsMixedWidthText(std::string_view text, int codePage) {
     bool wide = false, narrow = false;
     Walk(text, codePage, [&](int, std::size_t, std::size_t size, CharCode) {
         (size == 1 ? narrow : wide) = true;
@@ -250,24 +217,19 @@ bool IsMixedWidthText(std::string_view text, int codePage)
 
 std::size_t GetStringLength(std::string_view text) { return text.size(); }
 
-void EnsureTrailingSlash(std::string& text, int codePage)
-{
-    if (text.empty())
-        return;
-    if (MbcsReverseFind(text, '/', codePage) + 1 != MbcsLength(text, codePage))
-        text += '/';
+void EnsureTrailingSlash(std::string& text, int codePage) {
+    if (text.empty()) return;
+    if (MbcsReverseFind(text, '/', codePage) + 1 != MbcsLength(text, codePage)) text += '/';
 }
 
 void RemoveSpaces(std::string& text) { std::erase(text, ' '); }
 
-void StripLineBreaks(std::string& text)
-{
+void StripLineBreaks(std::string& text) {
     ReplaceAll(text, "\r\r\n", "");
     ReplaceAll(text, "\r\n", "");
 }
 
-void UrlEscapeQuotes(std::string& text)
-{
+void UrlEscapeQuotes(std::string& text) {
     ReplaceAll(text, " ", "%20");
     ReplaceAll(text, "'", "%27");
     ReplaceAll(text, "\"", "%22");
@@ -277,17 +239,14 @@ int GetMbcsCodePage() { return platform::ActiveCodePage(); }
 
 std::string NarrowChar(char16_t unit) { return CodesToMbcs(std::u16string_view(&unit, 1)); }
 
-std::string CodesToMbcs(std::u16string_view units)
-{
+std::string CodesToMbcs(std::u16string_view units) {
     const std::string utf8 = platform::Utf16ToUtf8(units);
     const int codePage = GetMbcsCodePage();
     return IsUtf8(codePage) ? utf8 : platform::FromUtf8Lossy(utf8, codePage);
 }
 
-char16_t MbcsToUtf16Unit(std::string_view text)
-{
-    if (text.empty())
-        return 0;
+char16_t MbcsToUtf16Unit(std::string_view text) {
+    if (text.empty()) return 0;
     const int codePage = GetMbcsCodePage();
     const std::string first = MbcsFirstChar(text, codePage);
     const std::u16string units =
@@ -297,23 +256,19 @@ char16_t MbcsToUtf16Unit(std::string_view text)
 
 std::string WideToUtf8(std::u16string_view units) { return platform::Utf16ToUtf8(units); }
 
-NumberSigns UserNumberSigns()
-{
+NumberSigns UserNumberSigns() {
     NumberSigns signs;
     if (locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
         const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-        if (radix && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80)
-            signs.decimal = radix[0];
+        if (radix && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80) signs.decimal = radix[0];
         freelocale(loc);
     }
     return signs;
 }
 
-bool IsLocaleNumber(std::string_view text, const NumberSigns& signs)
-{
+bool IsLocaleNumber(std::string_view text, const NumberSigns& signs) {
     const std::string_view t = Trim(text);
-    if (t.empty())
-        return true;
+    if (t.empty()) return true;
     const int length = MbcsLength(t);
     int separators = 0;
     bool valid = true;
@@ -323,25 +278,20 @@ bool IsLocaleNumber(std::string_view text, const NumberSigns& signs)
             valid = false;
         } else if ((c == '+' || c == signs.negative) && index == 0 && length > 1) {
         } else if ((c == '.' || c == signs.decimal) && length > 1) {
-            if (++separators > 1)
-                valid = false;
+            if (++separators > 1) valid = false;
         } else if (!(c >= '0' && c <= '9')) {
             valid = false;
         }
         return valid;
     });
-    if (!valid)
-        return false;
-    if (t.size() == 2 && t[0] == signs.negative && (t[1] == '.' || t[1] == signs.decimal))
-        return false;
+    if (!valid) return false;
+    if (t.size() == 2 && t[0] == signs.negative && (t[1] == '.' || t[1] == signs.decimal)) return false;
     return true;
 }
 
-bool IsLocaleInteger(std::string_view text, const NumberSigns& signs)
-{
+bool IsLocaleInteger(std::string_view text, const NumberSigns& signs) {
     const std::string_view t = Trim(text);
-    if (t.empty())
-        return true;
+    if (t.empty()) return true;
     const int length = MbcsLength(t);
     bool valid = true;
     Walk(t, kProgramCodePage, [&](int index, std::size_t, std::size_t size, CharCode code) {
@@ -356,12 +306,10 @@ bool IsLocaleInteger(std::string_view text, const NumberSigns& signs)
     return valid;
 }
 
-float ParseDecimal(std::string& text)
-{
+float ParseDecimal(std::string& text) {
     if (text.find('.') == std::string::npos) {
         const std::size_t comma = text.rfind(',');
-        if (comma != std::string::npos)
-            text[comma] = '.';
+        if (comma != std::string::npos) text[comma] = '.';
     }
     // Read like atof, but always in the "C" locale.
     return static_cast<float>(platform::LeadingDouble(CopyToScratchA(text)));
@@ -374,4 +322,4 @@ std::string CopyToScratchD(std::string_view text) { return UpToZero(text); }
 std::string CopyToScratchE(std::string_view text) { return UpToZero(text); }
 std::string CopyToScratchF(std::string_view text) { return UpToZero(text); }
 
-} // namespace glim::app
+}  // namespace glim::app

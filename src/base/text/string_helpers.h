@@ -48,8 +48,7 @@ std::string MbcsMid(std::string_view text, int start, int count, int codePage = 
 std::string MbcsFirstChar(std::string_view text, int codePage = kProgramCodePage);
 // When the text holds `ch`, `before` gets the part before the first one and the result is true;
 // otherwise `before` gets the whole text and the result is false.
-bool SplitAtChar(std::string_view text, std::string& before, char ch,
-                 int codePage = kProgramCodePage);
+bool SplitAtChar(std::string_view text, std::string& before, char ch, int codePage = kProgramCodePage);
 // The character code of every character, in order.
 std::vector<CharCode> MbcsToCodes(std::string_view text, int codePage = kProgramCodePage);
 // Character code of the character at the start of `at` (0 for an empty view).
@@ -119,4 +118,4 @@ std::string CopyToScratchD(std::string_view text);
 std::string CopyToScratchE(std::string_view text);
 std::string CopyToScratchF(std::string_view text);
 
-} // namespace glim::app
+}  // namespace glim::app

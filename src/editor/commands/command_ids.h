@@ -12,29 +12,29 @@ enum CommandId : int {
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,
     ID_FILE_SAVE_AS = 57604,
-    ID_FILE_EXIT = 57665,                  // "E&xit"
-    ID_EXPORT_AS_SWF = 4000,               // "&File/Export Movie/As SWF (Flash Movie)..."
-    ID_EXPORT_SETTINGS = 33181,            // "File/Export Settings..."
+    ID_FILE_EXIT = 57665,        // "E&xit"
+    ID_EXPORT_AS_SWF = 4000,     // "&File/Export Movie/As SWF (Flash Movie)..."
+    ID_EXPORT_SETTINGS = 33181,  // "File/Export Settings..."
     // Posted by the start-up of a first run; the ids live with the app object, which posts them.
     ID_FILE_CONFIGURE = app::ID_FILE_CONFIGURE,
     ID_HELP_INTERACTIVE_TUTORIAL = app::ID_HELP_INTERACTIVE_TUTORIAL,
 
     // Movie
-    ID_SWF_FILE_STATISTICS = 32977,        // "Movie/SWF File Statistics..."
-    ID_BACKGROUND_IMAGE = 32896,           // "Movie/Background Image..."
+    ID_SWF_FILE_STATISTICS = 32977,  // "Movie/SWF File Statistics..."
+    ID_BACKGROUND_IMAGE = 32896,     // "Movie/Background Image..."
 
     // Key frames and the stage
-    ID_FIRST_KEY_FRAME = 111,              // "First Key Frame"
-    ID_LAST_KEY_FRAME = 112,               // "Last Key Frame"
+    ID_FIRST_KEY_FRAME = 111,  // "First Key Frame"
+    ID_LAST_KEY_FRAME = 112,   // "Last Key Frame"
     // The navigation slider's one-step moves; the slider sends no command of its own, so these ids
     // are the window's, chosen apart from every other command id.
     ID_PREVIOUS_KEY_FRAME = 48896,
     ID_NEXT_KEY_FRAME = 48897,
-    ID_ZOOM_NONE = 110,                    // Options/"No Zoom"
+    ID_ZOOM_NONE = 110,  // Options/"No Zoom"
 
     // Play
-    ID_STEP_FORWARD = 32873,               // Play/"Step Forward\t>"
-    ID_STEP_BACKWARD = 32874,              // Play/"Step Backward\t<"
+    ID_STEP_FORWARD = 32873,   // Play/"Step Forward\t>"
+    ID_STEP_BACKWARD = 32874,  // Play/"Step Backward\t<"
     ID_PLAY_ONCE = 32877,
     ID_PLAY_LOOP = 32858,
     ID_SINGLE_STEP = 32871,
@@ -53,4 +53,4 @@ enum CommandId : int {
     ID_VIEW_MOVIE_OVERVIEW = 33150,
 };
 
-} // namespace glim::cmd
+}  // namespace glim::cmd

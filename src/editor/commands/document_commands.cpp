@@ -10,36 +10,36 @@ namespace glim::editor {
 bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
     if (!IsDocumentCommandEnabled(doc, commandId)) return false;
     switch (commandId) {
-    case cmd::ID_FILE_NEW:
-        return FileNew(doc);
-    case cmd::ID_FILE_OPEN:
-        return FileOpen(doc);
-    case cmd::ID_FILE_SAVE:
-        return FileSave(doc);
-    case cmd::ID_FILE_SAVE_AS:
-        return FileSaveAs(doc);
-    case cmd::ID_EXPORT_AS_SWF:
-        return doc.ExportAsSwf();
-    default:
-        return false;
+        case cmd::ID_FILE_NEW:
+            return FileNew(doc);
+        case cmd::ID_FILE_OPEN:
+            return FileOpen(doc);
+        case cmd::ID_FILE_SAVE:
+            return FileSave(doc);
+        case cmd::ID_FILE_SAVE_AS:
+            return FileSaveAs(doc);
+        case cmd::ID_EXPORT_AS_SWF:
+            return doc.ExportAsSwf();
+        default:
+            return false;
     }
 }
 
 bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
     switch (commandId) {
-    case cmd::ID_FILE_NEW:
-    case cmd::ID_FILE_OPEN:
-    case cmd::ID_FILE_SAVE:
-    case cmd::ID_FILE_SAVE_AS:
-    case cmd::ID_EXPORT_AS_SWF:
-    case cmd::ID_SWF_FILE_STATISTICS:
-    case cmd::ID_EXPORT_SETTINGS:
-    case cmd::ID_BACKGROUND_IMAGE: {
-        const CFunMovie* current = doc.GetCurrentMovie();
-        return !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
-    }
-    default:
-        return false;
+        case cmd::ID_FILE_NEW:
+        case cmd::ID_FILE_OPEN:
+        case cmd::ID_FILE_SAVE:
+        case cmd::ID_FILE_SAVE_AS:
+        case cmd::ID_EXPORT_AS_SWF:
+        case cmd::ID_SWF_FILE_STATISTICS:
+        case cmd::ID_EXPORT_SETTINGS:
+        case cmd::ID_BACKGROUND_IMAGE: {
+            const CFunMovie* current = doc.GetCurrentMovie();
+            return !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
+        }
+        default:
+            return false;
     }
 }
 

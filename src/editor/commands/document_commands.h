@@ -18,4 +18,4 @@ bool ExecuteDocumentCommand(CFunDoc& doc, int commandId);
 // main movie and not a button's movie.
 bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId);
 
-} // namespace glim::editor
+}  // namespace glim::editor

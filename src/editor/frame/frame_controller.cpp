@@ -3,8 +3,8 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/doc_commands.h"
-#include "editor/commands/document_commands.h"
 #include "document/fun_doc.h"
+#include "editor/commands/document_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/movie_stepper.h"
 
@@ -21,58 +21,48 @@ constexpr float kMaxZoom = 32.0f;
 
 int Trunc(double v) { return static_cast<int>(v); }
 
-} // namespace
+}  // namespace
 
-ColorRef WorkspaceColourOf(int scheme)
-{
+ColorRef WorkspaceColourOf(int scheme) {
     switch (scheme) {
-    case 1: return 0xDCE6DC;
-    case 2: return 0xC8DCF0;
-    case 3: return 0xDCE6F0;
-    case 4: return 0xE6DCDC;
-    default: return 0xDCDCE6;
+        case 1:
+            return 0xDCE6DC;
+        case 2:
+            return 0xC8DCF0;
+        case 3:
+            return 0xDCE6F0;
+        case 4:
+            return 0xE6DCDC;
+        default:
+            return 0xDCDCE6;
     }
 }
 
-FrameController::FrameController(app::CFunApp& app) : m_App(app)
-{
-    m_TimerClient.SetWaitingFlag(&WaitingFlag());
-}
+FrameController::FrameController(app::CFunApp& app) : m_App(app) { m_TimerClient.SetWaitingFlag(&WaitingFlag()); }
 
-FrameController::~FrameController()
-{
+FrameController::~FrameController() {
     m_Timer.Stop();
-    if (m_pDoc)
-        m_pDoc->SetFrame(nullptr);
+    if (m_pDoc) m_pDoc->SetFrame(nullptr);
 }
 
-std::atomic<int>& FrameController::WaitingFlag()
-{
-    return m_App.m_bWaitingForTick;
-}
+std::atomic<int>& FrameController::WaitingFlag() { return m_App.m_bWaitingForTick; }
 
-void FrameController::SetDocument(CFunDoc* doc)
-{
-    if (m_pDoc && m_pDoc != doc)
-        m_pDoc->SetFrame(nullptr);
+void FrameController::SetDocument(CFunDoc* doc) {
+    if (m_pDoc && m_pDoc != doc) m_pDoc->SetFrame(nullptr);
     m_pDoc = doc;
-    if (m_pDoc)
-        m_pDoc->SetFrame(this);
+    if (m_pDoc) m_pDoc->SetFrame(this);
     m_nCurrentFrame = 0;
     Changed();
 }
 
-bool FrameController::StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath)
-{
-    if (m_pDoc != &doc)
-        SetDocument(&doc);
+bool FrameController::StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
+    if (m_pDoc != &doc) SetDocument(&doc);
     const bool ok = glim::StartFirstDocument(doc, commandLinePath);
     GoToKeyFrame(0);
     return ok;
 }
 
-void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
-{
+void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {
     m_bBusy = false;
     m_bMouseDrag = false;
     m_nFrameScope = 0;
@@ -82,157 +72,147 @@ void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/)
     Changed();
 }
 
-void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/)
-{
-    GoToKeyFrame(m_nCurrentFrame);
-}
+void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
 
-int FrameController::KeyFrameCount() const
-{
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie())
-        return 0;
+int FrameController::KeyFrameCount() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 0;
     return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
 }
 
-void FrameController::GoToKeyFrame(int index)
-{
+void FrameController::GoToKeyFrame(int index) {
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
     Changed();
 }
 
-CKeyFrame* FrameController::CurrentKeyFrame() const
-{
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie() || KeyFrameCount() == 0)
-        return nullptr;
+CKeyFrame* FrameController::CurrentKeyFrame() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie() || KeyFrameCount() == 0) return nullptr;
     return m_pDoc->GetCurrentMovie()->GetKeyFrame(m_nCurrentFrame);
 }
 
-void FrameController::PrepareForCommand(bool endEdit, bool deselect)
-{
+void FrameController::PrepareForCommand(bool endEdit, bool deselect) {
     PrepareForCommand(endEdit ? 1 : 0, deselect ? 1 : 0);
 }
 
-void FrameController::PrepareForCommand(int /*endEdit*/, int endTracker)
-{
+void FrameController::PrepareForCommand(int /*endEdit*/, int endTracker) {
     // Ending the active tracker is all there is to end until the editing tools arrive.
-    if (endTracker)
-        m_pTracker = nullptr;
+    if (endTracker) m_pTracker = nullptr;
 }
 
-bool FrameController::IsMainMovieCurrent() const
-{
+bool FrameController::IsMainMovieCurrent() const {
     return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();
 }
 
 namespace {
 
-bool IsPreviewCommand(int id)
-{
+bool IsPreviewCommand(int id) {
     switch (id) {
-    case cmd::ID_PLAY_ONCE:
-    case cmd::ID_PLAY_LOOP:
-    case cmd::ID_STOP_PLAY:
-    case cmd::ID_ESC_STOP:
-    case cmd::ID_FASTEST_SPEED:
-    case cmd::ID_SINGLE_STEP:
-        return true;
-    default:
-        return false;
+        case cmd::ID_PLAY_ONCE:
+        case cmd::ID_PLAY_LOOP:
+        case cmd::ID_STOP_PLAY:
+        case cmd::ID_ESC_STOP:
+        case cmd::ID_FASTEST_SPEED:
+        case cmd::ID_SINGLE_STEP:
+            return true;
+        default:
+            return false;
     }
 }
 
-} // namespace
+}  // namespace
 
-bool FrameController::IsCommandEnabled(int commandId) const
-{
+bool FrameController::IsCommandEnabled(int commandId) const {
     const bool playing = IsPlaying();
     switch (commandId) {
-    case cmd::ID_FILE_EXIT:
-        return true;
-    case cmd::ID_FIRST_KEY_FRAME:
-    case cmd::ID_PREVIOUS_KEY_FRAME:
-        return !playing && !m_bBusy && m_nCurrentFrame > 0;
-    case cmd::ID_LAST_KEY_FRAME:
-    case cmd::ID_NEXT_KEY_FRAME:
-        return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
-    case cmd::ID_ZOOM_NONE:
-        return !playing;
-    case cmd::ID_STEP_FORWARD:
-        return ActiveStepper() && m_pStepper->CanStepForward();
-    case cmd::ID_STEP_BACKWARD:
-        return ActiveStepper() && m_pStepper->CanStepBackward();
-    default:
-        if (IsPreviewCommand(commandId))
-            return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
-        return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
+        case cmd::ID_FILE_EXIT:
+            return true;
+        case cmd::ID_FIRST_KEY_FRAME:
+        case cmd::ID_PREVIOUS_KEY_FRAME:
+            return !playing && !m_bBusy && m_nCurrentFrame > 0;
+        case cmd::ID_LAST_KEY_FRAME:
+        case cmd::ID_NEXT_KEY_FRAME:
+            return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
+        case cmd::ID_ZOOM_NONE:
+            return !playing;
+        case cmd::ID_STEP_FORWARD:
+            return ActiveStepper() && m_pStepper->CanStepForward();
+        case cmd::ID_STEP_BACKWARD:
+            return ActiveStepper() && m_pStepper->CanStepBackward();
+        default:
+            if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
+            return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
 
-bool FrameController::IsCommandChecked(int commandId) const
-{
+bool FrameController::IsCommandChecked(int commandId) const {
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
 }
 
-bool FrameController::ExecuteCommand(int commandId)
-{
+bool FrameController::ExecuteCommand(int commandId) {
     if (IsPreviewCommand(commandId)) {
-        if (!IsCommandEnabled(commandId))
-            return false;
+        if (!IsCommandEnabled(commandId)) return false;
         switch (commandId) {
-        case cmd::ID_PLAY_ONCE: m_Preview.OnPlayOnce(); break;
-        case cmd::ID_PLAY_LOOP: m_Preview.OnPlayLoop(); break;
-        case cmd::ID_STOP_PLAY: m_Preview.OnStopPlay(); break;
-        case cmd::ID_ESC_STOP: m_Preview.OnEscStop(); break;
-        case cmd::ID_FASTEST_SPEED: m_Preview.OnFastestSpeed(); break;
-        case cmd::ID_SINGLE_STEP: m_Preview.OnSingleStep(); break;
-        default: break;
+            case cmd::ID_PLAY_ONCE:
+                m_Preview.OnPlayOnce();
+                break;
+            case cmd::ID_PLAY_LOOP:
+                m_Preview.OnPlayLoop();
+                break;
+            case cmd::ID_STOP_PLAY:
+                m_Preview.OnStopPlay();
+                break;
+            case cmd::ID_ESC_STOP:
+                m_Preview.OnEscStop();
+                break;
+            case cmd::ID_FASTEST_SPEED:
+                m_Preview.OnFastestSpeed();
+                break;
+            case cmd::ID_SINGLE_STEP:
+                m_Preview.OnSingleStep();
+                break;
+            default:
+                break;
         }
         Changed();
         return true;
     }
     switch (commandId) {
-    case cmd::ID_STEP_FORWARD:
-    case cmd::ID_STEP_BACKWARD:
-        if (!IsCommandEnabled(commandId))
-            return false;
-        if (commandId == cmd::ID_STEP_FORWARD)
-            m_pStepper->StepForward();
-        else
-            m_pStepper->StepBackward();
-        Changed();
-        return true;
-    case cmd::ID_FIRST_KEY_FRAME:
-    case cmd::ID_PREVIOUS_KEY_FRAME:
-    case cmd::ID_LAST_KEY_FRAME:
-    case cmd::ID_NEXT_KEY_FRAME: {
-        if (!IsCommandEnabled(commandId))
-            return false;
-        const int target = commandId == cmd::ID_FIRST_KEY_FRAME      ? 0
-                           : commandId == cmd::ID_LAST_KEY_FRAME     ? KeyFrameCount() - 1
-                           : commandId == cmd::ID_NEXT_KEY_FRAME     ? m_nCurrentFrame + 1
-                                                                : m_nCurrentFrame - 1;
-        GoToKeyFrame(target);
-        return true;
+        case cmd::ID_STEP_FORWARD:
+        case cmd::ID_STEP_BACKWARD:
+            if (!IsCommandEnabled(commandId)) return false;
+            if (commandId == cmd::ID_STEP_FORWARD)
+                m_pStepper->StepForward();
+            else
+                m_pStepper->StepBackward();
+            Changed();
+            return true;
+        case cmd::ID_FIRST_KEY_FRAME:
+        case cmd::ID_PREVIOUS_KEY_FRAME:
+        case cmd::ID_LAST_KEY_FRAME:
+        case cmd::ID_NEXT_KEY_FRAME: {
+            if (!IsCommandEnabled(commandId)) return false;
+            const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? 0
+                               : commandId == cmd::ID_LAST_KEY_FRAME ? KeyFrameCount() - 1
+                               : commandId == cmd::ID_NEXT_KEY_FRAME ? m_nCurrentFrame + 1
+                                                                     : m_nCurrentFrame - 1;
+            GoToKeyFrame(target);
+            return true;
+        }
+        case cmd::ID_ZOOM_NONE:
+            if (IsPlaying()) return false;
+            SetZoom(1.0f);
+            return true;
+        default:
+            break;
     }
-    case cmd::ID_ZOOM_NONE:
-        if (IsPlaying())
-            return false;
-        SetZoom(1.0f);
-        return true;
-    default:
-        break;
-    }
-    if (!m_pDoc)
-        return false;
+    if (!m_pDoc) return false;
     const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
     // Title and view follow whatever the command did, also when it was cancelled half-way.
     Changed();
     return done;
 }
 
-void FrameController::CenterStage(float zoom)
-{
+void FrameController::CenterStage(float zoom) {
     m_fSavedZoom = m_fZoom;
     m_nSavedScrollX = m_nScrollX;
     m_nSavedScrollY = m_nScrollY;
@@ -241,80 +221,59 @@ void FrameController::CenterStage(float zoom)
     SetZoom(zoom);
 }
 
-void FrameController::RestoreStagePlacement()
-{
+void FrameController::RestoreStagePlacement() {
     m_nScrollX = m_nSavedScrollX;
     m_nScrollY = m_nSavedScrollY;
     SetZoom(m_fSavedZoom);
 }
 
-void FrameController::SetWorkspaceColours(int scheme)
-{
+void FrameController::SetWorkspaceColours(int scheme) {
     m_nWorkspaceScheme = scheme;
     Changed();
 }
 
-void FrameController::SetSuppressDrawing(bool on)
-{
-    m_App.m_bSuppressDraw = on ? 1 : 0;
-}
+void FrameController::SetSuppressDrawing(bool on) { m_App.m_bSuppressDraw = on ? 1 : 0; }
 
-int FrameController::PlayCurrentMovie()
-{
-    if (!m_pView || !m_pDoc)
-        return m_nCurrentFrame;
+int FrameController::PlayCurrentMovie() {
+    if (!m_pView || !m_pDoc) return m_nCurrentFrame;
     PlayLoopOptions options;
     options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
     return RunPlayLoop(*m_pView, m_Preview, WaitingFlag(), m_Timer, options);
 }
 
-void FrameController::SingleStep()
-{
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie())
-        return;
+void FrameController::SingleStep() {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return;
     m_pStepper = std::make_unique<MovieStepper>(*m_pDoc->GetCurrentMovie(), *m_pDoc);
     m_pStepper->onRepaint = [this] { Changed(); };
     m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
-        if (onStatusText)
-            onStatusText(name + "  " + counter);
+        if (onStatusText) onStatusText(name + "  " + counter);
     };
     m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
 }
 
-const MovieStepper* FrameController::ActiveStepper() const
-{
+const MovieStepper* FrameController::ActiveStepper() const {
     return m_Preview.m_bSingleStep && m_pStepper && m_pStepper->IsActive() ? m_pStepper.get() : nullptr;
 }
 
-bool FrameController::StopTimerIfRunning()
-{
-    if (!m_Timer.IsRunning())
-        return false;
+bool FrameController::StopTimerIfRunning() {
+    if (!m_Timer.IsRunning()) return false;
     m_Timer.Stop();
     return true;
 }
 
-void FrameController::CloseMainWindow()
-{
-    if (onCloseMainWindow)
-        onCloseMainWindow();
+void FrameController::CloseMainWindow() {
+    if (onCloseMainWindow) onCloseMainWindow();
 }
 
-void FrameController::SetZoom(float zoom)
-{
-    if (!std::isfinite(zoom))
-        return;
+void FrameController::SetZoom(float zoom) {
+    if (!std::isfinite(zoom)) return;
     m_fZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     Changed();
 }
 
-void FrameController::ScrollBy(int dx, int dy)
-{
-    SetScroll(m_nScrollX + dx, m_nScrollY + dy);
-}
+void FrameController::ScrollBy(int dx, int dy) { SetScroll(m_nScrollX + dx, m_nScrollY + dy); }
 
-void FrameController::SetScroll(int x, int y)
-{
+void FrameController::SetScroll(int x, int y) {
     // Far enough to bring any corner of a zoomed workspace into view, never far enough to overflow.
     const int limit = static_cast<int>(std::max(kWorkspaceWidth, kWorkspaceHeight) * m_fZoom) + 4000;
     m_nScrollX = std::clamp(x, -limit, limit);
@@ -322,14 +281,12 @@ void FrameController::SetScroll(int x, int y)
     Changed();
 }
 
-void FrameController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const
-{
+void FrameController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const {
     x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX;
     y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY;
 }
 
-StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const
-{
+StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const {
     int x = 0, y = 0;
     WorkspaceOrigin(viewWidth, viewHeight, x, y);
     unsigned w = 550, h = 400;
@@ -340,23 +297,19 @@ StagePlacement FrameController::Stage(int viewWidth, int viewHeight) const
     return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
 }
 
-std::string FrameController::TitleTemplate() const
-{
+std::string FrameController::TitleTemplate() const {
     std::string name = "Untitled";
     if (m_pDoc && !m_pDoc->GetPathName().empty())
         name = std::filesystem::path(m_pDoc->GetPathName()).filename().string();
     // A "[*]" of the name itself is shown as written: the window reads "[*][*]" as "[*]".
-    for (size_t pos = 0; (pos = name.find("[*]", pos)) != std::string::npos; pos += 6)
-        name.replace(pos, 3, "[*][*]");
+    for (size_t pos = 0; (pos = name.find("[*]", pos)) != std::string::npos; pos += 6) name.replace(pos, 3, "[*][*]");
     return name + "[*] - " + app::kAppTitle;
 }
 
 bool FrameController::DocumentModified() const { return m_pDoc && m_pDoc->IsModified(); }
 
-void FrameController::Changed()
-{
-    if (onChanged)
-        onChanged();
+void FrameController::Changed() {
+    if (onChanged) onChanged();
 }
 
-} // namespace glim::editor
+}  // namespace glim::editor

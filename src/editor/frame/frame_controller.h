@@ -6,8 +6,8 @@
 
 #include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
-#include "editor/playback/playback_timer.h"
 #include "editor/frame/view_sink.h"
+#include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
 #include "model/movie/stage_placement.h"
 #include "model/selection/edit_settings.h"
@@ -25,7 +25,7 @@ class CFunApp;
 class CFunDoc;
 class CKeyFrame;
 class MovieStepper;
-} // namespace glim
+}  // namespace glim
 
 namespace glim::editor {
 
@@ -190,4 +190,4 @@ private:
     int m_nScrollY = 0;
 };
 
-} // namespace glim::editor
+}  // namespace glim::editor

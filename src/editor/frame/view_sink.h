@@ -12,4 +12,4 @@ public:
     ~ViewSink() override = default;
 };
 
-} // namespace glim::editor
+}  // namespace glim::editor

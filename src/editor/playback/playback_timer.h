@@ -23,8 +23,8 @@ public:
     };
     using Callback = std::function<void()>;
     virtual ~TimerDevice() = default;
-    virtual unsigned GetDevCaps(Caps& caps) = 0;         // 0 or an error code
-    virtual unsigned BeginPeriod(unsigned period) = 0;   // 0 or an error code
+    virtual unsigned GetDevCaps(Caps& caps) = 0;        // 0 or an error code
+    virtual unsigned BeginPeriod(unsigned period) = 0;  // 0 or an error code
     virtual void EndPeriod(unsigned period) = 0;
     // A periodic event every delay ms; its id, or 0 when refused.
     virtual unsigned SetEvent(unsigned delay, unsigned resolution, Callback callback) = 0;

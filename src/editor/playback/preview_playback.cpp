@@ -6,18 +6,25 @@
 namespace glim::editor {
 
 namespace {
-constexpr PaneWindow kReopenOrder[] = {PaneWindow::ShapeList,     PaneWindow::KeyFrameList, PaneWindow::PropertiesPanel,
-                                       PaneWindow::Score,         PaneWindow::SceneList,    PaneWindow::SymbolLibrary,
+constexpr PaneWindow kReopenOrder[] = {PaneWindow::ShapeList,    PaneWindow::KeyFrameList, PaneWindow::PropertiesPanel,
+                                       PaneWindow::Score,        PaneWindow::SceneList,    PaneWindow::SymbolLibrary,
                                        PaneWindow::MovieOverview};
 int CommandOf(PaneWindow p) {
     switch (p) {
-        case PaneWindow::PropertiesPanel: return cmd::ID_VIEW_PROPERTIES;
-        case PaneWindow::ShapeList: return cmd::ID_VIEW_SHAPE_LIST;
-        case PaneWindow::KeyFrameList: return cmd::ID_VIEW_KEYFRAME_LIST;
-        case PaneWindow::Score: return cmd::ID_VIEW_SCORE;
-        case PaneWindow::SceneList: return cmd::ID_VIEW_SCENE_LIST;
-        case PaneWindow::SymbolLibrary: return cmd::ID_VIEW_SYMBOL_LIBRARY;
-        case PaneWindow::MovieOverview: return cmd::ID_VIEW_MOVIE_OVERVIEW;
+        case PaneWindow::PropertiesPanel:
+            return cmd::ID_VIEW_PROPERTIES;
+        case PaneWindow::ShapeList:
+            return cmd::ID_VIEW_SHAPE_LIST;
+        case PaneWindow::KeyFrameList:
+            return cmd::ID_VIEW_KEYFRAME_LIST;
+        case PaneWindow::Score:
+            return cmd::ID_VIEW_SCORE;
+        case PaneWindow::SceneList:
+            return cmd::ID_VIEW_SCENE_LIST;
+        case PaneWindow::SymbolLibrary:
+            return cmd::ID_VIEW_SYMBOL_LIBRARY;
+        case PaneWindow::MovieOverview:
+            return cmd::ID_VIEW_MOVIE_OVERVIEW;
     }
     return 0;
 }
@@ -43,8 +50,10 @@ void PreviewController::HidePaneWindows() {
         const bool open = m_Shell.IsPaneOpen(p);
         m_Had[static_cast<int>(p)] = open ? 1 : 0;
         if (!open) return;
-        if (close) m_Shell.ClosePane(p);
-        else m_Shell.EmptyPane(p);
+        if (close)
+            m_Shell.ClosePane(p);
+        else
+            m_Shell.EmptyPane(p);
     };
     note(PaneWindow::PropertiesPanel, true);
     note(PaneWindow::ShapeList, false);
@@ -56,8 +65,10 @@ void PreviewController::HidePaneWindows() {
 void PreviewController::RestorePaneWindows() {
     const bool symbol = m_Shell.IsSymbolState();
     if (Had(PaneWindow::ShapeList)) {
-        if (m_Shell.IsPaneOpen(PaneWindow::ShapeList)) m_Shell.RefreshPane(PaneWindow::ShapeList);
-        else m_Shell.RunCommand(cmd::ID_VIEW_SHAPE_LIST);
+        if (m_Shell.IsPaneOpen(PaneWindow::ShapeList))
+            m_Shell.RefreshPane(PaneWindow::ShapeList);
+        else
+            m_Shell.RunCommand(cmd::ID_VIEW_SHAPE_LIST);
     }
     if ((Had(PaneWindow::KeyFrameList) || m_bReopenKeyFrameList) && !symbol) {
         if (m_Shell.IsPaneOpen(PaneWindow::KeyFrameList)) {
@@ -73,13 +84,17 @@ void PreviewController::RestorePaneWindows() {
         m_bReopenKeyFrameList = 0;
     }
     if ((Had(PaneWindow::Score) || m_bReopenScore) && !symbol) {
-        if (m_Shell.IsPaneOpen(PaneWindow::Score)) m_Shell.RefreshPane(PaneWindow::Score);
-        else m_Shell.RunCommand(cmd::ID_VIEW_SCORE);
+        if (m_Shell.IsPaneOpen(PaneWindow::Score))
+            m_Shell.RefreshPane(PaneWindow::Score);
+        else
+            m_Shell.RunCommand(cmd::ID_VIEW_SCORE);
         m_bReopenScore = 0;
     }
     if (Had(PaneWindow::MovieOverview)) {
-        if (m_Shell.IsPaneOpen(PaneWindow::MovieOverview)) m_Shell.RefreshPane(PaneWindow::MovieOverview);
-        else m_Shell.RunCommand(cmd::ID_VIEW_MOVIE_OVERVIEW);
+        if (m_Shell.IsPaneOpen(PaneWindow::MovieOverview))
+            m_Shell.RefreshPane(PaneWindow::MovieOverview);
+        else
+            m_Shell.RunCommand(cmd::ID_VIEW_MOVIE_OVERVIEW);
     }
     if (Had(PaneWindow::SymbolLibrary) && !m_Shell.IsPaneOpen(PaneWindow::SymbolLibrary))
         m_Shell.RunCommand(cmd::ID_VIEW_SYMBOL_LIBRARY);
@@ -213,8 +228,10 @@ void PreviewController::OnStopPlay() {
 }
 
 void PreviewController::OnEscStop() {
-    if (m_bPlayLoop || m_bPlayOnce) StopPlayback();
-    else if (m_bSingleStep) EndSingleStep();
+    if (m_bPlayLoop || m_bPlayOnce)
+        StopPlayback();
+    else if (m_bSingleStep)
+        EndSingleStep();
 }
 
 void PreviewController::OnFastestSpeed() {
@@ -234,13 +251,20 @@ PreviewController::CommandState PreviewController::UpdateCommand(int id) const {
     switch (id) {
         case cmd::ID_PLAY_ONCE:
             return {m_Shell.KeyFrameCount() > 1 && !m_bSingleStep && !m_bPlayLoop && editable, m_bPlayOnce != 0};
-        case cmd::ID_PLAY_LOOP: return {!m_bSingleStep && !m_bPlayOnce && editable, m_bPlayLoop != 0};
-        case cmd::ID_SINGLE_STEP: return {!m_bPlayOnce && !m_bPlayLoop && editable, m_bSingleStep != 0};
-        case cmd::ID_STOP_PLAY: return {m_bPlayLoop || m_bPlayOnce || m_bPlaying, false};
-        case cmd::ID_FASTEST_SPEED: return {true, m_bFastestSpeed != 0};
-        case cmd::ID_ESC_STOP: return {m_bPlaying != 0, false};
-        case cmd::ID_ANTIALIASED: return {true, m_bAntialiased != 0};
-        default: return {};
+        case cmd::ID_PLAY_LOOP:
+            return {!m_bSingleStep && !m_bPlayOnce && editable, m_bPlayLoop != 0};
+        case cmd::ID_SINGLE_STEP:
+            return {!m_bPlayOnce && !m_bPlayLoop && editable, m_bSingleStep != 0};
+        case cmd::ID_STOP_PLAY:
+            return {m_bPlayLoop || m_bPlayOnce || m_bPlaying, false};
+        case cmd::ID_FASTEST_SPEED:
+            return {true, m_bFastestSpeed != 0};
+        case cmd::ID_ESC_STOP:
+            return {m_bPlaying != 0, false};
+        case cmd::ID_ANTIALIASED:
+            return {true, m_bAntialiased != 0};
+        default:
+            return {};
     }
 }
 

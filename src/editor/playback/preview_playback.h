@@ -46,12 +46,15 @@ public:
     virtual void ClosePane(PaneWindow pane) = 0;
     virtual void EmptyPane(PaneWindow pane) { (void)pane; }
     virtual void RefreshPane(PaneWindow pane) { (void)pane; }
-    virtual bool PaneNeedsRebuild(PaneWindow pane) const { (void)pane; return false; }
-    virtual void RunCommand(int commandId) = 0;   // opens a pane window by its command
+    virtual bool PaneNeedsRebuild(PaneWindow pane) const {
+        (void)pane;
+        return false;
+    }
+    virtual void RunCommand(int commandId) = 0;  // opens a pane window by its command
     virtual void PostCommand(int commandId) { RunCommand(commandId); }
-    virtual void CloseToolWindows() {}           // pending tools, edit modes, numeric transform window
-    virtual void CenterStage(float zoom) = 0;      // the stage at zoom, centred
-    virtual void RestoreStagePlacement() = 0;      // the saved pan position and zoom
+    virtual void CloseToolWindows() {}         // pending tools, edit modes, numeric transform window
+    virtual void CenterStage(float zoom) = 0;  // the stage at zoom, centred
+    virtual void RestoreStagePlacement() = 0;  // the saved pan position and zoom
     virtual void RestoreCenteredStage() { RestoreStagePlacement(); }
     virtual void SetWorkspaceColours(int scheme) = 0;
     virtual void SetSuppressDrawing(bool on) = 0;
@@ -67,7 +70,7 @@ public:
     virtual void SingleStep() = 0;       // prepares single stepping at the current frame
     virtual void GoToKeyFrame(int index) = 0;
     virtual bool StopTimerIfRunning() = 0;  // the document's playback timer
-    virtual void CloseMainWindow() = 0;      // the close handler, run again after a preview
+    virtual void CloseMainWindow() = 0;     // the close handler, run again after a preview
 };
 
 class PreviewController {

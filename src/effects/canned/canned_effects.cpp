@@ -18,68 +18,53 @@ namespace glim {
 
 namespace {
 
-bool IsTransitionKind(CannedEffectKind kind)
-{
+bool IsTransitionKind(CannedEffectKind kind) {
     return kind != CannedEffectKind::Spin && kind != CannedEffectKind::Rotate;
 }
 
-int ListCount(const CShapeParent& p, CannedEffectKind kind)
-{
+int ListCount(const CShapeParent& p, CannedEffectKind kind) {
     return IsTransitionKind(kind) ? p.EffectCount(EffectList::Transitions) : p.EffectCount(EffectList::SpinRotate);
 }
 
-CEffect* ListAt(const CShapeParent& p, CannedEffectKind kind, int i)
-{
+CEffect* ListAt(const CShapeParent& p, CannedEffectKind kind, int i) {
     return IsTransitionKind(kind) ? p.EffectAt(EffectList::Transitions, i) : p.EffectAt(EffectList::SpinRotate, i);
 }
 
-bool Blocked(const CShapeParent& p, CannedEffectKind kind)
-{
+bool Blocked(const CShapeParent& p, CannedEffectKind kind) {
     for (int i = 0; i < ListCount(p, kind); ++i) {
         const CEffect* e = ListAt(p, kind, i);
-        if (!e)
-            continue;
-        if (IsEffectOfKind(*e, kind))
-            return true;
-        if (kind == CannedEffectKind::ZoomIn && e->IsExpand())
-            return true;
-        if (kind == CannedEffectKind::ZoomOut && e->IsShrink())
-            return true;
+        if (!e) continue;
+        if (IsEffectOfKind(*e, kind)) return true;
+        if (kind == CannedEffectKind::ZoomIn && e->IsExpand()) return true;
+        if (kind == CannedEffectKind::ZoomOut && e->IsShrink()) return true;
     }
     return false;
 }
 
-bool InScope(const ShapeByFrame& state, CannedScope scope)
-{
-    if (scope == CannedScope::Score)
-        return state.GetShapeParent() && state.GetShapeParent()->m_bScoreMark;
+bool InScope(const ShapeByFrame& state, CannedScope scope) {
+    if (scope == CannedScope::Score) return state.GetShapeParent() && state.GetShapeParent()->m_bScoreMark;
     return CanTakeCannedEffect(state) != 0;
 }
 
-int UsedFrames(const CShapeParent* parent, bool fades)
-{
-    if (!parent)
-        return 0;
+int UsedFrames(const CShapeParent* parent, bool fades) {
+    if (!parent) return 0;
     return fades ? parent->GetFadeFrames() : parent->GetEffectFrames();
 }
 
 // Makes the shape span `duration` + 1 key frames beyond those its other effects use.
-void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFunMovie& movie, MovieContext& doc)
-{
+void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFunMovie& movie, MovieContext& doc) {
     CShapeParent* parent = state.GetShapeParent();
     int present = 0;
     int last = -1;
     GetShapeFrameRange(movie, parent, present, last);
-    if (last < 0)
-        return;
+    if (last < 0) return;
     int fill = 0;
     int extra = 0;
     CannedEffectGrowth(duration, present, last, movie.GetKeyFrameCount(), used, fill, extra);
     const ShapeByFrame* model = movie.GetKeyFrame(last)->FindShapeOfParent(parent);
     for (int i = last + 1; i <= last + fill && model; ++i) {
         CKeyFrame* kf = movie.GetKeyFrame(i);
-        if (!kf || kf->FindShapeOfParent(parent))
-            continue;
+        if (!kf || kf->FindShapeOfParent(parent)) continue;
         std::unique_ptr<ShapeByFrame> copy(model->Clone());
         if (copy) {
             copy->Deselect();
@@ -92,8 +77,7 @@ void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFu
         for (int k = 0; k < extra; ++k) {
             CKeyFrame* base = movie.GetKeyFrame(after + k);
             std::unique_ptr<CKeyFrame> kf = base ? base->CreateCopyWithCurrentState(doc) : nullptr;
-            if (!kf)
-                break;
+            if (!kf) break;
             movie.InsertKeyFrame(std::move(kf), after + k + 1);
         }
         movie.SetFramesChanged(1);
@@ -101,27 +85,33 @@ void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFu
     }
 }
 
-} // namespace
+}  // namespace
 
-int IsEffectOfKind(const CEffect& e, CannedEffectKind kind)
-{
+int IsEffectOfKind(const CEffect& e, CannedEffectKind kind) {
     switch (kind) {
-    case CannedEffectKind::FadeIn: return e.IsFadeIn() ? 1 : 0;
-    case CannedEffectKind::FadeOut: return e.IsFadeOut() ? 1 : 0;
-    case CannedEffectKind::Grow: return e.IsExpand() ? 1 : 0;
-    case CannedEffectKind::Shrink: return e.IsShrink() ? 1 : 0;
-    case CannedEffectKind::ZoomIn: return e.IsZoomIn() ? 1 : 0;
-    case CannedEffectKind::ZoomOut: return e.IsZoomOut() ? 1 : 0;
-    case CannedEffectKind::Spin: return e.IsSpin() ? 1 : 0;
-    case CannedEffectKind::Rotate: return e.IsRotate() ? 1 : 0;
+        case CannedEffectKind::FadeIn:
+            return e.IsFadeIn() ? 1 : 0;
+        case CannedEffectKind::FadeOut:
+            return e.IsFadeOut() ? 1 : 0;
+        case CannedEffectKind::Grow:
+            return e.IsExpand() ? 1 : 0;
+        case CannedEffectKind::Shrink:
+            return e.IsShrink() ? 1 : 0;
+        case CannedEffectKind::ZoomIn:
+            return e.IsZoomIn() ? 1 : 0;
+        case CannedEffectKind::ZoomOut:
+            return e.IsZoomOut() ? 1 : 0;
+        case CannedEffectKind::Spin:
+            return e.IsSpin() ? 1 : 0;
+        case CannedEffectKind::Rotate:
+            return e.IsRotate() ? 1 : 0;
     }
     return 0;
 }
 
 int CanTakeCannedEffect(const ShapeByFrame& state) { return state.IsSelected() && state.IsEditable() ? 1 : 0; }
 
-void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& last)
-{
+void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& last) {
     count = 0;
     last = -1;
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
@@ -133,30 +123,25 @@ void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int&
     }
 }
 
-void CannedEffectGrowth(int duration, int present, int last, int frames, int used, int& fill, int& extra)
-{
+void CannedEffectGrowth(int duration, int present, int last, int frames, int used, int& fill, int& extra) {
     fill = 0;
     extra = 0;
     const int free = std::max(0, present - used);
     const int need = duration + 1 - free;
-    if (need < 1)
-        return;
+    if (need < 1) return;
     extra = std::max(0, last + need + 1 - frames);
     fill = std::max(0, need - extra);
 }
 
 int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, CFunMovie& movie,
-                    MovieContext& doc, CannedScope scope)
-{
+                    MovieContext& doc, CannedScope scope) {
     CShapeParent* parent = state.GetShapeParent();
     const EffectFamilyEntry* family = doc.Kinds().CannedFamily();
-    if (!parent || !InScope(state, scope) || !family || Blocked(*parent, kind))
-        return 0;
+    if (!parent || !InScope(state, scope) || !family || Blocked(*parent, kind)) return 0;
     const bool fades = kind == CannedEffectKind::FadeIn || kind == CannedEffectKind::FadeOut;
     if (kind == CannedEffectKind::Spin) {
         std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
-        if (!e)
-            return 0;
+        if (!e) return 0;
         parent->AddEffect(EffectList::SpinRotate, std::move(e));
         doc.SetModifiedFlag(true);
         return 1;
@@ -164,21 +149,17 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
     if (kind == CannedEffectKind::Rotate) {
         int used = UsedFrames(parent, false);
         std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
-        if (!e)
-            return 0;
+        if (!e) return 0;
         parent->AddEffect(EffectList::SpinRotate, std::move(e));
         doc.SetModifiedFlag(true);
-        if (values.initialOn)
-            ExtendMovie(state, values.initialFrames, values.addFrames, used, movie, doc);
+        if (values.initialOn) ExtendMovie(state, values.initialFrames, values.addFrames, used, movie, doc);
         used = UsedFrames(parent, false);
-        if (values.finalOn)
-            ExtendMovie(state, values.finalFrames, values.addFrames, used, movie, doc);
+        if (values.finalOn) ExtendMovie(state, values.finalFrames, values.addFrames, used, movie, doc);
         return 1;
     }
     const int used = UsedFrames(parent, fades);
     std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
-    if (!e)
-        return 0;
+    if (!e) return 0;
     parent->AddEffect(EffectList::Transitions, std::move(e));
     doc.SetModifiedFlag(true);
     ExtendMovie(state, values.duration, values.addFrames, used, movie, doc);
@@ -186,12 +167,10 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
 }
 
 int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values,
-                       MovieContext& doc)
-{
+                       MovieContext& doc) {
     CShapeParent* parent = state.GetShapeParent();
     const EffectFamilyEntry* family = doc.Kinds().CannedFamily();
-    if (!parent || !CanTakeCannedEffect(state) || !family || !family->modifyCanned)
-        return 0;
+    if (!parent || !CanTakeCannedEffect(state) || !family || !family->modifyCanned) return 0;
     int changed = 0;
     for (int i = 0; i < ListCount(*parent, kind); ++i) {
         CEffect* e = ListAt(*parent, kind, i);
@@ -200,16 +179,13 @@ int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedE
             ++changed;
         }
     }
-    if (changed)
-        doc.SetModifiedFlag(true);
+    if (changed) doc.SetModifiedFlag(true);
     return changed;
 }
 
-int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext& doc)
-{
+int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext& doc) {
     CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !CanTakeCannedEffect(state))
-        return 0;
+    if (!parent || !CanTakeCannedEffect(state)) return 0;
     for (int i = 0; i < ListCount(*parent, kind); ++i) {
         CEffect* e = ListAt(*parent, kind, i);
         if (e && IsEffectOfKind(*e, kind)) {
@@ -226,11 +202,9 @@ int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext&
 
 namespace {
 
-int RemoveFirst(ShapeByFrame& state, MovieContext& doc, EffectList list, int (CEffect::*test)() const)
-{
+int RemoveFirst(ShapeByFrame& state, MovieContext& doc, EffectList list, int (CEffect::*test)() const) {
     CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !CanTakeCannedEffect(state))
-        return 0;
+    if (!parent || !CanTakeCannedEffect(state)) return 0;
     for (int i = 0; i < parent->EffectCount(list); ++i) {
         CEffect* e = parent->EffectAt(list, i);
         if (e && (e->*test)()) {
@@ -242,28 +216,23 @@ int RemoveFirst(ShapeByFrame& state, MovieContext& doc, EffectList list, int (CE
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int RemoveMotionScript(ShapeByFrame& state, MovieContext& doc)
-{
+int RemoveMotionScript(ShapeByFrame& state, MovieContext& doc) {
     return RemoveFirst(state, doc, EffectList::MotionScripts, &CEffect::IsTextEffect);
 }
 
-int Remove3dEffect(ShapeByFrame& state, MovieContext& doc)
-{
+int Remove3dEffect(ShapeByFrame& state, MovieContext& doc) {
     return RemoveFirst(state, doc, EffectList::ThreeD, &CEffect::Is3dEffect);
 }
 
-int RemoveFilter(ShapeByFrame& state, MovieContext& doc)
-{
+int RemoveFilter(ShapeByFrame& state, MovieContext& doc) {
     return RemoveFirst(state, doc, EffectList::Filters, &CEffect::IsFilter);
 }
 
-int RemoveDropShadow(ShapeByFrame& state, MovieContext& doc)
-{
+int RemoveDropShadow(ShapeByFrame& state, MovieContext& doc) {
     CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !CanTakeCannedEffect(state) || !parent->HasShadow())
-        return 0;
+    if (!parent || !CanTakeCannedEffect(state) || !parent->HasShadow()) return 0;
     parent->SetShadow(false);
     doc.SetModifiedFlag(true);
     return 1;
@@ -271,16 +240,14 @@ int RemoveDropShadow(ShapeByFrame& state, MovieContext& doc)
 
 // ---- applying the effects ---------------------------------------------------------
 
-AppliedEffects UnsetEffectInputs()
-{
+AppliedEffects UnsetEffectInputs() {
     AppliedEffects a;
     a.scale = a.scaleX = a.scaleY = a.angleA = a.angleB = kUnsetFloat;
     return a;
 }
 
 int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float& y, float& dx, float& dy,
-                 const CShapeParent* parent, int n1, int n2, const AppliedEffects& given, int cx, int cy)
-{
+                 const CShapeParent* parent, int n1, int n2, const AppliedEffects& given, int cx, int cy) {
     const int frame = state.m_nEffectFrame;
     const int base = parent ? parent->m_nEffectBase : 0;
     const int c1 = parent ? std::min(n1, parent->EffectCount(EffectList::Transitions)) : 0;
@@ -300,11 +267,9 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
         float rotate = 1.0f;
         for (int i = 0; i < c2; ++i) {
             CEffect* e = parent->EffectAt(EffectList::SpinRotate, i);
-            if (!e)
-                continue;
+            if (!e) continue;
             float* target = e->IsSpin() ? &spin : (e->IsRotate() ? &rotate : nullptr);
-            if (!target)
-                continue;
+            if (!target) continue;
             if (yAxis)
                 e->ScaleYFactor(frame, 0, base, 0, target);
             else
@@ -324,19 +289,16 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
     auto angle = [&](bool second, float spin, float input) {
         if (input != kUnsetFloat) {
             // A given angle turns the state unless it is no turn at all.
-            if (input != 0.0f)
-                rotating = true;
+            if (input != 0.0f) rotating = true;
             return input;
         }
         float a = 0.0f;
         for (int i = 0; i < c2; ++i) {
             CEffect* e = parent->EffectAt(EffectList::SpinRotate, i);
-            if (!e)
-                continue;
-            const int applied = second ? e->RotateSkew1Factor(frame, 0, base, 0, &a)
-                                       : e->RotateSkew0Factor(frame, 0, base, 0, &a);
-            if (applied)
-                rotating = true;
+            if (!e) continue;
+            const int applied =
+                second ? e->RotateSkew1Factor(frame, 0, base, 0, &a) : e->RotateSkew0Factor(frame, 0, base, 0, &a);
+            if (applied) rotating = true;
         }
         return a * spin;
     };
@@ -370,8 +332,7 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
         y = ay * y + fcy * (1 - ay);
     }
     // 10, 11.
-    if (!(out.scale >= 0.01f))
-        out.scale = 0.01f;
+    if (!(out.scale >= 0.01f)) out.scale = 0.01f;
     x /= out.scale;
     y /= out.scale;
     return rotating ? 1 : 0;
@@ -380,16 +341,13 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
 // ---- copying into a symbol's movie ----------------------------------------------------
 
 int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool wholeMovie, CFunMovie& movie,
-                        FunDocContext& doc)
-{
+                        FunDocContext& doc) {
     CShapeParent* symbol = symbolState.GetShapeParent();
     CFunMovie* target = symbol ? symbol->GetNestedMovie() : nullptr;
-    if (!target || (!wholeMovie && !state))
-        return 0;
-    const bool written = wholeMovie ? WriteTempBuffer(doc, movie, true, false)
-                                    : WriteShapeTempBuffer(doc, movie, *state);
-    if (!written)
-        return 0;
+    if (!target || (!wholeMovie && !state)) return 0;
+    const bool written =
+        wholeMovie ? WriteTempBuffer(doc, movie, true, false) : WriteShapeTempBuffer(doc, movie, *state);
+    if (!written) return 0;
 
     // The symbol's movie is current while it reads; the document's own pair comes back after.
     CFunMovieHolder* savedHolder = doc.PeekCurrentMovieHolder();
@@ -399,22 +357,18 @@ int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool who
     if (read) {
         if (wholeMovie) {
             for (auto& kf : target->TakeParsedKeyFrames())
-                if (kf)
-                    target->AddKeyFrame(std::move(kf));
+                if (kf) target->AddKeyFrame(std::move(kf));
         } else {
-            if (target->GetKeyFrameCount() == 0)
-                target->AppendNewKeyFrame();
+            if (target->GetKeyFrameCount() == 0) target->AppendNewKeyFrame();
             CKeyFrame* first = target->GetKeyFrame(0);
             for (auto& s : target->TakeParsedShapes())
-                if (s)
-                    first->AddShapeNoUndo(s, &doc);
+                if (s) first->AddShapeNoUndo(s, &doc);
         }
     }
     target->DeleteAltFrames();
-    if (target->GetKeyFrameCount() == 0)
-        target->AppendNewKeyFrame();
+    if (target->GetKeyFrameCount() == 0) target->AppendNewKeyFrame();
     doc.SetCurrentMovie(savedHolder, savedMovie);
     return read ? 1 : 0;
 }
 
-} // namespace glim
+}  // namespace glim

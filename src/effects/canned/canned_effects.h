@@ -18,14 +18,14 @@ enum class CannedEffectKind { FadeIn, FadeOut, Grow, Shrink, ZoomIn, ZoomOut, Sp
 
 // The values an effect is created or modified with (each kind reads its own).
 struct CannedEffectValues {
-    int duration = 0;   // key frames ("$nk$")
-    int addFrames = 0;  // lengthen the movie when it is too short ("$af$")
-    float zoom = 1.0f;  // "$zf$"
-    int direction = 0;  // "$di$"
-    float degrees = 0;  // "$de$"
-    int initialOn = 0;  // "$bif$"
-    int finalOn = 0;    // "$bff$"
-    int baf = 0;        // "$baf$"
+    int duration = 0;       // key frames ("$nk$")
+    int addFrames = 0;      // lengthen the movie when it is too short ("$af$")
+    float zoom = 1.0f;      // "$zf$"
+    int direction = 0;      // "$di$"
+    float degrees = 0;      // "$de$"
+    int initialOn = 0;      // "$bif$"
+    int finalOn = 0;        // "$bff$"
+    int baf = 0;            // "$baf$"
     int initialFrames = 0;  // "$if$"
     int finalFrames = 0;    // "$ff$"
 };
@@ -50,8 +50,7 @@ int CanTakeCannedEffect(const ShapeByFrame& state);
 int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, CFunMovie& movie,
                     MovieContext& doc, CannedScope scope = CannedScope::Selection);
 // Changes every effect of the kind on the shape; answers how many were changed.
-int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values,
-                       MovieContext& doc);
+int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, MovieContext& doc);
 // Removes and deletes the first effect of the kind; 1 when one was removed.
 int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext& doc);
 int RemoveMotionScript(ShapeByFrame& state, MovieContext& doc);
@@ -87,4 +86,4 @@ AppliedEffects UnsetEffectInputs();
 int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool wholeMovie, CFunMovie& movie,
                         FunDocContext& doc);
 
-} // namespace glim
+}  // namespace glim

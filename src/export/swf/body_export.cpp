@@ -26,9 +26,9 @@ namespace glim::swf {
 namespace {
 
 struct OnDisplay {
-    ShapeDefinition definition; // as last defined, id 0 (empty for a morph)
+    ShapeDefinition definition;  // as last defined, id 0 (empty for a morph)
     uint16_t depth = 0;
-    bool shadow = false;        // a drop shadow sits at depth - 1
+    bool shadow = false;  // a drop shadow sits at depth - 1
     // A morph (with a morph for its shadow): players let only another morph take its place, so
     // anything else removes it first; likewise a morph never takes a plain shape's place.
     bool morph = false;
@@ -51,8 +51,7 @@ struct BodyScratch {
 // path, and nothing turns it (spin and rotate effects, those of a group it follows, a polar
 // tween). Any other tween gets a shape of its own in each in-between frame, which keeps the
 // editor's colours and gradients step by step.
-bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P)
-{
+bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P) {
     const EaseCurve* ease = tw.GetEaseCurve();
     const bool moves = ease ? ease->IsCurved() && ease->GetTimingFlag() : P.GetMotionPath() != nullptr;
     return moves && P.EffectCount(EffectList::SpinRotate) == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
@@ -63,12 +62,10 @@ bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P)
 // false when the tween is written frame by frame. Its drop shadow morphs the same outlines,
 // moved by the shadow offset and filled (or, unfilled, outlined) in the shadow colour.
 bool MorphOf(const KindEntry& kind, const CTweenShape& tw, const CShapeParent& P, int T, const ShapeStateExport& how,
-             BodyMorph& morph)
-{
+             BodyMorph& morph) {
     if (!kind.morphSwf || !TweenMayMorph(tw, P) || tw.IsCubicTween() || !P.IsClosed() || P.GetShapeBitmap())
         return false;
-    if (!kind.morphSwf(tw, T, how, morph.shape))
-        return false;
+    if (!kind.morphSwf(tw, T, how, morph.shape)) return false;
     morph.shadow.reset();
     if (P.HasShadow()) {
         ShapeStateExport shadowHow = how;
@@ -81,16 +78,13 @@ bool MorphOf(const KindEntry& kind, const CTweenShape& tw, const CShapeParent& P
             return false;
         }
         const Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
-        for (MorphFillStyle& f : m.fills)
-            f.startColor = f.endColor = colour;
-        for (MorphLineStyle& l : m.lines)
-            l.startColor = l.endColor = colour;
+        for (MorphFillStyle& f : m.fills) f.startColor = f.endColor = colour;
+        for (MorphLineStyle& l : m.lines) l.startColor = l.endColor = colour;
     }
     return true;
 }
 
-uint16_t RatioAt(const CTweenShape& tw, int t)
-{
+uint16_t RatioAt(const CTweenShape& tw, int t) {
     double f = std::clamp(static_cast<double>(tw.GetStepFraction(t)), 0.0, 1.0);
     return static_cast<uint16_t>(std::trunc(f * 65535.0));
 }
@@ -98,34 +92,28 @@ uint16_t RatioAt(const CTweenShape& tw, int t)
 // The drop shadow of a state: its outline moved by the shadow offset, filled
 // (or, when unfilled, outlined) in the shadow colour.
 ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
-                                 ShapeStateExport how)
-{
+                                 ShapeStateExport how) {
     how.solidOnly = true;
     how.originX -= Twips::FromWholePixels(P.GetShadowX());
     how.originY -= Twips::FromWholePixels(P.GetShadowY());
     ShapeDefinition def;
     kind.defineSwf(s, 0, how, def);
     Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
-    for (auto& f : def.fills)
-        f.color = colour;
-    for (auto& l : def.lines)
-        l.color = colour;
+    for (auto& f : def.fills) f.color = colour;
+    for (auto& l : def.lines) l.color = colour;
     return def;
 }
 
 // PlaceObject3 for a shape with a blend mode other than normal (from SWF 8 on).
-std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P)
-{
-    if (!P || w.Version() < 8 || P->GetBlendMode() <= 1 || P->GetBlendMode() > 255)
-        return std::nullopt;
+std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P) {
+    if (!P || w.Version() < 8 || P->GetBlendMode() <= 1 || P->GetBlendMode() > 255) return std::nullopt;
     PlaceObject3Extras extras;
     extras.blendMode = static_cast<uint8_t>(P->GetBlendMode());
     return extras;
 }
 
 // Places a character; P is the shape whose blend mode applies (null for shadows).
-void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace, const CShapeParent* P)
-{
+void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace, const CShapeParent* P) {
     PlacementValues v;
     v.id = id;
     v.depth = depth;
@@ -133,52 +121,42 @@ void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace
     WriteObjectPlacement(w, replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix, v, ExtrasOf(w, P));
 }
 
-void Remove(SwfWriterBase& w, const OnDisplay& shown)
-{
-    if (shown.shadow)
-        WriteRemoveObject2(w, static_cast<uint16_t>(shown.depth - 1));
+void Remove(SwfWriterBase& w, const OnDisplay& shown) {
+    if (shown.shadow) WriteRemoveObject2(w, static_cast<uint16_t>(shown.depth - 1));
     WriteRemoveObject2(w, shown.depth);
 }
 
 // The kind entry that exports the shape's states; null when its kind is not exported.
-const KindEntry* ExportingKind(const KindRegistry& kinds, const CShapeParent* p)
-{
+const KindEntry* ExportingKind(const KindRegistry& kinds, const CShapeParent* p) {
     const KindEntry* entry = p ? kinds.Find(p->Kind()) : nullptr;
     return entry && entry->defineSwf ? entry : nullptr;
 }
 
-int TweenCount(const CFunMovie& movie, const CKeyFrame& kf)
-{
-    if (const MovieContext* doc = movie.GetDocument())
-        return kf.GetTweenCountFor(*doc);
+int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
+    if (const MovieContext* doc = movie.GetDocument()) return kf.GetTweenCountFor(*doc);
     return kf.m_nTweens < 0 ? 0 : kf.m_nTweens;
 }
 
 // Export depths of the shape parents, walking them in level order.
-std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie)
-{
+std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
     std::unordered_map<const CShapeParent*, int> depth;
     int shadows = 0, absent = 0;
     auto heldByAltFrame = [&](CShapeParent* p) {
         for (const auto& af : movie.m_AltFrames)
-            if (af && af->FindShapeOfParent(p))
-                return true;
+            if (af && af->FindShapeOfParent(p)) return true;
         return false;
     };
     int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
-        if (!p)
-            continue;
-        if (p->HasShadow())
-            ++shadows;
+        if (!p) continue;
+        if (p->HasShadow()) ++shadows;
         // A parent without a level (never placed by the editor) stacks by its place in the list.
         const int level = p->GetLevel() >= 0 ? p->GetLevel() : index;
         ++index;
         int d = level + shadows - absent;
         p->m_nExportLevel = d;
         depth[p.get()] = d;
-        if (!movie.AnyKeyFrameUses(p.get()) && !heldByAltFrame(p.get()))
-            ++absent;
+        if (!movie.AnyKeyFrameUses(p.get()) && !heldByAltFrame(p.get())) ++absent;
     }
     return depth;
 }
@@ -188,44 +166,34 @@ struct FrameSources {
     const CKeyFrame* kf = nullptr;
     const CKeyFrame* af = nullptr;
     bool Skipped() const { return (kf && kf->m_bSkipInExport) || (af && af->m_bSkipInExport); }
-    bool Holds(CShapeParent* p) const
-    {
-        return (kf && kf->FindShapeOfParent(p)) || (af && af->FindShapeOfParent(p));
-    }
+    bool Holds(CShapeParent* p) const { return (kf && kf->FindShapeOfParent(p)) || (af && af->FindShapeOfParent(p)); }
 };
 
 class FrameWalk {
 public:
-    explicit FrameWalk(const CFunMovie& movie) : m_movie(movie)
-    {
+    explicit FrameWalk(const CFunMovie& movie) : m_movie(movie) {
         const int A = static_cast<int>(movie.m_KeyFrames.size());
         const int B = static_cast<int>(movie.m_AltFrames.size());
         m_altOnly = movie.m_bAltFramesOnly != 0;
         m_overlay = !m_altOnly && movie.m_bAltFramesMerged != 0;
         m_count = m_altOnly ? B : A;
-        if (m_overlay && B + movie.m_AltFrameOffset > m_count)
-            m_count = B + movie.m_AltFrameOffset;
+        if (m_overlay && B + movie.m_AltFrameOffset > m_count) m_count = B + movie.m_AltFrameOffset;
     }
     int Count() const { return m_count; }
     bool AltOnly() const { return m_altOnly; }
-    FrameSources At(int i) const
-    {
+    FrameSources At(int i) const {
         FrameSources f;
         const int A = static_cast<int>(m_movie.m_KeyFrames.size());
         const int B = static_cast<int>(m_movie.m_AltFrames.size());
-        if (!m_altOnly && i >= 0 && i < A)
-            f.kf = m_movie.m_KeyFrames[static_cast<size_t>(i)].get();
+        if (!m_altOnly && i >= 0 && i < A) f.kf = m_movie.m_KeyFrames[static_cast<size_t>(i)].get();
         int j = i - m_movie.m_AltFrameOffset;
-        if ((m_altOnly || m_overlay) && j >= 0 && j < B)
-            f.af = m_movie.m_AltFrames[static_cast<size_t>(j)].get();
+        if ((m_altOnly || m_overlay) && j >= 0 && j < B) f.af = m_movie.m_AltFrames[static_cast<size_t>(j)].get();
         return f;
     }
     // The next index after i that is exported, if any.
-    std::optional<FrameSources> NextExported(int i) const
-    {
+    std::optional<FrameSources> NextExported(int i) const {
         for (int j = i + 1; j < m_count; ++j)
-            if (FrameSources f = At(j); !f.Skipped())
-                return f;
+            if (FrameSources f = At(j); !f.Skipped()) return f;
         return std::nullopt;
     }
 
@@ -237,31 +205,26 @@ private:
 };
 
 // The states a frame index shows: the key frame's, then the alternate frame's.
-std::vector<const ShapeByFrame*> StatesOf(const FrameSources& f)
-{
+std::vector<const ShapeByFrame*> StatesOf(const FrameSources& f) {
     std::vector<const ShapeByFrame*> out;
     for (const CKeyFrame* frame : {f.kf, f.af})
         if (frame)
             for (int k = 0; k < frame->GetShapeCount(); ++k)
-                if (const ShapeByFrame* s = frame->GetShape(k))
-                    out.push_back(s);
+                if (const ShapeByFrame* s = frame->GetShape(k)) out.push_back(s);
     return out;
 }
 
 // A main movie whose last key frame brings in a shape with a motion script
 // gets 12 more frames, so that the script's clip can play.
-bool NeedsMotionScriptFrames(const CFunMovie& movie)
-{
+bool NeedsMotionScriptFrames(const CFunMovie& movie) {
     const auto& frames = movie.m_KeyFrames;
-    if (frames.empty() || !frames.back())
-        return false;
+    if (frames.empty() || !frames.back()) return false;
     const CKeyFrame* lastFrame = frames.back().get();
     const CKeyFrame* before = frames.size() > 1 ? frames[frames.size() - 2].get() : nullptr;
     for (int k = 0; k < lastFrame->GetShapeCount(); ++k) {
         const ShapeByFrame* s = lastFrame->GetShape(k);
         CShapeParent* P = s ? s->GetShapeParent() : nullptr;
-        if (P && P->HasMotionScript() && (!before || !before->FindShapeOfParent(P)))
-            return true;
+        if (P && P->HasMotionScript() && (!before || !before->FindShapeOfParent(P))) return true;
     }
     return false;
 }
@@ -270,10 +233,8 @@ bool NeedsMotionScriptFrames(const CFunMovie& movie)
 // they go on every way out.
 struct FrameTweensGuard {
     explicit FrameTweensGuard(CFunMovie& m) : movie(m) {}
-    ~FrameTweensGuard()
-    {
-        if (prepared)
-            DeleteFrameTweens(movie);
+    ~FrameTweensGuard() {
+        if (prepared) DeleteFrameTweens(movie);
     }
     FrameTweensGuard(const FrameTweensGuard&) = delete;
     FrameTweensGuard& operator=(const FrameTweensGuard&) = delete;
@@ -285,15 +246,13 @@ struct FrameTweensGuard {
 // already shown at its depth. False when the writer failed.
 bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
                     int exportDepth, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
-                    std::optional<OnDisplay>& shown, BodyScratch& scratch)
-{
+                    std::optional<OnDisplay>& shown, BodyScratch& scratch) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     ShapeDefinition& def = scratch.definition;
-    if (!kind.defineSwf(s, 0, how, def))
-        return true; // the kind has no shape for this state: nothing is placed
+    if (!kind.defineSwf(s, 0, how, def)) return true;  // the kind has no shape for this state: nothing is placed
     const bool hasShadow = P.HasShadow() != 0;
     if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow)
-        return true; // unchanged: it stays as placed (with its shadow)
+        return true;  // unchanged: it stays as placed (with its shadow)
     uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
     if (hasShadow && writeDefinitions) {
         ShapeDefinition shadow = ShadowDefinition(kind, s, P, how);
@@ -301,8 +260,7 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
         WriteDefineShape3(w, shadow);
     }
     uint16_t id = w.NextCharacterId();
-    if (w.Failed())
-        return false;
+    if (w.Failed()) return false;
     if (writeDefinitions) {
         def.id = id;
         WriteDefineShape3(w, def);
@@ -310,15 +268,12 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
     }
     if (writeControl) {
         bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
-        if (shown && !replace)
-            Remove(w, *shown);
-        if (hasShadow)
-            Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
+        if (shown && !replace) Remove(w, *shown);
+        if (hasShadow) Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
         Place(w, id, d.depth, d.clip, replace, &P);
     }
     // The definition shown takes the new one's place; the old one's room serves the next.
-    if (!shown)
-        shown.emplace();
+    if (!shown) shown.emplace();
     std::swap(shown->definition, def);
     shown->depth = d.depth;
     shown->shadow = hasShadow;
@@ -329,8 +284,7 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
 // The morph of a tween, defined and placed at the first frame (in place of the shape's previous
 // morph when that is still shown), its drop shadow the same way one depth below.
 bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int exportDepth, bool writeDefinitions,
-                bool writeControl, std::optional<OnDisplay>& shown)
-{
+                bool writeControl, std::optional<OnDisplay>& shown) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     const bool hasShadow = morph.shadow.has_value();
     PlacementValues v;
@@ -342,24 +296,20 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
         WriteDefineMorphShape(w, *morph.shadow);
     }
     uint16_t id = w.NextCharacterId();
-    if (w.Failed())
-        return false;
+    if (w.Failed()) return false;
     if (writeDefinitions) {
         morph.shape.id = id;
         WriteDefineMorphShape(w, morph.shape);
     }
     if (writeControl) {
         bool replace = shown && shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
-        if (shown && !replace)
-            Remove(w, *shown);
+        if (shown && !replace) Remove(w, *shown);
         v.id = id;
         const PlaceMode mode = replace ? PlaceMode::ReplaceRatio0 : PlaceMode::NewWithMatrix;
-        if (hasShadow)
-            WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
+        if (hasShadow) WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
         WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
     }
-    if (!shown)
-        shown.emplace();
+    if (!shown) shown.emplace();
     shown->definition.fills.clear();
     shown->definition.lines.clear();
     shown->definition.records.clear();
@@ -373,16 +323,14 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
 
 // A morph placed before moved on by the ratio of step t; its drop shadow with it.
 bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, int exportDepth, bool shadow,
-               bool writeControl)
-{
+               bool writeControl) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     PlacementValues v;
     v.depth = d.depth;
     v.clip = d.clip;
     v.ratio = RatioAt(tw, t);
     if (writeControl) {
-        if (shadow)
-            WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
+        if (shadow) WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 0, Twips(0), Twips(0));
         WriteObjectPlacement(w, PlaceMode::MoveRatio, v, ExtrasOf(w, &P));
     }
     return !w.Failed();
@@ -393,7 +341,7 @@ bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParen
 struct StateSlot {
     const ShapeByFrame* state = nullptr;
     const CShapeParent* parent = nullptr;
-    const KindEntry* kind = nullptr; // null: not exported
+    const KindEntry* kind = nullptr;  // null: not exported
     size_t shown = 0;
     int depth = 0;
     const CTweenShape* tween = nullptr;
@@ -401,10 +349,9 @@ struct StateSlot {
     bool morphShadow = false;
 };
 
-} // namespace
+}  // namespace
 
-bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds)
-{
+bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds) {
     const bool writeDefinitions = !options.nested || options.definePass;
     const bool writeControl = !options.nested || options.controlPass;
 
@@ -428,8 +375,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     std::unordered_map<const CShapeParent*, size_t> shownPlace;
     auto placeOf = [&](const CShapeParent* P) {
         auto [it, added] = shownPlace.try_emplace(P, shown.size());
-        if (added)
-            shown.emplace_back();
+        if (added) shown.emplace_back();
         return it->second;
     };
     BodyScratch scratch;
@@ -439,22 +385,18 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     const int n = walk.Count();
     for (int i = 0; i < n; ++i) {
         const FrameSources here = walk.At(i);
-        if (here.Skipped())
-            continue;
+        if (here.Skipped()) continue;
         // A frame with no exported frame after it ends the movie: no in-between frames toward a
         // skipped key frame, and nothing written after its last ShowFrame.
         const auto next = walk.NextExported(i);
         const bool last = !next.has_value();
         if (writeControl) {
             std::string label;
-            if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf)
-                labelled->GetText(label);
-            if (!label.empty())
-                w.WriteFrameLabel(label);
+            if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf) labelled->GetText(label);
+            if (!label.empty()) w.WriteFrameLabel(label);
         }
         int T = 0;
-        if (!last)
-            T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
+        if (!last) T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
 
         // The states of the frame, each with what its frames need looked up once.
         const auto states = StatesOf(here);
@@ -464,8 +406,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             slot.state = states[j];
             slot.parent = states[j]->GetShapeParent();
             slot.kind = ExportingKind(kinds, slot.parent);
-            if (!slot.kind)
-                continue;
+            if (!slot.kind) continue;
             slot.shown = placeOf(slot.parent);
             auto depth = exportDepth.find(slot.parent);
             slot.depth = depth == exportDepth.end() ? 0 : depth->second;
@@ -480,20 +421,17 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             tweens.prepared = true;
             PrepareFrameTweens(movie, *doc, ordinal);
             slotOf.clear();
-            for (size_t j = 0; j < states.size(); ++j)
-                slotOf.try_emplace(states[j], j);
+            for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j], j);
             for (const auto& tw : movie.m_Tweens)
                 if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
                     if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
-                        if (StateSlot& slot = slots[found->second]; !slot.tween)
-                            slot.tween = tw.get();
+                        if (StateSlot& slot = slots[found->second]; !slot.tween) slot.tween = tw.get();
         }
 
         for (int t = 0; t <= T; ++t) {
             for (StateSlot& slot : slots) {
                 const CShapeParent* P = slot.parent;
-                if (!slot.kind)
-                    continue;
+                if (!slot.kind) continue;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
                 if (t == 0 && slot.tween) {
                     // A tween written as one morph is defined and placed once, then moved by ratio.
@@ -506,42 +444,35 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     }
                 }
                 if (slot.morph) {
-                    if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, slot.morphShadow, writeControl))
-                        return false;
+                    if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, slot.morphShadow, writeControl)) return false;
                     continue;
                 }
                 // The tween's step state, brought to each frame in place.
                 const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                 const ShapeByFrame& state = stepState ? *stepState : *slot.state;
-                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, how, writeDefinitions, writeControl, onDisplay,
-                                    scratch))
+                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, how, writeDefinitions, writeControl,
+                                    onDisplay, scratch))
                     return false;
             }
-            if (writeControl)
-                w.WriteShowFrame();
+            if (writeControl) w.WriteShowFrame();
         }
         // Shapes that the next exported frame does not hold leave the display
         // list (everything shown is held by this frame), in stacking order.
         if (!last) {
             for (const StateSlot& slot : slots) {
                 CShapeParent* P = slot.state->GetShapeParent();
-                if (!P)
-                    continue;
+                if (!P) continue;
                 auto place = shownPlace.find(P);
-                if (place == shownPlace.end() || !shown[place->second] || next->Holds(P))
-                    continue;
-                if (writeControl)
-                    Remove(w, *shown[place->second]);
+                if (place == shownPlace.end() || !shown[place->second] || next->Holds(P)) continue;
+                if (writeControl) Remove(w, *shown[place->second]);
                 shown[place->second].reset();
             }
         }
-        if (w.Failed())
-            return false;
+        if (w.Failed()) return false;
     }
     if (!options.nested && movie.m_bMainMovie && writeControl && NeedsMotionScriptFrames(movie))
-        for (int k = 0; k < 12; ++k)
-            w.WriteShowFrame();
+        for (int k = 0; k < 12; ++k) w.WriteShowFrame();
     return !w.Failed();
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

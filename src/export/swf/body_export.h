@@ -7,7 +7,7 @@
 namespace glim {
 class CFunMovie;
 class KindRegistry;
-}
+}  // namespace glim
 
 // The body of a movie: its frames, with the definitions and placements of the
 // vertex shapes of each key frame.
@@ -41,4 +41,4 @@ struct BodyExportOptions {
 // Returns false when the writer failed.
 bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -7,30 +7,25 @@ namespace glim::swf {
 
 namespace {
 
-bool WriteMovie(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& s, const KindRegistry& kinds)
-{
+bool WriteMovie(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& s, const KindRegistry& kinds) {
     w.SetCompress(s.compress);
-    if (!w.Open(s.version))
-        return false;
+    if (!w.Open(s.version)) return false;
     w.WriteHeader(s.widthPixels, s.heightPixels, Fixed8::FromWhole(s.frameRate));
     WriteFileAttributesAndMetadata(w, s.fileAttributeFlags, s.title, s.description);
     w.WriteSetBackgroundColor(RgbaFromColorRef(s.backgroundColor));
-    if (s.templateMarker)
-        w.WriteTemplateMarker();
+    if (s.templateMarker) w.WriteTemplateMarker();
     BodyExportOptions body;
     body.stageOffsetX = s.stageOffsetX;
     body.stageOffsetY = s.stageOffsetY;
-    if (!ExportSwfBody(w, movie, body, kinds))
-        return false;
+    if (!ExportSwfBody(w, movie, body, kinds)) return false;
     w.WriteEnd();
     return !w.Failed();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<uint8_t>> ExportMovieToBytes(SwfWriter& w, CFunMovie& movie,
-                                                       const MovieExportSettings& settings, const KindRegistry& kinds)
-{
+                                                       const MovieExportSettings& settings, const KindRegistry& kinds) {
     if (!WriteMovie(w, movie, settings, kinds)) {
         w.Abort();
         return std::nullopt;
@@ -39,8 +34,7 @@ std::optional<std::vector<uint8_t>> ExportMovieToBytes(SwfWriter& w, CFunMovie& 
 }
 
 bool ExportMovieToFile(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& settings, const KindRegistry& kinds,
-                       const std::string& path)
-{
+                       const std::string& path) {
     if (!WriteMovie(w, movie, settings, kinds)) {
         w.Abort();
         return false;
@@ -48,4 +42,4 @@ bool ExportMovieToFile(SwfWriter& w, CFunMovie& movie, const MovieExportSettings
     return w.Finish(path);
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -21,12 +21,12 @@ struct MovieExportSettings {
     int widthPixels = 550;
     int heightPixels = 300;
     int frameRate = 16;
-    uint32_t backgroundColor = 0xFFFFFF; // 0x00BBGGRR
+    uint32_t backgroundColor = 0xFFFFFF;  // 0x00BBGGRR
     bool compress = true;
-    uint32_t fileAttributeFlags = 0;     // e.g. kFileAttrUseNetwork
+    uint32_t fileAttributeFlags = 0;  // e.g. kFileAttrUseNetwork
     std::string title;
     std::string description;
-    bool templateMarker = false;         // tag 51 after the background colour
+    bool templateMarker = false;  // tag 51 after the background colour
     Twips stageOffsetX, stageOffsetY;
 };
 
@@ -40,4 +40,4 @@ std::optional<std::vector<uint8_t>> ExportMovieToBytes(SwfWriter& w, CFunMovie& 
 bool ExportMovieToFile(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& settings, const KindRegistry& kinds,
                        const std::string& path);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -12,49 +12,40 @@ namespace glim::swf {
 
 namespace {
 
-const OwnedList<CKeyFrame>& FramesOf(const CFunMovie& movie, bool altFrames)
-{
+const OwnedList<CKeyFrame>& FramesOf(const CFunMovie& movie, bool altFrames) {
     return altFrames ? movie.m_AltFrames : movie.m_KeyFrames;
 }
 
-int TweensOf(const CFunMovie& movie, const CKeyFrame& kf)
-{
-    if (const MovieContext* doc = movie.GetDocument())
-        return kf.GetTweenCountFor(*doc);
+int TweensOf(const CFunMovie& movie, const CKeyFrame& kf) {
+    if (const MovieContext* doc = movie.GetDocument()) return kf.GetTweenCountFor(*doc);
     return kf.m_nTweens < 0 ? 0 : kf.m_nTweens;
 }
 
 // The state of parent that a frame holds (a group answers for its members), or null.
-ShapeByFrame* StateIn(const CKeyFrame& kf, const CShapeParent* parent)
-{
+ShapeByFrame* StateIn(const CKeyFrame& kf, const CShapeParent* parent) {
     for (int i = 0; i < kf.GetShapeCount(); ++i)
         if (ShapeByFrame* s = kf.GetShape(i))
-            if (ShapeByFrame* found = s->FindOfParent(parent))
-                return found;
+            if (ShapeByFrame* found = s->FindOfParent(parent)) return found;
     return nullptr;
 }
 
 template <class Pred>
-int AnyParent(const CFunMovie& movie, Pred pred)
-{
+int AnyParent(const CFunMovie& movie, Pred pred) {
     for (const auto& p : movie.m_ShapeParents)
-        if (p && pred(*p))
-            return 1;
+        if (p && pred(*p)) return 1;
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int GetExportFrameCount(const CFunMovie& movie)
-{
+int GetExportFrameCount(const CFunMovie& movie) {
     const int A = static_cast<int>(movie.m_KeyFrames.size());
     const int B = static_cast<int>(movie.m_AltFrames.size());
     const int o = movie.m_AltFrameOffset;
     const bool altOnly = movie.m_bAltFramesOnly != 0;
     const bool merged = movie.m_bAltFramesMerged != 0;
     int n = altOnly ? B : A;
-    if (!altOnly && merged && B + o > n)
-        n = B + o;
+    if (!altOnly && merged && B + o > n) n = B + o;
     int sum = 0;
     for (int i = 0; i <= n - 2; ++i) {
         int c = 0;
@@ -69,52 +60,41 @@ int GetExportFrameCount(const CFunMovie& movie)
 }
 
 void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& first, int& last,
-                        bool altFrames)
-{
+                        bool altFrames) {
     count = 0;
     first = last = -1;
     const auto& frames = FramesOf(movie, altFrames);
     for (size_t i = 0; i < frames.size(); ++i) {
-        if (!frames[i] || !StateIn(*frames[i], parent))
-            continue;
+        if (!frames[i] || !StateIn(*frames[i], parent)) continue;
         ++count;
-        if (first < 0)
-            first = static_cast<int>(i);
+        if (first < 0) first = static_cast<int>(i);
         last = static_cast<int>(i);
     }
 }
 
-void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames)
-{
+void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames) {
     const auto& frames = FramesOf(movie, altFrames);
     for (const auto& p : movie.m_ShapeParents) {
-        if (!p)
-            continue;
+        if (!p) continue;
         p->m_nAppearanceCount = 0;
         p->m_nSecondCounter = 0;
-        if (!p->HasTransition() && !p->HasSpinRotate())
-            continue;
+        if (!p->HasTransition() && !p->HasSpinRotate()) continue;
         for (size_t i = 0; i < frames.size(); ++i) {
             ShapeByFrame* s = frames[i] ? StateIn(*frames[i], p.get()) : nullptr;
-            if (!s)
-                continue;
+            if (!s) continue;
             ++p->m_nAppearanceCount;
-            if (static_cast<int>(i) == k)
-                s->m_nOccurrence = p->m_nAppearanceCount - 1;
+            if (static_cast<int>(i) == k) s->m_nOccurrence = p->m_nAppearanceCount - 1;
         }
     }
 }
 
-void ComputeFilterFrameSpans(CFunMovie& movie)
-{
+void ComputeFilterFrameSpans(CFunMovie& movie) {
     const auto& frames = movie.m_KeyFrames;
     for (const auto& p : movie.m_ShapeParents) {
-        if (!p || !p->HasFilter() || p->GetUseCount() <= 0)
-            continue;
+        if (!p || !p->HasFilter() || p->GetUseCount() <= 0) continue;
         int count = 0, first = -1, last = -1;
         GetShapeFrameRange(movie, p.get(), count, first, last, false);
-        if (count == 0)
-            continue;
+        if (count == 0) continue;
         int span = 0;
         for (int i = first; i <= last; ++i)
             span += (frames[static_cast<size_t>(i)] ? TweensOf(movie, *frames[static_cast<size_t>(i)]) : 0) + 1;
@@ -124,13 +104,11 @@ void ComputeFilterFrameSpans(CFunMovie& movie)
     }
 }
 
-void ComputeRotationCentres(CFunMovie& movie, bool altFrames)
-{
+void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
     const auto& frames = FramesOf(movie, altFrames);
     const int n = static_cast<int>(frames.size());
     for (const auto& pp : movie.m_ShapeParents) {
-        if (!pp)
-            continue;
+        if (!pp) continue;
         CShapeParent& P = *pp;
         if (!P.Is(KindTrait::Symbol) || P.Is(KindTrait::Button) || P.GetNuFlag()) {
             P.m_bRotCentreSet = 0;
@@ -141,10 +119,13 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames)
         double pv = 0, py = 0, pz = 0, pw = 0;
         ShapeByFrame* later = nullptr;
         for (int j = 0; j < n - 1 && !failed; ++j) {
-            ShapeByFrame* E = later ? later : (frames[static_cast<size_t>(j)] ? frames[static_cast<size_t>(j)]->FindLastShapeOfParent(&P) : nullptr);
-            later = frames[static_cast<size_t>(j + 1)] ? frames[static_cast<size_t>(j + 1)]->FindLastShapeOfParent(&P) : nullptr;
-            if (!E || !later)
-                continue;
+            ShapeByFrame* E =
+                later ? later
+                      : (frames[static_cast<size_t>(j)] ? frames[static_cast<size_t>(j)]->FindLastShapeOfParent(&P)
+                                                        : nullptr);
+            later = frames[static_cast<size_t>(j + 1)] ? frames[static_cast<size_t>(j + 1)]->FindLastShapeOfParent(&P)
+                                                       : nullptr;
+            if (!E || !later) continue;
             const ShapeByFrame& L = *later;
             double a1 = E->GetTransformValue1(), d1 = E->GetTransformValue2(), b1 = E->GetTransformValue3(),
                    c1 = E->GetTransformValue4();
@@ -159,7 +140,7 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames)
             }
             if (std::fabs(b1 - b2) < 0.05 || std::fabs(c1 - c2) < 0.05 || std::fabs(a1 - a2) < 0.05 ||
                 std::fabs(d1 - d2) < 0.05)
-                continue; // this pair does not rotate
+                continue;  // this pair does not rotate
             double A1 = a1 * s, A2 = a2 * s, D1 = d1 * s, D2 = d2 * s, B1 = b1 * s, B2 = b2 * s, C1 = c1 * s,
                    C2 = c2 * s;
             double dx = E->GetX() - L.GetX(), dy = E->GetY() - L.GetY();
@@ -198,40 +179,32 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames)
     }
 }
 
-void SetSoundExportId(CFunMovie& movie, const std::string& fileName, int id)
-{
+void SetSoundExportId(CFunMovie& movie, const std::string& fileName, int id) {
     for (const auto& s : movie.m_Sounds)
-        if (s && s->m_nCharacterId < 0 && s->GetFileName() == fileName)
-            s->m_nCharacterId = id;
+        if (s && s->m_nCharacterId < 0 && s->GetFileName() == fileName) s->m_nCharacterId = id;
 }
 
-void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id)
-{
+void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id) {
     for (const auto& b : movie.m_ShapeBitmaps)
-        if (b && b->m_nCharacterId < 0 && b->GetFileName() == fileName)
-            b->m_nCharacterId = id;
+        if (b && b->m_nCharacterId < 0 && b->GetFileName() == fileName) b->m_nCharacterId = id;
 }
 
-bool HasMotionScript(const CFunMovie& movie)
-{
+bool HasMotionScript(const CFunMovie& movie) {
     return AnyParent(movie, [](const CShapeParent& p) { return p.HasMotionScript() != 0; });
 }
 
-bool HasMotionScriptOfKind(const CFunMovie& movie, int kind)
-{
+bool HasMotionScriptOfKind(const CFunMovie& movie, int kind) {
     return AnyParent(movie, [kind](const CShapeParent& p) {
         return kind == -1 ? p.HasMotionScript() != 0 : p.HasMotionScriptOfKind(kind) != 0;
     });
 }
 
-bool Has3dEffect(const CFunMovie& movie)
-{
+bool Has3dEffect(const CFunMovie& movie) {
     return AnyParent(movie, [](const CShapeParent& p) { return p.Has3dEffect() != 0; });
 }
 
-bool HasFlash8Feature(const CFunMovie& movie)
-{
+bool HasFlash8Feature(const CFunMovie& movie) {
     return AnyParent(movie, [](const CShapeParent& p) { return p.HasFilter() != 0 || p.GetBlendMode() > 1; });
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -5,7 +5,7 @@
 namespace glim {
 class CFunMovie;
 class CShapeParent;
-} // namespace glim
+}  // namespace glim
 
 // Facts about a movie's shapes and frames that the SWF export needs, worked
 // out from its key frames (or its alternate frames) and stored in the shape
@@ -42,9 +42,9 @@ void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id);
 
 // Player features: whether any shape parent of the movie has them.
 bool HasMotionScript(const CFunMovie& movie);
-bool HasMotionScriptOfKind(const CFunMovie& movie, int kind); // kind -1: any
+bool HasMotionScriptOfKind(const CFunMovie& movie, int kind);  // kind -1: any
 bool Has3dEffect(const CFunMovie& movie);
 // A filter, or a blend mode other than normal (0 and 1).
 bool HasFlash8Feature(const CFunMovie& movie);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -3,26 +3,24 @@
 #include <cmath>
 #include <limits>
 
-#include "model/shape/gradient.h"
-#include "model/shape/vertex.h"
 #include "model/movie/movie_objects.h"
-#include "model/shape/shape_parent.h"
+#include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "model/shape/vertex.h"
 #include "model/tween/tween_shape.h"
 
 namespace glim::swf {
 
 namespace {
 
-IRect BoundsOf(const ShapeByFrame& state)
-{
+IRect BoundsOf(const ShapeByFrame& state) {
     IRect r;
     state.GetBoundsRect(r);
     return r;
 }
 
-FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExport& how)
-{
+FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExport& how) {
     double W = box.Width(), H = box.Height();
     Matrix m;
     m.a = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleX * W));
@@ -34,8 +32,7 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
     std::vector<GradientRecord> records;
     for (int i = 0; i < g.GetBandCount(); ++i) {
         const CGradientBand* band = g.GetBand(i);
-        if (!band)
-            continue;
+        if (!band) continue;
         auto ratio = static_cast<uint8_t>(TruncSaturated(band->m_fPosition * 255.0) & 0xFF);
         records.push_back(GradientRecord{ratio, RgbaFromColorRef(band->m_Color, band->m_nTransparency)});
     }
@@ -44,9 +41,8 @@ FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExp
 
 // The bitmap fill: one bitmap pixel to 20 twips, turned by the caller's
 // transform, placed at the state's bitmap origin.
-FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const ShapeStateExport& how)
-{
-    constexpr double K = 1310720.0; // 20.0 in 16.16
+FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const ShapeStateExport& how) {
+    constexpr double K = 1310720.0;  // 20.0 in 16.16
     const double a = 1.0, d = 1.0, b = 0.0, c = 0.0;
     Matrix m;
     const AffineD& t = how.linear;
@@ -60,29 +56,26 @@ FillStyle BitmapFill(float originX, float originY, uint16_t bitmapId, const Shap
     return FillStyle::Bitmap(bitmapId, m);
 }
 
-} // namespace
+}  // namespace
 
-const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state)
-{
+const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state) {
     const CShapeParent* parent = state.GetShapeParent();
     const CShapeBitmap* bitmap = parent ? parent->GetShapeBitmap() : nullptr;
-    if (!bitmap || bitmap->m_nCharacterId < 1 || bitmap->m_nCharacterId > kMaxCharacterId)
-        return nullptr;
+    if (!bitmap || bitmap->m_nCharacterId < 1 || bitmap->m_nCharacterId > kMaxCharacterId) return nullptr;
     return bitmap;
 }
 
-TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v)
-{
+TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v) {
     auto P = [](int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; };
     switch (context) {
-    case BitmapFillContext::NestedButton:
-        return v < 6 ? P(0, -10) : v == 6 ? P(-10, 0) : P(0, 10);
-    case BitmapFillContext::ButtonMovie:
-        return v < 7 ? P(-10, 0) : P(-10, 10);
-    case BitmapFillContext::MainMovie:
-        return v < 7 ? P(-20, 0) : P(-10, 10);
-    case BitmapFillContext::MovieClip:
-        return v < 6 ? P(0, 0) : v == 6 ? P(-10, 0) : P(0, 10);
+        case BitmapFillContext::NestedButton:
+            return v < 6 ? P(0, -10) : v == 6 ? P(-10, 0) : P(0, 10);
+        case BitmapFillContext::ButtonMovie:
+            return v < 7 ? P(-10, 0) : P(-10, 10);
+        case BitmapFillContext::MainMovie:
+            return v < 7 ? P(-20, 0) : P(-10, 10);
+        case BitmapFillContext::MovieClip:
+            return v < 6 ? P(0, 0) : v == 6 ? P(-10, 0) : P(0, 10);
     }
     return P(0, 0);
 }
@@ -114,17 +107,16 @@ struct StepVertices {
 };
 
 // The point conversion of a vertex (or control) point in the shape's own coordinates.
-inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x, double y)
-{
+inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, double x, double y) {
     double px = (x - how.offset.x) + st.x;
     double py = (y - how.offset.y) + st.y;
     const PointD p = how.linear.ApplyLinear(PointD{px, py});
-    return TwipsPoint{Twips::FromPixelsPoint(Pixels(p.x)) - how.originX, Twips::FromPixelsPoint(Pixels(p.y)) - how.originY};
+    return TwipsPoint{Twips::FromPixelsPoint(Pixels(p.x)) - how.originX,
+                      Twips::FromPixelsPoint(Pixels(p.y)) - how.originY};
 }
 
 template <class Vertices>
-bool RunsForward(const Vertices& v)
-{
+bool RunsForward(const Vertices& v) {
     // From the first topmost vertex towards the side of its greater-x neighbour; several contours run forward.
     const int n = v.Count();
     int k = 0;
@@ -144,8 +136,7 @@ bool RunsForward(const Vertices& v)
 
 template <class Vertices>
 void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const Vertices* v,
-                    const ShapeStateExport& how)
-{
+                    const ShapeStateExport& how) {
     def.id = id;
     def.fills.clear();
     def.lines.clear();
@@ -180,8 +171,8 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
     } else if (st.filled) {
         const CGradient* g = st.gradient;
         if (st.bitmap)
-            def.fills.push_back(BitmapFill(st.bitmapOriginX, st.bitmapOriginY,
-                                           static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
+            def.fills.push_back(
+                BitmapFill(st.bitmapOriginX, st.bitmapOriginY, static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
         else if (g && g->GetBandCount() > 0)
             def.fills.push_back(GradientFill(*g, b, how));
         else
@@ -190,13 +181,11 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
     // The line is the border thickness times the shape's line scale.
     Twips lineWidth = Twips::FromPixels(Pixels(st.lineWidth));
     bool hasLine = lineWidth.value != 0 && (!how.solidOnly || !st.filled);
-    if (hasLine)
-        def.lines.push_back(LineStyle{lineWidth, st.border});
+    if (hasLine) def.lines.push_back(LineStyle{lineWidth, st.border});
 
     // Records.
     const int n = v ? v->Count() : 0;
-    if (n <= 0)
-        return;
+    if (n <= 0) return;
     const bool forward = how.forward ? *how.forward : RunsForward(*v);
     auto pointOf = [&](int i) { return ToTwips(st, how, v->X(i), v->Y(i)); };
     const bool closed = st.closed;
@@ -207,8 +196,7 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
     int first = forward ? 0 : n - 1;
     StyleChange start;
     start.moveTo = pointOf(first);
-    if (fillIndex)
-        start.fillStyle1 = fillIndex;
+    if (fillIndex) start.fillStyle1 = fillIndex;
     start.lineStyle = lineIndex;
     def.records.emplace_back(start);
     for (int i = 1; i <= n; ++i) {
@@ -234,11 +222,10 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
     }
 }
 
-} // namespace
+}  // namespace
 
 void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how,
-                              double lineWidth)
-{
+                              double lineWidth) {
     OutlineStyles st;
     st.thickness = static_cast<int>(state.GetBorderThickness());
     st.filled = state.IsFilled() != 0;
@@ -270,37 +257,31 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     MakeDefinition(def, id, st, list.empty() ? nullptr : &vertices, how);
 }
 
-void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
-{
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id,
+                              const ShapeStateExport& how) {
     ShapeDefinitionFromState(def, state, id, how, static_cast<double>(state.GetBorderThickness()));
 }
 
-ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
-{
+ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how) {
     ShapeDefinition def;
     ShapeDefinitionFromState(def, state, id, how);
     return def;
 }
 
 void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
-                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how)
-{
+                                const std::vector<OutlineVertex>& outline, const ShapeStateExport& how) {
     const StepVertices vertices{outline};
     MakeDefinition(def, id, styles, outline.empty() ? nullptr : &vertices, how);
 }
 
-bool OutlineRunsForward(const TweenStepOutline& step)
-{
-    if (step.vertices.empty())
-        return true;
+bool OutlineRunsForward(const TweenStepOutline& step) {
+    if (step.vertices.empty()) return true;
     for (const OutlineVertex& v : step.vertices)
-        if (v.restart)
-            return true;
+        if (v.restart) return true;
     return RunsForward(StepVertices{step.vertices});
 }
 
-std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph)
-{
+std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph) {
     std::vector<ShapeRecord> out;
     const int n = glyph.GetVertexCount();
     auto point = [&](const CVertexByFrame* v, bool control) {
@@ -308,13 +289,11 @@ std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph)
         return TwipsPoint{Twips::FromPixelsPoint(Pixels(x)), Twips::FromPixelsPoint(Pixels(y))};
     };
     const CVertexByFrame* first = n > 0 ? glyph.GetVertex(0) : nullptr;
-    if (!first)
-        return out;
+    if (!first) return out;
     out.emplace_back(StyleChange{point(first, false), std::nullopt, 1u, 0u});
     for (int i = 1; i <= n; ++i) {
         const CVertexByFrame* v = glyph.GetVertex(i == n ? 0 : i);
-        if (!v)
-            return {};
+        if (!v) return {};
         if (v->IsRestart() && i < n)
             out.emplace_back(StyleChange{point(v, false), std::nullopt, std::nullopt, std::nullopt});
         else if (v->IsSpline())
@@ -325,32 +304,27 @@ std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph)
     return out;
 }
 
-bool OutlineRunsForward(const ShapeByFrame& state)
-{
+bool OutlineRunsForward(const ShapeByFrame& state) {
     const int n = state.GetVertexCount();
     int k = 0;
     double minY = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n; ++i) {
         const CVertexByFrame* vx = state.GetVertex(i);
-        if (!vx)
-            return true;
-        if (vx->IsRestart())
-            return true;
+        if (!vx) return true;
+        if (vx->IsRestart()) return true;
         if (vx->GetY() < minY) {
             minY = vx->GetY();
             k = i;
         }
     }
-    if (n <= 0)
-        return true;
+    if (n <= 0) return true;
     const CVertexByFrame* p = state.GetVertex(k == 0 ? n - 1 : k - 1);
     const CVertexByFrame* q = state.GetVertex(k + 1 == n ? 0 : k + 1);
     return q->GetX() > p->GetX();
 }
 
-void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how)
-{
+void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how) {
     WriteDefineShape3(w, ShapeDefinitionFromState(state, id, how));
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

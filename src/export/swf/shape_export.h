@@ -18,7 +18,7 @@ class CShapeBitmap;
 class ShapeByFrame;
 struct OutlineVertex;
 struct TweenStepOutline;
-}
+}  // namespace glim
 
 // The DefineShape3 of a shape state of a key frame (its outline, fill and border).
 namespace glim::swf {
@@ -26,9 +26,9 @@ namespace glim::swf {
 // Where the shape is exported; chooses the bitmap-fill offsets players need.
 enum class BitmapFillContext {
     MainMovie,
-    MovieClip,    // a nested movie (movie clip or button exported as a sprite)
-    ButtonMovie,  // the current movie is a button's, held by the main movie
-    NestedButton, // the current movie is a button's, held deeper (or by nothing)
+    MovieClip,     // a nested movie (movie clip or button exported as a sprite)
+    ButtonMovie,   // the current movie is a button's, held by the main movie
+    NestedButton,  // the current movie is a button's, held deeper (or by nothing)
 };
 
 struct ShapeStateExport {
@@ -60,7 +60,8 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
 // outline runs the other way round). An open outline's closing edge gets no line.
 ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
 // The same into `def`, whose lists keep their room. The line is as wide as the border is thick.
-void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id,
+                              const ShapeStateExport& how);
 // The same with the line width the state's kind gives (pixels).
 void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how,
                               double lineWidth);
@@ -82,7 +83,7 @@ struct OutlineStyles {
 };
 // The definition of such an outline, by the rules of ShapeDefinitionFromState.
 void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
-                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how);
+                                const std::vector<OutlineVertex>& outline, const ShapeStateExport& how);
 // The defined fill bitmap of the state's shape, if any.
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 
@@ -101,4 +102,4 @@ std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph);
 bool OutlineRunsForward(const ShapeByFrame& state);
 bool OutlineRunsForward(const TweenStepOutline& step);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -6,15 +6,17 @@
 
 namespace glim::swf {
 
-void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrough)
-{
+void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrough) {
     const CShapeParent* parent = state.GetShapeParent();
-    if (!parent)
-        return;
+    if (!parent) return;
     SwfShapePlacement place;
     if (state.Is(KindTrait::Symbol)) {
-        place.transform = AffineF{state.GetSymbolStateSc(), state.GetSymbolStateCos(), state.GetSymbolStateSin(),
-                                  state.GetSymbolStateSy(), state.GetX(), state.GetY()};
+        place.transform = AffineF{state.GetSymbolStateSc(),
+                                  state.GetSymbolStateCos(),
+                                  state.GetSymbolStateSin(),
+                                  state.GetSymbolStateSy(),
+                                  state.GetX(),
+                                  state.GetY()};
     }
     if (parent->HasShadow()) {
         SwfShapePlacement shadow = place;
@@ -41,8 +43,7 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
     sink.PlaceShape(place, passThrough);
 }
 
-Matrix MatrixFromAffine(const AffineF& m)
-{
+Matrix MatrixFromAffine(const AffineF& m) {
     Matrix out;
     out.a = Fixed16::FromDouble(m.a);
     out.b = Fixed16::FromDouble(m.b);
@@ -53,4 +54,4 @@ Matrix MatrixFromAffine(const AffineF& m)
     return out;
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -37,4 +37,4 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
 // The SWF matrix of a transform in pixels: terms in 16.16, translation in twips.
 Matrix MatrixFromAffine(const AffineF& m);
 
-} // namespace glim::swf
+}  // namespace glim::swf

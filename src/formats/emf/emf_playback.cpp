@@ -24,9 +24,7 @@ double MapY(int32_t v) { return v; }
 class EmfPlayer {
 public:
     EmfPlayer(const EmfFile& file, const EmfPlayOptions& options, EmfPlayResult& out)
-        : m_file(file), m_options(options), m_level(ReductionLevel::Of(options.level)), m_out(out)
-    {
-    }
+        : m_file(file), m_options(options), m_level(ReductionLevel::Of(options.level)), m_out(out) {}
 
     void Play();
 
@@ -73,17 +71,13 @@ private:
     bool m_tooMany = false;
 };
 
-GdiObjectEntry* EmfPlayer::Selected(int index)
-{
-    if (index == kStockBrush)
-        return &m_stockBrush;
-    if (index == kStockPen)
-        return &m_stockPen;
+GdiObjectEntry* EmfPlayer::Selected(int index) {
+    if (index == kStockBrush) return &m_stockBrush;
+    if (index == kStockPen) return &m_stockPen;
     return m_table.At(index);
 }
 
-void EmfPlayer::RefreshFill()
-{
+void EmfPlayer::RefreshFill() {
     const GdiObjectEntry* e = Selected(m_brush);
     if (!e || e->kind != kObjectBrush) {
         m_fillColor = 0;
@@ -94,8 +88,7 @@ void EmfPlayer::RefreshFill()
     m_fillFlag = e->filled != 0;
 }
 
-void EmfPlayer::RefreshPen(int defaultWidth)
-{
+void EmfPlayer::RefreshPen(int defaultWidth) {
     const GdiObjectEntry* e = Selected(m_pen);
     if (!e || e->kind != kObjectPen) {
         m_penColor = 0;
@@ -106,18 +99,15 @@ void EmfPlayer::RefreshPen(int defaultWidth)
     m_penWidth = e->width;
 }
 
-int EmfPlayer::NewShape(bool closed, ColorRef fill, int borderWidth, ColorRef borderColor, bool filled, bool marked)
-{
+int EmfPlayer::NewShape(bool closed, ColorRef fill, int borderWidth, ColorRef borderColor, bool filled, bool marked) {
     m_shapes.push_back(MetafileShape(closed, fill, borderWidth, borderColor, filled));
     m_marks.push_back(marked);
     return static_cast<int>(m_shapes.size()) - 1;
 }
 
-void EmfPlayer::CreateObject(const EmfRecord& r)
-{
+void EmfPlayer::CreateObject(const EmfRecord& r) {
     GdiObjectEntry* e = m_table.At(static_cast<int32_t>(r.index));
-    if (!e)
-        return;
+    if (!e) return;
     if (r.type == EMR_CREATEBRUSHINDIRECT) {
         e->kind = kObjectBrush;
         if (r.style == 0 || r.style == 2) {  // solid, hatched
@@ -131,27 +121,26 @@ void EmfPlayer::CreateObject(const EmfRecord& r)
     }
     e->kind = kObjectPen;
     switch (r.style) {  // the whole value, flag bits included
-    case 0:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-        e->SetColor(r.color);
-        e->width = r.width;
-        break;
-    case 5:  // no pen
-        e->SetColor(0);
-        e->width = 0;
-        break;
-    default:
-        e->SetColor(0);
-        e->width = 1;
-        break;
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+            e->SetColor(r.color);
+            e->width = r.width;
+            break;
+        case 5:  // no pen
+            e->SetColor(0);
+            e->width = 0;
+            break;
+        default:
+            e->SetColor(0);
+            e->width = 1;
+            break;
     }
 }
 
-void EmfPlayer::SelectObject(uint32_t index)
-{
+void EmfPlayer::SelectObject(uint32_t index) {
     if (index & kStockObjectFlag) {
         const uint32_t stock = index & ~kStockObjectFlag;
         static constexpr int kBrushGrey[6] = {255, 204, 127, 51, 0, 255};
@@ -172,8 +161,7 @@ void EmfPlayer::SelectObject(uint32_t index)
         return;
     }
     const GdiObjectEntry* e = m_table.At(index);
-    if (!e)
-        return;
+    if (!e) return;
     if (e->kind == kObjectPen) {
         m_pen = static_cast<int>(index);
         m_penColor = e->Color();
@@ -185,28 +173,22 @@ void EmfPlayer::SelectObject(uint32_t index)
     }
 }
 
-void EmfPlayer::AddPolyline(const std::vector<PointL>& points, bool toForm)
-{
+void EmfPlayer::AddPolyline(const std::vector<PointL>& points, bool toForm) {
     RefreshPen(1);
     // The to-form draws on from the current position.
     std::vector<PointD> pts;
-    if (toForm)
-        pts.push_back({m_x, m_y});
-    for (const PointL& p : points)
-        pts.push_back({MapX(p.x), MapY(p.y)});
+    if (toForm) pts.push_back({m_x, m_y});
+    for (const PointL& p : points) pts.push_back({MapX(p.x), MapY(p.y)});
     if (toForm && !points.empty()) {
         m_x = pts.back().x;
         m_y = pts.back().y;
     }
-    if (pts.size() < 2)
-        return;
+    if (pts.size() < 2) return;
     m_current = NewShape(false, kOpenShapeFill, m_penWidth, m_penColor, false, true);
-    for (const PointD& p : pts)
-        m_shapes[static_cast<size_t>(m_current)].AddLine(p.x, p.y);
+    for (const PointD& p : pts) m_shapes[static_cast<size_t>(m_current)].AddLine(p.x, p.y);
 }
 
-void EmfPlayer::AddLineTo(const PointL& p)
-{
+void EmfPlayer::AddLineTo(const PointL& p) {
     RefreshPen(1);
     m_current = NewShape(false, kOpenShapeFill, m_penWidth, m_penColor, false, true);
     VectorShape& s = m_shapes[static_cast<size_t>(m_current)];
@@ -214,8 +196,7 @@ void EmfPlayer::AddLineTo(const PointL& p)
     s.AddLine(MapX(p.x), MapY(p.y));
 }
 
-void EmfPlayer::AddPolygon(const std::vector<PointL>& points)
-{
+void EmfPlayer::AddPolygon(const std::vector<PointL>& points) {
     RefreshFill();
     RefreshPen(0);
     if (points.size() < 3) {
@@ -223,49 +204,40 @@ void EmfPlayer::AddPolygon(const std::vector<PointL>& points)
         return;
     }
     std::vector<PointD> pts;
-    for (const PointL& p : points)
-        pts.push_back({MapX(p.x), MapY(p.y)});
+    for (const PointL& p : points) pts.push_back({MapX(p.x), MapY(p.y)});
     m_current = NewShape(true, m_fillColor, m_penWidth, m_penColor, m_fillFlag, false);
     AddSmoothedPolygon(m_shapes[static_cast<size_t>(m_current)], pts, m_level, false);
 }
 
-void EmfPlayer::AddPolyPolygon(const std::vector<PointL>& points, const std::vector<uint32_t>& counts)
-{
+void EmfPlayer::AddPolyPolygon(const std::vector<PointL>& points, const std::vector<uint32_t>& counts) {
     RefreshFill();
     RefreshPen(0);
     size_t used = 0;
     for (uint32_t count : counts) {
         const size_t first = used;
         used += count;  // the record's reader has checked that the counts fit the points
-        if (count < 3)
-            continue;
+        if (count < 3) continue;
         std::vector<PointD> pts;
-        for (size_t i = first; i < used; ++i)
-            pts.push_back({MapX(points[i].x), MapY(points[i].y)});
+        for (size_t i = first; i < used; ++i) pts.push_back({MapX(points[i].x), MapY(points[i].y)});
         m_current = NewShape(true, m_fillColor, m_penWidth, m_penColor, m_fillFlag, true);
         AddSmoothedPolygon(m_shapes[static_cast<size_t>(m_current)], pts, m_level, true);
     }
 }
 
-void EmfPlayer::AddBeziers(const std::vector<PointL>& points, bool toForm)
-{
+void EmfPlayer::AddBeziers(const std::vector<PointL>& points, bool toForm) {
     RefreshFill();
     RefreshPen(0);
-    if (points.size() < 3)
-        return;
+    if (points.size() < 3) return;
     // The plain form starts at its first point, the to-form at the current position; each cubic
     // segment takes the next three points, and points left over are not read.
     const size_t first = toForm ? 0 : 1;
     const size_t segments = (points.size() - first) / 3;
-    if (segments == 0)
-        return;
+    if (segments == 0) return;
     double x0 = toForm ? m_x : MapX(points[0].x), y0 = toForm ? m_y : MapY(points[0].y);
-    if (m_current < 0)
-        m_current = NewShape(false, m_fillColor, m_penWidth, m_penColor, m_fillFlag, true);
+    if (m_current < 0) m_current = NewShape(false, m_fillColor, m_penWidth, m_penColor, m_fillFlag, true);
     VectorShape& s = m_shapes[static_cast<size_t>(m_current)];
     const float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0);
-    if (s.vertices.empty() || s.vertices.back().x != fx0 || s.vertices.back().y != fy0)
-        s.AddLine(x0, y0);
+    if (s.vertices.empty() || s.vertices.back().x != fx0 || s.vertices.back().y != fy0) s.AddLine(x0, y0);
     for (size_t k = 0; k < segments; ++k) {
         const PointL& p1 = points[first + 3 * k];
         const PointL& p2 = points[first + 3 * k + 1];
@@ -282,8 +254,7 @@ void EmfPlayer::AddBeziers(const std::vector<PointL>& points, bool toForm)
     }
 }
 
-void EmfPlayer::AddRectangle(const RectL& b)
-{
+void EmfPlayer::AddRectangle(const RectL& b) {
     RefreshFill();
     m_current = NewShape(false, m_fillColor, 0, kRectangleBorder, m_fillFlag, true);
     VectorShape& s = m_shapes[static_cast<size_t>(m_current)];
@@ -293,13 +264,11 @@ void EmfPlayer::AddRectangle(const RectL& b)
     s.AddLine(MapX(b.left), MapY(b.bottom));
 }
 
-void EmfPlayer::AddEllipse(const RectL& b)
-{
+void EmfPlayer::AddEllipse(const RectL& b) {
     RefreshFill();
     const double l = MapX(b.left), t = MapY(b.top), r = MapX(b.right), bottom = MapY(b.bottom);
     // A box without width has no circle to squash into it.
-    if (r == l)
-        return;
+    if (r == l) return;
     const float radius = static_cast<float>((r - l) / 2 + 0.5);
     const float cx = static_cast<float>((r + l) / 2 + 0.5), cy = static_cast<float>((bottom + t) / 2 + 0.5);
     m_current = NewShape(true, m_fillColor, 0, kRectangleBorder, m_fillFlag, true);
@@ -308,10 +277,8 @@ void EmfPlayer::AddEllipse(const RectL& b)
     ScaleVertically(s, static_cast<float>(bottom - t) / static_cast<float>(r - l), std::trunc(cy));
 }
 
-void EmfPlayer::AddPicture(const EmfRecord& r)
-{
-    if (r.picture < 0)
-        return;
+void EmfPlayer::AddPicture(const EmfRecord& r) {
+    if (r.picture < 0) return;
     const EmfPicture& p = m_file.pictures[static_cast<size_t>(r.picture)];
     // The picture is drawn at the record's destination size (the source size for
     // EMR_SETDIBITSTODEVICE, which does not stretch).
@@ -319,8 +286,7 @@ void EmfPlayer::AddPicture(const EmfRecord& r)
     const int64_t width = std::llabs(sourceSize ? p.cxSrc : p.cxDest);
     const int64_t height = std::llabs(sourceSize ? p.cySrc : p.cyDest);
     // A picture must have a size, and one a shape can hold.
-    if (width <= 0 || height <= 0 || width > kMaxCoordinate || height > kMaxCoordinate)
-        return;
+    if (width <= 0 || height <= 0 || width > kMaxCoordinate || height > kMaxCoordinate) return;
     EmfPlacedPicture placed;
     placed.number = static_cast<int>(m_out.pictures.size());
     placed.width = static_cast<int>(width);
@@ -336,27 +302,21 @@ void EmfPlayer::AddPicture(const EmfRecord& r)
     m_out.pictures.push_back(placed);
 }
 
-void EmfPlayer::PathRecord(uint32_t type)
-{
+void EmfPlayer::PathRecord(uint32_t type) {
     if (type == EMR_BEGINPATH) {
         std::fill(m_marks.begin(), m_marks.end(), false);
         m_out.pathBegun = true;
         m_current = -1;
         return;
     }
-    if (m_current >= 0)
-        m_shapes[static_cast<size_t>(m_current)].closed = true;
-    if (type == EMR_CLOSEFIGURE)
-        return;
+    if (m_current >= 0) m_shapes[static_cast<size_t>(m_current)].closed = true;
+    if (type == EMR_CLOSEFIGURE) return;
     const bool fill = type == EMR_FILLPATH || type == EMR_STROKEANDFILLPATH;
     const bool stroke = type == EMR_STROKEPATH || type == EMR_STROKEANDFILLPATH;
-    if (fill)
-        RefreshFill();
-    if (stroke)
-        RefreshPen(1);
+    if (fill) RefreshFill();
+    if (stroke) RefreshPen(1);
     for (size_t i = 0; i < m_shapes.size(); ++i) {
-        if (!m_marks[i])
-            continue;
+        if (!m_marks[i]) continue;
         VectorShape& s = m_shapes[i];
         if (fill) {
             s.fillColor = m_fillColor;
@@ -371,114 +331,119 @@ void EmfPlayer::PathRecord(uint32_t type)
     }
 }
 
-void EmfPlayer::OnRecord(const EmfRecord& r)
-{
+void EmfPlayer::OnRecord(const EmfRecord& r) {
     if (m_options.existingShapes + static_cast<long long>(m_shapes.size()) > kMaxKeyFrameShapes) {
         m_tooMany = true;
         return;
     }
     switch (r.type) {
-    case EMR_SETMAPMODE: m_out.mappingMode = static_cast<int>(r.mode); break;
-    case EMR_MOVETOEX:
-        m_x = MapX(r.points[0].x);
-        m_y = MapY(r.points[0].y);
-        break;
-    case EMR_LINETO:
-        ++m_out.drawingRecords;
-        AddLineTo(r.points[0]);
-        m_x = MapX(r.points[0].x);
-        m_y = MapY(r.points[0].y);
-        break;
-    case EMR_POLYLINE:
-    case EMR_POLYLINE16:
-    case EMR_POLYLINETO:
-    case EMR_POLYLINETO16:
-        ++m_out.drawingRecords;
-        AddPolyline(r.points, r.type == EMR_POLYLINETO || r.type == EMR_POLYLINETO16);
-        break;
-    case EMR_POLYGON:
-    case EMR_POLYGON16:
-        ++m_out.drawingRecords;
-        AddPolygon(r.points);
-        break;
-    case EMR_POLYPOLYGON:
-        ++m_out.drawingRecords;
-        AddPolyPolygon(r.points, r.polyCounts);
-        break;
-    case EMR_POLYBEZIER:
-    case EMR_POLYBEZIER16:
-    case EMR_POLYBEZIERTO:
-    case EMR_POLYBEZIERTO16:
-        ++m_out.drawingRecords;
-        AddBeziers(r.points, r.type == EMR_POLYBEZIERTO || r.type == EMR_POLYBEZIERTO16);
-        break;
-    case EMR_RECTANGLE:
-        ++m_out.drawingRecords;
-        AddRectangle(r.box);
-        break;
-    case EMR_ELLIPSE:
-        ++m_out.drawingRecords;
-        AddEllipse(r.box);
-        break;
-    case EMR_CREATEPEN:
-    case EMR_EXTCREATEPEN:
-    case EMR_CREATEBRUSHINDIRECT: CreateObject(r); break;
-    case EMR_SELECTOBJECT: SelectObject(r.index); break;
-    case EMR_DELETEOBJECT:
-        if (GdiObjectEntry* e = m_table.At(r.index))
-            e->kind = kObjectFree;
-        break;
-    case EMR_BEGINPATH:
-    case EMR_CLOSEFIGURE:
-    case EMR_FILLPATH:
-    case EMR_STROKEANDFILLPATH:
-    case EMR_STROKEPATH: PathRecord(r.type); break;
-    case EMR_BITBLT:
-    case EMR_STRETCHBLT:
-    case EMR_SETDIBITSTODEVICE:
-    case EMR_STRETCHDIBITS:
-        ++m_out.rasterRecords;
-        ++m_out.drawingRecords;
-        AddPicture(r);
-        break;
-    case EMR_SETPIXELV:
-    case EMR_PAINTRGN:
-    case EMR_MASKBLT:
-    case EMR_PLGBLT: ++m_out.rasterRecords; break;
-    case EMR_POLYPOLYLINE:
-    case EMR_POLYDRAW:
-    case EMR_POLYPOLYLINE16:
-    case EMR_POLYPOLYGON16:
-    case EMR_POLYDRAW16: ++m_out.uncodedRecords; break;
-    default: break;
+        case EMR_SETMAPMODE:
+            m_out.mappingMode = static_cast<int>(r.mode);
+            break;
+        case EMR_MOVETOEX:
+            m_x = MapX(r.points[0].x);
+            m_y = MapY(r.points[0].y);
+            break;
+        case EMR_LINETO:
+            ++m_out.drawingRecords;
+            AddLineTo(r.points[0]);
+            m_x = MapX(r.points[0].x);
+            m_y = MapY(r.points[0].y);
+            break;
+        case EMR_POLYLINE:
+        case EMR_POLYLINE16:
+        case EMR_POLYLINETO:
+        case EMR_POLYLINETO16:
+            ++m_out.drawingRecords;
+            AddPolyline(r.points, r.type == EMR_POLYLINETO || r.type == EMR_POLYLINETO16);
+            break;
+        case EMR_POLYGON:
+        case EMR_POLYGON16:
+            ++m_out.drawingRecords;
+            AddPolygon(r.points);
+            break;
+        case EMR_POLYPOLYGON:
+            ++m_out.drawingRecords;
+            AddPolyPolygon(r.points, r.polyCounts);
+            break;
+        case EMR_POLYBEZIER:
+        case EMR_POLYBEZIER16:
+        case EMR_POLYBEZIERTO:
+        case EMR_POLYBEZIERTO16:
+            ++m_out.drawingRecords;
+            AddBeziers(r.points, r.type == EMR_POLYBEZIERTO || r.type == EMR_POLYBEZIERTO16);
+            break;
+        case EMR_RECTANGLE:
+            ++m_out.drawingRecords;
+            AddRectangle(r.box);
+            break;
+        case EMR_ELLIPSE:
+            ++m_out.drawingRecords;
+            AddEllipse(r.box);
+            break;
+        case EMR_CREATEPEN:
+        case EMR_EXTCREATEPEN:
+        case EMR_CREATEBRUSHINDIRECT:
+            CreateObject(r);
+            break;
+        case EMR_SELECTOBJECT:
+            SelectObject(r.index);
+            break;
+        case EMR_DELETEOBJECT:
+            if (GdiObjectEntry* e = m_table.At(r.index)) e->kind = kObjectFree;
+            break;
+        case EMR_BEGINPATH:
+        case EMR_CLOSEFIGURE:
+        case EMR_FILLPATH:
+        case EMR_STROKEANDFILLPATH:
+        case EMR_STROKEPATH:
+            PathRecord(r.type);
+            break;
+        case EMR_BITBLT:
+        case EMR_STRETCHBLT:
+        case EMR_SETDIBITSTODEVICE:
+        case EMR_STRETCHDIBITS:
+            ++m_out.rasterRecords;
+            ++m_out.drawingRecords;
+            AddPicture(r);
+            break;
+        case EMR_SETPIXELV:
+        case EMR_PAINTRGN:
+        case EMR_MASKBLT:
+        case EMR_PLGBLT:
+            ++m_out.rasterRecords;
+            break;
+        case EMR_POLYPOLYLINE:
+        case EMR_POLYDRAW:
+        case EMR_POLYPOLYLINE16:
+        case EMR_POLYPOLYGON16:
+        case EMR_POLYDRAW16:
+            ++m_out.uncodedRecords;
+            break;
+        default:
+            break;
     }
 }
 
-void EmfPlayer::RemoveInvisibleShapes()
-{
+void EmfPlayer::RemoveInvisibleShapes() {
     for (size_t i = m_shapes.size(); i-- > 0;) {
         const VectorShape& s = m_shapes[i];
-        if (s.filled || s.borderWidth != 0)
-            continue;
+        if (s.filled || s.borderWidth != 0) continue;
         // A picture just before it moves to its top-left corner: that is how a picture is placed.
         OutlineBounds b;
-        if (i > 0 && m_shapes[i - 1].picture >= 0 && GetOutlineBounds(s, b))
-            MoveBy(m_shapes[i - 1], b.left, b.top);
+        if (i > 0 && m_shapes[i - 1].picture >= 0 && GetOutlineBounds(s, b)) MoveBy(m_shapes[i - 1], b.left, b.top);
         m_shapes.erase(m_shapes.begin() + static_cast<std::ptrdiff_t>(i));
         m_marks.erase(m_marks.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
-void EmfPlayer::FitToStage()
-{
-    if (m_shapes.empty() || m_out.rasterRecords != 0)
-        return;
+void EmfPlayer::FitToStage() {
+    if (m_shapes.empty() || m_out.rasterRecords != 0) return;
     OutlineBounds all;
     GetOutlineBounds(m_shapes[0], all);
     for (const VectorShape& s : m_shapes) {
         OutlineBounds b;
-        if (!GetOutlineBounds(s, b))
-            continue;
+        if (!GetOutlineBounds(s, b)) continue;
         all.left = std::min(all.left, b.left);
         all.top = std::min(all.top, b.top);
         all.right = std::max(all.right, b.right);
@@ -486,16 +451,13 @@ void EmfPlayer::FitToStage()
     }
     const int left = TruncToInt(std::floor(all.left)), top = TruncToInt(std::floor(all.top));
     const int right = TruncToInt(std::ceil(all.right)), bottom = TruncToInt(std::ceil(all.bottom));
-    if (right <= 600 && bottom <= 400)
-        return;
+    if (right <= 600 && bottom <= 400) return;
     // The picture is brought into the 600 x 400 box about (300, 200): made smaller when it is
     // wider or taller than the box, and centred there.
     const double width = static_cast<double>(right) - left, height = static_cast<double>(bottom) - top;
     float scale = 1.0f;
-    if (width > 600)
-        scale = std::min(scale, static_cast<float>(600.0 / width));
-    if (height > 400)
-        scale = std::min(scale, static_cast<float>(400.0 / height));
+    if (width > 600) scale = std::min(scale, static_cast<float>(600.0 / width));
+    if (height > 400) scale = std::min(scale, static_cast<float>(400.0 / height));
     const int cx = TruncToInt((static_cast<double>(left) + right) / 2.0 + 0.5);
     const int cy = TruncToInt((static_cast<double>(top) + bottom) / 2.0 + 0.5);
     for (VectorShape& s : m_shapes) {
@@ -503,66 +465,51 @@ void EmfPlayer::FitToStage()
         MoveBy(s, static_cast<float>(300.0 - cx), static_cast<float>(200.0 - cy));
         const int width0 = s.borderWidth;
         s.borderWidth = TruncToInt(width0 * scale + 0.5);
-        if (s.borderWidth == 0 && width0 > 0)
-            s.borderWidth = 1;
+        if (s.borderWidth == 0 && width0 > 0) s.borderWidth = 1;
     }
 }
 
-void EmfPlayer::Finish()
-{
+void EmfPlayer::Finish() {
     if (m_out.uncodedRecords > 0 || m_out.drawingRecords < 4) {
         std::string text;
-        if (m_out.uncodedRecords > 0)
-            text = std::to_string(m_out.uncodedRecords) + " " + kUncodedMessage;
-        if (!text.empty() && m_out.drawingRecords < 4)
-            text += "\n\n";
-        if (!text.empty())
-            m_out.messages.push_back(text);
+        if (m_out.uncodedRecords > 0) text = std::to_string(m_out.uncodedRecords) + " " + kUncodedMessage;
+        if (!text.empty() && m_out.drawingRecords < 4) text += "\n\n";
+        if (!text.empty()) m_out.messages.push_back(text);
     }
-    if (m_file.damagedRecords > 0)
-        m_out.messages.push_back(kDamagedRecordsMessage);
-    if (m_out.drawingRecords == 0)
-        return;
-    if (m_tooMany)
-        m_out.messages.push_back(kTooManyShapesMessage);
+    if (m_file.damagedRecords > 0) m_out.messages.push_back(kDamagedRecordsMessage);
+    if (m_out.drawingRecords == 0) return;
+    if (m_tooMany) m_out.messages.push_back(kTooManyShapesMessage);
     RemoveInvisibleShapes();
     FitToStage();
     const int mode = m_out.mappingMode;
     if (mode >= 2 && mode <= 6)  // metric, English and twips: y grows upward
-        for (VectorShape& s : m_shapes)
-            FlipVertical(s, 200.0f);
-    for (VectorShape& s : m_shapes)
-        m_out.items.emplace_back(std::move(s));
+        for (VectorShape& s : m_shapes) FlipVertical(s, 200.0f);
+    for (VectorShape& s : m_shapes) m_out.items.emplace_back(std::move(s));
     m_out.marks = m_marks;
     KeepCoordinatesInRange(m_out.items);
     m_out.result = 1;
 }
 
-void EmfPlayer::Play()
-{
-    for (const EmfRecord& r : m_file.records)
-        OnRecord(r);
+void EmfPlayer::Play() {
+    for (const EmfRecord& r : m_file.records) OnRecord(r);
     Finish();
 }
 
-} // namespace
+}  // namespace
 
-EmfPlayResult PlayEmf(const EmfFile& file, const EmfPlayOptions& options)
-{
+EmfPlayResult PlayEmf(const EmfFile& file, const EmfPlayOptions& options) {
     EmfPlayResult result;
     EmfPlayer(file, options, result).Play();
     return result;
 }
 
-std::string PictureFileName(const std::string& imageFolder, const std::string& metafilePath, int number)
-{
+std::string PictureFileName(const std::string& imageFolder, const std::string& metafilePath, int number) {
     std::string name = metafilePath.size() >= 4 ? metafilePath.substr(0, metafilePath.size() - 4) : std::string();
     const size_t slash = name.find_last_of("/\\");
     name = slash == std::string::npos ? std::string() : name.substr(slash + 1);
     std::string prefix = imageFolder;
-    if (prefix.empty() || prefix.back() != '/')
-        prefix.push_back('/');
+    if (prefix.empty() || prefix.back() != '/') prefix.push_back('/');
     return prefix + name + "_Img" + std::to_string(number) + ".bmp";
 }
 
-} // namespace glim::formats::emf
+}  // namespace glim::formats::emf

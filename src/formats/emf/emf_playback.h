@@ -43,7 +43,7 @@ struct EmfPlayResult {
     // Parallel to the items: whether the shape's parent keeps its import mark, which the path
     // records steer (a path begun clears it on every shape of the key frame).
     std::vector<bool> marks;
-    bool pathBegun = false;  // the shapes that were there before lose their marks too
+    bool pathBegun = false;                  // the shapes that were there before lose their marks too
     std::vector<EmfPlacedPicture> pictures;  // VectorShape::picture indexes these
     std::vector<std::string> messages;
     int mappingMode = 1;
@@ -58,4 +58,4 @@ EmfPlayResult PlayEmf(const EmfFile& file, const EmfPlayOptions& options = {});
 // (its last four characters), "_Img", the number and ".bmp".
 std::string PictureFileName(const std::string& imageFolder, const std::string& metafilePath, int number);
 
-} // namespace glim::formats::emf
+}  // namespace glim::formats::emf

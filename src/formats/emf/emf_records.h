@@ -148,4 +148,4 @@ EmfReadResult ReadEmfFile(const std::string& path);
 // record's bitmap header is too short to be one.
 std::vector<uint8_t> BmpFileOf(const EmfPicture& picture);
 
-} // namespace glim::formats::emf
+}  // namespace glim::formats::emf

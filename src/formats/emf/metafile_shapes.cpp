@@ -4,16 +4,13 @@
 
 namespace glim::formats::emf {
 
-int GdiObjectTable::FindFree() const
-{
+int GdiObjectTable::FindFree() const {
     for (int i = 0; i < kSize; ++i)
-        if (m_entries[static_cast<size_t>(i)].kind == kObjectFree)
-            return i;
+        if (m_entries[static_cast<size_t>(i)].kind == kObjectFree) return i;
     return -1;
 }
 
-VectorShape MetafileShape(bool closed, ColorRef fill, int borderWidth, ColorRef borderColor, bool filled)
-{
+VectorShape MetafileShape(bool closed, ColorRef fill, int borderWidth, ColorRef borderColor, bool filled) {
     VectorShape s;
     s.closed = closed;
     s.fillColor = fill;
@@ -23,35 +20,35 @@ VectorShape MetafileShape(bool closed, ColorRef fill, int borderWidth, ColorRef 
     return s;
 }
 
-ReductionLevel ReductionLevel::Of(int level)
-{
+ReductionLevel ReductionLevel::Of(int level) {
     ReductionLevel r;
     r.level = level < 0 ? 0 : level;
     switch (r.level) {
-    case 0: r.offsets = {0}; break;
-    case 1:
-        r.stride = 5;
-        r.fitCount = 3;
-        r.offsets = {0, 2, 4};
-        break;
-    case 2:
-        r.stride = 9;
-        r.fitCount = 6;
-        r.offsets = {0, 1, 3, 5, 7, 8};
-        break;
-    default:
-        r.stride = 19;
-        r.fitCount = 7;
-        r.offsets = {0, 1, 5, 9, 13, 17, 18};
-        break;
+        case 0:
+            r.offsets = {0};
+            break;
+        case 1:
+            r.stride = 5;
+            r.fitCount = 3;
+            r.offsets = {0, 2, 4};
+            break;
+        case 2:
+            r.stride = 9;
+            r.fitCount = 6;
+            r.offsets = {0, 1, 3, 5, 7, 8};
+            break;
+        default:
+            r.stride = 19;
+            r.fitCount = 7;
+            r.offsets = {0, 1, 5, 9, 13, 17, 18};
+            break;
     }
     return r;
 }
 
 namespace {
 
-double Roughness(const std::vector<PointD>& p)
-{
+double Roughness(const std::vector<PointD>& p) {
     const size_t n = p.size();
     double sum = 0.0;
     for (size_t i = 0; i < n; ++i) {
@@ -63,17 +60,15 @@ double Roughness(const std::vector<PointD>& p)
     return sum / static_cast<double>(n);
 }
 
-} // namespace
+}  // namespace
 
 void AddSmoothedPolygon(VectorShape& shape, const std::vector<PointD>& points, const ReductionLevel& level,
-                        bool keepAllRemaining)
-{
+                        bool keepAllRemaining) {
     const size_t n = points.size();
     const size_t stride = static_cast<size_t>(level.stride);
     const size_t groups = n / stride;
     if (level.level == 0 || groups <= 4 || Roughness(points) > 6.0) {
-        for (const PointD& p : points)
-            shape.AddLine(p.x, p.y);
+        for (const PointD& p : points) shape.AddLine(p.x, p.y);
         return;
     }
     const size_t grouped = groups * stride;
@@ -81,8 +76,7 @@ void AddSmoothedPolygon(VectorShape& shape, const std::vector<PointD>& points, c
     size_t k = 0;
     for (size_t i = 0; i < grouped; ++i) {
         for (int offset : level.offsets)
-            if (static_cast<size_t>(offset) == k)
-                collected.push_back(PointD{points[i].x, points[i].y});
+            if (static_cast<size_t>(offset) == k) collected.push_back(PointD{points[i].x, points[i].y});
         ++k;
         if (collected.size() == static_cast<size_t>(level.fitCount)) {
             CurveFitter fitter;
@@ -93,15 +87,13 @@ void AddSmoothedPolygon(VectorShape& shape, const std::vector<PointD>& points, c
             k = 0;
         }
     }
-    if (n - 1 <= grouped + 3)
-        return;  // too few left over to matter
+    if (n - 1 <= grouped + 3) return;  // too few left over to matter
     if (keepAllRemaining) {
-        for (size_t i = grouped; i < n; ++i)
-            shape.AddLine(points[i].x, points[i].y);
+        for (size_t i = grouped; i < n; ++i) shape.AddLine(points[i].x, points[i].y);
     } else {
         const PointD& middle = points[(grouped + n - 1) / 2];
         shape.AddLine(middle.x, middle.y);
     }
 }
 
-} // namespace glim::formats::emf
+}  // namespace glim::formats::emf

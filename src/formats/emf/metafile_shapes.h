@@ -2,8 +2,8 @@
 // What the EMF and WMF playbacks share: the object table of pens and brushes, the point-reduction
 // levels, and polygons smoothed into curve vertices.
 
-#include "geom/point.h"
 #include "formats/vector/vector_items.h"
+#include "geom/point.h"
 
 #include <array>
 #include <vector>
@@ -28,8 +28,7 @@ struct GdiObjectEntry {
     int kind = kObjectFree;
 
     ColorRef Color() const { return MakeRgb(red, green, blue); }
-    void SetColor(ColorRef c)
-    {
+    void SetColor(ColorRef c) {
         red = RedOf(c);
         green = GreenOf(c);
         blue = BlueOf(c);
@@ -41,8 +40,7 @@ public:
     static constexpr int kSize = 2048;
 
     // The entry at an index, or null for an index outside the table.
-    GdiObjectEntry* At(long long index)
-    {
+    GdiObjectEntry* At(long long index) {
         return index >= 0 && index < kSize ? &m_entries[static_cast<size_t>(index)] : nullptr;
     }
     // The lowest free index, or -1.
@@ -56,8 +54,8 @@ private:
 // 2 "4 to 1", 3 "9 to 1".
 struct ReductionLevel {
     int level = 0;
-    int stride = 1;        // points per group
-    int fitCount = 1;      // points of a group handed to the curve fitter
+    int stride = 1;            // points per group
+    int fitCount = 1;          // points of a group handed to the curve fitter
     std::vector<int> offsets;  // which points of a group, counted from its start
 
     static ReductionLevel Of(int level);
@@ -76,4 +74,4 @@ using ::glim::PointD;
 void AddSmoothedPolygon(VectorShape& shape, const std::vector<PointD>& points, const ReductionLevel& level,
                         bool keepAllRemaining);
 
-} // namespace glim::formats::emf
+}  // namespace glim::formats::emf

@@ -14,8 +14,8 @@ class FunReader;
 class FunWriter;
 
 enum class HeaderForm {
-  Document,  // the save command: the document's own values, preloader, "$rmode$", samples
-  Buffer,    // buffer documents: empty "$jpeg$", no preloader or "$rmode$", no samples
+    Document,  // the save command: the document's own values, preloader, "$rmode$", samples
+    Buffer,    // buffer documents: empty "$jpeg$", no preloader or "$rmode$", no samples
 };
 
 // Writes the header rows in order, taking the values from the document.
@@ -34,8 +34,7 @@ bool ReadDocHeader(FunReader& in, FunDocContext& doc, bool applyToDocument);
 // relative to the document's folder by `relativePath` (which gives the full
 // path back when no relative form exists). The document's ApplyLegacyPreloader
 // calls it with its preloader's file test.
-void LocateLegacyPreloaderFile(LegacyPreloader& values,
-                               const std::function<bool(const std::string&)>& canFind,
+void LocateLegacyPreloaderFile(LegacyPreloader& values, const std::function<bool(const std::string&)>& canFind,
                                const std::function<std::string(const std::string&)>& relativePath);
 
 }  // namespace glim

@@ -12,38 +12,38 @@ namespace glim {
 namespace {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  f.seekg(0, std::ios::end);
-  std::streamoff size = f.tellg();
-  if (size < 0) return false;
-  f.seekg(0, std::ios::beg);
-  bytes.resize(static_cast<size_t>(size));
-  if (size > 0 && !f.read(bytes.data(), size)) return false;
-  return true;
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    f.seekg(0, std::ios::end);
+    std::streamoff size = f.tellg();
+    if (size < 0) return false;
+    f.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<size_t>(size));
+    if (size > 0 && !f.read(bytes.data(), size)) return false;
+    return true;
 }
 
 }  // namespace
 
 DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* wasCompressed) {
-  if (wasCompressed) *wasCompressed = false;
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return DocLoadError::CannotOpen;
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "$v$") == 0) {
-    text = docfile::DocumentTextToUtf8(std::move(bytes));
+    if (wasCompressed) *wasCompressed = false;
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return DocLoadError::CannotOpen;
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "$v$") == 0) {
+        text = docfile::DocumentTextToUtf8(std::move(bytes));
+        return DocLoadError::None;
+    }
+    if (bytes.size() < 3 || static_cast<unsigned char>(bytes[0]) != 31 || static_cast<unsigned char>(bytes[1]) != 139 ||
+        bytes[2] != 8) {
+        return DocLoadError::UnknownFormat;
+    }
+    std::string unpacked, error;
+    if (!platform::GunzipBytes(bytes, unpacked, error)) return DocLoadError::ExpandFailed;
+    if (wasCompressed) *wasCompressed = true;
+    bytes.clear();
+    bytes.shrink_to_fit();
+    text = docfile::DocumentTextToUtf8(std::move(unpacked));
     return DocLoadError::None;
-  }
-  if (bytes.size() < 3 || static_cast<unsigned char>(bytes[0]) != 31 ||
-      static_cast<unsigned char>(bytes[1]) != 139 || bytes[2] != 8) {
-    return DocLoadError::UnknownFormat;
-  }
-  std::string unpacked, error;
-  if (!platform::GunzipBytes(bytes, unpacked, error)) return DocLoadError::ExpandFailed;
-  if (wasCompressed) *wasCompressed = true;
-  bytes.clear();
-  bytes.shrink_to_fit();
-  text = docfile::DocumentTextToUtf8(std::move(unpacked));
-  return DocLoadError::None;
 }
 
 DocumentFileSource::DocumentFileSource() = default;
@@ -51,71 +51,77 @@ DocumentFileSource::DocumentFileSource() = default;
 DocumentFileSource::~DocumentFileSource() = default;
 
 DocLoadError DocumentFileSource::Open(const std::string& path) {
-  m_stream = std::make_unique<platform::GzReadStream>();
-  std::error_code ec;
-  if (!m_stream->Open(path, ec)) return DocLoadError::CannotOpen;
-  // A plain text starts with "$v$"; a compressed one with the gzip magic and the deflate method.
-  const std::string_view start = m_stream->FileStart();
-  if (start.size() >= 3 && start.compare(0, 3, "$v$") == 0) return DocLoadError::None;
-  if (start.size() < 3 || static_cast<unsigned char>(start[0]) != 31 ||
-      static_cast<unsigned char>(start[1]) != 139 || start[2] != 8 || !m_stream->IsCompressed()) {
-    return DocLoadError::UnknownFormat;
-  }
-  return m_stream->GetFailure() == platform::GzReadStream::Failure::None ? DocLoadError::None
-                                                                          : DocLoadError::ExpandFailed;
+    m_stream = std::make_unique<platform::GzReadStream>();
+    std::error_code ec;
+    if (!m_stream->Open(path, ec)) return DocLoadError::CannotOpen;
+    // A plain text starts with "$v$"; a compressed one with the gzip magic and the deflate method.
+    const std::string_view start = m_stream->FileStart();
+    if (start.size() >= 3 && start.compare(0, 3, "$v$") == 0) return DocLoadError::None;
+    if (start.size() < 3 || static_cast<unsigned char>(start[0]) != 31 || static_cast<unsigned char>(start[1]) != 139 ||
+        start[2] != 8 || !m_stream->IsCompressed()) {
+        return DocLoadError::UnknownFormat;
+    }
+    return m_stream->GetFailure() == platform::GzReadStream::Failure::None ? DocLoadError::None
+                                                                           : DocLoadError::ExpandFailed;
 }
 
 bool DocumentFileSource::Next(std::string_view& piece) {
-  piece = {};
-  return m_stream && m_stream->Next(piece);
+    piece = {};
+    return m_stream && m_stream->Next(piece);
 }
 
 bool DocumentFileSource::Failed() const { return Failure() != DocLoadError::None; }
 
 DocLoadError DocumentFileSource::Failure() const {
-  if (!m_stream) return DocLoadError::CannotOpen;
-  switch (m_stream->GetFailure()) {
-    case platform::GzReadStream::Failure::None: return DocLoadError::None;
-    case platform::GzReadStream::Failure::Read: return DocLoadError::CannotOpen;
-    case platform::GzReadStream::Failure::Data: return DocLoadError::ExpandFailed;
-  }
-  return DocLoadError::ExpandFailed;
+    if (!m_stream) return DocLoadError::CannotOpen;
+    switch (m_stream->GetFailure()) {
+        case platform::GzReadStream::Failure::None:
+            return DocLoadError::None;
+        case platform::GzReadStream::Failure::Read:
+            return DocLoadError::CannotOpen;
+        case platform::GzReadStream::Failure::Data:
+            return DocLoadError::ExpandFailed;
+    }
+    return DocLoadError::ExpandFailed;
 }
 
 std::string DocLoadMessage(DocLoadError error) {
-  switch (error) {
-    case DocLoadError::None: return {};
-    case DocLoadError::CannotOpen: return "Unable to open sFile in CFunDoc before expansion";
-    case DocLoadError::UnknownFormat:
-      return "Fun file is compressed but compression format is unknown.";
-    case DocLoadError::ExpandFailed: return "Unable to expand data using gzread";
-  }
-  return {};
+    switch (error) {
+        case DocLoadError::None:
+            return {};
+        case DocLoadError::CannotOpen:
+            return "Unable to open sFile in CFunDoc before expansion";
+        case DocLoadError::UnknownFormat:
+            return "Fun file is compressed but compression format is unknown.";
+        case DocLoadError::ExpandFailed:
+            return "Unable to expand data using gzread";
+    }
+    return {};
 }
 
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress) {
-  std::error_code ec;
-  return SaveDocumentText(path, text, compress, ec);
+    std::error_code ec;
+    return SaveDocumentText(path, text, compress, ec);
 }
 
 bool SaveDocumentText(const std::string& path, const std::string& text, bool compress, std::error_code& ec,
                       platform::WriteStepProbe* probe) {
-  if (compress) {
-    std::string packed, error;
-    if (!platform::GzipBytes(text, packed, error)) {
-      ec = std::make_error_code(std::errc::not_enough_memory);
-      return false;
+    if (compress) {
+        std::string packed, error;
+        if (!platform::GzipBytes(text, packed, error)) {
+            ec = std::make_error_code(std::errc::not_enough_memory);
+            return false;
+        }
+        return platform::ReplaceFileAtomically(path, packed, ec, probe);
     }
-    return platform::ReplaceFileAtomically(path, packed, ec, probe);
-  }
-  return platform::ReplaceFileAtomically(path, text, ec, probe);
+    return platform::ReplaceFileAtomically(path, text, ec, probe);
 }
 
 std::string CouldNotCreateMessage(const std::string& path, const std::error_code& ec) {
-  std::string text = std::string(kCouldNotCreateFile) + " " + path;
-  const std::string cause = platform::FileErrorText(ec.value());
-  if (!cause.empty()) text += "\n\n" + cause;
-  return text;
+    std::string text = std::string(kCouldNotCreateFile) + " " + path;
+    const std::string cause = platform::FileErrorText(ec.value());
+    if (!cause.empty()) text += "\n\n" + cause;
+    return text;
 }
 
 namespace {
@@ -123,84 +129,82 @@ namespace {
 // The new document file: compressed or plain, beside the target until Commit renames it over.
 // The first failure's cause stays in Error().
 class DocumentFileSink : public FunTextSink {
- public:
-  bool Open(const std::string& path, bool compress, platform::WriteStepProbe* probe) {
-    m_bCompress = compress;
-    if (compress) {
-      std::string why;
-      if (m_Gz.Open(path, why, -1, probe)) return true;
-      m_ec = m_Gz.ErrorCode();
-      return false;
+public:
+    bool Open(const std::string& path, bool compress, platform::WriteStepProbe* probe) {
+        m_bCompress = compress;
+        if (compress) {
+            std::string why;
+            if (m_Gz.Open(path, why, -1, probe)) return true;
+            m_ec = m_Gz.ErrorCode();
+            return false;
+        }
+        return m_Plain.Open(path, m_ec, probe);
     }
-    return m_Plain.Open(path, m_ec, probe);
-  }
-  bool Write(std::string_view text) override {
-    if (m_bCompress) {
-      if (m_Gz.Write(text)) return true;
-      m_ec = m_Gz.ErrorCode();
-      return false;
+    bool Write(std::string_view text) override {
+        if (m_bCompress) {
+            if (m_Gz.Write(text)) return true;
+            m_ec = m_Gz.ErrorCode();
+            return false;
+        }
+        return m_Plain.Write(text, m_ec);
     }
-    return m_Plain.Write(text, m_ec);
-  }
-  bool Commit() {
-    if (m_ec) return false;
-    if (m_bCompress) {
-      std::string why;
-      if (m_Gz.Close(why)) return true;
-      m_ec = m_Gz.ErrorCode();
-      return false;
+    bool Commit() {
+        if (m_ec) return false;
+        if (m_bCompress) {
+            std::string why;
+            if (m_Gz.Close(why)) return true;
+            m_ec = m_Gz.ErrorCode();
+            return false;
+        }
+        return m_Plain.Commit(m_ec);
     }
-    return m_Plain.Commit(m_ec);
-  }
-  const std::error_code& Error() const { return m_ec; }
+    const std::error_code& Error() const { return m_ec; }
 
- private:
-  bool m_bCompress = true;
-  platform::GzWriter m_Gz;
-  platform::AtomicFileWriter m_Plain;
-  std::error_code m_ec;
+private:
+    bool m_bCompress = true;
+    platform::GzWriter m_Gz;
+    platform::AtomicFileWriter m_Plain;
+    std::error_code m_ec;
 };
 
 class NowhereSink : public FunTextSink {
- public:
-  bool Write(std::string_view) override { return true; }
+public:
+    bool Write(std::string_view) override { return true; }
 };
 
 // A failure whose cause went unsaid still fails.
-std::error_code OrUnspecified(const std::error_code& ec) {
-  return ec ? ec : std::make_error_code(std::errc::io_error);
-}
+std::error_code OrUnspecified(const std::error_code& ec) { return ec ? ec : std::make_error_code(std::errc::io_error); }
 
 }  // namespace
 
 DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
                                    const std::function<bool(FunWriter&)>& write, std::error_code& ec,
                                    platform::WriteStepProbe* probe) {
-  ec.clear();
-  DocumentFileSink file;
-  if (!file.Open(path, compress, probe)) {
-    NowhereSink nowhere;
-    FunWriter out(doc, nowhere);
+    ec.clear();
+    DocumentFileSink file;
+    if (!file.Open(path, compress, probe)) {
+        NowhereSink nowhere;
+        FunWriter out(doc, nowhere);
+        if (!write(out)) return DocSaveResult::TextFailed;
+        ec = OrUnspecified(file.Error());
+        return DocSaveResult::FileFailed;
+    }
+    FunWriter out(doc, file);
+    // A text that cannot be made leaves the new file uncommitted: it goes with `file`.
     if (!write(out)) return DocSaveResult::TextFailed;
-    ec = OrUnspecified(file.Error());
-    return DocSaveResult::FileFailed;
-  }
-  FunWriter out(doc, file);
-  // A text that cannot be made leaves the new file uncommitted: it goes with `file`.
-  if (!write(out)) return DocSaveResult::TextFailed;
-  if (!out.Flush() || !file.Commit()) {
-    ec = OrUnspecified(file.Error());
-    return DocSaveResult::FileFailed;
-  }
-  return DocSaveResult::Saved;
+    if (!out.Flush() || !file.Commit()) {
+        ec = OrUnspecified(file.Error());
+        return DocSaveResult::FileFailed;
+    }
+    return DocSaveResult::Saved;
 }
 
 DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
                                    const std::function<bool(FunWriter&)>& write, std::string* error) {
-  std::error_code ec;
-  const DocSaveResult result = SaveDocumentStreamed(path, compress, doc, write, ec);
-  if (result == DocSaveResult::FileFailed && error) *error = ec.message();
-  return result;
+    std::error_code ec;
+    const DocSaveResult result = SaveDocumentStreamed(path, compress, doc, write, ec);
+    if (result == DocSaveResult::FileFailed && error) *error = ec.message();
+    return result;
 }
 
 }  // namespace glim

@@ -14,7 +14,7 @@
 namespace glim::platform {
 class GzReadStream;
 class WriteStepProbe;
-}
+}  // namespace glim::platform
 
 namespace glim {
 
@@ -22,17 +22,16 @@ class FunDocContext;
 class FunWriter;
 
 enum class DocLoadError {
-  None,
-  CannotOpen,       // "Unable to open sFile in CFunDoc before expansion"
-  UnknownFormat,    // "Fun file is compressed but compression format is unknown."
-  ExpandFailed,     // "Unable to expand data using gzread"
+    None,
+    CannotOpen,     // "Unable to open sFile in CFunDoc before expansion"
+    UnknownFormat,  // "Fun file is compressed but compression format is unknown."
+    ExpandFailed,   // "Unable to expand data using gzread"
 };
 
 // Loads the text of a document: a file starting with "$v$" is plain text, one
 // starting with the gzip magic and deflate method (31 139 8) is unpacked. The
 // text is returned as UTF-8 (Windows-1252 bytes are converted).
-DocLoadError LoadDocumentText(const std::string& path, std::string& text,
-                              bool* wasCompressed = nullptr);
+DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* wasCompressed = nullptr);
 // The system's message for an error of LoadDocumentText.
 std::string DocLoadMessage(DocLoadError error);
 
@@ -40,18 +39,18 @@ std::string DocLoadMessage(DocLoadError error);
 // same files LoadDocumentText reads, with the same errors), so that the whole
 // text is never held.
 class DocumentFileSource : public FunTextSource {
- public:
-  DocumentFileSource();
-  ~DocumentFileSource() override;
-  // Opens the file and looks at its first bytes.
-  DocLoadError Open(const std::string& path);
-  bool Next(std::string_view& piece) override;
-  bool Failed() const override;
-  // Why the text ended early (CannotOpen, ExpandFailed); None while it did not.
-  DocLoadError Failure() const;
+public:
+    DocumentFileSource();
+    ~DocumentFileSource() override;
+    // Opens the file and looks at its first bytes.
+    DocLoadError Open(const std::string& path);
+    bool Next(std::string_view& piece) override;
+    bool Failed() const override;
+    // Why the text ended early (CannotOpen, ExpandFailed); None while it did not.
+    DocLoadError Failure() const;
 
- private:
-  std::unique_ptr<platform::GzReadStream> m_stream;
+private:
+    std::unique_ptr<platform::GzReadStream> m_stream;
 };
 
 // Saves a text: gzip-compressed when `compress`, else plain. The previous file
@@ -82,7 +81,6 @@ DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDo
                                    platform::WriteStepProbe* probe = nullptr);
 // The same with the cause as a text in `error`.
 DocSaveResult SaveDocumentStreamed(const std::string& path, bool compress, FunDocContext& doc,
-                                   const std::function<bool(FunWriter&)>& write,
-                                   std::string* error = nullptr);
+                                   const std::function<bool(FunWriter&)>& write, std::string* error = nullptr);
 
 }  // namespace glim

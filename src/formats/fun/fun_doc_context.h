@@ -28,72 +28,72 @@ inline constexpr int kProgramVersion = 94;
 // The values of the preloader block of documents older than version 72, as
 // read; the document turns them into a preloader effect.
 struct LegacyPreloader {
-  bool on = false;
-  int percent = 100;
-  int style = 0;
-  std::string movieFile;
-  std::string loadingText = "Loading";
-  std::uint32_t textColor = 0;
-  int textSize = 10;
-  int charSet = 0;
-  std::string fontName;
-  int fontWeight = 500;
-  int italic = 0;
-  bool progressBar = false;
-  int barWidth = 80;
-  int barHeight = 6;
-  std::uint32_t barColor = 0;
-  int barThickness = 0;
-  int barX = 0;
-  int barY = 0;
+    bool on = false;
+    int percent = 100;
+    int style = 0;
+    std::string movieFile;
+    std::string loadingText = "Loading";
+    std::uint32_t textColor = 0;
+    int textSize = 10;
+    int charSet = 0;
+    std::string fontName;
+    int fontWeight = 500;
+    int italic = 0;
+    bool progressBar = false;
+    int barWidth = 80;
+    int barHeight = 6;
+    std::uint32_t barColor = 0;
+    int barThickness = 0;
+    int barX = 0;
+    int barY = 0;
 };
 
 class FunDocContext : public MovieContext {
- public:
-  FunDocContext() = default;
-  ~FunDocContext() override;
+public:
+    FunDocContext() = default;
+    ~FunDocContext() override;
 
-  int m_nProgramVersion = kProgramVersion;
-  int m_nFileVersion = 0;  // version of the text being (last) read
-  // Size and background of the text last read, set by every reader kind.
-  unsigned m_nReadWidth = 0;
-  unsigned m_nReadHeight = 0;
-  std::uint32_t m_clrReadBackground = 0;
+    int m_nProgramVersion = kProgramVersion;
+    int m_nFileVersion = 0;  // version of the text being (last) read
+    // Size and background of the text last read, set by every reader kind.
+    unsigned m_nReadWidth = 0;
+    unsigned m_nReadHeight = 0;
+    std::uint32_t m_clrReadBackground = 0;
 
-  // Movie numbering of the save under way.
-  int m_nSaveCounter = 0;
-  std::vector<CFunMovie*> m_SavedMovies;  // not owned; every movie read, in order
+    // Movie numbering of the save under way.
+    int m_nSaveCounter = 0;
+    std::vector<CFunMovie*> m_SavedMovies;  // not owned; every movie read, in order
 
-  CFunFile* m_pActiveReader = nullptr;  // the reader while a read runs
-  // Diagnostics ("MakeAsciiFun"): a read of a compressed document leaves a
-  // copy of its text in the process's private temp folder, named here.
-  bool m_bMakeAsciiFun = false;
-  std::string m_strAsciiCopyPath;
-  // The buffer document of copy, paste and symbol editing, kept in memory.
-  std::string m_strTempBuffer;
-  bool m_bWritingSingleShape = false;   // a shape state omits its group link
+    CFunFile* m_pActiveReader = nullptr;  // the reader while a read runs
+    // Diagnostics ("MakeAsciiFun"): a read of a compressed document leaves a
+    // copy of its text in the process's private temp folder, named here.
+    bool m_bMakeAsciiFun = false;
+    std::string m_strAsciiCopyPath;
+    // The buffer document of copy, paste and symbol editing, kept in memory.
+    std::string m_strTempBuffer;
+    bool m_bWritingSingleShape = false;  // a shape state omits its group link
 
-  // The lists that shape records refer to by index; null: the document
-  // keeps none, and records name no parent or bitmap.
-  virtual ShapeDocLists* Lists() { return nullptr; }
+    // The lists that shape records refer to by index; null: the document
+    // keeps none, and records name no parent or bitmap.
+    virtual ShapeDocLists* Lists() { return nullptr; }
 
-  // The preloader effect of the header (row 13); written only when present.
-  virtual bool HasPreloader() const { return false; }
-  virtual bool WritePreloader(FunWriter& out);
-  // The legacy preloader block of an old document, for the open reader only.
-  virtual void ApplyLegacyPreloader(const LegacyPreloader& values);
+    // The preloader effect of the header (row 13); written only when present.
+    virtual bool HasPreloader() const { return false; }
+    virtual bool WritePreloader(FunWriter& out);
+    // The legacy preloader block of an old document, for the open reader only.
+    virtual void ApplyLegacyPreloader(const LegacyPreloader& values);
 
-  // The save-index preparation of the document's movies: clears the numbers
-  // of its movies and, unless forExport, numbers its library movies so that a
-  // buffer document refers to them by number (see PrepareSaveIndices in
-  // formats/fun/movie/movie_section.h). The default document keeps no library.
-  virtual void PrepareMovieNumbers(bool forExport) { (void)forExport; }
+    // The save-index preparation of the document's movies: clears the numbers
+    // of its movies and, unless forExport, numbers its library movies so that a
+    // buffer document refers to them by number (see PrepareSaveIndices in
+    // formats/fun/movie/movie_section.h). The default document keeps no library.
+    virtual void PrepareMovieNumbers(bool forExport) { (void)forExport; }
 
-  // Colour and gradient samples of the header.
-  virtual int GetSolidSampleCount() const { return 0; }
-  virtual int GetGradientSampleCount() const { return 0; }
-  virtual bool WriteSamples(FunWriter& out);  // solid samples, then gradient samples
-  virtual void ReserveSamples(int solid, int gradient);
+    // Colour and gradient samples of the header.
+    virtual int GetSolidSampleCount() const { return 0; }
+    virtual int GetGradientSampleCount() const { return 0; }
+    virtual bool WriteSamples(FunWriter& out);  // solid samples, then gradient samples
+    virtual void ReserveSamples(int solid, int gradient);
 };
 
 }  // namespace glim

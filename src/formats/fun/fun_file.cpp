@@ -21,106 +21,106 @@ CFunFile::~CFunFile() = default;
 void CFunFile::RestoreCurrentMovie() { m_doc.SetCurrentMovie(m_pHolder, m_pMovie); }
 
 bool CFunFile::FailRead() {
-  RestoreCurrentMovie();
-  return false;
+    RestoreCurrentMovie();
+    return false;
 }
 
 bool CFunFile::ReadDocument() {
-  bool restart = false;
-  if (ReadFileText(false, restart)) return true;
-  return restart && ReadFileText(true, restart);
+    bool restart = false;
+    if (ReadFileText(false, restart)) return true;
+    return restart && ReadFileText(true, restart);
 }
 
 bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
-  restart = false;
-  if (m_doc.m_bMakeAsciiFun) return ReadWithAsciiCopy();
-  DocumentFileSource source;
-  if (DocLoadError err = source.Open(m_fileName); err != DocLoadError::None) {
-    m_doc.ShowMessage(DocLoadMessage(err));
-    return FailRead();
-  }
-  FunReader in(source, m_doc, asWindows1252);
-  const bool ok = ReadFrom(in);
-  // The file is read to its end either way: a damaged end fails the read as it always did.
-  switch (in.FinishText()) {
-    case FunReader::TextEnd::Broken:
-      m_doc.ShowMessage(DocLoadMessage(source.Failure()));
-      return FailRead();
-    case FunReader::TextEnd::Restart:
-      restart = true;
-      return FailRead();
-    case FunReader::TextEnd::Whole:
-      break;
-  }
-  return ok || FailRead();
+    restart = false;
+    if (m_doc.m_bMakeAsciiFun) return ReadWithAsciiCopy();
+    DocumentFileSource source;
+    if (DocLoadError err = source.Open(m_fileName); err != DocLoadError::None) {
+        m_doc.ShowMessage(DocLoadMessage(err));
+        return FailRead();
+    }
+    FunReader in(source, m_doc, asWindows1252);
+    const bool ok = ReadFrom(in);
+    // The file is read to its end either way: a damaged end fails the read as it always did.
+    switch (in.FinishText()) {
+        case FunReader::TextEnd::Broken:
+            m_doc.ShowMessage(DocLoadMessage(source.Failure()));
+            return FailRead();
+        case FunReader::TextEnd::Restart:
+            restart = true;
+            return FailRead();
+        case FunReader::TextEnd::Whole:
+            break;
+    }
+    return ok || FailRead();
 }
 
 bool CFunFile::ReadWithAsciiCopy() {
-  std::string text;
-  bool compressed = false;
-  DocLoadError err = LoadDocumentText(m_fileName, text, &compressed);
-  if (err != DocLoadError::None) {
-    m_doc.ShowMessage(DocLoadMessage(err));
-    return FailRead();
-  }
-  if (compressed) KeepAsciiCopy(text);
-  return ReadText(std::move(text));
+    std::string text;
+    bool compressed = false;
+    DocLoadError err = LoadDocumentText(m_fileName, text, &compressed);
+    if (err != DocLoadError::None) {
+        m_doc.ShowMessage(DocLoadMessage(err));
+        return FailRead();
+    }
+    if (compressed) KeepAsciiCopy(text);
+    return ReadText(std::move(text));
 }
 
 void CFunFile::KeepAsciiCopy(const std::string& text) {
-  // A unique name in the process's own temp folder, which goes at exit.
-  std::error_code ec;
-  std::filesystem::path path = platform::CreateUniqueTempFile("~ascii", ".fun", ec);
-  if (path.empty() || !platform::ReplaceFileAtomically(path, text, ec)) {
-    m_doc.ShowMessage("Could not create the file");
-    return;
-  }
-  m_doc.m_strAsciiCopyPath = path.string();
+    // A unique name in the process's own temp folder, which goes at exit.
+    std::error_code ec;
+    std::filesystem::path path = platform::CreateUniqueTempFile("~ascii", ".fun", ec);
+    if (path.empty() || !platform::ReplaceFileAtomically(path, text, ec)) {
+        m_doc.ShowMessage("Could not create the file");
+        return;
+    }
+    m_doc.m_strAsciiCopyPath = path.string();
 }
 
 bool CFunFile::ReadText(std::string text) {
-  FunReader in(std::move(text), m_doc);
-  return ReadFrom(in) || FailRead();
+    FunReader in(std::move(text), m_doc);
+    return ReadFrom(in) || FailRead();
 }
 
 bool CFunFile::ReadFrom(FunReader& in) {
-  CFunFile* previous = m_doc.m_pActiveReader;
-  m_doc.m_pActiveReader = this;
-  bool ok = ReadDocHeader(in, m_doc, IsDocumentOpen()) && ParseBody(in, *this);
-  m_doc.m_pActiveReader = previous;
-  return ok;
+    CFunFile* previous = m_doc.m_pActiveReader;
+    m_doc.m_pActiveReader = this;
+    bool ok = ReadDocHeader(in, m_doc, IsDocumentOpen()) && ParseBody(in, *this);
+    m_doc.m_pActiveReader = previous;
+    return ok;
 }
 
 bool CFunFile::ParseKeyFrameDetails(FunReader& in) {
-  static constexpr const char* kClass = "ParseKeyFrameDetails";
-  const int version = in.FileVersion();
-  // A missing one of the first tags ends the text; the later ones leave it.
-  auto early = [&](const FunTag& tag) {
-    if (in.Expect(tag, kClass)) {
-      in.ReadString();
-      return true;
-    }
-    in.Close();
-    return false;
-  };
-  auto late = [&](const FunTag& tag) {
-    if (!in.Expect(tag, kClass)) return false;
-    in.ReadString();
+    static constexpr const char* kClass = "ParseKeyFrameDetails";
+    const int version = in.FileVersion();
+    // A missing one of the first tags ends the text; the later ones leave it.
+    auto early = [&](const FunTag& tag) {
+        if (in.Expect(tag, kClass)) {
+            in.ReadString();
+            return true;
+        }
+        in.Close();
+        return false;
+    };
+    auto late = [&](const FunTag& tag) {
+        if (!in.Expect(tag, kClass)) return false;
+        in.ReadString();
+        return true;
+    };
+    if (!early({"$n$", "$name$", "$name$"})) return false;
+    if (!early({"$g$", "$group$", "$group$"})) return false;
+    if (!early({"$t$", "$ntweens$", "$t$"})) return false;
+    if (version >= 43 && !early("$tu$")) return false;
+    if (version >= 13 && !late("$sl$")) return false;
+    if (version >= 39 && !late("$ss$")) return false;
+    if (version >= 35 && !late("$nsh$")) return false;
     return true;
-  };
-  if (!early({"$n$", "$name$", "$name$"})) return false;
-  if (!early({"$g$", "$group$", "$group$"})) return false;
-  if (!early({"$t$", "$ntweens$", "$t$"})) return false;
-  if (version >= 43 && !early("$tu$")) return false;
-  if (version >= 13 && !late("$sl$")) return false;
-  if (version >= 39 && !late("$ss$")) return false;
-  if (version >= 35 && !late("$nsh$")) return false;
-  return true;
 }
 
 CKeyFrame* CFunFile::CreateKeyFrame(FunReader&, bool& isError) {
-  isError = true;
-  return nullptr;
+    isError = true;
+    return nullptr;
 }
 
 }  // namespace glim

@@ -31,172 +31,165 @@ namespace glim {
 
 // Pieces of a document text as its file holds them (bytes, not yet checked as UTF-8).
 class FunTextSource {
- public:
-  virtual ~FunTextSource() = default;
-  // The next piece, valid until the next call; false at the end of the text,
-  // or when the file cannot be read on (Failed).
-  virtual bool Next(std::string_view& piece) = 0;
-  virtual bool Failed() const = 0;
+public:
+    virtual ~FunTextSource() = default;
+    // The next piece, valid until the next call; false at the end of the text,
+    // or when the file cannot be read on (Failed).
+    virtual bool Next(std::string_view& piece) = 0;
+    virtual bool Failed() const = 0;
 };
 
 // A tag a reader expects: the short tag, an optional long synonym that reads
 // the same, and the tag its messages name (the short tag when not given).
 struct FunTag {
-  constexpr FunTag(const char* tagText) : tag(tagText) {}
-  constexpr FunTag(std::string_view tagText, std::string_view alternative = {},
-                   std::string_view shownTag = {})
-      : tag(tagText), alt(alternative), shown(shownTag) {}
+    constexpr FunTag(const char* tagText) : tag(tagText) {}
+    constexpr FunTag(std::string_view tagText, std::string_view alternative = {}, std::string_view shownTag = {})
+        : tag(tagText), alt(alternative), shown(shownTag) {}
 
-  std::string_view tag;
-  std::string_view alt;
-  std::string_view shown;
+    std::string_view tag;
+    std::string_view alt;
+    std::string_view shown;
 
-  constexpr std::string_view Shown() const { return shown.empty() ? tag : shown; }
-  constexpr bool Matches(std::string_view line) const {
-    return Same(line, tag) || (!alt.empty() && Same(line, alt));
-  }
+    constexpr std::string_view Shown() const { return shown.empty() ? tag : shown; }
+    constexpr bool Matches(std::string_view line) const { return Same(line, tag) || (!alt.empty() && Same(line, alt)); }
 
- private:
-  // Tags are a few bytes long: compared in place, without a call per line.
-  static constexpr bool Same(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (a[i] != b[i]) return false;
-    return true;
-  }
+private:
+    // Tags are a few bytes long: compared in place, without a call per line.
+    static constexpr bool Same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
 };
 
 class FunReader {
- public:
-  // Reads `text`, which must be UTF-8 with lines ended by LF or CR LF.
-  FunReader(std::string text, FunDocContext& doc);
-  // Reads the text of `source` (which outlives the reader) as it comes, as
-  // described above, or as Windows-1252 from the start.
-  FunReader(FunTextSource& source, FunDocContext& doc, bool asWindows1252 = false);
+public:
+    // Reads `text`, which must be UTF-8 with lines ended by LF or CR LF.
+    FunReader(std::string text, FunDocContext& doc);
+    // Reads the text of `source` (which outlives the reader) as it comes, as
+    // described above, or as Windows-1252 from the start.
+    FunReader(FunTextSource& source, FunDocContext& doc, bool asWindows1252 = false);
 
-  // How a text from a source ended once nothing more is read from it.
-  enum class TextEnd {
-    Whole,    // every piece came and was read as it should be
-    Broken,   // the source failed: the file could not be read on or unpacked
-    Restart,  // the text is not UTF-8, and lines read so far held bytes above 0x7F
-  };
-  // Takes in what is left of the source (the text is not read further) and
-  // tells how the text ended. A broken or restarted text has ended every read
-  // and held back every message of the reader.
-  TextEnd FinishText();
+    // How a text from a source ended once nothing more is read from it.
+    enum class TextEnd {
+        Whole,    // every piece came and was read as it should be
+        Broken,   // the source failed: the file could not be read on or unpacked
+        Restart,  // the text is not UTF-8, and lines read so far held bytes above 0x7F
+    };
+    // Takes in what is left of the source (the text is not read further) and
+    // tells how the text ended. A broken or restarted text has ended every read
+    // and held back every message of the reader.
+    TextEnd FinishText();
 
-  FunDocContext& Doc() { return m_doc; }
-  int FileVersion() const { return m_doc.m_nFileVersion; }
+    FunDocContext& Doc() { return m_doc; }
+    int FileVersion() const { return m_doc.m_nFileVersion; }
 
-  // ---- lines ----
-  // The next line, without its line end; false (and an empty line) when the
-  // text has ended. A last line without a line feed is returned whole. The
-  // line stays valid until the next NextLine or HasLinesLeft.
-  bool NextLine(std::string_view& line);
-  // The line most recently read.
-  std::string_view Line() const { return m_line; }
-  bool AtEnd() const { return m_pos >= m_text.size() && !Fill(); }
-  // Lines read so far (the line counter of messages and traces).
-  int LineNumber() const { return m_lineNumber; }
-  // Whether at least n more lines follow; every count of objects that
-  // follow must fit in the lines left, which keeps a count from a file from
-  // asking for more than the file can hold.
-  bool HasLinesLeft(std::size_t n) const;
-  // Reads and drops n lines; false when the text ends first.
-  bool SkipLines(int n);
-  // Ends the text: every later read meets its end.
-  void Close();
+    // ---- lines ----
+    // The next line, without its line end; false (and an empty line) when the
+    // text has ended. A last line without a line feed is returned whole. The
+    // line stays valid until the next NextLine or HasLinesLeft.
+    bool NextLine(std::string_view& line);
+    // The line most recently read.
+    std::string_view Line() const { return m_line; }
+    bool AtEnd() const { return m_pos >= m_text.size() && !Fill(); }
+    // Lines read so far (the line counter of messages and traces).
+    int LineNumber() const { return m_lineNumber; }
+    // Whether at least n more lines follow; every count of objects that
+    // follow must fit in the lines left, which keeps a count from a file from
+    // asking for more than the file can hold.
+    bool HasLinesLeft(std::size_t n) const;
+    // Reads and drops n lines; false when the text ends first.
+    bool SkipLines(int n);
+    // Ends the text: every later read meets its end.
+    void Close();
 
-  // ---- tags ----
-  // Reads a line that must be the tag or its synonym, else shows
-  // "expected <shown> in <className>" and returns false.
-  bool Expect(const FunTag& tag, std::string_view className);
+    // ---- tags ----
+    // Reads a line that must be the tag or its synonym, else shows
+    // "expected <shown> in <className>" and returns false.
+    bool Expect(const FunTag& tag, std::string_view className);
 
-  // ---- value lines (no check: a line without a number reads as 0) ----
-  int ReadInt();
-  unsigned ReadUInt();           // as a signed integer, then reinterpreted
-  std::uint32_t ReadColor();     // as a signed integer, then reinterpreted
-  double ReadReal();             // like atof; a value that is not finite reads as 0
-  std::string ReadString();      // the whole line
+    // ---- value lines (no check: a line without a number reads as 0) ----
+    int ReadInt();
+    unsigned ReadUInt();        // as a signed integer, then reinterpreted
+    std::uint32_t ReadColor();  // as a signed integer, then reinterpreted
+    double ReadReal();          // like atof; a value that is not finite reads as 0
+    std::string ReadString();   // the whole line
 
-  // ---- checked value lines: "bad value for <shown> in <className>" ----
-  bool ReadFlag(const FunTag& tag, std::string_view className, bool& value);
-  bool ReadIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value);
-  // An index into a list of `size` entries: 0 .. size-1, or -1 for none when
-  // allowNone. (Add the base count to the size and the result yourself where
-  // the list is a counted list: see BodyParse::ResolveIndex.)
-  bool ReadIndex(const FunTag& tag, std::string_view className, int size, int& value,
-                 bool allowNone = true);
-  // A count of objects or lines that follow: 0 .. RemainingLines(), and no
-  // more than `max` when max >= 0. Negative counts are refused unless
-  // allowNegative, in which case they read as 0.
-  bool ReadCount(const FunTag& tag, std::string_view className, int& value, int max = -1,
-                 bool allowNegative = false);
-  // A finite real number.
-  bool ReadFiniteReal(const FunTag& tag, std::string_view className, double& value);
+    // ---- checked value lines: "bad value for <shown> in <className>" ----
+    bool ReadFlag(const FunTag& tag, std::string_view className, bool& value);
+    bool ReadIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value);
+    // An index into a list of `size` entries: 0 .. size-1, or -1 for none when
+    // allowNone. (Add the base count to the size and the result yourself where
+    // the list is a counted list: see BodyParse::ResolveIndex.)
+    bool ReadIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone = true);
+    // A count of objects or lines that follow: 0 .. RemainingLines(), and no
+    // more than `max` when max >= 0. Negative counts are refused unless
+    // allowNegative, in which case they read as 0.
+    bool ReadCount(const FunTag& tag, std::string_view className, int& value, int max = -1, bool allowNegative = false);
+    // A finite real number.
+    bool ReadFiniteReal(const FunTag& tag, std::string_view className, double& value);
 
-  // ---- tag line followed by its value ----
-  bool TagInt(const FunTag& tag, std::string_view className, int& value);
-  bool TagUInt(const FunTag& tag, std::string_view className, unsigned& value);
-  bool TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value);
-  bool TagReal(const FunTag& tag, std::string_view className, double& value);
-  // A real number for a float field: within -limit .. limit and within what a
-  // float holds, else "bad value for <shown> in <className>" (text that is no
-  // finite number reads as 0, as ReadReal does).
-  bool TagFloat(const FunTag& tag, std::string_view className, float& value, double limit = FLT_MAX);
-  bool TagString(const FunTag& tag, std::string_view className, std::string& value);
-  bool TagFlag(const FunTag& tag, std::string_view className, bool& value);
-  bool TagFlag(const FunTag& tag, std::string_view className, int& value);
-  bool TagIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value);
-  bool TagIndex(const FunTag& tag, std::string_view className, int size, int& value,
-                bool allowNone = true);
-  bool TagCount(const FunTag& tag, std::string_view className, int& value, int max = -1,
-                bool allowNegative = false);
+    // ---- tag line followed by its value ----
+    bool TagInt(const FunTag& tag, std::string_view className, int& value);
+    bool TagUInt(const FunTag& tag, std::string_view className, unsigned& value);
+    bool TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value);
+    bool TagReal(const FunTag& tag, std::string_view className, double& value);
+    // A real number for a float field: within -limit .. limit and within what a
+    // float holds, else "bad value for <shown> in <className>" (text that is no
+    // finite number reads as 0, as ReadReal does).
+    bool TagFloat(const FunTag& tag, std::string_view className, float& value, double limit = FLT_MAX);
+    bool TagString(const FunTag& tag, std::string_view className, std::string& value);
+    bool TagFlag(const FunTag& tag, std::string_view className, bool& value);
+    bool TagFlag(const FunTag& tag, std::string_view className, int& value);
+    bool TagIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value);
+    bool TagIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone = true);
+    bool TagCount(const FunTag& tag, std::string_view className, int& value, int max = -1, bool allowNegative = false);
 
-  // Multi-line text after its begin tag: the lines up to the end tag (or the
-  // end of the text), carriage returns dropped, joined with `joiner`.
-  std::string ReadTextBlock(std::string_view endTag, std::string_view joiner = "\r\n");
+    // Multi-line text after its begin tag: the lines up to the end tag (or the
+    // end of the text), carriage returns dropped, joined with `joiner`.
+    std::string ReadTextBlock(std::string_view endTag, std::string_view joiner = "\r\n");
 
-  // ---- messages; each returns false for `return in.Expected(...)` ----
-  // Shows the message once the rest of a source's text is known to be sound
-  // (read in whole first); a broken or restarted text shows nothing.
-  bool Fail(const std::string& message);
-  bool Expected(std::string_view shownTag, std::string_view className);
-  bool BadValue(std::string_view shownTag, std::string_view className);
+    // ---- messages; each returns false for `return in.Expected(...)` ----
+    // Shows the message once the rest of a source's text is known to be sound
+    // (read in whole first); a broken or restarted text shows nothing.
+    bool Fail(const std::string& message);
+    bool Expected(std::string_view shownTag, std::string_view className);
+    bool BadValue(std::string_view shownTag, std::string_view className);
 
- private:
-  enum class State { Reading, Ended, Closed, Broken, Restart };
-  // Takes the next piece of the source in behind the text held; false when
-  // none comes (the source ended, failed, or the text must start again).
-  bool Fill() const;
-  // The text from the source turned out not to be UTF-8 at `piece`.
-  bool SwitchToWindows1252(std::string_view piece) const;
-  // Ends every read: nothing more is handed out.
-  void Stop(State state) const;
-  // Bytes of the source's text read so far (as the file holds them while
-  // they were read as UTF-8).
-  std::uint64_t BytesRead() const { return m_bStopped ? m_nStoppedAt : m_nDropped + m_pos; }
-  // Drops the lines read from the front of the text held.
-  void DropReadLines();
+private:
+    enum class State { Reading, Ended, Closed, Broken, Restart };
+    // Takes the next piece of the source in behind the text held; false when
+    // none comes (the source ended, failed, or the text must start again).
+    bool Fill() const;
+    // The text from the source turned out not to be UTF-8 at `piece`.
+    bool SwitchToWindows1252(std::string_view piece) const;
+    // Ends every read: nothing more is handed out.
+    void Stop(State state) const;
+    // Bytes of the source's text read so far (as the file holds them while
+    // they were read as UTF-8).
+    std::uint64_t BytesRead() const { return m_bStopped ? m_nStoppedAt : m_nDropped + m_pos; }
+    // Drops the lines read from the front of the text held.
+    void DropReadLines();
 
-  FunDocContext& m_doc;
-  FunTextSource* m_pSource = nullptr;
-  // The text held: all of it, or from a source the lines not yet dropped.
-  mutable std::string m_text;
-  mutable std::size_t m_pos = 0;
-  mutable std::string_view m_line;
-  int m_lineNumber = 0;
-  // Line ends counted ahead of the reading: m_scanLine lines end before m_scanPos.
-  mutable std::size_t m_scanPos = 0;
-  mutable std::size_t m_scanLine = 0;
-  // A source's text: how it is read, and the bytes dropped from the front (as
-  // the file holds them while they were read as UTF-8).
-  mutable State m_state = State::Reading;
-  mutable bool m_bWindows1252 = false;
-  mutable std::uint64_t m_nDropped = 0;
-  mutable bool m_bStopped = false;
-  mutable std::uint64_t m_nStoppedAt = 0;
-  mutable platform::Utf8Checker m_Checker;
+    FunDocContext& m_doc;
+    FunTextSource* m_pSource = nullptr;
+    // The text held: all of it, or from a source the lines not yet dropped.
+    mutable std::string m_text;
+    mutable std::size_t m_pos = 0;
+    mutable std::string_view m_line;
+    int m_lineNumber = 0;
+    // Line ends counted ahead of the reading: m_scanLine lines end before m_scanPos.
+    mutable std::size_t m_scanPos = 0;
+    mutable std::size_t m_scanLine = 0;
+    // A source's text: how it is read, and the bytes dropped from the front (as
+    // the file holds them while they were read as UTF-8).
+    mutable State m_state = State::Reading;
+    mutable bool m_bWindows1252 = false;
+    mutable std::uint64_t m_nDropped = 0;
+    mutable bool m_bStopped = false;
+    mutable std::uint64_t m_nStoppedAt = 0;
+    mutable platform::Utf8Checker m_Checker;
 };
 
 }  // namespace glim

@@ -10,123 +10,118 @@
 namespace glim::docfile {
 
 std::string_view FormatReal(double value, char (&buf)[kRealTextSize]) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  // to_chars with general format and a precision is printf's %.6g, and it
-  // ignores the global locale.
-  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
-  return std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // to_chars with general format and a precision is printf's %.6g, and it
+    // ignores the global locale.
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+    return std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 std::string FormatReal(double value) {
-  char buf[kRealTextSize];
-  return std::string(FormatReal(value, buf));
+    char buf[kRealTextSize];
+    return std::string(FormatReal(value, buf));
 }
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 }  // namespace
 
 long long ParseInt64Loose(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && IsBlank(line[i])) ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
-    negative = line[i] == '-';
-    ++i;
-  }
-  // Accumulate as a negative number so that LLONG_MIN fits; clamp on overflow.
-  long long value = 0;
-  bool overflow = false;
-  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-    int d = line[i] - '0';
-    if (value < (LLONG_MIN + d) / 10) {
-      overflow = true;
-      continue;
+    size_t i = 0;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
+        negative = line[i] == '-';
+        ++i;
     }
-    value = value * 10 - d;
-  }
-  if (overflow) return negative ? LLONG_MIN : LLONG_MAX;
-  if (!negative) return value == LLONG_MIN ? LLONG_MAX : -value;
-  return value;
+    // Accumulate as a negative number so that LLONG_MIN fits; clamp on overflow.
+    long long value = 0;
+    bool overflow = false;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        int d = line[i] - '0';
+        if (value < (LLONG_MIN + d) / 10) {
+            overflow = true;
+            continue;
+        }
+        value = value * 10 - d;
+    }
+    if (overflow) return negative ? LLONG_MIN : LLONG_MAX;
+    if (!negative) return value == LLONG_MIN ? LLONG_MAX : -value;
+    return value;
 }
 
 int ParseIntLoose(std::string_view line) {
-  long long v = ParseInt64Loose(line);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
+    long long v = ParseInt64Loose(line);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
 }
 
 double ParseRealLoose(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && IsBlank(line[i])) ++i;
-  if (i < line.size() && line[i] == '+') {
-    // from_chars takes no plus sign; atof does.
-    if (i + 1 < line.size() && line[i + 1] == '-') return 0.0;
-    ++i;
-  }
-  double value = 0.0;
-  auto r = std::from_chars(line.data() + i, line.data() + line.size(), value,
-                           std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone there; atof gives +-HUGE_VAL or 0.
-    const char* p = line.data() + i;
-    bool neg = p < line.data() + line.size() && *p == '-';
-    // Distinguish overflow from underflow by the exponent's sign.
-    std::string_view rest(p, static_cast<size_t>(r.ptr - p));
-    size_t e = rest.find_first_of("eE");
-    bool underflow = e != std::string_view::npos && e + 1 < rest.size() && rest[e + 1] == '-';
-    if (underflow) return neg ? -0.0 : 0.0;
-    return neg ? -HUGE_VAL : HUGE_VAL;
-  }
-  if (r.ec != std::errc()) return 0.0;
-  return value;
+    size_t i = 0;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i < line.size() && line[i] == '+') {
+        // from_chars takes no plus sign; atof does.
+        if (i + 1 < line.size() && line[i + 1] == '-') return 0.0;
+        ++i;
+    }
+    double value = 0.0;
+    auto r = std::from_chars(line.data() + i, line.data() + line.size(), value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone there; atof gives +-HUGE_VAL or 0.
+        const char* p = line.data() + i;
+        bool neg = p < line.data() + line.size() && *p == '-';
+        // Distinguish overflow from underflow by the exponent's sign.
+        std::string_view rest(p, static_cast<size_t>(r.ptr - p));
+        size_t e = rest.find_first_of("eE");
+        bool underflow = e != std::string_view::npos && e + 1 < rest.size() && rest[e + 1] == '-';
+        if (underflow) return neg ? -0.0 : 0.0;
+        return neg ? -HUGE_VAL : HUGE_VAL;
+    }
+    if (r.ec != std::errc()) return 0.0;
+    return value;
 }
 
 std::optional<int> ParseIntStrict(std::string_view line) {
-  size_t b = 0, e = line.size();
-  while (b < e && IsBlank(line[b])) ++b;
-  while (e > b && IsBlank(line[e - 1])) --e;
-  if (b == e) return std::nullopt;
-  std::string_view s = line.substr(b, e - b);
-  if (s[0] == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  int value = 0;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-  return value;
+    size_t b = 0, e = line.size();
+    while (b < e && IsBlank(line[b])) ++b;
+    while (e > b && IsBlank(line[e - 1])) --e;
+    if (b == e) return std::nullopt;
+    std::string_view s = line.substr(b, e - b);
+    if (s[0] == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    int value = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return value;
 }
 
 std::string DocumentTextToUtf8(std::string text) {
-  // The common case, pure UTF-8 (mostly ASCII), is checked here without a copy.
-  if (platform::IsValidUtf8(text)) return text;
-  return platform::DecodeDocumentBytes(text);
+    // The common case, pure UTF-8 (mostly ASCII), is checked here without a copy.
+    if (platform::IsValidUtf8(text)) return text;
+    return platform::DecodeDocumentBytes(text);
 }
 
-bool HasLineBreak(std::string_view value) {
-  return value.find_first_of("\r\n") != std::string_view::npos;
-}
+bool HasLineBreak(std::string_view value) { return value.find_first_of("\r\n") != std::string_view::npos; }
 
 std::string FlattenLineBreaks(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    char c = value[i];
-    if (c == '\r') {
-      if (i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      out += ' ';
-    } else if (c == '\n') {
-      out += ' ';
-    } else {
-      out += c;
+    std::string out;
+    out.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '\r') {
+            if (i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            out += ' ';
+        } else if (c == '\n') {
+            out += ' ';
+        } else {
+            out += c;
+        }
     }
-  }
-  return out;
+    return out;
 }
 
 }  // namespace glim::docfile

@@ -36,4 +36,4 @@ std::string DocumentTextToUtf8(std::string text);
 std::string FlattenLineBreaks(std::string_view value);
 bool HasLineBreak(std::string_view value);
 
-} // namespace glim::docfile
+}  // namespace glim::docfile

@@ -202,7 +202,8 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
     }
 
     const std::uint64_t stride = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
-    if (pixelOffset < afterHeader || pixelOffset > size || stride * static_cast<std::uint64_t>(height) > size - pixelOffset)
+    if (pixelOffset < afterHeader || pixelOffset > size ||
+        stride * static_cast<std::uint64_t>(height) > size - pixelOffset)
         return Fail(error, "BMP: file is too short");
 
     if (bits == 16 && compression == 0) masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
@@ -222,35 +223,37 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
         for (int x = 0; x < w; ++x) {
             std::uint32_t v = 0;
             switch (bits) {
-            case 1:
-            case 4:
-            case 8: {
-                const int perByte = 8 / bits;
-                const int shift = 8 - bits * (x % perByte + 1);
-                const std::uint32_t index = (src[x / perByte] >> shift) & ((1u << bits) - 1);
-                v = index < palette.size() ? palette[index] : 0;
-                if (indices)
-                    (*indices)[static_cast<std::size_t>(dst - out.pixels.data()) + x] = static_cast<std::uint8_t>(index);
-                break;
-            }
-            case 16: {
-                const std::uint32_t p = Le16(src + x * 2);
-                v = Pack(red.Of(p), green.Of(p), blue.Of(p));
-                break;
-            }
-            case 24:
-                v = Pack(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
-                break;
-            default: {
-                const std::uint32_t p = Le32(src + x * 4);
-                v = Pack(red.Of(p), green.Of(p), blue.Of(p));
-                if (detail && masks[3]) {
-                    const int a = alphaChannel.Of(p);
-                    detail->alpha[static_cast<std::size_t>(dst - out.pixels.data()) + x] = static_cast<std::uint8_t>(a);
-                    anyAlpha = anyAlpha || a != 0;
+                case 1:
+                case 4:
+                case 8: {
+                    const int perByte = 8 / bits;
+                    const int shift = 8 - bits * (x % perByte + 1);
+                    const std::uint32_t index = (src[x / perByte] >> shift) & ((1u << bits) - 1);
+                    v = index < palette.size() ? palette[index] : 0;
+                    if (indices)
+                        (*indices)[static_cast<std::size_t>(dst - out.pixels.data()) + x] =
+                            static_cast<std::uint8_t>(index);
+                    break;
                 }
-                break;
-            }
+                case 16: {
+                    const std::uint32_t p = Le16(src + x * 2);
+                    v = Pack(red.Of(p), green.Of(p), blue.Of(p));
+                    break;
+                }
+                case 24:
+                    v = Pack(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
+                    break;
+                default: {
+                    const std::uint32_t p = Le32(src + x * 4);
+                    v = Pack(red.Of(p), green.Of(p), blue.Of(p));
+                    if (detail && masks[3]) {
+                        const int a = alphaChannel.Of(p);
+                        detail->alpha[static_cast<std::size_t>(dst - out.pixels.data()) + x] =
+                            static_cast<std::uint8_t>(a);
+                        anyAlpha = anyAlpha || a != 0;
+                    }
+                    break;
+                }
             }
             dst[x] = v;
         }
@@ -444,8 +447,9 @@ bool DecodeGif(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
                 detail->palette[static_cast<std::size_t>(i)] =
                     Pack(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
             detail->transparentIndex = transparent >= 0 && transparent < map->ColorCount ? transparent : -1;
-            const int around = detail->transparentIndex >= 0 ? transparent
-                               : gif->SBackGroundColor < map->ColorCount ? gif->SBackGroundColor : 0;
+            const int around = detail->transparentIndex >= 0             ? transparent
+                               : gif->SBackGroundColor < map->ColorCount ? gif->SBackGroundColor
+                                                                         : 0;
             detail->indices.assign(out.pixels.size(), static_cast<std::uint8_t>(around));
             std::fill(out.pixels.begin(), out.pixels.end(), detail->palette[static_cast<std::size_t>(around)]);
             detail->alpha.assign(out.pixels.size(), around == detail->transparentIndex ? 0 : 255);
@@ -532,19 +536,19 @@ bool DecodePictureBytes(const std::string& path, const std::vector<std::uint8_t>
     const std::uint8_t* data = bytes.data();
     const std::size_t size = bytes.size();
     switch (SniffImageKind(data, size)) {
-    case ImageKind::Bmp:
-        return DecodeBmp(data, size, out, error, &detail);
-    case ImageKind::Gif:
-        return DecodeGif(data, size, out, error, &detail);
-    case ImageKind::Jpeg:
-        if (!DecodeJpeg(data, size, out, error)) return false;
-        detail.alpha.assign(out.pixels.size(), 255);
-        return true;
-    case ImageKind::Png:
-        if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
-        return ReadPngPicture(path, out, detail, error);
-    case ImageKind::Unknown:
-        break;
+        case ImageKind::Bmp:
+            return DecodeBmp(data, size, out, error, &detail);
+        case ImageKind::Gif:
+            return DecodeGif(data, size, out, error, &detail);
+        case ImageKind::Jpeg:
+            if (!DecodeJpeg(data, size, out, error)) return false;
+            detail.alpha.assign(out.pixels.size(), 255);
+            return true;
+        case ImageKind::Png:
+            if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
+            return ReadPngPicture(path, out, detail, error);
+        case ImageKind::Unknown:
+            break;
     }
     return Fail(error, "image format not supported: " + path);
 }
@@ -558,17 +562,17 @@ bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error)
     const std::uint8_t* data = bytes.data();
     const std::size_t size = bytes.size();
     switch (SniffImageKind(data, size)) {
-    case ImageKind::Bmp:
-        return DecodeBmp(data, size, out, error);
-    case ImageKind::Jpeg:
-        return DecodeJpeg(data, size, out, error);
-    case ImageKind::Gif:
-        return DecodeGif(data, size, out, error);
-    case ImageKind::Png:
-        if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
-        return ReadPng(path, out, error);
-    case ImageKind::Unknown:
-        break;
+        case ImageKind::Bmp:
+            return DecodeBmp(data, size, out, error);
+        case ImageKind::Jpeg:
+            return DecodeJpeg(data, size, out, error);
+        case ImageKind::Gif:
+            return DecodeGif(data, size, out, error);
+        case ImageKind::Png:
+            if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
+            return ReadPng(path, out, error);
+        case ImageKind::Unknown:
+            break;
     }
     return Fail(error, "image format not supported: " + path);
 }

@@ -1,7 +1,7 @@
 #include "formats/image/image_file.h"
 
-#include <png.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -52,8 +52,7 @@ bool HoldsItsPixels(const Bitmap32& picture) {
 
 }  // namespace
 
-bool WriteImage(const Bitmap32& picture, const std::string& path, const std::string& extension,
-                std::string* error) {
+bool WriteImage(const Bitmap32& picture, const std::string& path, const std::string& extension, std::string* error) {
     const std::string ext = Lower(extension);
     if (ext == "bmp") return WriteBmp(picture, path, error);
     if (ext == "png") return WritePng(picture, path, error);
@@ -217,7 +216,7 @@ namespace {
 struct PngPixels {
     png_uint_32 width = 0, height = 0;
     int bitDepth = 0;
-    bool alphaChannel = false; // the file has an alpha channel or a transparent colour
+    bool alphaChannel = false;  // the file has an alpha channel or a transparent colour
     std::vector<unsigned char> rgba;
     std::vector<std::uint32_t> palette;
     std::vector<unsigned char> paletteAlpha;

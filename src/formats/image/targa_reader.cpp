@@ -61,7 +61,8 @@ int TargaReader::Read(Bitmap32& out, const std::string& path, std::string* messa
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(bpp);
     if (dataStart < 0 || std::fseek(file.get(), 0, SEEK_END) != 0) return Fail(message, "Targa: file is too short");
     const long end = std::ftell(file.get());
-    if (end < 0 || static_cast<unsigned long>(end - dataStart) < bytes || std::fseek(file.get(), dataStart, SEEK_SET) != 0)
+    if (end < 0 || static_cast<unsigned long>(end - dataStart) < bytes ||
+        std::fseek(file.get(), dataStart, SEEK_SET) != 0)
         return Fail(message, "Targa: file is too short");
 
     std::vector<std::uint8_t> data;

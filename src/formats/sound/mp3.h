@@ -14,10 +14,10 @@
 namespace glim::sound {
 
 struct Mp3Header {
-    int version = 0;    // 0 MPEG-1, 1 MPEG-2, 2 MPEG-2.5
-    int layer = 2;      // 0 Layer I, 1 Layer II, 2 Layer III
-    int sampleRate = 0; // Hz
-    int bitRate = 0;    // bits per second
+    int version = 0;     // 0 MPEG-1, 1 MPEG-2, 2 MPEG-2.5
+    int layer = 2;       // 0 Layer I, 1 Layer II, 2 Layer III
+    int sampleRate = 0;  // Hz
+    int bitRate = 0;     // bits per second
     bool stereo = false;
     bool padding = false;
 
@@ -32,7 +32,7 @@ struct Mp3Header {
 std::optional<Mp3Header> ParseMp3Header(const uint8_t* h);
 
 struct Mp3Frame {
-    size_t offset = 0; // of its first header byte in the file
+    size_t offset = 0;  // of its first header byte in the file
     size_t length = 0;
     Mp3Header header;
 };
@@ -56,15 +56,15 @@ private:
     std::span<const uint8_t> m_File;
     size_t m_nEnd = 0;
     size_t m_nPos = 0;
-    std::optional<Mp3Header> m_First; // the first frame's header, once found
-    size_t m_nExpected = 0;           // where the next frame would begin
+    std::optional<Mp3Header> m_First;  // the first frame's header, once found
+    size_t m_nExpected = 0;            // where the next frame would begin
 };
 
 // What the frames of an MP3 file add up to.
 struct Mp3Summary {
     size_t frames = 0;
-    uint64_t samples = 0; // per channel
-    uint64_t bytes = 0;   // of the frames
+    uint64_t samples = 0;  // per channel
+    uint64_t bytes = 0;    // of the frames
     Mp3Header first;
     Mp3Header last;
     // Seconds of sound: the samples at the frames' rate (exact for variable bit rates as well).
@@ -84,4 +84,4 @@ bool ReadSoundFile(const std::string& path, std::string& bytes, std::string& mes
 // Sample rate and duration of an MP3 file; false with the message.
 bool MeasureMp3(const std::string& path, SoundMeasure& measure, std::string& message);
 
-} // namespace glim::sound
+}  // namespace glim::sound

@@ -10,9 +10,9 @@
 namespace glim::sound {
 
 struct PcmSound {
-    int sampleRate = 0; // samples per second of each channel
+    int sampleRate = 0;  // samples per second of each channel
     int channels = 0;
-    std::vector<int16_t> samples; // frame after frame, channel 0 first in each
+    std::vector<int16_t> samples;  // frame after frame, channel 0 first in each
     size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
 };
 
@@ -25,4 +25,4 @@ std::vector<int16_t> DownmixToStereo(std::span<const int16_t> samples, int chann
 // The result holds round(frames x toRate / fromRate) frames.
 std::vector<int16_t> Resample(std::span<const int16_t> samples, int channels, double fromRate, double toRate);
 
-} // namespace glim::sound
+}  // namespace glim::sound

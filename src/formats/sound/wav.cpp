@@ -91,8 +91,7 @@ constexpr TagName kTagNames[] = {
 };
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t Le32(const uint8_t* p)
-{
+uint32_t Le32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
 }
@@ -100,19 +99,16 @@ uint32_t Le32(const uint8_t* p)
 struct Chunk {
     char id[4];
     uint32_t size = 0;
-    uint64_t dataOffset = 0; // where the chunk's bytes begin
+    uint64_t dataOffset = 0;  // where the chunk's bytes begin
 };
 
 // Reads the chunk header at offset; false when fewer than 8 bytes remain before end.
-bool ReadChunkHeader(std::ifstream& in, uint64_t offset, uint64_t end, Chunk& chunk)
-{
-    if (offset + 8 > end)
-        return false;
+bool ReadChunkHeader(std::ifstream& in, uint64_t offset, uint64_t end, Chunk& chunk) {
+    if (offset + 8 > end) return false;
     uint8_t h[8];
     in.clear();
     in.seekg(static_cast<std::streamoff>(offset));
-    if (!in.read(reinterpret_cast<char*>(h), 8))
-        return false;
+    if (!in.read(reinterpret_cast<char*>(h), 8)) return false;
     std::memcpy(chunk.id, h, 4);
     chunk.size = Le32(h + 4);
     chunk.dataOffset = offset + 8;
@@ -121,47 +117,53 @@ bool ReadChunkHeader(std::ifstream& in, uint64_t offset, uint64_t end, Chunk& ch
 
 // The first chunk named id among the chunks from `from` to `end`, which follow one another, each
 // padded to an even size.
-bool FindChunk(std::ifstream& in, uint64_t from, uint64_t end, const char* id, Chunk& chunk)
-{
+bool FindChunk(std::ifstream& in, uint64_t from, uint64_t end, const char* id, Chunk& chunk) {
     for (uint64_t pos = from; ReadChunkHeader(in, pos, end, chunk);) {
-        if (std::memcmp(chunk.id, id, 4) == 0)
-            return true;
+        if (std::memcmp(chunk.id, id, 4) == 0) return true;
         pos = chunk.dataOffset + chunk.size + (chunk.size & 1);
     }
     return false;
 }
 
-} // namespace
+}  // namespace
 
-std::string WavFormatTagMessage(uint16_t formatTag)
-{
+std::string WavFormatTagMessage(uint16_t formatTag) {
     for (const TagName& t : kTagNames)
-        if (t.tag == formatTag)
-            return std::string("Not a PCM file. Format is ") + t.name + ".";
+        if (t.tag == formatTag) return std::string("Not a PCM file. Format is ") + t.name + ".";
     return "Not a PCM file. Wave format unknown.";
 }
 
-std::string WavMeasureMessage(WavError error, uint16_t formatTag)
-{
+std::string WavMeasureMessage(WavError error, uint16_t formatTag) {
     switch (error) {
-    case WavError::None: return {};
-    case WavError::CannotOpen: return "Can't read sound file";
-    case WavError::NoRiff: return "Can't locate a RIFF";
-    case WavError::NoFormatChunk: return "Can't locate the format chunk";
-    case WavError::FormatChunkShort: return "Can't read format chunk";
-    case WavError::NotPcm: return WavFormatTagMessage(formatTag);
-    case WavError::NoDataChunk: return "Can't assend out of data subchunk";
-    case WavError::DataSizeZero: return "Size of data zero";
-    case WavError::NoRate: return kWavNoRateMessage;
-    case WavError::BadSampleLayout: return kWavBadLayoutMessage;
-    case WavError::OutOfMemory: return "lpData2 return problem";
-    case WavError::DataShort: return "Can't read waveform data subchunk";
+        case WavError::None:
+            return {};
+        case WavError::CannotOpen:
+            return "Can't read sound file";
+        case WavError::NoRiff:
+            return "Can't locate a RIFF";
+        case WavError::NoFormatChunk:
+            return "Can't locate the format chunk";
+        case WavError::FormatChunkShort:
+            return "Can't read format chunk";
+        case WavError::NotPcm:
+            return WavFormatTagMessage(formatTag);
+        case WavError::NoDataChunk:
+            return "Can't assend out of data subchunk";
+        case WavError::DataSizeZero:
+            return "Size of data zero";
+        case WavError::NoRate:
+            return kWavNoRateMessage;
+        case WavError::BadSampleLayout:
+            return kWavBadLayoutMessage;
+        case WavError::OutOfMemory:
+            return "lpData2 return problem";
+        case WavError::DataShort:
+            return "Can't read waveform data subchunk";
     }
     return {};
 }
 
-bool ReadWavLayout(const std::string& path, WavLayout& layout, WavError& error)
-{
+bool ReadWavLayout(const std::string& path, WavLayout& layout, WavError& error) {
     layout = WavLayout{};
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
@@ -243,8 +245,7 @@ bool ReadWavLayout(const std::string& path, WavLayout& layout, WavError& error)
     return true;
 }
 
-bool MeasureWav(const std::string& path, SoundMeasure& measure, std::string& message)
-{
+bool MeasureWav(const std::string& path, SoundMeasure& measure, std::string& message) {
     WavLayout layout;
     WavError error;
     if (!ReadWavLayout(path, layout, error)) {
@@ -257,8 +258,7 @@ bool MeasureWav(const std::string& path, SoundMeasure& measure, std::string& mes
     return true;
 }
 
-bool ReadWavSamples(const std::string& path, const WavLayout& layout, PcmSound& sound, WavError& error)
-{
+bool ReadWavSamples(const std::string& path, const WavLayout& layout, PcmSound& sound, WavError& error) {
     sound = PcmSound{};
     const WavFormat& format = layout.format;
     // Each channel's sample sits in a container of whole bytes inside the block.
@@ -316,4 +316,4 @@ bool ReadWavSamples(const std::string& path, const WavLayout& layout, PcmSound& 
     return true;
 }
 
-} // namespace glim::sound
+}  // namespace glim::sound

@@ -23,9 +23,9 @@ struct WavFormat {
 // Where a WAV file keeps its samples.
 struct WavLayout {
     WavFormat format;
-    uint64_t dataOffset = 0;    // file offset of the first sample
-    uint32_t dataSize = 0;      // size the data chunk declares
-    uint64_t dataAvailable = 0; // bytes of it that the file really holds
+    uint64_t dataOffset = 0;     // file offset of the first sample
+    uint32_t dataSize = 0;       // size the data chunk declares
+    uint64_t dataAvailable = 0;  // bytes of it that the file really holds
     // Whole sample frames of the declared data (0 while the block alignment is 0).
     uint64_t SampleFrames() const { return format.blockAlign ? dataSize / format.blockAlign : 0; }
 };
@@ -33,17 +33,17 @@ struct WavLayout {
 // What went wrong with a WAV file, in the order the reading meets it.
 enum class WavError {
     None,
-    CannotOpen,       // the file cannot be opened
-    NoRiff,           // no RIFF form of type WAVE
-    NoFormatChunk,    // no "fmt " chunk in it
-    FormatChunkShort, // the chunk holds fewer bytes than its fields or its size
-    NotPcm,           // the format tag is not 1
-    NoDataChunk,      // no "data" chunk
-    DataSizeZero,     // the data chunk is empty
-    NoRate,           // sample rate or block alignment 0: nothing can be measured
-    BadSampleLayout,  // channels and sample sizes that do not fit the block alignment
-    OutOfMemory,      // the samples do not fit in memory
-    DataShort,        // the file ends before the data chunk does
+    CannotOpen,        // the file cannot be opened
+    NoRiff,            // no RIFF form of type WAVE
+    NoFormatChunk,     // no "fmt " chunk in it
+    FormatChunkShort,  // the chunk holds fewer bytes than its fields or its size
+    NotPcm,            // the format tag is not 1
+    NoDataChunk,       // no "data" chunk
+    DataSizeZero,      // the data chunk is empty
+    NoRate,            // sample rate or block alignment 0: nothing can be measured
+    BadSampleLayout,   // channels and sample sizes that do not fit the block alignment
+    OutOfMemory,       // the samples do not fit in memory
+    DataShort,         // the file ends before the data chunk does
 };
 
 // Shown for a sound whose format gives no sample rate or no block size.
@@ -68,7 +68,7 @@ bool ReadWavLayout(const std::string& path, WavLayout& layout, WavError& error);
 // What measuring a sound gives.
 struct SoundMeasure {
     int sampleRate = 0;
-    double duration = 0; // seconds
+    double duration = 0;  // seconds
 };
 
 // Sample rate and duration (whole sample frames / rate) of a WAV file; false with the message.
@@ -79,4 +79,4 @@ bool MeasureWav(const std::string& path, SoundMeasure& measure, std::string& mes
 // with the error when the file cannot be read whole.
 bool ReadWavSamples(const std::string& path, const WavLayout& layout, PcmSound& sound, WavError& error);
 
-} // namespace glim::sound
+}  // namespace glim::sound

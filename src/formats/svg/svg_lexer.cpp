@@ -4,8 +4,7 @@
 
 namespace glim::formats::svg {
 
-bool SvgSourceReader::GetChar(char& c)
-{
+bool SvgSourceReader::GetChar(char& c) {
     if (m_pushed) {
         m_pushed = false;
         c = m_pushedChar;
@@ -22,21 +21,18 @@ bool SvgSourceReader::GetChar(char& c)
     return true;
 }
 
-void SvgSourceReader::UngetChar(char c)
-{
+void SvgSourceReader::UngetChar(char c) {
     m_pushed = true;
     m_pushedChar = c;
     m_pushedOffset = m_lastOffset;
 }
 
-bool SvgSourceReader::SkipChar()
-{
+bool SvgSourceReader::SkipChar() {
     if (m_pushed) {
         m_pushed = false;
         return true;
     }
-    if (m_pos >= m_text.size())
-        return false;
+    if (m_pos >= m_text.size()) return false;
     ++m_pos;
     return true;
 }
@@ -96,80 +92,59 @@ constexpr Keyword kLateKeywords[] = {
     {"dy", kTokDy},
 };
 
-int KeywordCode(const std::string& name)
-{
+int KeywordCode(const std::string& name) {
     const std::string lower = LowerAscii(name);
     for (const Keyword& k : kAttributeKeywords)
-        if (lower == k.text)
-            return k.code;
+        if (lower == k.text) return k.code;
     if (name.size() == 1)
         if (const char* at = std::strchr(kPathLetters, name[0]); at && name[0] != 0)
             return kTokMoveRel + static_cast<int>(at - kPathLetters);
     for (const Keyword& k : kLateKeywords)
-        if (lower == k.text)
-            return k.code;
+        if (lower == k.text) return k.code;
     return kTokName;
 }
 
-} // namespace
+}  // namespace
 
-std::string TrimSpace(std::string_view text)
-{
+std::string TrimSpace(std::string_view text) {
     size_t first = 0, last = text.size();
-    while (first < last && SvgSourceReader::IsSpace(text[first]))
-        ++first;
-    while (last > first && SvgSourceReader::IsSpace(text[last - 1]))
-        --last;
+    while (first < last && SvgSourceReader::IsSpace(text[first])) ++first;
+    while (last > first && SvgSourceReader::IsSpace(text[last - 1])) --last;
     return std::string(text.substr(first, last - first));
 }
 
-std::string LowerAscii(std::string_view text)
-{
+std::string LowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
 SvgLexer::SvgLexer(std::string_view text, Messages& messages) : m_reader(text), m_messages(messages) {}
 
-bool SvgLexer::IsNameChar(char c)
-{
+bool SvgLexer::IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '-' || c == '_';
 }
 
-bool SvgLexer::IsHexDigit(char c)
-{
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool SvgLexer::IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-int SvgLexer::HexValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+int SvgLexer::HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;
 }
 
-bool SvgLexer::IsWordChar(char c)
-{
-    return !SvgSourceReader::IsSpace(c) && c != '<' && c != '>' && c != 0;
-}
+bool SvgLexer::IsWordChar(char c) { return !SvgSourceReader::IsSpace(c) && c != '<' && c != '>' && c != 0; }
 
-char SvgLexer::PeekChar()
-{
+char SvgLexer::PeekChar() {
     char c;
     m_reader.GetChar(c);
     m_reader.UngetChar(c);
     return c;
 }
 
-int SvgLexer::NextWith(int (SvgLexer::*scan)(TokenValue&, int&), TokenValue& token)
-{
+int SvgLexer::NextWith(int (SvgLexer::*scan)(TokenValue&, int&), TokenValue& token) {
     if (m_peeked) {
         m_peeked = false;
         token = m_peekToken;
@@ -184,8 +159,7 @@ int SvgLexer::NextWith(int (SvgLexer::*scan)(TokenValue&, int&), TokenValue& tok
     return code;
 }
 
-int SvgLexer::PeekWith(int (SvgLexer::*scan)(TokenValue&, int&))
-{
+int SvgLexer::PeekWith(int (SvgLexer::*scan)(TokenValue&, int&)) {
     if (!m_peeked) {
         m_peekCode = (this->*scan)(m_peekToken, m_peekLine);
         m_peekStart = m_tokenStart;
@@ -200,16 +174,13 @@ int SvgLexer::PeekToken() { return PeekWith(&SvgLexer::Lex); }
 int SvgLexer::NextContentToken(TokenValue& token) { return NextWith(&SvgLexer::LexContent, token); }
 int SvgLexer::PeekContentToken() { return PeekWith(&SvgLexer::LexContent); }
 
-std::string_view SvgLexer::RawTokenText() const
-{
+std::string_view SvgLexer::RawTokenText() const {
     const std::string& text = m_reader.Text();
-    if (m_lastStart >= text.size() || m_lastEnd <= m_lastStart)
-        return {};
+    if (m_lastStart >= text.size() || m_lastEnd <= m_lastStart) return {};
     return std::string_view(text).substr(m_lastStart, m_lastEnd - m_lastStart);
 }
 
-void SvgLexer::SkipLineComment()
-{
+void SvgLexer::SkipLineComment() {
     char c;
     while (m_reader.GetChar(c)) {
         if (c == '\n') {
@@ -219,8 +190,7 @@ void SvgLexer::SkipLineComment()
     }
 }
 
-void SvgLexer::SkipBlockComment()
-{
+void SvgLexer::SkipBlockComment() {
     // An unterminated comment runs silently to the end of the text.
     char c;
     while (m_reader.GetChar(c)) {
@@ -233,13 +203,11 @@ void SvgLexer::SkipBlockComment()
     }
 }
 
-int SvgLexer::Lex(TokenValue& token, int& line)
-{
+int SvgLexer::Lex(TokenValue& token, int& line) {
     char c = 0;
     for (;;) {
         for (;;) {
-            if (!m_reader.GetChar(c))
-                return kTokEnd;
+            if (!m_reader.GetChar(c)) return kTokEnd;
             if (c == '\n')
                 ++m_line;
             else if (!SvgSourceReader::IsSpace(c))
@@ -281,8 +249,7 @@ int SvgLexer::Lex(TokenValue& token, int& line)
     if (IsNameChar(c) && c != '-') {
         std::string name(1, c);
         char n;
-        while (m_reader.GetChar(n) && (IsNameChar(n) || IsDigit(n)))
-            name.push_back(n);
+        while (m_reader.GetChar(n) && (IsNameChar(n) || IsDigit(n))) name.push_back(n);
         m_reader.UngetChar(n);
         const int code = KeywordCode(name);
         if (code == kTokName) {
@@ -305,14 +272,12 @@ int SvgLexer::Lex(TokenValue& token, int& line)
     return static_cast<signed char>(c);
 }
 
-int SvgLexer::ReadNumber(char first, bool negative, TokenValue& token)
-{
+int SvgLexer::ReadNumber(char first, bool negative, TokenValue& token) {
     std::string text = negative ? "-" : "";
     bool decimal = false;
     char c = 0;
     auto takeDigits = [&] {
-        while (m_reader.GetChar(c) && IsDigit(c))
-            text.push_back(c);
+        while (m_reader.GetChar(c) && IsDigit(c)) text.push_back(c);
     };
     text.push_back(first);
     if (first == '.') {
@@ -347,18 +312,15 @@ int SvgLexer::ReadNumber(char first, bool negative, TokenValue& token)
     return decimal ? kTokDecimal : kTokInteger;
 }
 
-void SvgLexer::ReadString(std::string& out, char quote)
-{
+void SvgLexer::ReadString(std::string& out, char quote) {
     char c;
     for (;;) {
         if (!m_reader.GetChar(c)) {
             Report("unterminated constant");
             return;
         }
-        if (c == quote)
-            return;
-        if (c == '\n')
-            ++m_line;
+        if (c == quote) return;
+        if (c == '\n') ++m_line;
         if (c != '\\') {
             out.push_back(c);
             continue;
@@ -373,43 +335,51 @@ void SvgLexer::ReadString(std::string& out, char quote)
     }
 }
 
-char SvgLexer::ReadEscape(char c, bool got)
-{
+char SvgLexer::ReadEscape(char c, bool got) {
     if (!got) {
         Report("unterminated");
         return 0;
     }
     switch (c) {
-    case 'n': return '\n';
-    case 't': return '\t';
-    case 'v': return '\v';
-    case 'b': return '\b';
-    case 'r': return '\r';
-    case 'f': return '\f';
-    case 'a': return '\a';
-    case '\\':
-    case '?':
-    case '\'':
-    case '"': return c;
-    case 'x':
-    case 'u': {
-        const int digits = c == 'x' ? 2 : 4;
-        int value = 0;
-        bool allHex = true;
-        for (int i = 0; i < digits; ++i) {
-            char d;
-            if (!m_reader.GetChar(d)) {
-                Report("unterminated constant");
-                return static_cast<char>(value & 0xFF);
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'v':
+            return '\v';
+        case 'b':
+            return '\b';
+        case 'r':
+            return '\r';
+        case 'f':
+            return '\f';
+        case 'a':
+            return '\a';
+        case '\\':
+        case '?':
+        case '\'':
+        case '"':
+            return c;
+        case 'x':
+        case 'u': {
+            const int digits = c == 'x' ? 2 : 4;
+            int value = 0;
+            bool allHex = true;
+            for (int i = 0; i < digits; ++i) {
+                char d;
+                if (!m_reader.GetChar(d)) {
+                    Report("unterminated constant");
+                    return static_cast<char>(value & 0xFF);
+                }
+                allHex = allHex && IsHexDigit(d);
+                value = value * 16 + HexValue(d);
             }
-            allHex = allHex && IsHexDigit(d);
-            value = value * 16 + HexValue(d);
+            if (!allHex)
+                Report(c == 'x' ? "\\x used with no following hex digits" : "\\u used with no following hex digits");
+            return static_cast<char>(value & 0xFF);
         }
-        if (!allHex)
-            Report(c == 'x' ? "\\x used with no following hex digits" : "\\u used with no following hex digits");
-        return static_cast<char>(value & 0xFF);
-    }
-    default: break;
+        default:
+            break;
     }
     if (IsOctalDigit(c)) {
         int value = c - '0';
@@ -428,39 +398,31 @@ char SvgLexer::ReadEscape(char c, bool got)
     return 0;
 }
 
-bool SvgLexer::QuoteClosesBeforeTag(char quote) const
-{
+bool SvgLexer::QuoteClosesBeforeTag(char quote) const {
     const std::string& text = m_reader.Text();
     for (size_t i = m_reader.NextOffset(); i < text.size(); ++i) {
-        if (text[i] == quote)
-            return true;
-        if (text[i] == '<')
-            return false;
+        if (text[i] == quote) return true;
+        if (text[i] == '<') return false;
     }
     return false;
 }
 
-int SvgLexer::LexContent(TokenValue& token, int& line)
-{
+int SvgLexer::LexContent(TokenValue& token, int& line) {
     char c = 0;
     for (;;) {
-        if (!m_reader.GetChar(c))
-            return kTokEnd;
+        if (!m_reader.GetChar(c)) return kTokEnd;
         if (c == '\n') {
             ++m_line;
             m_lineStart = true;
             continue;
         }
-        if (SvgSourceReader::IsSpaceNoBlank(c))
-            continue;
-        if (c == ' ' && m_lineStart)
-            continue;
+        if (SvgSourceReader::IsSpaceNoBlank(c)) continue;
+        if (c == ' ' && m_lineStart) continue;
         break;
     }
     line = m_line;
     m_tokenStart = m_reader.LastOffset();
-    if (c == ' ')
-        return kTokBlank;
+    if (c == ' ') return kTokBlank;
     // Character data has no strings of its own: a quote that is not closed before the next tag
     // is an apostrophe or a quotation mark of the text, and part of its word.
     if ((c == '"' || c == '\'') && QuoteClosesBeforeTag(c)) {
@@ -470,17 +432,15 @@ int SvgLexer::LexContent(TokenValue& token, int& line)
         token.kind = kKindString;
         return kTokString;
     }
-    if (!IsWordChar(c))
-        return static_cast<unsigned char>(c);
+    if (!IsWordChar(c)) return static_cast<unsigned char>(c);
     m_lineStart = false;
     std::string word(1, c);
     char n;
-    while (m_reader.GetChar(n) && IsWordChar(n))
-        word.push_back(n);
+    while (m_reader.GetChar(n) && IsWordChar(n)) word.push_back(n);
     m_reader.UngetChar(n);
     token.text = word;
     token.kind = kKindString;
     return kTokName;
 }
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

@@ -194,4 +194,4 @@ private:
     size_t m_lastEnd = 0;
 };
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

@@ -20,8 +20,7 @@ constexpr double kTwoPi = 6.283185307;
 // Blanks around every command letter and before every minus sign, so that M10-5 reads as M, 10
 // and -5 (a name would otherwise swallow the digits after a letter). The minus sign of an exponent
 // stays with its number.
-std::string SpacedOut(std::string_view text)
-{
+std::string SpacedOut(std::string_view text) {
     static constexpr const char kLetters[] = "mMlLzZcCsSqQtTaAhHvV";
     std::string out;
     out.reserve(text.size() + text.size() / 2);
@@ -34,8 +33,7 @@ std::string SpacedOut(std::string_view text)
         } else if (c == '-') {
             const bool exponent = i >= 2 && (text[i - 1] == 'e' || text[i - 1] == 'E') &&
                                   (SvgLexer::IsDigit(text[i - 2]) || text[i - 2] == '.');
-            if (!exponent)
-                out.push_back(' ');
+            if (!exponent) out.push_back(' ');
             out.push_back(c);
         } else {
             out.push_back(c);
@@ -45,8 +43,7 @@ std::string SpacedOut(std::string_view text)
 }
 
 // The signed angle from u to v.
-double Angle(double ux, double uy, double vx, double vy)
-{
+double Angle(double ux, double uy, double vx, double vy) {
     const double length = std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy);
     const double cosine = length == 0 ? 1.0 : std::clamp((ux * vx + uy * vy) / length, -1.0, 1.0);
     const double angle = std::acos(cosine);
@@ -56,23 +53,17 @@ double Angle(double ux, double uy, double vx, double vy)
 class PathParser {
 public:
     PathParser(std::string_view text, VectorShape& shape, const std::function<bool()>& canAdd, Messages& messages)
-        : m_lexer(text, messages), m_shape(shape), m_canAdd(canAdd), m_messages(messages)
-    {
-    }
+        : m_lexer(text, messages), m_shape(shape), m_canAdd(canAdd), m_messages(messages) {}
 
     bool Run();
 
 private:
     bool Numbers(int count, float* out);
-    void Line(float x, float y, bool restart)
-    {
-        if (m_canAdd())
-            m_shape.AddLine(x, y, restart);
+    void Line(float x, float y, bool restart) {
+        if (m_canAdd()) m_shape.AddLine(x, y, restart);
     }
-    void Curve(float x, float y, float cx, float cy)
-    {
-        if (m_canAdd())
-            m_shape.AddCurve(x, y, cx, cy);
+    void Curve(float x, float y, float cx, float cy) {
+        if (m_canAdd()) m_shape.AddCurve(x, y, cx, cy);
     }
     void Cubic(float x1, float y1, float x2, float y2, float x, float y);
     void Arc(float rx, float ry, float rotation, bool largeArc, bool sweep, float x, float y);
@@ -92,12 +83,10 @@ private:
     float m_cubicX = 0, m_cubicY = 0, m_quadX = 0, m_quadY = 0;
 };
 
-bool PathParser::Numbers(int count, float* out)
-{
+bool PathParser::Numbers(int count, float* out) {
     TokenValue token;
     for (int i = 0; i < count; ++i) {
-        if (i > 0 && m_lexer.PeekToken() == ',')
-            m_lexer.NextToken(token);
+        if (i > 0 && m_lexer.PeekToken() == ',') m_lexer.NextToken(token);
         const int code = m_lexer.NextToken(token);
         if (!IsNumberToken(code)) {
             m_messages.push_back("expecting float or integer");
@@ -109,8 +98,7 @@ bool PathParser::Numbers(int count, float* out)
     return true;
 }
 
-void PathParser::Cubic(float x1, float y1, float x2, float y2, float x, float y)
-{
+void PathParser::Cubic(float x1, float y1, float x2, float y2, float x, float y) {
     const float dx = x - m_x, dy = y - m_y;
     if (dx * dx + dy * dy >= 900.0f) {
         AddCubicAsQuadratics(m_shape, m_x, m_y, x1, y1, x2, y2, x, y, m_canAdd);
@@ -120,16 +108,14 @@ void PathParser::Cubic(float x1, float y1, float x2, float y2, float x, float y)
     }
 }
 
-void PathParser::Arc(float rxIn, float ryIn, float rotation, bool largeArc, bool sweep, float x, float y)
-{
+void PathParser::Arc(float rxIn, float ryIn, float rotation, bool largeArc, bool sweep, float x, float y) {
     if (rxIn == 0 || ryIn == 0) {
         Line(x, y, false);
         return;
     }
     const double x1 = m_x, y1 = m_y, x2 = x, y2 = y;
     // An arc that ends where it starts draws nothing.
-    if (x1 == x2 && y1 == y2)
-        return;
+    if (x1 == x2 && y1 == y2) return;
     const double phi = std::fmod(std::trunc(static_cast<double>(rotation)), 360.0) * kPi / 180.0;
     const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
     double rx = std::fabs(rxIn), ry = std::fabs(ryIn);
@@ -145,8 +131,7 @@ void PathParser::Arc(float rxIn, float ryIn, float rotation, bool largeArc, bool
     const double numerator = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
     const double denominator = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
     double coefficient = denominator > 0 ? std::sqrt(std::max(0.0, numerator) / denominator) : 0.0;
-    if (largeArc == sweep)
-        coefficient = -coefficient;
+    if (largeArc == sweep) coefficient = -coefficient;
     const double cxp = coefficient * rx * y1p / ry;
     const double cyp = coefficient * (-ry * x1p / rx);
     const double cx = cosPhi * cxp - sinPhi * cyp + (x1 + x2) / 2;
@@ -176,12 +161,10 @@ void PathParser::Arc(float rxIn, float ryIn, float rotation, bool largeArc, bool
     }
 }
 
-void PathParser::Close()
-{
+void PathParser::Close() {
     ++m_closeCount;
     // Once a path has two closed subpaths, every contour starts with a restart vertex.
-    if (m_closeCount == 2 && !m_shape.vertices.empty())
-        m_shape.vertices.front().restart = true;
+    if (m_closeCount == 2 && !m_shape.vertices.empty()) m_shape.vertices.front().restart = true;
     const int next = m_lexer.PeekToken();  // the letter itself is read
     if (m_restartNext || m_closeCount != 1 || !IsEndToken(next)) {
         m_restartNext = true;
@@ -193,137 +176,127 @@ void PathParser::Close()
     m_y = m_startY;
 }
 
-bool PathParser::Run()
-{
+bool PathParser::Run() {
     int last = kNoCommand;
     TokenValue token;
     float n[7];
     for (;;) {
         const int peeked = m_lexer.PeekToken();
-        if (IsEndToken(peeked))
-            return true;
+        if (IsEndToken(peeked)) return true;
         const bool letter = peeked >= kTokMoveRel && peeked <= kTokClose;
-        if (letter)
-            last = kNoCommand;
+        if (letter) last = kNoCommand;
         const int command = letter ? peeked : last;
         if (command == kNoCommand) {
             m_lexer.NextToken(token);  // a token that no command takes is passed over
             continue;
         }
-        if (letter)
-            m_lexer.NextToken(token);
+        if (letter) m_lexer.NextToken(token);
         const bool relative = command < kTokClose && (command - kTokMoveRel) % 2 == 0;
         const float ox = relative ? m_x : 0.0f, oy = relative ? m_y : 0.0f;
         bool cubic = false, quad = false;
         switch (command) {
-        case kTokMoveRel:
-        case kTokMoveAbs:
-        case kTokLineRel:
-        case kTokLineAbs: {
-            if (!Numbers(2, n))
-                return false;
-            const float x = n[0] + ox, y = n[1] + oy;
-            Line(x, y, m_restartNext);
-            m_restartNext = false;
-            m_x = x;
-            m_y = y;
-            if (letter && (command == kTokMoveRel || command == kTokMoveAbs)) {
-                m_startX = x;
-                m_startY = y;
+            case kTokMoveRel:
+            case kTokMoveAbs:
+            case kTokLineRel:
+            case kTokLineAbs: {
+                if (!Numbers(2, n)) return false;
+                const float x = n[0] + ox, y = n[1] + oy;
+                Line(x, y, m_restartNext);
+                m_restartNext = false;
+                m_x = x;
+                m_y = y;
+                if (letter && (command == kTokMoveRel || command == kTokMoveAbs)) {
+                    m_startX = x;
+                    m_startY = y;
+                }
+                break;
             }
-            break;
-        }
-        case kTokHorizontalRel:
-        case kTokHorizontalAbs:
-            if (!Numbers(1, n))
-                return false;
-            m_x = n[0] + ox;
-            Line(m_x, m_y, false);
-            break;
-        case kTokVerticalRel:
-        case kTokVerticalAbs:
-            if (!Numbers(1, n))
-                return false;
-            m_y = n[0] + oy;
-            Line(m_x, m_y, false);
-            break;
-        case kTokQuadRel:
-        case kTokQuadAbs:
-        case kTokSmoothQuadRel:
-        case kTokSmoothQuadAbs: {
-            const bool smooth = command == kTokSmoothQuadRel || command == kTokSmoothQuadAbs;
-            float* end = smooth ? n : n + 2;
-            if (!Numbers(smooth ? 2 : 4, n))
-                return false;
-            float cx = n[0] + ox, cy = n[1] + oy;
-            if (smooth) {
-                cx = m_haveQuadControl ? 2 * m_x - m_quadX : m_x;
-                cy = m_haveQuadControl ? 2 * m_y - m_quadY : m_y;
+            case kTokHorizontalRel:
+            case kTokHorizontalAbs:
+                if (!Numbers(1, n)) return false;
+                m_x = n[0] + ox;
+                Line(m_x, m_y, false);
+                break;
+            case kTokVerticalRel:
+            case kTokVerticalAbs:
+                if (!Numbers(1, n)) return false;
+                m_y = n[0] + oy;
+                Line(m_x, m_y, false);
+                break;
+            case kTokQuadRel:
+            case kTokQuadAbs:
+            case kTokSmoothQuadRel:
+            case kTokSmoothQuadAbs: {
+                const bool smooth = command == kTokSmoothQuadRel || command == kTokSmoothQuadAbs;
+                float* end = smooth ? n : n + 2;
+                if (!Numbers(smooth ? 2 : 4, n)) return false;
+                float cx = n[0] + ox, cy = n[1] + oy;
+                if (smooth) {
+                    cx = m_haveQuadControl ? 2 * m_x - m_quadX : m_x;
+                    cy = m_haveQuadControl ? 2 * m_y - m_quadY : m_y;
+                }
+                const float x = end[0] + ox, y = end[1] + oy;
+                Curve(x, y, cx, cy);
+                m_quadX = cx;
+                m_quadY = cy;
+                m_x = x;
+                m_y = y;
+                quad = true;
+                break;
             }
-            const float x = end[0] + ox, y = end[1] + oy;
-            Curve(x, y, cx, cy);
-            m_quadX = cx;
-            m_quadY = cy;
-            m_x = x;
-            m_y = y;
-            quad = true;
-            break;
-        }
-        case kTokCubicRel:
-        case kTokCubicAbs:
-        case kTokSmoothCubicRel:
-        case kTokSmoothCubicAbs: {
-            const bool smooth = command == kTokSmoothCubicRel || command == kTokSmoothCubicAbs;
-            if (!Numbers(smooth ? 4 : 6, n))
-                return false;
-            float x1, y1;
-            const float* rest = smooth ? n : n + 2;
-            if (smooth) {
-                x1 = m_haveCubicControl ? 2 * m_x - m_cubicX : m_x;
-                y1 = m_haveCubicControl ? 2 * m_y - m_cubicY : m_y;
-            } else {
-                x1 = n[0] + ox;
-                y1 = n[1] + oy;
+            case kTokCubicRel:
+            case kTokCubicAbs:
+            case kTokSmoothCubicRel:
+            case kTokSmoothCubicAbs: {
+                const bool smooth = command == kTokSmoothCubicRel || command == kTokSmoothCubicAbs;
+                if (!Numbers(smooth ? 4 : 6, n)) return false;
+                float x1, y1;
+                const float* rest = smooth ? n : n + 2;
+                if (smooth) {
+                    x1 = m_haveCubicControl ? 2 * m_x - m_cubicX : m_x;
+                    y1 = m_haveCubicControl ? 2 * m_y - m_cubicY : m_y;
+                } else {
+                    x1 = n[0] + ox;
+                    y1 = n[1] + oy;
+                }
+                const float x2 = rest[0] + ox, y2 = rest[1] + oy, x = rest[2] + ox, y = rest[3] + oy;
+                Cubic(x1, y1, x2, y2, x, y);
+                m_cubicX = x2;
+                m_cubicY = y2;
+                m_x = x;
+                m_y = y;
+                cubic = true;
+                break;
             }
-            const float x2 = rest[0] + ox, y2 = rest[1] + oy, x = rest[2] + ox, y = rest[3] + oy;
-            Cubic(x1, y1, x2, y2, x, y);
-            m_cubicX = x2;
-            m_cubicY = y2;
-            m_x = x;
-            m_y = y;
-            cubic = true;
-            break;
-        }
-        case kTokArcRel:
-        case kTokArcAbs: {
-            if (!Numbers(7, n))
-                return false;
-            const float x = n[5] + ox, y = n[6] + oy;
-            Arc(n[0], n[1], n[2], n[3] != 0, n[4] != 0, x, y);
-            m_x = x;
-            m_y = y;
-            break;
-        }
-        case kTokClose: Close(); break;
-        default: break;
+            case kTokArcRel:
+            case kTokArcAbs: {
+                if (!Numbers(7, n)) return false;
+                const float x = n[5] + ox, y = n[6] + oy;
+                Arc(n[0], n[1], n[2], n[3] != 0, n[4] != 0, x, y);
+                m_x = x;
+                m_y = y;
+                break;
+            }
+            case kTokClose:
+                Close();
+                break;
+            default:
+                break;
         }
         if (command != kTokMoveRel && command != kTokMoveAbs && command != kTokLineRel && command != kTokLineAbs &&
             command != kTokClose)
             m_restartNext = false;
         m_haveCubicControl = cubic;
         m_haveQuadControl = quad;
-        if (letter && command != kTokClose)
-            last = command;
+        if (letter && command != kTokClose) last = command;
     }
 }
 
-} // namespace
+}  // namespace
 
-bool ParsePathData(std::string_view text, VectorShape& shape, const std::function<bool()>& canAdd,
-                   Messages& messages)
-{
+bool ParsePathData(std::string_view text, VectorShape& shape, const std::function<bool()>& canAdd, Messages& messages) {
     PathParser parser(SpacedOut(text), shape, canAdd, messages);
     return parser.Run();
 }
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

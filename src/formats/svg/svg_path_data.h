@@ -13,7 +13,6 @@ namespace glim::formats::svg {
 // Adds the outline of the path data to the shape; `canAdd` is asked before every vertex (the
 // reader's vertex limit), and a vertex it refuses is dropped while the current point still moves.
 // False after a message ("expecting float or integer"); the vertices added before it stay.
-bool ParsePathData(std::string_view text, VectorShape& shape, const std::function<bool()>& canAdd,
-                   Messages& messages);
+bool ParsePathData(std::string_view text, VectorShape& shape, const std::function<bool()>& canAdd, Messages& messages);
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

@@ -7,16 +7,14 @@ namespace glim::formats::svg {
 
 namespace {
 
-void AppendNumber(std::string& out, float value)
-{
+void AppendNumber(std::string& out, float value) {
     char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                 std::chars_format::general, 6);
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 6);
     out.append(buffer, r.ptr);
 }
 
-void AppendColor(std::string& out, ColorRef color)
-{
+void AppendColor(std::string& out, ColorRef color) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('#');
     for (int part : {RedOf(color), GreenOf(color), BlueOf(color)}) {
@@ -25,10 +23,9 @@ void AppendColor(std::string& out, ColorRef color)
     }
 }
 
-} // namespace
+}  // namespace
 
-std::string SvgPathElement(const VectorShape& shape, const SvgPathPlacement& placement)
-{
+std::string SvgPathElement(const VectorShape& shape, const SvgPathPlacement& placement) {
     const float baseX = static_cast<float>(placement.offsetX + TruncToInt(placement.x));
     const float baseY = static_cast<float>(placement.offsetY + TruncToInt(placement.y));
     std::string out = "<path d=\"";
@@ -42,8 +39,7 @@ std::string SvgPathElement(const VectorShape& shape, const SvgPathPlacement& pla
     // Closes the contour that began at vertex `first`: a curve there is reached again by its
     // own segment, then z.
     auto closeContour = [&](size_t first) {
-        if (!shape.closed || first >= vs.size())
-            return;
+        if (!shape.closed || first >= vs.size()) return;
         if (vs[first].curve) {
             out += " Q";
             point(vs[first].cx, vs[first].cy);
@@ -71,8 +67,7 @@ std::string SvgPathElement(const VectorShape& shape, const SvgPathPlacement& pla
             out += " L";
             point(v.x, v.y);
         }
-        if ((i + 1) % 6 == 0)
-            out.push_back('\n');
+        if ((i + 1) % 6 == 0) out.push_back('\n');
     }
     closeContour(contourStart);
     out.push_back('"');
@@ -95,4 +90,4 @@ std::string SvgPathElement(const VectorShape& shape, const SvgPathPlacement& pla
     return out;
 }
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

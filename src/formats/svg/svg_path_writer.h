@@ -21,4 +21,4 @@ struct SvgPathPlacement {
 // without fill gets fill="none", a shape without outline no stroke attributes.
 std::string SvgPathElement(const VectorShape& shape, const SvgPathPlacement& placement);
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

@@ -21,7 +21,8 @@
 namespace glim::formats::svg {
 
 inline constexpr const char* kCouldNotOpenMessage = "Could not open the file";
-inline constexpr const char* kTooManyVerticesMessage = "There are too many vertices for this shape so skipping the rest.";
+inline constexpr const char* kTooManyVerticesMessage =
+    "There are too many vertices for this shape so skipping the rest.";
 // The most vertices one shape takes; the rest are dropped after one message.
 inline constexpr int kMaxShapeVertices = 997;
 
@@ -48,4 +49,4 @@ struct SvgReadResult {
 SvgReadResult ReadSvgText(std::string_view bytes, const SvgReadOptions& options = {});
 SvgReadResult ReadSvgFile(const std::string& path, const SvgReadOptions& options = {});
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

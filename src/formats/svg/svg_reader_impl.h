@@ -84,24 +84,26 @@ private:
     // `stopped` tells an element that ended early.
     template <class Own>
     bool ReadAttributes(SvgLexer& lexer, ElementKind kind, InheritedState& state, AttributeFlags& flags, Own own,
-                        bool& stopped)
-    {
+                        bool& stopped) {
         TokenValue token;
         stopped = false;
         for (;;) {
             const int code = lexer.PeekToken();
-            if (IsEndToken(code))
-                return true;
+            if (IsEndToken(code)) return true;
             bool handled = false;
-            if (!ReadPresentation(lexer, code, kind, state, flags, handled))
-                return false;
-            if (handled)
-                continue;
+            if (!ReadPresentation(lexer, code, kind, state, flags, handled)) return false;
+            if (handled) continue;
             switch (own(code)) {
-            case AttributeOutcome::Read: break;
-            case AttributeOutcome::NotTaken: lexer.NextToken(token); break;
-            case AttributeOutcome::Failed: return false;
-            case AttributeOutcome::Stop: stopped = true; return true;
+                case AttributeOutcome::Read:
+                    break;
+                case AttributeOutcome::NotTaken:
+                    lexer.NextToken(token);
+                    break;
+                case AttributeOutcome::Failed:
+                    return false;
+                case AttributeOutcome::Stop:
+                    stopped = true;
+                    return true;
             }
         }
     }
@@ -117,4 +119,4 @@ private:
     SvgReadResult& m_result;
 };
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

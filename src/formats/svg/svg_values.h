@@ -67,25 +67,22 @@ bool ParseStyle(std::string_view text, StyleValues& values, Messages& messages);
 // Appends the cubic segment from the shape's last point (x0, y0) through the controls to (x3, y3)
 // as four quadratic curve vertices. `canAdd` is asked before each vertex.
 template <class CanAdd>
-void AddCubicAsQuadratics(VectorShape& shape, float x0, float y0, float x1, float y1, float x2, float y2,
-                          float x3, float y3, CanAdd canAdd);
+void AddCubicAsQuadratics(VectorShape& shape, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                          float y3, CanAdd canAdd);
 
 // Helpers of the cubic split.
-inline void Lerp(float x0, float y0, float x1, float y1, float t, float& x, float& y)
-{
+inline void Lerp(float x0, float y0, float x1, float y1, float t, float& x, float& y) {
     x = x0 + (x1 - x0) * t;
     y = y0 + t * (y1 - y0);
 }
-inline void Midpoint(float x0, float y0, float x1, float y1, float& x, float& y)
-{
+inline void Midpoint(float x0, float y0, float x1, float y1, float& x, float& y) {
     x = (x0 + x1) / 2.0f;
     y = (y0 + y1) / 2.0f;
 }
 
 template <class CanAdd>
-void AddCubicAsQuadratics(VectorShape& shape, float x0, float y0, float x1, float y1, float x2, float y2,
-                          float x3, float y3, CanAdd canAdd)
-{
+void AddCubicAsQuadratics(VectorShape& shape, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                          float y3, CanAdd canAdd) {
     float pax, pay, pbx, pby;
     Lerp(x0, y0, x1, y1, 0.75f, pax, pay);
     Lerp(x3, y3, x2, y2, 0.75f, pbx, pby);
@@ -103,14 +100,10 @@ void AddCubicAsQuadratics(VectorShape& shape, float x0, float y0, float x1, floa
     Midpoint(c1x, c1y, c2x, c2y, a1x, a1y);
     Midpoint(pax, pay, pbx, pby, a2x, a2y);
     Midpoint(c3x, c3y, c4x, c4y, a3x, a3y);
-    if (canAdd())
-        shape.AddCurve(a1x, a1y, c1x, c1y);
-    if (canAdd())
-        shape.AddCurve(a2x, a2y, c2x, c2y);
-    if (canAdd())
-        shape.AddCurve(a3x, a3y, c3x, c3y);
-    if (canAdd())
-        shape.AddCurve(x3, y3, c4x, c4y);
+    if (canAdd()) shape.AddCurve(a1x, a1y, c1x, c1y);
+    if (canAdd()) shape.AddCurve(a2x, a2y, c2x, c2y);
+    if (canAdd()) shape.AddCurve(a3x, a3y, c3x, c3y);
+    if (canAdd()) shape.AddCurve(x3, y3, c4x, c4y);
 }
 
-} // namespace glim::formats::svg
+}  // namespace glim::formats::svg

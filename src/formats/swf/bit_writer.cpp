@@ -12,19 +12,13 @@
 
 namespace glim::swf {
 
-void BitWriter::Free::operator()(uint8_t* p) const
-{
-    std::free(p);
-}
+void BitWriter::Free::operator()(uint8_t* p) const { std::free(p); }
 
-void BitWriter::Grow(size_t more)
-{
-    if (more > std::numeric_limits<size_t>::max() / 2 - m_nSize)
-        throw std::bad_alloc();
+void BitWriter::Grow(size_t more) {
+    if (more > std::numeric_limits<size_t>::max() / 2 - m_nSize) throw std::bad_alloc();
     const size_t capacity = std::max({m_nSize + more, m_nCapacity * 2, size_t{4096}});
     void* grown = std::realloc(m_pData.get(), capacity);
-    if (!grown)
-        throw std::bad_alloc();
+    if (!grown) throw std::bad_alloc();
     (void)m_pData.release();
     m_pData.reset(static_cast<uint8_t*>(grown));
     m_nCapacity = capacity;
@@ -32,17 +26,13 @@ void BitWriter::Grow(size_t more)
     platform::AdviseLargePages(m_pData.get() + m_nSize, m_nCapacity - m_nSize);
 }
 
-void BitWriter::Reserve(size_t n)
-{
-    if (n > m_nCapacity)
-        Grow(n - m_nSize);
+void BitWriter::Reserve(size_t n) {
+    if (n > m_nCapacity) Grow(n - m_nSize);
 }
 
-void BitWriter::WriteBits(int64_t value, int nBits)
-{
+void BitWriter::WriteBits(int64_t value, int nBits) {
     assert(nBits >= 0 && nBits <= 32);
-    if (nBits <= 0)
-        return;
+    if (nBits <= 0) return;
     uint64_t bits = static_cast<uint64_t>(value) & ((uint64_t{1} << nBits) - 1);
     if (m_nBitPos != 0) {
         // Fill the partly used last byte first.
@@ -52,8 +42,7 @@ void BitWriter::WriteBits(int64_t value, int nBits)
         m_pData.get()[m_nSize - 1] |= static_cast<uint8_t>(chunk << (free - take));
         nBits -= take;
         m_nBitPos = (m_nBitPos + take) & 7;
-        if (nBits == 0)
-            return;
+        if (nBits == 0) return;
         bits &= (uint64_t{1} << nBits) - 1;
     }
     // The rest starts on a new byte: whole bytes, the last one perhaps partly used.
@@ -67,37 +56,30 @@ void BitWriter::WriteBits(int64_t value, int nBits)
     m_nBitPos = nBits & 7;
 }
 
-void BitWriter::WriteBytes(std::span<const uint8_t> bytes)
-{
+void BitWriter::WriteBytes(std::span<const uint8_t> bytes) {
     FlushBits();
-    if (!bytes.empty())
-        std::memcpy(Extend(bytes.size()), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(Extend(bytes.size()), bytes.data(), bytes.size());
 }
 
-void BitWriter::PatchU8(size_t pos, uint8_t v)
-{
+void BitWriter::PatchU8(size_t pos, uint8_t v) {
     assert(pos < m_nSize);
     m_pData.get()[pos] = v;
 }
 
-void BitWriter::PatchU16(size_t pos, uint16_t v)
-{
+void BitWriter::PatchU16(size_t pos, uint16_t v) {
     assert(pos + 2 <= m_nSize);
     uint8_t* p = m_pData.get() + pos;
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
 }
 
-void BitWriter::PatchU32(size_t pos, uint32_t v)
-{
+void BitWriter::PatchU32(size_t pos, uint32_t v) {
     assert(pos + 4 <= m_nSize);
     uint8_t* p = m_pData.get() + pos;
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-void BitWriter::InsertZeros(size_t pos, size_t n)
-{
+void BitWriter::InsertZeros(size_t pos, size_t n) {
     assert(pos <= m_nSize);
     const size_t tail = m_nSize - pos;
     Extend(n);
@@ -106,8 +88,7 @@ void BitWriter::InsertZeros(size_t pos, size_t n)
     std::memset(at, 0, n);
 }
 
-std::vector<uint8_t> BitWriter::TakeBytes()
-{
+std::vector<uint8_t> BitWriter::TakeBytes() {
     std::vector<uint8_t> out;
     out.reserve(m_nSize);
     platform::AdviseLargePages(out.data(), m_nSize);
@@ -116,12 +97,11 @@ std::vector<uint8_t> BitWriter::TakeBytes()
     return out;
 }
 
-void BitWriter::Clear()
-{
+void BitWriter::Clear() {
     m_pData.reset();
     m_nSize = 0;
     m_nCapacity = 0;
     m_nBitPos = 0;
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

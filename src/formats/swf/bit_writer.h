@@ -10,13 +10,9 @@
 namespace glim::swf {
 
 // Significant bits of a value (0 -> 0, 1 -> 1, 255 -> 8).
-inline int UnsignedBitCount(uint64_t value)
-{
-    return static_cast<int>(std::bit_width(value));
-}
+inline int UnsignedBitCount(uint64_t value) { return static_cast<int>(std::bit_width(value)); }
 // Bits a value needs as a signed field, sign bit included (0 -> 1, -1 -> 1, 1 -> 2, 255 -> 9).
-inline int SignedBitCount(int64_t value)
-{
+inline int SignedBitCount(int64_t value) {
     // A non-negative value needs its significant bits plus a sign bit; a negative one as many as
     // its complement does.
     const uint64_t magnitude = value < 0 ? static_cast<uint64_t>(~value) : static_cast<uint64_t>(value);
@@ -33,29 +29,24 @@ public:
     // Writes the low nBits bits of value (two's complement for negatives), 0..32 bits.
     void WriteBits(int64_t value, int nBits);
     void FlushBits() { m_nBitPos = 0; }
-    void WriteU8(uint32_t v)
-    {
+    void WriteU8(uint32_t v) {
         FlushBits();
         *Extend(1) = static_cast<uint8_t>(v);
     }
-    void WriteU16(uint32_t v)
-    {
+    void WriteU16(uint32_t v) {
         FlushBits();
         uint8_t* p = Extend(2);
         p[0] = static_cast<uint8_t>(v);
         p[1] = static_cast<uint8_t>(v >> 8);
     }
-    void WriteU32(uint32_t v)
-    {
+    void WriteU32(uint32_t v) {
         FlushBits();
         uint8_t* p = Extend(4);
-        for (int i = 0; i < 4; ++i)
-            p[i] = static_cast<uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
     }
     void WriteBytes(std::span<const uint8_t> bytes);
     // Four bytes, the most significant first (a word of packed bit fields).
-    void WriteWordBigEndian(uint32_t v)
-    {
+    void WriteWordBigEndian(uint32_t v) {
         m_nBitPos = 0;
         uint8_t* p = Extend(4);
         p[0] = static_cast<uint8_t>(v >> 24);
@@ -82,10 +73,8 @@ public:
 
 private:
     // Room for n more bytes, which count as written; their address.
-    uint8_t* Extend(size_t n)
-    {
-        if (m_nCapacity - m_nSize < n)
-            Grow(n);
+    uint8_t* Extend(size_t n) {
+        if (m_nCapacity - m_nSize < n) Grow(n);
         uint8_t* p = m_pData.get() + m_nSize;
         m_nSize += n;
         return p;
@@ -98,7 +87,7 @@ private:
     std::unique_ptr<uint8_t, Free> m_pData;
     size_t m_nSize = 0;
     size_t m_nCapacity = 0;
-    int m_nBitPos = 0; // bits used in the last byte; 0 when it is complete
+    int m_nBitPos = 0;  // bits used in the last byte; 0 when it is complete
 };
 
-} // namespace glim::swf
+}  // namespace glim::swf

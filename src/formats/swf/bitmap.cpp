@@ -16,8 +16,7 @@ constexpr int kFormat32 = 5;
 constexpr uint8_t kClippedBitmapFill = 0x41;
 constexpr int kMaxSide = 0xFFFF;
 
-bool CheckSize(SwfWriterBase& w, int width, int height)
-{
+bool CheckSize(SwfWriterBase& w, int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         w.Fail("A bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels cannot be written to a SWF file.");
@@ -26,10 +25,8 @@ bool CheckSize(SwfWriterBase& w, int width, int height)
     return true;
 }
 
-bool CheckPicture(SwfWriterBase& w, const PictureView& p)
-{
-    if (!CheckSize(w, p.width, p.height))
-        return false;
+bool CheckPicture(SwfWriterBase& w, const PictureView& p) {
+    if (!CheckSize(w, p.width, p.height)) return false;
     const size_t count = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
     if (p.pixels.size() < count || (!p.alpha.empty() && p.alpha.size() < count)) {
         w.Fail("A bitmap of the movie holds fewer pixels than its size.");
@@ -40,8 +37,7 @@ bool CheckPicture(SwfWriterBase& w, const PictureView& p)
 
 // zlib at level 9 with all the room the data can need; the compressed bytes are written.
 // A compressor failure fails the writer.
-bool WriteCompressed(SwfWriterBase& w, std::span<const uint8_t> data)
-{
+bool WriteCompressed(SwfWriterBase& w, std::span<const uint8_t> data) {
     uLongf room = compressBound(static_cast<uLong>(data.size()));
     std::vector<uint8_t> out(room);
     const int rc = compress2(out.data(), &room, data.data(), static_cast<uLong>(data.size()), 9);
@@ -55,16 +51,14 @@ bool WriteCompressed(SwfWriterBase& w, std::span<const uint8_t> data)
 }
 
 // The failure of a JPEG compression, named after the bitmap.
-void FailJpeg(SwfWriterBase& w, const std::string& name, const JpegError& error)
-{
+void FailJpeg(SwfWriterBase& w, const std::string& name, const JpegError& error) {
     w.Fail("This file cannot be exported to swf -- " + name + "\n\nJpeg error code is " + std::to_string(error.code) +
            (error.text.empty() ? "" : " (" + error.text + ")"));
 }
 
 // A JPEG tag: the id, then what `body` writes; the bytes count as bitmap bytes.
 template <typename Body>
-void WriteBitmapTag(SwfWriterBase& w, TagCode code, uint16_t id, Body&& body)
-{
+void WriteBitmapTag(SwfWriterBase& w, TagCode code, uint16_t id, Body&& body) {
     w.FlushBits();
     const size_t start = w.Position();
     w.BeginTag(code);
@@ -76,10 +70,8 @@ void WriteBitmapTag(SwfWriterBase& w, TagCode code, uint16_t id, Body&& body)
 
 // A tag of the id and the picture's JPEG data alone (DefineBits, DefineBitsJPEG2).
 void WriteJpegTag(SwfWriterBase& w, TagCode code, JpegStreams streams, uint16_t id, const PictureView& p,
-                  const std::string& name, int quality)
-{
-    if (!CheckPicture(w, p))
-        return;
+                  const std::string& name, int quality) {
+    if (!CheckPicture(w, p)) return;
     std::vector<uint8_t> jpeg;
     JpegError error;
     if (!EncodeJpeg(p, quality, false, streams, jpeg, error)) {
@@ -89,17 +81,15 @@ void WriteJpegTag(SwfWriterBase& w, TagCode code, JpegStreams streams, uint16_t 
     WriteBitmapTag(w, code, id, [&] { w.WriteBytes(jpeg); });
 }
 
-} // namespace
+}  // namespace
 
-uint8_t PremultiplyChannel(uint8_t c, uint8_t a)
-{
+uint8_t PremultiplyChannel(uint8_t c, uint8_t a) {
     // Exact in integers: a floating-point factor of a / 255 can land just below a whole product.
     return static_cast<uint8_t>(unsigned{c} * a / 255u);
 }
 
 ColorMappedBitmap MakeColorMappedBitmap(int width, int height, std::span<const uint32_t> palette,
-                                        std::span<const uint8_t> indices, int transparentIndex)
-{
+                                        std::span<const uint8_t> indices, int transparentIndex) {
     ColorMappedBitmap b;
     b.width = std::max(width, 0);
     b.height = std::max(height, 0);
@@ -110,14 +100,12 @@ ColorMappedBitmap MakeColorMappedBitmap(int width, int height, std::span<const u
     b.data.assign(entry * static_cast<size_t>(b.colorCount) + stride * static_cast<size_t>(b.height), 0);
     for (int i = 0; i < b.colorCount; ++i) {
         uint8_t* e = b.data.data() + entry * static_cast<size_t>(i);
-        if (b.transparent && i == transparentIndex)
-            continue; // 0, 0, 0, 0
+        if (b.transparent && i == transparentIndex) continue;  // 0, 0, 0, 0
         const uint32_t c = static_cast<size_t>(i) < palette.size() ? palette[static_cast<size_t>(i)] : 0;
         e[0] = static_cast<uint8_t>(c >> 16);
         e[1] = static_cast<uint8_t>(c >> 8);
         e[2] = static_cast<uint8_t>(c);
-        if (b.transparent)
-            e[3] = 255;
+        if (b.transparent) e[3] = 255;
     }
     uint8_t* rows = b.data.data() + entry * static_cast<size_t>(b.colorCount);
     for (size_t y = 0; y < static_cast<size_t>(b.height); ++y)
@@ -128,13 +116,11 @@ ColorMappedBitmap MakeColorMappedBitmap(int width, int height, std::span<const u
     return b;
 }
 
-void WriteBitsLosslessIndexed(SwfWriterBase& w, uint16_t id, const ColorMappedBitmap& b)
-{
-    if (!CheckSize(w, b.width, b.height))
-        return;
+void WriteBitsLosslessIndexed(SwfWriterBase& w, uint16_t id, const ColorMappedBitmap& b) {
+    if (!CheckSize(w, b.width, b.height)) return;
     const size_t stride = (static_cast<size_t>(b.width) + 3) / 4 * 4;
-    const size_t expected = (b.transparent ? 4u : 3u) * static_cast<size_t>(b.colorCount) +
-                            stride * static_cast<size_t>(b.height);
+    const size_t expected =
+        (b.transparent ? 4u : 3u) * static_cast<size_t>(b.colorCount) + stride * static_cast<size_t>(b.height);
     if (b.colorCount < 1 || b.colorCount > 256 || b.data.size() != expected) {
         w.Fail("A colour-mapped bitmap of the movie does not hold the data its size calls for.");
         return;
@@ -152,10 +138,8 @@ void WriteBitsLosslessIndexed(SwfWriterBase& w, uint16_t id, const ColorMappedBi
     w.Statistics().bitmapBytes += w.Position() - start;
 }
 
-void WriteBitsLossless(SwfWriterBase& w, uint16_t id, const PictureView& p)
-{
-    if (!CheckPicture(w, p))
-        return;
+void WriteBitsLossless(SwfWriterBase& w, uint16_t id, const PictureView& p) {
+    if (!CheckPicture(w, p)) return;
     const size_t count = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
     std::vector<uint8_t> argb(count * 4);
     for (size_t i = 0; i < count; ++i) {
@@ -178,15 +162,12 @@ void WriteBitsLossless(SwfWriterBase& w, uint16_t id, const PictureView& p)
     w.Statistics().bitmapBytes += w.Position() - start;
 }
 
-void WriteJpegBits(SwfWriterBase& w, uint16_t id, const PictureView& p, const std::string& name, int quality)
-{
+void WriteJpegBits(SwfWriterBase& w, uint16_t id, const PictureView& p, const std::string& name, int quality) {
     WriteJpegTag(w, TagCode::DefineBitsJpeg2, JpegStreams::TablesThenImage, id, p, name, quality);
 }
 
-void WriteDefineBitsJpeg3(SwfWriterBase& w, uint16_t id, const PictureView& p, const std::string& name, int quality)
-{
-    if (!CheckPicture(w, p))
-        return;
+void WriteDefineBitsJpeg3(SwfWriterBase& w, uint16_t id, const PictureView& p, const std::string& name, int quality) {
+    if (!CheckPicture(w, p)) return;
     std::vector<uint8_t> jpeg;
     JpegError error;
     if (!EncodeJpeg(p, quality, true, JpegStreams::TablesThenImage, jpeg, error)) {
@@ -205,14 +186,13 @@ void WriteDefineBitsJpeg3(SwfWriterBase& w, uint16_t id, const PictureView& p, c
         alpha = opaque;
     }
     WriteBitmapTag(w, TagCode::DefineBitsJpeg3, id, [&] {
-        w.WriteU32(static_cast<uint32_t>(jpeg.size())); // AlphaDataOffset
+        w.WriteU32(static_cast<uint32_t>(jpeg.size()));  // AlphaDataOffset
         w.WriteBytes(jpeg);
         WriteCompressed(w, alpha);
     });
 }
 
-void WriteJpegTables(SwfWriterBase& w, int quality)
-{
+void WriteJpegTables(SwfWriterBase& w, int quality) {
     std::vector<uint8_t> tables;
     JpegError error;
     if (!EncodeJpeg(PictureView{}, quality, false, JpegStreams::TablesOnly, tables, error)) {
@@ -226,14 +206,12 @@ void WriteJpegTables(SwfWriterBase& w, int quality)
     w.Statistics().bitmapBytes += w.Position() - start;
 }
 
-void WriteDefineBits(SwfWriterBase& w, uint16_t id, const PictureView& p, const std::string& name, int quality)
-{
+void WriteDefineBits(SwfWriterBase& w, uint16_t id, const PictureView& p, const std::string& name, int quality) {
     WriteJpegTag(w, TagCode::DefineBits, JpegStreams::ImageOnly, id, p, name, quality);
 }
 
 void WriteBitmapShape(SwfWriterBase& w, uint16_t shapeId, uint16_t bitmapId, int left, int right, int top, int bottom,
-                      int ox, int oy)
-{
+                      int ox, int oy) {
     auto twips = [](int pixels, int64_t offset) { return Twips(SaturatedInt32(int64_t{pixels} * 20 - offset)); };
     auto corner = [&](int x, int y) { return TwipsPoint{twips(x, ox), twips(y, oy)}; };
     w.BeginTag(TagCode::DefineShape);
@@ -265,4 +243,4 @@ void WriteBitmapShape(SwfWriterBase& w, uint16_t shapeId, uint16_t bitmapId, int
     w.EndTag();
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

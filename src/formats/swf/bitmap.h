@@ -29,8 +29,8 @@ struct PictureView {
 struct ColorMappedBitmap {
     int width = 0;
     int height = 0;
-    int colorCount = 0;       // entries in the table, 1 to 256
-    bool transparent = false; // 4-byte entries, written as DefineBitsLossless2
+    int colorCount = 0;        // entries in the table, 1 to 256
+    bool transparent = false;  // 4-byte entries, written as DefineBitsLossless2
     std::vector<uint8_t> data;
 };
 
@@ -67,4 +67,4 @@ void WriteDefineBits(SwfWriterBase& w, uint16_t id, const PictureView& picture, 
 void WriteBitmapShape(SwfWriterBase& w, uint16_t shapeId, uint16_t bitmapId, int left, int right, int top, int bottom,
                       int ox, int oy);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -6,25 +6,16 @@ namespace glim::swf {
 
 namespace {
 
-std::optional<uint16_t> ClipDepthOf(uint16_t depth, int clip)
-{
-    if (clip <= 0)
-        return std::nullopt;
+std::optional<uint16_t> ClipDepthOf(uint16_t depth, int clip) {
+    if (clip <= 0) return std::nullopt;
     return static_cast<uint16_t>(depth + clip);
 }
 
-ColorTransform AddsOf(const PlacementValues& v)
-{
-    return ColorTransform::Add(v.A, v.R, v.G, v.B);
-}
+ColorTransform AddsOf(const PlacementValues& v) { return ColorTransform::Add(v.A, v.R, v.G, v.B); }
 
-Matrix TranslationOf(const Matrix& m)
-{
-    return Matrix::Translate(m.tx, m.ty);
-}
+Matrix TranslationOf(const Matrix& m) { return Matrix::Translate(m.tx, m.ty); }
 
-void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObject3Extras>& extras)
-{
+void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObject3Extras>& extras) {
     if (!extras) {
         WritePlaceObject2(w, p);
         return;
@@ -39,133 +30,120 @@ void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObje
 // The tag for a mode, from the values given; shared by the object, its shadow
 // and its scroll bar, which differ only in which modes they write.
 void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
-                  const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions)
-{
+                  const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions) {
     const bool hasColor = !v.colourUnchanged;
     PlaceObject p;
     p.depth = v.depth;
     switch (mode) {
-    case PlaceMode::NewWithMatrix:
-        p.characterId = v.id;
-        p.matrix = v.matrix;
-        p.clipDepth = ClipDepthOf(v.depth, v.clip);
-        break;
-    case PlaceMode::Replace:
-        p.move = true;
-        p.characterId = v.id;
-        p.clipDepth = ClipDepthOf(v.depth, v.clip);
-        break;
-    case PlaceMode::MoveRatio:
-        p.move = true;
-        p.ratio = v.ratio;
-        break;
-    case PlaceMode::ReplaceRatio0:
-        p.move = true;
-        p.characterId = v.id;
-        p.ratio = 0;
-        p.clipDepth = ClipDepthOf(v.depth, v.clip);
-        break;
-    case PlaceMode::NewTranslateColor:
-        p.characterId = v.id;
-        p.matrix = TranslationOf(v.matrix);
-        if (hasColor)
+        case PlaceMode::NewWithMatrix:
+            p.characterId = v.id;
+            p.matrix = v.matrix;
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            break;
+        case PlaceMode::Replace:
+            p.move = true;
+            p.characterId = v.id;
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            break;
+        case PlaceMode::MoveRatio:
+            p.move = true;
+            p.ratio = v.ratio;
+            break;
+        case PlaceMode::ReplaceRatio0:
+            p.move = true;
+            p.characterId = v.id;
+            p.ratio = 0;
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            break;
+        case PlaceMode::NewTranslateColor:
+            p.characterId = v.id;
+            p.matrix = TranslationOf(v.matrix);
+            if (hasColor) p.colorTransform = AddsOf(v);
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            break;
+        case PlaceMode::MoveColor:
+            p.move = true;
             p.colorTransform = AddsOf(v);
-        p.clipDepth = ClipDepthOf(v.depth, v.clip);
-        break;
-    case PlaceMode::MoveColor:
-        p.move = true;
-        p.colorTransform = AddsOf(v);
-        break;
-    case PlaceMode::MoveMatrixColor:
-    case PlaceMode::MoveMatrixColorAlways:
-        if (v.colourUnchanged && v.translationUnchanged && v.scaleUnchanged && v.skewUnchanged)
-            return; // the object is already placed so
-        p.move = true;
-        p.matrix = v.matrix;
-        if (hasColor)
-            p.colorTransform = AddsOf(v);
-        break;
-    case PlaceMode::MoveMatrix:
-        p.move = true;
-        p.matrix = v.matrix;
-        break;
-    case PlaceMode::NewMatrixColor:
-        p.characterId = v.id;
-        p.matrix = v.matrix;
-        if (hasColor)
-            p.colorTransform = AddsOf(v);
-        p.clipDepth = ClipDepthOf(v.depth, v.clip);
-        break;
-    case PlaceMode::NewMatrixColorName:
-    case PlaceMode::NewTranslateColorName:
-        p.characterId = v.id;
-        p.matrix = mode == PlaceMode::NewMatrixColorName ? v.matrix : TranslationOf(v.matrix);
-        if (hasColor)
-            p.colorTransform = AddsOf(v);
-        p.name = v.name;
-        p.clipDepth = ClipDepthOf(v.depth, v.clip);
-        if (clipActions)
-            p.clipActions = clipActions;
-        break;
-    case PlaceMode::NewMatrixName:
-        p.characterId = v.id;
-        p.matrix = v.matrix;
-        p.name = v.name;
-        p.clipDepth = ClipDepthOf(v.depth, v.clip);
-        if (clipActions)
-            p.clipActions = clipActions;
-        break;
-    case PlaceMode::MoveEffectsOnly:
-        if (!extras)
+            break;
+        case PlaceMode::MoveMatrixColor:
+        case PlaceMode::MoveMatrixColorAlways:
+            if (v.colourUnchanged && v.translationUnchanged && v.scaleUnchanged && v.skewUnchanged)
+                return;  // the object is already placed so
+            p.move = true;
+            p.matrix = v.matrix;
+            if (hasColor) p.colorTransform = AddsOf(v);
+            break;
+        case PlaceMode::MoveMatrix:
+            p.move = true;
+            p.matrix = v.matrix;
+            break;
+        case PlaceMode::NewMatrixColor:
+            p.characterId = v.id;
+            p.matrix = v.matrix;
+            if (hasColor) p.colorTransform = AddsOf(v);
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            break;
+        case PlaceMode::NewMatrixColorName:
+        case PlaceMode::NewTranslateColorName:
+            p.characterId = v.id;
+            p.matrix = mode == PlaceMode::NewMatrixColorName ? v.matrix : TranslationOf(v.matrix);
+            if (hasColor) p.colorTransform = AddsOf(v);
+            p.name = v.name;
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (clipActions) p.clipActions = clipActions;
+            break;
+        case PlaceMode::NewMatrixName:
+            p.characterId = v.id;
+            p.matrix = v.matrix;
+            p.name = v.name;
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (clipActions) p.clipActions = clipActions;
+            break;
+        case PlaceMode::MoveEffectsOnly:
+            if (!extras) return;
+            p.move = true;
+            break;
+        case PlaceMode::Nothing:
+        case PlaceMode::Keep:
             return;
-        p.move = true;
-        break;
-    case PlaceMode::Nothing:
-    case PlaceMode::Keep:
-        return;
     }
     Write(w, p, extras);
 }
 
-} // namespace
+}  // namespace
 
-ObjectDepth ComputeObjectDepth(int exportDepth, int backgroundShift, bool maskTween, bool masked, int maskDepthCount)
-{
+ObjectDepth ComputeObjectDepth(int exportDepth, int backgroundShift, bool maskTween, bool masked, int maskDepthCount) {
     int adjust = 0;
     ObjectDepth out;
     if (maskTween) {
         adjust = -maskDepthCount;
-        if (exportDepth + adjust < 0)
-            adjust = -exportDepth;
+        if (exportDepth + adjust < 0) adjust = -exportDepth;
         out.clip = -adjust;
     } else if (masked) {
         adjust = 1;
     }
     auto d = static_cast<uint16_t>(exportDepth + backgroundShift + adjust + 1);
-    if (d == 0 && adjust < 0)
-        d = static_cast<uint16_t>(backgroundShift + 1);
+    if (d == 0 && adjust < 0) d = static_cast<uint16_t>(backgroundShift + 1);
     out.depth = d;
     return out;
 }
 
 void WriteObjectPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
-                          const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions)
-{
+                          const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions) {
     WriteForMode(w, mode, v, extras, clipActions);
 }
 
-void WriteShadowPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& object, uint16_t shadowId,
-                          Twips xs, Twips ys)
-{
+void WriteShadowPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& object, uint16_t shadowId, Twips xs,
+                          Twips ys) {
     switch (mode) {
-    case PlaceMode::Keep:
-    case PlaceMode::NewMatrixColorName:
-    case PlaceMode::NewTranslateColorName:
-    case PlaceMode::NewMatrixName:
-    case PlaceMode::MoveEffectsOnly:
-        return;
-    default:
-        break;
+        case PlaceMode::Keep:
+        case PlaceMode::NewMatrixColorName:
+        case PlaceMode::NewTranslateColorName:
+        case PlaceMode::NewMatrixName:
+        case PlaceMode::MoveEffectsOnly:
+            return;
+        default:
+            break;
     }
     PlacementValues s = object;
     s.id = shadowId;
@@ -177,50 +155,47 @@ void WriteShadowPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValue
 }
 
 void WriteScrollBarPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& object, uint16_t scrollBarId,
-                             Twips x, Twips y)
-{
+                             Twips x, Twips y) {
     PlacementValues s;
     s.id = scrollBarId;
     s.name = object.name + "sbar";
     s.depth = static_cast<uint16_t>(object.depth + 1);
     s.ratio = object.ratio;
     s.matrix = Matrix::Translate(x, y);
-    s.colourUnchanged = true; // no colour transform
+    s.colourUnchanged = true;  // no colour transform
     s.translationUnchanged = object.translationUnchanged;
     s.scaleUnchanged = object.scaleUnchanged;
     s.skewUnchanged = object.skewUnchanged;
     switch (mode) {
-    case PlaceMode::NewWithMatrix:
-        WriteForMode(w, PlaceMode::NewMatrixName, s, std::nullopt, {});
-        return;
-    case PlaceMode::NewTranslateColor:
-        WriteForMode(w, PlaceMode::NewTranslateColorName, s, std::nullopt, {});
-        return;
-    case PlaceMode::NewMatrixColor:
-        WriteForMode(w, PlaceMode::NewMatrixColorName, s, std::nullopt, {});
-        return;
-    case PlaceMode::MoveColor:
-        WritePlaceObject2MoveColor(w, s.depth, ColorTransform::Add(0, 0, 0, 0));
-        return;
-    case PlaceMode::Replace:
-    case PlaceMode::ReplaceRatio0:
-    case PlaceMode::MoveEffectsOnly:
-        return;
-    default:
-        WriteForMode(w, mode, s, std::nullopt, {});
-        return;
+        case PlaceMode::NewWithMatrix:
+            WriteForMode(w, PlaceMode::NewMatrixName, s, std::nullopt, {});
+            return;
+        case PlaceMode::NewTranslateColor:
+            WriteForMode(w, PlaceMode::NewTranslateColorName, s, std::nullopt, {});
+            return;
+        case PlaceMode::NewMatrixColor:
+            WriteForMode(w, PlaceMode::NewMatrixColorName, s, std::nullopt, {});
+            return;
+        case PlaceMode::MoveColor:
+            WritePlaceObject2MoveColor(w, s.depth, ColorTransform::Add(0, 0, 0, 0));
+            return;
+        case PlaceMode::Replace:
+        case PlaceMode::ReplaceRatio0:
+        case PlaceMode::MoveEffectsOnly:
+            return;
+        default:
+            WriteForMode(w, mode, s, std::nullopt, {});
+            return;
     }
 }
 
-TwipsPoint ScrollBarTranslation(double width, double height, double thumb, Twips tx, Twips ty)
-{
+TwipsPoint ScrollBarTranslation(double width, double height, double thumb, Twips tx, Twips ty) {
     auto x = static_cast<int32_t>(std::trunc(width - thumb * 0.5)) * 20 + tx.value - 20;
     auto y = ty.value + 10 * static_cast<int32_t>(std::trunc(height));
     return TwipsPoint{Twips(x), Twips(y)};
 }
 
-bool MorphIsSmaller(int edges, bool noOutline, int inBetweenCount)
-{
+bool MorphIsSmaller(int edges, bool noOutline, int inBetweenCount) {
     const long long e = edges, T = inBetweenCount;
     const long long k = noOutline ? 1 : 2;
     long long morphCost = 8 * k * e + 5 * T + 57;
@@ -228,20 +203,17 @@ bool MorphIsSmaller(int edges, bool noOutline, int inBetweenCount)
     return morphCost < frameCost;
 }
 
-std::string MotionScriptClipName(std::string_view instanceName, int shapeIndex, bool nameShared)
-{
+std::string MotionScriptClipName(std::string_view instanceName, int shapeIndex, bool nameShared) {
     std::string cleaned;
     for (char ch : instanceName)
-        if (ch != ' ' && ch != '.' && ch != '-' && ch != '/')
-            cleaned += ch;
+        if (ch != ' ' && ch != '.' && ch != '-' && ch != '/') cleaned += ch;
     bool usable = false;
     if (!cleaned.empty() && !instanceName.empty()) {
         auto first = static_cast<unsigned char>(instanceName.front());
         usable = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 128;
     }
-    if (usable && !nameShared)
-        return cleaned;
+    if (usable && !nameShared) return cleaned;
     return "mscrpt_" + std::to_string(shapeIndex);
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -17,9 +17,9 @@ namespace glim::swf {
 // What a tween defines in an in-between frame.
 enum class DefineKind : uint8_t {
     Nothing = 0,
-    Shape = 1,  // a DefineShape3 of the outline at this in-between frame
-    Morph = 2,  // one DefineMorphShape of the whole tween
-    Symbol = 3, // the symbol's character, defined now or reused
+    Shape = 1,   // a DefineShape3 of the outline at this in-between frame
+    Morph = 2,   // one DefineMorphShape of the whole tween
+    Symbol = 3,  // the symbol's character, defined now or reused
 };
 
 // How a tween is placed in an in-between frame.
@@ -47,7 +47,7 @@ enum class PlaceMode : uint8_t {
 // a masked shape sits one depth higher.
 struct ObjectDepth {
     uint16_t depth = 0;
-    int clip = 0; // ClipDepth = depth + clip when clip > 0
+    int clip = 0;  // ClipDepth = depth + clip when clip > 0
 };
 ObjectDepth ComputeObjectDepth(int exportDepth, int backgroundShift, bool maskTween, bool masked, int maskDepthCount);
 
@@ -58,8 +58,8 @@ struct PlacementValues {
     uint16_t depth = 0;
     int clip = 0;
     uint16_t ratio = 0;
-    Matrix matrix;         // scale, skew and translation (twips)
-    int A = 0, R = 0, G = 0, B = 0; // colour-transform add terms
+    Matrix matrix;                   // scale, skew and translation (twips)
+    int A = 0, R = 0, G = 0, B = 0;  // colour-transform add terms
     bool colourUnchanged = false;
     bool translationUnchanged = false;
     bool scaleUnchanged = false;
@@ -83,8 +83,8 @@ void WriteObjectPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValue
 
 // The drop shadow one depth below the object: the object's matrix and clip,
 // the shadow's own translation, no colour adds. Named modes place no shadow.
-void WriteShadowPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& object, uint16_t shadowId,
-                          Twips xs, Twips ys);
+void WriteShadowPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& object, uint16_t shadowId, Twips xs,
+                          Twips ys);
 
 // The scroll bar of a text field one depth above it, named after the field
 // with "sbar", at its translation, without a colour transform.
@@ -104,4 +104,4 @@ bool MorphIsSmaller(int edges, bool noOutline, int inBetweenCount);
 // other clip of the movie shares; else "mscrpt_" and the shape's index.
 std::string MotionScriptClipName(std::string_view instanceName, int shapeIndex, bool nameShared);
 
-} // namespace glim::swf
+}  // namespace glim::swf

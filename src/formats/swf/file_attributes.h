@@ -22,4 +22,4 @@ std::string BuildMetadataXml(std::string_view title, std::string_view descriptio
 void WriteFileAttributesAndMetadata(SwfWriterBase& w, uint32_t flags, std::string_view title,
                                     std::string_view description);
 
-} // namespace glim::swf
+}  // namespace glim::swf

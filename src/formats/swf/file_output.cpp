@@ -6,25 +6,21 @@ namespace glim::swf {
 
 namespace {
 
-std::string CreateError(const std::string& path, int e)
-{
+std::string CreateError(const std::string& path, int e) {
     std::string text = "Can't create " + path;
     std::string cause = platform::FileErrorText(e);
-    if (!cause.empty())
-        text += "\n\n" + cause;
+    if (!cause.empty()) text += "\n\n" + cause;
     return text;
 }
 
-} // namespace
+}  // namespace
 
-bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> data, std::string& error)
-{
+bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> data, std::string& error) {
     std::error_code ec;
     std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-    if (platform::ReplaceFileAtomically(path, bytes, ec))
-        return true;
+    if (platform::ReplaceFileAtomically(path, bytes, ec)) return true;
     error = CreateError(path, ec.value());
     return false;
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

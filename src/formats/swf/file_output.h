@@ -11,4 +11,4 @@ namespace glim::swf {
 // file remains and error holds "Can't create <path>" and the cause.
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> data, std::string& error);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -15,10 +15,7 @@ struct ErrorManager {
     std::jmp_buf jump;
 };
 
-void ErrorExit(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
-}
+void ErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
 
 // Warnings are of no use to a compression from memory.
 void Quiet(j_common_ptr, int) {}
@@ -33,8 +30,7 @@ struct VectorDestination {
 
 // Opens the next window after what is written: at the start of each stream, and whenever the
 // whole window is full.
-void NextWindow(j_compress_ptr cinfo)
-{
+void NextWindow(j_compress_ptr cinfo) {
     auto* d = reinterpret_cast<VectorDestination*>(cinfo->dest);
     const size_t used = d->out->size();
     d->out->resize(used + kWindow);
@@ -42,24 +38,21 @@ void NextWindow(j_compress_ptr cinfo)
     d->mgr.free_in_buffer = kWindow;
 }
 
-boolean EmptyBuffer(j_compress_ptr cinfo)
-{
+boolean EmptyBuffer(j_compress_ptr cinfo) {
     NextWindow(cinfo);
     return TRUE;
 }
 
-void TermDestination(j_compress_ptr cinfo)
-{
+void TermDestination(j_compress_ptr cinfo) {
     auto* d = reinterpret_cast<VectorDestination*>(cinfo->dest);
     d->out->resize(d->out->size() - d->mgr.free_in_buffer);
     d->mgr.free_in_buffer = 0;
 }
 
-} // namespace
+}  // namespace
 
 bool EncodeJpeg(const PictureView& picture, int quality, bool premultiply, JpegStreams streams,
-                std::vector<uint8_t>& out, JpegError& error)
-{
+                std::vector<uint8_t>& out, JpegError& error) {
     out.clear();
     const bool image = streams != JpegStreams::TablesOnly;
     // libjpeg itself refuses sides beyond what JPEG can hold.
@@ -96,12 +89,10 @@ bool EncodeJpeg(const PictureView& picture, int quality, bool premultiply, JpegS
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, std::clamp(quality, 0, 100), TRUE);
-    if (streams != JpegStreams::ImageOnly)
-        jpeg_write_tables(&cinfo); // also marks the tables as written
+    if (streams != JpegStreams::ImageOnly) jpeg_write_tables(&cinfo);  // also marks the tables as written
     if (image) {
         // The image stream repeats the tables unless it goes without them.
-        if (streams == JpegStreams::ImageOnly)
-            jpeg_suppress_tables(&cinfo, TRUE);
+        if (streams == JpegStreams::ImageOnly) jpeg_suppress_tables(&cinfo, TRUE);
         jpeg_start_compress(&cinfo, streams == JpegStreams::TablesThenImage ? TRUE : FALSE);
         const bool withAlpha = premultiply && !picture.alpha.empty();
         while (cinfo.next_scanline < cinfo.image_height) {
@@ -129,4 +120,4 @@ bool EncodeJpeg(const PictureView& picture, int quality, bool premultiply, JpegS
     return true;
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -11,13 +11,13 @@
 namespace glim::swf {
 
 enum class JpegStreams {
-    TablesThenImage, // a tables-only stream, then the whole image stream (DefineBitsJPEG2 and 3)
-    TablesOnly,      // the tables-only stream alone (JPEGTables)
-    ImageOnly,       // the image stream without tables (DefineBits)
+    TablesThenImage,  // a tables-only stream, then the whole image stream (DefineBitsJPEG2 and 3)
+    TablesOnly,       // the tables-only stream alone (JPEGTables)
+    ImageOnly,        // the image stream without tables (DefineBits)
 };
 
 struct JpegError {
-    int code = 0; // libjpeg's message code
+    int code = 0;  // libjpeg's message code
     std::string text;
 };
 
@@ -26,4 +26,4 @@ struct JpegError {
 bool EncodeJpeg(const PictureView& picture, int quality, bool premultiply, JpegStreams streams,
                 std::vector<uint8_t>& out, JpegError& error);
 
-} // namespace glim::swf
+}  // namespace glim::swf

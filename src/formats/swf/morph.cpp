@@ -24,31 +24,25 @@ struct Edge {
 P64 ToP(const TwipsPoint& p) { return P64{p.x.value, p.y.value}; }
 TwipsPoint ToT(const P64& p) { return TwipsPoint{Twips(static_cast<int32_t>(p.x)), Twips(static_cast<int32_t>(p.y))}; }
 
-int64_t LongestDelta(const Edge& e)
-{
-    if (!e.curved)
-        return std::max(std::llabs(e.to.x - e.from.x), std::llabs(e.to.y - e.from.y));
+int64_t LongestDelta(const Edge& e) {
+    if (!e.curved) return std::max(std::llabs(e.to.x - e.from.x), std::llabs(e.to.y - e.from.y));
     return std::max({std::llabs(e.control.x - e.from.x), std::llabs(e.control.y - e.from.y),
                      std::llabs(e.to.x - e.control.x), std::llabs(e.to.y - e.control.y)});
 }
 
-P64 Lerp(const P64& a, const P64& b, double t)
-{
+P64 Lerp(const P64& a, const P64& b, double t) {
     return P64{static_cast<int64_t>(std::llround(a.x + (b.x - a.x) * t)),
                static_cast<int64_t>(std::llround(a.y + (b.y - a.y) * t))};
 }
 
 // Piece k of `pieces` equal parameter intervals of the edge.
-Edge Piece(const Edge& e, int k, int pieces)
-{
-    if (pieces == 1)
-        return e;
+Edge Piece(const Edge& e, int k, int pieces) {
+    if (pieces == 1) return e;
     double t0 = static_cast<double>(k) / pieces, t1 = static_cast<double>(k + 1) / pieces;
     Edge out;
     out.curved = e.curved;
     auto at = [&](double t) {
-        if (!e.curved)
-            return Lerp(e.from, e.to, t);
+        if (!e.curved) return Lerp(e.from, e.to, t);
         double a = (1 - t) * (1 - t), b = 2 * (1 - t) * t, c = t * t;
         return P64{static_cast<int64_t>(std::llround(a * e.from.x + b * e.control.x + c * e.to.x)),
                    static_cast<int64_t>(std::llround(a * e.from.y + b * e.control.y + c * e.to.y))};
@@ -66,8 +60,7 @@ Edge Piece(const Edge& e, int k, int pieces)
 
 // The edge of a record from the pen at `from`; a straight edge's control point is its middle
 // (worked out when asked for).
-Edge EdgeOf(const ShapeRecord& rec, const P64& from, bool middle = true)
-{
+Edge EdgeOf(const ShapeRecord& rec, const P64& from, bool middle = true) {
     Edge e;
     e.from = from;
     if (const auto* c = std::get_if<CurvedEdge>(&rec)) {
@@ -76,14 +69,12 @@ Edge EdgeOf(const ShapeRecord& rec, const P64& from, bool middle = true)
         e.to = ToP(c->anchor);
     } else {
         e.to = ToP(std::get<StraightEdge>(rec).to);
-        if (middle)
-            e.control = Lerp(e.from, e.to, 0.5);
+        if (middle) e.control = Lerp(e.from, e.to, 0.5);
     }
     return e;
 }
 
-void AppendEdge(std::vector<ShapeRecord>& out, const Edge& e)
-{
+void AppendEdge(std::vector<ShapeRecord>& out, const Edge& e) {
     if (e.curved)
         out.emplace_back(CurvedEdge{ToT(e.control), ToT(e.to)});
     else
@@ -94,37 +85,31 @@ void AppendEdge(std::vector<ShapeRecord>& out, const Edge& e)
 // straight edge into a curve where its counterpart is curved. False when the
 // two outlines do not correspond.
 bool Pair(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>& end,
-          std::vector<ShapeRecord>& outStart, std::vector<ShapeRecord>& outEnd)
-{
+          std::vector<ShapeRecord>& outStart, std::vector<ShapeRecord>& outEnd) {
     P64 ps, pe;
     size_t j = 0;
     for (const auto& r : start) {
         if (const auto* s = std::get_if<StyleChange>(&r)) {
             outStart.push_back(r);
-            if (!s->moveTo)
-                continue;
-            if (j >= end.size())
-                return false;
+            if (!s->moveTo) continue;
+            if (j >= end.size()) return false;
             const auto* m = std::get_if<StyleChange>(&end[j]);
-            if (!m || !m->moveTo)
-                return false;
+            if (!m || !m->moveTo) return false;
             outEnd.push_back(end[j++]);
             ps = ToP(*s->moveTo);
             pe = ToP(*m->moveTo);
             continue;
         }
-        if (j >= end.size() || std::holds_alternative<StyleChange>(end[j]))
-            return false;
+        if (j >= end.size() || std::holds_alternative<StyleChange>(end[j])) return false;
         Edge a = EdgeOf(r, ps), b = EdgeOf(end[j++], pe);
-        if (a.curved != b.curved)
-            a.curved = b.curved = true;
+        if (a.curved != b.curved) a.curved = b.curved = true;
         int pieces = 1;
         while (pieces < 1 << 16) {
             bool fits = true;
             for (int k = 0; k < pieces && fits; ++k)
-                fits = LongestDelta(Piece(a, k, pieces)) <= kMaxEdgeDelta && LongestDelta(Piece(b, k, pieces)) <= kMaxEdgeDelta;
-            if (fits)
-                break;
+                fits = LongestDelta(Piece(a, k, pieces)) <= kMaxEdgeDelta &&
+                       LongestDelta(Piece(b, k, pieces)) <= kMaxEdgeDelta;
+            if (fits) break;
             int64_t longest = std::max(LongestDelta(a), LongestDelta(b));
             pieces = std::max(pieces + 1, static_cast<int>(std::min<int64_t>(longest / kMaxEdgeDelta + 1, 1 << 16)));
         }
@@ -140,8 +125,7 @@ bool Pair(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>&
 
 // Whether Pair would hand both outlines back as they are: they correspond edge for edge, each pair
 // of the same kind and short enough for one record.
-bool PairedAsTheyAre(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>& end)
-{
+bool PairedAsTheyAre(const std::vector<ShapeRecord>& start, const std::vector<ShapeRecord>& end) {
     P64 ps, pe;
     size_t j = 0;
     auto fits = [](const P64& from, const ShapeRecord& rec, P64& to) {
@@ -151,27 +135,21 @@ bool PairedAsTheyAre(const std::vector<ShapeRecord>& start, const std::vector<Sh
     };
     for (const auto& r : start) {
         if (const auto* s = std::get_if<StyleChange>(&r)) {
-            if (!s->moveTo)
-                continue;
-            if (j >= end.size())
-                return false;
+            if (!s->moveTo) continue;
+            if (j >= end.size()) return false;
             const auto* m = std::get_if<StyleChange>(&end[j++]);
-            if (!m || !m->moveTo)
-                return false;
+            if (!m || !m->moveTo) return false;
             ps = ToP(*s->moveTo);
             pe = ToP(*m->moveTo);
             continue;
         }
-        if (j >= end.size() || end[j].index() != r.index())
-            return false;
-        if (!fits(ps, r, ps) || !fits(pe, end[j++], pe))
-            return false;
+        if (j >= end.size() || end[j].index() != r.index()) return false;
+        if (!fits(ps, r, ps) || !fits(pe, end[j++], pe)) return false;
     }
     return j == end.size();
 }
 
-void WriteMorphFill(SwfWriterBase& w, const MorphFillStyle& f)
-{
+void WriteMorphFill(SwfWriterBase& w, const MorphFillStyle& f) {
     bool gradient = (f.kind == FillKind::LinearGradient || f.kind == FillKind::RadialGradient) && !f.gradient.empty();
     if (!gradient) {
         w.WriteU8(static_cast<uint32_t>(FillKind::Solid));
@@ -199,30 +177,26 @@ void WriteMorphFill(SwfWriterBase& w, const MorphFillStyle& f)
     }
 }
 
-} // namespace
+}  // namespace
 
-std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records)
-{
+std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records) {
     std::vector<ShapeRecord> out;
     MorphEndRecords(records, out);
     return out;
 }
 
-void MorphEndRecords(const std::vector<ShapeRecord>& records, std::vector<ShapeRecord>& out)
-{
+void MorphEndRecords(const std::vector<ShapeRecord>& records, std::vector<ShapeRecord>& out) {
     out.clear();
     for (const auto& r : records) {
         if (const auto* s = std::get_if<StyleChange>(&r)) {
-            if (s->moveTo)
-                out.emplace_back(StyleChange{s->moveTo, std::nullopt, std::nullopt, std::nullopt});
+            if (s->moveTo) out.emplace_back(StyleChange{s->moveTo, std::nullopt, std::nullopt, std::nullopt});
             continue;
         }
         out.push_back(r);
     }
 }
 
-void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph)
-{
+void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) {
     // Outlines whose edges already pair up are written as they are.
     std::vector<ShapeRecord> pairedStart, pairedEnd;
     const bool asTheyAre = PairedAsTheyAre(morph.startRecords, morph.endRecords);
@@ -239,14 +213,13 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph)
     w.BeginTag(TagCode::DefineMorphShape);
     w.WriteU16(morph.id);
     w.WriteRect(morph.startBounds);
-    w.FlushBits(); // each RECT starts on a byte
+    w.FlushBits();  // each RECT starts on a byte
     w.WriteRect(morph.endBounds);
     w.FlushBits();
     size_t offsetPos = w.Position();
     w.WriteU32(0);
     w.WriteU8(static_cast<uint32_t>(morph.fills.size()));
-    for (const auto& f : morph.fills)
-        WriteMorphFill(w, f);
+    for (const auto& f : morph.fills) WriteMorphFill(w, f);
     w.WriteU8(static_cast<uint32_t>(morph.lines.size()));
     for (const auto& l : morph.lines) {
         w.WriteU16(static_cast<uint32_t>(std::clamp(l.startWidth.value, 0, 0xFFFF)));
@@ -267,4 +240,4 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph)
     w.EndTag();
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

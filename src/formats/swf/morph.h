@@ -16,7 +16,7 @@ struct MorphGradientRecord {
 };
 
 struct MorphFillStyle {
-    FillKind kind = FillKind::Solid; // Solid, LinearGradient or RadialGradient
+    FillKind kind = FillKind::Solid;  // Solid, LinearGradient or RadialGradient
     Rgba startColor, endColor;
     Matrix startMatrix, endMatrix;
     std::vector<MorphGradientRecord> gradient;
@@ -49,4 +49,4 @@ void MorphEndRecords(const std::vector<ShapeRecord>& records, std::vector<ShapeR
 // whose edges do not correspond fail the export.
 void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -4,105 +4,74 @@ namespace glim::swf {
 
 namespace {
 
-std::optional<uint16_t> ClipDepthFor(uint16_t depth, int clip)
-{
-    if (clip <= 0)
-        return std::nullopt;
+std::optional<uint16_t> ClipDepthFor(uint16_t depth, int clip) {
+    if (clip <= 0) return std::nullopt;
     return static_cast<uint16_t>(depth + clip);
 }
 
-void WritePlaceFields(SwfWriterBase& w, const PlaceObject& p)
-{
-    if (p.characterId)
-        w.WriteU16(*p.characterId);
-    if (p.matrix)
-        w.WriteMatrix(*p.matrix);
-    if (p.colorTransform)
-        w.WriteColorTransform(*p.colorTransform);
-    if (p.ratio)
-        w.WriteU16(*p.ratio);
-    if (p.name)
-        w.WriteString(*p.name, true);
-    if (p.clipDepth)
-        w.WriteU16(*p.clipDepth);
+void WritePlaceFields(SwfWriterBase& w, const PlaceObject& p) {
+    if (p.characterId) w.WriteU16(*p.characterId);
+    if (p.matrix) w.WriteMatrix(*p.matrix);
+    if (p.colorTransform) w.WriteColorTransform(*p.colorTransform);
+    if (p.ratio) w.WriteU16(*p.ratio);
+    if (p.name) w.WriteString(*p.name, true);
+    if (p.clipDepth) w.WriteU16(*p.clipDepth);
 }
 
-} // namespace
+}  // namespace
 
-uint8_t PlaceObject::Flags() const
-{
+uint8_t PlaceObject::Flags() const {
     uint8_t f = 0;
-    if (move)
-        f |= kPlaceMove;
-    if (characterId)
-        f |= kPlaceHasCharacter;
-    if (matrix)
-        f |= kPlaceHasMatrix;
-    if (colorTransform)
-        f |= kPlaceHasColorTransform;
-    if (ratio)
-        f |= kPlaceHasRatio;
-    if (name)
-        f |= kPlaceHasName;
-    if (clipDepth)
-        f |= kPlaceHasClipDepth;
-    if (clipActions)
-        f |= kPlaceHasClipActions;
+    if (move) f |= kPlaceMove;
+    if (characterId) f |= kPlaceHasCharacter;
+    if (matrix) f |= kPlaceHasMatrix;
+    if (colorTransform) f |= kPlaceHasColorTransform;
+    if (ratio) f |= kPlaceHasRatio;
+    if (name) f |= kPlaceHasName;
+    if (clipDepth) f |= kPlaceHasClipDepth;
+    if (clipActions) f |= kPlaceHasClipActions;
     return f;
 }
 
-uint8_t PlaceObject::Flags3() const
-{
+uint8_t PlaceObject::Flags3() const {
     uint8_t f = 0;
-    if (filters)
-        f |= kPlace3HasFilterList;
-    if (blendMode)
-        f |= kPlace3HasBlendMode;
-    if (cacheAsBitmap)
-        f |= kPlace3HasCacheAsBitmap;
+    if (filters) f |= kPlace3HasFilterList;
+    if (blendMode) f |= kPlace3HasBlendMode;
+    if (cacheAsBitmap) f |= kPlace3HasCacheAsBitmap;
     return f;
 }
 
-void WritePlaceObject2(SwfWriterBase& w, const PlaceObject& p)
-{
+void WritePlaceObject2(SwfWriterBase& w, const PlaceObject& p) {
     w.BeginTag(TagCode::PlaceObject2);
     w.WriteU8(p.Flags());
     w.WriteU16(p.depth);
     WritePlaceFields(w, p);
-    if (p.clipActions)
-        WriteClipActions(w, p.clipActions);
+    if (p.clipActions) WriteClipActions(w, p.clipActions);
     w.EndTag();
 }
 
-void WritePlaceObject3(SwfWriterBase& w, const PlaceObject& p)
-{
+void WritePlaceObject3(SwfWriterBase& w, const PlaceObject& p) {
     w.BeginTag(TagCode::PlaceObject3);
     w.WriteU16(static_cast<uint32_t>(p.Flags()) | (static_cast<uint32_t>(p.Flags3()) << 8));
     w.WriteU16(p.depth);
     WritePlaceFields(w, p);
     if (p.filters) {
         w.WriteU8(p.filters->count);
-        if (p.filters->writeRecords)
-            p.filters->writeRecords(w);
+        if (p.filters->writeRecords) p.filters->writeRecords(w);
     }
-    if (p.blendMode)
-        w.WriteU8(*p.blendMode);
-    if (p.cacheAsBitmap)
-        w.WriteU8(1);
-    if (p.clipActions)
-        WriteClipActions(w, p.clipActions);
+    if (p.blendMode) w.WriteU8(*p.blendMode);
+    if (p.cacheAsBitmap) w.WriteU8(1);
+    if (p.clipActions) WriteClipActions(w, p.clipActions);
     w.EndTag();
 }
 
-void WriteRemoveObject2(SwfWriterBase& w, uint16_t depth)
-{
+void WriteRemoveObject2(SwfWriterBase& w, uint16_t depth) {
     w.BeginTag(TagCode::RemoveObject2);
     w.WriteU16(depth);
     w.EndTag();
 }
 
-void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records)
-{
+void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records) {
     bool wide = w.Version() >= 6;
     w.WriteU16(0);
     size_t flagsPos = w.Position();
@@ -112,8 +81,7 @@ void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records)
         w.WriteU32(0);
     else
         w.WriteU16(0);
-    if (records)
-        records(w);
+    if (records) records(w);
     if (wide) {
         w.PatchU32(flagsPos, w.ClipEventFlags());
         w.WriteU32(0);
@@ -123,8 +91,7 @@ void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records)
     }
 }
 
-void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip)
-{
+void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip) {
     // Move with a character: replaces whatever is at the depth.
     PlaceObject p;
     p.depth = depth;
@@ -134,8 +101,7 @@ void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, i
     WritePlaceObject2(w, p);
 }
 
-void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint16_t ratio, int clip)
-{
+void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint16_t ratio, int clip) {
     PlaceObject p;
     p.depth = depth;
     p.ratio = ratio;
@@ -147,19 +113,16 @@ void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint1
     WritePlaceObject2(w, p);
 }
 
-void WritePlaceObject2Matrix(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m, int clip)
-{
+void WritePlaceObject2Matrix(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m, int clip) {
     WritePlaceObject2MatrixColor(w, id, depth, m, std::nullopt, clip);
 }
 
-void WritePlaceObject2MoveMatrix(SwfWriterBase& w, uint16_t depth, const Matrix& m)
-{
+void WritePlaceObject2MoveMatrix(SwfWriterBase& w, uint16_t depth, const Matrix& m) {
     WritePlaceObject2MoveMatrixColor(w, depth, m, std::nullopt);
 }
 
 void WritePlaceObject2MatrixColor(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m,
-                                  const std::optional<ColorTransform>& cx, int clip)
-{
+                                  const std::optional<ColorTransform>& cx, int clip) {
     PlaceObject p;
     p.depth = depth;
     p.characterId = id;
@@ -170,8 +133,7 @@ void WritePlaceObject2MatrixColor(SwfWriterBase& w, uint16_t id, uint16_t depth,
 }
 
 void WritePlaceObject2MoveMatrixColor(SwfWriterBase& w, uint16_t depth, const Matrix& m,
-                                      const std::optional<ColorTransform>& cx)
-{
+                                      const std::optional<ColorTransform>& cx) {
     PlaceObject p;
     p.depth = depth;
     p.move = true;
@@ -180,8 +142,7 @@ void WritePlaceObject2MoveMatrixColor(SwfWriterBase& w, uint16_t depth, const Ma
     WritePlaceObject2(w, p);
 }
 
-void WritePlaceObject2MoveColor(SwfWriterBase& w, uint16_t depth, const ColorTransform& cx)
-{
+void WritePlaceObject2MoveColor(SwfWriterBase& w, uint16_t depth, const ColorTransform& cx) {
     PlaceObject p;
     p.depth = depth;
     p.move = true;
@@ -189,19 +150,17 @@ void WritePlaceObject2MoveColor(SwfWriterBase& w, uint16_t depth, const ColorTra
     WritePlaceObject2(w, p);
 }
 
-uint16_t WriteFrameSequenceSprite(SwfWriterBase& w, uint16_t firstId, int count, bool noStop)
-{
+uint16_t WriteFrameSequenceSprite(SwfWriterBase& w, uint16_t firstId, int count, bool noStop) {
     uint16_t spriteId = w.NextCharacterId();
     w.BeginSpriteTag();
     w.WriteU16(spriteId);
     w.WriteU16(static_cast<uint32_t>(count));
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            WriteRemoveObject2(w, static_cast<uint16_t>(i));
+        if (i > 0) WriteRemoveObject2(w, static_cast<uint16_t>(i));
         if (i == count - 1 && !noStop) {
             w.BeginTag(TagCode::DoAction);
-            w.WriteU8(0x07); // stop
-            w.WriteU8(0x00); // end of actions
+            w.WriteU8(0x07);  // stop
+            w.WriteU8(0x00);  // end of actions
             w.EndTag();
         }
         WritePlaceObject2Matrix(w, static_cast<uint16_t>(firstId + i), static_cast<uint16_t>(i + 1), Matrix{}, 0);
@@ -212,4 +171,4 @@ uint16_t WriteFrameSequenceSprite(SwfWriterBase& w, uint16_t firstId, int count,
     return spriteId;
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -38,13 +38,13 @@ struct FilterList {
 // One placement: every optional field is written exactly when it is set.
 struct PlaceObject {
     uint16_t depth = 0;
-    bool move = false; // modifies the character already at depth
+    bool move = false;  // modifies the character already at depth
     std::optional<uint16_t> characterId;
     std::optional<Matrix> matrix;
     std::optional<ColorTransform> colorTransform;
     std::optional<uint16_t> ratio;
     std::optional<std::string> name;
-    std::optional<uint16_t> clipDepth; // the object masks the depths up to this one
+    std::optional<uint16_t> clipDepth;  // the object masks the depths up to this one
     ClipActionRecordsWriter clipActions;
     // PlaceObject3 only.
     std::optional<FilterList> filters;
@@ -86,4 +86,4 @@ void WritePlaceObject2MoveColor(SwfWriterBase& w, uint16_t depth, const ColorTra
 // which it returns.
 uint16_t WriteFrameSequenceSprite(SwfWriterBase& w, uint16_t firstId, int count, bool noStop);
 
-} // namespace glim::swf
+}  // namespace glim::swf

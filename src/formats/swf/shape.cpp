@@ -15,8 +15,7 @@ constexpr size_t kMaxStyles = 32767;
 
 bool FitsEdge(int64_t d) { return d >= -kMaxEdgeDelta && d <= kMaxEdgeDelta; }
 
-void WriteStyleCount(SwfWriterBase& w, size_t count)
-{
+void WriteStyleCount(SwfWriterBase& w, size_t count) {
     if (count < 0xFF) {
         w.WriteU8(static_cast<uint32_t>(count));
     } else {
@@ -25,8 +24,7 @@ void WriteStyleCount(SwfWriterBase& w, size_t count)
     }
 }
 
-std::vector<GradientRecord> LimitGradient(const std::vector<GradientRecord>& in)
-{
+std::vector<GradientRecord> LimitGradient(const std::vector<GradientRecord>& in) {
     std::vector<GradientRecord> out;
     if (in.size() <= kMaxGradientRecords) {
         out = in;
@@ -35,13 +33,11 @@ std::vector<GradientRecord> LimitGradient(const std::vector<GradientRecord>& in)
             out.push_back(in[i * (in.size() - 1) / (kMaxGradientRecords - 1)]);
     }
     // Ratios must not decrease.
-    for (size_t i = 1; i < out.size(); ++i)
-        out[i].ratio = std::max(out[i].ratio, out[i - 1].ratio);
+    for (size_t i = 1; i < out.size(); ++i) out[i].ratio = std::max(out[i].ratio, out[i - 1].ratio);
     return out;
 }
 
-void WriteFillStyle(SwfWriterBase& w, const FillStyle& f)
-{
+void WriteFillStyle(SwfWriterBase& w, const FillStyle& f) {
     bool gradient = f.kind == FillKind::LinearGradient || f.kind == FillKind::RadialGradient;
     if (gradient && f.gradient.empty()) {
         // A gradient without colours cannot be written; its colour is the best stand-in.
@@ -51,24 +47,24 @@ void WriteFillStyle(SwfWriterBase& w, const FillStyle& f)
     }
     w.WriteU8(static_cast<uint32_t>(f.kind));
     switch (f.kind) {
-    case FillKind::Solid:
-        w.WriteRgba(f.color);
-        break;
-    case FillKind::LinearGradient:
-    case FillKind::RadialGradient: {
-        w.WriteMatrix(f.matrix);
-        auto records = LimitGradient(f.gradient);
-        w.WriteU8(static_cast<uint32_t>(records.size()));
-        for (const auto& r : records) {
-            w.WriteU8(r.ratio);
-            w.WriteRgba(r.color);
+        case FillKind::Solid:
+            w.WriteRgba(f.color);
+            break;
+        case FillKind::LinearGradient:
+        case FillKind::RadialGradient: {
+            w.WriteMatrix(f.matrix);
+            auto records = LimitGradient(f.gradient);
+            w.WriteU8(static_cast<uint32_t>(records.size()));
+            for (const auto& r : records) {
+                w.WriteU8(r.ratio);
+                w.WriteRgba(r.color);
+            }
+            break;
         }
-        break;
-    }
-    case FillKind::RepeatingBitmap:
-        w.WriteU16(f.bitmapId);
-        w.WriteMatrix(f.matrix);
-        break;
+        case FillKind::RepeatingBitmap:
+            w.WriteU16(f.bitmapId);
+            w.WriteMatrix(f.matrix);
+            break;
     }
 }
 
@@ -89,8 +85,7 @@ class BufferBits {
 public:
     explicit BufferBits(BitWriter& out) : m_out(out) {}
     // The low n bits of `bits` (n <= 32; the bits above them are zero).
-    void Put(uint64_t bits, int n)
-    {
+    void Put(uint64_t bits, int n) {
         m_acc = (m_acc << n) | bits;
         m_count += n;
         if (m_count >= 32) {
@@ -99,14 +94,12 @@ public:
         }
     }
     // What is left goes to the buffer, a last partly used byte included.
-    void Finish()
-    {
+    void Finish() {
         while (m_count >= 8) {
             m_count -= 8;
             m_out.WriteU8(static_cast<uint32_t>(m_acc >> m_count) & 0xFF);
         }
-        if (m_count > 0)
-            m_out.WriteBits(static_cast<int64_t>(m_acc & ((uint64_t{1} << m_count) - 1)), m_count);
+        if (m_count > 0) m_out.WriteBits(static_cast<int64_t>(m_acc & ((uint64_t{1} << m_count) - 1)), m_count);
         m_count = 0;
     }
 
@@ -120,13 +113,10 @@ template <class Bits>
 class RecordWriter {
 public:
     RecordWriter(SwfWriterBase& w, Bits& bits, int fillBits, int lineBits)
-        : m_w(w), m_bits(bits), m_nFillBits(fillBits), m_nLineBits(lineBits)
-    {
-    }
+        : m_w(w), m_bits(bits), m_nFillBits(fillBits), m_nLineBits(lineBits) {}
 
     // False when the shape cannot be written (the writer failed).
-    bool Write(const StyleChange& s)
-    {
+    bool Write(const StyleChange& s) {
         // Not an edge, no new styles, then the line, fill 1, fill 0 and move flags.
         m_bits.Put(static_cast<uint64_t>((s.lineStyle ? 8 : 0) | (s.fillStyle1 ? 4 : 0) | (s.fillStyle0 ? 2 : 0) |
                                          (s.moveTo ? 1 : 0)),
@@ -143,23 +133,18 @@ public:
             m_x = s.moveTo->x.value;
             m_y = s.moveTo->y.value;
         }
-        if (s.fillStyle0)
-            m_bits.Put(Low(*s.fillStyle0, m_nFillBits), m_nFillBits);
-        if (s.fillStyle1)
-            m_bits.Put(Low(*s.fillStyle1, m_nFillBits), m_nFillBits);
-        if (s.lineStyle)
-            m_bits.Put(Low(*s.lineStyle, m_nLineBits), m_nLineBits);
+        if (s.fillStyle0) m_bits.Put(Low(*s.fillStyle0, m_nFillBits), m_nFillBits);
+        if (s.fillStyle1) m_bits.Put(Low(*s.fillStyle1, m_nFillBits), m_nFillBits);
+        if (s.lineStyle) m_bits.Put(Low(*s.lineStyle, m_nLineBits), m_nLineBits);
         return true;
     }
 
-    bool Write(const StraightEdge& e)
-    {
+    bool Write(const StraightEdge& e) {
         Line(e.to.x.value, e.to.y.value);
         return true;
     }
 
-    bool Write(const CurvedEdge& e)
-    {
+    bool Write(const CurvedEdge& e) {
         Curve(m_x, m_y, e.control.x.value, e.control.y.value, e.anchor.x.value, e.anchor.y.value, 0);
         return true;
     }
@@ -168,8 +153,7 @@ private:
     // The low n bits of a value, as a bit field holds it.
     static uint64_t Low(int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); }
 
-    void Line(int64_t x, int64_t y)
-    {
+    void Line(int64_t x, int64_t y) {
         int64_t dx = x - m_x, dy = y - m_y;
         // A record holds deltas of at most 17 signed bits: longer edges go in pieces.
         int64_t longest = std::max(std::llabs(dx), std::llabs(dy));
@@ -179,31 +163,28 @@ private:
         }
         int64_t pieces = (longest + kMaxEdgeDelta - 1) / kMaxEdgeDelta;
         int64_t x0 = m_x, y0 = m_y;
-        for (int64_t i = 1; i <= pieces; ++i)
-            LineRecord(x0 + dx * i / pieces, y0 + dy * i / pieces);
+        for (int64_t i = 1; i <= pieces; ++i) LineRecord(x0 + dx * i / pieces, y0 + dy * i / pieces);
     }
 
-    void LineRecord(int64_t x, int64_t y)
-    {
+    void LineRecord(int64_t x, int64_t y) {
         int64_t dx = x - m_x, dy = y - m_y;
         int n = std::max({SignedBitCount(dx), SignedBitCount(dy), 3});
         // Edge, straight, the field size; then the general flag (and the vertical flag) and the
         // deltas, as few fields as fit in one write (a delta has at most 17 bits).
         const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
         if (dx == 0) {
-            m_bits.Put(((head << 2 | 0b01) << n) | Low(dy, n), 8 + n); // vertical
+            m_bits.Put(((head << 2 | 0b01) << n) | Low(dy, n), 8 + n);  // vertical
         } else if (dy != 0) {
-            m_bits.Put(((head << 1 | 1) << n) | Low(dx, n), 7 + n); // general
+            m_bits.Put(((head << 1 | 1) << n) | Low(dx, n), 7 + n);  // general
             m_bits.Put(Low(dy, n), n);
         } else {
-            m_bits.Put(((head << 2 | 0b00) << n) | Low(dx, n), 8 + n); // horizontal
+            m_bits.Put(((head << 2 | 0b00) << n) | Low(dx, n), 8 + n);  // horizontal
         }
         m_x = x;
         m_y = y;
     }
 
-    void Curve(int64_t x0, int64_t y0, int64_t cx, int64_t cy, int64_t ax, int64_t ay, int depth)
-    {
+    void Curve(int64_t x0, int64_t y0, int64_t cx, int64_t cy, int64_t ax, int64_t ay, int depth) {
         int64_t d[4] = {cx - x0, cy - y0, ax - cx, ay - cy};
         if (!std::all_of(std::begin(d), std::end(d), FitsEdge)) {
             if (depth < 40) {
@@ -222,8 +203,7 @@ private:
         // Edge, curved, the field size and the first delta in one write.
         const uint64_t head = (uint64_t{0b10} << 4) | static_cast<uint64_t>(n - 2);
         m_bits.Put((head << n) | Low(d[0], n), 6 + n);
-        for (int k = 1; k < 4; ++k)
-            m_bits.Put(Low(d[k], n), n);
+        for (int k = 1; k < 4; ++k) m_bits.Put(Low(d[k], n), n);
         m_x = ax;
         m_y = ay;
     }
@@ -237,20 +217,17 @@ private:
 
 template <class Bits>
 void WriteRecordsWith(SwfWriterBase& w, Bits& bits, const std::vector<ShapeRecord>& records, int fillBits,
-                      int lineBits)
-{
+                      int lineBits) {
     RecordWriter<Bits> rw(w, bits, fillBits, lineBits);
     for (const auto& r : records)
-        if (!std::visit([&](const auto& rec) { return rw.Write(rec); }, r))
-            break;
-    bits.Put(0, 6); // end of shape
+        if (!std::visit([&](const auto& rec) { return rw.Write(rec); }, r)) break;
+    bits.Put(0, 6);  // end of shape
     bits.Finish();
 }
 
-} // namespace
+}  // namespace
 
-void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits)
-{
+void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits) {
     if (BitWriter* out = w.DirectBits(); out && out->BitPosition() == 0) {
         BufferBits bits(*out);
         WriteRecordsWith(w, bits, records, fillBits, lineBits);
@@ -261,16 +238,14 @@ void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records
     w.FlushBits();
 }
 
-void WriteDefineShape3(SwfWriterBase& w, const ShapeDefinition& shape)
-{
+void WriteDefineShape3(SwfWriterBase& w, const ShapeDefinition& shape) {
     if (shape.fills.size() > kMaxStyles || shape.lines.size() > kMaxStyles) {
         w.Fail("A shape of the movie has more styles than a SWF file can hold.");
         return;
     }
     for (const auto& r : shape.records) {
         const auto* s = std::get_if<StyleChange>(&r);
-        if (!s)
-            continue;
+        if (!s) continue;
         for (const auto& fill : {s->fillStyle0, s->fillStyle1})
             if (fill && *fill > shape.fills.size()) {
                 w.Fail("A shape of the movie refers to a fill style it does not have.");
@@ -285,8 +260,7 @@ void WriteDefineShape3(SwfWriterBase& w, const ShapeDefinition& shape)
     w.WriteU16(shape.id);
     w.WriteRect(shape.bounds);
     WriteStyleCount(w, shape.fills.size());
-    for (const auto& f : shape.fills)
-        WriteFillStyle(w, f);
+    for (const auto& f : shape.fills) WriteFillStyle(w, f);
     WriteStyleCount(w, shape.lines.size());
     for (const auto& l : shape.lines) {
         w.WriteU16(static_cast<uint32_t>(std::clamp(l.width.value, 0, 0xFFFF)));
@@ -300,4 +274,4 @@ void WriteDefineShape3(SwfWriterBase& w, const ShapeDefinition& shape)
     w.EndTag();
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

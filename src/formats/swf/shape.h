@@ -14,7 +14,7 @@
 namespace glim::swf {
 
 struct GradientRecord {
-    uint8_t ratio = 0; // 0..255 along the gradient square
+    uint8_t ratio = 0;  // 0..255 along the gradient square
     Rgba color;
     friend bool operator==(const GradientRecord&, const GradientRecord&) = default;
 };
@@ -32,27 +32,24 @@ enum class FillKind : uint8_t {
 
 struct FillStyle {
     FillKind kind = FillKind::Solid;
-    Rgba color;                           // Solid
-    Matrix matrix;                        // gradients and bitmaps
-    std::vector<GradientRecord> gradient; // gradients
-    uint16_t bitmapId = 0;                // RepeatingBitmap
+    Rgba color;                            // Solid
+    Matrix matrix;                         // gradients and bitmaps
+    std::vector<GradientRecord> gradient;  // gradients
+    uint16_t bitmapId = 0;                 // RepeatingBitmap
 
-    static FillStyle Solid(Rgba c)
-    {
+    static FillStyle Solid(Rgba c) {
         FillStyle f;
         f.color = c;
         return f;
     }
-    static FillStyle Gradient(bool linear, const Matrix& m, std::vector<GradientRecord> records)
-    {
+    static FillStyle Gradient(bool linear, const Matrix& m, std::vector<GradientRecord> records) {
         FillStyle f;
         f.kind = linear ? FillKind::LinearGradient : FillKind::RadialGradient;
         f.matrix = m;
         f.gradient = std::move(records);
         return f;
     }
-    static FillStyle Bitmap(uint16_t id, const Matrix& m)
-    {
+    static FillStyle Bitmap(uint16_t id, const Matrix& m) {
         FillStyle f;
         f.kind = FillKind::RepeatingBitmap;
         f.bitmapId = id;
@@ -93,7 +90,7 @@ struct ShapeDefinition {
     Rect bounds;
     std::vector<FillStyle> fills;
     std::vector<LineStyle> lines;
-    std::vector<ShapeRecord> records; // without the end record
+    std::vector<ShapeRecord> records;  // without the end record
     friend bool operator==(const ShapeDefinition&, const ShapeDefinition&) = default;
 };
 
@@ -107,4 +104,4 @@ void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records
 // One complete DefineShape3 tag (code 32).
 void WriteDefineShape3(SwfWriterBase& w, const ShapeDefinition& shape);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -17,30 +17,32 @@ constexpr size_t kAdpcmPacketFrames = 4096;
 
 // The ADPCM step sizes and, per code size, how a code's magnitude moves the step index.
 constexpr int kStepSizes[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr int kIndexAdjust2[2] = {-1, 2};
 constexpr int kIndexAdjust3[4] = {-1, -1, 2, 4};
 constexpr int kIndexAdjust4[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 constexpr int kIndexAdjust5[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 1, 2, 4, 6, 8, 10, 13, 16};
 
-const int* IndexAdjust(int bits)
-{
+const int* IndexAdjust(int bits) {
     switch (bits) {
-    case 2: return kIndexAdjust2;
-    case 3: return kIndexAdjust3;
-    case 4: return kIndexAdjust4;
-    default: return kIndexAdjust5;
+        case 2:
+            return kIndexAdjust2;
+        case 3:
+            return kIndexAdjust3;
+        case 4:
+            return kIndexAdjust4;
+        default:
+            return kIndexAdjust5;
     }
 }
 
 // The SWF sound header of DefineSound after the id: format, rate, 16-bit samples, channels, count.
-void WriteSoundHeader(SwfWriterBase& w, int format, int rateIndex, bool stereo, uint32_t sampleCount)
-{
+void WriteSoundHeader(SwfWriterBase& w, int format, int rateIndex, bool stereo, uint32_t sampleCount) {
     w.WriteBits(format, 4);
     w.WriteBits(rateIndex, 2);
     w.WriteBits(1, 1);
@@ -49,36 +51,45 @@ void WriteSoundHeader(SwfWriterBase& w, int format, int rateIndex, bool stereo, 
 }
 
 // The messages of a WAV file that cannot be exported.
-std::string WavExportMessage(sound::WavError error)
-{
+std::string WavExportMessage(sound::WavError error) {
     using sound::WavError;
     switch (error) {
-    case WavError::CannotOpen: return "Can't read sound file";
-    case WavError::NoRiff: return "Can't locate a RIFF";
-    case WavError::NoFormatChunk: return "Can't locate the format chunk";
-    case WavError::FormatChunkShort: return "Can't read format chunk";
-    case WavError::NotPcm: return "Not a PCM file";
-    case WavError::NoDataChunk: return "Can't assend out of data subchunk";
-    case WavError::DataSizeZero: return "Size of data subchunk zero";
-    case WavError::NoRate: return sound::kWavNoRateMessage;
-    case WavError::BadSampleLayout: return sound::kWavBadLayoutMessage;
-    case WavError::OutOfMemory: return "lpData Null";
-    case WavError::DataShort: return "Problem reading data subchunk";
-    case WavError::None: break;
+        case WavError::CannotOpen:
+            return "Can't read sound file";
+        case WavError::NoRiff:
+            return "Can't locate a RIFF";
+        case WavError::NoFormatChunk:
+            return "Can't locate the format chunk";
+        case WavError::FormatChunkShort:
+            return "Can't read format chunk";
+        case WavError::NotPcm:
+            return "Not a PCM file";
+        case WavError::NoDataChunk:
+            return "Can't assend out of data subchunk";
+        case WavError::DataSizeZero:
+            return "Size of data subchunk zero";
+        case WavError::NoRate:
+            return sound::kWavNoRateMessage;
+        case WavError::BadSampleLayout:
+            return sound::kWavBadLayoutMessage;
+        case WavError::OutOfMemory:
+            return "lpData Null";
+        case WavError::DataShort:
+            return "Problem reading data subchunk";
+        case WavError::None:
+            break;
     }
     return {};
 }
 
-} // namespace
+}  // namespace
 
-double SwfSoundRateHz(int index)
-{
+double SwfSoundRateHz(int index) {
     static constexpr double kRates[4] = {5512.5, 11025, 22050, 44100};
     return kRates[std::clamp(index, 0, 3)];
 }
 
-int NearestSoundRateIndex(int rate)
-{
+int NearestSoundRateIndex(int rate) {
     int best = -1;
     long long bestDiff = 99999;
     for (int i = 0; i < 4; ++i) {
@@ -91,19 +102,16 @@ int NearestSoundRateIndex(int rate)
     return best;
 }
 
-bool IsSwfSoundRate(int rate)
-{
+bool IsSwfSoundRate(int rate) {
     return rate == 5512 || rate == 5513 || rate == 11025 || rate == 22050 || rate == 44100;
 }
 
-SwfPcmSound PrepareSoundForSwf(const sound::PcmSound& in)
-{
+SwfPcmSound PrepareSoundForSwf(const sound::PcmSound& in) {
     SwfPcmSound out;
     out.channels = std::clamp(in.channels, 1, 2);
     std::vector<int16_t> samples = in.channels > 2 ? sound::DownmixToStereo(in.samples, in.channels) : in.samples;
     int index = NearestSoundRateIndex(in.sampleRate);
-    if (index < 0)
-        index = 3; // far above every SWF rate: the highest
+    if (index < 0) index = 3;  // far above every SWF rate: the highest
     out.rateIndex = index;
     if (!IsSwfSoundRate(in.sampleRate))
         samples = sound::Resample(samples, out.channels, in.sampleRate, SwfSoundRateHz(index));
@@ -111,8 +119,7 @@ SwfPcmSound PrepareSoundForSwf(const sound::PcmSound& in)
     return out;
 }
 
-void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::span<const int16_t> samples)
-{
+void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::span<const int16_t> samples) {
     bits = std::clamp(bits, 2, 5);
     channels = std::clamp(channels, 1, 2);
     frames = std::min(frames, samples.size() / static_cast<size_t>(channels));
@@ -137,8 +144,7 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
                 const int next = at + 1 < values ? samples[at + 1] : s;
                 const int change = std::abs(next - s);
                 int index = 0;
-                while (index < 88 && kStepSizes[index] < change)
-                    ++index;
+                while (index < 88 && kStepSizes[index] < change) ++index;
                 st.index = std::min(index, 63);
                 st.step = kStepSizes[st.index];
                 w.WriteBits(st.index, 6);
@@ -157,8 +163,7 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
                 if (d >= test) {
                     code |= 1 << k;
                     diff += test;
-                    if (k > 0)
-                        d -= test;
+                    if (k > 0) d -= test;
                 }
                 test >>= 1;
             }
@@ -170,8 +175,7 @@ void EncodeAdpcm(SwfWriterBase& w, int bits, int channels, size_t frames, std::s
     }
 }
 
-void WriteDefineSoundPcm(SwfWriterBase& w, uint16_t id, const SwfPcmSound& sound, SoundCoding coding)
-{
+void WriteDefineSoundPcm(SwfWriterBase& w, uint16_t id, const SwfPcmSound& sound, SoundCoding coding) {
     const size_t frames = sound.Frames();
     if (frames > UINT32_MAX) {
         w.Fail("The sound is too long for a SWF file.");
@@ -192,8 +196,7 @@ void WriteDefineSoundPcm(SwfWriterBase& w, uint16_t id, const SwfPcmSound& sound
     w.Statistics().soundBytes += w.Position() - start;
 }
 
-bool WriteDefineSoundFromWav(SwfWriterBase& w, const std::string& path, uint16_t id, SoundCoding coding)
-{
+bool WriteDefineSoundFromWav(SwfWriterBase& w, const std::string& path, uint16_t id, SoundCoding coding) {
     sound::WavLayout layout;
     sound::WavError error;
     sound::PcmSound pcm;
@@ -205,14 +208,12 @@ bool WriteDefineSoundFromWav(SwfWriterBase& w, const std::string& path, uint16_t
     return !w.Failed();
 }
 
-std::string Mp3RateMessage(int sampleRate)
-{
+std::string Mp3RateMessage(int sampleRate) {
     return "The MP3 sound plays at " + std::to_string(sampleRate) +
            " Hz, a rate SWF movies cannot play at its own speed. Save it at 44100, 22050 or 11025 Hz.";
 }
 
-bool WriteDefineSoundMp3(SwfWriterBase& w, uint16_t id, std::span<const uint8_t> mp3)
-{
+bool WriteDefineSoundMp3(SwfWriterBase& w, uint16_t id, std::span<const uint8_t> mp3) {
     auto summary = sound::SummarizeMp3(mp3);
     if (!summary) {
         w.Fail(sound::kMp3NoFramesMessage);
@@ -231,17 +232,15 @@ bool WriteDefineSoundMp3(SwfWriterBase& w, uint16_t id, std::span<const uint8_t>
     w.WriteU16(id);
     WriteSoundHeader(w, kSoundFormatMp3, NearestSoundRateIndex(summary->first.sampleRate), summary->first.stereo,
                      static_cast<uint32_t>(summary->samples));
-    w.WriteS16(0); // SeekSamples
+    w.WriteS16(0);  // SeekSamples
     sound::Mp3FrameScanner frames(mp3);
-    while (auto frame = frames.Next())
-        w.WriteBytes(mp3.subspan(frame->offset, frame->length));
+    while (auto frame = frames.Next()) w.WriteBytes(mp3.subspan(frame->offset, frame->length));
     w.EndTag();
     w.Statistics().soundBytes += w.Position() - start;
     return !w.Failed();
 }
 
-bool WriteDefineSoundMp3File(SwfWriterBase& w, const std::string& path, uint16_t id)
-{
+bool WriteDefineSoundMp3File(SwfWriterBase& w, const std::string& path, uint16_t id) {
     std::string bytes, message;
     if (!sound::ReadSoundFile(path, bytes, message)) {
         w.Fail(message);
@@ -250,34 +249,29 @@ bool WriteDefineSoundMp3File(SwfWriterBase& w, const std::string& path, uint16_t
     return WriteDefineSoundMp3(w, id, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-void WriteSoundInfo(SwfWriterBase& w, int loops)
-{
+void WriteSoundInfo(SwfWriterBase& w, int loops) {
     // Reserved, SyncStop, SyncNoMultiple, HasEnvelope, HasLoops, HasOutPoint, HasInPoint.
     const bool hasLoops = loops > 0;
     w.WriteU8(hasLoops ? 0x04 : 0x00);
-    if (hasLoops)
-        w.WriteU16(static_cast<uint32_t>(std::min(loops, 0xFFFF)));
+    if (hasLoops) w.WriteU16(static_cast<uint32_t>(std::min(loops, 0xFFFF)));
 }
 
-void WriteStartSound(SwfWriterBase& w, uint16_t soundId, int loops)
-{
+void WriteStartSound(SwfWriterBase& w, uint16_t soundId, int loops) {
     w.BeginTag(TagCode::StartSound);
     w.WriteU16(soundId);
     WriteSoundInfo(w, loops);
     w.EndTag();
 }
 
-void WriteDefineButtonSound(SwfWriterBase& w, uint16_t buttonId, ButtonSound up, ButtonSound over, ButtonSound down)
-{
+void WriteDefineButtonSound(SwfWriterBase& w, uint16_t buttonId, ButtonSound up, ButtonSound over, ButtonSound down) {
     w.BeginTag(TagCode::DefineButtonSound);
     w.WriteU16(buttonId);
     for (const ButtonSound& s : {up, over, down}) {
         w.WriteU16(s.soundId);
-        if (s.soundId != 0)
-            WriteSoundInfo(w, s.loops);
+        if (s.soundId != 0) WriteSoundInfo(w, s.loops);
     }
-    w.WriteU16(0); // nothing on release
+    w.WriteU16(0);  // nothing on release
     w.EndTag();
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -34,7 +34,7 @@ struct SoundCoding {
 struct SwfPcmSound {
     int rateIndex = 0;
     int channels = 1;
-    std::vector<int16_t> samples; // interleaved by channel
+    std::vector<int16_t> samples;  // interleaved by channel
     size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
 };
 
@@ -68,11 +68,11 @@ void WriteSoundInfo(SwfWriterBase& w, int loops);
 void WriteStartSound(SwfWriterBase& w, uint16_t soundId, int loops);
 
 struct ButtonSound {
-    uint16_t soundId = 0; // 0: no sound for that transition
+    uint16_t soundId = 0;  // 0: no sound for that transition
     int loops = 0;
 };
 // DefineButtonSound (17): the up sound on leaving the button (over to idle), the over sound on
 // entering it, the down sound on pressing it; nothing on release.
 void WriteDefineButtonSound(SwfWriterBase& w, uint16_t buttonId, ButtonSound up, ButtonSound over, ButtonSound down);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -10,10 +10,9 @@ namespace {
 
 constexpr int kMp3Compression = 2;
 
-} // namespace
+}  // namespace
 
-void WriteSoundStreamHead(SwfWriterBase& w, const SoundStreamHead& head)
-{
+void WriteSoundStreamHead(SwfWriterBase& w, const SoundStreamHead& head) {
     w.BeginTag(head.head2 ? TagCode::SoundStreamHead2 : TagCode::SoundStreamHead);
     // Reserved, then the playback rate, 16-bit size and channels, then the same for the stream
     // with its compression first.
@@ -30,10 +29,8 @@ void WriteSoundStreamHead(SwfWriterBase& w, const SoundStreamHead& head)
     w.EndTag();
 }
 
-bool Mp3SoundStream::Open(SwfWriterBase& w, std::vector<uint8_t> mp3)
-{
-    if (m_bActive)
-        return true;
+bool Mp3SoundStream::Open(SwfWriterBase& w, std::vector<uint8_t> mp3) {
+    if (m_bActive) return true;
     m_Mp3 = std::move(mp3);
     m_Frames = sound::Mp3FrameScanner(m_Mp3);
     auto first = m_Frames.Peek();
@@ -55,10 +52,8 @@ bool Mp3SoundStream::Open(SwfWriterBase& w, std::vector<uint8_t> mp3)
     return true;
 }
 
-bool Mp3SoundStream::OpenFile(SwfWriterBase& w, const std::string& path)
-{
-    if (m_bActive)
-        return true;
+bool Mp3SoundStream::OpenFile(SwfWriterBase& w, const std::string& path) {
+    if (m_bActive) return true;
     std::string bytes, message;
     if (!sound::ReadSoundFile(path, bytes, message)) {
         w.Fail(message);
@@ -67,10 +62,8 @@ bool Mp3SoundStream::OpenFile(SwfWriterBase& w, const std::string& path)
     return Open(w, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
-void Mp3SoundStream::AdvanceFrame(SwfWriterBase& w, int frameRate)
-{
-    if (!m_bActive)
-        return;
+void Mp3SoundStream::AdvanceFrame(SwfWriterBase& w, int frameRate) {
+    if (!m_bActive) return;
     if (frameRate <= 0) {
         w.Fail("The movie's frame rate must be at least 1 to stream a sound.");
         Close();
@@ -96,12 +89,11 @@ void Mp3SoundStream::AdvanceFrame(SwfWriterBase& w, int frameRate)
     m_nSamplesDue += samplesPerFrame;
     const int64_t due = (m_nSamplesDue - m_nSamplesDone) / frameSamples;
     if (due > 0)
-        m_nSamplesDone += static_cast<int64_t>(WriteBlock(w, static_cast<int>(due), static_cast<int>(seek))) *
-                          frameSamples;
+        m_nSamplesDone +=
+            static_cast<int64_t>(WriteBlock(w, static_cast<int>(due), static_cast<int>(seek))) * frameSamples;
 }
 
-int Mp3SoundStream::WriteBlock(SwfWriterBase& w, int maxFrames, int seek)
-{
+int Mp3SoundStream::WriteBlock(SwfWriterBase& w, int maxFrames, int seek) {
     const size_t start = w.Position();
     int count = 0;
     size_t countPos = 0;
@@ -116,7 +108,7 @@ int Mp3SoundStream::WriteBlock(SwfWriterBase& w, int maxFrames, int seek)
         if (count == 0) {
             w.BeginTag(TagCode::SoundStreamBlock);
             countPos = w.Position();
-            w.WriteU16(0); // SampleCount, filled in below
+            w.WriteU16(0);  // SampleCount, filled in below
             w.WriteS16(static_cast<int16_t>(std::clamp(seek, -32768, 32767)));
         }
         w.WriteBytes(std::span(m_Mp3).subspan(frame->offset, frame->length));
@@ -128,18 +120,16 @@ int Mp3SoundStream::WriteBlock(SwfWriterBase& w, int maxFrames, int seek)
         w.EndTag();
     }
     // The last frame taken ends the stream.
-    if (ended || !m_Frames.Peek())
-        Close();
+    if (ended || !m_Frames.Peek()) Close();
     w.Statistics().soundBytes += w.Position() - start;
     return count;
 }
 
-void Mp3SoundStream::Close()
-{
+void Mp3SoundStream::Close() {
     m_bActive = false;
     m_bHeadPending = false;
     m_Frames = sound::Mp3FrameScanner({});
     m_Mp3.clear();
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

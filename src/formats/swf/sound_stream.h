@@ -14,9 +14,9 @@ namespace glim::swf {
 struct SoundStreamHead {
     int rateIndex = 3;
     bool stereo = true;
-    int samplesPerFrame = 0; // average samples per SWF frame
-    int latencySeek = 0;     // SeekSamples of the stream's first block
-    bool head2 = false;      // SoundStreamHead2 (45) instead of SoundStreamHead (18)
+    int samplesPerFrame = 0;  // average samples per SWF frame
+    int latencySeek = 0;      // SeekSamples of the stream's first block
+    bool head2 = false;       // SoundStreamHead2 (45) instead of SoundStreamHead (18)
 };
 
 // SoundStreamHead (18) or SoundStreamHead2 (45) of an MP3 stream with 16-bit playback; the
@@ -61,4 +61,4 @@ private:
     int64_t m_nSamplesDone = 0;
 };
 
-} // namespace glim::swf
+}  // namespace glim::swf

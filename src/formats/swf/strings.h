@@ -11,4 +11,4 @@ namespace glim::swf {
 // Windows-1252. The text ends at an embedded NUL, which a STRING cannot hold.
 std::string EncodeSwfString(std::string_view utf8, int version);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -1,8 +1,8 @@
 #include "formats/swf/swf_writer.h"
 
+#include <zlib.h>
 #include <algorithm>
 #include <limits>
-#include <zlib.h>
 
 #include "base/host/host.h"
 #include "formats/swf/file_output.h"
@@ -12,22 +12,20 @@ namespace glim::swf {
 
 namespace {
 
-constexpr int kMaxFieldBits = 31; // UB[5] bit counts of RECT and MATRIX
+constexpr int kMaxFieldBits = 31;  // UB[5] bit counts of RECT and MATRIX
 
 int WiderOf(int a, int b) { return a > b ? a : b; }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- base
 
-bool SwfWriterBase::Open(int version)
-{
+bool SwfWriterBase::Open(int version) {
     ResetState(version);
     return true;
 }
 
-void SwfWriterBase::ResetState(int version)
-{
+void SwfWriterBase::ResetState(int version) {
     m_nSwfVersion = version;
     m_bFailed = false;
     m_strFailure.clear();
@@ -41,10 +39,8 @@ void SwfWriterBase::ResetState(int version)
     m_bEndWritten = false;
 }
 
-void SwfWriterBase::Fail(const std::string& message)
-{
-    if (m_bFailed)
-        return;
+void SwfWriterBase::Fail(const std::string& message) {
+    if (m_bFailed) return;
     m_bFailed = true;
     m_strFailure = message;
     if (m_Sink)
@@ -53,21 +49,16 @@ void SwfWriterBase::Fail(const std::string& message)
         platform::GetHost().Error(message);
 }
 
-void SwfWriterBase::ShowMessage(const std::string& message)
-{
+void SwfWriterBase::ShowMessage(const std::string& message) {
     if (m_Sink)
         m_Sink(message);
     else
         platform::GetHost().Message(message, platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
-size_t SwfWriterBase::StringLength(std::string_view utf8) const
-{
-    return EncodeSwfString(utf8, m_nSwfVersion).size();
-}
+size_t SwfWriterBase::StringLength(std::string_view utf8) const { return EncodeSwfString(utf8, m_nSwfVersion).size(); }
 
-void SwfWriterBase::PatchLength(bool zero)
-{
+void SwfWriterBase::PatchLength(bool zero) {
     size_t length = Position() - m_nMark;
     if (!zero && length > 0xFFFF) {
         Fail("A record of the movie is too long for its 16-bit length field.");
@@ -76,8 +67,7 @@ void SwfWriterBase::PatchLength(bool zero)
     PatchU16(m_nMark, zero ? 0 : static_cast<uint16_t>(length));
 }
 
-uint16_t SwfWriterBase::NextCharacterId()
-{
+uint16_t SwfWriterBase::NextCharacterId() {
     if (m_nCharacterIdCounter >= kMaxCharacterId) {
         Fail(kTooManyCharactersMessage);
         return 0;
@@ -85,8 +75,7 @@ uint16_t SwfWriterBase::NextCharacterId()
     return static_cast<uint16_t>(++m_nCharacterIdCounter);
 }
 
-void SwfWriterBase::WriteRect(const Rect& r)
-{
+void SwfWriterBase::WriteRect(const Rect& r) {
     int n = std::max({SignedBitCount(r.xMin.value), SignedBitCount(r.xMax.value), SignedBitCount(r.yMin.value),
                       SignedBitCount(r.yMax.value)});
     if (n > kMaxFieldBits) {
@@ -100,8 +89,7 @@ void SwfWriterBase::WriteRect(const Rect& r)
     WriteBits(r.yMax.value, n);
 }
 
-void SwfWriterBase::WriteRect24(const Rect& r)
-{
+void SwfWriterBase::WriteRect24(const Rect& r) {
     for (Twips t : {r.xMin, r.xMax, r.yMin, r.yMax})
         if (SignedBitCount(t.value) > 24) {
             Fail("A rectangle of the movie lies outside the range a SWF file can hold.");
@@ -114,29 +102,25 @@ void SwfWriterBase::WriteRect24(const Rect& r)
     WriteBits(r.yMax.value, 24);
 }
 
-void SwfWriterBase::WriteRgb(Rgba c)
-{
+void SwfWriterBase::WriteRgb(Rgba c) {
     WriteU8(c.r);
     WriteU8(c.g);
     WriteU8(c.b);
 }
 
-void SwfWriterBase::WriteRgba(Rgba c)
-{
+void SwfWriterBase::WriteRgba(Rgba c) {
     WriteRgb(c);
     WriteU8(c.a);
 }
 
-void SwfWriterBase::WriteMatrix(const Matrix& m)
-{
+void SwfWriterBase::WriteMatrix(const Matrix& m) {
     FlushBits();
     bool hasScale = m.a != Fixed16::One() || m.d != Fixed16::One();
     bool hasRotate = m.b.raw != 0 || m.c.raw != 0;
     int nScale = WiderOf(SignedBitCount(m.a.raw), SignedBitCount(m.d.raw));
     int nRotate = WiderOf(SignedBitCount(m.b.raw), SignedBitCount(m.c.raw));
     int nTranslate = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
-    if ((hasScale && nScale > kMaxFieldBits) || (hasRotate && nRotate > kMaxFieldBits) ||
-        nTranslate > kMaxFieldBits) {
+    if ((hasScale && nScale > kMaxFieldBits) || (hasRotate && nRotate > kMaxFieldBits) || nTranslate > kMaxFieldBits) {
         Fail("A transformation of the movie lies outside the range a SWF file can hold.");
         return;
     }
@@ -157,8 +141,7 @@ void SwfWriterBase::WriteMatrix(const Matrix& m)
     WriteBits(m.ty.value, nTranslate);
 }
 
-void SwfWriterBase::WriteColorTransform(const ColorTransform& cx)
-{
+void SwfWriterBase::WriteColorTransform(const ColorTransform& cx) {
     FlushBits();
     int n = 0;
     for (const auto* terms : {&cx.mult, &cx.add})
@@ -173,8 +156,7 @@ void SwfWriterBase::WriteColorTransform(const ColorTransform& cx)
     WriteBits(cx.mult ? 1 : 0, 1);
     WriteBits(n, 4);
     for (const auto* terms : {&cx.mult, &cx.add}) {
-        if (!*terms)
-            continue;
+        if (!*terms) continue;
         WriteBits((*terms)->r, n);
         WriteBits((*terms)->g, n);
         WriteBits((*terms)->b, n);
@@ -182,65 +164,55 @@ void SwfWriterBase::WriteColorTransform(const ColorTransform& cx)
     }
 }
 
-void SwfWriterBase::WriteHeader(int widthPixels, int heightPixels, Fixed8 frameRate)
-{
+void SwfWriterBase::WriteHeader(int widthPixels, int heightPixels, Fixed8 frameRate) {
     WriteFrameSize(widthPixels, heightPixels);
     WriteFixed8(frameRate);
     WriteCountPlaceholder();
 }
 
-void SwfWriterBase::WriteFrameSize(int widthPixels, int heightPixels)
-{
+void SwfWriterBase::WriteFrameSize(int widthPixels, int heightPixels) {
     WriteRect(Rect{Twips(0), Twips::FromWholePixels(widthPixels), Twips(0), Twips::FromWholePixels(heightPixels)});
 }
 
-void SwfWriterBase::WriteCountPlaceholder()
-{
+void SwfWriterBase::WriteCountPlaceholder() {
     m_nFrameCountPos = Position();
     WriteU16(0);
 }
 
-void SwfWriterBase::WriteEnd()
-{
+void SwfWriterBase::WriteEnd() {
     BeginTag(TagCode::End);
     EndTag();
 }
 
-void SwfWriterBase::WriteShowFrame()
-{
+void SwfWriterBase::WriteShowFrame() {
     BeginTag(TagCode::ShowFrame);
     EndTag();
 }
 
-void SwfWriterBase::WriteProtect()
-{
+void SwfWriterBase::WriteProtect() {
     BeginTag(TagCode::Protect);
     EndTag();
 }
 
-void SwfWriterBase::WriteSetBackgroundColor(Rgba color)
-{
+void SwfWriterBase::WriteSetBackgroundColor(Rgba color) {
     BeginTag(TagCode::SetBackgroundColor);
     WriteRgb(color);
     EndTag();
 }
 
-void SwfWriterBase::WriteFrameLabel(std::string_view label)
-{
+void SwfWriterBase::WriteFrameLabel(std::string_view label) {
     BeginTag(TagCode::FrameLabel);
     WriteString(label, true);
     EndTag();
 }
 
-void SwfWriterBase::WriteTemplateMarker()
-{
+void SwfWriterBase::WriteTemplateMarker() {
     BeginTag(TagCode::TemplateMarker);
     WriteU32(0);
     EndTag();
 }
 
-void SwfWriterBase::WriteEmptySprite(uint16_t id)
-{
+void SwfWriterBase::WriteEmptySprite(uint16_t id) {
     BeginSpriteTag();
     WriteU16(id);
     WriteU16(1);
@@ -251,8 +223,7 @@ void SwfWriterBase::WriteEmptySprite(uint16_t id)
 
 // ---------------------------------------------------------------- SwfWriter
 
-bool SwfWriter::Open(int version)
-{
+bool SwfWriter::Open(int version) {
     m_Out.Clear();
     m_OpenTags.clear();
     ResetState(version);
@@ -266,14 +237,12 @@ bool SwfWriter::Open(int version)
     m_Out.WriteU8('W');
     m_Out.WriteU8('S');
     m_Out.WriteU8(static_cast<uint32_t>(version));
-    m_Out.WriteU32(0); // file length, filled in at the end
+    m_Out.WriteU32(0);  // file length, filled in at the end
     return true;
 }
 
-void SwfWriter::WriteBits(int64_t value, int nBits)
-{
-    if (!Writable())
-        return;
+void SwfWriter::WriteBits(int64_t value, int nBits) {
+    if (!Writable()) return;
     if (nBits < 0 || nBits > 32) {
         Fail("A bit field of " + std::to_string(nBits) + " bits cannot be written.");
         return;
@@ -281,70 +250,50 @@ void SwfWriter::WriteBits(int64_t value, int nBits)
     m_Out.WriteBits(value, nBits);
 }
 
-void SwfWriter::FlushBits()
-{
-    if (Writable())
-        m_Out.FlushBits();
+void SwfWriter::FlushBits() {
+    if (Writable()) m_Out.FlushBits();
 }
 
-void SwfWriter::WriteU8(uint32_t v)
-{
-    if (Writable())
-        m_Out.WriteU8(v);
+void SwfWriter::WriteU8(uint32_t v) {
+    if (Writable()) m_Out.WriteU8(v);
 }
 
-void SwfWriter::WriteU16(uint32_t v)
-{
-    if (Writable())
-        m_Out.WriteU16(v);
+void SwfWriter::WriteU16(uint32_t v) {
+    if (Writable()) m_Out.WriteU16(v);
 }
 
-void SwfWriter::WriteU32(uint32_t v)
-{
-    if (Writable())
-        m_Out.WriteU32(v);
+void SwfWriter::WriteU32(uint32_t v) {
+    if (Writable()) m_Out.WriteU32(v);
 }
 
-void SwfWriter::WriteBytes(std::span<const uint8_t> bytes)
-{
-    if (Writable())
-        m_Out.WriteBytes(bytes);
+void SwfWriter::WriteBytes(std::span<const uint8_t> bytes) {
+    if (Writable()) m_Out.WriteBytes(bytes);
 }
 
-void SwfWriter::WriteString(std::string_view utf8, bool terminate)
-{
-    if (!Writable())
-        return;
+void SwfWriter::WriteString(std::string_view utf8, bool terminate) {
+    if (!Writable()) return;
     std::string bytes = EncodeSwfString(utf8, Version());
     m_Out.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    if (terminate)
-        m_Out.WriteU8(0);
+    if (terminate) m_Out.WriteU8(0);
 }
 
-void SwfWriter::PatchU16(size_t pos, uint16_t v)
-{
-    if (Writable() && pos + 2 <= m_Out.Size())
-        m_Out.PatchU16(pos, v);
+void SwfWriter::PatchU16(size_t pos, uint16_t v) {
+    if (Writable() && pos + 2 <= m_Out.Size()) m_Out.PatchU16(pos, v);
 }
 
-void SwfWriter::PatchU32(size_t pos, uint32_t v)
-{
-    if (Writable() && pos + 4 <= m_Out.Size())
-        m_Out.PatchU32(pos, v);
+void SwfWriter::PatchU32(size_t pos, uint32_t v) {
+    if (Writable() && pos + 4 <= m_Out.Size()) m_Out.PatchU32(pos, v);
 }
 
-void SwfWriter::BeginTag(TagCode code)
-{
-    if (!Writable())
-        return;
+void SwfWriter::BeginTag(TagCode code) {
+    if (!Writable()) return;
     auto c = static_cast<uint16_t>(code);
     if (c > 0x3FF) {
         Fail("Tag code " + std::to_string(c) + " cannot be written.");
         return;
     }
     if (m_OpenTags.empty()) {
-        if (code == TagCode::ShowFrame)
-            ++m_nFramesWritten;
+        if (code == TagCode::ShowFrame) ++m_nFramesWritten;
         m_bEndWritten = code == TagCode::End;
     }
     m_Out.FlushBits();
@@ -352,10 +301,8 @@ void SwfWriter::BeginTag(TagCode code)
     m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
 }
 
-int SwfWriter::EndTag(bool forceLong)
-{
-    if (!Writable())
-        return 0;
+int SwfWriter::EndTag(bool forceLong) {
+    if (!Writable()) return 0;
     if (m_OpenTags.empty()) {
         Fail("The SWF writer closed a tag that was not open.");
         return 0;
@@ -378,16 +325,13 @@ int SwfWriter::EndTag(bool forceLong)
     return 4;
 }
 
-bool SwfWriter::Close()
-{
+bool SwfWriter::Close() {
     if (!m_bOpen) {
         Fail("The SWF writer has no open output.");
         return false;
     }
-    if (!Failed() && !m_OpenTags.empty())
-        Fail("The SWF writer finished with a tag still open.");
-    if (!Failed() && !m_bEndWritten)
-        WriteEnd();
+    if (!Failed() && !m_OpenTags.empty()) Fail("The SWF writer finished with a tag still open.");
+    if (!Failed() && !m_bEndWritten) WriteEnd();
     if (!Failed() && m_nFrameCountPos) {
         if (m_nFramesWritten > 0xFFFF)
             Fail("The movie has more frames than a SWF file can hold (65535).");
@@ -404,17 +348,14 @@ bool SwfWriter::Close()
     return true;
 }
 
-std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes()
-{
-    if (!Close())
-        return std::nullopt;
+std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes() {
+    if (!Close()) return std::nullopt;
     std::optional<std::vector<uint8_t>> out;
     if (m_bCompress && Version() >= 6) {
         // Compressed straight from the buffer: the uncompressed movie is not copied.
         std::string error;
         out = CompressSwf(m_Out.Bytes(), error);
-        if (!out)
-            Fail(error);
+        if (!out) Fail(error);
     } else {
         out = m_Out.TakeBytes();
     }
@@ -422,10 +363,8 @@ std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes()
     return out;
 }
 
-bool SwfWriter::Finish(const std::string& targetPath)
-{
-    if (!Close())
-        return false;
+bool SwfWriter::Finish(const std::string& targetPath) {
+    if (!Close()) return false;
     // The length field holds the uncompressed length in both forms.
     const size_t length = m_Out.Size();
     std::optional<std::vector<uint8_t>> compressed;
@@ -447,20 +386,17 @@ bool SwfWriter::Finish(const std::string& targetPath)
         Fail(error);
         return false;
     }
-    if (length > kLargeFileSize)
-        ShowMessage(kLargeFileMessage);
+    if (length > kLargeFileSize) ShowMessage(kLargeFileMessage);
     return true;
 }
 
-void SwfWriter::Abort()
-{
+void SwfWriter::Abort() {
     m_Out.Clear();
     m_OpenTags.clear();
     m_bOpen = false;
 }
 
-std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> in, std::string& error)
-{
+std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> in, std::string& error) {
     if (in.size() < 8 || in[0] != 'F' || in[1] != 'W' || in[2] != 'S') {
         error = "Illegal Header - not a Shockwave Flash File";
         return std::nullopt;
@@ -471,10 +407,18 @@ std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> in, std
     int rc = compress2(out.data() + 8, &room, in.data() + 8, srcLen, 9);
     if (rc != Z_OK) {
         switch (rc) {
-        case Z_MEM_ERROR: error = "not enough memory"; break;
-        case Z_BUF_ERROR: error = "there was not enough room in the output buffer"; break;
-        case Z_STREAM_ERROR: error = "the level parameter is invalid"; break;
-        default: error = "The SWF file could not be compressed."; break;
+            case Z_MEM_ERROR:
+                error = "not enough memory";
+                break;
+            case Z_BUF_ERROR:
+                error = "there was not enough room in the output buffer";
+                break;
+            case Z_STREAM_ERROR:
+                error = "the level parameter is invalid";
+                break;
+            default:
+                error = "The SWF file could not be compressed.";
+                break;
         }
         return std::nullopt;
     }
@@ -482,8 +426,8 @@ std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> in, std
     out[0] = 'C';
     out[1] = 'W';
     out[2] = 'S';
-    std::copy(in.begin() + 3, in.begin() + 8, out.begin() + 3); // version and uncompressed length
+    std::copy(in.begin() + 3, in.begin() + 8, out.begin() + 3);  // version and uncompressed length
     return out;
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -169,8 +169,7 @@ private:
 };
 
 // The writer of the collecting pass of scripts: accepts everything, writes nothing.
-class NullSwfWriter : public SwfWriterBase {
-};
+class NullSwfWriter : public SwfWriterBase {};
 
 // Builds a SWF file in memory (the buffer grows as needed) and writes it at
 // Finish, compressed or not. A failed export leaves no file behind.
@@ -233,4 +232,4 @@ private:
 // form. nullopt with a message when zlib fails.
 std::optional<std::vector<uint8_t>> CompressSwf(std::span<const uint8_t> uncompressed, std::string& error);
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -17,8 +17,7 @@ struct Rgba {
 
 // The model keeps colours as 0x00BBGGRR plus a transparency 0 (opaque) .. 255
 // (invisible); SWF wants alpha = 255 - transparency.
-constexpr Rgba RgbaFromColorRef(uint32_t colorRef, int transparency = 0)
-{
+constexpr Rgba RgbaFromColorRef(uint32_t colorRef, int transparency = 0) {
     int t = std::clamp(transparency, 0, 255);
     return Rgba{static_cast<uint8_t>(colorRef & 0xFF), static_cast<uint8_t>((colorRef >> 8) & 0xFF),
                 static_cast<uint8_t>((colorRef >> 16) & 0xFF), static_cast<uint8_t>(255 - t)};
@@ -40,8 +39,7 @@ struct Matrix {
     Fixed16 d = Fixed16::One();
     Twips tx, ty;
 
-    static Matrix Translate(Twips x, Twips y)
-    {
+    static Matrix Translate(Twips x, Twips y) {
         Matrix m;
         m.tx = x;
         m.ty = y;
@@ -60,11 +58,10 @@ struct ColorTransform {
     std::optional<Terms> mult;
     std::optional<Terms> add;
 
-    static ColorTransform Add(int a, int r, int g, int b)
-    {
+    static ColorTransform Add(int a, int r, int g, int b) {
         ColorTransform cx;
-        cx.add = Terms{static_cast<int16_t>(r), static_cast<int16_t>(g), static_cast<int16_t>(b),
-                       static_cast<int16_t>(a)};
+        cx.add =
+            Terms{static_cast<int16_t>(r), static_cast<int16_t>(g), static_cast<int16_t>(b), static_cast<int16_t>(a)};
         return cx;
     }
     friend constexpr bool operator==(const ColorTransform&, const ColorTransform&) = default;
@@ -103,4 +100,4 @@ enum class TagCode : uint16_t {
     Metadata = 77,
 };
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -14,17 +14,13 @@ inline constexpr int kTwipsPerPixel = 20;
 // field (or no number at all) comes out at the field's end, which lies beyond
 // every range a SWF record can hold, so the writer's range checks refuse it and
 // the export fails with its message instead of writing a wrong number.
-inline constexpr int32_t SaturatedInt32(int64_t v)
-{
+inline constexpr int32_t SaturatedInt32(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
 // Truncation toward zero, saturated as above; NaN gives INT32_MAX.
-inline int32_t TruncSaturated(double v)
-{
-    if (std::isnan(v) || v >= 2147483647.0)
-        return INT32_MAX;
-    if (v <= -2147483648.0)
-        return INT32_MIN;
+inline int32_t TruncSaturated(double v) {
+    if (std::isnan(v) || v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
     return static_cast<int32_t>(std::trunc(v));
 }
 
@@ -63,7 +59,11 @@ struct Twips {
 struct Fixed16 {
     int32_t raw = 0;
     constexpr Fixed16() = default;
-    static constexpr Fixed16 FromRaw(int32_t r) { Fixed16 f; f.raw = r; return f; }
+    static constexpr Fixed16 FromRaw(int32_t r) {
+        Fixed16 f;
+        f.raw = r;
+        return f;
+    }
     // Truncation toward zero, as every conversion of the export does (saturated).
     static Fixed16 FromDouble(double v) { return FromRaw(TruncSaturated(v * 65536.0)); }
     static constexpr Fixed16 One() { return FromRaw(65536); }
@@ -75,10 +75,13 @@ struct Fixed16 {
 struct Fixed8 {
     uint16_t raw = 0;
     constexpr Fixed8() = default;
-    static constexpr Fixed8 FromRaw(uint16_t r) { Fixed8 f; f.raw = r; return f; }
+    static constexpr Fixed8 FromRaw(uint16_t r) {
+        Fixed8 f;
+        f.raw = r;
+        return f;
+    }
     // Whole numbers beyond the 8-bit integer part are clamped to 0..255.
-    static constexpr Fixed8 FromWhole(int v)
-    {
+    static constexpr Fixed8 FromWhole(int v) {
         return FromRaw(static_cast<uint16_t>((v < 0 ? 0 : v > 255 ? 255 : v) << 8));
     }
     friend constexpr auto operator<=>(const Fixed8&, const Fixed8&) = default;
@@ -89,4 +92,4 @@ struct TwipsPoint {
     friend constexpr auto operator<=>(const TwipsPoint&, const TwipsPoint&) = default;
 };
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -32,14 +32,14 @@ struct VectorVertex {
 
 struct VectorShape {
     std::vector<VectorVertex> vertices;
-    bool closed = false;          // the last vertex joins the first
+    bool closed = false;  // the last vertex joins the first
     bool filled = true;
     ColorRef fillColor = 0;
-    int borderWidth = 0;          // whole pixels; 0 draws no outline
+    int borderWidth = 0;  // whole pixels; 0 draws no outline
     ColorRef borderColor = 0;
-    int fillTransparency = 0;     // 0 opaque .. 255 invisible
+    int fillTransparency = 0;  // 0 opaque .. 255 invisible
     int borderTransparency = 0;
-    int picture = -1;             // bitmap fill: index into the reader's pictures, -1 for none
+    int picture = -1;  // bitmap fill: index into the reader's pictures, -1 for none
 
     void AddLine(double x, double y, bool restart = false);
     void AddCurve(double x, double y, double cx, double cy, bool restart = false);
@@ -92,4 +92,4 @@ int TruncToInt(double value);
 // as 0), 0 (opaque) at 1 or above.
 int TransparencyOf(float opacity);
 
-} // namespace glim::formats
+}  // namespace glim::formats

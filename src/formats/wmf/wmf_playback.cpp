@@ -39,9 +39,7 @@ struct PlayState {
 class WmfPlayer {
 public:
     WmfPlayer(const WmfFile& file, const WmfPlayOptions& options, WmfPlayResult& out)
-        : m_file(file), m_level(emf::ReductionLevel::Of(options.level)), m_out(out)
-    {
-    }
+        : m_file(file), m_level(emf::ReductionLevel::Of(options.level)), m_out(out) {}
 
     void Play();
 
@@ -71,42 +69,52 @@ private:
     int m_damaged = 0;
 };
 
-void WmfPlayer::SetPlaceableSize()
-{
+void WmfPlayer::SetPlaceableSize() {
     const PlaceableHeader& p = m_file.placeableHeader;
     const float inch = p.unitsPerInch;
-    if (inch == 0)
-        return;  // no size to go by: the mapping records decide
+    if (inch == 0) return;  // no size to go by: the mapping records decide
     m_s.scaleX = inch / kPlaceableInchX;
     m_s.width = std::abs(static_cast<float>(p.right) - p.left) / inch * kPlaceableInchX;
     m_s.scaleY = inch / kPlaceableInchY;
     m_s.height = std::abs(static_cast<float>(p.bottom) - p.top) / inch * kPlaceableInchY;
 }
 
-void WmfPlayer::UpdateScale()
-{
+void WmfPlayer::UpdateScale() {
     float scale = m_s.scaleX;
     if (m_file.placeable && m_s.width != 0) {
         scale = m_s.windowExtX / m_s.width;
     } else {
         const float twips = m_s.windowExtX < 400 || m_s.windowExtY < 400 ? 1.0f / (kPixelsPerInch / 100.0f)
-                                                                           : 1.0f / (kPixelsPerInch / 1440.0f);
+                                                                         : 1.0f / (kPixelsPerInch / 1440.0f);
         switch (m_s.mappingMode) {
-        case 1: scale = 1.0f; break;
-        case 2: scale = 1.0f / (kPixelsPerMillimetre / 10.0f); break;
-        case 3: scale = 1.0f / (kPixelsPerMillimetre / 100.0f); break;
-        case 4: scale = 1.0f / (kPixelsPerInch / 100.0f); break;
-        case 5: scale = 1.0f / (kPixelsPerInch / 1000.0f); break;
-        case 6: scale = twips; break;
-        case 7:
-        case 8:
-            // The window's logical units over the viewport's pixels.
-            if (m_s.viewportExtX == 0 || m_s.windowExtX == 0)
+            case 1:
+                scale = 1.0f;
+                break;
+            case 2:
+                scale = 1.0f / (kPixelsPerMillimetre / 10.0f);
+                break;
+            case 3:
+                scale = 1.0f / (kPixelsPerMillimetre / 100.0f);
+                break;
+            case 4:
+                scale = 1.0f / (kPixelsPerInch / 100.0f);
+                break;
+            case 5:
+                scale = 1.0f / (kPixelsPerInch / 1000.0f);
+                break;
+            case 6:
                 scale = twips;
-            else
-                scale = static_cast<float>(m_s.windowExtX) / static_cast<float>(m_s.viewportExtX);
-            break;
-        default: break;
+                break;
+            case 7:
+            case 8:
+                // The window's logical units over the viewport's pixels.
+                if (m_s.viewportExtX == 0 || m_s.windowExtX == 0)
+                    scale = twips;
+                else
+                    scale = static_cast<float>(m_s.windowExtX) / static_cast<float>(m_s.viewportExtX);
+                break;
+            default:
+                break;
         }
     }
     // A scale of 0 (or none at all) would map every point to infinity: the last one stands.
@@ -118,32 +126,27 @@ void WmfPlayer::UpdateScale()
     m_s.height = m_s.windowExtY == 0 ? 600.0f : std::abs(std::trunc(m_s.windowExtY / m_s.scaleY));
 }
 
-ColorRef WmfPlayer::FillColor()
-{
+ColorRef WmfPlayer::FillColor() {
     const GdiObjectEntry* e = m_table.At(m_brush);
     return e && e->kind == emf::kObjectBrush ? e->Color() : 0;
 }
 
-void WmfPlayer::Pen(ColorRef& color, int& width)
-{
+void WmfPlayer::Pen(ColorRef& color, int& width) {
     const GdiObjectEntry* e = m_table.At(m_pen);
     const bool pen = e && e->kind == emf::kObjectPen;
     color = pen ? e->Color() : 0;
     width = pen ? e->width : 0;
 }
 
-VectorShape& WmfPlayer::NewShape(bool closed, ColorRef fill, int borderWidth, ColorRef borderColor, bool filled)
-{
+VectorShape& WmfPlayer::NewShape(bool closed, ColorRef fill, int borderWidth, ColorRef borderColor, bool filled) {
     m_out.items.emplace_back(emf::MetafileShape(closed, fill, borderWidth, borderColor, filled));
     return std::get<VectorShape>(m_out.items.back());
 }
 
-void WmfPlayer::CreateObject(int kind, const WmfRecord& r)
-{
+void WmfPlayer::CreateObject(int kind, const WmfRecord& r) {
     const int slot = m_table.FindFree();
     GdiObjectEntry* e = m_table.At(slot);
-    if (!e)
-        return;  // no free slot: the object is left out
+    if (!e) return;  // no free slot: the object is left out
     e->kind = kind;
     auto colorAt = [&](size_t i) {
         const uint16_t rg = static_cast<uint16_t>(r.params[i]), b = static_cast<uint16_t>(r.params[i + 1]);
@@ -158,70 +161,76 @@ void WmfPlayer::CreateObject(int kind, const WmfRecord& r)
 }
 
 // `count` (x, y) pairs from parameter `first`, mapped; false when the record holds fewer.
-bool WmfPlayer::Points(const WmfRecord& r, size_t first, size_t count, std::vector<PointD>& out) const
-{
-    if (first > r.params.size() || count > (r.params.size() - first) / 2)
-        return false;
+bool WmfPlayer::Points(const WmfRecord& r, size_t first, size_t count, std::vector<PointD>& out) const {
+    if (first > r.params.size() || count > (r.params.size() - first) / 2) return false;
     out.clear();
     for (size_t i = 0; i < count; ++i)
         out.push_back({MapX(r.params[first + 2 * i]), MapY(r.params[first + 2 * i + 1])});
     return true;
 }
 
-bool WmfPlayer::MappingRecord(const WmfRecord& r)
-{
+bool WmfPlayer::MappingRecord(const WmfRecord& r) {
     const auto& p = r.params;
     switch (r.function) {
-    case META_SETMAPMODE:
-        if (p.empty())
-            return true;
-        m_s.mappingMode = p[0];
-        UpdateScale();
-        return true;
-    case META_SETWINDOWORG:
-    case META_SETWINDOWEXT:
-    case META_SETVIEWPORTORG:
-    case META_SETVIEWPORTEXT:
-        if (p.size() < 2)
-            return true;
-        if (r.function == META_SETWINDOWORG) {
-            m_s.windowOrgX = p[1];
-            m_s.windowOrgY = p[0];
-        } else if (r.function == META_SETWINDOWEXT) {
-            m_s.windowExtX = p[1];
-            m_s.windowExtY = p[0];
+        case META_SETMAPMODE:
+            if (p.empty()) return true;
+            m_s.mappingMode = p[0];
             UpdateScale();
-        } else if (r.function == META_SETVIEWPORTORG) {
-            m_s.viewportOrgX = p[1];
-            m_s.viewportOrgY = p[0];
-        } else {
-            m_s.viewportExtX = p[1];
-            m_s.viewportExtY = p[0];
-            UpdateScale();
-        }
-        return true;
-    default: return false;
+            return true;
+        case META_SETWINDOWORG:
+        case META_SETWINDOWEXT:
+        case META_SETVIEWPORTORG:
+        case META_SETVIEWPORTEXT:
+            if (p.size() < 2) return true;
+            if (r.function == META_SETWINDOWORG) {
+                m_s.windowOrgX = p[1];
+                m_s.windowOrgY = p[0];
+            } else if (r.function == META_SETWINDOWEXT) {
+                m_s.windowExtX = p[1];
+                m_s.windowExtY = p[0];
+                UpdateScale();
+            } else if (r.function == META_SETVIEWPORTORG) {
+                m_s.viewportOrgX = p[1];
+                m_s.viewportOrgY = p[0];
+            } else {
+                m_s.viewportExtX = p[1];
+                m_s.viewportExtY = p[0];
+                UpdateScale();
+            }
+            return true;
+        default:
+            return false;
     }
 }
 
-void WmfPlayer::DrawingRecord(const WmfRecord& r)
-{
+void WmfPlayer::DrawingRecord(const WmfRecord& r) {
     const auto& p = r.params;
     // Parameters a record needs before it can be read at all.
     size_t needed = 0;
     switch (r.function) {
-    case META_SELECTOBJECT:
-    case META_DELETEOBJECT:
-    case META_POLYGON:
-    case META_POLYLINE:
-    case META_POLYPOLYGON: needed = 1; break;
-    case META_LINETO:
-    case META_MOVETO: needed = 2; break;
-    case META_CREATEBRUSHINDIRECT: needed = 3; break;
-    case META_ELLIPSE:
-    case META_RECTANGLE: needed = 4; break;
-    case META_CREATEPENINDIRECT: needed = 5; break;
-    default: break;
+        case META_SELECTOBJECT:
+        case META_DELETEOBJECT:
+        case META_POLYGON:
+        case META_POLYLINE:
+        case META_POLYPOLYGON:
+            needed = 1;
+            break;
+        case META_LINETO:
+        case META_MOVETO:
+            needed = 2;
+            break;
+        case META_CREATEBRUSHINDIRECT:
+            needed = 3;
+            break;
+        case META_ELLIPSE:
+        case META_RECTANGLE:
+            needed = 4;
+            break;
+        case META_CREATEPENINDIRECT:
+            needed = 5;
+            break;
+        default:
+            break;
     }
     if (p.size() < needed) {
         ++m_damaged;
@@ -229,127 +238,131 @@ void WmfPlayer::DrawingRecord(const WmfRecord& r)
     }
     std::vector<PointD> pts;
     switch (r.function) {
-    case META_CREATEPALETTE: CreateObject(emf::kObjectPalette, r); break;
-    case META_DIBCREATEPATTERNBRUSH:
-    case META_CREATEBRUSHINDIRECT: CreateObject(emf::kObjectBrush, r); break;
-    case META_CREATEPENINDIRECT: CreateObject(emf::kObjectPen, r); break;
-    case META_CREATEFONTINDIRECT: CreateObject(emf::kObjectFont, r); break;
-    case META_CREATEREGION: CreateObject(emf::kObjectRegion, r); break;
-    case META_SELECTOBJECT: {
-        const GdiObjectEntry* e = m_table.At(p[0]);
-        if (e && e->kind == emf::kObjectPen)
-            m_pen = p[0];
-        else if (e && e->kind == emf::kObjectBrush)
-            m_brush = p[0];
-        break;
-    }
-    case META_DELETEOBJECT:
-        if (GdiObjectEntry* e = m_table.At(p[0]))
-            e->kind = emf::kObjectFree;
-        break;
-    case META_MOVETO:
-        m_s.x = MapX(p[1]);
-        m_s.y = MapY(p[0]);
-        break;
-    case META_LINETO: {
-        m_drawn = true;
-        ColorRef pen;
-        int width;
-        Pen(pen, width);
-        VectorShape& s = NewShape(false, kOpenShapeFill, width, pen, false);
-        s.AddLine(m_s.x, m_s.y);
-        m_s.x = MapX(p[1]);
-        m_s.y = MapY(p[0]);
-        s.AddLine(m_s.x, m_s.y);
-        break;
-    }
-    case META_POLYLINE:
-    case META_POLYGON: {
-        const bool polygon = r.function == META_POLYGON;
-        if (p[0] < 0 || !Points(r, 1, static_cast<size_t>(p[0]), pts)) {
-            ++m_damaged;  // more points than the record holds
+        case META_CREATEPALETTE:
+            CreateObject(emf::kObjectPalette, r);
+            break;
+        case META_DIBCREATEPATTERNBRUSH:
+        case META_CREATEBRUSHINDIRECT:
+            CreateObject(emf::kObjectBrush, r);
+            break;
+        case META_CREATEPENINDIRECT:
+            CreateObject(emf::kObjectPen, r);
+            break;
+        case META_CREATEFONTINDIRECT:
+            CreateObject(emf::kObjectFont, r);
+            break;
+        case META_CREATEREGION:
+            CreateObject(emf::kObjectRegion, r);
+            break;
+        case META_SELECTOBJECT: {
+            const GdiObjectEntry* e = m_table.At(p[0]);
+            if (e && e->kind == emf::kObjectPen)
+                m_pen = p[0];
+            else if (e && e->kind == emf::kObjectBrush)
+                m_brush = p[0];
             break;
         }
-        m_drawn = true;
-        if (pts.size() < (polygon ? 3u : 2u))
+        case META_DELETEOBJECT:
+            if (GdiObjectEntry* e = m_table.At(p[0])) e->kind = emf::kObjectFree;
             break;
-        ColorRef pen;
-        int width;
-        Pen(pen, width);
-        if (polygon) {
-            AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, false);
-        } else {
+        case META_MOVETO:
+            m_s.x = MapX(p[1]);
+            m_s.y = MapY(p[0]);
+            break;
+        case META_LINETO: {
+            m_drawn = true;
+            ColorRef pen;
+            int width;
+            Pen(pen, width);
             VectorShape& s = NewShape(false, kOpenShapeFill, width, pen, false);
-            for (const PointD& pt : pts)
-                s.AddLine(pt.x, pt.y);
-        }
-        break;
-    }
-    case META_POLYPOLYGON: {
-        const size_t polygons = p[0] < 0 ? p.size() : static_cast<size_t>(p[0]);
-        if (polygons > p.size() - 1) {
-            ++m_damaged;
+            s.AddLine(m_s.x, m_s.y);
+            m_s.x = MapX(p[1]);
+            m_s.y = MapY(p[0]);
+            s.AddLine(m_s.x, m_s.y);
             break;
         }
-        size_t total = 0;
-        for (size_t i = 0; i < polygons; ++i)
-            total += static_cast<uint16_t>(p[1 + i]);
-        std::vector<PointD> all;
-        if (!Points(r, 1 + polygons, total, all)) {
-            ++m_damaged;  // the counts promise more points than the record holds
+        case META_POLYLINE:
+        case META_POLYGON: {
+            const bool polygon = r.function == META_POLYGON;
+            if (p[0] < 0 || !Points(r, 1, static_cast<size_t>(p[0]), pts)) {
+                ++m_damaged;  // more points than the record holds
+                break;
+            }
+            m_drawn = true;
+            if (pts.size() < (polygon ? 3u : 2u)) break;
+            ColorRef pen;
+            int width;
+            Pen(pen, width);
+            if (polygon) {
+                AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, false);
+            } else {
+                VectorShape& s = NewShape(false, kOpenShapeFill, width, pen, false);
+                for (const PointD& pt : pts) s.AddLine(pt.x, pt.y);
+            }
             break;
         }
-        m_drawn = true;
-        ColorRef pen;
-        int width;
-        Pen(pen, width);
-        size_t used = 0;
-        for (size_t i = 0; i < polygons; ++i) {
-            const size_t count = static_cast<uint16_t>(p[1 + i]);
-            pts.assign(all.begin() + static_cast<std::ptrdiff_t>(used),
-                       all.begin() + static_cast<std::ptrdiff_t>(used + count));
-            used += count;
-            if (count >= 3)
-                AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, true);
-        }
-        break;
-    }
-    case META_RECTANGLE: {
-        m_drawn = true;
-        const double left = MapX(p[3]), top = MapY(p[2]), right = MapX(p[1]), bottom = MapY(p[0]);
-        VectorShape& s = NewShape(false, FillColor(), 0, 0, true);
-        s.AddLine(left, top);
-        s.AddLine(right, top);
-        s.AddLine(right, bottom);
-        s.AddLine(left, bottom);
-        break;
-    }
-    case META_ELLIPSE: {
-        m_drawn = true;
-        const int left = p[3], top = p[2], right = p[1], bottom = p[0];
-        // A box without width has no circle to squash into it.
-        if (right == left)
+        case META_POLYPOLYGON: {
+            const size_t polygons = p[0] < 0 ? p.size() : static_cast<size_t>(p[0]);
+            if (polygons > p.size() - 1) {
+                ++m_damaged;
+                break;
+            }
+            size_t total = 0;
+            for (size_t i = 0; i < polygons; ++i) total += static_cast<uint16_t>(p[1 + i]);
+            std::vector<PointD> all;
+            if (!Points(r, 1 + polygons, total, all)) {
+                ++m_damaged;  // the counts promise more points than the record holds
+                break;
+            }
+            m_drawn = true;
+            ColorRef pen;
+            int width;
+            Pen(pen, width);
+            size_t used = 0;
+            for (size_t i = 0; i < polygons; ++i) {
+                const size_t count = static_cast<uint16_t>(p[1 + i]);
+                pts.assign(all.begin() + static_cast<std::ptrdiff_t>(used),
+                           all.begin() + static_cast<std::ptrdiff_t>(used + count));
+                used += count;
+                if (count >= 3) AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, true);
+            }
             break;
-        const int r0 = TruncToInt((right - left) / 2.0 + 0.5);
-        const int cx = TruncToInt((right + left) / 2.0 + 0.5), cy = TruncToInt((bottom + top) / 2.0 + 0.5);
-        VectorShape& s = NewShape(true, FillColor(), 0, 0, true);
-        s.vertices = CircleVertices(cx, cy, r0);
-        for (VectorVertex& v : s.vertices) {
-            v.x = static_cast<float>(MapX(v.x));
-            v.y = static_cast<float>(MapY(v.y));
-            v.cx = static_cast<float>(MapX(v.cx));
-            v.cy = static_cast<float>(MapY(v.cy));
         }
-        ScaleVertically(s, static_cast<float>(bottom - top) / static_cast<float>(right - left),
-                        std::trunc(static_cast<float>(MapY(cy))));
-        break;
-    }
-    default: break;  // META_SETPOLYFILLMODE, the flood fills and the rest
+        case META_RECTANGLE: {
+            m_drawn = true;
+            const double left = MapX(p[3]), top = MapY(p[2]), right = MapX(p[1]), bottom = MapY(p[0]);
+            VectorShape& s = NewShape(false, FillColor(), 0, 0, true);
+            s.AddLine(left, top);
+            s.AddLine(right, top);
+            s.AddLine(right, bottom);
+            s.AddLine(left, bottom);
+            break;
+        }
+        case META_ELLIPSE: {
+            m_drawn = true;
+            const int left = p[3], top = p[2], right = p[1], bottom = p[0];
+            // A box without width has no circle to squash into it.
+            if (right == left) break;
+            const int r0 = TruncToInt((right - left) / 2.0 + 0.5);
+            const int cx = TruncToInt((right + left) / 2.0 + 0.5), cy = TruncToInt((bottom + top) / 2.0 + 0.5);
+            VectorShape& s = NewShape(true, FillColor(), 0, 0, true);
+            s.vertices = CircleVertices(cx, cy, r0);
+            for (VectorVertex& v : s.vertices) {
+                v.x = static_cast<float>(MapX(v.x));
+                v.y = static_cast<float>(MapY(v.y));
+                v.cx = static_cast<float>(MapX(v.cx));
+                v.cy = static_cast<float>(MapY(v.cy));
+            }
+            ScaleVertically(s, static_cast<float>(bottom - top) / static_cast<float>(right - left),
+                            std::trunc(static_cast<float>(MapY(cy))));
+            break;
+        }
+        default:
+            break;  // META_SETPOLYFILLMODE, the flood fills and the rest
     }
 }
 
-void WmfPlayer::PlayPass(bool first)
-{
+void WmfPlayer::PlayPass(bool first) {
     m_s.firstPass = first;
     m_s.windowOrgX = m_s.windowOrgY = 0;
     m_s.x = m_s.y = 0;
@@ -358,20 +371,16 @@ void WmfPlayer::PlayPass(bool first)
     m_s.windowExtX = m_s.windowExtY = 0;
     m_s.mappingMode = 6;
     for (const WmfRecord& r : m_file.records) {
-        if (!MappingRecord(r) && !first)
-            DrawingRecord(r);
+        if (!MappingRecord(r) && !first) DrawingRecord(r);
     }
     UpdateScale();
 }
 
-void WmfPlayer::Play()
-{
-    if (m_file.placeable)
-        SetPlaceableSize();
+void WmfPlayer::Play() {
+    if (m_file.placeable) SetPlaceableSize();
     PlayPass(true);
     PlayPass(false);
-    if (m_file.damagedRecords + m_damaged > 0)
-        m_out.messages.push_back(emf::kDamagedRecordsMessage);
+    if (m_file.damagedRecords + m_damaged > 0) m_out.messages.push_back(emf::kDamagedRecordsMessage);
     m_out.scaleX = m_s.scaleX;
     m_out.scaleY = m_s.scaleY;
     m_out.width = m_s.width;
@@ -386,13 +395,12 @@ void WmfPlayer::Play()
     m_out.result = 0;
 }
 
-} // namespace
+}  // namespace
 
-WmfPlayResult PlayWmf(const WmfFile& file, const WmfPlayOptions& options)
-{
+WmfPlayResult PlayWmf(const WmfFile& file, const WmfPlayOptions& options) {
     WmfPlayResult result;
     WmfPlayer(file, options, result).Play();
     return result;
 }
 
-} // namespace glim::formats::wmf
+}  // namespace glim::formats::wmf

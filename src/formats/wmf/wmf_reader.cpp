@@ -2,7 +2,6 @@
 
 #include "formats/wmf/wmf_reader.h"
 
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,13 +11,11 @@ namespace glim::formats::wmf {
 namespace {
 
 uint16_t U16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
-uint32_t U32(std::span<const uint8_t> b, size_t at)
-{
+uint32_t U32(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(U16(b, at)) | static_cast<uint32_t>(U16(b, at + 2)) << 16;
 }
 
-WmfReadResult Refused(const char* diagnostic)
-{
+WmfReadResult Refused(const char* diagnostic) {
     // The diagnostic line goes to the standard error stream; the user sees the message.
     std::fprintf(stderr, "%s\n", diagnostic);
     WmfReadResult result;
@@ -26,17 +23,15 @@ WmfReadResult Refused(const char* diagnostic)
     return result;
 }
 
-} // namespace
+}  // namespace
 
-WmfReadResult ReadWmf(std::span<const uint8_t> bytes)
-{
+WmfReadResult ReadWmf(std::span<const uint8_t> bytes) {
     WmfReadResult result;
     WmfFile& file = result.file;
     size_t at = 0;
     file.placeable = bytes.size() >= 4 && U32(bytes, 0) == kPlaceableKey;
     if (file.placeable) {
-        if (bytes.size() < 22)
-            return Refused("This isnt a wmf file at all");
+        if (bytes.size() < 22) return Refused("This isnt a wmf file at all");
         PlaceableHeader& p = file.placeableHeader;
         p.handle = U16(bytes, 4);
         p.left = static_cast<int16_t>(U16(bytes, 6));
@@ -47,8 +42,7 @@ WmfReadResult ReadWmf(std::span<const uint8_t> bytes)
         p.checksum = U16(bytes, 20);
         at = 22;
     }
-    if (bytes.size() < at + 18 || U16(bytes, at + 2) != 9)
-        return Refused("This isnt a wmf file at all");
+    if (bytes.size() < at + 18 || U16(bytes, at + 2) != 9) return Refused("This isnt a wmf file at all");
     WmfHeader& h = file.header;
     h.type = U16(bytes, at);
     h.headerWords = 9;
@@ -91,15 +85,13 @@ WmfReadResult ReadWmf(std::span<const uint8_t> bytes)
             record.params.push_back(static_cast<int16_t>(U16(bytes, at + 6 + static_cast<size_t>(i * 2))));
         file.records.push_back(std::move(record));
         at += static_cast<size_t>(words * 2);
-        if (function == META_EOF)
-            break;
+        if (function == META_EOF) break;
     }
     result.ok = true;
     return result;
 }
 
-WmfReadResult ReadWmfFile(const std::string& path)
-{
+WmfReadResult ReadWmfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "coundnt open %s\n", path.c_str());
@@ -111,4 +103,4 @@ WmfReadResult ReadWmfFile(const std::string& path)
     return ReadWmf(bytes);
 }
 
-} // namespace glim::formats::wmf
+}  // namespace glim::formats::wmf

@@ -105,4 +105,4 @@ struct WmfPlayResult {
 
 WmfPlayResult PlayWmf(const WmfFile& file, const WmfPlayOptions& options = {});
 
-} // namespace glim::formats::wmf
+}  // namespace glim::formats::wmf

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/selection/edit_settings.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
+#include "model/selection/edit_settings.h"
 
 namespace glim {
 
@@ -238,10 +238,14 @@ float NSidedByFrame::StrokeHalfWidth(float p) const {
     const float U = T * T / 4.0f;
     const float t1 = static_cast<float>(m_nBorderThickness), t2 = static_cast<float>(m_nWidestLineWidth);
     switch (m_nLineStyle) {
-        case 1: return U > 0.0f ? ((t2 - t1) * p * (T - p) / U + t1) / 2.0f : t1 / 2.0f;
-        case 2: return T > 0.0f ? ((t2 - t1) * p / T + t1) / 2.0f : t1 / 2.0f;
-        case 3: return T > 0.0f ? ((t2 - t1) * (T - p) / T + t1) / 2.0f : t1 / 2.0f;
-        default: return 1.0f;
+        case 1:
+            return U > 0.0f ? ((t2 - t1) * p * (T - p) / U + t1) / 2.0f : t1 / 2.0f;
+        case 2:
+            return T > 0.0f ? ((t2 - t1) * p / T + t1) / 2.0f : t1 / 2.0f;
+        case 3:
+            return T > 0.0f ? ((t2 - t1) * (T - p) / T + t1) / 2.0f : t1 / 2.0f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -276,8 +280,10 @@ int NSidedByFrame::BuildStrokeOutline() {
     auto direction = [&](int i, bool backward, P2& a, P2& b) {
         if (i == 0) {
             a = Anchor(V(0));
-            if (backward) b = V(0)->IsSpline() ? ControlOrAnchor(V(0)) : Anchor(V(1));
-            else b = V(1)->IsSpline() ? ControlOrAnchor(V(1)) : Anchor(V(1));
+            if (backward)
+                b = V(0)->IsSpline() ? ControlOrAnchor(V(0)) : Anchor(V(1));
+            else
+                b = V(1)->IsSpline() ? ControlOrAnchor(V(1)) : Anchor(V(1));
         } else if (i == n - 1) {
             a = V(n - 1)->IsSpline() ? ControlOrAnchor(V(n - 1)) : Anchor(V(n - 2));
             b = Anchor(V(n - 1));
@@ -314,10 +320,10 @@ int NSidedByFrame::BuildStrokeOutline() {
         // The last vertex has no chord after it: it counts as a line vertex.
         if (vp && vp->IsSpline() && j < n - 1) {
             const CVertexByFrame* next = V(j + 1);
-            const P2 base = next->IsSpline() ? ControlOrAnchor(next)
-                                             : P2{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
-            const P2 c = OffsetOrFallback(base, Anchor(v), Anchor(next),
-                                          -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
+            const P2 base =
+                next->IsSpline() ? ControlOrAnchor(next) : P2{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
+            const P2 c =
+                OffsetOrFallback(base, Anchor(v), Anchor(next), -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
             m_StrokeOutline.push_back(std::make_unique<CT2SplineVertexByFrame>(vp, np.x, np.y, c.x, c.y));
         } else {
             m_StrokeOutline.push_back(std::make_unique<CT2LineVertexByFrame>(vp, np.x, np.y));

@@ -47,7 +47,9 @@ public:
     // The bitmap of the fill; the shape holds one counted use of it.
     CShapeBitmap* GetShapeBitmap() const override { return m_pShapeBitmap; }
     void SetShapeBitmap(CShapeBitmap* bitmap) override;
-    void ReplaceBitmap(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap) override { ReplaceBitmapIfUsed(oldBitmap, newBitmap); }
+    void ReplaceBitmap(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap) override {
+        ReplaceBitmapIfUsed(oldBitmap, newBitmap);
+    }
     bool ReplaceBitmapIfUsed(CShapeBitmap* oldBitmap, CShapeBitmap* newBitmap);
 
     int m_bMorphHintPu = 0;      // "$pu$"
@@ -92,8 +94,6 @@ public:
     CGradient* GetGradient() const override { return m_pGradient.get(); }
     void SetGradient(std::unique_ptr<CGradient> g) override { m_pGradient = std::move(g); }
 
-
-
     // Fill transforms of a drag, each computed from `start`, the state when
     // the drag began. a..d: the box (left, right, top, bottom); e..h: the
     // relative moves of its left, right, top and bottom sides.
@@ -103,8 +103,8 @@ public:
     // The next three leave the fill alone while the editor's points are being edited.
     void RotateBitmapFill(const EditSettings& ed, const NSidedByFrame* start, float a, float b, float c, float d,
                           float sine, float cosine, float g, float h);
-    void RotateGradientFill(const EditSettings& ed, const NSidedByFrame* start, float sine, float cosine,
-                            float centreX, float centreY);
+    void RotateGradientFill(const EditSettings& ed, const NSidedByFrame* start, float sine, float cosine, float centreX,
+                            float centreY);
     void MoveBitmapFill(const EditSettings& ed, const NSidedByFrame* start, float dx, float dy);
 
     // The closed outline of a tapered open line (line styles 1 to 3): the
@@ -164,7 +164,6 @@ public:
     // The skeleton of bones; kept and written, built by the bones features.
     std::unique_ptr<CSkeleton> m_pSkeleton;
     std::vector<std::unique_ptr<CVertexByFrame>> m_StrokeOutline;
-
 };
 
 }  // namespace glim

@@ -4,9 +4,9 @@
 
 #include "kinds/nsided/nsided.h"
 #include "kinds/nsided/nsided_records.h"
-#include "kinds/vertex/vertex_swf.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_kind.h"
+#include "kinds/vertex/vertex_swf.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
 

@@ -100,9 +100,12 @@ bool ReadNSidedState(FunReader& in, FunDocContext& doc, NSidedByFrame& s) {
             const char* tag;
             float* field;
             double limit;
-        } fields[] = {{"$bsx$", &s.m_fBmpScaleX, FLT_MAX},         {"$bsy$", &s.m_fBmpScaleY, FLT_MAX},
-                      {"$bco$", &s.m_fBmpRotateSkew0, FLT_MAX},    {"$bsi$", &s.m_fBmpRotateSkew1, FLT_MAX},
-                      {"$btx$", &s.m_fBmpTranslateX, kMaxCoordinate}, {"$bty$", &s.m_fBmpTranslateY, kMaxCoordinate}};
+        } fields[] = {{"$bsx$", &s.m_fBmpScaleX, FLT_MAX},
+                      {"$bsy$", &s.m_fBmpScaleY, FLT_MAX},
+                      {"$bco$", &s.m_fBmpRotateSkew0, FLT_MAX},
+                      {"$bsi$", &s.m_fBmpRotateSkew1, FLT_MAX},
+                      {"$btx$", &s.m_fBmpTranslateX, kMaxCoordinate},
+                      {"$bty$", &s.m_fBmpTranslateY, kMaxCoordinate}};
         for (auto& f : fields)
             if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return false;
     }

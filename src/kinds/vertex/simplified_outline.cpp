@@ -13,10 +13,9 @@ constexpr int kMaxPasses = 5;
 
 bool Mergeable(const CVertexByFrame* v) { return v && v->IsSpline() && !v->IsRestart(); }
 
-} // namespace
+}  // namespace
 
-void FitCurves(ShapeWVByFrame& state, float tolerance)
-{
+void FitCurves(ShapeWVByFrame& state, float tolerance) {
     state.ClearSimplifiedOutline();
     state.m_pSimplifiedOutline = std::make_unique<std::vector<std::unique_ptr<CVertexByFrame>>>();
     auto& list = *state.m_pSimplifiedOutline;
@@ -24,8 +23,7 @@ void FitCurves(ShapeWVByFrame& state, float tolerance)
         const CVertexByFrame* v = state.GetVertex(i);
         list.emplace_back(v ? v->Clone() : nullptr);
     }
-    if (tolerance == 0.0f)
-        return;
+    if (tolerance == 0.0f) return;
     const float limit = tolerance * 4.0f * tolerance;
 
     OutlineMapping mapping;
@@ -42,17 +40,14 @@ void FitCurves(ShapeWVByFrame& state, float tolerance)
         int m = static_cast<int>(list.size());
         for (int p = m - 1; p >= 0; --p) {
             m = static_cast<int>(list.size());
-            if (p >= m || m < 3)
-                continue;
+            if (p >= m || m < 3) continue;
             CVertexByFrame* cur = list[p].get();
             CVertexByFrame* next = list[p + 1 >= m ? 0 : p + 1].get();
             CVertexByFrame* prev = list[p == 0 ? m - 1 : p - 1].get();
-            if (!Mergeable(cur) || !Mergeable(next) || !Mergeable(prev))
-                continue;
+            if (!Mergeable(cur) || !Mergeable(next) || !Mergeable(prev)) continue;
             const float dx = prev->GetX() - next->GetX();
             const float dy = prev->GetY() - next->GetY();
-            if (dx * dx + dy * dy >= limit)
-                continue;
+            if (dx * dx + dy * dy >= limit) continue;
 
             // The run of points from prev's anchor through cur's and next's segments.
             run.clear();
@@ -61,10 +56,8 @@ void FitCurves(ShapeWVByFrame& state, float tolerance)
             cur->AddOutlinePointsFine(mapping, pen, run);
             next->AddOutlinePointsFine(mapping, pen, run);
             points.clear();
-            for (const OutlinePointF& q : run)
-                points.push_back(PointD{q.p.x, q.p.y});
-            if (!fitter.FitCurve(points.data(), static_cast<int>(points.size()), 0.5))
-                continue;
+            for (const OutlinePointF& q : run) points.push_back(PointD{q.p.x, q.p.y});
+            if (!fitter.FitCurve(points.data(), static_cast<int>(points.size()), 0.5)) continue;
             const PointD control = fitter.QuadraticControl();
             next->SetControlX(static_cast<float>(control.x));
             next->SetControlY(static_cast<float>(control.y));
@@ -74,4 +67,4 @@ void FitCurves(ShapeWVByFrame& state, float tolerance)
     }
 }
 
-} // namespace glim
+}  // namespace glim

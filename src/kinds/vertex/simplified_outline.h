@@ -11,4 +11,4 @@ class ShapeWVByFrame;
 // vertex list is never changed; a second call replaces the earlier copy.
 void FitCurves(ShapeWVByFrame& state, float tolerance);
 
-} // namespace glim
+}  // namespace glim

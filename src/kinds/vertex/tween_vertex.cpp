@@ -21,10 +21,9 @@ void SetPairPoint(int i, PointF p, float& x0, float& y0, float& x1, float& y1, i
     }
 }
 
-} // namespace
+}  // namespace
 
-void CTweenVertex::SetKey(int i, PointF p)
-{
+void CTweenVertex::SetKey(int i, PointF p) {
     if (i == 0 || i == 1)
         SetPairPoint(i, p, m_x0, m_y0, m_x1, m_y1, 0);
     else
@@ -38,26 +37,22 @@ PointF CTweenLineVertexCubic::LaterKey(int i) const { return PairPoint(i, m_xKey
 void CTweenLineVertexCubic::SetLaterKey(int i, PointF p) { SetPairPoint(i, p, m_xKey2, m_yKey2, m_xKey3, m_yKey3, 2); }
 
 PointF CTweenSplineVertexCubic::LaterKey(int i) const { return PairPoint(i, m_xKey2, m_yKey2, m_xKey3, m_yKey3, 2); }
-void CTweenSplineVertexCubic::SetLaterKey(int i, PointF p)
-{
+void CTweenSplineVertexCubic::SetLaterKey(int i, PointF p) {
     SetPairPoint(i, p, m_xKey2, m_yKey2, m_xKey3, m_yKey3, 2);
 }
 
-PointF CTweenSplineVertexCubic::KeyControl(int i) const
-{
+PointF CTweenSplineVertexCubic::KeyControl(int i) const {
     return i < 2 ? CTweenSplineVertex::KeyControl(i) : PairPoint(i, m_xcKey2, m_ycKey2, m_xcKey3, m_ycKey3, 2);
 }
 
-void CTweenSplineVertexCubic::SetKeyControl(int i, PointF p)
-{
+void CTweenSplineVertexCubic::SetKeyControl(int i, PointF p) {
     if (i < 2)
         CTweenSplineVertex::SetKeyControl(i, p);
     else
         SetPairPoint(i, p, m_xcKey2, m_ycKey2, m_xcKey3, m_ycKey3, 2);
 }
 
-int CTweenVertex::AddOutlinePoints(const OutlineMapping&, float, IPoint&, std::vector<OutlinePoint>&) const
-{
+int CTweenVertex::AddOutlinePoints(const OutlineMapping&, float, IPoint&, std::vector<OutlinePoint>&) const {
     return 0;
 }
 
@@ -71,16 +66,14 @@ void CTweenVertex::DrawTo(LineSink&, float, IPoint&, IPoint) const {}
 
 // ---- straight segments -----------------------------------------------------
 
-void CTweenLineVertex::SetupLinear(float a, float b)
-{
+void CTweenLineVertex::SetupLinear(float a, float b) {
     m_dx = m_x1 - m_x0 + a;
     m_dy = m_y1 - m_y0 + b;
 }
 
 // The in-between point is mapped exactly as a per-frame vertex at that spot would be.
 int CTweenLineVertex::AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur,
-                                       std::vector<OutlinePoint>& out) const
-{
+                                       std::vector<OutlinePoint>& out) const {
     CLineVertexByFrame v(m_pVertexParent);
     v.m_x = GetXAt(t);
     v.m_y = GetYAt(t);
@@ -90,8 +83,7 @@ int CTweenLineVertex::AddOutlinePoints(const OutlineMapping& m, float t, IPoint&
     return r;
 }
 
-int CTweenLineVertex::AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const
-{
+int CTweenLineVertex::AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const {
     CLineVertexByFrame v(m_pVertexParent);
     v.m_x = GetXAt(t);
     v.m_y = GetYAt(t);
@@ -103,8 +95,7 @@ int CTweenLineVertex::AddControlPolygon(const OutlineMapping& m, float t, std::v
     return r;
 }
 
-void CTweenLineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const
-{
+void CTweenLineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const {
     // Straight in-between points are truncated, not rounded.
     const IPoint p{static_cast<int>(GetXAt(t)) + origin.x, static_cast<int>(GetYAt(t)) + origin.y};
     dc.LineTo(p.x, p.y);
@@ -113,8 +104,7 @@ void CTweenLineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin)
 
 // ---- curved segments -------------------------------------------------------
 
-void CTweenSplineVertex::SetupLinear(float a, float b)
-{
+void CTweenSplineVertex::SetupLinear(float a, float b) {
     m_dx = m_x1 - m_x0 + a;
     m_dy = m_y1 - m_y0 + b;
     m_dxc = m_xc1 - m_xc0 + a;
@@ -124,33 +114,29 @@ void CTweenSplineVertex::SetupLinear(float a, float b)
 namespace {
 
 // The per-frame curve vertex standing where the in-between one is at t.
-void PlaceSpline(const CTweenVertex& tv, float t, CSplineVertexByFrame& v)
-{
+void PlaceSpline(const CTweenVertex& tv, float t, CSplineVertexByFrame& v) {
     v.m_x = tv.GetXAt(t);
     v.m_y = tv.GetYAt(t);
     v.m_xControl = tv.GetControlXAt(t);
     v.m_yControl = tv.GetControlYAt(t);
 }
 
-} // namespace
+}  // namespace
 
 int CTweenSplineVertex::AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur,
-                                         std::vector<OutlinePoint>& out) const
-{
+                                         std::vector<OutlinePoint>& out) const {
     CSplineVertexByFrame v(m_pVertexParent);
     PlaceSpline(*this, t, v);
     return v.AddOutlinePoints(m, cur, out);
 }
 
-int CTweenSplineVertex::AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const
-{
+int CTweenSplineVertex::AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const {
     CSplineVertexByFrame v(m_pVertexParent);
     PlaceSpline(*this, t, v);
     return v.AddControlPolygon(m, out);
 }
 
-void CTweenSplineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const
-{
+void CTweenSplineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const {
     CSplineVertexByFrame v(m_pVertexParent);
     PlaceSpline(*this, t, v);
     v.DrawTo(dc, cur, origin, 1.0f, 1.0f);
@@ -159,8 +145,7 @@ void CTweenSplineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origi
 // ---- cubic paths -----------------------------------------------------------
 
 void CubicPath::Setup(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1, float oy1,
-                      float ox2, float oy2, float ox3, float oy3)
-{
+                      float ox2, float oy2, float ox3, float oy3) {
     m_nSegment = segment;
     m_nFrames0 = frames0;
     m_nFrames1 = frames1;
@@ -175,23 +160,22 @@ void CubicPath::Setup(int segment, int frames0, int frames1, int frames2, float 
     m_oy3 = oy3;
 }
 
-int CubicPath::FramePosition(float t) const
-{
+int CubicPath::FramePosition(float t) const {
     switch (m_nSegment) {
-    case -1: return m_nFrames0 + 1 + static_cast<int>(t * (m_nFrames1 + 1));
-    case -2: return m_nFrames0 + m_nFrames1 + 2 + static_cast<int>(t * (m_nFrames2 + 1));
-    case -3: return m_nFrames0 + m_nFrames1 + m_nFrames2 + 3 + static_cast<int>(t * (m_nFrames2 + 1));
-    default: return static_cast<int>(t * (m_nFrames0 + 1));
+        case -1:
+            return m_nFrames0 + 1 + static_cast<int>(t * (m_nFrames1 + 1));
+        case -2:
+            return m_nFrames0 + m_nFrames1 + 2 + static_cast<int>(t * (m_nFrames2 + 1));
+        case -3:
+            return m_nFrames0 + m_nFrames1 + m_nFrames2 + 3 + static_cast<int>(t * (m_nFrames2 + 1));
+        default:
+            return static_cast<int>(t * (m_nFrames0 + 1));
     }
 }
 
-double CubicPath::Parameter(float t) const
-{
-    return static_cast<double>(FramePosition(t)) / TotalSteps();
-}
+double CubicPath::Parameter(float t) const { return static_cast<double>(FramePosition(t)) / TotalSteps(); }
 
-void CubicCoefficients::Solve(const CubicPath& path, float p0, float p1, float p2, float p3)
-{
+void CubicCoefficients::Solve(const CubicPath& path, float p0, float p1, float p2, float p3) {
     const double k = path.TotalSteps();
     const double l = (path.m_nFrames0 + 1) / k;
     const double l2 = (path.m_nFrames0 + path.m_nFrames1 + 2) / k;
@@ -211,33 +195,28 @@ void CubicCoefficients::Solve(const CubicPath& path, float p0, float p1, float p
     b2 = static_cast<float>((u * p1 - v * p2 - s * p0 - w * p3) / r);
 }
 
-double CubicCoefficients::At(double u) const
-{
+double CubicCoefficients::At(double u) const {
     const double a = 1 - u;
     return a * a * a * b0 + a * a * u * b1 + a * u * u * b2 + u * u * u * b3;
 }
 
 void CTweenLineVertexCubic::SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0,
-                                       float ox1, float oy1, float ox2, float oy2, float ox3, float oy3)
-{
+                                       float ox1, float oy1, float ox2, float oy2, float ox3, float oy3) {
     m_path.Setup(segment, frames0, frames1, frames2, ox0, oy0, ox1, oy1, ox2, oy2, ox3, oy3);
     m_bx.Solve(m_path, m_x0 + ox0, m_x1 + ox1, m_xKey2 + ox2, m_xKey3 + ox3);
     m_by.Solve(m_path, m_y0 + oy0, m_y1 + oy1, m_yKey2 + oy2, m_yKey3 + oy3);
 }
 
-float CTweenLineVertexCubic::GetXAt(float t) const
-{
+float CTweenLineVertexCubic::GetXAt(float t) const {
     return static_cast<float>(m_bx.At(m_path.Parameter(t)) - m_path.m_ox0);
 }
 
-float CTweenLineVertexCubic::GetYAt(float t) const
-{
+float CTweenLineVertexCubic::GetYAt(float t) const {
     return static_cast<float>(m_by.At(m_path.Parameter(t)) - m_path.m_oy0);
 }
 
 void CTweenSplineVertexCubic::SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0,
-                                         float ox1, float oy1, float ox2, float oy2, float ox3, float oy3)
-{
+                                         float ox1, float oy1, float ox2, float oy2, float ox3, float oy3) {
     m_path.Setup(segment, frames0, frames1, frames2, ox0, oy0, ox1, oy1, ox2, oy2, ox3, oy3);
     m_bx.Solve(m_path, m_x0 + ox0, m_x1 + ox1, m_xKey2 + ox2, m_xKey3 + ox3);
     m_by.Solve(m_path, m_y0 + oy0, m_y1 + oy1, m_yKey2 + oy2, m_yKey3 + oy3);
@@ -245,28 +224,23 @@ void CTweenSplineVertexCubic::SetupCubic(int segment, int frames0, int frames1, 
     m_bcy.Solve(m_path, m_yc0 + oy0, m_yc1 + oy1, m_ycKey2 + oy2, m_ycKey3 + oy3);
 }
 
-float CTweenSplineVertexCubic::GetXAt(float t) const
-{
+float CTweenSplineVertexCubic::GetXAt(float t) const {
     return static_cast<float>(m_bx.At(m_path.Parameter(t)) - m_path.m_ox0);
 }
 
-float CTweenSplineVertexCubic::GetYAt(float t) const
-{
+float CTweenSplineVertexCubic::GetYAt(float t) const {
     return static_cast<float>(m_by.At(m_path.Parameter(t)) - m_path.m_oy0);
 }
 
-float CTweenSplineVertexCubic::GetControlXAt(float t) const
-{
+float CTweenSplineVertexCubic::GetControlXAt(float t) const {
     return static_cast<float>(m_bcx.At(m_path.Parameter(t)) - m_path.m_ox0);
 }
 
-float CTweenSplineVertexCubic::GetControlYAt(float t) const
-{
+float CTweenSplineVertexCubic::GetControlYAt(float t) const {
     return static_cast<float>(m_bcy.At(m_path.Parameter(t)) - m_path.m_oy0);
 }
 
-std::unique_ptr<CTweenVertex> CreateTweenVertex(CVertexParent* parent)
-{
+std::unique_ptr<CTweenVertex> CreateTweenVertex(CVertexParent* parent) {
     std::unique_ptr<CTweenVertex> v;
     if (parent && parent->IsSpline())
         v = std::make_unique<CTweenSplineVertex>();
@@ -276,8 +250,7 @@ std::unique_ptr<CTweenVertex> CreateTweenVertex(CVertexParent* parent)
     return v;
 }
 
-std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent)
-{
+std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent) {
     std::unique_ptr<CTweenVertex> v;
     if (parent && parent->IsSpline())
         v = std::make_unique<CTweenSplineVertexCubic>();
@@ -287,8 +260,7 @@ std::unique_ptr<CTweenVertex> CreateCubicTweenVertex(CVertexParent* parent)
     return v;
 }
 
-void TweenVertexList::Reset(std::size_t n, bool cubic)
-{
+void TweenVertexList::Reset(std::size_t n, bool cubic) {
     m_bCubic = cubic;
     m_Linear.clear();
     m_Cubic.clear();
@@ -301,26 +273,23 @@ void TweenVertexList::Reset(std::size_t n, bool cubic)
 }
 
 template <class Slot>
-CTweenVertex& TweenVertexList::Append(std::vector<Slot>& slots, bool curve)
-{
+CTweenVertex& TweenVertexList::Append(std::vector<Slot>& slots, bool curve) {
     const bool moves = slots.size() == slots.capacity();
     Slot& slot = curve ? slots.emplace_back(std::in_place_index<1>) : slots.emplace_back(std::in_place_index<0>);
     auto base = [](CTweenVertex& v) { return &v; };
     if (moves) {
         // The array grew past its room: every entry moved.
-        for (std::size_t i = 0; i + 1 < slots.size(); ++i)
-            m_Entries[i] = std::visit(base, slots[i]);
+        for (std::size_t i = 0; i + 1 < slots.size(); ++i) m_Entries[i] = std::visit(base, slots[i]);
     }
     m_Entries.push_back(std::visit(base, slot));
     return *m_Entries.back();
 }
 
-CTweenVertex& TweenVertexList::Add(CVertexParent* parent)
-{
+CTweenVertex& TweenVertexList::Add(CVertexParent* parent) {
     const bool curve = parent && parent->IsSpline();
     CTweenVertex& v = m_bCubic ? Append(m_Cubic, curve) : Append(m_Linear, curve);
     v.SetParent(parent);
     return v;
 }
 
-} // namespace glim
+}  // namespace glim

@@ -22,10 +22,22 @@ public:
     // Outline records of the segment ending here at fraction t, mapped like a per-frame vertex.
     virtual int AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur, std::vector<OutlinePoint>& out) const;
     virtual int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const;
-    virtual float GetXAt(float t) const { (void)t; return 0.0f; }
-    virtual float GetYAt(float t) const { (void)t; return 0.0f; }
-    virtual float GetControlXAt(float t) const { (void)t; return 0.0f; }
-    virtual float GetControlYAt(float t) const { (void)t; return 0.0f; }
+    virtual float GetXAt(float t) const {
+        (void)t;
+        return 0.0f;
+    }
+    virtual float GetYAt(float t) const {
+        (void)t;
+        return 0.0f;
+    }
+    virtual float GetControlXAt(float t) const {
+        (void)t;
+        return 0.0f;
+    }
+    virtual float GetControlYAt(float t) const {
+        (void)t;
+        return 0.0f;
+    }
 
     // Key point i: 0 and 1 in the key frames at the ends of this tween, 2 and 3 in the next two
     // (cubic paths only; the origin for the other kinds).
@@ -47,7 +59,10 @@ public:
                             float oy1, float ox2, float oy2, float ox3, float oy3);
     virtual void SetupLinear(float a, float b);
     virtual void DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const;
-    virtual int GetFramePosition(float t) const { (void)t; return 0; }
+    virtual int GetFramePosition(float t) const {
+        (void)t;
+        return 0;
+    }
 
     void SetParent(CVertexParent* parent) { m_pVertexParent = parent; }
     CVertexParent* GetParent() const { return m_pVertexParent; }
@@ -205,7 +220,7 @@ private:
     bool m_bCubic = false;
     std::vector<LinearSlot> m_Linear;
     std::vector<CubicSlot> m_Cubic;
-    std::vector<CTweenVertex*> m_Entries; // each entry's vertex, in one of the two arrays
+    std::vector<CTweenVertex*> m_Entries;  // each entry's vertex, in one of the two arrays
 };
 
-} // namespace glim
+}  // namespace glim

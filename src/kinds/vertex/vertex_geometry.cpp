@@ -48,8 +48,10 @@ bool PolygonContains(const P* pts, std::size_t n, double px, double py) {
     for (std::size_t i = 0; i < n; j = i++) {
         const IPoint a = PointOf(pts[i]), b = PointOf(pts[j]);
         const double xi = a.x, yi = a.y, xj = b.x, yj = b.y;
-        if (yi <= py && py < yj && (yj - yi) * (px - xi) < (xj - xi) * (py - yi)) inside = !inside;
-        else if (yj <= py && py < yi && (xj - xi) * (py - yi) < (yj - yi) * (px - xi)) inside = !inside;
+        if (yi <= py && py < yj && (yj - yi) * (px - xi) < (xj - xi) * (py - yi))
+            inside = !inside;
+        else if (yj <= py && py < yi && (xj - xi) * (py - yi) < (yj - yi) * (px - xi))
+            inside = !inside;
     }
     return inside;
 }
@@ -60,9 +62,15 @@ bool SegmentBandHit(IPoint a, IPoint b, IPoint p) {
     const int e = static_cast<int>(3 * 1.5 + 0.5);
     IPoint q[4];
     if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
-        q[0] = {a.x - e, a.y}; q[1] = {a.x + e, a.y}; q[2] = {b.x + e, b.y}; q[3] = {b.x - e, b.y};
+        q[0] = {a.x - e, a.y};
+        q[1] = {a.x + e, a.y};
+        q[2] = {b.x + e, b.y};
+        q[3] = {b.x - e, b.y};
     } else {
-        q[0] = {a.x, a.y - e}; q[1] = {a.x, a.y + e}; q[2] = {b.x, b.y + e}; q[3] = {b.x, b.y - e};
+        q[0] = {a.x, a.y - e};
+        q[1] = {a.x, a.y + e};
+        q[2] = {b.x, b.y + e};
+        q[3] = {b.x, b.y - e};
     }
     return PolygonContains(q, 4, p.x, p.y);
 }
@@ -144,8 +152,8 @@ struct BoundsMapping {
     FPoint pivotF;
 };
 
-OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float scale, float m0, float m1,
-                         float m2, float m3, float g, float h, int intoOffset, bool truncateTranslation) {
+OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float scale, float m0, float m1, float m2,
+                         float m3, float g, float h, int intoOffset, bool truncateTranslation) {
     OutlineMapping m;
     m.depth = 3;
     if (intoOffset) {
@@ -167,15 +175,19 @@ OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float sc
 }
 
 // A box of no width or height still covers one pixel on each side, so it can be hit and redrawn.
-IRect WidenedBox(int minX, int minY, int maxX, int maxY)
-{
-    if (minX == maxX) { --minX; ++maxX; }
-    if (minY == maxY) { --minY; ++maxY; }
+IRect WidenedBox(int minX, int minY, int maxX, int maxY) {
+    if (minX == maxX) {
+        --minX;
+        ++maxX;
+    }
+    if (minY == maxY) {
+        --minY;
+        ++maxY;
+    }
     return IRect{minX, minY, maxX, maxY};
 }
 
-IRect BoxOfPoints(const std::vector<OutlinePoint>& pts)
-{
+IRect BoxOfPoints(const std::vector<OutlinePoint>& pts) {
     // Without a point the box stays inside out.
     if (pts.empty()) return IRect{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
     const RectI b = BoundsOf(pts);
@@ -184,8 +196,8 @@ IRect BoxOfPoints(const std::vector<OutlinePoint>& pts)
 
 }  // namespace
 
-int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
-                                  float m2, float m3, float g, float h, int intoOffset) const {
+int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1, float m2,
+                                  float m3, float g, float h, int intoOffset) const {
     rect = IRect{};
     if (m_Vertices.empty()) return 0;
     const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
@@ -264,17 +276,22 @@ void RangeOf(const Vertices& vertices, At at, float& lo, float& hi) {
         lo = std::min(lo, at(*v));
         hi = std::max(hi, at(*v));
     }
-    if (lo == hi) { lo -= 1.0f; hi += 1.0f; }
+    if (lo == hi) {
+        lo -= 1.0f;
+        hi += 1.0f;
+    }
 }
 
 }  // namespace
 
 void ShapeWVByFrame::GetXRange(float& minX, float& maxX) const {
-    RangeOf(m_Vertices, [&](const CVertexByFrame& v) { return v.m_x + m_fX; }, minX, maxX);
+    RangeOf(
+        m_Vertices, [&](const CVertexByFrame& v) { return v.m_x + m_fX; }, minX, maxX);
 }
 
 void ShapeWVByFrame::GetYRange(float& minY, float& maxY) const {
-    RangeOf(m_Vertices, [&](const CVertexByFrame& v) { return v.m_y + m_fY; }, minY, maxY);
+    RangeOf(
+        m_Vertices, [&](const CVertexByFrame& v) { return v.m_y + m_fY; }, minY, maxY);
 }
 
 // ============================================================================
@@ -370,8 +387,8 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
     }
 }
 
-void ShapeWVByFrame::ScalePointsFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
-                                     float f, float g, float h) {
+void ShapeWVByFrame::ScalePointsFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
+                                     float g, float h) {
     // The selected points only, whether or not the whole state is selected.
     const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
     if (!ref || !IsEditable()) return;
@@ -413,8 +430,8 @@ void ShapeWVByFrame::SquishFrom(const ShapeByFrame* refState, float a, float b, 
     });
 }
 
-void ShapeWVByFrame::SlantPart(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
-                               float f, float g, float h) {
+void ShapeWVByFrame::SlantPart(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
+                               float g, float h) {
     const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
     TransformFrom(ref, [&](float& X, float& Y) {
         const float x0 = X, y0 = Y;  // both from the reference position
@@ -423,8 +440,8 @@ void ShapeWVByFrame::SlantPart(const ShapeByFrame* refState, float a, float b, f
     });
 }
 
-void ShapeWVByFrame::PerspectivePart(const ShapeByFrame* refState, float a, float b, float c, float d, float e,
-                                     float f, float g, float h, float l, float m) {
+void ShapeWVByFrame::PerspectivePart(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
+                                     float g, float h, float l, float m) {
     const auto* ref = dynamic_cast<const ShapeWVByFrame*>(refState);
     const float v = a + (b - a) * l, w = c + (d - c) * m;
     const float cx = (a + b) / 2.0f, cy = (c + d) / 2.0f;

@@ -225,8 +225,7 @@ int ShapeWVByFrame::AddLineVertexAt(float ax, float ay, int restart) {
     return ++m_nAddedPoints;
 }
 
-void ShapeWVByFrame::AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom,
-                                     int restart) {
+void ShapeWVByFrame::AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
         AddVertex(std::make_unique<CSplineVertexByFrame>(vp, ax, ay, cx, cy, origin, zoom));
 }
@@ -485,10 +484,17 @@ void ShapeWVByFrame::ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx,
 
 void ShapeWVByFrame::TransformOther(int kind, const ShapeByFrame* saved, const float* v) {
     switch (kind) {
-        case 1: SlantPart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
-        case 3: SquishFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
-        case 4: PerspectivePart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]); break;
-        default: break;
+        case 1:
+            SlantPart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            break;
+        case 3:
+            SquishFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            break;
+        case 4:
+            PerspectivePart(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+            break;
+        default:
+            break;
     }
 }
 

@@ -22,7 +22,8 @@ inline constexpr int kMaxOutlinePoints = 4000;
 void ReportTooManyPoints();
 
 // Shapes drawn from a list of vertices.
-inline constexpr KindInfo kVertexShapeKind{"ShapeWV", "ShapeWVByFrame", KindTrait::VertexShape | KindTrait::OutlineBody};
+inline constexpr KindInfo kVertexShapeKind{"ShapeWV", "ShapeWVByFrame",
+                                           KindTrait::VertexShape | KindTrait::OutlineBody};
 
 // ==== The shape: kind, records, vertex parents ====
 
@@ -134,9 +135,9 @@ public:
     // The bounds GetBoundsRect gives with its default arguments for a state at (x, y) whose
     // vertices are these (empty for none).
     static IRect BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
-    int GetControlBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f,
-                             float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f,
-                             float h = 0.0f, int translationIntoOffset = 0) const;
+    int GetControlBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
+                             float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
+                             int translationIntoOffset = 0) const;
     void GetXRange(float& minX, float& maxX) const;
     void GetYRange(float& minY, float& maxY) const;
     // Outline points of the whole shape in view pixels (flattening depth 3),
@@ -246,8 +247,8 @@ public:
     // ==== Fields ====
 
     // ---- fields ----
-    int m_nLineStyle = 0;          // "$bos$"
-    int m_nWidestLineWidth = 2;    // "$t2$"
+    int m_nLineStyle = 0;        // "$bos$"
+    int m_nWidestLineWidth = 2;  // "$t2$"
     int m_nAddedPoints = 0;
     float m_fBorderWidthScale = 1.0f;  // "$su$"
     // An empty entry is a free slot that AddVertex fills first. A list of a few entries comes

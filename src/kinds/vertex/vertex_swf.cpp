@@ -21,18 +21,15 @@ using swf::ShapeStateExport;
 
 // The line of a vertex state is its border thickness times its line scale;
 // a state of another class keeps the thickness.
-bool DefineVertexState(const ShapeByFrame& state, std::uint16_t id, const ShapeStateExport& how, ShapeDefinition& out)
-{
+bool DefineVertexState(const ShapeByFrame& state, std::uint16_t id, const ShapeStateExport& how, ShapeDefinition& out) {
     double lineWidth = static_cast<double>(state.GetBorderThickness());
-    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state))
-        lineWidth = wv->GetEffectiveBorderWidth();
+    if (const auto* wv = dynamic_cast<const ShapeWVByFrame*>(&state)) lineWidth = wv->GetEffectiveBorderWidth();
     swf::ShapeDefinitionFromState(out, state, id, how, lineWidth);
     return true;
 }
 
 // The definition of the state a tween's step describes (the same as of the state it would make).
-void DefineStep(ShapeDefinition& def, const TweenStepOutline& step, const ShapeStateExport& how)
-{
+void DefineStep(ShapeDefinition& def, const TweenStepOutline& step, const ShapeStateExport& how) {
     // The state the step copies is an n-sided one: its values as the copy would answer them.
     const ShapeWVByFrame& copy = *step.copyOf;
     swf::OutlineStyles st;
@@ -64,28 +61,23 @@ class MorphEnds {
 public:
     explicit MorphEnds(MorphScratch& scratch) : m_scratch(scratch) {}
 
-    bool Take(const CTweenShape& tw, int last)
-    {
+    bool Take(const CTweenShape& tw, int last) {
         m_described = tw.DescribeStep(0, m_scratch.start) && tw.DescribeStep(last, m_scratch.end);
-        if (m_described)
-            return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
+        if (m_described) return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
         m_a = tw.MakeStateAt(0);
         m_b = tw.MakeStateAt(last);
         return m_a && m_b && m_a->GetVertexCount() == m_b->GetVertexCount();
     }
-    bool RunsForward() const
-    {
+    bool RunsForward() const {
         return m_described ? swf::OutlineRunsForward(m_scratch.start) : swf::OutlineRunsForward(*m_a);
     }
-    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const
-    {
+    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const {
         if (m_described)
             DefineStep(def, end ? m_scratch.end : m_scratch.start, how);
         else
             DefineVertexState(end ? *m_b : *m_a, 0, how, def);
     }
-    swf::Rgba Body(bool end) const
-    {
+    swf::Rgba Body(bool end) const {
         if (m_described) {
             const TweenStepOutline& s = end ? m_scratch.end : m_scratch.start;
             return swf::RgbaFromColorRef(s.bodyColor, static_cast<int>(s.bodyTrans));
@@ -102,8 +94,7 @@ private:
 
 // A drop shadow's morph: both solid-only outlines as they are (the shape's own morph was
 // accepted), in the colours of their definitions; the body export gives them the shadow colour.
-void SolidMorph(const ShapeDefinition& da, const ShapeDefinition& db, swf::MorphShapeDefinition& m)
-{
+void SolidMorph(const ShapeDefinition& da, const ShapeDefinition& db, swf::MorphShapeDefinition& m) {
     m.startBounds = da.bounds;
     m.endBounds = db.bounds;
     if (!da.fills.empty()) {
@@ -123,15 +114,12 @@ void SolidMorph(const ShapeDefinition& da, const ShapeDefinition& db, swf::Morph
 // smaller than a shape for each of its `frames` in-between frames: into `m`, whose lists keep
 // their room; false when the tween is written frame by frame.
 bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExport& given,
-                        swf::MorphShapeDefinition& m)
-{
+                        swf::MorphShapeDefinition& m) {
     thread_local MorphScratch scratch;
     MorphEnds ends(scratch);
-    if (!ends.Take(tw, frames + 1))
-        return false;
+    if (!ends.Take(tw, frames + 1)) return false;
     ShapeStateExport how = given;
-    if (!how.forward)
-        how.forward = ends.RunsForward();
+    if (!how.forward) how.forward = ends.RunsForward();
     ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
     ends.Define(false, da, how);
     ends.Define(true, db, how);
@@ -142,12 +130,9 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
         SolidMorph(da, db, m);
         return true;
     }
-    if (da == db)
-        return false; // nothing changes: the shape is written once and left alone
-    if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1)
-        return false;
-    if (!swf::MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), frames))
-        return false;
+    if (da == db) return false;  // nothing changes: the shape is written once and left alone
+    if (da.fills.size() != db.fills.size() || da.lines.size() != db.lines.size() || da.fills.size() > 1) return false;
+    if (!swf::MorphIsSmaller(tw.GetEdgeCount(), da.lines.empty(), frames)) return false;
     m.startBounds = da.bounds;
     m.endBounds = db.bounds;
     if (!da.fills.empty()) {
@@ -158,8 +143,7 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
             return false;
         swf::MorphFillStyle f;
         if (fa.kind != swf::FillKind::Solid) {
-            if (fa.gradient.empty())
-                return false;
+            if (fa.gradient.empty()) return false;
             f.kind = fa.kind;
             f.startMatrix = fa.matrix;
             f.endMatrix = fb.matrix;
@@ -181,8 +165,7 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
 
 }  // namespace
 
-void AddVertexSwf(KindEntry& entry)
-{
+void AddVertexSwf(KindEntry& entry) {
     entry.defineSwf = DefineVertexState;
     entry.morphSwf = MorphOfVertexTween;
 }

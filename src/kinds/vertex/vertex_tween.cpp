@@ -15,19 +15,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 const ShapeWVByFrame* AsWV(const ShapeByFrame* s) { return dynamic_cast<const ShapeWVByFrame*>(s); }
 
-int CyclicDistance(int a, int b, int n)
-{
+int CyclicDistance(int a, int b, int n) {
     int d = a - b;
-    if (d < 0)
-        d += n;
+    if (d < 0) d += n;
     return d;
 }
 
 // Polar angle in degrees of (dx, dy); straight up or down when dx is (almost) zero.
-double PolarAngleDegrees(double dx, double dy)
-{
-    if (std::fabs(dx) <= 0.1)
-        return dy >= 0 ? 90.0 : 270.0;
+double PolarAngleDegrees(double dx, double dy) {
+    if (std::fabs(dx) <= 0.1) return dy >= 0 ? 90.0 : 270.0;
     double a = std::atan(dy / dx) * 180.0 / 3.1415926535;
     if (dx < 0)
         a += 180.0;
@@ -37,51 +33,38 @@ double PolarAngleDegrees(double dx, double dy)
 }
 
 // An angle from atan(c / a) brought into the quadrant of (a, c).
-double FixAngle(double angle, double a, double c)
-{
-    if (angle < 0)
-        angle += 2 * kPi;
-    if (angle > 2 * kPi)
-        angle -= 2 * kPi;
+double FixAngle(double angle, double a, double c) {
+    if (angle < 0) angle += 2 * kPi;
+    if (angle > 2 * kPi) angle -= 2 * kPi;
     if (a > 0 && c > 0) {
-        if (angle >= kPi && angle < 4.712301)
-            angle -= kPi;
+        if (angle >= kPi && angle < 4.712301) angle -= kPi;
     } else if (a < 0 && c > 0) {
-        if (angle >= 4.712301 && angle < 2 * kPi)
-            angle -= kPi;
+        if (angle >= 4.712301 && angle < 2 * kPi) angle -= kPi;
     } else if (a > 0 && c < 0) {
-        if (angle >= 1.5707079 && angle < kPi)
-            angle += kPi;
+        if (angle >= 1.5707079 && angle < kPi) angle += kPi;
     } else if (a < 0 && c < 0) {
-        if (angle >= 0 && angle < 1.5707079)
-            angle += kPi;
+        if (angle >= 0 && angle < 1.5707079) angle += kPi;
     }
     return angle;
 }
 
-double FillAngle(double a, double c)
-{
-    if (std::fabs(a) <= 0.001)
-        return c > 0 ? kPi / 2 : 3 * kPi / 2;
+double FillAngle(double a, double c) {
+    if (std::fabs(a) <= 0.001) return c > 0 ? kPi / 2 : 3 * kPi / 2;
     return FixAngle(std::atan(c / a), a, c);
 }
 
 // The fill transform of a state; the identity for kinds without one.
-AffineF FillOf(const ShapeByFrame* s)
-{
+AffineF FillOf(const ShapeByFrame* s) {
     const ShapeWVByFrame* wv = AsWV(s);
     return wv ? wv->FillTransform() : AffineF{};
 }
 
-int FadeBand(int a, int t)
-{
-    if (t > 0)
-        a = std::clamp(a + (((255 - a) * t) >> 8), 0, 255);
+int FadeBand(int a, int t) {
+    if (t > 0) a = std::clamp(a + (((255 - a) * t) >> 8), 0, 255);
     return a;
 }
 
-void Widen(FRect& r)
-{
+void Widen(FRect& r) {
     if (r.right == r.left) {
         r.left -= 1;
         r.right += 1;
@@ -92,11 +75,9 @@ void Widen(FRect& r)
     }
 }
 
-FRect StepBounds(const std::vector<OutlinePoint>& pts)
-{
+FRect StepBounds(const std::vector<OutlinePoint>& pts) {
     FRect r;
-    if (pts.empty())
-        return r;
+    if (pts.empty()) return r;
     const RectI b = BoundsOf(pts);
     r = FRect{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
               static_cast<float>(b.bottom)};
@@ -104,13 +85,12 @@ FRect StepBounds(const std::vector<OutlinePoint>& pts)
     return r;
 }
 
-IRect ToIRect(const FRect& r)
-{
+IRect ToIRect(const FRect& r) {
     return IRect{static_cast<int>(std::floor(r.left)), static_cast<int>(std::floor(r.top)),
                  static_cast<int>(std::ceil(r.right)), static_cast<int>(std::ceil(r.bottom))};
 }
 
-} // namespace
+}  // namespace
 
 // ===========================================================================
 // CTweenShapeWV
@@ -118,66 +98,51 @@ IRect ToIRect(const FRect& r)
 
 CTweenShapeWV::CTweenShapeWV(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                              ShapeByFrame* end, int kept)
-    : CTweenShape(doc, outline, background, start, steps, end, kept), m_pFillStart(m_pStart), m_pFillEnd(m_pEnd)
-{
+    : CTweenShape(doc, outline, background, start, steps, end, kept), m_pFillStart(m_pStart), m_pFillEnd(m_pEnd) {}
+
+CTweenShapeWV::~CTweenShapeWV() {
+    while (!m_StepGradients.empty()) m_StepGradients.pop_back();
 }
 
-CTweenShapeWV::~CTweenShapeWV()
-{
-    while (!m_StepGradients.empty())
-        m_StepGradients.pop_back();
+CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const {
+    return i >= 0 && i < static_cast<int>(m_TweenVertices.size()) ? m_TweenVertices[static_cast<std::size_t>(i)]
+                                                                  : nullptr;
 }
 
-CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const
-{
-    return i >= 0 && i < static_cast<int>(m_TweenVertices.size()) ? m_TweenVertices[static_cast<std::size_t>(i)] : nullptr;
-}
-
-int CTweenShapeWV::GetPlacementMark(int i) const
-{
+int CTweenShapeWV::GetPlacementMark(int i) const {
     return i >= 0 && i < static_cast<int>(m_Marks.size()) ? m_Marks[i] : 0;
 }
 
-int CTweenShapeWV::GetVertexRestart(int i) const
-{
+int CTweenShapeWV::GetVertexRestart(int i) const {
     const CTweenVertex* v = GetTweenVertex(i);
     return v ? v->GetRestart() : 0;
 }
 
-int CTweenShapeWV::IsVertexCurved(int i) const
-{
+int CTweenShapeWV::IsVertexCurved(int i) const {
     const CTweenVertex* v = GetTweenVertex(i);
     return v ? v->IsSpline() : 0;
 }
 
-int CTweenShapeWV::GetEdgeCount() const
-{
+int CTweenShapeWV::GetEdgeCount() const {
     int edges = 0;
-    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i)
-        edges += m_TweenVertices[i]->IsSpline() ? 2 : 1;
+    for (std::size_t i = 0; i < m_TweenVertices.size(); ++i) edges += m_TweenVertices[i]->IsSpline() ? 2 : 1;
     return edges;
 }
 
-CGradient* CTweenShapeWV::GetStepGradient(int i) const
-{
-    if (i < 0 || i >= static_cast<int>(m_StepGradients.size()))
-        return nullptr;
+CGradient* CTweenShapeWV::GetStepGradient(int i) const {
+    if (i < 0 || i >= static_cast<int>(m_StepGradients.size())) return nullptr;
     return m_StepGradients[i].get();
 }
 
-void CTweenShapeWV::AddStepGradient(std::unique_ptr<CGradient> gradient)
-{
-    if (gradient)
-        m_StepGradients.push_back(std::move(gradient));
+void CTweenShapeWV::AddStepGradient(std::unique_ptr<CGradient> gradient) {
+    if (gradient) m_StepGradients.push_back(std::move(gradient));
 }
 
-void CTweenShapeWV::Build()
-{
+void CTweenShapeWV::Build() {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
     ResetBuild(n);
-    if (!m_pStart)
-        return;
+    if (!m_pStart) return;
 
     FillStartAndEnd();
     SetUpGradients(m_pStart, m_pEnd, m_nSteps);
@@ -189,15 +154,13 @@ void CTweenShapeWV::Build()
     bool anyRestart = false;
     for (int i = 0; i < m_pStart->GetVertexCount(); ++i) {
         const CVertexByFrame* v = m_pStart->GetVertex(i);
-        if (!v)
-            continue;
+        if (!v) continue;
         startPoints.push_back({v->GetX(), v->GetY()});
         anyRestart = anyRestart || v->IsRestart();
     }
     ComputeWinding(startPoints, anyRestart);
 
-    for (int i = 0; i < n; ++i)
-        m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
+    for (int i = 0; i < n; ++i) m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
 
     const int startCount = m_pStart->GetVertexCount();
     const bool grown = m_pEnd->GetVertexCount() == startCount + 1 && !m_pStart->IsClosedShape();
@@ -206,11 +169,9 @@ void CTweenShapeWV::Build()
         const ShapeByFrame* state = side == 0 ? m_pStart : m_pEnd;
         found.assign(static_cast<std::size_t>(n), nullptr);
         if (state->GetVertexCount() == n) {
-            for (int i = 0; i < n; ++i)
-                found[i] = state->GetVertex(i);
+            for (int i = 0; i < n; ++i) found[i] = state->GetVertex(i);
         } else {
-            for (int i = 0; i < n; ++i)
-                found[i] = state->FindVertexOfParent(m_pShapeParent->GetVertexParent(i));
+            for (int i = 0; i < n; ++i) found[i] = state->FindVertexOfParent(m_pShapeParent->GetVertexParent(i));
         }
         TakeValues(found, side == 1, grown);
     }
@@ -225,8 +186,7 @@ void CTweenShapeWV::Build()
     SetUpPolar();
 }
 
-void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic)
-{
+void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic) {
     m_nVertexCount = vertexCount;
     m_Marks.assign(vertexCount, 1);
     m_TweenVertices.Reset(static_cast<std::size_t>(std::max(vertexCount, 0)), cubic);
@@ -235,8 +195,7 @@ void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic)
     m_bFlatPaths = false;
 }
 
-void CTweenShapeWV::FinishLinear()
-{
+void CTweenShapeWV::FinishLinear() {
     const std::size_t n = m_TweenVertices.size();
     m_Paths.resize(n * 8);
     m_bFlatPaths = true;
@@ -258,8 +217,7 @@ void CTweenShapeWV::FinishLinear()
     }
 }
 
-void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRestart)
-{
+void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRestart) {
     m_bWinding = 1;
     const int count = static_cast<int>(points.size());
     if (count > 0) {
@@ -275,28 +233,21 @@ void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRe
         const FPoint& next = points[(top + 1) % count];
         m_bWinding = next.x > prev.x ? 1 : 0;
     }
-    if (anyRestart)
-        m_bWinding = 1;
+    if (anyRestart) m_bWinding = 1;
 }
 
-void CTweenShapeWV::SetKey(int i, bool end, float x, float y)
-{
-    m_TweenVertices[i]->SetKey(end ? 1 : 0, {x, y});
-}
+void CTweenShapeWV::SetKey(int i, bool end, float x, float y) { m_TweenVertices[i]->SetKey(end ? 1 : 0, {x, y}); }
 
-void CTweenShapeWV::SetKeyControl(int i, bool end, float x, float y)
-{
+void CTweenShapeWV::SetKeyControl(int i, bool end, float x, float y) {
     m_TweenVertices[i]->SetKeyControl(end ? 1 : 0, {x, y});
 }
 
-FPoint CTweenShapeWV::KeyPoint(int i, bool end) const
-{
+FPoint CTweenShapeWV::KeyPoint(int i, bool end) const {
     const PointF p = m_TweenVertices[i]->Key(end ? 1 : 0);
     return FPoint{p.x, p.y};
 }
 
-void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, bool end, bool grown)
-{
+void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, bool end, bool grown) {
     const int n = static_cast<int>(m_TweenVertices.size());
     std::fill(m_Marks.begin(), m_Marks.end(), 1);
     bool missing = false;
@@ -317,29 +268,24 @@ void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, 
         }
         m_Marks[i] = 0;
     }
-    if (missing)
-        PlaceMissing(end, grown);
+    if (missing) PlaceMissing(end, grown);
 }
 
-void CTweenShapeWV::PlaceMissing(bool end, bool grown)
-{
+void CTweenShapeWV::PlaceMissing(bool end, bool grown) {
     const int n = static_cast<int>(m_TweenVertices.size());
     for (int i = 0; i < n; ++i) {
-        if (m_Marks[i] == 0)
-            continue;
+        if (m_Marks[i] == 0) continue;
         // The nearest present neighbours before and after i. The searches reach all the way round,
         // so a state with a single present vertex still finds it.
         int p = -1;
         int q = -1;
         for (int k = 1; k <= n - 1 && p < 0; ++k) {
             const int j = ((i - k) % n + n) % n;
-            if (m_Marks[j] == 0)
-                p = j;
+            if (m_Marks[j] == 0) p = j;
         }
         for (int k = 1; k <= n - 1 && q < 0; ++k) {
             const int j = (i + k) % n;
-            if (m_Marks[j] == 0)
-                q = j;
+            if (m_Marks[j] == 0) q = j;
         }
         FPoint placed{0.0f, 0.0f};
         if (grown) {
@@ -377,8 +323,7 @@ void CTweenShapeWV::PlaceMissing(bool end, bool grown)
     }
 }
 
-void CTweenShapeWV::SetUpGradients(ShapeByFrame* a, ShapeByFrame* b, int steps)
-{
+void CTweenShapeWV::SetUpGradients(ShapeByFrame* a, ShapeByFrame* b, int steps) {
     m_pStartGradientCopy.reset();
     m_pEndGradientCopy.reset();
     m_pStartGradient = nullptr;
@@ -386,8 +331,7 @@ void CTweenShapeWV::SetUpGradients(ShapeByFrame* a, ShapeByFrame* b, int steps)
     m_nBandCount = 0;
     const CGradient* ga = a ? a->GetGradient() : nullptr;
     const CGradient* gb = b ? b->GetGradient() : nullptr;
-    if (!ga && !gb)
-        return;
+    if (!ga && !gb) return;
     // A solid fill blends into the other end's gradient through a stand-in of its own colour and
     // transparency; the stand-in belongs to the tween, the state keeps its solid fill.
     auto standIn = [](const CGradient* model, const ShapeByFrame* solid) {
@@ -405,8 +349,7 @@ void CTweenShapeWV::SetUpGradients(ShapeByFrame* a, ShapeByFrame* b, int steps)
     BuildStepGradients(steps);
 }
 
-void CTweenShapeWV::BuildStepGradients(int steps)
-{
+void CTweenShapeWV::BuildStepGradients(int steps) {
     CGradient& s = *m_pStartGradientCopy;
     CGradient& e = *m_pEndGradientCopy;
     const int t0 = GetBodyAlphaStart();
@@ -458,8 +401,7 @@ void CTweenShapeWV::BuildStepGradients(int steps)
     }
 }
 
-void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByFrame* angleA, ShapeByFrame* angleB)
-{
+void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByFrame* angleA, ShapeByFrame* angleB) {
     m_pFillStart = angleA;
     m_pFillEnd = angleB;
     m_bRotatingFill = 0;
@@ -471,8 +413,7 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
     const double det2 = static_cast<double>(e.d) * e.a - static_cast<double>(e.c) * e.b;
     const bool usable = std::fabs(s.b + s.c) < 0.05 && std::fabs(e.b + e.c) < 0.05 && std::fabs(s.b) <= 1.05 &&
                         std::fabs(e.b) <= 1.05 && std::fabs(det - det2) < std::fabs(det) * 0.05;
-    if (!usable)
-        return;
+    if (!usable) return;
     const AffineF sa = FillOf(angleA);
     const AffineF ea = FillOf(angleB);
     m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.b));
@@ -480,14 +421,11 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
     m_bRotatingFill = m_fFillAngleStart != m_fFillAngleEnd ? 1 : 0;
 }
 
-void CTweenShapeWV::SetUpPolar()
-{
+void CTweenShapeWV::SetUpPolar() {
     m_bPolar = 0;
-    if (!m_pShapeParent)
-        return;
+    if (!m_pShapeParent) return;
     const bool hasPoint = !(m_pShapeParent->m_fRotX == -1.0f && m_pShapeParent->m_fRotY == -1.0f);
-    if (!hasPoint || m_nSteps <= 0 || m_fX0 != m_fX1 || m_fY0 != m_fY1)
-        return;
+    if (!hasPoint || m_nSteps <= 0 || m_fX0 != m_fX1 || m_fY0 != m_fY1) return;
     m_bPolar = 1;
     m_fRotX = m_pShapeParent->m_fRotX - m_fX0;
     m_fRotY = m_pShapeParent->m_fRotY - m_fY0;
@@ -528,8 +466,7 @@ void CTweenShapeWV::SetUpPolar()
     }
 }
 
-float CTweenShapeWV::PolarX(const CTweenVertex& v, int step, bool control) const
-{
+float CTweenShapeWV::PolarX(const CTweenVertex& v, int step, bool control) const {
     const float s = static_cast<float>(step);
     if (control)
         return std::cos(v.GetControlAngle0() + s * v.GetControlAngleStep()) *
@@ -538,8 +475,7 @@ float CTweenShapeWV::PolarX(const CTweenVertex& v, int step, bool control) const
     return std::cos(v.GetAngle0() + s * v.GetAngleStep()) * (v.GetRadius0() + s * v.GetRadiusStep()) + m_fRotX;
 }
 
-float CTweenShapeWV::PolarY(const CTweenVertex& v, int step, bool control) const
-{
+float CTweenShapeWV::PolarY(const CTweenVertex& v, int step, bool control) const {
     const float s = static_cast<float>(step);
     if (control)
         return std::sin(v.GetControlAngle0() + s * v.GetControlAngleStep()) *
@@ -550,35 +486,27 @@ float CTweenShapeWV::PolarY(const CTweenVertex& v, int step, bool control) const
 
 // ---- vertex queries ---------------------------------------------------------
 
-float CTweenShapeWV::GetLocalPointXAt(int v, int step) const
-{
+float CTweenShapeWV::GetLocalPointXAt(int v, int step) const {
     const CTweenVertex* tv = GetTweenVertex(v);
-    if (!tv)
-        return 0.0f;
+    if (!tv) return 0.0f;
     return m_bPolar ? PolarX(*tv, step, false) : tv->GetXAt(Fraction(step));
 }
 
-float CTweenShapeWV::GetLocalPointYAt(int v, int step) const
-{
+float CTweenShapeWV::GetLocalPointYAt(int v, int step) const {
     const CTweenVertex* tv = GetTweenVertex(v);
-    if (!tv)
-        return 0.0f;
+    if (!tv) return 0.0f;
     return m_bPolar ? PolarY(*tv, step, false) : tv->GetYAt(Fraction(step));
 }
 
-float CTweenShapeWV::GetLocalHandleXAt(int v, int step) const
-{
+float CTweenShapeWV::GetLocalHandleXAt(int v, int step) const {
     const CTweenVertex* tv = GetTweenVertex(v);
-    if (!tv || !tv->IsSpline())
-        return GetLocalPointXAt(v, step);
+    if (!tv || !tv->IsSpline()) return GetLocalPointXAt(v, step);
     return m_bPolar ? PolarX(*tv, step, true) : tv->GetControlXAt(Fraction(step));
 }
 
-float CTweenShapeWV::GetLocalHandleYAt(int v, int step) const
-{
+float CTweenShapeWV::GetLocalHandleYAt(int v, int step) const {
     const CTweenVertex* tv = GetTweenVertex(v);
-    if (!tv || !tv->IsSpline())
-        return GetLocalPointYAt(v, step);
+    if (!tv || !tv->IsSpline()) return GetLocalPointYAt(v, step);
     return m_bPolar ? PolarY(*tv, step, true) : tv->GetControlYAt(Fraction(step));
 }
 
@@ -587,32 +515,27 @@ float CTweenShapeWV::GetLocalStartY(int v) const { return GetTweenVertex(v) ? Ge
 float CTweenShapeWV::GetLocalEndX(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->Key(1).x : 0.0f; }
 float CTweenShapeWV::GetLocalEndY(int v) const { return GetTweenVertex(v) ? GetTweenVertex(v)->Key(1).y : 0.0f; }
 
-float CTweenShapeWV::GetLocalStartHandleX(int v) const
-{
+float CTweenShapeWV::GetLocalStartHandleX(int v) const {
     const CTweenVertex* tv = GetTweenVertex(v);
     return tv ? ((tv->IsSpline() ? tv->KeyControl(0) : tv->Key(0)).x) : 0.0f;
 }
 
-float CTweenShapeWV::GetLocalStartHandleY(int v) const
-{
+float CTweenShapeWV::GetLocalStartHandleY(int v) const {
     const CTweenVertex* tv = GetTweenVertex(v);
     return tv ? ((tv->IsSpline() ? tv->KeyControl(0) : tv->Key(0)).y) : 0.0f;
 }
 
-float CTweenShapeWV::GetLocalEndHandleX(int v) const
-{
+float CTweenShapeWV::GetLocalEndHandleX(int v) const {
     const CTweenVertex* tv = GetTweenVertex(v);
     return tv ? ((tv->IsSpline() ? tv->KeyControl(1) : tv->Key(1)).x) : 0.0f;
 }
 
-float CTweenShapeWV::GetLocalEndHandleY(int v) const
-{
+float CTweenShapeWV::GetLocalEndHandleY(int v) const {
     const CTweenVertex* tv = GetTweenVertex(v);
     return tv ? ((tv->IsSpline() ? tv->KeyControl(1) : tv->Key(1)).y) : 0.0f;
 }
 
-void CTweenShapeWV::GetStepPoints(int step, FPoint* points, FPoint* controls) const
-{
+void CTweenShapeWV::GetStepPoints(int step, FPoint* points, FPoint* controls) const {
     const float t = Fraction(step);
     const int n = static_cast<int>(m_TweenVertices.size());
     if (m_bFlatPaths && !m_bPolar && points && controls) {
@@ -635,10 +558,8 @@ void CTweenShapeWV::GetStepPoints(int step, FPoint* points, FPoint* controls) co
             p = FPoint{v.GetXAt(t), v.GetYAt(t)};
             c = v.IsSpline() ? FPoint{v.GetControlXAt(t), v.GetControlYAt(t)} : p;
         }
-        if (points)
-            points[i] = p;
-        if (controls)
-            controls[i] = c;
+        if (points) points[i] = p;
+        if (controls) controls[i] = c;
     }
 }
 
@@ -648,10 +569,9 @@ namespace {
 
 float Fixed(float v, int fixed) { return fixed ? v * 65536.0f : v; }
 
-} // namespace
+}  // namespace
 
-double CTweenShapeWV::FillAngleAt(float t) const
-{
+double CTweenShapeWV::FillAngleAt(float t) const {
     double diff = m_fFillAngleEnd - m_fFillAngleStart;
     if (diff > kPi)
         diff -= 2 * kPi;
@@ -660,8 +580,7 @@ double CTweenShapeWV::FillAngleAt(float t) const
     return m_fFillAngleStart + t * diff;
 }
 
-CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fixed) const
-{
+CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
     const float t = Fraction(step);
     const AffineF s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
     FillTransform f;
@@ -690,16 +609,14 @@ float CTweenShapeWV::GetFillOriginYAt(int step, int fixed) const { return GetFil
 
 // ---- change test ------------------------------------------------------------
 
-int CTweenShapeWV::ChangesOverSteps() const
-{
+int CTweenShapeWV::ChangesOverSteps() const {
     if (GetZoomStart() != GetZoomEnd() || GetSpinXStart() != GetSpinXEnd() || GetSpinYStart() != GetSpinYEnd())
         return 1;
     if (m_nLineTransStart != m_nLineTransEnd || m_nBodyTransStart != m_nBodyTransEnd ||
         m_BodyColorStart != m_BodyColorEnd || m_LineColorStart != m_LineColorEnd ||
         m_nThicknessStart != m_nThicknessEnd)
         return 1;
-    if (FillOf(m_pFillStart) != FillOf(m_pFillEnd))
-        return 1;
+    if (FillOf(m_pFillStart) != FillOf(m_pFillEnd)) return 1;
     const CGradient* gs = m_pStart ? m_pStart->GetGradient() : nullptr;
     const CGradient* ge = m_pEnd ? m_pEnd->GetGradient() : nullptr;
     if (gs && ge) {
@@ -726,12 +643,10 @@ int CTweenShapeWV::ChangesOverSteps() const
 // ---- bounds ----------------------------------------------------------------
 
 void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint origin, float scale, int step,
-                                      bool controlPolygon) const
-{
+                                      bool controlPolygon) const {
     out.clear();
     const int n = static_cast<int>(m_TweenVertices.size());
-    if (n == 0)
-        return;
+    if (n == 0) return;
     OutlineMapping m;
     m.scale = scale;
     m.shift.x = m_fX0;
@@ -766,8 +681,7 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
     }
 }
 
-void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const
-{
+void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const {
     std::vector<OutlinePoint> pts;
     GatherStepOutline(pts, FPoint{}, scale, step);
     rect = StepBounds(pts);
@@ -776,8 +690,7 @@ void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const
 namespace {
 
 // The points turned and scaled about the centre of their bounds.
-FRect TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, float k0, float k1)
-{
+FRect TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, float k0, float k1) {
     const FRect plain = StepBounds(pts);
     const float cx = (plain.left + plain.right) / 2;
     const float cy = (plain.top + plain.bottom) / 2;
@@ -793,10 +706,9 @@ FRect TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, floa
     return StepBounds(moved);
 }
 
-} // namespace
+}  // namespace
 
-void CTweenShapeWV::GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const
-{
+void CTweenShapeWV::GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const {
     float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     std::vector<OutlinePoint> pts;
@@ -804,8 +716,7 @@ void CTweenShapeWV::GetStepBounds(IRect& rect, FPoint origin, float scale, int s
     rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
 }
 
-int CTweenShapeWV::GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, int step) const
-{
+int CTweenShapeWV::GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, int step) const {
     float zoom;
     if (FloatOverrideSet(kZoomStart) && FloatOverrideSet(kZoomEnd)) {
         const float t = static_cast<float>(step * m_dStep);
@@ -819,8 +730,7 @@ int CTweenShapeWV::GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, 
     return zoom != 1.0f ? 1 : 0;
 }
 
-int CTweenShapeWV::GetControlStepBounds(IRect& rect, FPoint origin, float scale, int step) const
-{
+int CTweenShapeWV::GetControlStepBounds(IRect& rect, FPoint origin, float scale, int step) const {
     float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     std::vector<OutlinePoint> pts;
@@ -831,25 +741,20 @@ int CTweenShapeWV::GetControlStepBounds(IRect& rect, FPoint origin, float scale,
 
 // ---- in-between state ----------------------------------------------------------
 
-std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const
-{
+std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const {
     const ShapeWVByFrame* start = AsWV(m_pStart);
-    if (!start || !m_pShapeParent)
-        return nullptr;
+    if (!start || !m_pShapeParent) return nullptr;
     std::unique_ptr<ShapeWVByFrame> state = start->DuplicateWithoutVertices();
-    if (!state)
-        return nullptr;
+    if (!state) return nullptr;
     SetStepFill(*state, step, true);
     SetStepPoints(*state, step, true);
     return state;
 }
 
-bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
-{
+bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
     // Told for the copies of n-sided states, whose values MakeStateAt sets as below.
     const ShapeWVByFrame* start = AsWV(m_pStart);
-    if (!start || !m_pShapeParent || !start->Is(KindTrait::NSided))
-        return false;
+    if (!start || !m_pShapeParent || !start->Is(KindTrait::NSided)) return false;
     out.copyOf = start;
     out.bodyColor = GetBodyColorAt(step);
     out.borderColor = GetLineColorAt(step);
@@ -869,7 +774,7 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
 
     // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
-    thread_local std::vector<FPoint> stepPoints; // kept from tween to tween
+    thread_local std::vector<FPoint> stepPoints;  // kept from tween to tween
     stepPoints.resize(2 * m_TweenVertices.size());
     FPoint* points = stepPoints.data();
     FPoint* controls = points + m_TweenVertices.size();
@@ -877,8 +782,7 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
     out.vertices.clear();
     for (int i = 0; i < n; ++i) {
         const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
-        if (!vp || !vp->MakesVertices())
-            continue;
+        if (!vp || !vp->MakesVertices()) continue;
         TweenStepOutline::Vertex v;
         v.x = points[i].x;
         v.y = points[i].y;
@@ -893,17 +797,14 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const
     return true;
 }
 
-bool CTweenShapeWV::MoveStateTo(ShapeByFrame& state, int step) const
-{
+bool CTweenShapeWV::MoveStateTo(ShapeByFrame& state, int step) const {
     auto* wv = dynamic_cast<ShapeWVByFrame*>(&state);
-    if (!wv || !AsWV(m_pStart) || !m_pShapeParent)
-        return false;
+    if (!wv || !AsWV(m_pStart) || !m_pShapeParent) return false;
     SetStepFill(*wv, step, false);
     return SetStepPoints(*wv, step, false);
 }
 
-void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const
-{
+void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const {
     state.SetBodyColor(GetBodyColorAt(step));
     state.SetBorderColor(GetLineColorAt(step));
     state.SetBorderWidth(static_cast<std::uint32_t>(std::max(GetThicknessAt(step), 0)));
@@ -927,17 +828,15 @@ void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) con
     state.SetFillOriginY(fill.originY);
 }
 
-bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const
-{
+bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const {
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
     // The whole step in one pass (the same values the vertex queries give).
     m_StepPoints.resize(2 * m_TweenVertices.size());
     FPoint* points = m_StepPoints.data();
     FPoint* controls = points + m_TweenVertices.size();
     GetStepPoints(step, points, controls);
-    if (make)
-        state.m_Vertices.reserve(static_cast<std::size_t>(n));
-    int k = 0; // the state's vertex: one per tween vertex with a vertex parent
+    if (make) state.m_Vertices.reserve(static_cast<std::size_t>(n));
+    int k = 0;  // the state's vertex: one per tween vertex with a vertex parent
     for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
         std::unique_ptr<CVertexByFrame> made;
@@ -947,8 +846,7 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
             v = made.get();
         } else if (vp && ((v = state.GetVertex(k)) == nullptr || v->GetParent() != vp))
             return false;
-        if (!v)
-            continue;
+        if (!v) continue;
         ++k;
         v->m_x = points[i].x;
         v->m_y = points[i].y;
@@ -956,8 +854,7 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
             v->SetControlX(controls[i].x);
             v->SetControlY(controls[i].y);
         }
-        if (make)
-            state.AddVertex(std::move(made));
+        if (make) state.AddVertex(std::move(made));
     }
     return k == state.GetVertexCount();
 }
@@ -968,8 +865,7 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
 
 CTweenShapeWVTL::CTweenShapeWVTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                                  ShapeByFrame* end, int kept)
-    : CTweenShapeWV(doc, outline, background, start, steps, end, kept)
-{
+    : CTweenShapeWV(doc, outline, background, start, steps, end, kept) {
     // The body is the outline around the line: it takes the line's colour and transparency.
     m_BodyColorStart = m_LineColorStart;
     m_BodyColorEnd = m_LineColorEnd;
@@ -991,28 +887,23 @@ CTweenShapeWVTL::CTweenShapeWVTL(CFunDoc* doc, int outline, ColorRef background,
 
 namespace {
 
-void SideOutline(const ShapeByFrame* state, std::vector<const CVertexByFrame*>& out)
-{
+void SideOutline(const ShapeByFrame* state, std::vector<const CVertexByFrame*>& out) {
     out.clear();
-    if (const ShapeWVByFrame* wv = AsWV(state))
-        wv->GetSideOutline(out);
+    if (const ShapeWVByFrame* wv = AsWV(state)) wv->GetSideOutline(out);
 }
 
-} // namespace
+}  // namespace
 
-void CTweenShapeWVTL::TakeOutlineValues(ShapeByFrame* state, bool end, bool grown, int n)
-{
+void CTweenShapeWVTL::TakeOutlineValues(ShapeByFrame* state, bool end, bool grown, int n) {
     std::vector<const CVertexByFrame*> outline;
     SideOutline(state, outline);
     const int count = 2 * n;
     std::vector<const CVertexByFrame*> found(count, nullptr);
     if (static_cast<int>(outline.size()) == count) {
-        for (int i = 0; i < count; ++i)
-            found[i] = outline[i];
+        for (int i = 0; i < count; ++i) found[i] = outline[i];
     } else {
         int k = 0;
-        while (k < static_cast<int>(outline.size()) && outline[k]->IsT1())
-            ++k;
+        while (k < static_cast<int>(outline.size()) && outline[k]->IsT1()) ++k;
         // Every matched point counts as present and keeps its values, on either side; an entry
         // without a match is placed between present neighbours.
         for (int i = 0; i < count; ++i) {
@@ -1030,15 +921,13 @@ void CTweenShapeWVTL::TakeOutlineValues(ShapeByFrame* state, bool end, bool grow
     TakeValues(found, end, grown);
 }
 
-void CTweenShapeWVTL::Build()
-{
+void CTweenShapeWVTL::Build() {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
     ResetBuild(2 * n);
     m_bPolar = 0;
     m_bRotatingFill = 0;
-    if (!m_pStart)
-        return;
+    if (!m_pStart) return;
     for (ShapeByFrame* s : {m_pStart, m_pEnd != m_pStart ? m_pEnd : nullptr}) {
         if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s)) {
             wv->DiscardSideOutline();
@@ -1076,12 +965,10 @@ void CTweenShapeWVTL::Build()
     m_fBodyAlphaStep = static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * step;
 
     for (ShapeByFrame* s : {m_pStart, m_pEnd != m_pStart ? m_pEnd : nullptr})
-        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s))
-            wv->DiscardSideOutline();
+        if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s)) wv->DiscardSideOutline();
 }
 
-ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const
-{
+ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const {
     if (m_nEasing == 0 && !m_pMotionPath) {
         const float s = static_cast<float>(step);
         return MakeRgb(m_nBodyRedStart + static_cast<int>(s * m_fBodyRedStep),
@@ -1094,15 +981,12 @@ ColorRef CTweenShapeWVTL::GetBodyColorAt(int step) const
                    ch(m_nBodyBlueStart, m_nBodyBlueEnd));
 }
 
-std::unique_ptr<ShapeByFrame> CTweenShapeWVTL::MakeStateAt(int step) const
-{
+std::unique_ptr<ShapeByFrame> CTweenShapeWVTL::MakeStateAt(int step) const {
     const ShapeWVByFrame* start = AsWV(m_pStart);
-    if (!start || !m_pShapeParent)
-        return nullptr;
+    if (!start || !m_pShapeParent) return nullptr;
     std::unique_ptr<ShapeByFrame> copy(start->Clone());
     auto* state = dynamic_cast<ShapeWVByFrame*>(copy.get());
-    if (!state)
-        return nullptr;
+    if (!state) return nullptr;
     // The body of this tween is the line: its colour and transparency are the line's.
     const float tc = GetStepFractionClamped(step);
     auto lerp = [tc](std::uint32_t a, std::uint32_t b) {
@@ -1116,8 +1000,7 @@ std::unique_ptr<ShapeByFrame> CTweenShapeWVTL::MakeStateAt(int step) const
     for (int i = 0; i < n && i < m_pShapeParent->GetVertexParentCount(); ++i) {
         CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
         std::unique_ptr<CVertexByFrame> v = vp ? vp->CreateVertexByFrame() : nullptr;
-        if (!v)
-            continue;
+        if (!v) continue;
         const int j = SecondSideIndex(i, n);
         v->m_x = (GetLocalPointXAt(i, step) + GetLocalPointXAt(j, step)) / 2;
         v->m_y = (GetLocalPointYAt(i, step) + GetLocalPointYAt(j, step)) / 2;
@@ -1136,63 +1019,73 @@ std::unique_ptr<ShapeByFrame> CTweenShapeWVTL::MakeStateAt(int step) const
 
 namespace {
 
-ShapeByFrame* SegmentStart(int mode, ShapeByFrame* s1, ShapeByFrame* s2, ShapeByFrame* s3, ShapeByFrame* s4)
-{
+ShapeByFrame* SegmentStart(int mode, ShapeByFrame* s1, ShapeByFrame* s2, ShapeByFrame* s3, ShapeByFrame* s4) {
     switch (mode) {
-    case -1: return s2;
-    case -2: return s3;
-    case -3: return s4;
-    default: return s1;
+        case -1:
+            return s2;
+        case -2:
+            return s3;
+        case -3:
+            return s4;
+        default:
+            return s1;
     }
 }
 
-ShapeByFrame* SegmentEnd(int mode, ShapeByFrame* s2, ShapeByFrame* s3, ShapeByFrame* s4)
-{
+ShapeByFrame* SegmentEnd(int mode, ShapeByFrame* s2, ShapeByFrame* s3, ShapeByFrame* s4) {
     switch (mode) {
-    case -1: return s3;
-    case -2: return s4;
-    case -3: return s4;
-    default: return s2;
+        case -1:
+            return s3;
+        case -2:
+            return s4;
+        case -3:
+            return s4;
+        default:
+            return s2;
     }
 }
 
-} // namespace
+}  // namespace
 
-int CTweenShapeWVCubic::SegmentSteps(int mode, int n1, int n2, int n3)
-{
+int CTweenShapeWVCubic::SegmentSteps(int mode, int n1, int n2, int n3) {
     switch (mode) {
-    case -1: return n2;
-    case -2:
-    case -3: return n3;
-    default: return n1;
+        case -1:
+            return n2;
+        case -2:
+        case -3:
+            return n3;
+        default:
+            return n1;
     }
 }
 
 // The base runs over the current segment: its step count, fraction, tables and colours are
 // that segment's, so every step the rest of the system asks for lies in the current key frame.
 CTweenShapeWVCubic::CTweenShapeWVCubic(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1,
-                                       int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3,
-                                       ShapeByFrame* s4, int kept)
+                                       int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4,
+                                       int kept)
     : CTweenShapeWV(doc, outline, background, SegmentStart(mode, s1, s2, s3, s4), SegmentSteps(mode, n1, n2, n3),
                     SegmentEnd(mode, s2, s3, s4), kept),
-      m_nMode(mode), m_nSteps1(n1), m_nSteps2(n2), m_nSteps3(n3), m_pS1(s1), m_pS2(s2), m_pS3(s3), m_pS4(s4)
-{
-}
+      m_nMode(mode),
+      m_nSteps1(n1),
+      m_nSteps2(n2),
+      m_nSteps3(n3),
+      m_pS1(s1),
+      m_pS2(s2),
+      m_pS3(s3),
+      m_pS4(s4) {}
 
-ShapeByFrame* CTweenShapeWVCubic::GetReferenceState() const
-{
+ShapeByFrame* CTweenShapeWVCubic::GetReferenceState() const {
     return SegmentStart(m_nMode, m_pS1, m_pS2, m_pS3, m_pS4);
 }
 
-void CTweenShapeWVCubic::Build()
-{
+void CTweenShapeWVCubic::Build() {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
     ResetBuild(n, true);
     std::fill(m_Marks.begin(), m_Marks.end(), 0);
     m_bPolar = 0;
-    if (!m_pS1 || !m_pS2 || !m_pS3 || !m_pS4)
-        return;
+    if (!m_pS1 || !m_pS2 || !m_pS3 || !m_pS4) return;
     // Increments and colours from the current segment's two states (the base's start and end).
     FillStartAndEnd();
     SetUpGradients(m_pStart, m_pEnd, m_nSteps);
@@ -1214,14 +1107,12 @@ void CTweenShapeWVCubic::Build()
     for (int i = 0; i < n; ++i) {
         CTweenVertex& tv = m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
         const CVertexByFrame* v[4];
-        for (int k = 0; k < 4; ++k)
-            v[k] = states[k]->GetVertex(i);
+        for (int k = 0; k < 4; ++k) v[k] = states[k]->GetVertex(i);
         for (int k = 0; k < 4; ++k) {
             tv.SetKey(k, v[k] ? PointF{v[k]->GetX(), v[k]->GetY()} : PointF{});
             tv.SetKeyControl(k, v[k] ? PointF{v[k]->GetControlX(), v[k]->GetControlY()} : PointF{});
         }
-        tv.SetupCubic(m_nMode, m_nSteps1, m_nSteps2, m_nSteps3, m_fX0, m_fY0, m_fX1, m_fY1, m_fX2, m_fY2, m_fX3,
-                       m_fY3);
+        tv.SetupCubic(m_nMode, m_nSteps1, m_nSteps2, m_nSteps3, m_fX0, m_fY0, m_fX1, m_fY1, m_fX2, m_fY2, m_fX3, m_fY3);
     }
 }
 
@@ -1230,34 +1121,29 @@ void CTweenShapeWVCubic::Build()
 // ===========================================================================
 
 std::unique_ptr<CTweenShape> MakeVertexTween(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
-                                             int steps, ShapeByFrame* end, int kept)
-{
+                                             int steps, ShapeByFrame* end, int kept) {
     return std::make_unique<CTweenShapeWV>(doc, outline, background, start, steps, end, kept);
 }
 
 std::unique_ptr<CTweenShape> MakeVertexTweenTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start,
-                                               int steps, ShapeByFrame* end, int kept)
-{
+                                               int steps, ShapeByFrame* end, int kept) {
     return std::make_unique<CTweenShapeWVTL>(doc, outline, background, start, steps, end, kept);
 }
 
 std::unique_ptr<CTweenShape> MakeVertexMaskTween(CFunDoc* doc, int outline, ShapeByFrame* start, int steps,
-                                                 ShapeByFrame* end, int kept)
-{
+                                                 ShapeByFrame* end, int kept) {
     return std::make_unique<CTweenMaskWV>(doc, outline, start, steps, end, kept);
 }
 
 std::unique_ptr<CTweenShape> MakeVertexCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
-                                                  ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2,
-                                                  ShapeByFrame* s3, int n3, ShapeByFrame* s4, int kept)
-{
+                                                  ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3,
+                                                  int n3, ShapeByFrame* s4, int kept) {
     return std::make_unique<CTweenShapeWVCubic>(doc, mode, outline, background, s1, n1, s2, n2, s3, n3, s4, kept);
 }
 
-bool WantsLineOutlineTween(const ShapeByFrame* start)
-{
+bool WantsLineOutlineTween(const ShapeByFrame* start) {
     const ShapeWVByFrame* wv = AsWV(start);
     return wv && wv->GetLineStyle() != 0 && !wv->IsClosed() && !wv->IsFilled();
 }
 
-} // namespace glim
+}  // namespace glim

@@ -190,8 +190,8 @@ public:
 class CTweenShapeWVTL : public CTweenShapeWV {
 public:
     static constexpr const char* kClassName = "CTweenShapeWVTL";
-    CTweenShapeWVTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
-                    ShapeByFrame* end, int kept);
+    CTweenShapeWVTL(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps, ShapeByFrame* end,
+                    int kept);
     void Build() override;
     ColorRef GetBodyColorAt(int step) const override;
     // The line itself at a step: each vertex halfway between its first-side and second-side
@@ -248,10 +248,10 @@ std::unique_ptr<CTweenShape> MakeVertexMaskTween(CFunDoc* doc, int outline, Shap
                                                  ShapeByFrame* end, int kept);
 // The cubic tween through four states.
 std::unique_ptr<CTweenShape> MakeVertexCubicTween(CFunDoc* doc, int mode, int outline, ColorRef background,
-                                                  ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2,
-                                                  ShapeByFrame* s3, int n3, ShapeByFrame* s4, int kept);
+                                                  ShapeByFrame* s1, int n1, ShapeByFrame* s2, int n2, ShapeByFrame* s3,
+                                                  int n3, ShapeByFrame* s4, int kept);
 // Which of the two plain kinds a start state asks for: the line-outline tween for an open,
 // unfilled line with an outline body setting; otherwise the plain vertex tween.
 bool WantsLineOutlineTween(const ShapeByFrame* start);
 
-} // namespace glim
+}  // namespace glim

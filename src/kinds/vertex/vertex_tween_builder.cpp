@@ -13,8 +13,7 @@ namespace glim {
 
 namespace {
 
-void StoreOverrides(CTweenShape& t, const TweenBuildArgs& args)
-{
+void StoreOverrides(CTweenShape& t, const TweenBuildArgs& args) {
     for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
         t.SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
     for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
@@ -22,15 +21,11 @@ void StoreOverrides(CTweenShape& t, const TweenBuildArgs& args)
     t.SetGroupBounds(args.groupStart, args.groupEnd);
 }
 
-ShapeByFrame* StateIn(CKeyFrame* kf, CShapeParent* parent)
-{
-    return kf ? kf->FindShapeOfParent(parent) : nullptr;
-}
+ShapeByFrame* StateIn(CKeyFrame* kf, CShapeParent* parent) { return kf ? kf->FindShapeOfParent(parent) : nullptr; }
 
 // The cubic tween when the four states around the current key frame exist with equal vertex
 // counts; null otherwise.
-std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef background)
-{
+std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs& args, ColorRef background) {
     CShapeParent* parent = state.GetShapeParent();
     struct Choice {
         int mode;
@@ -51,8 +46,7 @@ std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs&
         {-3, {p2, p1, p0, &state}, {args.prevCount[2], args.prevCount[1], args.prevCount[0]}},
     };
     for (const Choice& ch : choices) {
-        if (!ch.s[0] || !ch.s[1] || !ch.s[2] || !ch.s[3])
-            continue;
+        if (!ch.s[0] || !ch.s[1] || !ch.s[2] || !ch.s[3]) continue;
         const int count = ch.s[0]->GetVertexCount();
         if (ch.s[1]->GetVertexCount() != count || ch.s[2]->GetVertexCount() != count ||
             ch.s[3]->GetVertexCount() != count)
@@ -64,24 +58,20 @@ std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs&
 }
 
 // The outermost group enclosing the shape that has a rotate effect.
-CShapeParent* RotatingGroup(const CShapeParent* parent)
-{
+CShapeParent* RotatingGroup(const CShapeParent* parent) {
     CShapeParent* found = nullptr;
     int guard = 0;
     for (CShapeParent* g = parent ? parent->m_pEnclosingGroup : nullptr; g && guard < 64;
          g = g->m_pEnclosingGroup, ++guard)
-        if (g->HasRotate())
-            found = g;
+        if (g->HasRotate()) found = g;
     return found;
 }
 
-} // namespace
+}  // namespace
 
-int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc)
-{
+int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc) {
     CShapeParent* parent = state.GetShapeParent();
-    if (!parent || !parent->Is(KindTrait::VertexShape))
-        return 0;
+    if (!parent || !parent->Is(KindTrait::VertexShape)) return 0;
     const ColorRef background = doc.m_Settings.m_clrBackground;
     ++parent->m_nTweenCounter;
     ShapeByFrame* next = StateIn(args.next[0], parent);
@@ -113,12 +103,10 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
     }
 
     std::unique_ptr<CTweenShape> tween;
-    if (parent->GetSmoothMotion())
-        tween = TryCubic(state, args, background);
+    if (parent->GetSmoothMotion()) tween = TryCubic(state, args, background);
     if (!tween && !parent->GetSmoothMotion() && WantsLineOutlineTween(&state))
         tween = MakeVertexTweenTL(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
-    if (!tween)
-        tween = MakeVertexTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
+    if (!tween) tween = MakeVertexTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
     CTweenShape* made = tween.get();
     StoreOverrides(*tween, args);
     tween->SetOpenEnded(next ? 0 : 1);

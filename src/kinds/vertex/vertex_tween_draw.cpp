@@ -51,8 +51,12 @@ StepPlacement PlacementOf(const CTweenShapeWV& t, int step) {
     float px = 0.0f, py = 0.0f, ox = 0.0f, oy = 0.0f;
     t.GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     StepPlacement p;
-    p.m = AffineD{static_cast<double>(zoom) * spinX, static_cast<double>(zoom) * skew0,
-                  static_cast<double>(zoom) * skew1, static_cast<double>(zoom) * spinY, 0.0, 0.0};
+    p.m = AffineD{static_cast<double>(zoom) * spinX,
+                  static_cast<double>(zoom) * skew0,
+                  static_cast<double>(zoom) * skew1,
+                  static_cast<double>(zoom) * spinY,
+                  0.0,
+                  0.0};
     if (p.m.IsIdentity()) return p;
     // The centre the placement used: the placement point itself when the shape
     // turns; otherwise it is read back from the scaling about it (px came in
@@ -131,8 +135,7 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
         if (t.IsVertexCurved(i)) {
             curve.clear();
             FlattenCurve(scale, q.depth, F, cur, map(controls[static_cast<size_t>(i)]), anchor, curve);
-            for (const DPoint& p : curve)
-                pts.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, restart});
+            for (const DPoint& p : curve) pts.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, restart});
         } else {
             pts.push_back({{static_cast<float>(anchor.x), static_cast<float>(anchor.y)}, restart});
         }

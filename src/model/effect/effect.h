@@ -11,9 +11,9 @@ struct EffectFamilyInfo;
 // The five effect lists of a shape, in the order documents and the shape keep them.
 enum class EffectList { Transitions, SpinRotate, MotionScripts, ThreeD, Filters };
 inline constexpr int kEffectListCount = 5;
-inline constexpr EffectList kEffectLists[kEffectListCount] = {
-    EffectList::Transitions, EffectList::SpinRotate, EffectList::MotionScripts, EffectList::ThreeD,
-    EffectList::Filters};
+inline constexpr EffectList kEffectLists[kEffectListCount] = {EffectList::Transitions, EffectList::SpinRotate,
+                                                              EffectList::MotionScripts, EffectList::ThreeD,
+                                                              EffectList::Filters};
 
 // The interface of every canned effect attached to a shape. Each operation has a do-nothing or
 // constant default; an effect family overrides the operations that concern it, so shapes, tweens
@@ -83,4 +83,4 @@ public:
     int m_CommandId = 0;
 };
 
-} // namespace glim
+}  // namespace glim

@@ -37,8 +37,8 @@ public:
 private:
     struct Entry {
         const CShapeParent* parent = nullptr;
-        ShapeByFrame* shape = nullptr; // the parent's one state; null while unknown or not one
-        int count = 0;                 // states of the parent in the list; 0: a free slot
+        ShapeByFrame* shape = nullptr;  // the parent's one state; null while unknown or not one
+        int count = 0;                  // states of the parent in the list; 0: a free slot
     };
     // Makes the index when the list is long enough for one; false for a list to walk.
     bool Ready(const Slots& slots);
@@ -53,7 +53,7 @@ private:
     std::size_t Home(const CShapeParent* parent) const;
 
     bool m_bBuilt = false;
-    int m_nGroups = 0; // group states, which answer for their members' parents too
+    int m_nGroups = 0;  // group states, which answer for their members' parents too
     std::vector<Entry> m_Table;
     std::size_t m_nUsed = 0;
 };
@@ -85,7 +85,10 @@ public:
     // Copies the selected, editable shapes whose parents the target lacks into
     // the target, each below the first target shape of a higher level.
     virtual void MergeSelectionInto(FrameState& target) const;
-    virtual CSharedJoint* GetSharedJoint(int index) const { (void)index; return nullptr; }
+    virtual CSharedJoint* GetSharedJoint(int index) const {
+        (void)index;
+        return nullptr;
+    }
 
     ShapeByFrame* GetShape(int i) const {
         return (i < 0 || i >= GetShapeCount()) ? nullptr : m_Shapes[static_cast<std::size_t>(i)].get();

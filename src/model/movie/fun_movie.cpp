@@ -115,9 +115,9 @@ CFunMovie::~CFunMovie() {
     DeleteBackward(m_StashKeyFrames);
     DeleteBackward(m_StashParsedKeyFrames);
     m_RelinkParents.clear();
-    for (OwnedList<CShapeParent>* list : {&m_BonesParents, &m_ShapeParents, &m_SymbolGlyphParents,
-                                          &m_CharGlyphParents, &m_StashShapeParents, &m_StashBonesParents,
-                                          &m_StashCharGlyphParents, &m_StashSymbolGlyphParents}) {
+    for (OwnedList<CShapeParent>* list :
+         {&m_BonesParents, &m_ShapeParents, &m_SymbolGlyphParents, &m_CharGlyphParents, &m_StashShapeParents,
+          &m_StashBonesParents, &m_StashCharGlyphParents, &m_StashSymbolGlyphParents}) {
         DeleteBackward(*list);
     }
     DeleteBackward(m_GlyphHolders);
@@ -353,7 +353,8 @@ int CFunMovie::CopySelectionToNextFrame() {
     CKeyFrame* k = GetKeyFrame(i);
     if (!k || !m_pDocument) return i + 1;
     const bool atEnd = i + 1 >= GetKeyFrameCount();
-    std::unique_ptr<CKeyFrame> fresh = k->CopySelectionToNextKeyFrame(atEnd ? nullptr : GetKeyFrame(i + 1), *m_pDocument);
+    std::unique_ptr<CKeyFrame> fresh =
+        k->CopySelectionToNextKeyFrame(atEnd ? nullptr : GetKeyFrame(i + 1), *m_pDocument);
     MarkFramesChanged();
     m_pDocument->SetModifiedFlag(true);
     DeselectForFrameCommand(*k);
@@ -408,7 +409,9 @@ int BaseOf(const MovieContext* doc, int BaseCounts::*member) { return doc ? doc-
 }  // namespace
 
 CShapeParent* CFunMovie::GetShapeParent(int i) const { return At(m_ShapeParents, i); }
-int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_ShapeParents, std::move(p), 1); }
+int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) {
+    return AddParentOfKind(m_ShapeParents, std::move(p), 1);
+}
 int CFunMovie::FindShapeParentIndex(const CShapeParent* p) const { return IndexIn(m_ShapeParents, p); }
 int CFunMovie::ResizeShapeParentsFromBase(int n) {
     return ResizeFromBase(m_ShapeParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseShapeParents), n);
@@ -456,7 +459,9 @@ void CFunMovie::MoveShapeToDepth(CShapeParent* a, CShapeParent* b) {
 }
 
 CShapeParent* CFunMovie::GetBonesParent(int i) const { return At(m_BonesParents, i); }
-int CFunMovie::AddBonesParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_BonesParents, std::move(p), 2); }
+int CFunMovie::AddBonesParent(std::unique_ptr<CShapeParent> p) {
+    return AddParentOfKind(m_BonesParents, std::move(p), 2);
+}
 int CFunMovie::FindBonesParentIndex(const CShapeParent* p) const { return IndexIn(m_BonesParents, p); }
 int CFunMovie::ResizeBonesParentsFromBase(int n) {
     return ResizeFromBase(m_BonesParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseBonesParents), n);
@@ -470,14 +475,18 @@ CShapeParent* CFunMovie::FindBonesParentById(int key) const {
 }
 
 CShapeParent* CFunMovie::GetCharGlyphParent(int i) const { return At(m_CharGlyphParents, i); }
-int CFunMovie::AddCharGlyphParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_CharGlyphParents, std::move(p), 3); }
+int CFunMovie::AddCharGlyphParent(std::unique_ptr<CShapeParent> p) {
+    return AddParentOfKind(m_CharGlyphParents, std::move(p), 3);
+}
 int CFunMovie::FindCharGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_CharGlyphParents, p); }
 int CFunMovie::ResizeCharGlyphParentsFromBase(int n) {
     return ResizeFromBase(m_CharGlyphParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseCharGlyphParents), n);
 }
 
 CShapeParent* CFunMovie::GetSymbolGlyphParent(int i) const { return At(m_SymbolGlyphParents, i); }
-int CFunMovie::AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p) { return AddParentOfKind(m_SymbolGlyphParents, std::move(p), 4); }
+int CFunMovie::AddSymbolGlyphParent(std::unique_ptr<CShapeParent> p) {
+    return AddParentOfKind(m_SymbolGlyphParents, std::move(p), 4);
+}
 int CFunMovie::FindSymbolGlyphParentIndex(const CShapeParent* p) const { return IndexIn(m_SymbolGlyphParents, p); }
 int CFunMovie::ResizeSymbolGlyphParentsFromBase(int n) {
     return ResizeFromBase(m_SymbolGlyphParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseSymbolGlyphParents), n);
@@ -693,8 +702,7 @@ std::vector<CFunMovie*> CFunMovie::GetNestedMovies() const {
     return out;
 }
 
-void CFunMovie::ContainsMovieImpl(const CFunMovie* movie, int& found,
-                                  std::vector<const CFunMovie*>& seen) const {
+void CFunMovie::ContainsMovieImpl(const CFunMovie* movie, int& found, std::vector<const CFunMovie*>& seen) const {
     if (this == movie) found = 1;
     if (std::find(seen.begin(), seen.end(), this) != seen.end()) return;
     seen.push_back(this);
@@ -792,8 +800,7 @@ void CFunMovieHolder::UnlinkChildHolders() {
 
 void CFunMovieHolder::GetDisplayName(std::string& out, bool inSymbolEditing,
                                      const CFunMovieHolder* recordedHolder) const {
-    if (inSymbolEditing && recordedHolder &&
-        (recordedHolder == this || recordedHolder->GetParent() == this)) {
+    if (inSymbolEditing && recordedHolder && (recordedHolder == this || recordedHolder->GetParent() == this)) {
         out = kMainMovieName;
         return;
     }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/movie/key_frame.h"
-#include "model/movie/movie_handle.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_handle.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
 
@@ -86,7 +86,9 @@ public:
     int AddKeyFrame(std::unique_ptr<CKeyFrame> kf);
     // Index -1 appends; any other index inserts there (clamped to the list).
     void InsertKeyFrame(std::unique_ptr<CKeyFrame> kf, int index);
-    void InsertKeyFrameAt(int index, std::unique_ptr<CKeyFrame> kf) { InsertKeyFrame(std::move(kf), index < 0 ? 0 : index); }
+    void InsertKeyFrameAt(int index, std::unique_ptr<CKeyFrame> kf) {
+        InsertKeyFrame(std::move(kf), index < 0 ? 0 : index);
+    }
     // Replaces entry `index`; returns what stood there.
     std::unique_ptr<CKeyFrame> SetKeyFrameAt(std::unique_ptr<CKeyFrame> kf, int index);
     // Takes the key frame out of the sequence and hands it back; null when absent.
@@ -184,8 +186,8 @@ public:
     int AddShapeFont(std::unique_ptr<CShapeFont> f);
     int FindShapeFontIndex(const CShapeFont* f) const;
     int ResizeShapeFontsFromBase(int n);
-    CShapeFont* FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet,
-                              int heightMode, int smallText, int styleFlag) const;
+    CShapeFont* FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet, int heightMode,
+                              int smallText, int styleFlag) const;
     int HasShapeFont(const CShapeFont* f) const { return FindShapeFontIndex(f) >= 0 ? 1 : 0; }
 
     CGlyphHolder* GetGlyphHolder(int i) const;
@@ -280,8 +282,12 @@ public:
     void RestoreBaseCounts();
     void SetOwner(std::unique_ptr<CShapeFont> font);
     CShapeFont* GetOwner() const { return m_pDefaultFont.get(); }
-    void SetSaveId(int n) { if (!m_bComponentMovie) m_SaveId = n; }
-    void SetComponentSaveId(int n) { if (m_bComponentMovie) m_SaveId = n; }
+    void SetSaveId(int n) {
+        if (!m_bComponentMovie) m_SaveId = n;
+    }
+    void SetComponentSaveId(int n) {
+        if (m_bComponentMovie) m_SaveId = n;
+    }
     void RescaleTweenCounts(int oldRate, int newRate);
     // Empties every slot of the sequence (size kept) and hands the key frames over.
     OwnedList<CKeyFrame> ClearKeyFrameSlots();

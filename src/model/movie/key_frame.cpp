@@ -478,8 +478,12 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* pare
 ShapeTransformRecord& CKeyFrame::GetSingleShapeTransform(ShapeTransformRecord& r) const {
     if (ShapeByFrame* s = GetSingleSelectedShape()) {
         r.hasShape = true;
-        r.transform = AffineF{s->GetTransformValue1(), s->GetTransformValue3(), s->GetTransformValue4(),
-                              s->GetTransformValue2(), 0.0f, 0.0f};
+        r.transform = AffineF{s->GetTransformValue1(),
+                              s->GetTransformValue3(),
+                              s->GetTransformValue4(),
+                              s->GetTransformValue2(),
+                              0.0f,
+                              0.0f};
     } else {
         r = ShapeTransformRecord{};
     }
@@ -704,9 +708,7 @@ FrameState* CKeyFrame::GetPreviousState() const {
 
 CFrameGroup::CFrameGroup(int tweenUnit) : CKeyFrame(tweenUnit) { m_nTreeState = 1; }
 
-std::unique_ptr<ShapeByFrame> CFrameGroup::InsertShape(std::unique_ptr<ShapeByFrame> shape, int) {
-    return shape;
-}
+std::unique_ptr<ShapeByFrame> CFrameGroup::InsertShape(std::unique_ptr<ShapeByFrame> shape, int) { return shape; }
 
 std::unique_ptr<ShapeByFrame> CFrameGroup::RemoveShape(ShapeByFrame*) { return nullptr; }
 
@@ -717,9 +719,7 @@ std::unique_ptr<ShapeByFrame> CFrameGroup::ReplaceShapeOfParent(CShapeParent*, s
 
 std::unique_ptr<CKeyFrame> CFrameGroup::CreateEmptyKeyFrame(const MovieContext&) const { return nullptr; }
 
-std::unique_ptr<CKeyFrame> CFrameGroup::CreateCopyWithCurrentState(const MovieContext&) const {
-    return nullptr;
-}
+std::unique_ptr<CKeyFrame> CFrameGroup::CreateCopyWithCurrentState(const MovieContext&) const { return nullptr; }
 
 // ---------------------------------------------------------------- bones frame
 

@@ -250,7 +250,10 @@ public:
 
     // --- shared joints (bones frames keep them; a plain key frame has none)
     virtual int GetSharedJointCount() const { return 0; }
-    virtual CSharedJoint* GetSharedJoint(int i) const { (void)i; return nullptr; }
+    virtual CSharedJoint* GetSharedJoint(int i) const {
+        (void)i;
+        return nullptr;
+    }
     virtual void AddSharedJoint(std::unique_ptr<CSharedJoint> joint) { (void)joint; }
     virtual void RemoveSharedJointAt(int i) { (void)i; }
     virtual void AfterShapeCommand(int bSelectedOnly) { (void)bSelectedOnly; }
@@ -305,7 +308,10 @@ public:
 
 protected:
     virtual std::unique_ptr<FrameState> NewState(int kind, const std::string& action, int value) const;
-    void SetRedraw() { m_bRedraw = 1; m_bRedraw2 = 1; }
+    void SetRedraw() {
+        m_bRedraw = 1;
+        m_bRedraw2 = 1;
+    }
     int IndexOfState(const FrameState* state) const;
     void RefuseShape(MovieContext* doc) const;
 };

@@ -311,8 +311,7 @@ void CKeyFrame::MoveFromPrevious(int dx, int dy, float zoom, MovieContext* doc) 
     SetRedraw();
 }
 
-void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom,
-                                   MovieContext* doc) {
+void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom, MovieContext* doc) {
     if (zoom == 0.0f) return;
     FrameBounds b;
     GetSelectionBoundsF(b, origin);

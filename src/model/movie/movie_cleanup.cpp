@@ -100,7 +100,8 @@ void CFunMovie::MergeDuplicateSounds() {
         }
     }
     for (std::size_t i = m_Sounds.size(); i-- > 0;) {
-        if (m_Sounds[i] && m_Sounds[i]->GetUseCount() == 0) m_Sounds.erase(m_Sounds.begin() + static_cast<std::ptrdiff_t>(i));
+        if (m_Sounds[i] && m_Sounds[i]->GetUseCount() == 0)
+            m_Sounds.erase(m_Sounds.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
@@ -268,9 +269,9 @@ int CFunMovie::CheckLevelsAgainstFrames() const {
 // ---------------------------------------------------------------- fonts
 
 bool CShapeFont::SameFontAs(const CShapeFont& other) const {
-    return m_strName == other.m_strName && m_nSmallText == other.m_nSmallText &&
-           m_nStyleFlag == other.m_nStyleFlag && m_nItalic == other.m_nItalic && m_nWeight == other.m_nWeight &&
-           m_nCharSet == other.m_nCharSet && m_nHeightMode == other.m_nHeightMode;
+    return m_strName == other.m_strName && m_nSmallText == other.m_nSmallText && m_nStyleFlag == other.m_nStyleFlag &&
+           m_nItalic == other.m_nItalic && m_nWeight == other.m_nWeight && m_nCharSet == other.m_nCharSet &&
+           m_nHeightMode == other.m_nHeightMode;
 }
 
 bool CShapeFont::HasGlyph(std::uint16_t code) const {
@@ -285,7 +286,8 @@ void CShapeFont::ClearGlyphMarks() {
 
 void CShapeFont::DeleteUnmarkedGlyphs() {
     for (std::size_t i = m_Glyphs.size(); i-- > 0;) {
-        if (!m_Glyphs[i] || m_Glyphs[i]->m_nInUse == 0) m_Glyphs.erase(m_Glyphs.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!m_Glyphs[i] || m_Glyphs[i]->m_nInUse == 0)
+            m_Glyphs.erase(m_Glyphs.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

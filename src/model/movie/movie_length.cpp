@@ -13,8 +13,7 @@ namespace glim {
 
 namespace {
 
-void FramesChanged(CFunMovie& movie, MovieContext& doc)
-{
+void FramesChanged(CFunMovie& movie, MovieContext& doc) {
     movie.SetTreeChanged(1);
     movie.SetFramesChanged(1);
     doc.SetModifiedFlag(true);
@@ -22,20 +21,16 @@ void FramesChanged(CFunMovie& movie, MovieContext& doc)
 
 const char* const kAddToMovie = "Add to Movie";
 
-} // namespace
+}  // namespace
 
-int AddBlankFrames(CFunMovie& movie, MovieContext& doc, int n)
-{
-    if (n < kMinFramesToAdd || n > kMaxFramesToAdd)
-        return 0;
+int AddBlankFrames(CFunMovie& movie, MovieContext& doc, int n) {
+    if (n < kMinFramesToAdd || n > kMaxFramesToAdd) return 0;
     CKeyFrame* current = movie.GetCurrentKeyFrame();
-    if (!current)
-        current = movie.GetKeyFrame(movie.GetKeyFrameCount() - 1);
+    if (!current) current = movie.GetKeyFrame(movie.GetKeyFrameCount() - 1);
     int added = 0;
     for (int i = 0; i < n && current; ++i) {
         std::unique_ptr<CKeyFrame> kf = current->CreateEmptyKeyFrame(doc);
-        if (!kf)
-            break;
+        if (!kf) break;
         movie.InsertKeyFrame(std::move(kf), -1);
         ++added;
     }
@@ -43,16 +38,13 @@ int AddBlankFrames(CFunMovie& movie, MovieContext& doc, int n)
     return added;
 }
 
-int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScope)
-{
-    if (n < kMinFramesToAdd || n > kMaxFramesToAdd)
-        return 0;
+int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScope) {
+    if (n < kMinFramesToAdd || n > kMaxFramesToAdd) return 0;
     CKeyFrame* last = movie.GetKeyFrame(movie.GetKeyFrameCount() - 1);
     int added = 0;
     for (int i = 0; i < n && last; ++i) {
         std::unique_ptr<CKeyFrame> kf = last->CreateCopyWithCurrentState(doc);
-        if (!kf)
-            break;
+        if (!kf) break;
         if (frameScope != kScopeAllFrames) {
             for (int s = 0; s < kf->GetShapeCount(); ++s) {
                 if (ShapeByFrame* shape = kf->GetShape(s)) {
@@ -68,13 +60,11 @@ int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScop
     return added;
 }
 
-std::vector<int> ChoosePlacementFrames(const CFunMovie& movie, int c, PlaceChoice choice, int sceneEnd)
-{
+std::vector<int> ChoosePlacementFrames(const CFunMovie& movie, int c, PlaceChoice choice, int sceneEnd) {
     int nextLabel = movie.GetKeyFrameCount();
     for (int i = c + 1; i < movie.GetKeyFrameCount(); ++i) {
         std::string label;
-        if (const CKeyFrame* kf = movie.GetKeyFrame(i))
-            kf->GetText(label);
+        if (const CKeyFrame* kf = movie.GetKeyFrame(i)) kf->GetText(label);
         if (!label.empty()) {
             nextLabel = i;
             break;
@@ -83,33 +73,38 @@ std::vector<int> ChoosePlacementFrames(const CFunMovie& movie, int c, PlaceChoic
     std::vector<int> taken;
     for (int n = 0;; ++n) {
         const int i = movie.FindNthKeyFrameIndex(n);
-        if (i < 0)
-            break;
+        if (i < 0) break;
         bool take = false;
         switch (choice) {
-        case PlaceChoice::CurrentFrame: take = i == c; break;
-        case PlaceChoice::AllFrames: take = true; break;
-        case PlaceChoice::CurrentToLast: take = i >= c; break;
-        case PlaceChoice::ToNextLabel: take = c <= i && i < nextLabel; break;
-        case PlaceChoice::ToSceneEnd: take = c <= i && i < sceneEnd; break;
+            case PlaceChoice::CurrentFrame:
+                take = i == c;
+                break;
+            case PlaceChoice::AllFrames:
+                take = true;
+                break;
+            case PlaceChoice::CurrentToLast:
+                take = i >= c;
+                break;
+            case PlaceChoice::ToNextLabel:
+                take = c <= i && i < nextLabel;
+                break;
+            case PlaceChoice::ToSceneEnd:
+                take = c <= i && i < sceneEnd;
+                break;
         }
-        if (take)
-            taken.push_back(i);
+        if (take) taken.push_back(i);
     }
     return taken;
 }
 
-void CentreOnStageMove(float left, float top, float right, float bottom, float& dx, float& dy)
-{
+void CentreOnStageMove(float left, float top, float right, float bottom, float& dx, float& dy) {
     dx = static_cast<float>(static_cast<int>(304.0f - (left + right) / 2 + 0.5f));
     dy = static_cast<float>(static_cast<int>(203.0f - (top + bottom) / 2 + 0.5f));
 }
 
 int PlaceNewObject(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state,
-                   PlaceChoice choice, int sceneEnd, bool selectClones)
-{
-    if (!state)
-        return 0;
+                   PlaceChoice choice, int sceneEnd, bool selectClones) {
+    if (!state) return 0;
     IRect b;
     state->GetBoundsRect(b, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f);
     float dx = 0, dy = 0;
@@ -118,19 +113,16 @@ int PlaceNewObject(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::u
     state->MoveBy(dx, dy);
 
     const int c = movie.FindKeyFrameIndex(&frame);
-    if (movie.GetKeyFrameCount() < 2)
-        choice = PlaceChoice::CurrentFrame;
+    if (movie.GetKeyFrameCount() < 2) choice = PlaceChoice::CurrentFrame;
     const int value = doc.NextObjectId();
     std::vector<int> frames = ChoosePlacementFrames(movie, c, choice, sceneEnd);
     // The new state itself goes into its own frame; the others get clones of it, made first.
     std::vector<std::pair<CKeyFrame*, std::unique_ptr<ShapeByFrame>>> placing;
     for (int i : frames) {
         CKeyFrame* kf = movie.GetKeyFrame(i);
-        if (!kf || kf == &frame)
-            continue;
+        if (!kf || kf == &frame) continue;
         std::unique_ptr<ShapeByFrame> clone(state->Clone());
-        if (!clone)
-            continue;
+        if (!clone) continue;
         if (selectClones)
             clone->Select();
         else
@@ -150,17 +142,14 @@ int PlaceNewObject(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::u
     return placed;
 }
 
-int PlaceNewObjectToLast(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state)
-{
+int PlaceNewObjectToLast(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
     return PlaceNewObject(movie, doc, frame, std::move(state), PlaceChoice::CurrentToLast, movie.GetKeyFrameCount(),
                           true);
 }
 
 int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame,
-                                    std::unique_ptr<ShapeByFrame> state)
-{
-    if (!state)
-        return 0;
+                                    std::unique_ptr<ShapeByFrame> state) {
+    if (!state) return 0;
     IRect b;
     state->GetBoundsRect(b, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f);
     float dx = 0, dy = 0;
@@ -173,16 +162,13 @@ int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFra
     std::vector<CKeyFrame*> others;
     for (int n = first; n >= 0 && n < movie.GetKeyFrameCount(); ++n) {
         const int i = movie.FindNthKeyFrameIndex(n);
-        if (i < 0)
-            break;
+        if (i < 0) break;
         CKeyFrame* kf = movie.GetKeyFrame(i);
-        if (kf && kf != &frame)
-            others.push_back(kf);
+        if (kf && kf != &frame) others.push_back(kf);
     }
     for (CKeyFrame* kf : others) {
         std::unique_ptr<ShapeByFrame> clone(state->Clone());
-        if (!clone)
-            continue;
+        if (!clone) continue;
         clone->Deselect();
         kf->PushState(1, kAddToMovie, value, doc);
         placed += kf->InsertShapeByLevel(clone, &doc) ? 1 : 0;
@@ -192,32 +178,26 @@ int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFra
     return placed;
 }
 
-void ClearKeyFrameMarks(CFunMovie& movie)
-{
+void ClearKeyFrameMarks(CFunMovie& movie) {
     for (auto& kf : movie.m_KeyFrames)
-        if (kf)
-            kf->m_bSkipInExport = 0;
+        if (kf) kf->m_bSkipInExport = 0;
 }
 
-void MarkMaskedShapes(CFunMovie& movie)
-{
+void MarkMaskedShapes(CFunMovie& movie) {
     for (int p = 0; p < movie.GetShapeParentCount(); ++p) {
         CShapeParent* mask = movie.GetShapeParent(p);
-        if (!mask || !mask->IsMask())
-            continue;
+        if (!mask || !mask->IsMask()) continue;
         const int maskLevel = mask->GetLevel();
         const int depth = mask->GetMdValue();
         int top = -1;
         for (auto& kf : movie.m_KeyFrames) {
-            if (!kf || !kf->FindLastShapeOfParent(mask))
-                continue;
+            if (!kf || !kf->FindLastShapeOfParent(mask)) continue;
             int count = 0;
             int level = 0;
             bool met = false;
             for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
                 const ShapeByFrame* s = kf->GetShape(i);
-                if (!s)
-                    continue;
+                if (!s) continue;
                 if (met)
                     s->CountMaskedLayer(depth, &count, &level);
                 else if (s->GetShapeParent() == mask)
@@ -225,17 +205,15 @@ void MarkMaskedShapes(CFunMovie& movie)
             }
             top = std::max(top, level);
         }
-        if (top == -1)
-            continue;
+        if (top == -1) continue;
         for (auto& kf : movie.m_KeyFrames) {
             for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
                 const ShapeByFrame* s = kf->GetShape(i);
                 CShapeParent* sp = s ? s->GetShapeParent() : nullptr;
-                if (sp && sp->GetLevel() < maskLevel && sp->GetLevel() >= top)
-                    sp->m_bMasked = 1;
+                if (sp && sp->GetLevel() < maskLevel && sp->GetLevel() >= top) sp->m_bMasked = 1;
             }
         }
     }
 }
 
-} // namespace glim
+}  // namespace glim

@@ -57,4 +57,4 @@ void ClearKeyFrameMarks(CFunMovie& movie);
 // below the mask, in any key frame that holds it.
 void MarkMaskedShapes(CFunMovie& movie);
 
-} // namespace glim
+}  // namespace glim

@@ -64,7 +64,9 @@ void CFunMovie::MakeUniqueName(std::string& out, KindTrait trait, std::string_vi
     out = prefix + "1a";
 }
 
-void CFunMovie::MakeUniqueSwfName(std::string& out) const { MakeUniqueName(out, KindTrait::EmbeddedSwf, {}, true, "swf"); }
+void CFunMovie::MakeUniqueSwfName(std::string& out) const {
+    MakeUniqueName(out, KindTrait::EmbeddedSwf, {}, true, "swf");
+}
 void CFunMovie::MakeUniqueFlvName(std::string& out) const { MakeUniqueName(out, KindTrait::Flv, {}, true, "flv"); }
 void CFunMovie::MakeUniqueTextFieldName(std::string& out, int bCountAll) const {
     MakeUniqueName(out, KindTrait::TextField, {}, !bCountAll, "txt");
@@ -129,7 +131,9 @@ void CFunMovie::MakeGroupLabel(std::string& out) const {
 }
 
 namespace {
-bool CarriesName(const CShapeParent& p) { return p.Is(KindTrait::HasInstanceName) || p.HasMotionScript() || p.Has3dEffect(); }
+bool CarriesName(const CShapeParent& p) {
+    return p.Is(KindTrait::HasInstanceName) || p.HasMotionScript() || p.Has3dEffect();
+}
 }  // namespace
 
 int CFunMovie::IsInstanceNameUsed(const std::string& name) const {

@@ -80,10 +80,15 @@ private:
 class CShapeFont : public CountedObject {
 public:
     CShapeFont() = default;
-    CShapeFont(std::string name, int weight, int italic, std::uint8_t charSet, int heightMode = 0,
-               int smallText = 0, int styleFlag = 0)
-        : m_strName(std::move(name)), m_nWeight(weight), m_nItalic(italic), m_nCharSet(charSet),
-          m_nHeightMode(heightMode), m_nSmallText(smallText), m_nStyleFlag(styleFlag) {}
+    CShapeFont(std::string name, int weight, int italic, std::uint8_t charSet, int heightMode = 0, int smallText = 0,
+               int styleFlag = 0)
+        : m_strName(std::move(name)),
+          m_nWeight(weight),
+          m_nItalic(italic),
+          m_nCharSet(charSet),
+          m_nHeightMode(heightMode),
+          m_nSmallText(smallText),
+          m_nStyleFlag(styleFlag) {}
 
     const std::string& GetName() const { return m_strName; }
     int GetWeight() const { return m_nWeight; }
@@ -135,7 +140,10 @@ public:
     // Writes the action's record; false when it cannot be written.
     virtual bool Write(FunWriter& out, FunDocContext& doc) const = 0;
     // A frame was inserted at `index`; `lastIndex` is the new last key-frame index.
-    virtual void OnFramesInserted(int index, int lastIndex) { (void)index; (void)lastIndex; }
+    virtual void OnFramesInserted(int index, int lastIndex) {
+        (void)index;
+        (void)lastIndex;
+    }
 };
 
 // Joins points of several bones shapes of one key frame so that they stay at one place.

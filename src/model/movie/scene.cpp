@@ -39,7 +39,8 @@ int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, 0
 
 int SceneList::GetSceneStart(int i) const {
     long long start = 0;
-    for (int s = 0; s < i && s < GetSceneCount(); ++s) start += std::max(0, m_Scenes[static_cast<std::size_t>(s)]->GetFrameCount());
+    for (int s = 0; s < i && s < GetSceneCount(); ++s)
+        start += std::max(0, m_Scenes[static_cast<std::size_t>(s)]->GetFrameCount());
     return ClampToInt(start);
 }
 

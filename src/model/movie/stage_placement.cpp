@@ -7,19 +7,16 @@ namespace {
 // Every conversion from a floating value truncates toward zero.
 int Trunc(double v) { return static_cast<int>(v); }
 
-} // namespace
+}  // namespace
 
-IPoint StageOffsetInWorkspace(unsigned movieWidth, unsigned movieHeight)
-{
+IPoint StageOffsetInWorkspace(unsigned movieWidth, unsigned movieHeight) {
     // The workspace's centre, rounded; only the horizontal corner lies one pixel further left.
     const int cx = Trunc(kWorkspaceWidth * 0.5 + 0.5);
     const int cy = Trunc(kWorkspaceHeight * 0.5 + 0.5);
     return IPoint{cx - Trunc(movieWidth * 0.5) - 1, cy - Trunc(movieHeight * 0.5)};
 }
 
-StagePlacement PlaceStageInWorkspace(unsigned movieWidth, unsigned movieHeight, int originX, int originY,
-                                     float zoom)
-{
+StagePlacement PlaceStageInWorkspace(unsigned movieWidth, unsigned movieHeight, int originX, int originY, float zoom) {
     StagePlacement s;
     const int hw = Trunc(kWorkspaceWidth * static_cast<double>(zoom) / 2.0);
     const int hh = Trunc(kWorkspaceHeight * static_cast<double>(zoom) / 2.0);
@@ -38,4 +35,4 @@ StagePlacement PlaceStageInWorkspace(unsigned movieWidth, unsigned movieHeight, 
     return s;
 }
 
-} // namespace glim
+}  // namespace glim

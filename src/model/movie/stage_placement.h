@@ -25,7 +25,6 @@ struct StagePlacement {
     // Stage size at the zoom rounded to a whole factor (printing and the status texts).
     int stageWidth = 0, stageHeight = 0;
 };
-StagePlacement PlaceStageInWorkspace(unsigned movieWidth, unsigned movieHeight, int originX, int originY,
-                                     float zoom);
+StagePlacement PlaceStageInWorkspace(unsigned movieWidth, unsigned movieHeight, int originX, int originY, float zoom);
 
-} // namespace glim
+}  // namespace glim

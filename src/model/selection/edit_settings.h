@@ -31,8 +31,8 @@ public:
 };
 
 struct EditSettings {
-    int handleSize = 3;        // half the side of a point's hit square, pixels
-    int selectionScope = 0;    // 0 this frame, 1 all frames, 2 to first, 3 to last
+    int handleSize = 3;      // half the side of a point's hit square, pixels
+    int selectionScope = 0;  // 0 this frame, 1 all frames, 2 to first, 3 to last
     int currentKeyFrame = 0;
     float zoom = 1.0f;
     IPoint origin;
@@ -41,13 +41,13 @@ struct EditSettings {
     int pointsEdited = 0;
     int pointHit = 0;
     IPoint lastPointView;
-    int pointToolFlagA = 0;   // cleared when a curve is extended from an end
-    int pointToolFlagB = 0;   // set when a curve is extended from an end
+    int pointToolFlagA = 0;  // cleared when a curve is extended from an end
+    int pointToolFlagB = 0;  // set when a curve is extended from an end
     // The editor's point commands; null: each operation's default.
     PointEditSink* pointEdits = nullptr;
 
     // Point editing.
-    IPoint mouse;                    // current mouse position, view pixels
+    IPoint mouse;  // current mouse position, view pixels
     bool bonePointsEdited = false;
     float selectedPointCounter = 0.0f;
     FPoint lastPointViewF;

@@ -173,8 +173,10 @@ void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index,
     if (index == -1 || !saved) return;
     VertexOutline* outline = state.Outline();
     if (!outline) return;
-    if (control) outline->MoveControlFromState(saved, index, dx, dy, zoom);
-    else outline->MoveVertexFromState(saved, index, dx, dy, zoom);
+    if (control)
+        outline->MoveControlFromState(saved, index, dx, dy, zoom);
+    else
+        outline->MoveVertexFromState(saved, index, dx, dy, zoom);
 }
 
 void ReplacePointParent(ShapeByFrame& state, CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,

@@ -29,13 +29,17 @@ bool PointRef::IsSelected() const {
 }
 
 void PointRef::Select() const {
-    if (part == PointPart::Control) vertex.SelectControl();
-    else vertex.Select();
+    if (part == PointPart::Control)
+        vertex.SelectControl();
+    else
+        vertex.Select();
 }
 
 void PointRef::Deselect() const {
-    if (part == PointPart::Control) vertex.DeselectControl();
-    else vertex.Deselect();
+    if (part == PointPart::Control)
+        vertex.DeselectControl();
+    else
+        vertex.Deselect();
 }
 
 float PointRef::X() const { return part == PointPart::Control ? vertex.GetControlX() : vertex.m_x; }
@@ -44,19 +48,23 @@ float PointRef::Y() const { return part == PointPart::Control ? vertex.GetContro
 void RunSelectCommand(EditSettings& ed, ShapeByFrame* s, CVertexByFrame* v, bool control) {
     if (ed.pointEdits && ed.pointEdits->SelectVertex(*s, *v, control)) return;
     if (ed.selectionScope == 1) {
-        if (control) v->SelectControlAllFrames();
-        else v->SelectAllFrames();
+        if (control)
+            v->SelectControlAllFrames();
+        else
+            v->SelectAllFrames();
     } else {
-        if (control) v->SelectControl();
-        else v->Select();
+        if (control)
+            v->SelectControl();
+        else
+            v->Select();
     }
 }
 
 void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y) {
     ed.pointsEdited = 1;
     ed.selectedPointCounter += 1.0f;
-    ed.lastPointViewF = FPoint{x * ed.zoom + ed.origin.x + s.GetX() * ed.zoom,
-                               y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
+    ed.lastPointViewF =
+        FPoint{x * ed.zoom + ed.origin.x + s.GetX() * ed.zoom, y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
 }
 
 bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
@@ -342,8 +350,10 @@ int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* f
 void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<std::vector<ShapeByFrame*>>& frames,
                        int current, bool toFirst) {
     if (!vertex || current < 0 || current >= static_cast<int>(frames.size())) return;
-    if (control) vertex->SelectControl();
-    else vertex->Select();
+    if (control)
+        vertex->SelectControl();
+    else
+        vertex->Select();
     // Clear the marks of every vertex parent met, then mark the selection of
     // the current frame.
     const PointPart part = control ? PointPart::Control : PointPart::Anchor;

@@ -8,7 +8,7 @@
 namespace glim {
 struct EditSettings;
 class PointEditSink;
-}
+}  // namespace glim
 
 namespace glim::selection {
 

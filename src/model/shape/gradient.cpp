@@ -45,5 +45,4 @@ void CGradient::BuildColorRamp(int k) {
                      band->m_nTransparency);
 }
 
-
 }  // namespace glim

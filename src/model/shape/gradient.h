@@ -28,9 +28,9 @@ public:
     virtual bool IsFilterBand() const { return false; }
 
     int m_nValid = 1;
-    int m_nTransparency = 0;  // "$tra$", 0 opaque .. 255 invisible
-    float m_fPosition = 0.0f; // "$pos$", 0 .. 1
-    ColorRef m_Color = 0;     // "$col$"
+    int m_nTransparency = 0;   // "$tra$", 0 opaque .. 255 invisible
+    float m_fPosition = 0.0f;  // "$pos$", 0 .. 1
+    ColorRef m_Color = 0;      // "$col$"
 };
 
 class CFilterGradientBand : public CGradientBand {
@@ -53,7 +53,9 @@ public:
     void AddBand(std::unique_ptr<CGradientBand> band);
     int GetBandCount() const { return static_cast<int>(m_GradientBands.size()); }
     CGradientBand* GetBand(int i) const;
-    void ClearBands() { while (!m_GradientBands.empty()) m_GradientBands.pop_back(); }
+    void ClearBands() {
+        while (!m_GradientBands.empty()) m_GradientBands.pop_back();
+    }
     std::unique_ptr<CGradient> Clone() const;
 
     // ==== Ramps and transform, as the fillers read them ====

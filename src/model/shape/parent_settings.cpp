@@ -16,9 +16,7 @@ namespace glim {
 
 namespace {
 
-bool HasShadowOrEffects(const CShapeParent& p) {
-    return p.HasShadow() || p.HasEffects();
-}
+bool HasShadowOrEffects(const CShapeParent& p) { return p.HasShadow() || p.HasEffects(); }
 
 }  // namespace
 
@@ -188,8 +186,10 @@ void ShapeByFrame::MoveParentAfter(std::vector<CShapeParent*>& list, CShapeParen
 
 void ShapeByFrame::DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const {
     if (m_pShapeParent != p) return;
-    if (bufferFlag) out += "      BufferShape  -- 1\n";
-    else out += "      ModFrame " + std::to_string(index) + " -- 1\n";
+    if (bufferFlag)
+        out += "      BufferShape  -- 1\n";
+    else
+        out += "      ModFrame " + std::to_string(index) + " -- 1\n";
 }
 
 void ShapeByFrame::DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const {

@@ -75,9 +75,7 @@ void ShapeByFrame::SetEnabled(int flag) {
     if (m_pShapeParent) m_pShapeParent->m_bEnabled = flag ? 1 : 0;
 }
 
-int ShapeByFrame::IsEditable() const {
-    return (IsEnabled() && !IsLocked() && !IsMaskShown()) ? 1 : 0;
-}
+int ShapeByFrame::IsEditable() const { return (IsEnabled() && !IsLocked() && !IsMaskShown()) ? 1 : 0; }
 
 int ShapeByFrame::CanEdit() const {
     if (!m_pShapeParent) return 0;
@@ -100,8 +98,8 @@ void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent
     if (m_pShapeParent == oldParent && oldParent != newParent) SetShapeParent(newParent);
 }
 
-int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint, float, float, float,
-                            float, float, float, float, float, int) const {
+int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint, float, float, float, float,
+                            float, float, float, float, int) const {
     left = 1.0f;
     top = 1.0f;
     right = 2.0f;
@@ -139,12 +137,24 @@ int AlignTo(ShapeByFrame& s, int which, float v) {
     s.GetBoundsRect(r);
     float cur = 0.0f;
     switch (which) {
-        case 0: cur = static_cast<float>(r.left); break;
-        case 1: cur = static_cast<float>(r.right); break;
-        case 2: cur = static_cast<float>(r.top); break;
-        case 3: cur = static_cast<float>(r.bottom); break;
-        case 4: cur = static_cast<float>(r.left + r.right) * 0.5f; break;
-        default: cur = static_cast<float>(r.top + r.bottom) * 0.5f; break;
+        case 0:
+            cur = static_cast<float>(r.left);
+            break;
+        case 1:
+            cur = static_cast<float>(r.right);
+            break;
+        case 2:
+            cur = static_cast<float>(r.top);
+            break;
+        case 3:
+            cur = static_cast<float>(r.bottom);
+            break;
+        case 4:
+            cur = static_cast<float>(r.left + r.right) * 0.5f;
+            break;
+        default:
+            cur = static_cast<float>(r.top + r.bottom) * 0.5f;
+            break;
     }
     if (which == 0 || which == 1 || which == 4) return s.MoveBy(v - cur, 0.0f);
     return s.MoveBy(0.0f, v - cur);
@@ -178,8 +188,8 @@ void ShapeByFrame::SetPivot(float x, float y) {
 int ShapeByFrame::ContainsPoint(float x, float y) const {
     IRect r;
     GetBoundsRect(r);
-    return (x >= static_cast<float>(r.left) && x <= static_cast<float>(r.right) &&
-            y >= static_cast<float>(r.top) && y <= static_cast<float>(r.bottom))
+    return (x >= static_cast<float>(r.left) && x <= static_cast<float>(r.right) && y >= static_cast<float>(r.top) &&
+            y <= static_cast<float>(r.bottom))
                ? 1
                : 0;
 }

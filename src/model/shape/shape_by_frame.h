@@ -22,7 +22,7 @@ namespace glim {
 class KindRegistry;
 struct EditSettings;
 class PointEditSink;
-}
+}  // namespace glim
 
 namespace glim {
 
@@ -76,9 +76,7 @@ public:
     CShapeParent* SetShapeParent(CShapeParent* parent);
     int HasParent(const CShapeParent* parent) const { return m_pShapeParent == parent ? 1 : 0; }
     int IsNotOfParent(const CShapeParent* parent) const { return m_pShapeParent != parent ? 1 : 0; }
-    virtual ShapeByFrame* FindOfParent(const CShapeParent* parent) {
-        return m_pShapeParent == parent ? this : nullptr;
-    }
+    virtual ShapeByFrame* FindOfParent(const CShapeParent* parent) { return m_pShapeParent == parent ? this : nullptr; }
     int GetLevel() const;
 
     // ---- copying ----
@@ -280,8 +278,14 @@ public:
     virtual int GetMemberCount() const { return 0; }
     virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
     virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
-    ShapeByFrame* SetFillOn() { m_bFilled = 1; return this; }
-    ShapeByFrame* SetFillOff() { m_bFilled = 0; return this; }
+    ShapeByFrame* SetFillOn() {
+        m_bFilled = 1;
+        return this;
+    }
+    ShapeByFrame* SetFillOff() {
+        m_bFilled = 0;
+        return this;
+    }
 
     // Slant (1), squish (3) and perspective (4) of the transform trackers.
     virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
@@ -381,13 +385,12 @@ public:
     // The point transform: u = (x + g) * zoom * scale, v likewise with h;
     // X = m0 u + m3 v + zoom * tx, Y = m2 u + m1 v + zoom * ty, plus the
     // origin. With translationIntoOffset the translation joins (g, h).
-    virtual int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {},
-                          float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f,
-                          float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
-                          int translationIntoOffset = 0) const;
-    virtual int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f,
-                              float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
-                              float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const;
+    virtual int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {}, float zoom = 1.0f,
+                          float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
+                          float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const;
+    virtual int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
+                              float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
+                              int translationIntoOffset = 0) const;
     virtual int MoveBy(float dx, float dy);
     int MoveByScaled(float dx, float dy, float zoom) { return MoveBy(dx / zoom, dy / zoom); }
     int MoveByScaledInt(int dx, int dy, float zoom) {
@@ -413,11 +416,10 @@ public:
     virtual void MovePointsFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void MoveBonesFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void ScaleFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {}
-    virtual void ScalePointsFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float,
-                                 float) {}
+    virtual void ScalePointsFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {
+    }
     virtual void RotateFrom(const ShapeByFrame* /*prev*/, float /*left*/, float /*right*/, float /*top*/,
-                            float /*bottom*/, float /*sine*/, float /*cosine*/, float /*pivotFx*/,
-                            float /*pivotFy*/) {}
+                            float /*bottom*/, float /*sine*/, float /*cosine*/, float /*pivotFx*/, float /*pivotFy*/) {}
     virtual void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy);
 
     // Transform terms (identity 1, 1, 0, 0); set on symbol states only.
@@ -452,20 +454,20 @@ public:
     // Tree item (the structure tree's record of the state): its label, held apart while set.
     std::unique_ptr<std::string> m_pTreeLabel;
     ShapeByFrame* m_pMaskPartner = nullptr;
-    int m_nTreeState = 0;         // set for group states
+    int m_nTreeState = 0;  // set for group states
 
     int m_bFilled = 1;            // "$fc$"
     std::uint32_t m_nEasing = 0;  // "$ea$"
     int m_nWorkingA = -1;
-    float m_fX = 0.0f;            // "$x$"
-    float m_fY = 0.0f;            // "$y$"
-    float m_fRotX = -1.0f;        // "$rx$"
-    float m_fRotY = -1.0f;        // "$ry$"
-    ColorRef m_BodyColor = 0;     // "$bc$"
+    float m_fX = 0.0f;                     // "$x$"
+    float m_fY = 0.0f;                     // "$y$"
+    float m_fRotX = -1.0f;                 // "$rx$"
+    float m_fRotY = -1.0f;                 // "$ry$"
+    ColorRef m_BodyColor = 0;              // "$bc$"
     std::uint32_t m_nBodyTrans = 0;        // "$ba$"
     std::uint32_t m_nBorderThickness = 1;  // "$ot$"
     std::uint32_t m_nBorderTrans = 0;      // "$oa$"
-    ColorRef m_BorderColor = 0;   // "$oc$"
+    ColorRef m_BorderColor = 0;            // "$oc$"
     int m_nValid = 1;
     int m_bSelected = 0;
     int m_bPointEditMark = 0;
@@ -475,9 +477,9 @@ public:
     int m_nEffectFrame = 0;
     int m_nWorkingI = 0;
     int m_nWorkingJ = 0;
-    int m_nOccurrence = 0;        // written by the movie's frame numbering
-    int m_bPointsEditable = 0;    // takes part in point selection
-    float m_fStartX = 0.0f;       // start of a move (RememberPosition)
+    int m_nOccurrence = 0;      // written by the movie's frame numbering
+    int m_bPointsEditable = 0;  // takes part in point selection
+    float m_fStartX = 0.0f;     // start of a move (RememberPosition)
     float m_fStartY = 0.0f;
 
 protected:
@@ -492,8 +494,8 @@ protected:
 struct ScoreRow {
     static constexpr int kCells = 15;
     CKeyFrame* keyFrame = nullptr;
-    int framesInRow = 1;          // the key frame's tween count + 1
-    bool endsSound = false;       // the key frame holds an action of kind 6 or 7
+    int framesInRow = 1;     // the key frame's tween count + 1
+    bool endsSound = false;  // the key frame holds an action of kind 6 or 7
     int code[kCells] = {};
     CShapeParent* parent[kCells] = {};
 };

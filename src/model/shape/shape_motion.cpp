@@ -152,7 +152,7 @@ void ShapeByFrame::ClearGroupSelection(CKeyFrame* keyFrame) {
     if (!keyFrame) return;
     // Group links come from documents: a chain that loops ends where it began.
     std::vector<const CShapeParent*> seen;
-    for (CShapeParent* group = m_pGroupParent; group; ) {
+    for (CShapeParent* group = m_pGroupParent; group;) {
         if (std::find(seen.begin(), seen.end(), group) != seen.end()) break;
         seen.push_back(group);
         ShapeByFrame* s = keyFrame->FindShapeOfParent(group);

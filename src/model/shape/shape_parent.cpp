@@ -62,9 +62,8 @@ int CShapeParent::SetShowMask(int show) {
 }
 
 void CShapeParent::GetBlendModeName(std::string& out, int mode) const {
-    static const char* const kNames[] = {"Normal", "Layer",    "Multiply", "Screen", "Lighten",
-                                         "Darken", "Difference", "Add",    "Subtract", "Invert",
-                                         "Alpha",  "Erase",    "Overlay",  "Hardlight"};
+    static const char* const kNames[] = {"Normal", "Layer",    "Multiply", "Screen", "Lighten", "Darken",  "Difference",
+                                         "Add",    "Subtract", "Invert",   "Alpha",  "Erase",   "Overlay", "Hardlight"};
     if (mode == -1) mode = m_nBlendMode;
     out = (mode >= 1 && mode <= 14) ? kNames[mode - 1] : "";
 }
@@ -78,9 +77,7 @@ int CShapeParent::IsInEnclosingChain(const CShapeParent* parent) const {
     return 0;
 }
 
-void CShapeParent::GetPropertyText(std::string& out) const {
-    out = (GetShapePu() || GetShapeNu()) ? "yes" : "none";
-}
+void CShapeParent::GetPropertyText(std::string& out) const { out = (GetShapePu() || GetShapeNu()) ? "yes" : "none"; }
 
 void CShapeParent::AssignNextLevel(const CFunMovie& movie) {
     // The search starts from -1, so the first shape gets 0.
@@ -115,7 +112,8 @@ void CShapeParent::AddEffect(EffectList list, std::unique_ptr<CEffect> effect) {
 
 std::unique_ptr<CEffect> CShapeParent::TakeEffect(EffectList list, const CEffect* effect) {
     auto& l = m_Effects[Slot(list)];
-    auto it = std::find_if(l.begin(), l.end(), [effect](const std::unique_ptr<CEffect>& p) { return p.get() == effect; });
+    auto it =
+        std::find_if(l.begin(), l.end(), [effect](const std::unique_ptr<CEffect>& p) { return p.get() == effect; });
     if (!effect || it == l.end()) return nullptr;
     std::unique_ptr<CEffect> out = std::move(*it);
     l.erase(it);
@@ -164,7 +162,9 @@ int AnyOf(const std::vector<std::unique_ptr<CEffect>>& l, int (CEffect::*test)()
 }
 }  // namespace
 
-int CShapeParent::HasTransition() const { return AnyOf(Effects(EffectList::Transitions), &CEffect::IsSimpleTransition); }
+int CShapeParent::HasTransition() const {
+    return AnyOf(Effects(EffectList::Transitions), &CEffect::IsSimpleTransition);
+}
 int CShapeParent::HasSpinRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsSpinRotate); }
 int CShapeParent::HasRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsRotate); }
 int CShapeParent::HasMotionScript() const { return AnyOf(Effects(EffectList::MotionScripts), &CEffect::IsTextEffect); }

@@ -44,8 +44,8 @@ public:
     virtual void GetDisplayText(std::string& out) const { out.clear(); }
     virtual void GetText(std::string& out) const { out.clear(); }
     virtual void GetAltText(std::string& out) const { out = m_Name; }
-    virtual void SetText(const std::string& /*label*/, const std::string& /*text*/, CShapeFont* /*font*/,
-                         int /*size*/, int = 0, int = 0) {}
+    virtual void SetText(const std::string& /*label*/, const std::string& /*text*/, CShapeFont* /*font*/, int /*size*/,
+                         int = 0, int = 0) {}
 
     // ---- use count ----
     int GetUseCount() const { return m_nUseCount; }
@@ -247,21 +247,21 @@ public:
 
     // ---- fields that other parts of the model read and write directly ----
     int m_bClosed = 1;
-    int m_bButton = 0;            // "$bt$"
-    int m_bSmoothMotion = 0;      // "$nm$"
+    int m_bButton = 0;        // "$bt$"
+    int m_bSmoothMotion = 0;  // "$nm$"
     int m_bIsMask = 0;
-    std::uint8_t m_bShadow = 0;   // "$sw$"
+    std::uint8_t m_bShadow = 0;  // "$sw$"
     std::uint32_t m_nShadowTrans = 192;
     int m_nWorkingA = 0;
-    int m_nMaskDepth = -1;        // "$md$"
-    int m_nBlendMode = 1;         // "$bm$"
+    int m_nMaskDepth = -1;  // "$md$"
+    int m_nBlendMode = 1;   // "$bm$"
     int m_nUseCount = 0;
     int m_nShadowX = 5;
     int m_nShadowY = 5;
     ColorRef m_ShadowColor = 0;
-    std::string m_Name;           // "$n$"
+    std::string m_Name;  // "$n$"
     int m_nValid = 1;
-    int m_bSelectedAll = 0;       // selected in all frames
+    int m_bSelectedAll = 0;  // selected in all frames
     int m_bEnabled = 1;
     int m_bFlagD = 1;
     int m_bShowMask = 0;
@@ -270,16 +270,16 @@ public:
     int m_bScoreMark = 0;
     int m_bWholeShapeChanged = 0;
     int m_nInFrameMark = 0;
-    int m_bMark = 0;              // marked for shape/point operations
-    int m_bMasked = 0;            // set by the movie's mask marking
+    int m_bMark = 0;    // marked for shape/point operations
+    int m_bMasked = 0;  // set by the movie's mask marking
     int m_nPasteMark = 0;
-    int m_nListKind = 0;          // which movie list holds the parent (1..6)
-    int m_nLevel = -1;            // "$l$"
+    int m_nListKind = 0;  // which movie list holds the parent (1..6)
+    int m_nLevel = -1;    // "$l$"
     int m_nExportLevel = -1;
     int m_nEffectBase = 0;
     int m_nTweenCounter = 0;
-    float m_fRotX = -1.0f;        // "$rx$"
-    float m_fRotY = -1.0f;        // "$ry$"
+    float m_fRotX = -1.0f;  // "$rx$"
+    float m_fRotY = -1.0f;  // "$ry$"
     std::int16_t m_nShadowDepth = 0;
     std::int16_t m_nSecondDepth = 0;
     CShapeParent* m_pEnclosingGroup = nullptr;

@@ -56,9 +56,15 @@ int ShapeByFrame::TransformFromState(const EditSettings& ed, int kind, const Sha
     const int need = (kind == 4) ? 10 : 8;
     if (count < need) return 0;
     switch (kind) {
-        case 0: ScaleFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
-        case 2: RotateFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
-        default: TransformOther(kind, saved, v); break;
+        case 0:
+            ScaleFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            break;
+        case 2:
+            RotateFrom(saved, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            break;
+        default:
+            TransformOther(kind, saved, v);
+            break;
     }
     return 1;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "model/selection/edit_settings.h"
 #include "geom/flatten.h"
+#include "model/selection/edit_settings.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim {
@@ -47,8 +47,8 @@ RectI BoundsOf(const std::vector<OutlinePoint>& pts) {
     return r;
 }
 
-bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
-                      int& minY, int& maxX, int& maxY) {
+bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX, int& minY,
+                      int& maxX, int& maxY) {
     if (count == 0) return false;
     // The same points CLineVertexByFrame and CSplineVertexByFrame::AddOutlinePoints give, with
     // MapPoint's arithmetic written out per coordinate (no point is made in memory for it).
@@ -166,9 +166,7 @@ CVertexByFrame::~CVertexByFrame() {
 }
 
 int CVertexByFrame::AddOutlinePoints(const OutlineMapping&, IPoint&, std::vector<OutlinePoint>&) const { return 0; }
-int CVertexByFrame::AddOutlinePointsF(const OutlineMapping&, FPoint&, std::vector<OutlinePointF>&) const {
-    return 0;
-}
+int CVertexByFrame::AddOutlinePointsF(const OutlineMapping&, FPoint&, std::vector<OutlinePointF>&) const { return 0; }
 int CVertexByFrame::AddOutlinePointsFine(const OutlineMapping&, FPoint&, std::vector<OutlinePointF>&) const {
     return 0;
 }
@@ -240,8 +238,7 @@ int CLineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur, s
     return IsRestart();
 }
 
-int CLineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur,
-                                          std::vector<OutlinePointF>& out) const {
+int CLineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const {
     const DPoint d = MapPointF(m, m_x, m_y, FPoint{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)});
     cur = FPoint{static_cast<float>(d.x), static_cast<float>(d.y)};
     out.push_back(OutlinePointF{{cur.x, cur.y}, IsRestart()});
@@ -293,8 +290,7 @@ std::unique_ptr<CVertexByFrame> CLineVertexByFrame::Clone() const {
     return v;
 }
 
-std::unique_ptr<CVertexByFrame> CLineVertexByFrame::ConvertKind(CVertexParent* newParent, float cx,
-                                                                float cy) const {
+std::unique_ptr<CVertexByFrame> CLineVertexByFrame::ConvertKind(CVertexParent* newParent, float cx, float cy) const {
     auto v = std::make_unique<CSplineVertexByFrame>();
     CopyTo(v.get());
     v->SetParent(newParent);
@@ -331,8 +327,8 @@ CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, IPoint anchor,
     m_yControl = (cy - static_cast<float>(origin.y)) / zoom;
 }
 
-CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy,
-                                           IPoint origin, float zoom)
+CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy, IPoint origin,
+                                           float zoom)
     : CVertexByFrame(parent) {
     m_x = (ax - static_cast<float>(origin.x)) / zoom;
     m_y = (ay - static_cast<float>(origin.y)) / zoom;
@@ -344,8 +340,7 @@ int CSplineVertexByFrame::IsControlSelected() const {
     return (m_bControlSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesControlSelected)) ? 1 : 0;
 }
 
-int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur,
-                                           std::vector<OutlinePoint>& out) const {
+int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const {
     const IPoint anchor = RoundPoint(MapPoint(m, m_x, m_y));
     const DPoint control = MapPoint(m, m_xControl, m_yControl);
     std::vector<DPoint> pts;
@@ -365,8 +360,7 @@ int CSplineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur
     std::vector<DPoint> pts;
     FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
-    for (const DPoint& p : pts)
-        out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
+    for (const DPoint& p : pts) out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
     cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -379,8 +373,7 @@ int CSplineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& 
     std::vector<DPoint> pts;
     FlattenCurveFine(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
-    for (const DPoint& p : pts)
-        out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
+    for (const DPoint& p : pts) out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
     cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
@@ -400,8 +393,7 @@ void CSplineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, floa
     const IPoint a{static_cast<int>(zx * m_x + 0.5f) + origin.x, static_cast<int>(zy * m_y + 0.5f) + origin.y};
     const DPoint c{double(zx) * m_xControl + origin.x, double(zy) * m_yControl + origin.y};
     std::vector<DPoint> pts;
-    FlattenCurve((zx + zy) / 2.0, 4, 1, DPoint{double(cur.x), double(cur.y)}, c, DPoint{double(a.x), double(a.y)},
-                 pts);
+    FlattenCurve((zx + zy) / 2.0, 4, 1, DPoint{double(cur.x), double(cur.y)}, c, DPoint{double(a.x), double(a.y)}, pts);
     for (const DPoint& p : pts) dc.LineTo(Round(p.x), Round(p.y));
     cur = a;
 }

@@ -62,8 +62,8 @@ struct OutlineVertex {
 // The box of the device points AddOutlinePoints gives for the vertices in order, the pen
 // starting at the first vertex's point (what a vertex state's bounds are made of): false, the box
 // untouched, for no vertex.
-bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX,
-                      int& minY, int& maxX, int& maxY);
+bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, std::size_t count, int& minX, int& minY,
+                      int& maxX, int& maxY);
 
 // ==== Drawing seam ====
 
@@ -173,8 +173,8 @@ public:
     virtual void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const;
     // Hit tests of the point's handle square (handleSize: the editor's setting).
     int HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const;
-    virtual int HitTestControl(IPoint /*p*/, int /*dx*/, int /*dy*/, IPoint /*origin*/, float /*zoom*/,
-                               int /*large*/, int /*handleSize*/) const {
+    virtual int HitTestControl(IPoint /*p*/, int /*dx*/, int /*dy*/, IPoint /*origin*/, float /*zoom*/, int /*large*/,
+                               int /*handleSize*/) const {
         return 0;
     }
 
@@ -229,8 +229,14 @@ public:
     // ---- plain access --------------------------------------------------
     float GetX() const { return m_x; }
     float GetY() const { return m_y; }
-    CVertexByFrame* SetX(float x) { m_x = x; return this; }
-    CVertexByFrame* SetY(float y) { m_y = y; return this; }
+    CVertexByFrame* SetX(float x) {
+        m_x = x;
+        return this;
+    }
+    CVertexByFrame* SetY(float y) {
+        m_y = y;
+        return this;
+    }
     CVertexParent* GetParent() const { return m_pVertexParent; }
     int IsRestart() const { return m_pVertexParent ? m_pVertexParent->m_bRestart : 0; }
     int IsSelected() const;
@@ -263,8 +269,7 @@ public:
 
     int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const override;
     int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
-    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
-                             std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
     void MoveBy(int dx, int dy, float zoom) override;
@@ -294,8 +299,7 @@ public:
     int IsControlSelected() const override;
     int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const override;
     int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
-    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
-                             std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
     int HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const override;
@@ -357,7 +361,9 @@ public:
     float m_x2 = 0.0f, m_y2 = 0.0f, m_xControl2 = 0.0f, m_yControl2 = 0.0f;
 
 protected:
-    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CSplineVertexByFrame2>(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override {
+        return std::make_unique<CSplineVertexByFrame2>();
+    }
 };
 
 class CT1LineVertexByFrame : public CLineVertexByFrame {
@@ -382,7 +388,9 @@ public:
     int IsT1() const override { return 1; }
 
 protected:
-    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CT1SplineVertexByFrame>(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override {
+        return std::make_unique<CT1SplineVertexByFrame>();
+    }
 };
 class CT2SplineVertexByFrame : public CSplineVertexByFrame {
 public:
@@ -390,7 +398,9 @@ public:
     int IsT2() const override { return 1; }
 
 protected:
-    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override { return std::make_unique<CT2SplineVertexByFrame>(); }
+    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override {
+        return std::make_unique<CT2SplineVertexByFrame>();
+    }
 };
 
 }  // namespace glim

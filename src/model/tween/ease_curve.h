@@ -43,4 +43,4 @@ std::vector<std::unique_ptr<EaseCurve>> CreateEaseCurves();
 // The first curve of the given kind, or null (a kind outside 0..30 has none).
 const EaseCurve* FindEaseCurve(const std::vector<std::unique_ptr<EaseCurve>>& curves, int kind);
 
-} // namespace glim
+}  // namespace glim

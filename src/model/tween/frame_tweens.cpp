@@ -1,9 +1,9 @@
 #include "model/tween/frame_tweens.h"
 
-#include "model/registry/kind_registry.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/shape_parent.h"
 
 #include <memory>
@@ -12,53 +12,44 @@ namespace glim {
 
 namespace {
 
-CKeyFrame* ListEntry(CFunMovie& movie, bool altFrames, int i)
-{
+CKeyFrame* ListEntry(CFunMovie& movie, bool altFrames, int i) {
     const auto& list = altFrames ? movie.m_AltFrames : movie.m_KeyFrames;
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 int CountOf(const CKeyFrame* kf, const MovieContext& doc) { return kf ? kf->GetTweenCountFor(doc) : 0; }
 
-void BuildShapes(CKeyFrame& kf, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc)
-{
+void BuildShapes(CKeyFrame& kf, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc) {
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
         ShapeByFrame* s = kf.GetShape(i);
-        if (!s)
-            continue;
+        if (!s) continue;
         BuildStateTweens(doc.Kinds(), *s, args, movie, doc);
     }
 }
 
-int CountNeeds(const CKeyFrame& kf)
-{
+int CountNeeds(const CKeyFrame& kf) {
     int needed = 0;
     for (int i = 0; i < kf.GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf.GetShape(i))
-            s->CountNeededTweens(&needed, 0);
+        if (const ShapeByFrame* s = kf.GetShape(i)) s->CountNeededTweens(&needed, 0);
     return needed;
 }
 
-void ResetTweenCounters(CFunMovie& movie)
-{
+void ResetTweenCounters(CFunMovie& movie) {
     for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-        if (CShapeParent* p = movie.GetShapeParent(i))
-            p->m_nTweenCounter = 0;
+        if (CShapeParent* p = movie.GetShapeParent(i)) p->m_nTweenCounter = 0;
 }
 
-} // namespace
+}  // namespace
 
 int BuildStateTweens(const KindRegistry& kinds, ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie,
-                     MovieContext& doc)
-{
+                     MovieContext& doc) {
     if (const KindEntry* entry = kinds.Find(state); entry && entry->buildTweens)
         return entry->buildTweens(state, args, movie, doc);
     return state.BuildTweens(args);
 }
 
 void FillNeighbours(TweenBuildArgs& args, CFunMovie& movie, bool altFrames, int position, int count,
-                    const MovieContext& doc)
-{
+                    const MovieContext& doc) {
     auto at = [&](int i) { return i >= 0 && i < count ? ListEntry(movie, altFrames, i) : nullptr; };
     args.movie = &movie;
     for (int k = 0; k < 3; ++k) {
@@ -69,21 +60,17 @@ void FillNeighbours(TweenBuildArgs& args, CFunMovie& movie, bool altFrames, int 
     }
 }
 
-void DeleteFrameTweens(CFunMovie& movie)
-{
-    while (!movie.m_Tweens.empty())
-        movie.m_Tweens.pop_back();
+void DeleteFrameTweens(CFunMovie& movie) {
+    while (!movie.m_Tweens.empty()) movie.m_Tweens.pop_back();
     movie.ResetTweens(0);
 }
 
-int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f)
-{
+int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     DeleteFrameTweens(movie);
     const int total = movie.GetKeyFrameCount();
     const int index = movie.FindNthKeyFrameIndex(f);
     CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
-    if (!kf)
-        return 0;
+    if (!kf) return 0;
     kf->RelinkShapes(doc.GetDocument(), 1, 0);
     const int needed = CountNeeds(*kf);
     movie.ResetTweens(needed);
@@ -95,21 +82,17 @@ int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f)
     args.context = &doc;
     FillNeighbours(args, movie, false, f, total, doc);
     int count = kf->GetTweenCountFor(doc);
-    if (f > 0 && f == total - 1)
-        count = 0;
+    if (f > 0 && f == total - 1) count = 0;
     args.tweenCount = count;
     BuildShapes(*kf, args, movie, doc);
     return count;
 }
 
-void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int index, int count)
-{
+void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int index, int count) {
     const int i = offset + index;
-    if (i < 0 || i > movie.GetKeyFrameCount() - 1)
-        return;
+    if (i < 0 || i > movie.GetKeyFrameCount() - 1) return;
     CKeyFrame* kf = movie.GetKeyFrame(i);
-    if (!kf)
-        return;
+    if (!kf) return;
     kf->RelinkShapes(doc.GetDocument(), 1, 0);
     TweenBuildArgs args;
     args.doc = doc.GetDocument();
@@ -119,17 +102,14 @@ void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int in
     BuildShapes(*kf, args, movie, doc);
 }
 
-int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int altIndex)
-{
+int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int altIndex) {
     DeleteFrameTweens(movie);
     movie.m_nKeyFrameTweens = 0;
     CKeyFrame* alt = movie.GetAltFrame(altIndex);
-    if (!alt)
-        return 0;
+    if (!alt) return 0;
     alt->RelinkShapes(doc.GetDocument(), 0, 0);
     int count = alt->GetTweenCountFor(doc);
-    if (altIndex > 0 && altIndex + 1 == movie.GetAltFrameCount())
-        count = 0;
+    if (altIndex > 0 && altIndex + 1 == movie.GetAltFrameCount()) count = 0;
     int needed = CountNeeds(*alt);
     alt->RelinkShapes(doc.GetDocument(), 0, 0);
     const int k = offset + altIndex;
@@ -153,14 +133,12 @@ int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int a
     return count;
 }
 
-int StepTweenCount(const CFunMovie& movie, const MovieContext& doc, int ordinal)
-{
+int StepTweenCount(const CFunMovie& movie, const MovieContext& doc, int ordinal) {
     const int count = movie.GetKeyFrameCount();
-    if (ordinal > 0 && ordinal == count - 1)
-        return 0;
+    if (ordinal > 0 && ordinal == count - 1) return 0;
     const int index = movie.FindNthKeyFrameIndex(ordinal);
     const CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
     return kf ? kf->GetTweenCountFor(doc) : 0;
 }
 
-} // namespace glim
+}  // namespace glim

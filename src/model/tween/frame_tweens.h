@@ -38,4 +38,4 @@ int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int a
 // the last key frame of a movie of several shows none.
 int StepTweenCount(const CFunMovie& movie, const MovieContext& doc, int ordinal);
 
-} // namespace glim
+}  // namespace glim

@@ -75,4 +75,4 @@ public:
 // frame i; the result has one fraction per key frame, 0 for the first and 1 for the last.
 std::vector<float> MotionPathTimeFractions(const std::vector<int>& tweens);
 
-} // namespace glim
+}  // namespace glim

@@ -11,17 +11,14 @@
 
 namespace glim {
 
-int PlaybackIntervalMs(int frameRate)
-{
-    if (frameRate <= 0)
-        return -1;
+int PlaybackIntervalMs(int frameRate) {
+    if (frameRate <= 0) return -1;
     return static_cast<int>(840.0 / frameRate);
 }
 
 // ---- stepping ---------------------------------------------------------------
 
-int MovieStepper::KeyFrameTweenCount(int ordinal) const
-{
+int MovieStepper::KeyFrameTweenCount(int ordinal) const {
     const int index = m_Movie.FindNthKeyFrameIndex(ordinal);
     const CKeyFrame* kf = index >= 0 ? m_Movie.GetKeyFrame(index) : nullptr;
     return kf ? kf->GetTweenCountFor(m_Doc) : 0;
@@ -29,8 +26,7 @@ int MovieStepper::KeyFrameTweenCount(int ordinal) const
 
 void MovieStepper::Prepare() { m_nStepTweens = PrepareFrameTweens(m_Movie, m_Doc, m_nOrdinal); }
 
-void MovieStepper::ShowPosition()
-{
+void MovieStepper::ShowPosition() {
     if (onStatus) {
         std::string name;
         const int index = m_Movie.FindNthKeyFrameIndex(m_nOrdinal);
@@ -40,8 +36,7 @@ void MovieStepper::ShowPosition()
     }
 }
 
-void MovieStepper::SingleStep(int currentFrame)
-{
+void MovieStepper::SingleStep(int currentFrame) {
     m_Movie.PurgeUnusedVertexParents();
     m_bActive = true;
     m_nOrdinal = currentFrame < 0 ? 0 : currentFrame;
@@ -50,22 +45,17 @@ void MovieStepper::SingleStep(int currentFrame)
     ShowPosition();
 }
 
-bool MovieStepper::CanStepForward() const
-{
+bool MovieStepper::CanStepForward() const {
     const int count = m_Movie.GetKeyFrameCount();
-    if (!m_bActive || count < 2)
-        return false;
-    if (m_nOrdinal < count - 2)
-        return true;
+    if (!m_bActive || count < 2) return false;
+    if (m_nOrdinal < count - 2) return true;
     return m_nOrdinal == count - 2 && m_nTweenIndex <= KeyFrameTweenCount(count - 2);
 }
 
 bool MovieStepper::CanStepBackward() const { return m_bActive && (m_nOrdinal != 0 || m_nTweenIndex != 0); }
 
-void MovieStepper::StepForward()
-{
-    if (!CanStepForward())
-        return;
+void MovieStepper::StepForward() {
+    if (!CanStepForward()) return;
     if (m_nTweenIndex < KeyFrameTweenCount(m_nOrdinal)) {
         ++m_nTweenIndex;
     } else if (m_nOrdinal < m_Movie.GetKeyFrameCount() - 1) {
@@ -76,14 +66,11 @@ void MovieStepper::StepForward()
         return;
     }
     ShowPosition();
-    if (onRepaint)
-        onRepaint();
+    if (onRepaint) onRepaint();
 }
 
-void MovieStepper::StepBackward()
-{
-    if (!CanStepBackward())
-        return;
+void MovieStepper::StepBackward() {
+    if (!CanStepBackward()) return;
     if (m_nTweenIndex > 0) {
         --m_nTweenIndex;
     } else {
@@ -92,69 +79,55 @@ void MovieStepper::StepBackward()
         m_nTweenIndex = KeyFrameTweenCount(m_nOrdinal);
     }
     ShowPosition();
-    if (onRepaint)
-        onRepaint();
+    if (onRepaint) onRepaint();
 }
 
-bool MovieStepper::CanConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) const
-{
+bool MovieStepper::CanConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) const {
     return m_bActive && m_nTweenIndex != 0 && !buttonMovie && !bonesMode;
 }
 
-int MovieStepper::ConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode)
-{
-    if (!CanConvertTweenToKeyFrame(buttonMovie, bonesMode))
-        return 0;
+int MovieStepper::ConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) {
+    if (!CanConvertTweenToKeyFrame(buttonMovie, bonesMode)) return 0;
     const int k = m_Movie.FindNthKeyFrameIndex(m_nOrdinal);
     CKeyFrame* kf = k >= 0 ? m_Movie.GetKeyFrame(k) : nullptr;
-    if (!kf)
-        return 0;
+    if (!kf) return 0;
     const int t = kf->GetTweenCountFor(m_Doc);
     const int s = m_nTweenIndex;
     kf->SetTweenCount(s - 1, m_Doc);
     std::unique_ptr<CKeyFrame> made = kf->CreateCopyWithCurrentState(m_Doc);
-    if (!made)
-        return 0;
+    if (!made) return 0;
     m_Doc.SetModifiedFlag(true);
     made->SetTweenCount(t - s > 0 ? t - s : 0, m_Doc);
     CKeyFrame* inserted = made.get();
     m_Movie.InsertKeyFrame(std::move(made), k + 1);
     for (int i = 0; i < m_Movie.m_nTweens && i < m_Movie.GetTweenCount(); ++i) {
         CTweenShape* tween = m_Movie.GetTween(i);
-        if (!tween || tween->IsMaskTween())
-            continue;
+        if (!tween || tween->IsMaskTween()) continue;
         std::unique_ptr<ShapeByFrame> shape(tween->MakeStateAt(s));
-        if (shape)
-            inserted->ReplaceShape(shape);
+        if (shape) inserted->ReplaceShape(shape);
     }
     ++m_nOrdinal;
     Prepare();
     m_nTweenIndex = 0;
     ShowPosition();
-    if (onRepaint)
-        onRepaint();
+    if (onRepaint) onRepaint();
     return 1;
 }
 
 // ---- playback ---------------------------------------------------------------
 
-int PlayMovie(CFunMovie& movie, MovieContext& doc, PlaybackView& view)
-{
-    if (PlaybackIntervalMs(static_cast<int>(doc.m_Settings.m_nFrameRate)) < 0)
-        return -1;
+int PlayMovie(CFunMovie& movie, MovieContext& doc, PlaybackView& view) {
+    if (PlaybackIntervalMs(static_cast<int>(doc.m_Settings.m_nFrameRate)) < 0) return -1;
     movie.PurgeUnusedVertexParents();
     int n = 0;
     const int count = movie.GetKeyFrameCount();
-    if (count == 0)
-        return 0;
+    if (count == 0) return 0;
     while (view.playOnce || view.loop) {
         DeleteFrameTweens(movie);
         const int t = StepTweenCount(movie, doc, n);
         for (int s = 0; s <= t; ++s) {
-            if (s == 0)
-                PrepareFrameTweens(movie, doc, n);
-            if (!view.ShowFrame(n, s))
-                return n;
+            if (s == 0) PrepareFrameTweens(movie, doc, n);
+            if (!view.ShowFrame(n, s)) return n;
         }
         if (++n >= count) {
             n = 0;
@@ -164,4 +137,4 @@ int PlayMovie(CFunMovie& movie, MovieContext& doc, PlaybackView& view)
     return n;
 }
 
-} // namespace glim
+}  // namespace glim

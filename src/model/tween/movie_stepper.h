@@ -79,4 +79,4 @@ public:
 // ordinal reached, or -1 when the frame rate is refused (nothing is shown then).
 int PlayMovie(CFunMovie& movie, MovieContext& doc, PlaybackView& view);
 
-} // namespace glim
+}  // namespace glim

@@ -13,8 +13,7 @@
 
 namespace glim {
 
-const EaseCurve* FindStandardEaseCurve(int kind)
-{
+const EaseCurve* FindStandardEaseCurve(int kind) {
     static const std::vector<std::unique_ptr<EaseCurve>> curves = CreateEaseCurves();
     return FindEaseCurve(curves, kind);
 }
@@ -23,45 +22,49 @@ namespace {
 
 int Trunc(float v) { return static_cast<int>(v); }
 
-int Channel(int start, int target, float fraction) { return start + Trunc(static_cast<float>(target - start) * fraction); }
+int Channel(int start, int target, float fraction) {
+    return start + Trunc(static_cast<float>(target - start) * fraction);
+}
 
 ColorRef Pack(int r, int g, int b) { return MakeRgb(r, g, b); }
 
 int ClampByte(int v) { return std::clamp(v, 0, 255); }
 
 // Fade arithmetic: an override above 0 moves the transparency that share of the way to 255.
-int Faded(int a, int fade)
-{
-    return ClampByte(a + (((255 - a) * fade) >> 8));
-}
+int Faded(int a, int fade) { return ClampByte(a + (((255 - a) * fade) >> 8)); }
 
 template <class F>
-void ForEachEffect(const CShapeParent* owner, int list, F f)
-{
-    if (!owner)
-        return;
-    const int count = list == 0 ? owner->EffectCount(EffectList::Transitions) : owner->EffectCount(EffectList::SpinRotate);
+void ForEachEffect(const CShapeParent* owner, int list, F f) {
+    if (!owner) return;
+    const int count =
+        list == 0 ? owner->EffectCount(EffectList::Transitions) : owner->EffectCount(EffectList::SpinRotate);
     for (int i = 0; i < count; ++i) {
-        CEffect* e = list == 0 ? owner->EffectAt(EffectList::Transitions, i) : owner->EffectAt(EffectList::SpinRotate, i);
-        if (e)
-            f(*e);
+        CEffect* e =
+            list == 0 ? owner->EffectAt(EffectList::Transitions, i) : owner->EffectAt(EffectList::SpinRotate, i);
+        if (e) f(*e);
     }
 }
 
-} // namespace
+}  // namespace
 
 CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                          ShapeByFrame* end, int kept)
-    : m_bOutline(outline), m_dStep(1.0 / (std::max(steps, 0) + 1)), m_pDoc(doc), m_nSteps(std::max(steps, 0)),
-      m_nKept(kept), m_nBgRed(RedOf(background)), m_nBgGreen(GreenOf(background)), m_nBgBlue(BlueOf(background)),
-      m_pStart(start), m_pEnd(end ? end : start), m_pShapeParent(start ? start->GetShapeParent() : nullptr)
-{
+    : m_bOutline(outline),
+      m_dStep(1.0 / (std::max(steps, 0) + 1)),
+      m_pDoc(doc),
+      m_nSteps(std::max(steps, 0)),
+      m_nKept(kept),
+      m_nBgRed(RedOf(background)),
+      m_nBgGreen(GreenOf(background)),
+      m_nBgBlue(BlueOf(background)),
+      m_pStart(start),
+      m_pEnd(end ? end : start),
+      m_pShapeParent(start ? start->GetShapeParent() : nullptr) {
     m_DefinitionTable.assign(m_nSteps + 1, 0);
     m_PlacementTable.assign(m_nSteps + 1, 0);
     std::fill(std::begin(m_nOverride), std::end(m_nOverride), kUnsetInt);
     std::fill(std::begin(m_fOverride), std::end(m_fOverride), kUnsetFloat);
-    if (!m_pStart)
-        return;
+    if (!m_pStart) return;
     m_bClosed = m_pStart->IsClosedShape();
     m_bFilled = (m_pStart->IsFilled() || m_pEnd->IsFilled()) ? 1 : 0;
     m_BodyColorStart = m_pStart->GetBodyColor();
@@ -94,15 +97,12 @@ std::unique_ptr<ShapeByFrame> CTweenShape::MakeStateAt(int /*step*/) const { ret
 
 void CTweenShape::AddStepGradient(std::unique_ptr<CGradient> /*gradient*/) {}
 
-const ShapeByFrame* CTweenShape::StepState(int step) const
-{
-    if (!m_pStepState || !MoveStateTo(*m_pStepState, step))
-        m_pStepState = MakeStateAt(step);
+const ShapeByFrame* CTweenShape::StepState(int step) const {
+    if (!m_pStepState || !MoveStateTo(*m_pStepState, step)) m_pStepState = MakeStateAt(step);
     return m_pStepState.get();
 }
 
-void CTweenShape::Prepare()
-{
+void CTweenShape::Prepare() {
     std::fill(m_DefinitionTable.begin(), m_DefinitionTable.end(), 0);
     std::fill(m_PlacementTable.begin(), m_PlacementTable.end(), 0);
     m_nEasing = m_pStart ? static_cast<int>(m_pStart->GetEasing()) : 0;
@@ -117,25 +117,20 @@ void CTweenShape::Prepare()
         const long long key = (static_cast<long long>(m_nEasing) << 32) | static_cast<unsigned>(m_nSteps);
         auto it = recent.find(key);
         if (it == recent.end()) {
-            if (recent.size() >= 256)
-                recent.clear();
+            if (recent.size() >= 256) recent.clear();
             std::vector<float> table(m_nSteps + 2);
-            for (int i = 0; i <= m_nSteps + 1; ++i)
-                table[i] = ComputeStepFraction(i);
+            for (int i = 0; i <= m_nSteps + 1; ++i) table[i] = ComputeStepFraction(i);
             it = recent.emplace(key, std::move(table)).first;
         }
         m_Fractions = it->second;
         return;
     }
     m_Fractions.resize(m_nSteps + 2);
-    for (int i = 0; i <= m_nSteps + 1; ++i)
-        m_Fractions[i] = ComputeStepFraction(i);
+    for (int i = 0; i <= m_nSteps + 1; ++i) m_Fractions[i] = ComputeStepFraction(i);
 }
 
-void CTweenShape::FillStartAndEnd()
-{
-    if (!m_pStart)
-        return;
+void CTweenShape::FillStartAndEnd() {
+    if (!m_pStart) return;
     m_fX0 = m_pStart->GetX();
     m_fY0 = m_pStart->GetY();
     m_fX1 = m_pEnd->GetX();
@@ -147,12 +142,9 @@ void CTweenShape::FillStartAndEnd()
     const bool startFilled = m_pStart->IsFilled();
     const bool endFilled = m_pEnd->IsFilled();
     auto bodyStep = [&](int s, int e, int bg) {
-        if (startFilled && endFilled)
-            return static_cast<float>(e - s) * step;
-        if (startFilled)
-            return static_cast<float>(bg - s) * step;
-        if (endFilled)
-            return static_cast<float>(e - bg) * step;
+        if (startFilled && endFilled) return static_cast<float>(e - s) * step;
+        if (startFilled) return static_cast<float>(bg - s) * step;
+        if (endFilled) return static_cast<float>(e - bg) * step;
         return 0.0f;
     };
     m_fBodyRedStep = bodyStep(m_nBodyRedStart, m_nBodyRedEnd, m_nBgRed);
@@ -166,61 +158,44 @@ void CTweenShape::FillStartAndEnd()
     m_fLineAlphaStep = static_cast<float>(m_nLineTransEnd - m_nLineTransStart) * step;
 }
 
-float CTweenShape::GetStepFraction(int step) const
-{
-    if (step >= 0 && step < static_cast<int>(m_Fractions.size()))
-        return m_Fractions[step];
+float CTweenShape::GetStepFraction(int step) const {
+    if (step >= 0 && step < static_cast<int>(m_Fractions.size())) return m_Fractions[step];
     return ComputeStepFraction(step);
 }
 
-float CTweenShape::ComputeStepFraction(int step) const
-{
+float CTweenShape::ComputeStepFraction(int step) const {
     const float t = static_cast<float>(step * m_dStep);
-    if ((m_nEasing == 0 && !m_pMotionPath) || (m_nEasing != 0 && !m_pEaseCurve))
-        return t;
-    if (m_pEaseCurve)
-        return static_cast<float>(m_pEaseCurve->Ease(t));
+    if ((m_nEasing == 0 && !m_pMotionPath) || (m_nEasing != 0 && !m_pEaseCurve)) return t;
+    if (m_pEaseCurve) return static_cast<float>(m_pEaseCurve->Ease(t));
     return m_pMotionPath->MapProgress(t);
 }
 
-float CTweenShape::GetStepFractionClamped(int step) const
-{
+float CTweenShape::GetStepFractionClamped(int step) const {
     const float t = GetStepFraction(step);
-    if (std::isnan(t))
-        return 0.0f;
+    if (std::isnan(t)) return 0.0f;
     return std::clamp(t, 0.0f, 1.0f);
 }
 
-int CTweenShape::GetDefinitionEntry(int i) const
-{
-    return i >= 0 && i < GetTableSize() ? m_DefinitionTable[i] : 0;
+int CTweenShape::GetDefinitionEntry(int i) const { return i >= 0 && i < GetTableSize() ? m_DefinitionTable[i] : 0; }
+
+int CTweenShape::GetPlacementEntry(int i) const { return i >= 0 && i < GetTableSize() ? m_PlacementTable[i] : 0; }
+
+void CTweenShape::SetDefinitionEntry(int i, int value) {
+    if (i >= 0 && i < GetTableSize()) m_DefinitionTable[i] = value;
 }
 
-int CTweenShape::GetPlacementEntry(int i) const
-{
-    return i >= 0 && i < GetTableSize() ? m_PlacementTable[i] : 0;
+void CTweenShape::SetPlacementEntry(int i, int value) {
+    if (i >= 0 && i < GetTableSize()) m_PlacementTable[i] = value;
 }
 
-void CTweenShape::SetDefinitionEntry(int i, int value)
-{
-    if (i >= 0 && i < GetTableSize())
-        m_DefinitionTable[i] = value;
+void CTweenShape::FillDefinitionTable(int value) {
+    std::fill(m_DefinitionTable.begin(), m_DefinitionTable.end(), value);
 }
-
-void CTweenShape::SetPlacementEntry(int i, int value)
-{
-    if (i >= 0 && i < GetTableSize())
-        m_PlacementTable[i] = value;
-}
-
-void CTweenShape::FillDefinitionTable(int value) { std::fill(m_DefinitionTable.begin(), m_DefinitionTable.end(), value); }
 
 void CTweenShape::FillPlacementTable(int value) { std::fill(m_PlacementTable.begin(), m_PlacementTable.end(), value); }
 
-int CTweenShape::Interpolate(int startIndex, int step) const
-{
-    if (!OverrideSet(startIndex) || !OverrideSet(startIndex + 1))
-        return 0;
+int CTweenShape::Interpolate(int startIndex, int step) const {
+    if (!OverrideSet(startIndex) || !OverrideSet(startIndex + 1)) return 0;
     const int s = m_nOverride[startIndex];
     const int e = m_nOverride[startIndex + 1];
     return s + Trunc(static_cast<float>(e - s) * GetStepFraction(step));
@@ -228,8 +203,7 @@ int CTweenShape::Interpolate(int startIndex, int step) const
 
 // ---- colours ---------------------------------------------------------------
 
-ColorRef CTweenShape::GetBodyColorAt(int step) const
-{
+ColorRef CTweenShape::GetBodyColorAt(int step) const {
     const float tc = GetStepFractionClamped(step);
     const bool startFilled = m_pStart && m_pStart->IsFilled();
     const bool endFilled = m_pEnd && m_pEnd->IsFilled();
@@ -242,38 +216,31 @@ ColorRef CTweenShape::GetBodyColorAt(int step) const
     return Pack(Channel(sr, er, tc), Channel(sg, eg, tc), Channel(sb, eb, tc));
 }
 
-int CTweenShape::GetBodyRedAt(int step) const
-{
+int CTweenShape::GetBodyRedAt(int step) const {
     return Channel(m_nBodyRedStart, m_nBodyRedEnd, GetStepFractionClamped(step));
 }
 
-int CTweenShape::GetBodyGreenAt(int step) const
-{
+int CTweenShape::GetBodyGreenAt(int step) const {
     return Channel(m_nBodyGreenStart, m_nBodyGreenEnd, GetStepFractionClamped(step));
 }
 
-int CTweenShape::GetBodyBlueAt(int step) const
-{
+int CTweenShape::GetBodyBlueAt(int step) const {
     return Channel(m_nBodyBlueStart, m_nBodyBlueEnd, GetStepFractionClamped(step));
 }
 
-float CTweenShape::GetBodyRedChange(int step) const
-{
+float CTweenShape::GetBodyRedChange(int step) const {
     return static_cast<float>(m_nBodyRedEnd - m_nBodyRedStart) * GetStepFractionClamped(step);
 }
 
-float CTweenShape::GetBodyGreenChange(int step) const
-{
+float CTweenShape::GetBodyGreenChange(int step) const {
     return static_cast<float>(m_nBodyGreenEnd - m_nBodyGreenStart) * GetStepFractionClamped(step);
 }
 
-float CTweenShape::GetBodyBlueChange(int step) const
-{
+float CTweenShape::GetBodyBlueChange(int step) const {
     return static_cast<float>(m_nBodyBlueEnd - m_nBodyBlueStart) * GetStepFractionClamped(step);
 }
 
-ColorRef CTweenShape::GetLineColorAt(int step) const
-{
+ColorRef CTweenShape::GetLineColorAt(int step) const {
     const float tc = GetStepFractionClamped(step);
     return Pack(Channel(m_nLineRedStart, m_nLineRedEnd, tc), Channel(m_nLineGreenStart, m_nLineGreenEnd, tc),
                 Channel(m_nLineBlueStart, m_nLineBlueEnd, tc));
@@ -281,8 +248,7 @@ ColorRef CTweenShape::GetLineColorAt(int step) const
 
 // ---- transparency ----------------------------------------------------------
 
-int CTweenShape::BodyAlphaFromEnd(int a, int fadeOverride, int step) const
-{
+int CTweenShape::BodyAlphaFromEnd(int a, int fadeOverride, int step) const {
     if (fadeOverride == kUnsetInt) {
         const int base = m_pShapeParent ? m_pShapeParent->m_nEffectBase : 0;
         int scratch = 0;
@@ -293,8 +259,7 @@ int CTweenShape::BodyAlphaFromEnd(int a, int fadeOverride, int step) const
     return fadeOverride > 0 ? Faded(a, fadeOverride) : a;
 }
 
-int CTweenShape::LineAlphaFromEnd(int a, int bodyScratch, int fadeOverride, int step) const
-{
+int CTweenShape::LineAlphaFromEnd(int a, int bodyScratch, int fadeOverride, int step) const {
     if (fadeOverride == kUnsetInt) {
         const int base = m_pShapeParent ? m_pShapeParent->m_nEffectBase : 0;
         ForEachEffect(m_pShapeParent, 0,
@@ -304,44 +269,36 @@ int CTweenShape::LineAlphaFromEnd(int a, int bodyScratch, int fadeOverride, int 
     return fadeOverride > 0 ? Faded(a, fadeOverride) : a;
 }
 
-int CTweenShape::GetBodyAlphaStart() const
-{
+int CTweenShape::GetBodyAlphaStart() const {
     return BodyAlphaFromEnd(m_nBodyTransStart, m_nOverride[kBodyFadeStart], 0);
 }
 
-int CTweenShape::GetBodyAlphaEnd() const
-{
+int CTweenShape::GetBodyAlphaEnd() const {
     return BodyAlphaFromEnd(m_nBodyTransEnd, m_nOverride[kBodyFadeEnd], m_nSteps + 1);
 }
 
-int CTweenShape::GetBodyAlphaAt(int step) const
-{
+int CTweenShape::GetBodyAlphaAt(int step) const {
     const float t = GetStepFraction(step);
     int a = m_nBodyTransStart + Trunc(static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * t);
-    if (!OverrideSet(kBodyFadeStart) || !OverrideSet(kBodyFadeEnd))
-        return BodyAlphaFromEnd(a, kUnsetInt, step);
+    if (!OverrideSet(kBodyFadeStart) || !OverrideSet(kBodyFadeEnd)) return BodyAlphaFromEnd(a, kUnsetInt, step);
     const int s = m_nOverride[kBodyFadeStart];
     const int f = s + Trunc(t * static_cast<float>(m_nOverride[kBodyFadeEnd] - s));
     return s <= 0 ? a : Faded(a, f);
 }
 
-float CTweenShape::GetBodyAlphaChange(int step) const
-{
+float CTweenShape::GetBodyAlphaChange(int step) const {
     return static_cast<float>(GetBodyAlphaEnd() - GetBodyAlphaStart()) * GetStepFractionClamped(step);
 }
 
-int CTweenShape::GetLineAlphaStart() const
-{
+int CTweenShape::GetLineAlphaStart() const {
     return LineAlphaFromEnd(m_nLineTransStart, m_nBodyTransStart, m_nOverride[kLineFadeStart], 0);
 }
 
-int CTweenShape::GetLineAlphaEnd() const
-{
+int CTweenShape::GetLineAlphaEnd() const {
     return LineAlphaFromEnd(m_nLineTransEnd, m_nBodyTransEnd, m_nOverride[kLineFadeEnd], m_nSteps + 1);
 }
 
-int CTweenShape::GetLineAlphaAt(int step) const
-{
+int CTweenShape::GetLineAlphaAt(int step) const {
     const float t = GetStepFraction(step);
     const int a = m_nLineTransStart + Trunc(static_cast<float>(m_nLineTransEnd - m_nLineTransStart) * t);
     if (!OverrideSet(kLineFadeStart) || !OverrideSet(kLineFadeEnd)) {
@@ -353,35 +310,29 @@ int CTweenShape::GetLineAlphaAt(int step) const
     return s <= 0 ? a : Faded(a, f);
 }
 
-int CTweenShape::GetBodyTransparencyAt(int step) const
-{
+int CTweenShape::GetBodyTransparencyAt(int step) const {
     return Channel(m_nBodyTransStart, m_nBodyTransEnd, GetStepFractionClamped(step));
 }
 
-int CTweenShape::GetLineTransparencyAt(int step) const
-{
+int CTweenShape::GetLineTransparencyAt(int step) const {
     return Channel(m_nLineTransStart, m_nLineTransEnd, GetStepFractionClamped(step));
 }
 
 // ---- thickness -------------------------------------------------------------
 
-int CTweenShape::GetThicknessAt(int step) const
-{
+int CTweenShape::GetThicknessAt(int step) const {
     return Channel(m_nThicknessStart, m_nThicknessEnd, GetStepFractionClamped(step));
 }
 
-double CTweenShape::GetScaledThicknessStart() const
-{
+double CTweenShape::GetScaledThicknessStart() const {
     return static_cast<double>(m_nThicknessStart) * m_fThicknessScaleStart;
 }
 
-double CTweenShape::GetScaledThicknessEnd() const
-{
+double CTweenShape::GetScaledThicknessEnd() const {
     return static_cast<double>(m_nThicknessEnd) * m_fThicknessScaleEnd;
 }
 
-double CTweenShape::GetScaledThicknessAt(int step) const
-{
+double CTweenShape::GetScaledThicknessAt(int step) const {
     const double s = GetScaledThicknessStart();
     const double e = GetScaledThicknessEnd();
     return s + GetStepFractionClamped(step) * (e - s);
@@ -389,41 +340,34 @@ double CTweenShape::GetScaledThicknessAt(int step) const
 
 // ---- effect factors --------------------------------------------------------
 
-float CTweenShape::ZoomHooks(int step) const
-{
+float CTweenShape::ZoomHooks(int step) const {
     float zoom = 1.0f;
     const int base = m_pShapeParent ? m_pShapeParent->m_nEffectBase : 0;
-    ForEachEffect(m_pShapeParent, 0,
-                  [&](CEffect& e) { e.ApplyScaleFactor(m_nSegment, step, base, m_nSteps, &zoom); });
+    ForEachEffect(m_pShapeParent, 0, [&](CEffect& e) { e.ApplyScaleFactor(m_nSegment, step, base, m_nSteps, &zoom); });
     return zoom;
 }
 
-float CTweenShape::GetZoomStart() const
-{
+float CTweenShape::GetZoomStart() const {
     return FloatOverrideSet(kZoomStart) ? m_fOverride[kZoomStart] : ZoomHooks(0);
 }
 
-float CTweenShape::GetZoomEnd() const
-{
+float CTweenShape::GetZoomEnd() const {
     return FloatOverrideSet(kZoomEnd) ? m_fOverride[kZoomEnd] : ZoomHooks(m_nSteps + 1);
 }
 
-float CTweenShape::GetZoomAt(int step) const
-{
+float CTweenShape::GetZoomAt(int step) const {
     if (FloatOverrideSet(kZoomStart) && FloatOverrideSet(kZoomEnd))
         return m_fOverride[kZoomStart] + (m_fOverride[kZoomEnd] - m_fOverride[kZoomStart]) * GetStepFraction(step);
     return ZoomHooks(step);
 }
 
-float CTweenShape::SpinFactor(const CShapeParent* owner, int step, bool yAxis) const
-{
+float CTweenShape::SpinFactor(const CShapeParent* owner, int step, bool yAxis) const {
     float spin = 1.0f;
     float rotate = 1.0f;
     const int base = owner ? owner->m_nEffectBase : 0;
     ForEachEffect(owner, 1, [&](CEffect& e) {
         float* target = e.IsSpin() ? &spin : (e.IsRotate() ? &rotate : nullptr);
-        if (!target)
-            return;
+        if (!target) return;
         if (yAxis)
             e.ScaleYFactor(m_nSegment, step, base, m_nSteps, target);
         else
@@ -432,14 +376,12 @@ float CTweenShape::SpinFactor(const CShapeParent* owner, int step, bool yAxis) c
     return spin * rotate;
 }
 
-float CTweenShape::SkewFactor(const CShapeParent* owner, int step, bool second) const
-{
+float CTweenShape::SkewFactor(const CShapeParent* owner, int step, bool second) const {
     // Only spin effects scale the skew; the rotate factor of the same pass is not used.
     float spin = 1.0f;
     const int base = owner ? owner->m_nEffectBase : 0;
     ForEachEffect(owner, 1, [&](CEffect& e) {
-        if (!e.IsSpin())
-            return;
+        if (!e.IsSpin()) return;
         if (second)
             e.ScaleYFactor(m_nSegment, step, base, m_nSteps, &spin);
         else
@@ -455,65 +397,52 @@ float CTweenShape::SkewFactor(const CShapeParent* owner, int step, bool second) 
     return k * spin;
 }
 
-float CTweenShape::GetSpinXAt(int step) const
-{
+float CTweenShape::GetSpinXAt(int step) const {
     return m_pRotatingGroup ? GetGroupSpinXAt(step) : SpinFactor(m_pShapeParent, step, false);
 }
 
-float CTweenShape::GetSpinYAt(int step) const
-{
+float CTweenShape::GetSpinYAt(int step) const {
     return m_pRotatingGroup ? GetGroupSpinYAt(step) : SpinFactor(m_pShapeParent, step, true);
 }
 
-float CTweenShape::GetSkew0At(int step) const
-{
+float CTweenShape::GetSkew0At(int step) const {
     return m_pRotatingGroup ? GetGroupSkew0At(step) : SkewFactor(m_pShapeParent, step, false);
 }
 
-float CTweenShape::GetSkew1At(int step) const
-{
+float CTweenShape::GetSkew1At(int step) const {
     return m_pRotatingGroup ? GetGroupSkew1At(step) : SkewFactor(m_pShapeParent, step, true);
 }
 
-float CTweenShape::GetGroupSpinXAt(int step) const
-{
+float CTweenShape::GetGroupSpinXAt(int step) const {
     return m_pRotatingGroup ? SpinFactor(m_pRotatingGroup, step, false) : kUnsetFloat;
 }
 
-float CTweenShape::GetGroupSpinYAt(int step) const
-{
+float CTweenShape::GetGroupSpinYAt(int step) const {
     return m_pRotatingGroup ? SpinFactor(m_pRotatingGroup, step, true) : kUnsetFloat;
 }
 
-float CTweenShape::GetGroupSkew0At(int step) const
-{
+float CTweenShape::GetGroupSkew0At(int step) const {
     return m_pRotatingGroup ? SkewFactor(m_pRotatingGroup, step, false) : kUnsetFloat;
 }
 
-float CTweenShape::GetGroupSkew1At(int step) const
-{
+float CTweenShape::GetGroupSkew1At(int step) const {
     return m_pRotatingGroup ? SkewFactor(m_pRotatingGroup, step, true) : kUnsetFloat;
 }
 
-int CTweenShape::HasRotateEffect() const
-{
+int CTweenShape::HasRotateEffect() const {
     int found = 0;
     ForEachEffect(m_pShapeParent, 1, [&](CEffect& e) { found |= e.IsRotate() ? 1 : 0; });
     return found;
 }
 
-int CTweenShape::HasColourChange() const
-{
+int CTweenShape::HasColourChange() const {
     return (m_BodyColorStart == m_BodyColorEnd && GetBodyAlphaStart() == GetBodyAlphaEnd()) ? 0 : 1;
 }
 
-int CTweenShape::HasAnimatedFilter() const
-{
-    if (!m_pShapeParent)
-        return 0;
+int CTweenShape::HasAnimatedFilter() const {
+    if (!m_pShapeParent) return 0;
     for (int i = 0; i < m_pShapeParent->EffectCount(EffectList::Filters); ++i)
-        if (CEffect* f = m_pShapeParent->EffectAt(EffectList::Filters, i); f && f->HasKeyedVariation())
-            return 1;
+        if (CEffect* f = m_pShapeParent->EffectAt(EffectList::Filters, i); f && f->HasKeyedVariation()) return 1;
     return 0;
 }
 
@@ -523,15 +452,13 @@ int CTweenShape::Has3dEffect() const { return m_pShapeParent ? m_pShapeParent->H
 
 int CTweenShape::HasFilterEffect() const { return m_pShapeParent ? m_pShapeParent->HasFilter() : 0; }
 
-int CTweenShape::IsMaskShapeTween() const
-{
+int CTweenShape::IsMaskShapeTween() const {
     const ShapeByFrame* ref = GetReferenceState();
     const CShapeParent* parent = ref ? ref->GetShapeParent() : nullptr;
     return parent && parent->IsMask() && !IsMaskTween() ? 1 : 0;
 }
 
-int CTweenShape::IsMaskedShapeTween() const
-{
+int CTweenShape::IsMaskedShapeTween() const {
     const ShapeByFrame* ref = GetReferenceState();
     return ref && ref->m_pMaskPartner ? 1 : 0;
 }
@@ -543,8 +470,7 @@ void CTweenShape::GetBoundsAt(FRect& rect, float, int) const { rect = FRect{}; }
 void CTweenShape::GetStepBounds(IRect& rect, FPoint, float, int) const { rect = IRect{}; }
 
 void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& px,
-                               float& py, float& ox, float& oy, int step, bool keepScale) const
-{
+                               float& py, float& ox, float& oy, int step, bool keepScale) const {
     if (FloatOverrideSet(kZoomStart) && FloatOverrideSet(kZoomEnd)) {
         zoom = m_fOverride[kZoomStart] + (m_fOverride[kZoomEnd] - m_fOverride[kZoomStart]) * GetStepFraction(step);
     } else {
@@ -557,8 +483,7 @@ void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& s
     skew0 = GetSkew0At(step);
     skew1 = GetSkew1At(step);
     const bool rotating = HasRotateEffect() || HasRotatingGroup();
-    if (!rotating && zoom == 1.0f && spinX == 1.0f && spinY == 1.0f && skew0 == 0.0f && skew1 == 0.0f)
-        return;
+    if (!rotating && zoom == 1.0f && spinX == 1.0f && spinY == 1.0f && skew0 == 0.0f && skew1 == 0.0f) return;
 
     float cx;
     float cy;
@@ -584,16 +509,15 @@ void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& s
         py = ay * py + cy * (1 - ay);
     }
     if (!keepScale) {
-        if (!(zoom >= 0.01f)) // a zoom that is not a number is held too
+        if (!(zoom >= 0.01f))  // a zoom that is not a number is held too
             zoom = 0.01f;
         px *= 1 / zoom;
         py *= 1 / zoom;
     }
 }
 
-void CTweenShape::GetPlacementSize(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1,
-                                   float& width, float& height, int step) const
-{
+void CTweenShape::GetPlacementSize(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& width,
+                                   float& height, int step) const {
     float px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     if (!OverrideSet(kWidthStart) || !OverrideSet(kWidthEnd) || !OverrideSet(kHeightStart) ||
@@ -608,9 +532,8 @@ void CTweenShape::GetPlacementSize(float& zoom, float& spinX, float& spinY, floa
     }
 }
 
-void CTweenShape::GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1,
-                                     FRect& bounds, int step) const
-{
+void CTweenShape::GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, FRect& bounds,
+                                     int step) const {
     float px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     if (!OverrideSet(kCentreXStart) || !OverrideSet(kCentreXEnd) || !OverrideSet(kCentreYStart) ||
@@ -622,4 +545,4 @@ void CTweenShape::GetPlacementBounds(float& zoom, float& spinX, float& spinY, fl
     }
 }
 
-} // namespace glim
+}  // namespace glim

@@ -24,7 +24,7 @@ struct TweenStepOutline {
     std::uint32_t borderWidth = 0, bodyTrans = 0, borderTrans = 0;
     const CGradient* gradient = nullptr;
     float fillOriginX = 0, fillOriginY = 0;
-    std::vector<Vertex> vertices; // refilled by each description; its room is kept
+    std::vector<Vertex> vertices;  // refilled by each description; its room is kept
 };
 
 // The tween of one shape between two key frames. With N in-between frames it has N + 2 steps:
@@ -37,13 +37,21 @@ public:
 
     // Indices of the twelve integer overrides and six float overrides the builder hands in.
     enum IntOverride {
-        kCentreXStart, kCentreXEnd, kCentreYStart, kCentreYEnd, kWidthStart, kWidthEnd,
-        kHeightStart, kHeightEnd, kBodyFadeStart, kBodyFadeEnd, kLineFadeStart, kLineFadeEnd,
+        kCentreXStart,
+        kCentreXEnd,
+        kCentreYStart,
+        kCentreYEnd,
+        kWidthStart,
+        kWidthEnd,
+        kHeightStart,
+        kHeightEnd,
+        kBodyFadeStart,
+        kBodyFadeEnd,
+        kLineFadeStart,
+        kLineFadeEnd,
         kIntOverrideCount
     };
-    enum FloatOverride {
-        kZoomStart, kZoomEnd, kSpinXStart, kSpinXEnd, kSpinYStart, kSpinYEnd, kFloatOverrideCount
-    };
+    enum FloatOverride { kZoomStart, kZoomEnd, kSpinXStart, kSpinXEnd, kSpinYStart, kSpinYEnd, kFloatOverrideCount };
 
     CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps, ShapeByFrame* end,
                 int kept);
@@ -196,7 +204,10 @@ public:
     void SetOpenEnded(int flag) { m_bOpenEnded = flag; }
     void SetSegmentIndex(int index) { m_nSegment = index; }
     void SetRotatingGroup(CShapeParent* group) { m_pRotatingGroup = group; }
-    void SetGroupBounds(const IRect& start, const IRect& end) { m_GroupStart = start; m_GroupEnd = end; }
+    void SetGroupBounds(const IRect& start, const IRect& end) {
+        m_GroupStart = start;
+        m_GroupEnd = end;
+    }
 
     ShapeByFrame* GetStartState() const { return m_pStart; }
     ShapeByFrame* GetEndState() const { return m_pEnd; }
@@ -268,4 +279,4 @@ private:
 // every document.
 const EaseCurve* FindStandardEaseCurve(int kind);
 
-} // namespace glim
+}  // namespace glim

@@ -69,7 +69,10 @@ BkMode DeviceContext::SetBkMode(BkMode mode) { return std::exchange(m_BkMode, mo
 
 void DeviceContext::PenLine(int x0, int y0, int x1, int y1) {
     if (m_Pen.style == PenStyle::Null || !m_pCanvas) return;
-    x0 += m_nOrgX; x1 += m_nOrgX; y0 += m_nOrgY; y1 += m_nOrgY;
+    x0 += m_nOrgX;
+    x1 += m_nOrgX;
+    y0 += m_nOrgY;
+    y1 += m_nOrgY;
     if (m_Pen.width > 1) {
         m_pCanvas->DrawWideLine(x0, y0, x1, y1, m_Pen.colour, m_Pen.width, 0);
         return;
@@ -186,9 +189,9 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
     if (top > bottom) std::swap(top, bottom);
     if (m_Brush.style == BrushStyle::Solid && m_pCanvas) {
         const int inset = m_Pen.style == PenStyle::Null ? 0 : 1;
-        m_pCanvas->FillRect({left + m_nOrgX + inset, top + m_nOrgY + inset, right + m_nOrgX - inset,
-                             bottom + m_nOrgY - inset},
-                            m_Brush.colour);
+        m_pCanvas->FillRect(
+            {left + m_nOrgX + inset, top + m_nOrgY + inset, right + m_nOrgX - inset, bottom + m_nOrgY - inset},
+            m_Brush.colour);
     }
     if (m_Pen.style != PenStyle::Null) {
         // The outline lies inside the rectangle, as with a GDI rectangle.

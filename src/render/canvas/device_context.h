@@ -52,7 +52,10 @@ public:
     ColorRef SetBkColor(ColorRef c);
     BkMode SetBkMode(BkMode mode);
     // Offset added to every coordinate (the window origin, negated).
-    void SetViewportOrg(int x, int y) { m_nOrgX = x; m_nOrgY = y; }
+    void SetViewportOrg(int x, int y) {
+        m_nOrgX = x;
+        m_nOrgY = y;
+    }
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

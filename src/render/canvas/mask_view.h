@@ -33,8 +33,7 @@ struct MaskView {
         if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
             static_cast<unsigned>(y) >= static_cast<unsigned>(height) || !bytes)
             return;
-        bytes[static_cast<long>(y) * width + x] =
-            static_cast<unsigned>(v) >= 256u ? 255 : static_cast<std::uint8_t>(v);
+        bytes[static_cast<long>(y) * width + x] = static_cast<unsigned>(v) >= 256u ? 255 : static_cast<std::uint8_t>(v);
     }
     // Columns x0..x1 inclusive of row y, both ends clamped into the grid; a run
     // whose clamped ends coincide is not written.

@@ -31,9 +31,7 @@ inline std::uint32_t PerChannel(std::uint32_t s, std::uint32_t d, F f) {
     return out;
 }
 
-inline std::uint32_t Average(std::uint32_t d, std::uint32_t s) {
-    return ((d >> 1) & 0x7F7F7F) + ((s >> 1) & 0x7F7F7F);
-}
+inline std::uint32_t Average(std::uint32_t d, std::uint32_t s) { return ((d >> 1) & 0x7F7F7F) + ((s >> 1) & 0x7F7F7F); }
 
 inline int TruncToInt(double v) {
     if (!(v == v)) return 0;
@@ -106,9 +104,15 @@ bool RasterCanvas::ClipRect(int& x, int& y, int& w, int& h) const {
     // Computed in 64 bits: a caller's huge rectangle must not wrap around.
     long long X = x, Y = y, W = w, H = h;
     if (X + W >= m_nWidth) W = m_nWidth - X;
-    if (X < 0) { W += X; X = 0; }
+    if (X < 0) {
+        W += X;
+        X = 0;
+    }
     if (Y + H >= m_nHeight) H = m_nHeight - Y;
-    if (Y < 0) { H += Y; Y = 0; }
+    if (Y < 0) {
+        H += Y;
+        Y = 0;
+    }
     bool ok = Y <= m_nHeight && X <= m_nWidth && W > 0 && H > 0;
     x = static_cast<int>(std::clamp<long long>(X, INT_MIN, INT_MAX));
     y = static_cast<int>(std::clamp<long long>(Y, INT_MIN, INT_MAX));
@@ -236,10 +240,14 @@ void RasterCanvas::LineImpl(const MaskView* mask, int x0, int y0, int x1, int y1
                             bool dashed, int blendAlpha) {
     auto code = [this](long long x, long long y) {
         int c = 0;
-        if (x < 0) c |= 8;
-        else if (x >= m_nWidth) c |= 4;
-        if (y < 0) c |= 2;
-        else if (y >= m_nHeight) c |= 1;
+        if (x < 0)
+            c |= 8;
+        else if (x >= m_nWidth)
+            c |= 4;
+        if (y < 0)
+            c |= 2;
+        else if (y >= m_nHeight)
+            c |= 1;
         return c;
     };
     long long X0 = x0, Y0 = y0, X1 = x1, Y1 = y1;
@@ -254,10 +262,19 @@ void RasterCanvas::LineImpl(const MaskView* mask, int x0, int y0, int x1, int y1
             long long& x = first ? X0 : X1;
             long long& y = first ? Y0 : Y1;
             int c = first ? c0 : c1;
-            if (c & 8) { y += (0 - x) * dy / dx; x = 0; }
-            else if (c & 4) { y += (m_nWidth - 1 - x) * dy / dx; x = m_nWidth - 1; }
-            else if (c & 2) { x += (0 - y) * dx / dy; y = 0; }
-            else { x += (m_nHeight - 1 - y) * dx / dy; y = m_nHeight - 1; }
+            if (c & 8) {
+                y += (0 - x) * dy / dx;
+                x = 0;
+            } else if (c & 4) {
+                y += (m_nWidth - 1 - x) * dy / dx;
+                x = m_nWidth - 1;
+            } else if (c & 2) {
+                x += (0 - y) * dx / dy;
+                y = 0;
+            } else {
+                x += (m_nHeight - 1 - y) * dx / dy;
+                y = m_nHeight - 1;
+            }
             (first ? c0 : c1) = code(x, y);
         }
         if (c0 | c1) return;
@@ -284,7 +301,10 @@ void RasterCanvas::LineImpl(const MaskView* mask, int x0, int y0, int x1, int y1
         int e = ay - (ax >> 1);
         while (x != ex) {
             plot(x, y);
-            if (e >= 0) { y += sy; e -= ax; }
+            if (e >= 0) {
+                y += sy;
+                e -= ax;
+            }
             x += sx;
             e += ay;
         }
@@ -292,7 +312,10 @@ void RasterCanvas::LineImpl(const MaskView* mask, int x0, int y0, int x1, int y1
         int e = ax - (ay >> 1);
         while (y != ey) {
             plot(x, y);
-            if (e >= 0) { x += sx; e -= ay; }
+            if (e >= 0) {
+                x += sx;
+                e -= ay;
+            }
             y += sy;
             e += ax;
         }
@@ -464,9 +487,7 @@ void RasterCanvas::PasteAlphaAt(const RasterCanvas& o, int x, int y) {
     CombineAt(o, x, y, [](std::uint32_t s, std::uint32_t d) { return BlendValue(d, s, static_cast<int>(s >> 24)); });
 }
 
-void RasterCanvas::ReadRegion(RasterCanvas& other, int x, int y) const {
-    ReadRegionKeyed(other, x, y, -1, -1, -1);
-}
+void RasterCanvas::ReadRegion(RasterCanvas& other, int x, int y) const { ReadRegionKeyed(other, x, y, -1, -1, -1); }
 
 void RasterCanvas::ReadRegionKeyed(RasterCanvas& other, int x, int y, int r, int g, int b) const {
     const bool keyed = r >= 0;
@@ -486,7 +507,8 @@ void RasterCanvas::ReadRegionKeyed(RasterCanvas& other, int x, int y, int r, int
 void RasterCanvas::BlendFrom(const RasterCanvas& other, int x, int y, float f, int a) {
     if (!(f > 0.0f)) return;
     int cx = x, cy = y;
-    int w = TruncToInt(static_cast<double>(other.m_nWidth) * f), h = TruncToInt(f * static_cast<double>(other.m_nHeight));
+    int w = TruncToInt(static_cast<double>(other.m_nWidth) * f),
+        h = TruncToInt(f * static_cast<double>(other.m_nHeight));
     if (!ClipRect(cx, cy, w, h)) return;
     const int ox = TruncToInt((cx - x) / static_cast<double>(f)), oy = TruncToInt((cy - y) / static_cast<double>(f));
     const long long t = f == 1.0f ? 65536 : TruncToInt(65536.0 / f);
@@ -505,7 +527,8 @@ void RasterCanvas::BlendFrom(const RasterCanvas& other, int x, int y, float f, i
 void RasterCanvas::PasteScaled(const RasterCanvas& other, int x, int y, float fx, float fy) {
     if (!(fx > 0.0f) || !(fy > 0.0f)) return;
     int cx = x, cy = y;
-    int w = TruncToInt(other.m_nWidth * static_cast<double>(fx)), h = TruncToInt(other.m_nHeight * static_cast<double>(fy));
+    int w = TruncToInt(other.m_nWidth * static_cast<double>(fx)),
+        h = TruncToInt(other.m_nHeight * static_cast<double>(fy));
     if (!ClipRect(cx, cy, w, h)) return;
     const int ox = TruncToInt((cx - x) / static_cast<double>(fx)), oy = TruncToInt((cy - y) / static_cast<double>(fy));
     const long long tx = TruncToInt(65536.0 / fx), ty = TruncToInt(65536.0 / fy);

@@ -63,7 +63,10 @@ public:
     const std::uint32_t* Pixels() const { return m_Pixels.empty() ? nullptr : m_Pixels.data(); }
 
     // State.
-    void MoveTo(int x, int y) { m_nCurX = x; m_nCurY = y; }
+    void MoveTo(int x, int y) {
+        m_nCurX = x;
+        m_nCurY = y;
+    }
     int CurrentX() const { return m_nCurX; }
     int CurrentY() const { return m_nCurY; }
     void SetLineWidth(int w) { m_nLineWidth = w; }

@@ -143,7 +143,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
     if (dxl < dyl) {
         // Steep: one row per step.
         const unsigned s = static_cast<unsigned>((static_cast<unsigned long long>(dxl) * 65536ull) /
-                                                 static_cast<unsigned long long>(dyl)) & 0xFFFFu;
+                                                 static_cast<unsigned long long>(dyl)) &
+                           0xFFFFu;
         auto endRow = [&](int xe, int ye) {
             Rgb3 Q = px(xe + sx * (h + 1), ye);
             if (thin) {
@@ -186,7 +187,8 @@ void RasterCanvas::WideLineImpl(const MaskView* mask, int x0, int y0, int x1, in
 
     // Shallow: one column per step.
     const unsigned s = static_cast<unsigned>((static_cast<unsigned long long>(dyl) * 65536ull) /
-                                             static_cast<unsigned long long>(dxl)) & 0xFFFFu;
+                                             static_cast<unsigned long long>(dxl)) &
+                       0xFFFFu;
     auto endCol = [&](int xe, int ye) {
         Rgb3 Q = px(xe, ye + h + 1);
         if (thin) {

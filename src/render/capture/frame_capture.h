@@ -31,7 +31,8 @@ long long CapturePictureCount(const std::vector<int>& tweenCounts);
 class FrameCaptureWriter {
 public:
     FrameCaptureWriter() = default;
-    FrameCaptureWriter(CaptureName name, int digits) : m_Name(std::move(name)), m_nCounter(m_Name.start), m_nDigits(digits) {}
+    FrameCaptureWriter(CaptureName name, int digits)
+        : m_Name(std::move(name)), m_nCounter(m_Name.start), m_nDigits(digits) {}
     // Writes the canvas as the next numbered file; false with *error when it failed.
     bool WriteNext(const RasterCanvas& canvas, std::string* error = nullptr);
     std::string NextPath() const { return CaptureFileName(m_Name.prefix, m_nCounter, m_nDigits, m_Name.extension); }

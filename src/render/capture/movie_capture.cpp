@@ -23,18 +23,18 @@ bool CaptureFitsScreen(int movieWidth, int movieHeight, int screenWidth, int scr
 
 long long CapturePictureCount(CaptureScope scope, const CFunMovie& movie, const MovieContext& doc) {
     switch (scope) {
-    case CaptureScope::CurrentFrame:
-        return 1;
-    case CaptureScope::AllKeyFrames:
-        return movie.GetKeyFrameCount();
-    case CaptureScope::AllFrames: {
-        std::vector<int> counts;
-        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
-            const CKeyFrame* kf = movie.GetKeyFrame(i);
-            counts.push_back(kf ? kf->GetTweenCountFor(doc) : 0);
+        case CaptureScope::CurrentFrame:
+            return 1;
+        case CaptureScope::AllKeyFrames:
+            return movie.GetKeyFrameCount();
+        case CaptureScope::AllFrames: {
+            std::vector<int> counts;
+            for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+                const CKeyFrame* kf = movie.GetKeyFrame(i);
+                counts.push_back(kf ? kf->GetTweenCountFor(doc) : 0);
+            }
+            return glim::CapturePictureCount(counts);
         }
-        return glim::CapturePictureCount(counts);
-    }
     }
     return 0;
 }

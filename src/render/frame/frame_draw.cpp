@@ -123,8 +123,10 @@ void LinkMaskedShapes(ShapeByFrame& state, const CFunMovie& movie, CKeyFrame& fr
         for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
             const ShapeByFrame* s = kf->GetShape(i);
             if (!s) continue;
-            if (below) s->CountMaskedLayer(N, &count, &level);
-            else if (s->GetShapeParent() == parent) below = true;
+            if (below)
+                s->CountMaskedLayer(N, &count, &level);
+            else if (s->GetShapeParent() == parent)
+                below = true;
         }
         lowest = std::max(lowest, level);
     }

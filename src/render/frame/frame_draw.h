@@ -41,7 +41,7 @@ struct StateDrawArgs {
     app::ByteGrid* grid = nullptr;  // the mask grid
     bool noMarks = false;
     bool maskPass = false;
-    int edgeFlag = 1;               // anti-aliased (wide) outlines and fill edges
+    int edgeFlag = 1;  // anti-aliased (wide) outlines and fill edges
     bool outlineOnly = false;
     int tintGreen = 0;
     int tintBlue = 0;
@@ -49,7 +49,7 @@ struct StateDrawArgs {
     IPoint origin;
     float zoom = 1.0f;
     DrawExtent* extent = nullptr;
-    int dimming = 0;                // 0..255 extra transparency
+    int dimming = 0;  // 0..255 extra transparency
     int fillTransOverride = kUnsetInt;
     int borderTransOverride = kUnsetInt;
     // The caller's matrix (its linear part) the zoomed outline is mapped through.
@@ -90,7 +90,7 @@ void DrawState(const KindRegistry& kinds, ShapeByFrame& state, const StateDrawAr
 struct Quality {
     int factor = 1;  // sub-pixels per pixel
     int shift = 0;
-    int depth = 4;   // curve flattening depth
+    int depth = 4;  // curve flattening depth
 };
 
 // The supersampling and flattening chosen for one drawing.

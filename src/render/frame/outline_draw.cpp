@@ -51,7 +51,8 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
     // point before it.
     std::vector<RasterPoint> fill;
     fill.reserve(pts.size() + 8);
-    const bool several = std::count_if(pts.begin(), pts.end(), [](const OutlinePointF& p) { return p.restart != 0; }) > 0;
+    const bool several =
+        std::count_if(pts.begin(), pts.end(), [](const OutlinePointF& p) { return p.restart != 0; }) > 0;
     auto rnd = [](float v) { return Trunc(static_cast<double>(v) + 0.5); };
     if (several) {
         // The outline starts at vertex 1 and ends at vertex 0: rotate so that
@@ -95,13 +96,17 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
         if (st.gradient) {
             r.matrixTwo = st.gradientMatrix;
             if (identity) {
-                r.shapeBox = st.box ? *st.box
-                                    : RectI{Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F)};
+                r.shapeBox =
+                    st.box ? *st.box : RectI{Trunc(minX / F), Trunc(minY / F), Trunc(maxX / F), Trunc(maxY / F)};
             } else {
                 // The filler maps pixels back through the caller's matrix: the
                 // box is the drawn outline's box mapped back the same way.
-                r.matrixOne = {static_cast<float>(H), static_cast<float>(K), static_cast<float>(I),
-                               static_cast<float>(J), 0.0f, 0.0f};
+                r.matrixOne = {static_cast<float>(H),
+                               static_cast<float>(K),
+                               static_cast<float>(I),
+                               static_cast<float>(J),
+                               0.0f,
+                               0.0f};
                 const double dt = det == 0.0 ? 1.0 : det;
                 const double xs[2] = {minX / F, maxX / F}, ys[2] = {minY / F, maxY / F};
                 double l = 1e300, t = 1e300, rr = -1e300, bb = -1e300;
@@ -162,8 +167,8 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             outlineCount = std::min(openCount, static_cast<int>(line.size()));
         }
         const int count = static_cast<int>(line.size());
-        OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count,
-                      line.data(), st.body, st.border, W, st.borderTrans)
+        OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, E ? 1 : 0, outlineCount, count, line.data(),
+                      st.body, st.border, W, st.borderTrans)
             .Draw();
         if (parent && parent->HasShadow() && !E) {
             const int sx = Trunc(parent->GetShadowX() * zoom), sy = Trunc(parent->GetShadowY() * zoom);
@@ -171,9 +176,8 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
                 p.x += sx;
                 p.y += sy;
             }
-            OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, 0, outlineCount, count,
-                          line.data(), st.body, parent->GetShadowColor(), W,
-                          static_cast<int>(parent->GetShadowTrans()))
+            OutlineRender(canvas, &mask, useMask, a.edgeFlag, closed ? 1 : 0, 0, outlineCount, count, line.data(),
+                          st.body, parent->GetShadowColor(), W, static_cast<int>(parent->GetShadowTrans()))
                 .Draw();
         }
     }

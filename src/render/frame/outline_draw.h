@@ -23,10 +23,10 @@ namespace glim::draw {
 struct OutlineStyle {
     const CShapeParent* parent = nullptr;  // drop shadow
     bool filled = false;
-    int thickness = 0;    // the line thickness before zooming: with one, fill edges are not anti-aliased
-    int width = 0;        // the border width drawn, 0 for none
+    int thickness = 0;  // the line thickness before zooming: with one, fill edges are not anti-aliased
+    int width = 0;      // the border width drawn, 0 for none
     ColorRef body = 0;
-    int fillTrans = 0;    // already dimmed
+    int fillTrans = 0;  // already dimmed
     ColorRef border = 0;
     int borderTrans = 0;  // already dimmed
     bool closed = true;

@@ -113,8 +113,8 @@ void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args)
     canvas->Fill(args.workspace);
     if (args.grid) args.grid->EnsureSize(args.width, args.height);
     if (args.viewWidth < 10 || args.viewHeight < 10) return;
-    const double k = std::min(static_cast<double>(args.width) / args.viewWidth,
-                              static_cast<double>(args.height) / args.viewHeight);
+    const double k =
+        std::min(static_cast<double>(args.width) / args.viewWidth, static_cast<double>(args.height) / args.viewHeight);
     const int cx = Trunc((args.width - 638.0 * k) / 2), cy = Trunc((args.height - 406.0 * k) / 2);
     const int midX = cx + Trunc(638.0 * k / 2), midY = cy + Trunc(406.0 * k / 2);
     const int halfW = Trunc(args.movieWidth * k / 2), halfH = Trunc(args.movieHeight * k / 2);
@@ -207,7 +207,8 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     for (int i = 0; i < movie.GetTweenCount(); ++i) {
         const CTweenShape* t = movie.GetTween(i);
         if (!t || t->IsMaskTween()) continue;
-        if (auto p = position.find(t->GetStartState()); p != position.end()) tweened[static_cast<size_t>(p->second)] = true;
+        if (auto p = position.find(t->GetStartState()); p != position.end())
+            tweened[static_cast<size_t>(p->second)] = true;
     }
 
     StepDrawArgs a;

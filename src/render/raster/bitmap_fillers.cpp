@@ -80,8 +80,7 @@ void BitmapSpanFiller::Begin() {
         const long long texels = static_cast<long long>(m_nBmWidth) * m_nBmHeight;
         if (m_pData && !m_bAlpha && !m_bKeyed && m_nTransparency == 0 && texels > 0 && texels <= 4096LL * 4096) {
             m_PixelOrder.resize(static_cast<size_t>(texels));
-            for (size_t i = 0; i < m_PixelOrder.size(); ++i)
-                m_PixelOrder[i] = render::SwapRB(m_pData[i]) & 0xFFFFFFu;
+            for (size_t i = 0; i < m_PixelOrder.size(); ++i) m_PixelOrder[i] = render::SwapRB(m_pData[i]) & 0xFFFFFFu;
         }
     }
 }
@@ -159,8 +158,10 @@ void BitmapSpanFiller::FillRun(int c0, int c1, int row) {
             const ColorRef K = src[u] & 0xFFFFFF;
             if (++u == m_nBmWidth) u = 0;
             if (m_bKeyed && K == m_Key) continue;
-            if (m_nTransparency == 0) px[x] = render::SwapRB(K);
-            else m_pCanvas->BlendPixel(x, row, m_nTransparency, K);
+            if (m_nTransparency == 0)
+                px[x] = render::SwapRB(K);
+            else
+                m_pCanvas->BlendPixel(x, row, m_nTransparency, K);
         }
         return;
     }
@@ -192,8 +193,10 @@ void BitmapSpanFiller::TexelRun(std::uint32_t* px, int c0, int c1, int row, doub
         }
         const ColorRef K = m_pData[texel] & 0xFFFFFF;
         if (m_bKeyed && K == m_Key) continue;
-        if (m_nTransparency == 0) px[x] = render::SwapRB(K);
-        else m_pCanvas->BlendPixel(x, row, m_nTransparency, K);
+        if (m_nTransparency == 0)
+            px[x] = render::SwapRB(K);
+        else
+            m_pCanvas->BlendPixel(x, row, m_nTransparency, K);
     }
 }
 

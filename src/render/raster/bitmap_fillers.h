@@ -44,7 +44,10 @@ public:
                    : nullptr;
     }
     void SetAlpha(std::vector<std::uint8_t> alpha) { m_Alpha = std::move(alpha); }
-    void SetColorKey(bool on, ColorRef key) { m_bKeyed = on; m_Key = key; }
+    void SetColorKey(bool on, ColorRef key) {
+        m_bKeyed = on;
+        m_Key = key;
+    }
 
 private:
     int m_nWidth = 0;
@@ -58,8 +61,8 @@ private:
 class BitmapSpanFiller : public SpanFiller {
 public:
     BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
-                     const BitmapTexture* bitmap, float zoom, int transparency, const AffineF& m1,
-                     const AffineF& m2, float tx, float ty, float ou, float ov, float originX, float originY);
+                     const BitmapTexture* bitmap, float zoom, int transparency, const AffineF& m1, const AffineF& m2,
+                     float tx, float ty, float ou, float ov, float originX, float originY);
     int IsBitmapFill() const override { return 1; }
     int NeedsFlushRow() const override { return 0; }
     void Begin() override;

@@ -20,8 +20,9 @@ inline int TruncD(double v) {
 
 // Per channel (a * wa + b * wb) >> sh.
 inline ColorRef Mix(ColorRef a, int wa, ColorRef b, int wb, int sh) {
-    return render::Rgb((render::RedOf(a) * wa + render::RedOf(b) * wb) >> sh, (render::GreenOf(a) * wa + render::GreenOf(b) * wb) >> sh,
-               (render::BlueOf(a) * wa + render::BlueOf(b) * wb) >> sh);
+    return render::Rgb((render::RedOf(a) * wa + render::RedOf(b) * wb) >> sh,
+                       (render::GreenOf(a) * wa + render::GreenOf(b) * wb) >> sh,
+                       (render::BlueOf(a) * wa + render::BlueOf(b) * wb) >> sh);
 }
 
 inline int MaskedTransparency(int t, int m) {

@@ -12,9 +12,9 @@ using render::Rgb;
 using namespace fill_maths;
 
 GradientSpanFiller::GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
-                                       int shift, const GradientRamp* gradient, const RectI& shapeBox,
-                                       int tintGreen, int tintBlue, float zoom, const AffineF& m1,
-                                       const AffineF& m2, float originX, float originY)
+                                       int shift, const GradientRamp* gradient, const RectI& shapeBox, int tintGreen,
+                                       int tintBlue, float zoom, const AffineF& m1, const AffineF& m2, float originX,
+                                       float originY)
     : TintedSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, 0, 0, tintGreen, tintBlue),
       m_pGradient(gradient),
       m_Box(shapeBox),
@@ -91,10 +91,9 @@ int LinearGradientSpanFiller::GradientIndex(int u, int v) const { return LinearI
 RadialGradientSpanFiller::RadialGradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias,
                                                    int factor, int shift, const GradientRamp* gradient,
                                                    const RectI& shapeBox, int tintGreen, int tintBlue, float zoom,
-                                                   const AffineF& m1, const AffineF& m2, float originX,
-                                                   float originY)
-    : GradientSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, gradient, shapeBox, tintGreen, tintBlue,
-                         zoom, m1, m2, originX, originY) {
+                                                   const AffineF& m1, const AffineF& m2, float originX, float originY)
+    : GradientSpanFiller(canvas, mask, useMask, antiAlias, factor, shift, gradient, shapeBox, tintGreen, tintBlue, zoom,
+                         m1, m2, originX, originY) {
     m_nScaleX *= 2;
     m_nScaleY *= 2;
     m_nKind = 2;
@@ -103,8 +102,10 @@ RadialGradientSpanFiller::RadialGradientSpanFiller(RasterCanvas* canvas, MaskVie
 int RadialGradientSpanFiller::GradientIndex(int u, int v) const { return RadialIndex(u, v); }
 
 void GradientSpanFiller::WriteRamp(int col, int row, ColorRef background, ColorRef mixed, int k) {
-    if (k < 1) m_pCanvas->SetPixel(col, row, mixed);
-    else m_pCanvas->SetPixel(col, row, ApplyTransparency(background, mixed, k));
+    if (k < 1)
+        m_pCanvas->SetPixel(col, row, mixed);
+    else
+        m_pCanvas->SetPixel(col, row, ApplyTransparency(background, mixed, k));
 }
 
 template <class Trunc, class Position>
@@ -138,16 +139,14 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     const bool plain = m_nKind != 0 && PlainRun(m_Inv1, m_Inv2, bu, bv, m_nOriginX, c0, c1, m_nCentreX, m_nCentreY);
     if (m_nKind == 2) {
         if (plain)
-            RampRun(px, c0, c1, bu, bv, PlainTrunc{}, [this](int u, int v) {
-                return RadialPosition(m_Inv2, m_nScaleX, m_nScaleY, u, v, PlainTrunc{});
-            });
+            RampRun(px, c0, c1, bu, bv, PlainTrunc{},
+                    [this](int u, int v) { return RadialPosition(m_Inv2, m_nScaleX, m_nScaleY, u, v, PlainTrunc{}); });
         else
             RampRun(px, c0, c1, bu, bv, CheckedTrunc{}, [this](int u, int v) { return RadialIndex(u, v); });
     } else if (m_nKind == 1) {
         if (plain)
-            RampRun(px, c0, c1, bu, bv, PlainTrunc{}, [this, half](int u, int v) {
-                return LinearPosition(m_Inv2, half, m_nScaleX, u, v, PlainTrunc{});
-            });
+            RampRun(px, c0, c1, bu, bv, PlainTrunc{},
+                    [this, half](int u, int v) { return LinearPosition(m_Inv2, half, m_nScaleX, u, v, PlainTrunc{}); });
         else
             RampRun(px, c0, c1, bu, bv, CheckedTrunc{}, [this](int u, int v) { return LinearIndex(u, v); });
     } else {
@@ -188,8 +187,10 @@ void GradientSpanFiller::LeftEdgeRamp(int start, int end, int y, int dir) {
         int k;
         ColorAt(col, target, K, k);
         ColorRef M = Mix(B, 512 - l, K, l, 9);
-        if (k <= 0) m_pCanvas->SetPixel(col, target, M);
-        else m_pCanvas->SetPixel(col, target, ApplyTransparency(B, M, k));
+        if (k <= 0)
+            m_pCanvas->SetPixel(col, target, M);
+        else
+            m_pCanvas->SetPixel(col, target, ApplyTransparency(B, M, k));
     }
 }
 
@@ -210,8 +211,10 @@ void GradientSpanFiller::RightEdgeRamp(int start, int end, int y, int dir) {
         int k;
         ColorAt(col, target, K, k);
         ColorRef M = Mix(B, l, K, 512 - l, 9);
-        if (k <= 0) m_pCanvas->SetPixel(col, target, M);
-        else m_pCanvas->SetPixel(col, target, ApplyTransparency(B, M, k));
+        if (k <= 0)
+            m_pCanvas->SetPixel(col, target, M);
+        else
+            m_pCanvas->SetPixel(col, target, ApplyTransparency(B, M, k));
     }
 }
 

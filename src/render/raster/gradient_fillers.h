@@ -12,8 +12,8 @@ namespace glim {
 class GradientSpanFiller : public TintedSpanFiller {
 public:
     GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
-                       const GradientRamp* gradient, const RectI& shapeBox, int tintGreen, int tintBlue,
-                       float zoom, const AffineF& m1, const AffineF& m2, float originX, float originY);
+                       const GradientRamp* gradient, const RectI& shapeBox, int tintGreen, int tintBlue, float zoom,
+                       const AffineF& m1, const AffineF& m2, float originX, float originY);
     int IsGradientFill() const override { return 1; }
     int NeedsFlushRow() const override { return 1; }
     void Begin() override;

@@ -1,6 +1,5 @@
 #include "render/raster/mask_fillers.h"
 
-
 namespace glim {
 
 CoverageSpanFiller::CoverageSpanFiller(MaskView* target, int factor, int shift)

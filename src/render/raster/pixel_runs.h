@@ -16,8 +16,7 @@ inline std::uint32_t BlendValue(std::uint32_t dst, std::uint32_t src, int a) {
         const int sv = static_cast<int>(s & 0xFF), dv = static_cast<int>(d & 0xFF);
         return static_cast<std::uint32_t>((((sv - dv) * a + dv * 256) >> 8) & 0xFF);
     };
-    return (dst & 0xFF000000u) | (byte(src >> 16, dst >> 16) << 16) | (byte(src >> 8, dst >> 8) << 8) |
-           byte(src, dst);
+    return (dst & 0xFF000000u) | (byte(src >> 16, dst >> 16) << 16) | (byte(src >> 8, dst >> 8) << 8) | byte(src, dst);
 }
 
 // Sets n pixels to value.

@@ -34,8 +34,10 @@ void OutlineRender::Segment(const LinePoint& from, const LinePoint& to, ColorRef
         else
             m_pCanvas->DrawWideLine(from.x, from.y, to.x, to.y, colour, m_nWidth, m_nTransparency);
     } else if (onePixel) {
-        if (masked) m_pCanvas->LineToMasked(m_pMask, to.x, to.y);
-        else m_pCanvas->LineTo(to.x, to.y);
+        if (masked)
+            m_pCanvas->LineToMasked(m_pMask, to.x, to.y);
+        else
+            m_pCanvas->LineTo(to.x, to.y);
     } else {
         m_pCanvas->MoveTo(to.x, to.y);
     }
@@ -104,14 +106,13 @@ FillPath PolygonRender::Fill() {
     if (a.gradient) {
         if (a.gradient->linear) {
             LinearGradientSpanFiller f(a.canvas, a.mask, a.useMask, a.antiAlias, a.factor, a.shift, a.gradient,
-                                       a.shapeBox, a.tintGreen, a.tintBlue, a.zoom, a.matrixOne, a.matrixTwo,
-                                       a.originX, a.originY);
+                                       a.shapeBox, a.tintGreen, a.tintBlue, a.zoom, a.matrixOne, a.matrixTwo, a.originX,
+                                       a.originY);
             f.Fill(poly);
             return FillPath::LinearGradient;
         }
-        RadialGradientSpanFiller f(a.canvas, a.mask, a.useMask, a.antiAlias, a.factor, a.shift, a.gradient,
-                                   a.shapeBox, a.tintGreen, a.tintBlue, a.zoom, a.matrixOne, a.matrixTwo, a.originX,
-                                   a.originY);
+        RadialGradientSpanFiller f(a.canvas, a.mask, a.useMask, a.antiAlias, a.factor, a.shift, a.gradient, a.shapeBox,
+                                   a.tintGreen, a.tintBlue, a.zoom, a.matrixOne, a.matrixTwo, a.originX, a.originY);
         f.Fill(poly);
         return FillPath::RadialGradient;
     }

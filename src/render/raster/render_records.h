@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "geom/gradient_ramp.h"
 #include "render/canvas/mask_view.h"
 #include "render/canvas/raster_canvas.h"
-#include "geom/gradient_ramp.h"
 #include "render/raster/bitmap_fillers.h"
 #include "render/raster/span_filler.h"
 
@@ -27,8 +27,8 @@ struct LinePoint {
 class OutlineRender {
 public:
     OutlineRender(RasterCanvas* canvas, MaskView* mask, int useMask, int wide, int extraInColourOne,
-                  int extraInColourTwo, int n1, int n, const LinePoint* points, ColorRef colourTwo,
-                  ColorRef colourOne, int width, int transparency);
+                  int extraInColourTwo, int n1, int n, const LinePoint* points, ColorRef colourTwo, ColorRef colourOne,
+                  int width, int transparency);
     void Draw();
 
 private:
@@ -70,8 +70,17 @@ struct PolygonRenderArgs {
 };
 
 // Which filler PolygonRender chose (for tests and traces).
-enum class FillPath { None, Gdi, Solid, Tinted, SupersampledSolid, SupersampledTinted, Bitmap, LinearGradient,
-                      RadialGradient };
+enum class FillPath {
+    None,
+    Gdi,
+    Solid,
+    Tinted,
+    SupersampledSolid,
+    SupersampledTinted,
+    Bitmap,
+    LinearGradient,
+    RadialGradient
+};
 
 class PolygonRender {
 public:

@@ -17,8 +17,10 @@ namespace {
 
 inline ColorRef Tint(ColorRef c, int tintGreen, int tintBlue) {
     int r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
-    if (tintGreen) g = std::min(255, g + 30);
-    else if (tintBlue) b = std::min(255, b + 30);
+    if (tintGreen)
+        g = std::min(255, g + 30);
+    else if (tintBlue)
+        b = std::min(255, b + 30);
     return Rgb(r, g, b);
 }
 
@@ -91,8 +93,10 @@ void SolidSpanFiller::MaskedRun(int c0, int c1, int row) {
     const std::uint32_t value = render::SwapRB(m_Color);
     for (int c = c0; c <= c1; ++c) {
         int m = m_pMask->GetValue(c, row);
-        if (m == 255) m_pCanvas->PutPixel(c, row, value);
-        else if (m > 0) m_pCanvas->BlendPixel(c, row, 255 - m, m_Color);
+        if (m == 255)
+            m_pCanvas->PutPixel(c, row, value);
+        else if (m > 0)
+            m_pCanvas->BlendPixel(c, row, 255 - m, m_Color);
     }
 }
 
@@ -202,8 +206,10 @@ void LoadBuffer(SupersampleBuffer& buf, const RasterCanvas& canvas, int y, int s
     buf.canvas = &canvas;
     buf.row = y < 0 ? 0 : y >> shift;
     const size_t columns = static_cast<size_t>(buf.width >> shift);
-    if (buf.partial.size() != columns) ResetCounts(buf, shift);
-    else ClearCounts(buf);
+    if (buf.partial.size() != columns)
+        ResetCounts(buf, shift);
+    else
+        ClearCounts(buf);
 }
 
 // The average of each pixel whose sub-cells the spans reached: n covered
@@ -265,9 +271,7 @@ SupersampledSolidSpanFiller::SupersampledSolidSpanFiller(RasterCanvas* canvas, M
     SizeBuffer(m_Buf, bufferOrigin, bufferWidth, m_nShift, TargetWidth());
 }
 
-void SupersampledSolidSpanFiller::Begin() {
-    ResetCounts(m_Buf, m_nShift);
-}
+void SupersampledSolidSpanFiller::Begin() { ResetCounts(m_Buf, m_nShift); }
 
 int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
     FillRun(x1, x2, y);
@@ -276,20 +280,20 @@ int SupersampledSolidSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
 
 void SupersampledSolidSpanFiller::FillRun(int x1, int x2, int) { BufferRun(m_Buf, x1, x2, m_nShift, m_Color); }
 
-void SupersampledSolidSpanFiller::ProcessRow(int y) {
-    DrawActiveSpans(y);
-}
+void SupersampledSolidSpanFiller::ProcessRow(int y) { DrawActiveSpans(y); }
 
 void SupersampledSolidSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
 
 void SupersampledSolidSpanFiller::ResolveRowBuffer(int y) {
     if (MaskInUse()) {
-        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](std::uint32_t* pixel, int col, int row, std::uint32_t A,
-                                                             std::uint32_t) {
-            int m = m_pMask->GetValue(col, row);
-            if (m == 255) *pixel = A;
-            else if (m > 0) m_pCanvas->BlendPixel(col, row, 255 - m, render::SwapRB(A));
-        });
+        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift,
+                      [this](std::uint32_t* pixel, int col, int row, std::uint32_t A, std::uint32_t) {
+                          int m = m_pMask->GetValue(col, row);
+                          if (m == 255)
+                              *pixel = A;
+                          else if (m > 0)
+                              m_pCanvas->BlendPixel(col, row, 255 - m, render::SwapRB(A));
+                      });
     } else {
         ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift,
                       [](std::uint32_t* pixel, int, int, std::uint32_t A, std::uint32_t) { *pixel = A; });
@@ -309,9 +313,7 @@ SupersampledTintedSpanFiller::SupersampledTintedSpanFiller(RasterCanvas* canvas,
     SizeBuffer(m_Buf, bufferOrigin, bufferWidth, m_nShift, TargetWidth());
 }
 
-void SupersampledTintedSpanFiller::Begin() {
-    ResetCounts(m_Buf, m_nShift);
-}
+void SupersampledTintedSpanFiller::Begin() { ResetCounts(m_Buf, m_nShift); }
 
 int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
     FillRun(x1, x2, y);
@@ -320,9 +322,7 @@ int SupersampledTintedSpanFiller::DrawSpan(int y, int x1, int x2, int, int) {
 
 void SupersampledTintedSpanFiller::FillRun(int x1, int x2, int) { BufferRun(m_Buf, x1, x2, m_nShift, m_Color); }
 
-void SupersampledTintedSpanFiller::ProcessRow(int y) {
-    DrawActiveSpans(y);
-}
+void SupersampledTintedSpanFiller::ProcessRow(int y) { DrawActiveSpans(y); }
 
 void SupersampledTintedSpanFiller::LoadRowBuffer(int y) { LoadBuffer(m_Buf, *m_pCanvas, y, m_nShift); }
 
@@ -330,12 +330,15 @@ void SupersampledTintedSpanFiller::ResolveRowBuffer(int y) {
     // The channels mix independently, so the transparency applies in the
     // canvas's pixel order as well.
     if (MaskInUse()) {
-        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift, [this](std::uint32_t* pixel, int col, int row, std::uint32_t A,
-                                                             std::uint32_t P) {
-            int m = m_pMask->GetValue(col, row);
-            if (m == 255) *pixel = ApplyTransparency(P, A, m_nTransparency);
-            else if (m > 0) m_pCanvas->BlendPixel(col, row, MaskedTransparency(m_nTransparency, m), render::SwapRB(A));
-        });
+        ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift,
+                      [this](std::uint32_t* pixel, int col, int row, std::uint32_t A, std::uint32_t P) {
+                          int m = m_pMask->GetValue(col, row);
+                          if (m == 255)
+                              *pixel = ApplyTransparency(P, A, m_nTransparency);
+                          else if (m > 0)
+                              m_pCanvas->BlendPixel(col, row, MaskedTransparency(m_nTransparency, m),
+                                                    render::SwapRB(A));
+                      });
     } else {
         ResolveBuffer(m_Buf, *m_pCanvas, y, m_nShift,
                       [this](std::uint32_t* pixel, int, int, std::uint32_t A, std::uint32_t P) {

@@ -63,7 +63,10 @@ bool SpanFiller::BuildEdges(const RasterPolygon& polygon) {
         if (py == cy) continue;
         int ux = px, uy = py, lx = cx, ly = cy;
         if (cy < py) {
-            ux = cx; uy = cy; lx = px; ly = py;
+            ux = cx;
+            uy = cy;
+            lx = px;
+            ly = py;
         }
         ScanEdge& e = m_Edges.emplace_back();
         const int dx = lx - ux;
@@ -264,12 +267,16 @@ void SpanFiller::RampsAndSpan(int y, int x1, int x2, int dirL, int dirR, bool co
     if (drew || x1 == x2 + 1) {
         int xr = drew ? x2 : x2 + 1;
         if (leftFlag) {
-            if (dirL == 1) LeftEdgeRamp(m_PrevCross[j], x1, y, 1);
-            else LeftEdgeRamp(x1, m_PrevCross[j], y, dirL);
+            if (dirL == 1)
+                LeftEdgeRamp(m_PrevCross[j], x1, y, 1);
+            else
+                LeftEdgeRamp(x1, m_PrevCross[j], y, dirL);
         }
         if (rightFlag) {
-            if (dirR == 1) RightEdgeRamp(m_PrevCross[j + 1], xr, y, 1);
-            else RightEdgeRamp(xr, m_PrevCross[j + 1], y, dirR);
+            if (dirR == 1)
+                RightEdgeRamp(m_PrevCross[j + 1], xr, y, 1);
+            else
+                RightEdgeRamp(xr, m_PrevCross[j + 1], y, dirR);
         }
     }
 }

@@ -34,12 +34,10 @@ void ActionConstantPool::Note(const std::string& text) {
 
 // ---------------------------------------------------------------- builder
 
-ActionBuilder::ActionBuilder(int swfVersion)
-    : m_nSwfVersion(swfVersion), m_bUse32BitClipFlags(swfVersion >= 6) {}
+ActionBuilder::ActionBuilder(int swfVersion) : m_nSwfVersion(swfVersion), m_bUse32BitClipFlags(swfVersion >= 6) {}
 
 void ActionBuilder::Truncate(size_t size) {
-    if (size < m_Bytes.size())
-        m_Bytes.resize(size);
+    if (size < m_Bytes.size()) m_Bytes.resize(size);
 }
 
 void ActionBuilder::Fail(const std::string& text) {
@@ -62,24 +60,19 @@ void ActionBuilder::WriteU16(uint32_t v) {
 }
 
 void ActionBuilder::WriteU32(uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        m_Bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) m_Bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 std::string ActionBuilder::EncodeText(std::string_view text) const {
     size_t nul = text.find('\0');
-    if (nul != std::string_view::npos)
-        text = text.substr(0, nul);
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
     // Plain ASCII reads the same in every encoding, and it is most of what scripts hold.
     bool ascii = true;
-    for (char c : text)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii)
-        return std::string(text);
+    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(text);
     // Text that is not UTF-8 came from an old Windows-1252 source.
     const std::string utf8 = platform::DecodeDocumentBytes(text);
-    if (m_nSwfVersion > 5)
-        return utf8;
+    if (m_nSwfVersion > 5) return utf8;
     // SWF 5 players read single-byte text in the Windows code page, as the writer's strings are.
     return platform::FromUtf8Lossy(utf8, platform::CP_1252);
 }
@@ -95,8 +88,7 @@ size_t ActionBuilder::StringLength(std::string_view text) const {
 void ActionBuilder::WriteString(std::string_view text, bool terminator) {
     std::string bytes = EncodeText(text);
     m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
-    if (terminator)
-        m_Bytes.push_back(0);
+    if (terminator) m_Bytes.push_back(0);
 }
 
 void ActionBuilder::PatchU16(size_t pos, int64_t value) {
@@ -104,8 +96,7 @@ void ActionBuilder::PatchU16(size_t pos, int64_t value) {
         Fail(kErrorBlockTooLong);
         return;
     }
-    if (pos + 2 > m_Bytes.size())
-        return;
+    if (pos + 2 > m_Bytes.size()) return;
     m_Bytes[pos] = static_cast<uint8_t>(value);
     m_Bytes[pos + 1] = static_cast<uint8_t>(value >> 8);
 }
@@ -115,18 +106,15 @@ void ActionBuilder::PatchS16(size_t pos, int64_t value) {
         Fail(kErrorJumpTooFar);
         return;
     }
-    if (pos + 2 > m_Bytes.size())
-        return;
+    if (pos + 2 > m_Bytes.size()) return;
     uint16_t v = static_cast<uint16_t>(static_cast<int16_t>(value));
     m_Bytes[pos] = static_cast<uint8_t>(v);
     m_Bytes[pos + 1] = static_cast<uint8_t>(v >> 8);
 }
 
 void ActionBuilder::PatchU32(size_t pos, uint32_t value) {
-    if (pos + 4 > m_Bytes.size())
-        return;
-    for (int i = 0; i < 4; ++i)
-        m_Bytes[pos + i] = static_cast<uint8_t>(value >> (8 * i));
+    if (pos + 4 > m_Bytes.size()) return;
+    for (int i = 0; i < 4; ++i) m_Bytes[pos + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 size_t ActionBuilder::BeginRecord(uint8_t code) {
@@ -259,12 +247,10 @@ void ActionBuilder::GotoFrame2(bool play) {
 }
 
 void ActionBuilder::WriteConstantPool() {
-    if (!m_Pool.IsUsed())
-        return;
+    if (!m_Pool.IsUsed()) return;
     const auto& strings = m_Pool.Strings();
     size_t body = 2;
-    for (const auto& s : strings)
-        body += StringLength(s) + 1;
+    for (const auto& s : strings) body += StringLength(s) + 1;
     if (body > 0xFFFF || strings.size() > 0xFFFF) {
         Fail(kErrorPoolTooLarge);
         return;
@@ -272,8 +258,7 @@ void ActionBuilder::WriteConstantPool() {
     WriteU8(kActionConstantPool);
     WriteU16(static_cast<uint32_t>(body));
     WriteU16(static_cast<uint32_t>(strings.size()));
-    for (const auto& s : strings)
-        WriteString(s);
+    for (const auto& s : strings) WriteString(s);
 }
 
 // ---------------------------------------------------------------- branches
@@ -295,4 +280,4 @@ void ActionBuilder::BranchTo(uint8_t code, size_t target) {
     PatchBranch(field, target);
 }
 
-} // namespace glim::swf
+}  // namespace glim::swf

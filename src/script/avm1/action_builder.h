@@ -46,20 +46,20 @@ class ActionBuilder {
 public:
     // How string pushes treat the constant pool.
     enum class PoolMode {
-        None,    // always the literal form
-        Collect, // record the string in the pool and write nothing for it (a scratch pass)
-        Use,     // constant-8 form for pooled strings at index 0..255 when the pool is used
+        None,     // always the literal form
+        Collect,  // record the string in the pool and write nothing for it (a scratch pass)
+        Use,      // constant-8 form for pooled strings at index 0..255 when the pool is used
     };
 
     explicit ActionBuilder(int swfVersion = 6);
 
     int SwfVersion() const { return m_nSwfVersion; }
     // Settings the SWF writer gives the compiler.
-    bool DirectActions() const { return m_bDirectActions; }     // one pass, no constant pool
+    bool DirectActions() const { return m_bDirectActions; }  // one pass, no constant pool
     void SetDirectActions(bool on) { m_bDirectActions = on; }
-    bool InitClipMode() const { return m_bInitClipMode; }       // writing a DoInitAction body
+    bool InitClipMode() const { return m_bInitClipMode; }  // writing a DoInitAction body
     void SetInitClipMode(bool on) { m_bInitClipMode = on; }
-    bool Use32BitClipFlags() const { return m_bUse32BitClipFlags; } // SWF 6+: UI32 clip event flags
+    bool Use32BitClipFlags() const { return m_bUse32BitClipFlags; }  // SWF 6+: UI32 clip event flags
     void SetUse32BitClipFlags(bool on) { m_bUse32BitClipFlags = on; }
 
     ActionConstantPool& Pool() { return m_Pool; }
@@ -101,13 +101,13 @@ public:
     void EndRecord(size_t lengthField);
 
     // One ActionPush record per value.
-    void PushLiteral(const std::string& text); // never pooled
-    void PushString(const std::string& text);  // pooled when possible
+    void PushLiteral(const std::string& text);  // never pooled
+    void PushString(const std::string& text);   // pooled when possible
     void PushInteger(int32_t value);
-    void PushBoolean(int value);                // low byte counts
+    void PushBoolean(int value);  // low byte counts
     void PushDouble(double value);
-    void PushNumberZero();                      // the double 0
-    void PushFloatHi(int high);                 // float whose low 16 bits are zero
+    void PushNumberZero();       // the double 0
+    void PushFloatHi(int high);  // float whose low 16 bits are zero
     void PushFloat(float value);
     void PushNull();
     void PushUndefined();
@@ -150,4 +150,4 @@ extern const char* const kErrorBlockTooLong;
 extern const char* const kErrorPushTooLong;
 extern const char* const kErrorPoolTooLarge;
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -105,4 +105,4 @@ enum TryFlags : uint8_t {
     kTryCatchInRegister = 0x04,
 };
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -9,8 +9,7 @@
 
 namespace glim::ui {
 
-int RunApplication(int argc, char** argv)
-{
+int RunApplication(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Glimmerstride");
     QtHost host;
@@ -18,10 +17,9 @@ int RunApplication(int argc, char** argv)
 
     std::vector<std::string> args(argv + 1, argv + argc);
     EditorShell shell(host, platform::RegistryStore::CurrentUser());
-    if (!shell.Start(args))
-        return 1;
+    if (!shell.Start(args)) return 1;
     const int code = QApplication::exec();
     return shell.Exit(code);
 }
 
-} // namespace glim::ui
+}  // namespace glim::ui

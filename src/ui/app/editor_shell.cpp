@@ -15,13 +15,11 @@
 namespace glim::ui {
 
 EditorShell::EditorShell(QtHost& host, platform::RegistryStore store)
-    : m_host(host), m_profile(std::make_unique<platform::AppProfile>(app::kProfileKey, app::kAppTitle, store))
-{
+    : m_host(host), m_profile(std::make_unique<platform::AppProfile>(app::kProfileKey, app::kAppTitle, store)) {
     SetSettingsStore(std::move(store));
 }
 
-EditorShell::~EditorShell()
-{
+EditorShell::~EditorShell() {
     m_host.SetCommandHandler(nullptr);
     m_host.SetRefreshHandler(nullptr);
     m_host.SetMainWindow(nullptr);
@@ -31,19 +29,14 @@ EditorShell::~EditorShell()
     m_pDocument.reset();
 }
 
-bool EditorShell::Start(const std::vector<std::string>& args)
-{
-    return InitInstance(args);
-}
+bool EditorShell::Start(const std::vector<std::string>& args) { return InitInstance(args); }
 
-int EditorShell::Exit(int code)
-{
+int EditorShell::Exit(int code) {
     ExitInstance();
     return code;
 }
 
-app::SettingsEnvironment EditorShell::QueryEnvironment()
-{
+app::SettingsEnvironment EditorShell::QueryEnvironment() {
     app::SettingsEnvironment env = CFunApp::QueryEnvironment();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         env.screenWidth = screen->geometry().width();
@@ -53,8 +46,7 @@ app::SettingsEnvironment EditorShell::QueryEnvironment()
     return env;
 }
 
-bool EditorShell::CreateDocumentTemplate()
-{
+bool EditorShell::CreateDocumentTemplate() {
     m_pDocument = std::make_unique<CFunDoc>();
     m_pDocument->SetApp(this);
     m_pController = std::make_unique<editor::FrameController>(*this);
@@ -63,39 +55,32 @@ bool EditorShell::CreateDocumentTemplate()
     m_pMainView = m_pMainFrame->GetView();
     m_host.SetMainWindow(m_pMainFrame.get());
     m_host.SetCommandHandler([this](int id) {
-        if (m_pMainFrame)
-            m_pMainFrame->OnCommand(id);
+        if (m_pMainFrame) m_pMainFrame->OnCommand(id);
     });
     m_host.SetRefreshHandler([this](unsigned flags) {
-        if (m_pMainFrame)
-            m_pMainFrame->RefreshPanes(flags);
+        if (m_pMainFrame) m_pMainFrame->RefreshPanes(flags);
     });
     m_pMainFrame->SetCloseHandler([this](CMainFrame& f) { return OnClose(f); });
     return true;
 }
 
-bool EditorShell::ProcessCommandLine()
-{
+bool EditorShell::ProcessCommandLine() {
     // A document that cannot be opened has shown its message; the run goes on with a new one.
     return m_pController->StartFirstDocument(*m_pDocument, m_strCommandLineDocument);
 }
 
-void EditorShell::ApplyFrameAndDocumentSettings()
-{
+void EditorShell::ApplyFrameAndDocumentSettings() {
     m_pDocument->m_nLocalUndos = m_DocSettings.m_nLocalUndos;
     m_pDocument->m_nGlobalUndos = m_DocSettings.m_nGlobalUndos;
     m_pDocument->m_bSaveCompressed = m_DocSettings.m_bSaveCompressed != 0;
     m_pDocument->m_nCanvasColor = m_DocSettings.m_cCanvasColor;
 }
 
-void EditorShell::ShowStartupPanels()
-{
-    if (CFunView* view = m_pMainFrame->GetView())
-        view->setFocus();
+void EditorShell::ShowStartupPanels() {
+    if (CFunView* view = m_pMainFrame->GetView()) view->setFocus();
 }
 
-void EditorShell::ShowMainWindow()
-{
+void EditorShell::ShowMainWindow() {
     app::AppProfilePlacement profile(*m_profile);
     const app::WindowPlacement current = m_pMainFrame->CurrentPlacement();
     if (app::RestoreMainWindowPlacement(profile, current, m_pMainFrame->WorkArea(), m_placement)) {
@@ -107,11 +92,9 @@ void EditorShell::ShowMainWindow()
     }
 }
 
-bool EditorShell::OnClose(CMainFrame& frame)
-{
+bool EditorShell::OnClose(CMainFrame& frame) {
     // A modified document asks to be saved first; Cancel keeps the window open.
-    if (m_pDocument && !SaveModified(*m_pDocument))
-        return false;
+    if (m_pDocument && !SaveModified(*m_pDocument)) return false;
     // The placement is taken first, then every setting is written back once, the document's
     // own with them.
     m_placement = frame.CurrentPlacement();
@@ -123,12 +106,10 @@ bool EditorShell::OnClose(CMainFrame& frame)
     return true;
 }
 
-void EditorShell::SaveMainWindowPlacement()
-{
-    if (!m_pMainFrame)
-        return;
+void EditorShell::SaveMainWindowPlacement() {
+    if (!m_pMainFrame) return;
     app::AppProfilePlacement profile(*m_profile);
     app::SaveMainWindowPlacement(profile, m_placement);
 }
 
-} // namespace glim::ui
+}  // namespace glim::ui

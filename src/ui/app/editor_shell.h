@@ -10,7 +10,7 @@
 namespace glim {
 class CFunDoc;
 class CFunView;
-}
+}  // namespace glim
 namespace glim::platform {
 class AppProfile;
 }
@@ -71,4 +71,4 @@ private:
     app::WindowPlacement m_placement;
 };
 
-} // namespace glim::ui
+}  // namespace glim::ui

@@ -15,138 +15,143 @@ using namespace glim::platform;
 
 QtHost::QtHost() = default;
 
-QtHost::~QtHost()
-{
-    for (auto& [id, timer] : m_timers)
-        delete timer;
+QtHost::~QtHost() {
+    for (auto& [id, timer] : m_timers) delete timer;
 }
 
 namespace {
 
-QMessageBox::StandardButton ToQtButton(int result)
-{
+QMessageBox::StandardButton ToQtButton(int result) {
     switch (result) {
-    case IDOK: return QMessageBox::Ok;
-    case IDCANCEL: return QMessageBox::Cancel;
-    case IDABORT: return QMessageBox::Abort;
-    case IDRETRY: return QMessageBox::Retry;
-    case IDIGNORE: return QMessageBox::Ignore;
-    case IDYES: return QMessageBox::Yes;
-    case IDNO: return QMessageBox::No;
-    default: return QMessageBox::Ok;
+        case IDOK:
+            return QMessageBox::Ok;
+        case IDCANCEL:
+            return QMessageBox::Cancel;
+        case IDABORT:
+            return QMessageBox::Abort;
+        case IDRETRY:
+            return QMessageBox::Retry;
+        case IDIGNORE:
+            return QMessageBox::Ignore;
+        case IDYES:
+            return QMessageBox::Yes;
+        case IDNO:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
     }
 }
 
-int FromQtButton(int button)
-{
+int FromQtButton(int button) {
     switch (button) {
-    case QMessageBox::Ok: return IDOK;
-    case QMessageBox::Cancel: return IDCANCEL;
-    case QMessageBox::Abort: return IDABORT;
-    case QMessageBox::Retry: return IDRETRY;
-    case QMessageBox::Ignore: return IDIGNORE;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDCANCEL;
+        case QMessageBox::Ok:
+            return IDOK;
+        case QMessageBox::Cancel:
+            return IDCANCEL;
+        case QMessageBox::Abort:
+            return IDABORT;
+        case QMessageBox::Retry:
+            return IDRETRY;
+        case QMessageBox::Ignore:
+            return IDIGNORE;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        default:
+            return IDCANCEL;
     }
 }
 
-} // namespace
+}  // namespace
 
-QString ToQtFilter(const std::string& filter)
-{
+QString ToQtFilter(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty())
-            break;
+        if (parts[i].isEmpty()) break;
         out << parts[i];
     }
     return out.join(";;");
 }
 
-int QtHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
-{
+int QtHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     QMessageBox box(m_pMainWindow);
     box.setWindowTitle(QString::fromStdString(caption.empty() ? ProgramName() : caption));
     box.setText(QString::fromStdString(text));
     switch (flags & MB_ICONMASK) {
-    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
+        case MB_ICONSTOP:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_ICONQUESTION:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MB_ICONWARNING:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONINFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
     }
     QMessageBox::StandardButtons buttons;
-    for (int i = 0; i < ButtonCount(flags); ++i)
-        buttons |= ToQtButton(ButtonAt(flags, i));
+    for (int i = 0; i < ButtonCount(flags); ++i) buttons |= ToQtButton(ButtonAt(flags, i));
     box.setStandardButtons(buttons);
     box.setDefaultButton(ToQtButton(DefaultButton(flags)));
     const int pressed = box.exec();
     const int result = FromQtButton(pressed);
     // Closing the box with the window's close button counts as its cancel answer, or the only one.
-    if (box.clickedButton() == nullptr)
-        return ButtonCount(flags) == 1 ? ButtonAt(flags, 0) : IDCANCEL;
+    if (box.clickedButton() == nullptr) return ButtonCount(flags) == 1 ? ButtonAt(flags, 0) : IDCANCEL;
     return result;
 }
 
-std::optional<std::string> QtHost::PromptOpenFile(const FilePrompt& prompt)
-{
+std::optional<std::string> QtHost::PromptOpenFile(const FilePrompt& prompt) {
     QString start = QString::fromStdString(prompt.defaultFolder);
     if (!prompt.defaultName.empty())
         start = start.isEmpty() ? QString::fromStdString(prompt.defaultName)
                                 : start + "/" + QString::fromStdString(prompt.defaultName);
-    const QString path = QFileDialog::getOpenFileName(m_pMainWindow, QString::fromStdString(prompt.title),
-                                                      start, ToQtFilter(prompt.filter));
-    if (path.isEmpty())
-        return std::nullopt;
+    const QString path = QFileDialog::getOpenFileName(m_pMainWindow, QString::fromStdString(prompt.title), start,
+                                                      ToQtFilter(prompt.filter));
+    if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
-std::optional<std::string> QtHost::PromptSaveFile(const FilePrompt& prompt)
-{
+std::optional<std::string> QtHost::PromptSaveFile(const FilePrompt& prompt) {
     QString start = QString::fromStdString(prompt.defaultFolder);
     if (!prompt.defaultName.empty())
         start = start.isEmpty() ? QString::fromStdString(prompt.defaultName)
                                 : start + "/" + QString::fromStdString(prompt.defaultName);
     QString path = QFileDialog::getSaveFileName(m_pMainWindow, QString::fromStdString(prompt.title), start,
                                                 ToQtFilter(prompt.filter));
-    if (path.isEmpty())
-        return std::nullopt;
+    if (path.isEmpty()) return std::nullopt;
     if (!prompt.defaultExt.empty() && QFileInfo(path).suffix().isEmpty())
         path += "." + QString::fromStdString(prompt.defaultExt);
     return path.toStdString();
 }
 
-std::optional<std::string> QtHost::PromptFolder(const FolderPrompt& prompt)
-{
+std::optional<std::string> QtHost::PromptFolder(const FolderPrompt& prompt) {
     const QString path = QFileDialog::getExistingDirectory(m_pMainWindow, QString::fromStdString(prompt.title),
                                                            QString::fromStdString(prompt.startFolder));
-    if (path.isEmpty())
-        return std::nullopt;
+    if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
-void QtHost::RefreshPanes(unsigned flags)
-{
-    if (m_refreshHandler)
-        m_refreshHandler(flags);
+void QtHost::RefreshPanes(unsigned flags) {
+    if (m_refreshHandler) m_refreshHandler(flags);
 }
 
-void QtHost::PostCommand(int commandId)
-{
+void QtHost::PostCommand(int commandId) {
     // Queued, so the command runs after the current one has returned, as a posted message does.
     QMetaObject::invokeMethod(
         this,
         [this, commandId] {
-            if (m_commandHandler)
-                m_commandHandler(commandId);
+            if (m_commandHandler) m_commandHandler(commandId);
         },
         Qt::QueuedConnection);
 }
 
-int QtHost::StartTimer(unsigned intervalMs, TimerCallback callback)
-{
+int QtHost::StartTimer(unsigned intervalMs, TimerCallback callback) {
     auto* timer = new QTimer(this);
     timer->setInterval(static_cast<int>(intervalMs));
     connect(timer, &QTimer::timeout, this, [cb = std::move(callback)] { cb(); });
@@ -160,24 +165,18 @@ int QtHost::StartTimer(unsigned intervalMs, TimerCallback callback)
     return id;
 }
 
-void QtHost::StopTimer(int timerId)
-{
+void QtHost::StopTimer(int timerId) {
     auto it = m_timers.find(timerId);
-    if (it == m_timers.end())
-        return;
+    if (it == m_timers.end()) return;
     it->second->stop();
     it->second->deleteLater();
     m_timers.erase(it);
 }
 
-std::string QtHost::GetClipboardText()
-{
-    return QApplication::clipboard()->text().toStdString();
-}
+std::string QtHost::GetClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
-void QtHost::SetClipboardText(const std::string& text)
-{
+void QtHost::SetClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-} // namespace glim::ui
+}  // namespace glim::ui

@@ -48,4 +48,4 @@ private:
 // "Movies (*.fun)|*.fun|All files (*.*)|*.*||" becomes Qt's "Movies (*.fun);;All files (*.*)".
 QString ToQtFilter(const std::string& filter);
 
-} // namespace glim::ui
+}  // namespace glim::ui

@@ -20,20 +20,13 @@ namespace glim::ui {
 
 namespace {
 
-app::ScreenRect ToScreenRect(const QRect& r)
-{
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
+app::ScreenRect ToScreenRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
-QRect ToQRect(const app::ScreenRect& r)
-{
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
+QRect ToQRect(const app::ScreenRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
-} // namespace
+}  // namespace
 
-CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(controller)
-{
+CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(controller) {
     setWindowTitle(app::kAppTitle);
     resize(1024, 720);
 
@@ -89,9 +82,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
     nav->addWidget(m_pFrameField);
 
     m_pView = new CFunView(m_controller, this);
-    m_pView->onStatusText = [this](const std::string& text) {
-        statusBar()->showMessage(QString::fromStdString(text));
-    };
+    m_pView->onStatusText = [this](const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); };
     m_pView->onEscStop = [this] {
         m_controller.Preview().OnEscStop();
         Refresh();
@@ -106,19 +97,16 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
     Refresh();
 }
 
-CMainFrame::~CMainFrame()
-{
+CMainFrame::~CMainFrame() {
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
     m_controller.onStatusText = nullptr;
     m_controller.SetView(nullptr);
 }
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut)
-{
+QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut) {
     auto* action = new QAction(text, this);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     action->setData(commandId);
     connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
     if (menu)
@@ -131,14 +119,12 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId,
     return action;
 }
 
-QAction* CMainFrame::Action(int commandId) const
-{
+QAction* CMainFrame::Action(int commandId) const {
     auto it = m_actions.find(commandId);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-app::WindowPlacement CMainFrame::CurrentPlacement() const
-{
+app::WindowPlacement CMainFrame::CurrentPlacement() const {
     app::WindowPlacement p;
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     p.normal = ToScreenRect(normal);
@@ -151,21 +137,17 @@ app::WindowPlacement CMainFrame::CurrentPlacement() const
     return p;
 }
 
-void CMainFrame::ApplyPlacement(const app::WindowPlacement& placement)
-{
+void CMainFrame::ApplyPlacement(const app::WindowPlacement& placement) {
     setGeometry(ToQRect(placement.normal));
-    if (placement.showCmd == app::kShowMaximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    if (placement.showCmd == app::kShowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-app::ScreenRect CMainFrame::WorkArea() const
-{
+app::ScreenRect CMainFrame::WorkArea() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     return s ? ToScreenRect(s->availableGeometry()) : app::ScreenRect{0, 0, 1024, 768};
 }
 
-void CMainFrame::OnCommand(int commandId)
-{
+void CMainFrame::OnCommand(int commandId) {
     if (commandId == cmd::ID_FILE_EXIT) {
         close();
         return;
@@ -174,43 +156,32 @@ void CMainFrame::OnCommand(int commandId)
     Refresh();
 }
 
-void CMainFrame::Refresh()
-{
+void CMainFrame::Refresh() {
     UpdateTitle();
     UpdateCommandStates();
-    if (m_pFrameField)
-        m_pFrameField->setText(" " + QString::number(m_controller.GetCurrentFrameIndex() + 1));
-    if (m_pView)
-        m_pView->update();
+    if (m_pFrameField) m_pFrameField->setText(" " + QString::number(m_controller.GetCurrentFrameIndex() + 1));
+    if (m_pView) m_pView->update();
 }
 
-void CMainFrame::RefreshPanes(unsigned flags)
-{
-    if (flags & platform::REFRESH_TITLE)
-        UpdateTitle();
-    if (flags & platform::REFRESH_TOOLBARS)
-        UpdateCommandStates();
-    if ((flags & platform::REFRESH_VIEW) && m_pView)
-        m_pView->update();
+void CMainFrame::RefreshPanes(unsigned flags) {
+    if (flags & platform::REFRESH_TITLE) UpdateTitle();
+    if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
+    if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
 }
 
-void CMainFrame::UpdateCommandStates()
-{
+void CMainFrame::UpdateCommandStates() {
     for (auto& [id, action] : m_actions) {
         action->setEnabled(m_controller.IsCommandEnabled(id));
-        if (action->isCheckable())
-            action->setChecked(m_controller.IsCommandChecked(id));
+        if (action->isCheckable()) action->setChecked(m_controller.IsCommandChecked(id));
     }
 }
 
-void CMainFrame::UpdateTitle()
-{
+void CMainFrame::UpdateTitle() {
     setWindowTitle(QString::fromStdString(m_controller.TitleTemplate()));
     setWindowModified(m_controller.DocumentModified());
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
-{
+void CMainFrame::closeEvent(QCloseEvent* event) {
     // While a preview plays the close only stops it; the window closes when the preview is over.
     if (m_controller.Preview().OnCloseRequested()) {
         event->ignore();
@@ -223,4 +194,4 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-} // namespace glim::ui
+}  // namespace glim::ui

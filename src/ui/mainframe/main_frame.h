@@ -65,4 +65,4 @@ private:
     std::function<bool(CMainFrame&)> m_closeHandler;
 };
 
-} // namespace glim::ui
+}  // namespace glim::ui

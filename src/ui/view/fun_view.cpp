@@ -1,17 +1,17 @@
 #include "ui/view/fun_view.h"
 
-#include "base/memory/byte_buffer.h"
 #include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "base/memory/byte_buffer.h"
 #include "document/fun_doc.h"
+#include "editor/frame/frame_controller.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "base/host/host.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/movie_stepper.h"
+#include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 #include "render/frame/tween_frame_draw.h"
-#include "render/canvas/raster_canvas.h"
-#include "editor/frame/frame_controller.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -34,119 +34,113 @@ constexpr ColorRef kStageFrameColour = 0x99CCCC;
 constexpr ColorRef kPointColour = 0x0000FF;
 constexpr float kWheelZoomStep = 1.25f;
 
-} // namespace
+}  // namespace
 
 namespace ui {
 
-unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
+unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     unsigned flags = 0;
-    if (buttons & Qt::LeftButton)
-        flags |= 0x01;
-    if (buttons & Qt::RightButton)
-        flags |= 0x02;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= 0x04;
-    if (modifiers & Qt::ControlModifier)
-        flags |= 0x08;
-    if (buttons & Qt::MiddleButton)
-        flags |= 0x10;
+    if (buttons & Qt::LeftButton) flags |= 0x01;
+    if (buttons & Qt::RightButton) flags |= 0x02;
+    if (modifiers & Qt::ShiftModifier) flags |= 0x04;
+    if (modifiers & Qt::ControlModifier) flags |= 0x08;
+    if (buttons & Qt::MiddleButton) flags |= 0x10;
     return flags;
 }
 
-unsigned VirtualKey(int qtKey)
-{
+unsigned VirtualKey(int qtKey) {
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return static_cast<unsigned>(qtKey);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 0x70u + static_cast<unsigned>(qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 0x70u + static_cast<unsigned>(qtKey - Qt::Key_F1);
     switch (qtKey) {
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: return 0x09;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    default: return 0;
+        case Qt::Key_Backspace:
+            return 0x08;
+        case Qt::Key_Tab:
+            return 0x09;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 0x0D;
+        case Qt::Key_Shift:
+            return 0x10;
+        case Qt::Key_Control:
+            return 0x11;
+        case Qt::Key_Alt:
+            return 0x12;
+        case Qt::Key_Escape:
+            return 0x1B;
+        case Qt::Key_Space:
+            return 0x20;
+        case Qt::Key_PageUp:
+            return 0x21;
+        case Qt::Key_PageDown:
+            return 0x22;
+        case Qt::Key_End:
+            return 0x23;
+        case Qt::Key_Home:
+            return 0x24;
+        case Qt::Key_Left:
+            return 0x25;
+        case Qt::Key_Up:
+            return 0x26;
+        case Qt::Key_Right:
+            return 0x27;
+        case Qt::Key_Down:
+            return 0x28;
+        case Qt::Key_Insert:
+            return 0x2D;
+        case Qt::Key_Delete:
+            return 0x2E;
+        default:
+            return 0;
     }
 }
 
-} // namespace ui
+}  // namespace ui
 
-CFunView::CFunView(editor::FrameController& frame, QWidget* parent) : QWidget(parent), m_Frame(frame)
-{
+CFunView::CFunView(editor::FrameController& frame, QWidget* parent) : QWidget(parent), m_Frame(frame) {
     // Every paint covers the whole view from the canvas: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
-CFunView::~CFunView()
-{
+CFunView::~CFunView() {
     StopTimer();
-    if (m_Frame.View() == this)
-        m_Frame.SetView(nullptr);
+    if (m_Frame.View() == this) m_Frame.SetView(nullptr);
 }
 
-void CFunView::OnInitialUpdate()
-{
+void CFunView::OnInitialUpdate() {
     m_Frame.SetView(this);
-    if (!m_pCanvas)
-        m_pCanvas = std::make_unique<RasterCanvas>();
-    if (!m_pByteGrid)
-        m_pByteGrid = std::make_unique<app::ByteGrid>();
-    if (m_Frame.App().m_bEnableOpenGL)
-        m_pCanvas->EnableOpenGL(1);
+    if (!m_pCanvas) m_pCanvas = std::make_unique<RasterCanvas>();
+    if (!m_pByteGrid) m_pByteGrid = std::make_unique<app::ByteGrid>();
+    if (m_Frame.App().m_bEnableOpenGL) m_pCanvas->EnableOpenGL(1);
     EnsureBuffers(width(), height());
 }
 
 CFunDoc* CFunView::GetDocument() const { return m_Frame.Document(); }
 
-bool CFunView::DrawingSuppressed() const
-{
-    return m_Frame.App().m_bSuppressDraw != 0;
-}
+bool CFunView::DrawingSuppressed() const { return m_Frame.App().m_bSuppressDraw != 0; }
 
 bool CFunView::PreviewPaints() const { return m_Frame.PreviewDraws(); }
 
-void CFunView::EnsureBuffers(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return;
-    if (!m_pCanvas)
-        m_pCanvas = std::make_unique<RasterCanvas>();
-    if (!m_pByteGrid)
-        m_pByteGrid = std::make_unique<app::ByteGrid>();
+void CFunView::EnsureBuffers(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (!m_pCanvas) m_pCanvas = std::make_unique<RasterCanvas>();
+    if (!m_pByteGrid) m_pByteGrid = std::make_unique<app::ByteGrid>();
     m_pCanvas->EnsureSize(w, h);
     m_pByteGrid->EnsureSize(w, h);
 }
 
-void CFunView::DrawFrame()
-{
+void CFunView::DrawFrame() {
     if (const MovieStepper* stepper = m_Frame.ActiveStepper())
         DrawFrameAt(stepper->GetOrdinal(), stepper->GetTweenIndex());
     else
         DrawFrame(m_Frame.GetCurrentFrameIndex());
 }
 
-bool CFunView::PaintStage()
-{
+bool CFunView::PaintStage() {
     EnsureBuffers(width(), height());
-    if (!m_pCanvas || m_pCanvas->Width() <= 0)
-        return false;
+    if (!m_pCanvas || m_pCanvas->Width() <= 0) return false;
     RasterCanvas& canvas = *m_pCanvas;
     const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
     canvas.Fill(m_Frame.WorkspaceColour());
@@ -163,8 +157,7 @@ bool CFunView::PaintStage()
     return true;
 }
 
-void CFunView::FinishFrame()
-{
+void CFunView::FinishFrame() {
     RasterCanvas& canvas = *m_pCanvas;
     const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
     canvas.SetColor(kStageFrameColour);
@@ -172,17 +165,14 @@ void CFunView::FinishFrame()
     canvas.FrameBox(stage.left - 1, stage.top - 1, stage.right, stage.bottom);
 
     if (m_bRefreshAfterTransform || m_bRefreshAfterUndo) {
-        if (onRefreshProperties)
-            onRefreshProperties();
+        if (onRefreshProperties) onRefreshProperties();
         m_bRefreshAfterTransform = 0;
         m_bRefreshAfterUndo = 0;
     }
 }
 
-void CFunView::DrawFrame(int keyFrameIndex)
-{
-    if (!PaintStage())
-        return;
+void CFunView::DrawFrame(int keyFrameIndex) {
+    if (!PaintStage()) return;
     CFunDoc* doc = GetDocument();
     CKeyFrame* frame = nullptr;
     if (doc && doc->GetCurrentMovie() && m_Frame.KeyFrameCount() > 0)
@@ -204,10 +194,8 @@ void CFunView::DrawFrame(int keyFrameIndex)
     FinishFrame();
 }
 
-void CFunView::DrawFrameAt(int ordinal, int step)
-{
-    if (!PaintStage())
-        return;
+void CFunView::DrawFrameAt(int ordinal, int step) {
+    if (!PaintStage()) return;
     CFunDoc* doc = GetDocument();
     if (doc && doc->GetCurrentMovie()) {
         draw::MovieFrameArgs args;
@@ -227,67 +215,54 @@ void CFunView::DrawFrameAt(int ordinal, int step)
 
 int CFunView::KeyFrameCount() { return m_Frame.KeyFrameCount(); }
 
-int CFunView::TweenCount(int keyFrame)
-{
+int CFunView::TweenCount(int keyFrame) {
     const CFunDoc* doc = GetDocument();
-    if (!doc || !doc->GetCurrentMovie() || m_Frame.KeyFrameCount() == 0)
-        return 0;
+    if (!doc || !doc->GetCurrentMovie() || m_Frame.KeyFrameCount() == 0) return 0;
     return StepTweenCount(*doc->GetCurrentMovie(), *doc, keyFrame);
 }
 
-void CFunView::DrawPicture(int keyFrame, int picture)
-{
+void CFunView::DrawPicture(int keyFrame, int picture) {
     // The play loop counts key frames as the stepping does: by their top-level ordinals.
     DrawFrameAt(keyFrame, picture);
     repaint();
-    if (onPicture)
-        onPicture(keyFrame, picture);
+    if (onPicture) onPicture(keyFrame, picture);
 }
 
-void CFunView::PumpMessages(bool idle)
-{
+void CFunView::PumpMessages(bool idle) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // Between two looks at the frame-wait flag the thread rests a little instead of spinning.
-    if (!idle)
-        QThread::msleep(1);
+    if (!idle) QThread::msleep(1);
 }
 
-QImage CFunView::CanvasImage() const
-{
-    if (!m_pCanvas || !m_pCanvas->Pixels())
-        return QImage();
+QImage CFunView::CanvasImage() const {
+    if (!m_pCanvas || !m_pCanvas->Pixels()) return QImage();
     // The canvas's pixels are 0x00RRGGBB words, which is the layout of Format_RGB32.
-    const QImage view(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(),
-                      m_pCanvas->Height(), m_pCanvas->Width() * 4, QImage::Format_RGB32);
+    const QImage view(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(), m_pCanvas->Height(),
+                      m_pCanvas->Width() * 4, QImage::Format_RGB32);
     return view.copy();
 }
 
-void CFunView::paintEvent(QPaintEvent* /*event*/)
-{
+void CFunView::paintEvent(QPaintEvent* /*event*/) {
     // While the bars are rearranged, and while a preview draws its own pictures, the canvas is
     // shown as it is.
-    if (!DrawingSuppressed() && !PreviewPaints())
-        DrawFrame();
+    if (!DrawingSuppressed() && !PreviewPaints()) DrawFrame();
     QPainter painter(this);
     if (!m_pCanvas || !m_pCanvas->Pixels()) {
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    const QImage image(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(),
-                       m_pCanvas->Height(), m_pCanvas->Width() * 4, QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(), m_pCanvas->Height(),
+                       m_pCanvas->Width() * 4, QImage::Format_RGB32);
     painter.drawImage(0, 0, image);
 }
 
-void CFunView::resizeEvent(QResizeEvent* event)
-{
+void CFunView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (DrawingSuppressed())
-        return;
+    if (DrawingSuppressed()) return;
     EnsureBuffers(event->size().width(), event->size().height());
 }
 
-void CFunView::mousePressEvent(QMouseEvent* event)
-{
+void CFunView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -303,11 +278,9 @@ void CFunView::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void CFunView::mouseMoveEvent(QMouseEvent* event)
-{
+void CFunView::mouseMoveEvent(QMouseEvent* event) {
     if (m_Frame.IsPlaying()) {
-        if (onStatusText)
-            onStatusText(std::string("  ") + editor::kStopHint);
+        if (onStatusText) onStatusText(std::string("  ") + editor::kStopHint);
         return;
     }
     if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
@@ -316,8 +289,7 @@ void CFunView::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void CFunView::mouseReleaseEvent(QMouseEvent* event)
-{
+void CFunView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -328,8 +300,7 @@ void CFunView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void CFunView::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void CFunView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(event);
         return;
@@ -340,12 +311,10 @@ void CFunView::mouseDoubleClickEvent(QMouseEvent* event)
     }
 }
 
-void CFunView::keyPressEvent(QKeyEvent* event)
-{
+void CFunView::keyPressEvent(QKeyEvent* event) {
     // Esc stops Play Once and loop play and goes no further.
     if (event->key() == Qt::Key_Escape && PreviewPaints()) {
-        if (onEscStop)
-            onEscStop();
+        if (onEscStop) onEscStop();
         return;
     }
     editor::ViewInputTarget* target = m_Frame.CurrentInputTarget();
@@ -355,15 +324,12 @@ void CFunView::keyPressEvent(QKeyEvent* event)
     }
     const unsigned flags = ui::ToolFlags(Qt::NoButton, event->modifiers());
     const unsigned repeat = event->isAutoRepeat() ? 2u : 1u;
-    if (const unsigned key = ui::VirtualKey(event->key()))
-        target->OnKeyDown(key, repeat, flags);
+    if (const unsigned key = ui::VirtualKey(event->key())) target->OnKeyDown(key, repeat, flags);
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).unicode() != 0)
-        target->OnChar(text.at(0).unicode(), repeat, flags);
+    if (!text.isEmpty() && text.at(0).unicode() != 0) target->OnChar(text.at(0).unicode(), repeat, flags);
 }
 
-void CFunView::wheelEvent(QWheelEvent* event)
-{
+void CFunView::wheelEvent(QWheelEvent* event) {
     if (m_Frame.IsPlaying()) {
         event->ignore();
         return;
@@ -380,18 +346,14 @@ void CFunView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void CFunView::StartTimer()
-{
-    if (m_nTimerID != 0)
-        killTimer(m_nTimerID);
+void CFunView::StartTimer() {
+    if (m_nTimerID != 0) killTimer(m_nTimerID);
     m_bTimerElapsed = 0;
     m_nTimerID = startTimer(kDragDelayMs);
-    if (m_nTimerID == 0)
-        platform::GetHost().MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK);
+    if (m_nTimerID == 0) platform::GetHost().MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK);
 }
 
-void CFunView::StopTimer()
-{
+void CFunView::StopTimer() {
     m_bTimerElapsed = 1;
     if (m_nTimerID != 0) {
         killTimer(m_nTimerID);
@@ -399,8 +361,7 @@ void CFunView::StopTimer()
     }
 }
 
-void CFunView::timerEvent(QTimerEvent* event)
-{
+void CFunView::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_nTimerID && m_nTimerID != 0) {
         StopTimer();
         return;
@@ -408,4 +369,4 @@ void CFunView::timerEvent(QTimerEvent* event)
     QWidget::timerEvent(event);
 }
 
-} // namespace glim
+}  // namespace glim

@@ -74,9 +74,9 @@ public:
     int m_bRefreshAfterUndo = 0;
 
     // The main window's services the view calls.
-    std::function<void(const std::string&)> onStatusText;   // first status pane
-    std::function<void()> onEscStop;                        // Esc while a preview plays
-    std::function<void()> onRefreshProperties;              // after an undo or a numeric transform
+    std::function<void(const std::string&)> onStatusText;  // first status pane
+    std::function<void()> onEscStop;                       // Esc while a preview plays
+    std::function<void()> onRefreshProperties;             // after an undo or a numeric transform
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,6 +114,6 @@ unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // The virtual-key code of a key (letters and digits as their upper-case character; 0 when the
 // key has none).
 unsigned VirtualKey(int qtKey);
-} // namespace ui
+}  // namespace ui
 
-} // namespace glim
+}  // namespace glim

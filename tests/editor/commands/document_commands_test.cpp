@@ -1,7 +1,7 @@
 // The document's commands routed by id: what they run, and when they are refused.
 
-#include "document/doc_fixture.h"
 #include "editor/commands/document_commands.h"
+#include "document/doc_fixture.h"
 
 namespace glim::test {
 namespace {
@@ -45,5 +45,5 @@ TEST_F(Commands, DisabledWhileANestedMovieIsCurrent) {
     holder.Release();
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

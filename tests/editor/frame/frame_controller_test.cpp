@@ -1,10 +1,10 @@
 // The frame controller knows which document is current: the first document of the run becomes
 // it, whether the file named on the command line opens or a new document stands in.
 
+#include "editor/frame/frame_controller.h"
 #include "base/app/fun_app.h"
 #include "document/doc_commands.h"
 #include "document/doc_fixture.h"
-#include "editor/frame/frame_controller.h"
 
 namespace glim::test {
 namespace {
@@ -33,5 +33,5 @@ TEST_F(FrameDocument, FirstDocumentFromTheCommandLineBecomesCurrent) {
     EXPECT_NE(&opened.Frame(), &controller);
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

@@ -37,11 +37,13 @@ public:
     void ClosePane(PaneWindow p) override { open[p] = false; }
     void RunCommand(int id) override {
         commands.push_back(id);
-        static const std::map<int, PaneWindow> byCommand = {
-            {cmd::ID_VIEW_PROPERTIES, PaneWindow::PropertiesPanel}, {cmd::ID_VIEW_SHAPE_LIST, PaneWindow::ShapeList},
-            {cmd::ID_VIEW_KEYFRAME_LIST, PaneWindow::KeyFrameList}, {cmd::ID_VIEW_SCORE, PaneWindow::Score},
-            {cmd::ID_VIEW_SCENE_LIST, PaneWindow::SceneList},       {cmd::ID_VIEW_SYMBOL_LIBRARY, PaneWindow::SymbolLibrary},
-            {cmd::ID_VIEW_MOVIE_OVERVIEW, PaneWindow::MovieOverview}};
+        static const std::map<int, PaneWindow> byCommand = {{cmd::ID_VIEW_PROPERTIES, PaneWindow::PropertiesPanel},
+                                                            {cmd::ID_VIEW_SHAPE_LIST, PaneWindow::ShapeList},
+                                                            {cmd::ID_VIEW_KEYFRAME_LIST, PaneWindow::KeyFrameList},
+                                                            {cmd::ID_VIEW_SCORE, PaneWindow::Score},
+                                                            {cmd::ID_VIEW_SCENE_LIST, PaneWindow::SceneList},
+                                                            {cmd::ID_VIEW_SYMBOL_LIBRARY, PaneWindow::SymbolLibrary},
+                                                            {cmd::ID_VIEW_MOVIE_OVERVIEW, PaneWindow::MovieOverview}};
         open[byCommand.at(id)] = true;
     }
     void CenterStage(float zoom) override { log.push_back("center " + std::to_string(static_cast<int>(zoom))); }
@@ -295,8 +297,7 @@ TEST(PlayLoop, PlayOnceShowsEveryPictureOnceAndEndsOnKeyFrameZero) {
     const int k = RunPlayLoop(f.source, f.state, f.waiting, f.timer, {});
     EXPECT_EQ(k, 0);
     // 2 tweens: 3 pictures; 0 tweens: 1; the last key frame shows itself only.
-    EXPECT_EQ(f.source.pictures,
-              (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(f.source.pictures, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}}));
     EXPECT_EQ(f.device.starts, 5);
     EXPECT_FALSE(f.state.m_bPlayOnce);
     EXPECT_FALSE(f.timer.IsRunning());

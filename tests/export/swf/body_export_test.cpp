@@ -6,27 +6,25 @@
 #include "export/swf/movie_queries.h"
 #include "export/swf/test_shapes.h"
 #include "formats/swf/swf_writer.h"
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
-#include "model/effect/effect.h"
 
 namespace glim::swf {
 namespace {
 
 struct Movie {
-    Movie()
-    {
+    Movie() {
         doc.Kinds().AddKind(TestVertexKindEntry());
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
     }
     ~Movie() { movie.DeleteContents(); }
 
-    CKeyFrame* AddFrame(int tweens, const std::string& label = "", bool alt = false)
-    {
+    CKeyFrame* AddFrame(int tweens, const std::string& label = "", bool alt = false) {
         auto kf = std::make_unique<CKeyFrame>();
         kf->CreateInitialState();
         kf->m_nTweens = tweens;
@@ -38,8 +36,7 @@ struct Movie {
             movie.AddKeyFrame(std::move(kf));
         return raw;
     }
-    VertexParent* AddParent(int level)
-    {
+    VertexParent* AddParent(int level) {
         auto p = std::make_unique<VertexParent>();
         p->SetLevel(level);
         VertexParent* raw = p.get();
@@ -47,11 +44,11 @@ struct Movie {
         return raw;
     }
     // A 10 x 10 square of the parent at (x, y) in the key frame.
-    void Put(CKeyFrame* kf, CShapeParent* p, float x, float y)
-    {
+    void Put(CKeyFrame* kf, CShapeParent* p, float x, float y) {
         auto s = std::make_unique<TestShape>(p);
         s->Line(x, y), s->Line(x + 10, y), s->Line(x + 10, y + 10), s->Line(x, y + 10);
-        s->m_Bounds = IRect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 10, static_cast<int>(y) + 10};
+        s->m_Bounds =
+            IRect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 10, static_cast<int>(y) + 10};
         std::unique_ptr<ShapeByFrame> state = std::move(s);
         ASSERT_TRUE(kf->AddShapeNoUndo(state, &doc));
     }
@@ -61,8 +58,7 @@ struct Movie {
 };
 
 // The whole file around the body, read back.
-test::ReadSwf Export(Movie& m, BodyExportOptions options = {})
-{
+test::ReadSwf Export(Movie& m, BodyExportOptions options = {}) {
     CFunMovie& movie = m.movie;
     SwfWriter w;
     w.Open(8);
@@ -76,18 +72,15 @@ test::ReadSwf Export(Movie& m, BodyExportOptions options = {})
     return swf;
 }
 
-std::vector<uint16_t> Codes(const std::vector<test::ReadTag>& tags)
-{
+std::vector<uint16_t> Codes(const std::vector<test::ReadTag>& tags) {
     std::vector<uint16_t> out;
-    for (const auto& t : tags)
-        out.push_back(t.code);
+    for (const auto& t : tags) out.push_back(t.code);
     return out;
 }
 
 constexpr uint16_t kShape = 32, kPlace = 26, kRemove = 28, kShow = 1, kLabel = 43, kEnd = 0;
 
-TEST(BodyExport, EmptyMovieOfOneKeyFrameIsOneFrame)
-{
+TEST(BodyExport, EmptyMovieOfOneKeyFrameIsOneFrame) {
     Movie m;
     m.AddFrame(5);
     auto swf = Export(m);
@@ -95,8 +88,7 @@ TEST(BodyExport, EmptyMovieOfOneKeyFrameIsOneFrame)
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
 }
 
-TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce)
-{
+TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce) {
     Movie m;
     auto* p = m.AddParent(0);
     auto* a = m.AddFrame(2, "start");
@@ -110,8 +102,7 @@ TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce)
     EXPECT_EQ(swf.tags[2].body[1], 1) << "level 0 is depth 1";
 }
 
-TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved)
-{
+TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved) {
     Movie m;
     auto* p = m.AddParent(0);
     auto* q = m.AddParent(1);
@@ -120,7 +111,7 @@ TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved)
     m.AddFrame(0);
     m.Put(a, p, 0, 0);
     m.Put(a, q, 20, 0);
-    m.Put(b, p, 30, 0); // moved
+    m.Put(b, p, 30, 0);  // moved
     auto swf = Export(m);
     EXPECT_EQ(swf.frameCount, 3);
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShape, kPlace, kShow, kRemove, kShape, kPlace,
@@ -130,8 +121,7 @@ TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved)
     EXPECT_EQ(swf.tags[9].body, (std::vector<uint8_t>{1, 0}));
 }
 
-TEST(BodyExport, SkippedKeyFramesWriteNothing)
-{
+TEST(BodyExport, SkippedKeyFramesWriteNothing) {
     Movie m;
     auto* p = m.AddParent(0);
     auto* a = m.AddFrame(3, "skipped");
@@ -143,8 +133,7 @@ TEST(BodyExport, SkippedKeyFramesWriteNothing)
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kEnd}));
 }
 
-TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes)
-{
+TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes) {
     // Key frame 0 exported alone: its shape stays on the stage, with no tween frames toward the
     // skipped key frame and no removal written after the last ShowFrame.
     Movie m;
@@ -160,8 +149,7 @@ TEST(BodyExport, APortionEndingBeforeTheLastKeyFrameEndsWithItsOwnShapes)
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShape, kPlace, kShow, kEnd}));
 }
 
-TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
-{
+TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds) {
     Movie m;
     auto* p = m.AddParent(0);
     m.Put(m.AddFrame(1), p, 0, 0);
@@ -194,8 +182,7 @@ TEST(BodyExport, NestedPassesSplitDefinitionsFromControlTagsWithTheSameIds)
     EXPECT_EQ(swf.tags[2].children[3].body[3], swf.tags[1].body[0]);
 }
 
-TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames)
-{
+TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames) {
     for (int altOnly : {0, 1}) {
         SCOPED_TRACE(altOnly);
         Movie m;
@@ -224,8 +211,7 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames)
     }
 }
 
-TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
-{
+TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames) {
     // A motion script of the current engine.
     struct MotionScript : CEffect {
         int IsTextEffect() const override { return 1; }
@@ -244,8 +230,7 @@ TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames)
     EXPECT_EQ(w.FramesWritten(), 2) << "nested movies get no extra frames";
 }
 
-TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8)
-{
+TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8) {
     Movie m;
     auto* p = m.AddParent(0);
     p->SetBlendMode(3);
@@ -256,8 +241,7 @@ TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8)
     EXPECT_EQ(swf.tags[1].body, (std::vector<uint8_t>{0x06, 0x02, 1, 0, 1, 0, 0x02, 0x00, 3}));
 }
 
-TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow)
-{
+TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow) {
     Movie m;
     auto* p = m.AddParent(0);
     p->SetShadow(true);
@@ -286,5 +270,5 @@ TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow)
     EXPECT_EQ(swf.tags[6].body, (std::vector<uint8_t>{2, 0}));
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -15,8 +15,7 @@ namespace glim::swf {
 namespace {
 
 struct EmptyMovie {
-    EmptyMovie()
-    {
+    EmptyMovie() {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
         auto kf = std::make_unique<CKeyFrame>();
@@ -28,8 +27,7 @@ struct EmptyMovie {
     CFunMovie movie;
 };
 
-TEST(MovieExport, NewDocumentGivesAOneFrameMovie)
-{
+TEST(MovieExport, NewDocumentGivesAOneFrameMovie) {
     EmptyMovie m;
     MovieExportSettings settings;
     settings.title = "Hello";
@@ -46,14 +44,12 @@ TEST(MovieExport, NewDocumentGivesAOneFrameMovie)
     EXPECT_EQ(swf.frameRate, 16 << 8);
     EXPECT_EQ(swf.frameCount, 1);
     std::vector<uint16_t> codes;
-    for (const auto& t : swf.tags)
-        codes.push_back(t.code);
+    for (const auto& t : swf.tags) codes.push_back(t.code);
     EXPECT_EQ(codes, (std::vector<uint16_t>{69, 77, 9, 1, 0}));
     EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{255, 255, 255}));
 }
 
-TEST(MovieExport, FailedExportWritesNoFileAndKeepsTheOldOne)
-{
+TEST(MovieExport, FailedExportWritesNoFileAndKeepsTheOldOne) {
     EmptyMovie m;
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -63,7 +59,7 @@ TEST(MovieExport, FailedExportWritesNoFileAndKeepsTheOldOne)
     auto target = dir / "movie.swf";
     std::ofstream(target) << "old";
     MovieExportSettings settings;
-    settings.version = 300; // no such version
+    settings.version = 300;  // no such version
     SwfWriter w;
     EXPECT_FALSE(ExportMovieToFile(w, m.movie, settings, m.doc.Kinds(), target.string()));
     std::ifstream in(target);
@@ -75,5 +71,5 @@ TEST(MovieExport, FailedExportWritesNoFileAndKeepsTheOldOne)
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -26,8 +26,10 @@ public:
 class MatrixState : public ShapeByFrame {
 public:
     MatrixState(CShapeParent* parent, double a, double d, double b, double c, double x, double y)
-        : m_a(static_cast<float>(a)), m_d(static_cast<float>(d)), m_b(static_cast<float>(b)), m_c(static_cast<float>(c))
-    {
+        : m_a(static_cast<float>(a)),
+          m_d(static_cast<float>(d)),
+          m_b(static_cast<float>(b)),
+          m_c(static_cast<float>(c)) {
         SetShapeParent(parent);
         SetX(static_cast<float>(x));
         SetY(static_cast<float>(y));
@@ -40,15 +42,13 @@ public:
 };
 
 struct Movie {
-    Movie()
-    {
+    Movie() {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
     }
     ~Movie() { movie.DeleteContents(); }
 
-    CKeyFrame* AddFrame(int tweens, bool alt = false)
-    {
+    CKeyFrame* AddFrame(int tweens, bool alt = false) {
         auto kf = std::make_unique<CKeyFrame>();
         kf->CreateInitialState();
         kf->m_nTweens = tweens;
@@ -60,8 +60,7 @@ struct Movie {
         return raw;
     }
     template <class P = CShapeParent>
-    P* AddParent()
-    {
+    P* AddParent() {
         auto p = std::make_unique<P>();
         P* raw = p.get();
         movie.AddShapeParent(std::move(p));
@@ -70,8 +69,7 @@ struct Movie {
     void Put(CKeyFrame* kf, std::unique_ptr<ShapeByFrame> s) { ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc)); }
     // A state of a symbol turned by angle (degrees) about its own point (10, 0),
     // which stays at the stage point (100, 100); scale stretches it.
-    void PutTurned(CKeyFrame* kf, CShapeParent* p, double degrees, double scale = 1.0)
-    {
+    void PutTurned(CKeyFrame* kf, CShapeParent* p, double degrees, double scale = 1.0) {
         double t = degrees * std::numbers::pi / 180.0;
         double a = std::cos(t) * scale, b = std::sin(t) * scale, c = -std::sin(t) * scale, d = std::cos(t) * scale;
         Put(kf, std::make_unique<MatrixState>(p, a, d, b, c, 100 - a * 10, 100 - b * 10));
@@ -81,8 +79,7 @@ struct Movie {
     CFunMovie movie;
 };
 
-TEST(ExportFrameCount, KeyFramesAndAlternateFrames)
-{
+TEST(ExportFrameCount, KeyFramesAndAlternateFrames) {
     struct Case {
         const char* name;
         std::vector<int> keyTweens, altTweens;
@@ -99,10 +96,8 @@ TEST(ExportFrameCount, KeyFramesAndAlternateFrames)
          }) {
         SCOPED_TRACE(c.name);
         Movie m;
-        for (int t : c.keyTweens)
-            m.AddFrame(t);
-        for (int t : c.altTweens)
-            m.AddFrame(t, true);
+        for (int t : c.keyTweens) m.AddFrame(t);
+        for (int t : c.altTweens) m.AddFrame(t, true);
         m.movie.m_bAltFramesOnly = c.altOnly;
         m.movie.m_bAltFramesMerged = c.merged;
         m.movie.m_AltFrameOffset = c.offset;
@@ -111,14 +106,12 @@ TEST(ExportFrameCount, KeyFramesAndAlternateFrames)
     }
 }
 
-TEST(ShapeFrameRange, CountsFramesHoldingTheParent)
-{
+TEST(ShapeFrameRange, CountsFramesHoldingTheParent) {
     Movie m;
     auto* p = m.AddParent();
     auto* other = m.AddParent();
     std::vector<CKeyFrame*> frames;
-    for (int i = 0; i < 4; ++i)
-        frames.push_back(m.AddFrame(0));
+    for (int i = 0; i < 4; ++i) frames.push_back(m.AddFrame(0));
     m.Put(frames[1], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
     m.Put(frames[3], std::make_unique<MatrixState>(p, 1, 1, 0, 0, 0, 0));
     m.Put(frames[2], std::make_unique<MatrixState>(other, 1, 1, 0, 0, 0, 0));
@@ -133,13 +126,11 @@ TEST(ShapeFrameRange, CountsFramesHoldingTheParent)
     EXPECT_EQ(last, -1);
 }
 
-TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree)
-{
+TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {
     {
         Movie m;
         auto* p = m.AddParent<SymbolParent>();
-        for (double deg : {0.0, 30.0, 60.0})
-            m.PutTurned(m.AddFrame(0), p, deg);
+        for (double deg : {0.0, 30.0, 60.0}) m.PutTurned(m.AddFrame(0), p, deg);
         ComputeRotationCentres(m.movie, false);
         EXPECT_EQ(p->m_bRotCentreSet, 1);
         EXPECT_NEAR(p->m_fRotCentreOwnX, 10.0, 0.01);
@@ -147,9 +138,13 @@ TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree)
         EXPECT_NEAR(p->m_fRotCentreStageX, 100.0, 0.01);
         EXPECT_NEAR(p->m_fRotCentreStageY, 100.0, 0.01);
     }
-    struct Case { const char* name; std::vector<double> degrees; double lastScale; };
-    for (const auto& c : std::vector<Case>{{"one rotating pair", {0.0, 30.0}, 1.0},
-                                           {"scaled in one pair", {0.0, 30.0, 60.0}, 1.2}}) {
+    struct Case {
+        const char* name;
+        std::vector<double> degrees;
+        double lastScale;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"one rotating pair", {0.0, 30.0}, 1.0}, {"scaled in one pair", {0.0, 30.0, 60.0}, 1.2}}) {
         SCOPED_TRACE(c.name);
         Movie m;
         auto* p = m.AddParent<SymbolParent>();
@@ -163,8 +158,7 @@ TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree)
     }
 }
 
-TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8)
-{
+TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8) {
     Movie m;
     auto* p = m.AddParent();
     EXPECT_FALSE(HasFlash8Feature(m.movie));
@@ -172,11 +166,9 @@ TEST(PlayerFeatures, BlendModeAboveNormalNeedsFlash8)
     EXPECT_TRUE(HasFlash8Feature(m.movie));
 }
 
-TEST(ExportIds, OnlyMatchingMediaWithoutAnIdTakeIt)
-{
+TEST(ExportIds, OnlyMatchingMediaWithoutAnIdTakeIt) {
     Movie m;
-    for (const char* name : {"a.wav", "A.wav", "a.wav"})
-        m.movie.AddSound(std::make_unique<CSwfSound>(name));
+    for (const char* name : {"a.wav", "A.wav", "a.wav"}) m.movie.AddSound(std::make_unique<CSwfSound>(name));
     m.movie.m_Sounds[2]->m_nCharacterId = 0;
     SetSoundExportId(m.movie, "a.wav", 9);
     EXPECT_EQ(m.movie.m_Sounds[0]->m_nCharacterId, 9);
@@ -188,5 +180,5 @@ TEST(ExportIds, OnlyMatchingMediaWithoutAnIdTakeIt)
     EXPECT_EQ(m.movie.m_ShapeBitmaps[0]->m_nCharacterId, 4);
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "model/shape/gradient.h"
-#include "model/shape/vertex.h"
+#include "export/swf/shape_export.h"
+#include "export/swf/test_shapes.h"
+#include "formats/swf/shape.h"
 #include "model/movie/movie_objects.h"
+#include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
-#include "export/swf/shape_export.h"
-#include "formats/swf/shape.h"
-#include "export/swf/test_shapes.h"
+#include "model/shape/vertex.h"
 
 namespace glim::swf {
 namespace {
@@ -18,8 +18,7 @@ namespace {
 TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
 // The end points of the records (moves and edges) in order.
-std::vector<TwipsPoint> Points(const ShapeDefinition& d)
-{
+std::vector<TwipsPoint> Points(const ShapeDefinition& d) {
     std::vector<TwipsPoint> out;
     for (const auto& r : d.records) {
         if (auto* s = std::get_if<StyleChange>(&r); s && s->moveTo)
@@ -32,8 +31,7 @@ std::vector<TwipsPoint> Points(const ShapeDefinition& d)
     return out;
 }
 
-void Square(TestShape& s, bool clockwise)
-{
+void Square(TestShape& s, bool clockwise) {
     if (clockwise) {
         s.Line(0, 0), s.Line(10, 0), s.Line(10, 10), s.Line(0, 10);
     } else {
@@ -41,8 +39,7 @@ void Square(TestShape& s, bool clockwise)
     }
 }
 
-TEST(ShapeFromState, FilledSquareWithoutBorderRunsForwardFromVertexZero)
-{
+TEST(ShapeFromState, FilledSquareWithoutBorderRunsForwardFromVertexZero) {
     TestShape s;
     Square(s, true);
     s.SetBodyColor(0x0000FF);
@@ -58,17 +55,18 @@ TEST(ShapeFromState, FilledSquareWithoutBorderRunsForwardFromVertexZero)
     EXPECT_FALSE(start.lineStyle);
 }
 
-TEST(ShapeFromState, CounterClockwiseSquareRunsBackwardFromTheLastVertex)
-{
+TEST(ShapeFromState, CounterClockwiseSquareRunsBackwardFromTheLastVertex) {
     TestShape s;
     Square(s, false);
     auto d = ShapeDefinitionFromState(s, 1, {});
     EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(200, 0), P(200, 200), P(0, 200), P(0, 0), P(200, 0)}));
 }
 
-TEST(ShapeFromState, BorderWidensBoundsAndOpenOutlineDropsTheClosingLine)
-{
-    struct Case { std::uint32_t t; Rect bounds; };
+TEST(ShapeFromState, BorderWidensBoundsAndOpenOutlineDropsTheClosingLine) {
+    struct Case {
+        std::uint32_t t;
+        Rect bounds;
+    };
     for (auto c : {Case{1, Rect{Twips(-40), Twips(220), Twips(-40), Twips(220)}},
                    Case{3, Rect{Twips(-50), Twips(250), Twips(-50), Twips(250)}}}) {
         TestShape s;
@@ -92,13 +90,12 @@ TEST(ShapeFromState, BorderWidensBoundsAndOpenOutlineDropsTheClosingLine)
     EXPECT_FALSE(noLine.moveTo);
 }
 
-TEST(ShapeFromState, PositionOffsetCurvesAndRestarts)
-{
+TEST(ShapeFromState, PositionOffsetCurvesAndRestarts) {
     TestShape s;
     s.Line(0, 0);
     s.Curve(10, 0, 5, -5);
     s.Line(10, 10);
-    s.Line(2, 2, true); // a second contour
+    s.Line(2, 2, true);  // a second contour
     s.Line(4, 2);
     s.SetX(100);
     s.SetY(50);
@@ -106,16 +103,15 @@ TEST(ShapeFromState, PositionOffsetCurvesAndRestarts)
     how.offset = PointD{5, 5};
     auto d = ShapeDefinitionFromState(s, 1, how);
     // (x - 5 + 100) * 20, (y - 5 + 50) * 20
-    EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(1900, 900), P(2100, 900), P(2100, 1100), P(1940, 940),
-                                                  P(1980, 940), P(1900, 900)}));
+    EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(1900, 900), P(2100, 900), P(2100, 1100), P(1940, 940), P(1980, 940),
+                                                  P(1900, 900)}));
     auto& curve = std::get<CurvedEdge>(d.records[1]);
     EXPECT_EQ(curve.control, P(2000, 800));
     EXPECT_TRUE(std::holds_alternative<StyleChange>(d.records[3]));
     EXPECT_EQ(d.bounds.xMin, Twips(-20 - 100));
 }
 
-TEST(ShapeFromState, GradientWithDefaultTransformFillsAndCentresOnTheBox)
-{
+TEST(ShapeFromState, GradientWithDefaultTransformFillsAndCentresOnTheBox) {
     TestShape s;
     Square(s, true);
     s.m_Bounds = IRect{10, 20, 110, 70};
@@ -138,8 +134,7 @@ TEST(ShapeFromState, GradientWithDefaultTransformFillsAndCentresOnTheBox)
     EXPECT_EQ(f.gradient[2].ratio, 255);
 }
 
-TEST(ShapeFromState, ShadowVariantIsSolidWithALineOnlyWhenUnfilled)
-{
+TEST(ShapeFromState, ShadowVariantIsSolidWithALineOnlyWhenUnfilled) {
     TestShape s;
     Square(s, true);
     s.m_nThickness = 2;
@@ -156,8 +151,7 @@ TEST(ShapeFromState, ShadowVariantIsSolidWithALineOnlyWhenUnfilled)
     EXPECT_EQ(d.lines.size(), 1u);
 }
 
-TEST(GlyphRecords, FillOnTheRightNoLineClosedBackToTheStart)
-{
+TEST(GlyphRecords, FillOnTheRightNoLineClosedBackToTheStart) {
     TestShape g;
     g.Line(0, 0), g.Curve(10, 0, 5, -5), g.Line(10, 10);
     auto r = GlyphRecords(g);
@@ -179,8 +173,7 @@ public:
     CShapeBitmap* bitmap = nullptr;
 };
 
-TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion)
-{
+TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion) {
     CShapeBitmap bitmap("wood.png");
     bitmap.m_nCharacterId = 7;
     BitmapParent parent;
@@ -188,7 +181,11 @@ TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion)
     TestShape s;
     s.SetShapeParent(&parent);
     Square(s, true);
-    struct Case { int version; BitmapFillContext context; int tx, ty; };
+    struct Case {
+        int version;
+        BitmapFillContext context;
+        int tx, ty;
+    };
     for (auto c : {Case{6, BitmapFillContext::MainMovie, -20, -20}, Case{8, BitmapFillContext::MainMovie, -10, -10},
                    Case{6, BitmapFillContext::MovieClip, -10, -20}, Case{5, BitmapFillContext::NestedButton, 0, -30},
                    Case{7, BitmapFillContext::ButtonMovie, -10, -10}}) {
@@ -210,5 +207,5 @@ TEST(ShapeFromState, BitmapFillOffsetsByContextAndVersion)
     s.SetShapeParent(nullptr);
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -77,7 +77,8 @@ TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {
         other.m_BodyColor = MakeRgb(40, 100, 30);
         other.m_nBodyTrans = 70;
         if (c.showsOther) parent.shows = &other;
-        std::unique_ptr<ShapeByFrame> state = c.symbol ? std::make_unique<SymbolState>() : std::make_unique<ShapeByFrame>();
+        std::unique_ptr<ShapeByFrame> state =
+            c.symbol ? std::make_unique<SymbolState>() : std::make_unique<ShapeByFrame>();
         state->SetShapeParent(&parent);
         state->m_nSwfDepth = 21;
         state->SetX(30);
@@ -94,15 +95,13 @@ TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {
             EXPECT_EQ(std::vector<int>({a.depth, a.level, a.addRed, a.addGreen, a.addBlue, a.addAlpha}),
                       std::vector<int>({e.depth, e.level, e.addRed, e.addGreen, e.addBlue, e.addAlpha}))
                 << "placement " << i;
-            EXPECT_EQ(a.transform, e.transform)
-                << "placement " << i;
+            EXPECT_EQ(a.transform, e.transform) << "placement " << i;
         }
         state->SetShapeParent(nullptr);
     }
 }
 
-TEST(SwfPlacement, MatrixFromAffineTakesTermsInFixedPointAndTranslationInTwips)
-{
+TEST(SwfPlacement, MatrixFromAffineTakesTermsInFixedPointAndTranslationInTwips) {
     const Matrix m = MatrixFromAffine(AffineF{2.0f, 0.5f, -0.25f, 1.5f, 3.0f, -1.5f});
     EXPECT_EQ(m.a.raw, 131072);
     EXPECT_EQ(m.b.raw, 32768);
@@ -112,5 +111,5 @@ TEST(SwfPlacement, MatrixFromAffineTakesTermsInFixedPointAndTranslationInTwips)
     EXPECT_EQ(m.ty, Twips(-30));
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

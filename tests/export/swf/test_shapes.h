@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "export/swf/shape_export.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
-#include "model/registry/kind_registry.h"
-#include "export/swf/shape_export.h"
 
 namespace glim::swf {
 
@@ -20,9 +20,7 @@ public:
     explicit TestShape(CShapeParent* parent) { SetShapeParent(parent); }
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
     CVertexByFrame* GetVertex(int i) const override { return m_Vertices.at(static_cast<size_t>(i)).get(); }
-    int GetBoundsRect(IRect& rect, FPoint, float, float, float, float, float, float, float, float,
-                      int) const override
-    {
+    int GetBoundsRect(IRect& rect, FPoint, float, float, float, float, float, float, float, float, int) const override {
         rect = m_Bounds;
         return 1;
     }
@@ -30,13 +28,11 @@ public:
     CGradient* GetGradient() const override { return m_pGradient.get(); }
     int IsClosedShape() const override { return m_bClosed; }
 
-    void Line(float x, float y, bool restart = false)
-    {
+    void Line(float x, float y, bool restart = false) {
         m_Parents.push_back(std::make_unique<CVertexParent>(restart ? 1 : 0));
         m_Vertices.push_back(std::make_unique<CLineVertexByFrame>(m_Parents.back().get(), x, y));
     }
-    void Curve(float x, float y, float cx, float cy)
-    {
+    void Curve(float x, float y, float cx, float cy) {
         m_Parents.push_back(std::make_unique<CVertexParent>(0));
         m_Vertices.push_back(std::make_unique<CSplineVertexByFrame>(m_Parents.back().get(), x, y, cx, cy));
     }
@@ -53,8 +49,7 @@ public:
 // as wide as the border is thick), with no morphs.
 inline constexpr KindInfo kTestVertexKind{"TestVertexParent", "TestShape", KindTrait::VertexShape};
 
-inline KindEntry TestVertexKindEntry()
-{
+inline KindEntry TestVertexKindEntry() {
     KindEntry entry;
     entry.kind = &kTestVertexKind;
     entry.defineSwf = [](const ShapeByFrame& state, std::uint16_t id, const ShapeStateExport& how,
@@ -71,4 +66,4 @@ public:
     KindId Kind() const override { return &kTestVertexKind; }
 };
 
-} // namespace glim::swf
+}  // namespace glim::swf

@@ -21,8 +21,7 @@ struct Played {
     std::vector<VectorShape> shapes;
 };
 
-Played Play(const EmfBuilder& b, int level = 1, int existingShapes = 0)
-{
+Played Play(const EmfBuilder& b, int level = 1, int existingShapes = 0) {
     Played p;
     p.read = ReadEmf(b.Bytes());
     EXPECT_TRUE(p.read.ok) << p.read.message;
@@ -34,8 +33,7 @@ Played Play(const EmfBuilder& b, int level = 1, int existingShapes = 0)
     return p;
 }
 
-std::vector<PointL> Circle(int n, double r, double cx = 0, double cy = 0)
-{
+std::vector<PointL> Circle(int n, double r, double cx = 0, double cy = 0) {
     std::vector<PointL> points;
     for (int i = 0; i < n; ++i) {
         const double a = 2 * 3.14159265358979 * i / n;
@@ -47,8 +45,7 @@ std::vector<PointL> Circle(int n, double r, double cx = 0, double cy = 0)
 
 const std::vector<PointL> kTriangle = {{0, 0}, {10, 0}, {10, 10}};
 
-TEST(EmfPlayback, PensAndBrushesPaintTheShapes)
-{
+TEST(EmfPlayback, PensAndBrushesPaintTheShapes) {
     struct Case {
         const char* what;
         EmfBuilder file;
@@ -59,26 +56,30 @@ TEST(EmfPlayback, PensAndBrushesPaintTheShapes)
     };
     const ColorRef red = 0x0000FF, blue = 0xFF0000;
     std::vector<Case> cases;
-    cases.push_back({"solid pen and brush", EmfBuilder().Pen(1, 0, 3, red).Brush(2, 0, blue).Select(1).Select(2),
-                     blue, true, 3, red});
+    cases.push_back({"solid pen and brush", EmfBuilder().Pen(1, 0, 3, red).Brush(2, 0, blue).Select(1).Select(2), blue,
+                     true, 3, red});
     cases.push_back({"nothing selected", EmfBuilder(), 0, true, 0, 0});
     // A dashed pen draws black, one pixel wide, whatever its colour; a null pen draws nothing.
     cases.push_back({"dashed pen", EmfBuilder().Pen(1, 1, 5, red).Select(1), 0, true, 1, 0});
     cases.push_back({"null pen", EmfBuilder().Pen(1, 5, 5, red).Select(1), 0, true, 0, 0});
     // The style is compared whole, flag bits included.
-    cases.push_back({"geometric pen", EmfBuilder().Record(EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, 0x10000, 4, 0, red, 0, 0})
-                                            .Select(1), 0, true, 1, 0});
-    cases.push_back({"inside-frame pen", EmfBuilder().Record(EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, 6, 4, 0, red, 0, 0})
-                                              .Select(1), 0, true, 4, red});
+    cases.push_back({"geometric pen",
+                     EmfBuilder().Record(EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, 0x10000, 4, 0, red, 0, 0}).Select(1), 0,
+                     true, 1, 0});
+    cases.push_back({"inside-frame pen",
+                     EmfBuilder().Record(EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, 6, 4, 0, red, 0, 0}).Select(1), 0, true, 4,
+                     red});
     // (Without fill and outline a shape is invisible and left out.)
-    cases.push_back({"hollow brush", EmfBuilder().Brush(1, 1, blue).Pen(2, 0, 1, 0).Select(1).Select(2), 0, false, 1, 0});
+    cases.push_back(
+        {"hollow brush", EmfBuilder().Brush(1, 1, blue).Pen(2, 0, 1, 0).Select(1).Select(2), 0, false, 1, 0});
     cases.push_back({"hatched brush", EmfBuilder().Brush(1, 2, blue).Select(1), blue, true, 0, 0});
-    cases.push_back({"pattern brush", EmfBuilder().Brush(1, 3, blue).Pen(2, 0, 1, 0).Select(1).Select(2), 0xFFFFFF,
-                     false, 1, 0});
-    cases.push_back({"deleted brush", EmfBuilder().Brush(1, 0, blue).Select(1).Record(EMR_DELETEOBJECT, {1}),
-                     0, true, 0, 0});
-    cases.push_back({"objects outside the table", EmfBuilder().Brush(5000, 0, blue).Brush(0xFFFFFFFF, 0, blue)
-                                                       .Select(5000).Select(0x7FFFFFFF), 0, true, 0, 0});
+    cases.push_back(
+        {"pattern brush", EmfBuilder().Brush(1, 3, blue).Pen(2, 0, 1, 0).Select(1).Select(2), 0xFFFFFF, false, 1, 0});
+    cases.push_back(
+        {"deleted brush", EmfBuilder().Brush(1, 0, blue).Select(1).Record(EMR_DELETEOBJECT, {1}), 0, true, 0, 0});
+    cases.push_back({"objects outside the table",
+                     EmfBuilder().Brush(5000, 0, blue).Brush(0xFFFFFFFF, 0, blue).Select(5000).Select(0x7FFFFFFF), 0,
+                     true, 0, 0});
     // Stock objects: selecting a stock pen leaves the stock brush selected.
     cases.push_back({"stock objects", EmfBuilder().Select(0x80000001).Select(0x80000006), 0xCCCCCC, true, 1, 0xFFFFFF});
     cases.push_back({"stock null pen", EmfBuilder().Pen(1, 0, 3, red).Select(1).Select(0x80000008), 0, true, 0, 0});
@@ -98,8 +99,7 @@ TEST(EmfPlayback, PensAndBrushesPaintTheShapes)
     }
 }
 
-TEST(EmfPlayback, Builders)
-{
+TEST(EmfPlayback, Builders) {
     struct Case {
         const char* what;
         EmfBuilder file;
@@ -107,53 +107,69 @@ TEST(EmfPlayback, Builders)
     };
     std::vector<Case> cases;
     cases.push_back({"polyline and lines from the current position",
-                     EmfBuilder().Poly(EMR_POLYLINE, kTriangle).Record(EMR_MOVETOEX, {5, 5}).Record(EMR_LINETO, {7, 8})
+                     EmfBuilder()
+                         .Poly(EMR_POLYLINE, kTriangle)
+                         .Record(EMR_MOVETOEX, {5, 5})
+                         .Record(EMR_LINETO, {7, 8})
                          .Record(EMR_LINETO, {9, 9}),
                      {"L0,0 L10,0 L10,10", "L5,5 L7,8", "L7,8 L9,9"}});
     cases.push_back({"the to-form draws on from the current position",
-                     EmfBuilder().Record(EMR_MOVETOEX, {5, 5}).Poly(EMR_POLYLINETO16, {{10, 10}, {20, 5}}, -1, false)
+                     EmfBuilder()
+                         .Record(EMR_MOVETOEX, {5, 5})
+                         .Poly(EMR_POLYLINETO16, {{10, 10}, {20, 5}}, -1, false)
                          .Record(EMR_LINETO, {0, 0}),
                      {"L5,5 L10,10 L20,5", "L20,5 L0,0"}});
     cases.push_back({"rectangles and polygons of several contours",
-                     EmfBuilder().Box(EMR_RECTANGLE, 1, 2, 30, 40)
+                     EmfBuilder()
+                         .Box(EMR_RECTANGLE, 1, 2, 30, 40)
                          .PolyPolygon({3, 2, 3}, {{0, 0}, {1, 0}, {1, 1}, {9, 9}, {8, 8}, {5, 5}, {6, 5}, {6, 6}}),
                      {"L1,2 L30,2 L30,40 L1,40", "L0,0 L1,0 L1,1", "L5,5 L6,5 L6,6"}});
     // Each cubic segment becomes one curve vertex; the plain form starts at its first point and
     // never reads past its points.
     cases.push_back({"plain Béziers",
-                     EmfBuilder().Poly(EMR_POLYBEZIER, {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {10, -10}, {20, -10}, {20, 0}})
+                     EmfBuilder()
+                         .Poly(EMR_POLYBEZIER, {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {10, -10}, {20, -10}, {20, 0}})
                          .Record(EMR_BEGINPATH)
                          .Poly(EMR_POLYBEZIER16, {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {99, 99}}, -1, false),
                      {"L0,0 Q5,15>10,0 Q15,-15>20,0", "L0,0 Q5,15>10,0"}});
     cases.push_back({"Béziers from the current position",
-                     EmfBuilder().Record(EMR_MOVETOEX, {0, 0}).Poly(EMR_POLYBEZIERTO, {{0, 10}, {10, 10}, {10, 0}})
+                     EmfBuilder()
+                         .Record(EMR_MOVETOEX, {0, 0})
+                         .Poly(EMR_POLYBEZIERTO, {{0, 10}, {10, 10}, {10, 0}})
                          .Record(EMR_LINETO, {20, 0}),
                      {"L0,0 Q5,15>10,0", "L10,0 L20,0"}});
     // A Bézier run continues the shape built last.
     cases.push_back({"Béziers continue the current shape",
-                     EmfBuilder().Record(EMR_MOVETOEX, {0, 0}).Poly(EMR_POLYLINETO, {{0, 5}})
+                     EmfBuilder()
+                         .Record(EMR_MOVETOEX, {0, 0})
+                         .Poly(EMR_POLYLINETO, {{0, 5}})
                          .Poly(EMR_POLYBEZIERTO, {{0, 10}, {10, 10}, {10, 0}}),
                      {"L0,0 L0,5 Q5,13.75>10,0"}});
     // Too few points: no shape, though each still counts as a drawing record.
     cases.push_back({"too few points",
-                     EmfBuilder().Poly(EMR_POLYLINE, {{1, 1}}).Poly(EMR_POLYGON, {{1, 1}, {2, 2}})
-                         .Poly(EMR_POLYBEZIER, {{1, 1}, {2, 2}}).Poly(EMR_POLYBEZIER, {{1, 1}, {2, 2}, {3, 3}})
+                     EmfBuilder()
+                         .Poly(EMR_POLYLINE, {{1, 1}})
+                         .Poly(EMR_POLYGON, {{1, 1}, {2, 2}})
+                         .Poly(EMR_POLYBEZIER, {{1, 1}, {2, 2}})
+                         .Poly(EMR_POLYBEZIER, {{1, 1}, {2, 2}, {3, 3}})
                          .Box(EMR_ELLIPSE, 5, 5, 5, 9),
                      {}});
     for (Case& c : cases) {
         const Played p = Play(c.file);
         std::vector<std::string> got;
-        for (const VectorShape& s : p.shapes)
-            got.push_back(OutlineText(s));
+        for (const VectorShape& s : p.shapes) got.push_back(OutlineText(s));
         EXPECT_EQ(got, c.outlines) << c.what;
         EXPECT_EQ(p.play.result, 1) << c.what;
     }
-    EXPECT_EQ(Play(EmfBuilder().Poly(EMR_POLYLINE, {{1, 1}}).Poly(EMR_POLYGON, {{1, 1}, {2, 2}})
-                       .Poly(EMR_POLYBEZIER, {{1, 1}, {2, 2}})).play.drawingRecords, 3);
+    EXPECT_EQ(Play(EmfBuilder()
+                       .Poly(EMR_POLYLINE, {{1, 1}})
+                       .Poly(EMR_POLYGON, {{1, 1}, {2, 2}})
+                       .Poly(EMR_POLYBEZIER, {{1, 1}, {2, 2}}))
+                  .play.drawingRecords,
+              3);
 }
 
-TEST(EmfPlayback, EllipsesAreSquashedCircles)
-{
+TEST(EmfPlayback, EllipsesAreSquashedCircles) {
     const Played p = Play(EmfBuilder().Box(EMR_ELLIPSE, 0, 0, 100, 50));
     ASSERT_EQ(p.shapes.size(), 1u);
     const VectorShape& s = p.shapes[0];
@@ -168,8 +184,7 @@ TEST(EmfPlayback, EllipsesAreSquashedCircles)
     EXPECT_FLOAT_EQ(s.vertices[4].y, 50.5f);
 }
 
-TEST(EmfPlayback, SmoothPolygonsBecomeCurves)
-{
+TEST(EmfPlayback, SmoothPolygonsBecomeCurves) {
     struct Case {
         const char* what;
         int level;
@@ -179,8 +194,7 @@ TEST(EmfPlayback, SmoothPolygonsBecomeCurves)
     };
     const std::vector<PointL> zigzag = [] {
         std::vector<PointL> z;
-        for (int i = 0; i < 25; ++i)
-            z.push_back({i * 10, (i % 2) * 40});
+        for (int i = 0; i < 25; ++i) z.push_back({i * 10, (i % 2) * 40});
         return z;
     }();
     const Case cases[] = {
@@ -203,8 +217,7 @@ TEST(EmfPlayback, SmoothPolygonsBecomeCurves)
         const Played p = Play(b, c.level);
         ASSERT_EQ(p.shapes.size(), 1u) << c.what;
         std::string kinds;
-        for (const VectorVertex& v : p.shapes[0].vertices)
-            kinds += v.curve ? 'C' : 'L';
+        for (const VectorVertex& v : p.shapes[0].vertices) kinds += v.curve ? 'C' : 'L';
         EXPECT_EQ(kinds, c.kinds) << c.what;
         // A curve vertex ends where its group ends.
         const ReductionLevel level = ReductionLevel::Of(c.level);
@@ -219,8 +232,7 @@ TEST(EmfPlayback, SmoothPolygonsBecomeCurves)
     }
 }
 
-TEST(EmfPlayback, PathRecordsPaintTheShapesOfThePath)
-{
+TEST(EmfPlayback, PathRecordsPaintTheShapesOfThePath) {
     const ColorRef red = 0x0000FF, green = 0x00FF00;
     EmfBuilder b;
     b.Pen(1, 0, 2, green).Brush(2, 0, red).Select(1).Select(2);
@@ -243,8 +255,7 @@ TEST(EmfPlayback, PathRecordsPaintTheShapesOfThePath)
     EXPECT_EQ(p.play.marks, (std::vector<bool>{false, false, true}));
 }
 
-TEST(EmfPlayback, InvisibleShapesPlaceThePictureBeforeThem)
-{
+TEST(EmfPlayback, InvisibleShapesPlaceThePictureBeforeThem) {
     EmfBuilder b;
     b.Picture(0, 0, 30, 20).Select(0x80000005).Box(EMR_RECTANGLE, 40, 50, 100, 100);
     b.Select(0x80000000).Box(EMR_RECTANGLE, 1000, 1000, 2000, 2000);
@@ -266,8 +277,7 @@ TEST(EmfPlayback, InvisibleShapesPlaceThePictureBeforeThem)
     EXPECT_EQ(none.play.rasterRecords, 3);
 }
 
-TEST(EmfPlayback, LargeDrawingsAreFittedToTheStage)
-{
+TEST(EmfPlayback, LargeDrawingsAreFittedToTheStage) {
     struct Case {
         const char* what;
         std::vector<PointL> points;
@@ -290,8 +300,7 @@ TEST(EmfPlayback, LargeDrawingsAreFittedToTheStage)
     }
 }
 
-TEST(EmfPlayback, MetricAndTwipsModesAreTurnedUpright)
-{
+TEST(EmfPlayback, MetricAndTwipsModesAreTurnedUpright) {
     for (int mode : {1, 2, 6, 7}) {
         const Played p = Play(EmfBuilder().Record(EMR_SETMAPMODE, {mode}).Poly(EMR_POLYGON, kTriangle));
         ASSERT_EQ(p.shapes.size(), 1u);
@@ -301,8 +310,7 @@ TEST(EmfPlayback, MetricAndTwipsModesAreTurnedUpright)
     }
 }
 
-TEST(EmfPlayback, Reports)
-{
+TEST(EmfPlayback, Reports) {
     // Nothing converted: no result.
     Played p = Play(EmfBuilder().Record(EMR_SETMAPMODE, {1}).Text(1, 1, u"text is not imported"));
     EXPECT_EQ(p.play.result, 0);
@@ -310,8 +318,12 @@ TEST(EmfPlayback, Reports)
     p = Play(EmfBuilder().PolyPolygon({2}, {{0, 0}, {1, 1}}, EMR_POLYPOLYLINE));
     EXPECT_EQ(p.play.result, 0);
     EXPECT_EQ(p.play.messages, std::vector<std::string>{"1 uncoded functions were encountered.\n\n"});
-    p = Play(EmfBuilder().Poly(EMR_POLYGON, kTriangle).Poly(EMR_POLYGON, kTriangle).Poly(EMR_POLYGON, kTriangle)
-                 .Poly(EMR_POLYGON, kTriangle).Record(EMR_POLYDRAW16));
+    p = Play(EmfBuilder()
+                 .Poly(EMR_POLYGON, kTriangle)
+                 .Poly(EMR_POLYGON, kTriangle)
+                 .Poly(EMR_POLYGON, kTriangle)
+                 .Poly(EMR_POLYGON, kTriangle)
+                 .Record(EMR_POLYDRAW16));
     EXPECT_EQ(p.play.messages, std::vector<std::string>{"1 uncoded functions were encountered."});
     EXPECT_EQ(p.play.uncodedRecords, 1);
     // Damaged records are reported once the rest is played.
@@ -324,5 +336,5 @@ TEST(EmfPlayback, Reports)
     EXPECT_EQ(p.play.messages, std::vector<std::string>{kTooManyShapesMessage});
 }
 
-} // namespace
-} // namespace glim::formats::emf
+}  // namespace
+}  // namespace glim::formats::emf

@@ -9,16 +9,13 @@ namespace {
 
 using test::EmfBuilder;
 
-std::vector<uint32_t> Types(const EmfFile& f)
-{
+std::vector<uint32_t> Types(const EmfFile& f) {
     std::vector<uint32_t> types;
-    for (const EmfRecord& r : f.records)
-        types.push_back(r.type);
+    for (const EmfRecord& r : f.records) types.push_back(r.type);
     return types;
 }
 
-TEST(EmfRecords, DecodesTheRecordsItReads)
-{
+TEST(EmfRecords, DecodesTheRecordsItReads) {
     EmfBuilder b;
     b.Record(EMR_SETMAPMODE, {8})
         .Pen(1, 0, 3, 0x0000FF)
@@ -83,8 +80,7 @@ TEST(EmfRecords, DecodesTheRecordsItReads)
     EXPECT_TRUE(BmpFileOf(EmfPicture{}).empty());
 }
 
-TEST(EmfRecords, RecordsThatLieAreSkippedWhole)
-{
+TEST(EmfRecords, RecordsThatLieAreSkippedWhole) {
     struct Case {
         const char* what;
         EmfBuilder file;
@@ -92,14 +88,14 @@ TEST(EmfRecords, RecordsThatLieAreSkippedWhole)
     std::vector<Case> cases;
     cases.push_back({"more points than the record holds", EmfBuilder().Poly(EMR_POLYGON, {{0, 0}, {1, 1}}, 1000)});
     cases.push_back({"a count that overflows", EmfBuilder().Poly(EMR_POLYBEZIER16, {{0, 0}}, 0xFFFFFFFF, false)});
-    cases.push_back({"polygon counts beyond the points", EmfBuilder().PolyPolygon({3, 3}, {{0, 0}, {1, 0}, {1, 1}, {2, 2}})});
-    cases.push_back({"polygons beyond the record",
-                     EmfBuilder().Record(EMR_POLYPOLYGON, {0, 0, 0, 0, 0x40000000, 0})});
+    cases.push_back(
+        {"polygon counts beyond the points", EmfBuilder().PolyPolygon({3, 3}, {{0, 0}, {1, 0}, {1, 1}, {2, 2}})});
+    cases.push_back({"polygons beyond the record", EmfBuilder().Record(EMR_POLYPOLYGON, {0, 0, 0, 0, 0x40000000, 0})});
     cases.push_back({"a picture outside its record", EmfBuilder().Picture(0, 0, 10, 10, 400)});
-    cases.push_back({"text beyond its record", EmfBuilder().Record(EMR_EXTTEXTOUTW,
-                                                                    {0, 0, 0, 0, 1, 0, 0, 0, 0, 50, 76, 0, 0, 0, 0, 0, 0})});
-    cases.push_back({"pen dashes beyond the record",
-                     EmfBuilder().Record(EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 9})});
+    cases.push_back({"text beyond its record",
+                     EmfBuilder().Record(EMR_EXTTEXTOUTW, {0, 0, 0, 0, 1, 0, 0, 0, 0, 50, 76, 0, 0, 0, 0, 0, 0})});
+    cases.push_back(
+        {"pen dashes beyond the record", EmfBuilder().Record(EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 9})});
     cases.push_back({"a pen pattern outside the record",
                      EmfBuilder().Record(EMR_EXTCREATEPEN, {1, 500, 40, 0, 0, 0, 1, 0, 0, 0, 0})});
     cases.push_back({"a rectangle without its box", EmfBuilder().Record(EMR_RECTANGLE, {1, 2})});
@@ -112,8 +108,7 @@ TEST(EmfRecords, RecordsThatLieAreSkippedWhole)
     }
 }
 
-TEST(EmfRecords, ARecordPastTheEndEndsTheReading)
-{
+TEST(EmfRecords, ARecordPastTheEndEndsTheReading) {
     for (uint32_t size : {200u, 4u, 10u, 0u}) {
         EmfBuilder b;
         b.Box(EMR_RECTANGLE, 1, 2, 3, 4).Raw({EMR_ELLIPSE, size, 0, 0, 5, 5}).Box(EMR_RECTANGLE, 0, 0, 9, 9);
@@ -124,8 +119,7 @@ TEST(EmfRecords, ARecordPastTheEndEndsTheReading)
     }
 }
 
-TEST(EmfRecords, RefusesWhatIsNoEnhancedMetafile)
-{
+TEST(EmfRecords, RefusesWhatIsNoEnhancedMetafile) {
     std::vector<uint8_t> bytes = EmfBuilder().Bytes();
     EXPECT_TRUE(ReadEmf(bytes).ok);
     for (size_t at : {0u, 40u, 4u}) {
@@ -143,5 +137,5 @@ TEST(EmfRecords, RefusesWhatIsNoEnhancedMetafile)
     EXPECT_EQ(missing.message, kEmfOpenFailedMessage);
 }
 
-} // namespace
-} // namespace glim::formats::emf
+}  // namespace
+}  // namespace glim::formats::emf

@@ -13,204 +13,198 @@ namespace {
 
 // A minimal v94 header in front of a body.
 std::string WithHeader(const std::string& body) {
-  test::RecordingDoc doc;
-  FunWriter out(doc);
-  WriteDocHeader(out, doc, HeaderForm::Buffer);
-  return out.Text() + body;
+    test::RecordingDoc doc;
+    FunWriter out(doc);
+    WriteDocHeader(out, doc, HeaderForm::Buffer);
+    return out.Text() + body;
 }
 
 // A tag of this test: reads one value and counts the records.
 int g_records = 0;
 int g_lastValue = 0;
 bool ReadTestRecord(BodyParse& p) {
-  ++g_records;
-  return p.In().TagIntIn("$tv$", "CTestRecord", 0, 100, g_lastValue);
+    ++g_records;
+    return p.In().TagIntIn("$tv$", "CTestRecord", 0, 100, g_lastValue);
 }
 
 // A document that also reads the test's own records.
 class TestRecordDoc : public test::RecordingDoc {
- public:
-  TestRecordDoc() {
-    Kinds().AddFunTag("$testrec$", ReadTestRecord);
-    Kinds().AddFunTag("$testrecord$", ReadTestRecord);
-  }
+public:
+    TestRecordDoc() {
+        Kinds().AddFunTag("$testrec$", ReadTestRecord);
+        Kinds().AddFunTag("$testrecord$", ReadTestRecord);
+    }
 };
 
 struct BodyCase {
-  const char* name;
-  const char* body;
-  bool ok;
-  const char* message;  // empty: none
+    const char* name;
+    const char* body;
+    bool ok;
+    const char* message;  // empty: none
 };
 
 class BodyCases : public ::testing::TestWithParam<BodyCase> {};
 
 TEST_P(BodyCases, EndsAsTheTextSays) {
-  const BodyCase& c = GetParam();
-  TestRecordDoc doc;
-  test::PlainReader reader(doc, "mem");
-  EXPECT_EQ(reader.ReadText(WithHeader(c.body)), c.ok);
-  if (*c.message) {
-    ASSERT_EQ(doc.messages.size(), 1u);
-    EXPECT_EQ(doc.messages[0], c.message);
-  } else {
-    EXPECT_TRUE(doc.messages.empty()) << doc.messages.front();
-  }
+    const BodyCase& c = GetParam();
+    TestRecordDoc doc;
+    test::PlainReader reader(doc, "mem");
+    EXPECT_EQ(reader.ReadText(WithHeader(c.body)), c.ok);
+    if (*c.message) {
+        ASSERT_EQ(doc.messages.size(), 1u);
+        EXPECT_EQ(doc.messages[0], c.message);
+    } else {
+        EXPECT_TRUE(doc.messages.empty()) << doc.messages.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BodyCases,
-    ::testing::Values(
-        BodyCase{"end", "$end$\r\n", true, ""},
-        BodyCase{"endmovie", "$endmovie$\n", true, ""},
-        BodyCase{"trailing", "$end$\ngarbage after the end\n", true, ""},
-        BodyCase{"records", "$testrec$\n$tv$\n5\n$testrecord$\n$tv$\n6\n$end$\n", true, ""},
-        BodyCase{"noend", "$testrec$\n$tv$\n5\n", false,
-                 "File is corrupted. End tag was not reached."},
-        BodyCase{"empty", "", false, "File is corrupted. End tag was not reached."},
-        BodyCase{"unknown", "$nosuchtag$\n$end$\n", false, "unknown tag $nosuchtag$"},
-        BodyCase{"capitals", "$END$\n", false, "unknown tag $END$"},
-        BodyCase{"blank", "$end$ \n", false, "unknown tag $end$ "},
-        BodyCase{"emptyline", "\n$end$\n", false, "unknown tag "},
-        BodyCase{"badrecord", "$testrec$\n$tv$\n101\n$end$\n", false,
-                 "bad value for $tv$ in CTestRecord"},
-        BodyCase{"loop2", "$loop$\n2\n$end$\n", false, "bad value for $loop$"},
-        BodyCase{"zcneg", "$zc$\n-1\n$end$\n", false, "bad value for $zc$"},
-        BodyCase{"countneg", "$nsp$\n-5\n$nso$\n0\n$end$\n", true, ""},
-        BodyCase{"counthuge", "$nsp$\n2000000000\n$end$\n", false,
-                 "bad value for $nsp$ in CFunMovie"},
-        BodyCase{"frameshuge", "$nfr$\n99999999999\n$end$\n", false,
-                 "bad value for $nfr$ in CFunMovie"},
-        BodyCase{"samplesnss", "$sam$\n$ngs$\n0\n$end$\n", false, "expected $nss$ in CFunDoc"},
-        BodyCase{"samplesngs", "$sam$\n$nss$\n0\n$nss$\n0\n$end$\n", false,
-                 "expected $ngs$ in CFunDoc"},
-        BodyCase{"sampleshuge", "$sam$\n$nss$\n1000000\n$ngs$\n0\n$esa$\n$end$\n", false,
-                 "bad value for $nss$ in CFunDoc"}),
+    ::testing::Values(BodyCase{"end", "$end$\r\n", true, ""}, BodyCase{"endmovie", "$endmovie$\n", true, ""},
+                      BodyCase{"trailing", "$end$\ngarbage after the end\n", true, ""},
+                      BodyCase{"records", "$testrec$\n$tv$\n5\n$testrecord$\n$tv$\n6\n$end$\n", true, ""},
+                      BodyCase{"noend", "$testrec$\n$tv$\n5\n", false, "File is corrupted. End tag was not reached."},
+                      BodyCase{"empty", "", false, "File is corrupted. End tag was not reached."},
+                      BodyCase{"unknown", "$nosuchtag$\n$end$\n", false, "unknown tag $nosuchtag$"},
+                      BodyCase{"capitals", "$END$\n", false, "unknown tag $END$"},
+                      BodyCase{"blank", "$end$ \n", false, "unknown tag $end$ "},
+                      BodyCase{"emptyline", "\n$end$\n", false, "unknown tag "},
+                      BodyCase{"badrecord", "$testrec$\n$tv$\n101\n$end$\n", false,
+                               "bad value for $tv$ in CTestRecord"},
+                      BodyCase{"loop2", "$loop$\n2\n$end$\n", false, "bad value for $loop$"},
+                      BodyCase{"zcneg", "$zc$\n-1\n$end$\n", false, "bad value for $zc$"},
+                      BodyCase{"countneg", "$nsp$\n-5\n$nso$\n0\n$end$\n", true, ""},
+                      BodyCase{"counthuge", "$nsp$\n2000000000\n$end$\n", false, "bad value for $nsp$ in CFunMovie"},
+                      BodyCase{"frameshuge", "$nfr$\n99999999999\n$end$\n", false, "bad value for $nfr$ in CFunMovie"},
+                      BodyCase{"samplesnss", "$sam$\n$ngs$\n0\n$end$\n", false, "expected $nss$ in CFunDoc"},
+                      BodyCase{"samplesngs", "$sam$\n$nss$\n0\n$nss$\n0\n$end$\n", false, "expected $ngs$ in CFunDoc"},
+                      BodyCase{"sampleshuge", "$sam$\n$nss$\n1000000\n$ngs$\n0\n$esa$\n$end$\n", false,
+                               "bad value for $nss$ in CFunDoc"}),
     [](const testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.name); });
 
 TEST(Body, SettingsAreCheckedByEveryReaderAndKeptByTheOpenReader) {
-  const std::string body =
-      "$rmode$\nrippleF\n$loop$\n0\n$wm$\n1\n$sjq$\n80\n$fva$\nx=1\n$fol$\nsub\n$fv$\n7\n$end$\n";
-  test::RecordingDoc opened;
-  test::PlainReader open(opened, "mem", true);
-  ASSERT_TRUE(open.ReadText(WithHeader(body)));
-  EXPECT_EQ(opened.m_Settings.m_strRippleMode, "rippleF");
-  EXPECT_FALSE(opened.m_Settings.m_bLoop);
-  EXPECT_TRUE(opened.m_Settings.m_bTransparent);
-  EXPECT_EQ(opened.m_Settings.m_nSkinJpegQuality, 80);
-  EXPECT_EQ(opened.m_Settings.m_strFlashVars, "x=1");
-  EXPECT_EQ(opened.m_Settings.m_strSwfSubfolder, "sub");
-  EXPECT_EQ(opened.m_Settings.m_nFlashVersion, 7);
+    const std::string body =
+        "$rmode$\nrippleF\n$loop$\n0\n$wm$\n1\n$sjq$\n80\n$fva$\nx=1\n$fol$\nsub\n$fv$\n7\n$end$\n";
+    test::RecordingDoc opened;
+    test::PlainReader open(opened, "mem", true);
+    ASSERT_TRUE(open.ReadText(WithHeader(body)));
+    EXPECT_EQ(opened.m_Settings.m_strRippleMode, "rippleF");
+    EXPECT_FALSE(opened.m_Settings.m_bLoop);
+    EXPECT_TRUE(opened.m_Settings.m_bTransparent);
+    EXPECT_EQ(opened.m_Settings.m_nSkinJpegQuality, 80);
+    EXPECT_EQ(opened.m_Settings.m_strFlashVars, "x=1");
+    EXPECT_EQ(opened.m_Settings.m_strSwfSubfolder, "sub");
+    EXPECT_EQ(opened.m_Settings.m_nFlashVersion, 7);
 
-  test::RecordingDoc pasted;
-  pasted.m_Settings.m_strRippleMode = "2layers";
-  test::PlainReader paste(pasted, "mem", false);
-  ASSERT_TRUE(paste.ReadText(WithHeader(body)));
-  DocSettings expected;
-  expected.m_strRippleMode = "rippleF";  // every reader keeps this one
-  EXPECT_EQ(pasted.m_Settings, expected);
+    test::RecordingDoc pasted;
+    pasted.m_Settings.m_strRippleMode = "2layers";
+    test::PlainReader paste(pasted, "mem", false);
+    ASSERT_TRUE(paste.ReadText(WithHeader(body)));
+    DocSettings expected;
+    expected.m_strRippleMode = "rippleF";  // every reader keeps this one
+    EXPECT_EQ(pasted.m_Settings, expected);
 
-  // Every body read starts by emptying the ripple mode.
-  ASSERT_TRUE(paste.ReadText(WithHeader("$end$\n")));
-  EXPECT_EQ(pasted.m_Settings.m_strRippleMode, "");
+    // Every body read starts by emptying the ripple mode.
+    ASSERT_TRUE(paste.ReadText(WithHeader("$end$\n")));
+    EXPECT_EQ(pasted.m_Settings.m_strRippleMode, "");
 }
 
 class SampleDoc : public test::RecordingDoc {
- public:
-  int solid = -1, gradient = -1;
-  void ReserveSamples(int s, int g) override {
-    solid = s;
-    gradient = g;
-  }
+public:
+    int solid = -1, gradient = -1;
+    void ReserveSamples(int s, int g) override {
+        solid = s;
+        gradient = g;
+    }
 };
 
 TEST(Body, SampleCountsReachOnlyTheOpenReadersDocument) {
-  const std::string body = "$sam$\n$nss$\n2\n$ngs$\n0\n$esa$\n$end$\n";
-  SampleDoc opened;
-  test::PlainReader open(opened, "mem", true);
-  ASSERT_TRUE(open.ReadText(WithHeader(body)));
-  EXPECT_EQ(opened.solid, 2);
-  EXPECT_EQ(opened.gradient, 0);
-  SampleDoc pasted;
-  test::PlainReader paste(pasted, "mem", false);
-  ASSERT_TRUE(paste.ReadText(WithHeader(body)));
-  EXPECT_EQ(pasted.solid, -1);
+    const std::string body = "$sam$\n$nss$\n2\n$ngs$\n0\n$esa$\n$end$\n";
+    SampleDoc opened;
+    test::PlainReader open(opened, "mem", true);
+    ASSERT_TRUE(open.ReadText(WithHeader(body)));
+    EXPECT_EQ(opened.solid, 2);
+    EXPECT_EQ(opened.gradient, 0);
+    SampleDoc pasted;
+    test::PlainReader paste(pasted, "mem", false);
+    ASSERT_TRUE(paste.ReadText(WithHeader(body)));
+    EXPECT_EQ(pasted.solid, -1);
 }
 
 TEST(Body, IndicesResolveAgainstTheBaseCountAndAreChecked) {
-  test::RecordingDoc doc;
-  doc.m_Base.m_nBaseShapeParents = 3;
-  test::PlainReader reader(doc, "mem");
-  FunReader in("0\n-1\n2\n3\n-2\n", doc);
-  BodyParse p(in, reader);
-  int entry = 0;
-  const int size = 6;  // 3 before the read, 3 read
-  ASSERT_TRUE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
-  EXPECT_EQ(entry, 3);
-  ASSERT_TRUE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
-  EXPECT_EQ(entry, -1);
-  ASSERT_TRUE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
-  EXPECT_EQ(entry, 5);
-  EXPECT_FALSE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
-  EXPECT_FALSE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
-  ASSERT_EQ(doc.messages.size(), 2u);
-  EXPECT_EQ(doc.messages[1], "bad value for $p$ in ShapeByFrame");
-  // Other lists have their own base.
-  EXPECT_TRUE(p.ResolveIndex(0, CountedList::Sounds, 1, "$fs$", "CKeyFrame", entry));
-  EXPECT_EQ(entry, 0);
+    test::RecordingDoc doc;
+    doc.m_Base.m_nBaseShapeParents = 3;
+    test::PlainReader reader(doc, "mem");
+    FunReader in("0\n-1\n2\n3\n-2\n", doc);
+    BodyParse p(in, reader);
+    int entry = 0;
+    const int size = 6;  // 3 before the read, 3 read
+    ASSERT_TRUE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
+    EXPECT_EQ(entry, 3);
+    ASSERT_TRUE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
+    EXPECT_EQ(entry, -1);
+    ASSERT_TRUE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
+    EXPECT_EQ(entry, 5);
+    EXPECT_FALSE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
+    EXPECT_FALSE(p.ReadListIndex(CountedList::ShapeParents, size, "$p$", "ShapeByFrame", entry));
+    ASSERT_EQ(doc.messages.size(), 2u);
+    EXPECT_EQ(doc.messages[1], "bad value for $p$ in ShapeByFrame");
+    // Other lists have their own base.
+    EXPECT_TRUE(p.ResolveIndex(0, CountedList::Sounds, 1, "$fs$", "CKeyFrame", entry));
+    EXPECT_EQ(entry, 0);
 }
 
 TEST(Body, NestedMoviesKeepTheEnclosingBaseCounts) {
-  test::RecordingDoc doc;
-  doc.m_Base.m_nBaseFonts = 4;
-  test::PlainReader reader(doc, "mem");
-  FunReader in("", doc);
-  BodyParse p(in, reader);
-  BaseCounts nested;
-  nested.m_nBaseFonts = 1;
-  p.PushNested(nullptr, nullptr, nested);
-  EXPECT_EQ(doc.m_Base.m_nBaseFonts, 1);
-  EXPECT_EQ(p.NestingDepth(), 1);
-  EXPECT_TRUE(p.PopNested());
-  EXPECT_EQ(doc.m_Base.m_nBaseFonts, 4);
-  EXPECT_FALSE(p.PopNested());
+    test::RecordingDoc doc;
+    doc.m_Base.m_nBaseFonts = 4;
+    test::PlainReader reader(doc, "mem");
+    FunReader in("", doc);
+    BodyParse p(in, reader);
+    BaseCounts nested;
+    nested.m_nBaseFonts = 1;
+    p.PushNested(nullptr, nullptr, nested);
+    EXPECT_EQ(doc.m_Base.m_nBaseFonts, 1);
+    EXPECT_EQ(p.NestingDepth(), 1);
+    EXPECT_TRUE(p.PopNested());
+    EXPECT_EQ(doc.m_Base.m_nBaseFonts, 4);
+    EXPECT_FALSE(p.PopNested());
 }
 
 TEST(Body, ATagRegisteredTwiceKeepsItsFirstHandler) {
-  TestRecordDoc doc;
-  EXPECT_FALSE(doc.Kinds().AddFunTag("$testrec$", [](BodyParse&) { return false; }));
-  g_records = 0;
-  test::PlainReader reader(doc, "mem");
-  ASSERT_TRUE(reader.ReadText(WithHeader("$testrec$\n$tv$\n42\n$end$\n")));
-  EXPECT_EQ(g_records, 1);
-  EXPECT_EQ(g_lastValue, 42);
+    TestRecordDoc doc;
+    EXPECT_FALSE(doc.Kinds().AddFunTag("$testrec$", [](BodyParse&) { return false; }));
+    g_records = 0;
+    test::PlainReader reader(doc, "mem");
+    ASSERT_TRUE(reader.ReadText(WithHeader("$testrec$\n$tv$\n42\n$end$\n")));
+    EXPECT_EQ(g_records, 1);
+    EXPECT_EQ(g_lastValue, 42);
 }
 
 TEST(Body, KeyFrameDetailsAreSkippedByVersion) {
-  struct Case {
-    int version;
-    const char* text;
-    bool ok;
-  } cases[] = {
-      {12, "$name$\nA\n$group$\n-1\n$ntweens$\n3\n$end$\n", true},
-      {38, "$n$\nA\n$g$\n-1\n$t$\n3\n$sl$\n0\n$nsh$\n0\n$end$\n", true},
-      {94, "$n$\nA\n$g$\n-1\n$t$\n3\n$tu$\n1\n$sl$\n0\n$ss$\n0\n$nsh$\n0\n$end$\n", true},
-      {94, "$n$\nA\n$g$\n-1\n$t$\n3\n$sl$\n0\n$end$\n", false},
-  };
-  for (const Case& c : cases) {
-    test::RecordingDoc doc;
-    doc.m_nFileVersion = c.version;
-    test::PlainReader reader(doc, "mem");
-    FunReader in(c.text, doc);
-    EXPECT_EQ(reader.ParseKeyFrameDetails(in), c.ok) << c.version;
-    if (c.ok) {
-      EXPECT_TRUE(in.Expect("$end$", "T"));
-    } else {
-      EXPECT_EQ(doc.messages.front(), "expected $tu$ in ParseKeyFrameDetails");
-      // A missing early tag ends the text.
-      EXPECT_TRUE(in.AtEnd());
+    struct Case {
+        int version;
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {12, "$name$\nA\n$group$\n-1\n$ntweens$\n3\n$end$\n", true},
+        {38, "$n$\nA\n$g$\n-1\n$t$\n3\n$sl$\n0\n$nsh$\n0\n$end$\n", true},
+        {94, "$n$\nA\n$g$\n-1\n$t$\n3\n$tu$\n1\n$sl$\n0\n$ss$\n0\n$nsh$\n0\n$end$\n", true},
+        {94, "$n$\nA\n$g$\n-1\n$t$\n3\n$sl$\n0\n$end$\n", false},
+    };
+    for (const Case& c : cases) {
+        test::RecordingDoc doc;
+        doc.m_nFileVersion = c.version;
+        test::PlainReader reader(doc, "mem");
+        FunReader in(c.text, doc);
+        EXPECT_EQ(reader.ParseKeyFrameDetails(in), c.ok) << c.version;
+        if (c.ok) {
+            EXPECT_TRUE(in.Expect("$end$", "T"));
+        } else {
+            EXPECT_EQ(doc.messages.front(), "expected $tu$ in ParseKeyFrameDetails");
+            // A missing early tag ends the text.
+            EXPECT_TRUE(in.AtEnd());
+        }
     }
-  }
 }
 
 }  // namespace

@@ -19,203 +19,211 @@ namespace {
 
 // The bytes in pieces of a given size; optionally a failure instead of the end.
 class PieceSource : public FunTextSource {
- public:
-  PieceSource(std::string bytes, size_t size, bool fails = false)
-      : m_bytes(std::move(bytes)), m_size(size), m_fails(fails) {}
-  bool Next(std::string_view& piece) override {
-    if (m_at >= m_bytes.size()) {
-      m_failed = m_fails;
-      return false;
+public:
+    PieceSource(std::string bytes, size_t size, bool fails = false)
+        : m_bytes(std::move(bytes)), m_size(size), m_fails(fails) {}
+    bool Next(std::string_view& piece) override {
+        if (m_at >= m_bytes.size()) {
+            m_failed = m_fails;
+            return false;
+        }
+        piece = std::string_view(m_bytes).substr(m_at, m_size);
+        m_at += piece.size();
+        return true;
     }
-    piece = std::string_view(m_bytes).substr(m_at, m_size);
-    m_at += piece.size();
-    return true;
-  }
-  bool Failed() const override { return m_failed; }
+    bool Failed() const override { return m_failed; }
 
- private:
-  std::string m_bytes;
-  size_t m_size;
-  bool m_fails;
-  size_t m_at = 0;
-  bool m_failed = false;
+private:
+    std::string m_bytes;
+    size_t m_size;
+    bool m_fails;
+    size_t m_at = 0;
+    bool m_failed = false;
 };
 
 std::vector<std::string> AllLines(FunReader& in) {
-  std::vector<std::string> lines;
-  std::string_view line;
-  while (in.NextLine(line)) lines.emplace_back(line);
-  return lines;
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (in.NextLine(line)) lines.emplace_back(line);
+    return lines;
 }
 
 TEST(StreamedText, LinesAndCountsAreThoseOfTheWholeText) {
-  const std::string long_line(1000, 'x');
-  const std::string texts[] = {
-      "", "one", "one\n", "a\r\nb\r\n\r\nc", "\n\n\n", "$v$\r\n94\r\n" + long_line + "\r\nend",
-      "Gr\xC3\xBC\xC3\x9F" "e\n\xE2\x82\xAC\n",
-  };
-  for (const std::string& text : texts) {
-    for (size_t size : {1, 2, 3, 7, 64, 4096}) {
-      test::RecordingDoc doc;
-      PieceSource source(text, size);
-      FunReader streamed(source, doc);
-      FunReader whole(text, doc);
-      // Counts asked at every line agree, reading or not.
-      for (;;) {
-        for (size_t n : {0, 1, 2, 5}) EXPECT_EQ(streamed.HasLinesLeft(n), whole.HasLinesLeft(n)) << text << size;
-        std::string_view a, b;
-        const bool more = whole.NextLine(b);
-        ASSERT_EQ(streamed.NextLine(a), more) << text << size;
-        if (!more) break;
-        EXPECT_EQ(a, b);
-      }
-      EXPECT_EQ(streamed.FinishText(), FunReader::TextEnd::Whole);
-      EXPECT_TRUE(doc.messages.empty());
+    const std::string long_line(1000, 'x');
+    const std::string texts[] = {
+        "",
+        "one",
+        "one\n",
+        "a\r\nb\r\n\r\nc",
+        "\n\n\n",
+        "$v$\r\n94\r\n" + long_line + "\r\nend",
+        "Gr\xC3\xBC\xC3\x9F"
+        "e\n\xE2\x82\xAC\n",
+    };
+    for (const std::string& text : texts) {
+        for (size_t size : {1, 2, 3, 7, 64, 4096}) {
+            test::RecordingDoc doc;
+            PieceSource source(text, size);
+            FunReader streamed(source, doc);
+            FunReader whole(text, doc);
+            // Counts asked at every line agree, reading or not.
+            for (;;) {
+                for (size_t n : {0, 1, 2, 5})
+                    EXPECT_EQ(streamed.HasLinesLeft(n), whole.HasLinesLeft(n)) << text << size;
+                std::string_view a, b;
+                const bool more = whole.NextLine(b);
+                ASSERT_EQ(streamed.NextLine(a), more) << text << size;
+                if (!more) break;
+                EXPECT_EQ(a, b);
+            }
+            EXPECT_EQ(streamed.FinishText(), FunReader::TextEnd::Whole);
+            EXPECT_TRUE(doc.messages.empty());
+        }
     }
-  }
 }
 
 TEST(StreamedText, NotUtf8AfterPlainLinesReadsOnAsWindows1252) {
-  // The first byte above 0x7F comes after lines already read: they read the same either way.
-  const std::string text = "abc\nde\nCaf\xE9 \x80\nGr\xC3\xBC\n";
-  for (size_t size : {1, 2, 5, 100}) {
+    // The first byte above 0x7F comes after lines already read: they read the same either way.
+    const std::string text = "abc\nde\nCaf\xE9 \x80\nGr\xC3\xBC\n";
+    for (size_t size : {1, 2, 5, 100}) {
+        test::RecordingDoc doc;
+        PieceSource source(text, size);
+        FunReader in(source, doc);
+        EXPECT_EQ(AllLines(in),
+                  (std::vector<std::string>{"abc", "de", "Caf\xC3\xA9 \xE2\x82\xAC", "Gr\xC3\x83\xC2\xBC"}))
+            << size;
+        EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Whole);
+    }
+    // A sequence left open at the very end makes the text Windows-1252 as well.
     test::RecordingDoc doc;
-    PieceSource source(text, size);
+    PieceSource source("a\nb \xE2\x82", 1);
     FunReader in(source, doc);
-    EXPECT_EQ(AllLines(in), (std::vector<std::string>{"abc", "de", "Caf\xC3\xA9 \xE2\x82\xAC", "Gr\xC3\x83\xC2\xBC"}))
-        << size;
-    EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Whole);
-  }
-  // A sequence left open at the very end makes the text Windows-1252 as well.
-  test::RecordingDoc doc;
-  PieceSource source("a\nb \xE2\x82", 1);
-  FunReader in(source, doc);
-  EXPECT_EQ(AllLines(in), (std::vector<std::string>{"a", "b \xC3\xA2\xE2\x80\x9A"}));
+    EXPECT_EQ(AllLines(in), (std::vector<std::string>{"a", "b \xC3\xA2\xE2\x80\x9A"}));
 }
 
 TEST(StreamedText, NotUtf8AfterLinesWithHighBytesMustStartAgain) {
-  const std::string text = "Caf\xC3\xA9\n" + std::string(40, 'a') + "\n4\nx\ny\nz\nCaf\xE9\n";
-  test::RecordingDoc doc;
-  PieceSource source(text, 8);
-  FunReader in(source, doc);
-  std::string_view line;
-  ASSERT_TRUE(in.NextLine(line));
-  EXPECT_EQ(line, "Caf\xC3\xA9");
-  // The count is checked against lines that reach past the bad byte: the text ends there.
-  ASSERT_TRUE(in.SkipLines(1));
-  int n = 0;
-  EXPECT_FALSE(in.ReadCount("$n$", "CTest", n));
-  EXPECT_FALSE(in.NextLine(line));
-  EXPECT_FALSE(in.Fail("a message about the text"));
-  EXPECT_TRUE(doc.messages.empty());  // the text is read again: nothing is said of this reading
-  EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Restart);
+    const std::string text = "Caf\xC3\xA9\n" + std::string(40, 'a') + "\n4\nx\ny\nz\nCaf\xE9\n";
+    test::RecordingDoc doc;
+    PieceSource source(text, 8);
+    FunReader in(source, doc);
+    std::string_view line;
+    ASSERT_TRUE(in.NextLine(line));
+    EXPECT_EQ(line, "Caf\xC3\xA9");
+    // The count is checked against lines that reach past the bad byte: the text ends there.
+    ASSERT_TRUE(in.SkipLines(1));
+    int n = 0;
+    EXPECT_FALSE(in.ReadCount("$n$", "CTest", n));
+    EXPECT_FALSE(in.NextLine(line));
+    EXPECT_FALSE(in.Fail("a message about the text"));
+    EXPECT_TRUE(doc.messages.empty());  // the text is read again: nothing is said of this reading
+    EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Restart);
 
-  // Read again as Windows-1252 from the start.
-  PieceSource again(text, 8);
-  FunReader in1252(again, doc, true);
-  const auto lines = AllLines(in1252);
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines.front(), "Caf\xC3\x83\xC2\xA9");
-  EXPECT_EQ(lines.back(), "Caf\xC3\xA9");
-  EXPECT_EQ(in1252.FinishText(), FunReader::TextEnd::Whole);
+    // Read again as Windows-1252 from the start.
+    PieceSource again(text, 8);
+    FunReader in1252(again, doc, true);
+    const auto lines = AllLines(in1252);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.front(), "Caf\xC3\x83\xC2\xA9");
+    EXPECT_EQ(lines.back(), "Caf\xC3\xA9");
+    EXPECT_EQ(in1252.FinishText(), FunReader::TextEnd::Whole);
 
-  // Found only once reading has stopped: the text still starts again.
-  PieceSource tail("\xC3\xA9\nstop\n" + std::string(100, 'b') + "\xE9", 4);
-  FunReader early(tail, doc);
-  ASSERT_TRUE(early.NextLine(line));
-  early.Close();
-  EXPECT_FALSE(early.NextLine(line));
-  EXPECT_EQ(early.FinishText(), FunReader::TextEnd::Restart);
+    // Found only once reading has stopped: the text still starts again.
+    PieceSource tail("\xC3\xA9\nstop\n" + std::string(100, 'b') + "\xE9", 4);
+    FunReader early(tail, doc);
+    ASSERT_TRUE(early.NextLine(line));
+    early.Close();
+    EXPECT_FALSE(early.NextLine(line));
+    EXPECT_EQ(early.FinishText(), FunReader::TextEnd::Restart);
 }
 
 TEST(StreamedText, ABrokenSourceEndsTheTextWithoutMessagesOfTheReader) {
-  test::RecordingDoc doc;
-  PieceSource source("$a$\n1\n$b$\n", 3, true);
-  FunReader in(source, doc);
-  int v = 0;
-  EXPECT_TRUE(in.TagInt("$a$", "CTest", v));
-  EXPECT_EQ(v, 1);
-  EXPECT_FALSE(in.TagInt("$c$", "CTest", v));  // "expected", but the text is broken: not said
-  EXPECT_TRUE(doc.messages.empty());
-  EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Broken);
+    test::RecordingDoc doc;
+    PieceSource source("$a$\n1\n$b$\n", 3, true);
+    FunReader in(source, doc);
+    int v = 0;
+    EXPECT_TRUE(in.TagInt("$a$", "CTest", v));
+    EXPECT_EQ(v, 1);
+    EXPECT_FALSE(in.TagInt("$c$", "CTest", v));  // "expected", but the text is broken: not said
+    EXPECT_TRUE(doc.messages.empty());
+    EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Broken);
 
-  // A sound text says its messages, once the whole of it is known to be sound.
-  PieceSource sound("$a$\n1\n$b$\n", 3);
-  FunReader ok(sound, doc);
-  EXPECT_FALSE(ok.TagInt("$c$", "CTest", v));
-  ASSERT_EQ(doc.messages.size(), 1u);
-  EXPECT_EQ(doc.messages[0], "expected $c$ in CTest");
-  // The rest of the text was kept for the reading that goes on.
-  EXPECT_EQ(ok.ReadInt(), 1);
-  EXPECT_EQ(ok.ReadString(), "$b$");
+    // A sound text says its messages, once the whole of it is known to be sound.
+    PieceSource sound("$a$\n1\n$b$\n", 3);
+    FunReader ok(sound, doc);
+    EXPECT_FALSE(ok.TagInt("$c$", "CTest", v));
+    ASSERT_EQ(doc.messages.size(), 1u);
+    EXPECT_EQ(doc.messages[0], "expected $c$ in CTest");
+    // The rest of the text was kept for the reading that goes on.
+    EXPECT_EQ(ok.ReadInt(), 1);
+    EXPECT_EQ(ok.ReadString(), "$b$");
 }
 
 class StreamedDocument : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("glim-stream-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+protected:
+    void SetUp() override {
+        dir =
+            std::filesystem::temp_directory_path() / ("glim-stream-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
-  std::string WriteGzip(const std::string& name, const std::string& text) {
-    const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << test::Gzip(text);
-    return path;
-  }
+    std::string WriteGzip(const std::string& name, const std::string& text) {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << test::Gzip(text);
+        return path;
+    }
 
-  // A document text whose settings come before and after a long run of lines.
-  static std::string Document(const std::string& title, const std::string& description) {
-    std::string text =
-        "$v$\r\n94\r\n$mw$\r\n550\r\n$mh$\r\n400\r\n$fr$\r\n12\r\n$bgc$\r\n16777215\r\n$jpeg$\r\n\r\n$xi$\r\n0\r\n"
-        "$yi$\r\n0\r\n$q$\r\n85\r\n$sq$\r\n85\r\n$sb$\r\n4\r\n$dt$\r\n6\r\n";
-    text += "$mdt$\r\n" + title + "\r\n";
-    for (int i = 0; i < 60000; ++i) text += "$loop$\r\n1\r\n";
-    text += "$mdd$\r\n" + description + "\r\n$end$\r\n";
-    return text;
-  }
+    // A document text whose settings come before and after a long run of lines.
+    static std::string Document(const std::string& title, const std::string& description) {
+        std::string text =
+            "$v$\r\n94\r\n$mw$\r\n550\r\n$mh$\r\n400\r\n$fr$\r\n12\r\n$bgc$\r\n16777215\r\n$jpeg$\r\n\r\n$xi$\r\n0\r\n"
+            "$yi$\r\n0\r\n$q$\r\n85\r\n$sq$\r\n85\r\n$sb$\r\n4\r\n$dt$\r\n6\r\n";
+        text += "$mdt$\r\n" + title + "\r\n";
+        for (int i = 0; i < 60000; ++i) text += "$loop$\r\n1\r\n";
+        text += "$mdd$\r\n" + description + "\r\n$end$\r\n";
+        return text;
+    }
 
-  std::filesystem::path dir;
+    std::filesystem::path dir;
 };
 
 TEST_F(StreamedDocument, ATextThatIsNotUtf8IsReadAgainAsWindows1252) {
-  const std::string doc1252 = Document("Cr\xC3\xA8me", "Caf\xE9");
-  ASSERT_GT(doc1252.size(), size_t(512) << 10);  // far beyond one piece of the file
-  test::RecordingDoc doc;
-  test::PlainReader reader(doc, WriteGzip("old.fun", doc1252));
-  ASSERT_TRUE(reader.ReadDocument());
-  EXPECT_TRUE(doc.messages.empty());
-  // Read as a whole text, in Windows-1252: the first bytes too.
-  EXPECT_EQ(doc.m_Settings.m_strMetaTitle, "Cr\xC3\x83\xC2\xA8me");
-  EXPECT_EQ(doc.m_Settings.m_strMetaDescription, "Caf\xC3\xA9");
+    const std::string doc1252 = Document("Cr\xC3\xA8me", "Caf\xE9");
+    ASSERT_GT(doc1252.size(), size_t(512) << 10);  // far beyond one piece of the file
+    test::RecordingDoc doc;
+    test::PlainReader reader(doc, WriteGzip("old.fun", doc1252));
+    ASSERT_TRUE(reader.ReadDocument());
+    EXPECT_TRUE(doc.messages.empty());
+    // Read as a whole text, in Windows-1252: the first bytes too.
+    EXPECT_EQ(doc.m_Settings.m_strMetaTitle, "Cr\xC3\x83\xC2\xA8me");
+    EXPECT_EQ(doc.m_Settings.m_strMetaDescription, "Caf\xC3\xA9");
 
-  std::string whole;
-  ASSERT_EQ(LoadDocumentText((dir / "old.fun").string(), whole), DocLoadError::None);
-  EXPECT_NE(whole.find("\r\nCr\xC3\x83\xC2\xA8me\r\n"), std::string::npos);
+    std::string whole;
+    ASSERT_EQ(LoadDocumentText((dir / "old.fun").string(), whole), DocLoadError::None);
+    EXPECT_NE(whole.find("\r\nCr\xC3\x83\xC2\xA8me\r\n"), std::string::npos);
 
-  test::RecordingDoc utf8;
-  test::PlainReader good(utf8, WriteGzip("new.fun", Document("Cr\xC3\xA8me", "Caf\xC3\xA9")));
-  ASSERT_TRUE(good.ReadDocument());
-  EXPECT_EQ(utf8.m_Settings.m_strMetaTitle, "Cr\xC3\xA8me");
-  EXPECT_EQ(utf8.m_Settings.m_strMetaDescription, "Caf\xC3\xA9");
+    test::RecordingDoc utf8;
+    test::PlainReader good(utf8, WriteGzip("new.fun", Document("Cr\xC3\xA8me", "Caf\xC3\xA9")));
+    ASSERT_TRUE(good.ReadDocument());
+    EXPECT_EQ(utf8.m_Settings.m_strMetaTitle, "Cr\xC3\xA8me");
+    EXPECT_EQ(utf8.m_Settings.m_strMetaDescription, "Caf\xC3\xA9");
 }
 
 TEST_F(StreamedDocument, ADamagedFileGivesTheLoadMessageAloneWhereverTheDamageLies) {
-  const std::string path = WriteGzip("doc.fun", Document("A", "B"));
-  std::string bytes;
-  {
-    std::ifstream f(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-  const std::string cut = (dir / "cut.fun").string();
-  std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() - 12);
-  test::RecordingDoc doc;
-  test::PlainReader reader(doc, cut);
-  EXPECT_FALSE(reader.ReadDocument());
-  ASSERT_EQ(doc.messages.size(), 1u);
-  EXPECT_EQ(doc.messages[0], "Unable to expand data using gzread");
+    const std::string path = WriteGzip("doc.fun", Document("A", "B"));
+    std::string bytes;
+    {
+        std::ifstream f(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    const std::string cut = (dir / "cut.fun").string();
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() - 12);
+    test::RecordingDoc doc;
+    test::PlainReader reader(doc, cut);
+    EXPECT_FALSE(reader.ReadDocument());
+    ASSERT_EQ(doc.messages.size(), 1u);
+    EXPECT_EQ(doc.messages[0], "Unable to expand data using gzread");
 }
 
 }  // namespace

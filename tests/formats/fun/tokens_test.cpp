@@ -17,253 +17,268 @@ using docfile::ParseIntLoose;
 using docfile::ParseRealLoose;
 
 TEST(ValueForms, RealsAreWrittenLikePrintfG6) {
-  struct Case {
-    double value;
-    const char* text;
-  } cases[] = {
-      {12.5, "12.5"},       {1.0 / 3.0, "0.333333"}, {0.0, "0"},         {-2.0, "-2"},
-      {123456.0, "123456"}, {1234567.0, "1.23457e+06"}, {0.0001, "0.0001"},
-      {0.00001, "1e-05"},   {319.0, "319"},         {-304.5, "-304.5"}, {1e300, "1e+300"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FormatReal(c.value), c.text) << c.value;
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {12.5, "12.5"},       {1.0 / 3.0, "0.333333"},    {0.0, "0"},         {-2.0, "-2"},
+        {123456.0, "123456"}, {1234567.0, "1.23457e+06"}, {0.0001, "0.0001"}, {0.00001, "1e-05"},
+        {319.0, "319"},       {-304.5, "-304.5"},         {1e300, "1e+300"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatReal(c.value), c.text) << c.value;
 }
 
 TEST(ValueForms, IntegersReadLikeAtoi) {
-  struct Case {
-    const char* line;
-    int value;
-  } cases[] = {
-      {"12abc", 12},          {"abc", 0},           {" -7", -7},          {"+5", 5},
-      {"", 0},                {"\t 42 ", 42},       {"-", 0},             {"3.9", 3},
-      {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}, {"-2147483648", INT32_MIN},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseIntLoose(c.line), c.value) << c.line;
+    struct Case {
+        const char* line;
+        int value;
+    } cases[] = {
+        {"12abc", 12},
+        {"abc", 0},
+        {" -7", -7},
+        {"+5", 5},
+        {"", 0},
+        {"\t 42 ", 42},
+        {"-", 0},
+        {"3.9", 3},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
+        {"-2147483648", INT32_MIN},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseIntLoose(c.line), c.value) << c.line;
 }
 
 TEST(ValueForms, RealsReadLikeAtof) {
-  struct Case {
-    const char* line;
-    double value;
-  } cases[] = {
-      {"12.5", 12.5}, {" -0.25xyz", -0.25}, {"abc", 0.0}, {"+3", 3.0},
-      {"1e-05", 1e-05}, {"7", 7.0}, {"", 0.0}, {".5", 0.5},
-  };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseRealLoose(c.line), c.value) << c.line;
+    struct Case {
+        const char* line;
+        double value;
+    } cases[] = {
+        {"12.5", 12.5},   {" -0.25xyz", -0.25}, {"abc", 0.0}, {"+3", 3.0},
+        {"1e-05", 1e-05}, {"7", 7.0},           {"", 0.0},    {".5", 0.5},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseRealLoose(c.line), c.value) << c.line;
 }
 
 TEST(ValueForms, Windows1252AndUtf8Text) {
-  // Valid UTF-8 stays as it is.
-  std::string utf8 = "Caf\xC3\xA9 \xE2\x82\xAC";
-  EXPECT_EQ(docfile::DocumentTextToUtf8(utf8), utf8);
-  // The same text in Windows-1252 is converted.
-  EXPECT_EQ(docfile::DocumentTextToUtf8("Caf\xE9 \x80"), utf8);
-  // Overlong forms, surrogates and cut sequences are not UTF-8: they are read as Windows-1252.
-  EXPECT_EQ(docfile::DocumentTextToUtf8("\xC0\xAF"), "\xC3\x80\xC2\xAF");
-  EXPECT_EQ(docfile::DocumentTextToUtf8("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");
-  EXPECT_EQ(docfile::DocumentTextToUtf8("abc\xE2\x82"), "abc\xC3\xA2\xE2\x80\x9A");
+    // Valid UTF-8 stays as it is.
+    std::string utf8 = "Caf\xC3\xA9 \xE2\x82\xAC";
+    EXPECT_EQ(docfile::DocumentTextToUtf8(utf8), utf8);
+    // The same text in Windows-1252 is converted.
+    EXPECT_EQ(docfile::DocumentTextToUtf8("Caf\xE9 \x80"), utf8);
+    // Overlong forms, surrogates and cut sequences are not UTF-8: they are read as Windows-1252.
+    EXPECT_EQ(docfile::DocumentTextToUtf8("\xC0\xAF"), "\xC3\x80\xC2\xAF");
+    EXPECT_EQ(docfile::DocumentTextToUtf8("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");
+    EXPECT_EQ(docfile::DocumentTextToUtf8("abc\xE2\x82"), "abc\xC3\xA2\xE2\x80\x9A");
 }
 
 class TokenRoundTrip : public ::testing::Test {
- protected:
-  test::RecordingDoc doc;
+protected:
+    test::RecordingDoc doc;
 };
 
 TEST_F(TokenRoundTrip, EveryValueFormReadsBack) {
-  FunWriter out(doc);
-  out.TagInt("$i$", -2147483647 - 1);
-  out.TagUInt("$u$", 4294967295u);
-  out.TagColor("$c$", 16777215u);
-  out.TagFlag("$f$", true);
-  out.TagReal("$r$", -304.5);
-  out.TagString("$s$", "");
-  out.TagString("$x$", "Gr\xC3\xBC\xC3\x9F \xE6\x97\xA5\xE6\x9C\xAC");
-  std::string longText(300000, 'q');
-  out.TagString("$l$", longText);
-  out.Tag("$end$");
+    FunWriter out(doc);
+    out.TagInt("$i$", -2147483647 - 1);
+    out.TagUInt("$u$", 4294967295u);
+    out.TagColor("$c$", 16777215u);
+    out.TagFlag("$f$", true);
+    out.TagReal("$r$", -304.5);
+    out.TagString("$s$", "");
+    out.TagString("$x$", "Gr\xC3\xBC\xC3\x9F \xE6\x97\xA5\xE6\x9C\xAC");
+    std::string longText(300000, 'q');
+    out.TagString("$l$", longText);
+    out.Tag("$end$");
 
-  FunReader in(out.Text(), doc);
-  int i = 0;
-  unsigned u = 0;
-  std::uint32_t c = 0;
-  bool f = false;
-  double r = 0;
-  std::string s = "x", x, l;
-  ASSERT_TRUE(in.TagInt("$i$", "T", i));
-  ASSERT_TRUE(in.TagUInt("$u$", "T", u));
-  ASSERT_TRUE(in.TagColor("$c$", "T", c));
-  ASSERT_TRUE(in.TagFlag("$f$", "T", f));
-  ASSERT_TRUE(in.TagReal("$r$", "T", r));
-  ASSERT_TRUE(in.TagString("$s$", "T", s));
-  ASSERT_TRUE(in.TagString("$x$", "T", x));
-  ASSERT_TRUE(in.TagString("$l$", "T", l));
-  ASSERT_TRUE(in.Expect("$end$", "T"));
-  EXPECT_EQ(i, -2147483647 - 1);
-  EXPECT_EQ(u, 4294967295u);
-  EXPECT_EQ(c, 16777215u);
-  EXPECT_TRUE(f);
-  EXPECT_EQ(r, -304.5);
-  EXPECT_EQ(s, "");
-  EXPECT_EQ(x, "Gr\xC3\xBC\xC3\x9F \xE6\x97\xA5\xE6\x9C\xAC");
-  EXPECT_EQ(l, longText);
-  EXPECT_TRUE(in.AtEnd());
-  EXPECT_TRUE(doc.messages.empty());
+    FunReader in(out.Text(), doc);
+    int i = 0;
+    unsigned u = 0;
+    std::uint32_t c = 0;
+    bool f = false;
+    double r = 0;
+    std::string s = "x", x, l;
+    ASSERT_TRUE(in.TagInt("$i$", "T", i));
+    ASSERT_TRUE(in.TagUInt("$u$", "T", u));
+    ASSERT_TRUE(in.TagColor("$c$", "T", c));
+    ASSERT_TRUE(in.TagFlag("$f$", "T", f));
+    ASSERT_TRUE(in.TagReal("$r$", "T", r));
+    ASSERT_TRUE(in.TagString("$s$", "T", s));
+    ASSERT_TRUE(in.TagString("$x$", "T", x));
+    ASSERT_TRUE(in.TagString("$l$", "T", l));
+    ASSERT_TRUE(in.Expect("$end$", "T"));
+    EXPECT_EQ(i, -2147483647 - 1);
+    EXPECT_EQ(u, 4294967295u);
+    EXPECT_EQ(c, 16777215u);
+    EXPECT_TRUE(f);
+    EXPECT_EQ(r, -304.5);
+    EXPECT_EQ(s, "");
+    EXPECT_EQ(x, "Gr\xC3\xBC\xC3\x9F \xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_EQ(l, longText);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_TRUE(doc.messages.empty());
 }
 
 TEST_F(TokenRoundTrip, LinesEndWithCrLfAndReadersTakeBareLf) {
-  FunWriter out(doc);
-  out.TagInt("$a$", 1);
-  EXPECT_EQ(out.Text(), "$a$\r\n1\r\n");
-  FunReader in("$a$\n1\n$b$\r\n2", doc);  // last line without a line end
-  int a = 0, b = 0;
-  ASSERT_TRUE(in.TagInt("$a$", "T", a));
-  ASSERT_TRUE(in.TagInt("$b$", "T", b));
-  EXPECT_EQ(a + b, 3);
-  std::string_view line;
-  EXPECT_FALSE(in.NextLine(line));
-  EXPECT_EQ(line, "");
+    FunWriter out(doc);
+    out.TagInt("$a$", 1);
+    EXPECT_EQ(out.Text(), "$a$\r\n1\r\n");
+    FunReader in("$a$\n1\n$b$\r\n2", doc);  // last line without a line end
+    int a = 0, b = 0;
+    ASSERT_TRUE(in.TagInt("$a$", "T", a));
+    ASSERT_TRUE(in.TagInt("$b$", "T", b));
+    EXPECT_EQ(a + b, 3);
+    std::string_view line;
+    EXPECT_FALSE(in.NextLine(line));
+    EXPECT_EQ(line, "");
 }
 
 TEST_F(TokenRoundTrip, LineBreaksInsideNamesKeepTheRecordReadable) {
-  const char* names[] = {"one\r\ntwo", "one\ntwo", "one\rtwo", "\r\n", "a\r\r\nb"};
-  for (const char* name : names) {
-    FunWriter out(doc);
-    out.TagString("$n$", name);
-    out.TagInt("$g$", -1);
-    FunReader in(out.Text(), doc);
-    std::string read;
-    int g = 0;
-    ASSERT_TRUE(in.TagString("$n$", "CKeyFrame", read)) << name;
-    ASSERT_TRUE(in.TagInt("$g$", "CKeyFrame", g)) << name;
-    EXPECT_EQ(read.find_first_of("\r\n"), std::string::npos);
-    EXPECT_EQ(g, -1);
-    // Reading and writing again changes nothing.
-    FunWriter again(doc);
-    again.TagString("$n$", read);
-    again.TagInt("$g$", -1);
-    EXPECT_EQ(again.Text(), out.Text());
-  }
-  EXPECT_TRUE(doc.messages.empty());
+    const char* names[] = {"one\r\ntwo", "one\ntwo", "one\rtwo", "\r\n", "a\r\r\nb"};
+    for (const char* name : names) {
+        FunWriter out(doc);
+        out.TagString("$n$", name);
+        out.TagInt("$g$", -1);
+        FunReader in(out.Text(), doc);
+        std::string read;
+        int g = 0;
+        ASSERT_TRUE(in.TagString("$n$", "CKeyFrame", read)) << name;
+        ASSERT_TRUE(in.TagInt("$g$", "CKeyFrame", g)) << name;
+        EXPECT_EQ(read.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(g, -1);
+        // Reading and writing again changes nothing.
+        FunWriter again(doc);
+        again.TagString("$n$", read);
+        again.TagInt("$g$", -1);
+        EXPECT_EQ(again.Text(), out.Text());
+    }
+    EXPECT_TRUE(doc.messages.empty());
 }
 
 TEST_F(TokenRoundTrip, TextBlocksKeepTheirLinesAndTheirEndTag) {
-  FunWriter out(doc);
-  out.TextBlock("$cdm$", "trace(1);\r\n$cde$\r\n\r\nstop();", "$cde$");
-  out.Tag("$end$");
-  FunReader in(out.Text(), doc);
-  ASSERT_TRUE(in.Expect("$cdm$", "CAction"));
-  EXPECT_EQ(in.ReadTextBlock("$cde$"), "trace(1);\r\n$cde$\r\n\r\nstop();");
-  EXPECT_TRUE(in.Expect("$end$", "CAction"));
+    FunWriter out(doc);
+    out.TextBlock("$cdm$", "trace(1);\r\n$cde$\r\n\r\nstop();", "$cde$");
+    out.Tag("$end$");
+    FunReader in(out.Text(), doc);
+    ASSERT_TRUE(in.Expect("$cdm$", "CAction"));
+    EXPECT_EQ(in.ReadTextBlock("$cde$"), "trace(1);\r\n$cde$\r\n\r\nstop();");
+    EXPECT_TRUE(in.Expect("$end$", "CAction"));
 }
 
 TEST(TokenMessages, FailuresNameTheTagAndClassThroughTheHost) {
-  platform::ScriptedHost host;
-  platform::HostGuard guard(host);
-  FunDocContext doc;  // the default shows messages through the host
-  FunReader in("$lv$\n$pr$\n2\n$ix$\n5\n", doc);
-  EXPECT_FALSE(in.Expect({"$lev$", "$level$"}, "CUnloadMovie"));
-  bool flag = false;
-  EXPECT_FALSE(in.TagFlag("$pr$", "CAction", flag));
-  int index = 0;
-  EXPECT_FALSE(in.TagIndex("$ix$", "CShapeSymbol", 5, index));
-  ASSERT_EQ(host.Messages().size(), 3u);
-  EXPECT_EQ(host.Messages()[0].text, "expected $lev$ in CUnloadMovie");
-  EXPECT_EQ(host.Messages()[1].text, "bad value for $pr$ in CAction");
-  EXPECT_EQ(host.Messages()[2].text, "bad value for $ix$ in CShapeSymbol");
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    FunDocContext doc;  // the default shows messages through the host
+    FunReader in("$lv$\n$pr$\n2\n$ix$\n5\n", doc);
+    EXPECT_FALSE(in.Expect({"$lev$", "$level$"}, "CUnloadMovie"));
+    bool flag = false;
+    EXPECT_FALSE(in.TagFlag("$pr$", "CAction", flag));
+    int index = 0;
+    EXPECT_FALSE(in.TagIndex("$ix$", "CShapeSymbol", 5, index));
+    ASSERT_EQ(host.Messages().size(), 3u);
+    EXPECT_EQ(host.Messages()[0].text, "expected $lev$ in CUnloadMovie");
+    EXPECT_EQ(host.Messages()[1].text, "bad value for $pr$ in CAction");
+    EXPECT_EQ(host.Messages()[2].text, "bad value for $ix$ in CShapeSymbol");
 }
 
 TEST(TokenMessages, CheckedValuesRefuseWhatCannotBe) {
-  struct Case {
-    const char* value;
-    int size;
-    bool ok;
-    int expected;
-  } indices[] = {
-      {"-1", 3, true, -1}, {"0", 3, true, 0},       {"2", 3, true, 2},       {"3", 3, false, 0},
-      {"-2", 3, false, 0}, {"2000000000", 3, false, 0}, {"99999999999999", 3, false, 0},
-      {"-1", 0, true, -1}, {"0", 0, false, 0},      {"abc", 3, true, 0},
-  };
-  for (const Case& c : indices) {
-    test::RecordingDoc doc;
-    FunReader in(std::string(c.value) + "\n", doc);
-    int v = 77;
-    EXPECT_EQ(in.ReadIndex("$p$", "ShapeByFrame", c.size, v), c.ok) << c.value;
-    if (c.ok) {
-      EXPECT_EQ(v, c.expected) << c.value;
+    struct Case {
+        const char* value;
+        int size;
+        bool ok;
+        int expected;
+    } indices[] = {
+        {"-1", 3, true, -1},
+        {"0", 3, true, 0},
+        {"2", 3, true, 2},
+        {"3", 3, false, 0},
+        {"-2", 3, false, 0},
+        {"2000000000", 3, false, 0},
+        {"99999999999999", 3, false, 0},
+        {"-1", 0, true, -1},
+        {"0", 0, false, 0},
+        {"abc", 3, true, 0},
+    };
+    for (const Case& c : indices) {
+        test::RecordingDoc doc;
+        FunReader in(std::string(c.value) + "\n", doc);
+        int v = 77;
+        EXPECT_EQ(in.ReadIndex("$p$", "ShapeByFrame", c.size, v), c.ok) << c.value;
+        if (c.ok) {
+            EXPECT_EQ(v, c.expected) << c.value;
+        }
+        EXPECT_EQ(doc.messages.size(), c.ok ? 0u : 1u) << c.value;
     }
-    EXPECT_EQ(doc.messages.size(), c.ok ? 0u : 1u) << c.value;
-  }
-  // Counts must fit in what the text still holds.
-  test::RecordingDoc doc;
-  FunReader counts("3\na\nb\nc\n4\na\nb\nc\n", doc);
-  int n = 0;
-  EXPECT_TRUE(counts.ReadCount("$nsh$", "CKeyFrame", n));
-  EXPECT_EQ(n, 3);
-  counts.SkipLines(3);
-  EXPECT_FALSE(counts.ReadCount("$nsh$", "CKeyFrame", n));
-  EXPECT_EQ(doc.messages.back(), "bad value for $nsh$ in CKeyFrame");
-  FunReader negative("-4\n", doc);
-  EXPECT_FALSE(negative.ReadCount("$nsh$", "CKeyFrame", n));
-  FunReader tolerated("-4\n", doc);
-  EXPECT_TRUE(tolerated.ReadCount("$nsh$", "CKeyFrame", n, -1, true));
-  EXPECT_EQ(n, 0);
-  // Ranges and finite reals.
-  FunReader range("6\n-1\nnan\ninf\n", doc);
-  int k = 0;
-  EXPECT_FALSE(range.ReadIntIn("$k$", "CTest", 0, 5, k));
-  EXPECT_FALSE(range.ReadIntIn("$k$", "CTest", 0, 5, k));
-  double r = 0;
-  EXPECT_FALSE(range.ReadFiniteReal("$r$", "CTest", r));
-  EXPECT_FALSE(range.ReadFiniteReal("$r$", "CTest", r));
+    // Counts must fit in what the text still holds.
+    test::RecordingDoc doc;
+    FunReader counts("3\na\nb\nc\n4\na\nb\nc\n", doc);
+    int n = 0;
+    EXPECT_TRUE(counts.ReadCount("$nsh$", "CKeyFrame", n));
+    EXPECT_EQ(n, 3);
+    counts.SkipLines(3);
+    EXPECT_FALSE(counts.ReadCount("$nsh$", "CKeyFrame", n));
+    EXPECT_EQ(doc.messages.back(), "bad value for $nsh$ in CKeyFrame");
+    FunReader negative("-4\n", doc);
+    EXPECT_FALSE(negative.ReadCount("$nsh$", "CKeyFrame", n));
+    FunReader tolerated("-4\n", doc);
+    EXPECT_TRUE(tolerated.ReadCount("$nsh$", "CKeyFrame", n, -1, true));
+    EXPECT_EQ(n, 0);
+    // Ranges and finite reals.
+    FunReader range("6\n-1\nnan\ninf\n", doc);
+    int k = 0;
+    EXPECT_FALSE(range.ReadIntIn("$k$", "CTest", 0, 5, k));
+    EXPECT_FALSE(range.ReadIntIn("$k$", "CTest", 0, 5, k));
+    double r = 0;
+    EXPECT_FALSE(range.ReadFiniteReal("$r$", "CTest", r));
+    EXPECT_FALSE(range.ReadFiniteReal("$r$", "CTest", r));
 }
 
 TEST(TokenMessages, CountsFitTheLinesLeftWhereverTheyStand) {
-  // Every line holds a count of the lines after it; one line holds one more than there are.
-  // The line ends are counted ahead of the reading as the counts ask, so counts near each other
-  // share what was counted: each must still be checked from where it stands.
-  for (const char* end : {"\n", "\r\n", ""}) {
-    for (int wrong = 0; wrong < 7; ++wrong) {
-      std::string text;
-      for (int i = 0; i < 7; ++i) {
-        text += std::to_string(6 - i + (i == wrong ? 1 : 0));
-        text += i < 6 ? "\n" : end;
-      }
-      test::RecordingDoc doc;
-      FunReader in(text, doc);
-      int n = 0;
-      for (int i = 0; i < wrong; ++i) {
-        ASSERT_TRUE(in.ReadCount("$n$", "C", n)) << wrong << " at " << i;
-        EXPECT_EQ(n, 6 - i);
-      }
-      EXPECT_FALSE(in.ReadCount("$n$", "C", n)) << wrong;
+    // Every line holds a count of the lines after it; one line holds one more than there are.
+    // The line ends are counted ahead of the reading as the counts ask, so counts near each other
+    // share what was counted: each must still be checked from where it stands.
+    for (const char* end : {"\n", "\r\n", ""}) {
+        for (int wrong = 0; wrong < 7; ++wrong) {
+            std::string text;
+            for (int i = 0; i < 7; ++i) {
+                text += std::to_string(6 - i + (i == wrong ? 1 : 0));
+                text += i < 6 ? "\n" : end;
+            }
+            test::RecordingDoc doc;
+            FunReader in(text, doc);
+            int n = 0;
+            for (int i = 0; i < wrong; ++i) {
+                ASSERT_TRUE(in.ReadCount("$n$", "C", n)) << wrong << " at " << i;
+                EXPECT_EQ(n, 6 - i);
+            }
+            EXPECT_FALSE(in.ReadCount("$n$", "C", n)) << wrong;
+        }
     }
-  }
 }
 
 TEST(TokenMessages, SynonymsReadAndTheShownTagIsNamed) {
-  test::RecordingDoc doc;
-  FunReader in("$name$\nStart\n$n$\nx\n$g$\n", doc);
-  FunTag name{"$n$", "$name$", "$name$"};
-  EXPECT_TRUE(in.Expect(name, "CKeyFrame"));
-  EXPECT_EQ(in.ReadString(), "Start");
-  EXPECT_TRUE(in.Expect(name, "CKeyFrame"));
-  in.ReadString();
-  EXPECT_FALSE(in.Expect(name, "CKeyFrame"));
-  EXPECT_EQ(doc.messages.back(), "expected $name$ in CKeyFrame");
-  // Tags compare whole lines, case-sensitively, with no trimming.
-  FunReader strict("$N$\n$n$ \n", doc);
-  EXPECT_FALSE(strict.Expect("$n$", "C"));
-  EXPECT_FALSE(strict.Expect("$n$", "C"));
+    test::RecordingDoc doc;
+    FunReader in("$name$\nStart\n$n$\nx\n$g$\n", doc);
+    FunTag name{"$n$", "$name$", "$name$"};
+    EXPECT_TRUE(in.Expect(name, "CKeyFrame"));
+    EXPECT_EQ(in.ReadString(), "Start");
+    EXPECT_TRUE(in.Expect(name, "CKeyFrame"));
+    in.ReadString();
+    EXPECT_FALSE(in.Expect(name, "CKeyFrame"));
+    EXPECT_EQ(doc.messages.back(), "expected $name$ in CKeyFrame");
+    // Tags compare whole lines, case-sensitively, with no trimming.
+    FunReader strict("$N$\n$n$ \n", doc);
+    EXPECT_FALSE(strict.Expect("$n$", "C"));
+    EXPECT_FALSE(strict.Expect("$n$", "C"));
 }
 
 TEST(TokenWriterFailures, GoToTheBugReportTrace) {
-  test::RecordingDoc doc;
-  FunWriter out(doc);
-  EXPECT_FALSE(out.BadPointer("CVertexParent"));
-  EXPECT_FALSE(out.MissingIndex("CLineVertexByFrame", "m_pVertexParent"));
-  ASSERT_EQ(doc.traces.size(), 2u);
-  EXPECT_EQ(doc.traces[0], "bad CVertexParent pointer");
-  EXPECT_EQ(doc.traces[1], "CLineVertexByFrame: finding index for m_pVertexParent, Index < 0");
-  EXPECT_TRUE(doc.messages.empty());
+    test::RecordingDoc doc;
+    FunWriter out(doc);
+    EXPECT_FALSE(out.BadPointer("CVertexParent"));
+    EXPECT_FALSE(out.MissingIndex("CLineVertexByFrame", "m_pVertexParent"));
+    ASSERT_EQ(doc.traces.size(), 2u);
+    EXPECT_EQ(doc.traces[0], "bad CVertexParent pointer");
+    EXPECT_EQ(doc.traces[1], "CLineVertexByFrame: finding index for m_pVertexParent, Index < 0");
+    EXPECT_TRUE(doc.messages.empty());
 }
 
 }  // namespace

@@ -27,18 +27,16 @@ bool Checked(bool ok, const Bitmap32& picture) {
 // The transparency kept for bitmap objects must match the pixels: an opacity for each, and for a
 // palette picture an index for each that names a colour the pixel shows.
 bool CheckedDetail(bool ok, const Bitmap32& picture, const PictureAlpha& detail) {
-    if (!Checked(ok, picture))
-        return false;
+    if (!Checked(ok, picture)) return false;
     const size_t count = picture.pixels.size();
-    if (detail.alpha.size() != count || (detail.IsPalette() && detail.indices.size() != count))
-        std::abort();
+    if (detail.alpha.size() != count || (detail.IsPalette() && detail.indices.size() != count)) std::abort();
     for (size_t i = 0; detail.IsPalette() && i < count; ++i)
         if (detail.indices[i] < detail.palette.size() && picture.pixels[i] != detail.palette[detail.indices[i]])
             std::abort();
     return true;
 }
 
-} // namespace
+}  // namespace
 
 enum class PictureKind { Jpeg, Png, Gif, Bmp, Targa };
 
@@ -46,38 +44,38 @@ enum class PictureKind { Jpeg, Png, Gif, Bmp, Targa };
 bool DecodePicture(PictureKind kind, const uint8_t* data, size_t size) {
     Bitmap32 picture;
     switch (kind) {
-    case PictureKind::Jpeg: return Checked(DecodeJpeg(data, size, picture), picture);
-    case PictureKind::Gif: {
-        PictureAlpha detail;
-        Bitmap32 kept;
-        CheckedDetail(DecodeGif(data, size, kept, nullptr, &detail), kept, detail);
-        return Checked(DecodeGif(data, size, picture), picture);
-    }
-    case PictureKind::Bmp: {
-        PictureAlpha detail;
-        Bitmap32 kept;
-        CheckedDetail(DecodeBmp(data, size, kept, nullptr, &detail), kept, detail);
-        return Checked(DecodeBmp(data, size, picture), picture);
-    }
-    case PictureKind::Png: {
-        // Only what the file's first bytes announce as PNG reaches the PNG reader.
-        if (SniffImageKind(data, size) != ImageKind::Png)
-            return false;
-        // The PNG reader takes a path.
-        static const test::FuzzScratch scratch;
-        const std::string path = scratch.Write("input.png", data, size);
-        PictureAlpha detail;
-        Bitmap32 kept;
-        CheckedDetail(DecodePictureFile(path, kept, detail), kept, detail);
-        return Checked(DecodeImageFile(path, picture), picture);
-    }
-    case PictureKind::Targa: {
-        // The Targa reader takes a path and shows its refusals in a message box.
-        static const test::FuzzScratch scratch;
-        platform::ScriptedHost host;
-        platform::HostGuard guard(host);
-        return Checked(ReadImageFile(scratch.Write("input.tga", data, size), picture, nullptr) != 0, picture);
-    }
+        case PictureKind::Jpeg:
+            return Checked(DecodeJpeg(data, size, picture), picture);
+        case PictureKind::Gif: {
+            PictureAlpha detail;
+            Bitmap32 kept;
+            CheckedDetail(DecodeGif(data, size, kept, nullptr, &detail), kept, detail);
+            return Checked(DecodeGif(data, size, picture), picture);
+        }
+        case PictureKind::Bmp: {
+            PictureAlpha detail;
+            Bitmap32 kept;
+            CheckedDetail(DecodeBmp(data, size, kept, nullptr, &detail), kept, detail);
+            return Checked(DecodeBmp(data, size, picture), picture);
+        }
+        case PictureKind::Png: {
+            // Only what the file's first bytes announce as PNG reaches the PNG reader.
+            if (SniffImageKind(data, size) != ImageKind::Png) return false;
+            // The PNG reader takes a path.
+            static const test::FuzzScratch scratch;
+            const std::string path = scratch.Write("input.png", data, size);
+            PictureAlpha detail;
+            Bitmap32 kept;
+            CheckedDetail(DecodePictureFile(path, kept, detail), kept, detail);
+            return Checked(DecodeImageFile(path, picture), picture);
+        }
+        case PictureKind::Targa: {
+            // The Targa reader takes a path and shows its refusals in a message box.
+            static const test::FuzzScratch scratch;
+            platform::ScriptedHost host;
+            platform::HostGuard guard(host);
+            return Checked(ReadImageFile(scratch.Write("input.tga", data, size), picture, nullptr) != 0, picture);
+        }
     }
     return false;
 }
@@ -89,7 +87,7 @@ int FuzzPicture(const uint8_t* data, size_t size) {
     return 0;
 }
 
-} // namespace glim::fuzz
+}  // namespace glim::fuzz
 
 #ifdef GLIM_FUZZER_BUILD
 
@@ -129,7 +127,7 @@ TEST(PictureFuzz, SmokeRunFindsNoCrash) {
     }
 }
 
-} // namespace
-} // namespace glim::fuzz
+}  // namespace
+}  // namespace glim::fuzz
 
 #endif

@@ -2,8 +2,8 @@
 // transparency, and damaged or oversized files refused without reading past
 // their end.
 
-#include <gtest/gtest.h>
 #include <gif_lib.h>
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdint>
@@ -116,26 +116,26 @@ Bytes MakeBmp(int headerSize, int bits, int compression, bool topDown) {
             const std::uint32_t c = kPicture[y][x];
             const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, bl = c & 0xFF;
             switch (bits) {
-            case 1:
-                if (c == 0xFFFFFF) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-                break;
-            case 4:
-                row[x / 2] |= static_cast<std::uint8_t>(kIndex[y][x] << (x % 2 ? 0 : 4));
-                break;
-            case 8:
-                row[x] = static_cast<std::uint8_t>(kIndex[y][x]);
-                break;
-            case 16: {
-                const unsigned v = ((r >> 3) << 11) | ((g >> 2) << 5) | (bl >> 3);
-                row[x * 2] = static_cast<std::uint8_t>(v), row[x * 2 + 1] = static_cast<std::uint8_t>(v >> 8);
-                break;
-            }
-            default: {
-                const int n = bits / 8;
-                row[x * n] = static_cast<std::uint8_t>(bl), row[x * n + 1] = static_cast<std::uint8_t>(g),
-                        row[x * n + 2] = static_cast<std::uint8_t>(r);
-                break;
-            }
+                case 1:
+                    if (c == 0xFFFFFF) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                    break;
+                case 4:
+                    row[x / 2] |= static_cast<std::uint8_t>(kIndex[y][x] << (x % 2 ? 0 : 4));
+                    break;
+                case 8:
+                    row[x] = static_cast<std::uint8_t>(kIndex[y][x]);
+                    break;
+                case 16: {
+                    const unsigned v = ((r >> 3) << 11) | ((g >> 2) << 5) | (bl >> 3);
+                    row[x * 2] = static_cast<std::uint8_t>(v), row[x * 2 + 1] = static_cast<std::uint8_t>(v >> 8);
+                    break;
+                }
+                default: {
+                    const int n = bits / 8;
+                    row[x * n] = static_cast<std::uint8_t>(bl), row[x * n + 1] = static_cast<std::uint8_t>(g),
+                            row[x * n + 2] = static_cast<std::uint8_t>(r);
+                    break;
+                }
             }
         }
         b.insert(b.end(), row.begin(), row.end());
@@ -214,7 +214,8 @@ void ExpectPicture(const Bitmap32& bmp, const std::string& what, int tolerance =
         for (int x = 0; x < 4; ++x) {
             const std::uint32_t got = bmp.pixels[static_cast<size_t>(y * 4 + x)], want = kPicture[y][x];
             for (int shift : {0, 8, 16})
-                EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((want >> shift) & 0xFF), tolerance)
+                EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((want >> shift) & 0xFF),
+                            tolerance)
                     << what << " at " << x << "," << y;
         }
 }
@@ -250,8 +251,10 @@ TEST(ImageDecode, EveryKindGivesThePicture) {
         {"bmp 24-bit, v5 header", WriteFile("24v5.bmp", MakeBmp(124, 24, 0, false))},
         {"gif", WriteFile("pic.gif", MakeGif({4, 2, 0, 0, rows, -1, false}))},
         // Bottom row first: literal pixels, end of row, runs, end of picture.
-        {"bmp run-length 8-bit", WriteFile("rle8.bmp", MakeRleBmp(8, {0, 4, 4, 5, 1, 0, 0, 0, 1, 0, 1, 1, 1, 2, 1, 3, 0, 1}))},
-        {"bmp run-length 4-bit", WriteFile("rle4.bmp", MakeRleBmp(4, {0, 4, 0x45, 0x10, 0, 0, 2, 0x01, 2, 0x23, 0, 1}))},
+        {"bmp run-length 8-bit",
+         WriteFile("rle8.bmp", MakeRleBmp(8, {0, 4, 4, 5, 1, 0, 0, 0, 1, 0, 1, 1, 1, 2, 1, 3, 0, 1}))},
+        {"bmp run-length 4-bit",
+         WriteFile("rle4.bmp", MakeRleBmp(4, {0, 4, 0x45, 0x10, 0, 0, 2, 0x01, 2, 0x23, 0, 1}))},
     };
     for (const Case& c : cases) {
         Bitmap32 bmp;
@@ -300,7 +303,8 @@ TEST(ImageDecode, JpegColoursComeBackCloseAndACutFileShowsWhatItHas) {
     ASSERT_EQ(bmp.height, 16);
     auto near = [](std::uint32_t got, int r, int g, int b) {
         return std::abs(static_cast<int>((got >> 16) & 0xFF) - r) <= 8 &&
-               std::abs(static_cast<int>((got >> 8) & 0xFF) - g) <= 8 && std::abs(static_cast<int>(got & 0xFF) - b) <= 8;
+               std::abs(static_cast<int>((got >> 8) & 0xFF) - g) <= 8 &&
+               std::abs(static_cast<int>(got & 0xFF) - b) <= 8;
     };
     EXPECT_TRUE(near(bmp.pixels[8 * 32 + 8], 200, 30, 40)) << std::hex << bmp.pixels[8 * 32 + 8];
     EXPECT_TRUE(near(bmp.pixels[8 * 32 + 24], 20, 60, 220)) << std::hex << bmp.pixels[8 * 32 + 24];
@@ -520,8 +524,8 @@ bool WritePalettePng(const std::string& path, int w, int h, const std::vector<st
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
         if (!trans.empty()) png_set_tRNS(png, info, trans.data(), static_cast<int>(trans.size()), nullptr);
     };
-    return WritePng(path, w, h, PNG_COLOR_TYPE_PALETTE, false, std::vector<unsigned char>(indices.begin(), indices.end()),
-                    chunks);
+    return WritePng(path, w, h, PNG_COLOR_TYPE_PALETTE, false,
+                    std::vector<unsigned char>(indices.begin(), indices.end()), chunks);
 }
 
 // The picture's indices (kIndex) in reading order.
@@ -579,21 +583,61 @@ TEST(ImageDecode, BitmapObjectsGetTheRealAlphaPlane) {
         std::vector<std::uint32_t> firstPixels;  // the colours of the first four pixels
     };
     const Case cases[] = {
-        {"PNG with alpha", rgbaPath, 32, {255, 0, 0x80, 255, 255, 255, 255, 255}, -1, 0,
+        {"PNG with alpha",
+         rgbaPath,
+         32,
+         {255, 0, 0x80, 255, 255, 255, 255, 255},
+         -1,
+         0,
          {0xFF0000, 0x0000FF, 0x204060, 0x00FF00}},
-        {"palette PNG, one transparent entry", tRNS, 8, {255, 255, 0, 255, 255, 255, 255, 255}, 2, 6,
+        {"palette PNG, one transparent entry",
+         tRNS,
+         8,
+         {255, 255, 0, 255, 255, 255, 255, 255},
+         2,
+         6,
          {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
-        {"palette PNG, partial alpha", partial, 32, {255, 100, 255, 255, 255, 255, 100, 255}, -1, 0,
+        {"palette PNG, partial alpha",
+         partial,
+         32,
+         {255, 100, 255, 255, 255, 255, 100, 255},
+         -1,
+         0,
          {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
-        {"GIF, transparent index in a frame", WriteFile("alpha_framed.gif", MakeGif(framed)), 8,
-         {0, 0, 0, 0, 0, 0, 255, 0}, 2, 8, {0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF}},
-        {"GIF, no transparency", WriteFile("alpha_opaque.gif", MakeGif(opaque)), 8, {255}, -1, 8,
+        {"GIF, transparent index in a frame",
+         WriteFile("alpha_framed.gif", MakeGif(framed)),
+         8,
+         {0, 0, 0, 0, 0, 0, 255, 0},
+         2,
+         8,
+         {0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF}},
+        {"GIF, no transparency",
+         WriteFile("alpha_opaque.gif", MakeGif(opaque)),
+         8,
+         {255},
+         -1,
+         8,
          {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
-        {"8-bit BMP", WriteFile("alpha_8.bmp", MakeBmp(40, 8, 0, false)), 8, {255}, -1, 6,
+        {"8-bit BMP",
+         WriteFile("alpha_8.bmp", MakeBmp(40, 8, 0, false)),
+         8,
+         {255},
+         -1,
+         6,
          {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
-        {"32-bit BMP with alpha", WriteFile("alpha_32.bmp", bmp32), 32, {160, 200, 240, 255, 0, 40, 80, 120}, -1, 0,
+        {"32-bit BMP with alpha",
+         WriteFile("alpha_32.bmp", bmp32),
+         32,
+         {160, 200, 240, 255, 0, 40, 80, 120},
+         -1,
+         0,
          {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
-        {"32-bit BMP of fourth bytes 0", WriteFile("alpha_32_zero.bmp", MakeBmp(40, 32, 0, false)), 24, {255}, -1, 0,
+        {"32-bit BMP of fourth bytes 0",
+         WriteFile("alpha_32_zero.bmp", MakeBmp(40, 32, 0, false)),
+         24,
+         {255},
+         -1,
+         0,
          {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
         {"JPEG", jpeg, 24, {255}, -1, 0, {}},
     };

@@ -25,16 +25,30 @@ std::string DataPath(const std::string& name) {
 std::string TempPath(const std::string& name) { return ::testing::TempDir() + "glim_render_" + name; }
 
 std::vector<std::uint8_t> Header(int idLength, int type, int w, int h, int depth, int descriptor) {
-    return {static_cast<std::uint8_t>(idLength), 0, static_cast<std::uint8_t>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-            static_cast<std::uint8_t>(w & 0xFF), static_cast<std::uint8_t>(w >> 8),
-            static_cast<std::uint8_t>(h & 0xFF), static_cast<std::uint8_t>(h >> 8),
-            static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(descriptor)};
+    return {static_cast<std::uint8_t>(idLength),
+            0,
+            static_cast<std::uint8_t>(type),
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            static_cast<std::uint8_t>(w & 0xFF),
+            static_cast<std::uint8_t>(w >> 8),
+            static_cast<std::uint8_t>(h & 0xFF),
+            static_cast<std::uint8_t>(h >> 8),
+            static_cast<std::uint8_t>(depth),
+            static_cast<std::uint8_t>(descriptor)};
 }
 
 std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     std::string path = TempPath(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 

@@ -18,8 +18,7 @@ namespace glim::fuzz {
 enum class SoundKind { Wav, Mp3 };
 
 // Reads the bytes as the program measures and exports a sound of that kind; true when accepted.
-bool ReadSound(SoundKind kind, const uint8_t* data, size_t size)
-{
+bool ReadSound(SoundKind kind, const uint8_t* data, size_t size) {
     if (kind == SoundKind::Mp3) {
         const std::span<const uint8_t> file(data, size);
         sound::Mp3FrameScanner scanner(file);
@@ -41,31 +40,25 @@ bool ReadSound(SoundKind kind, const uint8_t* data, size_t size)
     const bool measured = sound::MeasureWav(path, measure, message);
     sound::WavLayout layout;
     sound::WavError error;
-    if (!sound::ReadWavLayout(path, layout, error))
-        return false;
-    if (!measured || layout.dataOffset + layout.dataAvailable > size)
-        std::abort();
+    if (!sound::ReadWavLayout(path, layout, error)) return false;
+    if (!measured || layout.dataOffset + layout.dataAvailable > size) std::abort();
     sound::PcmSound pcm;
-    if (!sound::ReadWavSamples(path, layout, pcm, error))
-        return false;
-    if (pcm.samples.size() != layout.SampleFrames() * static_cast<size_t>(pcm.channels))
-        std::abort();
+    if (!sound::ReadWavSamples(path, layout, pcm, error)) return false;
+    if (pcm.samples.size() != layout.SampleFrames() * static_cast<size_t>(pcm.channels)) std::abort();
     return true;
 }
 
 template <SoundKind kind>
-int FuzzSound(const uint8_t* data, size_t size)
-{
+int FuzzSound(const uint8_t* data, size_t size) {
     ReadSound(kind, data, size);
     return 0;
 }
 
-} // namespace glim::fuzz
+}  // namespace glim::fuzz
 
 #ifdef GLIM_FUZZER_BUILD
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return glim::fuzz::FuzzSound<glim::fuzz::SoundKind::GLIM_FUZZ_KIND>(data, size);
 }
 
@@ -78,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 namespace glim::fuzz {
 namespace {
 
-TEST(SoundFuzz, SmokeRunFindsNoCrash)
-{
+TEST(SoundFuzz, SmokeRunFindsNoCrash) {
     struct Target {
         const char* kind;
         SoundKind reader;
@@ -99,7 +91,7 @@ TEST(SoundFuzz, SmokeRunFindsNoCrash)
     }
 }
 
-} // namespace
-} // namespace glim::fuzz
+}  // namespace
+}  // namespace glim::fuzz
 
 #endif

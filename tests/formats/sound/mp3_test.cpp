@@ -14,8 +14,7 @@ namespace {
 
 using namespace test;
 
-TEST(Mp3, HeadersOfTheThreeVersions)
-{
+TEST(Mp3, HeadersOfTheThreeVersions) {
     struct Case {
         const char* name;
         int version, bitRateIndex, rateIndex;
@@ -49,21 +48,16 @@ TEST(Mp3, HeadersOfTheThreeVersions)
         return h;
     };
     const std::pair<const char*, Bytes> refused[] = {
-        {"no sync", changed(0, 0xFF, 0xFE)},
-        {"reserved version", changed(1, 0x18, 0x08)},
-        {"Layer I", changed(1, 0x06, 0x06)},
-        {"Layer II", changed(1, 0x06, 0x04)},
-        {"free bit rate", changed(2, 0xF0, 0x00)},
-        {"bit-rate index 15", changed(2, 0xF0, 0xF0)},
+        {"no sync", changed(0, 0xFF, 0xFE)},       {"reserved version", changed(1, 0x18, 0x08)},
+        {"Layer I", changed(1, 0x06, 0x06)},       {"Layer II", changed(1, 0x06, 0x04)},
+        {"free bit rate", changed(2, 0xF0, 0x00)}, {"bit-rate index 15", changed(2, 0xF0, 0xF0)},
         {"rate index 3", changed(2, 0x0C, 0x0C)},
     };
-    for (const auto& [name, h] : refused)
-        EXPECT_FALSE(ParseMp3Header(h.data())) << name;
+    for (const auto& [name, h] : refused) EXPECT_FALSE(ParseMp3Header(h.data())) << name;
 }
 
-TEST(Mp3, FramesAreFoundPastTagsAndJunkOnly)
-{
-    const Bytes h = Mp3HeaderBytes(1, 8, 1, false, false); // MPEG-2 24 kHz: 192-byte frames
+TEST(Mp3, FramesAreFoundPastTagsAndJunkOnly) {
+    const Bytes h = Mp3HeaderBytes(1, 8, 1, false, false);  // MPEG-2 24 kHz: 192-byte frames
     Bytes file = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20};
     // An ID3v2 tag whose body holds a sync pattern that must not count.
     Bytes tagBody = MakeMp3Frame(h, 20, 0x00);
@@ -87,11 +81,9 @@ TEST(Mp3, FramesAreFoundPastTagsAndJunkOnly)
 
     Mp3FrameScanner scanner(file);
     std::vector<size_t> offsets;
-    while (auto f = scanner.Next())
-        offsets.push_back(f->offset);
+    while (auto f = scanner.Next()) offsets.push_back(f->offset);
     ASSERT_EQ(offsets.size(), 5u);
-    for (size_t i = 0; i < offsets.size(); ++i)
-        EXPECT_EQ(offsets[i], firstFrame + i * 192);
+    for (size_t i = 0; i < offsets.size(); ++i) EXPECT_EQ(offsets[i], firstFrame + i * 192);
 
     auto summary = SummarizeMp3(file);
     ASSERT_TRUE(summary);
@@ -100,8 +92,7 @@ TEST(Mp3, FramesAreFoundPastTagsAndJunkOnly)
     EXPECT_DOUBLE_EQ(summary->Duration(), 5 * 576 / 24000.0);
 }
 
-TEST(Mp3, TheEncodersInformationFrameIsNotSound)
-{
+TEST(Mp3, TheEncodersInformationFrameIsNotSound) {
     const Bytes h = Mp3HeaderBytes(0, 9, 0, false, false);
     Bytes info = MakeMp3Frame(h, 417, 0x00);
     const char tag[] = "Info";
@@ -118,8 +109,7 @@ TEST(Mp3, TheEncodersInformationFrameIsNotSound)
     EXPECT_EQ(scanner.Next()->offset, 417u);
 }
 
-TEST(Mp3, A128KbitFileMeasuresItsLength)
-{
+TEST(Mp3, A128KbitFileMeasuresItsLength) {
     // 0.25 s of a 440 Hz tone, 44100 Hz stereo at 128 kbit/s, made once with ffmpeg (libmp3lame):
     // an ID3v2 tag, the encoder's Info frame, then 11 frames of sound.
     const Bytes file = ReadBytes(TestData("tone_128k.mp3"));
@@ -143,8 +133,7 @@ TEST(Mp3, A128KbitFileMeasuresItsLength)
     EXPECT_NEAR(m.duration, 0.25, 2 * 1152 / 44100.0);
 }
 
-TEST(Mp3, FilesWithoutLayer3FramesAreRefused)
-{
+TEST(Mp3, FilesWithoutLayer3FramesAreRefused) {
     // Layer II frames only.
     Bytes h = Mp3HeaderBytes(0, 9, 0, false, false);
     h[1] = static_cast<uint8_t>((h[1] & ~0x06) | 0x04);
@@ -164,5 +153,5 @@ TEST(Mp3, FilesWithoutLayer3FramesAreRefused)
     EXPECT_EQ(message, "Can't read sound file");
 }
 
-} // namespace
-} // namespace glim::sound
+}  // namespace
+}  // namespace glim::sound

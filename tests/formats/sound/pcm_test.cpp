@@ -11,8 +11,7 @@
 namespace glim::sound {
 namespace {
 
-std::vector<int16_t> Tone(double frequency, double rate, size_t frames, int channels, double amplitude = 16000)
-{
+std::vector<int16_t> Tone(double frequency, double rate, size_t frames, int channels, double amplitude = 16000) {
     std::vector<int16_t> out;
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
@@ -22,8 +21,7 @@ std::vector<int16_t> Tone(double frequency, double rate, size_t frames, int chan
 }
 
 // Root mean square of one channel, leaving out `margin` frames at each end.
-double Rms(const std::vector<int16_t>& s, int channels, int channel, size_t margin)
-{
+double Rms(const std::vector<int16_t>& s, int channels, int channel, size_t margin) {
     const size_t frames = s.size() / static_cast<size_t>(channels);
     double sum = 0;
     size_t n = 0;
@@ -33,18 +31,15 @@ double Rms(const std::vector<int16_t>& s, int channels, int channel, size_t marg
 }
 
 // Upward zero crossings per second of one channel.
-double Frequency(const std::vector<int16_t>& s, int channels, double rate)
-{
+double Frequency(const std::vector<int16_t>& s, int channels, double rate) {
     const size_t frames = s.size() / static_cast<size_t>(channels);
     int crossings = 0;
     for (size_t i = 1; i < frames; ++i)
-        if (s[(i - 1) * static_cast<size_t>(channels)] < 0 && s[i * static_cast<size_t>(channels)] >= 0)
-            ++crossings;
+        if (s[(i - 1) * static_cast<size_t>(channels)] < 0 && s[i * static_cast<size_t>(channels)] >= 0) ++crossings;
     return crossings * rate / static_cast<double>(frames);
 }
 
-TEST(Pcm, MoreChannelsMixDownToTwo)
-{
+TEST(Pcm, MoreChannelsMixDownToTwo) {
     // Left, right, centre, low frequencies, left and right surround.
     const std::vector<int16_t> six = {1000, -1000, 400, 400, 400, 400, 32767, 32767, 32767, 32767, 32767, 32767};
     const std::vector<int16_t> two = DownmixToStereo(six, 6);
@@ -56,8 +51,7 @@ TEST(Pcm, MoreChannelsMixDownToTwo)
     EXPECT_EQ(DownmixToStereo(std::vector<int16_t>{1, 2, 3}, 1), (std::vector<int16_t>{1, 2, 3}));
 }
 
-TEST(Pcm, ResamplingKeepsPitchLengthAndLevel)
-{
+TEST(Pcm, ResamplingKeepsPitchLengthAndLevel) {
     struct Case {
         const char* name;
         double from, to, tone;
@@ -69,7 +63,7 @@ TEST(Pcm, ResamplingKeepsPitchLengthAndLevel)
         {"16000 to 22050 mono", 16000, 22050, 1200, 1},
     };
     for (const Case& c : cases) {
-        const size_t frames = static_cast<size_t>(c.from / 2); // half a second
+        const size_t frames = static_cast<size_t>(c.from / 2);  // half a second
         const auto in = Tone(c.tone, c.from, frames, c.channels);
         const auto out = Resample(in, c.channels, c.from, c.to);
         EXPECT_EQ(out.size() / c.channels, static_cast<size_t>(std::llround(frames * c.to / c.from))) << c.name;
@@ -82,13 +76,12 @@ TEST(Pcm, ResamplingKeepsPitchLengthAndLevel)
     }
 }
 
-TEST(Pcm, LoweringTheRateRemovesTonesItCannotCarry)
-{
+TEST(Pcm, LoweringTheRateRemovesTonesItCannotCarry) {
     // 4 kHz lies above the Nyquist frequency of 5512.5 Hz: it must not fold back as a 1.5 kHz tone.
     const auto in = Tone(4000, 48000, 24000, 1);
     const auto out = Resample(in, 1, 48000, 5512.5);
     EXPECT_LT(Rms(out, 1, 0, 64), Rms(in, 1, 0, 64) * 0.05);
 }
 
-} // namespace
-} // namespace glim::sound
+}  // namespace
+}  // namespace glim::sound

@@ -14,8 +14,7 @@ namespace {
 
 using namespace test;
 
-TEST(Wav, MeasuresRateAndDurationFromTheChunks)
-{
+TEST(Wav, MeasuresRateAndDurationFromTheChunks) {
     struct Case {
         const char* name;
         WavFixture fixture;
@@ -62,8 +61,7 @@ TEST(Wav, MeasuresRateAndDurationFromTheChunks)
     }
 }
 
-TEST(Wav, SoxSecondMeasuresOneSecond)
-{
+TEST(Wav, SoxSecondMeasuresOneSecond) {
     const std::string path = TempFile("sox.wav").string();
     ASSERT_EQ(RunTool({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16", path, "synth", "1.0", "sine", "440"}), 0)
         << "sox (Debian package sox) is needed";
@@ -81,8 +79,7 @@ TEST(Wav, SoxSecondMeasuresOneSecond)
     EXPECT_DOUBLE_EQ(m.duration, 1.0);
 }
 
-TEST(Wav, BrokenFilesAreRefusedWithTheirMessage)
-{
+TEST(Wav, BrokenFilesAreRefusedWithTheirMessage) {
     WavFixture good;
     good.data.assign(100, 0);
     auto with = [&](auto change) {
@@ -92,7 +89,7 @@ TEST(Wav, BrokenFilesAreRefusedWithTheirMessage)
     };
     Bytes shortFormat = with([](WavFixture& s) { s.formatSizeField = 14; });
     Bytes cutFormat = MakeWav(good);
-    cutFormat.resize(12 + 8 + 10); // the file ends inside "fmt "
+    cutFormat.resize(12 + 8 + 10);  // the file ends inside "fmt "
     struct Case {
         const char* name;
         Bytes file;
@@ -128,8 +125,7 @@ TEST(Wav, BrokenFilesAreRefusedWithTheirMessage)
     EXPECT_EQ(message, "Can't read sound file");
 }
 
-TEST(Wav, SamplesOfEveryWidthComeAs16Bits)
-{
+TEST(Wav, SamplesOfEveryWidthComeAs16Bits) {
     struct Case {
         const char* name;
         WavFixture fixture;
@@ -153,7 +149,7 @@ TEST(Wav, SamplesOfEveryWidthComeAs16Bits)
     s32.blockAlign = 4;
     s32.bits = 32;
     s32.data = {0x00, 0x00, 0xCD, 0xAB, 0xFF, 0xFF, 0xFF, 0x7F};
-    WavFixture three; // 3 channels of 16 bits, one frame and a cut one
+    WavFixture three;  // 3 channels of 16 bits, one frame and a cut one
     three.channels = 3;
     three.blockAlign = 6;
     three.data = Samples16({10, 20, 30, 40});
@@ -176,16 +172,15 @@ TEST(Wav, SamplesOfEveryWidthComeAs16Bits)
     }
 }
 
-TEST(Wav, SamplesThatCannotBeReadAreRefused)
-{
+TEST(Wav, SamplesThatCannotBeReadAreRefused) {
     WavFixture declaredLonger;
     declaredLonger.data = Samples16({1, 2, 3});
     declaredLonger.dataSizeField = 100;
-    WavFixture wideContainer; // 5 bytes a sample
+    WavFixture wideContainer;  // 5 bytes a sample
     wideContainer.blockAlign = 5;
     wideContainer.bits = 40;
     wideContainer.data.assign(10, 0);
-    WavFixture uneven; // 2 channels in a 3-byte block
+    WavFixture uneven;  // 2 channels in a 3-byte block
     uneven.channels = 2;
     uneven.blockAlign = 3;
     uneven.data.assign(9, 0);
@@ -210,5 +205,5 @@ TEST(Wav, SamplesThatCannotBeReadAreRefused)
     }
 }
 
-} // namespace
-} // namespace glim::sound
+}  // namespace
+}  // namespace glim::sound

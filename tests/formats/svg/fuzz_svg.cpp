@@ -24,44 +24,38 @@ public:
 
 bool InRange(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
 
-} // namespace
+}  // namespace
 
 // Reads the bytes as an SVG file; what comes out must be within the model's ranges, and every
 // shape must write back as a path element.
-svg::SvgReadResult ReadSvgChecked(const uint8_t* data, size_t size)
-{
+svg::SvgReadResult ReadSvgChecked(const uint8_t* data, size_t size) {
     ByteMeasure measure;
     svg::SvgReadOptions options;
     options.measure = &measure;
     svg::SvgReadResult r = svg::ReadSvgText(std::string_view(reinterpret_cast<const char*>(data), size), options);
     for (const VectorItem& item : r.items) {
         if (const auto* s = std::get_if<VectorShape>(&item)) {
-            if (s->vertices.empty() || static_cast<int>(s->vertices.size()) > svg::kMaxShapeVertices)
-                std::abort();
+            if (s->vertices.empty() || static_cast<int>(s->vertices.size()) > svg::kMaxShapeVertices) std::abort();
             for (const VectorVertex& v : s->vertices)
-                if (!InRange(v.x) || !InRange(v.y) || !InRange(v.cx) || !InRange(v.cy))
-                    std::abort();
+                if (!InRange(v.x) || !InRange(v.y) || !InRange(v.cx) || !InRange(v.cy)) std::abort();
             if (s->fillTransparency < 0 || s->fillTransparency > 255 || s->borderTransparency < 0 ||
                 s->borderTransparency > 255)
                 std::abort();
-            if (svg::SvgPathElement(*s, {}).empty())
-                std::abort();
+            if (svg::SvgPathElement(*s, {}).empty()) std::abort();
         } else {
             const auto& t = std::get<VectorText>(item);
-            if (t.text.empty() || !InRange(t.x) || !InRange(t.y))
-                std::abort();
+            if (t.text.empty() || !InRange(t.x) || !InRange(t.y)) std::abort();
         }
     }
     return r;
 }
 
-int FuzzSvg(const uint8_t* data, size_t size)
-{
+int FuzzSvg(const uint8_t* data, size_t size) {
     ReadSvgChecked(data, size);
     return 0;
 }
 
-} // namespace glim::fuzz
+}  // namespace glim::fuzz
 
 #ifdef GLIM_FUZZER_BUILD
 
@@ -76,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return
 namespace glim::fuzz {
 namespace {
 
-TEST(SvgFuzz, SmokeRunFindsNoCrash)
-{
+TEST(SvgFuzz, SmokeRunFindsNoCrash) {
     const std::vector<std::string> seeds = test::FuzzSeeds("formats/svg");
     ASSERT_FALSE(seeds.empty());
     for (size_t i = 0; i < seeds.size(); ++i) {
@@ -88,7 +81,7 @@ TEST(SvgFuzz, SmokeRunFindsNoCrash)
     }
 }
 
-} // namespace
-} // namespace glim::fuzz
+}  // namespace
+}  // namespace glim::fuzz
 
 #endif

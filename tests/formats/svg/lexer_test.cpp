@@ -9,20 +9,17 @@ namespace {
 
 // Every token of the text as "code" or "code:text" (for numbers, strings and names), up to and
 // including the end.
-std::string Tokens(const std::string& text, Messages& messages, bool content = false)
-{
+std::string Tokens(const std::string& text, Messages& messages, bool content = false) {
     SvgLexer lexer(text, messages);
     std::string out;
     for (int guard = 0; guard < 1000; ++guard) {
         TokenValue token;
         const int code = content ? lexer.NextContentToken(token) : lexer.NextToken(token);
-        if (!out.empty())
-            out += ' ';
+        if (!out.empty()) out += ' ';
         out += std::to_string(code);
         if (code == kTokInteger || code == kTokDecimal || code == kTokString || code == kTokName)
             out += ":" + token.text;
-        if (code == kTokEnd)
-            return out;
+        if (code == kTokEnd) return out;
     }
     return out + " ... no end";
 }
@@ -33,8 +30,7 @@ struct LexCase {
     const char* message;  // the one message expected, or none
 };
 
-TEST(SvgLexer, AttributeScannerTokens)
-{
+TEST(SvgLexer, AttributeScannerTokens) {
     const LexCase cases[] = {
         {"", "128", nullptr},
         {"  \n\t /* a\ncomment */ // line\n #! shell line\n", "128", nullptr},
@@ -72,8 +68,7 @@ TEST(SvgLexer, AttributeScannerTokens)
     }
 }
 
-TEST(SvgLexer, UnknownEscapeGivesNulAndMessage)
-{
+TEST(SvgLexer, UnknownEscapeGivesNulAndMessage) {
     Messages messages;
     SvgLexer lexer("'a\\qb'", messages);
     TokenValue token;
@@ -82,8 +77,7 @@ TEST(SvgLexer, UnknownEscapeGivesNulAndMessage)
     EXPECT_EQ(messages, Messages{"unknown escape sequence"});
 }
 
-TEST(SvgLexer, ContentScannerSplitsWordsAndBlanks)
-{
+TEST(SvgLexer, ContentScannerSplitsWordsAndBlanks) {
     const LexCase cases[] = {
         {"Hello  world", "132:Hello 288 288 132:world 0 128", nullptr},
         // A line break and the indentation after it give nothing.
@@ -99,8 +93,7 @@ TEST(SvgLexer, ContentScannerSplitsWordsAndBlanks)
     }
 }
 
-TEST(SvgLexer, ScannersShareTheLookAhead)
-{
+TEST(SvgLexer, ScannersShareTheLookAhead) {
     Messages messages;
     SvgLexer lexer("fill>a b", messages);
     TokenValue token;
@@ -113,5 +106,5 @@ TEST(SvgLexer, ScannersShareTheLookAhead)
     EXPECT_EQ(lexer.NextContentToken(token), kTokBlank);
 }
 
-} // namespace
-} // namespace glim::formats::svg
+}  // namespace
+}  // namespace glim::formats::svg

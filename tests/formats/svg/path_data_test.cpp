@@ -17,16 +17,14 @@ struct Parsed {
     Messages messages;
 };
 
-Parsed Parse(const char* d, int limit = 1000000)
-{
+Parsed Parse(const char* d, int limit = 1000000) {
     Parsed p;
     const std::function<bool()> canAdd = [&] { return static_cast<int>(p.shape.vertices.size()) < limit; };
     p.ok = ParsePathData(d, p.shape, canAdd, p.messages);
     return p;
 }
 
-TEST(SvgPathData, CommandsBecomeVertices)
-{
+TEST(SvgPathData, CommandsBecomeVertices) {
     struct Case {
         const char* d;
         const char* outline;
@@ -52,8 +50,10 @@ TEST(SvgPathData, CommandsBecomeVertices)
         // A cubic segment ending 29 pixels away is one curve vertex, 30 pixels away four.
         {"M 0 0 C 0 10 29 10 29 0", "L0,0 Q14.5,15>29,0", false},
         {"M 0 0 C 0 16 16 16 16 0", "L0,0 Q8,24>16,0", false},
-        {"M 0 0 C 0 30 30 30 30 0", "L0,0 Q0,11.25>4.688,16.875 Q9.375,22.5>15,22.5 "
-                                    "Q20.625,22.5>25.313,16.875 Q30,11.25>30,0", false},
+        {"M 0 0 C 0 30 30 30 30 0",
+         "L0,0 Q0,11.25>4.688,16.875 Q9.375,22.5>15,22.5 "
+         "Q20.625,22.5>25.313,16.875 Q30,11.25>30,0",
+         false},
         // An arc without a radius is a line to its end.
         {"M 10 10 A 0 5 0 0 1 50 50", "L10,10 L50,50", false},
         {"M 10 10 a 0 5 0 0 1 50 50 l 1 1", "L10,10 L60,60 L61,61", false},
@@ -73,8 +73,7 @@ TEST(SvgPathData, CommandsBecomeVertices)
     }
 }
 
-TEST(SvgPathData, ArcsAreSampledAndFitted)
-{
+TEST(SvgPathData, ArcsAreSampledAndFitted) {
     // A half-chord of squared length below 2000 gives four curve vertices, a longer one eight.
     EXPECT_EQ(Parse("M 0 0 A 50 50 0 0 1 80 0").shape.vertices.size(), 5u);
     const Parsed half = Parse("M 0 0 A 50 50 0 0 1 100 0");
@@ -97,13 +96,11 @@ TEST(SvgPathData, ArcsAreSampledAndFitted)
     EXPECT_NEAR(large.shape.vertices.back().x, 50.0, 0.01);
     EXPECT_NEAR(large.shape.vertices.back().y, 50.0, 0.01);
     float minY = 0;
-    for (const VectorVertex& v : large.shape.vertices)
-        minY = std::min(minY, v.y);
+    for (const VectorVertex& v : large.shape.vertices) minY = std::min(minY, v.y);
     EXPECT_LT(minY, -40.0f);
 }
 
-TEST(SvgPathData, BadNumbersStopWithAMessage)
-{
+TEST(SvgPathData, BadNumbersStopWithAMessage) {
     const char* cases[] = {"L 10,20,30,40", "M 0 0 L 5", "M 0 0 C 1 2 3 4 x 5", "M ,1 2"};
     for (const char* d : cases) {
         const Parsed p = Parse(d);
@@ -114,12 +111,11 @@ TEST(SvgPathData, BadNumbersStopWithAMessage)
     EXPECT_EQ(OutlineText(Parse("L 10,20,30,40").shape), "L10,20");
 }
 
-TEST(SvgPathData, RefusedVerticesLeaveTheCurrentPointMoving)
-{
+TEST(SvgPathData, RefusedVerticesLeaveTheCurrentPointMoving) {
     const Parsed p = Parse("M 0 0 L 10 0 L 20 0 l 5 5", 2);
     EXPECT_EQ(OutlineText(p.shape), "L0,0 L10,0");
     EXPECT_TRUE(p.ok);
 }
 
-} // namespace
-} // namespace glim::formats::svg
+}  // namespace
+}  // namespace glim::formats::svg

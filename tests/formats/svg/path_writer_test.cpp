@@ -8,8 +8,7 @@
 namespace glim::formats::svg {
 namespace {
 
-VectorShape Triangle()
-{
+VectorShape Triangle() {
     VectorShape s;
     s.AddLine(0, 0);
     s.AddLine(10, 0);
@@ -21,8 +20,7 @@ VectorShape Triangle()
     return s;
 }
 
-TEST(SvgPathWriter, WritesOnePathElement)
-{
+TEST(SvgPathWriter, WritesOnePathElement) {
     SvgPathPlacement at;
     at.x = 20.7f;
     at.y = 5.2f;
@@ -41,14 +39,12 @@ TEST(SvgPathWriter, WritesOnePathElement)
               "<path d=\"M97,-10 Q102,-5 107,0 L97.5,1.23457e+06 Q92,-5 97,-10 z\" fill=\"#05ab0c\"/>\n");
 }
 
-TEST(SvgPathWriter, FillsContoursAndLineEnds)
-{
+TEST(SvgPathWriter, FillsContoursAndLineEnds) {
     VectorShape s = Triangle();
     s.closed = false;
     s.filled = false;
     s.borderWidth = 0;
-    for (int i = 0; i < 4; ++i)
-        s.AddLine(static_cast<float>(i), 1);
+    for (int i = 0; i < 4; ++i) s.AddLine(static_cast<float>(i), 1);
     s.vertices[3].restart = true;
     // No fill is written as none; a restart starts a new subpath; a line end follows the sixth vertex.
     EXPECT_EQ(SvgPathElement(s, {}), "<path d=\"M0,0 L10,0 L10,10 M0,1 L1,1 L2,1\n L3,1\" fill=\"none\"/>\n");
@@ -62,8 +58,7 @@ TEST(SvgPathWriter, FillsContoursAndLineEnds)
     EXPECT_NE(SvgPathElement(s, {}).find("fill=\"#f0f0f0\""), std::string::npos);
 }
 
-TEST(SvgPathWriter, ReadsBackAsTheSameOutline)
-{
+TEST(SvgPathWriter, ReadsBackAsTheSameOutline) {
     VectorShape s = Triangle();
     s.vertices[1] = VectorVertex{10, 0, 5, -5, true, false};
     s.borderWidth = 3;
@@ -78,5 +73,5 @@ TEST(SvgPathWriter, ReadsBackAsTheSameOutline)
     EXPECT_EQ(shapes[0].borderColor, s.borderColor);
 }
 
-} // namespace
-} // namespace glim::formats::svg
+}  // namespace
+}  // namespace glim::formats::svg

@@ -14,25 +14,20 @@ namespace {
 using test::OutlineText;
 using test::ShapesOf;
 
-std::string Hex(ColorRef c)
-{
+std::string Hex(ColorRef c) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
     return buffer;
 }
 
 // Outline, then what the shape is painted with.
-std::string Summary(const VectorShape& s)
-{
+std::string Summary(const VectorShape& s) {
     std::string out = OutlineText(s) + " |";
-    if (s.closed)
-        out += " closed";
+    if (s.closed) out += " closed";
     out += s.filled ? " fill " + Hex(s.fillColor) : " nofill";
     out += " border " + std::to_string(s.borderWidth) + " " + Hex(s.borderColor);
-    if (s.fillTransparency)
-        out += " ft" + std::to_string(s.fillTransparency);
-    if (s.borderTransparency)
-        out += " bt" + std::to_string(s.borderTransparency);
+    if (s.fillTransparency) out += " ft" + std::to_string(s.fillTransparency);
+    if (s.borderTransparency) out += " bt" + std::to_string(s.borderTransparency);
     return out;
 }
 
@@ -41,26 +36,24 @@ struct Case {
     std::vector<std::string> shapes;
 };
 
-void ExpectShapes(const Case& c)
-{
+void ExpectShapes(const Case& c) {
     const SvgReadResult r = ReadSvgText(c.svg);
     EXPECT_TRUE(r.ok) << c.svg;
     EXPECT_TRUE(r.messages.empty()) << c.svg << ": " << (r.messages.empty() ? "" : r.messages[0]);
     std::vector<std::string> got;
-    for (const VectorShape& s : ShapesOf(r.items))
-        got.push_back(Summary(s));
+    for (const VectorShape& s : ShapesOf(r.items)) got.push_back(Summary(s));
     EXPECT_EQ(got, c.shapes) << c.svg;
 }
 
-TEST(SvgReader, ShapeElements)
-{
+TEST(SvgReader, ShapeElements) {
     const Case cases[] = {
         {"<svg width='100' height='100' viewBox='0 0 10 10'><title>x</title><desc>y</desc></svg>", {}},
         {"<rect/>", {"L0,0 L10,0 L10,10 L0,10 | closed fill #000000 border 0 #000000"}},
         {"<rect x='1' y='2' width='3' height='4' rx='1' fill='#00ff00' stroke='blue' stroke-width='1.2' "
          "fill-opacity='0.5' stroke-opacity='0.25'/>",
          {"L1,2 L4,2 L4,6 L1,6 | closed fill #00ff00 border 2 #0000ff ft128 bt192"}},
-        {"<rect x='1in' width='1cm' height='10pt'/>", {"L90,0 L125.43,0 L125.43,12.5 L90,12.5 | closed fill #000000 border 0 #000000"}},
+        {"<rect x='1in' width='1cm' height='10pt'/>",
+         {"L90,0 L125.43,0 L125.43,12.5 L90,12.5 | closed fill #000000 border 0 #000000"}},
         // Centre and radius are cut to whole pixels; below 20 pixels a circle has four vertices.
         {"<circle cx='10.7' cy='20' r='10.9'/>",
          {"Q0.5,10.5>10,10 Q19.5,10.5>20,20 Q19.5,29.5>10,30 Q0.5,29.5>0,20 | closed fill #000000 border 0 #000000"}},
@@ -73,10 +66,12 @@ TEST(SvgReader, ShapeElements)
         {"<path d='M0 0 L 10 0' fill='none'/>", {"L0,0 L10,0 | nofill border 1 #000000"}},
         // "none" draws no outline, as an attribute and as a style property, whatever the width.
         {"<rect stroke='none' stroke-width='3'/><path d='M0 0 L1 1' stroke='none'/>",
-         {"L0,0 L10,0 L10,10 L0,10 | closed fill #000000 border 0 #000000", "L0,0 L1,1 | fill #000000 border 0 #000000"}},
+         {"L0,0 L10,0 L10,10 L0,10 | closed fill #000000 border 0 #000000",
+          "L0,0 L1,1 | fill #000000 border 0 #000000"}},
         {"<rect style='stroke-width:3;stroke:none;fill:#123456'/>",
          {"L0,0 L10,0 L10,10 L0,10 | closed fill #123456 border 0 #ffffff"}},
-        {"<line style='stroke:red;stroke-width:4;fill:blue;stroke-opacity:0.5'/>", {"L0,0 L0,0 | nofill border 4 #ff0000 bt128"}},
+        {"<line style='stroke:red;stroke-width:4;fill:blue;stroke-opacity:0.5'/>",
+         {"L0,0 L0,0 | nofill border 4 #ff0000 bt128"}},
         // A group's values and transform reach the shapes inside it, which compose their own onto it.
         {"<g fill='red' stroke='blue' stroke-width='2' transform='translate(10,0)'>"
          "<rect width='5' height='5' transform='scale(2)'/></g><rect width='1' height='1'/>",
@@ -106,17 +101,16 @@ TEST(SvgReader, ShapeElements)
          "<path d=''/><path/><polygon points=''/>",
          {}},
     };
-    for (const Case& c : cases)
-        ExpectShapes(c);
+    for (const Case& c : cases) ExpectShapes(c);
 }
 
-TEST(SvgReader, CirclesAndEllipsesOfEightVertices)
-{
+TEST(SvgReader, CirclesAndEllipsesOfEightVertices) {
     const SvgReadResult r = ReadSvgText("<circle cx='100' cy='100' r='20'/><ellipse rx='20' ry='10'/>");
     const auto shapes = ShapesOf(r.items);
     ASSERT_EQ(shapes.size(), 2u);
     ASSERT_EQ(shapes[0].vertices.size(), 8u);
-    const float c = 1.082f * 20 * std::cos(22.5f * 3.1415926535f / 180), s = 1.082f * 20 * std::sin(22.5f * 3.1415926535f / 180);
+    const float c = 1.082f * 20 * std::cos(22.5f * 3.1415926535f / 180),
+                s = 1.082f * 20 * std::sin(22.5f * 3.1415926535f / 180);
     const VectorVertex& top = shapes[0].vertices[0];
     EXPECT_FLOAT_EQ(top.x, 100);
     EXPECT_FLOAT_EQ(top.y, 80);
@@ -131,8 +125,7 @@ TEST(SvgReader, CirclesAndEllipsesOfEightVertices)
     EXPECT_NEAR(shapes[1].vertices[0].cy, -c / 2, 1e-4);
 }
 
-TEST(SvgReader, AFailedElementEndsTheReading)
-{
+TEST(SvgReader, AFailedElementEndsTheReading) {
     struct Failure {
         const char* svg;
         const char* message;
@@ -143,7 +136,8 @@ TEST(SvgReader, AFailedElementEndsTheReading)
         {"<rect width='5' x/><rect/>", "expecting equal", {"L0,0 L5,0 L5,10 L0,10"}},
         {"<rect x=fill/><rect/>", "expecting value", {"L0,0 L10,0 L10,10 L0,10"}},
         // The shape is finished before the reading ends.
-        {"<rect transform='translate(5,0) matrix(1,0,0,1)'/><rect/>", "too few arguments to matrix",
+        {"<rect transform='translate(5,0) matrix(1,0,0,1)'/><rect/>",
+         "too few arguments to matrix",
          {"L5,0 L15,0 L15,10 L5,10"}},
         {"<path d='M0 0 L 4 4 L'/><rect/>", "expecting float or integer", {"L0,0 L4,4"}},
         {"<g style='fill red'><rect/></g>", "expecting colon", {}},
@@ -153,8 +147,7 @@ TEST(SvgReader, AFailedElementEndsTheReading)
         EXPECT_FALSE(r.ok) << c.svg;
         EXPECT_EQ(r.messages, Messages{c.message}) << c.svg;
         std::vector<std::string> got;
-        for (const VectorShape& s : ShapesOf(r.items))
-            got.push_back(OutlineText(s));
+        for (const VectorShape& s : ShapesOf(r.items)) got.push_back(OutlineText(s));
         EXPECT_EQ(got, c.outlines) << c.svg;
     }
     // Path data that fails before its first vertex makes no shape, and the reading goes on.
@@ -164,8 +157,7 @@ TEST(SvgReader, AFailedElementEndsTheReading)
     EXPECT_EQ(ShapesOf(r.items).size(), 1u);
 }
 
-TEST(SvgReader, TooManyVerticesAreDroppedAfterOneMessage)
-{
+TEST(SvgReader, TooManyVerticesAreDroppedAfterOneMessage) {
     std::string points, d = "M0 0";
     for (int i = 0; i < 1200; ++i) {
         points += std::to_string(i) + "," + std::to_string(i % 7) + " ";
@@ -181,15 +173,12 @@ TEST(SvgReader, TooManyVerticesAreDroppedAfterOneMessage)
     EXPECT_TRUE(r.ok);
 }
 
-TEST(SvgReader, DeepGroupsShareTheLastLevel)
-{
+TEST(SvgReader, DeepGroupsShareTheLastLevel) {
     std::string svg;
-    for (int i = 0; i < 24; ++i)
-        svg += "<g fill='red'>";
+    for (int i = 0; i < 24; ++i) svg += "<g fill='red'>";
     // The 25th level has no state of its own: its fill is lost.
     svg += "<g fill='blue'><rect width='1' height='1'/></g>";
-    for (int i = 0; i < 24; ++i)
-        svg += "</g>";
+    for (int i = 0; i < 24; ++i) svg += "</g>";
     svg += "</g></g><rect width='1' height='1'/>";
     const auto shapes = ShapesOf(ReadSvgText(svg).items);
     ASSERT_EQ(shapes.size(), 2u);
@@ -197,10 +186,10 @@ TEST(SvgReader, DeepGroupsShareTheLastLevel)
     EXPECT_EQ(shapes[1].fillColor, 0u);
 }
 
-TEST(SvgReader, CoordinatesStayInRange)
-{
-    const SvgReadResult r = ReadSvgText("<rect width='1e40' height='5' stroke-width='1e40'/><circle r='1e300'/>"
-                                        "<path d='M 0 0 L 1e39 -1e39'/>");
+TEST(SvgReader, CoordinatesStayInRange) {
+    const SvgReadResult r = ReadSvgText(
+        "<rect width='1e40' height='5' stroke-width='1e40'/><circle r='1e300'/>"
+        "<path d='M 0 0 L 1e39 -1e39'/>");
     for (const VectorShape& s : ShapesOf(r.items)) {
         for (const VectorVertex& v : s.vertices) {
             EXPECT_LE(std::fabs(v.x), kMaxCoordinate);
@@ -211,12 +200,11 @@ TEST(SvgReader, CoordinatesStayInRange)
     EXPECT_EQ(ShapesOf(r.items)[0].borderWidth, INT_MAX);
 }
 
-TEST(SvgReader, MissingFile)
-{
+TEST(SvgReader, MissingFile) {
     const SvgReadResult r = ReadSvgFile("/nonexistent/clip.svg");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.messages, Messages{"Could not open the file /nonexistent/clip.svg"});
 }
 
-} // namespace
-} // namespace glim::formats::svg
+}  // namespace
+}  // namespace glim::formats::svg

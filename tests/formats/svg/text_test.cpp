@@ -20,8 +20,7 @@ public:
 };
 
 // Each run as "text@x,y", with its colour and font when they are not the defaults.
-std::vector<std::string> Runs(const std::string& svg, SvgReadResult* out = nullptr)
-{
+std::vector<std::string> Runs(const std::string& svg, SvgReadResult* out = nullptr) {
     FixedMeasure measure;
     SvgReadOptions options;
     options.measure = &measure;
@@ -29,20 +28,17 @@ std::vector<std::string> Runs(const std::string& svg, SvgReadResult* out = nullp
     std::vector<std::string> runs;
     for (const VectorText& t : TextsOf(r.items)) {
         std::string s = t.text + "@" + Num(t.x) + "," + Num(t.y);
-        if (t.color != 0)
-            s += " color" + std::to_string(t.color);
+        if (t.color != 0) s += " color" + std::to_string(t.color);
         if (t.fontSize != 16 || t.fontWeight != 400 || t.italic || t.fontFamily != "arial")
             s += " " + std::to_string(t.fontSize) + "/" + std::to_string(t.fontWeight) + (t.italic ? "/i/" : "/") +
                  t.fontFamily;
         runs.push_back(s);
     }
-    if (out)
-        *out = r;
+    if (out) *out = r;
     return runs;
 }
 
-TEST(SvgText, RunsFollowOneAnotherAlongTheBaseline)
-{
+TEST(SvgText, RunsFollowOneAnotherAlongTheBaseline) {
     const ColorRef red = MakeRgb(255, 0, 0);
     const std::string r = " color" + std::to_string(red);
     struct Case {
@@ -76,18 +72,15 @@ TEST(SvgText, RunsFollowOneAnotherAlongTheBaseline)
         {"<text/><text></text><text>\n</text>", {}},
         {"<text x='1'/><rect/><text>b</text>", {"b@0,0"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Runs(c.svg), c.runs) << c.svg;
+    for (const Case& c : cases) EXPECT_EQ(Runs(c.svg), c.runs) << c.svg;
 }
 
-TEST(SvgText, TextIsReadAsUtf8OrWindows1252)
-{
+TEST(SvgText, TextIsReadAsUtf8OrWindows1252) {
     EXPECT_EQ(Runs("<text>caf\xC3\xA9</text>"), std::vector<std::string>{"caf\xC3\xA9@0,0"});
     EXPECT_EQ(Runs("<text>caf\xE9</text>"), std::vector<std::string>{"caf\xC3\xA9@0,0"});
 }
 
-TEST(SvgText, AttributeErrorsEndTheReading)
-{
+TEST(SvgText, AttributeErrorsEndTheReading) {
     SvgReadResult r;
     EXPECT_TRUE(Runs("<text>a</text><text x=>b</text><rect/>", &r) == std::vector<std::string>{"a@0,0"});
     EXPECT_FALSE(r.ok);
@@ -99,5 +92,5 @@ TEST(SvgText, AttributeErrorsEndTheReading)
     EXPECT_TRUE(std::holds_alternative<VectorText>(r.items[1]));
 }
 
-} // namespace
-} // namespace glim::formats::svg
+}  // namespace
+}  // namespace glim::formats::svg

@@ -10,13 +10,11 @@ namespace {
 using test::Num;
 using test::OutlineText;
 
-std::string MatrixText(const TransformMatrix& m)
-{
+std::string MatrixText(const TransformMatrix& m) {
     return "a" + Num(m.a) + " b" + Num(m.b) + " c" + Num(m.c) + " d" + Num(m.d) + " tx" + Num(m.tx) + " ty" + Num(m.ty);
 }
 
-TEST(SvgTransform, ListsComposeFromLeftToRight)
-{
+TEST(SvgTransform, ListsComposeFromLeftToRight) {
     struct Case {
         const char* text;
         const char* matrix;
@@ -47,8 +45,7 @@ TEST(SvgTransform, ListsComposeFromLeftToRight)
     }
 }
 
-TEST(SvgTransform, RefusesMalformedLists)
-{
+TEST(SvgTransform, RefusesMalformedLists) {
     struct Case {
         const char* text;
         const char* message;
@@ -77,8 +74,7 @@ TEST(SvgTransform, RefusesMalformedLists)
     EXPECT_EQ(MatrixText(m), "a1 b0 c0 d1 tx4 ty5");
 }
 
-TEST(SvgTransform, MapsAShapeUnlessIdentity)
-{
+TEST(SvgTransform, MapsAShapeUnlessIdentity) {
     VectorShape shape;
     shape.AddLine(1, 2);
     shape.AddCurve(3, 4, 5, 6);
@@ -91,14 +87,12 @@ TEST(SvgTransform, MapsAShapeUnlessIdentity)
     EXPECT_EQ(OutlineText(shape), "L12,24 Q20,32>16,28");
 }
 
-TEST(SvgValues, LengthsAndFonts)
-{
+TEST(SvgValues, LengthsAndFonts) {
     const std::pair<const char*, float> lengths[] = {
         {"12pt", 15.0f}, {"1in", 90.0f}, {"2cm", 70.86f}, {"50%", 250.0f}, {"10px", 10.0f},
         {"7", 7.0f},     {"2em", 0.1f},  {"3mm", 10.62f}, {" 4 ", 4.0f},   {"px", 0.0f},
     };
-    for (const auto& [text, pixels] : lengths)
-        EXPECT_NEAR(ParseLength(text), pixels, 1e-4) << text;
+    for (const auto& [text, pixels] : lengths) EXPECT_NEAR(ParseLength(text), pixels, 1e-4) << text;
 
     EXPECT_EQ(FontSizeOf(" 12.6 "), 12);
     EXPECT_EQ(FontSizeOf("12pt"), 15);
@@ -112,15 +106,13 @@ TEST(SvgValues, LengthsAndFonts)
     EXPECT_EQ(FontFamilyOf(" Times New Roman"), " Times New Roman");
 }
 
-TEST(SvgValues, CubicBecomesFourQuadratics)
-{
+TEST(SvgValues, CubicBecomesFourQuadratics) {
     VectorShape shape;
     AddCubicAsQuadratics(shape, 0, 0, 0, 16, 16, 16, 16, 0, [] { return true; });
     EXPECT_EQ(OutlineText(shape), "Q0,6>2.5,9 Q5,12>8,12 Q11,12>13.5,9 Q16,6>16,0");
 }
 
-TEST(SvgColor, AttributeValues)
-{
+TEST(SvgColor, AttributeValues) {
     const ColorRef red = MakeRgb(255, 0, 0);
     const std::pair<const char*, ColorRef> cases[] = {
         {"#f00", red},
@@ -143,12 +135,10 @@ TEST(SvgColor, AttributeValues)
         {"green", MakeRgb(0, 128, 0)},
         {"yellowgreen", MakeRgb(154, 205, 50)},
     };
-    for (const auto& [text, color] : cases)
-        EXPECT_EQ(ParseColor(text), color) << text;
+    for (const auto& [text, color] : cases) EXPECT_EQ(ParseColor(text), color) << text;
 }
 
-TEST(SvgStyle, PropertyLists)
-{
+TEST(SvgStyle, PropertyLists) {
     struct Case {
         const char* text;
         int fillOn;
@@ -195,8 +185,7 @@ TEST(SvgStyle, PropertyLists)
     }
 }
 
-TEST(SvgStyle, Errors)
-{
+TEST(SvgStyle, Errors) {
     const std::pair<const char*, const char*> cases[] = {
         {"fill red", "expecting colon"},
         {"stroke-width:wide", "expecting value"},
@@ -216,5 +205,5 @@ TEST(SvgStyle, Errors)
     EXPECT_EQ(v.fillColor, MakeRgb(255, 0, 0));
 }
 
-} // namespace
-} // namespace glim::formats::svg
+}  // namespace
+}  // namespace glim::formats::svg

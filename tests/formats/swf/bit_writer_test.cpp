@@ -13,18 +13,14 @@ namespace {
 
 // What the writer must produce, one bit at a time.
 struct ModelWriter {
-    void Bits(uint64_t value, int n)
-    {
+    void Bits(uint64_t value, int n) {
         for (int i = n - 1; i >= 0; --i) {
-            if (pos == 0)
-                bytes.push_back(0);
-            if ((value >> i) & 1)
-                bytes.back() |= static_cast<uint8_t>(0x80 >> pos);
+            if (pos == 0) bytes.push_back(0);
+            if ((value >> i) & 1) bytes.back() |= static_cast<uint8_t>(0x80 >> pos);
             pos = (pos + 1) & 7;
         }
     }
-    void Byte(uint8_t b)
-    {
+    void Byte(uint8_t b) {
         pos = 0;
         bytes.push_back(b);
     }
@@ -32,8 +28,7 @@ struct ModelWriter {
     int pos = 0;
 };
 
-TEST(BitWriter, MatchesABitByBitWriterThroughManyGrowths)
-{
+TEST(BitWriter, MatchesABitByBitWriterThroughManyGrowths) {
     BitWriter w;
     ModelWriter m;
     uint32_t seed = 12345;
@@ -41,52 +36,50 @@ TEST(BitWriter, MatchesABitByBitWriterThroughManyGrowths)
     for (int step = 0; step < 30000; ++step) {
         const uint32_t r = next();
         switch (r % 8) {
-        case 0:
-        case 1:
-        case 2: {
-            const int n = static_cast<int>(next() % 33);
-            const int64_t v = static_cast<int32_t>(next());
-            w.WriteBits(v, n);
-            m.Bits(static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1), n);
-            break;
-        }
-        case 3:
-            w.WriteU8(r >> 8);
-            m.Byte(static_cast<uint8_t>(r >> 8));
-            break;
-        case 4:
-            w.WriteU16(r >> 8);
-            m.Byte(static_cast<uint8_t>(r >> 8));
-            m.Byte(static_cast<uint8_t>(r >> 16));
-            break;
-        case 5: {
-            const uint32_t v = next();
-            w.WriteU32(v);
-            for (int i = 0; i < 4; ++i)
-                m.Byte(static_cast<uint8_t>(v >> (8 * i)));
-            break;
-        }
-        case 6: {
-            const std::vector<uint8_t> run(r % 300, static_cast<uint8_t>(r >> 24));
-            w.WriteBytes(run);
-            for (uint8_t b : run)
-                m.Byte(b);
-            break;
-        }
-        default:
-            // Now and then: the gaps move everything after them.
-            if (step % 64 == 7 && m.bytes.size() >= 4) {
-                // A closed byte region: a patch, then four zeros opened in front of it.
-                w.FlushBits();
-                m.pos = 0;
-                const size_t at = next() % (m.bytes.size() - 3);
-                w.PatchU32(at, r);
-                for (int i = 0; i < 4; ++i)
-                    m.bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(r >> (8 * i));
-                w.InsertZeros(at, 4);
-                m.bytes.insert(m.bytes.begin() + static_cast<std::ptrdiff_t>(at), 4, uint8_t{0});
+            case 0:
+            case 1:
+            case 2: {
+                const int n = static_cast<int>(next() % 33);
+                const int64_t v = static_cast<int32_t>(next());
+                w.WriteBits(v, n);
+                m.Bits(static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1), n);
+                break;
             }
-            break;
+            case 3:
+                w.WriteU8(r >> 8);
+                m.Byte(static_cast<uint8_t>(r >> 8));
+                break;
+            case 4:
+                w.WriteU16(r >> 8);
+                m.Byte(static_cast<uint8_t>(r >> 8));
+                m.Byte(static_cast<uint8_t>(r >> 16));
+                break;
+            case 5: {
+                const uint32_t v = next();
+                w.WriteU32(v);
+                for (int i = 0; i < 4; ++i) m.Byte(static_cast<uint8_t>(v >> (8 * i)));
+                break;
+            }
+            case 6: {
+                const std::vector<uint8_t> run(r % 300, static_cast<uint8_t>(r >> 24));
+                w.WriteBytes(run);
+                for (uint8_t b : run) m.Byte(b);
+                break;
+            }
+            default:
+                // Now and then: the gaps move everything after them.
+                if (step % 64 == 7 && m.bytes.size() >= 4) {
+                    // A closed byte region: a patch, then four zeros opened in front of it.
+                    w.FlushBits();
+                    m.pos = 0;
+                    const size_t at = next() % (m.bytes.size() - 3);
+                    w.PatchU32(at, r);
+                    for (int i = 0; i < 4; ++i)
+                        m.bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(r >> (8 * i));
+                    w.InsertZeros(at, 4);
+                    m.bytes.insert(m.bytes.begin() + static_cast<std::ptrdiff_t>(at), 4, uint8_t{0});
+                }
+                break;
         }
         ASSERT_EQ(w.Size(), m.bytes.size()) << step;
         ASSERT_EQ(w.BitPosition(), m.pos) << step;
@@ -98,5 +91,5 @@ TEST(BitWriter, MatchesABitByBitWriterThroughManyGrowths)
     EXPECT_EQ(w.Size(), 0u);
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

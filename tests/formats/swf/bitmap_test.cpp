@@ -22,8 +22,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using test::Written;
 
-Bytes Inflate(const uint8_t* data, size_t size, size_t expected)
-{
+Bytes Inflate(const uint8_t* data, size_t size, size_t expected) {
     Bytes out(expected + 16);
     uLongf length = static_cast<uLongf>(out.size());
     EXPECT_EQ(uncompress(out.data(), &length, data, static_cast<uLong>(size)), Z_OK);
@@ -37,8 +36,7 @@ struct Tag {
     Bytes body;
 };
 // The tags of a run of written bytes, each length checked against the bytes there.
-std::vector<Tag> Tags(const Bytes& b)
-{
+std::vector<Tag> Tags(const Bytes& b) {
     std::vector<Tag> tags;
     for (size_t pos = 0; pos + 2 <= b.size();) {
         Tag t;
@@ -58,8 +56,7 @@ std::vector<Tag> Tags(const Bytes& b)
     }
     return tags;
 }
-Tag FirstTag(const Bytes& b)
-{
+Tag FirstTag(const Bytes& b) {
     const auto tags = Tags(b);
     EXPECT_EQ(tags.size(), 1u);
     return tags.empty() ? Tag{} : tags.front();
@@ -77,8 +74,7 @@ struct JpegJump {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
 };
-bool DecodeJpegStream(const Bytes& data, JpegImage& image)
-{
+bool DecodeJpegStream(const Bytes& data, JpegImage& image) {
     jpeg_decompress_struct cinfo;
     JpegJump err;
     cinfo.err = jpeg_std_error(&err.mgr);
@@ -105,11 +101,9 @@ bool DecodeJpegStream(const Bytes& data, JpegImage& image)
 }
 
 // Offset of the first occurrence of marker FF m at or after from, or npos.
-size_t FindMarker(const Bytes& b, uint8_t m, size_t from = 0)
-{
+size_t FindMarker(const Bytes& b, uint8_t m, size_t from = 0) {
     for (size_t i = from; i + 1 < b.size(); ++i)
-        if (b[i] == 0xFF && b[i + 1] == m)
-            return i;
+        if (b[i] == 0xFF && b[i + 1] == m) return i;
     return std::string::npos;
 }
 
@@ -118,33 +112,28 @@ struct Picture {
     int w, h;
     std::vector<uint32_t> pixels;
     Bytes alpha;
-    Picture(int width, int height) : w(width), h(height)
-    {
+    Picture(int width, int height) : w(width), h(height) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 pixels.push_back(x < w / 2 ? 0xFF0000 : 0x0000FF);
                 alpha.push_back(x < w / 4 ? 0 : x < w / 2 ? 128 : 255);
             }
     }
-    PictureView View(bool withAlpha = true) const
-    {
+    PictureView View(bool withAlpha = true) const {
         return PictureView{w, h, pixels, withAlpha ? std::span<const uint8_t>(alpha) : std::span<const uint8_t>()};
     }
 };
 
-TEST(SwfBitmap, ColoursArePremultipliedAsTheTagsWant)
-{
+TEST(SwfBitmap, ColoursArePremultipliedAsTheTagsWant) {
     struct Case {
         uint8_t c, a, expected;
     };
     const Case cases[] = {{255, 128, 128}, {254, 128, 127}, {100, 128, 50}, {0, 128, 0},
                           {77, 255, 77},   {255, 0, 0},     {200, 64, 50}};
-    for (const Case& c : cases)
-        EXPECT_EQ(PremultiplyChannel(c.c, c.a), c.expected) << int(c.c) << " at " << int(c.a);
+    for (const Case& c : cases) EXPECT_EQ(PremultiplyChannel(c.c, c.a), c.expected) << int(c.c) << " at " << int(c.a);
 }
 
-TEST(SwfBitmap, LosslessRecordsMatchHandLaidBytes)
-{
+TEST(SwfBitmap, LosslessRecordsMatchHandLaidBytes) {
     // Two pixels: colour 255, 100, 0 at alpha 128, and any colour at alpha 0.
     const std::vector<uint32_t> two = {0xFF6400, 0x123456};
     const Bytes twoAlpha = {128, 0};
@@ -154,20 +143,32 @@ TEST(SwfBitmap, LosslessRecordsMatchHandLaidBytes)
         const char* name;
         std::function<void(SwfWriter&)> write;
         int code;
-        Bytes fields; // after the id
-        Bytes data;   // inflated
+        Bytes fields;  // after the id
+        Bytes data;    // inflated
     };
     const Case cases[] = {
-        {"32-bit with alpha", [&](auto& w) { WriteBitsLossless(w, 5, PictureView{2, 1, two, twoAlpha}); }, 36,
-         {0x05, 0x02, 0x00, 0x01, 0x00}, {128, 128, 50, 0, 0, 0, 0, 0}},
-        {"32-bit opaque", [&](auto& w) { WriteBitsLossless(w, 5, PictureView{1, 2, two, {}}); }, 36,
-         {0x05, 0x01, 0x00, 0x02, 0x00}, {255, 0xFF, 0x64, 0x00, 255, 0x12, 0x34, 0x56}},
+        {"32-bit with alpha",
+         [&](auto& w) {
+             WriteBitsLossless(w, 5, PictureView{2, 1, two, twoAlpha});
+         },
+         36,
+         {0x05, 0x02, 0x00, 0x01, 0x00},
+         {128, 128, 50, 0, 0, 0, 0, 0}},
+        {"32-bit opaque",
+         [&](auto& w) {
+             WriteBitsLossless(w, 5, PictureView{1, 2, two, {}});
+         },
+         36,
+         {0x05, 0x01, 0x00, 0x02, 0x00},
+         {255, 0xFF, 0x64, 0x00, 255, 0x12, 0x34, 0x56}},
         {"colour-mapped, entry 1 transparent",
-         [&](auto& w) { WriteBitsLosslessIndexed(w, 5, MakeColorMappedBitmap(5, 2, palette, indices, 1)); }, 36,
+         [&](auto& w) { WriteBitsLosslessIndexed(w, 5, MakeColorMappedBitmap(5, 2, palette, indices, 1)); },
+         36,
          {0x03, 0x05, 0x00, 0x02, 0x00, 0x02},
          {0xFF, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 1, 2, 0, 1, 0, 0, 0, 2, 2, 1, 0, 0, 0, 0, 0}},
         {"colour-mapped, opaque",
-         [&](auto& w) { WriteBitsLosslessIndexed(w, 5, MakeColorMappedBitmap(5, 2, palette, indices, -1)); }, 20,
+         [&](auto& w) { WriteBitsLosslessIndexed(w, 5, MakeColorMappedBitmap(5, 2, palette, indices, -1)); },
+         20,
          {0x03, 0x05, 0x00, 0x02, 0x00, 0x02},
          {0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 1, 2, 0, 1, 0, 0, 0, 2, 2, 1, 0, 0, 0, 0, 0}},
     };
@@ -185,8 +186,7 @@ TEST(SwfBitmap, LosslessRecordsMatchHandLaidBytes)
     }
 }
 
-TEST(SwfBitmap, JpegDataDecodesOnItsOwn)
-{
+TEST(SwfBitmap, JpegDataDecodesOnItsOwn) {
     const Picture picture(100, 50);
     const Bytes out = Written([&](auto& w) { WriteJpegBits(w, 3, picture.View(false), "red and blue", 85); });
     const Tag tag = FirstTag(out);
@@ -209,8 +209,7 @@ TEST(SwfBitmap, JpegDataDecodesOnItsOwn)
     EXPECT_NEAR(image.B(80, 25), 255, 8);
 }
 
-TEST(SwfBitmap, Jpeg3CarriesPremultipliedColourAndItsAlphaPlane)
-{
+TEST(SwfBitmap, Jpeg3CarriesPremultipliedColourAndItsAlphaPlane) {
     const Picture picture(64, 16);
     const Bytes out = Written([&](auto& w) { WriteDefineBitsJpeg3(w, 3, picture.View(), "with alpha", 90); });
     const Tag tag = FirstTag(out);
@@ -231,8 +230,7 @@ TEST(SwfBitmap, Jpeg3CarriesPremultipliedColourAndItsAlphaPlane)
     EXPECT_NEAR(image.B(56, 8), 255, 12);
 }
 
-TEST(SwfBitmap, DefineBitsSharesTheTablesOfJpegTables)
-{
+TEST(SwfBitmap, DefineBitsSharesTheTablesOfJpegTables) {
     const Picture picture(32, 32);
     const Bytes out = Written([&](auto& w) {
         WriteJpegTables(w, 75);
@@ -259,8 +257,7 @@ TEST(SwfBitmap, DefineBitsSharesTheTablesOfJpegTables)
     EXPECT_NEAR(decoded.B(28, 4), 255, 8);
 }
 
-TEST(SwfBitmap, BitmapShapeMatchesHandWorkedBits)
-{
+TEST(SwfBitmap, BitmapShapeMatchesHandWorkedBits) {
     const Bytes plain = {0xA6, 0x00, 0x03, 0x00,
                          // bounds -50..250 on both axes, 9-bit fields
                          0x4F, 0x39, 0xF5, 0xCE, 0x7D, 0x00,
@@ -279,8 +276,7 @@ TEST(SwfBitmap, BitmapShapeMatchesHandWorkedBits)
     EXPECT_EQ(Written([](auto& w) { WriteBitmapShape(w, 3, 2, 2, 5, 1, 3, 10, -20); }), offset);
 }
 
-TEST(SwfBitmap, BadPicturesAndLibjpegErrorsFailTheExport)
-{
+TEST(SwfBitmap, BadPicturesAndLibjpegErrorsFailTheExport) {
     const std::vector<uint32_t> wide(65501, 0xFFFFFF);
     const std::vector<uint32_t> one(1, 0);
     struct Case {
@@ -290,14 +286,24 @@ TEST(SwfBitmap, BadPicturesAndLibjpegErrorsFailTheExport)
     };
     const Case cases[] = {
         {"JPEG wider than libjpeg codes",
-         [&](auto& w) { WriteJpegBits(w, 1, PictureView{65501, 1, wide, {}}, "wide", 80); },
+         [&](auto& w) {
+             WriteJpegBits(w, 1, PictureView{65501, 1, wide, {}}, "wide", 80);
+         },
          "This file cannot be exported to swf -- wide\n\nJpeg error code is "},
-        {"no pixels", [](auto& w) { WriteBitsLossless(w, 1, PictureView{0, 0, {}, {}}); },
+        {"no pixels",
+         [](auto& w) {
+             WriteBitsLossless(w, 1, PictureView{0, 0, {}, {}});
+         },
          "A bitmap of 0 x 0 pixels cannot be written to a SWF file."},
         {"fewer pixels than the size",
-         [&](auto& w) { WriteDefineBitsJpeg3(w, 1, PictureView{2, 2, one, {}}, "x", 80); },
+         [&](auto& w) {
+             WriteDefineBitsJpeg3(w, 1, PictureView{2, 2, one, {}}, "x", 80);
+         },
          "A bitmap of the movie holds fewer pixels than its size."},
-        {"side beyond 65535", [&](auto& w) { WriteBitsLossless(w, 1, PictureView{70000, 1, one, {}}); },
+        {"side beyond 65535",
+         [&](auto& w) {
+             WriteBitsLossless(w, 1, PictureView{70000, 1, one, {}});
+         },
          "A bitmap of 70000 x 1 pixels cannot be written to a SWF file."},
     };
     for (const Case& c : cases) {
@@ -307,17 +313,16 @@ TEST(SwfBitmap, BadPicturesAndLibjpegErrorsFailTheExport)
     }
 }
 
-TEST(SwfBitmap, BitmapBytesAreCounted)
-{
+TEST(SwfBitmap, BitmapBytesAreCounted) {
     const Picture picture(8, 8);
     SwfWriter w;
     w.Open(8);
     WriteBitsLossless(w, 1, picture.View());
     WriteDefineBitsJpeg3(w, 2, picture.View(), "p", 80);
-    WriteBitsLosslessIndexed(w, 3, MakeColorMappedBitmap(8, 8, std::vector<uint32_t>{0, 0xFFFFFF},
-                                                         std::vector<uint8_t>(64, 1), 0));
+    WriteBitsLosslessIndexed(
+        w, 3, MakeColorMappedBitmap(8, 8, std::vector<uint32_t>{0, 0xFFFFFF}, std::vector<uint8_t>(64, 1), 0));
     EXPECT_EQ(w.Statistics().bitmapBytes, w.Buffer().size() - 8);
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -9,8 +9,7 @@
 namespace glim::swf {
 namespace {
 
-std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write)
-{
+std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write) {
     SwfWriter w;
     w.Open(8);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
@@ -20,7 +19,7 @@ std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write
     test::ReadSwf swf;
     std::string error;
     EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error << w.FailureMessage();
-    swf.tags.resize(swf.tags.size() - 2); // ShowFrame, End
+    swf.tags.resize(swf.tags.size() - 2);  // ShowFrame, End
     return swf.tags;
 }
 
@@ -31,8 +30,7 @@ struct Placed {
     uint16_t depth;
     bool operator==(const Placed&) const = default;
 };
-std::vector<Placed> Summary(const std::vector<test::ReadTag>& tags)
-{
+std::vector<Placed> Summary(const std::vector<test::ReadTag>& tags) {
     std::vector<Placed> out;
     for (const auto& t : tags) {
         size_t d = t.code == 70 ? 2 : 1;
@@ -41,8 +39,7 @@ std::vector<Placed> Summary(const std::vector<test::ReadTag>& tags)
     return out;
 }
 
-PlacementValues Values()
-{
+PlacementValues Values() {
     PlacementValues v;
     v.id = 5;
     v.name = "clip";
@@ -54,20 +51,23 @@ PlacementValues Values()
     return v;
 }
 
-TEST(BodyPlacement, DepthsOfMasksAndMaskedShapes)
-{
-    struct Case { int E, b; bool mask, masked; int md; int depth, clip; };
-    for (auto c : {Case{10, 0, true, false, 3, 8, 3}, Case{9, 0, false, true, -1, 11, 0},
-                   Case{2, 1, true, false, 5, 2, 2}, Case{4, 0, true, false, -1, 6, -1},
-                   Case{7, 1, false, false, -1, 9, 0}}) {
+TEST(BodyPlacement, DepthsOfMasksAndMaskedShapes) {
+    struct Case {
+        int E, b;
+        bool mask, masked;
+        int md;
+        int depth, clip;
+    };
+    for (auto c :
+         {Case{10, 0, true, false, 3, 8, 3}, Case{9, 0, false, true, -1, 11, 0}, Case{2, 1, true, false, 5, 2, 2},
+          Case{4, 0, true, false, -1, 6, -1}, Case{7, 1, false, false, -1, 9, 0}}) {
         auto d = ComputeObjectDepth(c.E, c.b, c.mask, c.masked, c.md);
         EXPECT_EQ(d.depth, c.depth) << c.E << " " << c.md;
         EXPECT_EQ(d.clip, c.clip) << c.E << " " << c.md;
     }
 }
 
-TEST(BodyPlacement, TagOfEachModeWithShadowAndScrollBar)
-{
+TEST(BodyPlacement, TagOfEachModeWithShadowAndScrollBar) {
     using M = PlaceMode;
     struct Case {
         M mode;
@@ -102,11 +102,11 @@ TEST(BodyPlacement, TagOfEachModeWithShadowAndScrollBar)
     }
 }
 
-TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves)
-{
+TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves) {
     PlacementValues v = Values();
     // The shadow keeps the object's matrix but takes its own translation and no colour.
-    auto shadow = Tags([&](auto& w) { WriteShadowPlacement(w, PlaceMode::NewTranslateColor, v, 4, Twips(140), Twips(0)); });
+    auto shadow =
+        Tags([&](auto& w) { WriteShadowPlacement(w, PlaceMode::NewTranslateColor, v, 4, Twips(140), Twips(0)); });
     ASSERT_EQ(shadow.size(), 1u);
     // flags, depth 9, id 4, translate-only matrix (25 bits), colour adds all 0 in 1 bit each (10 bits)
     EXPECT_EQ(shadow[0].body, (std::vector<uint8_t>{0x0E, 9, 0, 4, 0, 0x12, 0x8C, 0x00, 0x00, 0x84, 0x00}));
@@ -124,22 +124,20 @@ TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves)
     EXPECT_EQ(Summary(moved), (std::vector<Placed>{{26, 0x05, 10}})) << "unchanged colour goes without a transform";
 }
 
-TEST(BodyPlacement, ShapesWithEffectsUsePlaceObject3InEveryMode)
-{
+TEST(BodyPlacement, ShapesWithEffectsUsePlaceObject3InEveryMode) {
     PlacementValues v = Values();
     PlaceObject3Extras extras;
     extras.blendMode = 3;
     auto tags = Tags([&](auto& w) {
         WriteObjectPlacement(w, PlaceMode::NewMatrixName, v, extras);
         WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v, extras);
-        WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v); // nothing without extras
+        WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v);  // nothing without extras
     });
     EXPECT_EQ(Summary(tags), (std::vector<Placed>{{70, 0x26, 10}, {70, 0x01, 10}}));
     EXPECT_EQ(tags[1].body, (std::vector<uint8_t>{0x01, 0x02, 10, 0, 3}));
 }
 
-TEST(BodyPlacement, MorphEstimateAndMotionScriptNames)
-{
+TEST(BodyPlacement, MorphEstimateAndMotionScriptNames) {
     EXPECT_FALSE(MorphIsSmaller(1, false, 0)) << "with no in-between frames the morph never pays";
     EXPECT_FALSE(MorphIsSmaller(40, false, 0));
     EXPECT_TRUE(MorphIsSmaller(10, false, 10));  // 160 + 50 + 57 = 267 < 11 * 54
@@ -148,8 +146,7 @@ TEST(BodyPlacement, MorphEstimateAndMotionScriptNames)
     EXPECT_TRUE(MorphIsSmaller(10, true, 2));    // without an outline: 80 + 10 + 57 = 147 < 162
 }
 
-TEST(BodyPlacement, MotionScriptClipNames)
-{
+TEST(BodyPlacement, MotionScriptClipNames) {
     EXPECT_EQ(MotionScriptClipName("my clip.1", 4, false), "myclip1");
     EXPECT_EQ(MotionScriptClipName("1clip", 4, false), "mscrpt_4");
     EXPECT_EQ(MotionScriptClipName("clip", 4, true), "mscrpt_4");
@@ -157,5 +154,5 @@ TEST(BodyPlacement, MotionScriptClipNames)
     EXPECT_EQ(MotionScriptClipName("\xC3\xA9t\xC3\xA9", 2, false), "\xC3\xA9t\xC3\xA9");
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

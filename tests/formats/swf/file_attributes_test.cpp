@@ -7,8 +7,7 @@
 namespace glim::swf {
 namespace {
 
-std::vector<test::ReadTag> TagsOf(int version, uint32_t flags, std::string_view title, std::string_view desc)
-{
+std::vector<test::ReadTag> TagsOf(int version, uint32_t flags, std::string_view title, std::string_view desc) {
     SwfWriter w;
     w.Open(version);
     w.WriteHeader(10, 10, Fixed8::FromWhole(12));
@@ -17,12 +16,11 @@ std::vector<test::ReadTag> TagsOf(int version, uint32_t flags, std::string_view 
     test::ReadSwf swf;
     std::string error;
     EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
-    swf.tags.pop_back(); // End
+    swf.tags.pop_back();  // End
     return swf.tags;
 }
 
-TEST(FileAttributes, TagsByVersionAndMetadata)
-{
+TEST(FileAttributes, TagsByVersionAndMetadata) {
     EXPECT_TRUE(TagsOf(7, 1, "Title", "").empty());
 
     auto plain = TagsOf(8, 1, "", "");
@@ -39,8 +37,7 @@ TEST(FileAttributes, TagsByVersionAndMetadata)
     EXPECT_NE(xml.find("<dc:title>My movie</dc:title><dc:description></dc:description>"), std::string::npos);
 }
 
-TEST(FileAttributes, MetadataIsEscapedSubstitutedOnceAndOnOneLine)
-{
+TEST(FileAttributes, MetadataIsEscapedSubstitutedOnceAndOnOneLine) {
     std::string xml = BuildMetadataXml("Tom & <Jerry>", "line one\r\nline two\nthree");
     EXPECT_NE(xml.find("<dc:title>Tom &amp; &lt;Jerry&gt;</dc:title>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<dc:description>line oneline twothree</dc:description>"), std::string::npos) << xml;
@@ -50,5 +47,5 @@ TEST(FileAttributes, MetadataIsEscapedSubstitutedOnceAndOnOneLine)
     EXPECT_NE(xml.find("<dc:title>Simple Description</dc:title>"), std::string::npos) << xml;
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

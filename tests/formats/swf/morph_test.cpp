@@ -10,21 +10,19 @@ namespace {
 
 TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
-std::vector<ShapeRecord> Square(int x, int size, bool curvedSide = false)
-{
+std::vector<ShapeRecord> Square(int x, int size, bool curvedSide = false) {
     std::vector<ShapeRecord> r = {StyleChange{P(x, 0), std::nullopt, 1u, 1u}, StraightEdge{P(x + size, 0)}};
     if (curvedSide)
         r.emplace_back(CurvedEdge{P(x + size + 100, size / 2), P(x + size, size)});
     else
         r.emplace_back(StraightEdge{P(x + size, size)});
     r.emplace_back(StraightEdge{P(x, size)});
-    r.emplace_back(StyleChange{std::nullopt, std::nullopt, std::nullopt, 0u}); // closing edge without a line
+    r.emplace_back(StyleChange{std::nullopt, std::nullopt, std::nullopt, 0u});  // closing edge without a line
     r.emplace_back(StraightEdge{P(x, 0)});
     return r;
 }
 
-MorphShapeDefinition Morph(std::vector<ShapeRecord> start, std::vector<ShapeRecord> end)
-{
+MorphShapeDefinition Morph(std::vector<ShapeRecord> start, std::vector<ShapeRecord> end) {
     MorphShapeDefinition m;
     m.id = 3;
     m.startBounds = Rect{Twips(0), Twips(1000), Twips(0), Twips(1000)};
@@ -39,8 +37,7 @@ MorphShapeDefinition Morph(std::vector<ShapeRecord> start, std::vector<ShapeReco
     return m;
 }
 
-bool Decode(const MorphShapeDefinition& m, test::ReadMorph& out, std::string& error)
-{
+bool Decode(const MorphShapeDefinition& m, test::ReadMorph& out, std::string& error) {
     SwfWriter w;
     w.Open(8);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
@@ -48,22 +45,18 @@ bool Decode(const MorphShapeDefinition& m, test::ReadMorph& out, std::string& er
     w.WriteShowFrame();
     auto bytes = w.FinishToBytes();
     test::ReadSwf swf;
-    if (!bytes || !test::ReadSwfFile(*bytes, swf, error))
-        return false;
+    if (!bytes || !test::ReadSwfFile(*bytes, swf, error)) return false;
     EXPECT_EQ(swf.tags.at(0).code, 46);
     return test::ReadDefineMorphShape(swf.tags.at(0).body, out, error);
 }
 
-int Edges(const std::vector<test::ReadEdge>& records, test::ReadEdge::Kind kind)
-{
+int Edges(const std::vector<test::ReadEdge>& records, test::ReadEdge::Kind kind) {
     int n = 0;
-    for (const auto& e : records)
-        n += e.kind == kind;
+    for (const auto& e : records) n += e.kind == kind;
     return n;
 }
 
-TEST(MorphShape, StartAndEndEdgesCorrespond)
-{
+TEST(MorphShape, StartAndEndEdgesCorrespond) {
     test::ReadMorph out;
     std::string error;
     ASSERT_TRUE(Decode(Morph(Square(0, 500), Square(300, 500)), out, error)) << error;
@@ -76,26 +69,25 @@ TEST(MorphShape, StartAndEndEdgesCorrespond)
     EXPECT_EQ(out.endRecords.back().x, 300);
 }
 
-TEST(MorphShape, LongAndMixedEdgesAreSplitAndCurvedAlike)
-{
+TEST(MorphShape, LongAndMixedEdgesAreSplitAndCurvedAlike) {
     test::ReadMorph out;
     std::string error;
     ASSERT_TRUE(Decode(Morph(Square(0, 500), Square(0, 140000, true)), out, error)) << error;
-    int startLines = Edges(out.startRecords, test::ReadEdge::Line), endLines = Edges(out.endRecords, test::ReadEdge::Line);
-    int startCurves = Edges(out.startRecords, test::ReadEdge::Curve), endCurves = Edges(out.endRecords, test::ReadEdge::Curve);
+    int startLines = Edges(out.startRecords, test::ReadEdge::Line),
+        endLines = Edges(out.endRecords, test::ReadEdge::Line);
+    int startCurves = Edges(out.startRecords, test::ReadEdge::Curve),
+        endCurves = Edges(out.endRecords, test::ReadEdge::Curve);
     EXPECT_EQ(startLines, endLines);
     EXPECT_EQ(startCurves, endCurves);
     EXPECT_GE(startCurves, 1) << "the straight side whose counterpart is curved became a curve";
     EXPECT_GT(endLines, 4) << "the long sides were split";
     for (const auto& e : out.endRecords)
-        for (int d : {e.dx, e.dy, e.cdx, e.cdy})
-            EXPECT_LE(std::abs(d), kMaxEdgeDelta);
+        for (int d : {e.dx, e.dy, e.cdx, e.cdy}) EXPECT_LE(std::abs(d), kMaxEdgeDelta);
     EXPECT_EQ(out.endRecords.back().x, 0);
     EXPECT_EQ(out.endRecords.back().y, 0);
 }
 
-TEST(MorphShape, OutlinesThatDoNotCorrespondFailTheExport)
-{
+TEST(MorphShape, OutlinesThatDoNotCorrespondFailTheExport) {
     auto end = Square(0, 500);
     end.pop_back();
     SwfWriter w;
@@ -105,5 +97,5 @@ TEST(MorphShape, OutlinesThatDoNotCorrespondFailTheExport)
     EXPECT_TRUE(w.Failed());
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -12,8 +12,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Writes one movie frame with the given tags and returns them as read back.
-std::vector<test::ReadTag> Tags(int version, const std::function<void(SwfWriterBase&)>& write)
-{
+std::vector<test::ReadTag> Tags(int version, const std::function<void(SwfWriterBase&)>& write) {
     SwfWriter w;
     w.Open(version);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
@@ -23,19 +22,17 @@ std::vector<test::ReadTag> Tags(int version, const std::function<void(SwfWriterB
     test::ReadSwf swf;
     std::string error;
     EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error << w.FailureMessage();
-    swf.tags.resize(swf.tags.size() - 2); // ShowFrame, End
+    swf.tags.resize(swf.tags.size() - 2);  // ShowFrame, End
     return swf.tags;
 }
 
 // A clip-action record stand-in: one byte, with event flag 1.
-void OneRecord(SwfWriterBase& w)
-{
+void OneRecord(SwfWriterBase& w) {
     w.AddClipEventFlags(0x1);
     w.WriteU8(0xAA);
 }
 
-TEST(Placement, TagBodies)
-{
+TEST(Placement, TagBodies) {
     struct Case {
         const char* name;
         int version;
@@ -54,29 +51,48 @@ TEST(Placement, TagBodies)
     extras.characterId = 9;
     extras.blendMode = 3;
     extras.cacheAsBitmap = true;
-    extras.filters = FilterList{2, [](SwfWriterBase& w) { w.WriteU8(0xF1); w.WriteU8(0xF2); }};
+    extras.filters = FilterList{2, [](SwfWriterBase& w) {
+                                    w.WriteU8(0xF1);
+                                    w.WriteU8(0xF2);
+                                }};
     PlaceObject plain3;
     plain3.depth = 2;
     plain3.characterId = 9;
 
     std::vector<Case> cases = {
         {"character", 6, [](auto& w) { WritePlaceObject2Character(w, 5, 3, 0); }, 26, {0x03, 3, 0, 5, 0}},
-        {"character as mask", 6, [](auto& w) { WritePlaceObject2Character(w, 5, 3, 2); }, 26,
-         {0x43, 3, 0, 5, 0, 5, 0}},
+        {"character as mask", 6, [](auto& w) { WritePlaceObject2Character(w, 5, 3, 2); }, 26, {0x43, 3, 0, 5, 0, 5, 0}},
         {"ratio move", 6, [](auto& w) { WritePlaceObject2Ratio(w, 0, 7, 32768, 2); }, 26, {0x11, 7, 0, 0x00, 0x80}},
-        {"ratio with character", 6, [](auto& w) { WritePlaceObject2Ratio(w, 4, 7, 100, 1); }, 26,
+        {"ratio with character",
+         6,
+         [](auto& w) { WritePlaceObject2Ratio(w, 4, 7, 100, 1); },
+         26,
          {0x53, 7, 0, 4, 0, 100, 0, 8, 0}},
-        {"translate", 6, [](auto& w) { WritePlaceObject2Matrix(w, 2, 1, Matrix::Translate(Twips(20), Twips(40)), 0); },
-         26, {0x06, 1, 0, 2, 0, 0x0E, 0x51, 0x40}},
+        {"translate",
+         6,
+         [](auto& w) { WritePlaceObject2Matrix(w, 2, 1, Matrix::Translate(Twips(20), Twips(40)), 0); },
+         26,
+         {0x06, 1, 0, 2, 0, 0x0E, 0x51, 0x40}},
         {"move matrix", 6, [](auto& w) { WritePlaceObject2MoveMatrix(w, 1, Matrix{}); }, 26, {0x05, 1, 0, 0x02, 0x00}},
-        {"move color", 6, [](auto& w) { WritePlaceObject2MoveColor(w, 2, ColorTransform::Add(-128, 0, 0, 0)); }, 26,
+        {"move color",
+         6,
+         [](auto& w) { WritePlaceObject2MoveColor(w, 2, ColorTransform::Add(-128, 0, 0, 0)); },
+         26,
          {0x09, 2, 0, 0xA0, 0x00, 0x00, 0x02, 0x00}},
-        {"named with clip actions v6", 6, [&](auto& w) { WritePlaceObject2(w, named); }, 26,
-         {0xA6, 4, 0, 1, 0, 0x02, 0x00, 'a', 0, 0, 0, 1, 0, 0, 0, 0xAA, 0, 0, 0, 0}},
-        {"named with clip actions v5", 5, [&](auto& w) { WritePlaceObject2(w, named); }, 26,
+        {"named with clip actions v6", 6, [&](auto& w) { WritePlaceObject2(w, named); }, 26, {0xA6, 4,    0,   1, 0,
+                                                                                              0x02, 0x00, 'a', 0, 0,
+                                                                                              0,    1,    0,   0, 0,
+                                                                                              0xAA, 0,    0,   0, 0}},
+        {"named with clip actions v5",
+         5,
+         [&](auto& w) { WritePlaceObject2(w, named); },
+         26,
          {0xA6, 4, 0, 1, 0, 0x02, 0x00, 'a', 0, 0, 0, 1, 0, 0xAA, 0, 0}},
         {"place3 without extras", 8, [&](auto& w) { WritePlaceObject3(w, plain3); }, 70, {0x02, 0x00, 2, 0, 9, 0}},
-        {"place3 with filters, blend, cache", 8, [&](auto& w) { WritePlaceObject3(w, extras); }, 70,
+        {"place3 with filters, blend, cache",
+         8,
+         [&](auto& w) { WritePlaceObject3(w, extras); },
+         70,
          {0x02, 0x07, 2, 0, 9, 0, 2, 0xF1, 0xF2, 3, 1}},
         {"remove", 6, [](auto& w) { WriteRemoveObject2(w, 9); }, 28, {9, 0}},
     };
@@ -89,8 +105,7 @@ TEST(Placement, TagBodies)
     }
 }
 
-TEST(Placement, ClipEventUnionCoversOnlyItsOwnPlacement)
-{
+TEST(Placement, ClipEventUnionCoversOnlyItsOwnPlacement) {
     PlaceObject first;
     first.depth = 1;
     first.clipActions = [](SwfWriterBase& w) { w.AddClipEventFlags(0x4); };
@@ -106,12 +121,10 @@ TEST(Placement, ClipEventUnionCoversOnlyItsOwnPlacement)
     EXPECT_EQ(tags[1].body[5], 0x1);
 }
 
-TEST(Placement, FrameSequenceSprite)
-{
+TEST(Placement, FrameSequenceSprite) {
     uint16_t spriteId = 0;
     auto tags = Tags(6, [&](auto& w) {
-        for (int i = 0; i < 3; ++i)
-            w.NextCharacterId();
+        for (int i = 0; i < 3; ++i) w.NextCharacterId();
         spriteId = WriteFrameSequenceSprite(w, 1, 3, false);
     });
     EXPECT_EQ(spriteId, 4);
@@ -119,11 +132,10 @@ TEST(Placement, FrameSequenceSprite)
     ASSERT_EQ(tags[0].code, 39);
     EXPECT_EQ(tags[0].spriteFrameCount, 3);
     std::vector<uint16_t> codes;
-    for (const auto& t : tags[0].children)
-        codes.push_back(t.code);
+    for (const auto& t : tags[0].children) codes.push_back(t.code);
     EXPECT_EQ(codes, (std::vector<uint16_t>{26, 1, 28, 26, 1, 28, 12, 26, 1, 0}));
     EXPECT_EQ(tags[0].children[7].body, (Bytes{0x06, 3, 0, 3, 0, 0x02, 0x00}));
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -22,7 +22,7 @@ struct RgbaRecord {
     Rgba color;
 };
 struct StringRecord {
-    std::string text; // UTF-8
+    std::string text;  // UTF-8
 };
 struct BackgroundTag {
     Rgba color;
@@ -48,8 +48,7 @@ struct RecordVector {
     std::vector<uint8_t> bytes;
 };
 
-inline PlaceObject2Tag FullPlacement()
-{
+inline PlaceObject2Tag FullPlacement() {
     PlaceObject2Tag t;
     t.place.depth = 3;
     t.place.characterId = 5;
@@ -63,8 +62,7 @@ inline PlaceObject2Tag FullPlacement()
     return t;
 }
 
-inline PlaceObject2Tag MovePlacement()
-{
+inline PlaceObject2Tag MovePlacement() {
     PlaceObject2Tag t;
     t.place.depth = 1;
     t.place.move = true;
@@ -73,8 +71,7 @@ inline PlaceObject2Tag MovePlacement()
 }
 
 // A square with a curved side: solid fill with alpha, a line, fill 1 and line 1.
-inline ShapeDefinition SolidShape()
-{
+inline ShapeDefinition SolidShape() {
     ShapeDefinition s;
     s.id = 1;
     s.bounds = Rect{Twips(0), Twips(200), Twips(0), Twips(200)};
@@ -88,23 +85,22 @@ inline ShapeDefinition SolidShape()
 }
 
 // A radial gradient and a bitmap fill; negative coordinates.
-inline ShapeDefinition GradientShape()
-{
+inline ShapeDefinition GradientShape() {
     ShapeDefinition s;
     s.id = 2;
     s.bounds = Rect{Twips(-20), Twips(20), Twips(-20), Twips(20)};
     Matrix m;
     m.a = m.d = Fixed16::FromRaw(32768);
     m.tx = Twips(10);
-    s.fills = {FillStyle::Gradient(false, m, {GradientRecord{0, Rgba{255, 255, 255, 255}}, GradientRecord{255, Rgba{0, 0, 0, 0}}}),
+    s.fills = {FillStyle::Gradient(
+                   false, m, {GradientRecord{0, Rgba{255, 255, 255, 255}}, GradientRecord{255, Rgba{0, 0, 0, 0}}}),
                FillStyle::Bitmap(7, Matrix::Translate(Twips(200), Twips(205)))};
     s.records = {StyleChange{TwipsPoint{Twips(-20), Twips(-20)}, std::nullopt, 2u, std::nullopt},
                  StraightEdge{TwipsPoint{Twips(20), Twips(-20)}}, StraightEdge{TwipsPoint{Twips(-20), Twips(-20)}}};
     return s;
 }
 
-inline MorphShapeDefinition SmallMorph()
-{
+inline MorphShapeDefinition SmallMorph() {
     MorphShapeDefinition m;
     m.id = 3;
     m.startBounds = Rect{Twips(0), Twips(100), Twips(0), Twips(100)};
@@ -121,25 +117,28 @@ inline MorphShapeDefinition SmallMorph()
     return m;
 }
 
-inline const std::vector<RecordVector>& RecordVectors()
-{
+inline const std::vector<RecordVector>& RecordVectors() {
     static const std::vector<RecordVector> v = {
         // RECT: one field width for all four values.
         {"rect zero", 6, Rect{}, {0x08, 0x00}},
-        {"rect 550x400 frame", 6, Rect{Twips(0), Twips(11000), Twips(0), Twips(8000)},
+        {"rect 550x400 frame",
+         6,
+         Rect{Twips(0), Twips(11000), Twips(0), Twips(8000)},
          {0x78, 0x00, 0x05, 0x5F, 0x00, 0x00, 0x0F, 0xA0, 0x00}},
         {"rect negative", 6, Rect{Twips(-1), Twips(1), Twips(-2), Twips(0)}, {0x16, 0xC0}},
         // MATRIX: identity scale and zero rotation are left out.
         {"matrix translate only", 6, Matrix::Translate(Twips(1), Twips(-1)), {0x04, 0xE0}},
         {"matrix identity", 6, Matrix{}, {0x02, 0x00}},
-        {"matrix scale 1/16", 6,
+        {"matrix scale 1/16",
+         6,
          [] {
              Matrix m;
              m.a = m.d = Fixed16::FromRaw(4096);
              return m;
          }(),
          {0xB9, 0x00, 0x04, 0x00, 0x01, 0x00}},
-        {"matrix rotate", 6,
+        {"matrix rotate",
+         6,
          [] {
              Matrix m;
              m.b = Fixed16::FromRaw(1);
@@ -149,7 +148,8 @@ inline const std::vector<RecordVector>& RecordVectors()
          {0x44, 0xE1, 0x00}},
         // CXFORMWITHALPHA
         {"cxform add only", 6, ColorTransform::Add(-255, 255, 0, 1), {0xA5, 0xFE, 0x00, 0x00, 0xC0, 0x40}},
-        {"cxform mult and add", 6,
+        {"cxform mult and add",
+         6,
          [] {
              ColorTransform cx;
              cx.mult = ColorTransform::Terms{256, 256, 256, 256};
@@ -167,25 +167,27 @@ inline const std::vector<RecordVector>& RecordVectors()
         {"frame label", 6, FrameLabelTag{"intro"}, {0xC6, 0x0A, 'i', 'n', 't', 'r', 'o', 0x00}},
         {"frame label v5", 5, FrameLabelTag{"caf\xC3\xA9"}, {0xC5, 0x0A, 'c', 'a', 'f', 0xE9, 0x00}},
         {"remove object 2", 6, RemoveObject2Tag{260}, {0x02, 0x07, 0x04, 0x01}},
-        {"place object 2, every field", 6, FullPlacement(),
-         {0x95, 0x06, 0x7E, 0x03, 0x00, 0x05, 0x00, 0x0E, 0xA2, 0xC0, 0x68, 0x80, 0x40, 0x10, 0x04,
-          0x00, 0xE8, 0x03, 0x6D, 0x63, 0x00, 0x09, 0x00}},
+        {"place object 2, every field", 6, FullPlacement(), {0x95, 0x06, 0x7E, 0x03, 0x00, 0x05, 0x00, 0x0E,
+                                                             0xA2, 0xC0, 0x68, 0x80, 0x40, 0x10, 0x04, 0x00,
+                                                             0xE8, 0x03, 0x6D, 0x63, 0x00, 0x09, 0x00}},
         {"place object 2, move", 6, MovePlacement(), {0x85, 0x06, 0x05, 0x01, 0x00, 0x02, 0x00}},
-        {"define shape 3, solid", 6, SolidShape(),
-         {0x24, 0x08, 0x01, 0x00, 0x48, 0x01, 0x90, 0x00, 0x64, 0x00, 0x01, 0x00, 0xFF, 0x00, 0x00, 0x80, 0x01, 0x14, 0x00,
-          0x00, 0x00, 0xFF, 0xFF, 0x11, 0x34, 0x27, 0xB8, 0xC8, 0xDD, 0x64, 0x4D, 0x38, 0xC9, 0x39, 0x39, 0xBB, 0x38,
-          0x00}},
-        {"define shape 3, gradient and bitmap", 6, GradientShape(),
+        {"define shape 3, solid", 6, SolidShape(), {0x24, 0x08, 0x01, 0x00, 0x48, 0x01, 0x90, 0x00, 0x64, 0x00,
+                                                    0x01, 0x00, 0xFF, 0x00, 0x00, 0x80, 0x01, 0x14, 0x00, 0x00,
+                                                    0x00, 0xFF, 0xFF, 0x11, 0x34, 0x27, 0xB8, 0xC8, 0xDD, 0x64,
+                                                    0x4D, 0x38, 0xC9, 0x39, 0x39, 0xBB, 0x38, 0x00}},
+        {"define shape 3, gradient and bitmap",
+         6,
+         GradientShape(),
          {0x2B, 0x08, 0x02, 0x00, 0x35, 0x8A, 0x58, 0xA0, 0x02, 0x12, 0xC5, 0x00, 0x00, 0x80, 0x00,
           0x15, 0x40, 0x02, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x40, 0x07,
           0x00, 0x12, 0xC8, 0x66, 0x80, 0x00, 0x20, 0x14, 0xD6, 0x59, 0x6A, 0x28, 0xD4, 0xB0, 0x00}},
-        {"define morph shape", 6, SmallMorph(),
-         {0xB8, 0x0B, 0x03, 0x00, 0x40, 0x03, 0x20, 0x03, 0x20, 0x48, 0x01, 0x90, 0x00, 0x64, 0x00, 0x1F, 0x00, 0x00,
-          0x00, 0x01, 0x00, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0x00, 0xFF, 0x80, 0x01, 0x14, 0x00, 0x64, 0x00, 0x00, 0x00,
-          0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x11, 0x34, 0x27, 0xB0, 0xC9, 0xB1, 0x38, 0x00, 0x00, 0x04, 0x26, 0xE3,
-          0x23, 0x72, 0x70, 0x00}},
+        {"define morph shape", 6, SmallMorph(), {0xB8, 0x0B, 0x03, 0x00, 0x40, 0x03, 0x20, 0x03, 0x20, 0x48, 0x01, 0x90,
+                                                 0x00, 0x64, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x01, 0x00, 0xFF, 0x00, 0x00,
+                                                 0xFF, 0x00, 0x00, 0xFF, 0x80, 0x01, 0x14, 0x00, 0x64, 0x00, 0x00, 0x00,
+                                                 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x11, 0x34, 0x27, 0xB0, 0xC9, 0xB1,
+                                                 0x38, 0x00, 0x00, 0x04, 0x26, 0xE3, 0x23, 0x72, 0x70, 0x00}},
     };
     return v;
 }
 
-} // namespace glim::swf::test
+}  // namespace glim::swf::test

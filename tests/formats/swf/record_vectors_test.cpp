@@ -11,8 +11,7 @@
 namespace glim::swf::test {
 namespace {
 
-void Write(SwfWriterBase& w, const RecordValue& value)
-{
+void Write(SwfWriterBase& w, const RecordValue& value) {
     std::visit(
         [&w](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -42,8 +41,7 @@ void Write(SwfWriterBase& w, const RecordValue& value)
         value);
 }
 
-TEST(SharedRecordVectors, WriterWritesEachValueAsItsBytes)
-{
+TEST(SharedRecordVectors, WriterWritesEachValueAsItsBytes) {
     for (const RecordVector& v : RecordVectors()) {
         SCOPED_TRACE(v.name);
         SwfWriter w;
@@ -56,5 +54,5 @@ TEST(SharedRecordVectors, WriterWritesEachValueAsItsBytes)
     }
 }
 
-} // namespace
-} // namespace glim::swf::test
+}  // namespace
+}  // namespace glim::swf::test

@@ -14,8 +14,7 @@ namespace {
 TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
 // Writes the shape into a movie, reads the file back and decodes the shape.
-test::ReadShape RoundTrip(const ShapeDefinition& shape)
-{
+test::ReadShape RoundTrip(const ShapeDefinition& shape) {
     SwfWriter w;
     w.Open(6);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
@@ -24,8 +23,7 @@ test::ReadShape RoundTrip(const ShapeDefinition& shape)
     auto bytes = w.FinishToBytes();
     test::ReadShape out;
     EXPECT_TRUE(bytes) << w.FailureMessage();
-    if (!bytes)
-        return out;
+    if (!bytes) return out;
     test::ReadSwf swf;
     std::string error;
     EXPECT_TRUE(test::ReadSwfFile(*bytes, swf, error)) << error;
@@ -34,8 +32,7 @@ test::ReadShape RoundTrip(const ShapeDefinition& shape)
     return out;
 }
 
-ShapeDefinition FilledSquare(bool withBorder)
-{
+ShapeDefinition FilledSquare(bool withBorder) {
     ShapeDefinition s;
     s.id = 1;
     s.bounds = Rect{Twips(-20), Twips(220), Twips(-20), Twips(220)};
@@ -50,8 +47,7 @@ ShapeDefinition FilledSquare(bool withBorder)
     return s;
 }
 
-TEST(ShapeDefinition, FilledSquareWithAndWithoutBorder)
-{
+TEST(ShapeDefinition, FilledSquareWithAndWithoutBorder) {
     auto plain = RoundTrip(FilledSquare(false));
     EXPECT_EQ(plain.id, 1);
     EXPECT_EQ(plain.xMin, -20);
@@ -76,9 +72,12 @@ TEST(ShapeDefinition, FilledSquareWithAndWithoutBorder)
     EXPECT_EQ(bordered.records[0].line, 1);
 }
 
-TEST(ShapeDefinition, StraightEdgeForms)
-{
-    struct Case { int dx, dy; bool general, vertical; int numBits; };
+TEST(ShapeDefinition, StraightEdgeForms) {
+    struct Case {
+        int dx, dy;
+        bool general, vertical;
+        int numBits;
+    };
     for (auto c : {Case{100, 0, false, false, 8}, Case{0, -100, false, true, 8}, Case{1, 1, true, false, 3},
                    Case{65535, 3, true, false, 17}, Case{-65535, 0, false, false, 17}}) {
         SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
@@ -95,8 +94,7 @@ TEST(ShapeDefinition, StraightEdgeForms)
     }
 }
 
-TEST(ShapeDefinition, LongEdgesAreSplitIntoPiecesThatFit)
-{
+TEST(ShapeDefinition, LongEdgesAreSplitIntoPiecesThatFit) {
     ShapeDefinition s;
     s.fills.push_back(FillStyle::Solid(Rgba{}));
     s.records = {StyleChange{P(-70000, 5), std::nullopt, 1u, std::nullopt}, StraightEdge{P(70000, 5)},
@@ -106,26 +104,22 @@ TEST(ShapeDefinition, LongEdgesAreSplitIntoPiecesThatFit)
     EXPECT_EQ(r.records[0].x, -70000) << "moves are exact, not clamped";
     int lines = 0, curves = 0;
     for (const auto& e : r.records) {
-        if (e.kind == test::ReadEdge::Move)
-            continue;
+        if (e.kind == test::ReadEdge::Move) continue;
         (e.kind == test::ReadEdge::Line ? lines : curves)++;
         EXPECT_LE(e.numBits, 17);
-        for (int d : {e.dx, e.dy, e.cdx, e.cdy})
-            EXPECT_LE(std::abs(d), kMaxEdgeDelta);
+        for (int d : {e.dx, e.dy, e.cdx, e.cdy}) EXPECT_LE(std::abs(d), kMaxEdgeDelta);
     }
     EXPECT_GE(lines, 3 + 3);
     EXPECT_GE(curves, 2);
     // The pieces end where the edges ended.
     bool reachedCorner = false;
-    for (const auto& e : r.records)
-        reachedCorner |= e.x == 70000 && e.y == 200000;
+    for (const auto& e : r.records) reachedCorner |= e.x == 70000 && e.y == 200000;
     EXPECT_TRUE(reachedCorner);
     EXPECT_EQ(r.records.back().x, -70000);
     EXPECT_EQ(r.records.back().y, 5);
 }
 
-TEST(ShapeDefinition, RandomOutlinesDecodeToTheSameEndPoints)
-{
+TEST(ShapeDefinition, RandomOutlinesDecodeToTheSameEndPoints) {
     std::mt19937 rng(1234);
     std::uniform_int_distribution<int> small(-300, 300), large(-200000, 200000), kind(0, 9);
     ShapeDefinition s;
@@ -148,16 +142,13 @@ TEST(ShapeDefinition, RandomOutlinesDecodeToTheSameEndPoints)
     // Every end point is reached, in order (split edges add points in between).
     size_t next = 0;
     for (const auto& e : r.records)
-        if (next < ends.size() && e.x == ends[next].x.value && e.y == ends[next].y.value)
-            ++next;
+        if (next < ends.size() && e.x == ends[next].x.value && e.y == ends[next].y.value) ++next;
     EXPECT_EQ(next, ends.size());
 }
 
-TEST(ShapeDefinition, GradientFillsKeepAtMostEightRecords)
-{
+TEST(ShapeDefinition, GradientFillsKeepAtMostEightRecords) {
     std::vector<GradientRecord> ten;
-    for (int i = 0; i < 10; ++i)
-        ten.push_back(GradientRecord{static_cast<uint8_t>(i * 28), Rgba{}});
+    for (int i = 0; i < 10; ++i) ten.push_back(GradientRecord{static_cast<uint8_t>(i * 28), Rgba{}});
     std::vector<GradientRecord> two = {{0, Rgba{255, 0, 0, 255}}, {255, Rgba{0, 0, 255, 255}}};
     ShapeDefinition s;
     s.fills = {FillStyle::Gradient(true, Matrix{}, ten), FillStyle::Gradient(false, Matrix{}, two),
@@ -175,8 +166,7 @@ TEST(ShapeDefinition, GradientFillsKeepAtMostEightRecords)
     EXPECT_EQ(r.fillBits, 2);
 }
 
-TEST(ShapeDefinition, ManyStylesUseTheExtendedCount)
-{
+TEST(ShapeDefinition, ManyStylesUseTheExtendedCount) {
     ShapeDefinition s;
     s.fills.assign(300, FillStyle::Solid(Rgba{}));
     s.records = {StyleChange{P(0, 0), std::nullopt, 300u, std::nullopt}, StraightEdge{P(10, 0)}};
@@ -186,8 +176,7 @@ TEST(ShapeDefinition, ManyStylesUseTheExtendedCount)
     EXPECT_EQ(r.records[0].fill1, 300);
 }
 
-TEST(ShapeDefinition, StyleIndexPastTheArraysFailsTheExport)
-{
+TEST(ShapeDefinition, StyleIndexPastTheArraysFailsTheExport) {
     ShapeDefinition s;
     s.records = {StyleChange{P(0, 0), std::nullopt, 1u, std::nullopt}};
     SwfWriter w;
@@ -197,5 +186,5 @@ TEST(ShapeDefinition, StyleIndexPastTheArraysFailsTheExport)
     EXPECT_TRUE(w.Failed());
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

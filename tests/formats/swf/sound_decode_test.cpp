@@ -23,8 +23,7 @@ using sound::test::TempFile;
 using sound::test::TestData;
 
 // Writes the movie that `body` fills (frame rate 12) and returns its path.
-std::string WriteMovie(const std::string& name, const std::function<void(SwfWriter&)>& body)
-{
+std::string WriteMovie(const std::string& name, const std::function<void(SwfWriter&)>& body) {
     SwfWriter w;
     w.SetCompress(false);
     w.Open(6);
@@ -41,8 +40,7 @@ struct Decoded {
 };
 
 // The first sound of the movie decoded by ffmpeg, measured and read by our own WAV reader.
-Decoded Decode(const std::string& movie)
-{
+Decoded Decode(const std::string& movie) {
     const std::string wav = movie + ".decoded.wav";
     EXPECT_EQ(RunTool({"ffmpeg", "-v", "error", "-y", "-i", movie, "-map", "0:a:0", "-c:a", "pcm_s16le", wav}), 0)
         << "ffmpeg (Debian package ffmpeg) could not decode " << movie;
@@ -56,28 +54,24 @@ Decoded Decode(const std::string& movie)
 }
 
 // Upward zero crossings a second of the first channel, and its root mean square.
-double Frequency(const sound::PcmSound& s)
-{
+double Frequency(const sound::PcmSound& s) {
     int crossings = 0;
     for (size_t i = 1; i < s.Frames(); ++i)
         crossings += s.samples[(i - 1) * s.channels] < 0 && s.samples[i * s.channels] >= 0;
     return s.Frames() ? crossings * static_cast<double>(s.sampleRate) / static_cast<double>(s.Frames()) : 0;
 }
-double Level(const sound::PcmSound& s)
-{
+double Level(const sound::PcmSound& s) {
     double sum = 0;
-    for (size_t i = 0; i < s.Frames(); ++i)
-        sum += std::pow(s.samples[i * s.channels], 2);
+    for (size_t i = 0; i < s.Frames(); ++i) sum += std::pow(s.samples[i * s.channels], 2);
     return s.Frames() ? std::sqrt(sum / static_cast<double>(s.Frames())) : 0;
 }
 
-TEST(SwfSoundDecode, AdpcmEventSoundsDecodeToTheirLength)
-{
+TEST(SwfSoundDecode, AdpcmEventSoundsDecodeToTheirLength) {
     struct Case {
         const char* name;
         std::vector<std::string> soxFormat;
         int bits;
-        int rate; // the SWF rate the sound is carried at
+        int rate;  // the SWF rate the sound is carried at
     };
     const Case cases[] = {
         {"22050 Hz mono, 4-bit codes", {"-r", "22050", "-c", "1", "-b", "16"}, 4, 22050},
@@ -108,8 +102,7 @@ TEST(SwfSoundDecode, AdpcmEventSoundsDecodeToTheirLength)
     }
 }
 
-TEST(SwfSoundDecode, StreamedMp3DecodesToItsLength)
-{
+TEST(SwfSoundDecode, StreamedMp3DecodesToItsLength) {
     // 11 frames of 1152 samples at 44100 Hz (the Info frame of the file is not sound).
     const double length = 11 * 1152 / 44100.0;
     const std::string movie = WriteMovie("stream.swf", [&](SwfWriter& w) {
@@ -136,5 +129,5 @@ TEST(SwfSoundDecode, StreamedMp3DecodesToItsLength)
     EXPECT_NEAR(e.duration, length, 1152 / 44100.0);
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

@@ -30,8 +30,7 @@ using sound::test::WriteTemp;
 using test::Written;
 
 // MPEG-1 Layer III frames at 44100 Hz, 128 kbit/s (417 bytes each).
-Bytes Mp3Frames(int count, bool mono = false, int version = 0, int rateIndex = 0, int bitRateIndex = 9)
-{
+Bytes Mp3Frames(int count, bool mono = false, int version = 0, int rateIndex = 0, int bitRateIndex = 9) {
     const Bytes h = Mp3HeaderBytes(version, bitRateIndex, rateIndex, false, mono);
     const size_t length = static_cast<size_t>(sound::ParseMp3Header(h.data())->FrameLength());
     Bytes file;
@@ -42,20 +41,15 @@ Bytes Mp3Frames(int count, bool mono = false, int version = 0, int rateIndex = 0
     return file;
 }
 
-TEST(SwfSound, NearestRateAndTheRatesCarriedAsTheyAre)
-{
-    const std::pair<int, int> nearest[] = {{8000, 0},   {5512, 0},   {16000, 1}, {22050, 2},     {32000, 2},
-                                           {33075, 2},  {48000, 3},  {96000, 3}, {144098, 3},    {144099, -1}};
-    for (const auto& [rate, index] : nearest)
-        EXPECT_EQ(NearestSoundRateIndex(rate), index) << rate;
-    for (int rate : {5512, 5513, 11025, 22050, 44100})
-        EXPECT_TRUE(IsSwfSoundRate(rate)) << rate;
-    for (int rate : {5500, 8000, 11000, 48000})
-        EXPECT_FALSE(IsSwfSoundRate(rate)) << rate;
+TEST(SwfSound, NearestRateAndTheRatesCarriedAsTheyAre) {
+    const std::pair<int, int> nearest[] = {{8000, 0},  {5512, 0},  {16000, 1}, {22050, 2},  {32000, 2},
+                                           {33075, 2}, {48000, 3}, {96000, 3}, {144098, 3}, {144099, -1}};
+    for (const auto& [rate, index] : nearest) EXPECT_EQ(NearestSoundRateIndex(rate), index) << rate;
+    for (int rate : {5512, 5513, 11025, 22050, 44100}) EXPECT_TRUE(IsSwfSoundRate(rate)) << rate;
+    for (int rate : {5500, 8000, 11000, 48000}) EXPECT_FALSE(IsSwfSoundRate(rate)) << rate;
 }
 
-TEST(SwfSound, RecordsMatchHandWorkedBytes)
-{
+TEST(SwfSound, RecordsMatchHandWorkedBytes) {
     struct Case {
         const char* name;
         std::function<void(SwfWriter&)> write;
@@ -70,62 +64,87 @@ TEST(SwfSound, RecordsMatchHandWorkedBytes)
     };
     const Case cases[] = {
         {"StartSound once", [](auto& w) { WriteStartSound(w, 7, 0); }, {0xC3, 0x03, 0x07, 0x00, 0x00}},
-        {"StartSound three loops", [](auto& w) { WriteStartSound(w, 7, 3); },
+        {"StartSound three loops",
+         [](auto& w) { WriteStartSound(w, 7, 3); },
          {0xC5, 0x03, 0x07, 0x00, 0x04, 0x03, 0x00}},
         {"button with an over sound only",
-         [](auto& w) { WriteDefineButtonSound(w, 5, {}, {2, 0}, {}); },
+         [](auto& w) {
+             WriteDefineButtonSound(w, 5, {}, {2, 0}, {});
+         },
          {0x4B, 0x04, 0x05, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
         {"button sounds with loops",
-         [](auto& w) { WriteDefineButtonSound(w, 5, {1, 2}, {}, {3, 0}); },
+         [](auto& w) {
+             WriteDefineButtonSound(w, 5, {1, 2}, {}, {3, 0});
+         },
          {0x4E, 0x04, 0x05, 0x00, 0x01, 0x00, 0x04, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00}},
         // 44100 Hz stereo MP3 at 12 frames a second: 3675 samples a frame, LatencySeek 0.
         {"SoundStreamHead of an MP3",
-         [](auto& w) { WriteSoundStreamHead(w, SoundStreamHead{3, true, 3675, 0, false}); },
+         [](auto& w) {
+             WriteSoundStreamHead(w, SoundStreamHead{3, true, 3675, 0, false});
+         },
          {0x86, 0x04, 0x0F, 0x2F, 0x5B, 0x0E, 0x00, 0x00}},
         {"SoundStreamHead2 of a mono 22050 Hz MP3",
-         [](auto& w) { WriteSoundStreamHead(w, SoundStreamHead{2, false, 1837, -5, true}); },
+         [](auto& w) {
+             WriteSoundStreamHead(w, SoundStreamHead{2, false, 1837, -5, true});
+         },
          {0x46, 0x0B, 0x0A, 0x2A, 0x2D, 0x07, 0xFB, 0xFF}},
         // ADPCM, 4 bits, 22050 Hz mono, samples 0, 100, 50: code size 10; the packet opens with 0
         // and index 28 (step 107 >= 100); then 0011 (predictor 92, index 27) and 1001
         // (predictor 56, index 26).
         {"DefineSound ADPCM mono",
-         [&](auto& w) { WriteDefineSoundPcm(w, 1, pcm(2, 1, {0, 100, 50}), SoundCoding{4, false}); },
+         [&](auto& w) {
+             WriteDefineSoundPcm(w, 1, pcm(2, 1, {0, 100, 50}), SoundCoding{4, false});
+         },
          {0x8B, 0x03, 0x01, 0x00, 0x1A, 0x03, 0x00, 0x00, 0x00, 0x80, 0x00, 0x1C, 0x39}},
         // ADPCM, 2 bits, 5512 Hz stereo: (0, 1000), (10, 990). Each channel opens with index 52
         // (step 1060 >= 1000 and >= 990); then 00 (left rises by 530) and 10 (right falls by 530),
         // the codes of one frame left then right.
         {"DefineSound ADPCM stereo",
-         [&](auto& w) { WriteDefineSoundPcm(w, 1, pcm(0, 2, {0, 1000, 10, 990}), SoundCoding{2, false}); },
+         [&](auto& w) {
+             WriteDefineSoundPcm(w, 1, pcm(0, 2, {0, 1000, 10, 990}), SoundCoding{2, false});
+         },
          {0x8E, 0x03, 0x01, 0x00, 0x13, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x34, 0x03, 0xE8, 0xD0, 0x80}},
         {"DefineSound uncompressed",
-         [&](auto& w) { WriteDefineSoundPcm(w, 9, pcm(3, 1, {1, -2}), SoundCoding{4, true}); },
+         [&](auto& w) {
+             WriteDefineSoundPcm(w, 9, pcm(3, 1, {1, -2}), SoundCoding{4, true});
+         },
          {0x8B, 0x03, 0x09, 0x00, 0x3E, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0xFE, 0xFF}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Written(c.write), c.bytes) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Written(c.write), c.bytes) << c.name;
 }
 
-TEST(SwfSound, Mp3DefineSoundCopiesTheFramesWhole)
-{
+TEST(SwfSound, Mp3DefineSoundCopiesTheFramesWhole) {
     const Bytes frames = Mp3Frames(3, true);
-    Bytes file = {0, 1, 2}; // junk before the first frame
+    Bytes file = {0, 1, 2};  // junk before the first frame
     file.insert(file.end(), frames.begin(), frames.end());
     const Bytes out = Written([&](auto& w) { EXPECT_TRUE(WriteDefineSoundMp3(w, 4, file)); });
     // Long header: 2 + 1 + 4 + 2 (SeekSamples) + 3 frames.
     const uint32_t body = 2 + 1 + 4 + 2 + 3 * 417;
-    const Bytes head = {0xBF, 0x03, static_cast<uint8_t>(body), static_cast<uint8_t>(body >> 8), 0, 0,
-                        0x04, 0x00, 0x2E, 0x80, 0x0D, 0x00, 0x00, 0x00, 0x00};
+    const Bytes head = {0xBF,
+                        0x03,
+                        static_cast<uint8_t>(body),
+                        static_cast<uint8_t>(body >> 8),
+                        0,
+                        0,
+                        0x04,
+                        0x00,
+                        0x2E,
+                        0x80,
+                        0x0D,
+                        0x00,
+                        0x00,
+                        0x00,
+                        0x00};
     ASSERT_EQ(out.size(), 6 + body);
-    EXPECT_EQ(Bytes(out.begin(), out.begin() + 15), head); // format 2, 44100, 16-bit, mono; 3456 samples
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + 15), head);  // format 2, 44100, 16-bit, mono; 3456 samples
     EXPECT_EQ(Bytes(out.begin() + 15, out.end()), frames);
 }
 
-TEST(SwfSound, WavSoundsAreConvertedForSwfNotMisread)
-{
+TEST(SwfSound, WavSoundsAreConvertedForSwfNotMisread) {
     struct Case {
         const char* name;
         WavFixture fixture;
-        uint8_t header; // format, rate, size and type bits
+        uint8_t header;  // format, rate, size and type bits
         uint32_t sampleCount;
     };
     auto tone = [](int channels, uint32_t rate, int frames, int bytes) {
@@ -171,8 +190,7 @@ TEST(SwfSound, WavSoundsAreConvertedForSwfNotMisread)
     EXPECT_EQ(Bytes(out.end() - 4, out.end()), (Bytes{0x34, 0x12, 0xCD, 0xAB}));
 }
 
-TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage)
-{
+TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage) {
     WavFixture good;
     good.data = Samples16({1, 2, 3, 4});
     auto wav = [&](const std::string& name, auto change) {
@@ -192,8 +210,7 @@ TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage)
     const std::string shortData = wav("shortData.wav", [](WavFixture& s) { s.dataSizeField = 400; });
     const Bytes layer2 = [] {
         Bytes f = Mp3Frames(3);
-        for (size_t i = 0; i < f.size(); i += 417)
-            f[i + 1] = static_cast<uint8_t>((f[i + 1] & ~0x06) | 0x04);
+        for (size_t i = 0; i < f.size(); i += 417) f[i + 1] = static_cast<uint8_t>((f[i + 1] & ~0x06) | 0x04);
         return f;
     }();
     const Bytes mp3At48k = Mp3Frames(3, false, 0, 1);
@@ -209,7 +226,11 @@ TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage)
         {"MP3 of Layer II frames", [&](auto& w) { WriteDefineSoundMp3(w, 1, layer2); }, sound::kMp3NoFramesMessage},
         {"MP3 at 48000 Hz", [&](auto& w) { WriteDefineSoundMp3(w, 1, mp3At48k); }, Mp3RateMessage(48000)},
         {"missing MP3", [](auto& w) { WriteDefineSoundMp3File(w, "/no/such/file.mp3", 1); }, "Can't read sound file"},
-        {"stream of Layer II frames", [&](auto& w) { Mp3SoundStream s; EXPECT_FALSE(s.Open(w, layer2)); },
+        {"stream of Layer II frames",
+         [&](auto& w) {
+             Mp3SoundStream s;
+             EXPECT_FALSE(s.Open(w, layer2));
+         },
          sound::kMp3NoFramesMessage},
     };
     for (const Case& c : cases) {
@@ -226,8 +247,7 @@ struct BlockInfo {
     int sampleCount, seek, frames;
     friend bool operator==(const BlockInfo&, const BlockInfo&) = default;
 };
-std::vector<std::vector<BlockInfo>> Stream(const Bytes& mp3, int frameRate, int swfFrames, size_t frameBytes)
-{
+std::vector<std::vector<BlockInfo>> Stream(const Bytes& mp3, int frameRate, int swfFrames, size_t frameBytes) {
     SwfWriter w;
     w.Open(6);
     Mp3SoundStream stream;
@@ -253,7 +273,7 @@ std::vector<std::vector<BlockInfo>> Stream(const Bytes& mp3, int frameRate, int 
                 info.frames = static_cast<int>((length - 4) / frameBytes);
             } else if (info.code == 18) {
                 info.sampleCount = bytes[start + 2] | (bytes[start + 3] << 8);
-                info.seek = static_cast<int16_t>(bytes[start + 4] | (bytes[start + 5] << 8)); // LatencySeek
+                info.seek = static_cast<int16_t>(bytes[start + 4] | (bytes[start + 5] << 8));  // LatencySeek
             }
             tags.push_back(info);
             pos = start + length;
@@ -264,15 +284,14 @@ std::vector<std::vector<BlockInfo>> Stream(const Bytes& mp3, int frameRate, int 
     return out;
 }
 
-TEST(SwfSound, StreamedMp3IsPacedFrameByFrame)
-{
+TEST(SwfSound, StreamedMp3IsPacedFrameByFrame) {
     // 44100 Hz MPEG-1 at 12 frames a second: 3675 samples a frame, 1152 a block frame.
     const auto at12 = Stream(Mp3Frames(10), 12, 5, 417);
     const std::vector<std::vector<BlockInfo>> expected12 = {
         {{18, 3675, 0, 0}, {19, 3456, 0, 3}},
         {{19, 3456, 219, 3}},
         {{19, 3456, 438, 3}},
-        {{19, 1152, 657, 1}}, // the last frame: the block holds what is left and the stream ends
+        {{19, 1152, 657, 1}},  // the last frame: the block holds what is left and the stream ends
         {},
     };
     EXPECT_EQ(at12, expected12);
@@ -281,17 +300,12 @@ TEST(SwfSound, StreamedMp3IsPacedFrameByFrame)
     // of 576, so the first block waits for the second frame; the head's LatencySeek is its seek.
     const auto at30 = Stream(Mp3Frames(2, true, 2, 0, 4), 30, 5, 72 * 32000 / 11025);
     const std::vector<std::vector<BlockInfo>> expected30 = {
-        {{18, 367, 367, 0}},
-        {{19, 576, 367, 1}},
-        {},
-        {{19, 576, 525, 1}},
-        {},
+        {{18, 367, 367, 0}}, {{19, 576, 367, 1}}, {}, {{19, 576, 525, 1}}, {},
     };
     EXPECT_EQ(at30, expected30);
 }
 
-TEST(SwfSound, StreamBlocksStayInsideTheirSprite)
-{
+TEST(SwfSound, StreamBlocksStayInsideTheirSprite) {
     SwfWriter w;
     w.Open(6);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
@@ -319,12 +333,11 @@ TEST(SwfSound, StreamBlocksStayInsideTheirSprite)
     size_t tagBytes = 0;
     for (const auto& t : swf.tags[0].children) {
         codes.push_back(t.code);
-        if (t.code == 18 || t.code == 19)
-            tagBytes += t.body.size() + (t.longHeader ? 6 : 2);
+        if (t.code == 18 || t.code == 19) tagBytes += t.body.size() + (t.longHeader ? 6 : 2);
     }
     EXPECT_EQ(codes, (std::vector<int>{18, 19, 1, 19, 1, 0}));
     EXPECT_EQ(soundBytes, tagBytes);
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

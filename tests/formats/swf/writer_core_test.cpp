@@ -19,10 +19,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // The bytes a writer produced after the 8 header bytes.
-Bytes Body(const SwfWriter& w)
-{
-    return Bytes(w.Buffer().begin() + 8, w.Buffer().end());
-}
+Bytes Body(const SwfWriter& w) { return Bytes(w.Buffer().begin() + 8, w.Buffer().end()); }
 
 // One test vector: what to write at a version, and the bytes that must result.
 struct Vector {
@@ -32,34 +29,59 @@ struct Vector {
     Bytes bytes;
 };
 
-const std::vector<Vector>& Vectors()
-{
+const std::vector<Vector>& Vectors() {
     static const std::vector<Vector> v = {
         // Bit fields, most significant bit first, two's complement for negatives.
         {"bits -1 in 3", 6, [](auto& w) { w.WriteBits(-1, 3); }, {0xE0}},
-        {"bits 5 in 3 after 6", 6, [](auto& w) { w.WriteBits(0, 6); w.WriteBits(5, 3); }, {0x02, 0x80}},
+        {"bits 5 in 3 after 6",
+         6,
+         [](auto& w) {
+             w.WriteBits(0, 6);
+             w.WriteBits(5, 3);
+         },
+         {0x02, 0x80}},
         {"bits across 3 bytes", 6, [](auto& w) { w.WriteBits(0x1FFFF, 17); }, {0xFF, 0xFF, 0x80}},
         {"bits 32", 6, [](auto& w) { w.WriteBits(0x80000001, 32); }, {0x80, 0x00, 0x00, 0x01}},
-        {"u8 after 3 bits is aligned", 6, [](auto& w) { w.WriteBits(7, 3); w.WriteU8(0x12); }, {0xE0, 0x12}},
+        {"u8 after 3 bits is aligned",
+         6,
+         [](auto& w) {
+             w.WriteBits(7, 3);
+             w.WriteU8(0x12);
+         },
+         {0xE0, 0x12}},
         {"u16 little endian", 6, [](auto& w) { w.WriteU16(0x1234); }, {0x34, 0x12}},
         {"s16 negative", 6, [](auto& w) { w.WriteS16(-2); }, {0xFE, 0xFF}},
         {"u32 little endian", 6, [](auto& w) { w.WriteU32(0x12345678); }, {0x78, 0x56, 0x34, 0x12}},
         // RECT: one field width for all four values.
         {"rect zero", 6, [](auto& w) { w.WriteRect(Rect{}); }, {0x08, 0x00}},
-        {"rect 550x400 frame", 6,
-         [](auto& w) { w.WriteRect(Rect{Twips(0), Twips(11000), Twips(0), Twips(8000)}); },
+        {"rect 550x400 frame",
+         6,
+         [](auto& w) {
+             w.WriteRect(Rect{Twips(0), Twips(11000), Twips(0), Twips(8000)});
+         },
          {0x78, 0x00, 0x05, 0x5F, 0x00, 0x00, 0x0F, 0xA0, 0x00}},
-        {"rect negative", 6, [](auto& w) { w.WriteRect(Rect{Twips(-1), Twips(1), Twips(-2), Twips(0)}); },
+        {"rect negative",
+         6,
+         [](auto& w) {
+             w.WriteRect(Rect{Twips(-1), Twips(1), Twips(-2), Twips(0)});
+         },
          // n = 2: 00010 11 01 10 00
          {0x16, 0xC0}},
-        {"rect24", 6, [](auto& w) { w.WriteRect24(Rect{Twips(1), Twips(-1), Twips(0), Twips(0)}); },
+        {"rect24",
+         6,
+         [](auto& w) {
+             w.WriteRect24(Rect{Twips(1), Twips(-1), Twips(0), Twips(0)});
+         },
          {0xC0, 0x00, 0x00, 0x0F, 0xFF, 0xFF, 0xF8, 0, 0, 0, 0, 0, 0}},
         // MATRIX: identity scale and zero rotation are left out.
-        {"matrix translate only", 6, [](auto& w) { w.WriteMatrix(Matrix::Translate(Twips(1), Twips(-1))); },
+        {"matrix translate only",
+         6,
+         [](auto& w) { w.WriteMatrix(Matrix::Translate(Twips(1), Twips(-1))); },
          // 0 0 00010 01 11
          {0x04, 0xE0}},
         {"matrix identity", 6, [](auto& w) { w.WriteMatrix(Matrix{}); }, {0x02, 0x00}},
-        {"matrix scale 1/16 kept", 6,
+        {"matrix scale 1/16 kept",
+         6,
          [](auto& w) {
              Matrix m;
              m.a = m.d = Fixed16::FromRaw(4096);
@@ -67,7 +89,8 @@ const std::vector<Vector>& Vectors()
          },
          // 1 01110 01000000000000 01000000000000 0 00001 0 0
          {0xB9, 0x00, 0x04, 0x00, 0x01, 0x00}},
-        {"matrix rotate", 6,
+        {"matrix rotate",
+         6,
          [](auto& w) {
              Matrix m;
              m.b = Fixed16::FromRaw(1);
@@ -77,10 +100,13 @@ const std::vector<Vector>& Vectors()
          // 0 1 00010 01 11 00001 0 0
          {0x44, 0xE1, 0x00}},
         // CXFORMWITHALPHA
-        {"cxform add only", 6, [](auto& w) { w.WriteColorTransform(ColorTransform::Add(-255, 255, 0, 1)); },
+        {"cxform add only",
+         6,
+         [](auto& w) { w.WriteColorTransform(ColorTransform::Add(-255, 255, 0, 1)); },
          // 1 0 1001, then r g b a: 011111111 000000000 000000001 100000001
          {0xA5, 0xFE, 0x00, 0x00, 0xC0, 0x40}},
-        {"cxform mult and add", 6,
+        {"cxform mult and add",
+         6,
          [](auto& w) {
              ColorTransform cx;
              cx.mult = ColorTransform::Terms{256, 256, 256, 256};
@@ -90,25 +116,32 @@ const std::vector<Vector>& Vectors()
          // 1 1 1010 then 4 x 0100000000 then 4 x 0000000000
          {0xE9, 0x00, 0x40, 0x10, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
         // Colours
-        {"rgba from colorref", 6, [](auto& w) { w.WriteRgba(RgbaFromColorRef(0x00332211, 55)); },
+        {"rgba from colorref",
+         6,
+         [](auto& w) { w.WriteRgba(RgbaFromColorRef(0x00332211, 55)); },
          {0x11, 0x22, 0x33, 200}},
-        {"rgba transparency clamped", 6, [](auto& w) { w.WriteRgba(RgbaFromColorRef(0xFFFFFF, 300)); },
+        {"rgba transparency clamped",
+         6,
+         [](auto& w) { w.WriteRgba(RgbaFromColorRef(0xFFFFFF, 300)); },
          {0xFF, 0xFF, 0xFF, 0x00}},
         // Tag headers: short below 63 body bytes, long from 63 or when forced.
-        {"short tag", 6,
+        {"short tag",
+         6,
          [](auto& w) {
              w.BeginTag(TagCode::SetBackgroundColor);
              w.WriteRgb(Rgba{1, 2, 3, 255});
              w.EndTag();
          },
          {0x43, 0x02, 1, 2, 3}},
-        {"empty tag forced long", 6,
+        {"empty tag forced long",
+         6,
          [](auto& w) {
              w.BeginTag(TagCode::ShowFrame);
              w.EndTag(true);
          },
          {0x7F, 0x00, 0, 0, 0, 0}},
-        {"tag in sprite", 6,
+        {"tag in sprite",
+         6,
          [](auto& w) {
              w.BeginSpriteTag();
              w.WriteU16(7);
@@ -121,13 +154,15 @@ const std::vector<Vector>& Vectors()
         // Strings: Windows-1252 bytes before version 6, UTF-8 from 6 on.
         {"string v5 latin", 5, [](auto& w) { w.WriteString("caf\xC3\xA9", true); }, {'c', 'a', 'f', 0xE9, 0}},
         {"string v6 utf8", 6, [](auto& w) { w.WriteString("caf\xC3\xA9", true); }, {'c', 'a', 'f', 0xC3, 0xA9, 0}},
-        {"string v5 euro and unmappable", 5, [](auto& w) { w.WriteString("\xE2\x82\xAC\xE4\xB8\xAD", false); },
+        {"string v5 euro and unmappable",
+         5,
+         [](auto& w) { w.WriteString("\xE2\x82\xAC\xE4\xB8\xAD", false); },
          {0x80, '?'}},
         {"string v6 invalid byte as 1252", 6, [](auto& w) { w.WriteString("\xE9x", false); }, {0xC3, 0xA9, 'x'}},
-        {"string stops at nul", 6, [](auto& w) { w.WriteString(std::string_view("ab\0cd", 5), true); },
-         {'a', 'b', 0}},
+        {"string stops at nul", 6, [](auto& w) { w.WriteString(std::string_view("ab\0cd", 5), true); }, {'a', 'b', 0}},
         // Length patching counts from the mark.
-        {"patch length", 6,
+        {"patch length",
+         6,
          [](auto& w) {
              w.MarkPosition();
              w.WriteU16(0);
@@ -139,8 +174,7 @@ const std::vector<Vector>& Vectors()
     return v;
 }
 
-TEST(WriterVectors, EachVectorWritesItsBytes)
-{
+TEST(WriterVectors, EachVectorWritesItsBytes) {
     for (const auto& v : Vectors()) {
         SCOPED_TRACE(v.name);
         SwfWriter w;
@@ -151,8 +185,7 @@ TEST(WriterVectors, EachVectorWritesItsBytes)
     }
 }
 
-TEST(WriterVectors, NullWriterWritesNothing)
-{
+TEST(WriterVectors, NullWriterWritesNothing) {
     for (const auto& v : Vectors()) {
         NullSwfWriter w;
         ASSERT_TRUE(w.Open(v.version));
@@ -161,8 +194,7 @@ TEST(WriterVectors, NullWriterWritesNothing)
     }
 }
 
-TEST(WriterVectors, StringLengthMatchesWrittenBytes)
-{
+TEST(WriterVectors, StringLengthMatchesWrittenBytes) {
     SwfWriter w5, w6;
     w5.Open(5);
     w6.Open(6);
@@ -170,25 +202,28 @@ TEST(WriterVectors, StringLengthMatchesWrittenBytes)
     EXPECT_EQ(w6.StringLength("caf\xC3\xA9"), 5u);
 }
 
-TEST(BitCounts, SignedAndUnsigned)
-{
-    struct Case { int64_t v; int sbits; };
+TEST(BitCounts, SignedAndUnsigned) {
+    struct Case {
+        int64_t v;
+        int sbits;
+    };
     for (auto c : {Case{0, 1}, Case{1, 2}, Case{-1, 1}, Case{-2, 2}, Case{255, 9}, Case{-256, 9}, Case{65535, 17},
                    Case{-65536, 17}, Case{INT32_MAX, 32}, Case{INT32_MIN, 32}})
         EXPECT_EQ(SignedBitCount(c.v), c.sbits) << c.v;
-    struct UCase { uint64_t v; int bits; };
+    struct UCase {
+        uint64_t v;
+        int bits;
+    };
     for (auto c : {UCase{0, 0}, UCase{1, 1}, UCase{2, 2}, UCase{255, 8}, UCase{256, 9}})
         EXPECT_EQ(UnsignedBitCount(c.v), c.bits) << c.v;
 }
 
-TEST(TagFraming, BodyOf62IsShortAnd63IsLong)
-{
+TEST(TagFraming, BodyOf62IsShortAnd63IsLong) {
     for (size_t n : {62u, 63u, 300u}) {
         SwfWriter w;
         w.Open(6);
         w.BeginTag(TagCode::DoAction);
-        for (size_t i = 0; i < n; ++i)
-            w.WriteU8(static_cast<uint32_t>(i));
+        for (size_t i = 0; i < n; ++i) w.WriteU8(static_cast<uint32_t>(i));
         int added = w.EndTag();
         Bytes b = Body(w);
         if (n < 63) {
@@ -206,8 +241,7 @@ TEST(TagFraming, BodyOf62IsShortAnd63IsLong)
     }
 }
 
-TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight)
-{
+TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight) {
     SwfWriter w;
     w.Open(6);
     w.WriteHeader(10, 10, Fixed8::FromWhole(12));
@@ -215,8 +249,7 @@ TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight)
     w.WriteU16(1);
     w.WriteU16(1);
     w.BeginTag(TagCode::DoAction);
-    for (int i = 0; i < 100; ++i)
-        w.WriteU8(0);
+    for (int i = 0; i < 100; ++i) w.WriteU8(0);
     w.EndTag();
     w.WriteShowFrame();
     w.WriteEnd();
@@ -238,8 +271,7 @@ TEST(TagFraming, LongInnerTagInsideSpriteKeepsSpriteLengthRight)
 
 struct TempDir {
     std::filesystem::path path;
-    TempDir()
-    {
+    TempDir() {
         path = std::filesystem::temp_directory_path() /
                ("glim_swf_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -249,24 +281,20 @@ struct TempDir {
     ~TempDir() { std::filesystem::remove_all(path); }
 };
 
-Bytes ReadFile(const std::filesystem::path& p)
-{
+Bytes ReadFile(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(f), {});
 }
 
-void WriteSmallMovie(SwfWriter& w, int version, int frames)
-{
+void WriteSmallMovie(SwfWriter& w, int version, int frames) {
     w.Open(version);
     w.WriteHeader(550, 400, Fixed8::FromWhole(16));
     w.WriteSetBackgroundColor(Rgba{255, 255, 255, 255});
-    for (int i = 0; i < frames; ++i)
-        w.WriteShowFrame();
+    for (int i = 0; i < frames; ++i) w.WriteShowFrame();
     w.WriteEnd();
 }
 
-TEST(WholeFile, EmptyMovieHoldsItsOwnLength)
-{
+TEST(WholeFile, EmptyMovieHoldsItsOwnLength) {
     SwfWriter w;
     w.SetCompress(false);
     w.Open(6);
@@ -286,13 +314,12 @@ TEST(WholeFile, EmptyMovieHoldsItsOwnLength)
     EXPECT_EQ(swf.frameRate, 16 << 8);
 }
 
-TEST(WholeFile, FrameCountIsTheFramesWrittenAndEndIsAddedWhenMissing)
-{
+TEST(WholeFile, FrameCountIsTheFramesWrittenAndEndIsAddedWhenMissing) {
     SwfWriter w;
     w.Open(6);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
     w.WriteShowFrame();
-    w.WriteEmptySprite(1); // its inner frame is not a frame of the movie
+    w.WriteEmptySprite(1);  // its inner frame is not a frame of the movie
     w.WriteShowFrame();
     w.WriteShowFrame();
     auto bytes = w.FinishToBytes();
@@ -304,9 +331,12 @@ TEST(WholeFile, FrameCountIsTheFramesWrittenAndEndIsAddedWhenMissing)
     EXPECT_EQ(swf.tags.back().code, 0);
 }
 
-TEST(WholeFile, CompressionByVersionAndSetting)
-{
-    struct Case { int version; bool compress; bool expectCws; };
+TEST(WholeFile, CompressionByVersionAndSetting) {
+    struct Case {
+        int version;
+        bool compress;
+        bool expectCws;
+    };
     for (auto c : {Case{5, true, false}, Case{6, false, false}, Case{6, true, true}, Case{8, true, true}}) {
         SCOPED_TRACE(c.version);
         SwfWriter w;
@@ -331,8 +361,7 @@ TEST(WholeFile, CompressionByVersionAndSetting)
     }
 }
 
-TEST(WholeFile, FinishWritesTargetAndReplacesOldFile)
-{
+TEST(WholeFile, FinishWritesTargetAndReplacesOldFile) {
     TempDir dir;
     auto target = dir.path / "movie.swf";
     std::ofstream(target) << "old contents";
@@ -345,8 +374,7 @@ TEST(WholeFile, FinishWritesTargetAndReplacesOldFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1) << "no temporary file left";
 }
 
-TEST(WholeFile, FailuresLeaveNoFileAndShowOneMessage)
-{
+TEST(WholeFile, FailuresLeaveNoFileAndShowOneMessage) {
     TempDir dir;
     struct Case {
         const char* name;
@@ -357,8 +385,7 @@ TEST(WholeFile, FailuresLeaveNoFileAndShowOneMessage)
     std::vector<Case> cases = {
         {"character ids run out",
          [](SwfWriter& w) {
-             for (int i = 0; i < kMaxCharacterId; ++i)
-                 ASSERT_EQ(w.NextCharacterId(), i + 1);
+             for (int i = 0; i < kMaxCharacterId; ++i) ASSERT_EQ(w.NextCharacterId(), i + 1);
              EXPECT_EQ(w.NextCharacterId(), 0);
              EXPECT_EQ(w.NextCharacterId(), 0);
          },
@@ -393,8 +420,7 @@ TEST(WholeFile, FailuresLeaveNoFileAndShowOneMessage)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 0) << "no temporary file left";
 }
 
-TEST(WholeFile, FailedExportKeepsExistingTarget)
-{
+TEST(WholeFile, FailedExportKeepsExistingTarget) {
     TempDir dir;
     auto target = dir.path / "movie.swf";
     std::ofstream(target) << "previous movie";
@@ -407,8 +433,7 @@ TEST(WholeFile, FailedExportKeepsExistingTarget)
     EXPECT_EQ(s, "previous movie");
 }
 
-TEST(WholeFile, ReopenAfterFailureStartsClean)
-{
+TEST(WholeFile, ReopenAfterFailureStartsClean) {
     SwfWriter w;
     WriteSmallMovie(w, 6, 1);
     w.Fail("first export failed");
@@ -419,8 +444,7 @@ TEST(WholeFile, ReopenAfterFailureStartsClean)
     EXPECT_TRUE(w.FinishToBytes());
 }
 
-TEST(WholeFile, OutOfRangeRectangleFailsInsteadOfWrapping)
-{
+TEST(WholeFile, OutOfRangeRectangleFailsInsteadOfWrapping) {
     SwfWriter w;
     w.Open(6);
     w.WriteRect(Rect{Twips(0), Twips(INT32_MAX), Twips(0), Twips(0)});
@@ -429,16 +453,19 @@ TEST(WholeFile, OutOfRangeRectangleFailsInsteadOfWrapping)
 
 // Pixels beyond a twip field come out at its ends, which no record holds, so
 // the export fails instead of writing a wrapped-round number.
-TEST(Units, ConversionsAndSumsSaturateAtTheFieldsEnds)
-{
+TEST(Units, ConversionsAndSumsSaturateAtTheFieldsEnds) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double px;
         int32_t plain, point;
     };
     const Case cases[] = {
-        {1e308, INT32_MAX, INT32_MAX},    {-1e308, INT32_MIN, INT32_MIN}, {2e8, INT32_MAX, INT32_MAX},
-        {nan, INT32_MAX, INT32_MAX},      {-1.3, -26, -25},               {107374182.0, 2147483640, 2147483640},
+        {1e308, INT32_MAX, INT32_MAX},
+        {-1e308, INT32_MIN, INT32_MIN},
+        {2e8, INT32_MAX, INT32_MAX},
+        {nan, INT32_MAX, INT32_MAX},
+        {-1.3, -26, -25},
+        {107374182.0, 2147483640, 2147483640},
         {-107374182.0, -2147483640, -2147483639},
     };
     for (const Case& c : cases) {
@@ -460,5 +487,5 @@ TEST(Units, ConversionsAndSumsSaturateAtTheFieldsEnds)
     EXPECT_EQ(w.FailureMessage(), "A rectangle of the movie lies outside the range a SWF file can hold.");
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

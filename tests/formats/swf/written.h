@@ -13,15 +13,13 @@ namespace glim::swf::test {
 // The bytes that write() puts after the 8 header bytes of a writer opened at version; its
 // messages are kept from the host, and the failure, if any, goes to *failure.
 inline std::vector<uint8_t> Written(const std::function<void(SwfWriter&)>& write, std::string* failure = nullptr,
-                                    int version = 8)
-{
+                                    int version = 8) {
     SwfWriter w;
     w.SetMessageSink([](const std::string&) {});
     w.Open(version);
     write(w);
-    if (failure)
-        *failure = w.FailureMessage();
+    if (failure) *failure = w.FailureMessage();
     return std::vector<uint8_t>(w.Buffer().begin() + 8, w.Buffer().end());
 }
 
-} // namespace glim::swf::test
+}  // namespace glim::swf::test

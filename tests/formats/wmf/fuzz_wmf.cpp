@@ -15,17 +15,14 @@ using namespace formats;
 
 // Reads and plays the bytes as a WMF file; what comes out must be within the model's ranges.
 // The number of items is given back.
-size_t PlayWmfChecked(const uint8_t* data, size_t size, int level)
-{
+size_t PlayWmfChecked(const uint8_t* data, size_t size, int level) {
     const wmf::WmfReadResult read = wmf::ReadWmf(std::span<const uint8_t>(data, size));
-    if (!read.ok)
-        return 0;
+    if (!read.ok) return 0;
     wmf::WmfPlayOptions options;
     options.level = level;
     const wmf::WmfPlayResult r = wmf::PlayWmf(read.file, options);
     // Nothing drawn is always said.
-    if (r.result != 0 && r.messages.empty())
-        std::abort();
+    if (r.result != 0 && r.messages.empty()) std::abort();
     for (const VectorItem& item : r.items)
         for (const VectorVertex& v : std::get<VectorShape>(item).vertices)
             if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::fabs(v.x) > kMaxCoordinate ||
@@ -34,14 +31,13 @@ size_t PlayWmfChecked(const uint8_t* data, size_t size, int level)
     return r.items.size();
 }
 
-int FuzzWmf(const uint8_t* data, size_t size)
-{
+int FuzzWmf(const uint8_t* data, size_t size) {
     PlayWmfChecked(data, size, 1);
     PlayWmfChecked(data, size, 2);
     return 0;
 }
 
-} // namespace glim::fuzz
+}  // namespace glim::fuzz
 
 #ifdef GLIM_FUZZER_BUILD
 
@@ -56,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return
 namespace glim::fuzz {
 namespace {
 
-TEST(WmfFuzz, SmokeRunFindsNoCrash)
-{
+TEST(WmfFuzz, SmokeRunFindsNoCrash) {
     const std::vector<std::string> seeds = test::FuzzSeeds("formats/wmf");
     ASSERT_FALSE(seeds.empty());
     for (size_t i = 0; i < seeds.size(); ++i) {
@@ -68,7 +63,7 @@ TEST(WmfFuzz, SmokeRunFindsNoCrash)
     }
 }
 
-} // namespace
-} // namespace glim::fuzz
+}  // namespace
+}  // namespace glim::fuzz
 
 #endif

@@ -17,60 +17,49 @@ namespace glim::test {
 class WmfBuilder {
 public:
     // left, top, right, bottom and units per inch of a placeable header, or none.
-    explicit WmfBuilder(std::initializer_list<int> placeable = {})
-    {
+    explicit WmfBuilder(std::initializer_list<int> placeable = {}) {
         if (placeable.size() == 5) {
             const int* p = placeable.begin();
             U32(formats::wmf::kPlaceableKey);
             U16(0);
-            for (int i = 0; i < 5; ++i)
-                U16(static_cast<uint16_t>(p[i]));
+            for (int i = 0; i < 5; ++i) U16(static_cast<uint16_t>(p[i]));
             U32(0);
             U16(0);  // checksum
         }
         m_header = m_out.bytes.size();
-        for (int v : {1, 9, 0x300, 0, 0, 0, 0, 0, 0})
-            U16(static_cast<uint16_t>(v));
+        for (int v : {1, 9, 0x300, 0, 0, 0, 0, 0, 0}) U16(static_cast<uint16_t>(v));
     }
 
-    WmfBuilder& Record(uint16_t function, std::initializer_list<int> params = {})
-    {
+    WmfBuilder& Record(uint16_t function, std::initializer_list<int> params = {}) {
         return Record(function, std::vector<int>(params));
     }
     // A polygon or polyline with its count (which may lie) and (x, y) pairs.
-    WmfBuilder& Poly(uint16_t function, std::initializer_list<int> xy, int count = -1)
-    {
+    WmfBuilder& Poly(uint16_t function, std::initializer_list<int> xy, int count = -1) {
         std::vector<int> params{count < 0 ? static_cast<int>(xy.size() / 2) : count};
         params.insert(params.end(), xy);
         return Record(function, params);
     }
-    WmfBuilder& Record(uint16_t function, const std::vector<int>& params)
-    {
+    WmfBuilder& Record(uint16_t function, const std::vector<int>& params) {
         const uint32_t words = 3 + static_cast<uint32_t>(params.size());
         U32(words);
         U16(function);
-        for (int p : params)
-            U16(static_cast<uint16_t>(p));
+        for (int p : params) U16(static_cast<uint16_t>(p));
         m_largest = std::max(m_largest, words);
         return *this;
     }
     // Raw words, for records that lie about their own size.
-    WmfBuilder& Raw(std::initializer_list<int> words)
-    {
-        for (int w : words)
-            U16(static_cast<uint16_t>(w));
+    WmfBuilder& Raw(std::initializer_list<int> words) {
+        for (int w : words) U16(static_cast<uint16_t>(w));
         return *this;
     }
     WmfBuilder& Eof() { return Record(formats::wmf::META_EOF); }
     // Sets the header's largest record (else the largest record written).
-    WmfBuilder& Largest(uint32_t words)
-    {
+    WmfBuilder& Largest(uint32_t words) {
         m_fixedLargest = words;
         return *this;
     }
 
-    std::vector<uint8_t> Bytes() const
-    {
+    std::vector<uint8_t> Bytes() const {
         std::vector<uint8_t> out = m_out.bytes;
         const uint32_t largest = m_fixedLargest ? m_fixedLargest : m_largest;
         const uint32_t fileWords = static_cast<uint32_t>((out.size() - m_header) / 2);
@@ -80,8 +69,7 @@ public:
         }
         return out;
     }
-    std::string String() const
-    {
+    std::string String() const {
         const std::vector<uint8_t> b = Bytes();
         return std::string(b.begin(), b.end());
     }
@@ -96,4 +84,4 @@ private:
     uint32_t m_fixedLargest = 0;
 };
 
-} // namespace glim::test
+}  // namespace glim::test

@@ -21,8 +21,7 @@ struct Played {
     std::vector<VectorShape> shapes;
 };
 
-Played Play(const WmfBuilder& b, int level = 1)
-{
+Played Play(const WmfBuilder& b, int level = 1) {
     Played p;
     p.read = ReadWmf(b.Bytes());
     EXPECT_TRUE(p.read.ok);
@@ -34,15 +33,11 @@ Played Play(const WmfBuilder& b, int level = 1)
 }
 
 // A rectangle record of a box given as left, top, right, bottom.
-WmfBuilder& Rect(WmfBuilder& b, int l, int t, int r, int bottom)
-{
-    return b.Record(META_RECTANGLE, {bottom, r, t, l});
-}
+WmfBuilder& Rect(WmfBuilder& b, int l, int t, int r, int bottom) { return b.Record(META_RECTANGLE, {bottom, r, t, l}); }
 
 const float kPixelsPerInch = 640.0f / (297.0f / 25.4f);
 
-TEST(WmfReader, ReadsHeadersAndRecords)
-{
+TEST(WmfReader, ReadsHeadersAndRecords) {
     WmfBuilder b({-10, 20, 1430, 740, 1440});
     b.Record(META_SETMAPMODE, {8}).Record(META_CREATEPENINDIRECT, {0, 3, 0, 0x00FF, 0x0000}).Eof();
     const WmfReadResult r = ReadWmf(b.Bytes());
@@ -61,7 +56,8 @@ TEST(WmfReader, ReadsHeadersAndRecords)
     // Not a metafile: the header's size must be 9 words.
     std::vector<uint8_t> bytes = WmfBuilder().Bytes();
     bytes[2] = 8;
-    for (const std::vector<uint8_t>& bad : {bytes, std::vector<uint8_t>(10, 0), std::vector<uint8_t>{0xD7, 0xCD, 0xC6, 0x9A, 0}}) {
+    for (const std::vector<uint8_t>& bad :
+         {bytes, std::vector<uint8_t>(10, 0), std::vector<uint8_t>{0xD7, 0xCD, 0xC6, 0x9A, 0}}) {
         const WmfReadResult refused = ReadWmf(bad);
         EXPECT_FALSE(refused.ok);
         EXPECT_EQ(refused.messages, std::vector<std::string>{kCouldNotOpenMessage});
@@ -69,14 +65,12 @@ TEST(WmfReader, ReadsHeadersAndRecords)
     EXPECT_FALSE(ReadWmfFile("/nonexistent/clip.wmf").ok);
 }
 
-TEST(WmfReader, RecordsThatLie)
-{
+TEST(WmfReader, RecordsThatLie) {
     // A record larger than the header allows is skipped whole, not read on inside it.
     WmfBuilder oversized;
     oversized.Record(META_SETMAPMODE, {1});
     oversized.Raw({20, 0, META_POLYGON, 2, 0, 0, 5, 5});
-    for (int i = 0; i < 12; ++i)
-        oversized.Raw({0});
+    for (int i = 0; i < 12; ++i) oversized.Raw({0});
     Rect(oversized, 1, 2, 3, 4).Largest(7);
     Played p = Play(oversized);
     EXPECT_EQ(p.read.file.damagedRecords, 1);
@@ -105,8 +99,7 @@ TEST(WmfReader, RecordsThatLie)
     EXPECT_EQ(p.play.result, 0);
 }
 
-TEST(WmfPlayback, MappingModesSetTheScale)
-{
+TEST(WmfPlayback, MappingModesSetTheScale) {
     struct Case {
         const char* what;
         WmfBuilder file;
@@ -115,16 +108,22 @@ TEST(WmfPlayback, MappingModesSetTheScale)
     std::vector<Case> cases;
     // Without mapping records the file plays in twips, at 100 units an inch without a window.
     cases.push_back({"no mapping records", WmfBuilder(), 100 / kPixelsPerInch});
-    cases.push_back({"twips of a short window", WmfBuilder().Record(META_SETWINDOWEXT, {300, 1000}), 100 / kPixelsPerInch});
+    cases.push_back(
+        {"twips of a short window", WmfBuilder().Record(META_SETWINDOWEXT, {300, 1000}), 100 / kPixelsPerInch});
     cases.push_back({"twips", WmfBuilder().Record(META_SETWINDOWEXT, {1000, 1000}), 1440 / kPixelsPerInch});
     cases.push_back({"text", WmfBuilder().Record(META_SETMAPMODE, {1}), 1});
     cases.push_back({"low metric", WmfBuilder().Record(META_SETMAPMODE, {2}), 1 / (640.0f / 297.0f / 10)});
     cases.push_back({"high English", WmfBuilder().Record(META_SETMAPMODE, {5}), 1000 / kPixelsPerInch});
     // The window's units over the viewport's pixels.
-    cases.push_back({"anisotropic", WmfBuilder().Record(META_SETMAPMODE, {8}).Record(META_SETWINDOWEXT, {1000, 2000})
-                                        .Record(META_SETVIEWPORTEXT, {100, 200}), 10});
-    cases.push_back({"anisotropic without viewport", WmfBuilder().Record(META_SETMAPMODE, {8})
-                                                         .Record(META_SETWINDOWEXT, {1000, 2000}), 1440 / kPixelsPerInch});
+    cases.push_back({"anisotropic",
+                     WmfBuilder()
+                         .Record(META_SETMAPMODE, {8})
+                         .Record(META_SETWINDOWEXT, {1000, 2000})
+                         .Record(META_SETVIEWPORTEXT, {100, 200}),
+                     10});
+    cases.push_back({"anisotropic without viewport",
+                     WmfBuilder().Record(META_SETMAPMODE, {8}).Record(META_SETWINDOWEXT, {1000, 2000}),
+                     1440 / kPixelsPerInch});
     for (Case& c : cases) {
         Rect(c.file, 0, 0, 1000, 1000);
         const Played p = Play(c.file);
@@ -135,8 +134,7 @@ TEST(WmfPlayback, MappingModesSetTheScale)
     }
 }
 
-TEST(WmfPlayback, PlaceableHeaderAndTheFirstPass)
-{
+TEST(WmfPlayback, PlaceableHeaderAndTheFirstPass) {
     // The placeable header sets the two scales apart ...
     WmfBuilder header({0, 0, 1440, 1440, 1440});
     Rect(header, 0, 0, 1440, 1440);
@@ -162,13 +160,12 @@ TEST(WmfPlayback, PlaceableHeaderAndTheFirstPass)
     EXPECT_EQ(OutlineText(p.shapes[1]), "L0,0 L10,0 L10,10 L0,10");
 }
 
-TEST(WmfPlayback, PensBrushesAndShapes)
-{
+TEST(WmfPlayback, PensBrushesAndShapes) {
     WmfBuilder b;
     b.Record(META_SETMAPMODE, {1});
-    b.Record(META_CREATEFONTINDIRECT, {0});                          // slot 0
-    b.Record(META_CREATEPENINDIRECT, {5, 3, 0, 0x00FF, 0x0000});     // slot 1: a null pen still draws
-    b.Record(META_CREATEBRUSHINDIRECT, {1, 0x0000, 0x00FF, 0});      // slot 2: a hollow brush still fills
+    b.Record(META_CREATEFONTINDIRECT, {0});                       // slot 0
+    b.Record(META_CREATEPENINDIRECT, {5, 3, 0, 0x00FF, 0x0000});  // slot 1: a null pen still draws
+    b.Record(META_CREATEBRUSHINDIRECT, {1, 0x0000, 0x00FF, 0});   // slot 2: a hollow brush still fills
     b.Record(META_SELECTOBJECT, {1}).Record(META_SELECTOBJECT, {2}).Record(META_SELECTOBJECT, {0});
     b.Poly(META_POLYGON, {0, 0, 10, 0, 10, 10});
     b.Poly(META_POLYLINE, {0, 0, 5, 5});
@@ -209,8 +206,7 @@ TEST(WmfPlayback, PensBrushesAndShapes)
     EXPECT_EQ(s[7].fillColor, MakeRgb(0, 255, 0));
 }
 
-TEST(WmfPlayback, SmoothPolygons)
-{
+TEST(WmfPlayback, SmoothPolygons) {
     std::vector<int> xy;
     for (int i = 0; i < 25; ++i) {
         const double a = 2 * 3.14159265358979 * i / 25;
@@ -229,8 +225,7 @@ TEST(WmfPlayback, SmoothPolygons)
     }
 }
 
-TEST(WmfPlayback, NothingDrawn)
-{
+TEST(WmfPlayback, NothingDrawn) {
     WmfBuilder b;
     b.Record(META_SETMAPMODE, {1}).Record(META_SETPOLYFILLMODE, {1}).Record(META_FLOODFILL, {0, 0, 1, 1, 1});
     const Played p = Play(b);
@@ -238,5 +233,5 @@ TEST(WmfPlayback, NothingDrawn)
     EXPECT_EQ(p.play.messages, std::vector<std::string>{kNothingDrawnMessage});
 }
 
-} // namespace
-} // namespace glim::formats::wmf
+}  // namespace
+}  // namespace glim::formats::wmf

@@ -71,7 +71,8 @@ void Fill(FileDocument& doc) {
             rg->AddLineVertexAt(30, 40, 0);
         } else {
             for (auto [from, to] : {std::pair<NSidedByFrame*, NSidedByFrame*>{first[0], sq.get()},
-                                    {first[1], ln.get()}, {first[2], rg.get()}}) {
+                                    {first[1], ln.get()},
+                                    {first[2], rg.get()}}) {
                 for (int i = 0; i < from->GetVertexCount(); ++i) {
                     std::unique_ptr<CVertexByFrame> v = from->GetVertex(i)->Clone();
                     v->m_x += 7.5f * k;

@@ -217,8 +217,10 @@ TEST(ShapeRecords, BadRecordsGiveTheirMessages) {
         TestDoc doc;
         FrameCollector reader(doc);
         EXPECT_FALSE(ReadBody(c.text, doc, reader)) << c.name;
-        if (*c.message) EXPECT_EQ(doc.LastMessage(), c.message) << c.name;
-        else EXPECT_FALSE(doc.messages.empty()) << c.name;
+        if (*c.message)
+            EXPECT_EQ(doc.LastMessage(), c.message) << c.name;
+        else
+            EXPECT_FALSE(doc.messages.empty()) << c.name;
         // What was filed holds no empty vertex slot.
         for (auto& f : reader.frames)
             for (auto& s : f)
@@ -266,8 +268,7 @@ TEST(ShapeRecords, OldVersionsReadWithoutLaterTokens) {
     TestDoc doc(31);
     auto* parent = AddShape(doc, "p", 1);
     parent->AddVertexParent(new CLineVertexParent(0));
-    std::string state =
-        "$p$\n0\n$gp$\n-1\n$x$\n1.5\n$y$\n2\n$bc$\n255\n$fc$\n1\n$ot$\n3\n$oc$\n0\n$ba$\n7\n$oa$\n8\n";
+    std::string state = "$p$\n0\n$gp$\n-1\n$x$\n1.5\n$y$\n2\n$bc$\n255\n$fc$\n1\n$ot$\n3\n$oc$\n0\n$ba$\n7\n$oa$\n8\n";
     NSidedByFrame s;
     {
         FunReader in("$bsx$\n2\n$bsy$\n1\n$bco$\n0\n$bsi$\n0\n$btx$\n0\n$bty$\n0\n" + state, doc);
@@ -435,8 +436,10 @@ TEST(ShapeRecords, DamagedLinesNeverBreakTheModel) {
     for (std::size_t i = 0; i < lines.size(); i += 3) {
         for (int variant = 0; variant <= 7; ++variant) {
             auto mutated = lines;
-            if (variant == 7) mutated.erase(mutated.begin() + static_cast<long>(i));
-            else mutated[i] = bad[variant];
+            if (variant == 7)
+                mutated.erase(mutated.begin() + static_cast<long>(i));
+            else
+                mutated[i] = bad[variant];
             TestDoc doc;
             FrameCollector reader(doc);
             const bool ok = ReadBody(JoinLines(mutated), doc, reader);

@@ -1,5 +1,5 @@
-#include "kinds/nsided/nsided.h"
 #include "kinds/vertex/simplified_outline.h"
+#include "kinds/nsided/nsided.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ struct Outline {
     NSidedShape parent{"letter"};
     std::unique_ptr<NSidedByFrame> state;
 
-    explicit Outline(const std::vector<Anchor>& anchors)
-    {
+    explicit Outline(const std::vector<Anchor>& anchors) {
         state = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
         for (std::size_t i = 0; i < anchors.size(); ++i) {
             const Anchor& a = anchors[i];
@@ -37,16 +36,14 @@ struct Outline {
 };
 
 // Curve A, B, C close together (A and C five apart), then three far corners.
-std::vector<Anchor> ShortPair(bool curves = true, int restartAtB = 0)
-{
-    return {{0, 0, curves, 0}, {2.5f, 1, curves, restartAtB}, {5, 0, curves, 0},
-            {60, 0, curves, 0}, {60, 60, curves, 0}, {0, 60, curves, 0}};
+std::vector<Anchor> ShortPair(bool curves = true, int restartAtB = 0) {
+    return {{0, 0, curves, 0},  {2.5f, 1, curves, restartAtB}, {5, 0, curves, 0},
+            {60, 0, curves, 0}, {60, 60, curves, 0},           {0, 60, curves, 0}};
 }
 
-} // namespace
+}  // namespace
 
-TEST(SimplifiedOutline, ToleranceDecidesWhetherTheShortPairMerges)
-{
+TEST(SimplifiedOutline, ToleranceDecidesWhetherTheShortPairMerges) {
     const struct {
         float tolerance;
         int count;
@@ -71,8 +68,7 @@ TEST(SimplifiedOutline, ToleranceDecidesWhetherTheShortPairMerges)
     EXPECT_NE(c, o.state->GetVertex(2)) << "entries are copies";
 }
 
-TEST(SimplifiedOutline, StraightVerticesAndContourStartsAreNeverMerged)
-{
+TEST(SimplifiedOutline, StraightVerticesAndContourStartsAreNeverMerged) {
     Outline straight(ShortPair(false));
     FitCurves(*straight.state, 10.0f);
     ASSERT_EQ(straight.state->GetSimplifiedCount(), 6);
@@ -86,8 +82,7 @@ TEST(SimplifiedOutline, StraightVerticesAndContourStartsAreNeverMerged)
     EXPECT_EQ(contour.state->GetSimplifiedCount(), 6);
 }
 
-TEST(SimplifiedOutline, SecondCallReplacesTheFirstCopy)
-{
+TEST(SimplifiedOutline, SecondCallReplacesTheFirstCopy) {
     Outline o(ShortPair());
     FitCurves(*o.state, 3.0f);
     ASSERT_EQ(o.state->GetSimplifiedCount(), 5);

@@ -11,10 +11,9 @@ struct RecordingSink : LineSink {
     void LineTo(int x, int y) override { points.push_back({x, y}); }
 };
 
-} // namespace
+}  // namespace
 
-TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement)
-{
+TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement) {
     CLineVertexParent parent;
     auto v = CreateTweenVertex(&parent);
     ASSERT_NE(dynamic_cast<CTweenLineVertex*>(v.get()), nullptr);
@@ -34,8 +33,7 @@ TEST(TweenVertex, LinearFoldsTheShapeMoveIntoTheDisplacement)
     EXPECT_FLOAT_EQ(c->GetControlXAt(0.5f), 3.5f);
 }
 
-TEST(TweenVertex, CubicPassesThroughTheInnerKeyFrames)
-{
+TEST(TweenVertex, CubicPassesThroughTheInnerKeyFrames) {
     CLineVertexParent parent;
     auto v = CreateCubicTweenVertex(&parent);
     // Vertex at x = 0, 10, 40, 90 in the four key frames; shape offsets 1, 2, 3, 4.
@@ -56,8 +54,7 @@ TEST(TweenVertex, CubicPassesThroughTheInnerKeyFrames)
     EXPECT_NEAR(v->GetXAt(0.0f), 0, 1e-4);
 }
 
-TEST(TweenVertex, CubicFramePositions)
-{
+TEST(TweenVertex, CubicFramePositions) {
     CubicPath path;
     path.Setup(0, 4, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(path.FramePosition(0.99f), 4);
@@ -67,8 +64,7 @@ TEST(TweenVertex, CubicFramePositions)
     EXPECT_GT(path.Parameter(0.5f), 1.0);
 }
 
-TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors)
-{
+TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors) {
     CLineVertexParent lp;
     auto line = CreateTweenVertex(&lp);
     line->SetKey(0, {9.7f, 0});
@@ -91,8 +87,7 @@ TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors)
     EXPECT_EQ(cur2.x, 10);
 }
 
-TEST(TweenVertex, RestartFlagMarksEveryRecordOfACurve)
-{
+TEST(TweenVertex, RestartFlagMarksEveryRecordOfACurve) {
     CSplineVertexParent sp(1);
     auto curve = CreateTweenVertex(&sp);
     curve->SetKey(0, {100, 100});
@@ -105,8 +100,7 @@ TEST(TweenVertex, RestartFlagMarksEveryRecordOfACurve)
     std::vector<OutlinePoint> out;
     EXPECT_EQ(curve->AddOutlinePoints(m, 0.5f, cur, out), 1);
     ASSERT_FALSE(out.empty());
-    for (const auto& r : out)
-        EXPECT_EQ(r.restart, 1);
+    for (const auto& r : out) EXPECT_EQ(r.restart, 1);
     EXPECT_EQ(cur.x, 100);
     EXPECT_EQ(sp.GetUseCount(), 0);
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "base/memory/byte_buffer.h"
-#include "model/shape/shape_by_frame.h"
-#include "kinds/nsided/nsided.h"
 #include "base/host/scripted_host.h"
+#include "base/memory/byte_buffer.h"
+#include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_draw.h"
+#include "model/shape/shape_by_frame.h"
 #include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
 
@@ -242,7 +242,8 @@ TEST(VertexDraw, CallerMatrixAndCentreShift) {
     for (const Case& k : cases) {
         NSidedShape parent("m", 1);
         NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
-        for (FPoint p : {FPoint{10, 10}, FPoint{20, 10}, FPoint{20, 20}, FPoint{10, 20}}) st.AddLineVertexAt(p.x, p.y, 0);
+        for (FPoint p : {FPoint{10, 10}, FPoint{20, 10}, FPoint{20, 20}, FPoint{10, 20}})
+            st.AddLineVertexAt(p.x, p.y, 0);
         st.m_fX = 30;
         st.m_fY = 10;
         RasterCanvas c;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/selection/edit_settings.h"
 #include "base/host/scripted_host.h"
+#include "model/selection/edit_settings.h"
 #include "support/shape_fixture.h"
 
 using namespace glim;
@@ -28,7 +28,8 @@ TEST(VertexShapeHitTest, OutlineBand) {
         IPoint p;
         int hit;
     } cases[] = {{{50, 7}, 1}, {{50, 12}, 1}, {{50, 13}, 0}, {{50, 6}, 0}, {{100, 10}, 0}, {{0, 10}, 1}};
-    for (auto c : cases) EXPECT_EQ(seg.state.HitTestOutline(c.p, {0, 0}, 1.0f) != -1, c.hit != 0) << c.p.x << "," << c.p.y;
+    for (auto c : cases)
+        EXPECT_EQ(seg.state.HitTestOutline(c.p, {0, 0}, 1.0f) != -1, c.hit != 0) << c.p.x << "," << c.p.y;
 
     // Open triangle: the missing closing side is not hit; closed, it reports vertex 0.
     Shape tri({{0, 0}, {100, 0}, {0, 100}}, 0, 0);
@@ -162,10 +163,14 @@ TEST(VertexEditing, InsertOnSegmentTable) {
     for (auto& c : cases) {
         NSidedShape parent("p", 1);
         NSidedByFrame s(&parent, 0, 1, 0, 1);
-        if (c.curvePrev) s.AddSplineVertexAt(0, 0, -10, -10, 0);
-        else s.AddLineVertexAt(0, 0, 0);
-        if (c.curveCur) s.AddSplineVertexAt(100, 0, 50, -20, 0);
-        else s.AddLineVertexAt(100, 0, 0);
+        if (c.curvePrev)
+            s.AddSplineVertexAt(0, 0, -10, -10, 0);
+        else
+            s.AddLineVertexAt(0, 0, 0);
+        if (c.curveCur)
+            s.AddSplineVertexAt(100, 0, 50, -20, 0);
+        else
+            s.AddLineVertexAt(100, 0, 0);
         s.AddLineVertexAt(0, 100, 0);
         s.InsertVertexOnSegment(c.index, c.click, {0, 0}, 1.0f);
         ASSERT_EQ(s.GetVertexCount(), 4) << c.name;
@@ -199,8 +204,10 @@ TEST(VertexEditing, InsertForParentAcrossFramesKeepsIndexBinding) {
             }
         // The new parent lands at `seg`, or last for the closing segment.
         auto* vp = new CLineVertexParent(0);
-        if (seg == 2) parent.AddVertexParent(vp);
-        else parent.InsertVertexParentAt(seg + 1, vp);
+        if (seg == 2)
+            parent.AddVertexParent(vp);
+        else
+            parent.InsertVertexParentAt(seg + 1, vp);
         for (auto& f : frames) f->InsertVertexForParent(vp);
         for (auto& f : frames) {
             ASSERT_EQ(f->GetVertexCount(), 4);
@@ -352,10 +359,18 @@ TEST(VertexTransforms, PointFormulas) {
         s.state.CopyTo(&ref);
         const float* a = c.args;
         switch (c.op) {
-            case 0: s.state.ScaleFrom(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-            case 1: s.state.SlantPart(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-            case 2: s.state.RotateFrom(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-            case 3: s.state.SquishFrom(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
+            case 0:
+                s.state.ScaleFrom(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+                break;
+            case 1:
+                s.state.SlantPart(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+                break;
+            case 2:
+                s.state.RotateFrom(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+                break;
+            case 3:
+                s.state.SquishFrom(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+                break;
             case 4:
                 s.state.PerspectivePart(&ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
                 break;
@@ -533,9 +548,9 @@ TEST(NSidedGrid, InteriorGrownIntoTheGridAndClipped) {
     ASSERT_TRUE(grid.Allocate(40, 30));
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 1);
     EXPECT_EQ(grid.At(15, 15), 1);
-    EXPECT_EQ(grid.At(8, 15), 1);   // grown by two on its row
+    EXPECT_EQ(grid.At(8, 15), 1);  // grown by two on its row
     EXPECT_EQ(grid.At(7, 15), 0);
-    EXPECT_EQ(grid.At(9, 9), 1);    // grown by one on the row above
+    EXPECT_EQ(grid.At(9, 9), 1);  // grown by one on the row above
     EXPECT_EQ(grid.At(30, 15), 0);
     // A shape reaching past the grid is clipped; one wholly outside fills nothing.
     s.m_fX = 25;

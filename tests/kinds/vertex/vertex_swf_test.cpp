@@ -2,19 +2,19 @@
 
 #include <memory>
 
+#include "export/swf/body_export.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_shape.h"
 #include "model/effect/effect.h"
-#include "model/shape/gradient.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "kinds/nsided/nsided.h"
-#include "kinds/vertex/vertex_shape.h"
+#include "model/shape/gradient.h"
 #include "model/tween/frame_tweens.h"
-#include "support/kind_registries.h"
 #include "model/tween/motion_path.h"
-#include "export/swf/body_export.h"
+#include "support/kind_registries.h"
 #include "support/swf/shape_reader.h"
-#include "formats/swf/swf_writer.h"
 #include "support/swf/swf_reader.h"
 
 namespace glim::swf {
@@ -22,8 +22,7 @@ namespace {
 
 // A bordered square drawn with the model's own vertex shape, exported as a
 // one-frame movie and read back.
-TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
-{
+TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours) {
     BasicMovieContext doc;
     AddVertexKinds(doc.Kinds());
     CFunMovie movie;
@@ -80,8 +79,7 @@ TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours)
 
 // A movie of vertex-shape squares, with the vertex-shape tween builder installed.
 struct TweenMovie {
-    TweenMovie()
-    {
+    TweenMovie() {
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
         AddVertexKinds(doc.Kinds());
@@ -90,12 +88,8 @@ struct TweenMovie {
         parent->SetLevel(0);
         movie.AddShapeParent(std::move(p));
     }
-    ~TweenMovie()
-    {
-        movie.DeleteContents();
-    }
-    CKeyFrame* AddFrame(int tweens)
-    {
+    ~TweenMovie() { movie.DeleteContents(); }
+    CKeyFrame* AddFrame(int tweens) {
         auto kf = std::make_unique<CKeyFrame>();
         kf->CreateInitialState();
         kf->m_nTweens = tweens;
@@ -105,16 +99,15 @@ struct TweenMovie {
     }
     // The first state makes the shape's vertex parents; later ones reuse them. `ease` is the
     // easing kind of the tween that starts here.
-    NSidedByFrame* PutSquare(CKeyFrame* kf, float x, ColorRef body, std::uint32_t ease = 0)
-    {
+    NSidedByFrame* PutSquare(CKeyFrame* kf, float x, ColorRef body, std::uint32_t ease = 0) {
         auto state = std::make_unique<NSidedByFrame>(parent, body, 0, 0, 1);
         const std::pair<float, float> corners[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
         if (parent->GetVertexParentCount() == 0) {
-            for (auto [cx, cy] : corners)
-                state->AddLineVertexAt(cx, cy, 0);
+            for (auto [cx, cy] : corners) state->AddLineVertexAt(cx, cy, 0);
         } else {
             for (int i = 0; i < 4; ++i)
-                state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first, corners[i].second));
+                state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first,
+                                                                      corners[i].second));
         }
         state->SetX(x);
         state->SetY(0);
@@ -132,8 +125,7 @@ struct TweenMovie {
     NSidedShape* parent = nullptr;
 };
 
-std::vector<test::ReadTag> ExportTags(TweenMovie& m, int expectedFrames)
-{
+std::vector<test::ReadTag> ExportTags(TweenMovie& m, int expectedFrames) {
     CFunMovie& movie = m.movie;
     SwfWriter w;
     w.Open(8);
@@ -148,32 +140,27 @@ std::vector<test::ReadTag> ExportTags(TweenMovie& m, int expectedFrames)
     return swf.tags;
 }
 
-TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder)
-{
+TEST(RealShapes, TweensAreBuiltWithoutAnInstalledBuilder) {
     TweenMovie m;
     const auto builder = m.doc.Kinds().Find(&kNSidedKind)->buildTweens;
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     int shapes = 0;
-    for (const auto& t : ExportTags(m, 3))
-        shapes += t.code == 32;
+    for (const auto& t : ExportTags(m, 3)) shapes += t.code == 32;
     EXPECT_EQ(shapes, 3) << "the in-between frame has its own outline";
     EXPECT_EQ(m.doc.Kinds().Find(&kNSidedKind)->buildTweens, builder) << "the program's choice is left as it was";
 }
 
-TEST(RealShapes, UnchangedTweenIsWrittenOnce)
-{
+TEST(RealShapes, UnchangedTweenIsWrittenOnce) {
     TweenMovie m;
     m.PutSquare(m.AddFrame(5), 10, 0x00FF00);
     m.PutSquare(m.AddFrame(0), 10, 0x00FF00);
     std::vector<uint16_t> codes;
-    for (const auto& t : ExportTags(m, 7))
-        codes.push_back(t.code);
+    for (const auto& t : ExportTags(m, 7)) codes.push_back(t.code);
     EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 1, 1, 1, 1, 1, 1, 0}));
 }
 
-TEST(RealShapes, ShortTweenIsAShapePerFrame)
-{
+TEST(RealShapes, ShortTweenIsAShapePerFrame) {
     // One in-between frame: a shape per frame is smaller than a morph.
     TweenMovie m;
     m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
@@ -181,8 +168,7 @@ TEST(RealShapes, ShortTweenIsAShapePerFrame)
     std::vector<int> xs, reds;
     for (const auto& t : ExportTags(m, 3)) {
         EXPECT_NE(t.code, 46);
-        if (t.code != 32)
-            continue;
+        if (t.code != 32) continue;
         test::ReadShape shape;
         std::string error;
         ASSERT_TRUE(test::ReadDefineShape3(t.body, shape, error)) << error;
@@ -200,15 +186,13 @@ TEST(RealShapes, ShortTweenIsAShapePerFrame)
 // Easing kinds of the tests below.
 constexpr std::uint32_t kLinear = 0, kQuadraticIn = 1, kElasticIn = 22;
 
-TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew)
-{
+TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew) {
     TweenMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m, 5);
     std::vector<uint16_t> codes;
-    for (const auto& t : tags)
-        codes.push_back(t.code);
+    for (const auto& t : tags) codes.push_back(t.code);
     // The last key frame's shape does not take the morph's place by a move: players keep
     // showing the morph then. The morph goes first (RemoveObject2) and the shape is placed anew.
     EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 28, 26, 1, 0}));
@@ -230,41 +214,37 @@ TEST(RealShapes, CurvedTweenIsOneMorphMovedByRatioAndTheNextShapeReplacesItAnew)
     EXPECT_EQ(tags[11].body[1], 1);
 }
 
-TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth)
-{
+TEST(RealShapes, ThreeKeyFramesChainMorphsAtOneDepth) {
     TweenMovie m;
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(3), 100, 0x00FF00, kQuadraticIn);
-    m.PutSquare(m.AddFrame(0), 100, 0xFF0000); // only the colour changes in the second tween
+    m.PutSquare(m.AddFrame(0), 100, 0xFF0000);  // only the colour changes in the second tween
     auto tags = ExportTags(m, 9);
     std::vector<uint16_t> codes;
     std::vector<uint8_t> placeFlags;
     for (const auto& t : tags) {
         codes.push_back(t.code);
-        if (t.code == 26)
-            placeFlags.push_back(t.body[0]);
+        if (t.code == 26) placeFlags.push_back(t.body[0]);
     }
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1, 26, 1, 26, 1, 26, 1, 46, 26, 1, 26, 1, 26, 1, 26, 1, 32, 28, 26,
-                                            1, 0}));
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 26, 1,  26, 1,  26, 1,  26, 1,  46, 26, 1,
+                                            26, 1,  26, 1,  26, 1,  32, 28, 26, 1,  0}));
     // New, three ratio moves, the second morph in place of the first with ratio 0, three
     // ratio moves, then the morph removed and the last key frame's shape placed anew.
     EXPECT_EQ(placeFlags, (std::vector<uint8_t>{0x06, 0x11, 0x11, 0x11, 0x13, 0x11, 0x11, 0x11, 0x06}));
 }
 
-TEST(RealShapes, MorphWithDropShadow)
-{
+TEST(RealShapes, MorphWithDropShadow) {
     TweenMovie m;
     m.parent->SetShadow(true);
     m.PutSquare(m.AddFrame(3), 0, 0x0000FF, kQuadraticIn);
     m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
     auto tags = ExportTags(m, 5);
     std::vector<uint16_t> codes;
-    for (const auto& t : tags)
-        codes.push_back(t.code);
+    for (const auto& t : tags) codes.push_back(t.code);
     // Shadow morph, morph, both placed; then both moved by ratio in each in-between frame; at
     // the end both morphs go and the plain shadow and shape are placed.
-    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 46, 26, 26, 1, 26, 26, 1, 26, 26, 1, 26, 26, 1, 32, 32, 28, 28, 26, 26,
-                                            1, 0}));
+    EXPECT_EQ(codes, (std::vector<uint16_t>{46, 46, 26, 26, 1,  26, 26, 1,  26, 26, 1,
+                                            26, 26, 1,  32, 32, 28, 28, 26, 26, 1,  0}));
     test::ReadMorph shadow, shape;
     std::string error;
     ASSERT_TRUE(test::ReadDefineMorphShape(tags[0].body, shadow, error)) << error;
@@ -284,26 +264,23 @@ TEST(RealShapes, MorphWithDropShadow)
 
 // A morph placed where a plain shape stands removes it first, as players put a morph only in
 // another morph's place.
-TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst)
-{
+TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst) {
     TweenMovie m;
-    m.PutSquare(m.AddFrame(2), 0, 0x0000FF);                // a short linear tween: a shape per frame
-    m.PutSquare(m.AddFrame(5), 50, 0x0000FF, kQuadraticIn); // then a curved one: a morph
+    m.PutSquare(m.AddFrame(2), 0, 0x0000FF);                 // a short linear tween: a shape per frame
+    m.PutSquare(m.AddFrame(5), 50, 0x0000FF, kQuadraticIn);  // then a curved one: a morph
     m.PutSquare(m.AddFrame(0), 150, 0x0000FF);
     auto tags = ExportTags(m, 10);
     std::vector<uint16_t> codes;
-    for (const auto& t : tags)
-        codes.push_back(t.code);
-    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 32, 26, 1, 32, 26, 1, 46, 28, 26, 1, 26, 1, 26, 1, 26, 1, 26, 1,
-                                            26, 1, 32, 28, 26, 1, 0}));
+    for (const auto& t : tags) codes.push_back(t.code);
+    EXPECT_EQ(codes, (std::vector<uint16_t>{32, 26, 1, 32, 26, 1,  32, 26, 1, 46, 28, 26, 1, 26,
+                                            1,  26, 1, 26, 1,  26, 1,  26, 1, 32, 28, 26, 1, 0}));
     EXPECT_EQ(tags[3 * 3 + 2].body[0], 0x06) << "the morph is placed as a new character";
 }
 
 // Which tweens are written as one morph: only a shape that moves along a curved easing that
 // stays within 0..1, or along a motion path, that nothing turns, and whose fills blend. Every
 // other tween gets a shape of its own in each of its frames.
-TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
-{
+TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs) {
     struct SpinEffect : CEffect {
         int IsSpin() const override { return 1; }
         int IsSpinRotate() const override { return 1; }
@@ -337,22 +314,17 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TweenMovie m;
-        if (c.path)
-            m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
-        if (c.spin)
-            m.parent->AddEffect(EffectList::SpinRotate, std::make_unique<SpinEffect>());
+        if (c.path) m.parent->SetMotionPath(std::make_unique<CLinearMotionPath>());
+        if (c.spin) m.parent->AddEffect(EffectList::SpinRotate, std::make_unique<SpinEffect>());
         NSidedByFrame* a = m.PutSquare(m.AddFrame(5), 0, 0x0000FF, c.ease);
         NSidedByFrame* b = m.PutSquare(m.AddFrame(0), 100, 0x0000FF);
-        if (c.start != Solid)
-            a->SetGradient(gradient(c.start == Linear));
-        if (c.end != Solid)
-            b->SetGradient(gradient(c.end == Linear));
+        if (c.start != Solid) a->SetGradient(gradient(c.start == Linear));
+        if (c.end != Solid) b->SetGradient(gradient(c.end == Linear));
         int morphs = 0, shapes = 0;
         std::vector<uint8_t> fills;
         for (const auto& t : ExportTags(m, 7)) {
             morphs += t.code == 46;
-            if (t.code != 32)
-                continue;
+            if (t.code != 32) continue;
             ++shapes;
             test::ReadShape shape;
             std::string error;
@@ -371,5 +343,5 @@ TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs)
     }
 }
 
-} // namespace
-} // namespace glim::swf
+}  // namespace
+}  // namespace glim::swf

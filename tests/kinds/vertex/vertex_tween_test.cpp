@@ -1,7 +1,7 @@
-#include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_tween.h"
-#include "model/shape/gradient.h"
+#include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_tween_draw.h"
+#include "model/shape/gradient.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ struct VertexShape {
     ~VertexShape() { states.clear(); }
 
     // Creates the vertex parents (straight, or curves where `curves` says so).
-    void MakeParents(int n, const std::vector<int>& curves = {})
-    {
+    void MakeParents(int n, const std::vector<int>& curves = {}) {
         for (int i = 0; i < n; ++i) {
             const bool curve = i < static_cast<int>(curves.size()) && curves[i];
             parent.AddVertexParent(curve ? static_cast<CVertexParent*>(new CSplineVertexParent())
@@ -37,8 +36,7 @@ struct VertexShape {
 
     // A state holding the vertices of the listed parents at the listed points.
     NSidedByFrame& State(float x, float y, const std::vector<int>& which, const std::vector<Pt>& points,
-                         ColorRef body = MakeRgb(10, 20, 30), int filled = 1)
-    {
+                         ColorRef body = MakeRgb(10, 20, 30), int filled = 1) {
         auto s = std::make_unique<NSidedByFrame>(&parent, body, 1, MakeRgb(0, 0, 0), filled);
         s->SetX(x);
         s->SetY(y);
@@ -57,18 +55,15 @@ struct VertexShape {
     }
 };
 
-std::vector<int> Range(int n)
-{
+std::vector<int> Range(int n) {
     std::vector<int> r;
-    for (int i = 0; i < n; ++i)
-        r.push_back(i);
+    for (int i = 0; i < n; ++i) r.push_back(i);
     return r;
 }
 
-} // namespace
+}  // namespace
 
-TEST(VertexShapeTween, SameCountMovesEveryVertexStraightPlusThePositionChange)
-{
+TEST(VertexShapeTween, SameCountMovesEveryVertexStraightPlusThePositionChange) {
     VertexShape s;
     s.MakeParents(3);
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {10, 10}});
@@ -97,8 +92,7 @@ TEST(VertexShapeTween, SameCountMovesEveryVertexStraightPlusThePositionChange)
     EXPECT_EQ(still.ChangesOverSteps(), 0);
 }
 
-TEST(VertexShapeTween, MissingVerticesArePlacedAtTheirShareBetweenPresentNeighbours)
-{
+TEST(VertexShapeTween, MissingVerticesArePlacedAtTheirShareBetweenPresentNeighbours) {
     VertexShape s;
     s.MakeParents(6);
     // The start state holds only vertices 0 and 5; the end state all six.
@@ -116,8 +110,7 @@ TEST(VertexShapeTween, MissingVerticesArePlacedAtTheirShareBetweenPresentNeighbo
     EXPECT_FLOAT_EQ(t.GetLocalEndX(3), 3.0f);
 }
 
-TEST(VertexShapeTween, OpenLineGrowsItsNewPointOutOfThePreviousOne)
-{
+TEST(VertexShapeTween, OpenLineGrowsItsNewPointOutOfThePreviousOne) {
     VertexShape s(0);
     s.MakeParents(4);
     auto& a = s.State(0, 0, {0, 1, 2}, {{0, 0}, {10, 0}, {20, 5}});
@@ -129,8 +122,7 @@ TEST(VertexShapeTween, OpenLineGrowsItsNewPointOutOfThePreviousOne)
     EXPECT_FLOAT_EQ(t.GetLocalPointXAt(3, 1), 25.0f);
 }
 
-TEST(VertexShapeTween, FewerThanTwoPresentVerticesNeverDivideByZero)
-{
+TEST(VertexShapeTween, FewerThanTwoPresentVerticesNeverDivideByZero) {
     VertexShape s;
     s.MakeParents(4, {0, 1, 0, 0});
     auto& one = s.State(0, 0, {2}, {{7, 9}});
@@ -153,8 +145,7 @@ TEST(VertexShapeTween, FewerThanTwoPresentVerticesNeverDivideByZero)
     }
 }
 
-TEST(VertexShapeTween, CurvesNextToPlacedVerticesBendFromMidpoints)
-{
+TEST(VertexShapeTween, CurvesNextToPlacedVerticesBendFromMidpoints) {
     VertexShape s;
     s.MakeParents(4, {1, 1, 1, 1});
     auto& a = s.State(0, 0, {0, 2}, {{0, 0}, {20, 0}});
@@ -169,8 +160,7 @@ TEST(VertexShapeTween, CurvesNextToPlacedVerticesBendFromMidpoints)
     EXPECT_FLOAT_EQ(t.GetLocalStartHandleY(2), 0.0f);
 }
 
-TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheState)
-{
+TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheState) {
     VertexShape s;
     s.MakeParents(3);
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}}, MakeRgb(255, 0, 0));
@@ -196,16 +186,15 @@ TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheSta
         const int we = 512 - ws;
         EXPECT_EQ(last.m_Red[0], (255 * ws) >> 9);
         EXPECT_EQ(last.m_Blue[0], (255 * we) >> 9);
-        if (steps < 3) // few steps keep the start bands
+        if (steps < 3)  // few steps keep the start bands
             EXPECT_EQ(last.GetBand(1)->m_Color, MakeRgb(255, 0, 0));
-        else // more steps blend the bands
+        else  // more steps blend the bands
             EXPECT_EQ(last.GetBand(1)->m_Color, MakeRgb((255 * ws) >> 9, (255 * we) >> 9, 0));
     }
     EXPECT_EQ(b.GetGradient(), given);
 }
 
-TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep)
-{
+TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep) {
     VertexShape s;
     s.MakeParents(1);
     s.parent.m_fRotX = 100;
@@ -241,7 +230,8 @@ TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep)
     // A 350 degree difference turns −10 degrees.
     auto& c = s.State(100, 100, {0}, {{10, 0}});
     const double back = 350 * 3.14159265358979 / 180;
-    auto& d = s.State(100, 100, {0}, {{static_cast<float>(10 * std::cos(back)), static_cast<float>(10 * std::sin(back))}});
+    auto& d =
+        s.State(100, 100, {0}, {{static_cast<float>(10 * std::cos(back)), static_cast<float>(10 * std::sin(back))}});
     CTweenShapeWV turn(nullptr, 1, 0, &c, 1, &d, 0);
     turn.Build();
     EXPECT_NEAR(turn.GetLocalPointYAt(0, 1), 10 * std::sin(-5 * 3.14159265358979 / 180), 1e-3);
@@ -258,8 +248,7 @@ TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep)
     EXPECT_FALSE(none.IsPolar());
 }
 
-TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep)
-{
+TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep) {
     VertexShape s;
     s.MakeParents(3, {0, 1, 0});
     auto& a = s.State(5, 5, Range(3), {{0, 0}, {10, 0}, {0, 10}}, MakeRgb(0, 0, 0));
@@ -298,8 +287,7 @@ TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep)
     }
 }
 
-TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder)
-{
+TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder) {
     VertexShape s;
     s.MakeParents(4, {0, 1, 0, 1});
     auto& a = s.State(5, 5, Range(4), {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, MakeRgb(0, 0, 0));
@@ -362,8 +350,7 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder)
     EXPECT_EQ(a.GetVertexCount(), 4);
 }
 
-TEST(VertexShapeTween, WindingBoundsAndKinds)
-{
+TEST(VertexShapeTween, WindingBoundsAndKinds) {
     VertexShape s;
     s.MakeParents(4);
     // Clockwise on screen from the top-left corner: the successor of the top point lies right.
@@ -401,8 +388,7 @@ TEST(VertexShapeTween, WindingBoundsAndKinds)
     EXPECT_EQ(t.IsMaskTween(), 0);
 }
 
-TEST(VertexShapeTween, LineOutlineTweenIsChosenOnlyForOpenUnfilledOutlineLines)
-{
+TEST(VertexShapeTween, LineOutlineTweenIsChosenOnlyForOpenUnfilledOutlineLines) {
     const struct {
         int closed, filled, style;
         bool wanted;
@@ -422,8 +408,7 @@ namespace {
 
 // Gives an n-sided state the outline of its line: first side (T1) then second side (T2) back.
 void SetOutline(NSidedByFrame& state, VertexShape& s, const std::vector<int>& first, const std::vector<int>& second,
-                float offset)
-{
+                float offset) {
     state.m_StrokeOutline.clear();
     for (int p : first) {
         auto* v = new CT1LineVertexByFrame(s.parent.GetVertexParent(p));
@@ -439,10 +424,9 @@ void SetOutline(NSidedByFrame& state, VertexShape& s, const std::vector<int>& fi
     }
 }
 
-} // namespace
+}  // namespace
 
-TEST(LineOutlineTween, ThreePointLineTweensSixOutlinePointsInSideOrder)
-{
+TEST(LineOutlineTween, ThreePointLineTweensSixOutlinePointsInSideOrder) {
     VertexShape s(0);
     s.MakeParents(3);
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
@@ -456,8 +440,7 @@ TEST(LineOutlineTween, ThreePointLineTweensSixOutlinePointsInSideOrder)
     t.Build();
     ASSERT_EQ(t.GetVertexCount(), 6);
     const int parents[] = {0, 1, 2, 0, 2, 1};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(t.GetTweenVertex(i)->GetParent(), s.parent.GetVertexParent(parents[i])) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(t.GetTweenVertex(i)->GetParent(), s.parent.GetVertexParent(parents[i])) << i;
     EXPECT_FLOAT_EQ(t.GetLocalStartY(4), 2.0f);
     EXPECT_FLOAT_EQ(t.GetLocalEndX(5), 10.0f);
     // The body is the line: its colour, no outline of its own, closed and filled.
@@ -471,8 +454,7 @@ TEST(LineOutlineTween, ThreePointLineTweensSixOutlinePointsInSideOrder)
     EXPECT_EQ(CTweenShapeWVTL::SecondSideIndex(1, 3), 5);
 }
 
-TEST(LineOutlineTween, MatchedSecondSidePointsKeepTheirValuesWhenTheOutlineIsShort)
-{
+TEST(LineOutlineTween, MatchedSecondSidePointsKeepTheirValuesWhenTheOutlineIsShort) {
     VertexShape s(0);
     s.MakeParents(3);
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
@@ -496,8 +478,7 @@ TEST(LineOutlineTween, MatchedSecondSidePointsKeepTheirValuesWhenTheOutlineIsSho
     EXPECT_FLOAT_EQ(t.GetLocalStartY(4), 2.0f);
 }
 
-TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides)
-{
+TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides) {
     VertexShape s(0);
     s.MakeParents(3);
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {20, 0}}, 0, 0);
@@ -518,8 +499,7 @@ TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides)
     EXPECT_EQ(made->GetBorderColor(), MakeRgb(0, 50, 100));
 }
 
-TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices)
-{
+TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices) {
     VertexShape s;
     s.MakeParents(3);
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
@@ -553,8 +533,7 @@ TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices)
 
 // ---- cubic tween -------------------------------------------------------------
 
-TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds)
-{
+TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds) {
     VertexShape s;
     s.MakeParents(2);
     auto& s1 = s.State(0, 0, Range(2), {{0, 0}, {10, 0}});
@@ -589,14 +568,12 @@ TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds)
 // A tween's outline holds every point, however many: a filled square whose top
 // edge is drawn point by point in 5,000 points is gathered, bounded and drawn
 // whole.
-TEST(VertexShapeTween, LongOutlinesAreTakenWhole)
-{
+TEST(VertexShapeTween, LongOutlinesAreTakenWhole) {
     const int n = 5000;
     VertexShape s;
     s.MakeParents(n);
     std::vector<Pt> pts;
-    for (int i = 0; i < n - 2; ++i)
-        pts.push_back({100.0f * static_cast<float>(i) / (n - 3), 0});
+    for (int i = 0; i < n - 2; ++i) pts.push_back({100.0f * static_cast<float>(i) / (n - 3), 0});
     pts.push_back({100, 100});
     pts.push_back({0, 100});
     auto& a = s.State(0, 0, Range(n), pts);

@@ -75,7 +75,9 @@ TEST(CleanUp, NegativeMessagesNameTheirList) {
     for (const auto& c : cases) {
         MovieFixture f;
         switch (c.list) {
-            case 0: f.AddParent("p")->m_nUseCount = -1; break;
+            case 0:
+                f.AddParent("p")->m_nUseCount = -1;
+                break;
             case 1: {
                 auto p = std::make_unique<TestParent>("b");
                 p->m_nUseCount = -1;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/vertex.h"
-#include "kinds/nsided/nsided.h"
 #include "movie_test_support.h"
 
 namespace glim::test {
@@ -51,7 +51,7 @@ TEST(KeyFrame, DisplayNames) {
         const char* expected;
     } cases[] = {
         {"12", "", 1, 1, "frame 12"}, {"12", "", 1, 0, "Key frame 12"}, {"12", "", 0, 1, "12"},
-        {"A1", "", 1, 1, "A1"},       {"12", "Lbl", 1, 1, "Lbl"},      {"", "", 1, 0, "Key frame 7"},
+        {"A1", "", 1, 1, "A1"},       {"12", "Lbl", 1, 1, "Lbl"},       {"", "", 1, 0, "Key frame 7"},
         {"", "Lbl", 1, 0, "Lbl"},
     };
     for (const auto& c : cases) {
@@ -558,13 +558,11 @@ TEST(KeyFrameShapes, PointEditingMarksFollowTheSelectionOrTakeAll) {
     EXPECT_EQ(locked->IsMarkedForPointEditing(), locked->IsSelectedAndEditable());
 
     kf->MarkShapesForPointEditing(1);
-    for (ShapeByFrame* s : {selected, other, locked})
-        EXPECT_EQ(s->IsMarkedForPointEditing(), 1);
+    for (ShapeByFrame* s : {selected, other, locked}) EXPECT_EQ(s->IsMarkedForPointEditing(), 1);
     // A later pass over the selection clears the marks of what is no longer selected.
     kf->DeselectShapes(0);
     kf->MarkShapesForPointEditing(0);
-    for (ShapeByFrame* s : {selected, other, locked})
-        EXPECT_EQ(s->IsMarkedForPointEditing(), 0);
+    for (ShapeByFrame* s : {selected, other, locked}) EXPECT_EQ(s->IsMarkedForPointEditing(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "model/movie/fun_movie.h"
+#include "model/movie/movie_length.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/frame_state.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
-#include "kinds/nsided/nsided.h"
-#include "model/movie/movie_length.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,11 @@ struct LengthMovie {
     CFunMovie movie;
     std::vector<NSidedShape*> shapes;
 
-    explicit LengthMovie(int frames)
-    {
+    explicit LengthMovie(int frames) {
         movie.SetDocument(&doc);
-        for (int i = 0; i < frames; ++i)
-            movie.AppendNewKeyFrame();
+        for (int i = 0; i < frames; ++i) movie.AppendNewKeyFrame();
     }
-    NSidedShape* Shape(int level)
-    {
+    NSidedShape* Shape(int level) {
         auto p = std::make_unique<NSidedShape>("s" + std::to_string(level));
         p->SetLevel(level);
         shapes.push_back(p.get());
@@ -34,8 +31,7 @@ struct LengthMovie {
         return shapes.back();
     }
     // A selected square state of the shape in key frame k.
-    ShapeByFrame* Put(int k, NSidedShape* shape)
-    {
+    ShapeByFrame* Put(int k, NSidedShape* shape) {
         auto s = std::make_unique<NSidedByFrame>(shape, 0, 1, 0, 1);
         s->AddLineVertexAt(0, 0, 0);
         s->AddLineVertexAt(20, 0, 0);
@@ -46,20 +42,17 @@ struct LengthMovie {
         movie.GetKeyFrame(k)->AddShapeNoUndo(owned);
         return raw;
     }
-    std::vector<int> FramesOf(const CShapeParent* p) const
-    {
+    std::vector<int> FramesOf(const CShapeParent* p) const {
         std::vector<int> out;
         for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-            if (movie.GetKeyFrame(i)->FindShapeOfParent(const_cast<CShapeParent*>(p)))
-                out.push_back(i);
+            if (movie.GetKeyFrame(i)->FindShapeOfParent(const_cast<CShapeParent*>(p))) out.push_back(i);
         return out;
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(MovieLength, BlankAndDuplicatedFramesGoAtTheEnd)
-{
+TEST(MovieLength, BlankAndDuplicatedFramesGoAtTheEnd) {
     LengthMovie m(5);
     NSidedShape* shape = m.Shape(0);
     m.Put(4, shape);
@@ -86,8 +79,7 @@ TEST(MovieLength, BlankAndDuplicatedFramesGoAtTheEnd)
     EXPECT_TRUE(d.movie.GetKeyFrame(5)->GetShape(0)->m_bSelected);
 }
 
-TEST(MovieLength, PlacementChoicesPickTheirFrames)
-{
+TEST(MovieLength, PlacementChoicesPickTheirFrames) {
     LengthMovie m(6);
     m.movie.GetKeyFrame(4)->SetText("chorus");
     using V = std::vector<int>;
@@ -106,8 +98,7 @@ TEST(MovieLength, PlacementChoicesPickTheirFrames)
     EXPECT_EQ(ChoosePlacementFrames(m.movie, 2, PlaceChoice::ToNextLabel, 5), (V{2, 3, 4, 5}));
 }
 
-TEST(MovieLength, NewObjectGoesCentredIntoTheChosenFramesAsOneAction)
-{
+TEST(MovieLength, NewObjectGoesCentredIntoTheChosenFramesAsOneAction) {
     LengthMovie m(4);
     NSidedShape* shape = m.Shape(0);
     auto state = std::make_unique<NSidedByFrame>(shape, 0, 1, 0, 1);
@@ -156,8 +147,7 @@ TEST(MovieLength, NewObjectGoesCentredIntoTheChosenFramesAsOneAction)
     EXPECT_EQ(one.movie.GetKeyFrame(0)->GetCurrentStateKind(), 0);
 }
 
-TEST(MovieLength, MarksAndMaskedShapes)
-{
+TEST(MovieLength, MarksAndMaskedShapes) {
     LengthMovie m(2);
     m.movie.GetKeyFrame(0)->m_bSkipInExport = 1;
     m.movie.GetKeyFrame(1)->m_bSkipInExport = 1;
@@ -172,8 +162,7 @@ TEST(MovieLength, MarksAndMaskedShapes)
     NSidedShape* mask = m.Shape(3);
     mask->SetMask(1);
     mask->SetMdValue(2);
-    for (NSidedShape* s : {low, mid, high, mask})
-        m.Put(0, s);
+    for (NSidedShape* s : {low, mid, high, mask}) m.Put(0, s);
     m.Put(1, low);
     MarkMaskedShapes(m.movie);
     EXPECT_EQ(low->m_bMasked, 0);

@@ -55,7 +55,8 @@ struct IndexedFrame : MovieFixture {
             EXPECT_EQ(kf.FindLastShapeOfParent(p), last) << when << ", " << p->GetName();
             EXPECT_EQ(kf.IsParentUnique(p), first ? 0 : 1) << when << ", " << p->GetName();
         }
-        for (int i = 0; i < kf.GetStateCount(); ++i) ExpectInStep(*kf.GetState(i), when + ", state " + std::to_string(i));
+        for (int i = 0; i < kf.GetStateCount(); ++i)
+            ExpectInStep(*kf.GetState(i), when + ", state " + std::to_string(i));
     }
 
     std::vector<TestParent*> parents;

@@ -43,8 +43,8 @@ TEST(KeyFrameRecord, PlainKeyFrameIsWrittenLineByLine) {
     kf->SetText("Start");
     FunWriter out(f.doc);
     ASSERT_TRUE(fun::WriteKeyFrame(out, f.doc, *kf, true));
-    EXPECT_EQ(out.Text(), Lines({"$kf$", "$n$", "Start", "$g$", "-1", "$t$", "-1", "$tu$", "1", "$sl$", "0",
-                                 "$ss$", "0", "$nsh$", "0"}));
+    EXPECT_EQ(out.Text(), Lines({"$kf$", "$n$", "Start", "$g$", "-1", "$t$", "-1", "$tu$", "1", "$sl$", "0", "$ss$",
+                                 "0", "$nsh$", "0"}));
 
     FunWriter group(f.doc);
     CFrameGroup g;
@@ -135,25 +135,22 @@ TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
         {"version 38 has slide and shape count", 38,
          Lines({"$n$", "L", "$g$", "-1", "$t$", "3", "$sl$", "7", "$nsh$", "0"}), 1, "", 0, 7},
         {"version 43 has the tween unit", 43,
-         Lines({"$n$", "L", "$g$", "0", "$t$", "3", "$tu$", "1", "$sl$", "0", "$ss$", "1", "$nsh$", "0"}), 1, "", 1,
-         0},
+         Lines({"$n$", "L", "$g$", "0", "$t$", "3", "$tu$", "1", "$sl$", "0", "$ss$", "1", "$nsh$", "0"}), 1, "", 1, 0},
         {"missing name", 94, Lines({"$x$"}), 0, "expected $name$ in CKeyFrame", 0, 0},
         {"missing group", 94, Lines({"$n$", "L", "$t$"}), 0, "expected $group$ in CKeyFrame", 0, 0},
         {"missing tweens", 94, Lines({"$n$", "L", "$g$", "-1", "$x$"}), 0, "expected $ntweens$ in CKeyFrame", 0, 0},
         {"missing tween unit", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$sl$"}), 0,
          "expected $tu$ in CKeyFrame", 0, 0},
-        {"stream flag 2", 94,
-         Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$tu$", "0", "$sl$", "0", "$ss$", "2"}), 0,
+        {"stream flag 2", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$tu$", "0", "$sl$", "0", "$ss$", "2"}), 0,
          "bad value for $ss$ in CKeyFrame", 0, 0},
         {"group past the end", 94, Lines({"$n$", "L", "$g$", "5"}), 0, "bad value for $group$ in CKeyFrame", 0, 0},
         {"negative group", 94, Lines({"$n$", "L", "$g$", "-3"}), 0, "bad value for $group$ in CKeyFrame", 0, 0},
-        {"group slot not read yet", 94, Lines({"$n$", "L", "$g$", "1"}), 0, "bad value for $group$ in CKeyFrame",
-         0, 0},
+        {"group slot not read yet", 94, Lines({"$n$", "L", "$g$", "1"}), 0, "bad value for $group$ in CKeyFrame", 0, 0},
         {"negative tweens", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "-2"}), 0,
          "bad value for $ntweens$ in CKeyFrame", 0, 0},
         {"huge shape count", 94,
-         Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$", "2000000000"}),
-         0, "bad value for $nsh$ in CKeyFrame", 0, 0},
+         Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$", "2000000000"}), 0,
+         "bad value for $nsh$ in CKeyFrame", 0, 0},
         {"truncated", 94, Lines({"$n$", "L", "$g$", "-1"}), 0, "expected $ntweens$ in CKeyFrame", 0, 0},
     };
     for (const ReadCase& c : cases) {
@@ -243,9 +240,7 @@ TEST(Scenes, ScenesPartitionTheKeyFrames) {
         s->SetFrameCount(count);
         scenes.AddScene(std::move(s));
     }
-    const struct {
-        int scene, start, end;
-    } spans[] = {{0, 0, 2}, {1, 2, 5}, {2, 5, 6}};
+    const struct { int scene, start, end; } spans[] = {{0, 0, 2}, {1, 2, 5}, {2, 5, 6}};
     for (const auto& s : spans) {
         EXPECT_EQ(scenes.GetSceneStart(s.scene), s.start);
         EXPECT_EQ(scenes.GetSceneEnd(s.scene), s.end);

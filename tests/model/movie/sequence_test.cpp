@@ -377,8 +377,7 @@ TEST(MovieContents, ObjectsGoAfterTheirUsersOnEitherPath) {
         movie->AddShapeBitmap(std::move(bitmap));
         movie->AddShapeParent(std::move(shape));
         CKeyFrame* kf = movie->AppendNewKeyFrame();
-        std::unique_ptr<ShapeByFrame> state =
-            std::make_unique<NSidedByFrame>(movie->GetShapeParent(0), 0, 1, 0, 1);
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<NSidedByFrame>(movie->GetShapeParent(0), 0, 1, 0, 1);
         kf->AddShapeNoUndo(state);
         if (deleteContents) movie->DeleteContents();
         movie.reset();

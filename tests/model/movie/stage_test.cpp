@@ -9,8 +9,7 @@
 namespace glim::test {
 namespace {
 
-TEST(StagePlacement, StageIsCentredInTheWorkspace)
-{
+TEST(StagePlacement, StageIsCentredInTheWorkspace) {
     struct Case {
         unsigned w, h;
         int ox, oy;
@@ -39,8 +38,7 @@ TEST(StagePlacement, StageIsCentredInTheWorkspace)
     }
 }
 
-TEST(StagePlacement, TheDocumentsStageOffsetFollowsItsMovieSize)
-{
+TEST(StagePlacement, TheDocumentsStageOffsetFollowsItsMovieSize) {
     BasicMovieContext doc;
     doc.m_Settings.m_nMovieWidth = 550;
     doc.m_Settings.m_nMovieHeight = 300;
@@ -52,5 +50,5 @@ TEST(StagePlacement, TheDocumentsStageOffsetFollowsItsMovieSize)
     EXPECT_EQ(doc.GetStageOffset().y, 153);
 }
 
-} // namespace
-} // namespace glim::test
+}  // namespace
+}  // namespace glim::test

@@ -88,7 +88,8 @@ TEST(KindRegistryTest, EveryTagOfAKindReadsThroughItsHandler) {
     label.stateTags = {"$lbf$"};
     label.readState = OtherRead;
     ASSERT_TRUE(r.AddKind(label));
-    for (const char* tag : {"$bx$", "$boxshape$", "$bxf$", "$end$"}) EXPECT_EQ(TargetOf(r.FindFunTag(tag)), &CountRead) << tag;
+    for (const char* tag : {"$bx$", "$boxshape$", "$bxf$", "$end$"})
+        EXPECT_EQ(TargetOf(r.FindFunTag(tag)), &CountRead) << tag;
     EXPECT_EQ(TargetOf(r.FindFunTag("$lbf$")), &OtherRead);
     EXPECT_EQ(r.FindFunTag("$bx"), nullptr);
     EXPECT_EQ(r.FunTags(), (std::vector<std::string>{"$boxshape$", "$bx$", "$bxf$", "$end$", "$lbf$"}));

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "base/host/scripted_host.h"
+#include "model/registry/kind_registry.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
 #include "model/selection/selection_queries.h"
 #include "support/shape_fixture.h"
-#include "model/registry/kind_registry.h"
 
 using namespace glim;
 using namespace glim::test;
@@ -35,7 +35,8 @@ std::unique_ptr<NSidedByFrame> Poly(NSidedShape& parent, std::initializer_list<F
 
 TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     NSidedShape parent("p", 1);
-    struct Plain : ShapeByFrame {} plain;
+    struct Plain : ShapeByFrame {
+    } plain;
     plain.SetShapeParent(&parent);
     EXPECT_EQ(plain.HasSkeleton(), 0);
     EXPECT_EQ(plain.GetSkeleton(), nullptr);
@@ -125,7 +126,7 @@ TEST_F(ShapeOps, VertexParentListOperations) {
     s.m_VertexParents[0].reset();  // a hole
     auto* e = new CLineVertexParent(0);
     s.AddVertexParent(e);
-    EXPECT_EQ(s.FindVertexParent(e), 0);  // the lowest hole first
+    EXPECT_EQ(s.FindVertexParent(e), 0);                                          // the lowest hole first
     s.ReplaceVertexParent(new CLineVertexParent(0), new CSplineVertexParent(0));  // old one not listed: deleted
     EXPECT_EQ(s.GetVertexParentCount(), 4);
     EXPECT_EQ(s.GetVertexParent(9), nullptr);
@@ -443,8 +444,8 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     auto saved = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     s->CopyTo(saved.get());
     s->Select();
-    for (int step = 1; step <= 100; ++step) s->HitTestSelectedForMove(nullptr, saved.get(), 0.25f * step, -0.5f * step,
-                                                                  nullptr);
+    for (int step = 1; step <= 100; ++step)
+        s->HitTestSelectedForMove(nullptr, saved.get(), 0.25f * step, -0.5f * step, nullptr);
     EXPECT_FLOAT_EQ(s->GetX(), 25.0f);
     EXPECT_FLOAT_EQ(s->GetY(), -50.0f);
     s->GetVertex(2)->Select();
@@ -579,7 +580,7 @@ TEST_F(ShapeOps, ScoreCellsStayInsideTheRow) {
     EXPECT_EQ(free[0].code[1], 1);
     EXPECT_EQ(free[1].code[1], 2);
     EXPECT_EQ(free[2].code[1], 2);
-    EXPECT_EQ(free[3].code[1], 0);  // an action of kind 6 or 7 ends it
+    EXPECT_EQ(free[3].code[1], 0);            // an action of kind 6 or 7 ends it
     PlaceOnScore(free, 99, 12.0, &q, sound);  // a start past the rows does nothing
 }
 
@@ -686,7 +687,7 @@ TEST_F(ShapeOps, RangeSelectionOverKeyFrames) {
         }
         std::vector<std::vector<ShapeByFrame*>> frames;
         for (auto& s : owned) frames.push_back({s.get()});
-        owned[4]->GetVertex(0)->Select();        // dropped by the range selection
+        owned[4]->GetVertex(0)->Select();                     // dropped by the range selection
         parent.GetVertexParent(2)->m_bAllFramesSelected = 1;  // loses the flag, selected again in range
         selection::SelectVertexRange(owned[2]->GetVertex(1), false, frames, 2, toFirst);
         for (int k = 0; k < 5; ++k) {

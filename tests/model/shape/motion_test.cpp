@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "effects/canned/canned_effects.h"
+#include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
+#include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/selection/point_edit.h"
 #include "model/shape/vertex.h"
-#include "model/movie/frame_state.h"
-#include "kinds/nsided/nsided.h"
-#include "effects/canned/canned_effects.h"
 #include "model/tween/motion_path.h"
 #include "model/tween/tween_shape.h"
 
@@ -52,7 +52,8 @@ struct MotionMovie {
         auto s = std::make_unique<NSidedByFrame>(parent, 0, 1, 0, 1);
         NSidedByFrame* raw = s.get();
         if (!first) {
-            for (FPoint p : {FPoint{-5, -5}, FPoint{5, -5}, FPoint{5, 5}, FPoint{-5, 5}}) raw->AddLineVertexAt(p.x, p.y, 0);
+            for (FPoint p : {FPoint{-5, -5}, FPoint{5, -5}, FPoint{5, 5}, FPoint{-5, 5}})
+                raw->AddLineVertexAt(p.x, p.y, 0);
             first = raw;
         } else {
             for (int i = 0; i < first->GetVertexCount(); ++i) raw->AddVertex(first->GetVertex(i)->Clone());
@@ -157,8 +158,7 @@ TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
         bool moves;
     };
     const Case cases[] = {
-        {true, 0, true}, {true, 1, false}, {true, 2, false}, {true, 3, true},
-        {false, 1, true}, {false, 2, true},
+        {true, 0, true}, {true, 1, false}, {true, 2, false}, {true, 3, true}, {false, 1, true}, {false, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "path " << c.path << " frame " << c.frame);

@@ -49,8 +49,13 @@ TEST(VertexGeometry, MatrixAndTranslationApplyBeforePivot) {
     CLineVertexByFrame v(&parent, 10.0f, 0.0f);
     OutlineMapping m;
     // 90 degree turn: x' = -y, y' = x.
-    m.matrix.a = 0; m.matrix.d = 0; m.matrix.b = 1; m.matrix.c = -1;
-    m.shift.x = 5; m.pivot = {100, 200}; m.offset = {1, 1};
+    m.matrix.a = 0;
+    m.matrix.d = 0;
+    m.matrix.b = 1;
+    m.matrix.c = -1;
+    m.shift.x = 5;
+    m.pivot = {100, 200};
+    m.offset = {1, 1};
     IPoint cur{};
     std::vector<OutlinePoint> out;
     v.AddOutlinePoints(m, cur, out);
@@ -138,10 +143,17 @@ TEST(VertexHitTest, HandleSquareByZoom) {
         int offset;  // pixels right of the centre
         int hit;
     } cases[] = {
-        {1.0f, 0, 2, 1},  {1.0f, 0, 3, 0},  {1.0f, 0, -3, 1}, {1.0f, 1, 8, 1}, {1.0f, 1, 9, 0},
-        {6.0f, 0, 2, 1},  {6.0f, 0, 3, 0},
+        {1.0f, 0, 2, 1},
+        {1.0f, 0, 3, 0},
+        {1.0f, 0, -3, 1},
+        {1.0f, 1, 8, 1},
+        {1.0f, 1, 9, 0},
+        {6.0f, 0, 2, 1},
+        {6.0f, 0, 3, 0},
         // Just above 3 the square used to vanish; it keeps the plain size.
-        {3.01f, 0, 0, 1}, {3.02f, 0, 2, 1}, {3.02f, 0, 3, 0},
+        {3.01f, 0, 0, 1},
+        {3.02f, 0, 2, 1},
+        {3.02f, 0, 3, 0},
         {0.05f, 0, 0, 1},
     };
     for (const auto& c : cases) {

@@ -10,10 +10,8 @@ using glim::EaseCurve;
 namespace {
 
 // The classic easing equations, written out independently with start 0, change 1, duration 1.
-double Bounce(double t)
-{
-    if (t < 1 / 2.75)
-        return 7.5625 * t * t;
+double Bounce(double t) {
+    if (t < 1 / 2.75) return 7.5625 * t * t;
     if (t < 2 / 2.75) {
         t -= 1.5 / 2.75;
         return 7.5625 * t * t + 0.75;
@@ -26,39 +24,31 @@ double Bounce(double t)
     return 7.5625 * t * t + 0.984375;
 }
 
-double ElasticIn(double t, double a)
-{
-    if (t == 0 || t == 1)
-        return t;
+double ElasticIn(double t, double a) {
+    if (t == 0 || t == 1) return t;
     const double p = 0.3;
     const double s = p / (2 * M_PI) * std::asin(1 / a);
     t -= 1;
     return -(a * std::pow(2, 10 * t) * std::sin((t - s) * (2 * M_PI) / p));
 }
 
-double ElasticOut(double t, double a)
-{
-    if (t == 0 || t == 1)
-        return t;
+double ElasticOut(double t, double a) {
+    if (t == 0 || t == 1) return t;
     const double p = 0.3;
     const double s = p / (2 * M_PI) * std::asin(1 / a);
     return a * std::pow(2, -10 * t) * std::sin((t - s) * (2 * M_PI) / p) + 1;
 }
 
-double ElasticInOut(double t)
-{
-    if (t == 0 || t == 1)
-        return t;
+double ElasticInOut(double t) {
+    if (t == 0 || t == 1) return t;
     const double a = 1.15, p = 0.3;
     const double s = p / (2 * M_PI) * std::asin(1 / a);
     t = 2 * t - 1;
-    if (t < 0)
-        return -0.5 * a * std::pow(2, 10 * t) * std::sin((t - s) * (2 * M_PI) / p);
+    if (t < 0) return -0.5 * a * std::pow(2, 10 * t) * std::sin((t - s) * (2 * M_PI) / p);
     return 0.5 * a * std::pow(2, -10 * t) * std::sin((t - s) * (2 * M_PI) / p) + 1;
 }
 
-double InOut(double t, const std::function<double(double)>& in)
-{
+double InOut(double t, const std::function<double(double)>& in) {
     return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
@@ -84,8 +74,7 @@ const std::function<double(double)> kReference[EaseCurve::kKindCount] = {
     [](double t) { return t == 0 ? 0 : std::pow(2, 10 * (t - 1)); },
     [](double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); },
     [](double t) {
-        if (t == 0 || t == 1)
-            return t;
+        if (t == 0 || t == 1) return t;
         return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
     },
     [](double t) { return 1 - std::sqrt(1 - t * t); },
@@ -105,10 +94,9 @@ const std::function<double(double)> kReference[EaseCurve::kKindCount] = {
     [](double t) { return t < 0.5 ? (1 - Bounce(1 - 2 * t)) / 2 : (1 + Bounce(2 * t - 1)) / 2; },
 };
 
-} // namespace
+}  // namespace
 
-TEST(EaseCurve, EveryKindMatchesTheClassicEquationsAtQuarterSteps)
-{
+TEST(EaseCurve, EveryKindMatchesTheClassicEquationsAtQuarterSteps) {
     const auto curves = glim::CreateEaseCurves();
     ASSERT_EQ(curves.size(), 31u);
     for (int k = 0; k < EaseCurve::kKindCount; ++k) {
@@ -119,8 +107,7 @@ TEST(EaseCurve, EveryKindMatchesTheClassicEquationsAtQuarterSteps)
     }
 }
 
-TEST(EaseCurve, EndsAreExactWhereSpecialCased)
-{
+TEST(EaseCurve, EndsAreExactWhereSpecialCased) {
     const auto curves = glim::CreateEaseCurves();
     for (int k : {16, 17, 18, 22, 23, 24}) {
         EXPECT_EQ(curves[k]->Ease(0.0f), 0.0) << k;
@@ -131,8 +118,7 @@ TEST(EaseCurve, EndsAreExactWhereSpecialCased)
     EXPECT_NEAR(curves[17]->Ease(1.0f - 1e-6f), 1 - std::pow(2.0, -10), 1e-6);
 }
 
-TEST(EaseCurve, TimingFlagTellsWhichCurvesLeaveZeroToOne)
-{
+TEST(EaseCurve, TimingFlagTellsWhichCurvesLeaveZeroToOne) {
     const auto curves = glim::CreateEaseCurves();
     for (const auto& c : curves) {
         double lo = 0, hi = 1;
@@ -148,8 +134,7 @@ TEST(EaseCurve, TimingFlagTellsWhichCurvesLeaveZeroToOne)
     EXPECT_GT(curves[26]->Ease(0.7f), 1.05);
 }
 
-TEST(EaseCurve, NamesAndUnknownKinds)
-{
+TEST(EaseCurve, NamesAndUnknownKinds) {
     const auto curves = glim::CreateEaseCurves();
     EXPECT_EQ(curves[1]->GetNameId(), 3659);
     EXPECT_EQ(curves[1]->GetName(), "quadratic ease in");

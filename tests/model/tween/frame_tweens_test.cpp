@@ -1,12 +1,12 @@
+#include "model/tween/frame_tweens.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/scene.h"
-#include "model/tween/frame_tweens.h"
-#include "support/kind_registries.h"
 #include "model/tween/movie_stepper.h"
+#include "support/kind_registries.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +27,25 @@ struct SteppedMovie {
     CFunMovie movie;
     NSidedShape* shape = nullptr;
 
-    explicit SteppedMovie(const std::vector<int>& tweens)
-    {
+    explicit SteppedMovie(const std::vector<int>& tweens) {
         AddVertexKinds(doc.Kinds());
         doc.m_Settings.m_nFrameRate = 12;
         movie.SetDocument(&doc);
         auto parent = std::make_unique<NSidedShape>("square");
         shape = parent.get();
-        for (int i = 0; i < 4; ++i)
-            shape->AddVertexParent(new CLineVertexParent());
+        for (int i = 0; i < 4; ++i) shape->AddVertexParent(new CLineVertexParent());
         movie.AddShapeParent(std::move(parent));
         for (std::size_t k = 0; k < tweens.size(); ++k) {
             CKeyFrame* kf = movie.AppendNewKeyFrame();
             kf->SetTweenCount(tweens[k], doc);
             const float size = 10.0f + 10.0f * static_cast<float>(k);
-            std::unique_ptr<ShapeByFrame> s = MakeState(40.0f * static_cast<float>(k), size,
-                                                        MakeRgb(static_cast<int>(60 * k), 0, 0));
+            std::unique_ptr<ShapeByFrame> s =
+                MakeState(40.0f * static_cast<float>(k), size, MakeRgb(static_cast<int>(60 * k), 0, 0));
             kf->AddShapeNoUndo(s);
         }
     }
 
-    std::unique_ptr<ShapeByFrame> MakeState(float x, float size, ColorRef colour)
-    {
+    std::unique_ptr<ShapeByFrame> MakeState(float x, float size, ColorRef colour) {
         auto s = std::make_unique<NSidedByFrame>(shape, colour, 1, 0, 1);
         s->SetX(x);
         const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
@@ -64,14 +61,11 @@ struct SteppedMovie {
 
 Position At(const MovieStepper& s) { return {s.GetOrdinal(), s.GetTweenIndex()}; }
 
-} // namespace
+}  // namespace
 
-TEST(FrameTweens, PreparingBuildsOneTweenPerShapeAndAnswersTheTweenedFrames)
-{
+TEST(FrameTweens, PreparingBuildsOneTweenPerShapeAndAnswersTheTweenedFrames) {
     SteppedMovie m({3, 0, 5});
-    const struct {
-        int frame, count;
-    } rows[] = {{0, 3}, {1, 0}, {2, 0}};
+    const struct { int frame, count; } rows[] = {{0, 3}, {1, 0}, {2, 0}};
     for (const auto& r : rows) {
         EXPECT_EQ(PrepareFrameTweens(m.movie, m.doc, r.frame), r.count) << r.frame;
         ASSERT_EQ(m.movie.m_nTweens, 1) << r.frame;
@@ -98,8 +92,7 @@ TEST(FrameTweens, PreparingBuildsOneTweenPerShapeAndAnswersTheTweenedFrames)
     EXPECT_EQ(args.nextCount[1], 5);
 }
 
-TEST(FrameTweens, SmoothMotionUsesTheCubicTweenOnlyWithFourMatchingStates)
-{
+TEST(FrameTweens, SmoothMotionUsesTheCubicTweenOnlyWithFourMatchingStates) {
     SteppedMovie m({2, 2, 2, 2, 2});
     m.shape->SetSmoothMotion(1);
     PrepareFrameTweens(m.movie, m.doc, 1);
@@ -116,19 +109,16 @@ TEST(FrameTweens, SmoothMotionUsesTheCubicTweenOnlyWithFourMatchingStates)
     EXPECT_EQ(m.movie.GetTween(0)->IsCubicTween(), 0);
 }
 
-TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks)
-{
+TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks) {
     SteppedMovie m({2, 2});
     auto maskParent = std::make_unique<NSidedShape>("mask");
     NSidedShape* mask = maskParent.get();
     mask->SetMask(1);
-    for (int i = 0; i < 3; ++i)
-        mask->AddVertexParent(new CLineVertexParent());
+    for (int i = 0; i < 3; ++i) mask->AddVertexParent(new CLineVertexParent());
     m.movie.AddShapeParent(std::move(maskParent));
     auto second = std::make_unique<NSidedShape>("second");
     NSidedShape* other = second.get();
-    for (int i = 0; i < 4; ++i)
-        other->AddVertexParent(new CLineVertexParent());
+    for (int i = 0; i < 4; ++i) other->AddVertexParent(new CLineVertexParent());
     m.movie.AddShapeParent(std::move(second));
     for (int k = 0; k < 2; ++k) {
         CKeyFrame* kf = m.movie.GetKeyFrame(k);
@@ -144,28 +134,25 @@ TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks)
         // Both squares are masked by it.
         kf->GetShape(0)->m_pMaskPartner = maskState;
         auto os = std::make_unique<NSidedByFrame>(other, 0, 1, 0, 1);
-        for (int i = 0; i < 4; ++i)
-            os->AddVertex(other->GetVertexParent(i)->CreateVertexByFrame());
+        for (int i = 0; i < 4; ++i) os->AddVertex(other->GetVertexParent(i)->CreateVertexByFrame());
         os->m_pMaskPartner = maskState;
         std::unique_ptr<ShapeByFrame> owned2(os.release());
         kf->AddShapeNoUndo(owned2);
     }
     PrepareFrameTweens(m.movie, m.doc, 0);
-    ASSERT_EQ(m.movie.m_nTweens, 4); // the mask tween, the square, the mask's own, the second shape
+    ASSERT_EQ(m.movie.m_nTweens, 4);  // the mask tween, the square, the mask's own, the second shape
     const CTweenShape* first = m.movie.GetTween(0);
     EXPECT_EQ(first->IsMaskTween(), 1);
     EXPECT_EQ(first->GetShapeParent(), mask);
     EXPECT_EQ(first->GetSegmentIndex(), -1);
     int maskTweens = 0;
-    for (int i = 0; i < m.movie.m_nTweens; ++i)
-        maskTweens += m.movie.GetTween(i)->IsMaskTween();
+    for (int i = 0; i < m.movie.m_nTweens; ++i) maskTweens += m.movie.GetTween(i)->IsMaskTween();
     EXPECT_EQ(maskTweens, 1);
     EXPECT_EQ(m.movie.GetTween(1)->GetShapeParent(), m.shape);
     EXPECT_EQ(m.movie.GetTween(1)->GetSegmentIndex(), 0);
 }
 
-TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame)
-{
+TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame) {
     SteppedMovie m({2, 4});
     // Two alternate frames of the same square, moved down.
     for (int a = 0; a < 2; ++a) {
@@ -194,8 +181,7 @@ TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame)
     EXPECT_EQ(m.movie.m_nTweens, 1);
 }
 
-TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames)
-{
+TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames) {
     SteppedMovie m({3, 0, 5});
     MovieStepper stepper(m.movie, m.doc);
     std::vector<std::pair<std::string, std::string>> shown;
@@ -208,7 +194,7 @@ TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames)
     }
     const std::vector<Position> forward{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}};
     EXPECT_EQ(visited, forward);
-    stepper.StepForward(); // disabled: nothing moves
+    stepper.StepForward();  // disabled: nothing moves
     EXPECT_EQ(At(stepper), Position(2, 0));
     EXPECT_EQ(shown.back().second, "0");
 
@@ -218,8 +204,7 @@ TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames)
     EXPECT_EQ(At(stepper), Position(0, 3));
     EXPECT_EQ(shown.back().second, "3");
     EXPECT_EQ(m.movie.GetTween(0)->GetStepCount(), 3);
-    while (stepper.CanStepBackward())
-        stepper.StepBackward();
+    while (stepper.CanStepBackward()) stepper.StepBackward();
     EXPECT_EQ(At(stepper), Position(0, 0));
 
     // A movie of one key frame never steps forward.
@@ -229,8 +214,7 @@ TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames)
     EXPECT_FALSE(one.CanStepForward());
 }
 
-TEST(MovieStepping, ConvertingATweenedFrameGivesAKeyFrameEqualToTheInBetween)
-{
+TEST(MovieStepping, ConvertingATweenedFrameGivesAKeyFrameEqualToTheInBetween) {
     SteppedMovie m({3, 0, 5});
     MovieStepper stepper(m.movie, m.doc);
     stepper.SingleStep(0);
@@ -268,21 +252,16 @@ TEST(MovieStepping, ConvertingATweenedFrameGivesAKeyFrameEqualToTheInBetween)
     EXPECT_FLOAT_EQ(m.movie.GetKeyFrame(0)->GetShape(0)->GetVertex(2)->GetY(), 10.0f);
 }
 
-TEST(MoviePlayback, FrameRateDecidesTheIntervalAndZeroIsRefused)
-{
-    const struct {
-        int rate, ms;
-    } rows[] = {{12, 70}, {25, 33}, {1, 840}, {0, -1}, {-5, -1}};
-    for (const auto& r : rows)
-        EXPECT_EQ(PlaybackIntervalMs(r.rate), r.ms) << r.rate;
+TEST(MoviePlayback, FrameRateDecidesTheIntervalAndZeroIsRefused) {
+    const struct { int rate, ms; } rows[] = {{12, 70}, {25, 33}, {1, 840}, {0, -1}, {-5, -1}};
+    for (const auto& r : rows) EXPECT_EQ(PlaybackIntervalMs(r.rate), r.ms) << r.rate;
 }
 
 namespace {
 
 class RecordingView : public PlaybackView {
 public:
-    bool ShowFrame(int ordinal, int step) override
-    {
+    bool ShowFrame(int ordinal, int step) override {
         frames.emplace_back(ordinal, step);
         return stopAfter < 0 || static_cast<int>(frames.size()) < stopAfter;
     }
@@ -290,10 +269,9 @@ public:
     int stopAfter = -1;
 };
 
-} // namespace
+}  // namespace
 
-TEST(MoviePlayback, PlayOnceShowsEveryFrameAndStopsWhereTold)
-{
+TEST(MoviePlayback, PlayOnceShowsEveryFrameAndStopsWhereTold) {
     SteppedMovie m({3, 0, 5});
     RecordingView view;
     EXPECT_EQ(PlayMovie(m.movie, m.doc, view), 0);

@@ -1,10 +1,10 @@
+#include "model/tween/motion_path.h"
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_writer.h"
-#include "model/shape/shape_parent.h"
-#include "model/tween/motion_path.h"
-#include "support/kind_registries.h"
 #include "formats/fun/records/motion_path_records.h"
+#include "model/shape/shape_parent.h"
+#include "support/kind_registries.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,16 @@ using namespace glim;
 
 namespace {
 
-std::vector<MotionPoint> Points(const std::vector<float>& fractions, float x0, float x1)
-{
+std::vector<MotionPoint> Points(const std::vector<float>& fractions, float x0, float x1) {
     std::vector<MotionPoint> pts(fractions.size());
     for (size_t i = 0; i < pts.size(); ++i)
         pts[i] = {{i == 0 ? x0 : (i + 1 == pts.size() ? x1 : -999.0f), 7.0f}, fractions[i]};
     return pts;
 }
 
-} // namespace
+}  // namespace
 
-TEST(MotionPath, LinearLayOutSpacesByTime)
-{
+TEST(MotionPath, LinearLayOutSpacesByTime) {
     struct Case {
         std::vector<int> tweens;
         std::vector<float> fractions;
@@ -31,15 +29,16 @@ TEST(MotionPath, LinearLayOutSpacesByTime)
     };
     const Case cases[] = {
         {{0, 0, 0, 0, 0}, {0, 0.25f, 0.5f, 0.75f, 1}, {0, 25, 50, 75, 100}},
-        {{9, 0, 0, 0, 0}, {0, 10 / 13.0f, 11 / 13.0f, 12 / 13.0f, 1}, {0, 1000 / 13.0f, 1100 / 13.0f, 1200 / 13.0f, 100}},
+        {{9, 0, 0, 0, 0},
+         {0, 10 / 13.0f, 11 / 13.0f, 12 / 13.0f, 1},
+         {0, 1000 / 13.0f, 1100 / 13.0f, 1200 / 13.0f, 100}},
         {{3, 0}, {0, 1}, {0, 100}},
     };
     CLinearMotionPath path;
     for (const auto& c : cases) {
         const auto fr = MotionPathTimeFractions(c.tweens);
         ASSERT_EQ(fr.size(), c.fractions.size());
-        for (size_t i = 0; i < fr.size(); ++i)
-            EXPECT_FLOAT_EQ(fr[i], c.fractions[i]);
+        for (size_t i = 0; i < fr.size(); ++i) EXPECT_FLOAT_EQ(fr[i], c.fractions[i]);
         auto pts = Points(fr, 0, 100);
         path.LayOutPoints(pts.data(), static_cast<int>(pts.size()));
         for (size_t i = 0; i < pts.size(); ++i) {
@@ -49,8 +48,7 @@ TEST(MotionPath, LinearLayOutSpacesByTime)
     }
 }
 
-TEST(MotionPath, KindsProgressNamesAndClones)
-{
+TEST(MotionPath, KindsProgressNamesAndClones) {
     CNoMotionPath none;
     CLinearMotionPath linear;
     CQuadraticMotionPath quad;
@@ -74,8 +72,7 @@ TEST(MotionPath, KindsProgressNamesAndClones)
     EXPECT_FLOAT_EQ(pts[1].at.x, 5);
 }
 
-TEST(MotionPath, LinearPathWritesItsTagAndTheReaderKnowsIt)
-{
+TEST(MotionPath, LinearPathWritesItsTagAndTheReaderKnowsIt) {
     FunDocContext doc;
     FunWriter out(doc);
     CLinearMotionPath linear;

@@ -1,8 +1,8 @@
+#include "model/tween/tween_shape.h"
 #include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/tween/motion_path.h"
-#include "model/tween/tween_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,7 @@ namespace {
 class PlainTween : public CTweenShape {
 public:
     using CTweenShape::CTweenShape;
-    void Build() override
-    {
+    void Build() override {
         Prepare();
         FillStartAndEnd();
     }
@@ -28,8 +27,7 @@ struct Fixture {
     CShapeParent parent;
     ShapeByFrame start;
     ShapeByFrame end;
-    Fixture()
-    {
+    Fixture() {
         start.SetShapeParent(&parent);
         end.SetShapeParent(&parent);
         start.SetX(0);
@@ -37,8 +35,7 @@ struct Fixture {
         start.SetY(10);
         end.SetY(10);
     }
-    std::unique_ptr<PlainTween> Tween(int steps, ColorRef background = MakeRgb(255, 255, 255))
-    {
+    std::unique_ptr<PlainTween> Tween(int steps, ColorRef background = MakeRgb(255, 255, 255)) {
         auto t = std::make_unique<PlainTween>(nullptr, 1, background, &start, steps, &end, 0);
         t->Build();
         return t;
@@ -50,8 +47,7 @@ class HalfSpin : public CEffect {
 public:
     int IsSpinRotate() const override { return 1; }
     int IsSpin() const override { return 1; }
-    int ScaleXFactor(int, int, int, int, float* v) override
-    {
+    int ScaleXFactor(int, int, int, int, float* v) override {
         *v *= 0.5f;
         return 1;
     }
@@ -60,8 +56,7 @@ public:
 class ClearFade : public CEffect {
 public:
     int IsSimpleTransition() const override { return 1; }
-    void ApplyColorFade(int, int step, int, int, int* fill, int* line) override
-    {
+    void ApplyColorFade(int, int step, int, int, int* fill, int* line) override {
         if (step == 0) {
             *fill = 255;
             *line = 255;
@@ -69,10 +64,9 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(TweenShape, StepsFractionsAndTables)
-{
+TEST(TweenShape, StepsFractionsAndTables) {
     Fixture f;
     auto t0 = f.Tween(0);
     EXPECT_DOUBLE_EQ(t0->GetStep(), 1.0);
@@ -86,13 +80,12 @@ TEST(TweenShape, StepsFractionsAndTables)
     EXPECT_FLOAT_EQ(t->GetY(2), 10.0f);
     EXPECT_TRUE(t->Moves());
     t->SetDefinitionEntry(3, 7);
-    t->SetDefinitionEntry(4, 9); // past the end: ignored
+    t->SetDefinitionEntry(4, 9);  // past the end: ignored
     EXPECT_EQ(t->GetDefinitionEntry(3), 7);
     EXPECT_EQ(t->GetDefinitionEntry(4), 0);
 }
 
-TEST(TweenShape, EasingAndMotionPathDecideTheFraction)
-{
+TEST(TweenShape, EasingAndMotionPathDecideTheFraction) {
     Fixture f;
     // Easing 0 with a path that maps nothing: every value stays at its start.
     f.parent.SetMotionPath(std::make_unique<CNoMotionPath>());
@@ -108,8 +101,7 @@ TEST(TweenShape, EasingAndMotionPathDecideTheFraction)
     auto over = f.Tween(9);
     int beyond = 0;
     for (int s = 1; s <= 9; ++s) {
-        if (over->GetX(s) > 100.0f)
-            ++beyond;
+        if (over->GetX(s) > 100.0f) ++beyond;
         EXPECT_LE(over->GetBodyRedAt(s), 200);
     }
     EXPECT_GT(beyond, 0);
@@ -120,33 +112,30 @@ TEST(TweenShape, EasingAndMotionPathDecideTheFraction)
     EXPECT_FLOAT_EQ(linear->GetStepFraction(1), 0.25f);
 }
 
-TEST(TweenShape, BodyColourRunsFromTheBackgroundWhenAFillIsOff)
-{
+TEST(TweenShape, BodyColourRunsFromTheBackgroundWhenAFillIsOff) {
     Fixture f;
     f.start.MarkUnfilled();
     f.start.SetBodyColor(MakeRgb(0, 0, 255));
     f.end.SetBodyColor(MakeRgb(255, 0, 0));
     auto t = f.Tween(3, MakeRgb(255, 255, 255));
     EXPECT_EQ(t->GetBodyColorAt(0), MakeRgb(255, 255, 255));
-    EXPECT_EQ(t->GetBodyColorAt(2), MakeRgb(255, 128, 128)); // 255 + trunc(-127.5)
+    EXPECT_EQ(t->GetBodyColorAt(2), MakeRgb(255, 128, 128));  // 255 + trunc(-127.5)
     EXPECT_NE(t->GetBodyColorAt(3), MakeRgb(255, 0, 0));
     EXPECT_EQ(t->GetBodyColorAt(4), MakeRgb(255, 0, 0));
 }
 
-TEST(TweenShape, FadeOverridesAndEffectHooks)
-{
+TEST(TweenShape, FadeOverridesAndEffectHooks) {
     Fixture f;
     f.start.SetBodyTrans(100);
     f.end.SetBodyTrans(100);
     auto t = f.Tween(3);
     t->SetIntOverride(CTweenShape::kBodyFadeStart, 128);
-    EXPECT_EQ(t->GetBodyAlphaStart(), 177); // 100 + ((155 * 128) >> 8)
+    EXPECT_EQ(t->GetBodyAlphaStart(), 177);  // 100 + ((155 * 128) >> 8)
 
     auto plain = f.Tween(3);
     plain->SetIntOverride(CTweenShape::kBodyFadeStart, 0);
     plain->SetIntOverride(CTweenShape::kBodyFadeEnd, 128);
-    for (int s = 0; s <= 4; ++s)
-        EXPECT_EQ(plain->GetBodyAlphaAt(s), 100) << s;
+    for (int s = 0; s <= 4; ++s) EXPECT_EQ(plain->GetBodyAlphaAt(s), 100) << s;
 
     // Without overrides the transition effects' hooks decide.
     f.parent.AddEffect(EffectList::Transitions, std::make_unique<ClearFade>());
@@ -156,8 +145,7 @@ TEST(TweenShape, FadeOverridesAndEffectHooks)
     EXPECT_EQ(hooked->HasColourChange(), 1);
 }
 
-TEST(TweenShape, PlacementOfAStep)
-{
+TEST(TweenShape, PlacementOfAStep) {
     Fixture f;
     auto t = f.Tween(3);
     float zoom = 1, sx = 0, sy = 0, k0 = 0, k1 = 0, px = 30, py = 40, ox = 0, oy = 0;
@@ -191,13 +179,12 @@ TEST(TweenShape, PlacementOfAStep)
     EXPECT_FLOAT_EQ(spun->GetGroupSpinXAt(1), kUnsetFloat);
 }
 
-TEST(TweenShape, OverridesInterpolateOnlyWhenBothEndsAreSet)
-{
+TEST(TweenShape, OverridesInterpolateOnlyWhenBothEndsAreSet) {
     Fixture f;
     auto t = f.Tween(3);
     EXPECT_EQ(t->GetCentreX(2), 0);
     t->SetIntOverride(CTweenShape::kCentreXStart, 10);
     EXPECT_EQ(t->GetCentreX(2), 0);
     t->SetIntOverride(CTweenShape::kCentreXEnd, 21);
-    EXPECT_EQ(t->GetCentreX(2), 15); // 10 + trunc(11 * 0.5)
+    EXPECT_EQ(t->GetCentreX(2), 15);  // 10 + trunc(11 * 0.5)
 }

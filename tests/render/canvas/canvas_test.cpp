@@ -133,12 +133,9 @@ TEST(RasterCanvas, ClipRectAndSpans) {
         bool ok;
         int cx, cy, cw, ch;
     } cases[] = {
-        {2, 3, 4, 2, true, 2, 3, 4, 2},
-        {-3, -2, 6, 5, true, 0, 0, 3, 3},
-        {8, 6, 10, 10, true, 8, 6, 2, 2},
-        {12, 0, 3, 3, false, 0, 0, 0, 0},
-        {0, 0, 0, 3, false, 0, 0, 0, 0},
-        {-2000000000, -2000000000, 2100000000, 2100000000, true, 0, 0, 10, 8},
+        {2, 3, 4, 2, true, 2, 3, 4, 2},   {-3, -2, 6, 5, true, 0, 0, 3, 3},
+        {8, 6, 10, 10, true, 8, 6, 2, 2}, {12, 0, 3, 3, false, 0, 0, 0, 0},
+        {0, 0, 0, 3, false, 0, 0, 0, 0},  {-2000000000, -2000000000, 2100000000, 2100000000, true, 0, 0, 10, 8},
     };
     for (const Case& k : cases) {
         int x = k.x, y = k.y, w = k.w, h = k.h;
@@ -191,21 +188,23 @@ TEST(RasterCanvas, DrawLineClippingAndEnds) {
         int x0, y0, x1, y1;
         std::vector<std::pair<int, int>> pixels;
     } cases[] = {
-        {2, 2, 2, 2, {}},                                   // a point to itself draws nothing
-        {1, 3, 4, 3, {{1, 3}, {2, 3}, {3, 3}}},             // the end point is never drawn
+        {2, 2, 2, 2, {}},                        // a point to itself draws nothing
+        {1, 3, 4, 3, {{1, 3}, {2, 3}, {3, 3}}},  // the end point is never drawn
         {5, 1, 5, 4, {{5, 1}, {5, 2}, {5, 3}}},
-        {-5, -1, -1, 8, {}},                                // both ends left of the canvas
-        {3, 12, 7, 20, {}},                                 // both below
-        {-4, 2, 3, 2, {{0, 2}, {1, 2}, {2, 2}}},            // cut at the left edge
+        {-5, -1, -1, 8, {}},                      // both ends left of the canvas
+        {3, 12, 7, 20, {}},                       // both below
+        {-4, 2, 3, 2, {{0, 2}, {1, 2}, {2, 2}}},  // cut at the left edge
         {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
     };
     for (const Case& k : cases) {
         c.FillRGB(0, 0, 0);
         c.DrawLine(k.x0, k.y0, k.x1, k.y1, 255, 255, 255);
         auto got = Marked(c, 0);
-        std::sort(got.begin(), got.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+        std::sort(got.begin(), got.end(),
+                  [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
         auto want = k.pixels;
-        std::sort(want.begin(), want.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+        std::sort(want.begin(), want.end(),
+                  [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
         EXPECT_EQ(got, want) << k.x0 << "," << k.y0 << " -> " << k.x1 << "," << k.y1;
     }
     // A line crossing the whole canvas is cut at both edges and stays inside.
@@ -309,7 +308,8 @@ TEST(RasterCanvas, CompositingFormulas) {
         {"multiply", [](RasterCanvas& d, const RasterCanvas& s) { d.MultiplyAt(s, 1, 0); }, 0x4E2718},
         {"screen", [](RasterCanvas& d, const RasterCanvas& s) { d.ScreenAt(s, 1, 0); }, 0xDEA289},
         {"average", [](RasterCanvas& d, const RasterCanvas& s) { d.AverageAt(s, 1, 0); }, 0x966450},
-        {"paste keyed (key hit)", [](RasterCanvas& d, const RasterCanvas& s) { d.PasteKeyedAt(s, 1, 0, 200, 100, 64); }, 0x646460},
+        {"paste keyed (key hit)", [](RasterCanvas& d, const RasterCanvas& s) { d.PasteKeyedAt(s, 1, 0, 200, 100, 64); },
+         0x646460},
     };
     for (const Case& k : cases) {
         d.PutPixel(0, 0, 0x646460);

@@ -48,9 +48,9 @@ TEST(DeviceContext, PensRectanglesAndBeziers) {
     Pen old = dc->SelectPen({PenStyle::Solid, 1, Rgb(255, 0, 0)});
     dc->SelectBrush({BrushStyle::Solid, Rgb(0, 0, 255)});
     dc->Rectangle(2, 2, 12, 10);
-    EXPECT_EQ(c.GetPixel(2, 2), Rgb(255, 0, 0));    // outline
-    EXPECT_EQ(c.GetPixel(11, 9), Rgb(255, 0, 0));   // inside the right/bottom edge
-    EXPECT_EQ(c.GetPixel(6, 6), Rgb(0, 0, 255));    // brush
+    EXPECT_EQ(c.GetPixel(2, 2), Rgb(255, 0, 0));   // outline
+    EXPECT_EQ(c.GetPixel(11, 9), Rgb(255, 0, 0));  // inside the right/bottom edge
+    EXPECT_EQ(c.GetPixel(6, 6), Rgb(0, 0, 255));   // brush
     EXPECT_EQ(c.GetPixel(12, 10), 0u);
     dc->SelectPen(old);
     // A Bezier from (20, 30) to (38, 30) bulging upwards passes near y = 30 - 0.75 * 20.

@@ -9,8 +9,8 @@ namespace {
 
 using render::Rgb;
 
-constexpr ColorRef kBg = 0;            // black
-constexpr ColorRef kLine = 0xFFFFFF;   // white: channel value = weight of the line colour
+constexpr ColorRef kBg = 0;           // black
+constexpr ColorRef kLine = 0xFFFFFF;  // white: channel value = weight of the line colour
 
 int Red(const RasterCanvas& c, int x, int y) { return render::RedOf(c.GetPixel(x, y)); }
 

@@ -49,8 +49,8 @@ TEST(FrameCapture, NumbersArePaddedToTheDigitCount) {
         int number, digits;
         const char* want;
     } cases[] = {
-        {1, 3, "clip001.png"}, {120, 3, "clip120.png"}, {126, 3, "clip126.png"},
-        {5, 6, "clip000005.png"}, {5, 7, "clip5.png"},  // a shortfall of 6 gets no zeros
+        {1, 3, "clip001.png"},     {120, 3, "clip120.png"}, {126, 3, "clip126.png"},
+        {5, 6, "clip000005.png"},  {5, 7, "clip5.png"},  // a shortfall of 6 gets no zeros
         {1234, 2, "clip1234.png"},
     };
     for (const Case& k : cases) EXPECT_EQ(CaptureFileName("clip", k.number, k.digits, "png"), k.want);

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "render/canvas/canvas_image.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "render/canvas/canvas_image.h"
 #include "render/capture/movie_capture.h"
 #include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
@@ -24,12 +24,11 @@ TEST(MovieCapture, CommandEnabledOnlyWhenIdleOnTheMainMovie) {
     const struct {
         bool once, loop, symbol, bones, main, enabled;
     } rows[] = {
-        {false, false, false, false, true, true},  {true, false, false, false, true, false},
-        {false, true, false, false, true, false},  {false, false, true, false, true, false},
-        {false, false, false, true, true, false},  {false, false, false, false, false, false},
+        {false, false, false, false, true, true}, {true, false, false, false, true, false},
+        {false, true, false, false, true, false}, {false, false, true, false, true, false},
+        {false, false, false, true, true, false}, {false, false, false, false, false, false},
     };
-    for (const auto& r : rows)
-        EXPECT_EQ(CanExportFrameCaptures(r.once, r.loop, r.symbol, r.bones, r.main), r.enabled);
+    for (const auto& r : rows) EXPECT_EQ(CanExportFrameCaptures(r.once, r.loop, r.symbol, r.bones, r.main), r.enabled);
 }
 
 TEST(MovieCapture, MovieMustFitTheScreen) {
@@ -61,7 +60,8 @@ struct Movie {
             s->SetX(10.0f * k);
             const float pts[4][2] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
             for (auto& p : pts) {
-                std::unique_ptr<CVertexByFrame> v = shape->GetVertexParent(static_cast<int>(&p - pts))->CreateVertexByFrame();
+                std::unique_ptr<CVertexByFrame> v =
+                    shape->GetVertexParent(static_cast<int>(&p - pts))->CreateVertexByFrame();
                 v->m_x = p[0];
                 v->m_y = p[1];
                 s->AddVertex(std::move(v));

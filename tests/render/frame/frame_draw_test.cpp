@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_draw.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
-#include "kinds/vertex/vertex_draw.h"
 #include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "render/canvas/canvas_image.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
+#include "render/canvas/canvas_image.h"
 #include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
 
@@ -87,7 +87,8 @@ TEST(GoldenModelFrame, RingGradientBorderAndMarks) {
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 96; ++x) {
             const ColorRef p = canvas.GetPixel(x, y), q = golden.GetPixel(x, y);
-            off += std::abs(render::RedOf(p) - render::RedOf(q)) > 2 || std::abs(render::GreenOf(p) - render::GreenOf(q)) > 2 ||
+            off += std::abs(render::RedOf(p) - render::RedOf(q)) > 2 ||
+                   std::abs(render::GreenOf(p) - render::GreenOf(q)) > 2 ||
                    std::abs(render::BlueOf(p) - render::BlueOf(q)) > 2;
         }
     EXPECT_EQ(off, 0);

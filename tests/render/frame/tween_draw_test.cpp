@@ -18,10 +18,10 @@
 #include "model/movie/movie_context.h"
 #include "model/shape/gradient.h"
 #include "model/tween/frame_tweens.h"
-#include "support/kind_registries.h"
-#include "render/frame/preview_draw.h"
 #include "render/frame/frame_draw.h"
+#include "render/frame/preview_draw.h"
 #include "render/frame/tween_frame_draw.h"
+#include "support/kind_registries.h"
 
 namespace glim::draw {
 namespace {
@@ -65,9 +65,7 @@ struct TweenMovie {
         movie.GetKeyFrame(k)->AddShapeNoUndo(owned);
         return state;
     }
-    int Prepare(int ordinal) {
-        return PrepareFrameTweens(movie, doc, ordinal);
-    }
+    int Prepare(int ordinal) { return PrepareFrameTweens(movie, doc, ordinal); }
 };
 
 struct Canvas {
@@ -122,9 +120,7 @@ TEST(TweenDraw, MovingSquareLandsAtEachStepsPlaceAndColour) {
     m.Square(sq, 1, 70, 20, 20, Rgb(240, 0, 0));
     ASSERT_EQ(m.Prepare(0), 3);
     Canvas cv(120, 60);
-    const struct {
-        int step, left, red;
-    } rows[] = {{0, 10, 0}, {1, 25, 60}, {2, 40, 120}, {3, 55, 180}, {4, 70, 240}};
+    const struct { int step, left, red; } rows[] = {{0, 10, 0}, {1, 25, 60}, {2, 40, 120}, {3, 55, 180}, {4, 70, 240}};
     for (const auto& r : rows) {
         cv.Clear();
         DrawTweenStep(m.movie, r.step, cv.FrameArgs(m.doc.Kinds()));
@@ -483,9 +479,8 @@ TEST(TweenDraw, ViewGridPaintsShapesThenBones) {
         std::string name;
         Painter(CShapeParent* p, std::string n) : NSidedByFrame(p, 0, 0, 0, 1), name(std::move(n)) {}
         void PaintToGrid(app::ByteGrid* g, IPoint o) override {
-            log.push_back("cells " + name + " " + std::to_string(g->GetWidth()) + "x" +
-                          std::to_string(g->GetHeight()) + " at " + std::to_string(o.x) + "," +
-                          std::to_string(o.y) + (g->At(1, 1) ? " dirty" : ""));
+            log.push_back("cells " + name + " " + std::to_string(g->GetWidth()) + "x" + std::to_string(g->GetHeight()) +
+                          " at " + std::to_string(o.x) + "," + std::to_string(o.y) + (g->At(1, 1) ? " dirty" : ""));
         }
         int PaintBonesToGrid(app::ByteGrid*, IPoint) override {
             log.push_back("bones " + name);

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "render/raster/render_records.h"
 #include "render/raster/bitmap_fillers.h"
 #include "render/raster/gradient_fillers.h"
+#include "render/raster/render_records.h"
 
 namespace glim {
 namespace {
@@ -68,7 +68,8 @@ TEST(GradientFill, RadialIndexFromTheCentre) {
     f.Begin();
     struct {
         int x, y, index;
-    } cases[] = {  // the shifts are arithmetic: the negative side rounds away from 0
+    } cases[] = {
+        // the shifts are arithmetic: the negative side rounds away from 0
         {50, 50, 0}, {100, 50, 254}, {101, 50, 255}, {50, 0, 255}, {50, 100, 254}, {0, 0, 255}, {-100000, 7, 255}};
     for (auto k : cases) {
         ColorRef K;
@@ -168,10 +169,10 @@ TEST(FillMatrices, RunsAgreeWithTheMappingOfEachPixel) {
     } cases[] = {
         {{}, {}, 0},
         {turned, {1.5f, 0.2f, 0.3f, -0.5f}, 3.5f},
-        {{4e-8f, 0, 0, 1}, {}, -9},        // the first stage leaves the plain range part way along a row
-        {{1e-7f, 0, 0, 1}, {}, 0},         // ... and stays just inside it
-        {{}, {1e-8f, 0, 0, 5e-8f}, 2},     // the second stage leaves it
-        {{}, {2e-6f, 1e-7f, 0, 1}, -30},  // ... and stays inside it
+        {{4e-8f, 0, 0, 1}, {}, -9},         // the first stage leaves the plain range part way along a row
+        {{1e-7f, 0, 0, 1}, {}, 0},          // ... and stays just inside it
+        {{}, {1e-8f, 0, 0, 5e-8f}, 2},      // the second stage leaves it
+        {{}, {2e-6f, 1e-7f, 0, 1}, -30},    // ... and stays inside it
         {{1e-9f, 0, 0, 1e-9f}, turned, 0},  // clamped almost everywhere
     };
     std::vector<RasterPoint> pts = {{0, 0, 0}, {kW, 0, 0}, {kW, kH, 0}, {0, kH, 0}};
@@ -186,23 +187,25 @@ TEST(FillMatrices, RunsAgreeWithTheMappingOfEachPixel) {
             ASSERT_EQ(c.Create(kW, kH), 1);
             std::unique_ptr<GradientSpanFiller> f;
             if (radial)
-                f = std::make_unique<RadialGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, RectI{0, 0, kW, kH}, 0,
-                                                               0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
+                f = std::make_unique<RadialGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, RectI{0, 0, kW, kH}, 0, 0,
+                                                               1.0f, k.m1, k.m2, k.originX, 1.0f);
             else
-                f = std::make_unique<LinearGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, RectI{0, 0, kW, kH}, 0,
-                                                               0, 1.0f, k.m1, k.m2, k.originX, 1.0f);
+                f = std::make_unique<LinearGradientSpanFiller>(&c, nullptr, 0, 0, 1, 0, &g, RectI{0, 0, kW, kH}, 0, 0,
+                                                               1.0f, k.m1, k.m2, k.originX, 1.0f);
             ASSERT_EQ(f->Fill({4, pts.data()}), 1);
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x) {
                     ColorRef K;
                     int t;
                     f->ColorAt(x, y, K, t);
-                    ASSERT_EQ(c.GetPixel(x, y), K) << "case " << n << (radial ? " radial " : " linear ") << x << "," << y;
+                    ASSERT_EQ(c.GetPixel(x, y), K)
+                        << "case " << n << (radial ? " radial " : " linear ") << x << "," << y;
                 }
         }
         RasterCanvas c;
         ASSERT_EQ(c.Create(kW, kH), 1);
-        BitmapSpanFiller b(&c, nullptr, 0, 0, 1, 0, &tex, 1.0f, 0, k.m1, k.m2, 2.0f, -3.0f, 5.0f, 1.0f, k.originX, 1.0f);
+        BitmapSpanFiller b(&c, nullptr, 0, 0, 1, 0, &tex, 1.0f, 0, k.m1, k.m2, 2.0f, -3.0f, 5.0f, 1.0f, k.originX,
+                           1.0f);
         ASSERT_EQ(b.Fill({4, pts.data()}), 1);
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {

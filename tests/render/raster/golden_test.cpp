@@ -99,15 +99,15 @@ std::vector<Frame> Frames() {
                               .Draw();
                       },
                       {{{24, 25}, Rgb(30, 90, 200)}, {{24, 38}, kStage}, {{2, 2}, kStage}}});
-    frames.push_back({"ring",
-                      [](RasterCanvas& c) {
-                          auto p = Poly({{4, 4}, {44, 4}, {44, 44}, {4, 44}, {4, 4},
-                                         {16, 16}, {32, 16}, {32, 32}, {16, 32}, {16, 16}},
-                                        5);
-                          p[0].brk = 1;
-                          PolygonRender(Args(c, p, Rgb(20, 140, 60))).Fill();
-                      },
-                      {{{8, 8}, Rgb(20, 140, 60)}, {{24, 24}, kStage}, {{38, 24}, Rgb(20, 140, 60)}, {{46, 46}, kStage}}});
+    frames.push_back(
+        {"ring",
+         [](RasterCanvas& c) {
+             auto p = Poly(
+                 {{4, 4}, {44, 4}, {44, 44}, {4, 44}, {4, 4}, {16, 16}, {32, 16}, {32, 32}, {16, 32}, {16, 16}}, 5);
+             p[0].brk = 1;
+             PolygonRender(Args(c, p, Rgb(20, 140, 60))).Fill();
+         },
+         {{{8, 8}, Rgb(20, 140, 60)}, {{24, 24}, kStage}, {{38, 24}, Rgb(20, 140, 60)}, {{46, 46}, kStage}}});
     frames.push_back({"linear_gradient",
                       [](RasterCanvas& c) {
                           static GradientRamp g = TwoColourRamp(true, Rgb(255, 0, 0), Rgb(0, 0, 255));
@@ -133,7 +133,8 @@ std::vector<Frame> Frames() {
                           // A 4 x 4 checker of two colours, tiled.
                           static PixelTexture tex = [] {
                               std::vector<ColorRef> px(16);
-                              for (int i = 0; i < 16; ++i) px[i] = ((i % 4) / 2 + (i / 4) / 2) % 2 ? Rgb(250, 200, 0) : Rgb(60, 0, 120);
+                              for (int i = 0; i < 16; ++i)
+                                  px[i] = ((i % 4) / 2 + (i / 4) / 2) % 2 ? Rgb(250, 200, 0) : Rgb(60, 0, 120);
                               return PixelTexture(4, 4, px);
                           }();
                           auto p = Poly({{2, 2}, {46, 2}, {24, 46}});
@@ -158,8 +159,9 @@ std::vector<Frame> Frames() {
                           MaskView mask{bytes.data(), 48, 48, false};
                           std::vector<RasterPoint> circle;
                           for (int i = 0; i < 64; ++i)
-                              circle.push_back({static_cast<int>(std::lround((34 + 10 * std::cos(i * M_PI / 32)) * kFactor)),
-                                                static_cast<int>(std::lround((34 + 10 * std::sin(i * M_PI / 32)) * kFactor)), 0});
+                              circle.push_back(
+                                  {static_cast<int>(std::lround((34 + 10 * std::cos(i * M_PI / 32)) * kFactor)),
+                                   static_cast<int>(std::lround((34 + 10 * std::sin(i * M_PI / 32)) * kFactor)), 0});
                           SimplePolygonFill(&mask, kFactor, kShift, 64, circle.data()).Fill();
                           mask.active = true;
                           auto big = Poly({{20, 20}, {48, 20}, {48, 48}, {20, 48}});

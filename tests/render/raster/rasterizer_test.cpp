@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/raster/render_records.h"
 #include "render/raster/bitmap_fillers.h"
 #include "render/raster/mask_fillers.h"
+#include "render/raster/render_records.h"
 #include "render/raster/solid_fillers.h"
 
 namespace glim {
@@ -116,9 +116,8 @@ TEST(Rasterizer, ShallowEdgesGetRampsOnlyWhileCrossingsAgree) {
     ASSERT_EQ(d.Create(60, 12), 1);
     d.Fill(0);
     SolidSpanFiller g(&d, nullptr, 0, 1, 4, 2, 0xFFFFFF);
-    std::vector<RasterPoint> two = Scaled({{2, 1, 1}, {12, 1, 0}, {52, 9, 0}, {42, 9, 0}, {2, 1, 0},
-                                           {55, 5, 1}, {58, 5, 0}, {58, 9, 0}, {55, 5, 0}},
-                                          4);
+    std::vector<RasterPoint> two = Scaled(
+        {{2, 1, 1}, {12, 1, 0}, {52, 9, 0}, {42, 9, 0}, {2, 1, 0}, {55, 5, 1}, {58, 5, 0}, {58, 9, 0}, {55, 5, 0}}, 4);
     FillWith(g, two);
     EXPECT_EQ(render::RedOf(d.GetPixel(30, 5)), 255);
 }
@@ -128,8 +127,16 @@ TEST(Rasterizer, RingKeepsItsHole) {
     ASSERT_EQ(c.Create(12, 12), 1);
     c.Fill(0);
     // Two closed contours, each start marked as a break: even-odd fill.
-    std::vector<RasterPoint> ring = Scaled({{1, 1, 1}, {11, 1, 0}, {11, 11, 0}, {1, 11, 0}, {1, 1, 0},
-                                            {4, 4, 1}, {8, 4, 0}, {8, 8, 0}, {4, 8, 0}, {4, 4, 0}},
+    std::vector<RasterPoint> ring = Scaled({{1, 1, 1},
+                                            {11, 1, 0},
+                                            {11, 11, 0},
+                                            {1, 11, 0},
+                                            {1, 1, 0},
+                                            {4, 4, 1},
+                                            {8, 4, 0},
+                                            {8, 8, 0},
+                                            {4, 8, 0},
+                                            {4, 4, 0}},
                                            4);
     SolidSpanFiller f(&c, nullptr, 0, 1, 4, 2, 0xFFFFFF);
     FillWith(f, ring);
@@ -332,38 +339,38 @@ TEST(Rasterizer, ScanDrawsTheSamePixelsAsBefore) {
         const int red = rnd(0, 255), green = rnd(0, 255), blue = rnd(0, 255);
         const ColorRef colour = Rgb(red, green, blue);
         switch ((k / 5) % 6) {
-        case 0: {
-            SolidSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour);
-            ASSERT_EQ(f.Fill(poly), 1);
-            break;
-        }
-        case 1: {
-            SolidSpanFiller f(&c, &mask, 1, 0, factor, shift, colour);
-            ASSERT_EQ(f.Fill(poly), 1);
-            break;
-        }
-        case 2: {
-            TintedSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, rnd(1, 254), 1, 0);
-            ASSERT_EQ(f.Fill(poly), 1);
-            break;
-        }
-        case 3: {
-            SupersampledSolidSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, -factor, (kW + 2) * factor);
-            ASSERT_EQ(f.Fill(poly), 1);
-            break;
-        }
-        case 4: {
-            SupersampledTintedSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, rnd(1, 254), 0, 1, 0,
-                                           kW * factor);
-            ASSERT_EQ(f.Fill(poly), 1);
-            break;
-        }
-        default: {
-            MaskView grid{bytes.data(), kW, kH, false};
-            CoverageSpanFiller f(&grid, factor, shift);
-            ASSERT_EQ(f.Fill(poly), 1);
-            break;
-        }
+            case 0: {
+                SolidSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour);
+                ASSERT_EQ(f.Fill(poly), 1);
+                break;
+            }
+            case 1: {
+                SolidSpanFiller f(&c, &mask, 1, 0, factor, shift, colour);
+                ASSERT_EQ(f.Fill(poly), 1);
+                break;
+            }
+            case 2: {
+                TintedSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, rnd(1, 254), 1, 0);
+                ASSERT_EQ(f.Fill(poly), 1);
+                break;
+            }
+            case 3: {
+                SupersampledSolidSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, -factor, (kW + 2) * factor);
+                ASSERT_EQ(f.Fill(poly), 1);
+                break;
+            }
+            case 4: {
+                SupersampledTintedSpanFiller f(&c, nullptr, 0, 1, factor, shift, colour, rnd(1, 254), 0, 1, 0,
+                                               kW * factor);
+                ASSERT_EQ(f.Fill(poly), 1);
+                break;
+            }
+            default: {
+                MaskView grid{bytes.data(), kW, kH, false};
+                CoverageSpanFiller f(&grid, factor, shift);
+                ASSERT_EQ(f.Fill(poly), 1);
+                break;
+            }
         }
         sum = Checksum(c.Pixels(), kW * kH, sum);
         for (std::uint8_t b : bytes) sum = (sum ^ b) * 1099511628211ull;
@@ -468,16 +475,16 @@ TEST(OutlineRender, SegmentsOfTheClosedOutlineAndContinuation) {
     ASSERT_EQ(c.Create(20, 20), 1);
     auto lit = [&](int x, int y) { return c.GetPixel(x, y) != 0; };
     // Square 2..10 with a two-point continuation going right at row 15.
-    std::vector<LinePoint> pts = {{2, 2, 0, 1}, {10, 2, 0, 1}, {10, 10, 0, 1}, {2, 10, 0, 1},
-                                     {2, 15, 0, 1}, {12, 15, 0, 1}};
+    std::vector<LinePoint> pts = {{2, 2, 0, 1},  {10, 2, 0, 1}, {10, 10, 0, 1},
+                                  {2, 10, 0, 1}, {2, 15, 0, 1}, {12, 15, 0, 1}};
     struct Case {
         int n1, n, extra1, extra2;
         bool closing32, closing50, cont;
     } cases[] = {
-        {4, 4, 0, 0, true, false, false},   // 4 segments, the last 3 -> 0
-        {4, 6, 0, 0, false, true, false},   // closing from point 5
-        {4, 6, 1, 0, false, true, true},    // continuation in colour one
-        {4, 6, 0, 1, false, true, false},   // colour two: one-pixel lines skip it
+        {4, 4, 0, 0, true, false, false},  // 4 segments, the last 3 -> 0
+        {4, 6, 0, 0, false, true, false},  // closing from point 5
+        {4, 6, 1, 0, false, true, true},   // continuation in colour one
+        {4, 6, 0, 1, false, true, false},  // colour two: one-pixel lines skip it
     };
     // A pixel of the closing segment from point 5, found by drawing it alone.
     int cx = -1, cy = 8;

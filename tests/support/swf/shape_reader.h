@@ -18,10 +18,10 @@ struct ReadFill {
 
 struct ReadEdge {
     enum Kind { Move, Line, Curve } kind = Line;
-    int32_t x = 0, y = 0;   // absolute end point
-    int32_t cx = 0, cy = 0; // absolute control point (Curve)
-    int32_t dx = 0, dy = 0; // raw deltas of a Line, or of the anchor from the control (Curve)
-    int32_t cdx = 0, cdy = 0; // Curve: control delta
+    int32_t x = 0, y = 0;      // absolute end point
+    int32_t cx = 0, cy = 0;    // absolute control point (Curve)
+    int32_t dx = 0, dy = 0;    // raw deltas of a Line, or of the anchor from the control (Curve)
+    int32_t cdx = 0, cdy = 0;  // Curve: control delta
     int numBits = 0;
     bool general = false, vertical = false;
     // style change
@@ -51,4 +51,4 @@ bool ReadDefineMorphShape(const std::vector<uint8_t>& body, ReadMorph& out, std:
 class BitReader;
 bool ReadShapeRecords(BitReader& r, int fillBits, int lineBits, std::vector<ReadEdge>& records, std::string& error);
 
-} // namespace glim::swf::test
+}  // namespace glim::swf::test

@@ -14,19 +14,19 @@ struct ReadTag {
     uint16_t code = 0;
     bool longHeader = false;
     std::vector<uint8_t> body;
-    std::vector<ReadTag> children; // DefineSprite's control tags
+    std::vector<ReadTag> children;  // DefineSprite's control tags
     uint16_t spriteFrameCount = 0;
 };
 
 struct ReadSwf {
     bool compressed = false;
     int version = 0;
-    uint32_t fileLength = 0; // the header's length field
+    uint32_t fileLength = 0;  // the header's length field
     int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    uint16_t frameRate = 0; // 8.8
+    uint16_t frameRate = 0;  // 8.8
     uint16_t frameCount = 0;
     std::vector<ReadTag> tags;
-    std::vector<uint8_t> uncompressed; // the whole file in its uncompressed form
+    std::vector<uint8_t> uncompressed;  // the whole file in its uncompressed form
 };
 
 // Parses data; on a malformed file returns false with a reason in error.
@@ -54,4 +54,4 @@ private:
 // Frame count of a tag list: ShowFrame tags at this level.
 int CountShowFrames(const std::vector<ReadTag>& tags);
 
-} // namespace glim::swf::test
+}  // namespace glim::swf::test

@@ -24,273 +24,278 @@ constexpr const char* kSaveProblem = "Problem encountered. Movie cannot be saved
 
 // One key frame of a buffer: its own record, or a short record made here.
 struct FrameOut {
-  CKeyFrame* frame = nullptr;  // own record when ownRecord
-  bool ownRecord = false;
-  std::string name;
-  int tweens = 0;
-  int tweenUnit = 0;
-  int shapeCount = 0;  // the "$nsh$" value of a short record
-  std::vector<ShapeByFrame*> states;
+    CKeyFrame* frame = nullptr;  // own record when ownRecord
+    bool ownRecord = false;
+    std::string name;
+    int tweens = 0;
+    int tweenUnit = 0;
+    int shapeCount = 0;  // the "$nsh$" value of a short record
+    std::vector<ShapeByFrame*> states;
 };
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T* object) {
-  if (object && std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
+    if (object && std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
 }
 
 // The copy lists hold what one buffer write uses and are empty otherwise.
 class CopyLists {
- public:
-  explicit CopyLists(CFunMovie& movie) : m(movie) { Clear(); }
-  ~CopyLists() { Clear(); }
-  CopyLists(const CopyLists&) = delete;
-  CopyLists& operator=(const CopyLists&) = delete;
+public:
+    explicit CopyLists(CFunMovie& movie) : m(movie) { Clear(); }
+    ~CopyLists() { Clear(); }
+    CopyLists(const CopyLists&) = delete;
+    CopyLists& operator=(const CopyLists&) = delete;
 
-  void Clear() {
-    m.m_CopySounds.clear();
-    m.m_CopyShapeBitmaps.clear();
-    m.m_CopyCharGlyphParents.clear();
-    m.m_CopyShapeFonts.clear();
-    m.m_CopySymbolGlyphParents.clear();
-    m.m_CopyGlyphHolders.clear();
-    m.m_CopyBonesParents.clear();
-    m.m_CopyShapeParents.clear();
-  }
-
-  // The parents a state refers to, in the list of their kind.
-  void CollectState(ShapeByFrame& state) {
-    for (CShapeParent* p : {state.GetGroupParent(), state.GetShapeParent()}) {
-      if (!p) continue;
-      switch (p->m_nListKind) {
-        case 2: AddOnce(m.m_CopyBonesParents, p); break;
-        case 3: AddOnce(m.m_CopyCharGlyphParents, p); break;
-        case 4: AddOnce(m.m_CopySymbolGlyphParents, p); break;
-        default: AddOnce(m.m_CopyShapeParents, p); break;
-      }
+    void Clear() {
+        m.m_CopySounds.clear();
+        m.m_CopyShapeBitmaps.clear();
+        m.m_CopyCharGlyphParents.clear();
+        m.m_CopyShapeFonts.clear();
+        m.m_CopySymbolGlyphParents.clear();
+        m.m_CopyGlyphHolders.clear();
+        m.m_CopyBonesParents.clear();
+        m.m_CopyShapeParents.clear();
     }
-  }
 
- private:
-  CFunMovie& m;
+    // The parents a state refers to, in the list of their kind.
+    void CollectState(ShapeByFrame& state) {
+        for (CShapeParent* p : {state.GetGroupParent(), state.GetShapeParent()}) {
+            if (!p) continue;
+            switch (p->m_nListKind) {
+                case 2:
+                    AddOnce(m.m_CopyBonesParents, p);
+                    break;
+                case 3:
+                    AddOnce(m.m_CopyCharGlyphParents, p);
+                    break;
+                case 4:
+                    AddOnce(m.m_CopySymbolGlyphParents, p);
+                    break;
+                default:
+                    AddOnce(m.m_CopyShapeParents, p);
+                    break;
+            }
+        }
+    }
+
+private:
+    CFunMovie& m;
 };
 
 bool WriteParents(FunWriter& out, FunDocContext& doc, const std::vector<CShapeParent*>& list) {
-  for (CShapeParent* p : list) {
-    if (!fun::WriteParent(out, doc, *p, false)) return false;
-  }
-  return true;
+    for (CShapeParent* p : list) {
+        if (!fun::WriteParent(out, doc, *p, false)) return false;
+    }
+    return true;
 }
 
-bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& frames,
-                 bool mergeDuplicates, bool singleShape, bool numberLibraries, std::string& text) {
-  if (movie.GetShapeParentCount() == 0) return false;
-  // Library movies carry their numbers, so the buffer refers to them without
-  // holding them; the export form leaves them at 0 to be written in full.
-  doc.PrepareMovieNumbers(!numberLibraries);
-  CopyLists copies(movie);
-  for (FrameOut& f : frames) {
-    if (f.ownRecord) {
-      for (int i = 0; i < f.frame->GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = f.frame->GetShape(i)) copies.CollectState(*s);
-      }
+bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& frames, bool mergeDuplicates,
+                 bool singleShape, bool numberLibraries, std::string& text) {
+    if (movie.GetShapeParentCount() == 0) return false;
+    // Library movies carry their numbers, so the buffer refers to them without
+    // holding them; the export form leaves them at 0 to be written in full.
+    doc.PrepareMovieNumbers(!numberLibraries);
+    CopyLists copies(movie);
+    for (FrameOut& f : frames) {
+        if (f.ownRecord) {
+            for (int i = 0; i < f.frame->GetShapeCount(); ++i) {
+                if (ShapeByFrame* s = f.frame->GetShape(i)) copies.CollectState(*s);
+            }
+        }
+        for (ShapeByFrame* s : f.states) copies.CollectState(*s);
     }
-    for (ShapeByFrame* s : f.states) copies.CollectState(*s);
-  }
-  if (mergeDuplicates) {
-    movie.MergeDuplicateSounds();
-    movie.MergeDuplicateBitmaps();
-    movie.MergeDuplicateFonts();
-  }
-  // Sounds that the written key frames play, in the movie's order.
-  for (const auto& sound : movie.m_Sounds) {
-    bool used = std::any_of(frames.begin(), frames.end(), [&](const FrameOut& f) {
-      if (!f.ownRecord) return false;
-      for (int i = 0; i < f.frame->GetSoundCount(); ++i) {
-        if (f.frame->GetSound(i) == sound.get()) return true;
-      }
-      return false;
-    });
-    if (used) movie.m_CopySounds.push_back(sound.get());
-  }
+    if (mergeDuplicates) {
+        movie.MergeDuplicateSounds();
+        movie.MergeDuplicateBitmaps();
+        movie.MergeDuplicateFonts();
+    }
+    // Sounds that the written key frames play, in the movie's order.
+    for (const auto& sound : movie.m_Sounds) {
+        bool used = std::any_of(frames.begin(), frames.end(), [&](const FrameOut& f) {
+            if (!f.ownRecord) return false;
+            for (int i = 0; i < f.frame->GetSoundCount(); ++i) {
+                if (f.frame->GetSound(i) == sound.get()) return true;
+            }
+            return false;
+        });
+        if (used) movie.m_CopySounds.push_back(sound.get());
+    }
 
-  FunWriter out(doc);
-  bool ok = WriteDocHeader(out, doc, HeaderForm::Buffer);
-  out.TagInt("$nso$", static_cast<long long>(movie.m_CopySounds.size()));
-  out.TagInt("$nbi$", static_cast<long long>(movie.m_CopyShapeBitmaps.size()));
-  out.TagInt("$ncp$", static_cast<long long>(movie.m_CopyCharGlyphParents.size()));
-  out.TagInt("$nfo$", static_cast<long long>(movie.m_CopyShapeFonts.size()));
-  out.TagInt("$ngp$", static_cast<long long>(movie.m_CopySymbolGlyphParents.size()));
-  out.TagInt("$nho$", static_cast<long long>(movie.m_CopyGlyphHolders.size()));
-  out.TagInt("$nbp$", static_cast<long long>(movie.m_CopyBonesParents.size()));
-  out.TagInt("$nsp$", static_cast<long long>(movie.m_CopyShapeParents.size()));
-  out.TagInt("$nfr$", 0);
-  // Sounds, bitmaps, fonts and glyph holders write no record of their own yet.
-  ok = ok && movie.m_CopySounds.empty() && movie.m_CopyShapeBitmaps.empty() &&
-       movie.m_CopyShapeFonts.empty() && movie.m_CopyGlyphHolders.empty();
-  ok = ok && WriteParents(out, doc, movie.m_CopyCharGlyphParents) &&
-       WriteParents(out, doc, movie.m_CopySymbolGlyphParents) &&
-       WriteParents(out, doc, movie.m_CopyBonesParents) &&
-       WriteParents(out, doc, movie.m_CopyShapeParents);
-  for (FrameOut& f : frames) {
-    if (!ok) break;
-    if (f.ownRecord) {
-      ok = fun::WriteKeyFrame(out, doc, *f.frame, false);
-      continue;
+    FunWriter out(doc);
+    bool ok = WriteDocHeader(out, doc, HeaderForm::Buffer);
+    out.TagInt("$nso$", static_cast<long long>(movie.m_CopySounds.size()));
+    out.TagInt("$nbi$", static_cast<long long>(movie.m_CopyShapeBitmaps.size()));
+    out.TagInt("$ncp$", static_cast<long long>(movie.m_CopyCharGlyphParents.size()));
+    out.TagInt("$nfo$", static_cast<long long>(movie.m_CopyShapeFonts.size()));
+    out.TagInt("$ngp$", static_cast<long long>(movie.m_CopySymbolGlyphParents.size()));
+    out.TagInt("$nho$", static_cast<long long>(movie.m_CopyGlyphHolders.size()));
+    out.TagInt("$nbp$", static_cast<long long>(movie.m_CopyBonesParents.size()));
+    out.TagInt("$nsp$", static_cast<long long>(movie.m_CopyShapeParents.size()));
+    out.TagInt("$nfr$", 0);
+    // Sounds, bitmaps, fonts and glyph holders write no record of their own yet.
+    ok = ok && movie.m_CopySounds.empty() && movie.m_CopyShapeBitmaps.empty() && movie.m_CopyShapeFonts.empty() &&
+         movie.m_CopyGlyphHolders.empty();
+    ok = ok && WriteParents(out, doc, movie.m_CopyCharGlyphParents) &&
+         WriteParents(out, doc, movie.m_CopySymbolGlyphParents) && WriteParents(out, doc, movie.m_CopyBonesParents) &&
+         WriteParents(out, doc, movie.m_CopyShapeParents);
+    for (FrameOut& f : frames) {
+        if (!ok) break;
+        if (f.ownRecord) {
+            ok = fun::WriteKeyFrame(out, doc, *f.frame, false);
+            continue;
+        }
+        out.Tag("$kf$");
+        out.TagString("$n$", f.name);
+        out.TagInt("$g$", -1);
+        out.TagInt("$t$", f.tweens);
+        out.TagInt("$tu$", f.tweenUnit);
+        out.TagInt("$sl$", 0);
+        out.TagInt("$ss$", 0);
+        out.TagInt("$nsh$", f.shapeCount);
+        for (ShapeByFrame* s : f.states) {
+            if (singleShape) doc.m_bWritingSingleShape = true;
+            ok = fun::WriteState(out, doc, *s, false);
+            doc.m_bWritingSingleShape = false;
+            if (!ok) break;
+        }
     }
-    out.Tag("$kf$");
-    out.TagString("$n$", f.name);
-    out.TagInt("$g$", -1);
-    out.TagInt("$t$", f.tweens);
-    out.TagInt("$tu$", f.tweenUnit);
-    out.TagInt("$sl$", 0);
-    out.TagInt("$ss$", 0);
-    out.TagInt("$nsh$", f.shapeCount);
-    for (ShapeByFrame* s : f.states) {
-      if (singleShape) doc.m_bWritingSingleShape = true;
-      ok = fun::WriteState(out, doc, *s, false);
-      doc.m_bWritingSingleShape = false;
-      if (!ok) break;
+    if (!ok) {
+        doc.ShowMessage(kSaveProblem);
+        return false;
     }
-  }
-  if (!ok) {
-    doc.ShowMessage(kSaveProblem);
-    return false;
-  }
-  out.Tag("$end$");
-  text = out.TakeText();
-  return true;
+    out.Tag("$end$");
+    text = out.TakeText();
+    return true;
 }
 
 // A short record for a key frame with the states chosen from it.
 FrameOut ShortRecord(CKeyFrame& kf, FunDocContext& doc, bool selectedOnly) {
-  FrameOut f;
-  kf.GetText(f.name);
-  f.tweens = kf.GetTweenCount(doc);
-  f.tweenUnit = kf.GetTweenUnit();
-  for (int i = 0; i < kf.GetShapeCount(); ++i) {
-    ShapeByFrame* s = kf.GetShape(i);
-    if (s && (!selectedOnly || s->IsSelected())) f.states.push_back(s);
-  }
-  return f;
+    FrameOut f;
+    kf.GetText(f.name);
+    f.tweens = kf.GetTweenCount(doc);
+    f.tweenUnit = kf.GetTweenUnit();
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (s && (!selectedOnly || s->IsSelected())) f.states.push_back(s);
+    }
+    return f;
 }
 
-bool WriteFrames(FunDocContext& doc, CFunMovie& movie, const std::vector<CKeyFrame*>& source,
-                 bool selectedOnly, bool mergeDuplicates) {
-  std::vector<FrameOut> frames;
-  for (CKeyFrame* kf : source) {
-    if (!kf) continue;
-    FrameOut f = ShortRecord(*kf, doc, selectedOnly);
-    if (!selectedOnly || !f.states.empty()) frames.push_back(std::move(f));
-  }
-  std::string text;
-  if (!WriteBuffer(doc, movie, frames, mergeDuplicates, false, true, text)) return false;
-  doc.m_strTempBuffer = std::move(text);
-  return true;
+bool WriteFrames(FunDocContext& doc, CFunMovie& movie, const std::vector<CKeyFrame*>& source, bool selectedOnly,
+                 bool mergeDuplicates) {
+    std::vector<FrameOut> frames;
+    for (CKeyFrame* kf : source) {
+        if (!kf) continue;
+        FrameOut f = ShortRecord(*kf, doc, selectedOnly);
+        if (!selectedOnly || !f.states.empty()) frames.push_back(std::move(f));
+    }
+    std::string text;
+    if (!WriteBuffer(doc, movie, frames, mergeDuplicates, false, true, text)) return false;
+    doc.m_strTempBuffer = std::move(text);
+    return true;
 }
 
 std::vector<CKeyFrame*> Frames(const OwnedList<CKeyFrame>& list) {
-  std::vector<CKeyFrame*> frames;
-  for (const auto& kf : list) frames.push_back(kf.get());
-  return frames;
+    std::vector<CKeyFrame*> frames;
+    for (const auto& kf : list) frames.push_back(kf.get());
+    return frames;
 }
 
 }  // namespace
 
 bool WriteTempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates) {
-  return WriteFrames(doc, movie, Frames(movie.m_KeyFrames), selectedOnly, mergeDuplicates);
+    return WriteFrames(doc, movie, Frames(movie.m_KeyFrames), selectedOnly, mergeDuplicates);
 }
 
-bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame,
-                             bool selectedOnly, bool mergeDuplicates) {
-  return WriteFrames(doc, movie, {&keyFrame}, selectedOnly, mergeDuplicates);
+bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool selectedOnly,
+                             bool mergeDuplicates) {
+    return WriteFrames(doc, movie, {&keyFrame}, selectedOnly, mergeDuplicates);
 }
 
-bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly,
-                               bool mergeDuplicates) {
-  return WriteFrames(doc, movie, Frames(movie.m_BonesSavedFrames), selectedOnly, mergeDuplicates);
+bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates) {
+    return WriteFrames(doc, movie, Frames(movie.m_BonesSavedFrames), selectedOnly, mergeDuplicates);
 }
 
 bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state) {
-  std::vector<FrameOut> frames(1);
-  frames[0].states.push_back(&state);
-  std::string text;
-  if (!WriteBuffer(doc, movie, frames, false, true, true, text)) return false;
-  doc.m_strTempBuffer = std::move(text);
-  return true;
+    std::vector<FrameOut> frames(1);
+    frames[0].states.push_back(&state);
+    std::string text;
+    if (!WriteBuffer(doc, movie, frames, false, true, true, text)) return false;
+    doc.m_strTempBuffer = std::move(text);
+    return true;
 }
 
-int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string& fileName,
-                         bool numberLibraries) {
-  std::vector<FrameOut> frames;
-  int mode = 0;
-  if (movie.GetParsedShapeCount() > 0) {
-    mode = 1;
-    FrameOut f;
-    f.shapeCount = movie.GetParsedShapeCount();
-    for (const auto& s : movie.m_ParsedShapes) {
-      if (s) f.states.push_back(s.get());
+int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string& fileName, bool numberLibraries) {
+    std::vector<FrameOut> frames;
+    int mode = 0;
+    if (movie.GetParsedShapeCount() > 0) {
+        mode = 1;
+        FrameOut f;
+        f.shapeCount = movie.GetParsedShapeCount();
+        for (const auto& s : movie.m_ParsedShapes) {
+            if (s) f.states.push_back(s.get());
+        }
+        frames.push_back(std::move(f));
+    } else if (movie.GetParsedKeyFrameCount() > 0) {
+        mode = 2;
+        for (const auto& kf : movie.m_ParsedKeyFrames) {
+            if (!kf) continue;
+            FrameOut f;
+            f.frame = kf.get();
+            f.ownRecord = true;
+            frames.push_back(std::move(f));
+        }
+    } else {
+        return 0;
     }
-    frames.push_back(std::move(f));
-  } else if (movie.GetParsedKeyFrameCount() > 0) {
-    mode = 2;
-    for (const auto& kf : movie.m_ParsedKeyFrames) {
-      if (!kf) continue;
-      FrameOut f;
-      f.frame = kf.get();
-      f.ownRecord = true;
-      frames.push_back(std::move(f));
+    std::string text;
+    if (!WriteBuffer(doc, movie, frames, true, false, numberLibraries, text)) return 0;
+    std::error_code ec;
+    if (!fileName.empty() && !SaveDocumentText(fileName, text, false, ec)) {
+        doc.ShowMessage(CouldNotCreateMessage(fileName, ec));
+        return 0;
     }
-  } else {
-    return 0;
-  }
-  std::string text;
-  if (!WriteBuffer(doc, movie, frames, true, false, numberLibraries, text)) return 0;
-  std::error_code ec;
-  if (!fileName.empty() && !SaveDocumentText(fileName, text, false, ec)) {
-    doc.ShowMessage(CouldNotCreateMessage(fileName, ec));
-    return 0;
-  }
-  doc.m_strTempBuffer = std::move(text);
-  return mode;
+    doc.m_strTempBuffer = std::move(text);
+    return mode;
 }
 
 bool MergeFromTempBuffer(FunDocContext& doc, CFunMovie& movie, int mode, int dx, int dy) {
-  CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
-  CFunMovie* current = doc.GetCurrentMovie();
-  doc.SetCurrentMovie(holder, &movie);
-  const int shapesBefore = movie.GetParsedShapeCount();
-  const int framesBefore = movie.GetParsedKeyFrameCount();
-  if (mode == 1) {
-    CFunFilePasteShapes reader(doc, "");
-    reader.ReadDocumentText(doc.m_strTempBuffer);
-  } else {
-    CFunFilePasteFrames reader(doc, "");
-    reader.ReadDocumentText(doc.m_strTempBuffer);
-  }
-  doc.SetCurrentMovie(holder, current);
-  if (dx != 0 || dy != 0) {
-    const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+    CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
+    CFunMovie* current = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &movie);
+    const int shapesBefore = movie.GetParsedShapeCount();
+    const int framesBefore = movie.GetParsedKeyFrameCount();
     if (mode == 1) {
-      for (int i = shapesBefore; i < movie.GetParsedShapeCount(); ++i) {
-        if (ShapeByFrame* s = movie.GetParsedShape(i)) s->MoveBy(fx, fy);
-      }
+        CFunFilePasteShapes reader(doc, "");
+        reader.ReadDocumentText(doc.m_strTempBuffer);
     } else {
-      for (int i = framesBefore; i < movie.GetParsedKeyFrameCount(); ++i) {
-        CKeyFrame* kf = movie.GetParsedKeyFrame(i);
-        for (int k = 0; kf && k < kf->GetShapeCount(); ++k) {
-          if (ShapeByFrame* s = kf->GetShape(k)) s->MoveBy(fx, fy);
-        }
-      }
+        CFunFilePasteFrames reader(doc, "");
+        reader.ReadDocumentText(doc.m_strTempBuffer);
     }
-  }
-  movie.MergeDuplicateSounds();
-  movie.MergeDuplicateFonts();
-  movie.MergeDuplicateBitmaps();
-  if (!movie.SortShapeParentsByLevel()) {
-    movie.RebuildShapeLevels();
-    movie.SortShapeParentsByLevel();
-  }
-  return true;
+    doc.SetCurrentMovie(holder, current);
+    if (dx != 0 || dy != 0) {
+        const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+        if (mode == 1) {
+            for (int i = shapesBefore; i < movie.GetParsedShapeCount(); ++i) {
+                if (ShapeByFrame* s = movie.GetParsedShape(i)) s->MoveBy(fx, fy);
+            }
+        } else {
+            for (int i = framesBefore; i < movie.GetParsedKeyFrameCount(); ++i) {
+                CKeyFrame* kf = movie.GetParsedKeyFrame(i);
+                for (int k = 0; kf && k < kf->GetShapeCount(); ++k) {
+                    if (ShapeByFrame* s = kf->GetShape(k)) s->MoveBy(fx, fy);
+                }
+            }
+        }
+    }
+    movie.MergeDuplicateSounds();
+    movie.MergeDuplicateFonts();
+    movie.MergeDuplicateBitmaps();
+    if (!movie.SortShapeParentsByLevel()) {
+        movie.RebuildShapeLevels();
+        movie.SortShapeParentsByLevel();
+    }
+    return true;
 }
 
 }  // namespace glim

@@ -23,18 +23,16 @@ class ShapeByFrame;
 // key frame when selectedOnly is clear).
 bool WriteTempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates);
 // The (selected) states of one key frame.
-bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame,
-                             bool selectedOnly, bool mergeDuplicates);
+bool WriteKeyFrameTempBuffer(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool selectedOnly,
+                             bool mergeDuplicates);
 // The (selected) states of the frames in the movie's bones frame list.
-bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly,
-                               bool mergeDuplicates);
+bool WriteFrameList3TempBuffer(FunDocContext& doc, CFunMovie& movie, bool selectedOnly, bool mergeDuplicates);
 // One state alone, written without its group link.
 bool WriteShapeTempBuffer(FunDocContext& doc, CFunMovie& movie, ShapeByFrame& state);
 // The movie's parsed lists (the paste clipboard): mode 1 for parsed shapes,
 // 2 for parsed key frames; 0 on failure. With a file name the text is also
 // saved to that file ("Paste to File"); an empty name keeps it in memory only.
-int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string& fileName,
-                         bool numberLibraries);
+int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string& fileName, bool numberLibraries);
 
 // Reads the buffer into the movie's parsed lists (mode 1: shapes, otherwise
 // key frames) and moves what it read by (dx, dy); then merges duplicate

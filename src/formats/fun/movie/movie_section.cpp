@@ -24,282 +24,272 @@ namespace {
 
 // Puts the document's current movie and holder back on every path.
 class CurrentHolderScope {
- public:
-  CurrentHolderScope(FunDocContext& doc, CFunMovieHolder* holder, CFunMovie* movie)
-      : m_doc(doc),
-        m_holder(doc.PeekCurrentMovieHolder()),
-        m_movie(doc.GetCurrentMovie()) {
-    doc.SetCurrentMovie(holder, movie);
-  }
-  ~CurrentHolderScope() { m_doc.SetCurrentMovie(m_holder, m_movie); }
-  CurrentHolderScope(const CurrentHolderScope&) = delete;
-  CurrentHolderScope& operator=(const CurrentHolderScope&) = delete;
+public:
+    CurrentHolderScope(FunDocContext& doc, CFunMovieHolder* holder, CFunMovie* movie)
+        : m_doc(doc), m_holder(doc.PeekCurrentMovieHolder()), m_movie(doc.GetCurrentMovie()) {
+        doc.SetCurrentMovie(holder, movie);
+    }
+    ~CurrentHolderScope() { m_doc.SetCurrentMovie(m_holder, m_movie); }
+    CurrentHolderScope(const CurrentHolderScope&) = delete;
+    CurrentHolderScope& operator=(const CurrentHolderScope&) = delete;
 
- private:
-  FunDocContext& m_doc;
-  CFunMovieHolder* m_holder;
-  CFunMovie* m_movie;
+private:
+    FunDocContext& m_doc;
+    CFunMovieHolder* m_holder;
+    CFunMovie* m_movie;
 };
 
 template <class T, class WriteOne>
-bool WriteList(FunWriter& out, const std::vector<std::unique_ptr<T>>& list, const char* failure,
-               WriteOne write) {
-  for (const auto& object : list) {
-    // The writer expects no empty entry; one would shift every later index.
-    if (!object || !write(*object)) return out.Fail(failure);
-  }
-  return true;
+bool WriteList(FunWriter& out, const std::vector<std::unique_ptr<T>>& list, const char* failure, WriteOne write) {
+    for (const auto& object : list) {
+        // The writer expects no empty entry; one would shift every later index.
+        if (!object || !write(*object)) return out.Fail(failure);
+    }
+    return true;
 }
 
 // Objects whose classes do not write a record yet cannot be saved.
 template <class T>
-bool WriteUnsupported(FunWriter& out, const std::vector<std::unique_ptr<T>>& list,
-                      const char* failure) {
-  return list.empty() || out.Fail(failure);
+bool WriteUnsupported(FunWriter& out, const std::vector<std::unique_ptr<T>>& list, const char* failure) {
+    return list.empty() || out.Fail(failure);
 }
 
 }  // namespace
 
 void GetInsertOffset(const CFunMovie& movie, double& dx, double& dy) {
-  if (movie.m_bMainMovie) return;
-  dx = -304.5;
-  dy = -203.0;
+    if (movie.m_bMainMovie) return;
+    dx = -304.5;
+    dy = -203.0;
 }
 
 BaseCounts ListSizesOf(const CFunMovie& movie) {
-  BaseCounts b;
-  b.m_nBaseShapeParents = movie.GetShapeParentCount();
-  b.m_nBaseBonesParents = movie.GetBonesParentCount();
-  b.m_nBaseFonts = movie.GetShapeFontCount();
-  b.m_nBaseGlyphHolders = movie.GetGlyphHolderCount();
-  b.m_nBaseCharGlyphParents = movie.GetCharGlyphParentCount();
-  b.m_nBaseSymbolGlyphParents = movie.GetSymbolGlyphParentCount();
-  b.m_nBaseSounds = movie.GetSoundCount();
-  b.m_nBaseBitmaps = movie.GetShapeBitmapCount();
-  return b;
+    BaseCounts b;
+    b.m_nBaseShapeParents = movie.GetShapeParentCount();
+    b.m_nBaseBonesParents = movie.GetBonesParentCount();
+    b.m_nBaseFonts = movie.GetShapeFontCount();
+    b.m_nBaseGlyphHolders = movie.GetGlyphHolderCount();
+    b.m_nBaseCharGlyphParents = movie.GetCharGlyphParentCount();
+    b.m_nBaseSymbolGlyphParents = movie.GetSymbolGlyphParentCount();
+    b.m_nBaseSounds = movie.GetSoundCount();
+    b.m_nBaseBitmaps = movie.GetShapeBitmapCount();
+    return b;
 }
 
 bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDocContext& doc) {
-  if (movie.m_bComponentMovie) return true;
-  ++doc.m_nSaveCounter;
-  movie.SetSaveId(doc.m_nSaveCounter);
-  CurrentHolderScope scope(doc, holder, &movie);
-  movie.PurgeUnusedVertexParents();
+    if (movie.m_bComponentMovie) return true;
+    ++doc.m_nSaveCounter;
+    movie.SetSaveId(doc.m_nSaveCounter);
+    CurrentHolderScope scope(doc, holder, &movie);
+    movie.PurgeUnusedVertexParents();
 
-  out.Tag("$fnm$");
-  out.TagInt("$si$", movie.m_SaveId);
-  out.TagInt("$nr$", movie.GetUseCount());
-  out.TagString("$des$", movie.m_Description);
-  out.TagString("$lnk$", movie.m_LinkageName);
-  out.TagInt("$nso$", movie.GetSoundCount());
-  out.TagInt("$nbi$", movie.GetShapeBitmapCount());
-  out.TagInt("$ncp$", movie.GetCharGlyphParentCount());
-  out.TagInt("$nfo$", movie.GetShapeFontCount());
-  out.TagInt("$ngp$", movie.GetSymbolGlyphParentCount());
-  out.TagInt("$nho$", movie.GetGlyphHolderCount());
-  out.TagInt("$nbp$", movie.GetBonesParentCount());
-  out.TagInt("$nsp$", movie.GetShapeParentCount());
-  out.TagInt("$nfr$", movie.GetKeyFrameCount());
+    out.Tag("$fnm$");
+    out.TagInt("$si$", movie.m_SaveId);
+    out.TagInt("$nr$", movie.GetUseCount());
+    out.TagString("$des$", movie.m_Description);
+    out.TagString("$lnk$", movie.m_LinkageName);
+    out.TagInt("$nso$", movie.GetSoundCount());
+    out.TagInt("$nbi$", movie.GetShapeBitmapCount());
+    out.TagInt("$ncp$", movie.GetCharGlyphParentCount());
+    out.TagInt("$nfo$", movie.GetShapeFontCount());
+    out.TagInt("$ngp$", movie.GetSymbolGlyphParentCount());
+    out.TagInt("$nho$", movie.GetGlyphHolderCount());
+    out.TagInt("$nbp$", movie.GetBonesParentCount());
+    out.TagInt("$nsp$", movie.GetShapeParentCount());
+    out.TagInt("$nfr$", movie.GetKeyFrameCount());
 
-  auto parent = [&](CShapeParent& p) { return fun::WriteParent(out, doc, p, true); };
-  return WriteUnsupported(out, movie.m_Sounds, "saving m_Sounds -- pSound->Save(out)") &&
-         WriteUnsupported(out, movie.m_ShapeBitmaps, "saving m_ShapeBitmaps -- pBitmap->Save(out)") &&
-         WriteList(out, movie.m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)",
-                   parent) &&
-         WriteUnsupported(out, movie.m_ShapeFonts, "saving m_ShapeFonts -- pShapeFont->Save(out)") &&
-         WriteList(out, movie.m_SymbolGlyphParents,
-                   "saving m_SymbolGlyphParents -- pShape->Save(out)", parent) &&
-         WriteUnsupported(out, movie.m_GlyphHolders, "saving m_GlyphHolders -- pHolder->Save(out)") &&
-         WriteList(out, movie.m_BonesParents, "saving m_BonesParents -- pShape->Save(out)", parent) &&
-         WriteList(out, movie.m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)", parent) &&
-         WriteList(out, movie.m_KeyFrames, "saving m_KeyFrames -- pFrame->Save(out)",
-                   [&](CKeyFrame& k) { return fun::WriteKeyFrame(out, doc, k, true); });
+    auto parent = [&](CShapeParent& p) { return fun::WriteParent(out, doc, p, true); };
+    return WriteUnsupported(out, movie.m_Sounds, "saving m_Sounds -- pSound->Save(out)") &&
+           WriteUnsupported(out, movie.m_ShapeBitmaps, "saving m_ShapeBitmaps -- pBitmap->Save(out)") &&
+           WriteList(out, movie.m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)", parent) &&
+           WriteUnsupported(out, movie.m_ShapeFonts, "saving m_ShapeFonts -- pShapeFont->Save(out)") &&
+           WriteList(out, movie.m_SymbolGlyphParents, "saving m_SymbolGlyphParents -- pShape->Save(out)", parent) &&
+           WriteUnsupported(out, movie.m_GlyphHolders, "saving m_GlyphHolders -- pHolder->Save(out)") &&
+           WriteList(out, movie.m_BonesParents, "saving m_BonesParents -- pShape->Save(out)", parent) &&
+           WriteList(out, movie.m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)", parent) &&
+           WriteList(out, movie.m_KeyFrames, "saving m_KeyFrames -- pFrame->Save(out)",
+                     [&](CKeyFrame& k) { return fun::WriteKeyFrame(out, doc, k, true); });
 }
 
 namespace {
 
 void ClearSaveIndicesOnce(CFunMovie& movie, std::vector<const CFunMovie*>& seen) {
-  if (std::find(seen.begin(), seen.end(), &movie) != seen.end()) return;
-  seen.push_back(&movie);
-  movie.SetSaveId(0);  // refused for component movies, which keep their number
-  for (CFunMovie* nested : movie.GetNestedMovies()) {
-    if (nested) ClearSaveIndicesOnce(*nested, seen);
-  }
+    if (std::find(seen.begin(), seen.end(), &movie) != seen.end()) return;
+    seen.push_back(&movie);
+    movie.SetSaveId(0);  // refused for component movies, which keep their number
+    for (CFunMovie* nested : movie.GetNestedMovies()) {
+        if (nested) ClearSaveIndicesOnce(*nested, seen);
+    }
 }
 
 }  // namespace
 
 void ClearSaveIndices(CFunMovie& movie) {
-  std::vector<const CFunMovie*> seen;
-  ClearSaveIndicesOnce(movie, seen);
+    std::vector<const CFunMovie*> seen;
+    ClearSaveIndicesOnce(movie, seen);
 }
 
-void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
-                        const std::vector<CFunMovie*>& library, bool forExport) {
-  std::vector<const CFunMovie*> seen;
-  ClearSaveIndicesOnce(mainMovie, seen);
-  for (CFunMovie* m : library) {
-    if (m) ClearSaveIndicesOnce(*m, seen);
-  }
-  doc.m_nSaveCounter = 0;
-  doc.m_SavedMovies.clear();
-  for (CFunMovie* m : library) {
-    if (!m) continue;
-    if (m->m_bComponentMovie) {
-      doc.m_SavedMovies.push_back(m);
-    } else if (!forExport) {
-      m->SetSaveId(++doc.m_nSaveCounter);
-      doc.m_SavedMovies.push_back(m);
+void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie, const std::vector<CFunMovie*>& library,
+                        bool forExport) {
+    std::vector<const CFunMovie*> seen;
+    ClearSaveIndicesOnce(mainMovie, seen);
+    for (CFunMovie* m : library) {
+        if (m) ClearSaveIndicesOnce(*m, seen);
     }
-  }
+    doc.m_nSaveCounter = 0;
+    doc.m_SavedMovies.clear();
+    for (CFunMovie* m : library) {
+        if (!m) continue;
+        if (m->m_bComponentMovie) {
+            doc.m_SavedMovies.push_back(m);
+        } else if (!forExport) {
+            m->SetSaveId(++doc.m_nSaveCounter);
+            doc.m_SavedMovies.push_back(m);
+        }
+    }
 }
 
 bool ReadMovieHeader(FunReader& in, CFunMovie& movie, FunDocContext& doc, bool apply) {
-  static constexpr const char* kClass = "CFunMovie";
-  int saveIndex = 0;
-  if (!in.TagInt("$si$", kClass, saveIndex)) return false;
-  // The reference count is built again by the holders that take the movie.
-  if (!in.Expect("$nr$", kClass)) return false;
-  in.ReadString();
-  std::string description, linkage;
-  if (!in.TagString("$des$", kClass, description)) return false;
-  if (!in.TagString("$lnk$", kClass, linkage)) return false;
-  if (apply) {
-    movie.m_SaveId = saveIndex;
-    movie.m_Description = std::move(description);
-    movie.m_LinkageName = std::move(linkage);
-  }
-  doc.m_SavedMovies.push_back(&movie);
-  return true;
+    static constexpr const char* kClass = "CFunMovie";
+    int saveIndex = 0;
+    if (!in.TagInt("$si$", kClass, saveIndex)) return false;
+    // The reference count is built again by the holders that take the movie.
+    if (!in.Expect("$nr$", kClass)) return false;
+    in.ReadString();
+    std::string description, linkage;
+    if (!in.TagString("$des$", kClass, description)) return false;
+    if (!in.TagString("$lnk$", kClass, linkage)) return false;
+    if (apply) {
+        movie.m_SaveId = saveIndex;
+        movie.m_Description = std::move(description);
+        movie.m_LinkageName = std::move(linkage);
+    }
+    doc.m_SavedMovies.push_back(&movie);
+    return true;
 }
 
 bool IsMovieOpenForReading(BodyParse& parse, const CFunMovie* movie) {
-  if (!movie) return false;
-  if (parse.Doc().GetCurrentMovie() == movie) return true;
-  std::vector<CFunMovie*> enclosing = parse.EnclosingMovies();
-  return std::find(enclosing.begin(), enclosing.end(), movie) != enclosing.end();
+    if (!movie) return false;
+    if (parse.Doc().GetCurrentMovie() == movie) return true;
+    std::vector<CFunMovie*> enclosing = parse.EnclosingMovies();
+    return std::find(enclosing.begin(), enclosing.end(), movie) != enclosing.end();
 }
 
-bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag,
-                      const char* className) {
-  CFunMovie* movie = holder ? holder->GetMovie() : nullptr;
-  if (!movie || IsMovieOpenForReading(parse, movie)) {
-    return parse.In().BadValue(tag, className);
-  }
-  parse.PushNested(holder, movie, ListSizesOf(*movie));
-  return true;
+bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag, const char* className) {
+    CFunMovie* movie = holder ? holder->GetMovie() : nullptr;
+    if (!movie || IsMovieOpenForReading(parse, movie)) {
+        return parse.In().BadValue(tag, className);
+    }
+    parse.PushNested(holder, movie, ListSizesOf(*movie));
+    return true;
 }
 
 bool LeaveNestedMovie(BodyParse& parse) { return parse.PopNested(); }
 
-bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className,
-                       CFunMovie*& movie) {
-  movie = nullptr;
-  if (saveNumber == 0) return true;
-  if (saveNumber >= kFirstComponentMovieNumber && saveNumber <= kLastComponentMovieNumber) return true;
-  const auto& saved = parse.Doc().m_SavedMovies;
-  const long long entry = static_cast<long long>(parse.Reader().SavedMovieBase()) + saveNumber - 1;
-  if (saveNumber < 0 || entry >= static_cast<long long>(saved.size())) {
-    return parse.In().BadValue(tag, className);
-  }
-  CFunMovie* found = saved[static_cast<size_t>(entry)];
-  if (!found || IsMovieOpenForReading(parse, found)) return parse.In().BadValue(tag, className);
-  movie = found;
-  return true;
+bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className, CFunMovie*& movie) {
+    movie = nullptr;
+    if (saveNumber == 0) return true;
+    if (saveNumber >= kFirstComponentMovieNumber && saveNumber <= kLastComponentMovieNumber) return true;
+    const auto& saved = parse.Doc().m_SavedMovies;
+    const long long entry = static_cast<long long>(parse.Reader().SavedMovieBase()) + saveNumber - 1;
+    if (saveNumber < 0 || entry >= static_cast<long long>(saved.size())) {
+        return parse.In().BadValue(tag, className);
+    }
+    CFunMovie* found = saved[static_cast<size_t>(entry)];
+    if (!found || IsMovieOpenForReading(parse, found)) return parse.In().BadValue(tag, className);
+    movie = found;
+    return true;
 }
 
 // ---- body tags of the movie and its key frames ----
 
 namespace {
 
-bool NoMovie(BodyParse& p, const char* tag) {
-  return p.In().Fail("unknown tag " + std::string(tag));
-}
+bool NoMovie(BodyParse& p, const char* tag) { return p.In().Fail("unknown tag " + std::string(tag)); }
 
 bool MovieStart(BodyParse& p) {
-  CFunMovie* movie = p.Doc().GetCurrentMovie();
-  if (!movie) return NoMovie(p, "$fnm$");
-  // Only a new document takes the top-level movie's own values; a read into
-  // an existing movie keeps them.
-  const bool apply = p.Reader().IsDocumentOpen() || !p.Reader().AtTopLevel();
-  return ReadMovieHeader(p.In(), *movie, p.Doc(), apply);
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return NoMovie(p, "$fnm$");
+    // Only a new document takes the top-level movie's own values; a read into
+    // an existing movie keeps them.
+    const bool apply = p.Reader().IsDocumentOpen() || !p.Reader().AtTopLevel();
+    return ReadMovieHeader(p.In(), *movie, p.Doc(), apply);
 }
 
 bool KeyFrameRecord(BodyParse& p) {
-  p.cur.shapeParent = nullptr;
-  bool isError = true;
-  CKeyFrame* frame = p.Reader().CreateKeyFrame(p.In(), isError);
-  p.cur.keyFrame = frame;
-  p.cur.state = nullptr;
-  return frame != nullptr || !isError;
+    p.cur.shapeParent = nullptr;
+    bool isError = true;
+    CKeyFrame* frame = p.Reader().CreateKeyFrame(p.In(), isError);
+    p.cur.keyFrame = frame;
+    p.cur.state = nullptr;
+    return frame != nullptr || !isError;
 }
 
 bool FrameGroupRecord(BodyParse& p) {
-  CFunMovie* movie = p.Doc().GetCurrentMovie();
-  if (!movie) return NoMovie(p, "$gf$");
-  auto group = std::make_unique<CFrameGroup>();
-  CFrameGroup* raw = group.get();
-  movie->AddKeyFrame(std::move(group));
-  p.cur.state = nullptr;
-  p.cur.keyFrame = nullptr;
-  return fun::ReadFrameGroup(p.In(), p.Doc(), *raw);
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return NoMovie(p, "$gf$");
+    auto group = std::make_unique<CFrameGroup>();
+    CFrameGroup* raw = group.get();
+    movie->AddKeyFrame(std::move(group));
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return fun::ReadFrameGroup(p.In(), p.Doc(), *raw);
 }
 
 bool FrameSound(BodyParse& p) {
-  CFunMovie* movie = p.Doc().GetCurrentMovie();
-  int entry = -1;
-  if (!movie) return NoMovie(p, "$fs$");
-  if (!p.ReadListIndex(CountedList::Sounds, movie->GetSoundCount(), "$fs$", "CKeyFrame", entry,
-                       /*allowNone=*/false)) {
-    return false;
-  }
-  // Writers never put a frame sound outside a key frame; such a record is dropped.
-  if (!p.cur.keyFrame) return true;
-  CSwfSound* sound = movie->GetSound(entry);
-  if (sound && sound->m_nFlags == 0) p.cur.keyFrame->AddSound(sound);
-  return true;
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    int entry = -1;
+    if (!movie) return NoMovie(p, "$fs$");
+    if (!p.ReadListIndex(CountedList::Sounds, movie->GetSoundCount(), "$fs$", "CKeyFrame", entry,
+                         /*allowNone=*/false)) {
+        return false;
+    }
+    // Writers never put a frame sound outside a key frame; such a record is dropped.
+    if (!p.cur.keyFrame) return true;
+    CSwfSound* sound = movie->GetSound(entry);
+    if (sound && sound->m_nFlags == 0) p.cur.keyFrame->AddSound(sound);
+    return true;
 }
 
 bool SceneRecord(BodyParse& p) {
-  auto scene = std::make_unique<CScene>();
-  if (!fun::ReadScene(p.In(), *scene)) return false;
-  SceneList* scenes = p.Doc().GetScenes();
-  if (p.Reader().IsDocumentOpen() && scenes) scenes->AddScene(std::move(scene));
-  return true;
+    auto scene = std::make_unique<CScene>();
+    if (!fun::ReadScene(p.In(), *scene)) return false;
+    SceneList* scenes = p.Doc().GetScenes();
+    if (p.Reader().IsDocumentOpen() && scenes) scenes->AddScene(std::move(scene));
+    return true;
 }
 
 bool NestedMovieStart(BodyParse& p) {
-  CFunMovieHolder* holder = p.cur.shapeParent ? p.cur.shapeParent->GetHolder() : nullptr;
-  return EnterNestedMovie(p, holder, "$mc$", "CFunMovie");
+    CFunMovieHolder* holder = p.cur.shapeParent ? p.cur.shapeParent->GetHolder() : nullptr;
+    return EnterNestedMovie(p, holder, "$mc$", "CFunMovie");
 }
 
 bool NestedMovieEnd(BodyParse& p) {
-  if (!LeaveNestedMovie(p)) return p.In().Fail("unknown tag $mce$");
-  return true;
+    if (!LeaveNestedMovie(p)) return p.In().Fail("unknown tag $mce$");
+    return true;
 }
 
 }  // namespace
 
 bool AddMovieSectionTags(KindRegistry& registry) {
-  struct Tag {
-    const char* tag;
-    bool (*read)(BodyParse&);
-  };
-  static constexpr Tag kTags[] = {
-      {"$fnm$", MovieStart},
-      {"$kf$", KeyFrameRecord},
-      {"$keyframe$", KeyFrameRecord},
-      {"$gf$", FrameGroupRecord},
-      {"$groupframe$", FrameGroupRecord},
-      {"$fs$", FrameSound},
-      {"$framesound$", FrameSound},
-      {"$sce$", SceneRecord},
-      {"$mc$", NestedMovieStart},
-      {"$mce$", NestedMovieEnd},
-  };
-  bool ok = true;
-  for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
-  return ok;
+    struct Tag {
+        const char* tag;
+        bool (*read)(BodyParse&);
+    };
+    static constexpr Tag kTags[] = {
+        {"$fnm$", MovieStart},
+        {"$kf$", KeyFrameRecord},
+        {"$keyframe$", KeyFrameRecord},
+        {"$gf$", FrameGroupRecord},
+        {"$groupframe$", FrameGroupRecord},
+        {"$fs$", FrameSound},
+        {"$framesound$", FrameSound},
+        {"$sce$", SceneRecord},
+        {"$mc$", NestedMovieStart},
+        {"$mce$", NestedMovieEnd},
+    };
+    bool ok = true;
+    for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
+    return ok;
 }
 
 }  // namespace glim

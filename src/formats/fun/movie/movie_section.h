@@ -37,8 +37,7 @@ bool ReadMovieHeader(FunReader& in, CFunMovie& movie, FunDocContext& doc, bool a
 // "bad value for <tag> in <className>") a movie that is already being read
 // further out, which would nest a movie in itself. LeaveNestedMovie goes back
 // to the enclosing movie; false when no nested movie is open.
-bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag,
-                      const char* className);
+bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag, const char* className);
 bool LeaveNestedMovie(BodyParse& parse);
 
 // True when `movie` is the document's current movie or encloses it in the
@@ -52,8 +51,7 @@ bool IsMovieOpenForReading(BodyParse& parse, const CFunMovie* movie);
 // also give none here, for the components code to attach its own movie.
 inline constexpr int kFirstComponentMovieNumber = 16001;
 inline constexpr int kLastComponentMovieNumber = 16009;
-bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className,
-                       CFunMovie*& movie);
+bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const char* className, CFunMovie*& movie);
 
 // Save numbers. ClearSaveIndices clears the number of the movie and of every
 // movie nested in it at any depth (a nesting that loops back is followed
@@ -62,8 +60,8 @@ bool ResolveSavedMovie(BodyParse& parse, int saveNumber, const char* tag, const 
 // of numbered movies and, unless forExport, numbers the library movies in
 // order (components are listed with their fixed number).
 void ClearSaveIndices(CFunMovie& movie);
-void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie,
-                        const std::vector<CFunMovie*>& library, bool forExport);
+void PrepareSaveIndices(FunDocContext& doc, CFunMovie& mainMovie, const std::vector<CFunMovie*>& library,
+                        bool forExport);
 
 // Where the frames of an inserted file land: unchanged for the document's
 // main movie; a nested movie's origin is the centre of the stage, so its

@@ -20,204 +20,202 @@ namespace {
 
 template <class T>
 void RemoveEmpty(std::vector<std::unique_ptr<T>>& list) {
-  std::erase(list, nullptr);
+    std::erase(list, nullptr);
 }
 
 // Takes the entries from `size` on out of the list, the last first.
 template <class T>
 void TruncateList(std::vector<std::unique_ptr<T>>& list, size_t size) {
-  while (list.size() > size) list.pop_back();
+    while (list.size() > size) list.pop_back();
 }
 
 }  // namespace
 
 // What a failed read must put back.
 struct CFunFileModel::Snapshot {
-  CFunMovie* movie = nullptr;
-  size_t keyFrames = 0, altFrames = 0, parsedFrames = 0, parsedShapes = 0;
-  BaseCounts sizes;
-  size_t savedMovies = 0;
-  size_t scenes = 0;
-  DocSettings settings;
-  int fileVersion = 0;
-  BaseCounts base;
+    CFunMovie* movie = nullptr;
+    size_t keyFrames = 0, altFrames = 0, parsedFrames = 0, parsedShapes = 0;
+    BaseCounts sizes;
+    size_t savedMovies = 0;
+    size_t scenes = 0;
+    DocSettings settings;
+    int fileVersion = 0;
+    BaseCounts base;
 
-  void Take(FunDocContext& doc, CFunMovie* m) {
-    movie = m;
-    if (movie) {
-      keyFrames = movie->m_KeyFrames.size();
-      altFrames = movie->m_AltFrames.size();
-      parsedFrames = movie->m_ParsedKeyFrames.size();
-      parsedShapes = movie->m_ParsedShapes.size();
-      sizes = ListSizesOf(*movie);
+    void Take(FunDocContext& doc, CFunMovie* m) {
+        movie = m;
+        if (movie) {
+            keyFrames = movie->m_KeyFrames.size();
+            altFrames = movie->m_AltFrames.size();
+            parsedFrames = movie->m_ParsedKeyFrames.size();
+            parsedShapes = movie->m_ParsedShapes.size();
+            sizes = ListSizesOf(*movie);
+        }
+        savedMovies = doc.m_SavedMovies.size();
+        if (doc.GetScenes()) scenes = doc.GetScenes()->m_Scenes.size();
+        settings = doc.m_Settings;
+        fileVersion = doc.m_nFileVersion;
+        base = doc.m_Base;
     }
-    savedMovies = doc.m_SavedMovies.size();
-    if (doc.GetScenes()) scenes = doc.GetScenes()->m_Scenes.size();
-    settings = doc.m_Settings;
-    fileVersion = doc.m_nFileVersion;
-    base = doc.m_Base;
-  }
 
-  void Restore(FunDocContext& doc) {
-    doc.m_SavedMovies.resize(std::min(savedMovies, doc.m_SavedMovies.size()));
-    if (doc.GetScenes()) TruncateList(doc.GetScenes()->m_Scenes, scenes);
-    if (movie) {
-      // Frames and states first: they hold uses of the parents.
-      TruncateList(movie->m_KeyFrames, keyFrames);
-      TruncateList(movie->m_AltFrames, altFrames);
-      TruncateList(movie->m_ParsedKeyFrames, parsedFrames);
-      TruncateList(movie->m_ParsedShapes, parsedShapes);
-      TruncateList(movie->m_ShapeParents, static_cast<size_t>(sizes.m_nBaseShapeParents));
-      TruncateList(movie->m_BonesParents, static_cast<size_t>(sizes.m_nBaseBonesParents));
-      TruncateList(movie->m_SymbolGlyphParents,
-                   static_cast<size_t>(sizes.m_nBaseSymbolGlyphParents));
-      TruncateList(movie->m_GlyphHolders, static_cast<size_t>(sizes.m_nBaseGlyphHolders));
-      TruncateList(movie->m_CharGlyphParents, static_cast<size_t>(sizes.m_nBaseCharGlyphParents));
-      TruncateList(movie->m_ShapeFonts, static_cast<size_t>(sizes.m_nBaseFonts));
-      TruncateList(movie->m_ShapeBitmaps, static_cast<size_t>(sizes.m_nBaseBitmaps));
-      TruncateList(movie->m_Sounds, static_cast<size_t>(sizes.m_nBaseSounds));
+    void Restore(FunDocContext& doc) {
+        doc.m_SavedMovies.resize(std::min(savedMovies, doc.m_SavedMovies.size()));
+        if (doc.GetScenes()) TruncateList(doc.GetScenes()->m_Scenes, scenes);
+        if (movie) {
+            // Frames and states first: they hold uses of the parents.
+            TruncateList(movie->m_KeyFrames, keyFrames);
+            TruncateList(movie->m_AltFrames, altFrames);
+            TruncateList(movie->m_ParsedKeyFrames, parsedFrames);
+            TruncateList(movie->m_ParsedShapes, parsedShapes);
+            TruncateList(movie->m_ShapeParents, static_cast<size_t>(sizes.m_nBaseShapeParents));
+            TruncateList(movie->m_BonesParents, static_cast<size_t>(sizes.m_nBaseBonesParents));
+            TruncateList(movie->m_SymbolGlyphParents, static_cast<size_t>(sizes.m_nBaseSymbolGlyphParents));
+            TruncateList(movie->m_GlyphHolders, static_cast<size_t>(sizes.m_nBaseGlyphHolders));
+            TruncateList(movie->m_CharGlyphParents, static_cast<size_t>(sizes.m_nBaseCharGlyphParents));
+            TruncateList(movie->m_ShapeFonts, static_cast<size_t>(sizes.m_nBaseFonts));
+            TruncateList(movie->m_ShapeBitmaps, static_cast<size_t>(sizes.m_nBaseBitmaps));
+            TruncateList(movie->m_Sounds, static_cast<size_t>(sizes.m_nBaseSounds));
+        }
+        doc.m_Settings = settings;
+        doc.m_nFileVersion = fileVersion;
+        doc.m_Base = base;
     }
-    doc.m_Settings = settings;
-    doc.m_nFileVersion = fileVersion;
-    doc.m_Base = base;
-  }
 };
 
-CFunFileModel::CFunFileModel(FunDocContext& doc, std::string fileName)
-    : CFunFile(doc, std::move(fileName)) {}
+CFunFileModel::CFunFileModel(FunDocContext& doc, std::string fileName) : CFunFile(doc, std::move(fileName)) {}
 
 CFunFileModel::~CFunFileModel() = default;
 
 bool CFunFileModel::Guarded(const std::function<bool()>& read) {
-  CFunMovie* movie = RecordedMovie();
-  if (movie) {
-    // Index i of the text names entry base + i, so the lists must hold no
-    // empty entry that a new object would fill first.
-    RemoveEmpty(movie->m_ShapeParents);
-    RemoveEmpty(movie->m_BonesParents);
-    RemoveEmpty(movie->m_ShapeFonts);
-    RemoveEmpty(movie->m_GlyphHolders);
-    RemoveEmpty(movie->m_CharGlyphParents);
-    RemoveEmpty(movie->m_SymbolGlyphParents);
-    RemoveEmpty(movie->m_Sounds);
-    RemoveEmpty(movie->m_ShapeBitmaps);
-  }
-  Snapshot snapshot;
-  snapshot.Take(Doc(), movie);
-  Doc().m_Base = (AddsToMovie() && movie) ? ListSizesOf(*movie) : BaseCounts{};
-  std::vector<CFunMovie*> savedBefore;
-  switch (Numbering()) {
-    case MovieNumbers::Fresh:
-      savedBefore = std::exchange(Doc().m_SavedMovies, {});
-      SetSavedMovieBase(0);
-      break;
-    case MovieNumbers::Appended:
-      SetSavedMovieBase(static_cast<int>(Doc().m_SavedMovies.size()));
-      break;
-    case MovieNumbers::Document:
-      SetSavedMovieBase(0);
-      break;
-  }
-  if (read()) return true;
-  if (Numbering() == MovieNumbers::Fresh) {
-    Doc().m_SavedMovies = std::move(savedBefore);
-    snapshot.savedMovies = Doc().m_SavedMovies.size();
-  }
-  snapshot.Restore(Doc());
-  RestoreCurrentMovie();
-  return false;
+    CFunMovie* movie = RecordedMovie();
+    if (movie) {
+        // Index i of the text names entry base + i, so the lists must hold no
+        // empty entry that a new object would fill first.
+        RemoveEmpty(movie->m_ShapeParents);
+        RemoveEmpty(movie->m_BonesParents);
+        RemoveEmpty(movie->m_ShapeFonts);
+        RemoveEmpty(movie->m_GlyphHolders);
+        RemoveEmpty(movie->m_CharGlyphParents);
+        RemoveEmpty(movie->m_SymbolGlyphParents);
+        RemoveEmpty(movie->m_Sounds);
+        RemoveEmpty(movie->m_ShapeBitmaps);
+    }
+    Snapshot snapshot;
+    snapshot.Take(Doc(), movie);
+    Doc().m_Base = (AddsToMovie() && movie) ? ListSizesOf(*movie) : BaseCounts{};
+    std::vector<CFunMovie*> savedBefore;
+    switch (Numbering()) {
+        case MovieNumbers::Fresh:
+            savedBefore = std::exchange(Doc().m_SavedMovies, {});
+            SetSavedMovieBase(0);
+            break;
+        case MovieNumbers::Appended:
+            SetSavedMovieBase(static_cast<int>(Doc().m_SavedMovies.size()));
+            break;
+        case MovieNumbers::Document:
+            SetSavedMovieBase(0);
+            break;
+    }
+    if (read()) return true;
+    if (Numbering() == MovieNumbers::Fresh) {
+        Doc().m_SavedMovies = std::move(savedBefore);
+        snapshot.savedMovies = Doc().m_SavedMovies.size();
+    }
+    snapshot.Restore(Doc());
+    RestoreCurrentMovie();
+    return false;
 }
 
 bool CFunFileModel::ReadDocument() {
-  bool restart = false;
-  if (Guarded([this, &restart] { return ReadFileText(false, restart); })) return true;
-  // A text that turned out not to be UTF-8 is read again from its start, the first read undone.
-  return restart && Guarded([this, &restart] { return ReadFileText(true, restart); });
+    bool restart = false;
+    if (Guarded([this, &restart] { return ReadFileText(false, restart); })) return true;
+    // A text that turned out not to be UTF-8 is read again from its start, the first read undone.
+    return restart && Guarded([this, &restart] { return ReadFileText(true, restart); });
 }
 
 bool CFunFileModel::ReadDocumentText(std::string text) {
-  return Guarded([this, &text] { return ReadText(std::move(text)); });
+    return Guarded([this, &text] { return ReadText(std::move(text)); });
 }
 
 bool CFunFileModel::PlaceInGroup(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) {
-  // Group states, which could take a member, are not part of the model yet.
-  (void)state;
-  (void)keyFrame;
-  return false;
+    // Group states, which could take a member, are not part of the model yet.
+    (void)state;
+    (void)keyFrame;
+    return false;
 }
 
 void CFunFileModel::AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) {
-  if (StatesToParsedList()) {
-    if (CFunMovie* movie = Doc().GetCurrentMovie()) movie->AddParsedShape(std::move(state));
-    return;
-  }
-  if (!keyFrame) return;
-  // A second state of a parent is refused with a message (the key frame's look-up is no walk).
-  keyFrame->AddShapeNoUndo(state, &Doc());
+    if (StatesToParsedList()) {
+        if (CFunMovie* movie = Doc().GetCurrentMovie()) movie->AddParsedShape(std::move(state));
+        return;
+    }
+    if (!keyFrame) return;
+    // A second state of a parent is refused with a message (the key frame's look-up is no walk).
+    keyFrame->AddShapeNoUndo(state, &Doc());
 }
 
 void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) {
-  // Skeletons are not part of the model yet; the bone is dropped.
-  (void)bone;
-  (void)skeleton;
+    // Skeletons are not part of the model yet; the bone is dropped.
+    (void)bone;
+    (void)skeleton;
 }
 
 CKeyFrame* CFunFileModel::MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames) {
-  CFunMovie* movie = Doc().GetCurrentMovie();
-  if (!movie) {
-    in.Fail("unknown tag $kf$");
-    return nullptr;
-  }
-  auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
-  frame->CreateInitialState();
-  CKeyFrame* raw = frame.get();
-  if (intoAltFrames) {
-    movie->AddAltFrame(std::move(frame));
-  } else {
-    movie->AddKeyFrame(std::move(frame));
-  }
-  if (!fun::ReadKeyFrame(in, Doc(), *raw)) {
-    RestoreCurrentMovie();
-    in.Close();
-    return nullptr;
-  }
-  return raw;
+    CFunMovie* movie = Doc().GetCurrentMovie();
+    if (!movie) {
+        in.Fail("unknown tag $kf$");
+        return nullptr;
+    }
+    auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
+    frame->CreateInitialState();
+    CKeyFrame* raw = frame.get();
+    if (intoAltFrames) {
+        movie->AddAltFrame(std::move(frame));
+    } else {
+        movie->AddKeyFrame(std::move(frame));
+    }
+    if (!fun::ReadKeyFrame(in, Doc(), *raw)) {
+        RestoreCurrentMovie();
+        in.Close();
+        return nullptr;
+    }
+    return raw;
 }
 
 CKeyFrame* CFunFileModel::CreateKeyFrame(FunReader& in, bool& isError) {
-  isError = true;
-  return MakeAndReadKeyFrame(in, false);
+    isError = true;
+    return MakeAndReadKeyFrame(in, false);
 }
 
 CKeyFrame* CFunFileInsert::CreateKeyFrame(FunReader& in, bool& isError) {
-  isError = true;
-  return MakeAndReadKeyFrame(in, AtTopLevel());
+    isError = true;
+    return MakeAndReadKeyFrame(in, AtTopLevel());
 }
 
 CKeyFrame* CFunFilePasteShapes::CreateKeyFrame(FunReader& in, bool& isError) {
-  isError = true;
-  if (!AtTopLevel()) return MakeAndReadKeyFrame(in, false);
-  // The key frame itself is not pasted; its shapes go to the parsed list.
-  ParseKeyFrameDetails(in);
-  isError = false;
-  return nullptr;
+    isError = true;
+    if (!AtTopLevel()) return MakeAndReadKeyFrame(in, false);
+    // The key frame itself is not pasted; its shapes go to the parsed list.
+    ParseKeyFrameDetails(in);
+    isError = false;
+    return nullptr;
 }
 
 CKeyFrame* CFunFilePasteFrames::CreateKeyFrame(FunReader& in, bool& isError) {
-  isError = true;
-  if (!AtTopLevel()) return MakeAndReadKeyFrame(in, false);
-  CFunMovie* movie = Doc().GetCurrentMovie();
-  if (!movie) {
-    in.Fail("unknown tag $kf$");
-    return nullptr;
-  }
-  // A pasted key frame keeps the values of a new one.
-  auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
-  frame->CreateInitialState();
-  CKeyFrame* raw = frame.get();
-  movie->AddParsedKeyFrame(std::move(frame));
-  ParseKeyFrameDetails(in);
-  return raw;
+    isError = true;
+    if (!AtTopLevel()) return MakeAndReadKeyFrame(in, false);
+    CFunMovie* movie = Doc().GetCurrentMovie();
+    if (!movie) {
+        in.Fail("unknown tag $kf$");
+        return nullptr;
+    }
+    // A pasted key frame keeps the values of a new one.
+    auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
+    frame->CreateInitialState();
+    CKeyFrame* raw = frame.get();
+    movie->AddParsedKeyFrame(std::move(frame));
+    ParseKeyFrameDetails(in);
+    return raw;
 }
 
 }  // namespace glim

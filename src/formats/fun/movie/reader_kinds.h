@@ -17,90 +17,90 @@ class CShapeParent;
 
 // Shared by the kinds below: model filing and the undo of a failed read.
 class CFunFileModel : public CFunFile {
- public:
-  CFunFileModel(FunDocContext& doc, std::string fileName);
-  ~CFunFileModel() override;
+public:
+    CFunFileModel(FunDocContext& doc, std::string fileName);
+    ~CFunFileModel() override;
 
-  bool ReadDocument() override;
-  bool PlaceInGroup(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) override;
-  void AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) override;
-  void AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) override;
-  CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
+    bool ReadDocument() override;
+    bool PlaceInGroup(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) override;
+    void AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) override;
+    void AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) override;
+    CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
 
-  // Reads a text already in memory with the same undo of a failure.
-  bool ReadDocumentText(std::string text);
+    // Reads a text already in memory with the same undo of a failure.
+    bool ReadDocumentText(std::string text);
 
- protected:
-  // The standard key frame: made with its first state, filed by `file`, read.
-  CKeyFrame* MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames);
-  // Whether the read adds to what the movie holds (base counts from its
-  // lists) or builds it from nothing (base counts 0).
-  virtual bool AddsToMovie() const { return true; }
-  // How the text numbers its movies: a new document starts the document's
-  // list afresh, an inserted document counts after the movies already listed,
-  // buffers use the document's own numbers.
-  enum class MovieNumbers { Fresh, Appended, Document };
-  virtual MovieNumbers Numbering() const { return MovieNumbers::Document; }
-  // Paste of shapes at top level: states go to the parsed-shape list.
-  virtual bool StatesToParsedList() const { return false; }
+protected:
+    // The standard key frame: made with its first state, filed by `file`, read.
+    CKeyFrame* MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames);
+    // Whether the read adds to what the movie holds (base counts from its
+    // lists) or builds it from nothing (base counts 0).
+    virtual bool AddsToMovie() const { return true; }
+    // How the text numbers its movies: a new document starts the document's
+    // list afresh, an inserted document counts after the movies already listed,
+    // buffers use the document's own numbers.
+    enum class MovieNumbers { Fresh, Appended, Document };
+    virtual MovieNumbers Numbering() const { return MovieNumbers::Document; }
+    // Paste of shapes at top level: states go to the parsed-shape list.
+    virtual bool StatesToParsedList() const { return false; }
 
- private:
-  struct Snapshot;
-  bool Guarded(const std::function<bool()>& read);
+private:
+    struct Snapshot;
+    bool Guarded(const std::function<bool()>& read);
 };
 
 class CFunFileDocument : public CFunFileModel {
- public:
-  using CFunFileModel::CFunFileModel;
-  bool IsDocumentOpen() const override { return true; }
-  bool ParseKeyFrameDetails(FunReader&) override { return true; }
+public:
+    using CFunFileModel::CFunFileModel;
+    bool IsDocumentOpen() const override { return true; }
+    bool ParseKeyFrameDetails(FunReader&) override { return true; }
 
- protected:
-  bool AddsToMovie() const override { return false; }
-  MovieNumbers Numbering() const override { return MovieNumbers::Fresh; }
+protected:
+    bool AddsToMovie() const override { return false; }
+    MovieNumbers Numbering() const override { return MovieNumbers::Fresh; }
 };
 
 class CFunFileExport : public CFunFileDocument {
- public:
-  using CFunFileDocument::CFunFileDocument;
-  bool IsDocumentOpen() const override { return false; }
+public:
+    using CFunFileDocument::CFunFileDocument;
+    bool IsDocumentOpen() const override { return false; }
 
- protected:
-  MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
+protected:
+    MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
 };
 
 class CFunFileInsert : public CFunFileDocument {
- public:
-  using CFunFileDocument::CFunFileDocument;
-  bool IsDocumentOpen() const override { return false; }
-  CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
+public:
+    using CFunFileDocument::CFunFileDocument;
+    bool IsDocumentOpen() const override { return false; }
+    CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
 
- protected:
-  bool AddsToMovie() const override { return true; }
-  MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
+protected:
+    bool AddsToMovie() const override { return true; }
+    MovieNumbers Numbering() const override { return MovieNumbers::Appended; }
 };
 
 class CFunFilePaste : public CFunFileModel {
- public:
-  using CFunFileModel::CFunFileModel;
-  bool IsPasteBuffer() const override { return true; }
-  // Reads and discards the key frame details (the base form).
-  bool ParseKeyFrameDetails(FunReader& in) override { return CFunFile::ParseKeyFrameDetails(in); }
+public:
+    using CFunFileModel::CFunFileModel;
+    bool IsPasteBuffer() const override { return true; }
+    // Reads and discards the key frame details (the base form).
+    bool ParseKeyFrameDetails(FunReader& in) override { return CFunFile::ParseKeyFrameDetails(in); }
 };
 
 class CFunFilePasteShapes : public CFunFilePaste {
- public:
-  using CFunFilePaste::CFunFilePaste;
-  CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
+public:
+    using CFunFilePaste::CFunFilePaste;
+    CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
 
- protected:
-  bool StatesToParsedList() const override { return AtTopLevel(); }
+protected:
+    bool StatesToParsedList() const override { return AtTopLevel(); }
 };
 
 class CFunFilePasteFrames : public CFunFilePaste {
- public:
-  using CFunFilePaste::CFunFilePaste;
-  CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
+public:
+    using CFunFilePaste::CFunFilePaste;
+    CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError) override;
 };
 
 }  // namespace glim

@@ -9,81 +9,80 @@ namespace glim::fun {
 namespace {
 
 const char* BandClass(const CGradientBand& band) {
-  return band.IsFilterBand() ? CFilterGradientBand::kClassName : CGradientBand::kClassName;
+    return band.IsFilterBand() ? CFilterGradientBand::kClassName : CGradientBand::kClassName;
 }
 
 bool WriteBandAs(FunWriter& out, const CGradientBand& band, const char* tag) {
-  if (band.m_nValid != 1) return out.BadPointer(BandClass(band));
-  out.Tag(tag);
-  out.TagColor("$col$", band.m_Color);
-  out.TagReal("$pos$", band.m_fPosition);
-  out.TagInt("$tra$", band.m_nTransparency);
-  return true;
+    if (band.m_nValid != 1) return out.BadPointer(BandClass(band));
+    out.Tag(tag);
+    out.TagColor("$col$", band.m_Color);
+    out.TagReal("$pos$", band.m_fPosition);
+    out.TagInt("$tra$", band.m_nTransparency);
+    return true;
 }
 
 // The tagged forms of the gradient record.
 bool WriteTaggedGradient(FunWriter& out, const CGradient& gradient, const char* tag) {
-  if (gradient.m_nValid != 1) return out.BadPointer("CGradient");
-  out.Tag(tag);
-  return WriteGradient(out, gradient);
+    if (gradient.m_nValid != 1) return out.BadPointer("CGradient");
+    out.Tag(tag);
+    return WriteGradient(out, gradient);
 }
 
 }  // namespace
 
 bool WriteGradientBand(FunWriter& out, const CGradientBand& band) {
-  return WriteBandAs(out, band, band.IsFilterBand() ? "$fbd$" : "$gbd$");
+    return WriteBandAs(out, band, band.IsFilterBand() ? "$fbd$" : "$gbd$");
 }
 
 bool WriteInnerGradientBand(FunWriter& out, const CGradientBand& band) {
-  return !band.IsFilterBand() || WriteBandAs(out, band, "$fbi$");
+    return !band.IsFilterBand() || WriteBandAs(out, band, "$fbi$");
 }
 
 bool WriteOuterGradientBand(FunWriter& out, const CGradientBand& band) {
-  return !band.IsFilterBand() || WriteBandAs(out, band, "$fbo$");
+    return !band.IsFilterBand() || WriteBandAs(out, band, "$fbo$");
 }
 
 bool ReadGradientBand(FunReader& in, CGradientBand& band) {
-  return in.TagColor("$col$", "CGradientBand", band.m_Color) &&
-         in.TagFloat("$pos$", "CGradientBand", band.m_fPosition) &&
-         in.TagInt("$tra$", "CGradientBand", band.m_nTransparency);
+    return in.TagColor("$col$", "CGradientBand", band.m_Color) &&
+           in.TagFloat("$pos$", "CGradientBand", band.m_fPosition) &&
+           in.TagInt("$tra$", "CGradientBand", band.m_nTransparency);
 }
 
 bool WriteGradient(FunWriter& out, const CGradient& gradient) {
-  if (gradient.m_nValid != 1) return out.BadPointer("CGradient");
-  out.TagInt("$lin$", gradient.m_bLinear);
-  out.TagReal("$gxt$", gradient.m_fCentreX);
-  out.TagReal("$gyt$", gradient.m_fCentreY);
-  out.TagReal("$gsx$", gradient.m_fScaleX);
-  out.TagReal("$gsy$", gradient.m_fScaleY);
-  out.TagReal("$grb$", gradient.m_fSkewB);
-  out.TagReal("$grc$", gradient.m_fSkewC);
-  for (const auto& b : gradient.m_GradientBands) {
-    if (!WriteGradientBand(out, *b)) return out.Fail("m_GradientBands -- pBand->Save(out)");
-  }
-  return true;
+    if (gradient.m_nValid != 1) return out.BadPointer("CGradient");
+    out.TagInt("$lin$", gradient.m_bLinear);
+    out.TagReal("$gxt$", gradient.m_fCentreX);
+    out.TagReal("$gyt$", gradient.m_fCentreY);
+    out.TagReal("$gsx$", gradient.m_fScaleX);
+    out.TagReal("$gsy$", gradient.m_fScaleY);
+    out.TagReal("$grb$", gradient.m_fSkewB);
+    out.TagReal("$grc$", gradient.m_fSkewC);
+    for (const auto& b : gradient.m_GradientBands) {
+        if (!WriteGradientBand(out, *b)) return out.Fail("m_GradientBands -- pBand->Save(out)");
+    }
+    return true;
 }
 
 bool WriteGradientFill(FunWriter& out, const CGradient& gradient) {
-  return WriteTaggedGradient(out, gradient, "$gra$");
+    return WriteTaggedGradient(out, gradient, "$gra$");
 }
 
 bool WriteGradientSample(FunWriter& out, const CGradient& gradient) {
-  return WriteTaggedGradient(out, gradient, "$gsa$");
+    return WriteTaggedGradient(out, gradient, "$gsa$");
 }
 
 bool ReadGradient(FunReader& in, CGradient& gradient) {
-  bool lin = true;
-  if (!in.Expect("$lin$", "CGradient") || !in.ReadFlag("$lin$", "CGradient", lin)) return false;
-  gradient.m_bLinear = lin ? 1 : 0;
-  struct {
-    const char* tag;
-    float* field;
-  } fields[] = {{"$gxt$", &gradient.m_fCentreX}, {"$gyt$", &gradient.m_fCentreY},
-                {"$gsx$", &gradient.m_fScaleX},  {"$gsy$", &gradient.m_fScaleY},
-                {"$grb$", &gradient.m_fSkewB},   {"$grc$", &gradient.m_fSkewC}};
-  for (auto& f : fields)
-    if (!in.TagFloat(f.tag, "CGradient", *f.field)) return false;
-  return true;
+    bool lin = true;
+    if (!in.Expect("$lin$", "CGradient") || !in.ReadFlag("$lin$", "CGradient", lin)) return false;
+    gradient.m_bLinear = lin ? 1 : 0;
+    struct {
+        const char* tag;
+        float* field;
+    } fields[] = {{"$gxt$", &gradient.m_fCentreX}, {"$gyt$", &gradient.m_fCentreY}, {"$gsx$", &gradient.m_fScaleX},
+                  {"$gsy$", &gradient.m_fScaleY},  {"$grb$", &gradient.m_fSkewB},   {"$grc$", &gradient.m_fSkewC}};
+    for (auto& f : fields)
+        if (!in.TagFloat(f.tag, "CGradient", *f.field)) return false;
+    return true;
 }
 
 }  // namespace glim::fun

@@ -12,26 +12,26 @@
 namespace glim::fun {
 
 bool WriteScene(FunWriter& out, const CScene& scene) {
-  if (scene.m_nValid != 1) {
-    out.Fail(kBadScenePointer);
-    return false;
-  }
-  std::string name = scene.m_strName;
-  app::StripLineBreaks(name);
-  out.Tag("$sce$");
-  out.TagString("$n$", name);
-  out.TagInt("$s$", scene.m_nFrameCount);
-  return true;
+    if (scene.m_nValid != 1) {
+        out.Fail(kBadScenePointer);
+        return false;
+    }
+    std::string name = scene.m_strName;
+    app::StripLineBreaks(name);
+    out.Tag("$sce$");
+    out.TagString("$n$", name);
+    out.TagInt("$s$", scene.m_nFrameCount);
+    return true;
 }
 
 bool ReadScene(FunReader& in, CScene& scene) {
-  static constexpr const char* kClass = "CScene";
-  if (!in.Expect("$n$", kClass)) return false;
-  scene.m_strName = in.ReadString();
-  int count = 0;
-  if (!in.TagIntIn("$s$", kClass, 0, INT_MAX, count)) return false;
-  scene.m_nFrameCount = count;
-  return true;
+    static constexpr const char* kClass = "CScene";
+    if (!in.Expect("$n$", kClass)) return false;
+    scene.m_strName = in.ReadString();
+    int count = 0;
+    if (!in.TagIntIn("$s$", kClass, 0, INT_MAX, count)) return false;
+    scene.m_nFrameCount = count;
+    return true;
 }
 
 }  // namespace glim::fun

@@ -9,9 +9,9 @@
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/shape_doc_lists.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
-#include "model/registry/kind_registry.h"
 
 namespace glim {
 

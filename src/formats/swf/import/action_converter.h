@@ -54,8 +54,8 @@ public:
 
 private:
     struct Block {
-        long long end;     // read position at which the block ends
-        long long textPos; // offset of an if block's "if" in the script text; 0 for else and with
+        long long end;      // read position at which the block ends
+        long long textPos;  // offset of an if block's "if" in the script text; 0 for else and with
         bool isIf;
     };
 
@@ -89,8 +89,8 @@ private:
     std::string m_strLastLine;
     int m_nIndent = 0;
     int m_nLastCode = 0;
-    int m_nDepth = 0;         // nested bodies being converted
-    size_t m_nLastLinePos = 0; // where the last line's text starts in the script text
+    int m_nDepth = 0;           // nested bodies being converted
+    size_t m_nLastLinePos = 0;  // where the last line's text starts in the script text
     std::vector<std::string> m_Stack;
     std::vector<std::string> m_Pool;
     std::vector<Block> m_Blocks;
@@ -110,4 +110,4 @@ std::string ConvertClipActions(ActionConverter& converter, const ClipActions& ac
 std::string ConvertButtonActions(ActionConverter& converter, const DefineButtonTag& button);
 std::string ConvertButtonConditions(ActionConverter& converter, const DefineButton2Tag& button);
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

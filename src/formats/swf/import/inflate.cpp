@@ -7,8 +7,7 @@
 
 namespace glim::swf::import {
 
-Inflated InflateInto(std::span<const uint8_t> input, uint8_t* out, size_t room)
-{
+Inflated InflateInto(std::span<const uint8_t> input, uint8_t* out, size_t room) {
     Inflated r;
     z_stream zs{};
     zs.next_in = const_cast<Bytef*>(input.data());
@@ -21,8 +20,7 @@ Inflated InflateInto(std::span<const uint8_t> input, uint8_t* out, size_t room)
         return r;
     }
     // Z_OK means progress; zlib answers Z_BUF_ERROR once none is possible.
-    do
-        rc = inflate(&zs, Z_NO_FLUSH);
+    do rc = inflate(&zs, Z_NO_FLUSH);
     while (rc == Z_OK);
     r.produced = zs.total_out;
     if (rc == Z_STREAM_END) {
@@ -37,4 +35,4 @@ Inflated InflateInto(std::span<const uint8_t> input, uint8_t* out, size_t room)
     return r;
 }
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -10,18 +10,18 @@
 namespace glim::swf::import {
 
 enum class InflateResult {
-    Complete,   // the stream ended
-    OutputFull, // the room is full and the stream goes on
-    InputEnded, // the input ended inside the stream
-    Damaged,    // zlib refused the data
+    Complete,    // the stream ended
+    OutputFull,  // the room is full and the stream goes on
+    InputEnded,  // the input ended inside the stream
+    Damaged,     // zlib refused the data
 };
 
 struct Inflated {
     InflateResult result = InflateResult::Damaged;
     size_t produced = 0;
-    std::string cause; // zlib's own words for Damaged
+    std::string cause;  // zlib's own words for Damaged
 };
 
 Inflated InflateInto(std::span<const uint8_t> input, uint8_t* out, size_t room);
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -7,11 +7,9 @@ namespace glim::swf::import {
 
 namespace {
 
-size_t ReadStyleCount(SwfInput& in)
-{
+size_t ReadStyleCount(SwfInput& in) {
     size_t count = in.ReadU8();
-    if (count == 0xFF)
-        count = in.ReadU16();
+    if (count == 0xFF) count = in.ReadU16();
     return count;
 }
 
@@ -23,8 +21,7 @@ TwipsPoint Moved(TwipsPoint p, int32_t dx, int32_t dy) { return TwipsPoint{p.x +
 // copied instead of read again, and the records of all glyphs together may not
 // pass what the tag's bits can hold: offsets that point into each other's data
 // make the reader fail instead of multiplying its work.
-bool ReadGlyphOutlines(SwfInput& in, size_t base, const std::vector<uint32_t>& offsets, std::vector<Outline>& out)
-{
+bool ReadGlyphOutlines(SwfInput& in, size_t base, const std::vector<uint32_t>& offsets, std::vector<Outline>& out) {
     const size_t budget = in.Size() * 8 / 6 + offsets.size();
     size_t used = 0;
     std::map<uint32_t, size_t> readAt;
@@ -38,13 +35,11 @@ bool ReadGlyphOutlines(SwfInput& in, size_t base, const std::vector<uint32_t>& o
             out.push_back(out[it->second]);
             continue;
         }
-        if (!in.Seek(base + offset))
-            return false;
+        if (!in.Seek(base + offset)) return false;
         const int fillBits = static_cast<int>(in.ReadUBits(4));
         const int lineBits = static_cast<int>(in.ReadUBits(4));
         Outline glyph;
-        if (!ReadOutline(in, fillBits, lineBits, false, true, glyph))
-            return false;
+        if (!ReadOutline(in, fillBits, lineBits, false, true, glyph)) return false;
         used += glyph.size() + 1;
         if (used > budget) {
             in.Fail();
@@ -56,16 +51,14 @@ bool ReadGlyphOutlines(SwfInput& in, size_t base, const std::vector<uint32_t>& o
     return true;
 }
 
-std::string ReadFontName(SwfInput& in)
-{
+std::string ReadFontName(SwfInput& in) {
     const auto bytes = in.ReadBytes(in.ReadU8());
     std::string_view name(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     name = name.substr(0, name.find('\0'));
     return SwfInput::DecodeSwfString(name, in.Version());
 }
 
-void ReadButtonRecords(SwfInput& in, bool withColorTransform, std::vector<ButtonRecord>& out)
-{
+void ReadButtonRecords(SwfInput& in, bool withColorTransform, std::vector<ButtonRecord>& out) {
     // The first record is read whatever its flags; a flags byte of 0 ends the list.
     uint8_t flags = in.ReadU8();
     do {
@@ -74,15 +67,13 @@ void ReadButtonRecords(SwfInput& in, bool withColorTransform, std::vector<Button
         r.characterId = in.ReadU16();
         r.depth = in.ReadU16();
         r.matrix = in.ReadMatrix();
-        if (withColorTransform)
-            r.colorTransform = in.ReadColorTransform(true);
+        if (withColorTransform) r.colorTransform = in.ReadColorTransform(true);
         out.push_back(r);
         flags = in.ReadU8();
     } while (flags != 0 && !in.Failed());
 }
 
-SoundFormat ReadSoundFormat(SwfInput& in)
-{
+SoundFormat ReadSoundFormat(SwfInput& in) {
     SoundFormat f;
     f.compression = static_cast<uint8_t>(in.ReadUBits(4));
     f.rate = static_cast<uint8_t>(in.ReadUBits(2));
@@ -91,16 +82,13 @@ SoundFormat ReadSoundFormat(SwfInput& in)
     return f;
 }
 
-FontLayout ReadFontLayout(SwfInput& in, size_t glyphs, bool wideCodes)
-{
+FontLayout ReadFontLayout(SwfInput& in, size_t glyphs, bool wideCodes) {
     FontLayout layout;
     layout.ascent = in.ReadU16();
     layout.descent = in.ReadU16();
     layout.leading = in.ReadS16();
-    for (size_t i = 0; i < glyphs && !in.Failed(); ++i)
-        layout.advances.push_back(in.ReadS16());
-    for (size_t i = 0; i < glyphs && !in.Failed(); ++i)
-        layout.bounds.push_back(in.ReadRect());
+    for (size_t i = 0; i < glyphs && !in.Failed(); ++i) layout.advances.push_back(in.ReadS16());
+    for (size_t i = 0; i < glyphs && !in.Failed(); ++i) layout.bounds.push_back(in.ReadRect());
     const size_t kerning = in.ReadU16();
     for (size_t i = 0; i < kerning && !in.Failed(); ++i) {
         KerningRecord k;
@@ -112,10 +100,9 @@ FontLayout ReadFontLayout(SwfInput& in, size_t glyphs, bool wideCodes)
     return layout;
 }
 
-} // namespace
+}  // namespace
 
-bool ReadTagHeader(SwfInput& in, TagHeader& out)
-{
+bool ReadTagHeader(SwfInput& in, TagHeader& out) {
     out = TagHeader{};
     out.start = in.Position();
     const uint16_t head = in.ReadU16();
@@ -126,8 +113,7 @@ bool ReadTagHeader(SwfInput& in, TagHeader& out)
         out.length = in.ReadU32();
     }
     out.bodyStart = in.Position();
-    if (in.Failed())
-        return false;
+    if (in.Failed()) return false;
     if (out.length > in.Remaining()) {
         in.Fail();
         return false;
@@ -135,8 +121,7 @@ bool ReadTagHeader(SwfInput& in, TagHeader& out)
     return true;
 }
 
-bool ReadShapeStyles(SwfInput& in, bool withAlpha, ShapeStyles& out)
-{
+bool ReadShapeStyles(SwfInput& in, bool withAlpha, ShapeStyles& out) {
     const size_t fills = ReadStyleCount(in);
     for (size_t i = 0; i < fills && !in.Failed(); ++i) {
         FillStyle f;
@@ -169,8 +154,7 @@ bool ReadShapeStyles(SwfInput& in, bool withAlpha, ShapeStyles& out)
     return !in.Failed();
 }
 
-bool ReadOutline(SwfInput& in, int fillBits, int lineBits, bool withAlpha, bool readNewStyles, Outline& out)
-{
+bool ReadOutline(SwfInput& in, int fillBits, int lineBits, bool withAlpha, bool readNewStyles, Outline& out) {
     TwipsPoint pen;
     while (!in.Failed()) {
         if (in.ReadUBits(1)) {
@@ -198,8 +182,7 @@ bool ReadOutline(SwfInput& in, int fillBits, int lineBits, bool withAlpha, bool 
             continue;
         }
         const uint32_t flags = in.ReadUBits(5);
-        if (flags == 0)
-            break; // the end record
+        if (flags == 0) break;  // the end record
         StyleChangeRecord r;
         if (flags & 0x01) {
             const int n = static_cast<int>(in.ReadUBits(5));
@@ -208,12 +191,9 @@ bool ReadOutline(SwfInput& in, int fillBits, int lineBits, bool withAlpha, bool 
             pen = TwipsPoint{Twips(x), Twips(y)};
             r.moveTo = pen;
         }
-        if (flags & 0x02)
-            r.fillStyle0 = in.ReadUBits(fillBits);
-        if (flags & 0x04)
-            r.fillStyle1 = in.ReadUBits(fillBits);
-        if (flags & 0x08)
-            r.lineStyle = in.ReadUBits(lineBits);
+        if (flags & 0x02) r.fillStyle0 = in.ReadUBits(fillBits);
+        if (flags & 0x04) r.fillStyle1 = in.ReadUBits(fillBits);
+        if (flags & 0x08) r.lineStyle = in.ReadUBits(lineBits);
         if ((flags & 0x10) && readNewStyles) {
             ShapeStyles styles;
             ReadShapeStyles(in, withAlpha, styles);
@@ -226,8 +206,7 @@ bool ReadOutline(SwfInput& in, int fillBits, int lineBits, bool withAlpha, bool 
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, ShapeTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, ShapeTag& out) {
     out = ShapeTag{};
     out.code = code;
     const bool withAlpha = code == kTagDefineShape3;
@@ -239,8 +218,7 @@ bool ReadRecord(SwfInput& in, uint16_t code, ShapeTag& out)
     return ReadOutline(in, fillBits, lineBits, withAlpha, true, out.records);
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, MorphShapeTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, MorphShapeTag& out) {
     out = MorphShapeTag{};
     out.id = in.ReadU16();
     out.startBounds = in.ReadRect();
@@ -284,10 +262,8 @@ bool ReadRecord(SwfInput& in, uint16_t, MorphShapeTag& out)
     }
     int fillBits = static_cast<int>(in.ReadUBits(4));
     int lineBits = static_cast<int>(in.ReadUBits(4));
-    if (!ReadOutline(in, fillBits, lineBits, true, true, out.startEdges))
-        return false;
-    if (in.Position() != endEdges)
-        return true;
+    if (!ReadOutline(in, fillBits, lineBits, true, true, out.startEdges)) return false;
+    if (in.Position() != endEdges) return true;
     out.hasEndEdges = true;
     in.ResetBits();
     fillBits = static_cast<int>(in.ReadUBits(4));
@@ -295,8 +271,7 @@ bool ReadRecord(SwfInput& in, uint16_t, MorphShapeTag& out)
     return ReadOutline(in, fillBits, lineBits, true, false, out.endEdges);
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineFontTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, DefineFontTag& out) {
     out = DefineFontTag{};
     out.id = in.ReadU16();
     const size_t base = in.Position();
@@ -304,14 +279,12 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineFontTag& out)
     std::vector<uint32_t> offsets;
     if (first >= 2) {
         offsets.push_back(first);
-        for (size_t i = 1; i < first / 2u && !in.Failed(); ++i)
-            offsets.push_back(in.ReadU16());
+        for (size_t i = 1; i < first / 2u && !in.Failed(); ++i) offsets.push_back(in.ReadU16());
     }
     return !in.Failed() && ReadGlyphOutlines(in, base, offsets, out.glyphs);
 }
 
-bool ReadDefineFontInfo(SwfInput& in, uint16_t code, std::optional<size_t> glyphCount, DefineFontInfoTag& out)
-{
+bool ReadDefineFontInfo(SwfInput& in, uint16_t code, std::optional<size_t> glyphCount, DefineFontInfoTag& out) {
     out = DefineFontInfoTag{};
     out.code = code;
     out.fontId = in.ReadU16();
@@ -320,16 +293,13 @@ bool ReadDefineFontInfo(SwfInput& in, uint16_t code, std::optional<size_t> glyph
     out.italic = flags & 0x04;
     out.bold = flags & 0x02;
     out.wideCodes = flags & 0x01;
-    if (code == kTagDefineFontInfo2)
-        out.languageCode = in.ReadU8();
+    if (code == kTagDefineFontInfo2) out.languageCode = in.ReadU8();
     const size_t count = glyphCount.value_or(0);
-    for (size_t i = 0; i < count && !in.Failed(); ++i)
-        out.codes.push_back(out.wideCodes ? in.ReadU16() : in.ReadU8());
+    for (size_t i = 0; i < count && !in.Failed(); ++i) out.codes.push_back(out.wideCodes ? in.ReadU16() : in.ReadU8());
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineFont2Tag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, DefineFont2Tag& out) {
     out = DefineFont2Tag{};
     out.code = code;
     out.id = in.ReadU16();
@@ -346,36 +316,35 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineFont2Tag& out)
     if (count > 0) {
         auto offset = [&] { return out.wideOffsets ? in.ReadU32() : in.ReadU16(); };
         std::vector<uint32_t> offsets;
-        for (size_t i = 0; i < count && !in.Failed(); ++i)
-            offsets.push_back(offset());
+        for (size_t i = 0; i < count && !in.Failed(); ++i) offsets.push_back(offset());
         const uint32_t codeTable = offset();
-        if (in.Failed() || !ReadGlyphOutlines(in, base, offsets, out.glyphs))
-            return false;
+        if (in.Failed() || !ReadGlyphOutlines(in, base, offsets, out.glyphs)) return false;
         // Codes and layout only where the code table really begins.
-        if (in.Position() != base + codeTable)
-            return true;
+        if (in.Position() != base + codeTable) return true;
         out.codesRead = true;
         for (size_t i = 0; i < count && !in.Failed(); ++i)
             out.codes.push_back(out.wideCodes ? in.ReadU16() : in.ReadU8());
     }
-    if (out.hasLayout)
-        out.layout = ReadFontLayout(in, count, out.wideCodes);
+    if (out.hasLayout) out.layout = ReadFontLayout(in, count, out.wideCodes);
     return !in.Failed();
 }
 
-int CharSetOfLanguage(uint8_t languageCode)
-{
+int CharSetOfLanguage(uint8_t languageCode) {
     switch (languageCode) {
-    case 2: return 128; // SHIFTJIS_CHARSET
-    case 3: return 129; // HANGUL_CHARSET
-    case 4: return 134; // GB2312_CHARSET
-    case 5: return 136; // CHINESEBIG5_CHARSET
-    default: return 0;  // ANSI_CHARSET
+        case 2:
+            return 128;  // SHIFTJIS_CHARSET
+        case 3:
+            return 129;  // HANGUL_CHARSET
+        case 4:
+            return 134;  // GB2312_CHARSET
+        case 5:
+            return 136;  // CHINESEBIG5_CHARSET
+        default:
+            return 0;  // ANSI_CHARSET
     }
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out) {
     out = DefineTextTag{};
     out.code = code;
     const bool withAlpha = code == kTagDefineText2;
@@ -386,23 +355,17 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out)
     out.advanceBits = in.ReadU8();
     for (;;) {
         const uint8_t flags = in.ReadU8();
-        if (flags == 0 || in.Failed())
-            break;
+        if (flags == 0 || in.Failed()) break;
         TextRecord r;
         size_t glyphs = flags & 0x7F;
         // A record with style fields (the usual form) gives its glyph count
         // after them; the older form without is only a 7-bit count.
         if (flags & 0x80) {
-            if (flags & 0x08)
-                r.fontId = in.ReadU16();
-            if (flags & 0x04)
-                r.color = ReadColor(in, withAlpha);
-            if (flags & 0x01)
-                r.xOffset = Twips(in.ReadS16());
-            if (flags & 0x02)
-                r.yOffset = Twips(in.ReadS16());
-            if (flags & 0x08)
-                r.height = Twips(in.ReadU16());
+            if (flags & 0x08) r.fontId = in.ReadU16();
+            if (flags & 0x04) r.color = ReadColor(in, withAlpha);
+            if (flags & 0x01) r.xOffset = Twips(in.ReadS16());
+            if (flags & 0x02) r.yOffset = Twips(in.ReadS16());
+            if (flags & 0x08) r.height = Twips(in.ReadU16());
             glyphs = in.ReadU8();
         }
         for (size_t i = 0; i < glyphs && !in.Failed(); ++i) {
@@ -416,8 +379,7 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineTextTag& out)
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out) {
     out = DefineEditTextTag{};
     out.id = in.ReadU16();
     out.bounds = in.ReadRect();
@@ -435,16 +397,11 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out)
     out.wasStatic = f2 & 0x04;
     out.html = f2 & 0x02;
     out.useOutlines = f2 & 0x01;
-    if (hasFont)
-        out.fontId = in.ReadU16();
-    if (hasFontClass)
-        out.fontClass = in.ReadString();
-    if (hasFont || hasFontClass)
-        out.fontHeight = Twips(in.ReadU16());
-    if (hasColor)
-        out.color = in.ReadRgba();
-    if (hasMaxLength)
-        out.maxLength = in.ReadU16();
+    if (hasFont) out.fontId = in.ReadU16();
+    if (hasFontClass) out.fontClass = in.ReadString();
+    if (hasFont || hasFontClass) out.fontHeight = Twips(in.ReadU16());
+    if (hasColor) out.color = in.ReadRgba();
+    if (hasMaxLength) out.maxLength = in.ReadU16();
     if (hasLayout) {
         DefineEditTextTag::Layout l;
         l.align = in.ReadU8();
@@ -455,13 +412,11 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineEditTextTag& out)
         out.layout = l;
     }
     out.variableName = in.ReadString();
-    if (hasText)
-        out.initialText = in.ReadString();
+    if (hasText) out.initialText = in.ReadString();
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineButtonTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, DefineButtonTag& out) {
     out = DefineButtonTag{};
     out.id = in.ReadU16();
     ReadButtonRecords(in, false, out.records);
@@ -469,22 +424,19 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineButtonTag& out)
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineButton2Tag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, DefineButton2Tag& out) {
     out = DefineButton2Tag{};
     out.id = in.ReadU16();
     out.trackAsMenu = in.ReadU8();
     const size_t offsetField = in.Position();
     out.actionOffset = in.ReadU16();
     ReadButtonRecords(in, true, out.records);
-    if (out.actionOffset == 0 || in.Failed())
-        return !in.Failed();
+    if (out.actionOffset == 0 || in.Failed()) return !in.Failed();
     // Each condition gives the distance to the next one; 0 marks the last,
     // which runs to the end of the tag.
     size_t at = offsetField + out.actionOffset;
     for (;;) {
-        if (!in.Seek(at))
-            return false;
+        if (!in.Seek(at)) return false;
         const uint16_t size = in.ReadU16();
         ButtonCondition c;
         c.flags = in.ReadU16();
@@ -498,26 +450,21 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineButton2Tag& out)
             return false;
         }
         c.actions = in.ReadBytes(size - 4u);
-        if (in.Failed())
-            return false;
+        if (in.Failed()) return false;
         out.conditions.push_back(c);
         at += size;
     }
     return !in.Failed();
 }
 
-bool ReadSoundInfo(SwfInput& in, SoundInfo& out)
-{
+bool ReadSoundInfo(SwfInput& in, SoundInfo& out) {
     out = SoundInfo{};
     const uint8_t flags = in.ReadU8();
     out.syncStop = flags & 0x20;
     out.syncNoMultiple = flags & 0x10;
-    if (flags & 0x01)
-        out.inPoint = in.ReadU32();
-    if (flags & 0x02)
-        out.outPoint = in.ReadU32();
-    if (flags & 0x04)
-        out.loopCount = in.ReadU16();
+    if (flags & 0x01) out.inPoint = in.ReadU32();
+    if (flags & 0x02) out.outPoint = in.ReadU32();
+    if (flags & 0x04) out.loopCount = in.ReadU16();
     if (flags & 0x08) {
         const size_t n = in.ReadU8();
         for (size_t i = 0; i < n && !in.Failed(); ++i) {
@@ -531,20 +478,17 @@ bool ReadSoundInfo(SwfInput& in, SoundInfo& out)
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineButtonSoundTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, DefineButtonSoundTag& out) {
     out = DefineButtonSoundTag{};
     out.buttonId = in.ReadU16();
     for (size_t i = 0; i < out.soundIds.size(); ++i) {
         out.soundIds[i] = in.ReadU16();
-        if (out.soundIds[i] != 0)
-            ReadSoundInfo(in, out.infos[i]);
+        if (out.soundIds[i] != 0) ReadSoundInfo(in, out.infos[i]);
     }
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, DefineSoundTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, DefineSoundTag& out) {
     out = DefineSoundTag{};
     out.id = in.ReadU16();
     out.format = ReadSoundFormat(in);
@@ -553,28 +497,24 @@ bool ReadRecord(SwfInput& in, uint16_t, DefineSoundTag& out)
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, StartSoundTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, StartSoundTag& out) {
     out = StartSoundTag{};
     out.soundId = in.ReadU16();
     return ReadSoundInfo(in, out.info);
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, SoundStreamHeadTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, SoundStreamHeadTag& out) {
     out = SoundStreamHeadTag{};
     out.code = code;
-    out.playback = ReadSoundFormat(in); // its compression bits are reserved
+    out.playback = ReadSoundFormat(in);  // its compression bits are reserved
     out.stream = ReadSoundFormat(in);
     out.sampleCount = in.ReadU16();
     // Writers leave LatencySeek out now and then.
-    if (out.stream.compression == kSoundMp3 && in.Remaining() >= 2)
-        out.latencySeek = in.ReadS16();
+    if (out.stream.compression == kSoundMp3 && in.Remaining() >= 2) out.latencySeek = in.ReadS16();
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsJpegTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsJpegTag& out) {
     out = DefineBitsJpegTag{};
     out.code = code;
     out.id = in.ReadU16();
@@ -588,66 +528,53 @@ bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsJpegTag& out)
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsLosslessTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, DefineBitsLosslessTag& out) {
     out = DefineBitsLosslessTag{};
     out.code = code;
     out.id = in.ReadU16();
     out.format = in.ReadU8();
     out.width = in.ReadU16();
     out.height = in.ReadU16();
-    if (out.format == kLosslessColorMapped)
-        out.colorTableSize = in.ReadU8();
+    if (out.format == kLosslessColorMapped) out.colorTableSize = in.ReadU8();
     out.data = in.ReadRest();
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, PlaceObjectTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, PlaceObjectTag& out) {
     out = PlaceObjectTag{};
     out.code = code;
     if (code == kTagPlaceObject) {
         out.characterId = in.ReadU16();
         out.depth = in.ReadU16();
         out.matrix = in.ReadMatrix();
-        if (!in.AtEnd())
-            out.colorTransform = in.ReadColorTransform(false);
+        if (!in.AtEnd()) out.colorTransform = in.ReadColorTransform(false);
         return !in.Failed();
     }
     out.flags = in.ReadU8();
     out.depth = in.ReadU16();
     out.move = out.flags & 0x01;
-    if (out.flags & 0x02)
-        out.characterId = in.ReadU16();
-    if (out.flags & 0x04)
-        out.matrix = in.ReadMatrix();
-    if (out.flags & 0x08)
-        out.colorTransform = in.ReadColorTransform(true);
-    if (out.flags & 0x10)
-        out.ratio = in.ReadU16();
-    if (out.flags & 0x20)
-        out.name = in.ReadString();
-    if (out.flags & 0x40)
-        out.clipDepth = in.ReadU16();
+    if (out.flags & 0x02) out.characterId = in.ReadU16();
+    if (out.flags & 0x04) out.matrix = in.ReadMatrix();
+    if (out.flags & 0x08) out.colorTransform = in.ReadColorTransform(true);
+    if (out.flags & 0x10) out.ratio = in.ReadU16();
+    if (out.flags & 0x20) out.name = in.ReadString();
+    if (out.flags & 0x40) out.clipDepth = in.ReadU16();
     if (out.flags & 0x80) {
         // Event flags are 32 bits wide from SWF 6 on, 16 before.
         const bool wide = in.Version() > 5;
         auto events = [&] { return wide ? in.ReadU32() : in.ReadU16(); };
         ClipActions actions;
-        in.ReadU16(); // reserved
+        in.ReadU16();  // reserved
         actions.allEvents = events();
         while (!in.Failed()) {
             ClipActionRecord r;
             r.events = events();
-            if (r.events == 0)
-                break;
+            if (r.events == 0) break;
             SwfInput body = in.Sub(in.ReadU32());
             constexpr uint32_t kKeyPress = 0x20000;
-            if (r.events & kKeyPress)
-                r.keyCode = body.ReadU8();
+            if (r.events & kKeyPress) r.keyCode = body.ReadU8();
             r.actions = body.ReadRest();
-            if (body.Failed())
-                in.Fail();
+            if (body.Failed()) in.Fail();
             actions.records.push_back(r);
         }
         out.clipActions = std::move(actions);
@@ -655,35 +582,29 @@ bool ReadRecord(SwfInput& in, uint16_t code, PlaceObjectTag& out)
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t code, RemoveObjectTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t code, RemoveObjectTag& out) {
     out = RemoveObjectTag{};
     out.code = code;
-    if (code == kTagRemoveObject)
-        out.characterId = in.ReadU16();
+    if (code == kTagRemoveObject) out.characterId = in.ReadU16();
     out.depth = in.ReadU16();
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, FrameLabelTag& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, FrameLabelTag& out) {
     out = FrameLabelTag{};
     out.name = in.ReadString();
-    if (!in.Failed() && !in.AtEnd())
-        out.namedAnchor = in.ReadU8() == 1;
+    if (!in.Failed() && !in.AtEnd()) out.namedAnchor = in.ReadU8() == 1;
     return !in.Failed();
 }
 
-bool ReadRecord(SwfInput& in, uint16_t, SpriteHeader& out)
-{
+bool ReadRecord(SwfInput& in, uint16_t, SpriteHeader& out) {
     out = SpriteHeader{};
     out.id = in.ReadU16();
     out.frameCount = in.ReadU16();
     return !in.Failed();
 }
 
-std::string TagName(uint16_t code)
-{
+std::string TagName(uint16_t code) {
     static const std::map<uint16_t, const char*> kNames = {
         {kTagEnd, "End"},
         {kTagShowFrame, "ShowFrame"},
@@ -732,4 +653,4 @@ std::string TagName(uint16_t code)
     return it != kNames.end() ? it->second : "tag " + std::to_string(code);
 }
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

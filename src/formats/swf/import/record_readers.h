@@ -51,4 +51,4 @@ bool ReadDefineFontInfo(SwfInput& in, uint16_t code, std::optional<size_t> glyph
 
 bool ReadSoundInfo(SwfInput& in, SoundInfo& out);
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

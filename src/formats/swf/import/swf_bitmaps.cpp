@@ -12,14 +12,12 @@ namespace glim::swf::import {
 
 namespace {
 
-bool Fail(std::string& error, const std::string& text)
-{
+bool Fail(std::string& error, const std::string& text) {
     error = text;
     return false;
 }
 
-bool Fits(long long width, long long height)
-{
+bool Fits(long long width, long long height) {
     return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
            width * height <= kMaxBitmapPixels;
 }
@@ -35,8 +33,7 @@ struct JpegFailure {
     char text[JMSG_LENGTH_MAX];
 };
 
-void JpegFatal(j_common_ptr cinfo)
-{
+void JpegFatal(j_common_ptr cinfo) {
     auto* failure = reinterpret_cast<JpegFailure*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, failure->text);
     std::longjmp(failure->jump, 1);
@@ -46,8 +43,7 @@ void JpegFatal(j_common_ptr cinfo)
 void JpegWarning(j_common_ptr, int) {}
 
 // A progressive image may ask for any number of scans; more than real images use is refused.
-void JpegProgress(j_common_ptr cinfo)
-{
+void JpegProgress(j_common_ptr cinfo) {
     constexpr int kMaxScans = 1000;
     auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
     if (cinfo->is_decompressor && d->input_scan_number > kMaxScans) {
@@ -59,23 +55,18 @@ void JpegProgress(j_common_ptr cinfo)
 
 // Data from before SWF 8 may begin with an end marker and a start marker
 // ahead of its real start.
-std::span<const uint8_t> WithoutFalseStart(std::span<const uint8_t> d)
-{
-    while (d.size() >= 4 && d[0] == 0xFF && d[1] == 0xD9 && d[2] == 0xFF && d[3] == 0xD8)
-        d = d.subspan(4);
+std::span<const uint8_t> WithoutFalseStart(std::span<const uint8_t> d) {
+    while (d.size() >= 4 && d[0] == 0xFF && d[1] == 0xD9 && d[2] == 0xFF && d[3] == 0xD8) d = d.subspan(4);
     return d;
 }
 
 // Reads headers until one starts an image; streams of tables before it are
 // taken in on the way.
-bool ReadImageHeader(jpeg_decompress_struct& c)
-{
+bool ReadImageHeader(jpeg_decompress_struct& c) {
     for (int i = 0; i < 8; ++i) {
         const int rc = jpeg_read_header(&c, FALSE);
-        if (rc == JPEG_HEADER_OK)
-            return true;
-        if (rc != JPEG_HEADER_TABLES_ONLY)
-            return false;
+        if (rc == JPEG_HEADER_OK) return true;
+        if (rc != JPEG_HEADER_TABLES_ONLY) return false;
     }
     return false;
 }
@@ -86,16 +77,14 @@ uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 |
 
 uint32_t Expand5(uint32_t c) { return c << 3 | c >> 2; }
 
-} // namespace
+}  // namespace
 
 bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpeg, SwfPicture& out,
-                   std::string& error)
-{
+                   std::string& error) {
     out = SwfPicture{};
     tables = WithoutFalseStart(tables);
     jpeg = WithoutFalseStart(jpeg);
-    if (jpeg.size() < 4)
-        return Fail(error, kJpegDataErrorMessage);
+    if (jpeg.size() < 4) return Fail(error, kJpegDataErrorMessage);
     jpeg_decompress_struct c;
     JpegFailure failure;
     failure.text[0] = '\0';
@@ -114,8 +103,7 @@ bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpe
     if (!tables.empty()) {
         // The shared tables: a stream of tables alone, kept for the image.
         jpeg_mem_src(&c, tables.data(), static_cast<unsigned long>(tables.size()));
-        if (jpeg_read_header(&c, FALSE) == JPEG_HEADER_OK)
-            jpeg_abort_decompress(&c);
+        if (jpeg_read_header(&c, FALSE) == JPEG_HEADER_OK) jpeg_abort_decompress(&c);
     }
     jpeg_mem_src(&c, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
     if (!ReadImageHeader(c) || !Fits(c.image_width, c.image_height) || c.jpeg_color_space == JCS_CMYK ||
@@ -139,36 +127,29 @@ bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpe
                                             c.output_width * static_cast<JDIMENSION>(c.output_components), 1);
     while (c.output_scanline < c.output_height) {
         uint32_t* dst = out.pixels.data() + static_cast<size_t>(c.output_scanline) * c.output_width;
-        if (jpeg_read_scanlines(&c, row, 1) != 1)
-            break;
+        if (jpeg_read_scanlines(&c, row, 1) != 1) break;
         const JSAMPLE* s = row[0];
-        for (JDIMENSION x = 0; x < c.output_width; ++x, s += 3)
-            dst[x] = Argb(0xFF, s[0], s[1], s[2]);
+        for (JDIMENSION x = 0; x < c.output_width; ++x, s += 3) dst[x] = Argb(0xFF, s[0], s[1], s[2]);
     }
     jpeg_finish_decompress(&c);
     jpeg_destroy_decompress(&c);
     return true;
 }
 
-bool ApplySwfJpegAlpha(std::span<const uint8_t> alpha, SwfPicture& picture, std::string& error)
-{
-    if (alpha.empty() || picture.pixels.empty())
-        return true;
+bool ApplySwfJpegAlpha(std::span<const uint8_t> alpha, SwfPicture& picture, std::string& error) {
+    if (alpha.empty() || picture.pixels.empty()) return true;
     std::vector<uint8_t> plane(picture.pixels.size(), 0xFF);
     const Inflated r = InflateInto(alpha, plane.data(), plane.size());
-    if (r.result == InflateResult::Damaged)
-        return Fail(error, kZlibBitmapErrorMessage);
+    if (r.result == InflateResult::Damaged) return Fail(error, kZlibBitmapErrorMessage);
     for (size_t i = 0; i < plane.size(); ++i)
         picture.pixels[i] = (picture.pixels[i] & 0x00FFFFFFu) | static_cast<uint32_t>(plane[i]) << 24;
     return true;
 }
 
 bool DecodeSwfJpegBitmap(const DefineBitsJpegTag& tag, std::span<const uint8_t> tables, SwfPicture& out,
-                         std::string& error)
-{
+                         std::string& error) {
     const bool sharedTables = tag.code == kTagDefineBits;
-    if (!DecodeSwfJpeg(sharedTables ? tables : std::span<const uint8_t>(), tag.jpeg, out, error))
-        return false;
+    if (!DecodeSwfJpeg(sharedTables ? tables : std::span<const uint8_t>(), tag.jpeg, out, error)) return false;
     if (tag.code == kTagDefineBitsJpeg3 && !ApplySwfJpegAlpha(tag.alpha, out, error)) {
         out = SwfPicture{};
         return false;
@@ -176,37 +157,37 @@ bool DecodeSwfJpegBitmap(const DefineBitsJpegTag& tag, std::span<const uint8_t> 
     return true;
 }
 
-bool DecodeSwfLossless(const DefineBitsLosslessTag& tag, SwfPicture& out, std::string& error)
-{
+bool DecodeSwfLossless(const DefineBitsLosslessTag& tag, SwfPicture& out, std::string& error) {
     out = SwfPicture{};
     const size_t w = tag.width, h = tag.height;
-    if (!Fits(tag.width, tag.height))
-        return Fail(error, "The bitmap's size is not supported.");
+    if (!Fits(tag.width, tag.height)) return Fail(error, "The bitmap's size is not supported.");
     const bool alpha = tag.HasAlpha();
     size_t bytesPerPixel = 0, tableBytes = 0, entries = 0;
     switch (tag.format) {
-    case kLosslessColorMapped:
-        bytesPerPixel = 1;
-        entries = tag.colorTableSize + 1u;
-        tableBytes = entries * (alpha ? 4 : 3);
-        break;
-    case kLossless15Bit: bytesPerPixel = 2; break;
-    case kLossless32Bit: bytesPerPixel = 4; break;
-    default: return Fail(error, "The bitmap's pixel format is not supported.");
+        case kLosslessColorMapped:
+            bytesPerPixel = 1;
+            entries = tag.colorTableSize + 1u;
+            tableBytes = entries * (alpha ? 4 : 3);
+            break;
+        case kLossless15Bit:
+            bytesPerPixel = 2;
+            break;
+        case kLossless32Bit:
+            bytesPerPixel = 4;
+            break;
+        default:
+            return Fail(error, "The bitmap's pixel format is not supported.");
     }
     // Rows are padded to 32 bits; a missing pad after the last row is forgiven.
     const size_t rowBytes = (w * bytesPerPixel + 3) & ~size_t{3};
     const size_t total = tableBytes + rowBytes * h;
     const size_t needed = total - (rowBytes - w * bytesPerPixel);
     // A stream that cannot inflate to the pixels the tag names is refused before allocating them.
-    if (total > InflatedBound(tag.data.size()))
-        return Fail(error, kZlibBitmapErrorMessage);
+    if (total > InflatedBound(tag.data.size())) return Fail(error, kZlibBitmapErrorMessage);
     std::vector<uint8_t> raw(total, 0);
     const Inflated r = InflateInto(tag.data, raw.data(), raw.size());
-    if (r.produced < tableBytes)
-        return Fail(error, kZlibColorTableErrorMessage);
-    if (r.result == InflateResult::Damaged || r.produced < needed)
-        return Fail(error, kZlibBitmapErrorMessage);
+    if (r.produced < tableBytes) return Fail(error, kZlibColorTableErrorMessage);
+    if (r.result == InflateResult::Damaged || r.produced < needed) return Fail(error, kZlibBitmapErrorMessage);
     std::vector<uint32_t> table(256, alpha ? 0u : 0xFF000000u);
     for (size_t i = 0; i < entries; ++i) {
         const uint8_t* e = raw.data() + i * (alpha ? 4 : 3);
@@ -220,21 +201,23 @@ bool DecodeSwfLossless(const DefineBitsLosslessTag& tag, SwfPicture& out, std::s
         uint32_t* dst = out.pixels.data() + y * w;
         for (size_t x = 0; x < w; ++x) {
             switch (tag.format) {
-            case kLosslessColorMapped: dst[x] = table[row[x]]; break;
-            case kLossless15Bit: {
-                const uint32_t v = static_cast<uint32_t>(row[2 * x]) << 8 | row[2 * x + 1];
-                dst[x] = Argb(0xFF, Expand5(v >> 10 & 0x1F), Expand5(v >> 5 & 0x1F), Expand5(v & 0x1F));
-                break;
-            }
-            default: {
-                const uint8_t* p = row + 4 * x;
-                dst[x] = Argb(alpha ? p[0] : 0xFF, p[1], p[2], p[3]);
-                break;
-            }
+                case kLosslessColorMapped:
+                    dst[x] = table[row[x]];
+                    break;
+                case kLossless15Bit: {
+                    const uint32_t v = static_cast<uint32_t>(row[2 * x]) << 8 | row[2 * x + 1];
+                    dst[x] = Argb(0xFF, Expand5(v >> 10 & 0x1F), Expand5(v >> 5 & 0x1F), Expand5(v & 0x1F));
+                    break;
+                }
+                default: {
+                    const uint8_t* p = row + 4 * x;
+                    dst[x] = Argb(alpha ? p[0] : 0xFF, p[1], p[2], p[3]);
+                    break;
+                }
             }
         }
     }
     return true;
 }
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -35,8 +35,7 @@ inline constexpr const char* kZlibColorTableErrorMessage = "Zlib cmap error";
 // JPEG data: a stream that may begin with the end-then-start marker pair of
 // old files, and may hold a stream of tables before the image; `tables`
 // (the JPEGTables of the movie, for DefineBits) are read first when given.
-bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpeg, SwfPicture& out,
-                   std::string& error);
+bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpeg, SwfPicture& out, std::string& error);
 
 // Puts the zlib-compressed alpha plane of DefineBitsJPEG3 (one byte per pixel)
 // into the picture. Empty data leaves it opaque; data that ends early leaves
@@ -52,4 +51,4 @@ bool DecodeSwfJpegBitmap(const DefineBitsJpegTag& tag, std::span<const uint8_t> 
 // 32 bits; the picture has the tag's own width.
 bool DecodeSwfLossless(const DefineBitsLosslessTag& tag, SwfPicture& out, std::string& error);
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -34,7 +34,7 @@ inline constexpr uint32_t kMaxSwfLength = 512u * 1024u * 1024u;
 struct SwfFile {
     bool compressed = false;
     int version = 0;
-    uint32_t declaredLength = 0; // the header's length field
+    uint32_t declaredLength = 0;  // the header's length field
     // The uncompressed file, header included: at most declaredLength bytes,
     // fewer when the file holds fewer.
     std::vector<uint8_t> data;
@@ -50,7 +50,7 @@ struct MovieHeader {
     Rect frameSize;
     Fixed8 frameRate;
     uint16_t frameCount = 0;
-    size_t tagStart = 0; // offset of the first tag
+    size_t tagStart = 0;  // offset of the first tag
 
     // Pixels ((max - min) / 20, whole pixels toward zero) and whole frames per
     // second (the fraction byte is dropped).
@@ -65,4 +65,4 @@ bool ReadMovieHeader(const SwfFile& file, MovieHeader& out, std::string& error);
 // The message of damaged data that ends inside something at a file offset.
 std::string DamagedFileMessage(const std::string& what, size_t offset);
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -4,8 +4,7 @@
 
 namespace glim::swf::import {
 
-void SwfInput::Fail()
-{
+void SwfInput::Fail() {
     if (!m_bFailed) {
         m_bFailed = true;
         m_nFailurePos = m_nBase + m_nPos;
@@ -13,10 +12,8 @@ void SwfInput::Fail()
     ResetBits();
 }
 
-bool SwfInput::Need(size_t n)
-{
-    if (m_bFailed)
-        return false;
+bool SwfInput::Need(size_t n) {
+    if (m_bFailed) return false;
     if (n > m_Data.size() - m_nPos) {
         Fail();
         return false;
@@ -24,48 +21,38 @@ bool SwfInput::Need(size_t n)
     return true;
 }
 
-uint8_t SwfInput::ReadU8()
-{
+uint8_t SwfInput::ReadU8() {
     ResetBits();
-    if (!Need(1))
-        return 0;
+    if (!Need(1)) return 0;
     return m_Data[m_nPos++];
 }
 
-uint16_t SwfInput::ReadU16()
-{
+uint16_t SwfInput::ReadU16() {
     ResetBits();
-    if (!Need(2))
-        return 0;
+    if (!Need(2)) return 0;
     const uint8_t* p = m_Data.data() + m_nPos;
     m_nPos += 2;
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-uint32_t SwfInput::ReadU32()
-{
+uint32_t SwfInput::ReadU32() {
     ResetBits();
-    if (!Need(4))
-        return 0;
+    if (!Need(4)) return 0;
     const uint8_t* p = m_Data.data() + m_nPos;
     m_nPos += 4;
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
 }
 
-uint32_t SwfInput::ReadUBits(int nBits)
-{
-    if (nBits <= 0 || m_bFailed)
-        return 0;
-    if (nBits > 32)
-        nBits = 32;
+uint32_t SwfInput::ReadUBits(int nBits) {
+    if (nBits <= 0 || m_bFailed) return 0;
+    if (nBits > 32) nBits = 32;
     uint64_t result = 0;
     int count = nBits - m_nBitsLeft;
     // Whole bytes while more bits are wanted than the buffer holds.
     while (count > 0) {
         result |= static_cast<uint64_t>(m_nBitBuffer) << count;
-        if (!Need(1))
-            return 0;
+        if (!Need(1)) return 0;
         m_nBitBuffer = m_Data[m_nPos++];
         m_nBitsLeft = 8;
         count -= 8;
@@ -77,30 +64,23 @@ uint32_t SwfInput::ReadUBits(int nBits)
     return static_cast<uint32_t>(result & (nBits == 32 ? 0xFFFFFFFFull : ((1ull << nBits) - 1)));
 }
 
-int32_t SwfInput::ReadSBits(int nBits)
-{
+int32_t SwfInput::ReadSBits(int nBits) {
     uint32_t v = ReadUBits(nBits);
-    if (nBits <= 0)
-        return 0;
-    if (nBits < 32 && (v & (1u << (nBits - 1))))
-        v |= ~((1u << nBits) - 1u);
+    if (nBits <= 0) return 0;
+    if (nBits < 32 && (v & (1u << (nBits - 1)))) v |= ~((1u << nBits) - 1u);
     return static_cast<int32_t>(v);
 }
 
-bool SwfInput::Skip(size_t n)
-{
+bool SwfInput::Skip(size_t n) {
     ResetBits();
-    if (!Need(n))
-        return false;
+    if (!Need(n)) return false;
     m_nPos += n;
     return true;
 }
 
-bool SwfInput::Seek(size_t position)
-{
+bool SwfInput::Seek(size_t position) {
     ResetBits();
-    if (m_bFailed)
-        return false;
+    if (m_bFailed) return false;
     if (position > m_Data.size()) {
         Fail();
         return false;
@@ -109,25 +89,20 @@ bool SwfInput::Seek(size_t position)
     return true;
 }
 
-std::span<const uint8_t> SwfInput::ReadBytes(size_t n)
-{
+std::span<const uint8_t> SwfInput::ReadBytes(size_t n) {
     ResetBits();
-    if (!Need(n))
-        return {};
+    if (!Need(n)) return {};
     auto bytes = m_Data.subspan(m_nPos, n);
     m_nPos += n;
     return bytes;
 }
 
-std::span<const uint8_t> SwfInput::ReadRest()
-{
-    if (m_bFailed)
-        return {};
+std::span<const uint8_t> SwfInput::ReadRest() {
+    if (m_bFailed) return {};
     return ReadBytes(Remaining());
 }
 
-SwfInput SwfInput::Sub(size_t n)
-{
+SwfInput SwfInput::Sub(size_t n) {
     const size_t base = m_nBase + m_nPos;
     if (!Need(n)) {
         SwfInput failed(std::span<const uint8_t>(), m_nVersion, base);
@@ -140,15 +115,12 @@ SwfInput SwfInput::Sub(size_t n)
     return sub;
 }
 
-std::string SwfInput::ReadRawString()
-{
+std::string SwfInput::ReadRawString() {
     ResetBits();
-    if (m_bFailed)
-        return {};
+    if (m_bFailed) return {};
     const size_t start = m_nPos;
     size_t end = start;
-    while (end < m_Data.size() && m_Data[end] != 0)
-        ++end;
+    while (end < m_Data.size() && m_Data[end] != 0) ++end;
     std::string text(reinterpret_cast<const char*>(m_Data.data()) + start, end - start);
     if (end == m_Data.size()) {
         m_nPos = end;
@@ -159,15 +131,12 @@ std::string SwfInput::ReadRawString()
     return text;
 }
 
-std::string SwfInput::DecodeSwfString(std::string_view bytes, int version)
-{
-    if (version >= 6)
-        return platform::DecodeDocumentBytes(bytes);
+std::string SwfInput::DecodeSwfString(std::string_view bytes, int version) {
+    if (version >= 6) return platform::DecodeDocumentBytes(bytes);
     return platform::ToUtf8Lossy(bytes, platform::CP_1252);
 }
 
-Rect SwfInput::ReadRect()
-{
+Rect SwfInput::ReadRect() {
     ResetBits();
     const int n = static_cast<int>(ReadUBits(5));
     Rect r;
@@ -178,8 +147,7 @@ Rect SwfInput::ReadRect()
     return r;
 }
 
-Matrix SwfInput::ReadMatrix()
-{
+Matrix SwfInput::ReadMatrix() {
     ResetBits();
     Matrix m;
     if (ReadUBits(1)) {
@@ -198,8 +166,7 @@ Matrix SwfInput::ReadMatrix()
     return m;
 }
 
-ColorTransform SwfInput::ReadColorTransform(bool withAlpha)
-{
+ColorTransform SwfInput::ReadColorTransform(bool withAlpha) {
     ResetBits();
     // The addend flag comes first in the record.
     const bool hasAdd = ReadUBits(1) != 0;
@@ -214,15 +181,12 @@ ColorTransform SwfInput::ReadColorTransform(bool withAlpha)
         return t;
     };
     ColorTransform cx;
-    if (hasMult)
-        cx.mult = terms(256);
-    if (hasAdd)
-        cx.add = terms(0);
+    if (hasMult) cx.mult = terms(256);
+    if (hasAdd) cx.add = terms(0);
     return cx;
 }
 
-Rgba SwfInput::ReadRgb()
-{
+Rgba SwfInput::ReadRgb() {
     Rgba c;
     c.r = ReadU8();
     c.g = ReadU8();
@@ -230,15 +194,13 @@ Rgba SwfInput::ReadRgb()
     return c;
 }
 
-Rgba SwfInput::ReadRgba()
-{
+Rgba SwfInput::ReadRgba() {
     Rgba c = ReadRgb();
     c.a = ReadU8();
     return c;
 }
 
-ColorTransformTerms UnpackColorTransform(const ColorTransform& cx)
-{
+ColorTransformTerms UnpackColorTransform(const ColorTransform& cx) {
     ColorTransformTerms t;
     if (cx.mult) {
         t.mult[0] = cx.mult->r;
@@ -255,4 +217,4 @@ ColorTransformTerms UnpackColorTransform(const ColorTransform& cx)
     return t;
 }
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -22,9 +22,7 @@ public:
     // `version` chooses the character set of strings; `base` is the offset of
     // the piece in its file, for messages.
     explicit SwfInput(std::span<const uint8_t> data, int version = 6, size_t base = 0)
-        : m_Data(data), m_nVersion(version), m_nBase(base)
-    {
-    }
+        : m_Data(data), m_nVersion(version), m_nBase(base) {}
 
     int Version() const { return m_nVersion; }
     std::span<const uint8_t> Data() const { return m_Data; }
@@ -53,8 +51,7 @@ public:
     uint32_t ReadUBits(int nBits);
     int32_t ReadSBits(int nBits);
     // Byte alignment: the unread bits of the current byte are dropped.
-    void ResetBits()
-    {
+    void ResetBits() {
         m_nBitsLeft = 0;
         m_nBitBuffer = 0;
     }
@@ -111,4 +108,4 @@ struct ColorTransformTerms {
 };
 ColorTransformTerms UnpackColorTransform(const ColorTransform& cx);
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -13,8 +13,7 @@ namespace {
 // passes the end of the file, when onTag finds its body damaged, or when the
 // file ends without End.
 template <typename OnTag>
-bool WalkTopLevel(const SwfFile& file, const MovieHeader& header, std::string& error, OnTag onTag)
-{
+bool WalkTopLevel(const SwfFile& file, const MovieHeader& header, std::string& error, OnTag onTag) {
     SwfInput in(file.data, file.version);
     in.Seek(header.tagStart);
     for (;;) {
@@ -35,19 +34,16 @@ bool WalkTopLevel(const SwfFile& file, const MovieHeader& header, std::string& e
             error = DamagedFileMessage(TagName(tag.code) + " tag", at);
             return false;
         }
-        if (!goOn)
-            return true;
+        if (!goOn) return true;
     }
 }
 
-} // namespace
+}  // namespace
 
-bool SwfMovieReader::ReadFile(const SwfFile& file)
-{
+bool SwfMovieReader::ReadFile(const SwfFile& file) {
     m_Info.version = file.version;
     MovieHeader header;
-    if (!ReadMovieHeader(file, header, m_strError))
-        return false;
+    if (!ReadMovieHeader(file, header, m_strError)) return false;
     m_Info.width = header.Width();
     m_Info.height = header.Height();
     m_Info.frameRate = header.FramesPerSecond();
@@ -55,8 +51,7 @@ bool SwfMovieReader::ReadFile(const SwfFile& file)
     return WalkTags(file, header);
 }
 
-bool SwfMovieReader::Read(std::span<const uint8_t> bytes)
-{
+bool SwfMovieReader::Read(std::span<const uint8_t> bytes) {
     m_Info = SwfMovieInfo{};
     m_strError.clear();
     Reset();
@@ -64,68 +59,63 @@ bool SwfMovieReader::Read(std::span<const uint8_t> bytes)
     return LoadSwfBytes(bytes, file, m_strError) && ReadFile(file);
 }
 
-bool SwfMovieReader::Import(const std::string& path)
-{
+bool SwfMovieReader::Import(const std::string& path) {
     m_Info = SwfMovieInfo{};
     m_strError.clear();
     Reset();
     SwfFile file;
-    if (LoadSwfFile(path, file, m_strError) && ReadFile(file))
-        return true;
+    if (LoadSwfFile(path, file, m_strError) && ReadFile(file)) return true;
     platform::GetHost().Error(m_strError);
     return false;
 }
 
-bool SwfMovieReader::KeepBackground(SwfInput& body)
-{
+bool SwfMovieReader::KeepBackground(SwfInput& body) {
     const Rgba c = body.ReadRgb();
-    if (body.Failed())
-        return false;
-    m_Info.background = static_cast<uint32_t>(c.r) | (static_cast<uint32_t>(c.g) << 8) | (static_cast<uint32_t>(c.b) << 16);
+    if (body.Failed()) return false;
+    m_Info.background =
+        static_cast<uint32_t>(c.r) | (static_cast<uint32_t>(c.g) << 8) | (static_cast<uint32_t>(c.b) << 16);
     return true;
 }
 
-bool SwfInfoReader::WalkTags(const SwfFile& file, const MovieHeader& header)
-{
+bool SwfInfoReader::WalkTags(const SwfFile& file, const MovieHeader& header) {
     return WalkTopLevel(file, header, m_strError, [&](const TagHeader& tag, SwfInput& body, bool& damaged) {
         switch (tag.code) {
-        case kTagShowFrame:
-        case kTagFileAttributes:
-            return true;
-        case kTagSetBackgroundColor:
-            damaged = !KeepBackground(body);
-            return false;
-        default:
-            return false;
+            case kTagShowFrame:
+            case kTagFileAttributes:
+                return true;
+            case kTagSetBackgroundColor:
+                damaged = !KeepBackground(body);
+                return false;
+            default:
+                return false;
         }
     });
 }
 
-bool SwfLabelReader::WalkTags(const SwfFile& file, const MovieHeader& header)
-{
+bool SwfLabelReader::WalkTags(const SwfFile& file, const MovieHeader& header) {
     int frame = 0;
     return WalkTopLevel(file, header, m_strError, [&](const TagHeader& tag, SwfInput& body, bool& damaged) {
         switch (tag.code) {
-        case kTagEnd:
-            return false;
-        case kTagShowFrame:
-            ++frame;
-            return true;
-        case kTagSetBackgroundColor:
-            damaged = !KeepBackground(body);
-            return !damaged;
-        case kTagFrameLabel: {
-            FrameLabelTag label;
-            damaged = !ReadRecord(body, tag.code, label);
-            // The first label of a frame wins.
-            if (!damaged && (m_Labels.empty() || m_Labels.back().frame != frame))
-                m_Labels.push_back(SwfFrameLabel{std::move(label.name), frame});
-            return !damaged;
-        }
-        default:
-            return true;
+            case kTagEnd:
+                return false;
+            case kTagShowFrame:
+                ++frame;
+                return true;
+            case kTagSetBackgroundColor:
+                damaged = !KeepBackground(body);
+                return !damaged;
+            case kTagFrameLabel: {
+                FrameLabelTag label;
+                damaged = !ReadRecord(body, tag.code, label);
+                // The first label of a frame wins.
+                if (!damaged && (m_Labels.empty() || m_Labels.back().frame != frame))
+                    m_Labels.push_back(SwfFrameLabel{std::move(label.name), frame});
+                return !damaged;
+            }
+            default:
+                return true;
         }
     });
 }
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -18,16 +18,16 @@ namespace glim::swf::import {
 
 struct SwfMovieInfo {
     int version = 4;
-    int width = 0, height = 0; // pixels
-    int frameRate = 0;         // whole frames per second
-    int frameCount = 0;        // from the header
+    int width = 0, height = 0;  // pixels
+    int frameRate = 0;          // whole frames per second
+    int frameCount = 0;         // from the header
     // 0x00BBGGRR (red in the low byte), when the reader met SetBackgroundColor.
     std::optional<uint32_t> background;
 };
 
 struct SwfFrameLabel {
     std::string label;
-    int frame = 0; // 0 is the first frame
+    int frame = 0;  // 0 is the first frame
 };
 
 // What both readers share: loading, the header and the failure.
@@ -81,4 +81,4 @@ private:
     std::vector<SwfFrameLabel> m_Labels;
 };
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

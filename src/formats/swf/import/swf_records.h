@@ -82,7 +82,7 @@ struct TagHeader {
 // ---- Shapes -------------------------------------------------------------------
 
 struct ShapeStyles {
-    std::vector<FillStyle> fills; // FillStyle::kind holds the type byte as read
+    std::vector<FillStyle> fills;  // FillStyle::kind holds the type byte as read
     std::vector<LineStyle> lines;
     friend bool operator==(const ShapeStyles&, const ShapeStyles&) = default;
 };
@@ -90,7 +90,7 @@ struct ShapeStyles {
 // A style-change record. Style indexes are 1-based into the shape's styles,
 // new styles counting on from the earlier ones; 0 is none.
 struct StyleChangeRecord {
-    std::optional<TwipsPoint> moveTo; // absolute
+    std::optional<TwipsPoint> moveTo;  // absolute
     std::optional<uint32_t> fillStyle0;
     std::optional<uint32_t> fillStyle1;
     std::optional<uint32_t> lineStyle;
@@ -147,9 +147,9 @@ struct DefineFontTag {
 struct DefineFontInfoTag {
     uint16_t code = kTagDefineFontInfo;
     uint16_t fontId = 0;
-    std::string name; // up to the first 0 byte
+    std::string name;  // up to the first 0 byte
     bool italic = false, bold = false, wideCodes = false;
-    uint8_t languageCode = 0; // DefineFontInfo2 only
+    uint8_t languageCode = 0;  // DefineFontInfo2 only
     // One code per glyph of the DefineFont of fontId (none when no DefineFont
     // of that id came before).
     std::vector<uint16_t> codes;
@@ -197,7 +197,7 @@ struct TextRecord {
     std::optional<uint16_t> fontId;
     std::optional<Rgba> color;
     std::optional<Twips> xOffset, yOffset;
-    std::optional<Twips> height; // set with the font
+    std::optional<Twips> height;  // set with the font
     std::vector<GlyphEntry> glyphs;
 };
 
@@ -215,15 +215,15 @@ struct DefineTextTag {
 struct DefineEditTextTag {
     uint16_t id = 0;
     Rect bounds;
-    bool wordWrap = false, multiline = false, password = false, readOnly = false, autoSize = false,
-         noSelect = false, border = false, wasStatic = false, html = false, useOutlines = false;
+    bool wordWrap = false, multiline = false, password = false, readOnly = false, autoSize = false, noSelect = false,
+         border = false, wasStatic = false, html = false, useOutlines = false;
     std::optional<uint16_t> fontId;
     std::optional<std::string> fontClass;
     std::optional<Twips> fontHeight;
     std::optional<Rgba> color;
     std::optional<uint16_t> maxLength;
     struct Layout {
-        uint8_t align = 0; // 0 left, 1 right, 2 centre, 3 justify
+        uint8_t align = 0;  // 0 left, 1 right, 2 centre, 3 justify
         Twips leftMargin, rightMargin, indent, leading;
     };
     std::optional<Layout> layout;
@@ -234,11 +234,11 @@ struct DefineEditTextTag {
 // ---- Buttons ------------------------------------------------------------------
 
 struct ButtonRecord {
-    uint8_t flags = 0; // 0x01 up, 0x02 over, 0x04 down, 0x08 hit test
+    uint8_t flags = 0;  // 0x01 up, 0x02 over, 0x04 down, 0x08 hit test
     uint16_t characterId = 0;
     uint16_t depth = 0;
     Matrix matrix;
-    std::optional<ColorTransform> colorTransform; // DefineButton2
+    std::optional<ColorTransform> colorTransform;  // DefineButton2
     bool Up() const { return flags & 0x01; }
     bool Over() const { return flags & 0x02; }
     bool Down() const { return flags & 0x04; }
@@ -248,11 +248,11 @@ struct ButtonRecord {
 struct DefineButtonTag {
     uint16_t id = 0;
     std::vector<ButtonRecord> records;
-    std::span<const uint8_t> actions; // to the end of the tag
+    std::span<const uint8_t> actions;  // to the end of the tag
 };
 
 struct ButtonCondition {
-    uint16_t flags = 0; // state transitions in the low 9 bits, the key code above
+    uint16_t flags = 0;  // state transitions in the low 9 bits, the key code above
     std::span<const uint8_t> actions;
 };
 
@@ -274,8 +274,8 @@ enum SoundCompression : uint8_t {
 };
 
 struct SoundFormat {
-    uint8_t compression = 0; // UB[4]
-    uint8_t rate = 0;        // UB[2]: 5.5, 11, 22, 44 kHz
+    uint8_t compression = 0;  // UB[4]
+    uint8_t rate = 0;         // UB[2]: 5.5, 11, 22, 44 kHz
     bool sixteenBit = false;
     bool stereo = false;
 };
@@ -320,7 +320,7 @@ struct SoundStreamHeadTag {
     SoundFormat playback;
     SoundFormat stream;
     uint16_t sampleCount = 0;
-    std::optional<int16_t> latencySeek; // MP3 streams
+    std::optional<int16_t> latencySeek;  // MP3 streams
 };
 
 // SoundStreamBlock (19): the data as stored (for MP3: SampleCount, SeekSamples, frames).
@@ -356,8 +356,8 @@ struct DefineBitsLosslessTag {
     uint16_t id = 0;
     uint8_t format = 0;
     uint16_t width = 0, height = 0;
-    uint8_t colorTableSize = 0; // entries less 1 (colour-mapped only)
-    std::span<const uint8_t> data; // zlib: colour table and pixels
+    uint8_t colorTableSize = 0;     // entries less 1 (colour-mapped only)
+    std::span<const uint8_t> data;  // zlib: colour table and pixels
     bool HasAlpha() const { return code == kTagDefineBitsLossless2; }
 };
 
@@ -365,7 +365,7 @@ struct DefineBitsLosslessTag {
 
 struct ClipActionRecord {
     uint32_t events = 0;
-    uint8_t keyCode = 0; // with the key-press event
+    uint8_t keyCode = 0;  // with the key-press event
     std::span<const uint8_t> actions;
 };
 
@@ -378,7 +378,7 @@ struct ClipActions {
 // matrix and maybe a colour transform (without alpha).
 struct PlaceObjectTag {
     uint16_t code = kTagPlaceObject2;
-    uint8_t flags = 0; // PlaceObject2's flag byte as stored
+    uint8_t flags = 0;  // PlaceObject2's flag byte as stored
     uint16_t depth = 0;
     bool move = false;
     std::optional<uint16_t> characterId;
@@ -414,4 +414,4 @@ struct SpriteHeader {
     uint16_t frameCount = 0;
 };
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -103,4 +103,4 @@ private:
     std::string m_strError;
 };
 
-} // namespace glim::swf::import
+}  // namespace glim::swf::import

@@ -20,31 +20,31 @@ namespace {
 // makes one with a movie of its own; "$tclipself$" makes one whose holder
 // holds the document's current movie.
 class ClipParent : public CShapeParent {
- public:
-  explicit ClipParent(MovieHandle movie) : m_holder(std::make_unique<CFunMovieHolder>(std::move(movie))) {
-    m_holder->AddRef();
-  }
-  ~ClipParent() override { m_holder->Release(); }
-  CFunMovie* GetNestedMovie() const override { return m_holder->GetMovie(); }
-  CFunMovieHolder* GetHolder() const override { return m_holder.get(); }
+public:
+    explicit ClipParent(MovieHandle movie) : m_holder(std::make_unique<CFunMovieHolder>(std::move(movie))) {
+        m_holder->AddRef();
+    }
+    ~ClipParent() override { m_holder->Release(); }
+    CFunMovie* GetNestedMovie() const override { return m_holder->GetMovie(); }
+    CFunMovieHolder* GetHolder() const override { return m_holder.get(); }
 
- private:
-  std::unique_ptr<CFunMovieHolder> m_holder;
+private:
+    std::unique_ptr<CFunMovieHolder> m_holder;
 };
 
 bool ReadClip(BodyParse& p, bool self) {
-  std::unique_ptr<ClipParent> clip;
-  if (self) {
-    // The clip shows the movie that lists it: a handle that shares no ownership,
-    // or the movie would keep itself alive.
-    clip = std::make_unique<ClipParent>(MovieHandle(MovieHandle(), p.Doc().GetCurrentMovie()));
-  } else {
-    clip = std::make_unique<ClipParent>(MakeMovie());
-    clip->GetNestedMovie()->m_bMainMovie = 0;
-  }
-  p.cur.shapeParent = clip.get();
-  p.Doc().GetCurrentMovie()->AddShapeParent(std::move(clip));
-  return true;
+    std::unique_ptr<ClipParent> clip;
+    if (self) {
+        // The clip shows the movie that lists it: a handle that shares no ownership,
+        // or the movie would keep itself alive.
+        clip = std::make_unique<ClipParent>(MovieHandle(MovieHandle(), p.Doc().GetCurrentMovie()));
+    } else {
+        clip = std::make_unique<ClipParent>(MakeMovie());
+        clip->GetNestedMovie()->m_bMainMovie = 0;
+    }
+    p.cur.shapeParent = clip.get();
+    p.Doc().GetCurrentMovie()->AddShapeParent(std::move(clip));
+    return true;
 }
 
 // "$tref$": a movie reference as symbols write it after "$mci$".
@@ -52,14 +52,14 @@ CFunMovie* g_resolved = nullptr;
 
 // A document that reads the format's records and this test's clip records.
 class ClipDoc : public WithCoreTags<FileDocument> {
- public:
-  ClipDoc() {
-    Kinds().AddFunTag("$tclip$", [](BodyParse& p) { return ReadClip(p, false); });
-    Kinds().AddFunTag("$tclipself$", [](BodyParse& p) { return ReadClip(p, true); });
-    Kinds().AddFunTag("$tref$", [](BodyParse& p) {
-      return ResolveSavedMovie(p, p.In().ReadInt(), "$mci$", "CShapeSprite", g_resolved);
-    });
-  }
+public:
+    ClipDoc() {
+        Kinds().AddFunTag("$tclip$", [](BodyParse& p) { return ReadClip(p, false); });
+        Kinds().AddFunTag("$tclipself$", [](BodyParse& p) { return ReadClip(p, true); });
+        Kinds().AddFunTag("$tref$", [](BodyParse& p) {
+            return ResolveSavedMovie(p, p.In().ReadInt(), "$mci$", "CShapeSprite", g_resolved);
+        });
+    }
 };
 
 const char* kHeader =
@@ -70,124 +70,124 @@ const char* kMovie =
     "$nho$\n0\n$nbp$\n0\n$nsp$\n%d\n$nfr$\n%d\n";
 
 std::string Movie(int index, const char* description, int parents, int frames) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, kMovie, index, description, parents, frames);
-  return buf;
+    char buf[512];
+    std::snprintf(buf, sizeof buf, kMovie, index, description, parents, frames);
+    return buf;
 }
 
 const char* kFrame = "$kf$\n$n$\nF\n$g$\n-1\n$t$\n-1\n$tu$\n0\n$sl$\n0\n$ss$\n0\n$nsh$\n0\n";
 
 TEST(NestedMovies, RecordsBetweenTheTagsGoToTheClipsMovie) {
-  std::string text = std::string(kHeader) + Movie(2, "main", 1, 1) + "$tclip$\n$mc$\n" +
-                     Movie(1, "inner", 0, 2) + kFrame + kFrame + "$mce$\n" + kFrame + "$end$\n";
-  ClipDoc doc;
-  ASSERT_TRUE(doc.OpenText(text)) << doc.m_Messages.front();
-  CFunMovie& main = doc.MainMovie();
-  ASSERT_EQ(main.GetKeyFrameCount(), 1);
-  ASSERT_EQ(main.GetShapeParentCount(), 1);
-  CFunMovie* inner = main.m_ShapeParents[0]->GetNestedMovie();
-  ASSERT_NE(inner, nullptr);
-  EXPECT_EQ(inner->GetKeyFrameCount(), 2);
-  EXPECT_EQ(inner->m_Description, "inner");
-  EXPECT_EQ(main.m_Description, "main");
-  // Every movie read is listed in the order of its "$fnm$".
-  ASSERT_EQ(doc.m_SavedMovies.size(), 2u);
-  EXPECT_EQ(doc.m_SavedMovies[1], inner);
-  EXPECT_EQ(doc.GetCurrentMovie(), &main);
-  EXPECT_EQ(doc.m_Base, BaseCounts{});
+    std::string text = std::string(kHeader) + Movie(2, "main", 1, 1) + "$tclip$\n$mc$\n" + Movie(1, "inner", 0, 2) +
+                       kFrame + kFrame + "$mce$\n" + kFrame + "$end$\n";
+    ClipDoc doc;
+    ASSERT_TRUE(doc.OpenText(text)) << doc.m_Messages.front();
+    CFunMovie& main = doc.MainMovie();
+    ASSERT_EQ(main.GetKeyFrameCount(), 1);
+    ASSERT_EQ(main.GetShapeParentCount(), 1);
+    CFunMovie* inner = main.m_ShapeParents[0]->GetNestedMovie();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetKeyFrameCount(), 2);
+    EXPECT_EQ(inner->m_Description, "inner");
+    EXPECT_EQ(main.m_Description, "main");
+    // Every movie read is listed in the order of its "$fnm$".
+    ASSERT_EQ(doc.m_SavedMovies.size(), 2u);
+    EXPECT_EQ(doc.m_SavedMovies[1], inner);
+    EXPECT_EQ(doc.GetCurrentMovie(), &main);
+    EXPECT_EQ(doc.m_Base, BaseCounts{});
 }
 
 TEST(NestedMovies, AMovieThatWouldNestInItselfIsRefused) {
-  struct Case {
-    std::string body;
-    const char* message;
-  } cases[] = {
-      {"$tclipself$\n$mc$\n$mce$\n", "bad value for $mc$ in CFunMovie"},
-      {"$mc$\n$mce$\n", "bad value for $mc$ in CFunMovie"},
-      {"$mce$\n", "unknown tag $mce$"},
-      {"$tclip$\n$mc$\n" + Movie(1, "inner", 0, 0), "File is corrupted. End tag was not reached."},
-  };
-  for (const Case& c : cases) {
-    ClipDoc doc;
-    std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + c.body + "$end$\n";
-    if (std::string(c.message).find("End tag") != std::string::npos) text.resize(text.size() - 6);
-    EXPECT_FALSE(doc.OpenText(text));
-    ASSERT_EQ(doc.m_Messages.size(), 1u) << c.body;
-    EXPECT_EQ(doc.m_Messages[0], c.message);
-    EXPECT_EQ(doc.GetCurrentMovie(), &doc.MainMovie());
-    EXPECT_EQ(doc.MainMovie().GetShapeParentCount(), 0);
-  }
+    struct Case {
+        std::string body;
+        const char* message;
+    } cases[] = {
+        {"$tclipself$\n$mc$\n$mce$\n", "bad value for $mc$ in CFunMovie"},
+        {"$mc$\n$mce$\n", "bad value for $mc$ in CFunMovie"},
+        {"$mce$\n", "unknown tag $mce$"},
+        {"$tclip$\n$mc$\n" + Movie(1, "inner", 0, 0), "File is corrupted. End tag was not reached."},
+    };
+    for (const Case& c : cases) {
+        ClipDoc doc;
+        std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + c.body + "$end$\n";
+        if (std::string(c.message).find("End tag") != std::string::npos) text.resize(text.size() - 6);
+        EXPECT_FALSE(doc.OpenText(text));
+        ASSERT_EQ(doc.m_Messages.size(), 1u) << c.body;
+        EXPECT_EQ(doc.m_Messages[0], c.message);
+        EXPECT_EQ(doc.GetCurrentMovie(), &doc.MainMovie());
+        EXPECT_EQ(doc.MainMovie().GetShapeParentCount(), 0);
+    }
 }
 
 TEST(NestedMovies, MovieNumbersNameMoviesReadBeforeAndNeverAnOpenOne) {
-  struct Case {
-    const char* number;
-    bool ok;
-    int movie;  // 0 none, 1 main, 2 the clip's
-  } cases[] = {
-      {"2", true, 2}, {"0", true, 0}, {"16001", true, 0}, {"1", false, 0},
-      {"3", false, 0}, {"-1", false, 0}, {"99999999999", false, 0},
-  };
-  for (const Case& c : cases) {
-    std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" +
-                       Movie(2, "inner", 0, 0) + "$mce$\n$tref$\n" + c.number + "\n$end$\n";
-    ClipDoc doc;
-    g_resolved = reinterpret_cast<CFunMovie*>(&doc);  // anything but a result
-    EXPECT_EQ(doc.OpenText(text), c.ok) << c.number;
-    if (!c.ok) {
-      EXPECT_EQ(doc.m_Messages.at(0), "bad value for $mci$ in CShapeSprite");
-      continue;
+    struct Case {
+        const char* number;
+        bool ok;
+        int movie;  // 0 none, 1 main, 2 the clip's
+    } cases[] = {
+        {"2", true, 2},  {"0", true, 0},   {"16001", true, 0},        {"1", false, 0},
+        {"3", false, 0}, {"-1", false, 0}, {"99999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" + Movie(2, "inner", 0, 0) +
+                           "$mce$\n$tref$\n" + c.number + "\n$end$\n";
+        ClipDoc doc;
+        g_resolved = reinterpret_cast<CFunMovie*>(&doc);  // anything but a result
+        EXPECT_EQ(doc.OpenText(text), c.ok) << c.number;
+        if (!c.ok) {
+            EXPECT_EQ(doc.m_Messages.at(0), "bad value for $mci$ in CShapeSprite");
+            continue;
+        }
+        CFunMovie* expected = c.movie == 2 ? doc.MainMovie().m_ShapeParents[0]->GetNestedMovie() : nullptr;
+        EXPECT_EQ(g_resolved, expected) << c.number;
     }
-    CFunMovie* expected = c.movie == 2 ? doc.MainMovie().m_ShapeParents[0]->GetNestedMovie() : nullptr;
-    EXPECT_EQ(g_resolved, expected) << c.number;
-  }
 
-  // An inserted document numbers its movies after those already listed.
-  ClipDoc doc;
-  std::string text = std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" +
-                     Movie(2, "inner", 0, 0) + "$mce$\n$end$\n";
-  ASSERT_TRUE(doc.OpenText(text));
-  ASSERT_EQ(doc.m_SavedMovies.size(), 2u);
-  CFunFileInsert insert(doc, "mem");
-  std::string inserted = std::string(kHeader) + Movie(1, "other", 1, 0) + "$tclip$\n$mc$\n" +
-                         Movie(2, "other inner", 0, 0) + "$mce$\n$tref$\n2\n$end$\n";
-  ASSERT_TRUE(insert.ReadDocumentText(inserted)) << doc.m_Messages.front();
-  ASSERT_EQ(doc.m_SavedMovies.size(), 4u);
-  EXPECT_EQ(g_resolved, doc.m_SavedMovies[3]);
-  EXPECT_EQ(g_resolved->m_Description, "other inner");
-  // The movie read into keeps its own description.
-  EXPECT_EQ(doc.MainMovie().m_Description, "main");
+    // An inserted document numbers its movies after those already listed.
+    ClipDoc doc;
+    std::string text =
+        std::string(kHeader) + Movie(1, "main", 1, 0) + "$tclip$\n$mc$\n" + Movie(2, "inner", 0, 0) + "$mce$\n$end$\n";
+    ASSERT_TRUE(doc.OpenText(text));
+    ASSERT_EQ(doc.m_SavedMovies.size(), 2u);
+    CFunFileInsert insert(doc, "mem");
+    std::string inserted = std::string(kHeader) + Movie(1, "other", 1, 0) + "$tclip$\n$mc$\n" +
+                           Movie(2, "other inner", 0, 0) + "$mce$\n$tref$\n2\n$end$\n";
+    ASSERT_TRUE(insert.ReadDocumentText(inserted)) << doc.m_Messages.front();
+    ASSERT_EQ(doc.m_SavedMovies.size(), 4u);
+    EXPECT_EQ(g_resolved, doc.m_SavedMovies[3]);
+    EXPECT_EQ(g_resolved->m_Description, "other inner");
+    // The movie read into keeps its own description.
+    EXPECT_EQ(doc.MainMovie().m_Description, "main");
 }
 
 TEST(NestedMovies, InsertsIntoANestedMovieMoveToItsOrigin) {
-  CFunMovie main, nested;
-  nested.m_bMainMovie = 0;
-  double dx = 1, dy = 2;
-  GetInsertOffset(main, dx, dy);
-  EXPECT_EQ(dx, 1);
-  EXPECT_EQ(dy, 2);
-  GetInsertOffset(nested, dx, dy);
-  EXPECT_EQ(dx, -304.5);
-  EXPECT_EQ(dy, -203.0);
+    CFunMovie main, nested;
+    nested.m_bMainMovie = 0;
+    double dx = 1, dy = 2;
+    GetInsertOffset(main, dx, dy);
+    EXPECT_EQ(dx, 1);
+    EXPECT_EQ(dy, 2);
+    GetInsertOffset(nested, dx, dy);
+    EXPECT_EQ(dx, -304.5);
+    EXPECT_EQ(dy, -203.0);
 }
 
 TEST(NestedMovies, SaveNumbersOfTheLibrary) {
-  ClipDoc doc;
-  CFunMovie a, b, component;
-  component.m_bComponentMovie = 1;
-  component.SetComponentSaveId(16001);
-  a.SetSaveId(7);
-  doc.MainMovie().SetSaveId(3);
-  PrepareSaveIndices(doc, doc.MainMovie(), {&a, &component, &b}, false);
-  EXPECT_EQ(doc.MainMovie().m_SaveId, 0);
-  EXPECT_EQ(a.m_SaveId, 1);
-  EXPECT_EQ(b.m_SaveId, 2);
-  EXPECT_EQ(component.m_SaveId, 16001);
-  EXPECT_EQ(doc.m_SavedMovies, (std::vector<CFunMovie*>{&a, &component, &b}));
-  PrepareSaveIndices(doc, doc.MainMovie(), {&a, &component, &b}, true);
-  EXPECT_EQ(a.m_SaveId, 0);
-  EXPECT_EQ(doc.m_SavedMovies, (std::vector<CFunMovie*>{&component}));
-  EXPECT_EQ(doc.m_nSaveCounter, 0);
+    ClipDoc doc;
+    CFunMovie a, b, component;
+    component.m_bComponentMovie = 1;
+    component.SetComponentSaveId(16001);
+    a.SetSaveId(7);
+    doc.MainMovie().SetSaveId(3);
+    PrepareSaveIndices(doc, doc.MainMovie(), {&a, &component, &b}, false);
+    EXPECT_EQ(doc.MainMovie().m_SaveId, 0);
+    EXPECT_EQ(a.m_SaveId, 1);
+    EXPECT_EQ(b.m_SaveId, 2);
+    EXPECT_EQ(component.m_SaveId, 16001);
+    EXPECT_EQ(doc.m_SavedMovies, (std::vector<CFunMovie*>{&a, &component, &b}));
+    PrepareSaveIndices(doc, doc.MainMovie(), {&a, &component, &b}, true);
+    EXPECT_EQ(a.m_SaveId, 0);
+    EXPECT_EQ(doc.m_SavedMovies, (std::vector<CFunMovie*>{&component}));
+    EXPECT_EQ(doc.m_nSaveCounter, 0);
 }
 
 }  // namespace

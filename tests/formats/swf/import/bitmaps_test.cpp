@@ -19,8 +19,7 @@ using Bytes = std::vector<uint8_t>;
 enum class JpegForm { Whole, TablesOnly, ImageOnly };
 
 // A w x h picture of one colour encoded with libjpeg, whole or as one of the two abbreviated streams.
-Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form)
-{
+Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -38,8 +37,7 @@ Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form)
         jpeg_write_tables(&c);
     } else {
         // An image-only stream leaves its tables out.
-        if (form == JpegForm::ImageOnly)
-            jpeg_suppress_tables(&c, TRUE);
+        if (form == JpegForm::ImageOnly) jpeg_suppress_tables(&c, TRUE);
         jpeg_start_compress(&c, form == JpegForm::Whole ? TRUE : FALSE);
         std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
         for (int x = 0; x < w; ++x) {
@@ -59,8 +57,7 @@ Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, JpegForm form)
     return bytes;
 }
 
-Bytes Deflate(const Bytes& raw)
-{
+Bytes Deflate(const Bytes& raw) {
     uLongf room = compressBound(static_cast<uLong>(raw.size()));
     Bytes out(room);
     compress2(out.data(), &room, raw.data(), static_cast<uLong>(raw.size()), 9);
@@ -68,23 +65,20 @@ Bytes Deflate(const Bytes& raw)
     return out;
 }
 
-Bytes Cat(Bytes a, const Bytes& b)
-{
+Bytes Cat(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // A colour within a few steps of another (JPEG is lossy).
-bool Near(uint32_t got, uint32_t want)
-{
+bool Near(uint32_t got, uint32_t want) {
     for (int shift : {0, 8, 16, 24})
         if (std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) > 4)
             return false;
     return true;
 }
 
-DefineBitsJpegTag JpegTag(uint16_t code, const Bytes& jpeg, const Bytes& alpha = {})
-{
+DefineBitsJpegTag JpegTag(uint16_t code, const Bytes& jpeg, const Bytes& alpha = {}) {
     DefineBitsJpegTag t;
     t.code = code;
     t.id = 1;
@@ -93,8 +87,7 @@ DefineBitsJpegTag JpegTag(uint16_t code, const Bytes& jpeg, const Bytes& alpha =
     return t;
 }
 
-TEST(SwfBitmaps, JpegDataInItsSwfForms)
-{
+TEST(SwfBitmaps, JpegDataInItsSwfForms) {
     const Bytes whole = Jpeg(16, 8, 200, 30, 40, JpegForm::Whole);
     const Bytes tables = Jpeg(16, 8, 0, 0, 0, JpegForm::TablesOnly);
     const Bytes image = Jpeg(16, 8, 200, 30, 40, JpegForm::ImageOnly);
@@ -110,7 +103,8 @@ TEST(SwfBitmaps, JpegDataInItsSwfForms)
         {"JPEG2 of old files with an end and a start marker first", JpegTag(kTagDefineBitsJpeg2, falseStart), {}},
         {"JPEG2, tables then image", JpegTag(kTagDefineBitsJpeg2, tablesThenImage), {}},
         {"DefineBits with the movie's tables", JpegTag(kTagDefineBits, image), tables},
-        {"DefineBits whose tables start falsely", JpegTag(kTagDefineBits, image), Cat({0xFF, 0xD9, 0xFF, 0xD8}, tables)},
+        {"DefineBits whose tables start falsely", JpegTag(kTagDefineBits, image),
+         Cat({0xFF, 0xD9, 0xFF, 0xD8}, tables)},
         {"DefineBits of a whole stream, no tables", JpegTag(kTagDefineBits, whole), {}},
     };
     for (const auto& c : cases) {
@@ -135,15 +129,13 @@ TEST(SwfBitmaps, JpegDataInItsSwfForms)
     }
 }
 
-TEST(SwfBitmaps, JpegAlpha)
-{
+TEST(SwfBitmaps, JpegAlpha) {
     const Bytes whole = Jpeg(4, 2, 255, 255, 255, JpegForm::Whole);
     const Bytes alpha{0, 16, 32, 48, 64, 80, 96, 255};
     SwfPicture p;
     std::string error;
     ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg3, whole, Deflate(alpha)), {}, p, error)) << error;
-    for (size_t i = 0; i < alpha.size(); ++i)
-        EXPECT_EQ(p.pixels[i] >> 24, alpha[i]) << i;
+    for (size_t i = 0; i < alpha.size(); ++i) EXPECT_EQ(p.pixels[i] >> 24, alpha[i]) << i;
 
     // Alpha that ends early leaves the rest opaque; none at all leaves all opaque.
     ASSERT_TRUE(DecodeSwfJpegBitmap(JpegTag(kTagDefineBitsJpeg3, whole, Deflate({7, 7, 7})), {}, p, error));
@@ -159,8 +151,7 @@ TEST(SwfBitmaps, JpegAlpha)
 }
 
 DefineBitsLosslessTag Lossless(uint16_t code, uint8_t format, uint16_t w, uint16_t h, uint8_t tableSize,
-                               const Bytes& zlibData)
-{
+                               const Bytes& zlibData) {
     DefineBitsLosslessTag t;
     t.code = code;
     t.format = format;
@@ -171,18 +162,17 @@ DefineBitsLosslessTag Lossless(uint16_t code, uint8_t format, uint16_t w, uint16
     return t;
 }
 
-TEST(SwfBitmaps, LosslessFormats)
-{
+TEST(SwfBitmaps, LosslessFormats) {
     // Colour-mapped, 5 wide: rows of 8 indices; Lossless2's table has alpha.
-    const Bytes mapped = Deflate({255, 0, 0, 255, 0, 0, 255, 128, /* rows */ 0, 1, 1, 0, 1, 9, 9, 9, 1, 1, 1, 1, 0,
-                                  9, 9, 9});
+    const Bytes mapped =
+        Deflate({255, 0, 0, 255, 0, 0, 255, 128, /* rows */ 0, 1, 1, 0, 1, 9, 9, 9, 1, 1, 1, 1, 0, 9, 9, 9});
     SwfPicture p;
     std::string error;
     const Bytes mappedData = mapped;
     ASSERT_TRUE(DecodeSwfLossless(Lossless(kTagDefineBitsLossless2, 3, 5, 2, 1, mappedData), p, error)) << error;
     EXPECT_EQ(p.width, 5);
-    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFFF0000, 0x800000FF, 0x800000FF, 0xFFFF0000, 0x800000FF,
-                                               0x800000FF, 0x800000FF, 0x800000FF, 0x800000FF, 0xFFFF0000}));
+    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFFF0000, 0x800000FF, 0x800000FF, 0xFFFF0000, 0x800000FF, 0x800000FF,
+                                               0x800000FF, 0x800000FF, 0x800000FF, 0xFFFF0000}));
 
     // 15 bits, 3 wide: rows of 8 bytes; 0x7C00 is red, 0x03E0 green, 0x001F blue.
     const Bytes rgb15 = Deflate({0x7C, 0x00, 0x03, 0xE0, 0x00, 0x1F, 0, 0});
@@ -202,8 +192,7 @@ TEST(SwfBitmaps, LosslessFormats)
     EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0xFFFF0000}));
 }
 
-TEST(SwfBitmaps, LosslessDataThatDoesNotFit)
-{
+TEST(SwfBitmaps, LosslessDataThatDoesNotFit) {
     struct Case {
         const char* name;
         DefineBitsLosslessTag tag;
@@ -233,5 +222,5 @@ TEST(SwfBitmaps, LosslessDataThatDoesNotFit)
     }
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

@@ -19,22 +19,44 @@ using script::test::CompileDirect;
 // to their own bytes.
 const std::set<std::pair<std::string, int>> kApproximate = {
     // Registers render nothing (chained assignments, postfix values, for-in names).
-    {"y = x = 5;", 6}, {"_x++;", 6}, {"y = x++;", 6}, {"for (k in o) {}", 6}, {"for (var k in o) {}", 6},
+    {"y = x = 5;", 6},
+    {"_x++;", 6},
+    {"y = x++;", 6},
+    {"for (k in o) {}", 6},
+    {"for (var k in o) {}", 6},
     // Delete renders one operand.
     {"delete a.b;", 6},
     // Actions the converter does not render: StackSwap, StrictEquals, PushDuplicate, Throw, Try.
-    {"r = a > b;", 6}, {"r = a <= b;", 6}, {"r = a === b;", 6}, {"r = a !== b;", 6}, {"r = a && b;", 6}, {"r = a || b;", 6}, {"throw x;", 7},
-    {"switch (x) { case 1: a; break; default: b; }", 6}, {"try { a; } catch (e) { b; }", 7}, {"try { a; } finally { b; }", 7},
+    {"r = a > b;", 6},
+    {"r = a <= b;", 6},
+    {"r = a === b;", 6},
+    {"r = a !== b;", 6},
+    {"r = a && b;", 6},
+    {"r = a || b;", 6},
+    {"throw x;", 7},
+    {"switch (x) { case 1: a; break; default: b; }", 6},
+    {"try { a; } catch (e) { b; }", 7},
+    {"try { a; } finally { b; }", 7},
     // Operators and literals written another way (~, void, comma, array and object literals).
-    {"r = ~x;", 6}, {"r = void x;", 6}, {"r = (a, b);", 6}, {"r = [];", 6}, {"r = [1, 2];", 6}, {"r = {};", 6}, {"r = {a: 1};", 6},
+    {"r = ~x;", 6},
+    {"r = void x;", 6},
+    {"r = (a, b);", 6},
+    {"r = [];", 6},
+    {"r = [1, 2];", 6},
+    {"r = {};", 6},
+    {"r = {a: 1};", 6},
     // Loops it rebuilds as if or while only, and breaks inside them.
-    {"do {} while (a);", 6}, {"for (;;) {}", 6}, {"while (a) { break; }", 6},
+    {"do {} while (a);", 6},
+    {"for (;;) {}", 6},
+    {"while (a) { break; }", 6},
     // Built-ins that come back as the actions they compile to.
-    {"tellTarget ('mc') { play(); }", 6}, {"getURL('u', '_blank', m());", 6}, {"setProperty(mc, _height, 5);", 6},
-    {"v = getProperty(mc, _y);", 6}, {"duplicateMovieClip(mc, 'copy', 1);", 6}};
+    {"tellTarget ('mc') { play(); }", 6},
+    {"getURL('u', '_blank', m());", 6},
+    {"setProperty(mc, _height, 5);", 6},
+    {"v = getProperty(mc, _y);", 6},
+    {"duplicateMovieClip(mc, 'copy', 1);", 6}};
 
-TEST(ConverterRoundTrip, CompilerTableConvertsToScriptsThatCompileAgain)
-{
+TEST(ConverterRoundTrip, CompilerTableConvertsToScriptsThatCompileAgain) {
     size_t exact = 0;
     for (const auto& c : ByteExactCases()) {
         SCOPED_TRACE(std::string(c.script) + " (SWF " + std::to_string(c.version) + ")");
@@ -53,5 +75,5 @@ TEST(ConverterRoundTrip, CompilerTableConvertsToScriptsThatCompileAgain)
     EXPECT_GE(exact, 40u);
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

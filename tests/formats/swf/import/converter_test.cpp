@@ -17,8 +17,7 @@ using script::test::PushInt;
 using script::test::PushStr;
 
 // One action record: the code, and for codes from 0x80 the length and payload.
-Bytes A(uint8_t code, const Bytes& payload = {})
-{
+Bytes A(uint8_t code, const Bytes& payload = {}) {
     Bytes b{code};
     if (code >= 0x80) {
         b.push_back(static_cast<uint8_t>(payload.size()));
@@ -30,22 +29,19 @@ Bytes A(uint8_t code, const Bytes& payload = {})
 
 Bytes S16(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
 
-Bytes PushDouble(double v)
-{
+Bytes PushDouble(double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, 8);
     const auto high = static_cast<uint32_t>(bits >> 32), low = static_cast<uint32_t>(bits);
     Bytes b{0x06};
     for (uint32_t half : {high, low})
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<uint8_t>(half >> (8 * i)));
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(half >> (8 * i)));
     return A(0x96, b);
 }
 
 const Bytes kGetVar{0x1C}, kSetVar{0x1D}, kPop{0x17}, kNot{0x12}, kStop{0x07}, kEnd{0x00};
 
-std::string Convert(const Bytes& actions, int version = 6)
-{
+std::string Convert(const Bytes& actions, int version = 6) {
     ActionConverter c(version);
     c.ConvertActions(actions);
     return c.Script();
@@ -57,9 +53,8 @@ struct TextCase {
     std::string text;
 };
 
-TEST(ActionConverter, ActionListsConvertToTheirText)
-{
-    const Bytes x1 = Cat({PushStr("x"), PushInt(1), kSetVar}); // 15 bytes
+TEST(ActionConverter, ActionListsConvertToTheirText) {
+    const Bytes x1 = Cat({PushStr("x"), PushInt(1), kSetVar});  // 15 bytes
     const Bytes x2 = Cat({PushStr("x"), PushInt(2), kSetVar});
     const TextCase cases[] = {
         {"increment statement", Cat({PushStr("i"), PushStr("i"), kGetVar, {0x50}, kSetVar, kEnd}), "i++;"},
@@ -78,8 +73,7 @@ TEST(ActionConverter, ActionListsConvertToTheirText)
         {"double", Cat({PushStr("r"), PushDouble(1.5), kSetVar, kEnd}), "r = 1.50000000;"},
         {"return without a value", Cat({{0x3E}, kEnd}), "return;"},
         {"return a value", Cat({PushStr("x"), {0x3E}, kEnd}), "return \"x\";"},
-        {"function statement",
-         Cat({A(0x9B, {'f', 0, 2, 0, 'a', 0, 'b', 0, 1, 0}), kStop, kEnd}),
+        {"function statement", Cat({A(0x9B, {'f', 0, 2, 0, 'a', 0, 'b', 0, 1, 0}), kStop, kEnd}),
          "function f(a, b) {\r\n   stop();\r\n}"},
         {"function expression",
          Cat({PushStr("g"), A(0x9B, {'f', 0, 2, 0, 'a', 0, 'b', 0, 1, 0}), kStop, kSetVar, kEnd}),
@@ -87,14 +81,25 @@ TEST(ActionConverter, ActionListsConvertToTheirText)
         {"modulo and xor", Cat({PushInt(5), PushInt(3), {0x3F}, kPop, PushInt(5), PushInt(3), {0x62}, kPop, kEnd}),
          "(5 % 3);\r\n(5 ^ 3);"},
         {"trace of nothing", Cat({{0x26}, kEnd}), "Trace();"},
-        {"floats by their high half", Cat({A(0x96, {0x01, 0, 0, 0x40, 0x41}), A(0x96, {0x01, 0, 0, 0x40, 0x40}), kPop,
-                                           kPop, kEnd}),
-         "3;\r\n13;"},
-        {"properties", Cat({PushStr("mc"), PushInt(13), {0x22}, kPop, PushStr(""), PushInt(6), PushInt(50), {0x23},
-                            kEnd}),
+        {"floats by their high half",
+         Cat({A(0x96, {0x01, 0, 0, 0x40, 0x41}), A(0x96, {0x01, 0, 0, 0x40, 0x40}), kPop, kPop, kEnd}), "3;\r\n13;"},
+        {"properties",
+         Cat({PushStr("mc"), PushInt(13), {0x22}, kPop, PushStr(""), PushInt(6), PushInt(50), {0x23}, kEnd}),
          "mc._name;\r\n_alpha = 50;"},
-        {"calls", Cat({PushStr("x"), kGetVar, PushInt(1), PushStr("trace"), {0x3D}, kPop, PushInt(0), PushStr("o"),
-                       kGetVar, PushStr("m"), {0x52}, kPop, kEnd}),
+        {"calls",
+         Cat({PushStr("x"),
+              kGetVar,
+              PushInt(1),
+              PushStr("trace"),
+              {0x3D},
+              kPop,
+              PushInt(0),
+              PushStr("o"),
+              kGetVar,
+              PushStr("m"),
+              {0x52},
+              kPop,
+              kEnd}),
          "trace(x);\r\no.m();"},
         {"with block", Cat({PushStr("o"), kGetVar, A(0x94, S16(1)), kStop, kStop, kEnd}),
          "with (o) {\r\n   stop();\r\n}\r\nstop();"},
@@ -113,8 +118,7 @@ TEST(ActionConverter, ActionListsConvertToTheirText)
     }
 }
 
-TEST(ActionConverter, StackAndPoolOutliveOneList)
-{
+TEST(ActionConverter, StackAndPoolOutliveOneList) {
     ActionConverter c(6);
     c.ConvertActions(Cat({PushStr("left"), kEnd}));
     EXPECT_EQ(c.StackDepth(), 1u);
@@ -137,13 +141,11 @@ TEST(ActionConverter, StackAndPoolOutliveOneList)
     EXPECT_EQ(c.Script(), "undefined;\r\n\"s299\";");
 }
 
-TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData)
-{
+TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData) {
     const TextCase cases[] = {
         {"unknown code", Cat({{0x4D}, kStop, kEnd}), "// action 0x4D not converted\r\nstop();"},
         // An unknown record is passed over by its length, whatever it holds.
-        {"unknown record", Cat({A(0x8E, {0x07, 0x07, 0x07}), kStop, kEnd}),
-         "// action 0x8E not converted\r\nstop();"},
+        {"unknown record", Cat({A(0x8E, {0x07, 0x07, 0x07}), kStop, kEnd}), "// action 0x8E not converted\r\nstop();"},
         {"no end code", Cat({kStop, kStop}), "stop();\r\nstop();"},
         // A record longer than the data: its payload is what is there.
         {"record past the data", Bytes{0x83, 0x40, 0x00, 'u'}, "getUrl(\"u\",\"\");"},
@@ -186,29 +188,31 @@ TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData)
     EXPECT_LT(Convert(ifs).size(), 40000u * 220u);
 }
 
-TEST(ActionConverter, HandlersOfClipsAndButtons)
-{
+TEST(ActionConverter, HandlersOfClipsAndButtons) {
     ActionConverter c(6);
-    c.ConvertActions(Cat({kStop, kEnd})); // a frame script waiting for its frame
+    c.ConvertActions(Cat({kStop, kEnd}));  // a frame script waiting for its frame
     const Bytes stop = Cat({kStop, kEnd});
     const Bytes play = Cat({{0x06}, kEnd});
 
     ClipActions clip;
     clip.records = {ClipActionRecord{0x3, 0, stop}, ClipActionRecord{0x20000, 14, play}};
     const std::string clipText = ConvertClipActions(c, clip);
-    EXPECT_EQ(clipText, "onClipEvent (load, enterframe) {\r\n   stop();\r\n}\r\n"
-                        "onClipEvent (keyPress \"<Up>\") {\r\n   play();\r\n}");
+    EXPECT_EQ(clipText,
+              "onClipEvent (load, enterframe) {\r\n   stop();\r\n}\r\n"
+              "onClipEvent (keyPress \"<Up>\") {\r\n   play();\r\n}");
     EXPECT_EQ(c.Script(), "stop();");
 
     DefineButton2Tag button;
     button.conditions = {ButtonCondition{0x0008, stop}, ButtonCondition{0x0009, play},
                          ButtonCondition{0x0110 | ('a' << 9), stop}};
     const std::string buttonText = ConvertButtonConditions(c, button);
-    EXPECT_EQ(buttonText, "on (release) {\r\n   stop();\r\n}\r\non (release, rollover) {\r\n   play();\r\n}\r\n"
-                          "on (dragout) {\r\n   stop();\r\n}");
+    EXPECT_EQ(buttonText,
+              "on (release) {\r\n   stop();\r\n}\r\non (release, rollover) {\r\n   play();\r\n}\r\n"
+              "on (dragout) {\r\n   stop();\r\n}");
     EXPECT_EQ(ButtonConditionNames(0x0000), "");
-    EXPECT_EQ(ClipEventNames(0x3FF, 0), "initialize, load, enterframe, unload, mousemove, mousedown, mouseup, keydown, "
-                                         "keyup, data");
+    EXPECT_EQ(ClipEventNames(0x3FF, 0),
+              "initialize, load, enterframe, unload, mousemove, mousedown, mouseup, keydown, "
+              "keyup, data");
     EXPECT_EQ(ButtonConditionNames(0x00A0 | (34 << 9)), "dragover");
 
     // The handlers compile as the clip and button scripts they are.
@@ -227,5 +231,5 @@ TEST(ActionConverter, HandlersOfClipsAndButtons)
     EXPECT_EQ(c.Script(), "stop();");
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

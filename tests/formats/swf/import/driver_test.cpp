@@ -24,36 +24,33 @@ public:
     bool KeepGoing() const override { return events.size() < stopAfter; }
     void OnShowFrame() override { events.push_back("frame"); }
     void OnEnd() override { events.push_back("end"); }
-    void OnBeginSprite(const SpriteHeader& s) override
-    {
+    void OnBeginSprite(const SpriteHeader& s) override {
         events.push_back("sprite " + platform::FormatInt(s.id) + "/" + platform::FormatInt(s.frameCount));
     }
     void OnEndSprite(const SpriteHeader& s) override { events.push_back("sprite end " + platform::FormatInt(s.id)); }
     void OnPlaceObject(const PlaceObjectTag& p) override { events.push_back("place " + platform::FormatInt(p.depth)); }
-    void OnRemoveObject(const RemoveObjectTag& r) override
-    {
+    void OnRemoveObject(const RemoveObjectTag& r) override {
         events.push_back("remove " + platform::FormatInt(r.depth));
     }
     void OnSetBackgroundColor(const Rgba& c) override { events.push_back("background " + platform::FormatInt(c.b)); }
     void OnFrameLabel(const FrameLabelTag& l) override { events.push_back("label " + l.name); }
-    void OnDoAction(const DoActionTag& a) override
-    {
+    void OnDoAction(const DoActionTag& a) override {
         events.push_back("actions " + platform::FormatUInt(a.actions.size()));
     }
     void OnDefineShape(const ShapeTag& s) override { events.push_back("shape " + platform::FormatInt(s.id)); }
     void OnDefineFont(const DefineFontTag& f) override { events.push_back("font " + platform::FormatInt(f.id)); }
-    void OnDefineFontInfo(const DefineFontInfoTag& f) override
-    {
+    void OnDefineFontInfo(const DefineFontInfoTag& f) override {
         events.push_back("font info " + platform::FormatInt(f.fontId));
         fontInfos.push_back(f);
     }
     void OnDefineFont2(const DefineFont2Tag& f) override { events.push_back("font2 " + platform::FormatInt(f.id)); }
     void OnDefineSound(const DefineSoundTag& s) override { events.push_back("sound " + platform::FormatInt(s.id)); }
-    void OnUnsupportedTag(uint16_t code) override { events.push_back(std::string("report ") + UnsupportedTagReport(code)); }
+    void OnUnsupportedTag(uint16_t code) override {
+        events.push_back(std::string("report ") + UnsupportedTagReport(code));
+    }
 };
 
-bool Walk(const Bytes& movie, Recorder& r, std::string* error = nullptr)
-{
+bool Walk(const Bytes& movie, Recorder& r, std::string* error = nullptr) {
     SwfFile file;
     std::string e;
     EXPECT_TRUE(LoadSwfBytes(movie, file, e)) << e;
@@ -61,13 +58,11 @@ bool Walk(const Bytes& movie, Recorder& r, std::string* error = nullptr)
     EXPECT_TRUE(ReadMovieHeader(file, header, e)) << e;
     SwfTagDriver driver(file, header);
     const bool ok = driver.Walk(r);
-    if (error)
-        *error = driver.Error();
+    if (error) *error = driver.Error();
     return ok;
 }
 
-void Place(W& w, uint16_t depth)
-{
+void Place(W& w, uint16_t depth) {
     PlaceObject p;
     p.depth = depth;
     p.characterId = 1;
@@ -75,26 +70,23 @@ void Place(W& w, uint16_t depth)
 }
 
 // A sprite (id, frame count) whose tags write writes, closed with End unless noEnd.
-void Sprite(W& w, uint16_t id, uint16_t frames, const std::function<void(W&)>& tags, bool noEnd = false)
-{
+void Sprite(W& w, uint16_t id, uint16_t frames, const std::function<void(W&)>& tags, bool noEnd = false) {
     w.BeginSpriteTag();
     w.WriteU16(id);
     w.WriteU16(frames);
     tags(w);
-    if (!noEnd)
-        w.WriteEnd();
+    if (!noEnd) w.WriteEnd();
     w.EndSpriteTag();
 }
 
-TEST(TagDriver, RecordsReachTheConsumerInFileOrder)
-{
+TEST(TagDriver, RecordsReachTheConsumerInFileOrder) {
     const Bytes movie = MakeMovie(6, true, [](W& w) {
         // A tag longer than its record: the next tag starts where its length says.
         WriteTag(w, kTagSetBackgroundColor, [](W& t) { WriteBytes(t, {0, 0, 7, 0x40, 0x00}); });
         w.WriteProtect();
-        WriteTag(w, 60, [](W& t) { t.WriteU8(1); }); // not handled: passed over
+        WriteTag(w, 60, [](W& t) { t.WriteU8(1); });  // not handled: passed over
         WriteTag(w, 90, [](W& t) { t.WriteU8(1); });
-        WriteTag(w, 3, [](W& t) { t.WriteU16(1); }); // FreeCharacter
+        WriteTag(w, 3, [](W& t) { t.WriteU16(1); });  // FreeCharacter
         Place(w, 1);
         w.WriteFrameLabel("one");
         w.WriteShowFrame();
@@ -109,23 +101,32 @@ TEST(TagDriver, RecordsReachTheConsumerInFileOrder)
             WriteRemoveObject2(s, 2);
             s.WriteShowFrame();
         });
-        WriteTag(w, kTagDoAction, [](W& t) { WriteBytes(t, {0x07, 0x00}); }, true); // long form
-        WriteTag(w, 40, [](W& t) { t.WriteU16(1); }); // NameCharacter
+        WriteTag(
+            w, kTagDoAction,
+            [](W& t) {
+                WriteBytes(t, {0x07, 0x00});
+            },
+            true);                                     // long form
+        WriteTag(w, 40, [](W& t) { t.WriteU16(1); });  // NameCharacter
         WriteRemoveObject2(w, 1);
         w.WriteShowFrame();
     });
     Recorder r;
     std::string error;
     EXPECT_TRUE(Walk(movie, r, &error)) << error;
-    const std::vector<std::string> expected = {
-        "background 7", "report Missing free character", "place 1", "label one", "frame", "sprite 5/2", "place 2",
-        "frame", "remove 2", "frame", "end", "sprite end 5", "actions 2", "report Missing character name",
-        "remove 1", "frame", "end"};
+    const std::vector<std::string> expected = {"background 7", "report Missing free character",
+                                               "place 1",      "label one",
+                                               "frame",        "sprite 5/2",
+                                               "place 2",      "frame",
+                                               "remove 2",     "frame",
+                                               "end",          "sprite end 5",
+                                               "actions 2",    "report Missing character name",
+                                               "remove 1",     "frame",
+                                               "end"};
     EXPECT_EQ(r.events, expected);
 }
 
-TEST(TagDriver, GlyphCountsAreKeptPerFontIdOfAnyValue)
-{
+TEST(TagDriver, GlyphCountsAreKeptPerFontIdOfAnyValue) {
     // DefineFont 300 of two empty glyphs, its DefineFontInfo with two codes;
     // a DefineFontInfo for a DefineFont2 font gets no codes.
     const Bytes movie = MakeMovie(6, false, [](W& w) {
@@ -158,23 +159,26 @@ struct DamageCase {
     std::string message;
 };
 
-TEST(TagDriver, DamageEndsTheWalkWithAMessage)
-{
+TEST(TagDriver, DamageEndsTheWalkWithAMessage) {
     // The offset of the tag after the header of a 550 x 400 movie.
     constexpr size_t kFirstTag = 8 + 9 + 4;
     Bytes lengthPastEnd = MakeMovie(6, false, [](W& w) { w.WriteSetBackgroundColor(Rgba{}); });
-    lengthPastEnd[kFirstTag] = 0x4F; // SetBackgroundColor of 15 bytes, 5 left in the file
+    lengthPastEnd[kFirstTag] = 0x4F;  // SetBackgroundColor of 15 bytes, 5 left in the file
     const DamageCase cases[] = {
         {"tag body past the end", lengthPastEnd,
          "The SWF file is damaged: the SetBackgroundColor tag at byte 21 runs past the end of its data."},
         {"record past its body",
-         MakeMovie(6, false, [](W& w) { WriteTag(w, kTagPlaceObject2, [](W& t) { WriteBytes(t, {0x20, 1, 0, 'a'}); }); }),
+         MakeMovie(6, false,
+                   [](W& w) { WriteTag(w, kTagPlaceObject2, [](W& t) {
+                                  WriteBytes(t, {0x20, 1, 0, 'a'});
+                              }); }),
          "The SWF file is damaged: the PlaceObject2 tag at byte 21 runs past the end of its data."},
         {"record in a sprite",
-         MakeMovie(6, false, [](W& w) {
-             w.WriteShowFrame();
-             Sprite(w, 1, 1, [](W& s) { WriteTag(s, kTagRemoveObject2, [](W& t) { t.WriteU8(1); }); });
-         }),
+         MakeMovie(6, false,
+                   [](W& w) {
+                       w.WriteShowFrame();
+                       Sprite(w, 1, 1, [](W& s) { WriteTag(s, kTagRemoveObject2, [](W& t) { t.WriteU8(1); }); });
+                   }),
          "The SWF file is damaged: the RemoveObject2 tag at byte 29 runs past the end of its data."},
         {"no End", MakeMovie(6, false, [](W& w) { w.WriteShowFrame(); }), kNoEndTagMessage},
     };
@@ -192,10 +196,10 @@ TEST(TagDriver, DamageEndsTheWalkWithAMessage)
     }
 }
 
-TEST(TagDriver, SpritesWithoutEndAndConsumersThatStop)
-{
+TEST(TagDriver, SpritesWithoutEndAndConsumersThatStop) {
     const Bytes movie = MakeMovie(6, false, [](W& w) {
-        Sprite(w, 3, 0, [](W& s) { s.WriteShowFrame(); }, true);
+        Sprite(
+            w, 3, 0, [](W& s) { s.WriteShowFrame(); }, true);
         Place(w, 1);
         Sprite(w, 4, 1, [](W& s) {
             Place(s, 2);
@@ -206,9 +210,9 @@ TEST(TagDriver, SpritesWithoutEndAndConsumersThatStop)
     Recorder all;
     std::string error;
     ASSERT_TRUE(Walk(movie, all, &error)) << error;
-    EXPECT_EQ(all.events, (std::vector<std::string>{"sprite 3/0", "frame", "end", "sprite end 3", "place 1",
-                                                    "sprite 4/1", "place 2", "place 3", "end", "sprite end 4",
-                                                    "place 4", "end"}));
+    EXPECT_EQ(all.events,
+              (std::vector<std::string>{"sprite 3/0", "frame", "end", "sprite end 3", "place 1", "sprite 4/1",
+                                        "place 2", "place 3", "end", "sprite end 4", "place 4", "end"}));
     // Stopping inside a sprite still closes the sprite.
     Recorder stop;
     stop.stopAfter = 7;
@@ -217,5 +221,5 @@ TEST(TagDriver, SpritesWithoutEndAndConsumersThatStop)
                                                      "sprite 4/1", "place 2", "sprite end 4"}));
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

@@ -4,42 +4,42 @@
 #include <gtest/gtest.h>
 
 #include "base/host/scripted_host.h"
-#include "support/temp_folder.h"
 #include "formats/swf/import/swf_file.h"
 #include "formats/swf/import/swf_readers.h"
+#include "support/temp_folder.h"
 
 #include "import_support.h"
 
 namespace glim::swf::import::test {
 namespace {
 
-Bytes Header(const char* signature, uint8_t version, uint32_t length)
-{
-    return {static_cast<uint8_t>(signature[0]), static_cast<uint8_t>(signature[1]), static_cast<uint8_t>(signature[2]),
-            version, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+Bytes Header(const char* signature, uint8_t version, uint32_t length) {
+    return {static_cast<uint8_t>(signature[0]), static_cast<uint8_t>(signature[1]),
+            static_cast<uint8_t>(signature[2]), version,
+            static_cast<uint8_t>(length),       static_cast<uint8_t>(length >> 8),
             static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
 }
 
-Bytes WithLength(Bytes file, uint32_t length)
-{
-    for (int i = 0; i < 4; ++i)
-        file[4 + i] = static_cast<uint8_t>(length >> (8 * i));
+Bytes WithLength(Bytes file, uint32_t length) {
+    for (int i = 0; i < 4; ++i) file[4 + i] = static_cast<uint8_t>(length >> (8 * i));
     return file;
 }
 
 // A movie of three frames: background first, labels in frames 0 and 2 (two
 // in frame 2, the first of which counts).
-Bytes LabelledMovie(bool compress, int version = 6)
-{
-    return MakeMovie(version, compress, [](SwfWriter& w) {
-        w.WriteSetBackgroundColor(Rgba{0x10, 0x20, 0x30, 255});
-        w.WriteFrameLabel("intro");
-        w.WriteShowFrame();
-        w.WriteShowFrame();
-        w.WriteFrameLabel("end");
-        w.WriteFrameLabel("later");
-        w.WriteShowFrame();
-    }, 320, 240, 24);
+Bytes LabelledMovie(bool compress, int version = 6) {
+    return MakeMovie(
+        version, compress,
+        [](SwfWriter& w) {
+            w.WriteSetBackgroundColor(Rgba{0x10, 0x20, 0x30, 255});
+            w.WriteFrameLabel("intro");
+            w.WriteShowFrame();
+            w.WriteShowFrame();
+            w.WriteFrameLabel("end");
+            w.WriteFrameLabel("later");
+            w.WriteShowFrame();
+        },
+        320, 240, 24);
 }
 
 struct LoadCase {
@@ -48,8 +48,7 @@ struct LoadCase {
     const char* message;
 };
 
-TEST(SwfFile, HeadersThatAreRefused)
-{
+TEST(SwfFile, HeadersThatAreRefused) {
     Bytes body(13, 0);
     auto file = [&](Bytes header) {
         header.insert(header.end(), body.begin(), body.end());
@@ -78,8 +77,7 @@ TEST(SwfFile, HeadersThatAreRefused)
     EXPECT_EQ(out.data.size(), 21u);
 }
 
-TEST(SwfFile, PlainAndCompressedLoadToTheSameBytes)
-{
+TEST(SwfFile, PlainAndCompressedLoadToTheSameBytes) {
     const Bytes plain = LabelledMovie(false);
     const Bytes compressed = LabelledMovie(true);
     ASSERT_EQ(compressed[0], 'C');
@@ -101,11 +99,10 @@ TEST(SwfFile, PlainAndCompressedLoadToTheSameBytes)
     EXPECT_EQ(h.Height(), 240);
     EXPECT_EQ(h.FramesPerSecond(), 24);
     EXPECT_EQ(h.frameCount, 3);
-    EXPECT_EQ(h.tagStart, 8u + 8u + 4u); // a RECT of 14-bit fields, rate, count
+    EXPECT_EQ(h.tagStart, 8u + 8u + 4u);  // a RECT of 14-bit fields, rate, count
 }
 
-TEST(SwfFile, ZlibFailuresGiveMessages)
-{
+TEST(SwfFile, ZlibFailuresGiveMessages) {
     const Bytes compressed = LabelledMovie(true);
     const uint32_t length = static_cast<uint32_t>(LabelledMovie(false).size());
     const std::string zlib = kZlibDataErrorMessage;
@@ -115,7 +112,8 @@ TEST(SwfFile, ZlibFailuresGiveMessages)
     const LoadCase cases[] = {
         {"length field below the data", WithLength(compressed, length - 1),
          "Zlib data error : the data is longer than the file's length field"},
-        {"stream cut short", Bytes(compressed.begin(), compressed.end() - 10), "Zlib data error : unexpected end of file"},
+        {"stream cut short", Bytes(compressed.begin(), compressed.end() - 10),
+         "Zlib data error : unexpected end of file"},
         {"nothing after the header", Bytes(compressed.begin(), compressed.begin() + 8),
          "Zlib data error : unexpected end of file"},
     };
@@ -133,8 +131,7 @@ TEST(SwfFile, ZlibFailuresGiveMessages)
     EXPECT_GT(error.size(), zlib.size());
 }
 
-TEST(SwfFile, LengthFieldsThatLieAllocateOnlyWhatIsThere)
-{
+TEST(SwfFile, LengthFieldsThatLieAllocateOnlyWhatIsThere) {
     // A plain file that says it is 400 MB long holds its own bytes only.
     const Bytes plain = LabelledMovie(false);
     SwfFile out;
@@ -151,8 +148,7 @@ TEST(SwfFile, LengthFieldsThatLieAllocateOnlyWhatIsThere)
     EXPECT_EQ(labels.Labels().size(), 2u);
 }
 
-TEST(SwfFile, FilesOnDisk)
-{
+TEST(SwfFile, FilesOnDisk) {
     glim::test::TempFolder dir;
     SwfFile out;
     std::string error;
@@ -170,8 +166,7 @@ TEST(SwfFile, FilesOnDisk)
     }
 }
 
-TEST(SwfInfoReader, SizeRateFramesVersionAndBackground)
-{
+TEST(SwfInfoReader, SizeRateFramesVersionAndBackground) {
     for (bool compress : {false, true}) {
         SCOPED_TRACE(compress ? "compressed" : "plain");
         SwfInfoReader reader;
@@ -200,8 +195,7 @@ TEST(SwfInfoReader, SizeRateFramesVersionAndBackground)
     EXPECT_EQ(reader.Info().width, 550);
 }
 
-TEST(SwfLabelReader, FirstLabelOfEachFrameWithItsNumber)
-{
+TEST(SwfLabelReader, FirstLabelOfEachFrameWithItsNumber) {
     for (bool compress : {false, true}) {
         SCOPED_TRACE(compress ? "compressed" : "plain");
         SwfLabelReader reader;
@@ -225,8 +219,7 @@ TEST(SwfLabelReader, FirstLabelOfEachFrameWithItsNumber)
     EXPECT_EQ(reader.Labels()[0].label, "caf\xC3\xA9");
 }
 
-TEST(SwfReaders, EveryCutOfAMovieEndsWithAMessage)
-{
+TEST(SwfReaders, EveryCutOfAMovieEndsWithAMessage) {
     for (bool compress : {false, true}) {
         const Bytes movie = LabelledMovie(compress);
         for (size_t n = 0; n < movie.size(); ++n) {
@@ -239,8 +232,7 @@ TEST(SwfReaders, EveryCutOfAMovieEndsWithAMessage)
     }
 }
 
-TEST(SwfReaders, ImportShowsTheMessageOfAFileItCannotRead)
-{
+TEST(SwfReaders, ImportShowsTheMessageOfAFileItCannotRead) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     glim::test::TempFolder dir;
@@ -258,5 +250,5 @@ TEST(SwfReaders, ImportShowsTheMessageOfAFileItCannotRead)
     EXPECT_EQ(host.Messages().size(), 1u);
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

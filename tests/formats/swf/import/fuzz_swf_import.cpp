@@ -23,12 +23,10 @@ namespace {
 using namespace glim::swf::import;
 
 // A decoded picture must hold exactly its pixels; a failure must say why.
-void CheckPicture(bool ok, const SwfPicture& p, const std::string& error)
-{
+void CheckPicture(bool ok, const SwfPicture& p, const std::string& error) {
     if (ok && (p.width <= 0 || p.height <= 0 || p.pixels.size() != static_cast<size_t>(p.width) * p.height))
         std::abort();
-    if (!ok && error.empty())
-        std::abort();
+    if (!ok && error.empty()) std::abort();
 }
 
 class EveryRecord : public SwfTagConsumer {
@@ -38,46 +36,36 @@ public:
     size_t records = 0;
 
     void OnDoAction(const DoActionTag& t) override { Convert(t.actions); }
-    void OnPlaceObject(const PlaceObjectTag& t) override
-    {
+    void OnPlaceObject(const PlaceObjectTag& t) override {
         ++records;
-        if (t.clipActions)
-            ConvertClipActions(m_Converter, *t.clipActions);
+        if (t.clipActions) ConvertClipActions(m_Converter, *t.clipActions);
     }
-    void OnDefineButton(const DefineButtonTag& t) override
-    {
+    void OnDefineButton(const DefineButtonTag& t) override {
         ++records;
         ConvertButtonActions(m_Converter, t);
     }
-    void OnDefineButton2(const DefineButton2Tag& t) override
-    {
+    void OnDefineButton2(const DefineButton2Tag& t) override {
         ++records;
         ConvertButtonConditions(m_Converter, t);
     }
-    void OnJpegTables(const JpegTablesTag& t) override
-    {
-        if (m_Tables.empty())
-            m_Tables = t.data;
+    void OnJpegTables(const JpegTablesTag& t) override {
+        if (m_Tables.empty()) m_Tables = t.data;
     }
-    void OnDefineBitsJpeg(const DefineBitsJpegTag& t) override
-    {
+    void OnDefineBitsJpeg(const DefineBitsJpegTag& t) override {
         ++records;
         SwfPicture p;
         std::string error;
         CheckPicture(DecodeSwfJpegBitmap(t, m_Tables, p, error), p, error);
     }
-    void OnDefineBitsLossless(const DefineBitsLosslessTag& t) override
-    {
+    void OnDefineBitsLossless(const DefineBitsLosslessTag& t) override {
         ++records;
         SwfPicture p;
         std::string error;
         CheckPicture(DecodeSwfLossless(t, p, error), p, error);
     }
-    void OnDefineSound(const DefineSoundTag& t) override
-    {
+    void OnDefineSound(const DefineSoundTag& t) override {
         ++records;
-        if (t.format.compression == kSoundMp3)
-            Scan(Mp3SoundFrames(t.data));
+        if (t.format.compression == kSoundMp3) Scan(Mp3SoundFrames(t.data));
     }
     void OnSoundStreamBlock(const SoundStreamBlockTag& t) override { Scan(Mp3StreamBlockFrames(t.data)); }
     void OnDefineShape(const ShapeTag&) override { ++records; }
@@ -88,66 +76,55 @@ public:
     void OnDefineEditText(const DefineEditTextTag&) override { ++records; }
 
 private:
-    void Convert(std::span<const uint8_t> actions)
-    {
+    void Convert(std::span<const uint8_t> actions) {
         ++records;
         m_Converter.ConvertActions(actions);
         // The frame's script is taken when the frame ends; keep the text from piling up.
         m_Converter.ClearScript();
     }
-    static void Scan(std::span<const uint8_t> frames)
-    {
+    static void Scan(std::span<const uint8_t> frames) {
         const Mp3FrameScan s = ScanMp3Frames(frames);
-        if (s.bytes > frames.size() || s.frameBytes > s.bytes)
-            std::abort();
+        if (s.bytes > frames.size() || s.frameBytes > s.bytes) std::abort();
     }
 
     ActionConverter m_Converter;
     std::span<const uint8_t> m_Tables;
 };
 
-} // namespace
+}  // namespace
 
 // Reads the bytes as the import reads a SWF file; true when the whole walk succeeded.
-bool ImportSwfBytes(const uint8_t* data, size_t size, size_t* records = nullptr)
-{
+bool ImportSwfBytes(const uint8_t* data, size_t size, size_t* records = nullptr) {
     const std::span<const uint8_t> bytes(data, size);
     SwfInfoReader info;
-    if (!info.Read(bytes) && info.Error().empty())
-        std::abort();
+    if (!info.Read(bytes) && info.Error().empty()) std::abort();
     SwfLabelReader labels;
-    if (!labels.Read(bytes) && labels.Error().empty())
-        std::abort();
+    if (!labels.Read(bytes) && labels.Error().empty()) std::abort();
     SwfFile file;
     std::string error;
     MovieHeader header;
     if (!LoadSwfBytes(bytes, file, error) || !ReadMovieHeader(file, header, error)) {
-        if (error.empty())
-            std::abort();
+        if (error.empty()) std::abort();
         return false;
     }
     EveryRecord consumer(file.version);
     SwfTagDriver driver(file, header);
     const bool ok = driver.Walk(consumer);
-    if (!ok && driver.Error().empty())
-        std::abort();
-    if (records)
-        *records = consumer.records;
+    if (!ok && driver.Error().empty()) std::abort();
+    if (records) *records = consumer.records;
     return ok;
 }
 
-int FuzzSwfImport(const uint8_t* data, size_t size)
-{
+int FuzzSwfImport(const uint8_t* data, size_t size) {
     ImportSwfBytes(data, size);
     return 0;
 }
 
-} // namespace glim::fuzz
+}  // namespace glim::fuzz
 
 #ifdef GLIM_FUZZER_BUILD
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return glim::fuzz::FuzzSwfImport(data, size);
 }
 
@@ -160,8 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 namespace glim::fuzz {
 namespace {
 
-TEST(SwfImportFuzz, SmokeRunFindsNoCrash)
-{
+TEST(SwfImportFuzz, SmokeRunFindsNoCrash) {
     const std::vector<std::string> seeds = test::FuzzSeeds("formats/swf/import/fuzz");
     ASSERT_FALSE(seeds.empty());
     for (size_t i = 0; i < seeds.size(); ++i) {
@@ -174,7 +150,7 @@ TEST(SwfImportFuzz, SmokeRunFindsNoCrash)
     }
 }
 
-} // namespace
-} // namespace glim::fuzz
+}  // namespace
+}  // namespace glim::fuzz
 
 #endif

@@ -17,8 +17,7 @@ using Bytes = std::vector<uint8_t>;
 
 // A whole movie: header (size in pixels, frame rate), what body writes, End.
 inline Bytes MakeMovie(int version, bool compress, const std::function<void(SwfWriter&)>& body, int width = 550,
-                       int height = 400, int rate = 12)
-{
+                       int height = 400, int rate = 12) {
     SwfWriter w;
     w.Open(version);
     w.SetCompress(compress);
@@ -29,8 +28,7 @@ inline Bytes MakeMovie(int version, bool compress, const std::function<void(SwfW
 }
 
 // The bytes that write produces (no file header).
-inline Bytes Written(int version, const std::function<void(SwfWriter&)>& write)
-{
+inline Bytes Written(int version, const std::function<void(SwfWriter&)>& write) {
     SwfWriter w;
     w.Open(version);
     write(w);
@@ -40,17 +38,14 @@ inline Bytes Written(int version, const std::function<void(SwfWriter&)>& write)
 }
 
 // One tag with a body written by write.
-inline void WriteTag(SwfWriter& w, int code, const std::function<void(SwfWriter&)>& write, bool forceLong = false)
-{
+inline void WriteTag(SwfWriter& w, int code, const std::function<void(SwfWriter&)>& write, bool forceLong = false) {
     w.BeginTag(code);
     write(w);
     w.EndTag(forceLong);
 }
 
-inline void WriteBytes(SwfWriterBase& w, std::initializer_list<uint8_t> bytes)
-{
-    for (uint8_t b : bytes)
-        w.WriteU8(b);
+inline void WriteBytes(SwfWriterBase& w, std::initializer_list<uint8_t> bytes) {
+    for (uint8_t b : bytes) w.WriteU8(b);
 }
 
-} // namespace glim::swf::import::test
+}  // namespace glim::swf::import::test

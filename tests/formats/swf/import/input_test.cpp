@@ -12,7 +12,7 @@ namespace glim::swf::import::test {
 namespace {
 
 struct Read {
-    char kind; // u: UBits, s: SBits, b: U8, w: U16, d: U32
+    char kind;  // u: UBits, s: SBits, b: U8, w: U16, d: U32
     int bits;
     int64_t value;
 };
@@ -21,11 +21,10 @@ struct BitCase {
     const char* name;
     Bytes bytes;
     std::vector<Read> reads;
-    size_t position; // after the reads
+    size_t position;  // after the reads
 };
 
-TEST(SwfInput, BitFieldsAndAlignment)
-{
+TEST(SwfInput, BitFieldsAndAlignment) {
     const BitCase cases[] = {
         {"fields across a byte", {0xA5, 0x0F}, {{'u', 3, 5}, {'u', 7, 20}, {'u', 6, 15}}, 2},
         {"signed 1000", {0x80}, {{'s', 4, -8}}, 1},
@@ -45,11 +44,21 @@ TEST(SwfInput, BitFieldsAndAlignment)
         for (const Read& r : c.reads) {
             int64_t got = 0;
             switch (r.kind) {
-            case 'u': got = in.ReadUBits(r.bits); break;
-            case 's': got = in.ReadSBits(r.bits); break;
-            case 'b': got = in.ReadU8(); break;
-            case 'w': got = in.ReadU16(); break;
-            default: got = in.ReadU32(); break;
+                case 'u':
+                    got = in.ReadUBits(r.bits);
+                    break;
+                case 's':
+                    got = in.ReadSBits(r.bits);
+                    break;
+                case 'b':
+                    got = in.ReadU8();
+                    break;
+                case 'w':
+                    got = in.ReadU16();
+                    break;
+                default:
+                    got = in.ReadU32();
+                    break;
             }
             EXPECT_EQ(got, r.value) << r.kind << r.bits;
         }
@@ -58,12 +67,11 @@ TEST(SwfInput, BitFieldsAndAlignment)
     }
 }
 
-TEST(SwfInput, ReadsPastTheEndGiveZeroAndStayFailed)
-{
+TEST(SwfInput, ReadsPastTheEndGiveZeroAndStayFailed) {
     const Bytes bytes{0x01, 0x02, 0x03};
     SwfInput in(bytes, 6, 100);
     EXPECT_EQ(in.ReadU16(), 0x0201);
-    EXPECT_EQ(in.ReadU16(), 0u); // one byte left
+    EXPECT_EQ(in.ReadU16(), 0u);  // one byte left
     EXPECT_TRUE(in.Failed());
     EXPECT_EQ(in.FailurePosition(), 102u);
     // Sticky: the byte that is there is not handed out any more.
@@ -93,8 +101,7 @@ TEST(SwfInput, ReadsPastTheEndGiveZeroAndStayFailed)
     EXPECT_TRUE(sub.Failed());
 }
 
-TEST(SwfInput, StringsEndAtZeroAndReadByVersion)
-{
+TEST(SwfInput, StringsEndAtZeroAndReadByVersion) {
     const Bytes bytes{'c', 'a', 'f', 0xE9, 0, 'x'};
     SwfInput v5(bytes, 5);
     EXPECT_EQ(v5.ReadString(), "caf\xC3\xA9");
@@ -111,8 +118,7 @@ TEST(SwfInput, StringsEndAtZeroAndReadByVersion)
     EXPECT_EQ(SwfInput(utf8, 5).ReadString(), "\xC3\xA2\xE2\x80\x9A\xC2\xAC");
 }
 
-TEST(SwfInput, MatrixAndColourTransformDefaults)
-{
+TEST(SwfInput, MatrixAndColourTransformDefaults) {
     // A MATRIX of one 0 byte: no scale, no rotation, translation of 0 bits.
     const Bytes zero{0x00};
     SwfInput in(zero);
@@ -123,11 +129,10 @@ TEST(SwfInput, MatrixAndColourTransformDefaults)
 
     // CXFORM (no alpha) with both flags: the addend flag comes first.
     BitWriter w;
-    w.WriteBits(1, 1); // add
-    w.WriteBits(1, 1); // mult
+    w.WriteBits(1, 1);  // add
+    w.WriteBits(1, 1);  // mult
     w.WriteBits(10, 4);
-    for (int v : {128, 256, 255, 10, -2, 0})
-        w.WriteBits(v, 10);
+    for (int v : {128, 256, 255, 10, -2, 0}) w.WriteBits(v, 10);
     w.FlushBits();
     const Bytes cxBytes(w.Bytes().begin(), w.Bytes().end());
     SwfInput cxIn(cxBytes);
@@ -137,7 +142,8 @@ TEST(SwfInput, MatrixAndColourTransformDefaults)
     EXPECT_EQ(std::vector<int>(std::begin(t.add), std::end(t.add)), (std::vector<int>{10, -2, 0, 0}));
 
     // CXFORMWITHALPHA with only addends: multipliers stay 256, the alpha addend comes last.
-    const Bytes addOnly = Written(6, [](SwfWriter& sw) { sw.WriteColorTransform(ColorTransform::Add(-255, 255, 0, 1)); });
+    const Bytes addOnly =
+        Written(6, [](SwfWriter& sw) { sw.WriteColorTransform(ColorTransform::Add(-255, 255, 0, 1)); });
     SwfInput addIn(addOnly);
     const ColorTransformTerms a = UnpackColorTransform(addIn.ReadColorTransform(true));
     EXPECT_EQ(std::vector<int>(std::begin(a.mult), std::end(a.mult)), (std::vector<int>{256, 256, 256, 256}));
@@ -153,8 +159,7 @@ struct HeaderCase {
     bool longForm;
 };
 
-TEST(TagHeader, ShortAndLongFormsAndLengthsThatDoNotFit)
-{
+TEST(TagHeader, ShortAndLongFormsAndLengthsThatDoNotFit) {
     Bytes longTag{0x3F, 0x03, 0x10, 0x00, 0x00, 0x00};
     longTag.resize(longTag.size() + 16);
     const HeaderCase cases[] = {
@@ -174,8 +179,7 @@ TEST(TagHeader, ShortAndLongFormsAndLengthsThatDoNotFit)
         TagHeader h;
         EXPECT_EQ(ReadTagHeader(in, h), c.ok);
         EXPECT_EQ(in.Failed(), !c.ok);
-        if (!c.ok)
-            continue;
+        if (!c.ok) continue;
         EXPECT_EQ(h.code, c.code);
         EXPECT_EQ(h.length, c.length);
         EXPECT_EQ(h.longForm, c.longForm);
@@ -183,5 +187,5 @@ TEST(TagHeader, ShortAndLongFormsAndLengthsThatDoNotFit)
     }
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

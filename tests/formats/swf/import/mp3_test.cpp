@@ -16,8 +16,7 @@ struct HeaderCase {
     int version, sampleRate, bitrate, frameLength;
 };
 
-TEST(Mp3Frames, HeadersTestedAndMeasured)
-{
+TEST(Mp3Frames, HeadersTestedAndMeasured) {
     const HeaderCase cases[] = {
         {"MPEG-1 128 kbit/s 44100 Hz", {0xFF, 0xFB, 0x90, 0x00}, true, 0, 44100, 128000, 413},
         {"with the padding bit", {0xFF, 0xFB, 0x92, 0x00}, true, 0, 44100, 128000, 414},
@@ -37,8 +36,7 @@ TEST(Mp3Frames, HeadersTestedAndMeasured)
         SCOPED_TRACE(c.name);
         const auto h = ParseMp3FrameHeader(c.header);
         ASSERT_EQ(h.has_value(), c.good);
-        if (!h)
-            continue;
+        if (!h) continue;
         EXPECT_EQ(h->version, c.version);
         EXPECT_EQ(h->sampleRate, c.sampleRate);
         EXPECT_EQ(h->bitrate, c.bitrate);
@@ -46,8 +44,7 @@ TEST(Mp3Frames, HeadersTestedAndMeasured)
     }
 }
 
-Bytes Frames(int n, const Bytes& header = {0xFF, 0xFB, 0x90, 0x00}, size_t length = 413)
-{
+Bytes Frames(int n, const Bytes& header = {0xFF, 0xFB, 0x90, 0x00}, size_t length = 413) {
     Bytes out;
     for (int i = 0; i < n; ++i) {
         out.insert(out.end(), header.begin(), header.end());
@@ -56,8 +53,7 @@ Bytes Frames(int n, const Bytes& header = {0xFF, 0xFB, 0x90, 0x00}, size_t lengt
     return out;
 }
 
-TEST(Mp3Frames, WalkGivesBytesRateAndDuration)
-{
+TEST(Mp3Frames, WalkGivesBytesRateAndDuration) {
     Mp3FrameScan s = ScanMp3Frames(Frames(10));
     EXPECT_FALSE(s.badHeader);
     EXPECT_EQ(s.frames, 10u);
@@ -95,5 +91,5 @@ TEST(Mp3Frames, WalkGivesBytesRateAndDuration)
     EXPECT_TRUE(Mp3StreamBlockFrames(Bytes{1, 2, 3}).empty());
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

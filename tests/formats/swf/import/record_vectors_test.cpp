@@ -14,8 +14,7 @@ namespace {
 using namespace glim::swf::test;
 
 // The writer's form of an outline read back (new styles are not in it).
-std::vector<ShapeRecord> WriterRecords(const Outline& outline)
-{
+std::vector<ShapeRecord> WriterRecords(const Outline& outline) {
     std::vector<ShapeRecord> out;
     for (const OutlineRecord& r : outline) {
         if (const auto* s = std::get_if<StyleChangeRecord>(&r))
@@ -29,8 +28,7 @@ std::vector<ShapeRecord> WriterRecords(const Outline& outline)
 }
 
 // Reads the one tag of the bytes; its code must be `code`.
-SwfInput TagBody(const std::vector<uint8_t>& bytes, int version, uint16_t code)
-{
+SwfInput TagBody(const std::vector<uint8_t>& bytes, int version, uint16_t code) {
     SwfInput in(bytes, version);
     TagHeader h;
     EXPECT_TRUE(ReadTagHeader(in, h));
@@ -39,8 +37,7 @@ SwfInput TagBody(const std::vector<uint8_t>& bytes, int version, uint16_t code)
     return in.Sub(h.length);
 }
 
-void CheckVector(const RecordVector& v)
-{
+void CheckVector(const RecordVector& v) {
     SwfInput in(v.bytes, v.version);
     std::visit(
         [&](const auto& value) {
@@ -123,13 +120,12 @@ void CheckVector(const RecordVector& v)
     EXPECT_TRUE(in.AtEnd()) << "read " << in.Position() << " of " << in.Size();
 }
 
-TEST(SharedRecordVectors, ReadersReadEachVectorsBytesAsItsValue)
-{
+TEST(SharedRecordVectors, ReadersReadEachVectorsBytesAsItsValue) {
     for (const RecordVector& v : RecordVectors()) {
         SCOPED_TRACE(v.name);
         CheckVector(v);
     }
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test

@@ -14,14 +14,12 @@ using W = SwfWriter;
 TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
 template <typename Record>
-bool Read(const Bytes& body, uint16_t code, Record& out, int version = 6)
-{
+bool Read(const Bytes& body, uint16_t code, Record& out, int version = 6) {
     SwfInput in(body, version);
     return ReadRecord(in, code, out);
 }
 
-void StraightEdgeBits(W& w, int n, int dx, int dy)
-{
+void StraightEdgeBits(W& w, int n, int dx, int dy) {
     w.WriteBits(0b11, 2);
     w.WriteBits(n - 2, 4);
     if (dx != 0 && dy != 0) {
@@ -37,38 +35,37 @@ void StraightEdgeBits(W& w, int n, int dx, int dy)
     }
 }
 
-TEST(ShapeRecords, EdgeFormsNewStylesAndIndexesCountingOn)
-{
+TEST(ShapeRecords, EdgeFormsNewStylesAndIndexesCountingOn) {
     const Bytes body = Written(6, [](W& w) {
         w.WriteU16(9);
         w.WriteRect(Rect{});
-        w.WriteU8(1); // one solid fill, RGB
+        w.WriteU8(1);  // one solid fill, RGB
         w.WriteU8(0x00);
         WriteBytes(w, {10, 20, 30});
-        w.WriteU8(1); // one line
+        w.WriteU8(1);  // one line
         w.WriteU16(40);
         WriteBytes(w, {1, 2, 3});
         w.WriteBits(1, 4);
         w.WriteBits(1, 4);
-        w.WriteBits(0b000101, 6); // move and fill 1
+        w.WriteBits(0b000101, 6);  // move and fill 1
         w.WriteBits(8, 5);
         w.WriteBits(10, 8);
         w.WriteBits(-10, 8);
         w.WriteBits(1, 1);
-        StraightEdgeBits(w, 5, 7, -3); // general
-        StraightEdgeBits(w, 4, 0, 5);  // vertical
-        StraightEdgeBits(w, 4, -6, 0); // horizontal
-        w.WriteBits(0b010100, 6);      // new styles, fill 1 (index read first)
+        StraightEdgeBits(w, 5, 7, -3);  // general
+        StraightEdgeBits(w, 4, 0, 5);   // vertical
+        StraightEdgeBits(w, 4, -6, 0);  // horizontal
+        w.WriteBits(0b010100, 6);       // new styles, fill 1 (index read first)
         w.WriteBits(1, 1);
-        w.WriteU8(1); // styles are byte-aligned
+        w.WriteU8(1);  // styles are byte-aligned
         w.WriteU8(0x00);
         WriteBytes(w, {40, 50, 60});
         w.WriteU8(0);
         w.WriteBits(2, 4);
         w.WriteBits(0, 4);
-        w.WriteBits(0b000100, 6); // fill 1 = 2: the new style, counted after the first
+        w.WriteBits(0b000100, 6);  // fill 1 = 2: the new style, counted after the first
         w.WriteBits(2, 2);
-        w.WriteBits(0, 6); // end
+        w.WriteBits(0, 6);  // end
     });
     ShapeTag shape;
     ASSERT_TRUE(Read(body, kTagDefineShape, shape));
@@ -93,8 +90,7 @@ TEST(ShapeRecords, EdgeFormsNewStylesAndIndexesCountingOn)
     EXPECT_EQ(std::get<StyleChangeRecord>(shape.records[5]).fillStyle1, 2u);
 }
 
-TEST(ShapeRecords, MorphEndEdgesOnlyWhereTheOffsetSays)
-{
+TEST(ShapeRecords, MorphEndEdgesOnlyWhereTheOffsetSays) {
     auto morph = [](int offsetShift) {
         return Written(6, [offsetShift](W& w) {
             w.WriteU16(4);
@@ -103,21 +99,21 @@ TEST(ShapeRecords, MorphEndEdgesOnlyWhereTheOffsetSays)
             const size_t offsetPos = w.Position();
             w.WriteU32(0);
             w.WriteU8(3);
-            w.WriteU8(0x12); // radial gradient of two records
+            w.WriteU8(0x12);  // radial gradient of two records
             w.WriteMatrix(Matrix{});
             w.WriteMatrix(Matrix::Translate(Twips(5), Twips(5)));
             w.WriteU8(1);
             WriteBytes(w, {0, 1, 2, 3, 4, 255, 5, 6, 7, 8});
-            w.WriteU8(0x41); // bitmap
+            w.WriteU8(0x41);  // bitmap
             w.WriteU16(12);
             w.WriteMatrix(Matrix{});
             w.WriteMatrix(Matrix{});
-            w.WriteU8(0x00); // solid
+            w.WriteU8(0x00);  // solid
             WriteBytes(w, {1, 1, 1, 255, 2, 2, 2, 128});
             w.WriteU8(0);
             w.WriteBits(2, 4);
             w.WriteBits(0, 4);
-            w.WriteBits(0b000011, 6); // move and fill 0
+            w.WriteBits(0b000011, 6);  // move and fill 0
             w.WriteBits(2, 5);
             w.WriteBits(0, 2);
             w.WriteBits(0, 2);
@@ -158,8 +154,7 @@ TEST(ShapeRecords, MorphEndEdgesOnlyWhereTheOffsetSays)
 }
 
 // One glyph outline: its bit counts, the records glyph writes, the end record.
-Bytes Glyph(const std::function<void(W&)>& glyph)
-{
+Bytes Glyph(const std::function<void(W&)>& glyph) {
     return Written(6, [&](W& w) {
         w.WriteBits(1, 4);
         w.WriteBits(0, 4);
@@ -169,8 +164,7 @@ Bytes Glyph(const std::function<void(W&)>& glyph)
 }
 
 // DefineFont 300 of the glyphs, at the offsets given or one after the other.
-Bytes Font(const std::vector<Bytes>& glyphs, std::vector<uint16_t> offsets = {})
-{
+Bytes Font(const std::vector<Bytes>& glyphs, std::vector<uint16_t> offsets = {}) {
     if (offsets.empty()) {
         size_t at = 2 * glyphs.size();
         for (const Bytes& g : glyphs) {
@@ -180,15 +174,12 @@ Bytes Font(const std::vector<Bytes>& glyphs, std::vector<uint16_t> offsets = {})
     }
     return Written(6, [&](W& w) {
         w.WriteU16(300);
-        for (uint16_t o : offsets)
-            w.WriteU16(o);
-        for (const Bytes& g : glyphs)
-            w.WriteBytes(g);
+        for (uint16_t o : offsets) w.WriteU16(o);
+        for (const Bytes& g : glyphs) w.WriteBytes(g);
     });
 }
 
-TEST(FontRecords, DefineFontGlyphsAndTheirCounts)
-{
+TEST(FontRecords, DefineFontGlyphsAndTheirCounts) {
     // Glyph 0 is an "O" of two contours, glyph 1 is empty (its end record only).
     const Bytes body = Font({Glyph([](W& w) {
                                  for (int r : {8, 4}) {
@@ -225,23 +216,20 @@ TEST(FontRecords, DefineFontGlyphsAndTheirCounts)
     ASSERT_EQ(font.glyphs.size(), 3u);
     EXPECT_EQ(font.glyphs[2], font.glyphs[0]);
     const Bytes zigzag = Glyph([](W& w) {
-        for (int k = 0; k < 120; ++k)
-            StraightEdgeBits(w, 2, k % 2 ? 1 : -1, 0);
+        for (int k = 0; k < 120; ++k) StraightEdgeBits(w, 2, k % 2 ? 1 : -1, 0);
     });
     const Bytes blowUp = Font({zigzag}, std::vector<uint16_t>(100, 200));
     EXPECT_FALSE(Read(blowUp, kTagDefineFont, font));
 }
 
-TEST(FontRecords, FontInfoCodesCountTheFontsGlyphs)
-{
+TEST(FontRecords, FontInfoCodesCountTheFontsGlyphs) {
     auto info = [](uint16_t code, uint8_t flags, std::initializer_list<uint8_t> codes) {
         return Written(6, [=](W& w) {
             w.WriteU16(300);
             w.WriteU8(6);
             WriteBytes(w, {'A', 'r', 'i', 'a', 'l', 0});
             w.WriteU8(flags);
-            if (code == kTagDefineFontInfo2)
-                w.WriteU8(2);
+            if (code == kTagDefineFontInfo2) w.WriteU8(2);
             WriteBytes(w, codes);
         });
     };
@@ -275,18 +263,17 @@ TEST(FontRecords, FontInfoCodesCountTheFontsGlyphs)
     EXPECT_EQ(CharSetOfLanguage(6), 0);
 }
 
-Bytes Font2(bool codeTableRight)
-{
+Bytes Font2(bool codeTableRight) {
     const Bytes empty = Glyph([](W&) {});
     const Bytes step = Glyph([](W& w) {
-        w.WriteBits(0b11, 2); // one horizontal edge of 4 bits
+        w.WriteBits(0b11, 2);  // one horizontal edge of 4 bits
         w.WriteBits(2, 4);
         w.WriteBits(0, 2);
         w.WriteBits(-3, 4);
     });
     return Written(6, [&](W& w) {
         w.WriteU16(7);
-        w.WriteU8(0x8F); // layout, wide offsets, wide codes, italic, bold
+        w.WriteU8(0x8F);  // layout, wide offsets, wide codes, italic, bold
         w.WriteU8(1);
         w.WriteU8(2);
         WriteBytes(w, {'F', 'n'});
@@ -299,13 +286,13 @@ Bytes Font2(bool codeTableRight)
         w.WriteBytes(step);
         w.WriteU16(0x3042);
         w.WriteU16('B');
-        w.WriteU16(900); // ascent
+        w.WriteU16(900);  // ascent
         w.WriteU16(200);
         w.WriteS16(-5);
         w.WriteS16(500);
         w.WriteS16(-1);
         w.WriteRect(Rect{});
-        w.FlushBits(); // each RECT starts on a byte
+        w.FlushBits();  // each RECT starts on a byte
         w.WriteRect(Rect{Twips(0), Twips(3), Twips(0), Twips(0)});
         w.WriteU16(1);
         w.WriteU16(0x3042);
@@ -314,8 +301,7 @@ Bytes Font2(bool codeTableRight)
     });
 }
 
-TEST(FontRecords, DefineFont2CodesAndLayoutWhereTheCodeTableBegins)
-{
+TEST(FontRecords, DefineFont2CodesAndLayoutWhereTheCodeTableBegins) {
     DefineFont2Tag f;
     ASSERT_TRUE(Read(Font2(true), kTagDefineFont3, f));
     EXPECT_EQ(f.code, kTagDefineFont3);
@@ -342,30 +328,29 @@ TEST(FontRecords, DefineFont2CodesAndLayoutWhereTheCodeTableBegins)
     EXPECT_FALSE(f.layout);
 }
 
-TEST(TextRecords, StyleFieldsGlyphRunsAndTheOldForm)
-{
+TEST(TextRecords, StyleFieldsGlyphRunsAndTheOldForm) {
     const Bytes body = Written(6, [](W& w) {
         w.WriteU16(20);
         w.WriteRect(Rect{});
         w.WriteMatrix(Matrix::Translate(Twips(100), Twips(-60)));
-        w.WriteU8(5); // glyph bits
-        w.WriteU8(9); // advance bits
-        w.WriteU8(0x8F); // style: font, colour, y, x
+        w.WriteU8(5);     // glyph bits
+        w.WriteU8(9);     // advance bits
+        w.WriteU8(0x8F);  // style: font, colour, y, x
         w.WriteU16(300);
         WriteBytes(w, {255, 0, 0, 128});
         w.WriteS16(-40);
         w.WriteS16(30);
         w.WriteU16(240);
-        w.WriteU8(2); // glyphs
+        w.WriteU8(2);  // glyphs
         w.WriteBits(3, 5);
         w.WriteBits(180, 9);
         w.WriteBits(31, 5);
         w.WriteBits(-20, 9);
-        w.WriteU8(0x80); // a style that sets nothing, one glyph
+        w.WriteU8(0x80);  // a style that sets nothing, one glyph
         w.WriteU8(1);
         w.WriteBits(1, 5);
         w.WriteBits(100, 9);
-        w.WriteU8(0x02); // the old form: two glyphs, no style
+        w.WriteU8(0x02);  // the old form: two glyphs, no style
         w.WriteBits(4, 5);
         w.WriteBits(1, 9);
         w.WriteBits(5, 5);
@@ -406,13 +391,12 @@ TEST(TextRecords, StyleFieldsGlyphRunsAndTheOldForm)
     EXPECT_EQ(t.records.at(0).color, (Rgba{1, 2, 3, 255}));
 }
 
-TEST(TextRecords, EditTextFields)
-{
+TEST(TextRecords, EditTextFields) {
     const Bytes body = Written(8, [](W& w) {
         w.WriteU16(30);
         w.WriteRect(Rect{Twips(-20), Twips(2000), Twips(0), Twips(400)});
-        w.WriteU8(0xFF); // text, wrap, multiline, password, read-only, colour, max length, font
-        w.WriteU8(0xFF); // font class, auto size, layout, no select, border, was static, html, outlines
+        w.WriteU8(0xFF);  // text, wrap, multiline, password, read-only, colour, max length, font
+        w.WriteU8(0xFF);  // font class, auto size, layout, no select, border, was static, html, outlines
         w.WriteU16(300);
         WriteBytes(w, {'S', 'a', 'n', 's', 0});
         w.WriteU16(240);
@@ -453,18 +437,15 @@ TEST(TextRecords, EditTextFields)
     EXPECT_TRUE(e.variableName.empty());
 }
 
-void ButtonRecordBytes(W& w, uint8_t flags, uint16_t id, bool cxform)
-{
+void ButtonRecordBytes(W& w, uint8_t flags, uint16_t id, bool cxform) {
     w.WriteU8(flags);
     w.WriteU16(id);
     w.WriteU16(1);
     w.WriteMatrix(Matrix{});
-    if (cxform)
-        w.WriteColorTransform(ColorTransform{});
+    if (cxform) w.WriteColorTransform(ColorTransform{});
 }
 
-TEST(ButtonRecords, StatesActionsAndConditions)
-{
+TEST(ButtonRecords, StatesActionsAndConditions) {
     const Bytes button = Written(6, [](W& w) {
         w.WriteU16(40);
         ButtonRecordBytes(w, 0x07, 2, false);
@@ -488,8 +469,7 @@ TEST(ButtonRecords, StatesActionsAndConditions)
             w.WriteU16(0);
             ButtonRecordBytes(w, 0x01, 2, true);
             w.WriteU8(0);
-            if (!conditions)
-                return;
+            if (!conditions) return;
             w.PatchU16(offsetPos, static_cast<uint16_t>(w.Position() - offsetPos));
             w.WriteU16(firstSize);
             w.WriteU16(0x0008);
@@ -517,11 +497,10 @@ TEST(ButtonRecords, StatesActionsAndConditions)
     EXPECT_FALSE(Read(button2(true, 60), kTagDefineButton2, b2));
 }
 
-TEST(SoundRecords, DefineStartStreamHeadAndButtonSound)
-{
+TEST(SoundRecords, DefineStartStreamHeadAndButtonSound) {
     const Bytes define = Written(6, [](W& w) {
         w.WriteU16(50);
-        w.WriteU8(0x2E); // MP3, 44 kHz, 16 bit, mono
+        w.WriteU8(0x2E);  // MP3, 44 kHz, 16 bit, mono
         w.WriteU32(1152);
         WriteBytes(w, {0, 0, 0xFF, 0xFB});
     });
@@ -537,7 +516,7 @@ TEST(SoundRecords, DefineStartStreamHeadAndButtonSound)
 
     const Bytes start = Written(6, [](W& w) {
         w.WriteU16(50);
-        w.WriteU8(0x3F); // stop, in, out, loops, envelope
+        w.WriteU8(0x3F);  // stop, in, out, loops, envelope
         w.WriteU32(10);
         w.WriteU32(20);
         w.WriteU16(3);
@@ -557,7 +536,10 @@ TEST(SoundRecords, DefineStartStreamHeadAndButtonSound)
     EXPECT_EQ(s.info.envelope[0].right, 2000);
 
     SoundStreamHeadTag h;
-    ASSERT_TRUE(Read(Written(6, [](W& w) { WriteBytes(w, {0x0E, 0x2E, 0x40, 0x02, 0xFE, 0xFF}); }),
+    ASSERT_TRUE(Read(Written(6,
+                             [](W& w) {
+                                 WriteBytes(w, {0x0E, 0x2E, 0x40, 0x02, 0xFE, 0xFF});
+                             }),
                      kTagSoundStreamHead2, h));
     EXPECT_EQ(h.stream.compression, kSoundMp3);
     EXPECT_EQ(h.sampleCount, 576);
@@ -566,23 +548,23 @@ TEST(SoundRecords, DefineStartStreamHeadAndButtonSound)
     EXPECT_FALSE(h.latencySeek);
 
     DefineButtonSoundTag bs;
-    ASSERT_TRUE(Read(Written(6, [](W& w) {
-                         w.WriteU16(41);
-                         w.WriteU16(0);
-                         w.WriteU16(50);
-                         w.WriteU8(0x04);
-                         w.WriteU16(2);
-                         w.WriteU16(51);
-                         w.WriteU8(0);
-                         w.WriteU16(0);
-                     }),
+    ASSERT_TRUE(Read(Written(6,
+                             [](W& w) {
+                                 w.WriteU16(41);
+                                 w.WriteU16(0);
+                                 w.WriteU16(50);
+                                 w.WriteU8(0x04);
+                                 w.WriteU16(2);
+                                 w.WriteU16(51);
+                                 w.WriteU8(0);
+                                 w.WriteU16(0);
+                             }),
                      kTagDefineButtonSound, bs));
     EXPECT_EQ(bs.soundIds, (std::array<uint16_t, 4>{0, 50, 51, 0}));
     EXPECT_EQ(bs.infos[1].loopCount, 2);
 }
 
-TEST(BitmapRecords, JpegAlphaOffsetAndLosslessTableSize)
-{
+TEST(BitmapRecords, JpegAlphaOffsetAndLosslessTableSize) {
     DefineBitsJpegTag j;
     const Bytes jpeg3 = Written(6, [](W& w) {
         w.WriteU16(60);
@@ -600,7 +582,10 @@ TEST(BitmapRecords, JpegAlphaOffsetAndLosslessTableSize)
     EXPECT_FALSE(Read(lying, kTagDefineBitsJpeg3, j));
 
     DefineBitsLosslessTag l;
-    ASSERT_TRUE(Read(Written(6, [](W& w) { WriteBytes(w, {61, 0, 3, 5, 0, 2, 0, 7, 0xAA}); }),
+    ASSERT_TRUE(Read(Written(6,
+                             [](W& w) {
+                                 WriteBytes(w, {61, 0, 3, 5, 0, 2, 0, 7, 0xAA});
+                             }),
                      kTagDefineBitsLossless2, l));
     EXPECT_EQ(l.format, kLosslessColorMapped);
     EXPECT_EQ(l.width, 5);
@@ -608,14 +593,16 @@ TEST(BitmapRecords, JpegAlphaOffsetAndLosslessTableSize)
     EXPECT_EQ(l.colorTableSize, 7);
     EXPECT_EQ(l.data.size(), 1u);
     EXPECT_TRUE(l.HasAlpha());
-    ASSERT_TRUE(Read(Written(6, [](W& w) { WriteBytes(w, {61, 0, 5, 5, 0, 2, 0, 7, 0xAA}); }),
+    ASSERT_TRUE(Read(Written(6,
+                             [](W& w) {
+                                 WriteBytes(w, {61, 0, 5, 5, 0, 2, 0, 7, 0xAA});
+                             }),
                      kTagDefineBitsLossless, l));
     EXPECT_EQ(l.colorTableSize, 0);
     EXPECT_EQ(l.data.size(), 2u);
 }
 
-TEST(DisplayListRecords, PlaceObjectFormsAndClipActions)
-{
+TEST(DisplayListRecords, PlaceObjectFormsAndClipActions) {
     PlaceObjectTag p;
     const Bytes plain = Written(6, [](W& w) {
         w.WriteU16(5);
@@ -628,10 +615,9 @@ TEST(DisplayListRecords, PlaceObjectFormsAndClipActions)
     EXPECT_FALSE(p.colorTransform);
     Bytes withColour = plain;
     const Bytes cx = Written(6, [](W& w) {
-        w.WriteBits(0b01, 2); // multipliers only
+        w.WriteBits(0b01, 2);  // multipliers only
         w.WriteBits(10, 4);
-        for (int v : {128, 256, 256})
-            w.WriteBits(v, 10);
+        for (int v : {128, 256, 256}) w.WriteBits(v, 10);
     });
     withColour.insert(withColour.end(), cx.begin(), cx.end());
     ASSERT_TRUE(Read(withColour, kTagPlaceObject, p));
@@ -678,7 +664,7 @@ TEST(DisplayListRecords, PlaceObjectFormsAndClipActions)
     EXPECT_EQ(p.clipActions->records[0].events, 1u);
 
     Bytes lying = clip6;
-    lying[15] = 0x40; // the first record's size past the tag
+    lying[15] = 0x40;  // the first record's size past the tag
     EXPECT_FALSE(Read(lying, kTagPlaceObject2, p, 6));
 
     FrameLabelTag label;
@@ -689,5 +675,5 @@ TEST(DisplayListRecords, PlaceObjectFormsAndClipActions)
     EXPECT_FALSE(label.namedAnchor);
 }
 
-} // namespace
-} // namespace glim::swf::import::test
+}  // namespace
+}  // namespace glim::swf::import::test
