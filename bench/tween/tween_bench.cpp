@@ -84,7 +84,7 @@ struct BenchMovie {
 
 void BM_EveryInBetweenState(benchmark::State& st) {
     BenchMovie m;
-    std::vector<FPoint> points(kPoints), controls(kPoints);
+    std::vector<PointF> points(kPoints), controls(kPoints);
     long states = 0;
     long before = 0;
     long after = 0;
@@ -116,7 +116,7 @@ BENCHMARK(BM_EveryInBetweenState)->Unit(benchmark::kMillisecond);
 void BM_StepPointsOnly(benchmark::State& st) {
     BenchMovie m;
     PrepareFrameTweens(m.movie, m.doc, 0);
-    std::vector<FPoint> points(kPoints), controls(kPoints);
+    std::vector<PointF> points(kPoints), controls(kPoints);
     long states = 0;
     for (auto _ : st) {
         for (int step = 0; step <= kTweens; ++step) {

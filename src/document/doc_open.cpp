@@ -100,7 +100,7 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     m_nPrevFileVersion = m_nFileVersion;
     m_nFileVersion = m_nProgramVersion;
     if (!m_bFirstDocument && m_nPrevFileVersion == 79) {
-        const IPoint origin = GetStageOffset();
+        const PointI origin = GetStageOffset();
         ConvertShapePointsToStage(m_pMainMovie, origin.x, origin.y, Frame().GetZoom());
     }
 

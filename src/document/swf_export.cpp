@@ -144,7 +144,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     options.templateFile = templateFile;
     // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,
     // so an export without a window places them as the editor shows them.
-    const IPoint stageOffset = GetStageOffset();
+    const PointI stageOffset = GetStageOffset();
     options.stageOffsetX = stageOffset.x;
     options.stageOffsetY = stageOffset.y;
     {

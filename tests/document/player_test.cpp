@@ -28,7 +28,7 @@ fs::path TestData(const std::string& name) {
 // coordinates: the stage's corner lies at the document's stage offset.
 NSidedByFrame* AddSquare(CFunDoc& doc, CKeyFrame& frame, NSidedShape* parent, float x, float y, float size,
                          ColorRef body) {
-    const IPoint stage = doc.GetStageOffset();
+    const PointI stage = doc.GetStageOffset();
     x += static_cast<float>(stage.x);
     y += static_cast<float>(stage.y);
     auto state = std::make_unique<NSidedByFrame>(parent, body, 4, MakeRgb(0, 0, 0), 1);
@@ -70,7 +70,7 @@ std::unique_ptr<RasterCanvas> EditorFrame(CFunDoc& doc, int frame) {
     draw::MovieFrameArgs args;
     args.canvas = &canvas;
     args.grid = &grid;
-    const IPoint stage = doc.GetStageOffset();
+    const PointI stage = doc.GetStageOffset();
     args.origin = {-stage.x, -stage.y};
     EXPECT_TRUE(draw::DrawMovieFrame(*doc.GetMainMovie(), doc, frame, args)) << "frame " << frame;
     return picture;

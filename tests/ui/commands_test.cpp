@@ -234,7 +234,7 @@ TEST_F(FileCommands, ExportWithoutAWindowPlaysAsTheMainWindowsExport) {
     ASSERT_TRUE(headless.ExportSwfMovie(Path("headless.swf"), true, true));
 
     // The squares' centres on the stage, a point between them and one each key frame leaves.
-    const IPoint stage = headless.GetStageOffset();
+    const PointI stage = headless.GetStageOffset();
     std::vector<std::pair<int, int>> points;
     for (int k = 0; k < 3; ++k) {
         const int x = static_cast<int>(test::kSquareX + test::kSquareStep * static_cast<float>(k)) - stage.x;

@@ -14,13 +14,13 @@ namespace glim::swf {
 
 namespace {
 
-IRect BoundsOf(const ShapeByFrame& state) {
-    IRect r;
+RectI BoundsOf(const ShapeByFrame& state) {
+    RectI r;
     state.GetBoundsRect(r);
     return r;
 }
 
-FillStyle GradientFill(const CGradient& g, const IRect& box, const ShapeStateExport& how) {
+FillStyle GradientFill(const CGradient& g, const RectI& box, const ShapeStateExport& how) {
     double W = box.Width(), H = box.Height();
     Matrix m;
     m.a = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleX * W));
@@ -144,7 +144,7 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
     const int thickness = st.thickness;
 
     // Bounds: whole pixels with a one-pixel margin, widened by half the border.
-    const IRect& b = st.bounds;
+    const RectI& b = st.bounds;
     const Twips one(20);
     Twips left = Twips::FromWholePixels(b.left) - one, top = Twips::FromWholePixels(b.top) - one;
     Twips right = Twips::FromWholePixels(b.right) + one, bottom = Twips::FromWholePixels(b.bottom) + one;

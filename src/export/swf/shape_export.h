@@ -79,7 +79,7 @@ struct OutlineStyles {
     double lineWidth = 0;
     float x = 0, y = 0;
     bool closed = true;
-    IRect bounds;
+    RectI bounds;
 };
 // The definition of such an outline, by the rules of ShapeDefinitionFromState.
 void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,

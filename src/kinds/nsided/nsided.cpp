@@ -159,7 +159,7 @@ void DragFactors(float W, float H, float e, float f, float g, float h, float& kx
 void NSidedByFrame::ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f,
                                     float g, float h) {
     if (!start || !IsSelectable() || !IsSelected() || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
-    IRect r;
+    RectI r;
     start->GetBoundsRect(r);
     const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
     if (W == 0.0f || H == 0.0f) return;
@@ -176,7 +176,7 @@ void NSidedByFrame::ScaleBitmapFill(const NSidedByFrame* start, float a, float b
 
 void NSidedByFrame::ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h) {
     if (!start || !IsSelectable() || !IsSelected() || !m_pGradient || !start->m_pGradient) return;
-    IRect r;
+    RectI r;
     start->GetBoundsRect(r);
     const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
     if (W == 0.0f || H == 0.0f) return;

@@ -119,7 +119,7 @@ public:
     // Marks the shape's interior in the view's line-clearance grid: 1 in the
     // cells of every span, grown by two cells on its row and by one on the
     // rows above and below. Answers 1 when something was filled.
-    int FillIntoGrid(app::ByteGrid& grid, IPoint origin) const;
+    int FillIntoGrid(app::ByteGrid& grid, PointI origin) const;
 
     // Half the width of the tapered line at position p (0 .. vertex count - 1).
     float StrokeHalfWidth(float p) const;

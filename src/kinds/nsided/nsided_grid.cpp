@@ -9,14 +9,14 @@
 
 namespace glim {
 
-int NSidedByFrame::FillIntoGrid(app::ByteGrid& grid, IPoint origin) const {
+int NSidedByFrame::FillIntoGrid(app::ByteGrid& grid, PointI origin) const {
     const int n = GetVertexCount();
     if (!IsShown() || n == 0) return 0;
     OutlineMapping m;
     m.depth = 3;
-    m.pivot = IPoint{origin.x + static_cast<int>(m_fX), origin.y + static_cast<int>(m_fY)};
+    m.pivot = PointI{origin.x + static_cast<int>(m_fX), origin.y + static_cast<int>(m_fY)};
     // Vertices 1 .. n-1, then 0, so the closing segment comes last.
-    IPoint cur{static_cast<int>(GetVertex(0)->m_x + m.pivot.x + 0.5f),
+    PointI cur{static_cast<int>(GetVertex(0)->m_x + m.pivot.x + 0.5f),
                static_cast<int>(GetVertex(0)->m_y + m.pivot.y + 0.5f)};
     std::vector<OutlinePoint> pts;
     for (int k = 1; k <= n; ++k) {

@@ -52,7 +52,7 @@ void FitCurves(ShapeWVByFrame& state, float tolerance) {
             // The run of points from prev's anchor through cur's and next's segments.
             run.clear();
             run.push_back(OutlinePointF{{prev->GetX(), prev->GetY()}, 0});
-            FPoint pen{prev->GetX(), prev->GetY()};
+            PointF pen{prev->GetX(), prev->GetY()};
             cur->AddOutlinePointsFine(mapping, pen, run);
             next->AddOutlinePointsFine(mapping, pen, run);
             points.clear();

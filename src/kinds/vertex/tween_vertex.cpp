@@ -52,7 +52,7 @@ void CTweenSplineVertexCubic::SetKeyControl(int i, PointF p) {
         SetPairPoint(i, p, m_xcKey2, m_ycKey2, m_xcKey3, m_ycKey3, 2);
 }
 
-int CTweenVertex::AddOutlinePoints(const OutlineMapping&, float, IPoint&, std::vector<OutlinePoint>&) const {
+int CTweenVertex::AddOutlinePoints(const OutlineMapping&, float, PointI&, std::vector<OutlinePoint>&) const {
     return 0;
 }
 
@@ -62,7 +62,7 @@ void CTweenVertex::SetupCubic(int, int, int, int, float, float, float, float, fl
 
 void CTweenVertex::SetupLinear(float, float) {}
 
-void CTweenVertex::DrawTo(LineSink&, float, IPoint&, IPoint) const {}
+void CTweenVertex::DrawTo(LineSink&, float, PointI&, PointI) const {}
 
 // ---- straight segments -----------------------------------------------------
 
@@ -72,7 +72,7 @@ void CTweenLineVertex::SetupLinear(float a, float b) {
 }
 
 // The in-between point is mapped exactly as a per-frame vertex at that spot would be.
-int CTweenLineVertex::AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur,
+int CTweenLineVertex::AddOutlinePoints(const OutlineMapping& m, float t, PointI& cur,
                                        std::vector<OutlinePoint>& out) const {
     CLineVertexByFrame v(m_pVertexParent);
     v.m_x = GetXAt(t);
@@ -95,9 +95,9 @@ int CTweenLineVertex::AddControlPolygon(const OutlineMapping& m, float t, std::v
     return r;
 }
 
-void CTweenLineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const {
+void CTweenLineVertex::DrawTo(LineSink& dc, float t, PointI& cur, PointI origin) const {
     // Straight in-between points are truncated, not rounded.
-    const IPoint p{static_cast<int>(GetXAt(t)) + origin.x, static_cast<int>(GetYAt(t)) + origin.y};
+    const PointI p{static_cast<int>(GetXAt(t)) + origin.x, static_cast<int>(GetYAt(t)) + origin.y};
     dc.LineTo(p.x, p.y);
     cur = p;
 }
@@ -123,7 +123,7 @@ void PlaceSpline(const CTweenVertex& tv, float t, CSplineVertexByFrame& v) {
 
 }  // namespace
 
-int CTweenSplineVertex::AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur,
+int CTweenSplineVertex::AddOutlinePoints(const OutlineMapping& m, float t, PointI& cur,
                                          std::vector<OutlinePoint>& out) const {
     CSplineVertexByFrame v(m_pVertexParent);
     PlaceSpline(*this, t, v);
@@ -136,7 +136,7 @@ int CTweenSplineVertex::AddControlPolygon(const OutlineMapping& m, float t, std:
     return v.AddControlPolygon(m, out);
 }
 
-void CTweenSplineVertex::DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const {
+void CTweenSplineVertex::DrawTo(LineSink& dc, float t, PointI& cur, PointI origin) const {
     CSplineVertexByFrame v(m_pVertexParent);
     PlaceSpline(*this, t, v);
     v.DrawTo(dc, cur, origin, 1.0f, 1.0f);

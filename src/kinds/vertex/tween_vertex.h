@@ -20,7 +20,7 @@ public:
 
     virtual int IsSpline() const { return 0; }
     // Outline records of the segment ending here at fraction t, mapped like a per-frame vertex.
-    virtual int AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur, std::vector<OutlinePoint>& out) const;
+    virtual int AddOutlinePoints(const OutlineMapping& m, float t, PointI& cur, std::vector<OutlinePoint>& out) const;
     virtual int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const;
     virtual float GetXAt(float t) const {
         (void)t;
@@ -58,7 +58,7 @@ public:
     virtual void SetupCubic(int segment, int frames0, int frames1, int frames2, float ox0, float oy0, float ox1,
                             float oy1, float ox2, float oy2, float ox3, float oy3);
     virtual void SetupLinear(float a, float b);
-    virtual void DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const;
+    virtual void DrawTo(LineSink& dc, float t, PointI& cur, PointI origin) const;
     virtual int GetFramePosition(float t) const {
         (void)t;
         return 0;
@@ -90,12 +90,12 @@ protected:
 class CTweenLineVertex : public CTweenVertex {
 public:
     static constexpr const char* kClassName = "CTweenLineVertex";
-    int AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur, std::vector<OutlinePoint>& out) const override;
+    int AddOutlinePoints(const OutlineMapping& m, float t, PointI& cur, std::vector<OutlinePoint>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const override;
     float GetXAt(float t) const override { return t * m_dx + m_x0; }
     float GetYAt(float t) const override { return t * m_dy + m_y0; }
     void SetupLinear(float a, float b) override;
-    void DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const override;
+    void DrawTo(LineSink& dc, float t, PointI& cur, PointI origin) const override;
 
     mutable int m_xLast = 0;
     mutable int m_yLast = 0;
@@ -105,7 +105,7 @@ class CTweenSplineVertex : public CTweenVertex {
 public:
     static constexpr const char* kClassName = "CTweenSplineVertex";
     int IsSpline() const override { return 1; }
-    int AddOutlinePoints(const OutlineMapping& m, float t, IPoint& cur, std::vector<OutlinePoint>& out) const override;
+    int AddOutlinePoints(const OutlineMapping& m, float t, PointI& cur, std::vector<OutlinePoint>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const override;
     float GetXAt(float t) const override { return t * m_dx + m_x0; }
     float GetYAt(float t) const override { return t * m_dy + m_y0; }
@@ -122,7 +122,7 @@ public:
     void SetControlRadius0(float v) override { m_cRadius0 = v; }
     void SetControlRadiusStep(float v) override { m_cRadiusStep = v; }
     void SetupLinear(float a, float b) override;
-    void DrawTo(LineSink& dc, float t, IPoint& cur, IPoint origin) const override;
+    void DrawTo(LineSink& dc, float t, PointI& cur, PointI origin) const override;
 
     float m_xc0 = 0, m_yc0 = 0, m_xc1 = 0, m_yc1 = 0;
     float m_dxc = 0, m_dyc = 0;

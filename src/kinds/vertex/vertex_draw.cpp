@@ -86,7 +86,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     pts.reserve(static_cast<size_t>(n) * 4);
     CVertexByFrame* v0 = s.GetVertex(0);
     if (!v0) return;
-    FPoint cur;
+    PointF cur;
     {
         const double u = (v0->GetX() + m.shift.x) * scale, v = (v0->GetY() + m.shift.y) * scale;
         cur = {static_cast<float>((a.origin.x + H * u + I * v + m.pivot.x) * F),
@@ -135,16 +135,16 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         st.gradient = &ramp;
         st.gradientMatrix = g->GradientTransform();
         if (identity) {
-            IRect box;
-            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
+            RectI box;
+            s.GetBoundsRect(box, PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
             st.box = RectI{box.left, box.top, box.right, box.bottom};
         }
     }
     // Effect marks: a dashed box around the shape.
     if (!a.noMarks && !a.maskPass && parent) {
         st.beforeBorder = [&s, &a, parent, canvas] {
-            IRect box;
-            s.GetBoundsRect(box, FPoint{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
+            RectI box;
+            s.GetBoundsRect(box, PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
             const int margin = Trunc(a.zoom * 4.0);
             if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
                 DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));

@@ -13,31 +13,31 @@ namespace glim {
 
 namespace {
 
-OutlineMapping ViewMapping(const ShapeByFrame& s, IPoint origin, float zoom) {
+OutlineMapping ViewMapping(const ShapeByFrame& s, PointI origin, float zoom) {
     OutlineMapping m;
     m.depth = 3;
     m.scale = zoom;
-    m.pivot = IPoint{origin.x + static_cast<int>(zoom * s.GetX()), origin.y + static_cast<int>(zoom * s.GetY())};
+    m.pivot = PointI{origin.x + static_cast<int>(zoom * s.GetX()), origin.y + static_cast<int>(zoom * s.GetY())};
     return m;
 }
 
-IPoint ViewPointOf(const CVertexByFrame& v, const OutlineMapping& m) {
+PointI ViewPointOf(const CVertexByFrame& v, const OutlineMapping& m) {
     // The vertex's own outline record gives its device point.
     CLineVertexByFrame tmp;
     tmp.m_x = v.m_x;
     tmp.m_y = v.m_y;
-    IPoint cur{};
+    PointI cur{};
     std::vector<OutlinePoint> one;
     tmp.AddOutlinePoints(m, cur, one);
     return cur;
 }
 
-bool InRect(IPoint p, int left, int top, int right, int bottom) {
+bool InRect(PointI p, int left, int top, int right, int bottom) {
     return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
 }
 
-IPoint PointOf(IPoint p) { return p; }
-IPoint PointOf(const OutlinePoint& o) { return {o.p.x, o.p.y}; }
+PointI PointOf(PointI p) { return p; }
+PointI PointOf(const OutlinePoint& o) { return {o.p.x, o.p.y}; }
 
 // Crossing test over a closed polygon of points.
 template <class P>
@@ -46,7 +46,7 @@ bool PolygonContains(const P* pts, std::size_t n, double px, double py) {
     if (n == 0) return false;
     std::size_t j = n - 1;
     for (std::size_t i = 0; i < n; j = i++) {
-        const IPoint a = PointOf(pts[i]), b = PointOf(pts[j]);
+        const PointI a = PointOf(pts[i]), b = PointOf(pts[j]);
         const double xi = a.x, yi = a.y, xj = b.x, yj = b.y;
         if (yi <= py && py < yj && (yj - yi) * (px - xi) < (xj - xi) * (py - yi))
             inside = !inside;
@@ -56,11 +56,11 @@ bool PolygonContains(const P* pts, std::size_t n, double px, double py) {
     return inside;
 }
 
-bool SegmentBandHit(IPoint a, IPoint b, IPoint p) {
+bool SegmentBandHit(PointI a, PointI b, PointI p) {
     if (a.y == b.y) return InRect(p, std::min(a.x, b.x), a.y - 3, std::max(a.x, b.x), a.y + 3);
     if (a.x == b.x) return InRect(p, a.x - 3, std::min(a.y, b.y), a.x + 3, std::max(a.y, b.y));
     const int e = static_cast<int>(3 * 1.5 + 0.5);
-    IPoint q[4];
+    PointI q[4];
     if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
         q[0] = {a.x - e, a.y};
         q[1] = {a.x + e, a.y};
@@ -81,11 +81,11 @@ bool SegmentBandHit(IPoint a, IPoint b, IPoint p) {
 // Hit tests and bounds
 // ============================================================================
 
-bool ShapeWVByFrame::GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin, float zoom) const {
+bool ShapeWVByFrame::GatherOutline(std::vector<OutlinePoint>& pts, PointI origin, float zoom) const {
     pts.clear();
     if (m_Vertices.empty()) return true;
     const OutlineMapping m = ViewMapping(*this, origin, zoom);
-    IPoint cur = ViewPointOf(*m_Vertices.back(), m);
+    PointI cur = ViewPointOf(*m_Vertices.back(), m);
     for (const auto& v : m_Vertices) {
         if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
             ReportTooManyPoints();
@@ -96,7 +96,7 @@ bool ShapeWVByFrame::GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin
     return true;
 }
 
-int ShapeWVByFrame::ContainsViewPoint(IPoint p, IPoint origin, float zoom) const {
+int ShapeWVByFrame::ContainsViewPoint(PointI p, PointI origin, float zoom) const {
     if (!IsFilled()) return HitTestOutline(p, origin, zoom) != -1 ? 1 : 0;
     std::vector<OutlinePoint> pts;
     GatherOutline(pts, origin, zoom);  // the points gathered are used either way
@@ -104,31 +104,31 @@ int ShapeWVByFrame::ContainsViewPoint(IPoint p, IPoint origin, float zoom) const
 }
 
 int ShapeWVByFrame::ContainsPoint(float x, float y) const {
-    return ContainsViewPoint(IPoint{static_cast<int>(x), static_cast<int>(y)}, IPoint{}, 1.0f);
+    return ContainsViewPoint(PointI{static_cast<int>(x), static_cast<int>(y)}, PointI{}, 1.0f);
 }
 
-int ShapeWVByFrame::FindVertexAt(IPoint p, IPoint origin, float zoom, int handleSize) const {
+int ShapeWVByFrame::FindVertexAt(PointI p, PointI origin, float zoom, int handleSize) const {
     const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
     for (int i = 0; i < GetVertexCount(); ++i)
         if (m_Vertices[static_cast<std::size_t>(i)]->HitTest(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
 }
 
-int ShapeWVByFrame::FindControlAt(IPoint p, IPoint origin, float zoom, int handleSize) const {
+int ShapeWVByFrame::FindControlAt(PointI p, PointI origin, float zoom, int handleSize) const {
     const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
     for (int i = 0; i < GetVertexCount(); ++i)
         if (m_Vertices[static_cast<std::size_t>(i)]->HitTestControl(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
 }
 
-int ShapeWVByFrame::HitTestOutline(IPoint p, IPoint origin, float zoom) const {
+int ShapeWVByFrame::HitTestOutline(PointI p, PointI origin, float zoom) const {
     const int n = GetVertexCount();
     if (n == 0) return -1;
-    IRect r;
-    GetBoundsRect(r, FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)}, zoom);
+    RectI r;
+    GetBoundsRect(r, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, zoom);
     if (!InRect(p, r.left - 3, r.top - 3, r.right + 3, r.bottom + 3)) return -1;
     const OutlineMapping m = ViewMapping(*this, origin, zoom);
-    IPoint cur = ViewPointOf(*m_Vertices.back(), m);
+    PointI cur = ViewPointOf(*m_Vertices.back(), m);
     std::vector<OutlinePoint> pts;
     const int passes = n + (IsClosed() ? 1 : 0);
     for (int k = 0; k < passes; ++k) {
@@ -140,7 +140,7 @@ int ShapeWVByFrame::HitTestOutline(IPoint p, IPoint origin, float zoom) const {
         const std::size_t start = pts.size();
         m_Vertices[static_cast<std::size_t>(i)]->AddOutlinePoints(m, cur, pts);
         for (std::size_t j = std::max<std::size_t>(start, 1); j < pts.size(); ++j) {
-            if (SegmentBandHit(IPoint{pts[j - 1].p.x, pts[j - 1].p.y}, IPoint{pts[j].p.x, pts[j].p.y}, p)) return i;
+            if (SegmentBandHit(PointI{pts[j - 1].p.x, pts[j - 1].p.y}, PointI{pts[j].p.x, pts[j].p.y}, p)) return i;
         }
     }
     return -1;
@@ -149,10 +149,10 @@ int ShapeWVByFrame::HitTestOutline(IPoint p, IPoint origin, float zoom) const {
 namespace {
 struct BoundsMapping {
     OutlineMapping m;
-    FPoint pivotF;
+    PointF pivotF;
 };
 
-OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float scale, float m0, float m1, float m2,
+OutlineMapping BoundsMap(float tx, float ty, PointF origin, float zoom, float scale, float m0, float m1, float m2,
                          float m3, float g, float h, int intoOffset, bool truncateTranslation) {
     OutlineMapping m;
     m.depth = 3;
@@ -170,12 +170,12 @@ OutlineMapping BoundsMap(float tx, float ty, FPoint origin, float zoom, float sc
     m.shift.y = h;
     const float ptx = truncateTranslation ? std::trunc(zoom * tx) : zoom * tx;
     const float pty = truncateTranslation ? std::trunc(zoom * ty) : zoom * ty;
-    m.pivot = IPoint{static_cast<int>(origin.x + ptx), static_cast<int>(origin.y + pty)};
+    m.pivot = PointI{static_cast<int>(origin.x + ptx), static_cast<int>(origin.y + pty)};
     return m;
 }
 
 // A box of no width or height still covers one pixel on each side, so it can be hit and redrawn.
-IRect WidenedBox(int minX, int minY, int maxX, int maxY) {
+RectI WidenedBox(int minX, int minY, int maxX, int maxY) {
     if (minX == maxX) {
         --minX;
         ++maxX;
@@ -184,41 +184,41 @@ IRect WidenedBox(int minX, int minY, int maxX, int maxY) {
         --minY;
         ++maxY;
     }
-    return IRect{minX, minY, maxX, maxY};
+    return RectI{minX, minY, maxX, maxY};
 }
 
-IRect BoxOfPoints(const std::vector<OutlinePoint>& pts) {
+RectI BoxOfPoints(const std::vector<OutlinePoint>& pts) {
     // Without a point the box stays inside out.
-    if (pts.empty()) return IRect{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
+    if (pts.empty()) return RectI{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
     const RectI b = BoundsOf(pts);
     return WidenedBox(b.left, b.top, b.right, b.bottom);
 }
 
 }  // namespace
 
-int ShapeWVByFrame::GetBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1, float m2,
+int ShapeWVByFrame::GetBoundsRect(RectI& rect, PointF origin, float zoom, float scale, float m0, float m1, float m2,
                                   float m3, float g, float h, int intoOffset) const {
-    rect = IRect{};
+    rect = RectI{};
     if (m_Vertices.empty()) return 0;
     const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
-    IPoint cur = ViewPointOf(*m_Vertices.front(), m);
+    PointI cur = ViewPointOf(*m_Vertices.front(), m);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
     rect = BoxOfPoints(pts);
     return 1;
 }
 
-IRect ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count) {
-    IRect rect{};
-    const OutlineMapping m = BoundsMap(x, y, FPoint{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
+RectI ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count) {
+    RectI rect{};
+    const OutlineMapping m = BoundsMap(x, y, PointF{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (!OutlinePointsBox(m, vertices, count, minX, minY, maxX, maxY)) return rect;
     return WidenedBox(minX, minY, maxX, maxY);
 }
 
-int ShapeWVByFrame::GetControlBoundsRect(IRect& rect, FPoint origin, float zoom, float scale, float m0, float m1,
+int ShapeWVByFrame::GetControlBoundsRect(RectI& rect, PointF origin, float zoom, float scale, float m0, float m1,
                                          float m2, float m3, float g, float h, int intoOffset) const {
-    rect = IRect{};
+    rect = RectI{};
     if (m_Vertices.empty()) return 0;
     const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
     std::vector<OutlinePoint> pts;
@@ -227,7 +227,7 @@ int ShapeWVByFrame::GetControlBoundsRect(IRect& rect, FPoint origin, float zoom,
     return 1;
 }
 
-int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin, float zoom,
+int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, PointF origin, float zoom,
                               float scale, float m0, float m1, float m2, float m3, float g, float h,
                               int intoOffset) const {
     left = top = right = bottom = 0.0f;
@@ -236,10 +236,10 @@ int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bott
     // Float points keep the untruncated translation: pass it as a float pivot.
     float tx = GetX(), ty = GetY();
     if (intoOffset) tx = ty = 0.0f;
-    m.pivot = IPoint{};
-    m.offset = IPoint{};
+    m.pivot = PointI{};
+    m.offset = PointI{};
     std::vector<OutlinePointF> pts;
-    FPoint cur{};
+    PointF cur{};
     {
         // Start at vertex 0.
         std::vector<OutlinePointF> first;
@@ -362,7 +362,7 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
         Y = Y + h * (Y - c) + g * (d - Y);
     });
     if (m_pShapeParent && m_pShapeParent->GetShapeBitmap() && IsEditable() && IsSelected()) {
-        IRect B;
+        RectI B;
         ref->GetBoundsRect(B);
         const int W0 = B.Width(), H0 = B.Height();
         if (W0 != 0 && H0 != 0) {

@@ -225,27 +225,27 @@ int ShapeWVByFrame::AddLineVertexAt(float ax, float ay, int restart) {
     return ++m_nAddedPoints;
 }
 
-void ShapeWVByFrame::AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom, int restart) {
+void ShapeWVByFrame::AddSplineVertex(float ax, float ay, float cx, float cy, PointI origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
         AddVertex(std::make_unique<CSplineVertexByFrame>(vp, ax, ay, cx, cy, origin, zoom));
 }
 
-void ShapeWVByFrame::AddSplineVertex(IPoint anchor, float cx, float cy, IPoint origin, float zoom, int restart) {
+void ShapeWVByFrame::AddSplineVertex(PointI anchor, float cx, float cy, PointI origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
         AddVertex(std::make_unique<CSplineVertexByFrame>(vp, anchor, cx, cy, origin, zoom));
 }
 
-void ShapeWVByFrame::AddSplineVertex(IPoint anchor, IPoint control, IPoint origin, float zoom, int restart) {
+void ShapeWVByFrame::AddSplineVertex(PointI anchor, PointI control, PointI origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(true, restart))
         AddVertex(std::make_unique<CSplineVertexByFrame>(vp, anchor, control, origin, zoom));
 }
 
-void ShapeWVByFrame::AddLineVertex(float ax, float ay, IPoint origin, float zoom, int restart) {
+void ShapeWVByFrame::AddLineVertex(float ax, float ay, PointI origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(false, restart))
         AddVertex(std::make_unique<CLineVertexByFrame>(vp, ax, ay, origin, zoom));
 }
 
-void ShapeWVByFrame::AddLineVertex(IPoint anchor, IPoint origin, float zoom, int restart) {
+void ShapeWVByFrame::AddLineVertex(PointI anchor, PointI origin, float zoom, int restart) {
     if (CVertexParent* vp = NewParentAndAdd(false, restart))
         AddVertex(std::make_unique<CLineVertexByFrame>(vp, anchor, origin, zoom));
 }
@@ -309,7 +309,7 @@ int ShapeWVByFrame::InsertVertexForParent(CVertexParent* vp) {
     return i;
 }
 
-void ShapeWVByFrame::InsertVertexOnSegment(int a, IPoint p, IPoint o, float z) {
+void ShapeWVByFrame::InsertVertexOnSegment(int a, PointI p, PointI o, float z) {
     const int n = GetVertexCount();
     if (n == 0 || a < 0 || a >= n || !m_pShapeParent) return;
     CVertexByFrame* prev = GetVertex(a == 0 ? n - 1 : a - 1);
@@ -341,7 +341,7 @@ void ShapeWVByFrame::InsertVertexOnSegment(int a, IPoint p, IPoint o, float z) {
     InsertVertex(a, std::move(nv));
 }
 
-void ShapeWVByFrame::AddVertexAtEnd(int atEnd, IPoint p, IPoint o, float z, EditSettings& ed) {
+void ShapeWVByFrame::AddVertexAtEnd(int atEnd, PointI p, PointI o, float z, EditSettings& ed) {
     if (!m_pShapeParent) return;
     Deselect();
     ed.pointToolFlagA = 0;

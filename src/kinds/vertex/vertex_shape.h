@@ -122,40 +122,40 @@ public:
 
     // ---- hit tests and bounds ----
     int ContainsPoint(float x, float y) const override;
-    int ContainsViewPoint(IPoint p, IPoint origin, float zoom) const;
-    int FindVertexAt(IPoint p, IPoint origin, float zoom, int handleSize) const;
-    int FindControlAt(IPoint p, IPoint origin, float zoom, int handleSize) const;
-    int HitTestOutline(IPoint p, IPoint origin, float zoom) const;
-    int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {}, float zoom = 1.0f,
+    int ContainsViewPoint(PointI p, PointI origin, float zoom) const;
+    int FindVertexAt(PointI p, PointI origin, float zoom, int handleSize) const;
+    int FindControlAt(PointI p, PointI origin, float zoom, int handleSize) const;
+    int HitTestOutline(PointI p, PointI origin, float zoom) const;
+    int GetBounds(float& left, float& top, float& right, float& bottom, PointF origin = {}, float zoom = 1.0f,
                   float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
                   float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const override;
-    int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
+    int GetBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
                       float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
                       int translationIntoOffset = 0) const override;
     // The bounds GetBoundsRect gives with its default arguments for a state at (x, y) whose
     // vertices are these (empty for none).
-    static IRect BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
-    int GetControlBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
+    static RectI BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
+    int GetControlBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
                              float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
                              int translationIntoOffset = 0) const;
     void GetXRange(float& minX, float& maxX) const;
     void GetYRange(float& minY, float& maxY) const;
     // Outline points of the whole shape in view pixels (flattening depth 3),
     // starting from the last vertex; stops at kMaxOutlinePoints.
-    bool GatherOutline(std::vector<OutlinePoint>& pts, IPoint origin, float zoom) const;
+    bool GatherOutline(std::vector<OutlinePoint>& pts, PointI origin, float zoom) const;
 
     // ---- vertex editing ----
     void AddSplineVertexAt(float ax, float ay, float cx, float cy, int restart);
     int AddLineVertexAt(float ax, float ay, int restart);
-    void AddSplineVertex(float ax, float ay, float cx, float cy, IPoint origin, float zoom, int restart);
-    void AddSplineVertex(IPoint anchor, float cx, float cy, IPoint origin, float zoom, int restart);
-    void AddSplineVertex(IPoint anchor, IPoint control, IPoint origin, float zoom, int restart);
-    void AddLineVertex(float ax, float ay, IPoint origin, float zoom, int restart);
-    void AddLineVertex(IPoint anchor, IPoint origin, float zoom, int restart);
+    void AddSplineVertex(float ax, float ay, float cx, float cy, PointI origin, float zoom, int restart);
+    void AddSplineVertex(PointI anchor, float cx, float cy, PointI origin, float zoom, int restart);
+    void AddSplineVertex(PointI anchor, PointI control, PointI origin, float zoom, int restart);
+    void AddLineVertex(float ax, float ay, PointI origin, float zoom, int restart);
+    void AddLineVertex(PointI anchor, PointI origin, float zoom, int restart);
     void AddPoint(float x, float y, int kind = 0) override { AddLineVertexAt(x, y, kind); }
     int InsertVertexForParent(CVertexParent* vp);
-    void InsertVertexOnSegment(int index, IPoint p, IPoint origin, float zoom);
-    void AddVertexAtEnd(int atEnd, IPoint p, IPoint origin, float zoom, EditSettings& ed);
+    void InsertVertexOnSegment(int index, PointI p, PointI origin, float zoom);
+    void AddVertexAtEnd(int atEnd, PointI p, PointI origin, float zoom, EditSettings& ed);
     // edits (may be null) hears of the vertex before it goes.
     void DeleteVertexAt(int index, PointEditSink* edits);
     void DeleteLastVertex(PointEditSink* edits);
@@ -199,17 +199,17 @@ public:
     float GetEffectiveBorderWidthValue() const override { return GetEffectiveBorderWidth(); }
     void CloseShape() override;
     void OpenShape() override;
-    int HitTestOutlineAt(IPoint p, IPoint origin, float zoom) const override { return HitTestOutline(p, origin, zoom); }
-    int FindVertexIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const override {
+    int HitTestOutlineAt(PointI p, PointI origin, float zoom) const override { return HitTestOutline(p, origin, zoom); }
+    int FindVertexIndexAt(PointI p, PointI origin, float zoom, int handleSize) const override {
         return FindVertexAt(p, origin, zoom, handleSize);
     }
-    int FindControlIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const override {
+    int FindControlIndexAt(PointI p, PointI origin, float zoom, int handleSize) const override {
         return FindControlAt(p, origin, zoom, handleSize);
     }
-    void InsertVertexOnSegmentAt(int i, IPoint p, IPoint origin, float zoom) override {
+    void InsertVertexOnSegmentAt(int i, PointI p, PointI origin, float zoom) override {
         InsertVertexOnSegment(i, p, origin, zoom);
     }
-    void AddVertexAtEndAt(int atEnd, IPoint p, IPoint origin, float zoom, EditSettings& ed) override {
+    void AddVertexAtEndAt(int atEnd, PointI p, PointI origin, float zoom, EditSettings& ed) override {
         AddVertexAtEnd(atEnd, p, origin, zoom, ed);
     }
     void MoveVertexFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) override {

@@ -64,7 +64,7 @@ int FadeBand(int a, int t) {
     return a;
 }
 
-void Widen(FRect& r) {
+void Widen(RectF& r) {
     if (r.right == r.left) {
         r.left -= 1;
         r.right += 1;
@@ -75,18 +75,18 @@ void Widen(FRect& r) {
     }
 }
 
-FRect StepBounds(const std::vector<OutlinePoint>& pts) {
-    FRect r;
+RectF StepBounds(const std::vector<OutlinePoint>& pts) {
+    RectF r;
     if (pts.empty()) return r;
     const RectI b = BoundsOf(pts);
-    r = FRect{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
+    r = RectF{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
               static_cast<float>(b.bottom)};
     Widen(r);
     return r;
 }
 
-IRect ToIRect(const FRect& r) {
-    return IRect{static_cast<int>(std::floor(r.left)), static_cast<int>(std::floor(r.top)),
+RectI ToIRect(const RectF& r) {
+    return RectI{static_cast<int>(std::floor(r.left)), static_cast<int>(std::floor(r.top)),
                  static_cast<int>(std::ceil(r.right)), static_cast<int>(std::ceil(r.bottom))};
 }
 
@@ -149,7 +149,7 @@ void CTweenShapeWV::Build() {
 
     // Winding over the start state's vertices. The lists of a build are kept from build to build
     // (a movie's tweens are built by the thousand).
-    thread_local std::vector<FPoint> startPoints;
+    thread_local std::vector<PointF> startPoints;
     startPoints.clear();
     bool anyRestart = false;
     for (int i = 0; i < m_pStart->GetVertexCount(); ++i) {
@@ -217,7 +217,7 @@ void CTweenShapeWV::FinishLinear() {
     }
 }
 
-void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRestart) {
+void CTweenShapeWV::ComputeWinding(const std::vector<PointF>& points, bool anyRestart) {
     m_bWinding = 1;
     const int count = static_cast<int>(points.size());
     if (count > 0) {
@@ -229,8 +229,8 @@ void CTweenShapeWV::ComputeWinding(const std::vector<FPoint>& points, bool anyRe
                 top = i;
             }
         }
-        const FPoint& prev = points[(top + count - 1) % count];
-        const FPoint& next = points[(top + 1) % count];
+        const PointF& prev = points[(top + count - 1) % count];
+        const PointF& next = points[(top + 1) % count];
         m_bWinding = next.x > prev.x ? 1 : 0;
     }
     if (anyRestart) m_bWinding = 1;
@@ -242,9 +242,9 @@ void CTweenShapeWV::SetKeyControl(int i, bool end, float x, float y) {
     m_TweenVertices[i]->SetKeyControl(end ? 1 : 0, {x, y});
 }
 
-FPoint CTweenShapeWV::KeyPoint(int i, bool end) const {
+PointF CTweenShapeWV::KeyPoint(int i, bool end) const {
     const PointF p = m_TweenVertices[i]->Key(end ? 1 : 0);
-    return FPoint{p.x, p.y};
+    return PointF{p.x, p.y};
 }
 
 void CTweenShapeWV::TakeValues(const std::vector<const CVertexByFrame*>& found, bool end, bool grown) {
@@ -287,7 +287,7 @@ void CTweenShapeWV::PlaceMissing(bool end, bool grown) {
             const int j = (i + k) % n;
             if (m_Marks[j] == 0) q = j;
         }
-        FPoint placed{0.0f, 0.0f};
+        PointF placed{0.0f, 0.0f};
         if (grown) {
             if (p >= 0)
                 placed = KeyPoint(p, end);
@@ -297,9 +297,9 @@ void CTweenShapeWV::PlaceMissing(bool end, bool grown) {
             const float dip = static_cast<float>(CyclicDistance(i, p, n));
             const float dqi = static_cast<float>(CyclicDistance(q, i, n));
             const float dqp = static_cast<float>(CyclicDistance(q, p, n));
-            const FPoint a = KeyPoint(p, end);
-            const FPoint b = KeyPoint(q, end);
-            placed = FPoint{(a.x * dqi + b.x * dip) / dqp, (a.y * dqi + b.y * dip) / dqp};
+            const PointF a = KeyPoint(p, end);
+            const PointF b = KeyPoint(q, end);
+            placed = PointF{(a.x * dqi + b.x * dip) / dqp, (a.y * dqi + b.y * dip) / dqp};
         } else if (p >= 0) {
             // Fewer than two present vertices: nothing to interpolate between.
             placed = KeyPoint(p, end);
@@ -308,7 +308,7 @@ void CTweenShapeWV::PlaceMissing(bool end, bool grown) {
         }
         SetKey(i, end, placed.x, placed.y);
         if (m_TweenVertices[i]->IsSpline()) {
-            const FPoint prev = KeyPoint((i + n - 1) % n, end);
+            const PointF prev = KeyPoint((i + n - 1) % n, end);
             SetKeyControl(i, end, (prev.x + placed.x) / 2, (prev.y + placed.y) / 2);
         }
     }
@@ -316,8 +316,8 @@ void CTweenShapeWV::PlaceMissing(bool end, bool grown) {
     for (int i = 0; i < n; ++i) {
         const int prevIndex = (i + n - 1) % n;
         if (m_Marks[i] == 0 && m_Marks[prevIndex] == 1 && m_TweenVertices[i]->IsSpline()) {
-            const FPoint prev = KeyPoint(prevIndex, end);
-            const FPoint own = KeyPoint(i, end);
+            const PointF prev = KeyPoint(prevIndex, end);
+            const PointF own = KeyPoint(i, end);
             SetKeyControl(i, end, (prev.x + own.x) / 2, (prev.y + own.y) / 2);
         }
     }
@@ -535,28 +535,28 @@ float CTweenShapeWV::GetLocalEndHandleY(int v) const {
     return tv ? ((tv->IsSpline() ? tv->KeyControl(1) : tv->Key(1)).y) : 0.0f;
 }
 
-void CTweenShapeWV::GetStepPoints(int step, FPoint* points, FPoint* controls) const {
+void CTweenShapeWV::GetStepPoints(int step, PointF* points, PointF* controls) const {
     const float t = Fraction(step);
     const int n = static_cast<int>(m_TweenVertices.size());
     if (m_bFlatPaths && !m_bPolar && points && controls) {
         // The same arithmetic as the tween vertices' own (t × d + start), in one pass.
         const float* p = m_Paths.data();
         for (int i = 0; i < n; ++i, p += 8) {
-            points[i] = FPoint{t * p[1] + p[0], t * p[3] + p[2]};
-            controls[i] = FPoint{t * p[5] + p[4], t * p[7] + p[6]};
+            points[i] = PointF{t * p[1] + p[0], t * p[3] + p[2]};
+            controls[i] = PointF{t * p[5] + p[4], t * p[7] + p[6]};
         }
         return;
     }
     for (int i = 0; i < n; ++i) {
         const CTweenVertex& v = *m_TweenVertices[i];
-        FPoint p;
-        FPoint c;
+        PointF p;
+        PointF c;
         if (m_bPolar) {
-            p = FPoint{PolarX(v, step, false), PolarY(v, step, false)};
-            c = v.IsSpline() ? FPoint{PolarX(v, step, true), PolarY(v, step, true)} : p;
+            p = PointF{PolarX(v, step, false), PolarY(v, step, false)};
+            c = v.IsSpline() ? PointF{PolarX(v, step, true), PolarY(v, step, true)} : p;
         } else {
-            p = FPoint{v.GetXAt(t), v.GetYAt(t)};
-            c = v.IsSpline() ? FPoint{v.GetControlXAt(t), v.GetControlYAt(t)} : p;
+            p = PointF{v.GetXAt(t), v.GetYAt(t)};
+            c = v.IsSpline() ? PointF{v.GetControlXAt(t), v.GetControlYAt(t)} : p;
         }
         if (points) points[i] = p;
         if (controls) controls[i] = c;
@@ -642,7 +642,7 @@ int CTweenShapeWV::ChangesOverSteps() const {
 
 // ---- bounds ----------------------------------------------------------------
 
-void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint origin, float scale, int step,
+void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, PointF origin, float scale, int step,
                                       bool controlPolygon) const {
     out.clear();
     const int n = static_cast<int>(m_TweenVertices.size());
@@ -651,9 +651,9 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
     m.scale = scale;
     m.shift.x = m_fX0;
     m.shift.y = m_fY0;
-    m.offset = IPoint{static_cast<int>(origin.x), static_cast<int>(origin.y)};
+    m.offset = PointI{static_cast<int>(origin.x), static_cast<int>(origin.y)};
     m.oversampling = 1;
-    IPoint cur{static_cast<int>((GetLocalPointXAt(n - 1, step) + m_fX0) * scale + origin.x + 0.5f),
+    PointI cur{static_cast<int>((GetLocalPointXAt(n - 1, step) + m_fX0) * scale + origin.x + 0.5f),
                static_cast<int>((GetLocalPointYAt(n - 1, step) + m_fY0) * scale + origin.y + 0.5f)};
     for (int i = 0; i < n; ++i) {
         CVertexParent* vp = m_TweenVertices[i]->GetParent();
@@ -681,17 +681,17 @@ void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, FPoint ori
     }
 }
 
-void CTweenShapeWV::GetBoundsAt(FRect& rect, float scale, int step) const {
+void CTweenShapeWV::GetBoundsAt(RectF& rect, float scale, int step) const {
     std::vector<OutlinePoint> pts;
-    GatherStepOutline(pts, FPoint{}, scale, step);
+    GatherStepOutline(pts, PointF{}, scale, step);
     rect = StepBounds(pts);
 }
 
 namespace {
 
 // The points turned and scaled about the centre of their bounds.
-FRect TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, float k0, float k1) {
-    const FRect plain = StepBounds(pts);
+RectF TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, float k0, float k1) {
+    const RectF plain = StepBounds(pts);
     const float cx = (plain.left + plain.right) / 2;
     const float cy = (plain.top + plain.bottom) / 2;
     std::vector<OutlinePoint> moved;
@@ -708,7 +708,7 @@ FRect TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, floa
 
 }  // namespace
 
-void CTweenShapeWV::GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const {
+void CTweenShapeWV::GetStepBounds(RectI& rect, PointF origin, float scale, int step) const {
     float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     std::vector<OutlinePoint> pts;
@@ -716,7 +716,7 @@ void CTweenShapeWV::GetStepBounds(IRect& rect, FPoint origin, float scale, int s
     rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
 }
 
-int CTweenShapeWV::GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, int step) const {
+int CTweenShapeWV::GetZoomedStepBounds(RectI& rect, PointF origin, float scale, int step) const {
     float zoom;
     if (FloatOverrideSet(kZoomStart) && FloatOverrideSet(kZoomEnd)) {
         const float t = static_cast<float>(step * m_dStep);
@@ -730,7 +730,7 @@ int CTweenShapeWV::GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, 
     return zoom != 1.0f ? 1 : 0;
 }
 
-int CTweenShapeWV::GetControlStepBounds(IRect& rect, FPoint origin, float scale, int step) const {
+int CTweenShapeWV::GetControlStepBounds(RectI& rect, PointF origin, float scale, int step) const {
     float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     std::vector<OutlinePoint> pts;
@@ -774,10 +774,10 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
 
     // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
-    thread_local std::vector<FPoint> stepPoints;  // kept from tween to tween
+    thread_local std::vector<PointF> stepPoints;  // kept from tween to tween
     stepPoints.resize(2 * m_TweenVertices.size());
-    FPoint* points = stepPoints.data();
-    FPoint* controls = points + m_TweenVertices.size();
+    PointF* points = stepPoints.data();
+    PointF* controls = points + m_TweenVertices.size();
     GetStepPoints(step, points, controls);
     out.vertices.clear();
     for (int i = 0; i < n; ++i) {
@@ -832,8 +832,8 @@ bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) co
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
     // The whole step in one pass (the same values the vertex queries give).
     m_StepPoints.resize(2 * m_TweenVertices.size());
-    FPoint* points = m_StepPoints.data();
-    FPoint* controls = points + m_TweenVertices.size();
+    PointF* points = m_StepPoints.data();
+    PointF* controls = points + m_TweenVertices.size();
     GetStepPoints(step, points, controls);
     if (make) state.m_Vertices.reserve(static_cast<std::size_t>(n));
     int k = 0;  // the state's vertex: one per tween vertex with a vertex parent
@@ -940,7 +940,7 @@ void CTweenShapeWVTL::Build() {
     std::vector<const CVertexByFrame*> endOutline;
     SideOutline(m_pStart, startOutline);
     SideOutline(m_pEnd, endOutline);
-    std::vector<FPoint> points;
+    std::vector<PointF> points;
     bool anyRestart = false;
     for (const CVertexByFrame* v : startOutline) {
         points.push_back({v->GetX(), v->GetY()});

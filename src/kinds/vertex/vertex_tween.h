@@ -101,20 +101,20 @@ public:
     // Every local point (and control point; equal to the point for straight vertices) of a step
     // into caller-owned buffers of GetVertexCount() entries: the export's and the playback's
     // per-frame path, with no allocation.
-    void GetStepPoints(int step, FPoint* points, FPoint* controls) const;
+    void GetStepPoints(int step, PointF* points, PointF* controls) const;
 
     // ---- bounds, in-between state ---------------------------------------------------
-    void GetBoundsAt(FRect& rect, float scale, int step) const override;
-    void GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const override;
+    void GetBoundsAt(RectF& rect, float scale, int step) const override;
+    void GetStepBounds(RectI& rect, PointF origin, float scale, int step) const override;
     // The zoomed outline's bounds; the zoom overrides use the linear fraction i / (N + 1).
-    int GetZoomedStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
-    int GetControlStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
+    int GetZoomedStepBounds(RectI& rect, PointF origin, float scale, int step) const;
+    int GetControlStepBounds(RectI& rect, PointF origin, float scale, int step) const;
     std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int step, TweenStepOutline& out) const override;
 
     // Outline records of a step (the pen starts at the last vertex), in stage pixels scaled by
     // `scale` about `origin`; every point of the outline.
-    void GatherStepOutline(std::vector<OutlinePoint>& out, FPoint origin, float scale, int step,
+    void GatherStepOutline(std::vector<OutlinePoint>& out, PointF origin, float scale, int step,
                            bool controlPolygon = false) const;
 
 protected:
@@ -126,7 +126,7 @@ protected:
     void BuildStepGradients(int steps);
     void SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByFrame* angleA, ShapeByFrame* angleB);
     void SetUpPolar();
-    void ComputeWinding(const std::vector<FPoint>& points, bool anyRestart);
+    void ComputeWinding(const std::vector<PointF>& points, bool anyRestart);
     // Start (end = false) or end values of every tween vertex from a list of vertices: by index
     // when the list holds one per tween vertex, otherwise by vertex parent with the missing ones
     // placed between present neighbours.
@@ -134,7 +134,7 @@ protected:
     void PlaceMissing(bool end, bool grown);
     void SetKey(int i, bool end, float x, float y);
     void SetKeyControl(int i, bool end, float x, float y);
-    FPoint KeyPoint(int i, bool end) const;
+    PointF KeyPoint(int i, bool end) const;
     float Fraction(int step) const { return GetStepFraction(step); }
     float PolarX(const CTweenVertex& v, int step, bool control) const;
     float PolarY(const CTweenVertex& v, int step, bool control) const;
@@ -160,7 +160,7 @@ protected:
     std::vector<float> m_Paths;
     bool m_bFlatPaths = false;
     // The points and control points of the step SetStepPoints gives a state.
-    mutable std::vector<FPoint> m_StepPoints;
+    mutable std::vector<PointF> m_StepPoints;
     TweenVertexList m_TweenVertices;
     std::vector<std::unique_ptr<CGradient>> m_StepGradients;
     int m_nVertexCount = 0;

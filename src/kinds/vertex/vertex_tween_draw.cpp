@@ -61,7 +61,7 @@ StepPlacement PlacementOf(const CTweenShapeWV& t, int step) {
     // The centre the placement used: the placement point itself when the shape
     // turns; otherwise it is read back from the scaling about it (px came in
     // as 0), or is the centre of the step's bounds where the scale is 1.
-    FRect r;
+    RectF r;
     t.GetBoundsAt(r, 1.0f, step);
     p.cx = (static_cast<double>(r.left) + r.right) / 2;
     p.cy = (static_cast<double>(r.top) + r.bottom) / 2;
@@ -111,31 +111,31 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
     if (M.Det() == 0.0) return;  // flattened to nothing
 
     // Every point of the step, local to the start position.
-    std::vector<FPoint> points(static_cast<size_t>(n)), controls(static_cast<size_t>(n));
+    std::vector<PointF> points(static_cast<size_t>(n)), controls(static_cast<size_t>(n));
     t.GetStepPoints(step, points.data(), controls.data());
     const double x0 = static_cast<double>(t.GetPointXAt(0, step)) - t.GetLocalPointXAt(0, step);
     const double y0 = static_cast<double>(t.GetPointYAt(0, step)) - t.GetLocalPointYAt(0, step);
-    auto map = [&](FPoint p) {
+    auto map = [&](PointF p) {
         const double u = p.x + x0 - place.cx, v = p.y + y0 - place.cy;
         const double X = place.cx + M.a * u + M.c * v, Y = place.cy + M.b * u + M.d * v;
-        return DPoint{(a.origin.x + X * scale) * F, (a.origin.y + Y * scale) * F};
+        return PointD{(a.origin.x + X * scale) * F, (a.origin.y + Y * scale) * F};
     };
 
     // The outline from vertex 0 round to vertex 0, as a key-frame state's.
     std::vector<OutlinePointF> pts;
     pts.reserve(static_cast<size_t>(n) * 4);
-    std::vector<DPoint> curve;
-    DPoint cur = map(points[0]);
+    std::vector<PointD> curve;
+    PointD cur = map(points[0]);
     int openCount = 0;
     for (int k = 1; k <= n; ++k) {
         const int i = k == n ? 0 : k;
         if (k == n) openCount = static_cast<int>(pts.size());
         const int restart = t.GetVertexRestart(i) ? 1 : 0;
-        const DPoint anchor = map(points[static_cast<size_t>(i)]);
+        const PointD anchor = map(points[static_cast<size_t>(i)]);
         if (t.IsVertexCurved(i)) {
             curve.clear();
             FlattenCurve(scale, q.depth, F, cur, map(controls[static_cast<size_t>(i)]), anchor, curve);
-            for (const DPoint& p : curve) pts.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, restart});
+            for (const PointD& p : curve) pts.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, restart});
         } else {
             pts.push_back({{static_cast<float>(anchor.x), static_cast<float>(anchor.y)}, restart});
         }

@@ -674,7 +674,7 @@ void CFunMovie::ShiftAltFramesForNestedMovie() {
     }
 }
 
-void CFunMovie::ConvertRotationPointsToStage(IPoint viewOrigin, float zoom) {
+void CFunMovie::ConvertRotationPointsToStage(PointI viewOrigin, float zoom) {
     if (zoom == 0.0f) return;
     for (auto& p : m_ShapeParents) {
         if (!p || (p->m_fRotX == -1.0f && p->m_fRotY == -1.0f)) continue;

@@ -300,7 +300,7 @@ public:
     void GetLibraryOffset(float& dx, float& dy) const;
     void ShiftAltFramesForNestedMovie();
     // Stored rotation points from view to stage coordinates.
-    void ConvertRotationPointsToStage(IPoint viewOrigin, float zoom);
+    void ConvertRotationPointsToStage(PointI viewOrigin, float zoom);
     void NotifyCurrentFrameShapes();
     // The movies held by this movie's shape and symbol-glyph parents.
     std::vector<CFunMovie*> GetNestedMovies() const;

@@ -151,13 +151,13 @@ public:
     virtual ShapeTransformRecord& GetSingleShapeTransform(ShapeTransformRecord& r) const;
 
     // --- bounds of shapes (view origin, unit scale); 0 when no shape contributed
-    virtual int GetShapesBounds(IRect& r, IPoint origin) const;
-    virtual int GetSelectionBounds(IRect& r, IPoint origin) const;
-    virtual int GetSelectionBoundsF(FrameBounds& b, IPoint origin) const;
-    virtual int GetMarkedShapesBounds(IRect& r, IPoint origin) const;
+    virtual int GetShapesBounds(RectI& r, PointI origin) const;
+    virtual int GetSelectionBounds(RectI& r, PointI origin) const;
+    virtual int GetSelectionBoundsF(FrameBounds& b, PointI origin) const;
+    virtual int GetMarkedShapesBounds(RectI& r, PointI origin) const;
     // Bounds of the selected points of editable shapes at the given zoom.
-    virtual int GetSelectedPointBounds(IRect& r, IPoint origin, float zoom) const;
-    virtual int GetSelectedPointBoundsF(FrameBounds& b, IPoint origin, float zoom) const;
+    virtual int GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const;
+    virtual int GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom) const;
 
     // --- forwarding to the shapes
     virtual int RememberSelectedPositions();
@@ -189,8 +189,8 @@ public:
     //     when the drag began); shape i is paired with shape i
     virtual void MoveFromPreviousUnscaled(int dx, int dy, MovieContext* doc);
     virtual void MoveFromPrevious(int dx, int dy, float zoom, MovieContext* doc);
-    virtual void MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom, MovieContext* doc);
-    virtual void MovePointsToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom);
+    virtual void MoveToFromPrevious(float x0, float y0, float x, float y, PointI origin, float zoom, MovieContext* doc);
+    virtual void MovePointsToFromPrevious(float x0, float y0, float x, float y, PointI origin, float zoom);
     virtual void MovePointsFromPreviousUnscaled(int dx, int dy);
     virtual void MovePointsFromPrevious(int dx, int dy, float zoom);
     virtual void MoveBonesFromPrevious(int dx, int dy, float zoom);
@@ -353,11 +353,11 @@ public:
     int IsDrawnAbove(CShapeParent*, CShapeParent*) const override { return 0; }
     std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>) override;
     void DeselectShapes(int) override {}
-    int GetSelectionBounds(IRect&, IPoint) const override { return 0; }
-    int GetSelectionBoundsF(FrameBounds&, IPoint) const override { return 0; }
-    int GetMarkedShapesBounds(IRect&, IPoint) const override { return 0; }
-    int GetSelectedPointBounds(IRect&, IPoint, float) const override { return 0; }
-    int GetSelectedPointBoundsF(FrameBounds&, IPoint, float) const override { return 0; }
+    int GetSelectionBounds(RectI&, PointI) const override { return 0; }
+    int GetSelectionBoundsF(FrameBounds&, PointI) const override { return 0; }
+    int GetMarkedShapesBounds(RectI&, PointI) const override { return 0; }
+    int GetSelectedPointBounds(RectI&, PointI, float) const override { return 0; }
+    int GetSelectedPointBoundsF(FrameBounds&, PointI, float) const override { return 0; }
     int RememberSelectedPositions() override { return 0; }
     void SelectShapesOfMarkedParents() override {}
     void SelectPointsOfMarkedParents() override {}

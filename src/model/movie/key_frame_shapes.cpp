@@ -17,14 +17,14 @@ namespace {
 
 // Merges the integer bounds of the shapes that pass the test.
 template <class Pred>
-int MergeBounds(const CKeyFrame& kf, IRect& r, IPoint origin, Pred pass) {
+int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass) {
     r = {5000, 5000, -5000, -5000};
     int any = 0;
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
         ShapeByFrame* s = kf.GetShape(i);
         if (!s || !pass(*s)) continue;
-        IRect b;
-        s->GetBoundsRect(b, FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)});
+        RectI b;
+        s->GetBoundsRect(b, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)});
         r.left = std::min(r.left, b.left);
         r.top = std::min(r.top, b.top);
         r.right = std::max(r.right, b.right);
@@ -38,27 +38,27 @@ bool SelectedEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdi
 
 }  // namespace
 
-int CKeyFrame::GetShapesBounds(IRect& r, IPoint origin) const {
+int CKeyFrame::GetShapesBounds(RectI& r, PointI origin) const {
     return MergeBounds(*this, r, origin, [](const ShapeByFrame&) { return true; });
 }
 
-int CKeyFrame::GetSelectionBounds(IRect& r, IPoint origin) const {
+int CKeyFrame::GetSelectionBounds(RectI& r, PointI origin) const {
     return MergeBounds(*this, r, origin, SelectedEditable);
 }
 
-int CKeyFrame::GetMarkedShapesBounds(IRect& r, IPoint origin) const {
+int CKeyFrame::GetMarkedShapesBounds(RectI& r, PointI origin) const {
     return MergeBounds(*this, r, origin,
                        [](const ShapeByFrame& s) { return s.GetShapeParent() && s.GetShapeParent()->m_bMark; });
 }
 
-int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, IPoint origin) const {
+int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, PointI origin) const {
     b = FrameBounds{};
     int any = 0;
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
         if (!s || !SelectedEditable(*s)) continue;
         float l = 0.0f, t = 0.0f, r = 0.0f, btm = 0.0f;
-        s->GetBounds(l, t, r, btm, FPoint{static_cast<float>(origin.x), static_cast<float>(origin.y)});
+        s->GetBounds(l, t, r, btm, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)});
         b.left = std::min(b.left, l);
         b.top = std::min(b.top, t);
         b.right = std::max(b.right, r);
@@ -68,7 +68,7 @@ int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, IPoint origin) const {
     return any;
 }
 
-int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, IPoint origin, float zoom) const {
+int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom) const {
     b = FrameBounds{};
     int any = 0;
     for (int i = 0; i < GetShapeCount(); ++i) {
@@ -89,7 +89,7 @@ int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, IPoint origin, float zoom
     return any;
 }
 
-int CKeyFrame::GetSelectedPointBounds(IRect& r, IPoint origin, float zoom) const {
+int CKeyFrame::GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const {
     r = {5000, 5000, -5000, -5000};
     int any = 0;
     for (int i = 0; i < GetShapeCount(); ++i) {
@@ -311,7 +311,7 @@ void CKeyFrame::MoveFromPrevious(int dx, int dy, float zoom, MovieContext* doc) 
     SetRedraw();
 }
 
-void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom, MovieContext* doc) {
+void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, PointI origin, float zoom, MovieContext* doc) {
     if (zoom == 0.0f) return;
     FrameBounds b;
     GetSelectionBoundsF(b, origin);
@@ -321,7 +321,7 @@ void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, IPoint 
     SetRedraw();
 }
 
-void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, IPoint origin, float zoom) {
+void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, PointI origin, float zoom) {
     if (zoom == 0.0f) return;
     ResetSymbolMarks(*this);
     FrameBounds b;

@@ -19,7 +19,7 @@ void MovieContext::TraceToBugReport(const std::string& text) {
     app::AppendToBugReport(app::BugReportPath(), text, kNoActions, false);
 }
 
-IPoint MovieContext::GetStageOffset() const {
+PointI MovieContext::GetStageOffset() const {
     return StageOffsetInWorkspace(m_Settings.m_nMovieWidth, m_Settings.m_nMovieHeight);
 }
 

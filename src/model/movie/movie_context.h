@@ -114,7 +114,7 @@ public:
     virtual int GetDefaultTweenCount() const { return static_cast<int>(m_Settings.m_nDefaultTweens); }
     // The stage's top-left corner in the workspace, in pixels, for the movie's width and height:
     // what the SWF export subtracts from the main movie's coordinates.
-    IPoint GetStageOffset() const;
+    PointI GetStageOffset() const;
     virtual int GetLocalUndoLimit() const { return 3; }
     virtual int GetGlobalUndoLimit() const { return 2; }
     // The application's tween unit for new key frames ("nTweenUnit").

@@ -9,11 +9,11 @@ int Trunc(double v) { return static_cast<int>(v); }
 
 }  // namespace
 
-IPoint StageOffsetInWorkspace(unsigned movieWidth, unsigned movieHeight) {
+PointI StageOffsetInWorkspace(unsigned movieWidth, unsigned movieHeight) {
     // The workspace's centre, rounded; only the horizontal corner lies one pixel further left.
     const int cx = Trunc(kWorkspaceWidth * 0.5 + 0.5);
     const int cy = Trunc(kWorkspaceHeight * 0.5 + 0.5);
-    return IPoint{cx - Trunc(movieWidth * 0.5) - 1, cy - Trunc(movieHeight * 0.5)};
+    return PointI{cx - Trunc(movieWidth * 0.5) - 1, cy - Trunc(movieHeight * 0.5)};
 }
 
 StagePlacement PlaceStageInWorkspace(unsigned movieWidth, unsigned movieHeight, int originX, int originY, float zoom) {
@@ -26,7 +26,7 @@ StagePlacement PlaceStageInWorkspace(unsigned movieWidth, unsigned movieHeight, 
     s.right = originX + hw + mw;
     s.top = originY + hh - mh;
     s.bottom = originY + hh + mh;
-    const IPoint offset = StageOffsetInWorkspace(movieWidth, movieHeight);
+    const PointI offset = StageOffsetInWorkspace(movieWidth, movieHeight);
     s.stagePixelsX = offset.x;
     s.stagePixelsY = offset.y;
     const int z = Trunc(zoom + 0.5);

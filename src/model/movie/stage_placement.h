@@ -13,7 +13,7 @@ inline constexpr int kWorkspaceHeight = 406;
 
 // The stage's top-left corner in the unzoomed workspace, in pixels: the SWF
 // export subtracts it from every coordinate of the main movie.
-IPoint StageOffsetInWorkspace(unsigned movieWidth, unsigned movieHeight);
+PointI StageOffsetInWorkspace(unsigned movieWidth, unsigned movieHeight);
 
 // Where the stage lies for a movie size, a pan origin (the workspace's top-left
 // corner in view pixels) and a zoom factor.

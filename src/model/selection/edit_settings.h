@@ -35,22 +35,22 @@ struct EditSettings {
     int selectionScope = 0;  // 0 this frame, 1 all frames, 2 to first, 3 to last
     int currentKeyFrame = 0;
     float zoom = 1.0f;
-    IPoint origin;
+    PointI origin;
     bool onlySelectedHittable = false;
     int hitTolerance = 3;
     int pointsEdited = 0;
     int pointHit = 0;
-    IPoint lastPointView;
+    PointI lastPointView;
     int pointToolFlagA = 0;  // cleared when a curve is extended from an end
     int pointToolFlagB = 0;  // set when a curve is extended from an end
     // The editor's point commands; null: each operation's default.
     PointEditSink* pointEdits = nullptr;
 
     // Point editing.
-    IPoint mouse;  // current mouse position, view pixels
+    PointI mouse;  // current mouse position, view pixels
     bool bonePointsEdited = false;
     float selectedPointCounter = 0.0f;
-    FPoint lastPointViewF;
+    PointF lastPointViewF;
     // Symbol-instance edits: set by the command that starts an operation.
     bool editAllInstances = true;
     bool askedThisOperation = false;

@@ -56,7 +56,7 @@ void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, 
     state.GetShapeParent()->ReplaceVertexParent(vp, nvp.release());
 }
 
-int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, IPoint p, IPoint origin, float zoom) {
+int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI origin, float zoom) {
     VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->HitTestOutlineAt(p, origin, zoom);
@@ -68,7 +68,7 @@ int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, IPoint p, IPoint or
     return 1;
 }
 
-int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie) {
+int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie) {
     const VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->HitTestOutlineAt(p, ed.origin, ed.zoom);
@@ -91,7 +91,7 @@ int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
     return 0;
 }
 
-int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, IPoint p) {
+int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p) {
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
     const int n = state.GetVertexCount();
     if (n == 0) return 0;
@@ -117,7 +117,7 @@ int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, IPoint p) {
     return 1;
 }
 
-int DeletePointAt(ShapeByFrame& state, EditSettings& ed, IPoint p) {
+int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p) {
     VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
@@ -134,7 +134,7 @@ int DeletePointAt(ShapeByFrame& state, EditSettings& ed, IPoint p) {
     return 1;
 }
 
-int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie) {
+int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie) {
     const VertexOutline* outline = state.Outline();
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);

@@ -17,12 +17,12 @@ int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame
 // every frame of the movie (null: in this state alone, when no other key
 // frame uses the vertex parent); edits (may be null) may take it over.
 void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, PointEditSink* edits);
-int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, IPoint p, IPoint origin, float zoom);
-int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie);
+int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI origin, float zoom);
+int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie);
 int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed);
-int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, IPoint p);
-int DeletePointAt(ShapeByFrame& state, EditSettings& ed, IPoint p);
-int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, IPoint p, CFunMovie* movie);
+int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p);
+int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p);
+int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie);
 void DeleteSelectedControls(ShapeByFrame& state, EditSettings& ed, CFunMovie* movie);
 void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index, int dx, int dy, float zoom,
                       bool control);

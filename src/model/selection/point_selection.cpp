@@ -15,8 +15,8 @@ namespace {
 
 constexpr unsigned kShiftKey = 4;
 
-IPoint ViewOf(const ShapeByFrame& s, float x, float y, IPoint origin, float zoom) {
-    return IPoint{static_cast<int>(x * zoom + origin.x + s.GetX() * zoom + 0.5f),
+PointI ViewOf(const ShapeByFrame& s, float x, float y, PointI origin, float zoom) {
+    return PointI{static_cast<int>(x * zoom + origin.x + s.GetX() * zoom + 0.5f),
                   static_cast<int>(y * zoom + origin.y + s.GetY() * zoom + 0.5f)};
 }
 
@@ -64,7 +64,7 @@ void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y) 
     ed.pointsEdited = 1;
     ed.selectedPointCounter += 1.0f;
     ed.lastPointViewF =
-        FPoint{x * ed.zoom + ed.origin.x + s.GetX() * ed.zoom, y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
+        PointF{x * ed.zoom + ed.origin.x + s.GetX() * ed.zoom, y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
 }
 
 bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
@@ -172,7 +172,7 @@ int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
 
 namespace selection {
 
-int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, IPoint p) {
+int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
     if (ed.onlySelectedHittable && !state.IsSelected()) return 0;
     const VertexOutline* outline = state.Outline();
     return outline && outline->HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
@@ -201,7 +201,7 @@ int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flag
     return 0;
 }
 
-int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, IPoint p) {
+int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
     if (OnlySelectedRefuses(ed, state)) return 0;
     const VertexOutline* outline = state.Outline();
     if (!outline) return 0;
@@ -221,7 +221,7 @@ int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed)
     return 0;
 }
 
-ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex,
+ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* index, int* kind, int kindIfVertex,
                           int kindIfControl) {
     const VertexOutline* outline = state.Outline();
     if (!outline) return nullptr;
@@ -238,7 +238,7 @@ ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, IPoint p, int* 
     return &state;
 }
 
-void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken) {
+void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, PointI p, int* changed, int* taken) {
     if (!state.m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
     const int tx = static_cast<int>(ed.zoom * state.m_fX), ty = static_cast<int>(ed.zoom * state.m_fY);
@@ -273,7 +273,7 @@ void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, IPo
     });
 }
 
-void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed,
+void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, const RectI& r, int* changed,
                         int* newlySelected) {
     if (!state.m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
@@ -282,8 +282,8 @@ void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags
     if (!newlySelected) newlySelected = &dummy2;
     ForEachPoint(state, [&](const PointRef& pt) {
         const float px = pt.X(), py = pt.Y();
-        const IPoint vp = ViewOf(state, px, py, ed.origin, ed.zoom);
-        if (!r.Contains(vp.x, vp.y)) {
+        const PointI vp = ViewOf(state, px, py, ed.origin, ed.zoom);
+        if (!r.Contains({vp.x, vp.y})) {
             LeaveOutPoint(ed, state, pt, shift, changed);
         } else if (pt.IsSelected() && !shift) {
             NotePointEdited(ed, state, px, py);

@@ -62,15 +62,15 @@ bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s);
 // 1 when the outline lies under the view point within the view's
 // tolerance; an unselected state is not hit while only selected shapes
 // are hittable.
-int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, IPoint p);
+int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p);
 int IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
 int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB);
-int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, IPoint p);
+int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p);
 int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
-ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, IPoint p, int* index, int* kind, int kindIfVertex,
+ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* index, int* kind, int kindIfVertex,
                           int kindIfControl);
-void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, IPoint p, int* changed, int* taken);
-void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, const IRect& r, int* changed,
+void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, PointI p, int* changed, int* taken);
+void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, const RectI& r, int* changed,
                         int* newlySelected);
 void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed);
 ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force);

@@ -98,7 +98,7 @@ void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent
     if (m_pShapeParent == oldParent && oldParent != newParent) SetShapeParent(newParent);
 }
 
-int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, FPoint, float, float, float, float,
+int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, PointF, float, float, float, float,
                             float, float, float, float, int) const {
     left = 1.0f;
     top = 1.0f;
@@ -107,9 +107,9 @@ int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom
     return 0;
 }
 
-int ShapeByFrame::GetBoundsRect(IRect& rect, FPoint, float, float, float, float, float, float, float, float,
+int ShapeByFrame::GetBoundsRect(RectI& rect, PointF, float, float, float, float, float, float, float, float,
                                 int) const {
-    rect = IRect{1, 1, 2, 2};
+    rect = RectI{1, 1, 2, 2};
     return 0;
 }
 
@@ -133,7 +133,7 @@ namespace {
 // the value; `which`: 0 left, 1 right, 2 top, 3 bottom, 4 centre x, 5 centre y.
 int AlignTo(ShapeByFrame& s, int which, float v) {
     if (!s.IsSelectedAndEditable()) return 0;
-    IRect r;
+    RectI r;
     s.GetBoundsRect(r);
     float cur = 0.0f;
     switch (which) {
@@ -186,7 +186,7 @@ void ShapeByFrame::SetPivot(float x, float y) {
 }
 
 int ShapeByFrame::ContainsPoint(float x, float y) const {
-    IRect r;
+    RectI r;
     GetBoundsRect(r);
     return (x >= static_cast<float>(r.left) && x <= static_cast<float>(r.right) && y >= static_cast<float>(r.top) &&
             y <= static_cast<float>(r.bottom))

@@ -39,8 +39,8 @@ struct TweenBuildArgs {
     int nextCount[3] = {0, 0, 0};
     CKeyFrame* prev[3] = {nullptr, nullptr, nullptr};
     int prevCount[3] = {0, 0, 0};
-    IRect groupStart;
-    IRect groupEnd;
+    RectI groupStart;
+    RectI groupEnd;
     int outline = 0;
     int kept = 0;
     float f[6] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
@@ -219,7 +219,7 @@ public:
     virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
     virtual int BonesUpdateA() { return 0; }
     virtual int BonesUpdateB() { return 0; }
-    virtual int PaintBonesToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) { return 0; }
+    virtual int PaintBonesToGrid(app::ByteGrid* /*grid*/, PointI /*origin*/) { return 0; }
     virtual int BreakIntoCharacters(CKeyFrame* /*keyFrame*/) { return 0; }
     virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
     virtual void UpgradeOldState() {}
@@ -306,8 +306,8 @@ public:
 
     // Bounds with the effects applied; kinds without them answer (1, 1, 2, 2)
     // and 0 (the effect scale is 1).
-    virtual int GetEffectBoundsRect(IRect& rect) const {
-        rect = IRect{1, 1, 2, 2};
+    virtual int GetEffectBoundsRect(RectI& rect) const {
+        rect = RectI{1, 1, 2, 2};
         return 0;
     }
     void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
@@ -359,7 +359,7 @@ public:
 
     // ---- view ----
     virtual void Prepare(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
-    virtual void PaintToGrid(app::ByteGrid* /*grid*/, IPoint /*origin*/) {}
+    virtual void PaintToGrid(app::ByteGrid* /*grid*/, PointI /*origin*/) {}
     virtual void RelinkReset() {}
     virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
 
@@ -385,10 +385,10 @@ public:
     // The point transform: u = (x + g) * zoom * scale, v likewise with h;
     // X = m0 u + m3 v + zoom * tx, Y = m2 u + m1 v + zoom * ty, plus the
     // origin. With translationIntoOffset the translation joins (g, h).
-    virtual int GetBounds(float& left, float& top, float& right, float& bottom, FPoint origin = {}, float zoom = 1.0f,
+    virtual int GetBounds(float& left, float& top, float& right, float& bottom, PointF origin = {}, float zoom = 1.0f,
                           float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
                           float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const;
-    virtual int GetBoundsRect(IRect& rect, FPoint origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
+    virtual int GetBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
                               float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
                               int translationIntoOffset = 0) const;
     virtual int MoveBy(float dx, float dy);

@@ -28,7 +28,7 @@ ShapeByFrame* StateIn(const CKeyFrame* kf, const CShapeParent* parent) {
     return kf ? kf->FindShapeOfParent(const_cast<CShapeParent*>(parent)) : nullptr;
 }
 
-FPoint BoundsCentre(const ShapeByFrame& s) {
+PointF BoundsCentre(const ShapeByFrame& s) {
     float l = 0, t = 0, r = 0, b = 0;
     s.GetBounds(l, t, r, b);
     return {(l + r) * 0.5f, (t + b) * 0.5f};
@@ -79,8 +79,8 @@ void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
 
     std::vector<MotionPoint> points(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)].t = t[static_cast<std::size_t>(i)];
-    const FPoint a = BoundsCentre(*StateIn(frameAt(0), this));
-    const FPoint b = BoundsCentre(*StateIn(frameAt(n - 1), this));
+    const PointF a = BoundsCentre(*StateIn(frameAt(0), this));
+    const PointF b = BoundsCentre(*StateIn(frameAt(n - 1), this));
     points.front().at = {a.x, a.y};
     points.back().at = {b.x, b.y};
     m_pMotionPath->LayOutPoints(points.data(), n);
@@ -88,7 +88,7 @@ void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
     for (int i = 1; i < n - 1; ++i) {
         ShapeByFrame* s = StateIn(frameAt(i), this);
         if (!s) continue;
-        const FPoint c = BoundsCentre(*s);
+        const PointF c = BoundsCentre(*s);
         const MotionPoint& p = points[static_cast<std::size_t>(i)];
         s->MoveBy(p.at.x - c.x, p.at.y - c.y);
     }

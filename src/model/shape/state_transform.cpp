@@ -77,7 +77,7 @@ int ShapeByFrame::ResetFillOrigin(CShapeParent* parent) {
 
 int ShapeByFrame::ResetFillOrigin() {
     SetBitmapMatrixIdentity();
-    IRect r;
+    RectI r;
     GetBoundsRect(r);
     SetBitmapOriginX(static_cast<float>(r.left));
     SetBitmapOriginY(static_cast<float>(r.top));

@@ -11,25 +11,25 @@ namespace glim {
 
 namespace {
 
-DPoint MapPoint(const OutlineMapping& m, double qx, double qy) {
+PointD MapPoint(const OutlineMapping& m, double qx, double qy) {
     const double sx = (qx + m.shift.x) * m.scale;
     const double sy = (qy + m.shift.y) * m.scale;
     const double X = m.matrix.a * sx + m.matrix.c * sy + m.pivot.x;
     const double Y = m.matrix.b * sx + m.matrix.d * sy + m.pivot.y;
-    return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
+    return PointD{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
 }
 
-DPoint MapPointF(const OutlineMapping& m, double qx, double qy, FPoint pivot) {
+PointD MapPointF(const OutlineMapping& m, double qx, double qy, PointF pivot) {
     const double sx = (qx + m.shift.x) * m.scale;
     const double sy = (qy + m.shift.y) * m.scale;
     const double X = m.matrix.a * sx + m.matrix.c * sy + pivot.x;
     const double Y = m.matrix.b * sx + m.matrix.d * sy + pivot.y;
-    return DPoint{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
+    return PointD{(m.offset.x + X) * m.oversampling, (m.offset.y + Y) * m.oversampling};
 }
 
 int Round(double v) { return static_cast<int>(v + 0.5); }
 
-IPoint RoundPoint(DPoint p) { return IPoint{Round(p.x), Round(p.y)}; }
+PointI RoundPoint(PointD p) { return PointI{Round(p.x), Round(p.y)}; }
 
 int Oversampling(const OutlineMapping& m) { return static_cast<int>(m.oversampling ? m.oversampling : 1); }
 
@@ -64,7 +64,7 @@ bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, st
         return (m.offset.y + (m.matrix.b * sx + m.matrix.d * sy + m.pivot.y)) * over;
     };
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
-    std::vector<DPoint> flat;
+    std::vector<PointD> flat;
     int curX = Round(deviceX(vertices[0].x, vertices[0].y));
     int curY = Round(deviceY(vertices[0].x, vertices[0].y));
     for (std::size_t i = 0; i < count; ++i) {
@@ -73,9 +73,9 @@ bool OutlinePointsBox(const OutlineMapping& m, const OutlineVertex* vertices, st
         const int ay = Round(deviceY(v.x, v.y));
         if (v.curved) {
             flat.clear();
-            FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(curX), double(curY)},
-                         DPoint{deviceX(v.cx, v.cy), deviceY(v.cx, v.cy)}, DPoint{double(ax), double(ay)}, flat);
-            for (const DPoint& p : flat) {
+            FlattenCurve(m.scale, m.depth, Oversampling(m), PointD{double(curX), double(curY)},
+                         PointD{deviceX(v.cx, v.cy), deviceY(v.cx, v.cy)}, PointD{double(ax), double(ay)}, flat);
+            for (const PointD& p : flat) {
                 const int px = Round(p.x), py = Round(p.y);
                 x0 = std::min(x0, px);
                 x1 = std::max(x1, px);
@@ -165,15 +165,15 @@ CVertexByFrame::~CVertexByFrame() {
     m_nValid = 0;
 }
 
-int CVertexByFrame::AddOutlinePoints(const OutlineMapping&, IPoint&, std::vector<OutlinePoint>&) const { return 0; }
-int CVertexByFrame::AddOutlinePointsF(const OutlineMapping&, FPoint&, std::vector<OutlinePointF>&) const { return 0; }
-int CVertexByFrame::AddOutlinePointsFine(const OutlineMapping&, FPoint&, std::vector<OutlinePointF>&) const {
+int CVertexByFrame::AddOutlinePoints(const OutlineMapping&, PointI&, std::vector<OutlinePoint>&) const { return 0; }
+int CVertexByFrame::AddOutlinePointsF(const OutlineMapping&, PointF&, std::vector<OutlinePointF>&) const { return 0; }
+int CVertexByFrame::AddOutlinePointsFine(const OutlineMapping&, PointF&, std::vector<OutlinePointF>&) const {
     return 0;
 }
 int CVertexByFrame::AddControlPolygon(const OutlineMapping&, std::vector<OutlinePoint>&) const { return 0; }
-void CVertexByFrame::DrawTo(LineSink&, IPoint&, IPoint, float, float) const {}
+void CVertexByFrame::DrawTo(LineSink&, PointI&, PointI, float, float) const {}
 
-int CVertexByFrame::HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const {
+int CVertexByFrame::HitTest(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const {
     const int cx = static_cast<int>(zoom * m_x + 0.5f) + origin.x;
     const int cy = static_cast<int>(zoom * m_y + 0.5f) + origin.y;
     const int h = HandleHalfSize(zoom, handleSize, large != 0);
@@ -193,12 +193,12 @@ int CVertexByFrame::IsSelected() const {
     return (m_bSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesSelected)) ? 1 : 0;
 }
 
-int CVertexByFrame::GetViewX(IPoint origin, float zoom) const {
+int CVertexByFrame::GetViewX(PointI origin, float zoom) const {
     if (zoom == 1.0f && origin.x == 0) return static_cast<int>(m_x);
     return static_cast<int>(zoom * m_x) + origin.x;
 }
 
-int CVertexByFrame::GetViewY(IPoint origin, float zoom) const {
+int CVertexByFrame::GetViewY(PointI origin, float zoom) const {
     if (zoom == 1.0f && origin.y == 0) return static_cast<int>(m_y);
     return static_cast<int>(zoom * m_y) + origin.y;
 }
@@ -215,37 +215,37 @@ void CVertexByFrame::SelectAllFrames() {
 
 // ---- line vertices -------------------------------------------------------
 
-CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, IPoint p) : CVertexByFrame(parent) {
+CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, PointI p) : CVertexByFrame(parent) {
     m_x = static_cast<float>(p.x);
     m_y = static_cast<float>(p.y);
 }
 
-CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, IPoint p, IPoint origin, float zoom)
+CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, PointI p, PointI origin, float zoom)
     : CVertexByFrame(parent) {
     m_x = (static_cast<float>(p.x) - static_cast<float>(origin.x)) / zoom;
     m_y = (static_cast<float>(p.y) - static_cast<float>(origin.y)) / zoom;
 }
 
-CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, float x, float y, IPoint origin, float zoom)
+CLineVertexByFrame::CLineVertexByFrame(CVertexParent* parent, float x, float y, PointI origin, float zoom)
     : CVertexByFrame(parent) {
     m_x = (x - static_cast<float>(origin.x)) / zoom;
     m_y = (y - static_cast<float>(origin.y)) / zoom;
 }
 
-int CLineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const {
+int CLineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, PointI& cur, std::vector<OutlinePoint>& out) const {
     cur = RoundPoint(MapPoint(m, m_x, m_y));
     out.push_back(OutlinePoint{{cur.x, cur.y}, IsRestart()});
     return IsRestart();
 }
 
-int CLineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const {
-    const DPoint d = MapPointF(m, m_x, m_y, FPoint{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)});
-    cur = FPoint{static_cast<float>(d.x), static_cast<float>(d.y)};
+int CLineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const {
+    const PointD d = MapPointF(m, m_x, m_y, PointF{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)});
+    cur = PointF{static_cast<float>(d.x), static_cast<float>(d.y)};
     out.push_back(OutlinePointF{{cur.x, cur.y}, IsRestart()});
     return IsRestart();
 }
 
-int CLineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
+int CLineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, PointF& cur,
                                              std::vector<OutlinePointF>& out) const {
     return AddOutlinePointsF(m, cur, out);
 }
@@ -253,17 +253,17 @@ int CLineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& cu
 int CLineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const {
     OutlineMapping m1 = m;
     m1.oversampling = 1;
-    const IPoint p = RoundPoint(MapPoint(m1, m_x, m_y));
+    const PointI p = RoundPoint(MapPoint(m1, m_x, m_y));
     out.push_back(OutlinePoint{{p.x, p.y}, IsRestart()});
     return IsRestart();
 }
 
-void CLineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const {
-    IPoint p;
+void CLineVertexByFrame::DrawTo(LineSink& dc, PointI& cur, PointI origin, float zx, float zy) const {
+    PointI p;
     if (zx == 1.0f && zy == 1.0f)
-        p = IPoint{static_cast<int>(m_x + 0.5f) + origin.x, static_cast<int>(m_y + 0.5f) + origin.y};
+        p = PointI{static_cast<int>(m_x + 0.5f) + origin.x, static_cast<int>(m_y + 0.5f) + origin.y};
     else
-        p = IPoint{static_cast<int>(zx * m_x + 0.5f) + origin.x, static_cast<int>(zy * m_y + 0.5f) + origin.y};
+        p = PointI{static_cast<int>(zx * m_x + 0.5f) + origin.x, static_cast<int>(zy * m_y + 0.5f) + origin.y};
     dc.LineTo(p.x, p.y);
     cur = p;
 }
@@ -309,7 +309,7 @@ std::unique_ptr<CVertexByFrame> CLineVertexByFrame2::Clone() const {
 
 // ---- curve vertices --------------------------------------------------------
 
-CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, IPoint control, IPoint origin,
+CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, PointI anchor, PointI control, PointI origin,
                                            float zoom)
     : CVertexByFrame(parent) {
     m_x = (static_cast<float>(anchor.x) - static_cast<float>(origin.x)) / zoom;
@@ -318,7 +318,7 @@ CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, IPoint anchor,
     m_yControl = (static_cast<float>(control.y) - static_cast<float>(origin.y)) / zoom;
 }
 
-CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, float cx, float cy, IPoint origin,
+CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, PointI anchor, float cx, float cy, PointI origin,
                                            float zoom)
     : CVertexByFrame(parent) {
     m_x = (static_cast<float>(anchor.x) - static_cast<float>(origin.x)) / zoom;
@@ -327,7 +327,7 @@ CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, IPoint anchor,
     m_yControl = (cy - static_cast<float>(origin.y)) / zoom;
 }
 
-CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy, IPoint origin,
+CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy, PointI origin,
                                            float zoom)
     : CVertexByFrame(parent) {
     m_x = (ax - static_cast<float>(origin.x)) / zoom;
@@ -340,65 +340,65 @@ int CSplineVertexByFrame::IsControlSelected() const {
     return (m_bControlSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesControlSelected)) ? 1 : 0;
 }
 
-int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const {
-    const IPoint anchor = RoundPoint(MapPoint(m, m_x, m_y));
-    const DPoint control = MapPoint(m, m_xControl, m_yControl);
-    std::vector<DPoint> pts;
-    FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{double(cur.x), double(cur.y)}, control,
-                 DPoint{double(anchor.x), double(anchor.y)}, pts);
+int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, PointI& cur, std::vector<OutlinePoint>& out) const {
+    const PointI anchor = RoundPoint(MapPoint(m, m_x, m_y));
+    const PointD control = MapPoint(m, m_xControl, m_yControl);
+    std::vector<PointD> pts;
+    FlattenCurve(m.scale, m.depth, Oversampling(m), PointD{double(cur.x), double(cur.y)}, control,
+                 PointD{double(anchor.x), double(anchor.y)}, pts);
     const int r = IsRestart();
-    for (const DPoint& p : pts) out.push_back(OutlinePoint{{Round(p.x), Round(p.y)}, r});
+    for (const PointD& p : pts) out.push_back(OutlinePoint{{Round(p.x), Round(p.y)}, r});
     cur = anchor;
     return (r && !pts.empty()) ? 1 : 0;
 }
 
-int CSplineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, FPoint& cur,
+int CSplineVertexByFrame::AddOutlinePointsF(const OutlineMapping& m, PointF& cur,
                                             std::vector<OutlinePointF>& out) const {
-    const FPoint pv{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)};
-    const DPoint anchor = MapPointF(m, m_x, m_y, pv);
-    const DPoint control = MapPointF(m, m_xControl, m_yControl, pv);
-    std::vector<DPoint> pts;
-    FlattenCurve(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
+    const PointF pv{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)};
+    const PointD anchor = MapPointF(m, m_x, m_y, pv);
+    const PointD control = MapPointF(m, m_xControl, m_yControl, pv);
+    std::vector<PointD> pts;
+    FlattenCurve(m.scale, m.depth, Oversampling(m), PointD{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
-    for (const DPoint& p : pts) out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
-    cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
+    for (const PointD& p : pts) out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
+    cur = PointF{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
 
-int CSplineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur,
+int CSplineVertexByFrame::AddOutlinePointsFine(const OutlineMapping& m, PointF& cur,
                                                std::vector<OutlinePointF>& out) const {
-    const FPoint pv{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)};
-    const DPoint anchor = MapPointF(m, m_x, m_y, pv);
-    const DPoint control = MapPointF(m, m_xControl, m_yControl, pv);
-    std::vector<DPoint> pts;
-    FlattenCurveFine(m.scale, m.depth, Oversampling(m), DPoint{cur.x, cur.y}, control, anchor, pts);
+    const PointF pv{static_cast<float>(m.pivot.x), static_cast<float>(m.pivot.y)};
+    const PointD anchor = MapPointF(m, m_x, m_y, pv);
+    const PointD control = MapPointF(m, m_xControl, m_yControl, pv);
+    std::vector<PointD> pts;
+    FlattenCurveFine(m.scale, m.depth, Oversampling(m), PointD{cur.x, cur.y}, control, anchor, pts);
     const int r = IsRestart();
-    for (const DPoint& p : pts) out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
-    cur = FPoint{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
+    for (const PointD& p : pts) out.push_back(OutlinePointF{{static_cast<float>(p.x), static_cast<float>(p.y)}, r});
+    cur = PointF{static_cast<float>(anchor.x), static_cast<float>(anchor.y)};
     return (r && !pts.empty()) ? 1 : 0;
 }
 
 int CSplineVertexByFrame::AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const {
     OutlineMapping m1 = m;
     m1.oversampling = 1;
-    const IPoint c = RoundPoint(MapPoint(m1, m_xControl, m_yControl));
-    const IPoint a = RoundPoint(MapPoint(m1, m_x, m_y));
+    const PointI c = RoundPoint(MapPoint(m1, m_xControl, m_yControl));
+    const PointI a = RoundPoint(MapPoint(m1, m_x, m_y));
     const int r = IsRestart();
     out.push_back(OutlinePoint{{c.x, c.y}, r});
     out.push_back(OutlinePoint{{a.x, a.y}, r});
     return r;
 }
 
-void CSplineVertexByFrame::DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const {
-    const IPoint a{static_cast<int>(zx * m_x + 0.5f) + origin.x, static_cast<int>(zy * m_y + 0.5f) + origin.y};
-    const DPoint c{double(zx) * m_xControl + origin.x, double(zy) * m_yControl + origin.y};
-    std::vector<DPoint> pts;
-    FlattenCurve((zx + zy) / 2.0, 4, 1, DPoint{double(cur.x), double(cur.y)}, c, DPoint{double(a.x), double(a.y)}, pts);
-    for (const DPoint& p : pts) dc.LineTo(Round(p.x), Round(p.y));
+void CSplineVertexByFrame::DrawTo(LineSink& dc, PointI& cur, PointI origin, float zx, float zy) const {
+    const PointI a{static_cast<int>(zx * m_x + 0.5f) + origin.x, static_cast<int>(zy * m_y + 0.5f) + origin.y};
+    const PointD c{double(zx) * m_xControl + origin.x, double(zy) * m_yControl + origin.y};
+    std::vector<PointD> pts;
+    FlattenCurve((zx + zy) / 2.0, 4, 1, PointD{double(cur.x), double(cur.y)}, c, PointD{double(a.x), double(a.y)}, pts);
+    for (const PointD& p : pts) dc.LineTo(Round(p.x), Round(p.y));
     cur = a;
 }
 
-int CSplineVertexByFrame::HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large,
+int CSplineVertexByFrame::HitTestControl(PointI p, int dx, int dy, PointI origin, float zoom, int large,
                                          int handleSize) const {
     const int cx = static_cast<int>(zoom * m_xControl + 0.5f) + origin.x;
     const int cy = static_cast<int>(zoom * m_yControl + 0.5f) + origin.y;
@@ -406,14 +406,14 @@ int CSplineVertexByFrame::HitTestControl(IPoint p, int dx, int dy, IPoint origin
     return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
 }
 
-int CSplineVertexByFrame::GetControlViewX(IPoint origin, float zoom) const {
+int CSplineVertexByFrame::GetControlViewX(PointI origin, float zoom) const {
     return static_cast<int>(zoom * m_xControl) + origin.x;
 }
-int CSplineVertexByFrame::GetControlViewY(IPoint origin, float zoom) const {
+int CSplineVertexByFrame::GetControlViewY(PointI origin, float zoom) const {
     return static_cast<int>(zoom * m_yControl) + origin.y;
 }
 
-void CSplineVertexByFrame::SetControlFromPoints(IPoint p, IPoint origin, float zoom) {
+void CSplineVertexByFrame::SetControlFromPoints(PointI p, PointI origin, float zoom) {
     m_xControl = static_cast<float>(p.x - origin.x) / zoom;
     m_yControl = static_cast<float>(p.y - origin.y) / zoom;
 }

@@ -19,7 +19,6 @@
 namespace glim {
 
 class CShapeParent;
-struct DPoint;
 
 // ==== Outline records and mapping ====
 
@@ -43,8 +42,8 @@ RectI BoundsOf(const std::vector<OutlinePoint>& pts);
 // in double precision; scale is also the flattening scale of curves.
 struct OutlineMapping {
     int depth = 3;
-    IPoint pivot;
-    IPoint offset;
+    PointI pivot;
+    PointI offset;
     unsigned oversampling = 1;
     float scale = 1.0f;
     AffineF matrix;
@@ -166,14 +165,14 @@ public:
     // ---- geometry ------------------------------------------------------
     // Appends the outline records of the segment ending here; `cur` is the
     // current device point (in and out). Answers the restart flag carried.
-    virtual int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const;
-    virtual int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const;
-    virtual int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const;
+    virtual int AddOutlinePoints(const OutlineMapping& m, PointI& cur, std::vector<OutlinePoint>& out) const;
+    virtual int AddOutlinePointsF(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const;
+    virtual int AddOutlinePointsFine(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const;
     virtual int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const;
-    virtual void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const;
+    virtual void DrawTo(LineSink& dc, PointI& cur, PointI origin, float zx, float zy) const;
     // Hit tests of the point's handle square (handleSize: the editor's setting).
-    int HitTest(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const;
-    virtual int HitTestControl(IPoint /*p*/, int /*dx*/, int /*dy*/, IPoint /*origin*/, float /*zoom*/, int /*large*/,
+    int HitTest(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const;
+    virtual int HitTestControl(PointI /*p*/, int /*dx*/, int /*dy*/, PointI /*origin*/, float /*zoom*/, int /*large*/,
                                int /*handleSize*/) const {
         return 0;
     }
@@ -191,9 +190,9 @@ public:
     virtual float GetControlY2() const { return 0.0f; }
     virtual void SetControlX2(float) {}
     virtual void SetControlY2(float) {}
-    virtual int GetControlViewX(IPoint /*origin*/, float /*zoom*/) const { return 0; }
-    virtual int GetControlViewY(IPoint /*origin*/, float /*zoom*/) const { return 0; }
-    virtual void SetControlFromPoints(IPoint /*p*/, IPoint /*origin*/, float /*zoom*/) {}
+    virtual int GetControlViewX(PointI /*origin*/, float /*zoom*/) const { return 0; }
+    virtual int GetControlViewY(PointI /*origin*/, float /*zoom*/) const { return 0; }
+    virtual void SetControlFromPoints(PointI /*p*/, PointI /*origin*/, float /*zoom*/) {}
     virtual void SelectControl() {}
     virtual void SelectControlAllFrames() {}
     virtual void DeselectControl() {}
@@ -240,8 +239,8 @@ public:
     CVertexParent* GetParent() const { return m_pVertexParent; }
     int IsRestart() const { return m_pVertexParent ? m_pVertexParent->m_bRestart : 0; }
     int IsSelected() const;
-    int GetViewX(IPoint origin, float zoom) const;
-    int GetViewY(IPoint origin, float zoom) const;
+    int GetViewX(PointI origin, float zoom) const;
+    int GetViewY(PointI origin, float zoom) const;
     void Select() { m_bSelected = 1; }
     void Deselect();
     void SelectAllFrames();
@@ -263,15 +262,15 @@ public:
     static constexpr const char* kClassName = "CLineVertexByFrame";
     CLineVertexByFrame() = default;
     explicit CLineVertexByFrame(CVertexParent* parent) : CVertexByFrame(parent) {}
-    CLineVertexByFrame(CVertexParent* parent, IPoint p);
-    CLineVertexByFrame(CVertexParent* parent, IPoint p, IPoint origin, float zoom);
-    CLineVertexByFrame(CVertexParent* parent, float x, float y, IPoint origin = {}, float zoom = 1.0f);
+    CLineVertexByFrame(CVertexParent* parent, PointI p);
+    CLineVertexByFrame(CVertexParent* parent, PointI p, PointI origin, float zoom);
+    CLineVertexByFrame(CVertexParent* parent, float x, float y, PointI origin = {}, float zoom = 1.0f);
 
-    int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const override;
-    int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
-    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePoints(const OutlineMapping& m, PointI& cur, std::vector<OutlinePoint>& out) const override;
+    int AddOutlinePointsF(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePointsFine(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
-    void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
+    void DrawTo(LineSink& dc, PointI& cur, PointI origin, float zx, float zy) const override;
     void MoveBy(int dx, int dy, float zoom) override;
     void MoveByF(float dx, float dy) override;
     void ScaleAbout(float f, float cx, float cy) override;
@@ -290,26 +289,26 @@ public:
     static constexpr const char* kClassName = "CSplineVertexByFrame";
     CSplineVertexByFrame() = default;
     explicit CSplineVertexByFrame(CVertexParent* parent) : CVertexByFrame(parent) {}
-    CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, IPoint control, IPoint origin, float zoom);
-    CSplineVertexByFrame(CVertexParent* parent, IPoint anchor, float cx, float cy, IPoint origin, float zoom);
-    CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy, IPoint origin = {},
+    CSplineVertexByFrame(CVertexParent* parent, PointI anchor, PointI control, PointI origin, float zoom);
+    CSplineVertexByFrame(CVertexParent* parent, PointI anchor, float cx, float cy, PointI origin, float zoom);
+    CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy, PointI origin = {},
                          float zoom = 1.0f);
 
     int IsSpline() const override { return 1; }
     int IsControlSelected() const override;
-    int AddOutlinePoints(const OutlineMapping& m, IPoint& cur, std::vector<OutlinePoint>& out) const override;
-    int AddOutlinePointsF(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
-    int AddOutlinePointsFine(const OutlineMapping& m, FPoint& cur, std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePoints(const OutlineMapping& m, PointI& cur, std::vector<OutlinePoint>& out) const override;
+    int AddOutlinePointsF(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const override;
+    int AddOutlinePointsFine(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
-    void DrawTo(LineSink& dc, IPoint& cur, IPoint origin, float zx, float zy) const override;
-    int HitTestControl(IPoint p, int dx, int dy, IPoint origin, float zoom, int large, int handleSize) const override;
+    void DrawTo(LineSink& dc, PointI& cur, PointI origin, float zx, float zy) const override;
+    int HitTestControl(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const override;
     float GetControlX() const override { return m_xControl; }
     float GetControlY() const override { return m_yControl; }
     void SetControlX(float v) override { m_xControl = v; }
     void SetControlY(float v) override { m_yControl = v; }
-    int GetControlViewX(IPoint origin, float zoom) const override;
-    int GetControlViewY(IPoint origin, float zoom) const override;
-    void SetControlFromPoints(IPoint p, IPoint origin, float zoom) override;
+    int GetControlViewX(PointI origin, float zoom) const override;
+    int GetControlViewY(PointI origin, float zoom) const override;
+    void SetControlFromPoints(PointI p, PointI origin, float zoom) override;
     void SelectControl() override { m_bControlSelected = 1; }
     void SelectControlAllFrames() override;
     void DeselectControl() override;

@@ -16,13 +16,13 @@ class VertexOutline {
 public:
     // ---- hit tests (view pixels; -1 when nothing is hit) ----
     // Index of the segment under p (its end vertex).
-    virtual int HitTestOutlineAt(IPoint p, IPoint origin, float zoom) const = 0;
-    virtual int FindVertexIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const = 0;
-    virtual int FindControlIndexAt(IPoint p, IPoint origin, float zoom, int handleSize) const = 0;
+    virtual int HitTestOutlineAt(PointI p, PointI origin, float zoom) const = 0;
+    virtual int FindVertexIndexAt(PointI p, PointI origin, float zoom, int handleSize) const = 0;
+    virtual int FindControlIndexAt(PointI p, PointI origin, float zoom, int handleSize) const = 0;
 
     // ---- adding, moving and removing points ----
-    virtual void InsertVertexOnSegmentAt(int i, IPoint p, IPoint origin, float zoom) = 0;
-    virtual void AddVertexAtEndAt(int atEnd, IPoint p, IPoint origin, float zoom, EditSettings& ed) = 0;
+    virtual void InsertVertexOnSegmentAt(int i, PointI p, PointI origin, float zoom) = 0;
+    virtual void AddVertexAtEndAt(int atEnd, PointI p, PointI origin, float zoom, EditSettings& ed) = 0;
     // Moves vertex i (its control point) by the view distance from where it
     // was in `ref`, the copy saved when the drag began.
     virtual void MoveVertexFromState(const ShapeByFrame* ref, int i, int dx, int dy, float zoom) = 0;

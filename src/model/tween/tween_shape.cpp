@@ -465,9 +465,9 @@ int CTweenShape::IsMaskedShapeTween() const {
 
 // ---- geometry and placement ------------------------------------------------
 
-void CTweenShape::GetBoundsAt(FRect& rect, float, int) const { rect = FRect{}; }
+void CTweenShape::GetBoundsAt(RectF& rect, float, int) const { rect = RectF{}; }
 
-void CTweenShape::GetStepBounds(IRect& rect, FPoint, float, int) const { rect = IRect{}; }
+void CTweenShape::GetStepBounds(RectI& rect, PointF, float, int) const { rect = RectI{}; }
 
 void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& px,
                                float& py, float& ox, float& oy, int step, bool keepScale) const {
@@ -489,7 +489,7 @@ void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& s
     float cy;
     if (!OverrideSet(kCentreXStart) || !OverrideSet(kCentreXEnd) || !OverrideSet(kCentreYStart) ||
         !OverrideSet(kCentreYEnd)) {
-        FRect r;
+        RectF r;
         GetBoundsAt(r, 1.0f, step);
         cx = (r.left + r.right) / 2;
         cy = (r.top + r.bottom) / 2;
@@ -522,7 +522,7 @@ void CTweenShape::GetPlacementSize(float& zoom, float& spinX, float& spinY, floa
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     if (!OverrideSet(kWidthStart) || !OverrideSet(kWidthEnd) || !OverrideSet(kHeightStart) ||
         !OverrideSet(kHeightEnd)) {
-        FRect r;
+        RectF r;
         GetBoundsAt(r, 1.0f, step);
         width = r.right - r.left;
         height = r.bottom - r.top;
@@ -532,7 +532,7 @@ void CTweenShape::GetPlacementSize(float& zoom, float& spinX, float& spinY, floa
     }
 }
 
-void CTweenShape::GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, FRect& bounds,
+void CTweenShape::GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, RectF& bounds,
                                      int step) const {
     float px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
@@ -540,7 +540,7 @@ void CTweenShape::GetPlacementBounds(float& zoom, float& spinX, float& spinY, fl
         !OverrideSet(kCentreYEnd)) {
         GetBoundsAt(bounds, 1.0f, step);
     } else {
-        bounds = FRect{static_cast<float>(m_GroupStart.left), static_cast<float>(m_GroupStart.top),
+        bounds = RectF{static_cast<float>(m_GroupStart.left), static_cast<float>(m_GroupStart.top),
                        static_cast<float>(m_GroupStart.right), static_cast<float>(m_GroupStart.bottom)};
     }
 }

@@ -175,8 +175,8 @@ public:
 
     // ---- subclass geometry -----------------------------------------------------
     // The bounds of a step at the given scale; the base leaves the rectangle empty.
-    virtual void GetBoundsAt(FRect& rect, float scale, int step) const;
-    virtual void GetStepBounds(IRect& rect, FPoint origin, float scale, int step) const;
+    virtual void GetBoundsAt(RectF& rect, float scale, int step) const;
+    virtual void GetStepBounds(RectI& rect, PointF origin, float scale, int step) const;
     // A new per-frame state for the in-between step (null where the kind cannot make one).
     virtual std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const;
     // The state MakeStateAt(step) would make, described without making it; false for the kinds
@@ -195,7 +195,7 @@ public:
                       float& ox, float& oy, int step, bool keepScale) const;
     void GetPlacementSize(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& width,
                           float& height, int step) const;
-    void GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, FRect& bounds,
+    void GetPlacementBounds(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, RectF& bounds,
                             int step) const;
 
     // ---- values the builder hands in -------------------------------------------
@@ -204,7 +204,7 @@ public:
     void SetOpenEnded(int flag) { m_bOpenEnded = flag; }
     void SetSegmentIndex(int index) { m_nSegment = index; }
     void SetRotatingGroup(CShapeParent* group) { m_pRotatingGroup = group; }
-    void SetGroupBounds(const IRect& start, const IRect& end) {
+    void SetGroupBounds(const RectI& start, const RectI& end) {
         m_GroupStart = start;
         m_GroupEnd = end;
     }
@@ -263,7 +263,7 @@ protected:
     float m_fBodyRedStep = 0, m_fBodyGreenStep = 0, m_fBodyBlueStep = 0, m_fBodyAlphaStep = 0;
     float m_fLineRedStep = 0, m_fLineGreenStep = 0, m_fLineBlueStep = 0, m_fThicknessStep = 0, m_fLineAlphaStep = 0;
     float m_fDx = 0, m_fDy = 0, m_fX0 = 0, m_fY0 = 0, m_fX1 = 0, m_fY1 = 0;
-    IRect m_GroupStart, m_GroupEnd;
+    RectI m_GroupStart, m_GroupEnd;
     ShapeByFrame* m_pStart;
     ShapeByFrame* m_pEnd;
     CShapeParent* m_pShapeParent;

@@ -52,7 +52,7 @@ StateDrawArgs FromShapeDrawArgs(const ShapeDrawArgs& d, app::ByteGrid* grid) {
     return a;
 }
 
-void DrawDashedRect(RasterCanvas& c, const IRect& r, int margin, ColorRef colour) {
+void DrawDashedRect(RasterCanvas& c, const RectI& r, int margin, ColorRef colour) {
     const int l = r.left - margin, t = r.top - margin, rt = r.right + margin, b = r.bottom + margin;
     const int red = render::RedOf(colour), green = render::GreenOf(colour), blue = render::BlueOf(colour);
     c.SetLineStyle(2);
@@ -142,7 +142,7 @@ int GhostTransparency(int before, int after, int j) {
     return std::clamp(230 - (N - j) * step, 0, 255);
 }
 
-void DrawRegistrationMark(RasterCanvas& c, IPoint o) {
+void DrawRegistrationMark(RasterCanvas& c, PointI o) {
     for (int d = 2; d <= 6; ++d) {
         c.SetPixel(o.x - d, o.y, 0);
         c.SetPixel(o.x + d, o.y, 0);

@@ -46,7 +46,7 @@ struct StateDrawArgs {
     int tintGreen = 0;
     int tintBlue = 0;
     ColorRef highlight = 0;
-    IPoint origin;
+    PointI origin;
     float zoom = 1.0f;
     DrawExtent* extent = nullptr;
     int dimming = 0;  // 0..255 extra transparency
@@ -71,7 +71,7 @@ struct ShapeDrawArgs {
     int markBefore = 0;
     int markAfter = 0;
     ColorRef bonesColor = 0;
-    FPoint origin;
+    PointF origin;
     float zoom = 1.0f;
     DrawExtent* extent = nullptr;
     int transparency = 0;  // 0 opaque .. 255 invisible
@@ -103,7 +103,7 @@ int BorderWidthAtZoom(int thickness, float zoom);
 int GetScaledHandleSize(int handleSize, float zoom);
 
 // The rectangle grown by margin on every side, in dashed one-pixel lines.
-void DrawDashedRect(RasterCanvas& canvas, const IRect& rect, int margin, ColorRef colour);
+void DrawDashedRect(RasterCanvas& canvas, const RectI& rect, int margin, ColorRef colour);
 
 // What the drawing of a state's point marks takes.
 struct MarkArgs {
@@ -112,7 +112,7 @@ struct MarkArgs {
     bool showAll = false;
     ColorRef pointColour = 0;
     ColorRef dotColour = 0;
-    IPoint origin;
+    PointI origin;
     float zoom = 1.0f;
     int handleSize = 3;  // the main frame's handle size
 };
@@ -150,7 +150,7 @@ void LinkToMask(ShapeByFrame& state, ShapeByFrame& mask, int maskLevel, int lowe
 int GhostTransparency(int before, int after, int j);
 
 // A black registration mark at o: arms from 6 to 2 pixels out, centre open.
-void DrawRegistrationMark(RasterCanvas& canvas, IPoint o);
+void DrawRegistrationMark(RasterCanvas& canvas, PointI o);
 
 // The key frame's own shapes (opaque), then the ghosts of the neighbouring
 // key frames given (nearest first), then the marks of every shape.
@@ -158,7 +158,7 @@ struct KeyFrameDrawArgs {
     const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn, no marks
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
-    IPoint origin;
+    PointI origin;
     float zoom = 1.0f;
     bool antiAlias = true;
     bool nestedMovie = false;  // draws the registration mark

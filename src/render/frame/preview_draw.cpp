@@ -10,8 +10,8 @@
 
 namespace glim::draw {
 
-PreviewPlacement FittedPlacement(int w, int h, int movieW, int movieH, bool mainMovie, IPoint nestedOffset,
-                                 IPoint repositionOffset) {
+PreviewPlacement FittedPlacement(int w, int h, int movieW, int movieH, bool mainMovie, PointI nestedOffset,
+                                 PointI repositionOffset) {
     const float sx = static_cast<float>(w) / static_cast<float>(std::max(movieW, 1));
     const float sy = static_cast<float>(h) / static_cast<float>(std::max(movieH, 1));
     const float s = sy < sx ? sy : sx;
@@ -31,7 +31,7 @@ PreviewPlacement FittedBoxPlacement(int w, int h, int bw, int bh) {
     return {{Trunc(w * 0.5), Trunc(h * 0.5)}, s};
 }
 
-PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const IRect& b, bool enlarge) {
+PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const RectI& b, bool enlarge) {
     const int c = w / std::max(n, 1);
     const int q = Trunc(c * 0.8);
     const int bw = std::max(1, b.right - b.left), bh = std::max(1, b.bottom - b.top);
@@ -43,8 +43,8 @@ PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const IRect& b, b
     return {{i * c + ox, j * c + oy}, s};
 }
 
-StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int gy, float s, const IRect& r,
-                                       IPoint view) {
+StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int gy, float s, const RectI& r,
+                                       PointI view) {
     n = std::max(n, 1);
     const int cw = Trunc(r.Width() * s + 0.5), ch = Trunc(r.Height() * s + 0.5);
     double ox = Trunc((view.x - r.left) * s + 0.5) + i * cw;
@@ -91,7 +91,7 @@ void DrawStoryboardStage(RasterCanvas& c, const RectI& st, int gx) {
     c.FillRect({st.left + 2, st.bottom, st.right + 2, st.bottom + gx}, grey);
 }
 
-void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, IPoint viewOrigin) {
+void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, PointI viewOrigin) {
     if (width <= 0 || height <= 0) return;
     grid.EnsureSize(width, height);
     grid.Clear();

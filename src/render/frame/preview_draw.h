@@ -19,19 +19,19 @@ class ByteGrid;
 namespace glim::draw {
 
 struct PreviewPlacement {
-    IPoint origin;
+    PointI origin;
     float scale = 1.0f;
 };
 
 // The whole 638 x 406 workspace fitted into w x h (nested movies shifted by
 // their offsets).
-PreviewPlacement FittedPlacement(int w, int h, int movieW, int movieH, bool mainMovie, IPoint nestedOffset,
-                                 IPoint repositionOffset);
+PreviewPlacement FittedPlacement(int w, int h, int movieW, int movieH, bool mainMovie, PointI nestedOffset,
+                                 PointI repositionOffset);
 // Around the button's centre, a box of bw x bh with a fifth to spare, never enlarged.
 PreviewPlacement FittedBoxPlacement(int w, int h, int bw, int bh);
 // Cell (i, j) of n columns across w; the bounds fill 80 % of the cell. With
 // enlarge false a small picture keeps scale 1.0.
-PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const IRect& bounds, bool enlarge);
+PreviewPlacement GridCellPlacement(int w, int n, int i, int j, const RectI& bounds, bool enlarge);
 
 struct StoryboardCell {
     PreviewPlacement placement;
@@ -39,8 +39,8 @@ struct StoryboardCell {
 };
 // Cell (i, j) of the storyboard: gaps gx, gy, scale s, stage rectangle r in
 // view pixels, the view origin.
-StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int gy, float s, const IRect& r,
-                                       IPoint viewOrigin);
+StoryboardCell StoryboardCellPlacement(int w, int n, int i, int j, int gx, int gy, float s, const RectI& r,
+                                       PointI viewOrigin);
 
 struct PreviewDrawArgs {
     const KindRegistry* kinds = nullptr;  // the document's kinds; none: no shape is drawn
@@ -56,7 +56,7 @@ void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const Pre
 // sized to w x h (reallocated only when the size differs) and cleared, then
 // every shape of the key frame paints its cells, then every shape its bones,
 // from the view origin, in list order.
-void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, IPoint viewOrigin);
+void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, PointI viewOrigin);
 
 // The stage frame and its light grey shadow bars of a storyboard cell.
 void DrawStoryboardStage(RasterCanvas& canvas, const RectI& stage, int gx);

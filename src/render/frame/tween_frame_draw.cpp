@@ -128,8 +128,8 @@ void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args)
     a.canvas = canvas;
     a.grid = args.grid;
     a.scale = static_cast<float>(k);
-    const IPoint origin{cx + Trunc(args.xShift * k * 0.5), cy};
-    const IPoint nested{origin.x + Trunc(k * (args.nestedOffset.x + args.repositionOffset.x)),
+    const PointI origin{cx + Trunc(args.xShift * k * 0.5), cy};
+    const PointI nested{origin.x + Trunc(k * (args.nestedOffset.x + args.repositionOffset.x)),
                         origin.y + Trunc(k * (args.nestedOffset.y + args.repositionOffset.y))};
     StepSequence sequence(movie, step);
     for (int i = 0; i < movie.GetTweenCount(); ++i) {

@@ -28,7 +28,7 @@ struct StepDrawArgs {
     const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;  // the mask grid
-    IPoint origin;
+    PointI origin;
     float scale = 1.0f;
     bool drawMasks = true;  // mask tweens fill the mask grid; false leaves it empty
     int edgeFlag = 1;       // anti-aliased fill edges and wide lines
@@ -48,7 +48,7 @@ struct TweenFrameArgs {
     const KindRegistry* kinds = nullptr;  // the document's kinds; none: nothing is drawn
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
-    IPoint origin;  // where the stage's (0, 0) lands on the canvas
+    PointI origin;  // where the stage's (0, 0) lands on the canvas
     float zoom = 1.0f;
     bool antiAlias = true;
 };
@@ -68,8 +68,8 @@ struct AltPreviewArgs {
     int movieWidth = 0, movieHeight = 0;  // "$mw$", "$mh$"
     ColorRef workspace = 0xFFFFFF;
     bool mainMovie = true;
-    IPoint nestedOffset;      // the main frame's nested-movie offset
-    IPoint repositionOffset;  // its stage reposition offset
+    PointI nestedOffset;      // the main frame's nested-movie offset
+    PointI repositionOffset;  // its stage reposition offset
     int xShift = 0;
 };
 void DrawAltFramePreview(CFunMovie& movie, int step, const AltPreviewArgs& args);
@@ -95,7 +95,7 @@ int CountMovieFrames(const CFunMovie& movie, const MovieContext& doc);
 struct MovieFrameArgs {
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;
-    IPoint origin;
+    PointI origin;
     float zoom = 1.0f;
     bool antiAlias = true;
     // The movie's tween list already holds this key frame's tweens (a play

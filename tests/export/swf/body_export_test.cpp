@@ -48,7 +48,7 @@ struct Movie {
         auto s = std::make_unique<TestShape>(p);
         s->Line(x, y), s->Line(x + 10, y), s->Line(x + 10, y + 10), s->Line(x, y + 10);
         s->m_Bounds =
-            IRect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 10, static_cast<int>(y) + 10};
+            RectI{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 10, static_cast<int>(y) + 10};
         std::unique_ptr<ShapeByFrame> state = std::move(s);
         ASSERT_TRUE(kf->AddShapeNoUndo(state, &doc));
     }

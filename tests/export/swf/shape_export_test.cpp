@@ -114,7 +114,7 @@ TEST(ShapeFromState, PositionOffsetCurvesAndRestarts) {
 TEST(ShapeFromState, GradientWithDefaultTransformFillsAndCentresOnTheBox) {
     TestShape s;
     Square(s, true);
-    s.m_Bounds = IRect{10, 20, 110, 70};
+    s.m_Bounds = RectI{10, 20, 110, 70};
     s.m_pGradient = std::make_unique<CGradient>();
     s.m_pGradient->m_bLinear = 0;
     s.m_pGradient->AddBand(std::make_unique<CGradientBand>(0x0000FF, 0.0f, 0));

@@ -20,7 +20,7 @@ public:
     explicit TestShape(CShapeParent* parent) { SetShapeParent(parent); }
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
     CVertexByFrame* GetVertex(int i) const override { return m_Vertices.at(static_cast<size_t>(i)).get(); }
-    int GetBoundsRect(IRect& rect, FPoint, float, float, float, float, float, float, float, float, int) const override {
+    int GetBoundsRect(RectI& rect, PointF, float, float, float, float, float, float, float, float, int) const override {
         rect = m_Bounds;
         return 1;
     }
@@ -39,7 +39,7 @@ public:
 
     std::vector<std::unique_ptr<CVertexParent>> m_Parents;
     std::vector<std::unique_ptr<CVertexByFrame>> m_Vertices;
-    IRect m_Bounds{0, 0, 10, 10};
+    RectI m_Bounds{0, 0, 10, 10};
     std::uint32_t m_nThickness = 0;
     std::unique_ptr<CGradient> m_pGradient;
     int m_bClosed = 1;

@@ -58,7 +58,7 @@ void Fill(FileDocument& doc) {
         auto ln = std::make_unique<NSidedByFrame>(line, 0, 3, MakeRgb(0, 0, 255), 0);
         auto rg = std::make_unique<NSidedByFrame>(ring, MakeRgb(0, 160, 0), 1, 0, 1);
         if (k == 0) {
-            for (FPoint p : {FPoint{0, 0}, FPoint{100, 0}, FPoint{100, 100}, FPoint{0, 100}})
+            for (PointF p : {PointF{0, 0}, PointF{100, 0}, PointF{100, 100}, PointF{0, 100}})
                 sq->AddLineVertexAt(p.x, p.y, 0);
             ln->AddLineVertexAt(0, 0, 0);
             ln->AddSplineVertexAt(80, 40, 40, -30, 0);

@@ -7,7 +7,7 @@ using namespace glim;
 namespace {
 
 struct RecordingSink : LineSink {
-    std::vector<IPoint> points;
+    std::vector<PointI> points;
     void LineTo(int x, int y) override { points.push_back({x, y}); }
 };
 
@@ -71,8 +71,8 @@ TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors) {
     line->SetKey(1, {9.7f, 0});
     line->SetupLinear(0, 0);
     RecordingSink sink;
-    IPoint cur{0, 0};
-    line->DrawTo(sink, 0.5f, cur, IPoint{0, 0});
+    PointI cur{0, 0};
+    line->DrawTo(sink, 0.5f, cur, PointI{0, 0});
     EXPECT_EQ(cur.x, 9);
 
     CSplineVertexParent sp;
@@ -82,8 +82,8 @@ TEST(TweenVertex, DrawingTruncatesLinesAndRoundsCurveAnchors) {
     curve->SetKeyControl(0, {5, 0});
     curve->SetKeyControl(1, {5, 0});
     curve->SetupLinear(0, 0);
-    IPoint cur2{0, 0};
-    curve->DrawTo(sink, 0.5f, cur2, IPoint{0, 0});
+    PointI cur2{0, 0};
+    curve->DrawTo(sink, 0.5f, cur2, PointI{0, 0});
     EXPECT_EQ(cur2.x, 10);
 }
 
@@ -96,7 +96,7 @@ TEST(TweenVertex, RestartFlagMarksEveryRecordOfACurve) {
     curve->SetKeyControl(1, {100, 0});
     curve->SetupLinear(0, 0);
     OutlineMapping m;
-    IPoint cur{0, 0};
+    PointI cur{0, 0};
     std::vector<OutlinePoint> out;
     EXPECT_EQ(curve->AddOutlinePoints(m, 0.5f, cur, out), 1);
     ASSERT_FALSE(out.empty());

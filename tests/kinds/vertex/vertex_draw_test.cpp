@@ -18,7 +18,7 @@ using render::Rgb;
 struct Shape {
     NSidedShape parent{"s", 1};
     NSidedByFrame state{&parent, 0, 1, 0, 1};
-    explicit Shape(std::initializer_list<FPoint> pts, int closed = 1, int filled = 1, int border = 0) {
+    explicit Shape(std::initializer_list<PointF> pts, int closed = 1, int filled = 1, int border = 0) {
         parent.SetClosed(closed);
         state.m_bFilled = filled;
         state.SetBorderWidth(static_cast<std::uint32_t>(border));
@@ -78,9 +78,9 @@ TEST(VertexDraw, RingKeepsItsHole) {
     NSidedByFrame ring(&parent, 0, 1, 0, 1);
     ring.SetBorderWidth(0);
     ring.SetBodyColor(Rgb(0, 120, 0));
-    for (FPoint p : {FPoint{0, 0}, FPoint{40, 0}, FPoint{40, 40}, FPoint{0, 40}}) ring.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}}) ring.AddLineVertexAt(p.x, p.y, 0);
     ring.AddLineVertexAt(12, 12, 1);
-    for (FPoint p : {FPoint{28, 12}, FPoint{28, 28}, FPoint{12, 28}}) ring.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{28, 12}, PointF{28, 28}, PointF{12, 28}}) ring.AddLineVertexAt(p.x, p.y, 0);
     RasterCanvas c;
     White(c, 50, 50);
     StateDrawArgs a;
@@ -229,7 +229,7 @@ TEST(VertexDraw, CallerMatrixAndCentreShift) {
         AffineF m;
         PointF centreShift;
         bool intoCentre;
-        IPoint inside, outside;
+        PointI inside, outside;
     } cases[] = {
         // Square 10..20 translated by (30, 10): drawn at 40..50 x 20..30.
         {"identity", {}, {0, 0}, false, {45, 25}, {35, 25}},
@@ -242,7 +242,7 @@ TEST(VertexDraw, CallerMatrixAndCentreShift) {
     for (const Case& k : cases) {
         NSidedShape parent("m", 1);
         NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
-        for (FPoint p : {FPoint{10, 10}, FPoint{20, 10}, FPoint{20, 20}, FPoint{10, 20}})
+        for (PointF p : {PointF{10, 10}, PointF{20, 10}, PointF{20, 20}, PointF{10, 20}})
             st.AddLineVertexAt(p.x, p.y, 0);
         st.m_fX = 30;
         st.m_fY = 10;
@@ -269,7 +269,7 @@ namespace {
 TEST(VertexDraw, EffectMarkAroundShapesWithABlendMode) {
     NSidedShape parent("fx", 1);
     NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
-    for (FPoint p : {FPoint{10, 10}, FPoint{30, 10}, FPoint{30, 30}, FPoint{10, 30}}) st.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{10, 10}, PointF{30, 10}, PointF{30, 30}, PointF{10, 30}}) st.AddLineVertexAt(p.x, p.y, 0);
     RasterCanvas c;
     ASSERT_EQ(c.Create(50, 50), 1);
     auto purple = [&] {
@@ -336,7 +336,7 @@ TEST(VertexDraw, ModelDrawArgumentsCarryOver) {
 TEST(VertexDraw, StatesDrawThroughTheirKindsRegistration) {
     NSidedShape parent("p", 1);
     NSidedByFrame s(&parent, render::Rgb(0, 0, 255), 0, 0, 1);
-    for (FPoint p : {FPoint{2, 2}, FPoint{8, 2}, FPoint{8, 8}, FPoint{2, 8}}) s.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{2, 2}, PointF{8, 2}, PointF{8, 8}, PointF{2, 8}}) s.AddLineVertexAt(p.x, p.y, 0);
     RasterCanvas c;
     ASSERT_EQ(c.Create(10, 10), 1);
     c.Fill(0xFFFFFF);

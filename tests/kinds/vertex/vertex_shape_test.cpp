@@ -15,7 +15,7 @@ struct Shape {
     NSidedShape parent{"s", 1};
     NSidedByFrame state{&parent, 0, 1, 0, 1};
 
-    Shape(std::initializer_list<FPoint> pts, int closed = 1, int filled = 1) {
+    Shape(std::initializer_list<PointF> pts, int closed = 1, int filled = 1) {
         parent.SetClosed(closed);
         state.m_bFilled = filled;
         for (auto p : pts) state.AddLineVertexAt(p.x, p.y, 0);
@@ -25,7 +25,7 @@ struct Shape {
 TEST(VertexShapeHitTest, OutlineBand) {
     Shape seg({{0, 10}, {100, 10}}, 0, 0);
     struct {
-        IPoint p;
+        PointI p;
         int hit;
     } cases[] = {{{50, 7}, 1}, {{50, 12}, 1}, {{50, 13}, 0}, {{50, 6}, 0}, {{100, 10}, 0}, {{0, 10}, 1}};
     for (auto c : cases)
@@ -46,11 +46,11 @@ TEST(VertexShapeHitTest, InsideFilledHolesAndUnfilled) {
     // A ring: outer square and an inner square starting with a restart vertex.
     NSidedShape parent("ring", 1);
     NSidedByFrame ring(&parent, 0, 1, 0, 1);
-    for (FPoint p : {FPoint{0, 0}, FPoint{100, 0}, FPoint{100, 100}, FPoint{0, 100}}) ring.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{0, 0}, PointF{100, 0}, PointF{100, 100}, PointF{0, 100}}) ring.AddLineVertexAt(p.x, p.y, 0);
     ring.AddLineVertexAt(30, 30, 1);
-    for (FPoint p : {FPoint{70, 30}, FPoint{70, 70}, FPoint{30, 70}}) ring.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{70, 30}, PointF{70, 70}, PointF{30, 70}}) ring.AddLineVertexAt(p.x, p.y, 0);
     struct {
-        IPoint p;
+        PointI p;
         int inside;
     } cases[] = {{{10, 10}, 1}, {{50, 50}, 0}, {{90, 50}, 1}, {{150, 50}, 0}, {{-1, 50}, 0}};
     for (auto c : cases) EXPECT_EQ(ring.ContainsViewPoint(c.p, {0, 0}, 1.0f), c.inside) << c.p.x << "," << c.p.y;
@@ -78,13 +78,13 @@ TEST(VertexShapeHitTest, VertexAndControlHandles) {
 TEST(VertexShapeBounds, RectanglesAndRanges) {
     Shape s({{10, 20}, {50, 20}, {30, 60}});
     s.state.m_fX = 5;
-    IRect r;
+    RectI r;
     ASSERT_EQ(s.state.GetBoundsRect(r), 1);
     EXPECT_EQ(r.left, 15);
     EXPECT_EQ(r.top, 20);
     EXPECT_EQ(r.right, 55);
     EXPECT_EQ(r.bottom, 60);
-    s.state.GetBoundsRect(r, FPoint{100, 0}, 2.0f);
+    s.state.GetBoundsRect(r, PointF{100, 0}, 2.0f);
     EXPECT_EQ(r.left, 130);
     EXPECT_EQ(r.right, 210);
     float l, t, rr, b;
@@ -122,7 +122,7 @@ TEST(VertexShapeBounds, ManyPointsDoNotOverrun) {
     NSidedShape parent("big", 1);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
     for (int i = 0; i < 6000; ++i) s.AddSplineVertexAt(float(i % 300), float(i / 300), float(i % 7), 3.0f, 0);
-    IRect r;
+    RectI r;
     EXPECT_EQ(s.GetBoundsRect(r), 1);
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -138,7 +138,7 @@ TEST(VertexEditing, AddingKeepsListsInStep) {
     EXPECT_EQ(s.state.AddLineVertexAt(1, 1, 0), 1);
     EXPECT_EQ(s.state.AddLineVertexAt(2, 2, 0), 2);
     EXPECT_EQ(s.state.AddLineVertexAt(3, 3, 0), 3);
-    s.state.AddSplineVertex(IPoint{40, 40}, IPoint{20, 30}, IPoint{10, 10}, 2.0f, 0);
+    s.state.AddSplineVertex(PointI{40, 40}, PointI{20, 30}, PointI{10, 10}, 2.0f, 0);
     ASSERT_EQ(s.state.GetVertexCount(), 4);
     EXPECT_EQ(s.parent.GetVertexParentCount(), 4);
     EXPECT_FLOAT_EQ(s.state.GetVertex(3)->GetX(), 15.0f);
@@ -151,7 +151,7 @@ TEST(VertexEditing, InsertOnSegmentTable) {
         const char* name;
         bool curvePrev, curveCur;
         int index;
-        IPoint click;
+        PointI click;
         float ex, ey;
         bool expectCurve;
     } cases[] = {
@@ -340,7 +340,7 @@ TEST(VertexTransforms, PointFormulas) {
         const char* name;
         int op;  // 0 scale, 1 slant, 2 rotate, 3 squish, 4 perspective
         float args[10];
-        FPoint in, out;
+        PointF in, out;
     } cases[] = {
         {"scale doubles x about the left", 0, {0, 100, 0, 100, 0, 1, 0, 0}, {50, 10}, {100, 10}},
         {"scale keeps the left side", 0, {0, 100, 0, 100, 0, 1, 0, 0}, {0, 10}, {0, 10}},
@@ -489,7 +489,7 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
     NSidedShape parent("p", 1);
     parent.SetShapeBitmap(&bmp);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
-    for (FPoint p : {FPoint{0, 0}, FPoint{100, 0}, FPoint{100, 50}, FPoint{0, 50}}) s.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{0, 0}, PointF{100, 0}, PointF{100, 50}, PointF{0, 50}}) s.AddLineVertexAt(p.x, p.y, 0);
     s.m_fBmpTranslateX = 10;
     NSidedByFrame start;
     start.SetShapeParent(&parent);
@@ -543,7 +543,7 @@ namespace {
 TEST(NSidedGrid, InteriorGrownIntoTheGridAndClipped) {
     NSidedShape parent("p", 1);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
-    for (FPoint p : {FPoint{10, 10}, FPoint{20, 10}, FPoint{20, 20}, FPoint{10, 20}}) s.AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{10, 10}, PointF{20, 10}, PointF{20, 20}, PointF{10, 20}}) s.AddLineVertexAt(p.x, p.y, 0);
     app::ByteGrid grid;
     ASSERT_TRUE(grid.Allocate(40, 30));
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 1);

@@ -215,7 +215,7 @@ TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep) {
         EXPECT_NEAR(t.GetLocalPointYAt(0, r.step), std::sin(rad) * r.r, 1e-3) << r.step;
     }
 
-    FPoint p[1], pc[1];
+    PointF p[1], pc[1];
     t.GetStepPoints(2, p, pc);
     EXPECT_EQ(p[0].x, t.GetLocalPointXAt(0, 2));
 
@@ -275,7 +275,7 @@ TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep) {
     EXPECT_FLOAT_EQ(state->GetVertex(1)->GetX(), 30.0f);
 
     // The whole-step pass answers what the vertex queries answer.
-    FPoint points[3], controls[3];
+    PointF points[3], controls[3];
     for (int step = 0; step <= 4; ++step) {
         t.GetStepPoints(step, points, controls);
         for (int i = 0; i < 3; ++i) {
@@ -363,7 +363,7 @@ TEST(VertexShapeTween, WindingBoundsAndKinds) {
     back.Build();
     EXPECT_EQ(back.GetWindingFlag(), 0);
 
-    FRect r;
+    RectF r;
     t.GetBoundsAt(r, 2.0f, 0);
     EXPECT_FLOAT_EQ(r.left, 0.0f);
     EXPECT_FLOAT_EQ(r.right, 20.0f);
@@ -372,14 +372,14 @@ TEST(VertexShapeTween, WindingBoundsAndKinds) {
     // A zoom of 2 doubles the step's extent about its centre; the zoomed bounds say so.
     t.SetFloatOverride(CTweenShape::kZoomStart, 2.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 2.0f);
-    IRect zoomed;
-    EXPECT_EQ(t.GetZoomedStepBounds(zoomed, FPoint{}, 1.0f, 1), 1);
+    RectI zoomed;
+    EXPECT_EQ(t.GetZoomedStepBounds(zoomed, PointF{}, 1.0f, 1), 1);
     EXPECT_EQ(zoomed.Width(), 20);
     EXPECT_EQ(zoomed.left, -5);
-    IRect plain;
+    RectI plain;
     t.SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 1.0f);
-    EXPECT_EQ(t.GetControlStepBounds(plain, FPoint{100, 0}, 1.0f, 0), 0);
+    EXPECT_EQ(t.GetControlStepBounds(plain, PointF{100, 0}, 1.0f, 0), 0);
     EXPECT_EQ(plain.left, 100);
     EXPECT_EQ(plain.Width(), 10);
 
@@ -581,9 +581,9 @@ TEST(VertexShapeTween, LongOutlinesAreTakenWhole) {
     CTweenShapeWV t(nullptr, 1, 0, &a, 2, &b, 0);
     t.Build();
     std::vector<OutlinePoint> outline;
-    t.GatherStepOutline(outline, FPoint{}, 1.0f, 1);
+    t.GatherStepOutline(outline, PointF{}, 1.0f, 1);
     EXPECT_GE(outline.size(), static_cast<std::size_t>(n));
-    FRect bounds;
+    RectF bounds;
     t.GetBoundsAt(bounds, 1.0f, 1);
     EXPECT_FLOAT_EQ(bounds.bottom, 100.0f);
 

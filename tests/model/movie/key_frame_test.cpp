@@ -260,10 +260,10 @@ TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
     EXPECT_FALSE(r.hasShape);
     EXPECT_EQ(r.transform, (AffineF{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
 
-    IRect box;
-    EXPECT_EQ(kf->GetSelectionBounds(box, IPoint{}), 1);
+    RectI box;
+    EXPECT_EQ(kf->GetSelectionBounds(box, PointI{}), 1);
     kf->DeselectShapes(0);
-    EXPECT_EQ(kf->GetSelectionBounds(box, IPoint{}), 0);
+    EXPECT_EQ(kf->GetSelectionBounds(box, PointI{}), 0);
     EXPECT_EQ(box.left, 5000);
     EXPECT_EQ(box.right, -5000);
 
@@ -442,7 +442,7 @@ TEST(MovieUtilities, SmallOperationsOfTheMovie) {
     TestParent* half = f.AddParent("h", 1);
     half->m_fRotX = -1.0f;
     half->m_fRotY = 25.0f;
-    f.movie.ConvertRotationPointsToStage(IPoint{5, 5}, 2.0f);
+    f.movie.ConvertRotationPointsToStage(PointI{5, 5}, 2.0f);
     EXPECT_FLOAT_EQ(unset->m_fRotX, -1.0f);
     EXPECT_FLOAT_EQ(half->m_fRotX, -3.0f);
     EXPECT_FLOAT_EQ(half->m_fRotY, 10.0f);

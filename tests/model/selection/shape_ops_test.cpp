@@ -25,7 +25,7 @@ protected:
     std::unique_ptr<platform::HostGuard> guard;
 };
 
-std::unique_ptr<NSidedByFrame> Poly(NSidedShape& parent, std::initializer_list<FPoint> pts) {
+std::unique_ptr<NSidedByFrame> Poly(NSidedShape& parent, std::initializer_list<PointF> pts) {
     auto s = std::make_unique<NSidedByFrame>(&parent, 0, 1, 0, 1);
     for (auto p : pts) s->AddLineVertexAt(p.x, p.y, 0);
     return s;
@@ -54,7 +54,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_TRUE(svg.empty());
     EXPECT_EQ(plain.IsShown(), 1);
     EXPECT_EQ(plain.IsSelectable(), 1);
-    IRect r;
+    RectI r;
     plain.GetBoundsRect(r);
     EXPECT_EQ(r.left, 1);
     EXPECT_EQ(r.right, 2);
@@ -287,7 +287,7 @@ TEST_F(ShapeOps, RubberBandSelection) {
     s->AddSplineVertexAt(20, 80, 30, 30, 0);
     selection::SetPointsEditable(*s, 1);
     int changed = 0, fresh = 0;
-    selection::SelectPointsInRect(*s, ed, 0, IRect{0, 0, 60, 60}, &changed, &fresh);
+    selection::SelectPointsInRect(*s, ed, 0, RectI{0, 0, 60, 60}, &changed, &fresh);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_FALSE(s->GetVertex(2)->IsSelected());
@@ -295,12 +295,12 @@ TEST_F(ShapeOps, RubberBandSelection) {
     EXPECT_TRUE(s->GetVertex(3)->IsControlSelected());
     EXPECT_EQ(fresh, 1);
     // Shift toggles inside and leaves the rest.
-    selection::SelectPointsInRect(*s, ed, 4, IRect{0, 0, 40, 40}, &changed, &fresh);
+    selection::SelectPointsInRect(*s, ed, 4, RectI{0, 0, 40, 40}, &changed, &fresh);
     EXPECT_FALSE(s->GetVertex(0)->IsSelected());
     EXPECT_TRUE(s->GetVertex(1)->IsSelected());
     EXPECT_FALSE(s->GetVertex(3)->IsControlSelected());
     // The right and bottom edges are outside.
-    selection::SelectPointsInRect(*s, ed, 0, IRect{0, 0, 50, 11}, &changed, &fresh);
+    selection::SelectPointsInRect(*s, ed, 0, RectI{0, 0, 50, 11}, &changed, &fresh);
     EXPECT_TRUE(s->GetVertex(0)->IsSelected());
     EXPECT_FALSE(s->GetVertex(1)->IsSelected());
 }

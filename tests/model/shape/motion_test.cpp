@@ -52,7 +52,7 @@ struct MotionMovie {
         auto s = std::make_unique<NSidedByFrame>(parent, 0, 1, 0, 1);
         NSidedByFrame* raw = s.get();
         if (!first) {
-            for (FPoint p : {FPoint{-5, -5}, FPoint{5, -5}, FPoint{5, 5}, FPoint{-5, 5}})
+            for (PointF p : {PointF{-5, -5}, PointF{5, -5}, PointF{5, 5}, PointF{-5, 5}})
                 raw->AddLineVertexAt(p.x, p.y, 0);
             first = raw;
         } else {
@@ -72,7 +72,7 @@ struct MotionMovie {
     NSidedByFrame* first = nullptr;
 };
 
-FPoint Centre(const ShapeByFrame& s) {
+PointF Centre(const ShapeByFrame& s) {
     float l, t, r, b;
     s.GetBounds(l, t, r, b);
     return {(l + r) * 0.5f, (t + b) * 0.5f};
@@ -114,7 +114,7 @@ TEST(MotionPath, LaysStatesOnTheLineSpacedByTime) {
         }
         m.parent->ApplyMotionPath(m.movie, c.limit);
         for (std::size_t i = 0; i < n; ++i) {
-            const FPoint p = Centre(*m.StateAt(c.held[i]));
+            const PointF p = Centre(*m.StateAt(c.held[i]));
             const float ex = c.expectedX[i];
             EXPECT_NEAR(p.x, ex, 1e-3) << "key frame " << c.held[i];
             const float ey = ex == kUnmoved ? kUnmoved : 20.0f + ex * 0.4f;

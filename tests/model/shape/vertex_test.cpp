@@ -11,7 +11,7 @@ using namespace glim;
 namespace {
 
 struct RecordingSink : LineSink {
-    std::vector<IPoint> pts;
+    std::vector<PointI> pts;
     void LineTo(int x, int y) override { pts.push_back({x, y}); }
 };
 
@@ -33,7 +33,7 @@ TEST(VertexGeometry, LineOutlineRecordsRoundHalfUp) {
         OutlineMapping m;
         m.oversampling = c.over;
         m.scale = c.scale;
-        IPoint cur{};
+        PointI cur{};
         std::vector<OutlinePoint> out;
         v.AddOutlinePoints(m, cur, out);
         ASSERT_EQ(out.size(), 1u);
@@ -56,7 +56,7 @@ TEST(VertexGeometry, MatrixAndTranslationApplyBeforePivot) {
     m.shift.x = 5;
     m.pivot = {100, 200};
     m.offset = {1, 1};
-    IPoint cur{};
+    PointI cur{};
     std::vector<OutlinePoint> out;
     v.AddOutlinePoints(m, cur, out);
     // s = (15, 0); X = 0 + 100, Y = 15 + 200; device = (101, 216).
@@ -70,7 +70,7 @@ TEST(VertexGeometry, CurveFlatteningAndRestart) {
     OutlineMapping m;
     for (int depth : {0, 3, 4}) {
         m.depth = depth;
-        IPoint cur{0, 0};
+        PointI cur{0, 0};
         std::vector<OutlinePoint> out;
         int r = v.AddOutlinePoints(m, cur, out);
         ASSERT_FALSE(out.empty());
@@ -88,7 +88,7 @@ TEST(VertexGeometry, CurveFlatteningAndRestart) {
     }
     // The midpoint of the curve lies at the control point's half height.
     m.depth = 1;
-    IPoint cur{0, 0};
+    PointI cur{0, 0};
     std::vector<OutlinePoint> out;
     v.AddOutlinePoints(m, cur, out);
     ASSERT_EQ(out.size(), 2u);
@@ -114,7 +114,7 @@ TEST(VertexGeometry, DrawToRoundsAndZooms) {
     CLineVertexParent parent;
     CLineVertexByFrame v(&parent, 2.5f, 2.5f);
     RecordingSink sink;
-    IPoint cur{};
+    PointI cur{};
     v.DrawTo(sink, cur, {0, 0}, 1.0f, 1.0f);
     ASSERT_EQ(sink.pts.size(), 1u);
     EXPECT_EQ(sink.pts[0].x, 3);
@@ -126,7 +126,7 @@ TEST(VertexGeometry, DrawToRoundsAndZooms) {
     CSplineVertexParent sp;
     CSplineVertexByFrame c(&sp, 100.0f, 0.0f, 50.0f, 100.0f);
     RecordingSink s2;
-    IPoint start{0, 0};
+    PointI start{0, 0};
     c.DrawTo(s2, start, {0, 0}, 1.0f, 1.0f);
     ASSERT_FALSE(s2.pts.empty());
     EXPECT_EQ(s2.pts.back().x, 100);

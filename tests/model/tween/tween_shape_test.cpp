@@ -20,7 +20,7 @@ public:
         Prepare();
         FillStartAndEnd();
     }
-    void GetBoundsAt(FRect& rect, float, int) const override { rect = {0, 0, 100, 50}; }
+    void GetBoundsAt(RectF& rect, float, int) const override { rect = {0, 0, 100, 50}; }
 };
 
 struct Fixture {

@@ -19,7 +19,7 @@ using render::Rgb;
 
 std::unique_ptr<ShapeByFrame> Square(NSidedShape& parent, float x0, float y0, float x1, float y1, ColorRef c) {
     auto s = std::make_unique<NSidedByFrame>(&parent, c, 0, 0, 1);
-    for (FPoint p : {FPoint{x0, y0}, FPoint{x1, y0}, FPoint{x1, y1}, FPoint{x0, y1}}) s->AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{x0, y0}, PointF{x1, y0}, PointF{x1, y1}, PointF{x0, y1}}) s->AddLineVertexAt(p.x, p.y, 0);
     return s;
 }
 

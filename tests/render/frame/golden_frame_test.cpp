@@ -26,9 +26,9 @@ TEST(GoldenModelFrame, RingGradientBorderAndMarks) {
 
     // A ring with a border, selected so that its vertex marks show.
     auto ring = std::make_unique<NSidedByFrame>(&ringParent, Rgb(30, 140, 60), 1, Rgb(0, 0, 0), 1);
-    for (FPoint p : {FPoint{4, 4}, FPoint{44, 4}, FPoint{44, 44}, FPoint{4, 44}}) ring->AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{4, 4}, PointF{44, 4}, PointF{44, 44}, PointF{4, 44}}) ring->AddLineVertexAt(p.x, p.y, 0);
     ring->AddLineVertexAt(16, 16, 1);
-    for (FPoint p : {FPoint{32, 16}, FPoint{32, 32}, FPoint{16, 32}}) ring->AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{32, 16}, PointF{32, 32}, PointF{16, 32}}) ring->AddLineVertexAt(p.x, p.y, 0);
     ring->SetSelected(1);
     // A curved shape with a radial gradient, half transparent.
     auto grad = std::make_unique<NSidedByFrame>(&gradParent, 0, 0, 0, 1);
@@ -43,7 +43,7 @@ TEST(GoldenModelFrame, RingGradientBorderAndMarks) {
     grad->SetGradient(std::move(g));
     // An open line of width 3.
     auto line = std::make_unique<NSidedByFrame>(&lineParent, 0, 3, Rgb(20, 20, 200), 0);
-    for (FPoint p : {FPoint{6, 56}, FPoint{30, 74}, FPoint{46, 52}}) line->AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{6, 56}, PointF{30, 74}, PointF{46, 52}}) line->AddLineVertexAt(p.x, p.y, 0);
 
     std::unique_ptr<ShapeByFrame> a = std::move(ring), b = std::move(grad), c = std::move(line);
     frame.AddShapeNoUndo(a);

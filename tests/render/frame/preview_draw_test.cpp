@@ -32,7 +32,7 @@ TEST(PreviewPlacement, BoxAndGridCellsNeverEnlargeButCellsDo) {
     EXPECT_EQ(box.origin.y, 40);
     PreviewPlacement big = FittedBoxPlacement(100, 80, 200, 50);  // 100 / 240
     EXPECT_NEAR(big.scale, 100.0f / 240.0f, 1e-6);
-    const IRect bounds{10, 20, 30, 30};  // 20 x 10
+    const RectI bounds{10, 20, 30, 30};  // 20 x 10
     PreviewPlacement cell = GridCellPlacement(300, 3, 1, 2, bounds, false);
     EXPECT_FLOAT_EQ(cell.scale, 1.0f);
     // c = 100; ox = -10 + (100 - 20) / 2 = 30; oy = -20 + (100 - 10) / 2 = 25.
@@ -43,7 +43,7 @@ TEST(PreviewPlacement, BoxAndGridCellsNeverEnlargeButCellsDo) {
 }
 
 TEST(PreviewPlacement, StoryboardCellAndItsShadow) {
-    const IRect stage{100, 50, 300, 150};
+    const RectI stage{100, 50, 300, 150};
     StoryboardCell cell = StoryboardCellPlacement(500, 2, 1, 0, 6, 4, 0.5f, stage, {100, 50});
     EXPECT_EQ(cell.stage.right - cell.stage.left, 100);
     EXPECT_EQ(cell.stage.bottom - cell.stage.top, 50);
@@ -75,7 +75,7 @@ TEST(PreviewDraw, EmptyFrameOnlyFillsAndShapesAreScaled) {
     DrawKeyFramePreview(frame, {{0, 0}, 0.5f}, args);
     EXPECT_EQ(c.GetPixel(30, 20), render::Rgb(10, 20, 30));
     auto s = std::make_unique<NSidedByFrame>(&parent, render::Rgb(200, 0, 0), 0, 0, 1);
-    for (FPoint p : {FPoint{0, 0}, FPoint{80, 0}, FPoint{80, 40}, FPoint{0, 40}}) s->AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{0, 0}, PointF{80, 0}, PointF{80, 40}, PointF{0, 40}}) s->AddLineVertexAt(p.x, p.y, 0);
     std::unique_ptr<ShapeByFrame> owned = std::move(s);
     frame.AddShapeNoUndo(owned);
     DrawKeyFramePreview(frame, {{10, 5}, 0.5f}, args);

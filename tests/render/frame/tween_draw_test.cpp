@@ -199,8 +199,8 @@ TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
 }
 
 // The box of what was drawn (not white), or an empty box.
-IRect DrawnBox(const RasterCanvas& c) {
-    IRect box{1 << 20, 1 << 20, -1, -1};
+RectI DrawnBox(const RasterCanvas& c) {
+    RectI box{1 << 20, 1 << 20, -1, -1};
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x)
             if (c.GetPixel(x, y) != kWhite) {
@@ -258,7 +258,7 @@ TEST(TweenDraw, CubicAndPolarStepsCoverTheTweensPoints) {
                 l = std::min(l, t->GetPointXAt(v, step)), rt = std::max(rt, t->GetPointXAt(v, step));
                 tp = std::min(tp, t->GetPointYAt(v, step)), b = std::max(b, t->GetPointYAt(v, step));
             }
-            const IRect box = DrawnBox(cv.c);
+            const RectI box = DrawnBox(cv.c);
             const std::string at = std::string(r.name) + " step " + std::to_string(step);
             EXPECT_NEAR(box.left, l, 1.0) << at;
             EXPECT_NEAR(box.right + 1, rt, 1.0) << at;
@@ -396,9 +396,9 @@ TEST(TweenDraw, ZoomScalesTheStepAboutItsCentre) {
     Canvas cv(100, 60);
     DrawTweenStep(m.movie, 1, cv.FrameArgs(m.doc.Kinds()));
     // 40 x 40 about (50, 30).
-    for (auto p : {IPoint{31, 11}, IPoint{68, 11}, IPoint{31, 48}, IPoint{68, 48}, IPoint{50, 30}})
+    for (auto p : {PointI{31, 11}, PointI{68, 11}, PointI{31, 48}, PointI{68, 48}, PointI{50, 30}})
         EXPECT_EQ(cv.At(p.x, p.y), Rgb(0, 0, 0)) << p.x << "," << p.y;
-    for (auto p : {IPoint{28, 30}, IPoint{72, 30}, IPoint{50, 8}, IPoint{50, 52}})
+    for (auto p : {PointI{28, 30}, PointI{72, 30}, PointI{50, 8}, PointI{50, 52}})
         EXPECT_EQ(cv.At(p.x, p.y), kWhite) << p.x << "," << p.y;
 }
 
@@ -478,11 +478,11 @@ TEST(TweenDraw, ViewGridPaintsShapesThenBones) {
     struct Painter : NSidedByFrame {
         std::string name;
         Painter(CShapeParent* p, std::string n) : NSidedByFrame(p, 0, 0, 0, 1), name(std::move(n)) {}
-        void PaintToGrid(app::ByteGrid* g, IPoint o) override {
+        void PaintToGrid(app::ByteGrid* g, PointI o) override {
             log.push_back("cells " + name + " " + std::to_string(g->GetWidth()) + "x" + std::to_string(g->GetHeight()) +
                           " at " + std::to_string(o.x) + "," + std::to_string(o.y) + (g->At(1, 1) ? " dirty" : ""));
         }
-        int PaintBonesToGrid(app::ByteGrid*, IPoint) override {
+        int PaintBonesToGrid(app::ByteGrid*, PointI) override {
             log.push_back("bones " + name);
             return 0;
         }
