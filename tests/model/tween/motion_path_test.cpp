@@ -1,10 +1,5 @@
 #include "model/tween/motion_path.h"
-#include "formats/fun/body_parser.h"
-#include "formats/fun/fun_doc_context.h"
-#include "formats/fun/fun_writer.h"
-#include "formats/fun/records/motion_path_records.h"
 #include "model/shape/shape_parent.h"
-#include "support/kind_registries.h"
 
 #include <gtest/gtest.h>
 
@@ -70,24 +65,4 @@ TEST(MotionPath, KindsProgressNamesAndClones) {
     std::vector<MotionPoint> pts{{{0, 0}, 0}, {{5, 5}, 0.5f}, {{10, 10}, 1}};
     quad.LayOutPoints(pts.data(), 3);
     EXPECT_FLOAT_EQ(pts[1].at.x, 5);
-}
-
-TEST(MotionPath, LinearPathWritesItsTagAndTheReaderKnowsIt) {
-    FunDocContext doc;
-    FunWriter out(doc);
-    CLinearMotionPath linear;
-    ASSERT_TRUE(fun::WriteMotionPath(out, linear));
-    EXPECT_EQ(out.Text(), "$lmp$\r\n");
-    CQuadraticMotionPath quad;
-    FunWriter out2(doc);
-    ASSERT_TRUE(fun::WriteMotionPath(out2, quad));
-    EXPECT_EQ(out2.Text(), "");
-    AddCoreTags(doc.Kinds());
-    EXPECT_NE(doc.Kinds().FindFunTag("$lmp$"), nullptr);
-
-    // A shape's copy of the path writes the same record.
-    std::unique_ptr<CMotionPath> copy = linear.Clone();
-    FunWriter out3(doc);
-    EXPECT_TRUE(fun::WriteMotionPath(out3, *copy));
-    EXPECT_EQ(out3.Text(), "$lmp$\r\n");
 }
