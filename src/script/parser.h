@@ -52,10 +52,10 @@ private:
     AsStatementList* MakeStatementList(int line, const StackMark<AsStatement*>& mark);
 
     // Tokens (one token of look-ahead).
-    int Peek() { return m_bHaveLookahead ? m_nLookaheadType : Fill(); }
-    int Fill();
+    Token Peek() { return m_bHaveLookahead ? m_nLookaheadType : Fill(); }
+    Token Fill();
     // Consumes the look-ahead token.
-    int Next(int* line = nullptr);
+    Token Next(int* line = nullptr);
     // Consumes the look-ahead token and gives its text, kept in the unit.
     const std::string& NextText(int* line = nullptr);
     int PeekLine();
@@ -91,7 +91,7 @@ private:
     const AsVariableList* ParseVariableList(bool inFor);
     void ExpectSemicolon();
     // Consumes the token, or reports the message; false on the report.
-    bool ExpectToken(int token, int messageId);
+    bool ExpectToken(Token token, int messageId);
     // An expression or statement that must be there: null after an error (reported once).
     AsExpression* RequireExpression();
     AsStatement* RequireStatement();
@@ -114,7 +114,7 @@ private:
     AsCompileUnit& m_Unit;
     AsLexer& m_Lexer;
     bool m_bHaveLookahead = false;
-    int m_nLookaheadType = 0;
+    Token m_nLookaheadType = Token::Nul;
     int m_nLookaheadLine = 0;
     AsTokenText m_Lookahead;  // its text stays until the next token is read
     int m_nArgumentsUses = 0;
