@@ -267,6 +267,8 @@ std::string UnaryKindName(const AsUnaryExpression& e) {
             return "++";
         case Token::MinusMinus:
             return "--";
+        default:
+            break;
     }
     if (e.Kind() == ExprKind::Postfix) return "unary";
     switch (e.m_nOperator) {

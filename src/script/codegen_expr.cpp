@@ -15,12 +15,6 @@ using namespace glim::swf;
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 const char* const kFlash6Names[] = {
     "enabled",          "focusenabled", "hitarea",     "tabchildren", "tabenabled",   "tabindex",  "trackasmenu",
     "usehandcursor",    "ondata",       "ondragout",   "ondragover",  "onenterframe", "onkeydown", "onkeyup",
@@ -170,7 +164,7 @@ void AsCodeGen::EmitLiteral(const AsExpression& e, bool want) {
             break;
         case ExprKind::String:
             if (m_bLowerCaseStrings && m_Out.SwfVersion() < 7 && m_Unit.Document().GetSwfVersionSetting() < 7)
-                PushText(Lower(literal.Text()));
+                PushText(AsLower(literal.Text()));
             else
                 PushText(literal.Text());
             break;
@@ -617,8 +611,8 @@ void AsCodeGen::EmitNew(const AsNewExpression& e, bool want) {
             EmitValue(*a.m_pMember);
         m_Out.Action(kActionNewMethod);
         m_Unit.Document().SetUsesFlash6Script(true);
-        if (c.IsMemberAccess() && a.m_pObject->IsIdentifier() && Lower(a.m_pObject->GetText()) == "textfield" &&
-            Lower(a.m_pMember->GetText()) == "stylesheet")
+        if (c.IsMemberAccess() && a.m_pObject->IsIdentifier() && AsLower(a.m_pObject->GetText()) == "textfield" &&
+            AsLower(a.m_pMember->GetText()) == "stylesheet")
             m_Unit.Document().SetUsesFlash7Script(true);
     } else if (c.IsIdentifier()) {
         PushName(c.GetText());

@@ -27,6 +27,8 @@
 
 namespace glim::script {
 
+class AsCodeGen;
+
 // Messages of the parser, by their string-table ids.
 enum AsMessageId : int {
     kMsgNoErrors = 2068,
@@ -156,6 +158,8 @@ protected:
 private:
     void Reset();
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
+    // Takes over the code generator's first failure as the unit's error; false when there was none.
+    bool TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out);
 
     std::unique_ptr<AsScriptDocument> m_pOwnDocument;  // before m_pDocument: the constructor fills it first
     AsScriptDocument* m_pDocument;

@@ -1,6 +1,7 @@
 #include "script/evaluate.h"
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,12 +11,6 @@
 namespace glim::script {
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // Decimal text read in the "C" convention; a lone ',' counts as the decimal point.
 float ParseDecimal(std::string text) {
@@ -156,8 +151,8 @@ float AsEvaluator::Eval(const AsExpression& e) {
         }
         case ExprKind::ObjectProperty: {
             auto& a = static_cast<const AsAccessExpression&>(e);
-            if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() && Lower(a.m_pObject->GetText()) == "math" &&
-                Lower(a.m_pMember->GetText()) == "pi")
+            if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() && AsLower(a.m_pObject->GetText()) == "math" &&
+                AsLower(a.m_pMember->GetText()) == "pi")
                 return 3.141593f;
             return 0.0f;
         }

@@ -193,11 +193,6 @@ const AsWordTable& Keywords() {
 // Longest keyword ("releaseoutside").
 constexpr size_t kLongestKeyword = 14;
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = LowerAscii(c);
-    return s;
-}
-
 }  // namespace
 
 const char* AsLexer::KeywordText(Token code) {
@@ -450,7 +445,7 @@ Token AsLexer::LexDirective(AsTokenText& token) {
             }
             word.push_back(d);
         }
-        word = Lower(word);
+        word = AsLower(word);
         if (word == "#include") return Token::Include;
         if (word == "#initclip") return Token::InitClip;
         if (word == "#endinitclip") return Token::EndInitClip;

@@ -19,6 +19,9 @@ public:
     // Parses top-level elements until the end, a failed element or an error.
     void ParseProgram();
 
+    // The name of a clip event word that is also a member name, or nullptr.
+    static const char* EventWordName(Token tok);
+
 private:
     // Items of the lists being parsed wait on a stack until their list is
     // complete, then move into the arena in one piece. A mark truncates the
@@ -83,6 +86,8 @@ private:
     AsStatement* ParseIf();
     AsStatement* ParseOnHandler(bool clip);
     AsStatement* ParseTellTarget();
+    // The rest of a handler after its names (pushed since names): ")" and the body.
+    AsHandlerStatement* FinishHandler(int line, StmtKind kind, const StackMark<const std::string*>& names);
     AsStatement* ParseWith();
     AsStatement* ParseLoop();
     AsStatement* ParseFor(int line);
@@ -109,6 +114,10 @@ private:
     const AsArgumentList* ParseArguments(bool& ok);
     AsExpression* ParseMemberName(int line, AsExpression* object, bool allowEvents);
     AsExpression* ParseSlashName(int line, AsExpression* object);
+    // True when the next token begins `[index]`, `.name` or, when allowed, `:name`.
+    bool AtAccessSuffix(bool allowSlash);
+    // The access AtAccessSuffix found, applied to object; null after an error.
+    AsExpression* ParseAccessSuffix(AsExpression* object, bool allowEvents);
     static bool IsPrimaryExpression(const AsExpression& e);
 
     AsCompileUnit& m_Unit;

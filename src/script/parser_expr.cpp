@@ -1,24 +1,36 @@
 // Expression half of the parser.
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 #include "script/parser.h"
 
 namespace glim::script {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 bool IsAssignmentOperator(Token tok) {
     return tok == Token::Assign || (tok >= Token::MulAssign && tok <= Token::ShlAssign) || tok == Token::ShrAssign ||
            tok == Token::UShrAssign;
 }
 
-const char* EventWordName(Token tok) {
+NewClass ClassOf(const std::string& name) {
+    static const char* const kPlain[] = {"date",   "color",     "sound", "array",    "string",
+                                         "object", "movieclip", "xml",   "xmlsocket"};
+    static const char* const kFlash6[] = {"textformat", "loadvars"};
+    static const char* const kFlash7[] = {"contextmenu", "contextmenuitem", "moviecliploader", "printjob",
+                                          "error",       "netstream",       "netconnection"};
+    std::string lower = AsLower(name);
+    for (const char* n : kFlash6)
+        if (lower == n) return NewClass::Flash6;
+    for (const char* n : kFlash7)
+        if (lower == n) return NewClass::Flash7;
+    (void)kPlain;
+    return NewClass::Plain;
+}
+
+}  // namespace
+
+const char* AsParser::EventWordName(Token tok) {
     switch (tok) {
         case Token::Load:
             return "load";
@@ -42,23 +54,6 @@ const char* EventWordName(Token tok) {
             return nullptr;
     }
 }
-
-NewClass ClassOf(const std::string& name) {
-    static const char* const kPlain[] = {"date",   "color",     "sound", "array",    "string",
-                                         "object", "movieclip", "xml",   "xmlsocket"};
-    static const char* const kFlash6[] = {"textformat", "loadvars"};
-    static const char* const kFlash7[] = {"contextmenu", "contextmenuitem", "moviecliploader", "printjob",
-                                          "error",       "netstream",       "netconnection"};
-    std::string lower = Lower(name);
-    for (const char* n : kFlash6)
-        if (lower == n) return NewClass::Flash6;
-    for (const char* n : kFlash7)
-        if (lower == n) return NewClass::Flash7;
-    (void)kPlain;
-    return NewClass::Plain;
-}
-
-}  // namespace
 
 bool AsParser::IsPrimaryExpression(const AsExpression& e) {
     switch (e.Kind()) {
@@ -306,9 +301,8 @@ AsExpression* AsParser::ParseCallExpression() {
     if (!e || Peek() != Token::LParen) return e;
     bool first = true;
     for (;;) {
-        Token tok = Peek();
-        int line = PeekLine();
-        if (tok == Token::LParen) {
+        if (Peek() == Token::LParen) {
+            int line = PeekLine();
             bool ok = true;
             const AsArgumentList* args = ParseArguments(ok);
             if (!ok) return nullptr;
@@ -322,18 +316,8 @@ AsExpression* AsParser::ParseCallExpression() {
             }
             e = Checked(call);
             first = false;
-        } else if (tok == Token::LBracket) {
-            Next();
-            AsExpression* index = RequireExpression();
-            if (!index) return nullptr;
-            if (!ExpectToken(Token::RBracket, kMsgExpectingBracket)) return nullptr;
-            e = Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, e, index));
-        } else if (tok == Token::Dot) {
-            Next();
-            e = ParseMemberName(line, e, false);
-        } else if (tok == Token::Colon && !m_bInConditional) {
-            Next();
-            e = ParseSlashName(line, e);
+        } else if (AtAccessSuffix(!m_bInConditional)) {
+            e = ParseAccessSuffix(e, false);
         } else {
             return e;
         }
@@ -362,26 +346,27 @@ AsExpression* AsParser::ParseMemberExpression() {
         e = Checked(New<AsNewExpression>(line, cls, args, nc));
         if (!e) return nullptr;
     }
-    for (;;) {
-        Token tok = Peek();
-        int line = PeekLine();
-        if (tok == Token::LBracket) {
-            Next();
-            AsExpression* index = RequireExpression();
-            if (!index) return nullptr;
-            if (!ExpectToken(Token::RBracket, kMsgExpectingBracket)) return nullptr;
-            e = Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, e, index));
-        } else if (tok == Token::Dot) {
-            Next();
-            e = ParseMemberName(line, e, true);
-        } else if (tok == Token::Colon && !m_bInConditional) {
-            Next();
-            e = ParseSlashName(line, e);
-        } else {
-            return e;
-        }
+    while (AtAccessSuffix(!m_bInConditional)) {
+        e = ParseAccessSuffix(e, true);
         if (!e) return nullptr;
     }
+    return e;
+}
+
+bool AsParser::AtAccessSuffix(bool allowSlash) {
+    const Token tok = Peek();
+    return tok == Token::LBracket || tok == Token::Dot || (allowSlash && tok == Token::Colon);
+}
+
+AsExpression* AsParser::ParseAccessSuffix(AsExpression* object, bool allowEvents) {
+    const int line = PeekLine();
+    const Token tok = Next();
+    if (tok == Token::Dot) return ParseMemberName(line, object, allowEvents);
+    if (tok == Token::Colon) return ParseSlashName(line, object);
+    AsExpression* index = RequireExpression();
+    if (!index) return nullptr;
+    if (!ExpectToken(Token::RBracket, kMsgExpectingBracket)) return nullptr;
+    return Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, object, index));
 }
 
 const AsArgumentList* AsParser::ParseArguments(bool& ok) {

@@ -2,6 +2,7 @@
 
 #include "script/compile_unit.h"
 #include "script/parser.h"
+#include "script/word_table.h"
 
 namespace glim::script {
 
@@ -466,24 +467,6 @@ const char* ButtonEventName(Token tok) {
 
 const char* ClipEventName(Token tok) {
     switch (tok) {
-        case Token::Load:
-            return "load";
-        case Token::Unload:
-            return "unload";
-        case Token::EnterFrame:
-            return "enterframe";
-        case Token::MouseMove:
-            return "mousemove";
-        case Token::MouseDown:
-            return "mousedown";
-        case Token::MouseUp:
-            return "mouseup";
-        case Token::KeyDown:
-            return "keydown";
-        case Token::KeyUp:
-            return "keyup";
-        case Token::Data:
-            return "data";
         case Token::Initialize:
             return "initialize";
         case Token::KeyPress:
@@ -491,8 +474,10 @@ const char* ClipEventName(Token tok) {
         case Token::Construct:
             return "construct";
         default:
-            return ButtonEventName(tok);
+            break;
     }
+    if (const char* name = AsParser::EventWordName(tok)) return name;
+    return ButtonEventName(tok);
 }
 
 // Key code of a keyPress key: one character or a special key name.
@@ -509,8 +494,7 @@ int KeyCodeOf(const std::string& key) {
         unsigned char c = static_cast<unsigned char>(key[0]);
         return c >= 32 && c < 127 ? c : -1;
     }
-    std::string lower;
-    for (char c : key) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    const std::string lower = AsLower(key);
     for (const auto& k : kKeys)
         if (lower == k.name) return k.code;
     return -1;
@@ -558,19 +542,8 @@ AsStatement* AsParser::ParseOnHandler(bool clip) {
             return nullptr;
         }
     }
-    Next();
-    if (events.Count() == 0) {
-        Error(kMsgExpectingArguments);
-        return nullptr;
-    }
-    const AsParameterList* eventList = MakeList<AsParameterList>(events);
-    AsStatementList* body = ParseBlock();
-    if (!body) {
-        if (!Failed()) Error(kMsgExpectingStatements);
-        return nullptr;
-    }
-    auto* handler = New<AsHandlerStatement>(line, clip ? StmtKind::OnClipEvent : StmtKind::On, eventList, body);
-    handler->m_nKeyCode = keyCode;
+    AsHandlerStatement* handler = FinishHandler(line, clip ? StmtKind::OnClipEvent : StmtKind::On, events);
+    if (handler) handler->m_nKeyCode = keyCode;
     return handler;
 }
 
@@ -593,18 +566,22 @@ AsStatement* AsParser::ParseTellTarget() {
             return nullptr;
         }
     }
-    Next();
-    if (targets.Count() == 0) {
+    return FinishHandler(line, StmtKind::TellTarget, targets);
+}
+
+AsHandlerStatement* AsParser::FinishHandler(int line, StmtKind kind, const StackMark<const std::string*>& names) {
+    Next();  // `)`
+    if (names.Count() == 0) {
         Error(kMsgExpectingArguments);
         return nullptr;
     }
-    const AsParameterList* targetList = MakeList<AsParameterList>(targets);
+    const AsParameterList* nameList = MakeList<AsParameterList>(names);
     AsStatementList* body = ParseBlock();
     if (!body) {
         if (!Failed()) Error(kMsgExpectingStatements);
         return nullptr;
     }
-    return New<AsHandlerStatement>(line, StmtKind::TellTarget, targetList, body);
+    return New<AsHandlerStatement>(line, kind, nameList, body);
 }
 
 AsStatement* AsParser::ParseWith() {
@@ -619,24 +596,8 @@ AsStatement* AsParser::ParseWith() {
     int nameLine;
     const std::string& name = NextText(&nameLine);
     AsExpression* target = New<AsIdentifierExpression>(nameLine, name);
-    for (;;) {
-        Token tok = Peek();
-        int tokLine = PeekLine();
-        if (tok == Token::LBracket) {
-            Next();
-            AsExpression* index = RequireExpression();
-            if (!index) return nullptr;
-            if (!ExpectToken(Token::RBracket, kMsgExpectingBracket)) return nullptr;
-            target = Checked(New<AsAccessExpression>(tokLine, ExprKind::ObjectArray, target, index));
-        } else if (tok == Token::Dot) {
-            Next();
-            target = ParseMemberName(tokLine, target, true);
-        } else if (tok == Token::Colon) {
-            Next();
-            target = ParseSlashName(tokLine, target);
-        } else {
-            break;
-        }
+    while (AtAccessSuffix(true)) {
+        target = ParseAccessSuffix(target, true);
         if (!target) return nullptr;
     }
     if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;

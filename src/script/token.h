@@ -178,6 +178,8 @@ const char* ValueTypeName(ValueType valueType);
 bool IsPropertyToken(Token type);
 // Canonical name of a property token, or nullptr.
 const char* PropertyTokenName(Token type);
+// Number of a property by its lower-case name (0 for "_x" ... 21 for "_ymouse"), or -1.
+int PropertyNumberOf(const std::string& name);
 
 // A lexer token: text and value type.
 struct TokenValue {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -80,6 +81,12 @@ private:
 
 // Lower-cases ASCII letters; other bytes stay.
 inline char AsLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The text with its ASCII letters lower-cased.
+inline std::string AsLower(std::string s) {
+    for (char& c : s) c = AsLowerAscii(c);
+    return s;
+}
 
 // True when text, with its ASCII letters lower-cased, is lowerWord.
 inline bool AsEqualsLowered(std::string_view text, std::string_view lowerWord) {
