@@ -51,7 +51,7 @@ void AsCodeGen::Flash6Check(const std::string& name) {
     static const AsWordTable names = AsWordTable::Of(std::begin(kFlash6Names), std::end(kFlash6Names));
     if (name.size() < 7 || name.size() > 16) return;  // no name of the list is shorter or longer
     char lower[16];
-    for (size_t i = 0; i < name.size(); ++i) lower[i] = AsLowerAscii(name[i]);
+    for (size_t i = 0; i < name.size(); ++i) lower[i] = platform::AsciiLower(name[i]);
     if (names.Contains(std::string_view(lower, name.size()))) m_Unit.Document().SetUsesFlash6Script(true);
 }
 

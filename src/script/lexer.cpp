@@ -1,5 +1,6 @@
 #include "script/lexer.h"
 
+#include "base/text/ascii.h"
 #include "script/compile_unit.h"
 #include "script/word_table.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace glim::script {
@@ -48,8 +50,6 @@ inline uint8_t ByteClass(char c) { return kByteClasses[static_cast<unsigned char
 inline bool IsNoBreakSpace(const char* p, const char* end) {
     return static_cast<unsigned char>(p[0]) == 0xC2 && end - p > 1 && static_cast<unsigned char>(p[1]) == 0xA0;
 }
-
-inline char LowerAscii(char c) { return AsLowerAscii(c); }
 
 }  // namespace
 
@@ -223,7 +223,7 @@ Token AsLexer::LexWord(AsTokenText& token) {
     // Keywords and the words below are found on the lower-cased word.
     if (m_Word.size() < word.size()) m_Word.resize(word.size());
     char* lower = m_Word.data();
-    for (size_t i = 0; i < word.size(); ++i) lower[i] = LowerAscii(word[i]);
+    for (size_t i = 0; i < word.size(); ++i) lower[i] = platform::AsciiLower(word[i]);
     const std::string_view lowered(lower, word.size());
     if (lowered.size() <= kLongestKeyword) {
         if (lowered == "newline") {
@@ -495,26 +495,8 @@ char AsLexer::ReadEscape(int startLine) {
         m_Unit.ReportErrorText(m_nLine, "unterminated");
         return 0;
     }
+    if (const std::optional<char> simple = platform::SimpleEscape(c)) return *simple;
     switch (c) {
-        case 'n':
-            return '\n';
-        case 't':
-            return '\t';
-        case 'v':
-            return '\v';
-        case 'b':
-            return '\b';
-        case 'r':
-            return '\r';
-        case 'f':
-            return '\f';
-        case 'a':
-            return '\a';
-        case '\\':
-        case '?':
-        case '\'':
-        case '"':
-            return c;
         case 'x':
         case 'u': {
             int digits = c == 'x' ? 2 : 4;

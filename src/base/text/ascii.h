@@ -1,8 +1,9 @@
 #pragma once
-// ASCII-only character helpers, for names and keys that are ASCII whatever
-// code page the rest of the text is in.
+// ASCII-only character helpers, for names, keys and escapes that are ASCII
+// whatever code page the rest of the text is in.
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace glim::platform {
@@ -16,6 +17,34 @@ inline bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     return true;
+}
+
+// The character a backslash and c stand for in a C-style string (\n \t \v \b
+// \r \f \a \\ \? \' \"), or nothing when c begins no one-character escape.
+constexpr std::optional<char> SimpleEscape(char c) {
+    switch (c) {
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'v':
+            return '\v';
+        case 'b':
+            return '\b';
+        case 'r':
+            return '\r';
+        case 'f':
+            return '\f';
+        case 'a':
+            return '\a';
+        case '\\':
+        case '?':
+        case '\'':
+        case '"':
+            return c;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace glim::platform
