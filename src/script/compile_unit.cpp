@@ -189,10 +189,14 @@ struct Emission {
 
 }  // namespace
 
-bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
+bool AsCompileUnit::ParseForOutput(const std::string& text, const swf::ActionBuilder& out) {
     m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
-    if (m_bError || out.Failed()) return false;
+    return !m_bError && !out.Failed();
+}
+
+bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
+    if (!ParseForOutput(text, out)) return false;
     Emission em(out);
     out.Pool().Clear();
     out.Reserve(text.size() * 2);  // about the size of the code; saves regrowing a large buffer
@@ -219,9 +223,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
 }
 
 bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField) {
-    m_nSwfVersion = out.SwfVersion();
-    Parse(text, false);
-    if (m_bError || out.Failed()) return false;
+    if (!ParseForOutput(text, out)) return false;
     Emission em(out);
     out.Pool().Clear();
     out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
@@ -241,9 +243,7 @@ bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBui
 }
 
 bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags) {
-    m_nSwfVersion = out.SwfVersion();
-    Parse(text, false);
-    if (m_bError || out.Failed()) return false;
+    if (!ParseForOutput(text, out)) return false;
     Emission em(out);
     out.Pool().Clear();
     out.SetPoolMode(swf::ActionBuilder::PoolMode::None);

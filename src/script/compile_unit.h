@@ -157,6 +157,8 @@ protected:
 
 private:
     void Reset();
+    // Parses the text for the output's player version; false on an error or a failed output.
+    bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
     // Takes over the code generator's first failure as the unit's error; false when there was none.
     bool TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out);
