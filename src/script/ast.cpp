@@ -54,16 +54,19 @@ const char* ValueTypeName(ValueType valueType) {
     }
 }
 
-bool IsPropertyToken(int type) {
-    return (type >= kTokPropFirst && type <= kTokPropLast && type != kTokLevel) || type == kTokScroll ||
-           type == kTokMaxScroll;
+bool IsPropertyToken(Token type) {
+    return (type >= Token::PropFirst && type <= Token::PropLast && type != Token::Level) || type == Token::Scroll ||
+           type == Token::MaxScroll;
 }
 
-const char* PropertyTokenName(int type) {
-    if (type == kTokScroll) return "scroll";
-    if (type == kTokMaxScroll) return "maxscroll";
-    if (type >= kTokPropFirst && type <= 219) return kPropertyNames[type - kTokPropFirst];
-    if (type >= 221 && type <= 223) return kPropertyNames[type - 221 + 19];
+const char* PropertyTokenName(Token type) {
+    if (type == Token::Scroll) return "scroll";
+    if (type == Token::MaxScroll) return "maxscroll";
+    const int code = static_cast<int>(type);
+    if (type >= Token::PropFirst && type <= Token::PropSoundBufTime)
+        return kPropertyNames[code - static_cast<int>(Token::PropFirst)];
+    if (type >= Token::PropQuality && type <= Token::PropYMouse)
+        return kPropertyNames[code - static_cast<int>(Token::PropQuality) + 19];
     return nullptr;
 }
 
@@ -144,7 +147,7 @@ bool AsIdentifierExpression::IsPropertyName() const {
 
 int AsIdentifierExpression::PropertyNumber() const { return PropertyNumberOf(Text()); }
 
-AsBinaryExpression::AsBinaryExpression(int line, ExprKind kind, int op, AsExpression* left, AsExpression* right)
+AsBinaryExpression::AsBinaryExpression(int line, ExprKind kind, Token op, AsExpression* left, AsExpression* right)
     : AsExpression(line, kind), m_nOperator(op), m_pLeft(left), m_pRight(right) {
     TakeDepth(m_pLeft);
     TakeDepth(m_pRight);
@@ -162,13 +165,13 @@ AsQuestColonExpression::AsQuestColonExpression(int line, AsExpression* cond, AsE
     TakeDepth(m_pElse);
 }
 
-AsUnaryExpression::AsUnaryExpression(int line, ExprKind kind, int op, AsExpression* operand)
+AsUnaryExpression::AsUnaryExpression(int line, ExprKind kind, Token op, AsExpression* operand)
     : AsExpression(line, kind), m_nOperator(op), m_pOperand(operand) {
     TakeDepth(m_pOperand);
-    if (kind == ExprKind::Unary && op == '!') m_nValueType = kValBoolean;
+    if (kind == ExprKind::Unary && op == Token::Not) m_nValueType = kValBoolean;
 }
 
-AsSetVariableExpression::AsSetVariableExpression(int line, int op, AsExpression* target, AsExpression* value)
+AsSetVariableExpression::AsSetVariableExpression(int line, Token op, AsExpression* target, AsExpression* value)
     : AsExpression(line, ExprKind::SetVariable), m_nOperator(op), m_pTarget(target), m_pValue(value) {
     TakeDepth(m_pTarget);
     TakeDepth(m_pValue);
@@ -224,25 +227,25 @@ AsObjectInitializerExpression::AsObjectInitializerExpression(int line, const AsA
 namespace {
 
 std::string BinaryKindName(const AsBinaryExpression& e) {
-    const int op = e.m_nOperator;
+    const Token op = e.m_nOperator;
     switch (e.Kind()) {
         case ExprKind::Comma:
             return "comma";
         case ExprKind::Logical:
-            return op == kTokAndAnd ? "logical and" : "logical or";
+            return op == Token::AndAnd ? "logical and" : "logical or";
         case ExprKind::Bitwise:
-            return op == '&' ? "bitwise and" : op == '|' ? "bitwise or" : "bitwise xor";
+            return op == Token::Amp ? "bitwise and" : op == Token::Pipe ? "bitwise or" : "bitwise xor";
         case ExprKind::Equality:
-            return (op == kTokEq || op == kTokStrictEq) ? "==" : "!=";
+            return (op == Token::Eq || op == Token::StrictEq) ? "==" : "!=";
         case ExprKind::Relational:
             switch (op) {
-                case '<':
+                case Token::Less:
                     return "<";
-                case '>':
+                case Token::Greater:
                     return ">";
-                case kTokLe:
+                case Token::Le:
                     return "<=";
-                case kTokGe:
+                case Token::Ge:
                     return ">=";
                 default:
                     return "relational";
@@ -250,9 +253,9 @@ std::string BinaryKindName(const AsBinaryExpression& e) {
         case ExprKind::Shift:
             return "shift";
         case ExprKind::Multiplicative:
-            return op == '*' ? "multiply" : op == '/' ? "divide" : "modulo";
+            return op == Token::Star ? "multiply" : op == Token::Slash ? "divide" : "modulo";
         case ExprKind::Additive:
-            return op == '+' ? "add" : "subtract";
+            return op == Token::Plus ? "add" : "subtract";
         default:
             return {};
     }
@@ -260,22 +263,24 @@ std::string BinaryKindName(const AsBinaryExpression& e) {
 
 std::string UnaryKindName(const AsUnaryExpression& e) {
     switch (e.m_nOperator) {
-        case kTokPlusPlus:
+        case Token::PlusPlus:
             return "++";
-        case kTokMinusMinus:
+        case Token::MinusMinus:
             return "--";
+        default:
+            break;
     }
     if (e.Kind() == ExprKind::Postfix) return "unary";
     switch (e.m_nOperator) {
-        case kTokTypeof:
+        case Token::Typeof:
             return "type of";
-        case kTokDelete:
+        case Token::Delete:
             return "delete";
-        case '-':
+        case Token::Minus:
             return "-";
-        case '+':
+        case Token::Plus:
             return "+";
-        case '!':
+        case Token::Not:
             return "!";
         default:
             return "unary";
@@ -284,15 +289,15 @@ std::string UnaryKindName(const AsUnaryExpression& e) {
 
 std::string AssignmentKindName(const AsSetVariableExpression& e) {
     switch (e.m_nOperator) {
-        case kTokMulAssign:
+        case Token::MulAssign:
             return "*=";
-        case kTokDivAssign:
+        case Token::DivAssign:
             return "/=";
-        case kTokAddAssign:
+        case Token::AddAssign:
             return "+=";
-        case kTokSubAssign:
+        case Token::SubAssign:
             return "-=";
-        case '=':
+        case Token::Assign:
             return "=";
         default:
             return "assignment unknown";

@@ -194,8 +194,8 @@ inline const std::string& AsExpression::GetText() const {
 // relational, shift, multiplicative and additive nodes.
 class AsBinaryExpression : public AsExpression {
 public:
-    AsBinaryExpression(int line, ExprKind kind, int op, AsExpression* left, AsExpression* right);
-    int m_nOperator;
+    AsBinaryExpression(int line, ExprKind kind, Token op, AsExpression* left, AsExpression* right);
+    Token m_nOperator;
     AsExpression* m_pLeft;
     AsExpression* m_pRight;
 };
@@ -224,16 +224,16 @@ public:
 // Prefix operators (typeof delete void ++ -- + - ~ !) and postfix ++ --.
 class AsUnaryExpression : public AsExpression {
 public:
-    AsUnaryExpression(int line, ExprKind kind, int op, AsExpression* operand);
-    int m_nOperator;
+    AsUnaryExpression(int line, ExprKind kind, Token op, AsExpression* operand);
+    Token m_nOperator;
     AsExpression* m_pOperand;
 };
 using AsPostfixExpression = AsUnaryExpression;
 
 class AsSetVariableExpression : public AsExpression {
 public:
-    AsSetVariableExpression(int line, int op, AsExpression* target, AsExpression* value);
-    int m_nOperator;  // '=' or a compound assignment token
+    AsSetVariableExpression(int line, Token op, AsExpression* target, AsExpression* value);
+    Token m_nOperator;  // Token::Assign or a compound assignment token
     AsExpression* m_pTarget;
     AsExpression* m_pValue;
 };

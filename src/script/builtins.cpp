@@ -15,12 +15,6 @@ using namespace glim::swf;
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 const std::initializer_list<const char*> kValueMethods = {
     "charat",
     "charcodeat",
@@ -258,10 +252,10 @@ AsExpression* AsScriptCompiler::CreateBuiltinCallNode(int line, AsExpression* ca
     if (callee->IsIndexAccess()) return make(Builtin::Generic, "");
     if (callee->IsMemberAccess()) {
         auto& a = static_cast<AsAccessExpression&>(*callee);
-        std::string member = Lower(a.m_pMember->GetText());
+        std::string member = AsLower(a.m_pMember->GetText());
         if (member.empty()) return nullptr;
         if (a.m_pObject->IsIdentifier()) {
-            std::string target = Lower(a.m_pObject->GetText());
+            std::string target = AsLower(a.m_pObject->GetText());
             if (target == "math") {
                 const int m = MathNames().Find(member);
                 if (m < 0) return nullptr;
@@ -275,7 +269,7 @@ AsExpression* AsScriptCompiler::CreateBuiltinCallNode(int line, AsExpression* ca
         return make(Builtin::Generic, member);
     }
     if (!callee->IsIdentifier()) return nullptr;
-    std::string name = Lower(callee->GetText());
+    std::string name = AsLower(callee->GetText());
     if (name.empty()) return nullptr;
     if (const int i = GlobalNames().Find(name); i >= 0) {
         const GlobalBuiltin& g = kGlobals[i];
@@ -373,6 +367,29 @@ void AsCodeGen::EmitGenericCall(const AsCallExpression& e, bool want) {
     EndValue(want);
 }
 
+namespace {
+
+// The action of a built-in that is one action without arguments or value.
+uint8_t SingleActionOf(Builtin builtin) {
+    static const struct {
+        Builtin builtin;
+        uint8_t action;
+    } kActions[] = {
+        {Builtin::Play, kActionPlay},
+        {Builtin::Stop, kActionStop},
+        {Builtin::NextFrame, kActionNextFrame},
+        {Builtin::PrevFrame, kActionPrevFrame},
+        {Builtin::ToggleHighQuality, kActionToggleQuality},
+        {Builtin::StopAllSounds, kActionStopSounds},
+        {Builtin::StopDrag, kActionEndDrag},
+    };
+    for (const auto& a : kActions)
+        if (a.builtin == builtin) return a.action;
+    return 0;
+}
+
+}  // namespace
+
 void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
     switch (e.m_Builtin) {
         case Builtin::None:
@@ -384,31 +401,13 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
             EmitGenericCall(e, want);
             return;
         case Builtin::Play:
-            m_Out.Action(kActionPlay);
-            NoValue(want);
-            return;
         case Builtin::Stop:
-            m_Out.Action(kActionStop);
-            NoValue(want);
-            return;
         case Builtin::NextFrame:
-            m_Out.Action(kActionNextFrame);
-            NoValue(want);
-            return;
         case Builtin::PrevFrame:
-            m_Out.Action(kActionPrevFrame);
-            NoValue(want);
-            return;
         case Builtin::ToggleHighQuality:
-            m_Out.Action(kActionToggleQuality);
-            NoValue(want);
-            return;
         case Builtin::StopAllSounds:
-            m_Out.Action(kActionStopSounds);
-            NoValue(want);
-            return;
         case Builtin::StopDrag:
-            m_Out.Action(kActionEndDrag);
+            m_Out.Action(SingleActionOf(e.m_Builtin));
             NoValue(want);
             return;
         case Builtin::GetTimer:
@@ -449,7 +448,7 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
             std::string text = "print:";
             if (e.ArgCount() == 2 && e.Arg(1)->IsStringLiteral()) {
                 text += '#';
-                text += Lower(e.Arg(1)->GetText());
+                text += AsLower(e.Arg(1)->GetText());
             }
             PushText(text);
             EmitValue(*e.Arg(0));
@@ -502,20 +501,15 @@ void AsCodeGen::EmitCall(const AsCallExpression& e, bool want) {
             return;
         }
         case Builtin::GetProperty:
-            EmitProperty(e, false, want);
-            return;
         case Builtin::SetProperty:
-            EmitProperty(e, true, want);
+            EmitProperty(e, e.m_Builtin == Builtin::SetProperty, want);
             return;
         case Builtin::StartDrag:
             EmitStartDrag(e, want);
             return;
         case Builtin::GotoAndPlay:
-            EmitGoto(e, true);
-            NoValue(want);
-            return;
         case Builtin::GotoAndStop:
-            EmitGoto(e, false);
+            EmitGoto(e, e.m_Builtin == Builtin::GotoAndPlay);
             NoValue(want);
             return;
     }
@@ -546,7 +540,7 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
     if (n == 3 && !e.Arg(2)->IsStringLiteral() && !e.Arg(2)->IsIdentifier())
         EmitExpr(*e.Arg(2), false);  // names no method, but may do something
     if (n == 3 && e.Arg(2)->IsStringLiteral()) {
-        std::string m = Lower(e.Arg(2)->GetText());
+        std::string m = AsLower(e.Arg(2)->GetText());
         if (m == "get")
             method = kGetUrl2SendGet;
         else if (m == "post")
@@ -559,25 +553,8 @@ void AsCodeGen::EmitGetUrlFamily(const AsCallExpression& e) {
     m_Out.GetUrl2(flags);
 }
 
-namespace {
-
-int PropertyNumberOfName(const std::string& text) {
-    static const char* const kNames[] = {
-        "_x",          "_y",     "_xscale",      "_yscale",    "_currentframe", "_totalframes",  "_alpha",
-        "_visible",    "_width", "_height",      "_rotation",  "_target",       "_framesloaded", "_name",
-        "_droptarget", "_url",   "_highquality", "_focusrect", "_soundbuftime", "_quality",      "_xmouse",
-        "_ymouse",
-    };
-    std::string lower = Lower(text);
-    for (int i = 0; i < 22; ++i)
-        if (lower == kNames[i]) return i;
-    return -1;
-}
-
-}  // namespace
-
 void AsCodeGen::EmitProperty(const AsCallExpression& e, bool set, bool want) {
-    int number = PropertyNumberOfName(e.Arg(1)->GetText());
+    int number = PropertyNumberOf(AsLower(e.Arg(1)->GetText()));
     if (number < 0) {
         Fail(e.Line(),
              std::string(set ? "setProperty" : "getProperty") + ": unknown property '" + e.Arg(1)->GetText() + "'");
@@ -682,10 +659,10 @@ void AsCodeGen::EmitGoto(const AsCallExpression& e, bool play) {
         Fail(e.Line(), "the scene must be given as a name in quotes");
         return;
     }
-    std::string scene = Lower(first.GetText());
+    std::string scene = AsLower(first.GetText());
     int sceneIndex = -1;
     for (int i = 0; i < doc.GetSceneCount(); ++i)
-        if (Lower(doc.GetSceneName(i)) == scene) {
+        if (AsLower(doc.GetSceneName(i)) == scene) {
             sceneIndex = i;
             break;
         }

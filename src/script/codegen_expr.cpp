@@ -15,12 +15,6 @@ using namespace glim::swf;
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 const char* const kFlash6Names[] = {
     "enabled",          "focusenabled", "hitarea",     "tabchildren", "tabenabled",   "tabindex",  "trackasmenu",
     "usehandcursor",    "ondata",       "ondragout",   "ondragover",  "onenterframe", "onkeydown", "onkeyup",
@@ -57,7 +51,7 @@ void AsCodeGen::Flash6Check(const std::string& name) {
     static const AsWordTable names = AsWordTable::Of(std::begin(kFlash6Names), std::end(kFlash6Names));
     if (name.size() < 7 || name.size() > 16) return;  // no name of the list is shorter or longer
     char lower[16];
-    for (size_t i = 0; i < name.size(); ++i) lower[i] = AsLowerAscii(name[i]);
+    for (size_t i = 0; i < name.size(); ++i) lower[i] = platform::AsciiLower(name[i]);
     if (names.Contains(std::string_view(lower, name.size()))) m_Unit.Document().SetUsesFlash6Script(true);
 }
 
@@ -170,7 +164,7 @@ void AsCodeGen::EmitLiteral(const AsExpression& e, bool want) {
             break;
         case ExprKind::String:
             if (m_bLowerCaseStrings && m_Out.SwfVersion() < 7 && m_Unit.Document().GetSwfVersionSetting() < 7)
-                PushText(Lower(literal.Text()));
+                PushText(AsLower(literal.Text()));
             else
                 PushText(literal.Text());
             break;
@@ -269,7 +263,7 @@ void AsCodeGen::EmitBinary(const AsBinaryExpression& e, bool want) {
             EmitExpr(r, want);
             return;
         case ExprKind::Logical: {
-            bool isAnd = e.m_nOperator == kTokAndAnd;
+            bool isAnd = e.m_nOperator == Token::AndAnd;
             EmitValue(l);
             if (want) {
                 // The deciding operand is the result: keep the left one when it decides.
@@ -294,36 +288,40 @@ void AsCodeGen::EmitBinary(const AsBinaryExpression& e, bool want) {
     EmitValue(r);
     switch (e.Kind()) {
         case ExprKind::Bitwise:
-            m_Out.Action(e.m_nOperator == '&' ? kActionBitAnd : e.m_nOperator == '|' ? kActionBitOr : kActionBitXor);
+            m_Out.Action(e.m_nOperator == Token::Amp    ? kActionBitAnd
+                         : e.m_nOperator == Token::Pipe ? kActionBitOr
+                                                        : kActionBitXor);
             break;
         case ExprKind::Shift:
-            m_Out.Action(e.m_nOperator == kTokShl   ? kActionBitLShift
-                         : e.m_nOperator == kTokShr ? kActionBitRShift
-                                                    : kActionBitURShift);
+            m_Out.Action(e.m_nOperator == Token::Shl   ? kActionBitLShift
+                         : e.m_nOperator == Token::Shr ? kActionBitRShift
+                                                       : kActionBitURShift);
             break;
         case ExprKind::Multiplicative:
-            m_Out.Action(e.m_nOperator == '*' ? kActionMultiply : e.m_nOperator == '/' ? kActionDivide : kActionModulo);
+            m_Out.Action(e.m_nOperator == Token::Star    ? kActionMultiply
+                         : e.m_nOperator == Token::Slash ? kActionDivide
+                                                         : kActionModulo);
             break;
         case ExprKind::Additive:
-            m_Out.Action(e.m_nOperator == '+' ? kActionAdd2 : kActionSubtract);
+            m_Out.Action(e.m_nOperator == Token::Plus ? kActionAdd2 : kActionSubtract);
             break;
         case ExprKind::Equality: {
-            bool strict = e.m_nOperator == kTokStrictEq || e.m_nOperator == kTokStrictNe;
+            bool strict = e.m_nOperator == Token::StrictEq || e.m_nOperator == Token::StrictNe;
             m_Out.Action(strict && m_Out.SwfVersion() >= 6 ? kActionStrictEquals : kActionEquals2);
-            if (e.m_nOperator == kTokNe || e.m_nOperator == kTokStrictNe) m_Out.Action(kActionNot);
+            if (e.m_nOperator == Token::Ne || e.m_nOperator == Token::StrictNe) m_Out.Action(kActionNot);
             break;
         }
         case ExprKind::Relational:
             // Operands keep their order; > and <= compare the swapped pair.
             switch (e.m_nOperator) {
-                case '<':
+                case Token::Less:
                     m_Out.Action(kActionLess2);
                     break;
-                case kTokGe:
+                case Token::Ge:
                     m_Out.Action(kActionLess2);
                     m_Out.Action(kActionNot);
                     break;
-                case '>':
+                case Token::Greater:
                     m_Out.Action(kActionStackSwap);
                     m_Out.Action(kActionLess2);
                     break;
@@ -343,15 +341,15 @@ void AsCodeGen::EmitBinary(const AsBinaryExpression& e, bool want) {
 void AsCodeGen::EmitUnary(const AsUnaryExpression& e, bool want) {
     const AsExpression& x = *e.m_pOperand;
     switch (e.m_nOperator) {
-        case kTokPlusPlus:
-        case kTokMinusMinus:
+        case Token::PlusPlus:
+        case Token::MinusMinus:
             EmitIncDec(e, want);
             return;
-        case kTokVoid:
+        case Token::Void:
             EmitExpr(x, false);
             if (want) m_Out.PushUndefined();
             return;
-        case kTokDelete:
+        case Token::Delete:
             if (x.IsMemberAccess() || x.IsIndexAccess()) {
                 auto& a = static_cast<const AsAccessExpression&>(x);
                 EmitValue(*a.m_pObject);
@@ -369,24 +367,24 @@ void AsCodeGen::EmitUnary(const AsUnaryExpression& e, bool want) {
             }
             EndValue(want);
             return;
-        case '-':
+        case Token::Minus:
             m_Out.PushInteger(0);
             EmitValue(x);
             m_Out.Action(kActionSubtract);
             break;
-        case '+':
+        case Token::Plus:
             EmitValue(x);
             break;
-        case '!':
+        case Token::Not:
             EmitValue(x);
             m_Out.Action(kActionNot);
             break;
-        case '~':
+        case Token::Tilde:
             EmitValue(x);
             m_Out.PushInteger(-1);
             m_Out.Action(kActionBitXor);
             break;
-        case kTokTypeof:
+        case Token::Typeof:
             EmitValue(x);
             m_Out.Action(kActionTypeOf);
             break;
@@ -440,7 +438,7 @@ bool AsCodeGen::EmitMemberTarget(const AsAccessExpression& t, bool again) {
 
 void AsCodeGen::EmitIncDec(const AsUnaryExpression& e, bool want) {
     const AsExpression& x = *e.m_pOperand;
-    uint8_t step = e.m_nOperator == kTokPlusPlus ? kActionIncrement : kActionDecrement;
+    uint8_t step = e.m_nOperator == Token::PlusPlus ? kActionIncrement : kActionDecrement;
     bool postfix = e.Kind() == ExprKind::Postfix;
     uint8_t store;
     if (x.IsMemberAccess() || x.IsIndexAccess()) {
@@ -486,43 +484,43 @@ void AsCodeGen::EmitIncDec(const AsUnaryExpression& e, bool want) {
 
 void AsCodeGen::EmitAssign(const AsSetVariableExpression& e, bool want) {
     const AsExpression& t = *e.m_pTarget;
-    int op = e.m_nOperator;
-    bool compound = op != '=';
+    Token op = e.m_nOperator;
+    bool compound = op != Token::Assign;
     uint8_t opAction = 0;
     switch (op) {
-        case '=':
+        case Token::Assign:
             break;
-        case kTokMulAssign:
+        case Token::MulAssign:
             opAction = kActionMultiply;
             break;
-        case kTokDivAssign:
+        case Token::DivAssign:
             opAction = kActionDivide;
             break;
-        case kTokModAssign:
+        case Token::ModAssign:
             opAction = kActionModulo;
             break;
-        case kTokAddAssign:
+        case Token::AddAssign:
             opAction = kActionAdd2;
             break;
-        case kTokSubAssign:
+        case Token::SubAssign:
             opAction = kActionSubtract;
             break;
-        case kTokAndAssign:
+        case Token::AndAssign:
             opAction = kActionBitAnd;
             break;
-        case kTokXorAssign:
+        case Token::XorAssign:
             opAction = kActionBitXor;
             break;
-        case kTokOrAssign:
+        case Token::OrAssign:
             opAction = kActionBitOr;
             break;
-        case kTokShlAssign:
+        case Token::ShlAssign:
             opAction = kActionBitLShift;
             break;
-        case kTokShrAssign:
+        case Token::ShrAssign:
             opAction = kActionBitRShift;
             break;
-        case kTokUShrAssign:
+        case Token::UShrAssign:
             opAction = kActionBitURShift;
             break;
         default:
@@ -613,8 +611,8 @@ void AsCodeGen::EmitNew(const AsNewExpression& e, bool want) {
             EmitValue(*a.m_pMember);
         m_Out.Action(kActionNewMethod);
         m_Unit.Document().SetUsesFlash6Script(true);
-        if (c.IsMemberAccess() && a.m_pObject->IsIdentifier() && Lower(a.m_pObject->GetText()) == "textfield" &&
-            Lower(a.m_pMember->GetText()) == "stylesheet")
+        if (c.IsMemberAccess() && a.m_pObject->IsIdentifier() && AsLower(a.m_pObject->GetText()) == "textfield" &&
+            AsLower(a.m_pMember->GetText()) == "stylesheet")
             m_Unit.Document().SetUsesFlash7Script(true);
     } else if (c.IsIdentifier()) {
         PushName(c.GetText());

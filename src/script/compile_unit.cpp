@@ -146,29 +146,24 @@ void AsCompileUnit::Parse(const std::string& text, bool showNoErrors) {
     if (showNoErrors && !m_bError) m_pDocument->ShowMessage(AsMessageText(kMsgNoErrors));
 }
 
+bool AsCompileUnit::TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out) {
+    if (!gen.Failed()) return false;
+    // A message already shown (an error inside an included file) is not shown twice.
+    if (!gen.Reported())
+        ReportErrorText(gen.ErrorLine(), out.ErrorText());
+    else
+        m_bError = true;
+    return true;
+}
+
 bool AsCompileUnit::EmitFrameScript(swf::ActionBuilder& out, bool initClip) {
     AsCodeGen gen(*this, out);
-    if (initClip) {
-        for (auto& fn : m_InitClipFunctions) gen.EmitFunction(fn->m_Fn, fn->Line());
-        for (auto& s : m_InitClipStatements) {
-            s->m_bTopLevel = true;
-            gen.EmitStatement(*s);
-        }
-    } else {
-        for (auto& fn : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
-        for (auto& s : m_Statements) {
-            s->m_bTopLevel = true;
-            gen.EmitStatement(*s);
-        }
+    for (auto& fn : initClip ? m_InitClipFunctions : m_Functions) gen.EmitFunction(fn->m_Fn, fn->Line());
+    for (auto& s : initClip ? m_InitClipStatements : m_Statements) {
+        s->m_bTopLevel = true;
+        gen.EmitStatement(*s);
     }
-    if (gen.Failed()) {
-        if (!gen.Reported())
-            ReportErrorText(gen.ErrorLine(), out.ErrorText());
-        else
-            m_bError = true;
-        return false;
-    }
-    return true;
+    return !TookCodeGenFailure(gen, out);
 }
 
 namespace {
@@ -194,10 +189,14 @@ struct Emission {
 
 }  // namespace
 
-bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
+bool AsCompileUnit::ParseForOutput(const std::string& text, const swf::ActionBuilder& out) {
     m_nSwfVersion = out.SwfVersion();
     Parse(text, false);
-    if (m_bError || out.Failed()) return false;
+    return !m_bError && !out.Failed();
+}
+
+bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
+    if (!ParseForOutput(text, out)) return false;
     Emission em(out);
     out.Pool().Clear();
     out.Reserve(text.size() * 2);  // about the size of the code; saves regrowing a large buffer
@@ -224,9 +223,7 @@ bool AsCompileUnit::Compile(const std::string& text, swf::ActionBuilder& out) {
 }
 
 bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBuilder& out, size_t* lastSizeField) {
-    m_nSwfVersion = out.SwfVersion();
-    Parse(text, false);
-    if (m_bError || out.Failed()) return false;
+    if (!ParseForOutput(text, out)) return false;
     Emission em(out);
     out.Pool().Clear();
     out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
@@ -240,21 +237,13 @@ bool AsCompileUnit::CompileButtonActions(const std::string& text, swf::ActionBui
         m_Statements[i]->m_bTopLevel = true;
         gen.EmitStatement(*m_Statements[i]);
     }
-    if (gen.Failed()) {
-        if (!gen.Reported())
-            ReportErrorText(gen.ErrorLine(), out.ErrorText());
-        else
-            m_bError = true;
-        return em.End(false);
-    }
+    if (TookCodeGenFailure(gen, out)) return em.End(false);
     if (lastSizeField && n > 0) *lastSizeField = previous;
     return em.End(true);
 }
 
 bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags) {
-    m_nSwfVersion = out.SwfVersion();
-    Parse(text, false);
-    if (m_bError || out.Failed()) return false;
+    if (!ParseForOutput(text, out)) return false;
     Emission em(out);
     out.Pool().Clear();
     out.SetPoolMode(swf::ActionBuilder::PoolMode::None);
@@ -265,13 +254,7 @@ bool AsCompileUnit::CompileClipActions(const std::string& text, swf::ActionBuild
         if (s->Kind() == StmtKind::OnClipEvent) flags |= gen.ClipFlags(static_cast<AsHandlerStatement&>(*s));
         gen.EmitStatement(*s);
     }
-    if (gen.Failed()) {
-        if (!gen.Reported())
-            ReportErrorText(gen.ErrorLine(), out.ErrorText());
-        else
-            m_bError = true;
-        return em.End(false);
-    }
+    if (TookCodeGenFailure(gen, out)) return em.End(false);
     if (allFlags) *allFlags = flags;
     return em.End(true);
 }

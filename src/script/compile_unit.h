@@ -27,6 +27,8 @@
 
 namespace glim::script {
 
+class AsCodeGen;
+
 // Messages of the parser, by their string-table ids.
 enum AsMessageId : int {
     kMsgNoErrors = 2068,
@@ -155,7 +157,11 @@ protected:
 
 private:
     void Reset();
+    // Parses the text for the output's player version; false on an error or a failed output.
+    bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip);
+    // Takes over the code generator's first failure as the unit's error; false when there was none.
+    bool TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out);
 
     std::unique_ptr<AsScriptDocument> m_pOwnDocument;  // before m_pDocument: the constructor fills it first
     AsScriptDocument* m_pDocument;

@@ -1,6 +1,7 @@
 #include "script/evaluate.h"
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,12 +11,6 @@
 namespace glim::script {
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // Decimal text read in the "C" convention; a lone ',' counts as the decimal point.
 float ParseDecimal(std::string text) {
@@ -108,13 +103,13 @@ float AsEvaluator::Eval(const AsExpression& e) {
             float l = Eval(*b.m_pLeft);
             float r = Eval(*b.m_pRight);
             switch (b.m_nOperator) {
-                case '*':
+                case Token::Star:
                     return l * r;
-                case '/':
+                case Token::Slash:
                     return l / r;
-                case '%':
+                case Token::Percent:
                     return std::fmod(l, r);  // sign of the dividend; NaN for a zero divisor
-                case '+':
+                case Token::Plus:
                     return l + r;
                 default:
                     return l - r;
@@ -126,13 +121,13 @@ float AsEvaluator::Eval(const AsExpression& e) {
             float r = Eval(*b.m_pRight);
             bool unordered = std::isnan(l) || std::isnan(r);
             switch (b.m_nOperator) {
-                case '<':
+                case Token::Less:
                     return (l < r || unordered) ? 1.0f : 0.0f;
-                case '>':
+                case Token::Greater:
                     return l > r ? 1.0f : 0.0f;
-                case kTokLe:
+                case Token::Le:
                     return (l <= r || unordered) ? 1.0f : 0.0f;
-                case kTokGe:
+                case Token::Ge:
                     return l >= r ? 1.0f : 0.0f;
                 default:
                     return 0.0f;
@@ -143,7 +138,7 @@ float AsEvaluator::Eval(const AsExpression& e) {
             float l = Eval(*b.m_pLeft);
             float r = Eval(*b.m_pRight);
             bool unordered = std::isnan(l) || std::isnan(r);
-            bool eq = b.m_nOperator == kTokEq || b.m_nOperator == kTokStrictEq;
+            bool eq = b.m_nOperator == Token::Eq || b.m_nOperator == Token::StrictEq;
             if (eq) return (l == r || unordered) ? 1.0f : 0.0f;
             return (!unordered && l != r) ? 1.0f : 0.0f;
         }
@@ -151,13 +146,13 @@ float AsEvaluator::Eval(const AsExpression& e) {
             auto& b = static_cast<const AsBinaryExpression&>(e);
             float l = Eval(*b.m_pLeft);
             float r = Eval(*b.m_pRight);
-            if (b.m_nOperator == kTokAndAnd) return (l > 0.0f && r > 0.0f) ? 1.0f : 0.0f;
+            if (b.m_nOperator == Token::AndAnd) return (l > 0.0f && r > 0.0f) ? 1.0f : 0.0f;
             return (l > 0.0f || r > 0.0f) ? 1.0f : 0.0f;
         }
         case ExprKind::ObjectProperty: {
             auto& a = static_cast<const AsAccessExpression&>(e);
-            if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() && Lower(a.m_pObject->GetText()) == "math" &&
-                Lower(a.m_pMember->GetText()) == "pi")
+            if (a.m_pObject->IsIdentifier() && a.m_pMember->IsIdentifier() && AsLower(a.m_pObject->GetText()) == "math" &&
+                AsLower(a.m_pMember->GetText()) == "pi")
                 return 3.141593f;
             return 0.0f;
         }
@@ -169,18 +164,18 @@ float AsEvaluator::Eval(const AsExpression& e) {
         case ExprKind::Postfix: {
             auto& u = static_cast<const AsUnaryExpression&>(e);
             switch (u.m_nOperator) {
-                case kTokPlusPlus:
-                case kTokMinusMinus: {
+                case Token::PlusPlus:
+                case Token::MinusMinus: {
                     float v = Eval(*u.m_pOperand);
-                    float next = u.m_nOperator == kTokPlusPlus ? v + 1.0f : v - 1.0f;
+                    float next = u.m_nOperator == Token::PlusPlus ? v + 1.0f : v - 1.0f;
                     Assign(*u.m_pOperand, next);
                     return e.Kind() == ExprKind::Postfix ? v : next;  // postfix yields the old value
                 }
-                case '-':
+                case Token::Minus:
                     return -Eval(*u.m_pOperand);
-                case '+':
+                case Token::Plus:
                     return Eval(*u.m_pOperand);
-                case '!': {
+                case Token::Not: {
                     float v = Eval(*u.m_pOperand);
                     return (v == 0.0f || std::isnan(v)) ? 1.0f : 0.0f;
                 }
@@ -192,21 +187,21 @@ float AsEvaluator::Eval(const AsExpression& e) {
             auto& s = static_cast<const AsSetVariableExpression&>(e);
             float v;
             switch (s.m_nOperator) {
-                case '=':
+                case Token::Assign:
                     v = Eval(*s.m_pValue);
                     break;
-                case kTokMulAssign:
-                case kTokDivAssign:
-                case kTokAddAssign:
-                case kTokSubAssign:
-                case kTokModAssign: {
+                case Token::MulAssign:
+                case Token::DivAssign:
+                case Token::AddAssign:
+                case Token::SubAssign:
+                case Token::ModAssign: {
                     float l = Eval(*s.m_pTarget);
                     float r = Eval(*s.m_pValue);
-                    v = s.m_nOperator == kTokMulAssign   ? l * r
-                        : s.m_nOperator == kTokDivAssign ? l / r
-                        : s.m_nOperator == kTokAddAssign ? l + r
-                        : s.m_nOperator == kTokSubAssign ? l - r
-                                                         : std::fmod(l, r);
+                    v = s.m_nOperator == Token::MulAssign   ? l * r
+                        : s.m_nOperator == Token::DivAssign ? l / r
+                        : s.m_nOperator == Token::AddAssign ? l + r
+                        : s.m_nOperator == Token::SubAssign ? l - r
+                                                            : std::fmod(l, r);
                     break;
                 }
                 default:

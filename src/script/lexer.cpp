@@ -1,5 +1,6 @@
 #include "script/lexer.h"
 
+#include "base/text/ascii.h"
 #include "script/compile_unit.h"
 #include "script/word_table.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace glim::script {
@@ -49,8 +51,6 @@ inline bool IsNoBreakSpace(const char* p, const char* end) {
     return static_cast<unsigned char>(p[0]) == 0xC2 && end - p > 1 && static_cast<unsigned char>(p[1]) == 0xA0;
 }
 
-inline char LowerAscii(char c) { return AsLowerAscii(c); }
-
 }  // namespace
 
 bool AsSourceReader::IsSpace(char c) { return (ByteClass(c) & kClassSpace) != 0; }
@@ -92,112 +92,116 @@ void AsLexer::ReportUnterminated(int line) {
 
 namespace {
 
-const AsWordTable::Entry kKeywords[] = {
-    {"break", kTokBreak},
-    {"continue", kTokContinue},
-    {"delete", kTokDelete},
-    {"else", kTokElse},
-    {"for", kTokFor},
-    {"function", kTokFunction},
-    {"if", kTokIf},
-    {"in", kTokIn},
-    {"new", kTokNew},
-    {"return", kTokReturn},
-    {"typeof", kTokTypeof},
-    {"var", kTokVar},
-    {"void", kTokVoid},
-    {"while", kTokWhile},
-    {"with", kTokWith},
-    {"case", kTokCase},
-    {"catch", kTokCatch},
-    {"const", kTokConst},
-    {"debugger", kTokDebugger},
-    {"default", kTokDefault},
-    {"do", kTokDo},
-    {"enum", kTokEnum},
-    {"export", kTokExport},
-    {"extends", kTokExtends},
-    {"finally", kTokFinally},
-    {"import", kTokImport},
-    {"super", kTokSuper},
-    {"switch", kTokSwitch},
-    {"throw", kTokThrow},
-    {"try", kTokTry},
-    {"null", kTokNull},
-    {"undefined", kTokUndefined},
-    {"true", kTokTrue},
-    {"false", kTokFalse},
-    {"on", kTokOn},
-    {"onclipevent", kTokOnClipEvent},
-    {"telltarget", kTokTellTarget},
-    {"press", kTokPress},
-    {"release", kTokRelease},
-    {"releaseoutside", kTokReleaseOutside},
-    {"rollover", kTokRollOver},
-    {"rollout", kTokRollOut},
-    {"dragover", kTokDragOver},
-    {"dragout", kTokDragOut},
-    {"load", kTokLoad},
-    {"unload", kTokUnload},
-    {"enterframe", kTokEnterFrame},
-    {"mousemove", kTokMouseMove},
-    {"mousedown", kTokMouseDown},
-    {"mouseup", kTokMouseUp},
-    {"keydown", kTokKeyDown},
-    {"keyup", kTokKeyUp},
-    {"data", kTokData},
-    {"initialize", kTokInitialize},
-    {"keypress", kTokKeyPress},
-    {"construct", kTokConstruct},
-    {"_x", 201},
-    {"_y", 202},
-    {"_xscale", 203},
-    {"_yscale", 204},
-    {"_currentframe", 205},
-    {"_totalframes", 206},
-    {"_alpha", 207},
-    {"_visible", 208},
-    {"_width", 209},
-    {"_height", 210},
-    {"_rotation", 211},
-    {"_target", 212},
-    {"_framesloaded", 213},
-    {"_name", 214},
-    {"_droptarget", 215},
-    {"_url", 216},
-    {"_highquality", 217},
-    {"_focusrect", 218},
-    {"_soundbuftime", 219},
-    {"_quality", 221},
-    {"_xmouse", 222},
-    {"_ymouse", 223},
-    {"scroll", kTokScroll},
-    {"maxscroll", kTokMaxScroll},
+struct Keyword {
+    std::string_view word;
+    Token token;
+};
+
+const Keyword kKeywords[] = {
+    {"break", Token::Break},
+    {"continue", Token::Continue},
+    {"delete", Token::Delete},
+    {"else", Token::Else},
+    {"for", Token::For},
+    {"function", Token::Function},
+    {"if", Token::If},
+    {"in", Token::In},
+    {"new", Token::New},
+    {"return", Token::Return},
+    {"typeof", Token::Typeof},
+    {"var", Token::Var},
+    {"void", Token::Void},
+    {"while", Token::While},
+    {"with", Token::With},
+    {"case", Token::Case},
+    {"catch", Token::Catch},
+    {"const", Token::Const},
+    {"debugger", Token::Debugger},
+    {"default", Token::Default},
+    {"do", Token::Do},
+    {"enum", Token::Enum},
+    {"export", Token::Export},
+    {"extends", Token::Extends},
+    {"finally", Token::Finally},
+    {"import", Token::Import},
+    {"super", Token::Super},
+    {"switch", Token::Switch},
+    {"throw", Token::Throw},
+    {"try", Token::Try},
+    {"null", Token::Null},
+    {"undefined", Token::Undefined},
+    {"true", Token::True},
+    {"false", Token::False},
+    {"on", Token::On},
+    {"onclipevent", Token::OnClipEvent},
+    {"telltarget", Token::TellTarget},
+    {"press", Token::Press},
+    {"release", Token::Release},
+    {"releaseoutside", Token::ReleaseOutside},
+    {"rollover", Token::RollOver},
+    {"rollout", Token::RollOut},
+    {"dragover", Token::DragOver},
+    {"dragout", Token::DragOut},
+    {"load", Token::Load},
+    {"unload", Token::Unload},
+    {"enterframe", Token::EnterFrame},
+    {"mousemove", Token::MouseMove},
+    {"mousedown", Token::MouseDown},
+    {"mouseup", Token::MouseUp},
+    {"keydown", Token::KeyDown},
+    {"keyup", Token::KeyUp},
+    {"data", Token::Data},
+    {"initialize", Token::Initialize},
+    {"keypress", Token::KeyPress},
+    {"construct", Token::Construct},
+    {"_x", Token::PropX},
+    {"_y", Token::PropY},
+    {"_xscale", Token::PropXScale},
+    {"_yscale", Token::PropYScale},
+    {"_currentframe", Token::PropCurrentFrame},
+    {"_totalframes", Token::PropTotalFrames},
+    {"_alpha", Token::PropAlpha},
+    {"_visible", Token::PropVisible},
+    {"_width", Token::PropWidth},
+    {"_height", Token::PropHeight},
+    {"_rotation", Token::PropRotation},
+    {"_target", Token::PropTarget},
+    {"_framesloaded", Token::PropFramesLoaded},
+    {"_name", Token::PropName},
+    {"_droptarget", Token::PropDropTarget},
+    {"_url", Token::PropUrl},
+    {"_highquality", Token::PropHighQuality},
+    {"_focusrect", Token::PropFocusRect},
+    {"_soundbuftime", Token::PropSoundBufTime},
+    {"_quality", Token::PropQuality},
+    {"_xmouse", Token::PropXMouse},
+    {"_ymouse", Token::PropYMouse},
+    {"scroll", Token::Scroll},
+    {"maxscroll", Token::MaxScroll},
 };
 
 // Keyword and property-name codes by lower-case word.
 const AsWordTable& Keywords() {
-    static const AsWordTable table(std::begin(kKeywords), std::end(kKeywords));
+    static const AsWordTable table = [] {
+        std::vector<AsWordTable::Entry> entries;
+        for (const auto& [word, token] : kKeywords) entries.emplace_back(word, static_cast<int>(token));
+        return AsWordTable(entries.data(), entries.data() + entries.size());
+    }();
     return table;
 }
 
 // Longest keyword ("releaseoutside").
 constexpr size_t kLongestKeyword = 14;
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = LowerAscii(c);
-    return s;
-}
-
 }  // namespace
 
-const char* AsLexer::KeywordText(int code) {
-    for (const auto& [word, value] : kKeywords)
-        if (value == code) return word.data();  // a string literal: NUL-terminated
+const char* AsLexer::KeywordText(Token code) {
+    for (const auto& [word, token] : kKeywords)
+        if (token == code) return word.data();  // a string literal: NUL-terminated
     return nullptr;
 }
 
-int AsLexer::LexWord(AsTokenText& token) {
+Token AsLexer::LexWord(AsTokenText& token) {
     // The word's first byte was read already.
     const char* const start = m_Reader.Position() - 1;
     const char* const end = m_Reader.End();
@@ -219,24 +223,24 @@ int AsLexer::LexWord(AsTokenText& token) {
     // Keywords and the words below are found on the lower-cased word.
     if (m_Word.size() < word.size()) m_Word.resize(word.size());
     char* lower = m_Word.data();
-    for (size_t i = 0; i < word.size(); ++i) lower[i] = LowerAscii(word[i]);
+    for (size_t i = 0; i < word.size(); ++i) lower[i] = platform::AsciiLower(word[i]);
     const std::string_view lowered(lower, word.size());
     if (lowered.size() <= kLongestKeyword) {
         if (lowered == "newline") {
             token.Set("\n", kValString);
-            return kTokString;
+            return Token::String;
         }
-        if (int code = Keywords().Find(lowered); code >= 0) return code;
+        if (int code = Keywords().Find(lowered); code >= 0) return static_cast<Token>(code);
     }
     if (lowered.substr(0, 6) == "_level") {
         token.Set(lowered, kValString);
-        return kTokLevel;
+        return Token::Level;
     }
     token.Set(m_bKeepCase ? word : lowered, kValString);
-    return kTokIdentifier;
+    return Token::Identifier;
 }
 
-int AsLexer::LexNumber(char first, AsTokenText& token) {
+Token AsLexer::LexNumber(char first, AsTokenText& token) {
     if (first == '0') {
         char next = PeekChar();
         if (next != '.' && next != 'e' && next != 'E') {
@@ -263,7 +267,7 @@ int AsLexer::LexNumber(char first, AsTokenText& token) {
             }
             m_Text = std::to_string(static_cast<int32_t>(value));
             token.Set(m_Text, kValInteger);
-            return kTokInteger;
+            return Token::Integer;
         }
     }
     // The literal's text is the run of the source it covers.
@@ -290,7 +294,7 @@ int AsLexer::LexNumber(char first, AsTokenText& token) {
     }
     m_Reader.SetPosition(p);
     token.Set(std::string_view(start, static_cast<size_t>(p - start)), isFloat ? kValFloat : kValInteger);
-    return isFloat ? kTokFloat : kTokInteger;
+    return isFloat ? Token::Float : Token::Integer;
 }
 
 bool AsLexer::SkipSpaceAndComments(int& line) {
@@ -342,9 +346,9 @@ bool AsLexer::SkipSpaceAndComments(int& line) {
     return more;
 }
 
-int AsLexer::Lex(TokenValue& token, int& line) {
+Token AsLexer::Lex(TokenValue& token, int& line) {
     AsTokenText t;
-    const int type = LexToken(t, line);
+    const Token type = LexToken(t, line);
     if (t.hasText) {
         token.m_strText.assign(t.text);
         token.m_nValueType = t.valueType;
@@ -352,9 +356,9 @@ int AsLexer::Lex(TokenValue& token, int& line) {
     return type;
 }
 
-int AsLexer::LexToken(AsTokenText& token, int& line) {
+Token AsLexer::LexToken(AsTokenText& token, int& line) {
     // A comment sets the line even when the text ends after it.
-    if (!SkipSpaceAndComments(line)) return kTokEnd;
+    if (!SkipSpaceAndComments(line)) return Token::End;
     char c;
     m_Reader.GetChar(c);
     line = m_nLine;
@@ -365,58 +369,58 @@ int AsLexer::LexToken(AsTokenText& token, int& line) {
     if (c == '"' || c == '\'') {
         ReadString(m_Text, c);
         token.Set(m_Text, kValString);
-        return kTokString;
+        return Token::String;
     }
     switch (c) {
         case '=':
-            if (Match('=')) return Match('=') ? kTokStrictEq : kTokEq;
-            return '=';
+            if (Match('=')) return Match('=') ? Token::StrictEq : Token::Eq;
+            return Token::Assign;
         case '!':
-            if (Match('=')) return Match('=') ? kTokStrictNe : kTokNe;
-            return '!';
+            if (Match('=')) return Match('=') ? Token::StrictNe : Token::Ne;
+            return Token::Not;
         case '<':
-            if (Match('=')) return kTokLe;
-            if (Match('<')) return Match('=') ? kTokShlAssign : kTokShl;
-            return '<';
+            if (Match('=')) return Token::Le;
+            if (Match('<')) return Match('=') ? Token::ShlAssign : Token::Shl;
+            return Token::Less;
         case '>':
-            if (Match('=')) return kTokGe;
+            if (Match('=')) return Token::Ge;
             if (Match('>')) {
-                if (Match('=')) return kTokShrAssign;
-                if (Match('>')) return Match('=') ? kTokUShrAssign : kTokUShr;
-                return kTokShr;
+                if (Match('=')) return Token::ShrAssign;
+                if (Match('>')) return Match('=') ? Token::UShrAssign : Token::UShr;
+                return Token::Shr;
             }
-            return '>';
+            return Token::Greater;
         case '&':
-            if (Match('&')) return kTokAndAnd;
-            return Match('=') ? +kTokAndAssign : '&';
+            if (Match('&')) return Token::AndAnd;
+            return Match('=') ? Token::AndAssign : Token::Amp;
         case '|':
-            if (Match('|')) return kTokOrOr;
-            return Match('=') ? +kTokOrAssign : '|';
+            if (Match('|')) return Token::OrOr;
+            return Match('=') ? Token::OrAssign : Token::Pipe;
         case '+':
-            if (Match('+')) return kTokPlusPlus;
-            return Match('=') ? +kTokAddAssign : '+';
+            if (Match('+')) return Token::PlusPlus;
+            return Match('=') ? Token::AddAssign : Token::Plus;
         case '-':
-            if (Match('-')) return kTokMinusMinus;
-            return Match('=') ? +kTokSubAssign : '-';
+            if (Match('-')) return Token::MinusMinus;
+            return Match('=') ? Token::SubAssign : Token::Minus;
         case '*':
-            return Match('=') ? +kTokMulAssign : '*';
+            return Match('=') ? Token::MulAssign : Token::Star;
         case '/':
-            return Match('=') ? +kTokDivAssign : '/';
+            return Match('=') ? Token::DivAssign : Token::Slash;
         case '%':
-            return Match('=') ? +kTokModAssign : '%';
+            return Match('=') ? Token::ModAssign : Token::Percent;
         case '^':
-            return Match('=') ? +kTokXorAssign : '^';
+            return Match('=') ? Token::XorAssign : Token::Caret;
         case '#':
             return LexDirective(token);
         default:
             break;
     }
     if (c == '.' && IsDecimalDigit(PeekChar())) return LexNumber(c, token);
-    return static_cast<unsigned char>(c);
+    return static_cast<Token>(static_cast<unsigned char>(c));
 }
 
 // After '#': a character constant #'c', a directive word, or the character itself.
-int AsLexer::LexDirective(AsTokenText& token) {
+Token AsLexer::LexDirective(AsTokenText& token) {
     char next = PeekChar();
     if (next == '\'') {
         m_Reader.Skip();
@@ -429,7 +433,7 @@ int AsLexer::LexDirective(AsTokenText& token) {
             m_Unit.ReportErrorText(m_nLine, "malformed character constant");
         m_Text.assign(1, ch);
         token.Set(m_Text, kValChar);
-        return kTokInteger;
+        return Token::Integer;
     }
     if (next == 'i' || next == 'I' || next == 'e' || next == 'E') {
         std::string word = "#";
@@ -441,13 +445,13 @@ int AsLexer::LexDirective(AsTokenText& token) {
             }
             word.push_back(d);
         }
-        word = Lower(word);
-        if (word == "#include") return kTokInclude;
-        if (word == "#initclip") return kTokInitClip;
-        if (word == "#endinitclip") return kTokEndInitClip;
-        return kTokOtherDirective;
+        word = AsLower(word);
+        if (word == "#include") return Token::Include;
+        if (word == "#initclip") return Token::InitClip;
+        if (word == "#endinitclip") return Token::EndInitClip;
+        return Token::OtherDirective;
     }
-    return '#';
+    return Token::Hash;
 }
 
 void AsLexer::ReadString(std::string& out, char quote) {
@@ -491,26 +495,8 @@ char AsLexer::ReadEscape(int startLine) {
         m_Unit.ReportErrorText(m_nLine, "unterminated");
         return 0;
     }
+    if (const std::optional<char> simple = platform::SimpleEscape(c)) return *simple;
     switch (c) {
-        case 'n':
-            return '\n';
-        case 't':
-            return '\t';
-        case 'v':
-            return '\v';
-        case 'b':
-            return '\b';
-        case 'r':
-            return '\r';
-        case 'f':
-            return '\f';
-        case 'a':
-            return '\a';
-        case '\\':
-        case '?':
-        case '\'':
-        case '"':
-            return c;
         case 'x':
         case 'u': {
             int digits = c == 'x' ? 2 : 4;

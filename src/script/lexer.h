@@ -67,9 +67,9 @@ public:
         : m_Unit(unit), m_Reader(reader), m_bKeepCase(keepIdentifierCase) {}
 
     // Next token; its text/value type go to token, its first line to line.
-    int Lex(TokenValue& token, int& line);
+    Token Lex(TokenValue& token, int& line);
     // The same, without copying the text.
-    int LexToken(AsTokenText& token, int& line);
+    Token LexToken(AsTokenText& token, int& line);
     // Reads the rest of a regular-expression literal after its opening "/".
     void ReadRegExp(TokenValue& token);
     // Current line, counted from 1.
@@ -80,7 +80,7 @@ public:
     static bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
     static bool IsHexDigit(char c);
     // The word of a keyword or property-name token code, or nullptr.
-    static const char* KeywordText(int code);
+    static const char* KeywordText(Token code);
     static int HexValue(char c);
 
 private:
@@ -93,9 +93,9 @@ private:
     char ReadEscape(int startLine);
     void ReadRegExpBody(std::string& out);
     void ReportUnterminated(int line);
-    int LexWord(AsTokenText& token);
-    int LexNumber(char first, AsTokenText& token);
-    int LexDirective(AsTokenText& token);
+    Token LexWord(AsTokenText& token);
+    Token LexNumber(char first, AsTokenText& token);
+    Token LexDirective(AsTokenText& token);
 
     AsCompileUnit& m_Unit;
     AsSourceReader& m_Reader;

@@ -19,6 +19,9 @@ public:
     // Parses top-level elements until the end, a failed element or an error.
     void ParseProgram();
 
+    // The name of a clip event word that is also a member name, or nullptr.
+    static const char* EventWordName(Token tok);
+
 private:
     // Items of the lists being parsed wait on a stack until their list is
     // complete, then move into the arena in one piece. A mark truncates the
@@ -52,10 +55,10 @@ private:
     AsStatementList* MakeStatementList(int line, const StackMark<AsStatement*>& mark);
 
     // Tokens (one token of look-ahead).
-    int Peek() { return m_bHaveLookahead ? m_nLookaheadType : Fill(); }
-    int Fill();
+    Token Peek() { return m_bHaveLookahead ? m_nLookaheadType : Fill(); }
+    Token Fill();
     // Consumes the look-ahead token.
-    int Next(int* line = nullptr);
+    Token Next(int* line = nullptr);
     // Consumes the look-ahead token and gives its text, kept in the unit.
     const std::string& NextText(int* line = nullptr);
     int PeekLine();
@@ -83,6 +86,8 @@ private:
     AsStatement* ParseIf();
     AsStatement* ParseOnHandler(bool clip);
     AsStatement* ParseTellTarget();
+    // The rest of a handler after its names (pushed since names): ")" and the body.
+    AsHandlerStatement* FinishHandler(int line, StmtKind kind, const StackMark<const std::string*>& names);
     AsStatement* ParseWith();
     AsStatement* ParseLoop();
     AsStatement* ParseFor(int line);
@@ -91,7 +96,7 @@ private:
     const AsVariableList* ParseVariableList(bool inFor);
     void ExpectSemicolon();
     // Consumes the token, or reports the message; false on the report.
-    bool ExpectToken(int token, int messageId);
+    bool ExpectToken(Token token, int messageId);
     // An expression or statement that must be there: null after an error (reported once).
     AsExpression* RequireExpression();
     AsStatement* RequireStatement();
@@ -109,12 +114,16 @@ private:
     const AsArgumentList* ParseArguments(bool& ok);
     AsExpression* ParseMemberName(int line, AsExpression* object, bool allowEvents);
     AsExpression* ParseSlashName(int line, AsExpression* object);
+    // True when the next token begins `[index]`, `.name` or, when allowed, `:name`.
+    bool AtAccessSuffix(bool allowSlash);
+    // The access AtAccessSuffix found, applied to object; null after an error.
+    AsExpression* ParseAccessSuffix(AsExpression* object, bool allowEvents);
     static bool IsPrimaryExpression(const AsExpression& e);
 
     AsCompileUnit& m_Unit;
     AsLexer& m_Lexer;
     bool m_bHaveLookahead = false;
-    int m_nLookaheadType = 0;
+    Token m_nLookaheadType = Token::Nul;
     int m_nLookaheadLine = 0;
     AsTokenText m_Lookahead;  // its text stays until the next token is read
     int m_nArgumentsUses = 0;

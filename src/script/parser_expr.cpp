@@ -1,46 +1,16 @@
 // Expression half of the parser.
 
 #include "script/compile_unit.h"
+#include "script/word_table.h"
 #include "script/parser.h"
 
 namespace glim::script {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-bool IsAssignmentOperator(int tok) {
-    return tok == '=' || (tok >= kTokMulAssign && tok <= kTokShlAssign) || tok == kTokShrAssign ||
-           tok == kTokUShrAssign;
-}
-
-const char* EventWordName(int tok) {
-    switch (tok) {
-        case kTokLoad:
-            return "load";
-        case kTokUnload:
-            return "unload";
-        case kTokEnterFrame:
-            return "enterframe";
-        case kTokMouseMove:
-            return "mousemove";
-        case kTokMouseDown:
-            return "mousedown";
-        case kTokMouseUp:
-            return "mouseup";
-        case kTokKeyDown:
-            return "keydown";
-        case kTokKeyUp:
-            return "keyup";
-        case kTokData:
-            return "data";
-        default:
-            return nullptr;
-    }
+bool IsAssignmentOperator(Token tok) {
+    return tok == Token::Assign || (tok >= Token::MulAssign && tok <= Token::ShlAssign) || tok == Token::ShrAssign ||
+           tok == Token::UShrAssign;
 }
 
 NewClass ClassOf(const std::string& name) {
@@ -49,7 +19,7 @@ NewClass ClassOf(const std::string& name) {
     static const char* const kFlash6[] = {"textformat", "loadvars"};
     static const char* const kFlash7[] = {"contextmenu", "contextmenuitem", "moviecliploader", "printjob",
                                           "error",       "netstream",       "netconnection"};
-    std::string lower = Lower(name);
+    std::string lower = AsLower(name);
     for (const char* n : kFlash6)
         if (lower == n) return NewClass::Flash6;
     for (const char* n : kFlash7)
@@ -59,6 +29,31 @@ NewClass ClassOf(const std::string& name) {
 }
 
 }  // namespace
+
+const char* AsParser::EventWordName(Token tok) {
+    switch (tok) {
+        case Token::Load:
+            return "load";
+        case Token::Unload:
+            return "unload";
+        case Token::EnterFrame:
+            return "enterframe";
+        case Token::MouseMove:
+            return "mousemove";
+        case Token::MouseDown:
+            return "mousedown";
+        case Token::MouseUp:
+            return "mouseup";
+        case Token::KeyDown:
+            return "keydown";
+        case Token::KeyUp:
+            return "keyup";
+        case Token::Data:
+            return "data";
+        default:
+            return nullptr;
+    }
+}
 
 bool AsParser::IsPrimaryExpression(const AsExpression& e) {
     switch (e.Kind()) {
@@ -88,7 +83,7 @@ bool AsParser::IsPrimaryExpression(const AsExpression& e) {
 AsExpression* AsParser::ParseExpression() {
     AsExpression* left = ParseAssignment();
     if (!left) return nullptr;
-    while (Peek() == ',') {
+    while (Peek() == Token::Comma) {
         int line;
         Next(&line);
         AsExpression* right = ParseAssignment();
@@ -96,7 +91,7 @@ AsExpression* AsParser::ParseExpression() {
             if (!Failed()) Error(kMsgExpectingExpression);
             return nullptr;
         }
-        left = Checked(New<AsBinaryExpression>(line, ExprKind::Comma, ',', left, right));
+        left = Checked(New<AsBinaryExpression>(line, ExprKind::Comma, Token::Comma, left, right));
         if (!left) return nullptr;
     }
     return left;
@@ -107,7 +102,7 @@ AsExpression* AsParser::ParseAssignment() {
     AsExpression* left = ParseConditional();
     if (left && IsPrimaryExpression(*left) && IsAssignmentOperator(Peek())) {
         int line;
-        int op = Next(&line);
+        Token op = Next(&line);
         AsExpression* value = ParseAssignment();
         if (!value && !Failed()) value = ParseFunctionExpression();
         if (!value) {
@@ -124,7 +119,7 @@ AsExpression* AsParser::ParseAssignment() {
 
 AsExpression* AsParser::ParseConditional() {
     AsExpression* cond = ParseBinaryLevel(0);
-    if (!cond || Peek() != '?') return cond;
+    if (!cond || Peek() != Token::Question) return cond;
     int line;
     Next(&line);
     m_bInConditional = true;
@@ -134,7 +129,7 @@ AsExpression* AsParser::ParseConditional() {
         if (!Failed()) Error(kMsgExpectingAssignment);
         return nullptr;
     }
-    if (!ExpectToken(':', kMsgExpectingColon)) return nullptr;
+    if (!ExpectToken(Token::Colon, kMsgExpectingColon)) return nullptr;
     m_bInConditional = true;
     AsExpression* elseExpr = ParseAssignment();
     m_bInConditional = false;
@@ -164,38 +159,38 @@ const BinaryLevel kLevels[] = {
 }  // namespace
 
 // Level of a binary operator token in kLevels, or -1.
-static int BinaryLevelOf(int tok) {
+static int BinaryLevelOf(Token tok) {
     switch (tok) {
-        case kTokOrOr:
+        case Token::OrOr:
             return 0;
-        case kTokAndAnd:
+        case Token::AndAnd:
             return 1;
-        case '|':
+        case Token::Pipe:
             return 2;
-        case '^':
+        case Token::Caret:
             return 3;
-        case '&':
+        case Token::Amp:
             return 4;
-        case kTokEq:
-        case kTokStrictEq:
-        case kTokNe:
-        case kTokStrictNe:
+        case Token::Eq:
+        case Token::StrictEq:
+        case Token::Ne:
+        case Token::StrictNe:
             return 5;
-        case '<':
-        case '>':
-        case kTokLe:
-        case kTokGe:
+        case Token::Less:
+        case Token::Greater:
+        case Token::Le:
+        case Token::Ge:
             return 6;
-        case kTokShl:
-        case kTokShr:
-        case kTokUShr:
+        case Token::Shl:
+        case Token::Shr:
+        case Token::UShr:
             return 7;
-        case '+':
-        case '-':
+        case Token::Plus:
+        case Token::Minus:
             return 8;
-        case '*':
-        case '/':
-        case '%':
+        case Token::Star:
+        case Token::Slash:
+        case Token::Percent:
             return 9;
         default:
             return -1;
@@ -207,7 +202,7 @@ AsExpression* AsParser::ParseBinaryLevel(int minLevel) {
     AsExpression* left = ParseUnary();
     if (!left) return nullptr;
     for (;;) {
-        int tok = Peek();
+        Token tok = Peek();
         int level = BinaryLevelOf(tok);
         if (level < minLevel) return left;
         int line;
@@ -223,17 +218,17 @@ AsExpression* AsParser::ParseBinaryLevel(int minLevel) {
 }
 
 AsExpression* AsParser::ParseUnary() {
-    int tok = Peek();
+    Token tok = Peek();
     switch (tok) {
-        case kTokDelete:
-        case kTokVoid:
-        case kTokTypeof:
-        case kTokPlusPlus:
-        case kTokMinusMinus:
-        case '+':
-        case '-':
-        case '~':
-        case '!': {
+        case Token::Delete:
+        case Token::Void:
+        case Token::Typeof:
+        case Token::PlusPlus:
+        case Token::MinusMinus:
+        case Token::Plus:
+        case Token::Minus:
+        case Token::Tilde:
+        case Token::Not: {
             if (!Enter()) return nullptr;
             int line;
             Next(&line);
@@ -253,8 +248,8 @@ AsExpression* AsParser::ParseUnary() {
 AsExpression* AsParser::ParsePostfix() {
     AsExpression* operand = ParseCallExpression();
     if (!operand) return nullptr;
-    int tok = Peek();
-    if (tok == kTokPlusPlus || tok == kTokMinusMinus) {
+    Token tok = Peek();
+    if (tok == Token::PlusPlus || tok == Token::MinusMinus) {
         int line;
         Next(&line);
         return Checked(New<AsUnaryExpression>(line, ExprKind::Postfix, tok, operand));
@@ -263,9 +258,9 @@ AsExpression* AsParser::ParsePostfix() {
 }
 
 AsExpression* AsParser::ParseMemberName(int line, AsExpression* object, bool allowEvents) {
-    int tok = Peek();
+    Token tok = Peek();
     const std::string* name;
-    if (tok == kTokIdentifier) {
+    if (tok == Token::Identifier) {
         name = &NextText();
     } else if (IsPropertyToken(tok)) {
         Next();
@@ -287,7 +282,7 @@ AsExpression* AsParser::ParseMemberName(int line, AsExpression* object, bool all
 }
 
 AsExpression* AsParser::ParseSlashName(int line, AsExpression* object) {
-    if (Peek() != kTokIdentifier) {
+    if (Peek() != Token::Identifier) {
         Error(kMsgExpectingVariableName);
         return nullptr;
     }
@@ -303,12 +298,11 @@ AsExpression* AsParser::ParseSlashName(int line, AsExpression* object) {
 
 AsExpression* AsParser::ParseCallExpression() {
     AsExpression* e = ParseMemberExpression();
-    if (!e || Peek() != '(') return e;
+    if (!e || Peek() != Token::LParen) return e;
     bool first = true;
     for (;;) {
-        int tok = Peek();
-        int line = PeekLine();
-        if (tok == '(') {
+        if (Peek() == Token::LParen) {
+            int line = PeekLine();
             bool ok = true;
             const AsArgumentList* args = ParseArguments(ok);
             if (!ok) return nullptr;
@@ -322,18 +316,8 @@ AsExpression* AsParser::ParseCallExpression() {
             }
             e = Checked(call);
             first = false;
-        } else if (tok == '[') {
-            Next();
-            AsExpression* index = RequireExpression();
-            if (!index) return nullptr;
-            if (!ExpectToken(']', kMsgExpectingBracket)) return nullptr;
-            e = Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, e, index));
-        } else if (tok == '.') {
-            Next();
-            e = ParseMemberName(line, e, false);
-        } else if (tok == ':' && !m_bInConditional) {
-            Next();
-            e = ParseSlashName(line, e);
+        } else if (AtAccessSuffix(!m_bInConditional)) {
+            e = ParseAccessSuffix(e, false);
         } else {
             return e;
         }
@@ -344,7 +328,7 @@ AsExpression* AsParser::ParseCallExpression() {
 AsExpression* AsParser::ParseMemberExpression() {
     AsExpression* e = ParsePrimary();
     if (!e) {
-        if (Failed() || Peek() != kTokNew) return nullptr;
+        if (Failed() || Peek() != Token::New) return nullptr;
         if (!Enter()) return nullptr;
         int line;
         Next(&line);
@@ -354,7 +338,7 @@ AsExpression* AsParser::ParseMemberExpression() {
             if (!Failed()) Error(kMsgExpectingExpression);
             return nullptr;
         }
-        if (Peek() != '(') return nullptr;
+        if (Peek() != Token::LParen) return nullptr;
         bool ok = true;
         const AsArgumentList* args = ParseArguments(ok);
         if (!ok) return nullptr;
@@ -362,34 +346,35 @@ AsExpression* AsParser::ParseMemberExpression() {
         e = Checked(New<AsNewExpression>(line, cls, args, nc));
         if (!e) return nullptr;
     }
-    for (;;) {
-        int tok = Peek();
-        int line = PeekLine();
-        if (tok == '[') {
-            Next();
-            AsExpression* index = RequireExpression();
-            if (!index) return nullptr;
-            if (!ExpectToken(']', kMsgExpectingBracket)) return nullptr;
-            e = Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, e, index));
-        } else if (tok == '.') {
-            Next();
-            e = ParseMemberName(line, e, true);
-        } else if (tok == ':' && !m_bInConditional) {
-            Next();
-            e = ParseSlashName(line, e);
-        } else {
-            return e;
-        }
+    while (AtAccessSuffix(!m_bInConditional)) {
+        e = ParseAccessSuffix(e, true);
         if (!e) return nullptr;
     }
+    return e;
+}
+
+bool AsParser::AtAccessSuffix(bool allowSlash) {
+    const Token tok = Peek();
+    return tok == Token::LBracket || tok == Token::Dot || (allowSlash && tok == Token::Colon);
+}
+
+AsExpression* AsParser::ParseAccessSuffix(AsExpression* object, bool allowEvents) {
+    const int line = PeekLine();
+    const Token tok = Next();
+    if (tok == Token::Dot) return ParseMemberName(line, object, allowEvents);
+    if (tok == Token::Colon) return ParseSlashName(line, object);
+    AsExpression* index = RequireExpression();
+    if (!index) return nullptr;
+    if (!ExpectToken(Token::RBracket, kMsgExpectingBracket)) return nullptr;
+    return Checked(New<AsAccessExpression>(line, ExprKind::ObjectArray, object, index));
 }
 
 const AsArgumentList* AsParser::ParseArguments(bool& ok) {
     ok = true;
-    if (Peek() != '(') return nullptr;
+    if (Peek() != Token::LParen) return nullptr;
     Next();
     StackMark<AsExpression*> args(m_ExpressionStack);
-    while (Peek() != ')') {
+    while (Peek() != Token::RParen) {
         AsExpression* a = ParseAssignment();
         if (!a) {
             if (!Failed()) Error(kMsgExpectingAssignment);
@@ -397,9 +382,9 @@ const AsArgumentList* AsParser::ParseArguments(bool& ok) {
             return nullptr;
         }
         m_ExpressionStack.push_back(a);
-        if (Peek() == ',') {
+        if (Peek() == Token::Comma) {
             Next();
-        } else if (Peek() != ')') {
+        } else if (Peek() != Token::RParen) {
             Error(kMsgExpectingCommaOrParen);
             ok = false;
             return nullptr;
@@ -410,15 +395,15 @@ const AsArgumentList* AsParser::ParseArguments(bool& ok) {
 }
 
 AsExpression* AsParser::ParsePrimary() {
-    int tok = Peek();
+    Token tok = Peek();
     int line = PeekLine();
     switch (tok) {
-        case kTokIdentifier:
-        case kTokLevel:
+        case Token::Identifier:
+        case Token::Level:
             return New<AsIdentifierExpression>(line, NextText());
-        case kTokFloat:
+        case Token::Float:
             return New<AsLiteralExpression>(line, ExprKind::Float, NextText());
-        case kTokInteger:
+        case Token::Integer:
             if (m_Lookahead.valueType == kValChar) {
                 // A character constant stands for its character code.
                 const std::string_view c = m_Lookahead.text;
@@ -428,9 +413,9 @@ AsExpression* AsParser::ParsePrimary() {
                 return New<AsLiteralExpression>(line, ExprKind::Integer, code);
             }
             return New<AsLiteralExpression>(line, ExprKind::Integer, NextText());
-        case kTokString:
+        case Token::String:
             return New<AsLiteralExpression>(line, ExprKind::String, NextText());
-        case '/': {
+        case Token::Slash: {
             // Regular-expression literals have no action form in the players this
             // compiler writes for.
             Next();
@@ -439,23 +424,23 @@ AsExpression* AsParser::ParsePrimary() {
             m_Unit.ReportErrorText(line, "regular expression literals are not supported");
             return nullptr;
         }
-        case kTokNull:
+        case Token::Null:
             Next();
             return New<AsLiteralExpression>(line, ExprKind::Null, EmptyText());
-        case kTokUndefined:
+        case Token::Undefined:
             Next();
             return New<AsLiteralExpression>(line, ExprKind::Undefined, EmptyText());
-        case kTokTrue:
+        case Token::True:
             Next();
             return New<AsLiteralExpression>(line, ExprKind::True, EmptyText());
-        case kTokFalse:
+        case Token::False:
             Next();
             return New<AsLiteralExpression>(line, ExprKind::False, EmptyText());
-        case '[': {
+        case Token::LBracket: {
             Next();
             StackMark<AsExpression*> elements(m_ExpressionStack);
-            while (Peek() != ']') {
-                if (Peek() == ',') {
+            while (Peek() != Token::RBracket) {
+                if (Peek() == Token::Comma) {
                     Next();
                     continue;
                 }
@@ -465,7 +450,7 @@ AsExpression* AsParser::ParsePrimary() {
                     return nullptr;
                 }
                 m_ExpressionStack.push_back(el);
-                if (Peek() != ',' && Peek() != ']') {
+                if (Peek() != Token::Comma && Peek() != Token::RBracket) {
                     Error(kMsgExpectingCommaOrBracket);
                     return nullptr;
                 }
@@ -473,15 +458,15 @@ AsExpression* AsParser::ParsePrimary() {
             Next();
             return Checked(New<AsArrayInitializerExpression>(line, MakeList<AsArgumentList>(elements)));
         }
-        case '{': {
+        case Token::LBrace: {
             Next();
             StackMark<AsExpression*> pairs(m_ExpressionStack);
-            while (Peek() != '}') {
-                int nt = Next();
+            while (Peek() != Token::RBrace) {
+                Token nt = Next();
                 const std::string* key;
-                if (nt == kTokIdentifier || nt == kTokString || nt == kTokInteger)
+                if (nt == Token::Identifier || nt == Token::String || nt == Token::Integer)
                     key = &m_Unit.Intern(m_Lookahead.text);
-                else if (nt == kTokData)
+                else if (nt == Token::Data)
                     key = &m_Unit.Intern("data");
                 else if (IsPropertyToken(nt))
                     key = &m_Unit.Intern(PropertyTokenName(nt));
@@ -490,22 +475,22 @@ AsExpression* AsParser::ParsePrimary() {
                     return nullptr;
                 }
                 int pairLine = m_Lexer.CurrentLine();
-                if (!ExpectToken(':', kMsgExpectingColon)) return nullptr;
+                if (!ExpectToken(Token::Colon, kMsgExpectingColon)) return nullptr;
                 AsExpression* value = ParseAssignment();
                 if (!value) {
                     if (!Failed()) Error(kMsgExpectingAssignment);
                     return nullptr;
                 }
                 m_ExpressionStack.push_back(New<AsPairExpression>(pairLine, *key, value));
-                if (Peek() == ',') {
+                if (Peek() == Token::Comma) {
                     Next();
-                    int n = Peek();
-                    if (n != kTokIdentifier && n != kTokString && n != kTokInteger && n != kTokData &&
+                    Token n = Peek();
+                    if (n != Token::Identifier && n != Token::String && n != Token::Integer && n != Token::Data &&
                         !IsPropertyToken(n)) {
                         Error(kMsgExpectingPairName);
                         return nullptr;
                     }
-                } else if (Peek() != '}') {
+                } else if (Peek() != Token::RBrace) {
                     Error(kMsgExpectingBrace);
                     return nullptr;
                 }
@@ -513,12 +498,12 @@ AsExpression* AsParser::ParsePrimary() {
             Next();
             return Checked(New<AsObjectInitializerExpression>(line, MakeList<AsArgumentList>(pairs)));
         }
-        case '(': {
+        case Token::LParen: {
             if (!Enter()) return nullptr;
             Next();
             AsExpression* e = ParseExpression();
             Leave();
-            if (!e || Peek() != ')') {
+            if (!e || Peek() != Token::RParen) {
                 if (!Failed()) Error(kMsgExpectingExpressionOrParen);
                 return nullptr;
             }

@@ -2,12 +2,13 @@
 
 #include "script/compile_unit.h"
 #include "script/parser.h"
+#include "script/word_table.h"
 
 namespace glim::script {
 
 // ----------------------------------------------------------------- tokens
 
-int AsParser::Fill() {
+Token AsParser::Fill() {
     m_Lookahead = AsTokenText{};
     m_nLookaheadType = m_Lexer.LexToken(m_Lookahead, m_nLookaheadLine);
     m_bHaveLookahead = true;
@@ -19,10 +20,10 @@ int AsParser::PeekLine() {
     return m_nLookaheadLine;
 }
 
-int AsParser::Next(int* line) {
+Token AsParser::Next(int* line) {
     Peek();
     m_bHaveLookahead = false;
-    if (m_nLookaheadType == kTokIdentifier && m_Lookahead.text == "arguments") ++m_nArgumentsUses;
+    if (m_nLookaheadType == Token::Identifier && m_Lookahead.text == "arguments") ++m_nArgumentsUses;
     if (line) *line = m_nLookaheadLine;
     return m_nLookaheadType;
 }
@@ -59,7 +60,7 @@ AsExpression* AsParser::Checked(AsExpression* e) {
     return e;
 }
 
-bool AsParser::ExpectToken(int token, int messageId) {
+bool AsParser::ExpectToken(Token token, int messageId) {
     if (Peek() != token) {
         Error(messageId);
         return false;
@@ -81,54 +82,55 @@ AsStatement* AsParser::RequireStatement() {
 }
 
 void AsParser::ExpectSemicolon() {
-    if (Peek() == ';') Next();
+    if (Peek() == Token::Semicolon) Next();
 }
 
 // ----------------------------------------------------------------- top level
 
 namespace {
 
-std::string Describe(int type, const AsTokenText& t) {
+std::string Describe(Token type, const AsTokenText& t) {
     switch (type) {
-        case kTokIdentifier:
-        case kTokInteger:
-        case kTokFloat:
-        case kTokLevel:
+        case Token::Identifier:
+        case Token::Integer:
+        case Token::Float:
+        case Token::Level:
             return "'" + std::string(t.text) + "'";
-        case kTokString:
+        case Token::String:
             return "string";
-        case kTokInclude:
+        case Token::Include:
             return "'#include'";
-        case kTokInitClip:
+        case Token::InitClip:
             return "'#initclip'";
-        case kTokEndInitClip:
+        case Token::EndInitClip:
             return "'#endinitclip'";
-        case kTokOtherDirective:
+        case Token::OtherDirective:
             return "directive";
-        case kTokEq:
+        case Token::Eq:
             return "'=='";
-        case kTokNe:
+        case Token::Ne:
             return "'!='";
-        case kTokStrictEq:
+        case Token::StrictEq:
             return "'==='";
-        case kTokStrictNe:
+        case Token::StrictNe:
             return "'!=='";
         default:
             break;
     }
     if (const char* word = AsLexer::KeywordText(type)) return std::string("'") + word + "'";
-    if (type > 32 && type < 127) return std::string("'") + static_cast<char>(type) + "'";
+    if (const int code = static_cast<int>(type); code > 32 && code < 127)
+        return std::string("'") + static_cast<char>(code) + "'";
     return "character";
 }
 
 }  // namespace
 
 void AsParser::ParseProgram() {
-    while (Peek() != kTokEnd && !Failed()) {
+    while (Peek() != Token::End && !Failed()) {
         if (!ParseTopLevelElement()) break;
     }
     // What cannot begin a statement would otherwise drop the rest of the script unseen.
-    if (!Failed() && Peek() != kTokEnd)
+    if (!Failed() && Peek() != Token::End)
         m_Unit.ReportErrorText(PeekLine(), "unexpected " + Describe(Peek(), m_Lookahead));
 }
 
@@ -166,31 +168,31 @@ bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
     int usesBefore = m_nArgumentsUses;
     Next(&line);  // `function`
     if (named) {
-        if (Peek() != kTokIdentifier) {
+        if (Peek() != Token::Identifier) {
             Error(kMsgExpectingFunctionArgument);
             return false;
         }
         part.m_pName = &NextText(&line);
     }
-    if (Peek() != '(') {
+    if (Peek() != Token::LParen) {
         Error(kMsgExpectingLeftParen);
         return false;
     }
     Next();
     StackMark<const std::string*> params(m_NameStack);
-    while (Peek() != ')') {
-        if (Peek() != kTokIdentifier) {
+    while (Peek() != Token::RParen) {
+        if (Peek() != Token::Identifier) {
             Error(kMsgExpectingFunctionArgument);
             return false;
         }
         m_NameStack.push_back(&NextText());
-        if (Peek() == ',') {
+        if (Peek() == Token::Comma) {
             Next();
-            if (Peek() != kTokIdentifier) {
+            if (Peek() != Token::Identifier) {
                 Error(kMsgExpectingFunctionArgument);
                 return false;
             }
-        } else if (Peek() != ')') {
+        } else if (Peek() != Token::RParen) {
             Error(kMsgExpectingRightParen);
             return false;
         }
@@ -219,7 +221,7 @@ bool AsParser::ParseFunctionDeclaration() {
 }
 
 AsFunctionStatement* AsParser::ParseFunctionStatement() {
-    if (Peek() != kTokFunction) return nullptr;
+    if (Peek() != Token::Function) return nullptr;
     if (!Enter()) return nullptr;
     AsFunctionPart part;
     int line = 0;
@@ -230,7 +232,7 @@ AsFunctionStatement* AsParser::ParseFunctionStatement() {
 }
 
 AsFunctionLiteral* AsParser::ParseFunctionExpression() {
-    if (Peek() != kTokFunction) return nullptr;
+    if (Peek() != Token::Function) return nullptr;
     if (!Enter()) return nullptr;
     AsFunctionPart part;
     int line = 0;
@@ -255,12 +257,12 @@ bool AsParser::ParseStatementList(bool withFunctions) {
 }
 
 AsStatementList* AsParser::ParseBlock() {
-    if (Peek() != '{') return nullptr;
+    if (Peek() != Token::LBrace) return nullptr;
     int line;
     Next(&line);
     StackMark<AsStatement*> statements(m_StatementStack);
-    if (Peek() != '}' && !ParseStatementList(false)) return nullptr;
-    if (Peek() != '}') {
+    if (Peek() != Token::RBrace && !ParseStatementList(false)) return nullptr;
+    if (Peek() != Token::RBrace) {
         Error(kMsgExpectingBrace);
         return nullptr;
     }
@@ -286,7 +288,7 @@ AsStatement* AsParser::ParseStatementInner() {
         if (AsFunctionStatement* fn = ParseFunctionStatement()) return fn;
         if (Failed()) return nullptr;
     }
-    if (Peek() == '{') {
+    if (Peek() == Token::LBrace) {
         int line = PeekLine();
         AsStatementList* body = ParseBlock();
         if (!body) return nullptr;
@@ -294,8 +296,8 @@ AsStatement* AsParser::ParseStatementInner() {
     }
     if (AsStatement* s = ParseVariableStatement(); s || Failed()) return s;
     if (AsStatement* s = ParseIf(); s || Failed()) return s;
-    if (m_Unit.ButtonMode() && Peek() == kTokOn) return ParseOnHandler(false);
-    if (m_Unit.ClipMode() && (Peek() == kTokOn || Peek() == kTokOnClipEvent)) return ParseOnHandler(true);
+    if (m_Unit.ButtonMode() && Peek() == Token::On) return ParseOnHandler(false);
+    if (m_Unit.ClipMode() && (Peek() == Token::On || Peek() == Token::OnClipEvent)) return ParseOnHandler(true);
     if (AsStatement* s = ParseTellTarget(); s || Failed()) return s;
     if (AsStatement* s = ParseWith(); s || Failed()) return s;
     if (AsStatement* s = ParseLoop(); s || Failed()) return s;
@@ -306,20 +308,20 @@ AsStatement* AsParser::ParseStatementInner() {
     if (Failed()) return nullptr;
     int line = 0;
     switch (Peek()) {
-        case ';':
+        case Token::Semicolon:
             Next(&line);
             return New<AsEmptyStatement>(line);
-        case kTokContinue:
-        case kTokBreak: {
-            int type = Next(&line);
+        case Token::Continue:
+        case Token::Break: {
+            Token type = Next(&line);
             const std::string* label = &EmptyText();
-            if (Peek() == kTokIdentifier && PeekLine() == line) label = &NextText();
+            if (Peek() == Token::Identifier && PeekLine() == line) label = &NextText();
             ExpectSemicolon();
-            return New<AsJumpStatement>(line, type == kTokBreak ? StmtKind::Break : StmtKind::Continue, *label);
+            return New<AsJumpStatement>(line, type == Token::Break ? StmtKind::Break : StmtKind::Continue, *label);
         }
-        case kTokReturn: {
+        case Token::Return: {
             Next(&line);
-            if (Peek() == ';') {
+            if (Peek() == Token::Semicolon) {
                 Next();
                 return New<AsReturnStatement>(line, StmtKind::Return, nullptr);
             }
@@ -332,13 +334,13 @@ AsStatement* AsParser::ParseStatementInner() {
             ExpectSemicolon();
             return New<AsReturnStatement>(line, StmtKind::Return, e);
         }
-        case kTokSwitch:
+        case Token::Switch:
             Next(&line);
             return ParseSwitch(line);
-        case kTokTry:
+        case Token::Try:
             Next(&line);
             return ParseTry(line);
-        case kTokThrow: {
+        case Token::Throw: {
             Next(&line);
             int exprLine = PeekLine();
             AsExpression* e = RequireExpression();
@@ -356,10 +358,10 @@ AsStatement* AsParser::ParseStatementInner() {
 }
 
 AsStatement* AsParser::ParseInclude() {
-    if (Peek() != kTokInclude) return nullptr;
+    if (Peek() != Token::Include) return nullptr;
     int line;
     Next(&line);
-    if (Peek() != kTokString) {
+    if (Peek() != Token::String) {
         Error(kMsgExpectingString);
         return nullptr;
     }
@@ -368,27 +370,27 @@ AsStatement* AsParser::ParseInclude() {
 }
 
 AsStatement* AsParser::ParseInitClip() {
-    if (Peek() != kTokInitClip) return nullptr;
+    if (Peek() != Token::InitClip) return nullptr;
     int line;
     Next(&line);
     const std::string* order = &EmptyText();
-    if (Peek() == kTokInteger) order = &NextText(&line);
+    if (Peek() == Token::Integer) order = &NextText(&line);
     StackMark<AsStatement*> statements(m_StatementStack);
     m_bInInitClip = true;
-    if (Peek() != kTokEndInitClip) ParseStatementList(true);
+    if (Peek() != Token::EndInitClip) ParseStatementList(true);
     m_bInInitClip = false;
     if (Failed()) return nullptr;
     // The list's line: its first statement's, or the directive's.
     AsStatementList* body =
         MakeStatementList(statements.Count() > 0 ? statements.Items()[0]->Line() : line, statements);
-    if (!ExpectToken(kTokEndInitClip, kMsgExpectingEndInitClip)) return nullptr;
+    if (!ExpectToken(Token::EndInitClip, kMsgExpectingEndInitClip)) return nullptr;
     return New<AsInitClipStatement>(line, *order, body);
 }
 
 const AsVariableList* AsParser::ParseVariableList(bool inFor) {
     StackMark<AsVariableDeclarator> declarators(m_DeclaratorStack);
     for (;;) {
-        if (Peek() != kTokIdentifier) {
+        if (Peek() != Token::Identifier) {
             if (declarators.Count() == 0)
                 Error(kMsgExpectingVariables);
             else
@@ -396,7 +398,7 @@ const AsVariableList* AsParser::ParseVariableList(bool inFor) {
             return nullptr;
         }
         AsVariableDeclarator d{&NextText(), nullptr};
-        if (Peek() == '=') {
+        if (Peek() == Token::Assign) {
             Next();
             d.m_pInit = ParseAssignment();
             if (!d.m_pInit) {
@@ -405,14 +407,14 @@ const AsVariableList* AsParser::ParseVariableList(bool inFor) {
             }
         }
         m_DeclaratorStack.push_back(d);
-        if (Peek() != ',') break;
+        if (Peek() != Token::Comma) break;
         Next();
     }
     return MakeList<AsVariableList>(declarators);
 }
 
 AsStatement* AsParser::ParseVariableStatement() {
-    if (Peek() != kTokVar) return nullptr;
+    if (Peek() != Token::Var) return nullptr;
     int line;
     Next(&line);
     const AsVariableList* vars = ParseVariableList(false);
@@ -422,17 +424,17 @@ AsStatement* AsParser::ParseVariableStatement() {
 }
 
 AsStatement* AsParser::ParseIf() {
-    if (Peek() != kTokIf) return nullptr;
+    if (Peek() != Token::If) return nullptr;
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
+    if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
     AsExpression* cond = RequireExpression();
     if (!cond) return nullptr;
-    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
+    if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;
     AsStatement* thenStmt = RequireStatement();
     if (!thenStmt) return nullptr;
     AsStatement* elseStmt = nullptr;
-    if (Peek() == kTokElse) {
+    if (Peek() == Token::Else) {
         Next();
         elseStmt = RequireStatement();
         if (!elseStmt) return nullptr;
@@ -442,56 +444,40 @@ AsStatement* AsParser::ParseIf() {
 
 namespace {
 
-const char* ButtonEventName(int tok) {
+const char* ButtonEventName(Token tok) {
     switch (tok) {
-        case kTokPress:
+        case Token::Press:
             return "press";
-        case kTokRelease:
+        case Token::Release:
             return "release";
-        case kTokReleaseOutside:
+        case Token::ReleaseOutside:
             return "releaseoutside";
-        case kTokRollOver:
+        case Token::RollOver:
             return "rollover";
-        case kTokRollOut:
+        case Token::RollOut:
             return "rollout";
-        case kTokDragOver:
+        case Token::DragOver:
             return "dragover";
-        case kTokDragOut:
+        case Token::DragOut:
             return "dragout";
         default:
             return nullptr;
     }
 }
 
-const char* ClipEventName(int tok) {
+const char* ClipEventName(Token tok) {
     switch (tok) {
-        case kTokLoad:
-            return "load";
-        case kTokUnload:
-            return "unload";
-        case kTokEnterFrame:
-            return "enterframe";
-        case kTokMouseMove:
-            return "mousemove";
-        case kTokMouseDown:
-            return "mousedown";
-        case kTokMouseUp:
-            return "mouseup";
-        case kTokKeyDown:
-            return "keydown";
-        case kTokKeyUp:
-            return "keyup";
-        case kTokData:
-            return "data";
-        case kTokInitialize:
+        case Token::Initialize:
             return "initialize";
-        case kTokKeyPress:
+        case Token::KeyPress:
             return "keypress";
-        case kTokConstruct:
+        case Token::Construct:
             return "construct";
         default:
-            return ButtonEventName(tok);
+            break;
     }
+    if (const char* name = AsParser::EventWordName(tok)) return name;
+    return ButtonEventName(tok);
 }
 
 // Key code of a keyPress key: one character or a special key name.
@@ -508,8 +494,7 @@ int KeyCodeOf(const std::string& key) {
         unsigned char c = static_cast<unsigned char>(key[0]);
         return c >= 32 && c < 127 ? c : -1;
     }
-    std::string lower;
-    for (char c : key) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    const std::string lower = AsLower(key);
     for (const auto& k : kKeys)
         if (lower == k.name) return k.code;
     return -1;
@@ -520,21 +505,21 @@ int KeyCodeOf(const std::string& key) {
 AsStatement* AsParser::ParseOnHandler(bool clip) {
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
+    if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
     StackMark<const std::string*> events(m_NameStack);
     int keyCode = -1;
     int wrongEvent = clip ? kMsgExpectingClipEventName : kMsgExpectingButtonEvent;
-    while (Peek() != ')') {
-        int tok = Next();
+    while (Peek() != Token::RParen) {
+        Token tok = Next();
         const char* name = clip ? ClipEventName(tok) : ButtonEventName(tok);
         if (!name) {
             Error(wrongEvent);
             return nullptr;
         }
         m_NameStack.push_back(&m_Unit.Intern(name));
-        if (tok == kTokKeyPress) {
+        if (tok == Token::KeyPress) {
             // keyPress names its key: on (keyPress "<Left>")
-            if (Peek() != kTokString) {
+            if (Peek() != Token::String) {
                 m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "keyPress needs a key, such as keyPress \"<Left>\"");
                 return nullptr;
             }
@@ -546,99 +531,76 @@ AsStatement* AsParser::ParseOnHandler(bool clip) {
                 return nullptr;
             }
         }
-        if (Peek() == ',') {
+        if (Peek() == Token::Comma) {
             Next();
-            if (Peek() == ')') {
+            if (Peek() == Token::RParen) {
                 Error(wrongEvent);
                 return nullptr;
             }
-        } else if (Peek() != ')') {
+        } else if (Peek() != Token::RParen) {
             Error(kMsgExpectingRightParen);
             return nullptr;
         }
     }
-    Next();
-    if (events.Count() == 0) {
-        Error(kMsgExpectingArguments);
-        return nullptr;
-    }
-    const AsParameterList* eventList = MakeList<AsParameterList>(events);
-    AsStatementList* body = ParseBlock();
-    if (!body) {
-        if (!Failed()) Error(kMsgExpectingStatements);
-        return nullptr;
-    }
-    auto* handler = New<AsHandlerStatement>(line, clip ? StmtKind::OnClipEvent : StmtKind::On, eventList, body);
-    handler->m_nKeyCode = keyCode;
+    AsHandlerStatement* handler = FinishHandler(line, clip ? StmtKind::OnClipEvent : StmtKind::On, events);
+    if (handler) handler->m_nKeyCode = keyCode;
     return handler;
 }
 
 AsStatement* AsParser::ParseTellTarget() {
-    if (Peek() != kTokTellTarget) return nullptr;
+    if (Peek() != Token::TellTarget) return nullptr;
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
+    if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
     StackMark<const std::string*> targets(m_NameStack);
-    while (Peek() != ')') {
-        if (Peek() != kTokString) {
+    while (Peek() != Token::RParen) {
+        if (Peek() != Token::String) {
             Error(kMsgExpectingTargetString);
             return nullptr;
         }
         m_NameStack.push_back(&NextText());
-        if (Peek() == ',') {
+        if (Peek() == Token::Comma) {
             Next();
-        } else if (Peek() != ')') {
+        } else if (Peek() != Token::RParen) {
             Error(kMsgExpectingRightParen);
             return nullptr;
         }
     }
-    Next();
-    if (targets.Count() == 0) {
+    return FinishHandler(line, StmtKind::TellTarget, targets);
+}
+
+AsHandlerStatement* AsParser::FinishHandler(int line, StmtKind kind, const StackMark<const std::string*>& names) {
+    Next();  // `)`
+    if (names.Count() == 0) {
         Error(kMsgExpectingArguments);
         return nullptr;
     }
-    const AsParameterList* targetList = MakeList<AsParameterList>(targets);
+    const AsParameterList* nameList = MakeList<AsParameterList>(names);
     AsStatementList* body = ParseBlock();
     if (!body) {
         if (!Failed()) Error(kMsgExpectingStatements);
         return nullptr;
     }
-    return New<AsHandlerStatement>(line, StmtKind::TellTarget, targetList, body);
+    return New<AsHandlerStatement>(line, kind, nameList, body);
 }
 
 AsStatement* AsParser::ParseWith() {
-    if (Peek() != kTokWith) return nullptr;
+    if (Peek() != Token::With) return nullptr;
     int line;
     Next(&line);
-    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
-    if (Peek() != kTokIdentifier) {
+    if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
+    if (Peek() != Token::Identifier) {
         Error(kMsgExpectingVariableName);
         return nullptr;
     }
     int nameLine;
     const std::string& name = NextText(&nameLine);
     AsExpression* target = New<AsIdentifierExpression>(nameLine, name);
-    for (;;) {
-        int tok = Peek();
-        int tokLine = PeekLine();
-        if (tok == '[') {
-            Next();
-            AsExpression* index = RequireExpression();
-            if (!index) return nullptr;
-            if (!ExpectToken(']', kMsgExpectingBracket)) return nullptr;
-            target = Checked(New<AsAccessExpression>(tokLine, ExprKind::ObjectArray, target, index));
-        } else if (tok == '.') {
-            Next();
-            target = ParseMemberName(tokLine, target, true);
-        } else if (tok == ':') {
-            Next();
-            target = ParseSlashName(tokLine, target);
-        } else {
-            break;
-        }
+    while (AtAccessSuffix(true)) {
+        target = ParseAccessSuffix(target, true);
         if (!target) return nullptr;
     }
-    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
+    if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;
     AsStatementList* body = ParseBlock();
     if (!body) {
         if (!Failed()) Error(kMsgExpectingStatements);
@@ -648,22 +610,22 @@ AsStatement* AsParser::ParseWith() {
 }
 
 AsStatement* AsParser::ParseLoop() {
-    int tok = Peek();
-    if (tok != kTokDo && tok != kTokWhile && tok != kTokFor) return nullptr;
+    Token tok = Peek();
+    if (tok != Token::Do && tok != Token::While && tok != Token::For) return nullptr;
     int line;
     Next(&line);
-    if (tok == kTokFor) return ParseFor(line);
+    if (tok == Token::For) return ParseFor(line);
     AsStatement* body = nullptr;
-    if (tok == kTokDo) {
+    if (tok == Token::Do) {
         body = RequireStatement();
         if (!body) return nullptr;
-        if (!ExpectToken(kTokWhile, kMsgExpectingWhile)) return nullptr;
+        if (!ExpectToken(Token::While, kMsgExpectingWhile)) return nullptr;
     }
-    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
+    if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
     AsExpression* cond = RequireExpression();
     if (!cond) return nullptr;
-    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
-    if (tok == kTokDo) {
+    if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;
+    if (tok == Token::Do) {
         ExpectSemicolon();
         return New<AsWhileStatement>(line, StmtKind::DoWhile, cond, body);
     }
@@ -673,36 +635,36 @@ AsStatement* AsParser::ParseLoop() {
 }
 
 AsStatement* AsParser::ParseFor(int line) {
-    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
+    if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
     const AsVariableList* vars = nullptr;
     AsExpression* init = nullptr;
-    if (Peek() == kTokVar) {
+    if (Peek() == Token::Var) {
         Next();
         vars = ParseVariableList(true);
         if (!vars) return nullptr;
-    } else if (Peek() != ';') {
+    } else if (Peek() != Token::Semicolon) {
         init = RequireExpression();
         if (!init) return nullptr;
     }
-    if (Peek() == ';') {
+    if (Peek() == Token::Semicolon) {
         Next();
         AsExpression* cond = nullptr;
         AsExpression* update = nullptr;
-        if (Peek() != ';') {
+        if (Peek() != Token::Semicolon) {
             cond = RequireExpression();
             if (!cond) return nullptr;
         }
-        if (!ExpectToken(';', kMsgExpectingSemicolon)) return nullptr;
-        if (Peek() != ')') {
+        if (!ExpectToken(Token::Semicolon, kMsgExpectingSemicolon)) return nullptr;
+        if (Peek() != Token::RParen) {
             update = RequireExpression();
             if (!update) return nullptr;
         }
-        if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
+        if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;
         AsStatement* body = RequireStatement();
         if (!body) return nullptr;
         return New<AsForStatement>(line, vars, init, cond, update, body);
     }
-    if (Peek() == kTokIn) {
+    if (Peek() == Token::In) {
         Next();
         if (init && !init->IsIdentifier()) {
             Error(kMsgExpectingVariableExpression);
@@ -714,7 +676,7 @@ AsStatement* AsParser::ParseFor(int line) {
         }
         AsExpression* object = RequireExpression();
         if (!object) return nullptr;
-        if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
+        if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;
         AsStatement* body = RequireStatement();
         if (!body) return nullptr;
         return New<AsForInStatement>(line, vars, init, object, body);
@@ -724,35 +686,35 @@ AsStatement* AsParser::ParseFor(int line) {
 }
 
 AsStatement* AsParser::ParseSwitch(int line) {
-    if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
+    if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
     AsExpression* disc = RequireExpression();
     if (!disc) return nullptr;
-    if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
-    if (!ExpectToken('{', kMsgExpectingLeftBrace)) return nullptr;
+    if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;
+    if (!ExpectToken(Token::LBrace, kMsgExpectingLeftBrace)) return nullptr;
     StackMark<AsStatementList*> clauses(m_ClauseStack);
     for (;;) {
-        int tok = Next();
-        if (tok == '}') break;
-        if (tok != kTokCase && tok != kTokDefault) {
+        Token tok = Next();
+        if (tok == Token::RBrace) break;
+        if (tok != Token::Case && tok != Token::Default) {
             Error(kMsgSwitchProblem);
             return nullptr;
         }
         AsExpression* label = nullptr;
-        if (tok == kTokCase) {
+        if (tok == Token::Case) {
             label = ParsePrimary();
             if (!label) {
                 if (!Failed()) Error(kMsgExpectingExpression);
                 return nullptr;
             }
         }
-        if (Peek() != ':') {
+        if (Peek() != Token::Colon) {
             Error(kMsgExpectingColon);
             return nullptr;
         }
         int colonLine;
         Next(&colonLine);
         StackMark<AsStatement*> statements(m_StatementStack);
-        while (Peek() != '}' && Peek() != kTokCase && Peek() != kTokDefault) {
+        while (Peek() != Token::RBrace && Peek() != Token::Case && Peek() != Token::Default) {
             AsStatement* s = RequireStatement();
             if (!s) return nullptr;
             m_StatementStack.push_back(s);
@@ -773,22 +735,22 @@ AsStatement* AsParser::ParseTry(int line) {
     }
     StackMark<AsStatement*> catches(m_StatementStack);
     int catchesLine = 0;
-    while (Peek() == kTokCatch) {
+    while (Peek() == Token::Catch) {
         int catchLine;
         Next(&catchLine);
-        if (!ExpectToken('(', kMsgExpectingLeftParen)) return nullptr;
-        if (Peek() != kTokIdentifier) {
+        if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
+        if (Peek() != Token::Identifier) {
             Error(kMsgExpectingVariableName);
             return nullptr;
         }
         const std::string& name = NextText();
         AsExpression* cond = nullptr;
-        if (Peek() == kTokIf) {
+        if (Peek() == Token::If) {
             Next();
             cond = RequireExpression();
             if (!cond) return nullptr;
         }
-        if (!ExpectToken(')', kMsgExpectingRightParen)) return nullptr;
+        if (!ExpectToken(Token::RParen, kMsgExpectingRightParen)) return nullptr;
         AsStatement* body = RequireStatement();
         if (!body) return nullptr;
         if (catches.Count() == 0) catchesLine = catchLine;
@@ -796,7 +758,7 @@ AsStatement* AsParser::ParseTry(int line) {
     }
     AsStatementList* catchList = catches.Count() > 0 ? MakeStatementList(catchesLine, catches) : nullptr;
     AsStatement* finallyPart = nullptr;
-    if (Peek() == kTokFinally) {
+    if (Peek() == Token::Finally) {
         Next();
         finallyPart = RequireStatement();
         if (!finallyPart) return nullptr;

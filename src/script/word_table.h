@@ -3,9 +3,12 @@
 // names), looked up without building a string: the compiler asks such sets
 // for almost every name it meets.
 
+#include "base/text/ascii.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -78,14 +81,17 @@ private:
     size_t m_nLongest = 0;
 };
 
-// Lower-cases ASCII letters; other bytes stay.
-inline char AsLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The text with its ASCII letters lower-cased.
+inline std::string AsLower(std::string s) {
+    for (char& c : s) c = platform::AsciiLower(c);
+    return s;
+}
 
 // True when text, with its ASCII letters lower-cased, is lowerWord.
 inline bool AsEqualsLowered(std::string_view text, std::string_view lowerWord) {
     if (text.size() != lowerWord.size()) return false;
     for (size_t i = 0; i < text.size(); ++i)
-        if (AsLowerAscii(text[i]) != lowerWord[i]) return false;
+        if (platform::AsciiLower(text[i]) != lowerWord[i]) return false;
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace glim::script::test {
 namespace {
 
 struct Tok {
-    int type;
+    Token type;
     std::string text;
 };
 
@@ -24,9 +24,9 @@ std::vector<Tok> Tokens(const std::string& text, bool keepCase = false) {
     for (int i = 0; i < 50; ++i) {
         TokenValue t;
         int line = 0;
-        int type = lexer.Lex(t, line);
+        Token type = lexer.Lex(t, line);
         out.push_back({type, t.m_strText});
-        if (type == kTokEnd) break;
+        if (type == Token::End) break;
     }
     return out;
 }
@@ -37,59 +37,64 @@ TEST(Lexer, TokensAndTheirTexts) {
         std::vector<Tok> expected;
     };
     const Case cases[] = {
-        {"If IF iF", {{kTokIf, ""}, {kTokIf, ""}, {kTokIf, ""}, {kTokEnd, ""}}},
-        {"_X onClipEvent", {{201, ""}, {kTokOnClipEvent, ""}, {kTokEnd, ""}}},
-        {"myVar MYVAR", {{kTokIdentifier, "myvar"}, {kTokIdentifier, "myvar"}, {kTokEnd, ""}}},
-        {"NewLine", {{kTokString, "\n"}, {kTokEnd, ""}}},
+        {"If IF iF", {{Token::If, ""}, {Token::If, ""}, {Token::If, ""}, {Token::End, ""}}},
+        {"_X onClipEvent", {{Token::PropX, ""}, {Token::OnClipEvent, ""}, {Token::End, ""}}},
+        {"myVar MYVAR", {{Token::Identifier, "myvar"}, {Token::Identifier, "myvar"}, {Token::End, ""}}},
+        {"NewLine", {{Token::String, "\n"}, {Token::End, ""}}},
         {"_level0 _LEVEL10 _levels",
-         {{kTokLevel, "_level0"}, {kTokLevel, "_level10"}, {kTokLevel, "_levels"}, {kTokEnd, ""}}},
+         {{Token::Level, "_level0"}, {Token::Level, "_level10"}, {Token::Level, "_levels"}, {Token::End, ""}}},
         {"0x1F 017 0 09",
-         {{kTokInteger, "31"},
-          {kTokInteger, "15"},
-          {kTokInteger, "0"},
-          {kTokInteger, "0"},
-          {kTokInteger, "9"},
-          {kTokEnd, ""}}},
+         {{Token::Integer, "31"},
+          {Token::Integer, "15"},
+          {Token::Integer, "0"},
+          {Token::Integer, "0"},
+          {Token::Integer, "9"},
+          {Token::End, ""}}},
         {"1.5 .5 1. 2e3",
-         {{kTokFloat, "1.5"}, {kTokFloat, ".5"}, {kTokFloat, "1."}, {kTokFloat, "2e3"}, {kTokEnd, ""}}},
+         {{Token::Float, "1.5"}, {Token::Float, ".5"}, {Token::Float, "1."}, {Token::Float, "2e3"}, {Token::End, ""}}},
         {"a/b a /= 2 a >>>= 1",
-         {{kTokIdentifier, "a"},
-          {'/', ""},
-          {kTokIdentifier, "b"},
-          {kTokIdentifier, "a"},
-          {kTokDivAssign, ""},
-          {kTokInteger, "2"},
-          {kTokIdentifier, "a"},
-          {kTokUShrAssign, ""},
-          {kTokInteger, "1"},
-          {kTokEnd, ""}}},
+         {{Token::Identifier, "a"},
+          {Token::Slash, ""},
+          {Token::Identifier, "b"},
+          {Token::Identifier, "a"},
+          {Token::DivAssign, ""},
+          {Token::Integer, "2"},
+          {Token::Identifier, "a"},
+          {Token::UShrAssign, ""},
+          {Token::Integer, "1"},
+          {Token::End, ""}}},
         {"=== !== == != <= >= && || ++ -- << >> >>>",
-         {{kTokStrictEq, ""},
-          {kTokStrictNe, ""},
-          {kTokEq, ""},
-          {kTokNe, ""},
-          {kTokLe, ""},
-          {kTokGe, ""},
-          {kTokAndAnd, ""},
-          {kTokOrOr, ""},
-          {kTokPlusPlus, ""},
-          {kTokMinusMinus, ""},
-          {kTokShl, ""},
-          {kTokShr, ""},
-          {kTokUShr, ""},
-          {kTokEnd, ""}}},
-        {"#'A' #'\\n'", {{kTokInteger, "A"}, {kTokInteger, "\n"}, {kTokEnd, ""}}},
-        {"'a\\x41\\101\\u0042' \"q\\\"\"", {{kTokString, "aAAB"}, {kTokString, "q\""}, {kTokEnd, ""}}},
-        {"'join\\\nlines'", {{kTokString, "joinlines"}, {kTokEnd, ""}}},
+         {{Token::StrictEq, ""},
+          {Token::StrictNe, ""},
+          {Token::Eq, ""},
+          {Token::Ne, ""},
+          {Token::Le, ""},
+          {Token::Ge, ""},
+          {Token::AndAnd, ""},
+          {Token::OrOr, ""},
+          {Token::PlusPlus, ""},
+          {Token::MinusMinus, ""},
+          {Token::Shl, ""},
+          {Token::Shr, ""},
+          {Token::UShr, ""},
+          {Token::End, ""}}},
+        {"#'A' #'\\n'", {{Token::Integer, "A"}, {Token::Integer, "\n"}, {Token::End, ""}}},
+        {"'a\\x41\\101\\u0042' \"q\\\"\"", {{Token::String, "aAAB"}, {Token::String, "q\""}, {Token::End, ""}}},
+        {"'join\\\nlines'", {{Token::String, "joinlines"}, {Token::End, ""}}},
         {"#include #INITCLIP #endinitclip #if",
-         {{kTokInclude, ""}, {kTokInitClip, ""}, {kTokEndInitClip, ""}, {kTokOtherDirective, ""}, {kTokEnd, ""}}},
-        {"x // c\n#! c\n/* a\n b */ y", {{kTokIdentifier, "x"}, {kTokIdentifier, "y"}, {kTokEnd, ""}}},
-        {"ident", {{kTokIdentifier, "ident"}, {kTokEnd, ""}}},
+         {{Token::Include, ""},
+          {Token::InitClip, ""},
+          {Token::EndInitClip, ""},
+          {Token::OtherDirective, ""},
+          {Token::End, ""}}},
+        {"x // c\n#! c\n/* a\n b */ y", {{Token::Identifier, "x"}, {Token::Identifier, "y"}, {Token::End, ""}}},
+        {"ident", {{Token::Identifier, "ident"}, {Token::End, ""}}},
         // The no-break space (C2 A0) is white space, also right after a word.
         {"a\xC2\xA0"
          "b c\xC2\xA0",
-         {{kTokIdentifier, "a"}, {kTokIdentifier, "b"}, {kTokIdentifier, "c"}, {kTokEnd, ""}}},
-        {"\xC3\xA9t\xC3\xA9 \xC2", {{kTokIdentifier, "\xC3\xA9t\xC3\xA9"}, {kTokIdentifier, "\xC2"}, {kTokEnd, ""}}},
+         {{Token::Identifier, "a"}, {Token::Identifier, "b"}, {Token::Identifier, "c"}, {Token::End, ""}}},
+        {"\xC3\xA9t\xC3\xA9 \xC2",
+         {{Token::Identifier, "\xC3\xA9t\xC3\xA9"}, {Token::Identifier, "\xC2"}, {Token::End, ""}}},
     };
     for (const auto& c : cases) {
         auto got = Tokens(c.text);
@@ -112,7 +117,7 @@ TEST(Lexer, LinesCountAcrossCommentsAndStrings) {
     std::vector<int> lines;
     TokenValue t;
     int line = 0;
-    while (lexer.Lex(t, line) != kTokEnd) lines.push_back(line);
+    while (lexer.Lex(t, line) != Token::End) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<int>{1, 3, 4, 5}));
 }
 
@@ -232,7 +237,7 @@ TEST(Parser, TreeShapes) {
     auto& s0 = static_cast<AsExpressionStatement&>(*unit.GetStatement(0));
     auto& set = static_cast<AsSetVariableExpression&>(*s0.m_pExpr);
     auto& add = static_cast<AsBinaryExpression&>(*set.m_pValue);
-    EXPECT_EQ(add.m_nOperator, '+');
+    EXPECT_EQ(add.m_nOperator, Token::Plus);
     EXPECT_EQ(add.m_pRight->Kind(), ExprKind::Multiplicative);
     auto& s1 = static_cast<AsExpressionStatement&>(*unit.GetStatement(1));
     auto& sub = static_cast<AsBinaryExpression&>(*static_cast<AsSetVariableExpression&>(*s1.m_pExpr).m_pValue);

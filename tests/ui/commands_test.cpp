@@ -69,12 +69,12 @@ TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts) {
         QKeySequence shortcut;
     };
     const Item items[] = {
-        {cmd::ID_FILE_NEW, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {cmd::ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {cmd::ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {cmd::ID_FILE_SAVE_AS, "Save &As...", QKeySequence()},
-        {cmd::ID_EXPORT_AS_SWF, "As SWF (Flash Movie)...", QKeySequence()},
-        {cmd::ID_FILE_EXIT, "E&xit", QKeySequence()},
+        {editor::cmd::ID_FILE_NEW, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {editor::cmd::ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {editor::cmd::ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {editor::cmd::ID_FILE_SAVE_AS, "Save &As...", QKeySequence()},
+        {editor::cmd::ID_EXPORT_AS_SWF, "As SWF (Flash Movie)...", QKeySequence()},
+        {editor::cmd::ID_FILE_EXIT, "E&xit", QKeySequence()},
     };
     QMenu* file = frame->menuBar()->actions().at(0)->menu();
     ASSERT_NE(file, nullptr);
@@ -86,7 +86,7 @@ TEST_F(FileCommands, FileMenuHoldsTheCommandsWithTheirShortcuts) {
         EXPECT_EQ(action->text().toStdString(), item.text);
         EXPECT_EQ(action->shortcut(), item.shortcut);
         // Reachable from the File menu, the export item through "Export Movie".
-        QMenu* owner = item.id == cmd::ID_EXPORT_AS_SWF ? nullptr : file;
+        QMenu* owner = item.id == editor::cmd::ID_EXPORT_AS_SWF ? nullptr : file;
         if (!owner)
             for (QAction* a : file->actions())
                 if (a->menu() && a->menu()->title() == "Export Movie") owner = a->menu();
@@ -100,7 +100,7 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     EXPECT_FALSE(frame->isWindowModified());
 
     answers.QueueFileAnswer(Path("squares.fun"));
-    Trigger(cmd::ID_FILE_OPEN);
+    Trigger(editor::cmd::ID_FILE_OPEN);
     ASSERT_EQ(answers.FilePrompts().size(), 1u);
     EXPECT_FALSE(answers.FilePrompts()[0].save);
     EXPECT_EQ(answers.FilePrompts()[0].prompt.filter, kFunFilter);
@@ -115,7 +115,7 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     EXPECT_TRUE(frame->isWindowModified());
 
     answers.QueueFileAnswer(Path("copy.fun"));
-    Trigger(cmd::ID_FILE_SAVE_AS);
+    Trigger(editor::cmd::ID_FILE_SAVE_AS);
     ASSERT_EQ(answers.FilePrompts().size(), 2u);
     EXPECT_TRUE(answers.FilePrompts()[1].save);
     EXPECT_TRUE(std::filesystem::exists(Path("copy.fun")));
@@ -123,18 +123,18 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     EXPECT_FALSE(frame->isWindowModified());
 
     answers.QueueFileAnswer(Path("copy.swf"));
-    Trigger(cmd::ID_EXPORT_AS_SWF);
+    Trigger(editor::cmd::ID_EXPORT_AS_SWF);
     ASSERT_EQ(answers.FilePrompts().size(), 3u);
     const std::string magic = FileStart(Path("copy.swf"), 3);
     EXPECT_TRUE(magic == "FWS" || magic == "CWS") << magic;
 
     // A cancelled prompt changes nothing.
-    Trigger(cmd::ID_FILE_OPEN);
+    Trigger(editor::cmd::ID_FILE_OPEN);
     EXPECT_EQ(shell->Document()->GetPathName(), Path("copy.fun"));
     EXPECT_EQ(shell->Controller()->GetCurrentFrameIndex(), 2);
 
     // New asks nothing of an unmodified document and starts at frame 0, untitled.
-    Trigger(cmd::ID_FILE_NEW);
+    Trigger(editor::cmd::ID_FILE_NEW);
     EXPECT_TRUE(answers.Messages().empty());
     EXPECT_EQ(Title(), "Untitled[*] - Glimmerstride");
     EXPECT_EQ(shell->Controller()->GetCurrentFrameIndex(), 0);
@@ -166,20 +166,20 @@ TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow) {
     frame->show();
     shell->Document()->SetModifiedFlag(true);
     answers.QueueAnswer(platform::IDCANCEL);
-    frame->OnCommand(cmd::ID_FILE_EXIT);
+    frame->OnCommand(editor::cmd::ID_FILE_EXIT);
     ASSERT_EQ(answers.Messages().size(), 1u);
     EXPECT_EQ(answers.Messages()[0].text, "Save changes to Untitled?");
     EXPECT_TRUE(frame->isVisible());
 
     answers.QueueAnswer(platform::IDNO);
-    frame->OnCommand(cmd::ID_FILE_EXIT);
+    frame->OnCommand(editor::cmd::ID_FILE_EXIT);
     EXPECT_EQ(answers.Messages().size(), 2u);
     EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition) {
     answers.QueueFileAnswer(Path("squares.fun"));
-    Trigger(cmd::ID_FILE_OPEN);
+    Trigger(editor::cmd::ID_FILE_OPEN);
     editor::FrameController& c = *shell->Controller();
     ASSERT_EQ(c.KeyFrameCount(), 3);
     struct Case {
@@ -189,12 +189,12 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition) {
         bool enabled;
     };
     const Case cases[] = {
-        {false, 0, cmd::ID_FILE_SAVE, true},          {true, 0, cmd::ID_FILE_SAVE, false},
-        {true, 0, cmd::ID_EXPORT_AS_SWF, false},      {false, 0, cmd::ID_PREVIOUS_KEY_FRAME, false},
-        {false, 0, cmd::ID_FIRST_KEY_FRAME, false},   {false, 0, cmd::ID_NEXT_KEY_FRAME, true},
-        {false, 2, cmd::ID_NEXT_KEY_FRAME, false},    {false, 2, cmd::ID_LAST_KEY_FRAME, false},
-        {false, 2, cmd::ID_PREVIOUS_KEY_FRAME, true}, {true, 1, cmd::ID_NEXT_KEY_FRAME, false},
-        {true, 1, cmd::ID_FILE_EXIT, true},
+        {false, 0, editor::cmd::ID_FILE_SAVE, true},          {true, 0, editor::cmd::ID_FILE_SAVE, false},
+        {true, 0, editor::cmd::ID_EXPORT_AS_SWF, false},      {false, 0, editor::cmd::ID_PREVIOUS_KEY_FRAME, false},
+        {false, 0, editor::cmd::ID_FIRST_KEY_FRAME, false},   {false, 0, editor::cmd::ID_NEXT_KEY_FRAME, true},
+        {false, 2, editor::cmd::ID_NEXT_KEY_FRAME, false},    {false, 2, editor::cmd::ID_LAST_KEY_FRAME, false},
+        {false, 2, editor::cmd::ID_PREVIOUS_KEY_FRAME, true}, {true, 1, editor::cmd::ID_NEXT_KEY_FRAME, false},
+        {true, 1, editor::cmd::ID_FILE_EXIT, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "id " << k.id << " frame " << k.frame << " playing " << k.playing);
@@ -208,7 +208,7 @@ TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition) {
     // A disabled command does nothing when it arrives anyway (a shortcut, a posted command).
     c.Preview().m_bPlaying = 1;
     c.GoToKeyFrame(1);
-    frame->OnCommand(cmd::ID_NEXT_KEY_FRAME);
+    frame->OnCommand(editor::cmd::ID_NEXT_KEY_FRAME);
     EXPECT_EQ(c.GetCurrentFrameIndex(), 1);
     c.Preview().m_bPlaying = 0;
 }
@@ -222,9 +222,9 @@ namespace {
 // runs it) play alike in the player, their squares on the stage where the editor shows them.
 TEST_F(FileCommands, ExportWithoutAWindowPlaysAsTheMainWindowsExport) {
     answers.QueueFileAnswer(Path("squares.fun"));
-    Trigger(cmd::ID_FILE_OPEN);
+    Trigger(editor::cmd::ID_FILE_OPEN);
     answers.QueueFileAnswer(Path("window.swf"));
-    Trigger(cmd::ID_EXPORT_AS_SWF);
+    Trigger(editor::cmd::ID_EXPORT_AS_SWF);
     ASSERT_TRUE(std::filesystem::exists(Path("window.swf")));
 
     CFunDoc headless;

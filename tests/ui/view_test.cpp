@@ -113,9 +113,9 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
         int frame;
     };
     const Step steps[] = {
-        {cmd::ID_NEXT_KEY_FRAME, 1},     {cmd::ID_NEXT_KEY_FRAME, 2},     {cmd::ID_NEXT_KEY_FRAME, 2},
-        {cmd::ID_PREVIOUS_KEY_FRAME, 1}, {cmd::ID_FIRST_KEY_FRAME, 0},    {cmd::ID_LAST_KEY_FRAME, 2},
-        {cmd::ID_PREVIOUS_KEY_FRAME, 1}, {cmd::ID_PREVIOUS_KEY_FRAME, 0}, {cmd::ID_PREVIOUS_KEY_FRAME, 0},
+        {editor::cmd::ID_NEXT_KEY_FRAME, 1},     {editor::cmd::ID_NEXT_KEY_FRAME, 2},     {editor::cmd::ID_NEXT_KEY_FRAME, 2},
+        {editor::cmd::ID_PREVIOUS_KEY_FRAME, 1}, {editor::cmd::ID_FIRST_KEY_FRAME, 0},    {editor::cmd::ID_LAST_KEY_FRAME, 2},
+        {editor::cmd::ID_PREVIOUS_KEY_FRAME, 1}, {editor::cmd::ID_PREVIOUS_KEY_FRAME, 0}, {editor::cmd::ID_PREVIOUS_KEY_FRAME, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << "command " << s.command << " to frame " << s.frame);
@@ -171,7 +171,7 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     EXPECT_FLOAT_EQ(Controller().Zoom(), 32.0f);
     Controller().SetZoom(0.0f);
     EXPECT_GT(Controller().Zoom(), 0.0f);
-    frame->OnCommand(cmd::ID_ZOOM_NONE);
+    frame->OnCommand(editor::cmd::ID_ZOOM_NONE);
     EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
 }
 
@@ -274,8 +274,8 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     Controller().SetZoom(2.0f);
     Controller().ScrollBy(30, 10);
     Controller().GoToKeyFrame(2);
-    frame->OnCommand(cmd::ID_FASTEST_SPEED);
-    ASSERT_TRUE(frame->Action(cmd::ID_FASTEST_SPEED)->isChecked());
+    frame->OnCommand(editor::cmd::ID_FASTEST_SPEED);
+    ASSERT_TRUE(frame->Action(editor::cmd::ID_FASTEST_SPEED)->isChecked());
 
     std::vector<std::pair<int, int>> pictures;
     bool rightSquareShown = true;
@@ -289,7 +289,7 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
         const Rgb want = i == 0 ? FromColorRef(test::kSquareColours[k]) : kWhite;
         rightSquareShown = rightSquareShown && Near(PixelOf(image, p.x(), p.y()), want);
     };
-    frame->OnCommand(cmd::ID_PLAY_ONCE);
+    frame->OnCommand(editor::cmd::ID_PLAY_ONCE);
     view->onPicture = nullptr;
 
     // Two tweened pictures after each key frame but the last.
@@ -301,16 +301,16 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     EXPECT_FLOAT_EQ(Controller().Zoom(), 2.0f);
     EXPECT_EQ(Controller().ScrollX(), 30);
     EXPECT_EQ(Controller().WorkspaceScheme(), 0);
-    EXPECT_FALSE(frame->Action(cmd::ID_ESC_STOP)->isEnabled());
+    EXPECT_FALSE(frame->Action(editor::cmd::ID_ESC_STOP)->isEnabled());
 }
 
 TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd) {
-    frame->OnCommand(cmd::ID_FASTEST_SPEED);
+    frame->OnCommand(editor::cmd::ID_FASTEST_SPEED);
     int shown = 0;
     view->onPicture = [&](int, int) {
         if (++shown == 4) QTest::keyClick(view, Qt::Key_Escape);
     };
-    frame->OnCommand(cmd::ID_PLAY_LOOP);
+    frame->OnCommand(editor::cmd::ID_PLAY_LOOP);
     EXPECT_EQ(shown, 4);
     EXPECT_FALSE(Controller().IsPlaying());
     EXPECT_EQ(Controller().GetCurrentFrameIndex(), 1);
@@ -327,7 +327,7 @@ TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd) {
             stillOpenDuringPlay = frame->isVisible();
         }
     };
-    frame->OnCommand(cmd::ID_PLAY_LOOP);
+    frame->OnCommand(editor::cmd::ID_PLAY_LOOP);
     view->onPicture = nullptr;
     EXPECT_TRUE(stillOpenDuringPlay);
     EXPECT_FALSE(frame->isVisible());
@@ -341,7 +341,7 @@ TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture) {
     view->onPicture = [&](int, int) { ++pictures; };
     QElapsedTimer clock;
     clock.start();
-    frame->OnCommand(cmd::ID_PLAY_ONCE);
+    frame->OnCommand(editor::cmd::ID_PLAY_ONCE);
     const qint64 took = clock.elapsed();
     view->onPicture = nullptr;
     EXPECT_EQ(pictures, 7);
@@ -350,15 +350,15 @@ TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture) {
 
 TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     const QPoint keyCentre = SquareCentre(0);
-    frame->OnCommand(cmd::ID_SINGLE_STEP);
+    frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
     ASSERT_NE(Controller().ActiveStepper(), nullptr);
     EXPECT_TRUE(Controller().IsPlaying());
-    EXPECT_FALSE(frame->Action(cmd::ID_STEP_BACKWARD)->isEnabled());
+    EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_BACKWARD)->isEnabled());
     EXPECT_TRUE(Near(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 
     // One step on: the square has left its key-frame place towards the next key frame's and its
     // colour lies between red and green.
-    frame->OnCommand(cmd::ID_STEP_FORWARD);
+    frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 1);
     QImage image = Shown();
     EXPECT_TRUE(Near(PixelOf(image, keyCentre.x(), keyCentre.y()), kWhite));
@@ -370,20 +370,20 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     EXPECT_LT(mixed.b, 40);
 
     // Two more steps reach the second key frame; one back is its last in-between frame.
-    frame->OnCommand(cmd::ID_STEP_FORWARD);
-    frame->OnCommand(cmd::ID_STEP_FORWARD);
+    frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
+    frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 1);
     EXPECT_TRUE(
         Near(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()), FromColorRef(test::kSquareColours[1])));
-    frame->OnCommand(cmd::ID_STEP_BACKWARD);
+    frame->OnCommand(editor::cmd::ID_STEP_BACKWARD);
     EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 0);
     EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 2);
 
     // Single Step again ends it: the current key frame shows again, the step commands are off.
-    frame->OnCommand(cmd::ID_SINGLE_STEP);
+    frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
     EXPECT_EQ(Controller().ActiveStepper(), nullptr);
     EXPECT_FALSE(Controller().IsPlaying());
-    EXPECT_FALSE(frame->Action(cmd::ID_STEP_FORWARD)->isEnabled());
+    EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_FORWARD)->isEnabled());
     EXPECT_TRUE(Near(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 }
 

@@ -1,20 +1,12 @@
 #include "base/settings/ini.h"
 
 #include "base/files/folders.h"
+#include "base/text/ascii.h"
 #include "base/text/numbers.h"
 
 namespace glim::platform {
 
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -125,7 +117,7 @@ bool IniDocument::Save(const std::filesystem::path& path) const {
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) {
     for (Section& s : m_sections)
-        if (s.header && EqualNoCase(s.name, name)) return &s;
+        if (s.header && EqualNoCaseAscii(s.name, name)) return &s;
     return nullptr;
 }
 
@@ -137,13 +129,23 @@ bool IniDocument::HasSection(std::string_view section) const { return FindSectio
 
 bool IniDocument::HasKey(std::string_view section, std::string_view key) const { return Get(section, key).has_value(); }
 
+IniDocument::Section* IniDocument::FindOrAddSection(std::string_view name) {
+    if (Section* s = FindSection(name)) return s;
+    Section added;
+    added.name = std::string(Trim(name));
+    added.header = true;
+    added.lines.push_back(Line{"[" + added.name + "]"});
+    m_sections.push_back(std::move(added));
+    return &m_sections.back();
+}
+
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s) return std::nullopt;
     std::string_view wanted = Trim(key);
     for (const Line& l : s->lines) {
         std::string_view k, v;
-        if (SplitKeyLine(l.text, k, v) && EqualNoCase(k, wanted)) return std::string(v);
+        if (SplitKeyLine(l.text, k, v) && EqualNoCaseAscii(k, wanted)) return std::string(v);
     }
     return std::nullopt;
 }
@@ -151,18 +153,10 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(value)) return false;
     std::string_view wanted = Trim(key);
-    Section* s = FindSection(section);
-    if (!s) {
-        Section added;
-        added.name = std::string(Trim(section));
-        added.header = true;
-        added.lines.push_back(Line{"[" + added.name + "]"});
-        m_sections.push_back(std::move(added));
-        s = &m_sections.back();
-    }
+    Section* s = FindOrAddSection(section);
     for (Line& l : s->lines) {
         std::string_view k, v;
-        if (SplitKeyLine(l.text, k, v) && EqualNoCase(k, wanted)) {
+        if (SplitKeyLine(l.text, k, v) && EqualNoCaseAscii(k, wanted)) {
             l.text = std::string(k) + "=" + std::string(value);
             return true;
         }
@@ -182,7 +176,7 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
     std::string_view wanted = Trim(key);
     for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
         std::string_view k, v;
-        if (SplitKeyLine(it->text, k, v) && EqualNoCase(k, wanted)) {
+        if (SplitKeyLine(it->text, k, v) && EqualNoCaseAscii(k, wanted)) {
             s->lines.erase(it);
             return true;
         }
@@ -192,7 +186,7 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
 
 bool IniDocument::DeleteSection(std::string_view section) {
     for (auto it = m_sections.begin(); it != m_sections.end(); ++it) {
-        if (it->header && EqualNoCase(it->name, section)) {
+        if (it->header && EqualNoCaseAscii(it->name, section)) {
             m_sections.erase(it);
             return true;
         }
@@ -223,15 +217,7 @@ bool IniDocument::SetSectionLines(std::string_view section, const std::vector<st
         std::string name;
         if (HasLineBreak(l) || ParseHeader(l, name)) return false;
     }
-    Section* s = FindSection(section);
-    if (!s) {
-        Section added;
-        added.name = std::string(Trim(section));
-        added.header = true;
-        added.lines.push_back(Line{"[" + added.name + "]"});
-        m_sections.push_back(std::move(added));
-        s = &m_sections.back();
-    }
+    Section* s = FindOrAddSection(section);
     // Keep the header and the trailing blank lines; replace the rest.
     size_t tail = s->lines.size();
     while (tail > 1 && Trim(s->lines[tail - 1].text).empty()) --tail;

@@ -62,6 +62,8 @@ private:
     };
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
+    // The section, added at the end of the file when missing.
+    Section* FindOrAddSection(std::string_view name);
 
     std::vector<Section> m_sections;
     bool m_crlf = false;

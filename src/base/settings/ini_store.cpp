@@ -1,6 +1,7 @@
 #include "base/settings/ini_store.h"
 
 #include "base/settings/ini.h"
+#include "base/text/ascii.h"
 #include "base/text/numbers.h"
 
 #include <cstring>
@@ -8,15 +9,6 @@
 namespace glim::platform {
 
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 bool IsTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -172,7 +164,7 @@ bool IniStore::GetBool(std::string_view section, std::string_view key, bool defa
     std::string text = GetString(section, key);
     if (text.empty()) return defaultValue;
     std::string_view t = First64(text);
-    if (EqualNoCase(t, "true") || EqualNoCase(t, "yes")) return true;
+    if (EqualNoCaseAscii(t, "true") || EqualNoCaseAscii(t, "yes")) return true;
     return LeadingInt(t, 10) != 0;
 }
 
@@ -310,7 +302,7 @@ bool IniStore::DeleteSection(std::string_view section) {
 }
 
 bool IniStore::CopySection(std::string_view from, std::string_view to, bool failIfExists) {
-    if (from.empty() || to.empty() || EqualNoCase(from, to)) return false;
+    if (from.empty() || to.empty() || EqualNoCaseAscii(from, to)) return false;
     IniDocument doc;
     doc.Load(m_path);
     if (!doc.HasSection(from)) return false;
@@ -323,7 +315,7 @@ bool IniStore::CopySection(std::string_view from, std::string_view to, bool fail
 bool IniStore::CopyKey(std::string_view fromSection, std::string_view fromKey, std::string_view toSection,
                        std::string_view toKey, bool failIfExists) {
     if (!Named(fromSection, fromKey) || !Named(toSection, toKey)) return false;
-    if (EqualNoCase(fromSection, toSection) && EqualNoCase(fromKey, toKey)) return false;
+    if (EqualNoCaseAscii(fromSection, toSection) && EqualNoCaseAscii(fromKey, toKey)) return false;
     IniDocument doc;
     doc.Load(m_path);
     std::optional<std::string> value = doc.Get(fromSection, fromKey);

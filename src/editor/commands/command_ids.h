@@ -4,7 +4,7 @@
 
 #include "base/app/fun_app.h"
 
-namespace glim::cmd {
+namespace glim::editor::cmd {
 
 enum CommandId : int {
     // File
@@ -53,4 +53,4 @@ enum CommandId : int {
     ID_VIEW_MOVIE_OVERVIEW = 33150,
 };
 
-}  // namespace glim::cmd
+}  // namespace glim::editor::cmd

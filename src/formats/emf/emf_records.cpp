@@ -146,10 +146,11 @@ bool DecodeRecord(const RecordBytes& r, EmfRecord& record, EmfFile& file) {
         case EMR_STRETCHDIBITS: {
             EmfPicture p;
             size_t offBmi = 0, offBits = 0, fixedSize = 0;
+            // Every picture record places it at the same offsets; the rest differs.
+            p.xDest = r.I32(24);
+            p.yDest = r.I32(28);
             if (type == EMR_BITBLT || type == EMR_STRETCHBLT) {
                 fixedSize = type == EMR_BITBLT ? 100 : 108;
-                p.xDest = r.I32(24);
-                p.yDest = r.I32(28);
                 p.cxDest = r.I32(32);
                 p.cyDest = r.I32(36);
                 p.rop = r.U32(40);
@@ -162,8 +163,6 @@ bool DecodeRecord(const RecordBytes& r, EmfRecord& record, EmfFile& file) {
                 p.cySrc = type == EMR_STRETCHBLT ? r.I32(104) : p.cyDest;
             } else {
                 fixedSize = type == EMR_SETDIBITSTODEVICE ? 76 : 80;
-                p.xDest = r.I32(24);
-                p.yDest = r.I32(28);
                 p.xSrc = r.I32(32);
                 p.ySrc = r.I32(36);
                 p.cxSrc = r.I32(40);

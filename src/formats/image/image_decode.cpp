@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/image/image_file.h"
+#include "formats/image/jpeg_failure.h"
 
 namespace glim {
 
@@ -270,50 +271,13 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
 
 // ---- JPEG ---------------------------------------------------------------------
 
-namespace {
-
-struct JpegFailure {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    char text[JMSG_LENGTH_MAX];
-};
-
-void JpegErrorExit(j_common_ptr cinfo) {
-    auto* failure = reinterpret_cast<JpegFailure*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, failure->text);
-    std::longjmp(failure->jump, 1);
-}
-
-// Warnings (a file cut short, a bad marker) are not printed: such a picture
-// is still shown as far as it goes.
-void JpegQuiet(j_common_ptr, int) {}
-
-// A progressive file can ask for any number of scans; more than any real file
-// has is refused.
-constexpr int kMaxJpegScans = 1000;
-void JpegProgress(j_common_ptr cinfo) {
-    if (!cinfo->is_decompressor) return;
-    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (d->input_scan_number > kMaxJpegScans) {
-        auto* failure = reinterpret_cast<JpegFailure*>(cinfo->err);
-        std::snprintf(failure->text, sizeof failure->text, "too many scans");
-        std::longjmp(failure->jump, 1);
-    }
-}
-
-}  // namespace
-
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error) {
     out = Bitmap32{};
     if (size < 4) return Fail(error, "JPEG: file is too short");
     jpeg_decompress_struct cinfo;
     JpegFailure failure;
-    failure.text[0] = '\0';
-    cinfo.err = jpeg_std_error(&failure.mgr);
-    failure.mgr.error_exit = JpegErrorExit;
-    failure.mgr.emit_message = JpegQuiet;
     jpeg_progress_mgr progress;
-    progress.progress_monitor = JpegProgress;
+    PrepareJpegFailure(cinfo, failure, progress);
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&cinfo);
         out = Bitmap32{};

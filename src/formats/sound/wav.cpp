@@ -133,10 +133,8 @@ std::string WavFormatTagMessage(uint16_t formatTag) {
     return "Not a PCM file. Wave format unknown.";
 }
 
-std::string WavMeasureMessage(WavError error, uint16_t formatTag) {
+const char* WavChunkMessage(WavError error) {
     switch (error) {
-        case WavError::None:
-            return {};
         case WavError::CannotOpen:
             return "Can't read sound file";
         case WavError::NoRiff:
@@ -145,22 +143,31 @@ std::string WavMeasureMessage(WavError error, uint16_t formatTag) {
             return "Can't locate the format chunk";
         case WavError::FormatChunkShort:
             return "Can't read format chunk";
-        case WavError::NotPcm:
-            return WavFormatTagMessage(formatTag);
         case WavError::NoDataChunk:
             return "Can't assend out of data subchunk";
-        case WavError::DataSizeZero:
-            return "Size of data zero";
         case WavError::NoRate:
             return kWavNoRateMessage;
         case WavError::BadSampleLayout:
             return kWavBadLayoutMessage;
+        default:
+            return nullptr;
+    }
+}
+
+std::string WavMeasureMessage(WavError error, uint16_t formatTag) {
+    if (const char* message = WavChunkMessage(error)) return message;
+    switch (error) {
+        case WavError::NotPcm:
+            return WavFormatTagMessage(formatTag);
+        case WavError::DataSizeZero:
+            return "Size of data zero";
         case WavError::OutOfMemory:
             return "lpData2 return problem";
         case WavError::DataShort:
             return "Can't read waveform data subchunk";
+        default:
+            return {};
     }
-    return {};
 }
 
 bool ReadWavLayout(const std::string& path, WavLayout& layout, WavError& error) {

@@ -57,6 +57,10 @@ inline constexpr const char* kWavBadLayoutMessage =
 // format unknown." for the others.
 std::string WavFormatTagMessage(uint16_t formatTag);
 
+// The message of a failure to find or read the file's chunks, the same whether the sound is
+// measured or exported; nullptr for the failures whose message depends on what was being done.
+const char* WavChunkMessage(WavError error);
+
 // The message for a WAV failure when a sound is measured (loading a sound clip).
 std::string WavMeasureMessage(WavError error, uint16_t formatTag);
 

@@ -1,6 +1,9 @@
 #include "formats/svg/svg_lexer.h"
 
+#include "base/text/ascii.h"
+
 #include <cstring>
+#include <optional>
 
 namespace glim::formats::svg {
 
@@ -340,26 +343,8 @@ char SvgLexer::ReadEscape(char c, bool got) {
         Report("unterminated");
         return 0;
     }
+    if (const std::optional<char> simple = platform::SimpleEscape(c)) return *simple;
     switch (c) {
-        case 'n':
-            return '\n';
-        case 't':
-            return '\t';
-        case 'v':
-            return '\v';
-        case 'b':
-            return '\b';
-        case 'r':
-            return '\r';
-        case 'f':
-            return '\f';
-        case 'a':
-            return '\a';
-        case '\\':
-        case '?':
-        case '\'':
-        case '"':
-            return c;
         case 'x':
         case 'u': {
             const int digits = c == 'x' ? 2 : 4;

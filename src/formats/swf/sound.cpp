@@ -53,33 +53,19 @@ void WriteSoundHeader(SwfWriterBase& w, int format, int rateIndex, bool stereo, 
 // The messages of a WAV file that cannot be exported.
 std::string WavExportMessage(sound::WavError error) {
     using sound::WavError;
+    if (const char* message = sound::WavChunkMessage(error)) return message;
     switch (error) {
-        case WavError::CannotOpen:
-            return "Can't read sound file";
-        case WavError::NoRiff:
-            return "Can't locate a RIFF";
-        case WavError::NoFormatChunk:
-            return "Can't locate the format chunk";
-        case WavError::FormatChunkShort:
-            return "Can't read format chunk";
         case WavError::NotPcm:
             return "Not a PCM file";
-        case WavError::NoDataChunk:
-            return "Can't assend out of data subchunk";
         case WavError::DataSizeZero:
             return "Size of data subchunk zero";
-        case WavError::NoRate:
-            return sound::kWavNoRateMessage;
-        case WavError::BadSampleLayout:
-            return sound::kWavBadLayoutMessage;
         case WavError::OutOfMemory:
             return "lpData Null";
         case WavError::DataShort:
             return "Problem reading data subchunk";
-        case WavError::None:
-            break;
+        default:
+            return {};
     }
-    return {};
 }
 
 }  // namespace

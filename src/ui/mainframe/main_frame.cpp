@@ -31,49 +31,49 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
     resize(1024, 720);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    AddCommand(file, tr("&New"), cmd::ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddCommand(file, tr("&Open..."), cmd::ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddCommand(file, tr("&Save"), cmd::ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddCommand(file, tr("Save &As..."), cmd::ID_FILE_SAVE_AS);
+    AddCommand(file, tr("&New"), editor::cmd::ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N));
+    AddCommand(file, tr("&Open..."), editor::cmd::ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddCommand(file, tr("&Save"), editor::cmd::ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(file, tr("Save &As..."), editor::cmd::ID_FILE_SAVE_AS);
     file->addSeparator();
     QMenu* exportMenu = file->addMenu(tr("Export Movie"));
-    AddCommand(exportMenu, tr("As SWF (Flash Movie)..."), cmd::ID_EXPORT_AS_SWF);
+    AddCommand(exportMenu, tr("As SWF (Flash Movie)..."), editor::cmd::ID_EXPORT_AS_SWF);
     file->addSeparator();
-    AddCommand(file, tr("E&xit"), cmd::ID_FILE_EXIT);
+    AddCommand(file, tr("E&xit"), editor::cmd::ID_FILE_EXIT);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     connect(exportMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
     QMenu* play = menuBar()->addMenu(tr("&Play"));
-    AddCommand(play, tr("Play Once"), cmd::ID_PLAY_ONCE);
-    AddCommand(play, tr("Play in Internal Player"), cmd::ID_PLAY_LOOP, QKeySequence(Qt::CTRL | Qt::Key_Return));
-    AddCommand(play, tr("Stop Play"), cmd::ID_STOP_PLAY);
-    AddCommand(play, tr("Fastest Speed"), cmd::ID_FASTEST_SPEED)->setCheckable(true);
+    AddCommand(play, tr("Play Once"), editor::cmd::ID_PLAY_ONCE);
+    AddCommand(play, tr("Play in Internal Player"), editor::cmd::ID_PLAY_LOOP, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    AddCommand(play, tr("Stop Play"), editor::cmd::ID_STOP_PLAY);
+    AddCommand(play, tr("Fastest Speed"), editor::cmd::ID_FASTEST_SPEED)->setCheckable(true);
     play->addSeparator();
-    AddCommand(play, tr("Single Step"), cmd::ID_SINGLE_STEP)->setCheckable(true);
-    AddCommand(play, tr("Step Forward"), cmd::ID_STEP_FORWARD, QKeySequence(Qt::Key_Greater));
-    AddCommand(play, tr("Step Backward"), cmd::ID_STEP_BACKWARD, QKeySequence(Qt::Key_Less));
-    m_actions[cmd::ID_PLAY_ONCE]->setCheckable(true);
-    m_actions[cmd::ID_PLAY_LOOP]->setCheckable(true);
+    AddCommand(play, tr("Single Step"), editor::cmd::ID_SINGLE_STEP)->setCheckable(true);
+    AddCommand(play, tr("Step Forward"), editor::cmd::ID_STEP_FORWARD, QKeySequence(Qt::Key_Greater));
+    AddCommand(play, tr("Step Backward"), editor::cmd::ID_STEP_BACKWARD, QKeySequence(Qt::Key_Less));
+    m_actions[editor::cmd::ID_PLAY_ONCE]->setCheckable(true);
+    m_actions[editor::cmd::ID_PLAY_LOOP]->setCheckable(true);
     connect(play, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     // Esc stops a preview; the action is enabled only while one plays, so Esc reaches the tools
     // at every other time.
-    AddCommand(nullptr, tr("Esc Stop"), cmd::ID_ESC_STOP, QKeySequence(Qt::Key_Escape));
+    AddCommand(nullptr, tr("Esc Stop"), editor::cmd::ID_ESC_STOP, QKeySequence(Qt::Key_Escape));
 
     // The navigation strip: first, one back, one on, last, and the key-frame field.
     QToolBar* nav = addToolBar(tr("Navigation"));
     nav->setObjectName("NavBar");
-    AddCommand(nullptr, tr("First Key Frame"), cmd::ID_FIRST_KEY_FRAME);
-    AddCommand(nullptr, tr("Previous Key Frame"), cmd::ID_PREVIOUS_KEY_FRAME);
-    AddCommand(nullptr, tr("Next Key Frame"), cmd::ID_NEXT_KEY_FRAME);
-    AddCommand(nullptr, tr("Last Key Frame"), cmd::ID_LAST_KEY_FRAME);
-    m_actions[cmd::ID_FIRST_KEY_FRAME]->setIconText("|<");
-    m_actions[cmd::ID_PREVIOUS_KEY_FRAME]->setIconText("<");
-    m_actions[cmd::ID_NEXT_KEY_FRAME]->setIconText(">");
-    m_actions[cmd::ID_LAST_KEY_FRAME]->setIconText(">|");
-    nav->addAction(m_actions[cmd::ID_FIRST_KEY_FRAME]);
-    nav->addAction(m_actions[cmd::ID_PREVIOUS_KEY_FRAME]);
-    nav->addAction(m_actions[cmd::ID_NEXT_KEY_FRAME]);
-    nav->addAction(m_actions[cmd::ID_LAST_KEY_FRAME]);
+    AddCommand(nullptr, tr("First Key Frame"), editor::cmd::ID_FIRST_KEY_FRAME);
+    AddCommand(nullptr, tr("Previous Key Frame"), editor::cmd::ID_PREVIOUS_KEY_FRAME);
+    AddCommand(nullptr, tr("Next Key Frame"), editor::cmd::ID_NEXT_KEY_FRAME);
+    AddCommand(nullptr, tr("Last Key Frame"), editor::cmd::ID_LAST_KEY_FRAME);
+    m_actions[editor::cmd::ID_FIRST_KEY_FRAME]->setIconText("|<");
+    m_actions[editor::cmd::ID_PREVIOUS_KEY_FRAME]->setIconText("<");
+    m_actions[editor::cmd::ID_NEXT_KEY_FRAME]->setIconText(">");
+    m_actions[editor::cmd::ID_LAST_KEY_FRAME]->setIconText(">|");
+    nav->addAction(m_actions[editor::cmd::ID_FIRST_KEY_FRAME]);
+    nav->addAction(m_actions[editor::cmd::ID_PREVIOUS_KEY_FRAME]);
+    nav->addAction(m_actions[editor::cmd::ID_NEXT_KEY_FRAME]);
+    nav->addAction(m_actions[editor::cmd::ID_LAST_KEY_FRAME]);
     m_pFrameField = new QLabel(nav);
     m_pFrameField->setObjectName("KeyFrameField");
     m_pFrameField->setMinimumWidth(100);
@@ -148,7 +148,7 @@ app::ScreenRect CMainFrame::WorkArea() const {
 }
 
 void CMainFrame::OnCommand(int commandId) {
-    if (commandId == cmd::ID_FILE_EXIT) {
+    if (commandId == editor::cmd::ID_FILE_EXIT) {
         close();
         return;
     }

@@ -11,35 +11,35 @@ using Commands = DocTest;
 TEST_F(Commands, SaveUsesTheDocumentsNameAndSaveAsAsks) {
     auto doc = NewDoc();
     m_host.QueueFileAnswer(Path("named.fun"));
-    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE));
+    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, editor::cmd::ID_FILE_SAVE));
     EXPECT_EQ(doc->GetPathName(), Path("named.fun"));
     size_t prompts = m_host.FilePrompts().size();
     AddFrame(*doc, 1);
-    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE));
+    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, editor::cmd::ID_FILE_SAVE));
     EXPECT_EQ(m_host.FilePrompts().size(), prompts);
     m_host.QueueFileAnswer(Path("copy.fun"));
-    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, cmd::ID_FILE_SAVE_AS));
+    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, editor::cmd::ID_FILE_SAVE_AS));
     EXPECT_EQ(m_host.FilePrompts().back().prompt.defaultName, "named.fun");
     EXPECT_EQ(doc->GetPathName(), Path("copy.fun"));
 
     AddFrame(*doc, 1);
     EXPECT_EQ(doc->GetKeyFrameCount(), 3);
     m_host.QueueFileAnswer(Path("named.fun"));
-    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, cmd::ID_FILE_OPEN));
+    EXPECT_TRUE(editor::ExecuteDocumentCommand(*doc, editor::cmd::ID_FILE_OPEN));
     EXPECT_EQ(doc->GetKeyFrameCount(), 2);
     EXPECT_EQ(doc->GetPathName(), Path("named.fun"));
 }
 
 TEST_F(Commands, DisabledWhileANestedMovieIsCurrent) {
     auto doc = NewDoc();
-    EXPECT_TRUE(editor::IsDocumentCommandEnabled(*doc, cmd::ID_EXPORT_AS_SWF));
+    EXPECT_TRUE(editor::IsDocumentCommandEnabled(*doc, editor::cmd::ID_EXPORT_AS_SWF));
     CFunMovieHolder holder(MakeMovie());
     holder.AddRef();
     {
         CurrentSceneGuard guard(*doc);
         guard.SelectScene(&holder);
-        EXPECT_FALSE(editor::IsDocumentCommandEnabled(*doc, cmd::ID_EXPORT_AS_SWF));
-        EXPECT_FALSE(editor::ExecuteDocumentCommand(*doc, cmd::ID_FILE_NEW));
+        EXPECT_FALSE(editor::IsDocumentCommandEnabled(*doc, editor::cmd::ID_EXPORT_AS_SWF));
+        EXPECT_FALSE(editor::ExecuteDocumentCommand(*doc, editor::cmd::ID_FILE_NEW));
     }
     EXPECT_FALSE(editor::IsDocumentCommandEnabled(*doc, 12345));
     holder.Release();

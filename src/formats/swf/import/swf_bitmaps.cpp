@@ -1,11 +1,9 @@
 #include "formats/swf/import/swf_bitmaps.h"
 
-#include <jpeglib.h>
-
 #include <csetjmp>
-#include <cstdio>
 #include <new>
 
+#include "formats/image/jpeg_failure.h"
 #include "formats/swf/import/inflate.h"
 
 namespace glim::swf::import {
@@ -26,32 +24,6 @@ bool Fits(long long width, long long height) {
 uint64_t InflatedBound(size_t compressed) { return static_cast<uint64_t>(compressed) * 1032u + 1024u; }
 
 // ---- JPEG ---------------------------------------------------------------------
-
-struct JpegFailure {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    char text[JMSG_LENGTH_MAX];
-};
-
-void JpegFatal(j_common_ptr cinfo) {
-    auto* failure = reinterpret_cast<JpegFailure*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, failure->text);
-    std::longjmp(failure->jump, 1);
-}
-
-// Warnings (data cut short, a stray marker) still give the picture as far as it goes.
-void JpegWarning(j_common_ptr, int) {}
-
-// A progressive image may ask for any number of scans; more than real images use is refused.
-void JpegProgress(j_common_ptr cinfo) {
-    constexpr int kMaxScans = 1000;
-    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (cinfo->is_decompressor && d->input_scan_number > kMaxScans) {
-        auto* failure = reinterpret_cast<JpegFailure*>(cinfo->err);
-        std::snprintf(failure->text, sizeof failure->text, "too many scans");
-        std::longjmp(failure->jump, 1);
-    }
-}
 
 // Data from before SWF 8 may begin with an end marker and a start marker
 // ahead of its real start.
@@ -87,12 +59,8 @@ bool DecodeSwfJpeg(std::span<const uint8_t> tables, std::span<const uint8_t> jpe
     if (jpeg.size() < 4) return Fail(error, kJpegDataErrorMessage);
     jpeg_decompress_struct c;
     JpegFailure failure;
-    failure.text[0] = '\0';
-    c.err = jpeg_std_error(&failure.mgr);
-    failure.mgr.error_exit = JpegFatal;
-    failure.mgr.emit_message = JpegWarning;
     jpeg_progress_mgr progress;
-    progress.progress_monitor = JpegProgress;
+    PrepareJpegFailure(c, failure, progress);
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&c);
         out = SwfPicture{};
