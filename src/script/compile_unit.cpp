@@ -123,7 +123,7 @@ AsExpression* AsCompileUnit::CreateBuiltinCallNode(int, AsExpression*, const AsA
 
 int AsCompileUnit::SwfVersion() const { return m_nSwfVersion > 0 ? m_nSwfVersion : m_pDocument->GetWriterSwfVersion(); }
 
-void AsCompileUnit::ReportError(int line, int messageId) { ReportErrorText(line, AsMessageText(messageId)); }
+void AsCompileUnit::ReportError(int line, AsMessageId messageId) { ReportErrorText(line, AsMessageText(messageId)); }
 
 void AsCompileUnit::ReportErrorText(int line, const std::string& text) {
     if (m_bError) return;

@@ -123,7 +123,7 @@ public:
     const std::string& ErrorText() const { return m_strErrorText; }
 
     // Reports the first error: shows "Line N: text" and sets the error flag.
-    void ReportError(int line, int messageId);
+    void ReportError(int line, AsMessageId messageId);
     void ReportErrorText(int line, const std::string& text);
     // Warnings are accepted and dropped.
     void Warning(int, const std::string&) {}

@@ -63,8 +63,8 @@ private:
     const std::string& NextText(int* line = nullptr);
     int PeekLine();
     bool Failed() const { return m_Unit.HasError(); }
-    void Error(int messageId);  // at the lexer's current line
-    void ErrorAt(int line, int messageId);
+    void Error(AsMessageId messageId);  // at the lexer's current line
+    void ErrorAt(int line, AsMessageId messageId);
     bool Enter();  // false (and an error) when nested too deeply
     void Leave() { --m_nNesting; }
     AsExpression* Checked(AsExpression* e);  // error when the tree is too deep
@@ -96,7 +96,7 @@ private:
     const AsVariableList* ParseVariableList(bool inFor);
     void ExpectSemicolon();
     // Consumes the token, or reports the message; false on the report.
-    bool ExpectToken(Token token, int messageId);
+    bool ExpectToken(Token token, AsMessageId messageId);
     // An expression or statement that must be there: null after an error (reported once).
     AsExpression* RequireExpression();
     AsStatement* RequireStatement();

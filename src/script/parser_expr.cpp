@@ -144,7 +144,7 @@ namespace {
 
 struct BinaryLevel {
     ExprKind kind;
-    int missingMessage;
+    AsMessageId missingMessage;
 };
 
 // Lowest precedence first.

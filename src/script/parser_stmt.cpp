@@ -39,9 +39,9 @@ AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStateme
     return New<AsStatementList>(line, items, count);
 }
 
-void AsParser::Error(int messageId) { m_Unit.ReportError(m_Lexer.CurrentLine(), messageId); }
+void AsParser::Error(AsMessageId messageId) { m_Unit.ReportError(m_Lexer.CurrentLine(), messageId); }
 
-void AsParser::ErrorAt(int line, int messageId) { m_Unit.ReportError(line, messageId); }
+void AsParser::ErrorAt(int line, AsMessageId messageId) { m_Unit.ReportError(line, messageId); }
 
 bool AsParser::Enter() {
     if (++m_nNesting > kMaxNesting) {
@@ -60,7 +60,7 @@ AsExpression* AsParser::Checked(AsExpression* e) {
     return e;
 }
 
-bool AsParser::ExpectToken(Token token, int messageId) {
+bool AsParser::ExpectToken(Token token, AsMessageId messageId) {
     if (Peek() != token) {
         Error(messageId);
         return false;
@@ -508,7 +508,7 @@ AsStatement* AsParser::ParseOnHandler(bool clip) {
     if (!ExpectToken(Token::LParen, kMsgExpectingLeftParen)) return nullptr;
     StackMark<const std::string*> events(m_NameStack);
     int keyCode = -1;
-    int wrongEvent = clip ? kMsgExpectingClipEventName : kMsgExpectingButtonEvent;
+    const AsMessageId wrongEvent = clip ? kMsgExpectingClipEventName : kMsgExpectingButtonEvent;
     while (Peek() != Token::RParen) {
         Token tok = Next();
         const char* name = clip ? ClipEventName(tok) : ButtonEventName(tok);
