@@ -127,10 +127,9 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
                                                        : nullptr;
             if (!E || !later) continue;
             const ShapeByFrame& L = *later;
-            double a1 = E->GetTransformValue1(), d1 = E->GetTransformValue2(), b1 = E->GetTransformValue3(),
-                   c1 = E->GetTransformValue4();
-            double a2 = L.GetTransformValue1(), d2 = L.GetTransformValue2(), b2 = L.GetTransformValue3(),
-                   c2 = L.GetTransformValue4();
+            const AffineF t1 = E->InstanceTransform(), t2 = L.InstanceTransform();
+            double a1 = t1.a, d1 = t1.d, b1 = t1.b, c1 = t1.c;
+            double a2 = t2.a, d2 = t2.d, b2 = t2.b, c2 = t2.c;
             double det1 = a1 * d1 - b1 * c1, det2 = a2 * d2 - b2 * c2;
             // Only pure rotations (no skew, no scaling) qualify.
             if (!(std::fabs(b1 + c1) < 0.05 && std::fabs(b2 + c2) < 0.05 && std::fabs(b1) <= 1.05 &&

@@ -11,12 +11,9 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
     if (!parent) return;
     SwfShapePlacement place;
     if (state.Is(KindTrait::Symbol)) {
-        place.transform = AffineF{state.GetSymbolStateSc(),
-                                  state.GetSymbolStateCos(),
-                                  state.GetSymbolStateSin(),
-                                  state.GetSymbolStateSy(),
-                                  state.GetX(),
-                                  state.GetY()};
+        place.transform = state.InstanceTransform();
+        place.transform.tx = state.GetX();
+        place.transform.ty = state.GetY();
     }
     if (parent->HasShadow()) {
         SwfShapePlacement shadow = place;

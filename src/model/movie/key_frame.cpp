@@ -478,12 +478,7 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* pare
 ShapeTransformRecord& CKeyFrame::GetSingleShapeTransform(ShapeTransformRecord& r) const {
     if (ShapeByFrame* s = GetSingleSelectedShape()) {
         r.hasShape = true;
-        r.transform = AffineF{s->GetTransformValue1(),
-                              s->GetTransformValue3(),
-                              s->GetTransformValue4(),
-                              s->GetTransformValue2(),
-                              0.0f,
-                              0.0f};
+        r.transform = s->InstanceTransform();
     } else {
         r = ShapeTransformRecord{};
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/memory/object_pool.h"
+#include "geom/affine.h"
 #include "geom/geom_types.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_fwd.h"
@@ -365,12 +366,10 @@ public:
 
     // ==== SWF placement (read by export/swf/state_placement) ====
 
-    // Instance transform of a symbol state (scale x, scale y, two rotation
-    // terms); other states are placed untransformed.
-    virtual float GetSymbolStateSc() const { return 1.0f; }
-    virtual float GetSymbolStateSy() const { return 1.0f; }
-    virtual float GetSymbolStateCos() const { return 0.0f; }
-    virtual float GetSymbolStateSin() const { return 0.0f; }
+    // Instance transform of a symbol state, its linear part alone (the
+    // translation is the position); other states are placed untransformed.
+    virtual AffineF InstanceTransform() const { return {}; }
+    virtual void SetInstanceTransform(const AffineF& /*linear*/) {}
 
     // ==== Position and transforms ====
 
@@ -421,16 +420,6 @@ public:
     virtual void RotateFrom(const ShapeByFrame* /*prev*/, float /*left*/, float /*right*/, float /*top*/,
                             float /*bottom*/, float /*sine*/, float /*cosine*/, float /*pivotFx*/, float /*pivotFy*/) {}
     virtual void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy);
-
-    // Transform terms (identity 1, 1, 0, 0); set on symbol states only.
-    virtual float GetTransformValue1() const { return 1.0f; }
-    virtual float GetTransformValue2() const { return 1.0f; }
-    virtual float GetTransformValue3() const { return 0.0f; }
-    virtual float GetTransformValue4() const { return 0.0f; }
-    virtual void SetTransformValue1(float) {}
-    virtual void SetTransformValue2(float) {}
-    virtual void SetTransformValue3(float) {}
-    virtual void SetTransformValue4(float) {}
 
     // ---- fill and outline ----
     // Bitmap-fill placement of the kinds with a bitmap fill.

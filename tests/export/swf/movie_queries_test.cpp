@@ -34,10 +34,7 @@ public:
         SetX(static_cast<float>(x));
         SetY(static_cast<float>(y));
     }
-    float GetTransformValue1() const override { return m_a; }
-    float GetTransformValue2() const override { return m_d; }
-    float GetTransformValue3() const override { return m_b; }
-    float GetTransformValue4() const override { return m_c; }
+    AffineF InstanceTransform() const override { return {m_a, m_b, m_c, m_d, 0.0f, 0.0f}; }
     float m_a, m_d, m_b, m_c;
 };
 

@@ -34,10 +34,7 @@ constexpr KindInfo kTestSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait:
 class SymbolState : public ShapeByFrame {
 public:
     KindId Kind() const override { return &kTestSymbolKind; }
-    float GetSymbolStateSc() const override { return 2.0f; }
-    float GetSymbolStateSy() const override { return 3.0f; }
-    float GetSymbolStateCos() const override { return 0.5f; }
-    float GetSymbolStateSin() const override { return -0.5f; }
+    AffineF InstanceTransform() const override { return {2.0f, 0.5f, -0.5f, 3.0f, 0.0f, 0.0f}; }
 };
 
 TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {

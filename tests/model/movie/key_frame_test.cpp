@@ -304,14 +304,11 @@ TEST(KeyFrameShapes, TopLevelNeighboursOfTheNavigationPosition) {
 constexpr KindInfo kTreeKind{"TestTree", "TestTreeByFrame", KindTrait::TreeShape};
 
 TEST(KeyFrameShapes, SingleShapeTransformIsTheSelectedStatesInstanceTransform) {
-    // The state's four values are scale x, scale y, then the two rotate-skew terms.
+    // The record copies the state's transform: scale x, rotate-skew 0, rotate-skew 1, scale y.
     struct Transformed : TestShape {
         using TestShape::TestShape;
         KindId Kind() const override { return &kTreeKind; }  // a shape the selection queries count
-        float GetTransformValue1() const override { return 2.0f; }
-        float GetTransformValue2() const override { return 3.0f; }
-        float GetTransformValue3() const override { return 0.5f; }
-        float GetTransformValue4() const override { return -0.25f; }
+        AffineF InstanceTransform() const override { return {2.0f, 0.5f, -0.25f, 3.0f, 0.0f, 0.0f}; }
     };
     MovieFixture f(1);
     CKeyFrame* kf = f.Frame(0);

@@ -47,8 +47,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(plain.IsClosedShape(), 1);
     EXPECT_EQ(plain.IndexOfVertex(nullptr), -1);
     EXPECT_EQ(plain.Outline(), nullptr);  // no point work
-    EXPECT_FLOAT_EQ(plain.GetTransformValue1(), 1.0f);
-    EXPECT_FLOAT_EQ(plain.GetTransformValue3(), 0.0f);
+    EXPECT_TRUE(plain.InstanceTransform().IsIdentity());
     std::string svg;
     EXPECT_EQ(plain.WriteSvg(svg), 1);
     EXPECT_TRUE(svg.empty());
