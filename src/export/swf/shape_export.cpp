@@ -233,8 +233,9 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.border = RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()));
     st.gradient = state.GetGradient();
     st.bitmap = FillBitmapOf(state);
-    st.bitmapOriginX = state.GetBitmapOriginX();
-    st.bitmapOriginY = state.GetBitmapOriginY();
+    const AffineF fill = state.FillTransform();
+    st.bitmapOriginX = fill.tx;
+    st.bitmapOriginY = fill.ty;
     st.lineWidth = lineWidth;
     st.x = state.GetX();
     st.y = state.GetY();

@@ -366,9 +366,11 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
         ref->GetBoundsRect(B);
         const int W0 = B.Width(), H0 = B.Height();
         if (W0 != 0 && H0 != 0) {
-            const float ox = ref->GetFillOriginX(), oy = ref->GetFillOriginY();
-            SetFillOriginX(ox + f * (ox - a) + e * (b - ox));
-            SetFillOriginY(oy + h * (oy - c) + g * (d - oy));
+            const AffineF was = ref->FillTransform();
+            AffineF fill;
+            const float ox = was.tx, oy = was.ty;
+            fill.tx = ox + f * (ox - a) + e * (b - ox);
+            fill.ty = oy + h * (oy - c) + g * (d - oy);
             const float dx = W0 * f - W0 * e, dy = H0 * h - H0 * g;
             float sx = 1.0f, sy = 1.0f;
             if (std::abs(dx) > 1.0f && std::abs(dy) > 1.0f) {
@@ -379,10 +381,11 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
             } else {
                 sy = dy / H0 + 1.0f;
             }
-            SetFillScaleX(ref->GetFillScaleX() * sx);
-            SetFillScaleY(ref->GetFillScaleY() * sy);
-            SetFillSkewX(ref->GetFillSkewX() * sy);
-            SetFillSkewY(ref->GetFillSkewY() * sx);
+            fill.a = was.a * sx;
+            fill.d = was.d * sy;
+            fill.b = was.b * sy;
+            fill.c = was.c * sx;
+            SetFillTransform(fill);
         }
     }
 }
@@ -482,15 +485,12 @@ void ShapeWVByFrame::RotateFrom(const ShapeByFrame* refState, float a, float b, 
     const bool whole = IsEditable() && IsSelected();
     if (!whole) return;
     if (m_pShapeParent && m_pShapeParent->GetShapeBitmap()) {
-        const float dx = ref->GetFillOriginX() - cx, dy = ref->GetFillOriginY() - cy;
-        SetFillOriginX(cx + dx * f + dy * e);
-        SetFillOriginY(cy - dx * e + dy * f);
-        const float sx = ref->GetFillScaleX(), sy = ref->GetFillScaleY();
-        const float kx = ref->GetFillSkewX(), ky = ref->GetFillSkewY();
-        SetFillScaleX(kx * e + sx * f);
-        SetFillScaleY(-ky * e + sy * f);
-        SetFillSkewX(-sx * e + kx * f);
-        SetFillSkewY(sy * e + ky * f);
+        const AffineF was = ref->FillTransform();
+        const float dx = was.tx - cx, dy = was.ty - cy;
+        const float sx = was.a, sy = was.d;
+        const float kx = was.b, ky = was.c;
+        SetFillTransform({kx * e + sx * f, -sx * e + kx * f, sy * e + ky * f, -ky * e + sy * f, cx + dx * f + dy * e,
+                          cy - dx * e + dy * f});
     } else if (CGradient* gr = GetGradient()) {
         const CGradient* rg = ref->GetGradient();
         if (!rg) return;

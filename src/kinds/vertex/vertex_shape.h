@@ -224,26 +224,6 @@ public:
     void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) override;
     void ClearOutlineBody() override { m_nLineStyle = 0; }
 
-    // ==== Fill transform terms ====
-
-    // Fill transform of the kinds with a bitmap fill (identity otherwise).
-    virtual float GetFillScaleX() const { return 1.0f; }
-    virtual float GetFillScaleY() const { return 1.0f; }
-    virtual float GetFillSkewX() const { return 0.0f; }
-    virtual float GetFillSkewY() const { return 0.0f; }
-    virtual float GetFillOriginX() const { return 0.0f; }
-    virtual float GetFillOriginY() const { return 0.0f; }
-    virtual void SetFillScaleX(float) {}
-    virtual void SetFillScaleY(float) {}
-    virtual void SetFillSkewX(float) {}
-    virtual void SetFillSkewY(float) {}
-    virtual void SetFillOriginX(float) {}
-    virtual void SetFillOriginY(float) {}
-    // The same terms as one matrix: the scales (a, d), the skews (b, c) and the origin (tx, ty).
-    AffineF FillTransform() const {
-        return {GetFillScaleX(), GetFillSkewX(), GetFillSkewY(), GetFillScaleY(), GetFillOriginX(), GetFillOriginY()};
-    }
-
     // ==== Fields ====
 
     // ---- fields ----

@@ -580,32 +580,25 @@ double CTweenShapeWV::FillAngleAt(float t) const {
     return m_fFillAngleStart + t * diff;
 }
 
-CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
+AffineF CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
     const float t = Fraction(step);
     const AffineF s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    FillTransform f;
+    AffineF f;
     if (m_bRotatingFill) {
         const double angle = FillAngleAt(t);
-        f.scaleX = f.scaleY = Fixed(static_cast<float>(std::cos(angle)), fixed);
-        f.skewX = Fixed(static_cast<float>(std::sin(angle)), fixed);
-        f.skewY = -f.skewX;
+        f.a = f.d = Fixed(static_cast<float>(std::cos(angle)), fixed);
+        f.b = Fixed(static_cast<float>(std::sin(angle)), fixed);
+        f.c = -f.b;
     } else {
-        f.scaleX = Fixed(s.a + t * (e.a - s.a), fixed);
-        f.scaleY = Fixed(s.d + t * (e.d - s.d), fixed);
-        f.skewX = Fixed(s.b + t * (e.b - s.b), fixed);
-        f.skewY = Fixed(s.c + t * (e.c - s.c), fixed);
+        f.a = Fixed(s.a + t * (e.a - s.a), fixed);
+        f.d = Fixed(s.d + t * (e.d - s.d), fixed);
+        f.b = Fixed(s.b + t * (e.b - s.b), fixed);
+        f.c = Fixed(s.c + t * (e.c - s.c), fixed);
     }
-    f.originX = Fixed(s.tx + t * (e.tx - s.tx), fixed);
-    f.originY = Fixed(s.ty + t * (e.ty - s.ty), fixed);
+    f.tx = Fixed(s.tx + t * (e.tx - s.tx), fixed);
+    f.ty = Fixed(s.ty + t * (e.ty - s.ty), fixed);
     return f;
 }
-
-float CTweenShapeWV::GetFillScaleXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleX; }
-float CTweenShapeWV::GetFillScaleYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleY; }
-float CTweenShapeWV::GetFillSkewXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewX; }
-float CTweenShapeWV::GetFillSkewYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewY; }
-float CTweenShapeWV::GetFillOriginXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originX; }
-float CTweenShapeWV::GetFillOriginYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originY; }
 
 // ---- change test ------------------------------------------------------------
 
@@ -768,9 +761,9 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
         out.gradient = m_pEndGradient;
     else
         out.gradient = start->GetGradient();
-    const FillTransform fill = GetFillTransformAt(step);
-    out.fillOriginX = fill.originX;
-    out.fillOriginY = fill.originY;
+    const AffineF fill = GetFillTransformAt(step);
+    out.fillOriginX = fill.tx;
+    out.fillOriginY = fill.ty;
 
     // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
@@ -819,13 +812,7 @@ void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) con
         const CGradient* own = m_pStart->GetGradient();
         state.SetGradient(own ? own->Clone() : nullptr);
     }
-    const FillTransform fill = GetFillTransformAt(step);
-    state.SetFillScaleX(fill.scaleX);
-    state.SetFillScaleY(fill.scaleY);
-    state.SetFillSkewX(fill.skewX);
-    state.SetFillSkewY(fill.skewY);
-    state.SetFillOriginX(fill.originX);
-    state.SetFillOriginY(fill.originY);
+    state.SetFillTransform(GetFillTransformAt(step));
 }
 
 bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const {

@@ -117,8 +117,10 @@ int ShapeByFrame::MoveBy(float dx, float dy) {
     m_fX += dx;
     m_fY += dy;
     if (m_pShapeParent && m_pShapeParent->GetShapeBitmap()) {
-        SetBitmapOriginX(GetBitmapOriginX() + dx);
-        SetBitmapOriginY(GetBitmapOriginY() + dy);
+        AffineF fill = FillTransform();
+        fill.tx += dx;
+        fill.ty += dy;
+        SetFillTransform(fill);
     }
     return (dx != 0.0f || dy != 0.0f) ? 1 : 0;
 }

@@ -290,7 +290,6 @@ public:
 
     // Slant (1), squish (3) and perspective (4) of the transform trackers.
     virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
-    virtual void SetBitmapMatrixIdentity() {}
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
     int RememberButtonPosition();
@@ -422,11 +421,10 @@ public:
     virtual void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy);
 
     // ---- fill and outline ----
-    // Bitmap-fill placement of the kinds with a bitmap fill.
-    virtual float GetBitmapOriginX() const { return 0.0f; }
-    virtual float GetBitmapOriginY() const { return 0.0f; }
-    virtual void SetBitmapOriginX(float) {}
-    virtual void SetBitmapOriginY(float) {}
+    // Bitmap-fill transform of the kinds with a bitmap fill (the identity
+    // otherwise): scales a and d, skews b and c, origin tx and ty.
+    virtual AffineF FillTransform() const { return {}; }
+    virtual void SetFillTransform(const AffineF& /*fill*/) {}
 
     // ---- default state queries (overridden by the kinds that have them) ----
     float GetRotationX() const { return m_fRotX; }

@@ -44,8 +44,11 @@ void ShapeByFrame::MatchPositionOf(const ShapeByFrame* saved, float dx, float dy
     if (!saved) return;
     SetX(saved->m_fX + dx);
     SetY(saved->m_fY + dy);
-    SetBitmapOriginX(saved->GetBitmapOriginX() + dx);
-    SetBitmapOriginY(saved->GetBitmapOriginY() + dy);
+    AffineF fill = FillTransform();
+    const AffineF was = saved->FillTransform();
+    fill.tx = was.tx + dx;
+    fill.ty = was.ty + dy;
+    SetFillTransform(fill);
 }
 
 int ShapeByFrame::TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* v,
@@ -76,11 +79,9 @@ int ShapeByFrame::ResetFillOrigin(CShapeParent* parent) {
 }
 
 int ShapeByFrame::ResetFillOrigin() {
-    SetBitmapMatrixIdentity();
     RectI r;
     GetBoundsRect(r);
-    SetBitmapOriginX(static_cast<float>(r.left));
-    SetBitmapOriginY(static_cast<float>(r.top));
+    SetFillTransform(AffineF::Translation(static_cast<float>(r.left), static_cast<float>(r.top)));
     return 1;
 }
 

@@ -274,14 +274,14 @@ TEST(VertexEditing, ExtendFromEnds) {
 TEST(VertexEditing, NSidedCopiesForAnotherParent) {
     Shape s({{0, 0}, {10, 0}, {10, 10}});
     s.state.SetGradient(std::make_unique<CGradient>());
-    s.state.m_fBmpTranslateX = 4;
+    s.state.m_BitmapFill.tx = 4;
     NSidedShape other("other", 1);
     std::unique_ptr<NSidedByFrame> c(s.state.CloneIntoParent(&other));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetShapeParent(), &other);
     ASSERT_NE(c->GetGradient(), nullptr);
     EXPECT_NE(c->GetGradient(), s.state.GetGradient());
-    EXPECT_FLOAT_EQ(c->m_fBmpTranslateX, 4.0f);
+    EXPECT_FLOAT_EQ(c->m_BitmapFill.tx, 4.0f);
     EXPECT_EQ(other.GetVertexParentCount(), 3);
     std::unique_ptr<NSidedByFrame> f(s.state.CloneForNewParent());
     EXPECT_EQ(f->GetShapeParent(), &s.parent);
@@ -418,11 +418,11 @@ TEST(VertexTransforms, FillFollowsScaleAndRotate) {
     s.state.CopyTo(&ref);
     // Only the right edge moves by more than a pixel: ScaleX and skew y change.
     s.state.ScaleFrom(&ref, 0, 100, 0, 50, 0, 0.5f, 0, 0);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpScaleX, 1.5f);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpScaleY, 1.0f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.a, 1.5f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.d, 1.0f);
     s.state.RotateFrom(&ref, 0, 100, 0, 50, 1, 0, 0, 0);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpScaleX, 0.0f);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpRotateSkew0, -1.0f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.a, 0.0f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.b, -1.0f);
     s.parent.SetShapeBitmap(nullptr);
     EXPECT_EQ(doc.bitmaps[0]->GetUseCount(), 0);
 }
@@ -490,32 +490,32 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
     parent.SetShapeBitmap(&bmp);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
     for (PointF p : {PointF{0, 0}, PointF{100, 0}, PointF{100, 50}, PointF{0, 50}}) s.AddLineVertexAt(p.x, p.y, 0);
-    s.m_fBmpTranslateX = 10;
+    s.m_BitmapFill.tx = 10;
     NSidedByFrame start;
     start.SetShapeParent(&parent);
     s.CopyTo(&start);
     // Not selected: nothing.
     s.ScaleBitmapFill(&start, 0, 100, 0, 50, 0, 0.5f, 0, 0);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.a, 1.0f);
     s.Select();
     // Only the right side moves: ScaleX and RotateSkew1 change.
-    s.m_fBmpRotateSkew1 = start.m_fBmpRotateSkew1 = 0.25f;
+    s.m_BitmapFill.c = start.m_BitmapFill.c = 0.25f;
     for (int step = 1; step <= 10; ++step) s.ScaleBitmapFill(&start, 0, 100, 0, 50, 0, 0.05f * step, 0, 0);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 1.5f);
-    EXPECT_FLOAT_EQ(s.m_fBmpRotateSkew1, 0.375f);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleY, 1.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 15.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.a, 1.5f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.c, 0.375f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.d, 1.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 15.0f);
     // A quarter turn about the box centre.
     s.RotateBitmapFill(ed, &start, 0, 100, 0, 50, 1.0f, 0.0f, 0.5f, 0.5f);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 0.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpRotateSkew0, -1.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 50.0f - 25.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateY, 25.0f + 40.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.a, 0.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.b, -1.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 50.0f - 25.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.ty, 25.0f + 40.0f);
     s.MoveBitmapFill(ed, &start, 3, 4);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 13.0f);
     ed.pointsEdited = 1;
     s.MoveBitmapFill(ed, &start, 30, 40);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 13.0f);
     ed.pointsEdited = 0;
 
     // Gradients: centre and matrix; a radial gradient keeps its matrix on a turn.

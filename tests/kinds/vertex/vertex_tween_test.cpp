@@ -297,8 +297,8 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder) {
     g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 255, 0), 1.0f, 40));
     const CGradient* given = g.get();
     a.SetGradient(std::move(g));
-    a.SetFillScaleX(1.5f);
-    b.SetFillSkewY(0.25f);
+    a.SetFillTransform({1.5f, 0, 0, 1, 0, 0});
+    b.SetFillTransform({1, 0, 0.25f, 1, 0, 0});
     b.SetBorderTrans(60);
     b.SetBorderWidth(5);
     CTweenShapeWV t(nullptr, 1, 0, &a, 4, &b, 0);
@@ -319,12 +319,7 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder) {
         EXPECT_EQ(got->GetBorderColor(), want->GetBorderColor()) << step;
         EXPECT_EQ(got->GetBorderWidth(), want->GetBorderWidth()) << step;
         EXPECT_EQ(got->GetBorderTrans(), want->GetBorderTrans()) << step;
-        EXPECT_EQ(got->GetFillScaleX(), want->GetFillScaleX()) << step;
-        EXPECT_EQ(got->GetFillScaleY(), want->GetFillScaleY()) << step;
-        EXPECT_EQ(got->GetFillSkewX(), want->GetFillSkewX()) << step;
-        EXPECT_EQ(got->GetFillSkewY(), want->GetFillSkewY()) << step;
-        EXPECT_EQ(got->GetFillOriginX(), want->GetFillOriginX()) << step;
-        EXPECT_EQ(got->GetFillOriginY(), want->GetFillOriginY()) << step;
+        EXPECT_EQ(got->FillTransform(), want->FillTransform()) << step;
         ASSERT_EQ(got->GetGradient() != nullptr, want->GetGradient() != nullptr) << step;
         if (want->GetGradient()) {
             ASSERT_EQ(got->GetGradient()->GetBandCount(), want->GetGradient()->GetBandCount()) << step;
@@ -505,30 +500,24 @@ TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices) {
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
     auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
     // The end fill is the start fill turned a quarter.
-    b.SetFillScaleX(0);
-    b.SetFillScaleY(0);
-    b.SetFillSkewX(1);
-    b.SetFillSkewY(-1);
+    b.SetFillTransform({0, 1, -1, 0, 0, 0});  // scales 0, skew x 1, skew y -1
     CTweenShapeWV t(nullptr, 1, 0, &a, 1, &b, 0);
     t.Build();
     ASSERT_TRUE(t.IsRotatingFill());
     const float h = static_cast<float>(std::sqrt(0.5));
-    EXPECT_NEAR(t.GetFillScaleXAt(1), h, 1e-5);
-    EXPECT_NEAR(t.GetFillSkewXAt(1), h, 1e-5);
-    EXPECT_NEAR(t.GetFillSkewYAt(1), -h, 1e-5);
-    EXPECT_NEAR(t.GetFillScaleXAt(2, 1), 0.0f, 1.0f);
+    EXPECT_NEAR(t.GetFillTransformAt(1).a, h, 1e-5);
+    EXPECT_NEAR(t.GetFillTransformAt(1).b, h, 1e-5);
+    EXPECT_NEAR(t.GetFillTransformAt(1).c, -h, 1e-5);
+    EXPECT_NEAR(t.GetFillTransformAt(2, 1).a, 0.0f, 1.0f);
     EXPECT_EQ(t.ChangesOverSteps(), 1);
 
     // A fill that changes its determinant is interpolated entry by entry.
-    b.SetFillSkewY(0);
-    b.SetFillScaleX(2);
-    b.SetFillScaleY(1);
-    b.SetFillSkewX(0);
+    b.SetFillTransform({2, 0, 0, 1, 0, 0});
     CTweenShapeWV plain(nullptr, 1, 0, &a, 1, &b, 0);
     plain.Build();
     EXPECT_FALSE(plain.IsRotatingFill());
-    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1), 1.5f);
-    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1, 1), 1.5f * 65536);
+    EXPECT_FLOAT_EQ(plain.GetFillTransformAt(1).a, 1.5f);
+    EXPECT_FLOAT_EQ(plain.GetFillTransformAt(1, 1).a, 1.5f * 65536);
 }
 
 // ---- cubic tween -------------------------------------------------------------
