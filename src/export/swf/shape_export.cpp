@@ -14,11 +14,7 @@ namespace glim::swf {
 
 namespace {
 
-RectI BoundsOf(const ShapeByFrame& state) {
-    RectI r;
-    state.GetBoundsRect(r);
-    return r;
-}
+RectI BoundsOf(const ShapeByFrame& state) { return state.Bounds(); }
 
 FillStyle GradientFill(const CGradient& g, const RectI& box, const ShapeStateExport& how) {
     double W = box.Width(), H = box.Height();

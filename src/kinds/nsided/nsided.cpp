@@ -137,8 +137,7 @@ void DragFactors(float W, float H, float e, float f, float g, float h, float& kx
 void NSidedByFrame::ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f,
                                     float g, float h) {
     if (!start || !IsSelectable() || !IsSelected() || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
-    RectI r;
-    start->GetBoundsRect(r);
+    const RectI r = start->Bounds();
     const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
     if (W == 0.0f || H == 0.0f) return;
     const AffineF& was = start->m_BitmapFill;
@@ -155,8 +154,7 @@ void NSidedByFrame::ScaleBitmapFill(const NSidedByFrame* start, float a, float b
 
 void NSidedByFrame::ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h) {
     if (!start || !IsSelectable() || !IsSelected() || !m_pGradient || !start->m_pGradient) return;
-    RectI r;
-    start->GetBoundsRect(r);
+    const RectI r = start->Bounds();
     const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
     if (W == 0.0f || H == 0.0f) return;
     const CGradient& sg = *start->m_pGradient;

@@ -135,16 +135,16 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         st.gradient = &ramp;
         st.gradientMatrix = g->GradientTransform();
         if (identity) {
-            RectI box;
-            s.GetBoundsRect(box, PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
+            const RectI box = s.Bounds(
+                {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = zoom});
             st.box = RectI{box.left, box.top, box.right, box.bottom};
         }
     }
     // Effect marks: a dashed box around the shape.
     if (!a.noMarks && !a.maskPass && parent) {
         st.beforeBorder = [&s, &a, parent, canvas] {
-            RectI box;
-            s.GetBoundsRect(box, PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
+            const RectI box = s.Bounds(
+                {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = a.zoom});
             const int margin = Trunc(a.zoom * 4.0);
             if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
                 DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));

@@ -124,8 +124,8 @@ int ShapeWVByFrame::FindControlAt(PointI p, PointI origin, float zoom, int handl
 int ShapeWVByFrame::HitTestOutline(PointI p, PointI origin, float zoom) const {
     const int n = GetVertexCount();
     if (n == 0) return -1;
-    RectI r;
-    GetBoundsRect(r, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, zoom);
+    const RectI r =
+        Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, .zoom = zoom});
     if (!InRect(p, r.left - 3, r.top - 3, r.right + 3, r.bottom + 3)) return -1;
     const OutlineMapping m = ViewMapping(*this, origin, zoom);
     PointI cur = ViewPointOf(*m_Vertices.back(), m);
@@ -147,30 +147,26 @@ int ShapeWVByFrame::HitTestOutline(PointI p, PointI origin, float zoom) const {
 }
 
 namespace {
-struct BoundsMapping {
-    OutlineMapping m;
-    PointF pivotF;
-};
-
-OutlineMapping BoundsMap(float tx, float ty, PointF origin, float zoom, float scale, float m0, float m1, float m2,
-                         float m3, float g, float h, int intoOffset, bool truncateTranslation) {
+OutlineMapping BoundsMap(float tx, float ty, const BoundsMapping& how, bool truncateTranslation) {
     OutlineMapping m;
     m.depth = 3;
-    if (intoOffset) {
+    float g = how.offset.x, h = how.offset.y;
+    if (how.translationIntoOffset) {
         g += tx;
         h += ty;
         tx = ty = 0.0f;
     }
-    m.scale = zoom * scale;
-    m.matrix.a = m0;
-    m.matrix.d = m1;
-    m.matrix.b = m2;
-    m.matrix.c = m3;
+    const float zoom = how.zoom;
+    m.scale = zoom * how.scale;
+    m.matrix.a = how.m.a;
+    m.matrix.d = how.m.d;
+    m.matrix.b = how.m.b;
+    m.matrix.c = how.m.c;
     m.shift.x = g;
     m.shift.y = h;
     const float ptx = truncateTranslation ? std::trunc(zoom * tx) : zoom * tx;
     const float pty = truncateTranslation ? std::trunc(zoom * ty) : zoom * ty;
-    m.pivot = PointI{static_cast<int>(origin.x + ptx), static_cast<int>(origin.y + pty)};
+    m.pivot = PointI{static_cast<int>(how.origin.x + ptx), static_cast<int>(how.origin.y + pty)};
     return m;
 }
 
@@ -196,46 +192,37 @@ RectI BoxOfPoints(const std::vector<OutlinePoint>& pts) {
 
 }  // namespace
 
-int ShapeWVByFrame::GetBoundsRect(RectI& rect, PointF origin, float zoom, float scale, float m0, float m1, float m2,
-                                  float m3, float g, float h, int intoOffset) const {
-    rect = RectI{};
-    if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+RectI ShapeWVByFrame::Bounds(const BoundsMapping& how) const {
+    if (m_Vertices.empty()) return RectI{};
+    const OutlineMapping m = BoundsMap(GetX(), GetY(), how, true);
     PointI cur = ViewPointOf(*m_Vertices.front(), m);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
-    rect = BoxOfPoints(pts);
-    return 1;
+    return BoxOfPoints(pts);
 }
 
 RectI ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count) {
     RectI rect{};
-    const OutlineMapping m = BoundsMap(x, y, PointF{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
+    const OutlineMapping m = BoundsMap(x, y, BoundsMapping{}, true);
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (!OutlinePointsBox(m, vertices, count, minX, minY, maxX, maxY)) return rect;
     return WidenedBox(minX, minY, maxX, maxY);
 }
 
-int ShapeWVByFrame::GetControlBoundsRect(RectI& rect, PointF origin, float zoom, float scale, float m0, float m1,
-                                         float m2, float m3, float g, float h, int intoOffset) const {
-    rect = RectI{};
-    if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+RectI ShapeWVByFrame::ControlBounds(const BoundsMapping& how) const {
+    if (m_Vertices.empty()) return RectI{};
+    const OutlineMapping m = BoundsMap(GetX(), GetY(), how, true);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
-    rect = BoxOfPoints(pts);
-    return 1;
+    return BoxOfPoints(pts);
 }
 
-int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, PointF origin, float zoom,
-                              float scale, float m0, float m1, float m2, float m3, float g, float h,
-                              int intoOffset) const {
-    left = top = right = bottom = 0.0f;
-    if (m_Vertices.empty()) return 0;
-    OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, false);
+RectF ShapeWVByFrame::BoundsF(const BoundsMapping& how) const {
+    if (m_Vertices.empty()) return RectF{};
+    OutlineMapping m = BoundsMap(GetX(), GetY(), how, false);
     // Float points keep the untruncated translation: pass it as a float pivot.
     float tx = GetX(), ty = GetY();
-    if (intoOffset) tx = ty = 0.0f;
+    if (how.translationIntoOffset) tx = ty = 0.0f;
     m.pivot = PointI{};
     m.offset = PointI{};
     std::vector<OutlinePointF> pts;
@@ -250,18 +237,14 @@ int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bott
     }
     for (const auto& v : m_Vertices) v->AddOutlinePointsF(m, cur, pts);
     float minX = 2147483648.0f, maxX = -2147483648.0f, minY = 2147483648.0f, maxY = -2147483648.0f;
-    const float ox = origin.x + zoom * tx, oy = origin.y + zoom * ty;
+    const float ox = how.origin.x + how.zoom * tx, oy = how.origin.y + how.zoom * ty;
     for (const auto& p : pts) {
         minX = std::min(minX, p.p.x + ox);
         maxX = std::max(maxX, p.p.x + ox);
         minY = std::min(minY, p.p.y + oy);
         maxY = std::max(maxY, p.p.y + oy);
     }
-    left = minX;
-    top = minY;
-    right = maxX;
-    bottom = maxY;
-    return 1;
+    return RectF{minX, minY, maxX, maxY};
 }
 
 namespace {
@@ -362,8 +345,7 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
         Y = Y + h * (Y - c) + g * (d - Y);
     });
     if (m_pShapeParent && m_pShapeParent->GetShapeBitmap() && IsEditable() && IsSelected()) {
-        RectI B;
-        ref->GetBoundsRect(B);
+        const RectI B = ref->Bounds();
         const int W0 = B.Width(), H0 = B.Height();
         if (W0 != 0 && H0 != 0) {
             const AffineF was = ref->FillTransform();

@@ -126,18 +126,13 @@ public:
     int FindVertexAt(PointI p, PointI origin, float zoom, int handleSize) const;
     int FindControlAt(PointI p, PointI origin, float zoom, int handleSize) const;
     int HitTestOutline(PointI p, PointI origin, float zoom) const;
-    int GetBounds(float& left, float& top, float& right, float& bottom, PointF origin = {}, float zoom = 1.0f,
-                  float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
-                  float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const override;
-    int GetBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
-                      float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
-                      int translationIntoOffset = 0) const override;
-    // The bounds GetBoundsRect gives with its default arguments for a state at (x, y) whose
+    RectF BoundsF(const BoundsMapping& how = {}) const override;
+    RectI Bounds(const BoundsMapping& how = {}) const override;
+    // The bounds Bounds() gives with the plain mapping for a state at (x, y) whose
     // vertices are these (empty for none).
     static RectI BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
-    int GetControlBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
-                             float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
-                             int translationIntoOffset = 0) const;
+    // The box of the anchors and control points (the control polygon).
+    RectI ControlBounds(const BoundsMapping& how = {}) const;
     void GetXRange(float& minX, float& maxX) const;
     void GetYRange(float& minY, float& maxY) const;
     // Outline points of the whole shape in view pixels (flattening depth 3),

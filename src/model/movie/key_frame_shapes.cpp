@@ -23,8 +23,7 @@ int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass) {
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
         ShapeByFrame* s = kf.GetShape(i);
         if (!s || !pass(*s)) continue;
-        RectI b;
-        s->GetBoundsRect(b, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)});
+        const RectI b = s->Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
         r.left = std::min(r.left, b.left);
         r.top = std::min(r.top, b.top);
         r.right = std::max(r.right, b.right);
@@ -57,12 +56,11 @@ int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, PointI origin) const {
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
         if (!s || !SelectedEditable(*s)) continue;
-        float l = 0.0f, t = 0.0f, r = 0.0f, btm = 0.0f;
-        s->GetBounds(l, t, r, btm, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)});
-        b.left = std::min(b.left, l);
-        b.top = std::min(b.top, t);
-        b.right = std::max(b.right, r);
-        b.bottom = std::max(b.bottom, btm);
+        const RectF r = s->BoundsF({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
+        b.left = std::min(b.left, r.left);
+        b.top = std::min(b.top, r.top);
+        b.right = std::max(b.right, r.right);
+        b.bottom = std::max(b.bottom, r.bottom);
         any = 1;
     }
     return any;

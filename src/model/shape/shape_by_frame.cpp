@@ -98,20 +98,9 @@ void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent
     if (m_pShapeParent == oldParent && oldParent != newParent) SetShapeParent(newParent);
 }
 
-int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, PointF, float, float, float, float,
-                            float, float, float, float, int) const {
-    left = 1.0f;
-    top = 1.0f;
-    right = 2.0f;
-    bottom = 2.0f;
-    return 0;
-}
+RectI ShapeByFrame::Bounds(const BoundsMapping&) const { return RectI{1, 1, 2, 2}; }
 
-int ShapeByFrame::GetBoundsRect(RectI& rect, PointF, float, float, float, float, float, float, float, float,
-                                int) const {
-    rect = RectI{1, 1, 2, 2};
-    return 0;
-}
+RectF ShapeByFrame::BoundsF(const BoundsMapping&) const { return RectF{1.0f, 1.0f, 2.0f, 2.0f}; }
 
 int ShapeByFrame::MoveBy(float dx, float dy) {
     m_fX += dx;
@@ -135,8 +124,7 @@ namespace {
 // the value; `which`: 0 left, 1 right, 2 top, 3 bottom, 4 centre x, 5 centre y.
 int AlignTo(ShapeByFrame& s, int which, float v) {
     if (!s.IsSelectedAndEditable()) return 0;
-    RectI r;
-    s.GetBoundsRect(r);
+    const RectI r = s.Bounds();
     float cur = 0.0f;
     switch (which) {
         case 0:
@@ -188,8 +176,7 @@ void ShapeByFrame::SetPivot(float x, float y) {
 }
 
 int ShapeByFrame::ContainsPoint(float x, float y) const {
-    RectI r;
-    GetBoundsRect(r);
+    const RectI r = Bounds();
     return (x >= static_cast<float>(r.left) && x <= static_cast<float>(r.right) && y >= static_cast<float>(r.top) &&
             y <= static_cast<float>(r.bottom))
                ? 1

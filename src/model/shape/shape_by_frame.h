@@ -13,6 +13,7 @@
 #include "base/memory/object_pool.h"
 #include "geom/affine.h"
 #include "geom/geom_types.h"
+#include "model/shape/bounds_mapping.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_fwd.h"
 #include "model/shape/unset.h"
@@ -306,10 +307,7 @@ public:
 
     // Bounds with the effects applied; kinds without them answer (1, 1, 2, 2)
     // and 0 (the effect scale is 1).
-    virtual int GetEffectBoundsRect(RectI& rect) const {
-        rect = RectI{1, 1, 2, 2};
-        return 0;
-    }
+    virtual RectI EffectBounds() const { return RectI{1, 1, 2, 2}; }
     void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
 
     // ---- selection marks ----
@@ -378,17 +376,11 @@ public:
     virtual void SetX(float x) { m_fX = x; }
     virtual void SetY(float y) { m_fY = y; }
     virtual float GetWidth() const { return 0.0f; }
-    // Bounds in stage pixels for the given origin and scale; the default is
-    // the rectangle (1, 1, 2, 2).
-    // The point transform: u = (x + g) * zoom * scale, v likewise with h;
-    // X = m0 u + m3 v + zoom * tx, Y = m2 u + m1 v + zoom * ty, plus the
-    // origin. With translationIntoOffset the translation joins (g, h).
-    virtual int GetBounds(float& left, float& top, float& right, float& bottom, PointF origin = {}, float zoom = 1.0f,
-                          float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
-                          float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const;
-    virtual int GetBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
-                              float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
-                              int translationIntoOffset = 0) const;
+    // Bounds through the mapping: in whole pixels (Bounds) or keeping the
+    // fractions (BoundsF). The default is the rectangle (1, 1, 2, 2); a state
+    // without points answers the empty rectangle at 0.
+    virtual RectI Bounds(const BoundsMapping& how = {}) const;
+    virtual RectF BoundsF(const BoundsMapping& how = {}) const;
     virtual int MoveBy(float dx, float dy);
     int MoveByScaled(float dx, float dy, float zoom) { return MoveBy(dx / zoom, dy / zoom); }
     int MoveByScaledInt(int dx, int dy, float zoom) {

@@ -79,8 +79,7 @@ int ShapeByFrame::ResetFillOrigin(CShapeParent* parent) {
 }
 
 int ShapeByFrame::ResetFillOrigin() {
-    RectI r;
-    GetBoundsRect(r);
+    const RectI r = Bounds();
     SetFillTransform(AffineF::Translation(static_cast<float>(r.left), static_cast<float>(r.top)));
     return 1;
 }

@@ -78,43 +78,42 @@ TEST(VertexShapeHitTest, VertexAndControlHandles) {
 TEST(VertexShapeBounds, RectanglesAndRanges) {
     Shape s({{10, 20}, {50, 20}, {30, 60}});
     s.state.m_fX = 5;
-    RectI r;
-    ASSERT_EQ(s.state.GetBoundsRect(r), 1);
+    RectI r = s.state.Bounds();
     EXPECT_EQ(r.left, 15);
     EXPECT_EQ(r.top, 20);
     EXPECT_EQ(r.right, 55);
     EXPECT_EQ(r.bottom, 60);
-    s.state.GetBoundsRect(r, PointF{100, 0}, 2.0f);
+    r = s.state.Bounds({.origin = PointF{100, 0}, .zoom = 2.0f});
     EXPECT_EQ(r.left, 130);
     EXPECT_EQ(r.right, 210);
-    float l, t, rr, b;
-    s.state.GetBounds(l, t, rr, b);
-    EXPECT_FLOAT_EQ(l, 15.0f);
-    EXPECT_FLOAT_EQ(b, 60.0f);
+    const RectF f = s.state.BoundsF();
+    EXPECT_FLOAT_EQ(f.left, 15.0f);
+    EXPECT_FLOAT_EQ(f.bottom, 60.0f);
     float minX, maxX;
     s.state.GetXRange(minX, maxX);
     EXPECT_FLOAT_EQ(minX, 15.0f);
     EXPECT_FLOAT_EQ(maxX, 55.0f);
 
     Shape one({{7, 7}});
-    one.state.GetBoundsRect(r);
+    r = one.state.Bounds();
     EXPECT_EQ(r.Width(), 2);
     EXPECT_EQ(r.Height(), 2);
     one.state.GetYRange(minX, maxX);
     EXPECT_FLOAT_EQ(maxX - minX, 2.0f);
 
     Shape none({});
-    EXPECT_EQ(none.state.GetBoundsRect(r), 0);
+    EXPECT_EQ(none.state.Bounds(), RectI{});
+    EXPECT_EQ(none.state.BoundsF(), RectF{});
     EXPECT_EQ(none.state.HitTestOutline({0, 0}, {0, 0}, 1.0f), -1);
     EXPECT_EQ(none.state.ContainsViewPoint({0, 0}, {0, 0}, 1.0f), 0);
 
     // A curve bulges the bounds beyond its anchors but not to its control point.
     Shape c({{0, 0}});
     c.state.AddSplineVertexAt(100, 0, 50, 100, 0);
-    c.state.GetBoundsRect(r);
+    r = c.state.Bounds();
     EXPECT_GT(r.bottom, 40);
     EXPECT_LT(r.bottom, 60);
-    c.state.GetControlBoundsRect(r);
+    r = c.state.ControlBounds();
     EXPECT_EQ(r.bottom, 100);
 }
 
@@ -122,8 +121,7 @@ TEST(VertexShapeBounds, ManyPointsDoNotOverrun) {
     NSidedShape parent("big", 1);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
     for (int i = 0; i < 6000; ++i) s.AddSplineVertexAt(float(i % 300), float(i / 300), float(i % 7), 3.0f, 0);
-    RectI r;
-    EXPECT_EQ(s.GetBoundsRect(r), 1);
+    EXPECT_FALSE(s.Bounds().IsEmpty());
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     EXPECT_EQ(s.HitTestOutline({5000, 5000}, {0, 0}, 1.0f), -1);

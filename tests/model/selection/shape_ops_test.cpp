@@ -53,10 +53,9 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_TRUE(svg.empty());
     EXPECT_EQ(plain.IsShown(), 1);
     EXPECT_EQ(plain.IsSelectable(), 1);
-    RectI r;
-    plain.GetBoundsRect(r);
-    EXPECT_EQ(r.left, 1);
-    EXPECT_EQ(r.right, 2);
+    EXPECT_EQ(plain.Bounds(), (RectI{1, 1, 2, 2}));
+    EXPECT_EQ(plain.BoundsF(), (RectF{1, 1, 2, 2}));
+    EXPECT_EQ(plain.EffectBounds(), (RectI{1, 1, 2, 2}));
     // Point operations find nothing and change nothing.
     EXPECT_EQ(selection::AddPointOnOutline(plain, ed, {1, 1}, {0, 0}, 1.0f), 0);
     EXPECT_EQ(selection::DeletePointAt(plain, ed, {1, 1}), 0);

@@ -73,9 +73,8 @@ struct MotionMovie {
 };
 
 PointF Centre(const ShapeByFrame& s) {
-    float l, t, r, b;
-    s.GetBounds(l, t, r, b);
-    return {(l + r) * 0.5f, (t + b) * 0.5f};
+    const RectF b = s.BoundsF();
+    return {(b.left + b.right) * 0.5f, (b.top + b.bottom) * 0.5f};
 }
 
 constexpr float kUnmoved = -1000.0f;  // where a state between the ends starts
