@@ -233,8 +233,8 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.bitmapOriginX = fill.tx;
     st.bitmapOriginY = fill.ty;
     st.lineWidth = lineWidth;
-    st.x = state.GetX();
-    st.y = state.GetY();
+    st.x = state.Position().x;
+    st.y = state.Position().y;
     st.closed = state.IsClosedShape() != 0;
     st.bounds = BoundsOf(state);
 

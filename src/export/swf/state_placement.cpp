@@ -12,15 +12,15 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
     SwfShapePlacement place;
     if (state.Is(KindTrait::Symbol)) {
         place.transform = state.InstanceTransform();
-        place.transform.tx = state.GetX();
-        place.transform.ty = state.GetY();
+        place.transform.tx = state.Position().x;
+        place.transform.ty = state.Position().y;
     }
     if (parent->HasShadow()) {
         SwfShapePlacement shadow = place;
         shadow.depth = parent->m_nShadowDepth;
         shadow.level = parent->m_nExportLevel - 1;
-        shadow.transform.tx += static_cast<float>(parent->GetShadowX());
-        shadow.transform.ty += static_cast<float>(parent->GetShadowY());
+        shadow.transform.tx += static_cast<float>(parent->ShadowOffset().x);
+        shadow.transform.ty += static_cast<float>(parent->ShadowOffset().y);
         sink.PlaceShape(shadow, passThrough);
     }
     place.level = parent->m_nExportLevel;

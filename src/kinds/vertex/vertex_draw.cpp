@@ -49,7 +49,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     const int F = q.factor;
 
     // Translation and centre shift.
-    float x = s.GetX(), y = s.GetY();
+    float x = s.Position().x, y = s.Position().y;
     float csx = a.centreShift.x, csy = a.centreShift.y;
     if (a.translationIntoCentre) {
         csx += x;
@@ -174,7 +174,7 @@ void DrawVertexMarks(const ShapeWVByFrame& s, const MarkArgs& a) {
     if (parent && parent->IsMask() && parent->IsMaskShown()) return;
     const int n = s.GetVertexCount();
     if (n == 0) return;
-    const int cx = Trunc(a.zoom * s.GetX()), cy = Trunc(a.zoom * s.GetY());
+    const int cx = Trunc(a.zoom * s.Position().x), cy = Trunc(a.zoom * s.Position().y);
     if (a.noDraw) return;
     const ColorRef pointColour = s.IsLocked() ? render::Rgb(102, 102, 102) : a.pointColour;
     const ColorRef restartColour = render::Rgb(102, 102, 204);

@@ -17,7 +17,8 @@ OutlineMapping ViewMapping(const ShapeByFrame& s, PointI origin, float zoom) {
     OutlineMapping m;
     m.depth = 3;
     m.scale = zoom;
-    m.pivot = PointI{origin.x + static_cast<int>(zoom * s.GetX()), origin.y + static_cast<int>(zoom * s.GetY())};
+    m.pivot =
+        PointI{origin.x + static_cast<int>(zoom * s.Position().x), origin.y + static_cast<int>(zoom * s.Position().y)};
     return m;
 }
 
@@ -108,14 +109,14 @@ int ShapeWVByFrame::ContainsPoint(float x, float y) const {
 }
 
 int ShapeWVByFrame::FindVertexAt(PointI p, PointI origin, float zoom, int handleSize) const {
-    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
+    const int tx = static_cast<int>(zoom * m_Position.x), ty = static_cast<int>(zoom * m_Position.y);
     for (int i = 0; i < GetVertexCount(); ++i)
         if (m_Vertices[static_cast<std::size_t>(i)]->HitTest(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
 }
 
 int ShapeWVByFrame::FindControlAt(PointI p, PointI origin, float zoom, int handleSize) const {
-    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
+    const int tx = static_cast<int>(zoom * m_Position.x), ty = static_cast<int>(zoom * m_Position.y);
     for (int i = 0; i < GetVertexCount(); ++i)
         if (m_Vertices[static_cast<std::size_t>(i)]->HitTestControl(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
@@ -194,7 +195,7 @@ RectI BoxOfPoints(const std::vector<OutlinePoint>& pts) {
 
 RectI ShapeWVByFrame::Bounds(const BoundsMapping& how) const {
     if (m_Vertices.empty()) return RectI{};
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), how, true);
+    const OutlineMapping m = BoundsMap(Position().x, Position().y, how, true);
     PointI cur = ViewPointOf(*m_Vertices.front(), m);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
@@ -211,7 +212,7 @@ RectI ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* ver
 
 RectI ShapeWVByFrame::ControlBounds(const BoundsMapping& how) const {
     if (m_Vertices.empty()) return RectI{};
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), how, true);
+    const OutlineMapping m = BoundsMap(Position().x, Position().y, how, true);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
     return BoxOfPoints(pts);
@@ -219,9 +220,9 @@ RectI ShapeWVByFrame::ControlBounds(const BoundsMapping& how) const {
 
 RectF ShapeWVByFrame::BoundsF(const BoundsMapping& how) const {
     if (m_Vertices.empty()) return RectF{};
-    OutlineMapping m = BoundsMap(GetX(), GetY(), how, false);
+    OutlineMapping m = BoundsMap(Position().x, Position().y, how, false);
     // Float points keep the untruncated translation: pass it as a float pivot.
-    float tx = GetX(), ty = GetY();
+    float tx = Position().x, ty = Position().y;
     if (how.translationIntoOffset) tx = ty = 0.0f;
     m.pivot = PointI{};
     m.offset = PointI{};
@@ -267,14 +268,13 @@ void RangeOf(const Vertices& vertices, At at, float& lo, float& hi) {
 
 }  // namespace
 
-void ShapeWVByFrame::GetXRange(float& minX, float& maxX) const {
+RectF ShapeWVByFrame::StageRange() const {
+    RectF r;
     RangeOf(
-        m_Vertices, [&](const CVertexByFrame& v) { return v.m_x + m_fX; }, minX, maxX);
-}
-
-void ShapeWVByFrame::GetYRange(float& minY, float& maxY) const {
+        m_Vertices, [&](const CVertexByFrame& v) { return v.m_x + m_Position.x; }, r.left, r.right);
     RangeOf(
-        m_Vertices, [&](const CVertexByFrame& v) { return v.m_y + m_fY; }, minY, maxY);
+        m_Vertices, [&](const CVertexByFrame& v) { return v.m_y + m_Position.y; }, r.top, r.bottom);
+    return r;
 }
 
 // ============================================================================
@@ -297,16 +297,16 @@ void ShapeWVByFrame::TransformFrom(const ShapeWVByFrame* ref, F f, bool) {
         CVertexByFrame* v = GetVertex(i);
         const CVertexByFrame* r = ref->GetVertex(i);
         if (VertexTakesPart(v)) {
-            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
+            float X = r->m_x + ref->m_Position.x, Y = r->m_y + ref->m_Position.y;
             f(X, Y);
-            v->m_x = X - m_fX;
-            v->m_y = Y - m_fY;
+            v->m_x = X - m_Position.x;
+            v->m_y = Y - m_Position.y;
         }
         if (ControlTakesPart(r, v) && v->IsSpline()) {
-            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
+            float X = r->GetControlX() + ref->m_Position.x, Y = r->GetControlY() + ref->m_Position.y;
             f(X, Y);
-            v->SetControlX(X - m_fX);
-            v->SetControlY(Y - m_fY);
+            v->SetControlX(X - m_Position.x);
+            v->SetControlY(Y - m_Position.y);
         }
     }
 }
@@ -314,26 +314,27 @@ void ShapeWVByFrame::TransformFrom(const ShapeWVByFrame* ref, F f, bool) {
 void ShapeWVByFrame::FlipHorizontal(float line) {
     for (auto& v : m_Vertices) {
         if (!VertexTakesPart(v.get())) continue;
-        v->m_x = line + (line - (v->m_x + m_fX)) - m_fX;
-        if (v->IsSpline()) v->SetControlX(line + (line - (v->GetControlX() + m_fX)) - m_fX);
+        v->m_x = line + (line - (v->m_x + m_Position.x)) - m_Position.x;
+        if (v->IsSpline()) v->SetControlX(line + (line - (v->GetControlX() + m_Position.x)) - m_Position.x);
     }
 }
 
 void ShapeWVByFrame::FlipVertical(float line) {
     for (auto& v : m_Vertices) {
         if (!VertexTakesPart(v.get())) continue;
-        v->m_y = line + (line - (v->m_y + m_fY)) - m_fY;
-        if (v->IsSpline()) v->SetControlY(line + (line - (v->GetControlY() + m_fY)) - m_fY);
+        v->m_y = line + (line - (v->m_y + m_Position.y)) - m_Position.y;
+        if (v->IsSpline()) v->SetControlY(line + (line - (v->GetControlY() + m_Position.y)) - m_Position.y);
     }
 }
 
 int ShapeWVByFrame::ScaleAbout(float factor, int cx, int cy) {
-    for (auto& v : m_Vertices) v->ScaleAbout(factor, static_cast<float>(cx) - m_fX, static_cast<float>(cy) - m_fY);
+    for (auto& v : m_Vertices)
+        v->ScaleAbout(factor, static_cast<float>(cx) - m_Position.x, static_cast<float>(cy) - m_Position.y);
     return GetVertexCount();
 }
 
 void ShapeWVByFrame::ScaleYAbout(float factor, int cy) {
-    for (auto& v : m_Vertices) v->ScaleYAbout(factor, static_cast<float>(cy) - m_fY);
+    for (auto& v : m_Vertices) v->ScaleYAbout(factor, static_cast<float>(cy) - m_Position.y);
 }
 
 void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
@@ -386,23 +387,23 @@ void ShapeWVByFrame::ScalePointsFrom(const ShapeByFrame* refState, float a, floa
         CVertexByFrame* v = GetVertex(i);
         const CVertexByFrame* r = ref->GetVertex(i);
         if (v->IsSelected()) {
-            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
+            float X = r->m_x + ref->m_Position.x, Y = r->m_y + ref->m_Position.y;
             map(X, Y);
-            v->m_x = X - m_fX;
-            v->m_y = Y - m_fY;
+            v->m_x = X - m_Position.x;
+            v->m_y = Y - m_Position.y;
         }
         if (r->IsSpline() && v->IsSpline() && v->IsControlSelected()) {
-            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
+            float X = r->GetControlX() + ref->m_Position.x, Y = r->GetControlY() + ref->m_Position.y;
             map(X, Y);
-            v->SetControlX(X - m_fX);
-            v->SetControlY(Y - m_fY);
+            v->SetControlX(X - m_Position.x);
+            v->SetControlY(Y - m_Position.y);
         }
     }
 }
 
 void ShapeWVByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {
     if (!all && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
-    for (auto& v : m_Vertices) v->ScaleAbout(scale, cx - m_fX, cy - m_fY);
+    for (auto& v : m_Vertices) v->ScaleAbout(scale, cx - m_Position.x, cy - m_Position.y);
     MoveBy(dx, dy);
 }
 

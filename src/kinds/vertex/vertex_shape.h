@@ -133,8 +133,8 @@ public:
     static RectI BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
     // The box of the anchors and control points (the control polygon).
     RectI ControlBounds(const BoundsMapping& how = {}) const;
-    void GetXRange(float& minX, float& maxX) const;
-    void GetYRange(float& minY, float& maxY) const;
+    // The stage span of the anchors: left..right and top..bottom.
+    RectF StageRange() const;
     // Outline points of the whole shape in view pixels (flattening depth 3),
     // starting from the last vertex; stops at kMaxOutlinePoints.
     bool GatherOutline(std::vector<OutlinePoint>& pts, PointI origin, float zoom) const;

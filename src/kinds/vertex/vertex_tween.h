@@ -143,8 +143,7 @@ protected:
     int m_bWinding = 1;
     float m_fFillAngleStart = 0.0f;
     float m_fFillAngleEnd = 0.0f;
-    float m_fRotX = 0.0f;
-    float m_fRotY = 0.0f;
+    PointF m_Pivot;  // the shape's pivot from the start position
     std::vector<int> m_Marks;
     // Straight paths of every vertex, 8 floats each (x0, dx, y0, dy and the same for the control
     // point), so that a whole step is one pass over contiguous memory.

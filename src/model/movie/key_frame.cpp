@@ -746,15 +746,15 @@ void CBonesFrame::AfterShapeCommand(int bSelectedOnly) {
             const CSharedJoint::Point& P = joint->GetPoint(p);
             if (!P.shape || !P.vertex) continue;
             if (bSelectedOnly && !P.vertex->IsSelected()) continue;
-            const float x = P.vertex->GetX() + P.shape->GetX();
-            const float y = P.vertex->GetY() + P.shape->GetY();
+            const float x = P.vertex->GetX() + P.shape->Position().x;
+            const float y = P.vertex->GetY() + P.shape->Position().y;
             for (int q = bSelectedOnly ? 0 : p + 1; q < n; ++q) {
                 if (q == p) continue;
                 CSharedJoint::Point& Q = joint->GetPoint(q);
                 if (!Q.shape || !Q.vertex) continue;
                 if (bSelectedOnly && Q.vertex->IsSelected()) continue;
-                Q.vertex->SetX(x - Q.shape->GetX());
-                Q.vertex->SetY(y - Q.shape->GetY());
+                Q.vertex->SetX(x - Q.shape->Position().x);
+                Q.vertex->SetY(y - Q.shape->Position().y);
             }
         }
     }

@@ -75,8 +75,8 @@ int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom
         for (int k = 0; k < s->GetVertexCount(); ++k) {
             CVertexByFrame* v = s->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
-            const float x = static_cast<float>(origin.x) + (v->GetX() + s->GetX()) * zoom;
-            const float y = static_cast<float>(origin.y) + (v->GetY() + s->GetY()) * zoom;
+            const float x = static_cast<float>(origin.x) + (v->GetX() + s->Position().x) * zoom;
+            const float y = static_cast<float>(origin.y) + (v->GetY() + s->Position().y) * zoom;
             b.left = std::min(b.left, x);
             b.top = std::min(b.top, y);
             b.right = std::max(b.right, x);
@@ -97,9 +97,9 @@ int CKeyFrame::GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const
             CVertexByFrame* v = s->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
             const int x = origin.x + static_cast<int>(std::lround(v->GetX() * zoom)) +
-                          static_cast<int>(std::lround(s->GetX() * zoom));
+                          static_cast<int>(std::lround(s->Position().x * zoom));
             const int y = origin.y + static_cast<int>(std::lround(v->GetY() * zoom)) +
-                          static_cast<int>(std::lround(s->GetY() * zoom));
+                          static_cast<int>(std::lround(s->Position().y * zoom));
             r.left = std::min(r.left, x);
             r.top = std::min(r.top, y);
             r.right = std::max(r.right, x);
@@ -126,10 +126,10 @@ int CKeyFrame::AllShapesAccept(float* x, float* y) const {
         if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
         const CShapeParent* p = s->GetShapeParent();
         if (px == -1.0f && py == -1.0f) {
-            px = p->m_fRotX;
-            py = p->m_fRotY;
+            px = p->m_Pivot.x;
+            py = p->m_Pivot.y;
         }
-        if (p->m_fRotX != px || p->m_fRotY != py) accept = 0;
+        if (p->m_Pivot.x != px || p->m_Pivot.y != py) accept = 0;
     }
     if (x) *x = px;
     if (y) *y = py;
@@ -150,7 +150,7 @@ CKeyFrame* CKeyFrame::GetNextTopLevelKeyFrame(const CFunMovie& movie, int positi
 
 void CKeyFrame::SetShapesPivot(float x, float y) {
     for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i); s && SelectedEditable(*s)) s->SetPivot(x, y);
+        if (ShapeByFrame* s = GetShape(i); s && SelectedEditable(*s)) s->SetPivot({x, y});
     }
 }
 
@@ -235,8 +235,7 @@ void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint
         if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
         CShapeParent* p = s->GetShapeParent();
         p->SetShadow(on != 0);
-        p->SetShadowX(dx);
-        p->SetShadowY(dy);
+        p->SetShadowOffset({dx, dy});
         p->SetShadowColor(colour);
         p->SetShadowTrans(transparency);
     }

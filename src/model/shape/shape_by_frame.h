@@ -371,10 +371,8 @@ public:
     // ==== Position and transforms ====
 
     // ---- position and geometry ----
-    float GetX() const { return m_fX; }
-    float GetY() const { return m_fY; }
-    virtual void SetX(float x) { m_fX = x; }
-    virtual void SetY(float y) { m_fY = y; }
+    PointF Position() const { return m_Position; }
+    virtual void SetPosition(PointF p) { m_Position = p; }
     virtual float GetWidth() const { return 0.0f; }
     // Bounds through the mapping: in whole pixels (Bounds) or keeping the
     // fractions (BoundsF). The default is the rectangle (1, 1, 2, 2); a state
@@ -382,9 +380,9 @@ public:
     virtual RectI Bounds(const BoundsMapping& how = {}) const;
     virtual RectF BoundsF(const BoundsMapping& how = {}) const;
     virtual int MoveBy(float dx, float dy);
-    int MoveByScaled(float dx, float dy, float zoom) { return MoveBy(dx / zoom, dy / zoom); }
-    int MoveByScaledInt(int dx, int dy, float zoom) {
-        return MoveBy(static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+    int MoveByScaled(PointF d, float zoom) { return MoveBy(d.x / zoom, d.y / zoom); }
+    int MoveByScaled(PointI d, float zoom) {
+        return MoveBy(static_cast<float>(d.x) / zoom, static_cast<float>(d.y) / zoom);
     }
     virtual int MoveSelectedBy(float dx, float dy);
     int AlignLeftTo(float v);
@@ -396,7 +394,7 @@ public:
     virtual void FlipHorizontallyAbout(float /*axis*/) {}
     virtual void FlipVerticallyAbout(float /*axis*/) {}
     virtual int RememberPosition();
-    virtual void SetPivot(float x, float y);
+    virtual void SetPivot(PointF p);
     virtual int ContainsPoint(float x, float y) const;
     virtual int IsClosedShape() const { return 1; }
 
@@ -419,11 +417,7 @@ public:
     virtual void SetFillTransform(const AffineF& /*fill*/) {}
 
     // ---- default state queries (overridden by the kinds that have them) ----
-    float GetRotationX() const { return m_fRotX; }
-    float GetRotationY() const { return m_fRotY; }
-
-    // ---- moving and transforming (from the copy saved when a drag began) ----
-    void SetRotationPoint(float rx, float ry) { SetPivot(rx, ry); }
+    PointF Pivot() const { return m_Pivot; }
 
     // ==== Fields ====
 
@@ -438,10 +432,8 @@ public:
     int m_bFilled = 1;            // "$fc$"
     std::uint32_t m_nEasing = 0;  // "$ea$"
     int m_nWorkingA = -1;
-    float m_fX = 0.0f;                     // "$x$"
-    float m_fY = 0.0f;                     // "$y$"
-    float m_fRotX = -1.0f;                 // "$rx$"
-    float m_fRotY = -1.0f;                 // "$ry$"
+    PointF m_Position;                     // "$x$", "$y$"
+    PointF m_Pivot{-1.0f, -1.0f};          // "$rx$", "$ry$"
     ColorRef m_BodyColor = 0;              // "$bc$"
     std::uint32_t m_nBodyTrans = 0;        // "$ba$"
     std::uint32_t m_nBorderThickness = 1;  // "$ot$"
@@ -458,8 +450,7 @@ public:
     int m_nWorkingJ = 0;
     int m_nOccurrence = 0;      // written by the movie's frame numbering
     int m_bPointsEditable = 0;  // takes part in point selection
-    float m_fStartX = 0.0f;     // start of a move (RememberPosition)
-    float m_fStartY = 0.0f;
+    PointF m_Start;             // start of a move (RememberPosition)
 
 protected:
     CShapeParent* m_pShapeParent = nullptr;

@@ -16,14 +16,13 @@ bool ShapeByFrame::PlaysOwnMovie() const {
 
 int ShapeByFrame::RememberButtonPosition() {
     if (!Is(KindTrait::Button) || !IsSelectedAndEditable()) return 0;
-    m_fStartX = m_fX;
-    m_fStartY = m_fY;
+    m_Start = m_Position;
     return 1;
 }
 
 int ShapeByFrame::GatherRotationPoint(float* rx, float* ry) const {
     if (!rx || !ry || !IsSelectedAndEditable() || !m_pShapeParent) return 1;
-    const float px = m_pShapeParent->m_fRotX, py = m_pShapeParent->m_fRotY;
+    const float px = m_pShapeParent->m_Pivot.x, py = m_pShapeParent->m_Pivot.y;
     if (*rx != -1.0f || *ry != -1.0f) return (*rx == px && *ry == py) ? 1 : 0;
     *rx = px;
     *ry = py;
@@ -42,8 +41,7 @@ int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame
 
 void ShapeByFrame::MatchPositionOf(const ShapeByFrame* saved, float dx, float dy) {
     if (!saved) return;
-    SetX(saved->m_fX + dx);
-    SetY(saved->m_fY + dy);
+    SetPosition({saved->m_Position.x + dx, saved->m_Position.y + dy});
     AffineF fill = FillTransform();
     const AffineF was = saved->FillTransform();
     fill.tx = was.tx + dx;

@@ -44,7 +44,7 @@ struct Movie {
             g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 128), 1.0f, 40 * k));
             g->m_bLinear = k % 2;
             sq->SetGradient(std::move(g));
-            sq->m_fX = 12.5f * k;
+            sq->m_Position.x = 12.5f * k;
 
             auto cv = Make(curve, MakeRgb(0, 0, 0), 0);
             if (k == 0) {
@@ -280,7 +280,7 @@ TEST(ShapeRecords, OldVersionsReadWithoutLaterTokens) {
     EXPECT_EQ(s.m_nWidestLineWidth, 2);
     EXPECT_EQ(s.m_nBodyTrans, 7u);
     EXPECT_EQ(s.m_nEasing, 0u);
-    EXPECT_FLOAT_EQ(s.m_fRotX, -1.0f);
+    EXPECT_FLOAT_EQ(s.m_Pivot.x, -1.0f);
 
     TestDoc v2(2);
     AddShape(v2, "p", 1);

@@ -38,7 +38,7 @@ TEST(VertexShapeHitTest, OutlineBand) {
     EXPECT_EQ(tri.state.HitTestOutline({0, 50}, {0, 0}, 1.0f), 0);
     EXPECT_EQ(tri.state.HitTestOutline({50, 1}, {0, 0}, 1.0f), 1);
     // Translation and zoom move the band.
-    tri.state.m_fX = 10;
+    tri.state.m_Position.x = 10;
     EXPECT_EQ(tri.state.HitTestOutline({120, 2}, {0, 0}, 2.0f), 1);
 }
 
@@ -77,7 +77,7 @@ TEST(VertexShapeHitTest, VertexAndControlHandles) {
 
 TEST(VertexShapeBounds, RectanglesAndRanges) {
     Shape s({{10, 20}, {50, 20}, {30, 60}});
-    s.state.m_fX = 5;
+    s.state.m_Position.x = 5;
     RectI r = s.state.Bounds();
     EXPECT_EQ(r.left, 15);
     EXPECT_EQ(r.top, 20);
@@ -89,17 +89,16 @@ TEST(VertexShapeBounds, RectanglesAndRanges) {
     const RectF f = s.state.BoundsF();
     EXPECT_FLOAT_EQ(f.left, 15.0f);
     EXPECT_FLOAT_EQ(f.bottom, 60.0f);
-    float minX, maxX;
-    s.state.GetXRange(minX, maxX);
-    EXPECT_FLOAT_EQ(minX, 15.0f);
-    EXPECT_FLOAT_EQ(maxX, 55.0f);
+    RectF range = s.state.StageRange();
+    EXPECT_FLOAT_EQ(range.left, 15.0f);
+    EXPECT_FLOAT_EQ(range.right, 55.0f);
 
     Shape one({{7, 7}});
     r = one.state.Bounds();
     EXPECT_EQ(r.Width(), 2);
     EXPECT_EQ(r.Height(), 2);
-    one.state.GetYRange(minX, maxX);
-    EXPECT_FLOAT_EQ(maxX - minX, 2.0f);
+    range = one.state.StageRange();
+    EXPECT_FLOAT_EQ(range.bottom - range.top, 2.0f);
 
     Shape none({});
     EXPECT_EQ(none.state.Bounds(), RectI{});
@@ -551,15 +550,15 @@ TEST(NSidedGrid, InteriorGrownIntoTheGridAndClipped) {
     EXPECT_EQ(grid.At(9, 9), 1);  // grown by one on the row above
     EXPECT_EQ(grid.At(30, 15), 0);
     // A shape reaching past the grid is clipped; one wholly outside fills nothing.
-    s.m_fX = 25;
+    s.m_Position.x = 25;
     grid.Clear();
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 1);
     EXPECT_EQ(grid.At(39, 15), 1);
-    s.m_fX = 500;
+    s.m_Position.x = 500;
     grid.Clear();
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
     parent.m_bEnabled = 0;  // not shown
-    s.m_fX = 0;
+    s.m_Position.x = 0;
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
 }
 

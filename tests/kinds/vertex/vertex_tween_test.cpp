@@ -38,8 +38,7 @@ struct VertexShape {
     NSidedByFrame& State(float x, float y, const std::vector<int>& which, const std::vector<Pt>& points,
                          ColorRef body = MakeRgb(10, 20, 30), int filled = 1) {
         auto s = std::make_unique<NSidedByFrame>(&parent, body, 1, MakeRgb(0, 0, 0), filled);
-        s->SetX(x);
-        s->SetY(y);
+        s->SetPosition({x, y});
         for (std::size_t k = 0; k < which.size(); ++k) {
             std::unique_ptr<CVertexByFrame> v = parent.GetVertexParent(which[k])->CreateVertexByFrame();
             v->m_x = points[k].x;
@@ -197,8 +196,8 @@ TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheSta
 TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep) {
     VertexShape s;
     s.MakeParents(1);
-    s.parent.m_fRotX = 100;
-    s.parent.m_fRotY = 100;
+    s.parent.m_Pivot.x = 100;
+    s.parent.m_Pivot.y = 100;
     auto& a = s.State(100, 100, {0}, {{10, 0}});
     auto& b = s.State(100, 100, {0}, {{0, 20}});
     CTweenShapeWV t(nullptr, 1, 0, &a, 2, &b, 0);
@@ -241,8 +240,8 @@ TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep) {
     CTweenShapeWV straight(nullptr, 1, 0, &a, 2, &moved, 0);
     straight.Build();
     EXPECT_FALSE(straight.IsPolar());
-    s.parent.m_fRotX = -1;
-    s.parent.m_fRotY = -1;
+    s.parent.m_Pivot.x = -1;
+    s.parent.m_Pivot.y = -1;
     CTweenShapeWV none(nullptr, 1, 0, &a, 2, &b, 0);
     none.Build();
     EXPECT_FALSE(none.IsPolar());
@@ -261,12 +260,12 @@ TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep) {
     auto* state = dynamic_cast<NSidedByFrame*>(made.get());
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->GetShapeParent(), &s.parent);
-    EXPECT_FLOAT_EQ(state->GetX(), 5.0f);
+    EXPECT_FLOAT_EQ(state->Position().x, 5.0f);
     EXPECT_EQ(state->GetBodyColor(), MakeRgb(100, 50, 0));
     EXPECT_EQ(state->GetBodyTrans(), 50u);
     ASSERT_EQ(state->GetVertexCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(state->GetVertex(i)->GetX() + state->GetX(), t.GetPointXAt(i, 2)) << i;
+        EXPECT_FLOAT_EQ(state->GetVertex(i)->GetX() + state->Position().x, t.GetPointXAt(i, 2)) << i;
         EXPECT_FLOAT_EQ(state->GetVertex(i)->GetY(), t.GetLocalPointYAt(i, 2)) << i;
         EXPECT_EQ(state->GetVertex(i)->GetParent(), s.parent.GetVertexParent(i));
     }
@@ -544,12 +543,12 @@ TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds) {
         EXPECT_FLOAT_EQ(t.GetStepFraction(1), 1.0f / (r.steps + 1)) << r.mode;
         // Step 0 is the current key frame's vertex, step N + 1 the next key frame's.
         const auto* v0 = r.from->GetVertex(1);
-        EXPECT_NEAR(t.GetPointXAt(1, 0), r.from->GetX() + v0->GetX(), 1e-3) << r.mode;
-        EXPECT_NEAR(t.GetPointYAt(1, 0), r.from->GetY() + v0->GetY(), 1e-3) << r.mode;
+        EXPECT_NEAR(t.GetPointXAt(1, 0), r.from->Position().x + v0->GetX(), 1e-3) << r.mode;
+        EXPECT_NEAR(t.GetPointYAt(1, 0), r.from->Position().y + v0->GetY(), 1e-3) << r.mode;
         if (r.mode != -3) {
             const auto* v1 = r.to->GetVertex(1);
-            EXPECT_NEAR(t.GetPointXAt(1, r.steps + 1), r.to->GetX() + v1->GetX(), 1e-3) << r.mode;
-            EXPECT_NEAR(t.GetPointYAt(1, r.steps + 1), r.to->GetY() + v1->GetY(), 1e-3) << r.mode;
+            EXPECT_NEAR(t.GetPointXAt(1, r.steps + 1), r.to->Position().x + v1->GetX(), 1e-3) << r.mode;
+            EXPECT_NEAR(t.GetPointYAt(1, r.steps + 1), r.to->Position().y + v1->GetY(), 1e-3) << r.mode;
         }
     }
 }
