@@ -12,11 +12,11 @@ namespace glim {
 // (only the linear part of m counts). With translationIntoOffset the position
 // joins the offset and (tx, ty) is zero.
 struct BoundsMapping {
-    PointF origin;
+    PointF origin{};
     float zoom = 1.0f;
     float scale = 1.0f;
-    AffineF m;
-    PointF offset;
+    AffineF m{};
+    PointF offset{};
     bool translationIntoOffset = false;
 };
 
