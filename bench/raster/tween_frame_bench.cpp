@@ -43,8 +43,7 @@ struct BenchMovie {
             const float r = ur(rng);
             for (int k = 0; k < 2; ++k) {
                 auto state = std::make_unique<NSidedByFrame>(p, MakeRgb(200 * k, 40, 200 - 200 * k), 0, 0, 1);
-                state->SetX(ux(rng));
-                state->SetY(uy(rng));
+                state->SetPosition({ux(rng), uy(rng)});
                 state->SetBodyTrans(static_cast<std::uint32_t>(100 * k));
                 for (int i = 0; i < kPoints; ++i) {
                     const float a = static_cast<float>(i * 2 * M_PI / kPoints), rr = i % 2 ? r : r * 0.55f;

@@ -64,8 +64,8 @@ inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size
                 v->m_y = radius * std::sin(a);
                 state->AddVertex(std::move(v));
             }
-            state->SetX(static_cast<float>((s % 25) * 24 + (k % 9) * 3));
-            state->SetY(static_cast<float>((s / 25 % 20) * 24 + (k % 5) * 2));
+            state->SetPosition({static_cast<float>((s % 25) * 24 + (k % 9) * 3),
+                                static_cast<float>((s / 25 % 20) * 24 + (k % 5) * 2)});
             std::unique_ptr<ShapeByFrame> owned(state.release());
             kf->AddShapeNoUndo(owned, &doc);
         }

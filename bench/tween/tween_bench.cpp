@@ -60,8 +60,8 @@ struct BenchMovie {
             kf->SetTweenCount(kTweens, doc);
             for (int s = 0; s < kShapes; ++s) {
                 auto state = std::make_unique<NSidedByFrame>(shapes[s], MakeRgb(k * 2, s, 100), 1, 0, 1);
-                state->SetX(static_cast<float>((k * 7 + s * 3) % 600));
-                state->SetY(static_cast<float>((k * 5 + s * 11) % 400));
+                state->SetPosition(
+                    {static_cast<float>((k * 7 + s * 3) % 600), static_cast<float>((k * 5 + s * 11) % 400)});
                 state->SetEasing(static_cast<std::uint32_t>((k + s) % 31));
                 const float radius = 20.0f + static_cast<float>((k + s) % 17);
                 for (int i = 0; i < kPoints; ++i) {

@@ -127,9 +127,9 @@ void CFunDoc::ConvertShapePointsToStage(CFunMovie* movie, int originX, int origi
     if (zoom == 0.0f) return;
     WalkMovieTree(movie, [&](CFunMovie& m) {
         for (auto& p : m.m_ShapeParents) {
-            if (!p || (p->m_fRotX == -1.0f && p->m_fRotY == -1.0f)) continue;
-            p->m_fRotX = (p->m_fRotX - static_cast<float>(originX)) / zoom;
-            p->m_fRotY = (p->m_fRotY - static_cast<float>(originY)) / zoom;
+            if (!p || (p->m_Pivot.x == -1.0f && p->m_Pivot.y == -1.0f)) continue;
+            p->m_Pivot.x = (p->m_Pivot.x - static_cast<float>(originX)) / zoom;
+            p->m_Pivot.y = (p->m_Pivot.y - static_cast<float>(originY)) / zoom;
         }
     });
 }

@@ -82,18 +82,18 @@ TEST_F(ShapesRoundTrip, RotationPointsOfVersion79BecomeStagePoints) {
     auto doc = NewDoc();
     CFunMovie* movie = doc->GetMainMovie();
     auto set = std::make_unique<NSidedShape>("Set", 1);
-    set->m_fRotX = 300.0f;
-    set->m_fRotY = 150.0f;
+    set->m_Pivot.x = 300.0f;
+    set->m_Pivot.y = 150.0f;
     auto unset = std::make_unique<NSidedShape>("Unset", 1);
     CShapeParent* a = set.get();
     CShapeParent* b = unset.get();
     movie->AddShapeParent(std::move(set));
     movie->AddShapeParent(std::move(unset));
     doc->ConvertShapePointsToStage(movie, 100, 50, 2.0f);
-    EXPECT_FLOAT_EQ(a->GetPivotX(), 100.0f);
-    EXPECT_FLOAT_EQ(a->GetPivotY(), 50.0f);
-    EXPECT_FLOAT_EQ(b->GetPivotX(), -1.0f);
-    EXPECT_FLOAT_EQ(b->GetPivotY(), -1.0f);
+    EXPECT_FLOAT_EQ(a->Pivot().x, 100.0f);
+    EXPECT_FLOAT_EQ(a->Pivot().y, 50.0f);
+    EXPECT_FLOAT_EQ(b->Pivot().x, -1.0f);
+    EXPECT_FLOAT_EQ(b->Pivot().y, -1.0f);
 }
 
 }  // namespace

@@ -58,8 +58,7 @@ struct Movie {
                 state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first,
                                                                       corners[i].second));
         }
-        state->SetX(x);
-        state->SetY(y);
+        state->SetPosition({x, y});
         state->SetBodyColor(body);
         state->SetBorderColor(borderColor);
         state->SetBorderWidth(static_cast<std::uint32_t>(border));
@@ -201,8 +200,7 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt) {
     blob->AddSplineVertexAt(120, 40, 60, -40, 0);
     blob->AddLineVertexAt(120, 80, 0);
     blob->AddSplineVertexAt(0, 80, 60, 160, 0);
-    blob->SetX(220);
-    blob->SetY(60);
+    blob->SetPosition({220, 60});
     auto g = std::make_unique<CGradient>();
     g->m_bLinear = 0;
     g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 230, 0), 0.0f, 0));

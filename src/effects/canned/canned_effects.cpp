@@ -314,8 +314,7 @@ int ApplyEffects(const ShapeByFrame& state, AppliedEffects& out, float& x, float
     float fcx = static_cast<float>(cx);
     float fcy = static_cast<float>(cy);
     if (cx == kUnsetInt || cy == kUnsetInt) {
-        RectI r;
-        state.GetBoundsRect(r, PointF{}, 1.0f, 1.0f, 1.0f, 1.0f);
+        const RectI r = state.Bounds();
         fcx = static_cast<float>(r.left + r.right) / 2;
         fcy = static_cast<float>(r.top + r.bottom) / 2;
     }

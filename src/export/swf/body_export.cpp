@@ -70,8 +70,8 @@ bool MorphOf(const KindEntry& kind, const CTweenShape& tw, const CShapeParent& P
     if (P.HasShadow()) {
         ShapeStateExport shadowHow = how;
         shadowHow.solidOnly = true;
-        shadowHow.originX -= Twips::FromWholePixels(P.GetShadowX());
-        shadowHow.originY -= Twips::FromWholePixels(P.GetShadowY());
+        shadowHow.originX -= Twips::FromWholePixels(P.ShadowOffset().x);
+        shadowHow.originY -= Twips::FromWholePixels(P.ShadowOffset().y);
         MorphShapeDefinition& m = morph.shadow.emplace();
         if (!kind.morphSwf(tw, T, shadowHow, m)) {
             morph.shadow.reset();
@@ -94,8 +94,8 @@ uint16_t RatioAt(const CTweenShape& tw, int t) {
 ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
                                  ShapeStateExport how) {
     how.solidOnly = true;
-    how.originX -= Twips::FromWholePixels(P.GetShadowX());
-    how.originY -= Twips::FromWholePixels(P.GetShadowY());
+    how.originX -= Twips::FromWholePixels(P.ShadowOffset().x);
+    how.originY -= Twips::FromWholePixels(P.ShadowOffset().y);
     ShapeDefinition def;
     kind.defineSwf(s, 0, how, def);
     Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));

@@ -127,10 +127,9 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
                                                        : nullptr;
             if (!E || !later) continue;
             const ShapeByFrame& L = *later;
-            double a1 = E->GetTransformValue1(), d1 = E->GetTransformValue2(), b1 = E->GetTransformValue3(),
-                   c1 = E->GetTransformValue4();
-            double a2 = L.GetTransformValue1(), d2 = L.GetTransformValue2(), b2 = L.GetTransformValue3(),
-                   c2 = L.GetTransformValue4();
+            const AffineF t1 = E->InstanceTransform(), t2 = L.InstanceTransform();
+            double a1 = t1.a, d1 = t1.d, b1 = t1.b, c1 = t1.c;
+            double a2 = t2.a, d2 = t2.d, b2 = t2.b, c2 = t2.c;
             double det1 = a1 * d1 - b1 * c1, det2 = a2 * d2 - b2 * c2;
             // Only pure rotations (no skew, no scaling) qualify.
             if (!(std::fabs(b1 + c1) < 0.05 && std::fabs(b2 + c2) < 0.05 && std::fabs(b1) <= 1.05 &&
@@ -143,13 +142,13 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
                 continue;  // this pair does not rotate
             double A1 = a1 * s, A2 = a2 * s, D1 = d1 * s, D2 = d2 * s, B1 = b1 * s, B2 = b2 * s, C1 = c1 * s,
                    C2 = c2 * s;
-            double dx = E->GetX() - L.GetX(), dy = E->GetY() - L.GetY();
+            double dx = E->Position().x - L.Position().x, dy = E->Position().y - L.Position().y;
             double dA = A1 - A2, dD = D1 - D2, dB = B1 - B2, dC = C1 - C2;
             double rA = 1 / dA, rB = 1 / dB, rC = 1 / dC, rD = 1 / dD;
             double V = -(dx * rC - dy * rD) / (dA * rC - dB * rD);
             double Y = -(dx * rA - dy * rB) / (dC * rA - dD * rB);
-            double Z = A1 * V + C1 * Y + E->GetX();
-            double W = D1 * Y + B1 * V + E->GetY();
+            double Z = A1 * V + C1 * Y + E->Position().x;
+            double W = D1 * Y + B1 * V + E->Position().y;
             V = static_cast<float>(V), Y = static_cast<float>(Y), Z = static_cast<float>(Z), W = static_cast<float>(W);
             if (!std::isfinite(V) || !std::isfinite(Y) || !std::isfinite(Z) || !std::isfinite(W)) {
                 failed = true;
@@ -168,13 +167,11 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
         }
         if (!failed && found) {
             P.m_bRotCentreSet = 1;
-            P.m_fRotCentreOwnX = static_cast<float>(pv);
-            P.m_fRotCentreOwnY = static_cast<float>(py);
-            P.m_fRotCentreStageX = static_cast<float>(pz);
-            P.m_fRotCentreStageY = static_cast<float>(pw);
+            P.m_RotCentreOwn = PointF{static_cast<float>(pv), static_cast<float>(py)};
+            P.m_RotCentreStage = PointF{static_cast<float>(pz), static_cast<float>(pw)};
         } else {
             P.m_bRotCentreSet = 0;
-            P.m_fRotCentreOwnX = P.m_fRotCentreOwnY = P.m_fRotCentreStageX = P.m_fRotCentreStageY = 0.0f;
+            P.m_RotCentreOwn = P.m_RotCentreStage = PointF{};
         }
     }
 }

@@ -14,11 +14,7 @@ namespace glim::swf {
 
 namespace {
 
-RectI BoundsOf(const ShapeByFrame& state) {
-    RectI r;
-    state.GetBoundsRect(r);
-    return r;
-}
+RectI BoundsOf(const ShapeByFrame& state) { return state.Bounds(); }
 
 FillStyle GradientFill(const CGradient& g, const RectI& box, const ShapeStateExport& how) {
     double W = box.Width(), H = box.Height();
@@ -233,11 +229,12 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.border = RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()));
     st.gradient = state.GetGradient();
     st.bitmap = FillBitmapOf(state);
-    st.bitmapOriginX = state.GetBitmapOriginX();
-    st.bitmapOriginY = state.GetBitmapOriginY();
+    const AffineF fill = state.FillTransform();
+    st.bitmapOriginX = fill.tx;
+    st.bitmapOriginY = fill.ty;
     st.lineWidth = lineWidth;
-    st.x = state.GetX();
-    st.y = state.GetY();
+    st.x = state.Position().x;
+    st.y = state.Position().y;
     st.closed = state.IsClosedShape() != 0;
     st.bounds = BoundsOf(state);
 

@@ -11,19 +11,16 @@ void PlaceState(SwfPlacementSink& sink, const ShapeByFrame& state, int passThrou
     if (!parent) return;
     SwfShapePlacement place;
     if (state.Is(KindTrait::Symbol)) {
-        place.transform = AffineF{state.GetSymbolStateSc(),
-                                  state.GetSymbolStateCos(),
-                                  state.GetSymbolStateSin(),
-                                  state.GetSymbolStateSy(),
-                                  state.GetX(),
-                                  state.GetY()};
+        place.transform = state.InstanceTransform();
+        place.transform.tx = state.Position().x;
+        place.transform.ty = state.Position().y;
     }
     if (parent->HasShadow()) {
         SwfShapePlacement shadow = place;
         shadow.depth = parent->m_nShadowDepth;
         shadow.level = parent->m_nExportLevel - 1;
-        shadow.transform.tx += static_cast<float>(parent->GetShadowX());
-        shadow.transform.ty += static_cast<float>(parent->GetShadowY());
+        shadow.transform.tx += static_cast<float>(parent->ShadowOffset().x);
+        shadow.transform.ty += static_cast<float>(parent->ShadowOffset().y);
         sink.PlaceShape(shadow, passThrough);
     }
     place.level = parent->m_nExportLevel;

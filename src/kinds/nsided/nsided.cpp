@@ -73,12 +73,7 @@ void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
     auto* t = dynamic_cast<NSidedByFrame*>(target);
     if (t && t != this) {
         t->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
-        t->m_fBmpScaleX = m_fBmpScaleX;
-        t->m_fBmpScaleY = m_fBmpScaleY;
-        t->m_fBmpRotateSkew0 = m_fBmpRotateSkew0;
-        t->m_fBmpRotateSkew1 = m_fBmpRotateSkew1;
-        t->m_fBmpTranslateX = m_fBmpTranslateX;
-        t->m_fBmpTranslateY = m_fBmpTranslateY;
+        t->m_BitmapFill = m_BitmapFill;
     }
     ShapeWVByFrame::CopyTo(target);
     if (t && t != this && m_pSkeleton) t->SetSkeleton(m_pSkeleton->Clone(*t).release());
@@ -101,12 +96,7 @@ std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneForNewParent() const {
     auto s = std::make_unique<NSidedByFrame>();
     ShapeWVByFrame::CopyTo(s.get());
     s->SetGradient(m_pGradient ? m_pGradient->Clone() : nullptr);
-    s->m_fBmpScaleX = m_fBmpScaleX;
-    s->m_fBmpScaleY = m_fBmpScaleY;
-    s->m_fBmpRotateSkew0 = m_fBmpRotateSkew0;
-    s->m_fBmpRotateSkew1 = m_fBmpRotateSkew1;
-    s->m_fBmpTranslateX = m_fBmpTranslateX;
-    s->m_fBmpTranslateY = m_fBmpTranslateY;
+    s->m_BitmapFill = m_BitmapFill;
     return s;
 }
 
@@ -120,21 +110,9 @@ std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneIntoParent(CShapeParent* pare
     return copy;
 }
 
-void NSidedByFrame::SaveBmpMatrix() {
-    m_pSavedBmpMatrix = std::make_unique<std::array<float, 6>>(std::array<float, 6>{
-        m_fBmpScaleX, m_fBmpScaleY, m_fBmpRotateSkew0, m_fBmpRotateSkew1, m_fBmpTranslateX, m_fBmpTranslateY});
-}
+void NSidedByFrame::SaveBmpMatrix() { m_SavedBitmapFill = m_BitmapFill; }
 
-void NSidedByFrame::RestoreBmpMatrix() {
-    static constexpr std::array<float, 6> kIdentity = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    const std::array<float, 6>& saved = m_pSavedBmpMatrix ? *m_pSavedBmpMatrix : kIdentity;
-    m_fBmpScaleX = saved[0];
-    m_fBmpScaleY = saved[1];
-    m_fBmpRotateSkew0 = saved[2];
-    m_fBmpRotateSkew1 = saved[3];
-    m_fBmpTranslateX = saved[4];
-    m_fBmpTranslateY = saved[5];
-}
+void NSidedByFrame::RestoreBmpMatrix() { m_BitmapFill = m_SavedBitmapFill.value_or(AffineF{}); }
 
 // ---- fill transforms ------------------------------------------------------------
 
@@ -159,25 +137,24 @@ void DragFactors(float W, float H, float e, float f, float g, float h, float& kx
 void NSidedByFrame::ScaleBitmapFill(const NSidedByFrame* start, float a, float b, float c, float d, float e, float f,
                                     float g, float h) {
     if (!start || !IsSelectable() || !IsSelected() || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
-    RectI r;
-    start->GetBoundsRect(r);
+    const RectI r = start->Bounds();
     const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
     if (W == 0.0f || H == 0.0f) return;
-    const float x0 = start->m_fBmpTranslateX, y0 = start->m_fBmpTranslateY;
-    m_fBmpTranslateX = x0 + (x0 - a) * f + (b - x0) * e;
-    m_fBmpTranslateY = y0 + (y0 - c) * h + (d - y0) * g;
+    const AffineF& was = start->m_BitmapFill;
+    const float x0 = was.tx, y0 = was.ty;
+    m_BitmapFill.tx = x0 + (x0 - a) * f + (b - x0) * e;
+    m_BitmapFill.ty = y0 + (y0 - c) * h + (d - y0) * g;
     float kx, ky;
     DragFactors(W, H, e, f, g, h, kx, ky);
-    m_fBmpScaleX = start->m_fBmpScaleX * kx;
-    m_fBmpScaleY = start->m_fBmpScaleY * ky;
-    m_fBmpRotateSkew0 = start->m_fBmpRotateSkew0 * ky;
-    m_fBmpRotateSkew1 = start->m_fBmpRotateSkew1 * kx;
+    m_BitmapFill.a = was.a * kx;
+    m_BitmapFill.d = was.d * ky;
+    m_BitmapFill.b = was.b * ky;
+    m_BitmapFill.c = was.c * kx;
 }
 
 void NSidedByFrame::ScaleGradientFill(const NSidedByFrame* start, float e, float f, float g, float h) {
     if (!start || !IsSelectable() || !IsSelected() || !m_pGradient || !start->m_pGradient) return;
-    RectI r;
-    start->GetBoundsRect(r);
+    const RectI r = start->Bounds();
     const float W = static_cast<float>(r.Width()), H = static_cast<float>(r.Height());
     if (W == 0.0f || H == 0.0f) return;
     const CGradient& sg = *start->m_pGradient;
@@ -196,14 +173,15 @@ void NSidedByFrame::RotateBitmapFill(const EditSettings& ed, const NSidedByFrame
                                      float d, float sine, float cosine, float g, float h) {
     if (!start || ed.pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
     const float s = sine, k = cosine;
-    m_fBmpScaleX = k * start->m_fBmpScaleX + s * start->m_fBmpRotateSkew0;
-    m_fBmpRotateSkew0 = k * start->m_fBmpRotateSkew0 - s * start->m_fBmpScaleX;
-    m_fBmpScaleY = k * start->m_fBmpScaleY - s * start->m_fBmpRotateSkew1;
-    m_fBmpRotateSkew1 = k * start->m_fBmpRotateSkew1 + s * start->m_fBmpScaleY;
+    const AffineF& was = start->m_BitmapFill;
+    m_BitmapFill.a = k * was.a + s * was.b;
+    m_BitmapFill.b = k * was.b - s * was.a;
+    m_BitmapFill.d = k * was.d - s * was.c;
+    m_BitmapFill.c = k * was.c + s * was.d;
     const float cx = a + (b - a) * g, cy = c + (d - c) * h;
-    const float tx = start->m_fBmpTranslateX, ty = start->m_fBmpTranslateY;
-    m_fBmpTranslateX = cx + (tx - cx) * k + (ty - cy) * s;
-    m_fBmpTranslateY = cy + (ty - cy) * k - (tx - cx) * s;
+    const float tx = was.tx, ty = was.ty;
+    m_BitmapFill.tx = cx + (tx - cx) * k + (ty - cy) * s;
+    m_BitmapFill.ty = cy + (ty - cy) * k - (tx - cx) * s;
 }
 
 void NSidedByFrame::RotateGradientFill(const EditSettings& ed, const NSidedByFrame* start, float sine, float cosine,
@@ -222,8 +200,8 @@ void NSidedByFrame::RotateGradientFill(const EditSettings& ed, const NSidedByFra
 
 void NSidedByFrame::MoveBitmapFill(const EditSettings& ed, const NSidedByFrame* start, float dx, float dy) {
     if (!start || ed.pointsEdited || !m_pShapeParent || !m_pShapeParent->GetShapeBitmap()) return;
-    m_fBmpTranslateX = start->m_fBmpTranslateX + dx;
-    m_fBmpTranslateY = start->m_fBmpTranslateY + dy;
+    m_BitmapFill.tx = start->m_BitmapFill.tx + dx;
+    m_BitmapFill.ty = start->m_BitmapFill.ty + dy;
 }
 
 // ---- tapered lines --------------------------------------------------------------

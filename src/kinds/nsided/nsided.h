@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "kinds/vertex/vertex_shape.h"
 #include "model/shape/gradient.h"
@@ -126,40 +127,17 @@ public:
 
     // ==== Fill transform terms ====
 
-    void SetBitmapMatrixIdentity() override {
-        m_fBmpScaleX = m_fBmpScaleY = 1.0f;
-        m_fBmpRotateSkew0 = m_fBmpRotateSkew1 = 0.0f;
-    }
-    float GetBitmapOriginX() const override { return m_fBmpTranslateX; }
-    float GetBitmapOriginY() const override { return m_fBmpTranslateY; }
-    void SetBitmapOriginX(float v) override { m_fBmpTranslateX = v; }
-    void SetBitmapOriginY(float v) override { m_fBmpTranslateY = v; }
-    float GetFillScaleX() const override { return m_fBmpScaleX; }
-    float GetFillScaleY() const override { return m_fBmpScaleY; }
-    float GetFillSkewX() const override { return m_fBmpRotateSkew0; }
-    float GetFillSkewY() const override { return m_fBmpRotateSkew1; }
-    float GetFillOriginX() const override { return m_fBmpTranslateX; }
-    float GetFillOriginY() const override { return m_fBmpTranslateY; }
-    void SetFillScaleX(float v) override { m_fBmpScaleX = v; }
-    void SetFillScaleY(float v) override { m_fBmpScaleY = v; }
-    void SetFillSkewX(float v) override { m_fBmpRotateSkew0 = v; }
-    void SetFillSkewY(float v) override { m_fBmpRotateSkew1 = v; }
-    void SetFillOriginX(float v) override { m_fBmpTranslateX = v; }
-    void SetFillOriginY(float v) override { m_fBmpTranslateY = v; }
+    AffineF FillTransform() const override { return m_BitmapFill; }
+    void SetFillTransform(const AffineF& fill) override { m_BitmapFill = fill; }
     void SaveBmpMatrix();
     void RestoreBmpMatrix();
 
     // ==== Fields ====
 
-    float m_fBmpScaleX = 1.0f;       // "$bsx$"
-    float m_fBmpScaleY = 1.0f;       // "$bsy$"
-    float m_fBmpRotateSkew0 = 0.0f;  // "$bco$"
-    float m_fBmpRotateSkew1 = 0.0f;  // "$bsi$"
-    float m_fBmpTranslateX = 0.0f;   // "$btx$"
-    float m_fBmpTranslateY = 0.0f;   // "$bty$"
-    // The fill transform SaveBmpMatrix kept (held apart while a drag needs it; the identity
-    // while none was kept).
-    std::unique_ptr<std::array<float, 6>> m_pSavedBmpMatrix;
+    // The bitmap fill's transform: a "$bsx$", b "$bco$", c "$bsi$", d "$bsy$", tx "$btx$", ty "$bty$".
+    AffineF m_BitmapFill;
+    // The fill transform SaveBmpMatrix kept (none while none was kept: restoring gives the identity).
+    std::optional<AffineF> m_SavedBitmapFill;
     std::unique_ptr<CGradient> m_pGradient;
     // The skeleton of bones; kept and written, built by the bones features.
     std::unique_ptr<CSkeleton> m_pSkeleton;

@@ -14,7 +14,7 @@ int NSidedByFrame::FillIntoGrid(app::ByteGrid& grid, PointI origin) const {
     if (!IsShown() || n == 0) return 0;
     OutlineMapping m;
     m.depth = 3;
-    m.pivot = PointI{origin.x + static_cast<int>(m_fX), origin.y + static_cast<int>(m_fY)};
+    m.pivot = PointI{origin.x + static_cast<int>(m_Position.x), origin.y + static_cast<int>(m_Position.y)};
     // Vertices 1 .. n-1, then 0, so the closing segment comes last.
     PointI cur{static_cast<int>(GetVertex(0)->m_x + m.pivot.x + 0.5f),
                static_cast<int>(GetVertex(0)->m_y + m.pivot.y + 0.5f)};

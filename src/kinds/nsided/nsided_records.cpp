@@ -79,12 +79,12 @@ bool WriteNSidedState(const NSidedByFrame& s, FunWriter& out, FunDocContext& doc
         return false;
     }
     out.Tag("$ns$");
-    out.TagReal("$bsx$", s.m_fBmpScaleX);
-    out.TagReal("$bsy$", s.m_fBmpScaleY);
-    out.TagReal("$bco$", s.m_fBmpRotateSkew0);
-    out.TagReal("$bsi$", s.m_fBmpRotateSkew1);
-    out.TagReal("$btx$", s.m_fBmpTranslateX);
-    out.TagReal("$bty$", s.m_fBmpTranslateY);
+    out.TagReal("$bsx$", s.m_BitmapFill.a);
+    out.TagReal("$bsy$", s.m_BitmapFill.d);
+    out.TagReal("$bco$", s.m_BitmapFill.b);
+    out.TagReal("$bsi$", s.m_BitmapFill.c);
+    out.TagReal("$btx$", s.m_BitmapFill.tx);
+    out.TagReal("$bty$", s.m_BitmapFill.ty);
     if (!WriteVertexState(s, out, doc, bAllParent)) return false;
     if (s.m_pGradient && !fun::WriteGradientFill(out, *s.m_pGradient)) return false;
     if (s.m_pSkeleton) {
@@ -100,12 +100,12 @@ bool ReadNSidedState(FunReader& in, FunDocContext& doc, NSidedByFrame& s) {
             const char* tag;
             float* field;
             double limit;
-        } fields[] = {{"$bsx$", &s.m_fBmpScaleX, FLT_MAX},
-                      {"$bsy$", &s.m_fBmpScaleY, FLT_MAX},
-                      {"$bco$", &s.m_fBmpRotateSkew0, FLT_MAX},
-                      {"$bsi$", &s.m_fBmpRotateSkew1, FLT_MAX},
-                      {"$btx$", &s.m_fBmpTranslateX, kMaxCoordinate},
-                      {"$bty$", &s.m_fBmpTranslateY, kMaxCoordinate}};
+        } fields[] = {{"$bsx$", &s.m_BitmapFill.a, FLT_MAX},
+                      {"$bsy$", &s.m_BitmapFill.d, FLT_MAX},
+                      {"$bco$", &s.m_BitmapFill.b, FLT_MAX},
+                      {"$bsi$", &s.m_BitmapFill.c, FLT_MAX},
+                      {"$btx$", &s.m_BitmapFill.tx, kMaxCoordinate},
+                      {"$bty$", &s.m_BitmapFill.ty, kMaxCoordinate}};
         for (auto& f : fields)
             if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return false;
     }

@@ -49,7 +49,7 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     const int F = q.factor;
 
     // Translation and centre shift.
-    float x = s.GetX(), y = s.GetY();
+    float x = s.Position().x, y = s.Position().y;
     float csx = a.centreShift.x, csy = a.centreShift.y;
     if (a.translationIntoCentre) {
         csx += x;
@@ -135,16 +135,16 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
         st.gradient = &ramp;
         st.gradientMatrix = g->GradientTransform();
         if (identity) {
-            RectI box;
-            s.GetBoundsRect(box, PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, zoom);
+            const RectI box = s.Bounds(
+                {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = zoom});
             st.box = RectI{box.left, box.top, box.right, box.bottom};
         }
     }
     // Effect marks: a dashed box around the shape.
     if (!a.noMarks && !a.maskPass && parent) {
         st.beforeBorder = [&s, &a, parent, canvas] {
-            RectI box;
-            s.GetBoundsRect(box, PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, a.zoom);
+            const RectI box = s.Bounds(
+                {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = a.zoom});
             const int margin = Trunc(a.zoom * 4.0);
             if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
                 DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));
@@ -174,7 +174,7 @@ void DrawVertexMarks(const ShapeWVByFrame& s, const MarkArgs& a) {
     if (parent && parent->IsMask() && parent->IsMaskShown()) return;
     const int n = s.GetVertexCount();
     if (n == 0) return;
-    const int cx = Trunc(a.zoom * s.GetX()), cy = Trunc(a.zoom * s.GetY());
+    const int cx = Trunc(a.zoom * s.Position().x), cy = Trunc(a.zoom * s.Position().y);
     if (a.noDraw) return;
     const ColorRef pointColour = s.IsLocked() ? render::Rgb(102, 102, 102) : a.pointColour;
     const ColorRef restartColour = render::Rgb(102, 102, 204);

@@ -17,7 +17,8 @@ OutlineMapping ViewMapping(const ShapeByFrame& s, PointI origin, float zoom) {
     OutlineMapping m;
     m.depth = 3;
     m.scale = zoom;
-    m.pivot = PointI{origin.x + static_cast<int>(zoom * s.GetX()), origin.y + static_cast<int>(zoom * s.GetY())};
+    m.pivot =
+        PointI{origin.x + static_cast<int>(zoom * s.Position().x), origin.y + static_cast<int>(zoom * s.Position().y)};
     return m;
 }
 
@@ -108,14 +109,14 @@ int ShapeWVByFrame::ContainsPoint(float x, float y) const {
 }
 
 int ShapeWVByFrame::FindVertexAt(PointI p, PointI origin, float zoom, int handleSize) const {
-    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
+    const int tx = static_cast<int>(zoom * m_Position.x), ty = static_cast<int>(zoom * m_Position.y);
     for (int i = 0; i < GetVertexCount(); ++i)
         if (m_Vertices[static_cast<std::size_t>(i)]->HitTest(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
 }
 
 int ShapeWVByFrame::FindControlAt(PointI p, PointI origin, float zoom, int handleSize) const {
-    const int tx = static_cast<int>(zoom * m_fX), ty = static_cast<int>(zoom * m_fY);
+    const int tx = static_cast<int>(zoom * m_Position.x), ty = static_cast<int>(zoom * m_Position.y);
     for (int i = 0; i < GetVertexCount(); ++i)
         if (m_Vertices[static_cast<std::size_t>(i)]->HitTestControl(p, tx, ty, origin, zoom, 0, handleSize)) return i;
     return -1;
@@ -124,8 +125,8 @@ int ShapeWVByFrame::FindControlAt(PointI p, PointI origin, float zoom, int handl
 int ShapeWVByFrame::HitTestOutline(PointI p, PointI origin, float zoom) const {
     const int n = GetVertexCount();
     if (n == 0) return -1;
-    RectI r;
-    GetBoundsRect(r, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, zoom);
+    const RectI r =
+        Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, .zoom = zoom});
     if (!InRect(p, r.left - 3, r.top - 3, r.right + 3, r.bottom + 3)) return -1;
     const OutlineMapping m = ViewMapping(*this, origin, zoom);
     PointI cur = ViewPointOf(*m_Vertices.back(), m);
@@ -147,30 +148,26 @@ int ShapeWVByFrame::HitTestOutline(PointI p, PointI origin, float zoom) const {
 }
 
 namespace {
-struct BoundsMapping {
-    OutlineMapping m;
-    PointF pivotF;
-};
-
-OutlineMapping BoundsMap(float tx, float ty, PointF origin, float zoom, float scale, float m0, float m1, float m2,
-                         float m3, float g, float h, int intoOffset, bool truncateTranslation) {
+OutlineMapping BoundsMap(float tx, float ty, const BoundsMapping& how, bool truncateTranslation) {
     OutlineMapping m;
     m.depth = 3;
-    if (intoOffset) {
+    float g = how.offset.x, h = how.offset.y;
+    if (how.translationIntoOffset) {
         g += tx;
         h += ty;
         tx = ty = 0.0f;
     }
-    m.scale = zoom * scale;
-    m.matrix.a = m0;
-    m.matrix.d = m1;
-    m.matrix.b = m2;
-    m.matrix.c = m3;
+    const float zoom = how.zoom;
+    m.scale = zoom * how.scale;
+    m.matrix.a = how.m.a;
+    m.matrix.d = how.m.d;
+    m.matrix.b = how.m.b;
+    m.matrix.c = how.m.c;
     m.shift.x = g;
     m.shift.y = h;
     const float ptx = truncateTranslation ? std::trunc(zoom * tx) : zoom * tx;
     const float pty = truncateTranslation ? std::trunc(zoom * ty) : zoom * ty;
-    m.pivot = PointI{static_cast<int>(origin.x + ptx), static_cast<int>(origin.y + pty)};
+    m.pivot = PointI{static_cast<int>(how.origin.x + ptx), static_cast<int>(how.origin.y + pty)};
     return m;
 }
 
@@ -196,46 +193,37 @@ RectI BoxOfPoints(const std::vector<OutlinePoint>& pts) {
 
 }  // namespace
 
-int ShapeWVByFrame::GetBoundsRect(RectI& rect, PointF origin, float zoom, float scale, float m0, float m1, float m2,
-                                  float m3, float g, float h, int intoOffset) const {
-    rect = RectI{};
-    if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+RectI ShapeWVByFrame::Bounds(const BoundsMapping& how) const {
+    if (m_Vertices.empty()) return RectI{};
+    const OutlineMapping m = BoundsMap(Position().x, Position().y, how, true);
     PointI cur = ViewPointOf(*m_Vertices.front(), m);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddOutlinePoints(m, cur, pts);
-    rect = BoxOfPoints(pts);
-    return 1;
+    return BoxOfPoints(pts);
 }
 
 RectI ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count) {
     RectI rect{};
-    const OutlineMapping m = BoundsMap(x, y, PointF{}, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, true);
+    const OutlineMapping m = BoundsMap(x, y, BoundsMapping{}, true);
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (!OutlinePointsBox(m, vertices, count, minX, minY, maxX, maxY)) return rect;
     return WidenedBox(minX, minY, maxX, maxY);
 }
 
-int ShapeWVByFrame::GetControlBoundsRect(RectI& rect, PointF origin, float zoom, float scale, float m0, float m1,
-                                         float m2, float m3, float g, float h, int intoOffset) const {
-    rect = RectI{};
-    if (m_Vertices.empty()) return 0;
-    const OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, true);
+RectI ShapeWVByFrame::ControlBounds(const BoundsMapping& how) const {
+    if (m_Vertices.empty()) return RectI{};
+    const OutlineMapping m = BoundsMap(Position().x, Position().y, how, true);
     std::vector<OutlinePoint> pts;
     for (const auto& v : m_Vertices) v->AddControlPolygon(m, pts);
-    rect = BoxOfPoints(pts);
-    return 1;
+    return BoxOfPoints(pts);
 }
 
-int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, PointF origin, float zoom,
-                              float scale, float m0, float m1, float m2, float m3, float g, float h,
-                              int intoOffset) const {
-    left = top = right = bottom = 0.0f;
-    if (m_Vertices.empty()) return 0;
-    OutlineMapping m = BoundsMap(GetX(), GetY(), origin, zoom, scale, m0, m1, m2, m3, g, h, intoOffset, false);
+RectF ShapeWVByFrame::BoundsF(const BoundsMapping& how) const {
+    if (m_Vertices.empty()) return RectF{};
+    OutlineMapping m = BoundsMap(Position().x, Position().y, how, false);
     // Float points keep the untruncated translation: pass it as a float pivot.
-    float tx = GetX(), ty = GetY();
-    if (intoOffset) tx = ty = 0.0f;
+    float tx = Position().x, ty = Position().y;
+    if (how.translationIntoOffset) tx = ty = 0.0f;
     m.pivot = PointI{};
     m.offset = PointI{};
     std::vector<OutlinePointF> pts;
@@ -250,18 +238,14 @@ int ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bott
     }
     for (const auto& v : m_Vertices) v->AddOutlinePointsF(m, cur, pts);
     float minX = 2147483648.0f, maxX = -2147483648.0f, minY = 2147483648.0f, maxY = -2147483648.0f;
-    const float ox = origin.x + zoom * tx, oy = origin.y + zoom * ty;
+    const float ox = how.origin.x + how.zoom * tx, oy = how.origin.y + how.zoom * ty;
     for (const auto& p : pts) {
         minX = std::min(minX, p.p.x + ox);
         maxX = std::max(maxX, p.p.x + ox);
         minY = std::min(minY, p.p.y + oy);
         maxY = std::max(maxY, p.p.y + oy);
     }
-    left = minX;
-    top = minY;
-    right = maxX;
-    bottom = maxY;
-    return 1;
+    return RectF{minX, minY, maxX, maxY};
 }
 
 namespace {
@@ -284,14 +268,13 @@ void RangeOf(const Vertices& vertices, At at, float& lo, float& hi) {
 
 }  // namespace
 
-void ShapeWVByFrame::GetXRange(float& minX, float& maxX) const {
+RectF ShapeWVByFrame::StageRange() const {
+    RectF r;
     RangeOf(
-        m_Vertices, [&](const CVertexByFrame& v) { return v.m_x + m_fX; }, minX, maxX);
-}
-
-void ShapeWVByFrame::GetYRange(float& minY, float& maxY) const {
+        m_Vertices, [&](const CVertexByFrame& v) { return v.m_x + m_Position.x; }, r.left, r.right);
     RangeOf(
-        m_Vertices, [&](const CVertexByFrame& v) { return v.m_y + m_fY; }, minY, maxY);
+        m_Vertices, [&](const CVertexByFrame& v) { return v.m_y + m_Position.y; }, r.top, r.bottom);
+    return r;
 }
 
 // ============================================================================
@@ -314,16 +297,16 @@ void ShapeWVByFrame::TransformFrom(const ShapeWVByFrame* ref, F f, bool) {
         CVertexByFrame* v = GetVertex(i);
         const CVertexByFrame* r = ref->GetVertex(i);
         if (VertexTakesPart(v)) {
-            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
+            float X = r->m_x + ref->m_Position.x, Y = r->m_y + ref->m_Position.y;
             f(X, Y);
-            v->m_x = X - m_fX;
-            v->m_y = Y - m_fY;
+            v->m_x = X - m_Position.x;
+            v->m_y = Y - m_Position.y;
         }
         if (ControlTakesPart(r, v) && v->IsSpline()) {
-            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
+            float X = r->GetControlX() + ref->m_Position.x, Y = r->GetControlY() + ref->m_Position.y;
             f(X, Y);
-            v->SetControlX(X - m_fX);
-            v->SetControlY(Y - m_fY);
+            v->SetControlX(X - m_Position.x);
+            v->SetControlY(Y - m_Position.y);
         }
     }
 }
@@ -331,26 +314,27 @@ void ShapeWVByFrame::TransformFrom(const ShapeWVByFrame* ref, F f, bool) {
 void ShapeWVByFrame::FlipHorizontal(float line) {
     for (auto& v : m_Vertices) {
         if (!VertexTakesPart(v.get())) continue;
-        v->m_x = line + (line - (v->m_x + m_fX)) - m_fX;
-        if (v->IsSpline()) v->SetControlX(line + (line - (v->GetControlX() + m_fX)) - m_fX);
+        v->m_x = line + (line - (v->m_x + m_Position.x)) - m_Position.x;
+        if (v->IsSpline()) v->SetControlX(line + (line - (v->GetControlX() + m_Position.x)) - m_Position.x);
     }
 }
 
 void ShapeWVByFrame::FlipVertical(float line) {
     for (auto& v : m_Vertices) {
         if (!VertexTakesPart(v.get())) continue;
-        v->m_y = line + (line - (v->m_y + m_fY)) - m_fY;
-        if (v->IsSpline()) v->SetControlY(line + (line - (v->GetControlY() + m_fY)) - m_fY);
+        v->m_y = line + (line - (v->m_y + m_Position.y)) - m_Position.y;
+        if (v->IsSpline()) v->SetControlY(line + (line - (v->GetControlY() + m_Position.y)) - m_Position.y);
     }
 }
 
 int ShapeWVByFrame::ScaleAbout(float factor, int cx, int cy) {
-    for (auto& v : m_Vertices) v->ScaleAbout(factor, static_cast<float>(cx) - m_fX, static_cast<float>(cy) - m_fY);
+    for (auto& v : m_Vertices)
+        v->ScaleAbout(factor, static_cast<float>(cx) - m_Position.x, static_cast<float>(cy) - m_Position.y);
     return GetVertexCount();
 }
 
 void ShapeWVByFrame::ScaleYAbout(float factor, int cy) {
-    for (auto& v : m_Vertices) v->ScaleYAbout(factor, static_cast<float>(cy) - m_fY);
+    for (auto& v : m_Vertices) v->ScaleYAbout(factor, static_cast<float>(cy) - m_Position.y);
 }
 
 void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, float c, float d, float e, float f,
@@ -362,13 +346,14 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
         Y = Y + h * (Y - c) + g * (d - Y);
     });
     if (m_pShapeParent && m_pShapeParent->GetShapeBitmap() && IsEditable() && IsSelected()) {
-        RectI B;
-        ref->GetBoundsRect(B);
+        const RectI B = ref->Bounds();
         const int W0 = B.Width(), H0 = B.Height();
         if (W0 != 0 && H0 != 0) {
-            const float ox = ref->GetFillOriginX(), oy = ref->GetFillOriginY();
-            SetFillOriginX(ox + f * (ox - a) + e * (b - ox));
-            SetFillOriginY(oy + h * (oy - c) + g * (d - oy));
+            const AffineF was = ref->FillTransform();
+            AffineF fill;
+            const float ox = was.tx, oy = was.ty;
+            fill.tx = ox + f * (ox - a) + e * (b - ox);
+            fill.ty = oy + h * (oy - c) + g * (d - oy);
             const float dx = W0 * f - W0 * e, dy = H0 * h - H0 * g;
             float sx = 1.0f, sy = 1.0f;
             if (std::abs(dx) > 1.0f && std::abs(dy) > 1.0f) {
@@ -379,10 +364,11 @@ void ShapeWVByFrame::ScaleFrom(const ShapeByFrame* refState, float a, float b, f
             } else {
                 sy = dy / H0 + 1.0f;
             }
-            SetFillScaleX(ref->GetFillScaleX() * sx);
-            SetFillScaleY(ref->GetFillScaleY() * sy);
-            SetFillSkewX(ref->GetFillSkewX() * sy);
-            SetFillSkewY(ref->GetFillSkewY() * sx);
+            fill.a = was.a * sx;
+            fill.d = was.d * sy;
+            fill.b = was.b * sy;
+            fill.c = was.c * sx;
+            SetFillTransform(fill);
         }
     }
 }
@@ -401,23 +387,23 @@ void ShapeWVByFrame::ScalePointsFrom(const ShapeByFrame* refState, float a, floa
         CVertexByFrame* v = GetVertex(i);
         const CVertexByFrame* r = ref->GetVertex(i);
         if (v->IsSelected()) {
-            float X = r->m_x + ref->m_fX, Y = r->m_y + ref->m_fY;
+            float X = r->m_x + ref->m_Position.x, Y = r->m_y + ref->m_Position.y;
             map(X, Y);
-            v->m_x = X - m_fX;
-            v->m_y = Y - m_fY;
+            v->m_x = X - m_Position.x;
+            v->m_y = Y - m_Position.y;
         }
         if (r->IsSpline() && v->IsSpline() && v->IsControlSelected()) {
-            float X = r->GetControlX() + ref->m_fX, Y = r->GetControlY() + ref->m_fY;
+            float X = r->GetControlX() + ref->m_Position.x, Y = r->GetControlY() + ref->m_Position.y;
             map(X, Y);
-            v->SetControlX(X - m_fX);
-            v->SetControlY(Y - m_fY);
+            v->SetControlX(X - m_Position.x);
+            v->SetControlY(Y - m_Position.y);
         }
     }
 }
 
 void ShapeWVByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {
     if (!all && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
-    for (auto& v : m_Vertices) v->ScaleAbout(scale, cx - m_fX, cy - m_fY);
+    for (auto& v : m_Vertices) v->ScaleAbout(scale, cx - m_Position.x, cy - m_Position.y);
     MoveBy(dx, dy);
 }
 
@@ -482,15 +468,12 @@ void ShapeWVByFrame::RotateFrom(const ShapeByFrame* refState, float a, float b, 
     const bool whole = IsEditable() && IsSelected();
     if (!whole) return;
     if (m_pShapeParent && m_pShapeParent->GetShapeBitmap()) {
-        const float dx = ref->GetFillOriginX() - cx, dy = ref->GetFillOriginY() - cy;
-        SetFillOriginX(cx + dx * f + dy * e);
-        SetFillOriginY(cy - dx * e + dy * f);
-        const float sx = ref->GetFillScaleX(), sy = ref->GetFillScaleY();
-        const float kx = ref->GetFillSkewX(), ky = ref->GetFillSkewY();
-        SetFillScaleX(kx * e + sx * f);
-        SetFillScaleY(-ky * e + sy * f);
-        SetFillSkewX(-sx * e + kx * f);
-        SetFillSkewY(sy * e + ky * f);
+        const AffineF was = ref->FillTransform();
+        const float dx = was.tx - cx, dy = was.ty - cy;
+        const float sx = was.a, sy = was.d;
+        const float kx = was.b, ky = was.c;
+        SetFillTransform({kx * e + sx * f, -sx * e + kx * f, sy * e + ky * f, -ky * e + sy * f, cx + dx * f + dy * e,
+                          cy - dx * e + dy * f});
     } else if (CGradient* gr = GetGradient()) {
         const CGradient* rg = ref->GetGradient();
         if (!rg) return;

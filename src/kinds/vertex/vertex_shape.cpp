@@ -289,19 +289,20 @@ int ShapeWVByFrame::InsertVertexForParent(CVertexParent* vp) {
     }
     CVertexByFrame* prev = GetVertex(i == 0 ? n - 1 : i - 1);
     CVertexByFrame* cur = GetVertex(i == n ? 0 : i);
-    const double E = prev->m_x + m_fX, F = prev->m_y + m_fY, G = cur->m_x + m_fX, H = cur->m_y + m_fY;
+    const double E = prev->m_x + m_Position.x, F = prev->m_y + m_Position.y, G = cur->m_x + m_Position.x,
+                 H = cur->m_y + m_Position.y;
     double mx = (E + G) / 2.0, my = (F + H) / 2.0;
     if (cur->IsSpline()) {
-        cur->SetControlX(static_cast<float>((G + mx) / 2.0 - m_fX));
-        cur->SetControlY(static_cast<float>((H + my) / 2.0 - m_fY));
+        cur->SetControlX(static_cast<float>((G + mx) / 2.0 - m_Position.x));
+        cur->SetControlY(static_cast<float>((H + my) / 2.0 - m_Position.y));
     } else {
         CarryOntoSegment(E, F, G, H, mx, my);
     }
     std::unique_ptr<CVertexByFrame> nv;
-    const float ax = static_cast<float>(mx - m_fX), ay = static_cast<float>(my - m_fY);
+    const float ax = static_cast<float>(mx - m_Position.x), ay = static_cast<float>(my - m_Position.y);
     if (cur->IsSpline() && prev->IsSpline()) {
-        nv = std::make_unique<CSplineVertexByFrame>(vp, ax, ay, static_cast<float>((E + mx) / 2.0 - m_fX),
-                                                    static_cast<float>((F + my) / 2.0 - m_fY));
+        nv = std::make_unique<CSplineVertexByFrame>(vp, ax, ay, static_cast<float>((E + mx) / 2.0 - m_Position.x),
+                                                    static_cast<float>((F + my) / 2.0 - m_Position.y));
     } else {
         nv = std::make_unique<CLineVertexByFrame>(vp, ax, ay);
     }
@@ -314,10 +315,10 @@ void ShapeWVByFrame::InsertVertexOnSegment(int a, PointI p, PointI o, float z) {
     if (n == 0 || a < 0 || a >= n || !m_pShapeParent) return;
     CVertexByFrame* prev = GetVertex(a == 0 ? n - 1 : a - 1);
     CVertexByFrame* cur = GetVertex(a);
-    auto viewX = [&](double x) { return x * z + o.x + m_fX * z; };
-    auto viewY = [&](double y) { return y * z + o.y + m_fY * z; };
-    auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_fX); };
-    auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_fY); };
+    auto viewX = [&](double x) { return x * z + o.x + m_Position.x * z; };
+    auto viewY = [&](double y) { return y * z + o.y + m_Position.y * z; };
+    auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_Position.x); };
+    auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_Position.y); };
     const double E = viewX(prev->m_x), F = viewY(prev->m_y), G = viewX(cur->m_x), H = viewY(cur->m_y);
     double nx = p.x, ny = p.y;
     if (!cur->IsSpline()) CarryOntoSegment(E, F, G, H, nx, ny);
@@ -351,16 +352,16 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, PointI p, PointI o, float z, Edit
         delete vp;
         return;
     }
-    auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_fX); };
-    auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_fY); };
+    auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_Position.x); };
+    auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_Position.y); };
     auto nv = std::make_unique<CSplineVertexByFrame>(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);
     ed.pointToolFlagB = 1;
     nv->Select();
     if (n > 0) {
         CVertexByFrame* first = GetVertex(0);
         CVertexByFrame* last = GetVertex(n - 1);
-        const double lx = last->m_x * z + o.x + m_fX * z, ly = last->m_y * z + o.y + m_fY * z;
-        const double fx = first->m_x * z + o.x + m_fX * z, fy = first->m_y * z + o.y + m_fY * z;
+        const double lx = last->m_x * z + o.x + m_Position.x * z, ly = last->m_y * z + o.y + m_Position.y * z;
+        const double fx = first->m_x * z + o.x + m_Position.x * z, fy = first->m_y * z + o.y + m_Position.y * z;
         nv->SetControlX(backX((p.x + lx) / 2.0));
         nv->SetControlY(backY((p.y + ly) / 2.0));
         first->SetControlX(backX((p.x + fx) / 2.0));

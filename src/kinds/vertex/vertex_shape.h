@@ -126,20 +126,15 @@ public:
     int FindVertexAt(PointI p, PointI origin, float zoom, int handleSize) const;
     int FindControlAt(PointI p, PointI origin, float zoom, int handleSize) const;
     int HitTestOutline(PointI p, PointI origin, float zoom) const;
-    int GetBounds(float& left, float& top, float& right, float& bottom, PointF origin = {}, float zoom = 1.0f,
-                  float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
-                  float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const override;
-    int GetBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
-                      float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
-                      int translationIntoOffset = 0) const override;
-    // The bounds GetBoundsRect gives with its default arguments for a state at (x, y) whose
+    RectF BoundsF(const BoundsMapping& how = {}) const override;
+    RectI Bounds(const BoundsMapping& how = {}) const override;
+    // The bounds Bounds() gives with the plain mapping for a state at (x, y) whose
     // vertices are these (empty for none).
     static RectI BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
-    int GetControlBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
-                             float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
-                             int translationIntoOffset = 0) const;
-    void GetXRange(float& minX, float& maxX) const;
-    void GetYRange(float& minY, float& maxY) const;
+    // The box of the anchors and control points (the control polygon).
+    RectI ControlBounds(const BoundsMapping& how = {}) const;
+    // The stage span of the anchors: left..right and top..bottom.
+    RectF StageRange() const;
     // Outline points of the whole shape in view pixels (flattening depth 3),
     // starting from the last vertex; stops at kMaxOutlinePoints.
     bool GatherOutline(std::vector<OutlinePoint>& pts, PointI origin, float zoom) const;
@@ -223,26 +218,6 @@ public:
     void ConvertVertexOfParent(CVertexParent* oldVp, CVertexParent* newVp) override { ConvertVertex(oldVp, newVp); }
     void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) override;
     void ClearOutlineBody() override { m_nLineStyle = 0; }
-
-    // ==== Fill transform terms ====
-
-    // Fill transform of the kinds with a bitmap fill (identity otherwise).
-    virtual float GetFillScaleX() const { return 1.0f; }
-    virtual float GetFillScaleY() const { return 1.0f; }
-    virtual float GetFillSkewX() const { return 0.0f; }
-    virtual float GetFillSkewY() const { return 0.0f; }
-    virtual float GetFillOriginX() const { return 0.0f; }
-    virtual float GetFillOriginY() const { return 0.0f; }
-    virtual void SetFillScaleX(float) {}
-    virtual void SetFillScaleY(float) {}
-    virtual void SetFillSkewX(float) {}
-    virtual void SetFillSkewY(float) {}
-    virtual void SetFillOriginX(float) {}
-    virtual void SetFillOriginY(float) {}
-    // The same terms as one matrix: the scales (a, d), the skews (b, c) and the origin (tx, ty).
-    AffineF FillTransform() const {
-        return {GetFillScaleX(), GetFillSkewX(), GetFillSkewY(), GetFillScaleY(), GetFillOriginX(), GetFillOriginY()};
-    }
 
     // ==== Fields ====
 

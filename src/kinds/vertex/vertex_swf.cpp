@@ -42,8 +42,8 @@ void DefineStep(ShapeDefinition& def, const TweenStepOutline& step, const ShapeS
     st.bitmapOriginX = step.fillOriginX;
     st.bitmapOriginY = step.fillOriginY;
     st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
-    st.x = copy.GetX();
-    st.y = copy.GetY();
+    st.x = copy.Position().x;
+    st.y = copy.Position().y;
     st.closed = copy.IsClosedShape() != 0;
     st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
     swf::ShapeDefinitionFromOutline(def, 0, st, step.vertices, how);

@@ -424,19 +424,19 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
 void CTweenShapeWV::SetUpPolar() {
     m_bPolar = 0;
     if (!m_pShapeParent) return;
-    const bool hasPoint = !(m_pShapeParent->m_fRotX == -1.0f && m_pShapeParent->m_fRotY == -1.0f);
+    const bool hasPoint = !(m_pShapeParent->m_Pivot.x == -1.0f && m_pShapeParent->m_Pivot.y == -1.0f);
     if (!hasPoint || m_nSteps <= 0 || m_fX0 != m_fX1 || m_fY0 != m_fY1) return;
     m_bPolar = 1;
-    m_fRotX = m_pShapeParent->m_fRotX - m_fX0;
-    m_fRotY = m_pShapeParent->m_fRotY - m_fY0;
+    m_Pivot.x = m_pShapeParent->m_Pivot.x - m_fX0;
+    m_Pivot.y = m_pShapeParent->m_Pivot.y - m_fY0;
     // The turn is spread over all N + 1 steps, so the last step lands on the end key frame.
     const double parts = m_nSteps + 1;
     auto setUp = [&](PointF key0, PointF key1, float& angle0, float& angleStep, float& radius0, float& radiusStep) {
         const float x0 = key0.x, y0 = key0.y, x1 = key1.x, y1 = key1.y;
-        const double r0 = std::hypot(x0 - m_fRotX, y0 - m_fRotY);
-        const double r1 = std::hypot(x1 - m_fRotX, y1 - m_fRotY);
-        const double a0 = PolarAngleDegrees(x0 - m_fRotX, y0 - m_fRotY);
-        const double a1 = PolarAngleDegrees(x1 - m_fRotX, y1 - m_fRotY);
+        const double r0 = std::hypot(x0 - m_Pivot.x, y0 - m_Pivot.y);
+        const double r1 = std::hypot(x1 - m_Pivot.x, y1 - m_Pivot.y);
+        const double a0 = PolarAngleDegrees(x0 - m_Pivot.x, y0 - m_Pivot.y);
+        const double a1 = PolarAngleDegrees(x1 - m_Pivot.x, y1 - m_Pivot.y);
         double diff = a1 - a0;
         if (diff > 180.0)
             diff -= 360.0;
@@ -471,8 +471,8 @@ float CTweenShapeWV::PolarX(const CTweenVertex& v, int step, bool control) const
     if (control)
         return std::cos(v.GetControlAngle0() + s * v.GetControlAngleStep()) *
                    (v.GetControlRadius0() + s * v.GetControlRadiusStep()) +
-               m_fRotX;
-    return std::cos(v.GetAngle0() + s * v.GetAngleStep()) * (v.GetRadius0() + s * v.GetRadiusStep()) + m_fRotX;
+               m_Pivot.x;
+    return std::cos(v.GetAngle0() + s * v.GetAngleStep()) * (v.GetRadius0() + s * v.GetRadiusStep()) + m_Pivot.x;
 }
 
 float CTweenShapeWV::PolarY(const CTweenVertex& v, int step, bool control) const {
@@ -480,8 +480,8 @@ float CTweenShapeWV::PolarY(const CTweenVertex& v, int step, bool control) const
     if (control)
         return std::sin(v.GetControlAngle0() + s * v.GetControlAngleStep()) *
                    (v.GetControlRadius0() + s * v.GetControlRadiusStep()) +
-               m_fRotY;
-    return std::sin(v.GetAngle0() + s * v.GetAngleStep()) * (v.GetRadius0() + s * v.GetRadiusStep()) + m_fRotY;
+               m_Pivot.y;
+    return std::sin(v.GetAngle0() + s * v.GetAngleStep()) * (v.GetRadius0() + s * v.GetRadiusStep()) + m_Pivot.y;
 }
 
 // ---- vertex queries ---------------------------------------------------------
@@ -580,32 +580,25 @@ double CTweenShapeWV::FillAngleAt(float t) const {
     return m_fFillAngleStart + t * diff;
 }
 
-CTweenShapeWV::FillTransform CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
+AffineF CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
     const float t = Fraction(step);
     const AffineF s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
-    FillTransform f;
+    AffineF f;
     if (m_bRotatingFill) {
         const double angle = FillAngleAt(t);
-        f.scaleX = f.scaleY = Fixed(static_cast<float>(std::cos(angle)), fixed);
-        f.skewX = Fixed(static_cast<float>(std::sin(angle)), fixed);
-        f.skewY = -f.skewX;
+        f.a = f.d = Fixed(static_cast<float>(std::cos(angle)), fixed);
+        f.b = Fixed(static_cast<float>(std::sin(angle)), fixed);
+        f.c = -f.b;
     } else {
-        f.scaleX = Fixed(s.a + t * (e.a - s.a), fixed);
-        f.scaleY = Fixed(s.d + t * (e.d - s.d), fixed);
-        f.skewX = Fixed(s.b + t * (e.b - s.b), fixed);
-        f.skewY = Fixed(s.c + t * (e.c - s.c), fixed);
+        f.a = Fixed(s.a + t * (e.a - s.a), fixed);
+        f.d = Fixed(s.d + t * (e.d - s.d), fixed);
+        f.b = Fixed(s.b + t * (e.b - s.b), fixed);
+        f.c = Fixed(s.c + t * (e.c - s.c), fixed);
     }
-    f.originX = Fixed(s.tx + t * (e.tx - s.tx), fixed);
-    f.originY = Fixed(s.ty + t * (e.ty - s.ty), fixed);
+    f.tx = Fixed(s.tx + t * (e.tx - s.tx), fixed);
+    f.ty = Fixed(s.ty + t * (e.ty - s.ty), fixed);
     return f;
 }
-
-float CTweenShapeWV::GetFillScaleXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleX; }
-float CTweenShapeWV::GetFillScaleYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).scaleY; }
-float CTweenShapeWV::GetFillSkewXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewX; }
-float CTweenShapeWV::GetFillSkewYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).skewY; }
-float CTweenShapeWV::GetFillOriginXAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originX; }
-float CTweenShapeWV::GetFillOriginYAt(int step, int fixed) const { return GetFillTransformAt(step, fixed).originY; }
 
 // ---- change test ------------------------------------------------------------
 
@@ -768,9 +761,9 @@ bool CTweenShapeWV::DescribeStep(int step, TweenStepOutline& out) const {
         out.gradient = m_pEndGradient;
     else
         out.gradient = start->GetGradient();
-    const FillTransform fill = GetFillTransformAt(step);
-    out.fillOriginX = fill.originX;
-    out.fillOriginY = fill.originY;
+    const AffineF fill = GetFillTransformAt(step);
+    out.fillOriginX = fill.tx;
+    out.fillOriginY = fill.ty;
 
     // The vertices SetStepPoints makes: one per tween vertex with a vertex parent of a kind.
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
@@ -819,13 +812,7 @@ void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) con
         const CGradient* own = m_pStart->GetGradient();
         state.SetGradient(own ? own->Clone() : nullptr);
     }
-    const FillTransform fill = GetFillTransformAt(step);
-    state.SetFillScaleX(fill.scaleX);
-    state.SetFillScaleY(fill.scaleY);
-    state.SetFillSkewX(fill.skewX);
-    state.SetFillSkewY(fill.skewY);
-    state.SetFillOriginX(fill.originX);
-    state.SetFillOriginY(fill.originY);
+    state.SetFillTransform(GetFillTransformAt(step));
 }
 
 bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const {
@@ -1092,16 +1079,16 @@ void CTweenShapeWVCubic::Build() {
     SetUpRotatingFill(m_pStart, m_pEnd, m_pStart, m_pEnd);
 
     // Vertex coordinates are relative to the first state's position.
-    m_fX0 = m_pS1->GetX();
-    m_fY0 = m_pS1->GetY();
-    m_fX1 = m_pS2->GetX();
-    m_fY1 = m_pS2->GetY();
+    m_fX0 = m_pS1->Position().x;
+    m_fY0 = m_pS1->Position().y;
+    m_fX1 = m_pS2->Position().x;
+    m_fY1 = m_pS2->Position().y;
     m_fDx = m_fX1 - m_fX0;
     m_fDy = m_fY1 - m_fY0;
-    m_fX2 = m_pS3->GetX();
-    m_fY2 = m_pS3->GetY();
-    m_fX3 = m_pS4->GetX();
-    m_fY3 = m_pS4->GetY();
+    m_fX2 = m_pS3->Position().x;
+    m_fY2 = m_pS3->Position().y;
+    m_fX3 = m_pS4->Position().x;
+    m_fY3 = m_pS4->Position().y;
 
     ShapeByFrame* states[4] = {m_pS1, m_pS2, m_pS3, m_pS4};
     for (int i = 0; i < n; ++i) {

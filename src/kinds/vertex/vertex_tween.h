@@ -45,18 +45,9 @@ public:
     int GetPlacementMark(int i) const;
 
     // ---- fill transform at a step (times 65536 when `fixed`) -----------------------
-    struct FillTransform {
-        float scaleX = 1, scaleY = 1, skewX = 0, skewY = 0, originX = 0, originY = 0;
-    };
-    FillTransform GetFillTransformAt(int step, int fixed = 0) const;
-    float GetFillScaleXAt(int step, int fixed = 0) const;
+    AffineF GetFillTransformAt(int step, int fixed = 0) const;
     // The turned fill's angle at a step, going the short way round.
     double FillAngleAt(float t) const;
-    float GetFillScaleYAt(int step, int fixed = 0) const;
-    float GetFillSkewXAt(int step, int fixed = 0) const;
-    float GetFillSkewYAt(int step, int fixed = 0) const;
-    float GetFillOriginXAt(int step, int fixed = 0) const;
-    float GetFillOriginYAt(int step, int fixed = 0) const;
 
     // ---- vertices ------------------------------------------------------------------
     // Local values are relative to the start position; absolute ones add the start position
@@ -152,8 +143,7 @@ protected:
     int m_bWinding = 1;
     float m_fFillAngleStart = 0.0f;
     float m_fFillAngleEnd = 0.0f;
-    float m_fRotX = 0.0f;
-    float m_fRotY = 0.0f;
+    PointF m_Pivot;  // the shape's pivot from the start position
     std::vector<int> m_Marks;
     // Straight paths of every vertex, 8 floats each (x0, dx, y0, dy and the same for the control
     // point), so that a whole step is one pass over contiguous memory.

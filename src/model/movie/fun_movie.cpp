@@ -677,9 +677,9 @@ void CFunMovie::ShiftAltFramesForNestedMovie() {
 void CFunMovie::ConvertRotationPointsToStage(PointI viewOrigin, float zoom) {
     if (zoom == 0.0f) return;
     for (auto& p : m_ShapeParents) {
-        if (!p || (p->m_fRotX == -1.0f && p->m_fRotY == -1.0f)) continue;
-        p->m_fRotX = (p->m_fRotX - static_cast<float>(viewOrigin.x)) / zoom;
-        p->m_fRotY = (p->m_fRotY - static_cast<float>(viewOrigin.y)) / zoom;
+        if (!p || (p->m_Pivot.x == -1.0f && p->m_Pivot.y == -1.0f)) continue;
+        p->m_Pivot.x = (p->m_Pivot.x - static_cast<float>(viewOrigin.x)) / zoom;
+        p->m_Pivot.y = (p->m_Pivot.y - static_cast<float>(viewOrigin.y)) / zoom;
     }
 }
 

@@ -478,12 +478,7 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* pare
 ShapeTransformRecord& CKeyFrame::GetSingleShapeTransform(ShapeTransformRecord& r) const {
     if (ShapeByFrame* s = GetSingleSelectedShape()) {
         r.hasShape = true;
-        r.transform = AffineF{s->GetTransformValue1(),
-                              s->GetTransformValue3(),
-                              s->GetTransformValue4(),
-                              s->GetTransformValue2(),
-                              0.0f,
-                              0.0f};
+        r.transform = s->InstanceTransform();
     } else {
         r = ShapeTransformRecord{};
     }
@@ -751,15 +746,15 @@ void CBonesFrame::AfterShapeCommand(int bSelectedOnly) {
             const CSharedJoint::Point& P = joint->GetPoint(p);
             if (!P.shape || !P.vertex) continue;
             if (bSelectedOnly && !P.vertex->IsSelected()) continue;
-            const float x = P.vertex->GetX() + P.shape->GetX();
-            const float y = P.vertex->GetY() + P.shape->GetY();
+            const float x = P.vertex->GetX() + P.shape->Position().x;
+            const float y = P.vertex->GetY() + P.shape->Position().y;
             for (int q = bSelectedOnly ? 0 : p + 1; q < n; ++q) {
                 if (q == p) continue;
                 CSharedJoint::Point& Q = joint->GetPoint(q);
                 if (!Q.shape || !Q.vertex) continue;
                 if (bSelectedOnly && Q.vertex->IsSelected()) continue;
-                Q.vertex->SetX(x - Q.shape->GetX());
-                Q.vertex->SetY(y - Q.shape->GetY());
+                Q.vertex->SetX(x - Q.shape->Position().x);
+                Q.vertex->SetY(y - Q.shape->Position().y);
             }
         }
     }

@@ -23,8 +23,7 @@ int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass) {
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
         ShapeByFrame* s = kf.GetShape(i);
         if (!s || !pass(*s)) continue;
-        RectI b;
-        s->GetBoundsRect(b, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)});
+        const RectI b = s->Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
         r.left = std::min(r.left, b.left);
         r.top = std::min(r.top, b.top);
         r.right = std::max(r.right, b.right);
@@ -57,12 +56,11 @@ int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, PointI origin) const {
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
         if (!s || !SelectedEditable(*s)) continue;
-        float l = 0.0f, t = 0.0f, r = 0.0f, btm = 0.0f;
-        s->GetBounds(l, t, r, btm, PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)});
-        b.left = std::min(b.left, l);
-        b.top = std::min(b.top, t);
-        b.right = std::max(b.right, r);
-        b.bottom = std::max(b.bottom, btm);
+        const RectF r = s->BoundsF({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
+        b.left = std::min(b.left, r.left);
+        b.top = std::min(b.top, r.top);
+        b.right = std::max(b.right, r.right);
+        b.bottom = std::max(b.bottom, r.bottom);
         any = 1;
     }
     return any;
@@ -77,8 +75,8 @@ int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom
         for (int k = 0; k < s->GetVertexCount(); ++k) {
             CVertexByFrame* v = s->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
-            const float x = static_cast<float>(origin.x) + (v->GetX() + s->GetX()) * zoom;
-            const float y = static_cast<float>(origin.y) + (v->GetY() + s->GetY()) * zoom;
+            const float x = static_cast<float>(origin.x) + (v->GetX() + s->Position().x) * zoom;
+            const float y = static_cast<float>(origin.y) + (v->GetY() + s->Position().y) * zoom;
             b.left = std::min(b.left, x);
             b.top = std::min(b.top, y);
             b.right = std::max(b.right, x);
@@ -99,9 +97,9 @@ int CKeyFrame::GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const
             CVertexByFrame* v = s->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
             const int x = origin.x + static_cast<int>(std::lround(v->GetX() * zoom)) +
-                          static_cast<int>(std::lround(s->GetX() * zoom));
+                          static_cast<int>(std::lround(s->Position().x * zoom));
             const int y = origin.y + static_cast<int>(std::lround(v->GetY() * zoom)) +
-                          static_cast<int>(std::lround(s->GetY() * zoom));
+                          static_cast<int>(std::lround(s->Position().y * zoom));
             r.left = std::min(r.left, x);
             r.top = std::min(r.top, y);
             r.right = std::max(r.right, x);
@@ -128,10 +126,10 @@ int CKeyFrame::AllShapesAccept(float* x, float* y) const {
         if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
         const CShapeParent* p = s->GetShapeParent();
         if (px == -1.0f && py == -1.0f) {
-            px = p->m_fRotX;
-            py = p->m_fRotY;
+            px = p->m_Pivot.x;
+            py = p->m_Pivot.y;
         }
-        if (p->m_fRotX != px || p->m_fRotY != py) accept = 0;
+        if (p->m_Pivot.x != px || p->m_Pivot.y != py) accept = 0;
     }
     if (x) *x = px;
     if (y) *y = py;
@@ -152,7 +150,7 @@ CKeyFrame* CKeyFrame::GetNextTopLevelKeyFrame(const CFunMovie& movie, int positi
 
 void CKeyFrame::SetShapesPivot(float x, float y) {
     for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i); s && SelectedEditable(*s)) s->SetPivot(x, y);
+        if (ShapeByFrame* s = GetShape(i); s && SelectedEditable(*s)) s->SetPivot({x, y});
     }
 }
 
@@ -237,8 +235,7 @@ void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint
         if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
         CShapeParent* p = s->GetShapeParent();
         p->SetShadow(on != 0);
-        p->SetShadowX(dx);
-        p->SetShadowY(dy);
+        p->SetShadowOffset({dx, dy});
         p->SetShadowColor(colour);
         p->SetShadowTrans(transparency);
     }

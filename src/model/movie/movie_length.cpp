@@ -105,8 +105,7 @@ void CentreOnStageMove(float left, float top, float right, float bottom, float& 
 int PlaceNewObject(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state,
                    PlaceChoice choice, int sceneEnd, bool selectClones) {
     if (!state) return 0;
-    RectI b;
-    state->GetBoundsRect(b, PointF{}, 1.0f, 1.0f, 1.0f, 1.0f);
+    const RectI b = state->Bounds();
     float dx = 0, dy = 0;
     CentreOnStageMove(static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
                       static_cast<float>(b.bottom), dx, dy);
@@ -150,8 +149,7 @@ int PlaceNewObjectToLast(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame, 
 int PlaceNewObjectInFollowingFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame& frame,
                                     std::unique_ptr<ShapeByFrame> state) {
     if (!state) return 0;
-    RectI b;
-    state->GetBoundsRect(b, PointF{}, 1.0f, 1.0f, 1.0f, 1.0f);
+    const RectI b = state->Bounds();
     float dx = 0, dy = 0;
     CentreOnStageMove(static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
                       static_cast<float>(b.bottom), dx, dy);

@@ -78,8 +78,8 @@ int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* mo
     ToggleVertexKind(state, v->GetParent(), movie, ed.pointEdits);
     v = state.GetVertex(i);  // the toggle replaced the object
     if (!v || !v->IsSpline()) return 0;
-    v->SetControlX((p.x - ed.origin.x) / ed.zoom - state.m_fX);
-    v->SetControlY((p.y - ed.origin.y) / ed.zoom - state.m_fY);
+    v->SetControlX((p.x - ed.origin.x) / ed.zoom - state.m_Position.x);
+    v->SetControlY((p.y - ed.origin.y) / ed.zoom - state.m_Position.y);
     return 1;
 }
 
@@ -96,8 +96,8 @@ int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p) {
     const int n = state.GetVertexCount();
     if (n == 0) return 0;
     auto dist2 = [&](const CVertexByFrame* v) {
-        const double x = v->m_x * ed.zoom + ed.origin.x + state.m_fX * ed.zoom - p.x;
-        const double y = v->m_y * ed.zoom + ed.origin.y + state.m_fY * ed.zoom - p.y;
+        const double x = v->m_x * ed.zoom + ed.origin.x + state.m_Position.x * ed.zoom - p.x;
+        const double y = v->m_y * ed.zoom + ed.origin.y + state.m_Position.y * ed.zoom - p.y;
         return x * x + y * y;
     };
     // Only a kind with an outline takes the new vertex.

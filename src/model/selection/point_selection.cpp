@@ -16,8 +16,8 @@ namespace {
 constexpr unsigned kShiftKey = 4;
 
 PointI ViewOf(const ShapeByFrame& s, float x, float y, PointI origin, float zoom) {
-    return PointI{static_cast<int>(x * zoom + origin.x + s.GetX() * zoom + 0.5f),
-                  static_cast<int>(y * zoom + origin.y + s.GetY() * zoom + 0.5f)};
+    return PointI{static_cast<int>(x * zoom + origin.x + s.Position().x * zoom + 0.5f),
+                  static_cast<int>(y * zoom + origin.y + s.Position().y * zoom + 0.5f)};
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ void RunSelectCommand(EditSettings& ed, ShapeByFrame* s, CVertexByFrame* v, bool
 void NotePointEdited(EditSettings& ed, const ShapeByFrame& s, float x, float y) {
     ed.pointsEdited = 1;
     ed.selectedPointCounter += 1.0f;
-    ed.lastPointViewF =
-        PointF{x * ed.zoom + ed.origin.x + s.GetX() * ed.zoom, y * ed.zoom + ed.origin.y + s.GetY() * ed.zoom};
+    ed.lastPointViewF = PointF{x * ed.zoom + ed.origin.x + s.Position().x * ed.zoom,
+                               y * ed.zoom + ed.origin.y + s.Position().y * ed.zoom};
 }
 
 bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
@@ -144,8 +144,8 @@ int ShapeByFrame::GetSelectedPointPosition(int* flag, float* x, float* y) const 
         if (!vertex && !control) continue;
         if (*flag) return 0;  // a second selected point
         *flag = 1;
-        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + m_fX;
-        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + m_fY;
+        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + m_Position.x;
+        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + m_Position.y;
     }
     return 1;
 }
@@ -155,16 +155,16 @@ int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
         for (int i = 0; i < GetVertexCount(); ++i) {
             CVertexByFrame* v = GetVertex(i);
             if (!v->IsSelected()) continue;
-            v->m_x = x - m_fX;
-            v->m_y = y - m_fY;
+            v->m_x = x - m_Position.x;
+            v->m_y = y - m_Position.y;
             return 1;
         }
     }
     for (int i = 0; i < GetVertexCount(); ++i) {
         CVertexByFrame* v = GetVertex(i);
         if (!v->IsSpline() || !v->IsControlSelected()) continue;
-        v->SetControlX(x - m_fX);
-        v->SetControlY(y - m_fY);
+        v->SetControlX(x - m_Position.x);
+        v->SetControlY(y - m_Position.y);
         return 1;
     }
     return 0;
@@ -211,7 +211,7 @@ int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI 
 
 int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
     if (!state.m_bPointsEditable) return 0;
-    const int tx = static_cast<int>(ed.zoom * state.m_fX), ty = static_cast<int>(ed.zoom * state.m_fY);
+    const int tx = static_cast<int>(ed.zoom * state.m_Position.x), ty = static_cast<int>(ed.zoom * state.m_Position.y);
     for (int i = 0; i < state.GetVertexCount(); ++i) {
         const CVertexByFrame* v = state.GetVertex(i);
         if (v->IsSelected() && v->HitTest(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize)) return 1;
@@ -241,7 +241,7 @@ ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* 
 void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, PointI p, int* changed, int* taken) {
     if (!state.m_bPointsEditable) return;
     const bool shift = (keyFlags & kShiftKey) != 0;
-    const int tx = static_cast<int>(ed.zoom * state.m_fX), ty = static_cast<int>(ed.zoom * state.m_fY);
+    const int tx = static_cast<int>(ed.zoom * state.m_Position.x), ty = static_cast<int>(ed.zoom * state.m_Position.y);
     int dummyChanged = 0, dummyTaken = 0;
     if (!changed) changed = &dummyChanged;
     if (!taken) taken = &dummyTaken;

@@ -118,7 +118,7 @@ void ShapeByFrame::PrepareForButton(int* flag) {
 void ShapeByFrame::ApplyParentOption(int force, int a, int b, int c, int dx, int dy) {
     if (!force && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
     ApplyThreeValueSettings(a, b, c);
-    MoveByScaledInt(dx, dy, 1.0f);
+    MoveByScaled(PointI{dx, dy}, 1.0f);
 }
 
 void ShapeByFrame::CountParentUses(const CShapeParent* p, int* count) const {

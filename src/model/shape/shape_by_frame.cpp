@@ -32,8 +32,8 @@ void ShapeByFrame::CopyTo(ShapeByFrame* target) const {
     target->m_pTreeLabel = m_pTreeLabel ? std::make_unique<std::string>(*m_pTreeLabel) : nullptr;
     target->m_bFilled = m_bFilled;
     target->m_nWorkingA = m_nWorkingA;
-    target->m_fX = m_fX;
-    target->m_fY = m_fY;
+    target->m_Position.x = m_Position.x;
+    target->m_Position.y = m_Position.y;
     if (target->m_pShapeParent != m_pShapeParent) {
         if (target->m_pShapeParent) target->m_pShapeParent->Release();
         target->m_pShapeParent = m_pShapeParent;
@@ -98,27 +98,18 @@ void ShapeByFrame::RebindParent(CShapeParent* oldParent, CShapeParent* newParent
     if (m_pShapeParent == oldParent && oldParent != newParent) SetShapeParent(newParent);
 }
 
-int ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, PointF, float, float, float, float,
-                            float, float, float, float, int) const {
-    left = 1.0f;
-    top = 1.0f;
-    right = 2.0f;
-    bottom = 2.0f;
-    return 0;
-}
+RectI ShapeByFrame::Bounds(const BoundsMapping&) const { return RectI{1, 1, 2, 2}; }
 
-int ShapeByFrame::GetBoundsRect(RectI& rect, PointF, float, float, float, float, float, float, float, float,
-                                int) const {
-    rect = RectI{1, 1, 2, 2};
-    return 0;
-}
+RectF ShapeByFrame::BoundsF(const BoundsMapping&) const { return RectF{1.0f, 1.0f, 2.0f, 2.0f}; }
 
 int ShapeByFrame::MoveBy(float dx, float dy) {
-    m_fX += dx;
-    m_fY += dy;
+    m_Position.x += dx;
+    m_Position.y += dy;
     if (m_pShapeParent && m_pShapeParent->GetShapeBitmap()) {
-        SetBitmapOriginX(GetBitmapOriginX() + dx);
-        SetBitmapOriginY(GetBitmapOriginY() + dy);
+        AffineF fill = FillTransform();
+        fill.tx += dx;
+        fill.ty += dy;
+        SetFillTransform(fill);
     }
     return (dx != 0.0f || dy != 0.0f) ? 1 : 0;
 }
@@ -133,8 +124,7 @@ namespace {
 // the value; `which`: 0 left, 1 right, 2 top, 3 bottom, 4 centre x, 5 centre y.
 int AlignTo(ShapeByFrame& s, int which, float v) {
     if (!s.IsSelectedAndEditable()) return 0;
-    RectI r;
-    s.GetBoundsRect(r);
+    const RectI r = s.Bounds();
     float cur = 0.0f;
     switch (which) {
         case 0:
@@ -170,24 +160,18 @@ int ShapeByFrame::AlignCenterYTo(float v) { return AlignTo(*this, 5, v); }
 
 int ShapeByFrame::RememberPosition() {
     if (!IsSelectedAndEditable()) return 0;
-    m_fStartX = m_fX;
-    m_fStartY = m_fY;
+    m_Start = m_Position;
     return 1;
 }
 
-void ShapeByFrame::SetPivot(float x, float y) {
+void ShapeByFrame::SetPivot(PointF p) {
     if (!IsSelectedAndEditable()) return;
-    m_fRotX = x;
-    m_fRotY = y;
-    if (m_pShapeParent) {
-        m_pShapeParent->m_fRotX = x;
-        m_pShapeParent->m_fRotY = y;
-    }
+    m_Pivot = p;
+    if (m_pShapeParent) m_pShapeParent->m_Pivot = p;
 }
 
 int ShapeByFrame::ContainsPoint(float x, float y) const {
-    RectI r;
-    GetBoundsRect(r);
+    const RectI r = Bounds();
     return (x >= static_cast<float>(r.left) && x <= static_cast<float>(r.right) && y >= static_cast<float>(r.top) &&
             y <= static_cast<float>(r.bottom))
                ? 1
@@ -200,8 +184,8 @@ void ShapeByFrame::MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float
 
 void ShapeByFrame::ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy) {
     if (!all && !(m_pShapeParent && m_pShapeParent->m_bMark)) return;
-    m_fX = cx + (m_fX - cx) * scale + dx;
-    m_fY = cy + (m_fY - cy) * scale + dy;
+    m_Position.x = cx + (m_Position.x - cx) * scale + dx;
+    m_Position.y = cy + (m_Position.y - cy) * scale + dy;
 }
 
 void ShapeByFrame::SetEasingIfSelected(std::uint32_t value) {

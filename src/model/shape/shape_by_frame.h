@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "base/memory/object_pool.h"
+#include "geom/affine.h"
 #include "geom/geom_types.h"
+#include "model/shape/bounds_mapping.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_fwd.h"
 #include "model/shape/unset.h"
@@ -289,7 +291,6 @@ public:
 
     // Slant (1), squish (3) and perspective (4) of the transform trackers.
     virtual void TransformOther(int /*kind*/, const ShapeByFrame* /*saved*/, const float* /*values*/) {}
-    virtual void SetBitmapMatrixIdentity() {}
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
     int RememberButtonPosition();
@@ -306,10 +307,7 @@ public:
 
     // Bounds with the effects applied; kinds without them answer (1, 1, 2, 2)
     // and 0 (the effect scale is 1).
-    virtual int GetEffectBoundsRect(RectI& rect) const {
-        rect = RectI{1, 1, 2, 2};
-        return 0;
-    }
+    virtual RectI EffectBounds() const { return RectI{1, 1, 2, 2}; }
     void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
 
     // ---- selection marks ----
@@ -365,36 +363,26 @@ public:
 
     // ==== SWF placement (read by export/swf/state_placement) ====
 
-    // Instance transform of a symbol state (scale x, scale y, two rotation
-    // terms); other states are placed untransformed.
-    virtual float GetSymbolStateSc() const { return 1.0f; }
-    virtual float GetSymbolStateSy() const { return 1.0f; }
-    virtual float GetSymbolStateCos() const { return 0.0f; }
-    virtual float GetSymbolStateSin() const { return 0.0f; }
+    // Instance transform of a symbol state, its linear part alone (the
+    // translation is the position); other states are placed untransformed.
+    virtual AffineF InstanceTransform() const { return {}; }
+    virtual void SetInstanceTransform(const AffineF& /*linear*/) {}
 
     // ==== Position and transforms ====
 
     // ---- position and geometry ----
-    float GetX() const { return m_fX; }
-    float GetY() const { return m_fY; }
-    virtual void SetX(float x) { m_fX = x; }
-    virtual void SetY(float y) { m_fY = y; }
+    PointF Position() const { return m_Position; }
+    virtual void SetPosition(PointF p) { m_Position = p; }
     virtual float GetWidth() const { return 0.0f; }
-    // Bounds in stage pixels for the given origin and scale; the default is
-    // the rectangle (1, 1, 2, 2).
-    // The point transform: u = (x + g) * zoom * scale, v likewise with h;
-    // X = m0 u + m3 v + zoom * tx, Y = m2 u + m1 v + zoom * ty, plus the
-    // origin. With translationIntoOffset the translation joins (g, h).
-    virtual int GetBounds(float& left, float& top, float& right, float& bottom, PointF origin = {}, float zoom = 1.0f,
-                          float scale = 1.0f, float m0 = 1.0f, float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f,
-                          float g = 0.0f, float h = 0.0f, int translationIntoOffset = 0) const;
-    virtual int GetBoundsRect(RectI& rect, PointF origin = {}, float zoom = 1.0f, float scale = 1.0f, float m0 = 1.0f,
-                              float m1 = 1.0f, float m2 = 0.0f, float m3 = 0.0f, float g = 0.0f, float h = 0.0f,
-                              int translationIntoOffset = 0) const;
+    // Bounds through the mapping: in whole pixels (Bounds) or keeping the
+    // fractions (BoundsF). The default is the rectangle (1, 1, 2, 2); a state
+    // without points answers the empty rectangle at 0.
+    virtual RectI Bounds(const BoundsMapping& how = {}) const;
+    virtual RectF BoundsF(const BoundsMapping& how = {}) const;
     virtual int MoveBy(float dx, float dy);
-    int MoveByScaled(float dx, float dy, float zoom) { return MoveBy(dx / zoom, dy / zoom); }
-    int MoveByScaledInt(int dx, int dy, float zoom) {
-        return MoveBy(static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+    int MoveByScaled(PointF d, float zoom) { return MoveBy(d.x / zoom, d.y / zoom); }
+    int MoveByScaled(PointI d, float zoom) {
+        return MoveBy(static_cast<float>(d.x) / zoom, static_cast<float>(d.y) / zoom);
     }
     virtual int MoveSelectedBy(float dx, float dy);
     int AlignLeftTo(float v);
@@ -406,7 +394,7 @@ public:
     virtual void FlipHorizontallyAbout(float /*axis*/) {}
     virtual void FlipVerticallyAbout(float /*axis*/) {}
     virtual int RememberPosition();
-    virtual void SetPivot(float x, float y);
+    virtual void SetPivot(PointF p);
     virtual int ContainsPoint(float x, float y) const;
     virtual int IsClosedShape() const { return 1; }
 
@@ -422,29 +410,14 @@ public:
                             float /*bottom*/, float /*sine*/, float /*cosine*/, float /*pivotFx*/, float /*pivotFy*/) {}
     virtual void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy);
 
-    // Transform terms (identity 1, 1, 0, 0); set on symbol states only.
-    virtual float GetTransformValue1() const { return 1.0f; }
-    virtual float GetTransformValue2() const { return 1.0f; }
-    virtual float GetTransformValue3() const { return 0.0f; }
-    virtual float GetTransformValue4() const { return 0.0f; }
-    virtual void SetTransformValue1(float) {}
-    virtual void SetTransformValue2(float) {}
-    virtual void SetTransformValue3(float) {}
-    virtual void SetTransformValue4(float) {}
-
     // ---- fill and outline ----
-    // Bitmap-fill placement of the kinds with a bitmap fill.
-    virtual float GetBitmapOriginX() const { return 0.0f; }
-    virtual float GetBitmapOriginY() const { return 0.0f; }
-    virtual void SetBitmapOriginX(float) {}
-    virtual void SetBitmapOriginY(float) {}
+    // Bitmap-fill transform of the kinds with a bitmap fill (the identity
+    // otherwise): scales a and d, skews b and c, origin tx and ty.
+    virtual AffineF FillTransform() const { return {}; }
+    virtual void SetFillTransform(const AffineF& /*fill*/) {}
 
     // ---- default state queries (overridden by the kinds that have them) ----
-    float GetRotationX() const { return m_fRotX; }
-    float GetRotationY() const { return m_fRotY; }
-
-    // ---- moving and transforming (from the copy saved when a drag began) ----
-    void SetRotationPoint(float rx, float ry) { SetPivot(rx, ry); }
+    PointF Pivot() const { return m_Pivot; }
 
     // ==== Fields ====
 
@@ -459,10 +432,8 @@ public:
     int m_bFilled = 1;            // "$fc$"
     std::uint32_t m_nEasing = 0;  // "$ea$"
     int m_nWorkingA = -1;
-    float m_fX = 0.0f;                     // "$x$"
-    float m_fY = 0.0f;                     // "$y$"
-    float m_fRotX = -1.0f;                 // "$rx$"
-    float m_fRotY = -1.0f;                 // "$ry$"
+    PointF m_Position;                     // "$x$", "$y$"
+    PointF m_Pivot{-1.0f, -1.0f};          // "$rx$", "$ry$"
     ColorRef m_BodyColor = 0;              // "$bc$"
     std::uint32_t m_nBodyTrans = 0;        // "$ba$"
     std::uint32_t m_nBorderThickness = 1;  // "$ot$"
@@ -479,8 +450,7 @@ public:
     int m_nWorkingJ = 0;
     int m_nOccurrence = 0;      // written by the movie's frame numbering
     int m_bPointsEditable = 0;  // takes part in point selection
-    float m_fStartX = 0.0f;     // start of a move (RememberPosition)
-    float m_fStartY = 0.0f;
+    PointF m_Start;             // start of a move (RememberPosition)
 
 protected:
     CShapeParent* m_pShapeParent = nullptr;

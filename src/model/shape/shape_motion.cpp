@@ -29,9 +29,8 @@ ShapeByFrame* StateIn(const CKeyFrame* kf, const CShapeParent* parent) {
 }
 
 PointF BoundsCentre(const ShapeByFrame& s) {
-    float l = 0, t = 0, r = 0, b = 0;
-    s.GetBounds(l, t, r, b);
-    return {(l + r) * 0.5f, (t + b) * 0.5f};
+    const RectF b = s.BoundsF();
+    return {(b.left + b.right) * 0.5f, (b.top + b.bottom) * 0.5f};
 }
 
 int Span(int frames) { return std::max(0, frames); }

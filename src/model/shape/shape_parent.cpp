@@ -32,8 +32,7 @@ void CShapeParent::CopyTo(CShapeParent* target) const {
     target->m_nMaskDepth = m_nMaskDepth;
     target->m_bSmoothMotion = m_bSmoothMotion;
     target->m_bShadow = m_bShadow;
-    target->m_nShadowX = m_nShadowX;
-    target->m_nShadowY = m_nShadowY;
+    target->m_ShadowOffset = m_ShadowOffset;
     target->m_ShadowColor = m_ShadowColor;
     target->m_nShadowTrans = m_nShadowTrans;
     target->m_nBlendMode = m_nBlendMode;
@@ -48,8 +47,7 @@ void CShapeParent::CopyTo(CShapeParent* target) const {
 void CShapeParent::SetShadow(bool on) {
     m_bShadow = on ? 1 : 0;
     if (!on) {
-        m_nShadowX = 5;
-        m_nShadowY = 5;
+        m_ShadowOffset = {5, 5};
         m_ShadowColor = 0;
         m_nShadowTrans = 75;
     }

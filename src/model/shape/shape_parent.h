@@ -76,12 +76,10 @@ public:
     // Drop shadow ("$sw$", "$wx$", "$wy$", "$wc$", "$wt$").
     int HasShadow() const { return m_bShadow; }
     void SetShadow(bool on);
-    int GetShadowX() const { return m_nShadowX; }
-    int GetShadowY() const { return m_nShadowY; }
+    PointI ShadowOffset() const { return m_ShadowOffset; }
     ColorRef GetShadowColor() const { return m_ShadowColor; }
     std::uint32_t GetShadowTrans() const { return m_nShadowTrans; }
-    void SetShadowX(int x) { m_nShadowX = x; }
-    void SetShadowY(int y) { m_nShadowY = y; }
+    void SetShadowOffset(PointI d) { m_ShadowOffset = d; }
     void SetShadowColor(ColorRef c) { m_ShadowColor = c; }
     void SetShadowTrans(std::uint32_t t) { m_nShadowTrans = t; }
 
@@ -89,8 +87,7 @@ public:
     int SetShowMask(int show);
     int IsMaskShown() const { return m_bShowMask; }
 
-    float GetPivotX() const { return m_fRotX; }
-    float GetPivotY() const { return m_fRotY; }
+    PointF Pivot() const { return m_Pivot; }
     void SetInFrameMark(int mark) { m_nInFrameMark = mark; }
     int GetInFrameMark() const { return m_nInFrameMark; }
 
@@ -256,8 +253,7 @@ public:
     int m_nMaskDepth = -1;  // "$md$"
     int m_nBlendMode = 1;   // "$bm$"
     int m_nUseCount = 0;
-    int m_nShadowX = 5;
-    int m_nShadowY = 5;
+    PointI m_ShadowOffset{5, 5};
     ColorRef m_ShadowColor = 0;
     std::string m_Name;  // "$n$"
     int m_nValid = 1;
@@ -278,16 +274,14 @@ public:
     int m_nExportLevel = -1;
     int m_nEffectBase = 0;
     int m_nTweenCounter = 0;
-    float m_fRotX = -1.0f;  // "$rx$"
-    float m_fRotY = -1.0f;  // "$ry$"
+    PointF m_Pivot{-1.0f, -1.0f};  // "$rx$", "$ry$"
     std::int16_t m_nShadowDepth = 0;
     std::int16_t m_nSecondDepth = 0;
     CShapeParent* m_pEnclosingGroup = nullptr;
     // Written by the movie's frame analysis.
     int m_bUsed = 1;
     int m_bRotCentreSet = 0;
-    float m_fRotCentreOwnX = 0.0f, m_fRotCentreOwnY = 0.0f;
-    float m_fRotCentreStageX = 0.0f, m_fRotCentreStageY = 0.0f;
+    PointF m_RotCentreOwn, m_RotCentreStage;
     int m_nAppearanceCount = 0;
     int m_nSecondCounter = 0;
     int m_nFilterFrameSpan = 0;

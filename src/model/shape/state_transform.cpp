@@ -16,14 +16,13 @@ bool ShapeByFrame::PlaysOwnMovie() const {
 
 int ShapeByFrame::RememberButtonPosition() {
     if (!Is(KindTrait::Button) || !IsSelectedAndEditable()) return 0;
-    m_fStartX = m_fX;
-    m_fStartY = m_fY;
+    m_Start = m_Position;
     return 1;
 }
 
 int ShapeByFrame::GatherRotationPoint(float* rx, float* ry) const {
     if (!rx || !ry || !IsSelectedAndEditable() || !m_pShapeParent) return 1;
-    const float px = m_pShapeParent->m_fRotX, py = m_pShapeParent->m_fRotY;
+    const float px = m_pShapeParent->m_Pivot.x, py = m_pShapeParent->m_Pivot.y;
     if (*rx != -1.0f || *ry != -1.0f) return (*rx == px && *ry == py) ? 1 : 0;
     *rx = px;
     *ry = py;
@@ -42,10 +41,12 @@ int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame
 
 void ShapeByFrame::MatchPositionOf(const ShapeByFrame* saved, float dx, float dy) {
     if (!saved) return;
-    SetX(saved->m_fX + dx);
-    SetY(saved->m_fY + dy);
-    SetBitmapOriginX(saved->GetBitmapOriginX() + dx);
-    SetBitmapOriginY(saved->GetBitmapOriginY() + dy);
+    SetPosition({saved->m_Position.x + dx, saved->m_Position.y + dy});
+    AffineF fill = FillTransform();
+    const AffineF was = saved->FillTransform();
+    fill.tx = was.tx + dx;
+    fill.ty = was.ty + dy;
+    SetFillTransform(fill);
 }
 
 int ShapeByFrame::TransformFromState(const EditSettings& ed, int kind, const ShapeByFrame* saved, const float* v,
@@ -76,11 +77,8 @@ int ShapeByFrame::ResetFillOrigin(CShapeParent* parent) {
 }
 
 int ShapeByFrame::ResetFillOrigin() {
-    SetBitmapMatrixIdentity();
-    RectI r;
-    GetBoundsRect(r);
-    SetBitmapOriginX(static_cast<float>(r.left));
-    SetBitmapOriginY(static_cast<float>(r.top));
+    const RectI r = Bounds();
+    SetFillTransform(AffineF::Translation(static_cast<float>(r.left), static_cast<float>(r.top)));
     return 1;
 }
 

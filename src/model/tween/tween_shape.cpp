@@ -131,10 +131,10 @@ void CTweenShape::Prepare() {
 
 void CTweenShape::FillStartAndEnd() {
     if (!m_pStart) return;
-    m_fX0 = m_pStart->GetX();
-    m_fY0 = m_pStart->GetY();
-    m_fX1 = m_pEnd->GetX();
-    m_fY1 = m_pEnd->GetY();
+    m_fX0 = m_pStart->Position().x;
+    m_fY0 = m_pStart->Position().y;
+    m_fX1 = m_pEnd->Position().x;
+    m_fY1 = m_pEnd->Position().y;
     m_fDx = m_fX1 - m_fX0;
     m_fDy = m_fY1 - m_fY0;
 

@@ -120,7 +120,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
             r.gradient = st.gradient;
         }
         if (parent && parent->HasShadow() && !a.maskPass) {
-            const int sx = Trunc(parent->GetShadowX() * zoom * F), sy = Trunc(parent->GetShadowY() * zoom * F);
+            const int sx = Trunc(parent->ShadowOffset().x * zoom * F), sy = Trunc(parent->ShadowOffset().y * zoom * F);
             std::vector<RasterPoint> shadow = fill;
             for (auto& p : shadow) {
                 p.x += sx;
@@ -171,7 +171,7 @@ void DrawOutlinePoints(const std::vector<OutlinePointF>& pts, int openCount, con
                       st.body, st.border, W, st.borderTrans)
             .Draw();
         if (parent && parent->HasShadow() && !E) {
-            const int sx = Trunc(parent->GetShadowX() * zoom), sy = Trunc(parent->GetShadowY() * zoom);
+            const int sx = Trunc(parent->ShadowOffset().x * zoom), sy = Trunc(parent->ShadowOffset().y * zoom);
             for (auto& p : line) {
                 p.x += sx;
                 p.y += sy;

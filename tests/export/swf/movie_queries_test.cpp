@@ -31,13 +31,9 @@ public:
           m_b(static_cast<float>(b)),
           m_c(static_cast<float>(c)) {
         SetShapeParent(parent);
-        SetX(static_cast<float>(x));
-        SetY(static_cast<float>(y));
+        SetPosition({static_cast<float>(x), static_cast<float>(y)});
     }
-    float GetTransformValue1() const override { return m_a; }
-    float GetTransformValue2() const override { return m_d; }
-    float GetTransformValue3() const override { return m_b; }
-    float GetTransformValue4() const override { return m_c; }
+    AffineF InstanceTransform() const override { return {m_a, m_b, m_c, m_d, 0.0f, 0.0f}; }
     float m_a, m_d, m_b, m_c;
 };
 
@@ -133,10 +129,10 @@ TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {
         for (double deg : {0.0, 30.0, 60.0}) m.PutTurned(m.AddFrame(0), p, deg);
         ComputeRotationCentres(m.movie, false);
         EXPECT_EQ(p->m_bRotCentreSet, 1);
-        EXPECT_NEAR(p->m_fRotCentreOwnX, 10.0, 0.01);
-        EXPECT_NEAR(p->m_fRotCentreOwnY, 0.0, 0.01);
-        EXPECT_NEAR(p->m_fRotCentreStageX, 100.0, 0.01);
-        EXPECT_NEAR(p->m_fRotCentreStageY, 100.0, 0.01);
+        EXPECT_NEAR(p->m_RotCentreOwn.x, 10.0, 0.01);
+        EXPECT_NEAR(p->m_RotCentreOwn.y, 0.0, 0.01);
+        EXPECT_NEAR(p->m_RotCentreStage.x, 100.0, 0.01);
+        EXPECT_NEAR(p->m_RotCentreStage.y, 100.0, 0.01);
     }
     struct Case {
         const char* name;
@@ -149,12 +145,12 @@ TEST(RotationCentre, FoundOnlyWhenTwoRotatingPairsAgree) {
         Movie m;
         auto* p = m.AddParent<SymbolParent>();
         p->m_bRotCentreSet = 1;
-        p->m_fRotCentreOwnX = 7;
+        p->m_RotCentreOwn.x = 7;
         for (size_t i = 0; i < c.degrees.size(); ++i)
             m.PutTurned(m.AddFrame(0), p, c.degrees[i], i + 1 == c.degrees.size() ? c.lastScale : 1.0);
         ComputeRotationCentres(m.movie, false);
         EXPECT_EQ(p->m_bRotCentreSet, 0);
-        EXPECT_EQ(p->m_fRotCentreOwnX, 0.0f);
+        EXPECT_EQ(p->m_RotCentreOwn.x, 0.0f);
     }
 }
 

@@ -97,8 +97,7 @@ TEST(ShapeFromState, PositionOffsetCurvesAndRestarts) {
     s.Line(10, 10);
     s.Line(2, 2, true);  // a second contour
     s.Line(4, 2);
-    s.SetX(100);
-    s.SetY(50);
+    s.SetPosition({100, 50});
     ShapeStateExport how;
     how.offset = PointD{5, 5};
     auto d = ShapeDefinitionFromState(s, 1, how);

@@ -34,10 +34,7 @@ constexpr KindInfo kTestSymbolKind{"TestSymbol", "TestSymbolByFrame", KindTrait:
 class SymbolState : public ShapeByFrame {
 public:
     KindId Kind() const override { return &kTestSymbolKind; }
-    float GetSymbolStateSc() const override { return 2.0f; }
-    float GetSymbolStateSy() const override { return 3.0f; }
-    float GetSymbolStateCos() const override { return 0.5f; }
-    float GetSymbolStateSin() const override { return -0.5f; }
+    AffineF InstanceTransform() const override { return {2.0f, 0.5f, -0.5f, 3.0f, 0.0f, 0.0f}; }
 };
 
 TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {
@@ -68,8 +65,7 @@ TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {
         parent.m_nExportLevel = 7;
         parent.m_nShadowDepth = 11;
         parent.SetShadow(c.shadow);
-        parent.SetShadowX(5);
-        parent.SetShadowY(4);
+        parent.SetShadowOffset({5, 4});
         parent.sprite = c.sprite;
         parent.SetWorkingValueA(9);
         ShapeByFrame other;
@@ -81,8 +77,7 @@ TEST(SwfPlacement, ShadowThenStateAtTheirLevelsAndDepths) {
             c.symbol ? std::make_unique<SymbolState>() : std::make_unique<ShapeByFrame>();
         state->SetShapeParent(&parent);
         state->m_nSwfDepth = 21;
-        state->SetX(30);
-        state->SetY(40);
+        state->SetPosition({30, 40});
         state->m_BodyColor = MakeRgb(10, 200, 30);
         state->m_nBodyTrans = 20;
         PlacementLog log;

@@ -20,10 +20,7 @@ public:
     explicit TestShape(CShapeParent* parent) { SetShapeParent(parent); }
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
     CVertexByFrame* GetVertex(int i) const override { return m_Vertices.at(static_cast<size_t>(i)).get(); }
-    int GetBoundsRect(RectI& rect, PointF, float, float, float, float, float, float, float, float, int) const override {
-        rect = m_Bounds;
-        return 1;
-    }
+    RectI Bounds(const BoundsMapping&) const override { return m_Bounds; }
     std::uint32_t GetBorderThickness() const override { return m_nThickness; }
     CGradient* GetGradient() const override { return m_pGradient.get(); }
     int IsClosedShape() const override { return m_bClosed; }

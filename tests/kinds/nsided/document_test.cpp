@@ -85,7 +85,7 @@ void Fill(FileDocument& doc) {
         g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 0, 0), 0.6f, 20 * k));
         g->m_bLinear = k != 1;
         sq->SetGradient(std::move(g));
-        sq->m_fX = 10.0f * k;
+        sq->m_Position.x = 10.0f * k;
         ln->m_nLineStyle = 1;
         ln->m_nWidestLineWidth = 8;
         rg->m_nBodyTrans = 40;

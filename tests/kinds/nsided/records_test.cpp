@@ -44,7 +44,7 @@ struct Movie {
             g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 0, 128), 1.0f, 40 * k));
             g->m_bLinear = k % 2;
             sq->SetGradient(std::move(g));
-            sq->m_fX = 12.5f * k;
+            sq->m_Position.x = 12.5f * k;
 
             auto cv = Make(curve, MakeRgb(0, 0, 0), 0);
             if (k == 0) {
@@ -69,7 +69,7 @@ struct Movie {
             } else {
                 CopyVerticesFrom(*owned[2], *rg, -1.0f * k);
             }
-            rg->m_fBmpScaleX = 0.5f + k;
+            rg->m_BitmapFill.a = 0.5f + k;
             rg->m_nBodyTrans = 30;
             for (auto* s : {sq.get(), cv.get(), rg.get()}) frames.back().push_back(s);
             owned.push_back(std::move(sq));
@@ -274,13 +274,13 @@ TEST(ShapeRecords, OldVersionsReadWithoutLaterTokens) {
         FunReader in("$bsx$\n2\n$bsy$\n1\n$bco$\n0\n$bsi$\n0\n$btx$\n0\n$bty$\n0\n" + state, doc);
         ASSERT_TRUE(fun::ReadNSidedState(in, doc, s)) << doc.LastMessage();
     }
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 2.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.a, 2.0f);
     EXPECT_FLOAT_EQ(s.m_fBorderWidthScale, 1.0f);
     EXPECT_EQ(s.m_nLineStyle, 0);
     EXPECT_EQ(s.m_nWidestLineWidth, 2);
     EXPECT_EQ(s.m_nBodyTrans, 7u);
     EXPECT_EQ(s.m_nEasing, 0u);
-    EXPECT_FLOAT_EQ(s.m_fRotX, -1.0f);
+    EXPECT_FLOAT_EQ(s.m_Pivot.x, -1.0f);
 
     TestDoc v2(2);
     AddShape(v2, "p", 1);

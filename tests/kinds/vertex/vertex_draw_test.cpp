@@ -244,8 +244,8 @@ TEST(VertexDraw, CallerMatrixAndCentreShift) {
         NSidedByFrame st(&parent, render::Rgb(0, 0, 0), 0, 0, 1);
         for (PointF p : {PointF{10, 10}, PointF{20, 10}, PointF{20, 20}, PointF{10, 20}})
             st.AddLineVertexAt(p.x, p.y, 0);
-        st.m_fX = 30;
-        st.m_fY = 10;
+        st.m_Position.x = 30;
+        st.m_Position.y = 10;
         RasterCanvas c;
         ASSERT_EQ(c.Create(80, 60), 1);
         c.Fill(0xFFFFFF);

@@ -38,7 +38,7 @@ TEST(VertexShapeHitTest, OutlineBand) {
     EXPECT_EQ(tri.state.HitTestOutline({0, 50}, {0, 0}, 1.0f), 0);
     EXPECT_EQ(tri.state.HitTestOutline({50, 1}, {0, 0}, 1.0f), 1);
     // Translation and zoom move the band.
-    tri.state.m_fX = 10;
+    tri.state.m_Position.x = 10;
     EXPECT_EQ(tri.state.HitTestOutline({120, 2}, {0, 0}, 2.0f), 1);
 }
 
@@ -77,44 +77,42 @@ TEST(VertexShapeHitTest, VertexAndControlHandles) {
 
 TEST(VertexShapeBounds, RectanglesAndRanges) {
     Shape s({{10, 20}, {50, 20}, {30, 60}});
-    s.state.m_fX = 5;
-    RectI r;
-    ASSERT_EQ(s.state.GetBoundsRect(r), 1);
+    s.state.m_Position.x = 5;
+    RectI r = s.state.Bounds();
     EXPECT_EQ(r.left, 15);
     EXPECT_EQ(r.top, 20);
     EXPECT_EQ(r.right, 55);
     EXPECT_EQ(r.bottom, 60);
-    s.state.GetBoundsRect(r, PointF{100, 0}, 2.0f);
+    r = s.state.Bounds({.origin = PointF{100, 0}, .zoom = 2.0f});
     EXPECT_EQ(r.left, 130);
     EXPECT_EQ(r.right, 210);
-    float l, t, rr, b;
-    s.state.GetBounds(l, t, rr, b);
-    EXPECT_FLOAT_EQ(l, 15.0f);
-    EXPECT_FLOAT_EQ(b, 60.0f);
-    float minX, maxX;
-    s.state.GetXRange(minX, maxX);
-    EXPECT_FLOAT_EQ(minX, 15.0f);
-    EXPECT_FLOAT_EQ(maxX, 55.0f);
+    const RectF f = s.state.BoundsF();
+    EXPECT_FLOAT_EQ(f.left, 15.0f);
+    EXPECT_FLOAT_EQ(f.bottom, 60.0f);
+    RectF range = s.state.StageRange();
+    EXPECT_FLOAT_EQ(range.left, 15.0f);
+    EXPECT_FLOAT_EQ(range.right, 55.0f);
 
     Shape one({{7, 7}});
-    one.state.GetBoundsRect(r);
+    r = one.state.Bounds();
     EXPECT_EQ(r.Width(), 2);
     EXPECT_EQ(r.Height(), 2);
-    one.state.GetYRange(minX, maxX);
-    EXPECT_FLOAT_EQ(maxX - minX, 2.0f);
+    range = one.state.StageRange();
+    EXPECT_FLOAT_EQ(range.bottom - range.top, 2.0f);
 
     Shape none({});
-    EXPECT_EQ(none.state.GetBoundsRect(r), 0);
+    EXPECT_EQ(none.state.Bounds(), RectI{});
+    EXPECT_EQ(none.state.BoundsF(), RectF{});
     EXPECT_EQ(none.state.HitTestOutline({0, 0}, {0, 0}, 1.0f), -1);
     EXPECT_EQ(none.state.ContainsViewPoint({0, 0}, {0, 0}, 1.0f), 0);
 
     // A curve bulges the bounds beyond its anchors but not to its control point.
     Shape c({{0, 0}});
     c.state.AddSplineVertexAt(100, 0, 50, 100, 0);
-    c.state.GetBoundsRect(r);
+    r = c.state.Bounds();
     EXPECT_GT(r.bottom, 40);
     EXPECT_LT(r.bottom, 60);
-    c.state.GetControlBoundsRect(r);
+    r = c.state.ControlBounds();
     EXPECT_EQ(r.bottom, 100);
 }
 
@@ -122,8 +120,7 @@ TEST(VertexShapeBounds, ManyPointsDoNotOverrun) {
     NSidedShape parent("big", 1);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
     for (int i = 0; i < 6000; ++i) s.AddSplineVertexAt(float(i % 300), float(i / 300), float(i % 7), 3.0f, 0);
-    RectI r;
-    EXPECT_EQ(s.GetBoundsRect(r), 1);
+    EXPECT_FALSE(s.Bounds().IsEmpty());
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     EXPECT_EQ(s.HitTestOutline({5000, 5000}, {0, 0}, 1.0f), -1);
@@ -274,14 +271,14 @@ TEST(VertexEditing, ExtendFromEnds) {
 TEST(VertexEditing, NSidedCopiesForAnotherParent) {
     Shape s({{0, 0}, {10, 0}, {10, 10}});
     s.state.SetGradient(std::make_unique<CGradient>());
-    s.state.m_fBmpTranslateX = 4;
+    s.state.m_BitmapFill.tx = 4;
     NSidedShape other("other", 1);
     std::unique_ptr<NSidedByFrame> c(s.state.CloneIntoParent(&other));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetShapeParent(), &other);
     ASSERT_NE(c->GetGradient(), nullptr);
     EXPECT_NE(c->GetGradient(), s.state.GetGradient());
-    EXPECT_FLOAT_EQ(c->m_fBmpTranslateX, 4.0f);
+    EXPECT_FLOAT_EQ(c->m_BitmapFill.tx, 4.0f);
     EXPECT_EQ(other.GetVertexParentCount(), 3);
     std::unique_ptr<NSidedByFrame> f(s.state.CloneForNewParent());
     EXPECT_EQ(f->GetShapeParent(), &s.parent);
@@ -418,11 +415,11 @@ TEST(VertexTransforms, FillFollowsScaleAndRotate) {
     s.state.CopyTo(&ref);
     // Only the right edge moves by more than a pixel: ScaleX and skew y change.
     s.state.ScaleFrom(&ref, 0, 100, 0, 50, 0, 0.5f, 0, 0);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpScaleX, 1.5f);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpScaleY, 1.0f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.a, 1.5f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.d, 1.0f);
     s.state.RotateFrom(&ref, 0, 100, 0, 50, 1, 0, 0, 0);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpScaleX, 0.0f);
-    EXPECT_FLOAT_EQ(s.state.m_fBmpRotateSkew0, -1.0f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.a, 0.0f);
+    EXPECT_FLOAT_EQ(s.state.m_BitmapFill.b, -1.0f);
     s.parent.SetShapeBitmap(nullptr);
     EXPECT_EQ(doc.bitmaps[0]->GetUseCount(), 0);
 }
@@ -490,32 +487,32 @@ TEST(NSidedFill, BitmapAndGradientDragsFromTheStart) {
     parent.SetShapeBitmap(&bmp);
     NSidedByFrame s(&parent, 0, 1, 0, 1);
     for (PointF p : {PointF{0, 0}, PointF{100, 0}, PointF{100, 50}, PointF{0, 50}}) s.AddLineVertexAt(p.x, p.y, 0);
-    s.m_fBmpTranslateX = 10;
+    s.m_BitmapFill.tx = 10;
     NSidedByFrame start;
     start.SetShapeParent(&parent);
     s.CopyTo(&start);
     // Not selected: nothing.
     s.ScaleBitmapFill(&start, 0, 100, 0, 50, 0, 0.5f, 0, 0);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.a, 1.0f);
     s.Select();
     // Only the right side moves: ScaleX and RotateSkew1 change.
-    s.m_fBmpRotateSkew1 = start.m_fBmpRotateSkew1 = 0.25f;
+    s.m_BitmapFill.c = start.m_BitmapFill.c = 0.25f;
     for (int step = 1; step <= 10; ++step) s.ScaleBitmapFill(&start, 0, 100, 0, 50, 0, 0.05f * step, 0, 0);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 1.5f);
-    EXPECT_FLOAT_EQ(s.m_fBmpRotateSkew1, 0.375f);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleY, 1.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 15.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.a, 1.5f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.c, 0.375f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.d, 1.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 15.0f);
     // A quarter turn about the box centre.
     s.RotateBitmapFill(ed, &start, 0, 100, 0, 50, 1.0f, 0.0f, 0.5f, 0.5f);
-    EXPECT_FLOAT_EQ(s.m_fBmpScaleX, 0.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpRotateSkew0, -1.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 50.0f - 25.0f);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateY, 25.0f + 40.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.a, 0.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.b, -1.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 50.0f - 25.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.ty, 25.0f + 40.0f);
     s.MoveBitmapFill(ed, &start, 3, 4);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 13.0f);
     ed.pointsEdited = 1;
     s.MoveBitmapFill(ed, &start, 30, 40);
-    EXPECT_FLOAT_EQ(s.m_fBmpTranslateX, 13.0f);
+    EXPECT_FLOAT_EQ(s.m_BitmapFill.tx, 13.0f);
     ed.pointsEdited = 0;
 
     // Gradients: centre and matrix; a radial gradient keeps its matrix on a turn.
@@ -553,15 +550,15 @@ TEST(NSidedGrid, InteriorGrownIntoTheGridAndClipped) {
     EXPECT_EQ(grid.At(9, 9), 1);  // grown by one on the row above
     EXPECT_EQ(grid.At(30, 15), 0);
     // A shape reaching past the grid is clipped; one wholly outside fills nothing.
-    s.m_fX = 25;
+    s.m_Position.x = 25;
     grid.Clear();
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 1);
     EXPECT_EQ(grid.At(39, 15), 1);
-    s.m_fX = 500;
+    s.m_Position.x = 500;
     grid.Clear();
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
     parent.m_bEnabled = 0;  // not shown
-    s.m_fX = 0;
+    s.m_Position.x = 0;
     EXPECT_EQ(s.FillIntoGrid(grid, {0, 0}), 0);
 }
 

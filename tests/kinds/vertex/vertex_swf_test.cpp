@@ -41,8 +41,7 @@ TEST(RealShapes, BorderedSquareExportsAtItsPlaceAndColours) {
     state->SetShapeParent(parent);
     for (auto [x, y] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 40.0f}})
         state->AddLineVertexAt(x, y, 0);
-    state->SetX(100);
-    state->SetY(50);
+    state->SetPosition({100, 50});
     state->SetBodyColor(0x0000FF);
     state->SetBorderColor(0x000000);
     state->SetBorderWidth(2);
@@ -109,8 +108,7 @@ struct TweenMovie {
                 state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].first,
                                                                       corners[i].second));
         }
-        state->SetX(x);
-        state->SetY(0);
+        state->SetPosition({x, 0});
         state->SetBodyColor(body);
         state->SetBorderWidth(0);
         state->SetEasing(ease);

@@ -38,8 +38,7 @@ struct VertexShape {
     NSidedByFrame& State(float x, float y, const std::vector<int>& which, const std::vector<Pt>& points,
                          ColorRef body = MakeRgb(10, 20, 30), int filled = 1) {
         auto s = std::make_unique<NSidedByFrame>(&parent, body, 1, MakeRgb(0, 0, 0), filled);
-        s->SetX(x);
-        s->SetY(y);
+        s->SetPosition({x, y});
         for (std::size_t k = 0; k < which.size(); ++k) {
             std::unique_ptr<CVertexByFrame> v = parent.GetVertexParent(which[k])->CreateVertexByFrame();
             v->m_x = points[k].x;
@@ -197,8 +196,8 @@ TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheSta
 TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep) {
     VertexShape s;
     s.MakeParents(1);
-    s.parent.m_fRotX = 100;
-    s.parent.m_fRotY = 100;
+    s.parent.m_Pivot.x = 100;
+    s.parent.m_Pivot.y = 100;
     auto& a = s.State(100, 100, {0}, {{10, 0}});
     auto& b = s.State(100, 100, {0}, {{0, 20}});
     CTweenShapeWV t(nullptr, 1, 0, &a, 2, &b, 0);
@@ -241,8 +240,8 @@ TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep) {
     CTweenShapeWV straight(nullptr, 1, 0, &a, 2, &moved, 0);
     straight.Build();
     EXPECT_FALSE(straight.IsPolar());
-    s.parent.m_fRotX = -1;
-    s.parent.m_fRotY = -1;
+    s.parent.m_Pivot.x = -1;
+    s.parent.m_Pivot.y = -1;
     CTweenShapeWV none(nullptr, 1, 0, &a, 2, &b, 0);
     none.Build();
     EXPECT_FALSE(none.IsPolar());
@@ -261,12 +260,12 @@ TEST(VertexShapeTween, InBetweenStateEqualsTheComputedStep) {
     auto* state = dynamic_cast<NSidedByFrame*>(made.get());
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->GetShapeParent(), &s.parent);
-    EXPECT_FLOAT_EQ(state->GetX(), 5.0f);
+    EXPECT_FLOAT_EQ(state->Position().x, 5.0f);
     EXPECT_EQ(state->GetBodyColor(), MakeRgb(100, 50, 0));
     EXPECT_EQ(state->GetBodyTrans(), 50u);
     ASSERT_EQ(state->GetVertexCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(state->GetVertex(i)->GetX() + state->GetX(), t.GetPointXAt(i, 2)) << i;
+        EXPECT_FLOAT_EQ(state->GetVertex(i)->GetX() + state->Position().x, t.GetPointXAt(i, 2)) << i;
         EXPECT_FLOAT_EQ(state->GetVertex(i)->GetY(), t.GetLocalPointYAt(i, 2)) << i;
         EXPECT_EQ(state->GetVertex(i)->GetParent(), s.parent.GetVertexParent(i));
     }
@@ -297,8 +296,8 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder) {
     g->AddBand(std::make_unique<CGradientBand>(MakeRgb(0, 255, 0), 1.0f, 40));
     const CGradient* given = g.get();
     a.SetGradient(std::move(g));
-    a.SetFillScaleX(1.5f);
-    b.SetFillSkewY(0.25f);
+    a.SetFillTransform({1.5f, 0, 0, 1, 0, 0});
+    b.SetFillTransform({1, 0, 0.25f, 1, 0, 0});
     b.SetBorderTrans(60);
     b.SetBorderWidth(5);
     CTweenShapeWV t(nullptr, 1, 0, &a, 4, &b, 0);
@@ -319,12 +318,7 @@ TEST(VertexShapeTween, StepStateIsTheStateMadeForEachStepWhateverTheOrder) {
         EXPECT_EQ(got->GetBorderColor(), want->GetBorderColor()) << step;
         EXPECT_EQ(got->GetBorderWidth(), want->GetBorderWidth()) << step;
         EXPECT_EQ(got->GetBorderTrans(), want->GetBorderTrans()) << step;
-        EXPECT_EQ(got->GetFillScaleX(), want->GetFillScaleX()) << step;
-        EXPECT_EQ(got->GetFillScaleY(), want->GetFillScaleY()) << step;
-        EXPECT_EQ(got->GetFillSkewX(), want->GetFillSkewX()) << step;
-        EXPECT_EQ(got->GetFillSkewY(), want->GetFillSkewY()) << step;
-        EXPECT_EQ(got->GetFillOriginX(), want->GetFillOriginX()) << step;
-        EXPECT_EQ(got->GetFillOriginY(), want->GetFillOriginY()) << step;
+        EXPECT_EQ(got->FillTransform(), want->FillTransform()) << step;
         ASSERT_EQ(got->GetGradient() != nullptr, want->GetGradient() != nullptr) << step;
         if (want->GetGradient()) {
             ASSERT_EQ(got->GetGradient()->GetBandCount(), want->GetGradient()->GetBandCount()) << step;
@@ -505,30 +499,24 @@ TEST(VertexShapeTween, FillTurnsBetweenRotatedFillMatrices) {
     auto& a = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
     auto& b = s.State(0, 0, Range(3), {{0, 0}, {10, 0}, {0, 10}});
     // The end fill is the start fill turned a quarter.
-    b.SetFillScaleX(0);
-    b.SetFillScaleY(0);
-    b.SetFillSkewX(1);
-    b.SetFillSkewY(-1);
+    b.SetFillTransform({0, 1, -1, 0, 0, 0});  // scales 0, skew x 1, skew y -1
     CTweenShapeWV t(nullptr, 1, 0, &a, 1, &b, 0);
     t.Build();
     ASSERT_TRUE(t.IsRotatingFill());
     const float h = static_cast<float>(std::sqrt(0.5));
-    EXPECT_NEAR(t.GetFillScaleXAt(1), h, 1e-5);
-    EXPECT_NEAR(t.GetFillSkewXAt(1), h, 1e-5);
-    EXPECT_NEAR(t.GetFillSkewYAt(1), -h, 1e-5);
-    EXPECT_NEAR(t.GetFillScaleXAt(2, 1), 0.0f, 1.0f);
+    EXPECT_NEAR(t.GetFillTransformAt(1).a, h, 1e-5);
+    EXPECT_NEAR(t.GetFillTransformAt(1).b, h, 1e-5);
+    EXPECT_NEAR(t.GetFillTransformAt(1).c, -h, 1e-5);
+    EXPECT_NEAR(t.GetFillTransformAt(2, 1).a, 0.0f, 1.0f);
     EXPECT_EQ(t.ChangesOverSteps(), 1);
 
     // A fill that changes its determinant is interpolated entry by entry.
-    b.SetFillSkewY(0);
-    b.SetFillScaleX(2);
-    b.SetFillScaleY(1);
-    b.SetFillSkewX(0);
+    b.SetFillTransform({2, 0, 0, 1, 0, 0});
     CTweenShapeWV plain(nullptr, 1, 0, &a, 1, &b, 0);
     plain.Build();
     EXPECT_FALSE(plain.IsRotatingFill());
-    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1), 1.5f);
-    EXPECT_FLOAT_EQ(plain.GetFillScaleXAt(1, 1), 1.5f * 65536);
+    EXPECT_FLOAT_EQ(plain.GetFillTransformAt(1).a, 1.5f);
+    EXPECT_FLOAT_EQ(plain.GetFillTransformAt(1, 1).a, 1.5f * 65536);
 }
 
 // ---- cubic tween -------------------------------------------------------------
@@ -555,12 +543,12 @@ TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds) {
         EXPECT_FLOAT_EQ(t.GetStepFraction(1), 1.0f / (r.steps + 1)) << r.mode;
         // Step 0 is the current key frame's vertex, step N + 1 the next key frame's.
         const auto* v0 = r.from->GetVertex(1);
-        EXPECT_NEAR(t.GetPointXAt(1, 0), r.from->GetX() + v0->GetX(), 1e-3) << r.mode;
-        EXPECT_NEAR(t.GetPointYAt(1, 0), r.from->GetY() + v0->GetY(), 1e-3) << r.mode;
+        EXPECT_NEAR(t.GetPointXAt(1, 0), r.from->Position().x + v0->GetX(), 1e-3) << r.mode;
+        EXPECT_NEAR(t.GetPointYAt(1, 0), r.from->Position().y + v0->GetY(), 1e-3) << r.mode;
         if (r.mode != -3) {
             const auto* v1 = r.to->GetVertex(1);
-            EXPECT_NEAR(t.GetPointXAt(1, r.steps + 1), r.to->GetX() + v1->GetX(), 1e-3) << r.mode;
-            EXPECT_NEAR(t.GetPointYAt(1, r.steps + 1), r.to->GetY() + v1->GetY(), 1e-3) << r.mode;
+            EXPECT_NEAR(t.GetPointXAt(1, r.steps + 1), r.to->Position().x + v1->GetX(), 1e-3) << r.mode;
+            EXPECT_NEAR(t.GetPointYAt(1, r.steps + 1), r.to->Position().y + v1->GetY(), 1e-3) << r.mode;
         }
     }
 }

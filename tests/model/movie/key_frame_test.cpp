@@ -105,7 +105,7 @@ TEST(KeyFrame, CloneCopiesSettingsSoundsShapesAndOptionallyActions) {
         EXPECT_EQ(copy->GetSoundCount(), 2);
         EXPECT_EQ(s->GetUseCount(), 4);
         ASSERT_EQ(copy->GetShapeCount(), 1);
-        EXPECT_FLOAT_EQ(copy->GetShape(0)->GetX(), 3.0f);
+        EXPECT_FLOAT_EQ(copy->GetShape(0)->Position().x, 3.0f);
     }
     EXPECT_EQ(s->GetUseCount(), 2);
 }
@@ -198,7 +198,7 @@ TEST(KeyFrameShapes, ListMaintenanceKeepsOneStatePerParent) {
     ShapeByFrame* old = kf->GetShape(2);
     std::unique_ptr<ShapeByFrame> back = kf->ReplaceShapeOfParent(l2, MakeShape(l2, 9.0f));
     EXPECT_EQ(back.get(), old);
-    EXPECT_FLOAT_EQ(kf->GetShape(2)->GetX(), 9.0f);
+    EXPECT_FLOAT_EQ(kf->GetShape(2)->Position().x, 9.0f);
     EXPECT_EQ(kf->ReplaceShapeOfParent(f.AddParent("none", 0), nullptr), nullptr);
     TestParent* top = f.AddParent("top", 50);
     EXPECT_EQ(kf->ReplaceShapeOfParent(top, MakeShape(top)), nullptr);
@@ -269,8 +269,8 @@ TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
 
     // Pivots: two selected shapes whose parents differ are not accepted together.
     float px = 0.0f, py = 0.0f;
-    a->m_fRotX = 4.0f;
-    a->m_fRotY = 5.0f;
+    a->m_Pivot.x = 4.0f;
+    a->m_Pivot.y = 5.0f;
     sa->Select();
     sb->Select();
     EXPECT_EQ(kf->AllShapesAccept(&px, &py), 0);
@@ -304,14 +304,11 @@ TEST(KeyFrameShapes, TopLevelNeighboursOfTheNavigationPosition) {
 constexpr KindInfo kTreeKind{"TestTree", "TestTreeByFrame", KindTrait::TreeShape};
 
 TEST(KeyFrameShapes, SingleShapeTransformIsTheSelectedStatesInstanceTransform) {
-    // The state's four values are scale x, scale y, then the two rotate-skew terms.
+    // The record copies the state's transform: scale x, rotate-skew 0, rotate-skew 1, scale y.
     struct Transformed : TestShape {
         using TestShape::TestShape;
         KindId Kind() const override { return &kTreeKind; }  // a shape the selection queries count
-        float GetTransformValue1() const override { return 2.0f; }
-        float GetTransformValue2() const override { return 3.0f; }
-        float GetTransformValue3() const override { return 0.5f; }
-        float GetTransformValue4() const override { return -0.25f; }
+        AffineF InstanceTransform() const override { return {2.0f, 0.5f, -0.25f, 3.0f, 0.0f, 0.0f}; }
     };
     MovieFixture f(1);
     CKeyFrame* kf = f.Frame(0);
@@ -440,12 +437,12 @@ TEST(MovieUtilities, SmallOperationsOfTheMovie) {
 
     TestParent* unset = f.AddParent("u", 0);
     TestParent* half = f.AddParent("h", 1);
-    half->m_fRotX = -1.0f;
-    half->m_fRotY = 25.0f;
+    half->m_Pivot.x = -1.0f;
+    half->m_Pivot.y = 25.0f;
     f.movie.ConvertRotationPointsToStage(PointI{5, 5}, 2.0f);
-    EXPECT_FLOAT_EQ(unset->m_fRotX, -1.0f);
-    EXPECT_FLOAT_EQ(half->m_fRotX, -3.0f);
-    EXPECT_FLOAT_EQ(half->m_fRotY, 10.0f);
+    EXPECT_FLOAT_EQ(unset->m_Pivot.x, -1.0f);
+    EXPECT_FLOAT_EQ(half->m_Pivot.x, -3.0f);
+    EXPECT_FLOAT_EQ(half->m_Pivot.y, 10.0f);
 
     f.movie.m_SaveId = 3;
     f.movie.SetComponentSaveId(9);
@@ -469,10 +466,10 @@ TEST(MovieUtilities, SmallOperationsOfTheMovie) {
     alt->AddShapeNoUndo(s);
     f.movie.AddAltFrame(std::move(alt));
     f.movie.ShiftAltFramesForNestedMovie();
-    EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->GetX(), 10.0f);
+    EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->Position().x, 10.0f);
     f.movie.m_bMainMovie = 0;
     f.movie.ShiftAltFramesForNestedMovie();
-    EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->GetX(), -294.5f);
+    EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->Position().x, -294.5f);
 }
 
 }  // namespace
@@ -491,7 +488,7 @@ struct JointFixture {
             auto* vp = new CLineVertexParent;
             parent->AddVertexParent(vp);
             auto state = std::make_unique<NSidedByFrame>(parent.get(), 0, 1, 0, 1);
-            state->SetX(10.0f * static_cast<float>(i));
+            state->SetPosition({10.0f * static_cast<float>(i), 0.0f});
             state->AddVertex(std::make_unique<CLineVertexByFrame>(vp, 1.0f + static_cast<float>(i), 0.0f));
             f.movie.AddShapeParent(std::move(parent));
             std::unique_ptr<ShapeByFrame> s = std::move(state);
@@ -512,7 +509,7 @@ TEST(BonesFrame, JointPointsAreBroughtTogetherAfterACommand) {
     j.frame->AfterShapeCommand(0);
     // Every point now stands where the first one stands: (1, 0) on the stage.
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(j.Point(i)->GetX() + j.frame->GetShape(i)->GetX(), 1.0f) << i;
+        EXPECT_FLOAT_EQ(j.Point(i)->GetX() + j.frame->GetShape(i)->Position().x, 1.0f) << i;
     }
 
     // With selected points only, the selected point leads and stays.
@@ -520,7 +517,7 @@ TEST(BonesFrame, JointPointsAreBroughtTogetherAfterACommand) {
     j.Point(2)->Select();
     j.frame->AfterShapeCommand(1);
     EXPECT_FLOAT_EQ(j.Point(2)->GetX(), 5.0f);
-    EXPECT_FLOAT_EQ(j.Point(0)->GetX() + j.frame->GetShape(0)->GetX(), 25.0f);
+    EXPECT_FLOAT_EQ(j.Point(0)->GetX() + j.frame->GetShape(0)->Position().x, 25.0f);
 }
 
 TEST(BonesFrame, CopiedJointsPointAtTheCopiedPoints) {

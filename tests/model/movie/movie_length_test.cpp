@@ -112,10 +112,10 @@ TEST(MovieLength, NewObjectGoesCentredIntoTheChosenFramesAsOneAction) {
     EXPECT_EQ(m.FramesOf(shape), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(current.GetShape(0), original);
     // Bounds (0, 0, 20, 10) centred on (304, 203).
-    EXPECT_FLOAT_EQ(original->GetX(), 294.0f);
-    EXPECT_FLOAT_EQ(original->GetY(), 198.0f);
+    EXPECT_FLOAT_EQ(original->Position().x, 294.0f);
+    EXPECT_FLOAT_EQ(original->Position().y, 198.0f);
     EXPECT_FALSE(m.movie.GetKeyFrame(2)->GetShape(0)->m_bSelected);
-    EXPECT_FLOAT_EQ(m.movie.GetKeyFrame(3)->GetShape(0)->GetX(), 294.0f);
+    EXPECT_FLOAT_EQ(m.movie.GetKeyFrame(3)->GetShape(0)->Position().x, 294.0f);
     // One shared value marks the states of all three frames as one action.
     const int value = current.GetCurrentStateValue();
     EXPECT_EQ(current.GetCurrentStateKind(), 1);

@@ -79,7 +79,7 @@ inline KindEntry TestShapeKindEntry() {
         const auto* shape = dynamic_cast<const TestShape*>(&s);
         if (!shape || shape->failWrite) return false;
         out.Tag("$tsh$");
-        out.TagReal("$x$", shape->GetX());
+        out.TagReal("$x$", shape->Position().x);
         return true;
     };
     return entry;
@@ -87,7 +87,7 @@ inline KindEntry TestShapeKindEntry() {
 
 inline std::unique_ptr<ShapeByFrame> MakeShape(CShapeParent* parent, float x = 0.0f) {
     auto s = std::make_unique<TestShape>(parent);
-    s->SetX(x);
+    s->SetPosition({x, 0.0f});
     return s;
 }
 

@@ -148,7 +148,7 @@ TEST(ParentIndex, UndoRedoPushesAndRebindingKeepItInStep) {
     std::unique_ptr<CKeyFrame> copy = kf.CreateCopyWithCurrentState(f.doc);
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
         ShapeByFrame* s = kf.GetShape(i);
-        EXPECT_EQ(copy->FindShapeOfParent(s->GetShapeParent())->GetX(), s->GetX());
+        EXPECT_EQ(copy->FindShapeOfParent(s->GetShapeParent())->Position().x, s->Position().x);
     }
     for (int i = 0; i < kParents / 2; ++i) f.Place(1, f.parents[static_cast<size_t>(i)]);
     for (int i = 0; i < kf.GetShapeCount(); ++i) kf.GetShape(i)->Select();

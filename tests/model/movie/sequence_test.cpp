@@ -129,7 +129,7 @@ TEST(KeyFrameSequence, FrameCommandsInsertWhereAskedAndTellTheActions) {
     // A copy after frame 0 carries its shapes and tweens, and the actions hear of it.
     EXPECT_EQ(f.movie.AddCopyOfFrame(0, 0), 1);
     EXPECT_EQ(f.Frame(1)->GetShapeCount(), 1);
-    EXPECT_FLOAT_EQ(f.Frame(1)->GetShape(0)->GetX(), 5.0f);
+    EXPECT_FLOAT_EQ(f.Frame(1)->GetShape(0)->Position().x, 5.0f);
     EXPECT_EQ(f.Frame(1)->m_nTweens, 9);
     EXPECT_EQ(heard->lastInsert, 1);
     EXPECT_EQ(heard->lastIndex, 2);

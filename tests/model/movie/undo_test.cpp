@@ -14,7 +14,7 @@ namespace {
 void LocalEdit(MovieFixture& f, int k, float x) {
     CKeyFrame* kf = f.Frame(k);
     kf->PushState(0, "Move", 0, f.doc);
-    if (kf->GetShapeCount() > 0) kf->GetShape(0)->SetX(x);
+    if (ShapeByFrame* s = kf->GetShapeCount() > 0 ? kf->GetShape(0) : nullptr) s->SetPosition({x, s->Position().y});
 }
 
 // Pushes one global state with a fresh value on every key frame.
@@ -24,7 +24,7 @@ int GlobalEdit(MovieFixture& f, const std::string& name) {
     return value;
 }
 
-float X(MovieFixture& f, int k) { return f.Frame(k)->GetShape(0)->GetX(); }
+float X(MovieFixture& f, int k) { return f.Frame(k)->GetShape(0)->Position().x; }
 
 TEST(ModificationStates, LocalScriptOfPushUndoRedo) {
     MovieFixture f(1);
@@ -138,8 +138,10 @@ TEST(MovieUndo, GlobalRedoRestoresTheStateOfTheRedoneAction) {
     // A local edit, then a global one on top of it.
     LocalEdit(f, 0, 1.0f);
     GlobalEdit(f, "Shift");
-    f.Frame(0)->GetShape(0)->SetX(10.0f);
-    f.Frame(1)->GetShape(0)->SetX(10.0f);
+    for (int k : {0, 1}) {
+        ShapeByFrame* s = f.Frame(k)->GetShape(0);
+        s->SetPosition({10.0f, s->Position().y});
+    }
 
     f.movie.Undo(0);
     EXPECT_FLOAT_EQ(X(f, 0), 1.0f);

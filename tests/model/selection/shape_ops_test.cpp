@@ -47,17 +47,15 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(plain.IsClosedShape(), 1);
     EXPECT_EQ(plain.IndexOfVertex(nullptr), -1);
     EXPECT_EQ(plain.Outline(), nullptr);  // no point work
-    EXPECT_FLOAT_EQ(plain.GetTransformValue1(), 1.0f);
-    EXPECT_FLOAT_EQ(plain.GetTransformValue3(), 0.0f);
+    EXPECT_TRUE(plain.InstanceTransform().IsIdentity());
     std::string svg;
     EXPECT_EQ(plain.WriteSvg(svg), 1);
     EXPECT_TRUE(svg.empty());
     EXPECT_EQ(plain.IsShown(), 1);
     EXPECT_EQ(plain.IsSelectable(), 1);
-    RectI r;
-    plain.GetBoundsRect(r);
-    EXPECT_EQ(r.left, 1);
-    EXPECT_EQ(r.right, 2);
+    EXPECT_EQ(plain.Bounds(), (RectI{1, 1, 2, 2}));
+    EXPECT_EQ(plain.BoundsF(), (RectF{1, 1, 2, 2}));
+    EXPECT_EQ(plain.EffectBounds(), (RectI{1, 1, 2, 2}));
     // Point operations find nothing and change nothing.
     EXPECT_EQ(selection::AddPointOnOutline(plain, ed, {1, 1}, {0, 0}, 1.0f), 0);
     EXPECT_EQ(selection::DeletePointAt(plain, ed, {1, 1}), 0);
@@ -79,9 +77,9 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
 TEST_F(ShapeOps, ParentAttributesAndCopies) {
     NSidedShape a("a", 0);
     a.SetShadow(true);
-    a.SetShadowX(9);
+    a.SetShadowOffset({9, 9});
     a.SetShadow(false);
-    EXPECT_EQ(a.GetShadowX(), 5);
+    EXPECT_EQ(a.ShadowOffset(), (PointI{5, 5}));
     EXPECT_EQ(a.GetShadowTrans(), 75u);
     EXPECT_EQ(a.SetShowMask(1), 0);
     EXPECT_EQ(a.IsMaskShown(), 0);
@@ -446,8 +444,8 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     s->Select();
     for (int step = 1; step <= 100; ++step)
         s->HitTestSelectedForMove(nullptr, saved.get(), 0.25f * step, -0.5f * step, nullptr);
-    EXPECT_FLOAT_EQ(s->GetX(), 25.0f);
-    EXPECT_FLOAT_EQ(s->GetY(), -50.0f);
+    EXPECT_FLOAT_EQ(s->Position().x, 25.0f);
+    EXPECT_FLOAT_EQ(s->Position().y, -50.0f);
     s->GetVertex(2)->Select();
     for (int step = 1; step <= 100; ++step) selection::MoveSelectedPoints(*s, ed, saved.get(), 0.1f * step, 0.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 20.0f);
@@ -456,7 +454,7 @@ TEST_F(ShapeOps, MovesAreComputedFromTheSavedState) {
     const float scale[8] = {0, 10, 0, 10, 0, 1, 0, 0};
     EXPECT_EQ(s->TransformFromState(ed, 0, saved.get(), scale, 8), 1);
     // The stage position doubles about the left side, whatever the translation.
-    EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX() + s->GetX(), 20.0f);
+    EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX() + s->Position().x, 20.0f);
     EXPECT_EQ(s->TransformFromState(ed, 4, saved.get(), scale, 8), 0);  // too few values
 }
 
@@ -466,15 +464,15 @@ TEST_F(ShapeOps, RotationPointsOfTheSelection) {
     auto sb = Poly(b, {{0, 0}});
     sa->Select();
     sb->Select();
-    a.m_fRotX = 5;
-    a.m_fRotY = 6;
+    a.m_Pivot.x = 5;
+    a.m_Pivot.y = 6;
     float rx = -1, ry = -1;
     EXPECT_EQ(sa->GatherRotationPoint(&rx, &ry), 1);
     EXPECT_FLOAT_EQ(rx, 5.0f);
     EXPECT_EQ(sb->GatherRotationPoint(&rx, &ry), 0);
-    sb->SetRotationPoint(7, 8);
-    EXPECT_FLOAT_EQ(b.m_fRotX, 7.0f);
-    EXPECT_FLOAT_EQ(sb->m_fRotY, 8.0f);
+    sb->SetPivot({7, 8});
+    EXPECT_FLOAT_EQ(b.m_Pivot.x, 7.0f);
+    EXPECT_FLOAT_EQ(sb->m_Pivot.y, 8.0f);
 }
 
 // ---- forwarded settings -------------------------------------------------------------------
@@ -611,7 +609,7 @@ namespace {
 TEST_F(ShapeOps, NumericPositionOfTheSelectedPoint) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{0, 0}, {10, 0}, {10, 10}});
-    s->m_fX = 100;
+    s->m_Position.x = 100;
     int flag = 0;
     float x = 0, y = 0;
     EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 1);
@@ -634,13 +632,13 @@ TEST_F(ShapeOps, NumericPositionOfTheSelectedPoint) {
 TEST_F(ShapeOps, ScaleAndTranslateKeepsStagePositions) {
     NSidedShape parent("p", 1);
     auto s = Poly(parent, {{0, 0}, {10, 0}});
-    s->m_fX = 20;
+    s->m_Position.x = 20;
     s->ScaleAndTranslate(0, 2.0f, 20, 0, 0, 0);  // not marked: nothing
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 10.0f);
     s->ScaleAndTranslate(1, 2.0f, 20, 0, 5, 0);
     // Stage x of vertex 1: 30 about 20 doubled is 40, then moved by 5.
-    EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX() + s->GetX(), 45.0f);
-    EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX() + s->GetX(), 25.0f);
+    EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX() + s->Position().x, 45.0f);
+    EXPECT_FLOAT_EQ(s->GetVertex(0)->GetX() + s->Position().x, 25.0f);
 }
 
 }  // namespace

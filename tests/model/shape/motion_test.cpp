@@ -58,8 +58,7 @@ struct MotionMovie {
         } else {
             for (int i = 0; i < first->GetVertexCount(); ++i) raw->AddVertex(first->GetVertex(i)->Clone());
         }
-        raw->SetX(x);
-        raw->SetY(y);
+        raw->SetPosition({x, y});
         std::unique_ptr<ShapeByFrame> owned(s.release());
         frames[static_cast<std::size_t>(frame)]->AddShapeNoUndo(owned, &doc);
         return raw;
@@ -73,9 +72,8 @@ struct MotionMovie {
 };
 
 PointF Centre(const ShapeByFrame& s) {
-    float l, t, r, b;
-    s.GetBounds(l, t, r, b);
-    return {(l + r) * 0.5f, (t + b) * 0.5f};
+    const RectF b = s.BoundsF();
+    return {(b.left + b.right) * 0.5f, (b.top + b.bottom) * 0.5f};
 }
 
 constexpr float kUnmoved = -1000.0f;  // where a state between the ends starts
@@ -170,8 +168,8 @@ TEST_F(MoveLock, OnlyTheEndsOfAPathMove) {
         std::unique_ptr<ShapeByFrame> saved(s->Clone());
         s->Select();
         s->MoveFrom(m.frames[static_cast<std::size_t>(c.frame)], saved.get(), 7, 3, &m.doc);
-        EXPECT_EQ(s->GetX(), 10.0f * c.frame + (c.moves ? 7.0f : 0.0f));
-        EXPECT_EQ(s->GetY(), c.moves ? 3.0f : 0.0f);
+        EXPECT_EQ(s->Position().x, 10.0f * c.frame + (c.moves ? 7.0f : 0.0f));
+        EXPECT_EQ(s->Position().y, c.moves ? 3.0f : 0.0f);
         EXPECT_EQ(m.doc.m_Messages.size(), c.moves ? 0u : 1u);
     }
 }

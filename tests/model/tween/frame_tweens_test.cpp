@@ -47,7 +47,7 @@ struct SteppedMovie {
 
     std::unique_ptr<ShapeByFrame> MakeState(float x, float size, ColorRef colour) {
         auto s = std::make_unique<NSidedByFrame>(shape, colour, 1, 0, 1);
-        s->SetX(x);
+        s->SetPosition({x, 0.0f});
         const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
         for (int i = 0; i < 4; ++i) {
             std::unique_ptr<CVertexByFrame> v = shape->GetVertexParent(i)->CreateVertexByFrame();
@@ -160,7 +160,7 @@ TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame) {
         alt->CreateInitialState();
         alt->SetTweenCount(3, m.doc);
         std::unique_ptr<ShapeByFrame> s = m.MakeState(0, 10, 0);
-        s->SetY(50.0f * static_cast<float>(a + 1));
+        s->SetPosition({s->Position().x, 50.0f * static_cast<float>(a + 1)});
         alt->AddShapeNoUndo(s);
         m.movie.AddAltFrame(std::move(alt));
     }
@@ -242,11 +242,12 @@ TEST(MovieStepping, ConvertingATweenedFrameGivesAKeyFrameEqualToTheInBetween) {
     EXPECT_EQ(got->GetBodyColor(), MakeRgb(30, 0, 0));
     ASSERT_EQ(got->GetVertexCount(), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(got->GetX() + got->GetVertex(i)->GetX(), expected->GetX() + expected->GetVertex(i)->GetX());
+        EXPECT_FLOAT_EQ(got->Position().x + got->GetVertex(i)->GetX(),
+                        expected->Position().x + expected->GetVertex(i)->GetX());
         EXPECT_FLOAT_EQ(got->GetVertex(i)->GetY(), expected->GetVertex(i)->GetY());
     }
     // Halfway from the 10-pixel square at x 0 to the 20-pixel square at x 40.
-    EXPECT_FLOAT_EQ(got->GetX() + got->GetVertex(2)->GetX(), 35.0f);
+    EXPECT_FLOAT_EQ(got->Position().x + got->GetVertex(2)->GetX(), 35.0f);
     EXPECT_FLOAT_EQ(got->GetVertex(2)->GetY(), 15.0f);
     // The first key frame keeps its own shape.
     EXPECT_FLOAT_EQ(m.movie.GetKeyFrame(0)->GetShape(0)->GetVertex(2)->GetY(), 10.0f);

@@ -30,10 +30,8 @@ struct Fixture {
     Fixture() {
         start.SetShapeParent(&parent);
         end.SetShapeParent(&parent);
-        start.SetX(0);
-        end.SetX(100);
-        start.SetY(10);
-        end.SetY(10);
+        start.SetPosition({0, 10});
+        end.SetPosition({100, 10});
     }
     std::unique_ptr<PlainTween> Tween(int steps, ColorRef background = MakeRgb(255, 255, 255)) {
         auto t = std::make_unique<PlainTween>(nullptr, 1, background, &start, steps, &end, 0);

@@ -57,7 +57,7 @@ struct Movie {
             CKeyFrame* kf = movie.AppendNewKeyFrame();
             kf->SetTweenCount(tweens, doc);
             auto s = std::make_unique<NSidedByFrame>(shape, Rgb(0, 0, 255), 0, 0, 1);
-            s->SetX(10.0f * k);
+            s->SetPosition({10.0f * k, 0.0f});
             const float pts[4][2] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
             for (auto& p : pts) {
                 std::unique_ptr<CVertexByFrame> v =

@@ -51,8 +51,7 @@ struct TweenMovie {
     // A size x size square at (x, y) in key frame k; answers the state.
     NSidedByFrame* Square(NSidedShape* shape, int k, float x, float y, float size, ColorRef colour) {
         auto s = std::make_unique<NSidedByFrame>(shape, colour, 0, 0, 1);
-        s->SetX(x);
-        s->SetY(y);
+        s->SetPosition({x, y});
         const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
         for (int i = 0; i < 4; ++i) {
             std::unique_ptr<CVertexByFrame> v = shape->GetVertexParent(i)->CreateVertexByFrame();
@@ -222,8 +221,8 @@ TEST(TweenDraw, CubicAndPolarStepsCoverTheTweensPoints) {
 
     TweenMovie polar({2, 0});
     NSidedShape* turning = polar.AddShape("turning");
-    turning->m_fRotX = 60;
-    turning->m_fRotY = 40;
+    turning->m_Pivot.x = 60;
+    turning->m_Pivot.y = 40;
     for (int k = 0; k < 2; ++k) {
         NSidedByFrame* sq = polar.Square(turning, k, 60, 40, 20, Rgb(0, 0, 0));
         const float corners[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
@@ -359,7 +358,7 @@ TEST(TweenDraw, MaskedShapesShowOnlyInsideTheMovingMask) {
         NSidedByFrame* l = m.Square(lower, k, 0, 0, 40, Rgb(255, 0, 0));
         NSidedByFrame* ms = m.Square(mask, k, 30.0f * k, 0, 20, 0);
         NSidedByFrame* u = m.Square(upper, k, 0, 40, 40, Rgb(0, 0, 255));
-        ms->SetY(10);
+        ms->SetPosition({ms->Position().x, 10});
         ms->m_Vertices[2]->m_y = 50;  // 20 wide, 50 tall: over both shapes
         ms->m_Vertices[3]->m_y = 50;
         l->m_pMaskPartner = ms;

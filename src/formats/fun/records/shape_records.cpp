@@ -51,13 +51,13 @@ bool WriteParentBase(const CShapeParent& p, FunWriter& out, FunDocContext& /*doc
     out.TagInt("$nm$", p.m_bSmoothMotion);
     out.TagInt("$md$", p.m_nMaskDepth);
     out.TagInt("$sw$", p.m_bShadow);
-    out.TagInt("$wx$", p.m_nShadowX);
-    out.TagInt("$wy$", p.m_nShadowY);
+    out.TagInt("$wx$", p.m_ShadowOffset.x);
+    out.TagInt("$wy$", p.m_ShadowOffset.y);
     out.TagColor("$wc$", p.m_ShadowColor);
     out.TagUInt("$wt$", p.m_nShadowTrans);
     out.TagInt("$bm$", p.m_nBlendMode);
-    out.TagReal("$rx$", p.m_fRotX);
-    out.TagReal("$ry$", p.m_fRotY);
+    out.TagReal("$rx$", p.m_Pivot.x);
+    out.TagReal("$ry$", p.m_Pivot.y);
     return true;
 }
 
@@ -98,8 +98,8 @@ bool ReadParentBase(FunReader& in, FunDocContext& doc, CShapeParent& p) {
         bool sw = false;
         if (!in.Expect("$sw$", kCls) || !in.ReadFlag("$sw$", kCls, sw)) return false;
         p.m_bShadow = sw ? 1 : 0;
-        if (!in.TagInt("$wx$", kCls, p.m_nShadowX)) return false;
-        if (!in.TagInt("$wy$", kCls, p.m_nShadowY)) return false;
+        if (!in.TagInt("$wx$", kCls, p.m_ShadowOffset.x)) return false;
+        if (!in.TagInt("$wy$", kCls, p.m_ShadowOffset.y)) return false;
         if (!in.TagColor("$wc$", kCls, p.m_ShadowColor)) return false;
         unsigned wt = 0;
         if (!in.TagUInt("$wt$", kCls, wt)) return false;
@@ -107,8 +107,8 @@ bool ReadParentBase(FunReader& in, FunDocContext& doc, CShapeParent& p) {
     }
     if (version >= 71 && !in.TagInt("$bm$", kCls, p.m_nBlendMode)) return false;
     if (version >= 79) {
-        if (!in.TagFloat("$rx$", kCls, p.m_fRotX, kMaxCoordinate)) return false;
-        if (!in.TagFloat("$ry$", kCls, p.m_fRotY, kMaxCoordinate)) return false;
+        if (!in.TagFloat("$rx$", kCls, p.m_Pivot.x, kMaxCoordinate)) return false;
+        if (!in.TagFloat("$ry$", kCls, p.m_Pivot.y, kMaxCoordinate)) return false;
     }
     return true;
 }
@@ -156,16 +156,16 @@ bool WriteStateBase(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, b
         }
     }
     out.TagInt("$gp$", groupIndex);
-    out.TagReal("$x$", s.m_fX);
-    out.TagReal("$y$", s.m_fY);
+    out.TagReal("$x$", s.m_Position.x);
+    out.TagReal("$y$", s.m_Position.y);
     out.TagColor("$bc$", s.m_BodyColor);
     out.TagInt("$fc$", s.m_bFilled);
     out.TagUInt("$ot$", s.m_nBorderThickness);
     out.TagColor("$oc$", s.m_BorderColor);
     out.TagUInt("$ba$", s.m_nBodyTrans);
     out.TagUInt("$oa$", s.m_nBorderTrans);
-    out.TagReal("$rx$", s.m_fRotX);
-    out.TagReal("$ry$", s.m_fRotY);
+    out.TagReal("$rx$", s.m_Pivot.x);
+    out.TagReal("$ry$", s.m_Pivot.y);
     out.TagUInt("$ea$", s.m_nEasing);
     return true;
 }
@@ -193,8 +193,8 @@ bool ReadStateBase(FunReader& in, FunDocContext& doc, ShapeByFrame& s) {
         // A group index that names no listed parent is ignored.
         if (groupIndex >= 0 && entry < listSize) s.SetGroupParent(lists->GetShapeParent(static_cast<int>(entry)));
     }
-    if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, s.m_fX, kMaxCoordinate)) return false;
-    if (!in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, s.m_fY, kMaxCoordinate)) return false;
+    if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, s.m_Position.x, kMaxCoordinate)) return false;
+    if (!in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, s.m_Position.y, kMaxCoordinate)) return false;
     if (!in.TagColor(FunTag("$bc$", "$bodycolor$", "$bodycolor$"), kCls, s.m_BodyColor)) return false;
     if (!ReadFlagInt(in, FunTag("$fc$", "$fillcolor$", "$fillcolor$"), kCls, s.m_bFilled)) return false;
     unsigned u = 0;
@@ -208,8 +208,8 @@ bool ReadStateBase(FunReader& in, FunDocContext& doc, ShapeByFrame& s) {
         s.m_nBorderTrans = u;
     }
     if (version >= 84) {
-        if (!in.TagFloat("$rx$", kCls, s.m_fRotX, kMaxCoordinate)) return false;
-        if (!in.TagFloat("$ry$", kCls, s.m_fRotY, kMaxCoordinate)) return false;
+        if (!in.TagFloat("$rx$", kCls, s.m_Pivot.x, kMaxCoordinate)) return false;
+        if (!in.TagFloat("$ry$", kCls, s.m_Pivot.y, kMaxCoordinate)) return false;
     }
     if (version >= 85) {
         if (!in.TagUInt("$ea$", kCls, u)) return false;

@@ -33,8 +33,8 @@ public:
     }
     NSidedByFrame* State(CKeyFrame* kf, NSidedShape* parent, float x, float y) {
         auto s = std::make_unique<NSidedByFrame>(parent, 0x0000FF, 1, 0, 1);
-        s->m_fX = x;
-        s->m_fY = y;
+        s->m_Position.x = x;
+        s->m_Position.y = y;
         NSidedByFrame* raw = s.get();
         std::unique_ptr<ShapeByFrame> state(s.release());
         EXPECT_TRUE(kf->AddShapeNoUndo(state, this));
@@ -118,8 +118,8 @@ TEST(BufferDocuments, SelectedShapesMergeBehindTheTargetsOwnParentsAndMove) {
     ASSERT_EQ(m.GetShapeParentCount(), 4);
     ShapeByFrame* pasted = m.GetParsedShape(0);
     EXPECT_EQ(pasted->GetShapeParent(), m.m_ShapeParents[3].get());
-    EXPECT_EQ(pasted->m_fX, 40.0f);
-    EXPECT_EQ(pasted->m_fY, 35.0f);
+    EXPECT_EQ(pasted->m_Position.x, 40.0f);
+    EXPECT_EQ(pasted->m_Position.y, 35.0f);
     EXPECT_EQ(m.m_ShapeParents[3]->m_nPasteMark, 1);
     EXPECT_EQ(m.GetKeyFrameCount(), 0);
 }
