@@ -73,9 +73,10 @@ int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom
     int any = 0;
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
-        if (!s || !s->CanEdit()) continue;
-        for (int k = 0; k < s->GetVertexCount(); ++k) {
-            CVertexByFrame* v = s->GetVertex(k);
+        const VertexOutline* outline = s ? s->Outline() : nullptr;
+        if (!outline || !s->CanEdit()) continue;
+        for (int k = 0; k < outline->GetVertexCount(); ++k) {
+            CVertexByFrame* v = outline->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
             const float x = static_cast<float>(origin.x) + (v->GetX() + s->GetX()) * zoom;
             const float y = static_cast<float>(origin.y) + (v->GetY() + s->GetY()) * zoom;
@@ -94,9 +95,10 @@ int CKeyFrame::GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const
     int any = 0;
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
-        if (!s || !s->CanEdit()) continue;
-        for (int k = 0; k < s->GetVertexCount(); ++k) {
-            CVertexByFrame* v = s->GetVertex(k);
+        const VertexOutline* outline = s ? s->Outline() : nullptr;
+        if (!outline || !s->CanEdit()) continue;
+        for (int k = 0; k < outline->GetVertexCount(); ++k) {
+            CVertexByFrame* v = outline->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
             const int x = origin.x + static_cast<int>(std::lround(v->GetX() * zoom)) +
                           static_cast<int>(std::lround(s->GetX() * zoom));
@@ -258,7 +260,7 @@ void CKeyFrame::RelinkShapes(CFunDoc* doc, int ignored, int skip) {
 void CKeyFrame::ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent* oldVp, CVertexParent* newVp) {
     for (auto& state : m_States) {
         for (const auto& s : std::as_const(state->m_Shapes)) {
-            if (s) s->ReplaceVertexParent(parent, oldVp, newVp);
+            if (VertexOutline* outline = s ? s->Outline() : nullptr) outline->ReplaceVertexParent(parent, oldVp, newVp);
         }
     }
 }

@@ -164,16 +164,7 @@ public:
     // The point work of a kind drawn from a list of vertices; null for the others.
     virtual VertexOutline* Outline() { return nullptr; }
     virtual const VertexOutline* Outline() const { return nullptr; }
-    virtual int GetVertexCount() const { return 0; }
-    virtual CVertexByFrame* GetVertex(int /*i*/) const { return nullptr; }
-    int GetPointCount() const { return GetVertexCount(); }
-    virtual CVertexByFrame* FindVertexOfParent(const CVertexParent* /*vp*/) const { return nullptr; }
-    // Vertex states take the vertex and answer 1; others drop it and answer 0.
-    virtual int AddVertex(std::unique_ptr<CVertexByFrame> v);
-    virtual void AddPoint(float /*x*/, float /*y*/, int /*kind*/ = 0) {}
-    virtual void ReplaceVertexParent(CShapeParent* /*shape*/, CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);
-    virtual void OnVertexRemoved(CVertexByFrame* /*v*/) {}
     // Over the state's vertices (nothing for states without points).
     virtual void DeselectAllPoints();
     virtual void DeselectAllControls();
@@ -277,7 +268,6 @@ public:
     int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
     virtual int GetMemberCount() const { return 0; }
     virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
-    virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
     ShapeByFrame* SetFillOn() {
         m_bFilled = 1;
         return this;

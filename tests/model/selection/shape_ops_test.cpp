@@ -45,7 +45,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_FALSE(plain.Is(KindTrait::Bones));
     EXPECT_EQ(plain.GetGradient(), nullptr);
     EXPECT_EQ(plain.IsClosedShape(), 1);
-    EXPECT_EQ(plain.IndexOfVertex(nullptr), -1);
+    EXPECT_EQ(VertexCountOf(plain), 0);
     EXPECT_EQ(plain.Outline(), nullptr);  // no point work
     EXPECT_FLOAT_EQ(plain.GetTransformValue1(), 1.0f);
     EXPECT_FLOAT_EQ(plain.GetTransformValue3(), 0.0f);
