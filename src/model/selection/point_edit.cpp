@@ -145,15 +145,13 @@ int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* 
     return 1;
 }
 
-}  // namespace selection
-
-int ShapeByFrame::DeleteSelectedPoints(EditSettings& ed, int* allDeleted) {
-    VertexOutline* outline = Outline();
+int DeleteSelectedPoints(ShapeByFrame& state, EditSettings& ed, int* allDeleted) {
+    VertexOutline* outline = state.Outline();
     for (int i = outline ? outline->GetVertexCount() - 1 : -1; i >= 0; --i) {
         CVertexByFrame* v = outline->GetVertex(i);
         if (!v || !v->IsSelected()) continue;
         const int n = outline->GetVertexCount();
-        if (IsClosedShape() ? n <= 3 : n < 3) {
+        if (state.IsClosedShape() ? n <= 3 : n < 3) {
             if (allDeleted) *allDeleted = 0;
             continue;
         }
@@ -161,8 +159,6 @@ int ShapeByFrame::DeleteSelectedPoints(EditSettings& ed, int* allDeleted) {
     }
     return 1;
 }
-
-namespace selection {
 
 void DeleteSelectedControls(ShapeByFrame& state, EditSettings& ed, CFunMovie* movie) {
     VertexOutline* outline = state.Outline();

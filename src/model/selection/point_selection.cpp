@@ -108,82 +108,72 @@ void LeaveOutPoint(EditSettings& ed, const ShapeByFrame& s, const selection::Poi
 
 }  // namespace
 
-void ShapeByFrame::DeselectAllPoints() {
+void VertexOutline::DeselectAllPoints() {
     // Every vertex with its control point.
-    if (const VertexOutline* outline = Outline()) {
-        selection::DeselectPoints(*outline, PointPart::Anchor);
-        selection::DeselectPoints(*outline, PointPart::Control);
-    }
+    selection::DeselectPoints(*this, PointPart::Anchor);
+    selection::DeselectPoints(*this, PointPart::Control);
 }
 
-void ShapeByFrame::DeselectVertices() {
-    if (const VertexOutline* outline = Outline()) selection::DeselectPoints(*outline, PointPart::Anchor);
+void VertexOutline::DeselectVertices() { selection::DeselectPoints(*this, PointPart::Anchor); }
+
+void VertexOutline::DeselectAllControls() { selection::DeselectPoints(*this, PointPart::Control); }
+
+void VertexOutline::MarkParentsOfSelectedVertices() {
+    selection::MarkParentsOfSelected(*this, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
 }
 
-void ShapeByFrame::DeselectAllControls() {
-    if (const VertexOutline* outline = Outline()) selection::DeselectPoints(*outline, PointPart::Control);
+void VertexOutline::MarkParentsOfSelectedControlPoints() {
+    selection::MarkParentsOfSelected(*this, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
 }
 
-void ShapeByFrame::MarkParentsOfSelectedVertices() {
-    if (const VertexOutline* outline = Outline())
-        selection::MarkParentsOfSelected(*outline, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
+void VertexOutline::SelectVerticesOfMarkedParents() {
+    selection::SelectPointsOfMarkedParents(*this, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
 }
 
-void ShapeByFrame::MarkParentsOfSelectedControlPoints() {
-    if (const VertexOutline* outline = Outline())
-        selection::MarkParentsOfSelected(*outline, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
+void VertexOutline::SelectControlPointsOfMarkedParents() {
+    selection::SelectPointsOfMarkedParents(*this, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
 }
 
-void ShapeByFrame::SelectVerticesOfMarkedParents() {
-    if (const VertexOutline* outline = Outline())
-        selection::SelectPointsOfMarkedParents(*outline, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
-}
+namespace selection {
 
-void ShapeByFrame::SelectControlPointsOfMarkedParents() {
-    if (const VertexOutline* outline = Outline())
-        selection::SelectPointsOfMarkedParents(*outline, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
-}
-
-int ShapeByFrame::GetSelectedPointPosition(int* flag, float* x, float* y) const {
+int GetSelectedPointPosition(const ShapeByFrame& state, int* flag, float* x, float* y) {
     int local = 0;
     if (!flag) flag = &local;
-    const VertexOutline* outline = Outline();
+    const VertexOutline* outline = state.Outline();
     for (int i = 0, n = outline ? outline->GetVertexCount() : 0; i < n; ++i) {
         const CVertexByFrame* v = outline->GetVertex(i);
-        const bool vertex = v->IsSelected() && IsEditable();
+        const bool vertex = v->IsSelected() && state.IsEditable();
         const bool control = !vertex && v->IsSpline() && v->IsControlSelected();
         if (!vertex && !control) continue;
         if (*flag) return 0;  // a second selected point
         *flag = 1;
-        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + m_fX;
-        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + m_fY;
+        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + state.m_fX;
+        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + state.m_fY;
     }
     return 1;
 }
 
-int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
-    const VertexOutline* outline = Outline();
+int SetSelectedPointPosition(ShapeByFrame& state, float x, float y) {
+    const VertexOutline* outline = state.Outline();
     if (!outline) return 0;
-    if (IsEditable()) {
+    if (state.IsEditable()) {
         for (int i = 0; i < outline->GetVertexCount(); ++i) {
             CVertexByFrame* v = outline->GetVertex(i);
             if (!v->IsSelected()) continue;
-            v->m_x = x - m_fX;
-            v->m_y = y - m_fY;
+            v->m_x = x - state.m_fX;
+            v->m_y = y - state.m_fY;
             return 1;
         }
     }
     for (int i = 0; i < outline->GetVertexCount(); ++i) {
         CVertexByFrame* v = outline->GetVertex(i);
         if (!v->IsSpline() || !v->IsControlSelected()) continue;
-        v->SetControlX(x - m_fX);
-        v->SetControlY(y - m_fY);
+        v->SetControlX(x - state.m_fX);
+        v->SetControlY(y - state.m_fY);
         return 1;
     }
     return 0;
 }
-
-namespace selection {
 
 int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
     if (ed.onlySelectedHittable && !state.IsSelected()) return 0;

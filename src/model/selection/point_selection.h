@@ -51,6 +51,14 @@ void MarkParentsOfSelected(const VertexOutline& s, PointPart part, int CVertexPa
 void SelectPointsOfMarkedParents(const VertexOutline& s, PointPart part, int CVertexParent::*mark);
 void DeselectPoints(const VertexOutline& s, PointPart part);
 
+// The stage position of the one selected point (vertex or control point):
+// sets *flag; answers 0 when a second selected point is met (or *flag was
+// already set), else 1.
+int GetSelectedPointPosition(const ShapeByFrame& state, int* flag, float* x, float* y);
+// Moves the first selected vertex (else the first selected control point) to
+// the stage position; 1 when one moved.
+int SetSelectedPointPosition(ShapeByFrame& state, float x, float y);
+
 // The select-vertex / select-control-point command of the tools: through the
 // installed command, else by the selection scope in this frame.
 void RunSelectCommand(EditSettings& ed, ShapeByFrame* s, CVertexByFrame* v, bool control);

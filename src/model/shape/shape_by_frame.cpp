@@ -217,6 +217,8 @@ int VertexCountOf(const ShapeByFrame& state) {
     return outline ? outline->GetVertexCount() : 0;
 }
 
+VertexOutline* OutlineOf(ShapeByFrame* state) { return state ? state->Outline() : nullptr; }
+
 void ShapeByFrame::SetGradient(std::unique_ptr<CGradient> /*g*/) {}
 
 void ShapeByFrame::SetBtFlag(int flag) {

@@ -165,33 +165,12 @@ public:
     virtual VertexOutline* Outline() { return nullptr; }
     virtual const VertexOutline* Outline() const { return nullptr; }
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);
-    // Over the state's vertices (nothing for states without points).
-    virtual void DeselectAllPoints();
-    virtual void DeselectAllControls();
-    virtual void DeselectSymbolPoints() { DeselectAllPoints(); }
-    virtual void DeselectVertices();
-    virtual void DeselectControlPoints() { DeselectAllControls(); }
     // The Points/Select/Move commands edit the points of marked shapes; set when `all` is set or
     // the shape is selected and editable, cleared otherwise.
     virtual void MarkForPointEditing(int all) { m_bPointEditMark = (all || IsSelectedAndEditable()) ? 1 : 0; }
     int IsMarkedForPointEditing() const { return m_bPointEditMark; }
-    virtual void MarkParentsOfSelectedVertices();       // sets keep-selected
-    virtual void MarkParentsOfSelectedControlPoints();  // sets keep-control-selected
-    // Keeping a point selection when the user moves to another key frame:
-    // the marks are the vertex parents' keep-selected flags.
-    virtual void SelectVerticesOfMarkedParents();
-    virtual void SelectControlPointsOfMarkedParents();
     virtual void MarkParentsOfSelectedBoneVertices() {}
     virtual void SelectBoneVerticesOfMarkedParents() {}
-    virtual int DeleteSelectedPoints(EditSettings& ed, int* allDeleted);
-    virtual void FinishPointDeletion() {}
-    // The stage position of the one selected point (vertex or control point):
-    // sets *flag; answers 0 when a second selected point is met (or *flag
-    // was already set), else 1.
-    virtual int GetSelectedPointPosition(int* flag, float* x, float* y) const;
-    // Moves the first selected vertex (else the first selected control
-    // point) to the stage position; 1 when one moved.
-    virtual int SetSelectedPointPosition(float x, float y);
     virtual int GetSelectedValue() const { return 0; }
 
     // ---- symbol, group and bones hooks (defaults: not such a shape) ----
@@ -300,7 +279,6 @@ public:
         rect = RectI{1, 1, 2, 2};
         return 0;
     }
-    void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
 
     // ---- selection marks ----
     // Selected and editable: a state the selection commands act on.
@@ -403,11 +381,8 @@ public:
     // Drag steps, computed from the copy saved when the drag began. doc is
     // the document whose current movie holds keyFrame (null: none, no lock).
     virtual void MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy, MovieContext* doc);
-    virtual void MovePointsFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void MoveBonesFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void ScaleFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {}
-    virtual void ScalePointsFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {
-    }
     virtual void RotateFrom(const ShapeByFrame* /*prev*/, float /*left*/, float /*right*/, float /*top*/,
                             float /*bottom*/, float /*sine*/, float /*cosine*/, float /*pivotFx*/, float /*pivotFy*/) {}
     virtual void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy);

@@ -34,6 +34,19 @@ public:
     // Hears of a vertex going from the list.
     virtual void OnVertexRemoved(CVertexByFrame* v) = 0;
 
+    // ---- point selection and its marks ----
+    void DeselectAllPoints();  // anchors and control points
+    void DeselectVertices();
+    void DeselectAllControls();
+    // Set the vertex parents' keep-selected (keep-control-selected) flag of
+    // the selected anchors (control points).
+    void MarkParentsOfSelectedVertices();
+    void MarkParentsOfSelectedControlPoints();
+    // Keeping a point selection when the user moves to another key frame:
+    // the marks are the vertex parents' keep-selected flags.
+    void SelectVerticesOfMarkedParents();
+    void SelectControlPointsOfMarkedParents();
+
     // ---- hit tests (view pixels; -1 when nothing is hit) ----
     // Index of the segment under p (its end vertex).
     virtual int HitTestOutlineAt(PointI p, PointI origin, float zoom) const = 0;
@@ -54,6 +67,10 @@ public:
     // Replaces vertex i by a new vertex of vp's kind at the same place; a new
     // curve gets the control point (cx, cy).
     virtual void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) = 0;
+    // Moves (scales) the points that take part from where they were in `ref`.
+    virtual void MovePointsFrom(const ShapeByFrame* ref, float dx, float dy) = 0;
+    virtual void ScalePointsFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                                 float h) = 0;
 
     // ---- closing and the line style ----
     // Close and open the outline (the parent's closed flag).
@@ -76,5 +93,7 @@ protected:
 
 // The vertex count of a state (0 for kinds without an outline).
 int VertexCountOf(const ShapeByFrame& state);
+// The outline of a state; null for a null state or a kind without one.
+VertexOutline* OutlineOf(ShapeByFrame* state);
 
 }  // namespace glim

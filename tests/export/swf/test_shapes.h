@@ -37,6 +37,8 @@ public:
     void MoveVertexFromState(const ShapeByFrame*, int, int, int, float) override {}
     void MoveControlFromState(const ShapeByFrame*, int, int, int, float) override {}
     void RemoveVertexAtIndex(int, PointEditSink*) override {}
+    void MovePointsFrom(const ShapeByFrame*, float, float) override {}
+    void ScalePointsFrom(const ShapeByFrame*, float, float, float, float, float, float, float, float) override {}
     void ConvertVertexOfParent(CVertexParent*, CVertexParent*) override {}
     void ReplaceVertexWithKindOf(int, CVertexParent*, float, float, PointEditSink*) override {}
     void CloseShape() override {}

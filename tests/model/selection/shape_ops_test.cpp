@@ -363,7 +363,7 @@ TEST_F(ShapeOps, DeletingKeepsMinimumPoints) {
     auto quad = Poly(closed, {{0, 0}, {50, 0}, {50, 50}, {0, 50}});
     for (int i = 0; i < 4; ++i) quad->GetVertex(i)->Select();
     int all = 1;
-    quad->DeleteSelectedPoints(ed, &all);
+    selection::DeleteSelectedPoints(*quad, ed, &all);
     EXPECT_EQ(quad->GetVertexCount(), 3);
     EXPECT_EQ(all, 0);
 }
@@ -614,21 +614,21 @@ TEST_F(ShapeOps, NumericPositionOfTheSelectedPoint) {
     s->m_fX = 100;
     int flag = 0;
     float x = 0, y = 0;
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 1);
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 1);
     EXPECT_EQ(flag, 0);
     s->GetVertex(1)->Select();
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 1);
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 1);
     EXPECT_EQ(flag, 1);
     EXPECT_FLOAT_EQ(x, 110.0f);
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 0);  // already one
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 0);  // already one
     s->GetVertex(2)->Select();
     flag = 0;
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 0);  // two selected
-    EXPECT_EQ(s->SetSelectedPointPosition(150, 20), 1);
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 0);  // two selected
+    EXPECT_EQ(selection::SetSelectedPointPosition(*s, 150, 20), 1);
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 50.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 10.0f);
     s->DeselectAllPoints();
-    EXPECT_EQ(s->SetSelectedPointPosition(0, 0), 0);
+    EXPECT_EQ(selection::SetSelectedPointPosition(*s, 0, 0), 0);
 }
 
 TEST_F(ShapeOps, ScaleAndTranslateKeepsStagePositions) {
