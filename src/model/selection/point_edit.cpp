@@ -5,6 +5,7 @@
 #include "model/selection/point_edit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/host/host.h"
 #include "model/movie/vertex_kind_conversion.h"
@@ -56,7 +57,7 @@ void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, 
     std::unique_ptr<CVertexParent> nvp = vp->ConvertKind();
     if (!nvp) return;
     if (VertexOutline* outline = state.Outline()) outline->ConvertVertexOfParent(vp, nvp.get());
-    state.GetShapeParent()->ReplaceVertexParent(vp, nvp.release());
+    state.GetShapeParent()->ReplaceVertexParent(vp, std::move(nvp));
 }
 
 int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI origin, float zoom) {

@@ -127,7 +127,8 @@ TEST_F(ShapeOps, VertexParentListOperations) {
     auto* e = new CLineVertexParent(0);
     s.AddVertexParent(e);
     EXPECT_EQ(s.FindVertexParent(e), 0);                                          // the lowest hole first
-    s.ReplaceVertexParent(new CLineVertexParent(0), new CSplineVertexParent(0));  // old one not listed: deleted
+    s.ReplaceVertexParent(new CLineVertexParent(0),
+                          std::make_unique<CSplineVertexParent>(0));  // old one not listed: deleted
     EXPECT_EQ(s.GetVertexParentCount(), 4);
     EXPECT_EQ(s.GetVertexParent(9), nullptr);
     EXPECT_EQ(s.GetVertexParent(-1), nullptr);
