@@ -274,8 +274,8 @@ TEST(CannedEffects, CopyIntoSymbolMovieGoesThroughTheBufferInMemory) {
     ASSERT_EQ(kf->GetShapeCount(), 1);
     const ShapeByFrame* copied = kf->GetShape(0);
     EXPECT_EQ(copied->GetBodyColor(), MakeRgb(1, 2, 3));
-    ASSERT_EQ(copied->GetVertexCount(), 3);
-    EXPECT_FLOAT_EQ(copied->GetVertex(2)->GetY(), 10.0f);
+    ASSERT_EQ(VertexCountOf(*copied), 3);
+    EXPECT_FLOAT_EQ(copied->Outline()->GetVertex(2)->GetY(), 10.0f);
     EXPECT_NE(copied->GetShapeParent(), shape);
     EXPECT_EQ(nested.GetShapeParentCount(), 1);
     instance.SetShapeParent(nullptr);

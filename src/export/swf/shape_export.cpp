@@ -239,11 +239,12 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.bounds = BoundsOf(state);
 
     // A broken outline exports as an empty shape.
-    const int n = state.GetVertexCount();
+    const VertexOutline* outline = state.Outline();
+    const int n = outline ? outline->GetVertexCount() : 0;
     thread_local std::vector<const CVertexByFrame*> list;
     list.clear();
     for (int i = 0; i < n; ++i) {
-        const CVertexByFrame* vx = state.GetVertex(i);
+        const CVertexByFrame* vx = outline->GetVertex(i);
         if (!vx) {
             list.clear();
             break;
@@ -280,16 +281,17 @@ bool OutlineRunsForward(const TweenStepOutline& step) {
 
 std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph) {
     std::vector<ShapeRecord> out;
-    const int n = glyph.GetVertexCount();
+    const VertexOutline* outline = glyph.Outline();
+    const int n = outline ? outline->GetVertexCount() : 0;
     auto point = [&](const CVertexByFrame* v, bool control) {
         double x = control ? v->GetControlX() : v->GetX(), y = control ? v->GetControlY() : v->GetY();
         return TwipsPoint{Twips::FromPixelsPoint(Pixels(x)), Twips::FromPixelsPoint(Pixels(y))};
     };
-    const CVertexByFrame* first = n > 0 ? glyph.GetVertex(0) : nullptr;
+    const CVertexByFrame* first = n > 0 ? outline->GetVertex(0) : nullptr;
     if (!first) return out;
     out.emplace_back(StyleChange{point(first, false), std::nullopt, 1u, 0u});
     for (int i = 1; i <= n; ++i) {
-        const CVertexByFrame* v = glyph.GetVertex(i == n ? 0 : i);
+        const CVertexByFrame* v = outline->GetVertex(i == n ? 0 : i);
         if (!v) return {};
         if (v->IsRestart() && i < n)
             out.emplace_back(StyleChange{point(v, false), std::nullopt, std::nullopt, std::nullopt});
@@ -302,11 +304,12 @@ std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph) {
 }
 
 bool OutlineRunsForward(const ShapeByFrame& state) {
-    const int n = state.GetVertexCount();
+    const VertexOutline* outline = state.Outline();
+    const int n = outline ? outline->GetVertexCount() : 0;
     int k = 0;
     double minY = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n; ++i) {
-        const CVertexByFrame* vx = state.GetVertex(i);
+        const CVertexByFrame* vx = outline->GetVertex(i);
         if (!vx) return true;
         if (vx->IsRestart()) return true;
         if (vx->GetY() < minY) {
@@ -315,8 +318,8 @@ bool OutlineRunsForward(const ShapeByFrame& state) {
         }
     }
     if (n <= 0) return true;
-    const CVertexByFrame* p = state.GetVertex(k == 0 ? n - 1 : k - 1);
-    const CVertexByFrame* q = state.GetVertex(k + 1 == n ? 0 : k + 1);
+    const CVertexByFrame* p = outline->GetVertex(k == 0 ? n - 1 : k - 1);
+    const CVertexByFrame* q = outline->GetVertex(k + 1 == n ? 0 : k + 1);
     return q->GetX() > p->GetX();
 }
 

@@ -184,13 +184,13 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     auto v = std::make_unique<V>();
     V* raw = v.get();
     // Only vertex states keep vertices; another state's vertex is read and dropped.
-    const bool taken = dynamic_cast<ShapeWVByFrame*>(p.cur.state) && p.cur.state->AddVertex(std::move(v)) != 0;
+    auto* state = dynamic_cast<ShapeWVByFrame*>(p.cur.state);
+    const bool taken = state && state->AddVertex(std::move(v)) != 0;
     if (fun::ReadVertex(p.In(), *raw, p.cur.state->GetShapeParent())) return true;
     // A vertex that failed to read leaves the state: no vertex without its parent.
     if (taken) {
-        const int i = p.cur.state->IndexOfVertex(raw);
-        VertexOutline* outline = p.cur.state->Outline();
-        if (i >= 0 && outline) outline->RemoveVertexAtIndex(i, nullptr);
+        const int i = state->IndexOfVertex(raw);
+        if (i >= 0) state->RemoveVertexAtIndex(i, nullptr);
     }
     return false;
 }

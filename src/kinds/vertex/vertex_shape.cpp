@@ -58,16 +58,16 @@ void ShapeWV::RemoveVertexParentAt(int i) {
     m_VertexParents.erase(m_VertexParents.cbegin() + i);
 }
 
-void ShapeWV::ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) {
+void ShapeWV::ReplaceVertexParent(CVertexParent* oldVp, std::unique_ptr<CVertexParent> newVp) {
     const int i = FindVertexParent(oldVp);
     if (i >= 0) {
         // The slot's old owner goes with the replacement.
-        m_VertexParents.Replace(static_cast<std::size_t>(i), std::unique_ptr<CVertexParent>(newVp));
+        m_VertexParents.Replace(static_cast<std::size_t>(i), std::move(newVp));
         return;
     }
-    // Not in the list: the new one is kept nowhere, the old one still goes.
+    // Not in the list: the new one is added, the old one still goes.
     delete oldVp;
-    if (newVp && FindVertexParent(newVp) < 0) AddVertexParent(newVp);
+    if (newVp && FindVertexParent(newVp.get()) < 0) AddVertexParent(newVp.release());
 }
 
 void ShapeWV::DeleteVertexParents() {

@@ -43,7 +43,7 @@ public:
     int InsertVertexParentAt(int i, CVertexParent* vp) override;
     int InsertVertexParentBefore(CVertexParent* vp, CVertexParent* before) override;
     void RemoveVertexParentAt(int i) override;
-    void ReplaceVertexParent(CVertexParent* oldVp, CVertexParent* newVp) override;
+    void ReplaceVertexParent(CVertexParent* oldVp, std::unique_ptr<CVertexParent> newVp) override;
     void DeleteVertexParents() override;
 
     // An empty entry is a free slot that AddVertexParent fills first.

@@ -66,7 +66,7 @@ public:
         if (m_described) return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
         m_a = tw.MakeStateAt(0);
         m_b = tw.MakeStateAt(last);
-        return m_a && m_b && m_a->GetVertexCount() == m_b->GetVertexCount();
+        return m_a && m_b && VertexCountOf(*m_a) == VertexCountOf(*m_b);
     }
     bool RunsForward() const {
         return m_described ? swf::OutlineRunsForward(m_scratch.start) : swf::OutlineRunsForward(*m_a);

@@ -152,8 +152,9 @@ void CTweenShapeWV::Build() {
     thread_local std::vector<PointF> startPoints;
     startPoints.clear();
     bool anyRestart = false;
-    for (int i = 0; i < m_pStart->GetVertexCount(); ++i) {
-        const CVertexByFrame* v = m_pStart->GetVertex(i);
+    const VertexOutline* startOutline = m_pStart->Outline();
+    for (int i = 0, count = startOutline ? startOutline->GetVertexCount() : 0; i < count; ++i) {
+        const CVertexByFrame* v = startOutline->GetVertex(i);
         if (!v) continue;
         startPoints.push_back({v->GetX(), v->GetY()});
         anyRestart = anyRestart || v->IsRestart();
@@ -162,13 +163,15 @@ void CTweenShapeWV::Build() {
 
     for (int i = 0; i < n; ++i) m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
 
-    const int startCount = m_pStart->GetVertexCount();
-    const bool grown = m_pEnd->GetVertexCount() == startCount + 1 && !m_pStart->IsClosedShape();
+    const int startCount = VertexCountOf(*m_pStart);
+    const bool grown = VertexCountOf(*m_pEnd) == startCount + 1 && !m_pStart->IsClosedShape();
     thread_local std::vector<const CVertexByFrame*> found;
     for (int side = 0; side < 2; ++side) {
-        const ShapeByFrame* state = side == 0 ? m_pStart : m_pEnd;
+        const VertexOutline* state = (side == 0 ? m_pStart : m_pEnd)->Outline();
         found.assign(static_cast<std::size_t>(n), nullptr);
-        if (state->GetVertexCount() == n) {
+        if (!state) {
+            // No vertices to take: every entry stays null.
+        } else if (state->GetVertexCount() == n) {
             for (int i = 0; i < n; ++i) found[i] = state->GetVertex(i);
         } else {
             for (int i = 0; i < n; ++i) found[i] = state->FindVertexOfParent(m_pShapeParent->GetVertexParent(i));
@@ -1090,11 +1093,11 @@ void CTweenShapeWVCubic::Build() {
     m_fX3 = m_pS4->Position().x;
     m_fY3 = m_pS4->Position().y;
 
-    ShapeByFrame* states[4] = {m_pS1, m_pS2, m_pS3, m_pS4};
+    const VertexOutline* states[4] = {m_pS1->Outline(), m_pS2->Outline(), m_pS3->Outline(), m_pS4->Outline()};
     for (int i = 0; i < n; ++i) {
         CTweenVertex& tv = m_TweenVertices.Add(m_pShapeParent->GetVertexParent(i));
         const CVertexByFrame* v[4];
-        for (int k = 0; k < 4; ++k) v[k] = states[k]->GetVertex(i);
+        for (int k = 0; k < 4; ++k) v[k] = states[k] ? states[k]->GetVertex(i) : nullptr;
         for (int k = 0; k < 4; ++k) {
             tv.SetKey(k, v[k] ? PointF{v[k]->GetX(), v[k]->GetY()} : PointF{});
             tv.SetKeyControl(k, v[k] ? PointF{v[k]->GetControlX(), v[k]->GetControlY()} : PointF{});

@@ -47,9 +47,8 @@ std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs&
     };
     for (const Choice& ch : choices) {
         if (!ch.s[0] || !ch.s[1] || !ch.s[2] || !ch.s[3]) continue;
-        const int count = ch.s[0]->GetVertexCount();
-        if (ch.s[1]->GetVertexCount() != count || ch.s[2]->GetVertexCount() != count ||
-            ch.s[3]->GetVertexCount() != count)
+        const int count = VertexCountOf(*ch.s[0]);
+        if (VertexCountOf(*ch.s[1]) != count || VertexCountOf(*ch.s[2]) != count || VertexCountOf(*ch.s[3]) != count)
             return nullptr;
         return MakeVertexCubicTween(args.doc, ch.mode, args.outline, background, ch.s[0], ch.n[0], ch.s[1], ch.n[1],
                                     ch.s[2], ch.n[2], ch.s[3], args.kept);

@@ -254,7 +254,8 @@ void BonesFrameState::ReplaceJointShape(ShapeByFrame* oldShape, ShapeByFrame* ne
             if (p.shape != oldShape) continue;
             // The new shape's point of the same vertex parent takes the old point's place.
             CVertexByFrame* vertex = nullptr;
-            if (newShape && p.vertex) vertex = newShape->FindVertexOfParent(p.vertex->GetParent());
+            const VertexOutline* outline = newShape ? newShape->Outline() : nullptr;
+            if (outline && p.vertex) vertex = outline->FindVertexOfParent(p.vertex->GetParent());
             p.shape = newShape;
             p.vertex = vertex;
         }

@@ -293,7 +293,7 @@ void CFunMovie::DeselectForFrameCommand(CKeyFrame& kf) {
     if (m_pDocument && m_pDocument->GetSelectionScope() == kScopeAllFrames) return;
     kf.DeselectShapes(0);
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = kf.GetShape(i)) s->DeselectAllPoints();
+        if (VertexOutline* o = OutlineOf(kf.GetShape(i))) o->DeselectAllPoints();
     }
 }
 

@@ -15,25 +15,39 @@ namespace glim {
 
 namespace {
 
+// Calls fn(ShapeByFrame&) for each shape of the key frame's current state, in order.
+template <class Fn>
+void ForEachShape(const CKeyFrame& kf, Fn fn) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i)) fn(*s);
+}
+
 // Merges the integer bounds of the shapes that pass the test.
 template <class Pred>
 int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass) {
     r = {5000, 5000, -5000, -5000};
     int any = 0;
-    for (int i = 0; i < kf.GetShapeCount(); ++i) {
-        ShapeByFrame* s = kf.GetShape(i);
-        if (!s || !pass(*s)) continue;
-        const RectI b = s->Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
+    ForEachShape(kf, [&](const ShapeByFrame& s) {
+        if (!pass(s)) return;
+        const RectI b = s.Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
         r.left = std::min(r.left, b.left);
         r.top = std::min(r.top, b.top);
         r.right = std::max(r.right, b.right);
         r.bottom = std::max(r.bottom, b.bottom);
         any = 1;
-    }
+    });
     return any;
 }
 
 bool SelectedEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdit(); }
+
+// The same for the shapes with an outline.
+template <class Fn>
+void ForEachOutline(const CKeyFrame& kf, Fn fn) {
+    ForEachShape(kf, [&](ShapeByFrame& s) {
+        if (VertexOutline* o = s.Outline()) fn(*o);
+    });
+}
 
 }  // namespace
 
@@ -53,68 +67,67 @@ int CKeyFrame::GetMarkedShapesBounds(RectI& r, PointI origin) const {
 int CKeyFrame::GetSelectionBoundsF(FrameBounds& b, PointI origin) const {
     b = FrameBounds{};
     int any = 0;
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (!s || !SelectedEditable(*s)) continue;
-        const RectF r = s->BoundsF({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
+    ForEachShape(*this, [&](const ShapeByFrame& s) {
+        if (!SelectedEditable(s)) return;
+        const RectF r = s.BoundsF({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
         b.left = std::min(b.left, r.left);
         b.top = std::min(b.top, r.top);
         b.right = std::max(b.right, r.right);
         b.bottom = std::max(b.bottom, r.bottom);
         any = 1;
-    }
+    });
     return any;
 }
 
 int CKeyFrame::GetSelectedPointBoundsF(FrameBounds& b, PointI origin, float zoom) const {
     b = FrameBounds{};
     int any = 0;
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (!s || !s->CanEdit()) continue;
-        for (int k = 0; k < s->GetVertexCount(); ++k) {
-            CVertexByFrame* v = s->GetVertex(k);
+    ForEachShape(*this, [&](const ShapeByFrame& s) {
+        const VertexOutline* outline = s.Outline();
+        if (!outline || !s.CanEdit()) return;
+        for (int k = 0; k < outline->GetVertexCount(); ++k) {
+            CVertexByFrame* v = outline->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
-            const float x = static_cast<float>(origin.x) + (v->GetX() + s->Position().x) * zoom;
-            const float y = static_cast<float>(origin.y) + (v->GetY() + s->Position().y) * zoom;
+            const float x = static_cast<float>(origin.x) + (v->GetX() + s.Position().x) * zoom;
+            const float y = static_cast<float>(origin.y) + (v->GetY() + s.Position().y) * zoom;
             b.left = std::min(b.left, x);
             b.top = std::min(b.top, y);
             b.right = std::max(b.right, x);
             b.bottom = std::max(b.bottom, y);
             any = 1;
         }
-    }
+    });
     return any;
 }
 
 int CKeyFrame::GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const {
     r = {5000, 5000, -5000, -5000};
     int any = 0;
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (!s || !s->CanEdit()) continue;
-        for (int k = 0; k < s->GetVertexCount(); ++k) {
-            CVertexByFrame* v = s->GetVertex(k);
+    ForEachShape(*this, [&](const ShapeByFrame& s) {
+        const VertexOutline* outline = s.Outline();
+        if (!outline || !s.CanEdit()) return;
+        for (int k = 0; k < outline->GetVertexCount(); ++k) {
+            CVertexByFrame* v = outline->GetVertex(k);
             if (!v || !v->IsSelected()) continue;
             const int x = origin.x + static_cast<int>(std::lround(v->GetX() * zoom)) +
-                          static_cast<int>(std::lround(s->Position().x * zoom));
+                          static_cast<int>(std::lround(s.Position().x * zoom));
             const int y = origin.y + static_cast<int>(std::lround(v->GetY() * zoom)) +
-                          static_cast<int>(std::lround(s->Position().y * zoom));
+                          static_cast<int>(std::lround(s.Position().y * zoom));
             r.left = std::min(r.left, x);
             r.top = std::min(r.top, y);
             r.right = std::max(r.right, x);
             r.bottom = std::max(r.bottom, y);
             any = 1;
         }
-    }
+    });
     return any;
 }
 
 int CKeyFrame::RememberSelectedPositions() {
     int any = 0;
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i); s && s->RememberPosition()) any = 1;
-    }
+    ForEachShape(*this, [&](ShapeByFrame& s) {
+        if (s.RememberPosition()) any = 1;
+    });
     return any;
 }
 
@@ -149,96 +162,70 @@ CKeyFrame* CKeyFrame::GetNextTopLevelKeyFrame(const CFunMovie& movie, int positi
 }
 
 void CKeyFrame::SetShapesPivot(float x, float y) {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i); s && SelectedEditable(*s)) s->SetPivot({x, y});
-    }
+    ForEachShape(*this, [&](ShapeByFrame& s) {
+        if (SelectedEditable(s)) s.SetPivot({x, y});
+    });
 }
 
 void CKeyFrame::PrepareShapes(CFunDoc* doc) {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->Prepare(doc, this);
-    }
+    ForEachShape(*this, [&](ShapeByFrame& s) { s.Prepare(doc, this); });
 }
 
 void CKeyFrame::SumShapeValues(const std::string& action) {
     int symbolChanged = 0;
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->FlagSymbolChange(&symbolChanged);
-    }
+    ForEachShape(*this, [&](ShapeByFrame& s) { s.FlagSymbolChange(&symbolChanged); });
     if (!symbolChanged) return;
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->NoteSymbolChange(action);
-    }
+    ForEachShape(*this, [&](ShapeByFrame& s) { s.NoteSymbolChange(action); });
 }
 
 void CKeyFrame::SelectShapesOfMarkedParents() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (s && s->GetShapeParent() && s->GetShapeParent()->m_bMark) s->Select();
-    }
+    ForEachShape(*this, [](ShapeByFrame& s) {
+        if (s.GetShapeParent() && s.GetShapeParent()->m_bMark) s.Select();
+    });
 }
 
 void CKeyFrame::SelectPointsOfMarkedParents() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->SelectVerticesOfMarkedParents();
-    }
+    ForEachOutline(*this, [](VertexOutline& o) { o.SelectVerticesOfMarkedParents(); });
 }
 
 void CKeyFrame::SelectControlPointsOfMarkedParents() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->SelectControlPointsOfMarkedParents();
-    }
+    ForEachOutline(*this, [](VertexOutline& o) { o.SelectControlPointsOfMarkedParents(); });
 }
 
 void CKeyFrame::DeselectShapesDeep() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->Deselect();
-    }
+    ForEachShape(*this, [&](ShapeByFrame& s) { s.Deselect(); });
 }
 
 void CKeyFrame::DeselectAllPoints() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->DeselectAllPoints();
-    }
+    ForEachOutline(*this, [](VertexOutline& o) { o.DeselectAllPoints(); });
 }
 
 void CKeyFrame::DeselectAllSymbolPoints() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->DeselectSymbolPoints();
-    }
+    ForEachOutline(*this, [](VertexOutline& o) { o.DeselectAllPoints(); });
 }
 
 void CKeyFrame::MarkShapesForPointEditing(int all) {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->MarkForPointEditing(all);
-    }
+    ForEachShape(*this, [&](ShapeByFrame& s) { s.MarkForPointEditing(all); });
 }
 
 void CKeyFrame::DeselectAllVertices() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->DeselectVertices();
-    }
+    ForEachOutline(*this, [](VertexOutline& o) { o.DeselectVertices(); });
 }
 
 void CKeyFrame::DeselectAllControlPoints() {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->DeselectControlPoints();
-    }
+    ForEachOutline(*this, [](VertexOutline& o) { o.DeselectAllControls(); });
 }
 
 void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency) {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->ResetSymbolChangeMark();
-    }
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        ShapeByFrame* s = GetShape(i);
-        if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
-        CShapeParent* p = s->GetShapeParent();
+    ForEachShape(*this, [&](ShapeByFrame& s) { s.ResetSymbolChangeMark(); });
+    ForEachShape(*this, [&](ShapeByFrame& s) {
+        CShapeParent* p = s.GetShapeParent();
+        if (!SelectedEditable(s) || !p) return;
         p->SetShadow(on != 0);
         p->SetShadowOffset({dx, dy});
         p->SetShadowColor(colour);
         p->SetShadowTrans(transparency);
-    }
+    });
 }
 
 void CKeyFrame::RelinkShapes(CFunDoc* doc, int ignored, int skip) {
@@ -255,7 +242,7 @@ void CKeyFrame::RelinkShapes(CFunDoc* doc, int ignored, int skip) {
 void CKeyFrame::ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent* oldVp, CVertexParent* newVp) {
     for (auto& state : m_States) {
         for (const auto& s : std::as_const(state->m_Shapes)) {
-            if (s) s->ReplaceVertexParent(parent, oldVp, newVp);
+            if (VertexOutline* outline = s ? s->Outline() : nullptr) outline->ReplaceVertexParent(parent, oldVp, newVp);
         }
     }
 }
@@ -286,9 +273,7 @@ void ForEachWithPrevious(CKeyFrame& kf, Fn fn) {
 }
 
 void ResetSymbolMarks(CKeyFrame& kf) {
-    for (int i = 0; i < kf.GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = kf.GetShape(i)) s->ResetSymbolChangeMark();
-    }
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.ResetSymbolChangeMark(); });
 }
 
 }  // namespace
@@ -325,14 +310,16 @@ void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, P
     GetSelectedPointBoundsF(b, origin, zoom);
     const float dx = x0 + (x - b.left) / zoom;
     const float dy = y0 + (y - b.top) / zoom;
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MovePointsFrom(&old, dx, dy); });
+    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+        if (VertexOutline* o = cur.Outline()) o->MovePointsFrom(&old, dx, dy);
+    });
     SetRedraw();
 }
 
 void CKeyFrame::MovePointsFromPreviousUnscaled(int dx, int dy) {
     ResetSymbolMarks(*this);
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
-        cur.MovePointsFrom(&old, static_cast<float>(dx), static_cast<float>(dy));
+        if (VertexOutline* o = cur.Outline()) o->MovePointsFrom(&old, static_cast<float>(dx), static_cast<float>(dy));
     });
     SetRedraw();
 }
@@ -341,7 +328,8 @@ void CKeyFrame::MovePointsFromPrevious(int dx, int dy, float zoom) {
     if (zoom == 0.0f) return;
     ResetSymbolMarks(*this);
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
-        cur.MovePointsFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+        if (VertexOutline* o = cur.Outline())
+            o->MovePointsFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
     });
     SetRedraw();
 }

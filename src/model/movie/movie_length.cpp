@@ -49,7 +49,7 @@ int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScop
             for (int s = 0; s < kf->GetShapeCount(); ++s) {
                 if (ShapeByFrame* shape = kf->GetShape(s)) {
                     shape->Deselect();
-                    shape->DeselectAllPoints();
+                    if (VertexOutline* outline = shape->Outline()) outline->DeselectAllPoints();
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "model/movie/vertex_kind_conversion.h"
 
 #include <memory>
+#include <utility>
 
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
@@ -40,7 +41,7 @@ int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParen
     convert(movie.m_KeyFrames);
     convert(movie.m_AltFrames);
     convert(movie.m_BonesSavedFrames);
-    shape->ReplaceVertexParent(vp, owned.release());
+    shape->ReplaceVertexParent(vp, std::move(owned));
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "model/selection/point_edit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/host/host.h"
 #include "model/movie/vertex_kind_conversion.h"
@@ -21,10 +22,13 @@ namespace selection {
 int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame* saved, float dx, float dy) {
     if (state.PlaysOwnMovie()) return 1;
     if (!saved || !state.IsEditable()) return 0;
-    const int n = std::min(state.GetVertexCount(), saved->GetVertexCount());
+    VertexOutline* outline = state.Outline();
+    const VertexOutline* ref = saved->Outline();
+    if (!outline || !ref) return 1;
+    const int n = std::min(outline->GetVertexCount(), ref->GetVertexCount());
     for (int j = 0; j < n; ++j) {
-        CVertexByFrame* v = state.GetVertex(j);
-        const CVertexByFrame* r = saved->GetVertex(j);
+        CVertexByFrame* v = outline->GetVertex(j);
+        const CVertexByFrame* r = ref->GetVertex(j);
         if (v->IsSelected()) {
             v->m_x = r->m_x + dx;
             v->m_y = r->m_y + dy;
@@ -53,7 +57,7 @@ void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, 
     std::unique_ptr<CVertexParent> nvp = vp->ConvertKind();
     if (!nvp) return;
     if (VertexOutline* outline = state.Outline()) outline->ConvertVertexOfParent(vp, nvp.get());
-    state.GetShapeParent()->ReplaceVertexParent(vp, nvp.release());
+    state.GetShapeParent()->ReplaceVertexParent(vp, std::move(nvp));
 }
 
 int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI origin, float zoom) {
@@ -63,7 +67,7 @@ int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI or
     if (i < 0) return 0;
     outline->InsertVertexOnSegmentAt(i, p, origin, zoom);
     ed.addedShapeParent = state.GetShapeParent();
-    CVertexByFrame* v = state.GetVertex(i);
+    CVertexByFrame* v = outline->GetVertex(i);
     ed.addedVertexParent = v ? v->GetParent() : nullptr;
     return 1;
 }
@@ -73,10 +77,10 @@ int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* mo
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->HitTestOutlineAt(p, ed.origin, ed.zoom);
     if (i < 0) return 0;
-    CVertexByFrame* v = state.GetVertex(i);
+    CVertexByFrame* v = outline->GetVertex(i);
     if (!v || v->IsSpline()) return 0;
     ToggleVertexKind(state, v->GetParent(), movie, ed.pointEdits);
-    v = state.GetVertex(i);  // the toggle replaced the object
+    v = outline->GetVertex(i);  // the toggle replaced the object
     if (!v || !v->IsSpline()) return 0;
     v->SetControlX((p.x - ed.origin.x) / ed.zoom - state.m_Position.x);
     v->SetControlY((p.y - ed.origin.y) / ed.zoom - state.m_Position.y);
@@ -85,31 +89,30 @@ int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* mo
 
 int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
-    const int n = state.GetVertexCount();
+    const VertexOutline* outline = state.Outline();
+    const int n = outline ? outline->GetVertexCount() : 0;
     if (state.IsSelected()) return 1;
-    if (n > 0 && (state.GetVertex(0)->IsSelected() || state.GetVertex(n - 1)->IsSelected())) return 1;
+    if (n > 0 && (outline->GetVertex(0)->IsSelected() || outline->GetVertex(n - 1)->IsSelected())) return 1;
     return 0;
 }
 
 int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p) {
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
-    const int n = state.GetVertexCount();
+    VertexOutline* outline = state.Outline();
+    const int n = outline ? outline->GetVertexCount() : 0;
     if (n == 0) return 0;
     auto dist2 = [&](const CVertexByFrame* v) {
         const double x = v->m_x * ed.zoom + ed.origin.x + state.m_Position.x * ed.zoom - p.x;
         const double y = v->m_y * ed.zoom + ed.origin.y + state.m_Position.y * ed.zoom - p.y;
         return x * x + y * y;
     };
-    // Only a kind with an outline takes the new vertex.
-    auto addAtEnd = [&](int atEnd) {
-        if (VertexOutline* outline = state.Outline()) outline->AddVertexAtEndAt(atEnd, p, ed.origin, ed.zoom, ed);
-    };
+    auto addAtEnd = [&](int atEnd) { outline->AddVertexAtEndAt(atEnd, p, ed.origin, ed.zoom, ed); };
     if (state.IsSelected()) {
-        const bool atEnd = dist2(state.GetVertex(0)) > dist2(state.GetVertex(n - 1));
+        const bool atEnd = dist2(outline->GetVertex(0)) > dist2(outline->GetVertex(n - 1));
         addAtEnd(atEnd ? 1 : 0);
-    } else if (state.GetVertex(0)->IsSelected()) {
+    } else if (outline->GetVertex(0)->IsSelected()) {
         addAtEnd(0);
-    } else if (state.GetVertex(n - 1)->IsSelected()) {
+    } else if (outline->GetVertex(n - 1)->IsSelected()) {
         addAtEnd(1);
     } else {
         return 0;
@@ -122,12 +125,12 @@ int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p) {
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->FindVertexIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     if (i < 0) return 0;
-    const int n = state.GetVertexCount();
+    const int n = outline->GetVertexCount();
     if (!(state.IsClosedShape() ? n > 3 : n > 2)) {
         platform::GetHost().Warning("Point cannot be deleted.");
         return 0;
     }
-    CVertexByFrame* v = state.GetVertex(i);
+    CVertexByFrame* v = outline->GetVertex(i);
     RunSelectCommand(ed, &state, v, false);
     // Without the frame-range command: &state state only.
     if (!ed.pointEdits || !ed.pointEdits->DeletePoint(state, *v)) outline->RemoveVertexAtIndex(i, ed.pointEdits);
@@ -139,31 +142,29 @@ int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* 
     if (!outline || OnlySelectedRefuses(ed, state)) return 0;
     const int i = outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize);
     if (i < 0) return 0;
-    ToggleVertexKind(state, state.GetVertex(i)->GetParent(), movie, ed.pointEdits);
+    ToggleVertexKind(state, outline->GetVertex(i)->GetParent(), movie, ed.pointEdits);
     return 1;
 }
 
-}  // namespace selection
-
-int ShapeByFrame::DeleteSelectedPoints(EditSettings& ed, int* allDeleted) {
-    for (int i = GetVertexCount() - 1; i >= 0; --i) {
-        CVertexByFrame* v = GetVertex(i);
+int DeleteSelectedPoints(ShapeByFrame& state, EditSettings& ed, int* allDeleted) {
+    VertexOutline* outline = state.Outline();
+    for (int i = outline ? outline->GetVertexCount() - 1 : -1; i >= 0; --i) {
+        CVertexByFrame* v = outline->GetVertex(i);
         if (!v || !v->IsSelected()) continue;
-        const int n = GetVertexCount();
-        if (IsClosedShape() ? n <= 3 : n < 3) {
+        const int n = outline->GetVertexCount();
+        if (state.IsClosedShape() ? n <= 3 : n < 3) {
             if (allDeleted) *allDeleted = 0;
             continue;
         }
-        if (VertexOutline* outline = Outline()) outline->RemoveVertexAtIndex(i, ed.pointEdits);
+        outline->RemoveVertexAtIndex(i, ed.pointEdits);
     }
     return 1;
 }
 
-namespace selection {
-
 void DeleteSelectedControls(ShapeByFrame& state, EditSettings& ed, CFunMovie* movie) {
-    for (int i = state.GetVertexCount() - 1; i >= 0; --i) {
-        CVertexByFrame* v = state.GetVertex(i);
+    VertexOutline* outline = state.Outline();
+    for (int i = outline ? outline->GetVertexCount() - 1 : -1; i >= 0; --i) {
+        CVertexByFrame* v = outline->GetVertex(i);
         if (v && v->IsSpline() && v->IsControlSelected()) ToggleVertexKind(state, v->GetParent(), movie, ed.pointEdits);
     }
 }
@@ -181,31 +182,32 @@ void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index,
 
 void ReplacePointParent(ShapeByFrame& state, CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp,
                         PointEditSink* edits) {
-    if (shape != state.GetShapeParent() || !newVp) return;
-    const int n = state.GetVertexCount();
+    VertexOutline* outline = state.Outline();
+    if (shape != state.GetShapeParent() || !newVp || !outline) return;
+    const int n = outline->GetVertexCount();
     for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = state.GetVertex(i);
+        CVertexByFrame* v = outline->GetVertex(i);
         if (v->GetParent() != oldVp) continue;
-        const CVertexByFrame* prev = state.GetVertex(i == 0 ? n - 1 : i - 1);
+        const CVertexByFrame* prev = outline->GetVertex(i == 0 ? n - 1 : i - 1);
         const float cx = (prev->m_x + v->m_x) / 2.0f, cy = (prev->m_y + v->m_y) / 2.0f;
-        if (VertexOutline* outline = state.Outline()) outline->ReplaceVertexWithKindOf(i, newVp, cx, cy, edits);
+        outline->ReplaceVertexWithKindOf(i, newVp, cx, cy, edits);
         return;
     }
 }
 
 void RebindPointParents(ShapeByFrame& state, CShapeParent* oldParent, CShapeParent* newParent, PointEditSink* edits) {
     if (oldParent != state.GetShapeParent() || !newParent) return;
-    const int n = state.GetVertexCount();
+    VertexOutline* outline = state.Outline();
+    const int n = outline ? outline->GetVertexCount() : 0;
     if (n > newParent->GetVertexParentCount()) return;
     for (int i = 0; i < n; ++i) {
-        CVertexByFrame* v = state.GetVertex(i);
+        CVertexByFrame* v = outline->GetVertex(i);
         CVertexParent* q = newParent->GetVertexParent(i);
         CVertexParent* s = v->GetParent();
         if (!q) continue;
         if ((q->IsSpline() != 0) != (v->IsSpline() != 0)) {
-            const CVertexByFrame* prev = state.GetVertex(i == 0 ? n - 1 : i - 1);
-            if (VertexOutline* outline = state.Outline())
-                outline->ReplaceVertexWithKindOf(i, q, (prev->m_x + v->m_x) * 0.5f, (prev->m_y + v->m_y) * 0.5f, edits);
+            const CVertexByFrame* prev = outline->GetVertex(i == 0 ? n - 1 : i - 1);
+            outline->ReplaceVertexWithKindOf(i, q, (prev->m_x + v->m_x) * 0.5f, (prev->m_y + v->m_y) * 0.5f, edits);
         } else {
             q->AddRef();
             if (s) s->Release();

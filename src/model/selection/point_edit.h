@@ -23,6 +23,10 @@ int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed);
 int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p);
 int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p);
 int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie);
+// Deletes the selected vertices while the outline keeps enough of them
+// (four of a closed outline, three of an open one); a vertex kept for that
+// clears *allDeleted. Answers 1.
+int DeleteSelectedPoints(ShapeByFrame& state, EditSettings& ed, int* allDeleted);
 void DeleteSelectedControls(ShapeByFrame& state, EditSettings& ed, CFunMovie* movie);
 void ForwardStartDrag(ShapeByFrame& state, const ShapeByFrame* saved, int index, int dx, int dy, float zoom,
                       bool control);

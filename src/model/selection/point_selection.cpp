@@ -71,19 +71,19 @@ bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s) {
     return ed.onlySelectedHittable && !s.IsSelected();
 }
 
-void MarkParentsOfSelected(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark) {
+void MarkParentsOfSelected(const VertexOutline& s, PointPart part, int CVertexParent::*mark) {
     ForEachPoint(s, part, [mark](PointRef p) {
         if (p.IsSelected() && p.Parent()) p.Parent()->*mark = 1;
     });
 }
 
-void SelectPointsOfMarkedParents(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark) {
+void SelectPointsOfMarkedParents(const VertexOutline& s, PointPart part, int CVertexParent::*mark) {
     ForEachPoint(s, part, [mark](PointRef p) {
         if (p.Parent() && p.Parent()->*mark) p.Select();
     });
 }
 
-void DeselectPoints(const ShapeByFrame& s, PointPart part) {
+void DeselectPoints(const VertexOutline& s, PointPart part) {
     ForEachPoint(s, part, [](PointRef p) { p.Deselect(); });
 }
 
@@ -108,69 +108,72 @@ void LeaveOutPoint(EditSettings& ed, const ShapeByFrame& s, const selection::Poi
 
 }  // namespace
 
-void ShapeByFrame::DeselectAllPoints() {
+void VertexOutline::DeselectAllPoints() {
     // Every vertex with its control point.
     selection::DeselectPoints(*this, PointPart::Anchor);
     selection::DeselectPoints(*this, PointPart::Control);
 }
 
-void ShapeByFrame::DeselectVertices() { selection::DeselectPoints(*this, PointPart::Anchor); }
+void VertexOutline::DeselectVertices() { selection::DeselectPoints(*this, PointPart::Anchor); }
 
-void ShapeByFrame::DeselectAllControls() { selection::DeselectPoints(*this, PointPart::Control); }
+void VertexOutline::DeselectAllControls() { selection::DeselectPoints(*this, PointPart::Control); }
 
-void ShapeByFrame::MarkParentsOfSelectedVertices() {
+void VertexOutline::MarkParentsOfSelectedVertices() {
     selection::MarkParentsOfSelected(*this, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
 }
 
-void ShapeByFrame::MarkParentsOfSelectedControlPoints() {
+void VertexOutline::MarkParentsOfSelectedControlPoints() {
     selection::MarkParentsOfSelected(*this, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
 }
 
-void ShapeByFrame::SelectVerticesOfMarkedParents() {
+void VertexOutline::SelectVerticesOfMarkedParents() {
     selection::SelectPointsOfMarkedParents(*this, PointPart::Anchor, &CVertexParent::m_bKeepSelected);
 }
 
-void ShapeByFrame::SelectControlPointsOfMarkedParents() {
+void VertexOutline::SelectControlPointsOfMarkedParents() {
     selection::SelectPointsOfMarkedParents(*this, PointPart::Control, &CVertexParent::m_bKeepControlSelected);
 }
 
-int ShapeByFrame::GetSelectedPointPosition(int* flag, float* x, float* y) const {
+namespace selection {
+
+int GetSelectedPointPosition(const ShapeByFrame& state, int* flag, float* x, float* y) {
     int local = 0;
     if (!flag) flag = &local;
-    for (int i = 0; i < GetVertexCount(); ++i) {
-        const CVertexByFrame* v = GetVertex(i);
-        const bool vertex = v->IsSelected() && IsEditable();
+    const VertexOutline* outline = state.Outline();
+    for (int i = 0, n = outline ? outline->GetVertexCount() : 0; i < n; ++i) {
+        const CVertexByFrame* v = outline->GetVertex(i);
+        const bool vertex = v->IsSelected() && state.IsEditable();
         const bool control = !vertex && v->IsSpline() && v->IsControlSelected();
         if (!vertex && !control) continue;
         if (*flag) return 0;  // a second selected point
         *flag = 1;
-        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + m_Position.x;
-        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + m_Position.y;
+        if (x) *x = (vertex ? v->m_x : v->GetControlX()) + state.m_Position.x;
+        if (y) *y = (vertex ? v->m_y : v->GetControlY()) + state.m_Position.y;
     }
     return 1;
 }
 
-int ShapeByFrame::SetSelectedPointPosition(float x, float y) {
-    if (IsEditable()) {
-        for (int i = 0; i < GetVertexCount(); ++i) {
-            CVertexByFrame* v = GetVertex(i);
+int SetSelectedPointPosition(ShapeByFrame& state, float x, float y) {
+    const VertexOutline* outline = state.Outline();
+    if (!outline) return 0;
+    if (state.IsEditable()) {
+        for (int i = 0; i < outline->GetVertexCount(); ++i) {
+            CVertexByFrame* v = outline->GetVertex(i);
             if (!v->IsSelected()) continue;
-            v->m_x = x - m_Position.x;
-            v->m_y = y - m_Position.y;
+            v->m_x = x - state.m_Position.x;
+            v->m_y = y - state.m_Position.y;
             return 1;
         }
     }
-    for (int i = 0; i < GetVertexCount(); ++i) {
-        CVertexByFrame* v = GetVertex(i);
+    for (int i = 0; i < outline->GetVertexCount(); ++i) {
+        CVertexByFrame* v = outline->GetVertex(i);
         if (!v->IsSpline() || !v->IsControlSelected()) continue;
-        v->SetControlX(x - m_Position.x);
-        v->SetControlY(y - m_Position.y);
+        v->SetControlX(x - state.m_Position.x);
+        v->SetControlY(y - state.m_Position.y);
         return 1;
     }
     return 0;
 }
-
-namespace selection {
 
 int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
     if (ed.onlySelectedHittable && !state.IsSelected()) return 0;
@@ -192,8 +195,9 @@ int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flag
         if (flagA) *flagA = 1;
         return 1;
     }
-    for (int i = 0; i < state.GetVertexCount(); ++i) {
-        if (state.GetVertex(i)->IsSelected()) {
+    const VertexOutline* outline = state.Outline();
+    for (int i = 0, n = outline ? outline->GetVertexCount() : 0; i < n; ++i) {
+        if (outline->GetVertex(i)->IsSelected()) {
             if (flagB) *flagB = 1;
             return 1;
         }
@@ -211,9 +215,11 @@ int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI 
 
 int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
     if (!state.m_bPointsEditable) return 0;
+    const VertexOutline* outline = state.Outline();
+    if (!outline) return 0;
     const int tx = static_cast<int>(ed.zoom * state.m_Position.x), ty = static_cast<int>(ed.zoom * state.m_Position.y);
-    for (int i = 0; i < state.GetVertexCount(); ++i) {
-        const CVertexByFrame* v = state.GetVertex(i);
+    for (int i = 0; i < outline->GetVertexCount(); ++i) {
+        const CVertexByFrame* v = outline->GetVertex(i);
         if (v->IsSelected() && v->HitTest(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize)) return 1;
         if (v->IsControlSelected() && v->HitTestControl(ed.mouse, tx, ty, ed.origin, ed.zoom, 1, ed.handleSize))
             return 1;
@@ -245,7 +251,9 @@ void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, Poi
     int dummyChanged = 0, dummyTaken = 0;
     if (!changed) changed = &dummyChanged;
     if (!taken) taken = &dummyTaken;
-    ForEachPoint(state, [&](const PointRef& pt) {
+    const VertexOutline* outline = state.Outline();
+    if (!outline) return;
+    ForEachPoint(*outline, [&](const PointRef& pt) {
         CVertexByFrame* v = &pt.vertex;
         const bool control = pt.part == PointPart::Control;
         const bool hit = control ? v->HitTestControl(p, tx, ty, ed.origin, ed.zoom, 0, ed.handleSize) != 0
@@ -280,7 +288,9 @@ void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags
     int dummy1 = 0, dummy2 = 0;
     if (!changed) changed = &dummy1;
     if (!newlySelected) newlySelected = &dummy2;
-    ForEachPoint(state, [&](const PointRef& pt) {
+    const VertexOutline* outline = state.Outline();
+    if (!outline) return;
+    ForEachPoint(*outline, [&](const PointRef& pt) {
         const float px = pt.X(), py = pt.Y();
         const PointI vp = ViewOf(state, px, py, ed.origin, ed.zoom);
         if (!r.Contains({vp.x, vp.y})) {
@@ -300,9 +310,10 @@ void SelectPointsInRect(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags
 }
 
 void RunSelectPointCommands(ShapeByFrame& state, EditSettings& ed) {
-    if (!state.IsEditable()) return;
-    for (int i = 0; i < state.GetVertexCount(); ++i) {
-        CVertexByFrame* v = state.GetVertex(i);
+    const VertexOutline* outline = state.Outline();
+    if (!state.IsEditable() || !outline) return;
+    for (int i = 0; i < outline->GetVertexCount(); ++i) {
+        CVertexByFrame* v = outline->GetVertex(i);
         if (v->IsSelected()) RunSelectCommand(ed, &state, v, false);
         if (v->IsControlSelected()) RunSelectCommand(ed, &state, v, true);
     }
@@ -319,9 +330,11 @@ ShapeByFrame* SetPointsEditable(ShapeByFrame& state, int force) {
 
 CVertexParent* GetSelectedPointParent(const ShapeByFrame& state) {
     if (!state.IsEditable()) return nullptr;
+    const VertexOutline* outline = state.Outline();
+    if (!outline) return nullptr;
     CVertexParent* found = nullptr;
-    for (int i = 0; i < state.GetVertexCount(); ++i) {
-        const CVertexByFrame* v = state.GetVertex(i);
+    for (int i = 0; i < outline->GetVertexCount(); ++i) {
+        const CVertexByFrame* v = outline->GetVertex(i);
         if (!v->IsSelected()) continue;
         if (found) return nullptr;
         found = v->GetParent();
@@ -340,9 +353,10 @@ int ToggleSingleEndSelection(ShapeByFrame& state, const EditSettings& ed, int* f
         return true;
     };
     if (state.IsSelectedAndEditable() && !toggle()) return 1;
-    if (ed.pointsEdited && state.GetVertexCount() > 0 && state.IsEditable()) {
-        if (state.GetVertex(0)->IsSelected() && !toggle()) return 1;
-        if (state.GetVertex(state.GetVertexCount() - 1)->IsSelected()) toggle();
+    const VertexOutline* outline = state.Outline();
+    if (ed.pointsEdited && outline && outline->GetVertexCount() > 0 && state.IsEditable()) {
+        if (outline->GetVertex(0)->IsSelected() && !toggle()) return 1;
+        if (outline->GetVertex(outline->GetVertexCount() - 1)->IsSelected()) toggle();
     }
     return 1;
 }
@@ -359,18 +373,21 @@ void SelectVertexRange(CVertexByFrame* vertex, bool control, const std::vector<s
     const PointPart part = control ? PointPart::Control : PointPart::Anchor;
     for (const auto& f : frames)
         for (ShapeByFrame* s : f)
-            for (int i = 0; s && i < s->GetVertexCount(); ++i)
-                if (CVertexParent* vp = s->GetVertex(i)->GetParent()) vp->m_bMark = 0;
+            if (const VertexOutline* o = s ? s->Outline() : nullptr)
+                for (int i = 0; i < o->GetVertexCount(); ++i)
+                    if (CVertexParent* vp = o->GetVertex(i)->GetParent()) vp->m_bMark = 0;
     for (ShapeByFrame* s : frames[static_cast<std::size_t>(current)])
-        if (s) MarkParentsOfSelected(*s, part, &CVertexParent::m_bMark);
+        if (const VertexOutline* o = s ? s->Outline() : nullptr)
+            MarkParentsOfSelected(*o, part, &CVertexParent::m_bMark);
     for (const auto& f : frames)
         for (ShapeByFrame* s : f)
-            if (s) DeselectPoints(*s, part);
+            if (const VertexOutline* o = s ? s->Outline() : nullptr) DeselectPoints(*o, part);
     const int from = toFirst ? 0 : current;
     const int to = toFirst ? current : static_cast<int>(frames.size()) - 1;
     for (int k = from; k <= to; ++k)
         for (ShapeByFrame* s : frames[static_cast<std::size_t>(k)])
-            if (s) SelectPointsOfMarkedParents(*s, part, &CVertexParent::m_bMark);
+            if (const VertexOutline* o = s ? s->Outline() : nullptr)
+                SelectPointsOfMarkedParents(*o, part, &CVertexParent::m_bMark);
 }
 
 }  // namespace selection

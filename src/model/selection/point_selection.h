@@ -30,14 +30,14 @@ struct PointRef {
 
 // Calls fn(PointRef) for the given part of every vertex of the outline, in order.
 template <class Fn>
-void ForEachPoint(const ShapeByFrame& outline, PointPart part, Fn&& fn) {
+void ForEachPoint(const VertexOutline& outline, PointPart part, Fn&& fn) {
     for (int i = 0; i < outline.GetVertexCount(); ++i) fn(PointRef{*outline.GetVertex(i), part});
 }
 
 // Calls fn(PointRef) for every point of the outline in order: each vertex's
 // anchor, then its control point when the vertex is curved.
 template <class Fn>
-void ForEachPoint(const ShapeByFrame& outline, Fn&& fn) {
+void ForEachPoint(const VertexOutline& outline, Fn&& fn) {
     for (int i = 0; i < outline.GetVertexCount(); ++i) {
         CVertexByFrame& v = *outline.GetVertex(i);
         fn(PointRef{v, PointPart::Anchor});
@@ -46,10 +46,18 @@ void ForEachPoint(const ShapeByFrame& outline, Fn&& fn) {
 }
 
 // Sets `mark` on the vertex parents whose point is selected.
-void MarkParentsOfSelected(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark);
+void MarkParentsOfSelected(const VertexOutline& s, PointPart part, int CVertexParent::*mark);
 // Selects the points whose vertex parent carries `mark`.
-void SelectPointsOfMarkedParents(const ShapeByFrame& s, PointPart part, int CVertexParent::*mark);
-void DeselectPoints(const ShapeByFrame& s, PointPart part);
+void SelectPointsOfMarkedParents(const VertexOutline& s, PointPart part, int CVertexParent::*mark);
+void DeselectPoints(const VertexOutline& s, PointPart part);
+
+// The stage position of the one selected point (vertex or control point):
+// sets *flag; answers 0 when a second selected point is met (or *flag was
+// already set), else 1.
+int GetSelectedPointPosition(const ShapeByFrame& state, int* flag, float* x, float* y);
+// Moves the first selected vertex (else the first selected control point) to
+// the stage position; 1 when one moved.
+int SetSelectedPointPosition(ShapeByFrame& state, float x, float y);
 
 // The select-vertex / select-control-point command of the tools: through the
 // installed command, else by the selection scope in this frame.

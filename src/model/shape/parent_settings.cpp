@@ -42,7 +42,7 @@ int ShapeByFrame::OpenOutline() {
 int ShapeByFrame::CloseOutline() {
     if (PlaysOwnMovie()) return 1;
     if (!IsCandidate()) return 0;
-    if (GetVertexCount() <= 2) return IsEditable();
+    if (VertexCountOf(*this) <= 2) return IsEditable();
     if (VertexOutline* outline = Outline()) {
         outline->CloseShape();
         outline->ClearOutlineBody();
@@ -126,9 +126,10 @@ void ShapeByFrame::CountParentUses(const CShapeParent* p, int* count) const {
 }
 
 void ShapeByFrame::CountPointParentUses(const CVertexParent* vp, int* count) const {
-    if (!count) return;
-    for (int i = 0; i < GetVertexCount(); ++i)
-        if (GetVertex(i)->GetParent() == vp) ++*count;
+    const VertexOutline* outline = Outline();
+    if (!count || !outline) return;
+    for (int i = 0; i < outline->GetVertexCount(); ++i)
+        if (outline->GetVertex(i)->GetParent() == vp) ++*count;
 }
 
 int ShapeByFrame::UsesBitmap(int* flag, const CShapeBitmap* bitmap) const {
@@ -193,8 +194,9 @@ void ShapeByFrame::DumpBufferState(std::string& out, int index, const CShapePare
 }
 
 void ShapeByFrame::DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const {
-    for (int i = 0; i < GetVertexCount(); ++i)
-        if (GetVertex(i)->GetParent() == vp) out += "      ModFrame " + std::to_string(index) + " -- 1\n";
+    const VertexOutline* outline = Outline();
+    for (int i = 0, n = outline ? outline->GetVertexCount() : 0; i < n; ++i)
+        if (outline->GetVertex(i)->GetParent() == vp) out += "      ModFrame " + std::to_string(index) + " -- 1\n";
 }
 
 void PlaceOnScore(std::vector<ScoreRow>& rows, int first, double frameRate, CShapeParent* parent,

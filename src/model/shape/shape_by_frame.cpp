@@ -196,7 +196,12 @@ void ShapeByFrame::InvertBodyColour() {
     m_BodyColor = MakeRgb(255 - RedOf(m_BodyColor), 255 - GreenOf(m_BodyColor), 255 - BlueOf(m_BodyColor));
 }
 
-int ShapeByFrame::AddVertex(std::unique_ptr<CVertexByFrame> /*v*/) { return 0; }
+int VertexCountOf(const ShapeByFrame& state) {
+    const VertexOutline* outline = state.Outline();
+    return outline ? outline->GetVertexCount() : 0;
+}
+
+VertexOutline* OutlineOf(ShapeByFrame* state) { return state ? state->Outline() : nullptr; }
 
 void ShapeByFrame::SetGradient(std::unique_ptr<CGradient> /*g*/) {}
 

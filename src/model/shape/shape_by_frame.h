@@ -166,43 +166,13 @@ public:
     // The point work of a kind drawn from a list of vertices; null for the others.
     virtual VertexOutline* Outline() { return nullptr; }
     virtual const VertexOutline* Outline() const { return nullptr; }
-    virtual int GetVertexCount() const { return 0; }
-    virtual CVertexByFrame* GetVertex(int /*i*/) const { return nullptr; }
-    int GetPointCount() const { return GetVertexCount(); }
-    virtual CVertexByFrame* FindVertexOfParent(const CVertexParent* /*vp*/) const { return nullptr; }
-    // Vertex states take the vertex and answer 1; others drop it and answer 0.
-    virtual int AddVertex(std::unique_ptr<CVertexByFrame> v);
-    virtual void AddPoint(float /*x*/, float /*y*/, int /*kind*/ = 0) {}
-    virtual void ReplaceVertexParent(CShapeParent* /*shape*/, CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);
-    virtual void OnVertexRemoved(CVertexByFrame* /*v*/) {}
-    // Over the state's vertices (nothing for states without points).
-    virtual void DeselectAllPoints();
-    virtual void DeselectAllControls();
-    virtual void DeselectSymbolPoints() { DeselectAllPoints(); }
-    virtual void DeselectVertices();
-    virtual void DeselectControlPoints() { DeselectAllControls(); }
     // The Points/Select/Move commands edit the points of marked shapes; set when `all` is set or
     // the shape is selected and editable, cleared otherwise.
     virtual void MarkForPointEditing(int all) { m_bPointEditMark = (all || IsSelectedAndEditable()) ? 1 : 0; }
     int IsMarkedForPointEditing() const { return m_bPointEditMark; }
-    virtual void MarkParentsOfSelectedVertices();       // sets keep-selected
-    virtual void MarkParentsOfSelectedControlPoints();  // sets keep-control-selected
-    // Keeping a point selection when the user moves to another key frame:
-    // the marks are the vertex parents' keep-selected flags.
-    virtual void SelectVerticesOfMarkedParents();
-    virtual void SelectControlPointsOfMarkedParents();
     virtual void MarkParentsOfSelectedBoneVertices() {}
     virtual void SelectBoneVerticesOfMarkedParents() {}
-    virtual int DeleteSelectedPoints(EditSettings& ed, int* allDeleted);
-    virtual void FinishPointDeletion() {}
-    // The stage position of the one selected point (vertex or control point):
-    // sets *flag; answers 0 when a second selected point is met (or *flag
-    // was already set), else 1.
-    virtual int GetSelectedPointPosition(int* flag, float* x, float* y) const;
-    // Moves the first selected vertex (else the first selected control
-    // point) to the stage position; 1 when one moved.
-    virtual int SetSelectedPointPosition(float x, float y);
     virtual int GetSelectedValue() const { return 0; }
 
     // ---- symbol, group and bones hooks (defaults: not such a shape) ----
@@ -279,7 +249,6 @@ public:
     int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
     virtual int GetMemberCount() const { return 0; }
     virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
-    virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
     ShapeByFrame* SetFillOn() {
         m_bFilled = 1;
         return this;
@@ -308,7 +277,6 @@ public:
     // Bounds with the effects applied; kinds without them answer (1, 1, 2, 2)
     // and 0 (the effect scale is 1).
     virtual RectI EffectBounds() const { return RectI{1, 1, 2, 2}; }
-    void DeselectPointsOfEditedShape() { DeselectAllPoints(); }
 
     // ---- selection marks ----
     // Selected and editable: a state the selection commands act on.
@@ -401,11 +369,8 @@ public:
     // Drag steps, computed from the copy saved when the drag began. doc is
     // the document whose current movie holds keyFrame (null: none, no lock).
     virtual void MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy, MovieContext* doc);
-    virtual void MovePointsFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void MoveBonesFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void ScaleFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {}
-    virtual void ScalePointsFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {
-    }
     virtual void RotateFrom(const ShapeByFrame* /*prev*/, float /*left*/, float /*right*/, float /*top*/,
                             float /*bottom*/, float /*sine*/, float /*cosine*/, float /*pivotFx*/, float /*pivotFy*/) {}
     virtual void ScaleAndTranslate(int all, float scale, float cx, float cy, float dx, float dy);

@@ -235,7 +235,8 @@ public:
     virtual int InsertVertexParentBefore(CVertexParent* /*vp*/, CVertexParent* /*before*/) { return 0; }
     virtual void RemoveVertexParentAt(int /*i*/) {}
     void RemoveVertexParent(int i) { RemoveVertexParentAt(i); }
-    virtual void ReplaceVertexParent(CVertexParent* /*oldVp*/, CVertexParent* /*newVp*/) {}
+    // Vertex shapes put newVp in oldVp's place; other kinds drop it.
+    virtual void ReplaceVertexParent(CVertexParent* /*oldVp*/, std::unique_ptr<CVertexParent> /*newVp*/) {}
     virtual void DeleteVertexParents() {}
     virtual int ApplyToPoint(int /*i*/) { return 0; }
     virtual void ForEachPoint();

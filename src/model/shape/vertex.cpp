@@ -173,11 +173,11 @@ int CVertexByFrame::AddOutlinePointsFine(const OutlineMapping&, PointF&, std::ve
 int CVertexByFrame::AddControlPolygon(const OutlineMapping&, std::vector<OutlinePoint>&) const { return 0; }
 void CVertexByFrame::DrawTo(LineSink&, PointI&, PointI, float, float) const {}
 
-int CVertexByFrame::HitTest(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const {
+bool CVertexByFrame::HitTest(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const {
     const int cx = static_cast<int>(zoom * m_x + 0.5f) + origin.x;
     const int cy = static_cast<int>(zoom * m_y + 0.5f) + origin.y;
     const int h = HandleHalfSize(zoom, handleSize, large != 0);
-    return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
+    return p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h;
 }
 
 void CVertexByFrame::CopyTo(CVertexByFrame* target) const {
@@ -189,8 +189,8 @@ void CVertexByFrame::CopyTo(CVertexByFrame* target) const {
     target->m_bSelected = m_bSelected;
 }
 
-int CVertexByFrame::IsSelected() const {
-    return (m_bSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesSelected)) ? 1 : 0;
+bool CVertexByFrame::IsSelected() const {
+    return m_bSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesSelected);
 }
 
 int CVertexByFrame::GetViewX(PointI origin, float zoom) const {
@@ -336,8 +336,8 @@ CSplineVertexByFrame::CSplineVertexByFrame(CVertexParent* parent, float ax, floa
     m_yControl = (cy - static_cast<float>(origin.y)) / zoom;
 }
 
-int CSplineVertexByFrame::IsControlSelected() const {
-    return (m_bControlSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesControlSelected)) ? 1 : 0;
+bool CSplineVertexByFrame::IsControlSelected() const {
+    return m_bControlSelected || (m_pVertexParent && m_pVertexParent->m_bAllFramesControlSelected);
 }
 
 int CSplineVertexByFrame::AddOutlinePoints(const OutlineMapping& m, PointI& cur, std::vector<OutlinePoint>& out) const {
@@ -398,12 +398,12 @@ void CSplineVertexByFrame::DrawTo(LineSink& dc, PointI& cur, PointI origin, floa
     cur = a;
 }
 
-int CSplineVertexByFrame::HitTestControl(PointI p, int dx, int dy, PointI origin, float zoom, int large,
-                                         int handleSize) const {
+bool CSplineVertexByFrame::HitTestControl(PointI p, int dx, int dy, PointI origin, float zoom, int large,
+                                          int handleSize) const {
     const int cx = static_cast<int>(zoom * m_xControl + 0.5f) + origin.x;
     const int cy = static_cast<int>(zoom * m_yControl + 0.5f) + origin.y;
     const int h = HandleHalfSize(zoom, handleSize, large != 0);
-    return (p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h) ? 1 : 0;
+    return p.x >= cx + dx - h && p.x < cx + dx + h && p.y >= cy + dy - h && p.y < cy + dy + h;
 }
 
 int CSplineVertexByFrame::GetControlViewX(PointI origin, float zoom) const {

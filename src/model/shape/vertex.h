@@ -85,7 +85,7 @@ public:
     CVertexParent(const CVertexParent&) = delete;
     CVertexParent& operator=(const CVertexParent&) = delete;
 
-    virtual int IsSpline() const { return 0; }
+    virtual bool IsSpline() const { return false; }
     virtual int GetRotationJoint() const { return 0; }
     virtual void SetRotationJoint(int) {}
     virtual std::unique_ptr<CVertexParent> Clone() const { return nullptr; }
@@ -98,11 +98,11 @@ public:
     void Release() { --m_nUseCount; }
     void ResetRefCount() { m_nUseCount = 0; }
     int GetUseCount() const { return m_nUseCount; }
-    int IsAllFramesSelected() const { return m_bAllFramesSelected; }
-    int IsAllFramesControlSelected() const { return m_bAllFramesControlSelected; }
-    int IsRestart() const { return m_bRestart; }
+    bool IsAllFramesSelected() const { return m_bAllFramesSelected != 0; }
+    bool IsAllFramesControlSelected() const { return m_bAllFramesControlSelected != 0; }
+    bool IsRestart() const { return m_bRestart != 0; }
     void SetRestart(int r) { m_bRestart = r; }
-    int IsValid() const { return m_nValid == 1; }
+    bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
     int m_bAllFramesSelected = 0;
@@ -136,7 +136,7 @@ class CSplineVertexParent : public CVertexParent {
 public:
     static constexpr const char* kClassName = "CSplineVertexParent";
     explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart) {}
-    int IsSpline() const override { return 1; }
+    bool IsSpline() const override { return true; }
     std::unique_ptr<CVertexParent> Clone() const override;
     std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
     bool MakesVertices() const override { return true; }
@@ -157,10 +157,10 @@ public:
     CVertexByFrame& operator=(const CVertexByFrame&) = delete;
 
     // ---- kind ----------------------------------------------------------
-    virtual int IsT1() const { return 0; }
-    virtual int IsT2() const { return 0; }
-    virtual int IsSpline() const { return 0; }
-    virtual int IsControlSelected() const { return 0; }
+    virtual bool IsT1() const { return false; }
+    virtual bool IsT2() const { return false; }
+    virtual bool IsSpline() const { return false; }
+    virtual bool IsControlSelected() const { return false; }
 
     // ---- geometry ------------------------------------------------------
     // Appends the outline records of the segment ending here; `cur` is the
@@ -171,10 +171,10 @@ public:
     virtual int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const;
     virtual void DrawTo(LineSink& dc, PointI& cur, PointI origin, float zx, float zy) const;
     // Hit tests of the point's handle square (handleSize: the editor's setting).
-    int HitTest(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const;
-    virtual int HitTestControl(PointI /*p*/, int /*dx*/, int /*dy*/, PointI /*origin*/, float /*zoom*/, int /*large*/,
-                               int /*handleSize*/) const {
-        return 0;
+    bool HitTest(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const;
+    virtual bool HitTestControl(PointI /*p*/, int /*dx*/, int /*dy*/, PointI /*origin*/, float /*zoom*/, int /*large*/,
+                                int /*handleSize*/) const {
+        return false;
     }
 
     // ---- control point (curves only) -----------------------------------
@@ -237,14 +237,14 @@ public:
         return this;
     }
     CVertexParent* GetParent() const { return m_pVertexParent; }
-    int IsRestart() const { return m_pVertexParent ? m_pVertexParent->m_bRestart : 0; }
-    int IsSelected() const;
+    bool IsRestart() const { return m_pVertexParent && m_pVertexParent->m_bRestart; }
+    bool IsSelected() const;
     int GetViewX(PointI origin, float zoom) const;
     int GetViewY(PointI origin, float zoom) const;
     void Select() { m_bSelected = 1; }
     void Deselect();
     void SelectAllFrames();
-    int IsValid() const { return m_nValid == 1; }
+    bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
     // Packed without holes: a document holds a vertex per point, shape and key frame.
@@ -294,14 +294,14 @@ public:
     CSplineVertexByFrame(CVertexParent* parent, float ax, float ay, float cx, float cy, PointI origin = {},
                          float zoom = 1.0f);
 
-    int IsSpline() const override { return 1; }
-    int IsControlSelected() const override;
+    bool IsSpline() const override { return true; }
+    bool IsControlSelected() const override;
     int AddOutlinePoints(const OutlineMapping& m, PointI& cur, std::vector<OutlinePoint>& out) const override;
     int AddOutlinePointsF(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const override;
     int AddOutlinePointsFine(const OutlineMapping& m, PointF& cur, std::vector<OutlinePointF>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, std::vector<OutlinePoint>& out) const override;
     void DrawTo(LineSink& dc, PointI& cur, PointI origin, float zx, float zy) const override;
-    int HitTestControl(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const override;
+    bool HitTestControl(PointI p, int dx, int dy, PointI origin, float zoom, int large, int handleSize) const override;
     float GetControlX() const override { return m_xControl; }
     float GetControlY() const override { return m_yControl; }
     void SetControlX(float v) override { m_xControl = v; }
@@ -365,41 +365,21 @@ protected:
     }
 };
 
-class CT1LineVertexByFrame : public CLineVertexByFrame {
+// A vertex of a stroke outline marked with its side: Side 1 for the forward
+// side (T1), 2 for the side coming back (T2).
+template <class Base, int Side>
+class CSideVertexByFrame : public Base {
 public:
-    using CLineVertexByFrame::CLineVertexByFrame;
-    int IsT1() const override { return 1; }
+    using Base::Base;
+    bool IsT1() const override { return Side == 1; }
+    bool IsT2() const override { return Side == 2; }
 
 protected:
-    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CT1LineVertexByFrame>(); }
+    std::unique_ptr<Base> NewOfKind() const override { return std::make_unique<CSideVertexByFrame>(); }
 };
-class CT2LineVertexByFrame : public CLineVertexByFrame {
-public:
-    using CLineVertexByFrame::CLineVertexByFrame;
-    int IsT2() const override { return 1; }
-
-protected:
-    std::unique_ptr<CLineVertexByFrame> NewOfKind() const override { return std::make_unique<CT2LineVertexByFrame>(); }
-};
-class CT1SplineVertexByFrame : public CSplineVertexByFrame {
-public:
-    using CSplineVertexByFrame::CSplineVertexByFrame;
-    int IsT1() const override { return 1; }
-
-protected:
-    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override {
-        return std::make_unique<CT1SplineVertexByFrame>();
-    }
-};
-class CT2SplineVertexByFrame : public CSplineVertexByFrame {
-public:
-    using CSplineVertexByFrame::CSplineVertexByFrame;
-    int IsT2() const override { return 1; }
-
-protected:
-    std::unique_ptr<CSplineVertexByFrame> NewOfKind() const override {
-        return std::make_unique<CT2SplineVertexByFrame>();
-    }
-};
+using CT1LineVertexByFrame = CSideVertexByFrame<CLineVertexByFrame, 1>;
+using CT2LineVertexByFrame = CSideVertexByFrame<CLineVertexByFrame, 2>;
+using CT1SplineVertexByFrame = CSideVertexByFrame<CSplineVertexByFrame, 1>;
+using CT2SplineVertexByFrame = CSideVertexByFrame<CSplineVertexByFrame, 2>;
 
 }  // namespace glim

@@ -3,10 +3,14 @@
 // which the point tools ask for. A state answers it through
 // ShapeByFrame::Outline(); kinds without an outline answer null.
 
+#include <memory>
+
 #include "geom/geom_types.h"
 
 namespace glim {
 
+class CShapeParent;
+class CVertexByFrame;
 class CVertexParent;
 class PointEditSink;
 class ShapeByFrame;
@@ -14,6 +18,35 @@ struct EditSettings;
 
 class VertexOutline {
 public:
+    // ---- the vertex list ----
+    virtual int GetVertexCount() const = 0;
+    virtual CVertexByFrame* GetVertex(int i) const = 0;
+    // -1 when v is not in the list.
+    virtual int IndexOfVertex(const CVertexByFrame* v) const = 0;
+    virtual CVertexByFrame* FindVertexOfParent(const CVertexParent* vp) const = 0;
+    // Takes the vertex (into the first free slot); answers 1, 0 for null.
+    virtual int AddVertex(std::unique_ptr<CVertexByFrame> v) = 0;
+    // Adds a line vertex, with a new vertex parent, at the stage point; kind
+    // is the new parent's restart flag.
+    virtual void AddPoint(float x, float y, int kind = 0) = 0;
+    // The vertex of oldVp, in states of `shape`, becomes one of newVp.
+    virtual void ReplaceVertexParent(CShapeParent* shape, CVertexParent* oldVp, CVertexParent* newVp) = 0;
+    // Hears of a vertex going from the list.
+    virtual void OnVertexRemoved(CVertexByFrame* v) = 0;
+
+    // ---- point selection and its marks ----
+    void DeselectAllPoints();  // anchors and control points
+    void DeselectVertices();
+    void DeselectAllControls();
+    // Set the vertex parents' keep-selected (keep-control-selected) flag of
+    // the selected anchors (control points).
+    void MarkParentsOfSelectedVertices();
+    void MarkParentsOfSelectedControlPoints();
+    // Keeping a point selection when the user moves to another key frame:
+    // the marks are the vertex parents' keep-selected flags.
+    void SelectVerticesOfMarkedParents();
+    void SelectControlPointsOfMarkedParents();
+
     // ---- hit tests (view pixels; -1 when nothing is hit) ----
     // Index of the segment under p (its end vertex).
     virtual int HitTestOutlineAt(PointI p, PointI origin, float zoom) const = 0;
@@ -34,6 +67,10 @@ public:
     // Replaces vertex i by a new vertex of vp's kind at the same place; a new
     // curve gets the control point (cx, cy).
     virtual void ReplaceVertexWithKindOf(int i, CVertexParent* vp, float cx, float cy, PointEditSink* edits) = 0;
+    // Moves (scales) the points that take part from where they were in `ref`.
+    virtual void MovePointsFrom(const ShapeByFrame* ref, float dx, float dy) = 0;
+    virtual void ScalePointsFrom(const ShapeByFrame* ref, float a, float b, float c, float d, float e, float f, float g,
+                                 float h) = 0;
 
     // ---- closing and the line style ----
     // Close and open the outline (the parent's closed flag).
@@ -53,5 +90,10 @@ protected:
     // Not deleted through the facet: the state owns it.
     ~VertexOutline() = default;
 };
+
+// The vertex count of a state (0 for kinds without an outline).
+int VertexCountOf(const ShapeByFrame& state);
+// The outline of a state; null for a null state or a kind without one.
+VertexOutline* OutlineOf(ShapeByFrame* state);
 
 }  // namespace glim

@@ -14,12 +14,40 @@
 namespace glim::swf {
 
 // A vector shape state for the tests: its vertices, bounds and border.
-class TestShape : public ShapeByFrame {
+// Only the vertex list of its outline answers; the point edits do nothing.
+class TestShape : public ShapeByFrame, public VertexOutline {
 public:
     TestShape() = default;
     explicit TestShape(CShapeParent* parent) { SetShapeParent(parent); }
+    VertexOutline* Outline() override { return this; }
+    const VertexOutline* Outline() const override { return this; }
     int GetVertexCount() const override { return static_cast<int>(m_Vertices.size()); }
     CVertexByFrame* GetVertex(int i) const override { return m_Vertices.at(static_cast<size_t>(i)).get(); }
+    int IndexOfVertex(const CVertexByFrame*) const override { return -1; }
+    CVertexByFrame* FindVertexOfParent(const CVertexParent*) const override { return nullptr; }
+    int AddVertex(std::unique_ptr<CVertexByFrame>) override { return 0; }
+    void AddPoint(float, float, int) override {}
+    void ReplaceVertexParent(CShapeParent*, CVertexParent*, CVertexParent*) override {}
+    void OnVertexRemoved(CVertexByFrame*) override {}
+    int HitTestOutlineAt(PointI, PointI, float) const override { return -1; }
+    int FindVertexIndexAt(PointI, PointI, float, int) const override { return -1; }
+    int FindControlIndexAt(PointI, PointI, float, int) const override { return -1; }
+    void InsertVertexOnSegmentAt(int, PointI, PointI, float) override {}
+    void AddVertexAtEndAt(int, PointI, PointI, float, EditSettings&) override {}
+    void MoveVertexFromState(const ShapeByFrame*, int, int, int, float) override {}
+    void MoveControlFromState(const ShapeByFrame*, int, int, int, float) override {}
+    void RemoveVertexAtIndex(int, PointEditSink*) override {}
+    void MovePointsFrom(const ShapeByFrame*, float, float) override {}
+    void ScalePointsFrom(const ShapeByFrame*, float, float, float, float, float, float, float, float) override {}
+    void ConvertVertexOfParent(CVertexParent*, CVertexParent*) override {}
+    void ReplaceVertexWithKindOf(int, CVertexParent*, float, float, PointEditSink*) override {}
+    void CloseShape() override {}
+    void OpenShape() override {}
+    void ClearOutlineBody() override {}
+    int GetLineStyleValue() const override { return 0; }
+    int GetWidestLineWidthValue() const override { return 0; }
+    float GetBorderWidthScaleValue() const override { return 1.0f; }
+    float GetEffectiveBorderWidthValue() const override { return 0.0f; }
     RectI Bounds(const BoundsMapping&) const override { return m_Bounds; }
     std::uint32_t GetBorderThickness() const override { return m_nThickness; }
     CGradient* GetGradient() const override { return m_pGradient.get(); }

@@ -132,8 +132,8 @@ TEST(ShapeRecords, MovieRoundTripsByteForByte) {
     }
     for (auto& f : reader.frames)
         for (auto& s : f)
-            for (int i = 0; i < s->GetVertexCount(); ++i)
-                EXPECT_EQ(s->GetVertex(i)->GetParent(), s->GetShapeParent()->GetVertexParent(i));
+            for (int i = 0; i < VertexCountOf(*s); ++i)
+                EXPECT_EQ(s->Outline()->GetVertex(i)->GetParent(), s->GetShapeParent()->GetVertexParent(i));
     auto* sq = dynamic_cast<NSidedByFrame*>(reader.frames[2][0].get());
     ASSERT_NE(sq, nullptr);
     ASSERT_NE(sq->GetGradient(), nullptr);
@@ -224,9 +224,9 @@ TEST(ShapeRecords, BadRecordsGiveTheirMessages) {
         // What was filed holds no empty vertex slot.
         for (auto& f : reader.frames)
             for (auto& s : f)
-                for (int i = 0; i < s->GetVertexCount(); ++i) {
-                    ASSERT_NE(s->GetVertex(i), nullptr) << c.name;
-                    EXPECT_NE(s->GetVertex(i)->GetParent(), nullptr) << c.name;
+                for (int i = 0; i < VertexCountOf(*s); ++i) {
+                    ASSERT_NE(s->Outline()->GetVertex(i), nullptr) << c.name;
+                    EXPECT_NE(s->Outline()->GetVertex(i)->GetParent(), nullptr) << c.name;
                 }
         for (auto& p : doc.parents)
             for (int i = 0; i < p->GetVertexParentCount(); ++i) EXPECT_NE(p->GetVertexParent(i), nullptr) << c.name;
@@ -242,8 +242,8 @@ TEST(ShapeRecords, ShortVertexListsLeaveNoEmptySlots) {
     FrameCollector reader(doc);
     ASSERT_TRUE(ReadBody(text, doc, reader)) << doc.LastMessage();
     auto* s = reader.frames[0][0].get();
-    ASSERT_EQ(s->GetVertexCount(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_NE(s->GetVertex(i), nullptr);
+    ASSERT_EQ(VertexCountOf(*s), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_NE(s->Outline()->GetVertex(i), nullptr);
 }
 
 TEST(ShapeRecords, OrphanRecordsAreSkippedByTheirLineCounts) {
@@ -450,8 +450,8 @@ TEST(ShapeRecords, DamagedLinesNeverBreakTheModel) {
             for (auto& f : reader.frames)
                 for (auto& s : f) {
                     ASSERT_NE(s->GetShapeParent(), nullptr);
-                    for (int k = 0; k < s->GetVertexCount(); ++k) {
-                        CVertexByFrame* v = s->GetVertex(k);
+                    for (int k = 0; k < VertexCountOf(*s); ++k) {
+                        CVertexByFrame* v = s->Outline()->GetVertex(k);
                         ASSERT_NE(v, nullptr);
                         ASSERT_NE(v->GetParent(), nullptr);
                         EXPECT_GE(s->GetShapeParent()->FindVertexParent(v->GetParent()), 0);

@@ -249,7 +249,7 @@ TEST(VertexEditing, DeleteMoveAndConvert) {
     EXPECT_TRUE(s.state.GetVertex(1)->IsSpline());
     EXPECT_FLOAT_EQ(s.state.GetVertex(1)->GetControlX(), 6.0f);  // midway from vertex 0
     EXPECT_EQ(newVp->GetUseCount(), 2);
-    s.parent.ReplaceVertexParent(oldVp, newVp.release());
+    s.parent.ReplaceVertexParent(oldVp, std::move(newVp));
     EXPECT_TRUE(s.parent.GetVertexParent(1)->IsSpline());
     EXPECT_EQ(s.state.GetVertex(1)->GetParent(), s.parent.GetVertexParent(1));
 }

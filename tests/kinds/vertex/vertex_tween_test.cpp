@@ -485,10 +485,10 @@ TEST(LineOutlineTween, InBetweenStateIsTheLineHalfwayBetweenItsSides) {
     t.Build();
     std::unique_ptr<ShapeByFrame> made(t.MakeStateAt(1));
     ASSERT_TRUE(made);
-    ASSERT_EQ(made->GetVertexCount(), 3);
+    ASSERT_EQ(VertexCountOf(*made), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(made->GetVertex(i)->GetX(), 10.0f * i) << i;
-        EXPECT_FLOAT_EQ(made->GetVertex(i)->GetY(), 5.0f) << i;
+        EXPECT_FLOAT_EQ(made->Outline()->GetVertex(i)->GetX(), 10.0f * i) << i;
+        EXPECT_FLOAT_EQ(made->Outline()->GetVertex(i)->GetY(), 5.0f) << i;
     }
     EXPECT_EQ(made->GetBorderColor(), MakeRgb(0, 50, 100));
 }
@@ -542,11 +542,11 @@ TEST(CubicVertexTween, CurrentSegmentDecidesStepsFractionAndEnds) {
         EXPECT_EQ(t.GetTableSize(), r.steps + 1) << r.mode;
         EXPECT_FLOAT_EQ(t.GetStepFraction(1), 1.0f / (r.steps + 1)) << r.mode;
         // Step 0 is the current key frame's vertex, step N + 1 the next key frame's.
-        const auto* v0 = r.from->GetVertex(1);
+        const auto* v0 = r.from->Outline()->GetVertex(1);
         EXPECT_NEAR(t.GetPointXAt(1, 0), r.from->Position().x + v0->GetX(), 1e-3) << r.mode;
         EXPECT_NEAR(t.GetPointYAt(1, 0), r.from->Position().y + v0->GetY(), 1e-3) << r.mode;
         if (r.mode != -3) {
-            const auto* v1 = r.to->GetVertex(1);
+            const auto* v1 = r.to->Outline()->GetVertex(1);
             EXPECT_NEAR(t.GetPointXAt(1, r.steps + 1), r.to->Position().x + v1->GetX(), 1e-3) << r.mode;
             EXPECT_NEAR(t.GetPointYAt(1, r.steps + 1), r.to->Position().y + v1->GetY(), 1e-3) << r.mode;
         }

@@ -495,10 +495,10 @@ struct JointFixture {
             frame->AddShapeNoUndo(s);
         }
         auto joint = std::make_unique<CSharedJoint>();
-        for (int i = 0; i < n; ++i) joint->AddPoint(frame->GetShape(i), frame->GetShape(i)->GetVertex(0));
+        for (int i = 0; i < n; ++i) joint->AddPoint(frame->GetShape(i), frame->GetShape(i)->Outline()->GetVertex(0));
         frame->AddSharedJoint(std::move(joint));
     }
-    CVertexByFrame* Point(int i) { return frame->GetShape(i)->GetVertex(0); }
+    CVertexByFrame* Point(int i) { return frame->GetShape(i)->Outline()->GetVertex(0); }
 
     MovieFixture f;
     CKeyFrame* frame = nullptr;

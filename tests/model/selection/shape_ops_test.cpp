@@ -45,7 +45,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_FALSE(plain.Is(KindTrait::Bones));
     EXPECT_EQ(plain.GetGradient(), nullptr);
     EXPECT_EQ(plain.IsClosedShape(), 1);
-    EXPECT_EQ(plain.IndexOfVertex(nullptr), -1);
+    EXPECT_EQ(VertexCountOf(plain), 0);
     EXPECT_EQ(plain.Outline(), nullptr);  // no point work
     EXPECT_TRUE(plain.InstanceTransform().IsIdentity());
     std::string svg;
@@ -125,7 +125,8 @@ TEST_F(ShapeOps, VertexParentListOperations) {
     auto* e = new CLineVertexParent(0);
     s.AddVertexParent(e);
     EXPECT_EQ(s.FindVertexParent(e), 0);                                          // the lowest hole first
-    s.ReplaceVertexParent(new CLineVertexParent(0), new CSplineVertexParent(0));  // old one not listed: deleted
+    s.ReplaceVertexParent(new CLineVertexParent(0),
+                          std::make_unique<CSplineVertexParent>(0));  // old one not listed: deleted
     EXPECT_EQ(s.GetVertexParentCount(), 4);
     EXPECT_EQ(s.GetVertexParent(9), nullptr);
     EXPECT_EQ(s.GetVertexParent(-1), nullptr);
@@ -361,7 +362,7 @@ TEST_F(ShapeOps, DeletingKeepsMinimumPoints) {
     auto quad = Poly(closed, {{0, 0}, {50, 0}, {50, 50}, {0, 50}});
     for (int i = 0; i < 4; ++i) quad->GetVertex(i)->Select();
     int all = 1;
-    quad->DeleteSelectedPoints(ed, &all);
+    selection::DeleteSelectedPoints(*quad, ed, &all);
     EXPECT_EQ(quad->GetVertexCount(), 3);
     EXPECT_EQ(all, 0);
 }
@@ -612,21 +613,21 @@ TEST_F(ShapeOps, NumericPositionOfTheSelectedPoint) {
     s->m_Position.x = 100;
     int flag = 0;
     float x = 0, y = 0;
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 1);
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 1);
     EXPECT_EQ(flag, 0);
     s->GetVertex(1)->Select();
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 1);
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 1);
     EXPECT_EQ(flag, 1);
     EXPECT_FLOAT_EQ(x, 110.0f);
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 0);  // already one
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 0);  // already one
     s->GetVertex(2)->Select();
     flag = 0;
-    EXPECT_EQ(s->GetSelectedPointPosition(&flag, &x, &y), 0);  // two selected
-    EXPECT_EQ(s->SetSelectedPointPosition(150, 20), 1);
+    EXPECT_EQ(selection::GetSelectedPointPosition(*s, &flag, &x, &y), 0);  // two selected
+    EXPECT_EQ(selection::SetSelectedPointPosition(*s, 150, 20), 1);
     EXPECT_FLOAT_EQ(s->GetVertex(1)->GetX(), 50.0f);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX(), 10.0f);
     s->DeselectAllPoints();
-    EXPECT_EQ(s->SetSelectedPointPosition(0, 0), 0);
+    EXPECT_EQ(selection::SetSelectedPointPosition(*s, 0, 0), 0);
 }
 
 TEST_F(ShapeOps, ScaleAndTranslateKeepsStagePositions) {

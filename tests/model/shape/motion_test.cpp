@@ -357,7 +357,7 @@ TEST_F(MoveLock, VertexKindChangesInEveryFrameOfTheMovie) {
         SCOPED_TRACE(testing::Message() << "alternate state " << i);
         FrameState* st = altFrame->GetState(i);
         ASSERT_EQ(st->GetShapeCount(), 1);
-        EXPECT_EQ(st->GetShape(0)->GetVertex(1)->GetParent(), now);
+        EXPECT_EQ(st->GetShape(0)->Outline()->GetVertex(1)->GetParent(), now);
     }
     EXPECT_EQ(now->GetUseCount(), 3 + altFrame->GetStateCount());
 }

@@ -240,17 +240,17 @@ TEST(MovieStepping, ConvertingATweenedFrameGivesAKeyFrameEqualToTheInBetween) {
     EXPECT_EQ(got->GetShapeParent(), m.shape);
     EXPECT_EQ(got->GetBodyColor(), expected->GetBodyColor());
     EXPECT_EQ(got->GetBodyColor(), MakeRgb(30, 0, 0));
-    ASSERT_EQ(got->GetVertexCount(), 4);
+    ASSERT_EQ(VertexCountOf(*got), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(got->Position().x + got->GetVertex(i)->GetX(),
-                        expected->Position().x + expected->GetVertex(i)->GetX());
-        EXPECT_FLOAT_EQ(got->GetVertex(i)->GetY(), expected->GetVertex(i)->GetY());
+        EXPECT_FLOAT_EQ(got->Position().x + got->Outline()->GetVertex(i)->GetX(),
+                        expected->Position().x + expected->Outline()->GetVertex(i)->GetX());
+        EXPECT_FLOAT_EQ(got->Outline()->GetVertex(i)->GetY(), expected->Outline()->GetVertex(i)->GetY());
     }
     // Halfway from the 10-pixel square at x 0 to the 20-pixel square at x 40.
-    EXPECT_FLOAT_EQ(got->Position().x + got->GetVertex(2)->GetX(), 35.0f);
-    EXPECT_FLOAT_EQ(got->GetVertex(2)->GetY(), 15.0f);
+    EXPECT_FLOAT_EQ(got->Position().x + got->Outline()->GetVertex(2)->GetX(), 35.0f);
+    EXPECT_FLOAT_EQ(got->Outline()->GetVertex(2)->GetY(), 15.0f);
     // The first key frame keeps its own shape.
-    EXPECT_FLOAT_EQ(m.movie.GetKeyFrame(0)->GetShape(0)->GetVertex(2)->GetY(), 10.0f);
+    EXPECT_FLOAT_EQ(m.movie.GetKeyFrame(0)->GetShape(0)->Outline()->GetVertex(2)->GetY(), 10.0f);
 }
 
 TEST(MoviePlayback, FrameRateDecidesTheIntervalAndZeroIsRefused) {
