@@ -352,7 +352,8 @@ void CKeyFrame::MovePointsFromPrevious(int dx, int dy, float zoom) {
 void CKeyFrame::MoveBonesFromPrevious(int dx, int dy, float zoom) {
     if (zoom == 0.0f) return;
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
-        cur.MoveBonesFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+        if (ShapeBones* bones = cur.Bones())
+            bones->MoveBonesFrom(old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
     });
     SetRedraw();
 }

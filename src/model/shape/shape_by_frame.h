@@ -13,6 +13,7 @@
 #include "base/memory/object_pool.h"
 #include "geom/geom_types.h"
 #include "model/shape/kind.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_fwd.h"
 #include "model/shape/unset.h"
 #include "model/shape/vertex_outline.h"
@@ -84,7 +85,6 @@ public:
     // that cannot be copied.
     virtual std::unique_ptr<ShapeByFrame> Clone() const { return nullptr; }
     virtual void CopyTo(ShapeByFrame* target) const;
-    virtual void CopyBonesFrom(const ShapeByFrame* /*other*/) {}
 
     // ---- fill and outline ----
     int IsFilled() const { return m_bFilled; }
@@ -117,13 +117,9 @@ public:
     // ==== Tweens and skeleton ====
 
     // ---- skeleton ----
-    virtual CSkeleton* GetSkeleton() const { return nullptr; }
-    virtual void SetSkeleton(CSkeleton* /*skeleton*/) {}
-    virtual int HasSkeleton() const { return GetSkeleton() ? 1 : 0; }
-    // Makes a skeleton through the registry's bones support; 0 without one or
-    // for a kind that holds none.
-    virtual int CreateSkeleton(const KindRegistry& /*kinds*/) { return 0; }
-    virtual int DeleteSkeleton() { return 0; }
+    // The skeleton and the bones work of a kind that holds one; null for the others.
+    virtual ShapeBones* Bones() { return nullptr; }
+    virtual const ShapeBones* Bones() const { return nullptr; }
 
     // ---- tweens ----
     virtual void CountNeededTweens(int* count, int = 0) const;
@@ -190,8 +186,6 @@ public:
     // the marks are the vertex parents' keep-selected flags.
     virtual void SelectVerticesOfMarkedParents();
     virtual void SelectControlPointsOfMarkedParents();
-    virtual void MarkParentsOfSelectedBoneVertices() {}
-    virtual void SelectBoneVerticesOfMarkedParents() {}
     virtual int DeleteSelectedPoints(EditSettings& ed, int* allDeleted);
     virtual void FinishPointDeletion() {}
     // The stage position of the one selected point (vertex or control point):
@@ -212,14 +206,6 @@ public:
     virtual ShapeByFrame* FindInGroup(CShapeParent* /*parent*/, ShapeByFrame* /*newShape*/) { return nullptr; }
     virtual int IsStateOfMovie(const CFunMovie* /*movie*/) const { return 0; }
     virtual void MarkSymbolDefinitionEdited() {}
-    virtual void UpdateBones() {}
-    virtual void RemoveIfBoneless(CKeyFrame* /*keyFrame*/) {}
-    virtual int BonesShapeRemoved(ShapeByFrame* /*shape*/) { return 0; }
-    virtual int BonesForward(void* /*object*/) { return 0; }
-    virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
-    virtual int BonesUpdateA() { return 0; }
-    virtual int BonesUpdateB() { return 0; }
-    virtual int PaintBonesToGrid(app::ByteGrid* /*grid*/, PointI /*origin*/) { return 0; }
     virtual int BreakIntoCharacters(CKeyFrame* /*keyFrame*/) { return 0; }
     virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
     virtual void UpgradeOldState() {}
@@ -414,7 +400,6 @@ public:
     // the document whose current movie holds keyFrame (null: none, no lock).
     virtual void MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy, MovieContext* doc);
     virtual void MovePointsFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
-    virtual void MoveBonesFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void ScaleFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {}
     virtual void ScalePointsFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {
     }

@@ -98,7 +98,8 @@ void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, 
     for (int i = 0; i < frame.GetShapeCount(); ++i)
         if (ShapeByFrame* s = frame.GetShape(i)) s->PaintToGrid(&grid, viewOrigin);
     for (int i = 0; i < frame.GetShapeCount(); ++i)
-        if (ShapeByFrame* s = frame.GetShape(i)) s->PaintBonesToGrid(&grid, viewOrigin);
+        if (ShapeByFrame* s = frame.GetShape(i))
+            if (ShapeBones* bones = s->Bones()) bones->PaintBonesToGrid(grid, viewOrigin);
 }
 
 }  // namespace glim::draw

@@ -38,10 +38,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     struct Plain : ShapeByFrame {
     } plain;
     plain.SetShapeParent(&parent);
-    EXPECT_EQ(plain.HasSkeleton(), 0);
-    EXPECT_EQ(plain.GetSkeleton(), nullptr);
-    EXPECT_EQ(plain.CreateSkeleton(KindRegistry{}), 0);
-    EXPECT_EQ(plain.DeleteSkeleton(), 0);
+    EXPECT_EQ(plain.Bones(), nullptr);  // no skeleton, no bones work
     EXPECT_FALSE(plain.Is(KindTrait::Bones));
     EXPECT_EQ(plain.GetGradient(), nullptr);
     EXPECT_EQ(plain.IsClosedShape(), 1);

@@ -482,7 +482,7 @@ TEST(TweenDraw, ViewGridPaintsShapesThenBones) {
             log.push_back("cells " + name + " " + std::to_string(g->GetWidth()) + "x" + std::to_string(g->GetHeight()) +
                           " at " + std::to_string(o.x) + "," + std::to_string(o.y) + (g->At(1, 1) ? " dirty" : ""));
         }
-        int PaintBonesToGrid(app::ByteGrid*, PointI) override {
+        int PaintBonesToGrid(app::ByteGrid&, PointI) override {
             log.push_back("bones " + name);
             return 0;
         }
