@@ -336,10 +336,7 @@ int CKeyFrame::ReplaceShape(std::unique_ptr<ShapeByFrame>& shape) {
         if (!s) continue;
         if (s->m_nTreeState) {
             // The group takes the state among its members.
-            if (s->ReplaceMember(shape.get())) {
-                (void)shape.release();
-                return 1;
-            }
+            if (ShapeMembers* members = s->Members(); members && members->ReplaceMember(shape)) return 1;
         } else if (s->GetShapeParent() == shape->GetShapeParent()) {
             std::unique_ptr<ShapeByFrame> old = InsertShape(std::move(shape), i);
             NotifyShapeRemoved(old.get());
@@ -355,7 +352,8 @@ void CKeyFrame::RemoveInstancesOfMovie(CFunMovie* movie) {
         if (s && s->GetShapeParent() && s->GetShapeParent()->GetNestedMovie() == movie) RemoveShape(s);
     }
     for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->RemoveInstancesOfMovie(movie);
+        if (ShapeMembers* members = GetShape(i) ? GetShape(i)->Members() : nullptr)
+            members->RemoveInstancesOfMovie(movie);
     }
 }
 
@@ -455,11 +453,9 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* pare
             return InsertShape(std::move(shape), i);
         }
         if (s->m_nTreeState) {
-            if (ShapeByFrame* old = s->FindInGroup(parent, shape.get())) {
-                // The group took the new state and handed its old member back.
-                (void)shape.release();
-                return std::unique_ptr<ShapeByFrame>(old);
-            }
+            // The group takes the new state and hands its old member back.
+            if (ShapeMembers* members = s->Members())
+                if (std::unique_ptr<ShapeByFrame> old = members->FindInGroup(parent, shape)) return old;
         }
     }
     if (!shape) return nullptr;

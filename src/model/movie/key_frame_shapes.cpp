@@ -15,6 +15,14 @@ namespace glim {
 
 namespace {
 
+ShapeSymbol* SymbolOf(ShapeByFrame* s) { return s ? s->Symbol() : nullptr; }
+
+void ResetSymbolMarks(CKeyFrame& kf) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        if (ShapeSymbol* symbol = SymbolOf(kf.GetShape(i))) symbol->ResetSymbolChangeMark();
+    }
+}
+
 // Merges the integer bounds of the shapes that pass the test.
 template <class Pred>
 int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass) {
@@ -163,13 +171,13 @@ void CKeyFrame::PrepareShapes(CFunDoc* doc) {
 }
 
 void CKeyFrame::SumShapeValues(const std::string& action) {
-    int symbolChanged = 0;
+    bool symbolChanged = false;
     for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->FlagSymbolChange(&symbolChanged);
+        if (ShapeSymbol* symbol = SymbolOf(GetShape(i))) symbol->FlagSymbolChange(symbolChanged);
     }
     if (!symbolChanged) return;
     for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->NoteSymbolChange(action);
+        if (ShapeSymbol* symbol = SymbolOf(GetShape(i))) symbol->NoteSymbolChange(action);
     }
 }
 
@@ -229,9 +237,7 @@ void CKeyFrame::DeselectAllControlPoints() {
 }
 
 void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency) {
-    for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->ResetSymbolChangeMark();
-    }
+    ResetSymbolMarks(*this);
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
         if (!s || !SelectedEditable(*s) || !s->GetShapeParent()) continue;
@@ -285,12 +291,6 @@ void ForEachWithPrevious(CKeyFrame& kf, Fn fn) {
         ShapeByFrame* cur = kf.GetShape(i);
         ShapeByFrame* old = prev->GetShape(i);
         if (cur && old) fn(*cur, *old);
-    }
-}
-
-void ResetSymbolMarks(CKeyFrame& kf) {
-    for (int i = 0; i < kf.GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = kf.GetShape(i)) s->ResetSymbolChangeMark();
     }
 }
 

@@ -35,6 +35,7 @@ class ShapeByFrame;
 class CTweenShape;
 class CEffect;
 class CAction;
+class CKeyFrame;
 class CSkeleton;
 class SvgWriter;
 struct TweenBuildArgs;
@@ -79,6 +80,15 @@ struct KindEntry {
     bool (*morphSwf)(const CTweenShape&, int frames, const swf::ShapeStateExport&,
                      swf::MorphShapeDefinition& out) = nullptr;
     bool (*writeSvg)(const ShapeByFrame&, SvgWriter&) = nullptr;
+    // Conversions; a kind without them is left as it is. A shape's symbol
+    // version (`ask` and `answer` are the settings carried from shape to
+    // shape) and a symbol instance's plain version are new states (null:
+    // none); a text adds its characters (or its outlines as point shapes)
+    // to the key frame and answers true when it was replaced.
+    std::unique_ptr<ShapeByFrame> (*convertToSymbol)(ShapeByFrame&, int& ask, int& answer) = nullptr;
+    std::unique_ptr<ShapeByFrame> (*convertToShape)(ShapeByFrame&) = nullptr;
+    bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&) = nullptr;
+    bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&) = nullptr;
 };
 
 struct EffectFamilyInfo {

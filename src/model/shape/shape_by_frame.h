@@ -15,6 +15,8 @@
 #include "model/shape/kind.h"
 #include "model/shape/shape_bones.h"
 #include "model/shape/shape_fwd.h"
+#include "model/shape/shape_members.h"
+#include "model/shape/shape_symbol.h"
 #include "model/shape/unset.h"
 #include "model/shape/vertex_outline.h"
 
@@ -197,24 +199,18 @@ public:
     virtual int SetSelectedPointPosition(float x, float y);
     virtual int GetSelectedValue() const { return 0; }
 
-    // ---- symbol, group and bones hooks (defaults: not such a shape) ----
-    virtual void FlagSymbolChange(int* /*flag*/) {}
-    virtual void NoteSymbolChange(const std::string& /*action*/) {}
-    virtual CShapeParent* ResetSymbolChangeMark() { return nullptr; }
-    virtual int ReplaceMember(ShapeByFrame* /*state*/) { return 0; }
-    virtual void RemoveInstancesOfMovie(CFunMovie* /*movie*/) {}
-    virtual ShapeByFrame* FindInGroup(CShapeParent* /*parent*/, ShapeByFrame* /*newShape*/) { return nullptr; }
-    virtual int IsStateOfMovie(const CFunMovie* /*movie*/) const { return 0; }
-    virtual void MarkSymbolDefinitionEdited() {}
-    virtual int BreakIntoCharacters(CKeyFrame* /*keyFrame*/) { return 0; }
-    virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
+    // ---- members and symbols ----
+    // The member states of a container kind; null for the others.
+    virtual ShapeMembers* Members() { return nullptr; }
+    virtual const ShapeMembers* Members() const { return nullptr; }
+    // The symbol a symbol instance stands for; null for the others.
+    virtual ShapeSymbol* Symbol() { return nullptr; }
+    virtual const ShapeSymbol* Symbol() const { return nullptr; }
     virtual void UpgradeOldState() {}
     virtual void BeforeCommand() {}
     // A selected state whose shape may become a button: flags a shadow or any
     // effect, then removes them all and the parent's actions.
     virtual void PrepareForButton(int* flag);
-    virtual void CopyThroughBuffer(CSpriteGlyph* /*glyph*/, int /*flag*/) {}
-    virtual void UpdateForParent(CShapeParent* /*parent*/) {}
     virtual void SetBtFlag(int flag);
 
     // ---- levels and ordering ----
@@ -225,11 +221,6 @@ public:
     virtual void PlaceParentInLevelOrder(CFunMovie* movie, CShapeParent* previous,
                                          void (*place)(CFunMovie*, CShapeParent*, CShapeParent*)) {
         if (place && m_pShapeParent) place(movie, m_pShapeParent, previous);
-    }
-    // A group state takes a member whose group parent is given (moving from
-    // `member`, answering true); other states answer false.
-    virtual bool TakeGroupMember(CShapeParent* /*groupParent*/, std::unique_ptr<ShapeByFrame>& /*member*/) {
-        return false;
     }
     // The shared objects the state uses, for buffer documents: appended to the
     // lists (no duplicates removed).
@@ -261,8 +252,6 @@ public:
     int IsShown() const { return IsEnabled(); }
     void SetShown(int flag) { SetEnabled(flag); }
     int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
-    virtual int GetMemberCount() const { return 0; }
-    virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
     virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
     ShapeByFrame* SetFillOn() {
         m_bFilled = 1;
@@ -319,10 +308,6 @@ public:
     void ToggleButtonKind(const EditSettings& ed);
     int RemoveAllEffects(int* flag);
     ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
-    // Conversions between a shape and a symbol instance; kinds that do not
-    // convert answer null and nothing is selected.
-    virtual ShapeByFrame* ConvertToSymbol(int /*ask*/, int /*answer*/) { return nullptr; }
-    virtual ShapeByFrame* ConvertToShape() { return nullptr; }
     void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
     virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
 
