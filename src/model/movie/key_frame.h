@@ -165,7 +165,7 @@ public:
     // get that pivot (-1, -1 when nothing is selected).
     int AllShapesAccept(float* x, float* y) const;
     void SetShapesPivot(float x, float y);
-    void PrepareShapes(CFunDoc* doc);
+    void PrepareShapes(MovieContext& doc);
     void SumShapeValues(const std::string& action);
     virtual void SelectShapesOfMarkedParents();
     virtual void SelectPointsOfMarkedParents();
@@ -178,7 +178,7 @@ public:
     // Marks each shape for the Points/Select/Move commands: all of them, or the selected editable ones.
     virtual void MarkShapesForPointEditing(int all);
     virtual void SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency);
-    virtual void RelinkShapes(CFunDoc* doc, int ignored, int skip);
+    virtual void RelinkShapes(MovieContext& doc, int ignored, int skip);
     virtual void DeselectShapes(int bKeepParents);
     virtual void CountParentUses(CShapeParent* parent, int& count) const;
     virtual void CountParentUsesInFrame(CShapeParent* parent, int& count) const;

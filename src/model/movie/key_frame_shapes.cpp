@@ -164,9 +164,9 @@ void CKeyFrame::SetShapesPivot(float x, float y) {
     }
 }
 
-void CKeyFrame::PrepareShapes(CFunDoc* doc) {
+void CKeyFrame::PrepareShapes(MovieContext& doc) {
     for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->Prepare(doc, this);
+        if (ShapeByFrame* s = GetShape(i)) s->Prepare(doc, *this);
     }
 }
 
@@ -250,14 +250,14 @@ void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint
     }
 }
 
-void CKeyFrame::RelinkShapes(CFunDoc* doc, int ignored, int skip) {
+void CKeyFrame::RelinkShapes(MovieContext& doc, int ignored, int skip) {
     (void)ignored;
     if (skip) return;
     for (int i = GetShapeCount() - 1; i >= 0; --i) {
         if (ShapeByFrame* s = GetShape(i)) s->RelinkReset();
     }
     for (int i = GetShapeCount() - 1; i >= 0; --i) {
-        if (ShapeByFrame* s = GetShape(i)) s->Relink(doc, this);
+        if (ShapeByFrame* s = GetShape(i)) s->Relink(doc, *this);
     }
 }
 

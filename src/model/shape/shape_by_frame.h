@@ -322,17 +322,12 @@ public:
     void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;
     void DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const;
 
-    // ==== SVG ====
-
-    // ---- SVG ----
-    virtual int WriteSvg(std::string& /*out*/) const { return 1; }
-    virtual int HasSvgOutput() const { return 0; }
-
     // ---- view ----
-    virtual void Prepare(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
-    virtual void PaintToGrid(app::ByteGrid* /*grid*/, PointI /*origin*/) {}
+    // Before the key frame is drawn, and the links to other states made again
+    // (reset first for every state, then relinked) before its tweens are built.
+    virtual void Prepare(MovieContext& /*doc*/, CKeyFrame& /*keyFrame*/) {}
     virtual void RelinkReset() {}
-    virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
+    virtual void Relink(MovieContext& /*doc*/, CKeyFrame& /*keyFrame*/) {}
 
     // ==== SWF placement (read by export/swf/state_placement) ====
 

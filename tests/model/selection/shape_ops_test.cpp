@@ -46,9 +46,6 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_EQ(plain.Outline(), nullptr);  // no point work
     EXPECT_FLOAT_EQ(plain.GetTransformValue1(), 1.0f);
     EXPECT_FLOAT_EQ(plain.GetTransformValue3(), 0.0f);
-    std::string svg;
-    EXPECT_EQ(plain.WriteSvg(svg), 1);
-    EXPECT_TRUE(svg.empty());
     EXPECT_EQ(plain.IsShown(), 1);
     EXPECT_EQ(plain.IsSelectable(), 1);
     RectI r;
