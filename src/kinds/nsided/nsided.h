@@ -67,7 +67,7 @@ public:
 
     // ==== Skeleton and side outline ====
 
-    int IsNSided() const { return 1; }
+    bool IsNSided() const { return true; }
     ShapeBones* Bones() override { return this; }
     const ShapeBones* Bones() const override { return this; }
     bool CreateSkeleton(const KindRegistry& kinds) override;

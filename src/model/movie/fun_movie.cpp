@@ -723,7 +723,7 @@ bool IsStateOfMovie(const ShapeByFrame* s, const CFunMovie* movie) {
 
 }  // namespace
 
-int CFunMovie::IsReferencedByParsedObjects(const CFunMovie* movie) const {
+bool CFunMovie::IsReferencedByParsedObjects(const CFunMovie* movie) const {
     if (!movie) return 0;
     for (auto& s : m_ParsedShapes) {
         if (IsStateOfMovie(s.get(), movie)) return 1;

@@ -83,7 +83,7 @@ int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* mo
     return 1;
 }
 
-int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
+bool CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
     const int n = state.GetVertexCount();
     if (state.IsSelected()) return 1;

@@ -77,8 +77,8 @@ public:
     void SetGroupParent(CShapeParent* g) { m_pGroupParent = g; }
     // Rebinds the state (use counts moved from the old to the new parent).
     CShapeParent* SetShapeParent(CShapeParent* parent);
-    int HasParent(const CShapeParent* parent) const { return m_pShapeParent == parent ? 1 : 0; }
-    int IsNotOfParent(const CShapeParent* parent) const { return m_pShapeParent != parent ? 1 : 0; }
+    bool HasParent(const CShapeParent* parent) const { return m_pShapeParent == parent; }
+    bool IsNotOfParent(const CShapeParent* parent) const { return m_pShapeParent != parent; }
     virtual ShapeByFrame* FindOfParent(const CShapeParent* parent) { return m_pShapeParent == parent ? this : nullptr; }
     int GetLevel() const;
 
@@ -113,7 +113,7 @@ public:
     virtual void SetGradient(std::unique_ptr<CGradient> g);
 
     // ---- validity ----
-    int IsValid() const { return m_nValid == 1; }
+    bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
     // ==== Tweens and skeleton ====
@@ -136,7 +136,7 @@ public:
     bool PlaysOwnMovie() const;
 
     // ---- selection ----
-    int IsSelected() const;
+    bool IsSelected() const;
     virtual void Select() { m_bSelected = 1; }
     virtual void Deselect();
     virtual void SelectInAllFrames();
@@ -144,13 +144,13 @@ public:
     // that enclose this state (its group parent, that state's group parent, ...).
     void ClearGroupSelection(CKeyFrame* keyFrame);
     void SetSelected(int flag) { m_bSelected = flag ? 1 : 0; }
-    int IsEditable() const;
+    bool IsEditable() const;
     int IsLocked() const;
     int IsEnabled() const;
     int IsMaskShown() const;
     void SetEnabled(int flag);
-    int CanEdit() const;
-    virtual int IsSelectedAndEditable() const { return IsSelected() && IsEditable() ? 1 : 0; }
+    bool CanEdit() const;
+    virtual bool IsSelectedAndEditable() const { return IsSelected() && IsEditable(); }
     virtual ShapeByFrame* GetSelectedEditable() { return IsSelectedAndEditable() ? this : nullptr; }
     virtual void MarkParentIfSelected();
     virtual void SelectIfParentMarked();
@@ -245,13 +245,13 @@ public:
     void RecolourIfFound(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
 
     // ---- default state queries (overridden by the kinds that have them) ----
-    int IsSelectable() const { return IsEditable(); }
+    bool IsSelectable() const { return IsEditable(); }
     // Morphing hint "Motion is not pure rotation" given to the selected
     // states of a key frame; kinds with the hint store it in their parent.
     virtual void SetParentNuFlag(int /*flag*/) {}
     int IsShown() const { return IsEnabled(); }
     void SetShown(int flag) { SetEnabled(flag); }
-    int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
+    bool IsMasked() const { return m_pMaskPartner != nullptr; }
     virtual int IndexOfVertex(const CVertexByFrame* /*v*/) const { return -1; }
     ShapeByFrame* SetFillOn() {
         m_bFilled = 1;
@@ -289,10 +289,10 @@ public:
 
     // ---- selection marks ----
     // Selected and editable: a state the selection commands act on.
-    int IsCandidate() const { return IsSelected() && IsEditable() ? 1 : 0; }
-    int IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p ? 1 : 0; }
+    bool IsCandidate() const { return IsSelected() && IsEditable(); }
+    bool IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p; }
     ShapeByFrame* ReturnIfParent(const CShapeParent* p) { return m_pShapeParent == p ? this : nullptr; }
-    int IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p ? 1 : 0; }
+    bool IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p; }
     virtual int DeselectAll(int keep);
     void DeselectEdited() { Deselect(); }
 

@@ -98,7 +98,7 @@ public:
     void GetBlendModeName(std::string& out, int mode = -1) const;
 
     // 1 when `parent` is reached by following the enclosing-group links.
-    int IsInEnclosingChain(const CShapeParent* parent) const;
+    bool IsInEnclosingChain(const CShapeParent* parent) const;
 
     virtual void GetPropertyText(std::string& out) const;
 
@@ -112,20 +112,20 @@ public:
     void SetLinkedValue(int v) { m_nLinkedValue = v; }
 
     // Validity (1 while live); a writer refuses other values.
-    int IsValid() const { return m_nValid == 1; }
+    bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
     // ==== Effect queries ====
 
     // ---- effect queries ----
     // Effect-kind queries, answered by the effects of the lists.
-    int HasTransition() const;
-    int HasSpinRotate() const;
-    int HasRotate() const;
-    int HasMotionScript() const;
-    int HasMotionScriptOfKind(int generation) const;
-    int Has3dEffect() const;
-    int HasFilter() const;
+    bool HasTransition() const;
+    bool HasSpinRotate() const;
+    bool HasRotate() const;
+    bool HasMotionScript() const;
+    bool HasMotionScriptOfKind(int generation) const;
+    bool Has3dEffect() const;
+    bool HasFilter() const;
 
     // ==== Work on the movie that holds the shape ====
 
@@ -138,11 +138,11 @@ public:
     // first and last key frame of the movie: the position there is the
     // path's. The first such answer per document (doc's notice flag) shows
     // "Position of the object is set by the motion path.".
-    int IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
+    bool IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
     // 1 when no key frame and no alternate frame of the movie holds a state
     // of the shape.
-    int IsUnused(const CFunMovie& movie) const;
-    int IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
+    bool IsUnused(const CFunMovie& movie) const;
+    bool IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
 
     // ==== Motion path, effect lists, kind values, vertex parents ====
 
