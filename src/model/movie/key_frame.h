@@ -102,7 +102,7 @@ public:
     virtual void AddSound(CSwfSound* sound);
     virtual int GetSoundCount() const { return static_cast<int>(m_FrameSounds.size()); }
     virtual CSwfSound* GetSound(int i) const;
-    int IsStreamSound() const { return m_bStreamSound; }
+    bool IsStreamSound() const { return m_bStreamSound != 0; }
     int ReplaceSound(CSwfSound* oldSound, CSwfSound* newSound);
     virtual int RemoveSound(CSwfSound* sound, CFunMovie& movie);
     virtual int RemoveSoundAt(int index, CFunMovie& movie);

@@ -89,7 +89,7 @@ public:
     virtual void CopyTo(ShapeByFrame* target) const;
 
     // ---- fill and outline ----
-    int IsFilled() const { return m_bFilled; }
+    bool IsFilled() const { return m_bFilled != 0; }
     void MarkFilled() { m_bFilled = 1; }
     void MarkUnfilled() { m_bFilled = 0; }
     ColorRef GetBodyColor() const { return m_BodyColor; }
@@ -181,7 +181,7 @@ public:
     // The Points/Select/Move commands edit the points of marked shapes; set when `all` is set or
     // the shape is selected and editable, cleared otherwise.
     virtual void MarkForPointEditing(int all) { m_bPointEditMark = (all || IsSelectedAndEditable()) ? 1 : 0; }
-    int IsMarkedForPointEditing() const { return m_bPointEditMark; }
+    bool IsMarkedForPointEditing() const { return m_bPointEditMark != 0; }
     virtual void MarkParentsOfSelectedVertices();       // sets keep-selected
     virtual void MarkParentsOfSelectedControlPoints();  // sets keep-control-selected
     // Keeping a point selection when the user moves to another key frame:
@@ -374,7 +374,7 @@ public:
     virtual int RememberPosition();
     virtual void SetPivot(float x, float y);
     virtual int ContainsPoint(float x, float y) const;
-    virtual int IsClosedShape() const { return 1; }
+    virtual bool IsClosedShape() const { return true; }
 
     // Drag steps, computed from the copy saved when the drag began. doc is
     // the document whose current movie holds keyFrame (null: none, no lock).

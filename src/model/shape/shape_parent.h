@@ -54,11 +54,11 @@ public:
     void Release() { --m_nUseCount; }
 
     // ---- plain attributes ----
-    int IsClosed() const { return m_bClosed; }
+    bool IsClosed() const { return m_bClosed != 0; }
     void SetClosed(int closed) { m_bClosed = closed ? 1 : 0; }
     int GetLevel() const { return m_nLevel; }
     void SetLevel(int level) { m_nLevel = level; }
-    int IsMask() const { return m_bIsMask; }
+    bool IsMask() const { return m_bIsMask != 0; }
     void SetMask(int flag) { m_bIsMask = flag ? 1 : 0; }
     virtual void SetIsMask(int flag) { m_bIsMask = flag ? 1 : 0; }
     int GetMaskDepth() const { return m_nMaskDepth; }
@@ -74,7 +74,7 @@ public:
     void SetButtonMark(int flag) { m_bButton = flag ? 1 : 0; }
 
     // Drop shadow ("$sw$", "$wx$", "$wy$", "$wc$", "$wt$").
-    int HasShadow() const { return m_bShadow; }
+    bool HasShadow() const { return m_bShadow != 0; }
     void SetShadow(bool on);
     int GetShadowX() const { return m_nShadowX; }
     int GetShadowY() const { return m_nShadowY; }
