@@ -234,7 +234,7 @@ void CFunDoc::MakeGroupLabel(std::string& out) const { GetCurrentMovie()->MakeGr
 void CFunDoc::MakeUniqueMovieClipName(std::string& out) const { GetCurrentMovie()->MakeUniqueMovieClipName(out); }
 void CFunDoc::MakeUniqueButtonName(std::string& out) const { GetCurrentMovie()->MakeUniqueButtonName(out); }
 void CFunDoc::MakeUniqueTextFieldName(std::string& out) const { GetCurrentMovie()->MakeUniqueTextFieldName(out); }
-int CFunDoc::IsInstanceNameUsed(const std::string& name) const { return GetCurrentMovie()->IsInstanceNameUsed(name); }
+bool CFunDoc::IsInstanceNameUsed(const std::string& name) const { return GetCurrentMovie()->IsInstanceNameUsed(name); }
 void CFunDoc::MergeDuplicateFonts() { GetCurrentMovie()->MergeDuplicateFonts(); }
 void CFunDoc::MergeDuplicateSounds() { GetCurrentMovie()->MergeDuplicateSounds(); }
 void CFunDoc::MergeDuplicateBitmaps() { GetCurrentMovie()->MergeDuplicateBitmaps(); }

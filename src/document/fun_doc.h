@@ -252,7 +252,7 @@ public:
     void MakeUniqueMovieClipName(std::string& out) const;
     void MakeUniqueButtonName(std::string& out) const;
     void MakeUniqueTextFieldName(std::string& out) const;
-    int IsInstanceNameUsed(const std::string& name) const;
+    bool IsInstanceNameUsed(const std::string& name) const;
     void MergeDuplicateFonts();
     void MergeDuplicateSounds();
     void MergeDuplicateBitmaps();

@@ -22,15 +22,15 @@ namespace {
 class KindEffect : public CEffect {
 public:
     KindEffect(CannedEffectKind k, const CannedEffectValues& v) : kind(k), values(v) {}
-    int IsFadeIn() const override { return kind == CannedEffectKind::FadeIn; }
-    int IsFadeOut() const override { return kind == CannedEffectKind::FadeOut; }
-    int IsExpand() const override { return kind == CannedEffectKind::Grow; }
-    int IsShrink() const override { return kind == CannedEffectKind::Shrink; }
-    int IsZoomIn() const override { return kind == CannedEffectKind::ZoomIn; }
-    int IsZoomOut() const override { return kind == CannedEffectKind::ZoomOut; }
-    int IsSpin() const override { return kind == CannedEffectKind::Spin; }
-    int IsRotate() const override { return kind == CannedEffectKind::Rotate; }
-    int IsSpinRotate() const override { return IsSpin() || IsRotate(); }
+    bool IsFadeIn() const override { return kind == CannedEffectKind::FadeIn; }
+    bool IsFadeOut() const override { return kind == CannedEffectKind::FadeOut; }
+    bool IsExpand() const override { return kind == CannedEffectKind::Grow; }
+    bool IsShrink() const override { return kind == CannedEffectKind::Shrink; }
+    bool IsZoomIn() const override { return kind == CannedEffectKind::ZoomIn; }
+    bool IsZoomOut() const override { return kind == CannedEffectKind::ZoomOut; }
+    bool IsSpin() const override { return kind == CannedEffectKind::Spin; }
+    bool IsRotate() const override { return kind == CannedEffectKind::Rotate; }
+    bool IsSpinRotate() const override { return IsSpin() || IsRotate(); }
     // A zoom in at scale 2 and a spin that turns by 0.5 for the angle tests.
     void ApplyScaleFactor(int, int, int, int, float* v) override { *v *= values.zoom; }
     int RotateSkew0Factor(int, int, int, int, float* v) override {

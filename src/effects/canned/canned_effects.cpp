@@ -87,29 +87,29 @@ void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFu
 
 }  // namespace
 
-int IsEffectOfKind(const CEffect& e, CannedEffectKind kind) {
+bool IsEffectOfKind(const CEffect& e, CannedEffectKind kind) {
     switch (kind) {
         case CannedEffectKind::FadeIn:
-            return e.IsFadeIn() ? 1 : 0;
+            return e.IsFadeIn();
         case CannedEffectKind::FadeOut:
-            return e.IsFadeOut() ? 1 : 0;
+            return e.IsFadeOut();
         case CannedEffectKind::Grow:
-            return e.IsExpand() ? 1 : 0;
+            return e.IsExpand();
         case CannedEffectKind::Shrink:
-            return e.IsShrink() ? 1 : 0;
+            return e.IsShrink();
         case CannedEffectKind::ZoomIn:
-            return e.IsZoomIn() ? 1 : 0;
+            return e.IsZoomIn();
         case CannedEffectKind::ZoomOut:
-            return e.IsZoomOut() ? 1 : 0;
+            return e.IsZoomOut();
         case CannedEffectKind::Spin:
-            return e.IsSpin() ? 1 : 0;
+            return e.IsSpin();
         case CannedEffectKind::Rotate:
-            return e.IsRotate() ? 1 : 0;
+            return e.IsRotate();
     }
-    return 0;
+    return false;
 }
 
-int CanTakeCannedEffect(const ShapeByFrame& state) { return state.IsSelected() && state.IsEditable() ? 1 : 0; }
+bool CanTakeCannedEffect(const ShapeByFrame& state) { return state.IsSelected() && state.IsEditable(); }
 
 void GetShapeFrameRange(const CFunMovie& movie, const CShapeParent* parent, int& count, int& last) {
     count = 0;
@@ -202,7 +202,7 @@ int RemoveCannedEffect(ShapeByFrame& state, CannedEffectKind kind, MovieContext&
 
 namespace {
 
-int RemoveFirst(ShapeByFrame& state, MovieContext& doc, EffectList list, int (CEffect::*test)() const) {
+int RemoveFirst(ShapeByFrame& state, MovieContext& doc, EffectList list, bool (CEffect::*test)() const) {
     CShapeParent* parent = state.GetShapeParent();
     if (!parent || !CanTakeCannedEffect(state)) return 0;
     for (int i = 0; i < parent->EffectCount(list); ++i) {

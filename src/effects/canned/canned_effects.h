@@ -31,13 +31,13 @@ struct CannedEffectValues {
 };
 
 // 1 when the effect is of the kind.
-int IsEffectOfKind(const CEffect& effect, CannedEffectKind kind);
+bool IsEffectOfKind(const CEffect& effect, CannedEffectKind kind);
 
 // Which states an operation acts on: the main frame's commands take selected, editable states;
 // the score's commands the states whose shape has its score mark.
 enum class CannedScope { Selection, Score };
 
-int CanTakeCannedEffect(const ShapeByFrame& state);
+bool CanTakeCannedEffect(const ShapeByFrame& state);
 
 // The effects are made and changed by the canned family of the document's
 // registry (KindRegistry::CannedFamily); without one nothing is added or changed.

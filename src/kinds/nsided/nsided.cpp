@@ -76,7 +76,7 @@ void NSidedByFrame::CopyTo(ShapeByFrame* target) const {
         t->m_BitmapFill = m_BitmapFill;
     }
     ShapeWVByFrame::CopyTo(target);
-    if (t && t != this && m_pSkeleton) t->SetSkeleton(m_pSkeleton->Clone(*t).release());
+    if (t && t != this && m_pSkeleton) t->SetSkeleton(m_pSkeleton->Clone(*t));
 }
 
 std::unique_ptr<ShapeWVByFrame> NSidedByFrame::Duplicate() const {
@@ -85,11 +85,11 @@ std::unique_ptr<ShapeWVByFrame> NSidedByFrame::Duplicate() const {
     return s;
 }
 
-int NSidedByFrame::CreateSkeleton(const KindRegistry& kinds) {
+bool NSidedByFrame::CreateSkeleton(const KindRegistry& kinds) {
     const auto make = kinds.Skeletons().make;
-    if (!make) return 0;  // no bones support is registered
+    if (!make) return false;  // no bones support is registered
     m_pSkeleton = make();
-    return m_pSkeleton ? 1 : 0;
+    return m_pSkeleton != nullptr;
 }
 
 std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneForNewParent() const {
@@ -106,7 +106,7 @@ std::unique_ptr<NSidedByFrame> NSidedByFrame::CloneIntoParent(CShapeParent* pare
     if (!s) return nullptr;
     std::unique_ptr<NSidedByFrame> copy(s);
     (void)d.release();  // now held by copy
-    copy->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*copy).release() : nullptr);
+    copy->SetSkeleton(m_pSkeleton ? m_pSkeleton->Clone(*copy) : nullptr);
     return copy;
 }
 

@@ -58,7 +58,7 @@ public:
     CShapeBitmap* m_pShapeBitmap = nullptr;
 };
 
-class NSidedByFrame : public ShapeWVByFrame {
+class NSidedByFrame : public ShapeWVByFrame, public ShapeBones {
 public:
     static constexpr const char* kClassName = "NSidedByFrame";
     NSidedByFrame() = default;
@@ -68,14 +68,15 @@ public:
 
     // ==== Skeleton and side outline ====
 
-    int IsNSided() const { return 1; }
-    int CreateSkeleton(const KindRegistry& kinds) override;
+    bool IsNSided() const { return true; }
+    ShapeBones* Bones() override { return this; }
+    const ShapeBones* Bones() const override { return this; }
+    bool CreateSkeleton(const KindRegistry& kinds) override;
     CSkeleton* GetSkeleton() const override { return m_pSkeleton.get(); }
-    void SetSkeleton(CSkeleton* s) override { m_pSkeleton.reset(s); }
-    int HasSkeleton() const override { return m_pSkeleton ? 1 : 0; }
-    int DeleteSkeleton() override {
+    void SetSkeleton(std::unique_ptr<CSkeleton> s) override { m_pSkeleton = std::move(s); }
+    bool DeleteSkeleton() override {
         m_pSkeleton.reset();
-        return 1;
+        return true;
     }
 
     // ==== Copies, fills, stroke outline and line-clearance grid ====

@@ -18,7 +18,7 @@ public:
     static constexpr const char* kClassName = "CTweenVertex";
     virtual ~CTweenVertex() = default;
 
-    virtual int IsSpline() const { return 0; }
+    virtual bool IsSpline() const { return false; }
     // Outline records of the segment ending here at fraction t, mapped like a per-frame vertex.
     virtual int AddOutlinePoints(const OutlineMapping& m, float t, PointI& cur, std::vector<OutlinePoint>& out) const;
     virtual int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const;
@@ -104,7 +104,7 @@ public:
 class CTweenSplineVertex : public CTweenVertex {
 public:
     static constexpr const char* kClassName = "CTweenSplineVertex";
-    int IsSpline() const override { return 1; }
+    bool IsSpline() const override { return true; }
     int AddOutlinePoints(const OutlineMapping& m, float t, PointI& cur, std::vector<OutlinePoint>& out) const override;
     int AddControlPolygon(const OutlineMapping& m, float t, std::vector<OutlinePoint>& out) const override;
     float GetXAt(float t) const override { return t * m_dx + m_x0; }

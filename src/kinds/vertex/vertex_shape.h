@@ -98,8 +98,8 @@ public:
     int CompactVertices();
 
     // ---- attributes ----
-    int IsClosed() const { return m_pShapeParent ? m_pShapeParent->IsClosed() : 1; }
-    int IsClosedShape() const override { return IsClosed(); }
+    bool IsClosed() const { return m_pShapeParent ? m_pShapeParent->IsClosed() : true; }
+    bool IsClosedShape() const override { return IsClosed(); }
     std::uint32_t GetBorderThickness() const override { return m_nBorderThickness; }
     float GetEffectiveBorderWidth() const { return static_cast<float>(m_nBorderThickness) * m_fBorderWidthScale; }
     void SetBorderWidthScale(float f) { m_fBorderWidthScale = f; }

@@ -118,7 +118,7 @@ int CTweenShapeWV::GetVertexRestart(int i) const {
     return v ? v->GetRestart() : 0;
 }
 
-int CTweenShapeWV::IsVertexCurved(int i) const {
+bool CTweenShapeWV::IsVertexCurved(int i) const {
     const CTweenVertex* v = GetTweenVertex(i);
     return v ? v->IsSpline() : 0;
 }

@@ -29,11 +29,11 @@ public:
 
     // ---- kind and counts -------------------------------------------------------
     int GetWindingFlag() const override { return m_bWinding; }
-    int IsPolar() const override { return m_bPolar; }
+    bool IsPolar() const override { return m_bPolar != 0; }
     int IsRotatingFill() const { return m_bRotatingFill; }
     int ChangesOverSteps() const override;
     int GetVertexRestart(int i) const override;
-    int IsVertexCurved(int i) const override;
+    bool IsVertexCurved(int i) const override;
     int GetEdgeCount() const override;
     int GetVertexCount() const override { return m_nVertexCount; }
     int GetStepGradientCount() const override { return static_cast<int>(m_StepGradients.size()); }
@@ -171,7 +171,7 @@ public:
     static constexpr const char* kClassName = "CTweenMaskWV";
     CTweenMaskWV(CFunDoc* doc, int outline, ShapeByFrame* start, int steps, ShapeByFrame* end, int kept)
         : CTweenShapeWV(doc, outline, 0, start, steps, end, kept) {}
-    int IsMaskTween() const override { return 1; }
+    bool IsMaskTween() const override { return true; }
 };
 
 // An open, unfilled line whose body is the outline around the line: it is filled with the line's
@@ -209,7 +209,7 @@ public:
     CTweenShapeWVCubic(CFunDoc* doc, int mode, int outline, ColorRef background, ShapeByFrame* s1, int n1,
                        ShapeByFrame* s2, int n2, ShapeByFrame* s3, int n3, ShapeByFrame* s4, int kept);
     void Build() override;
-    int IsCubicTween() const override { return 1; }
+    bool IsCubicTween() const override { return true; }
     ShapeByFrame* GetReferenceState() const override;
     int GetMode() const { return m_nMode; }
     // The current segment's two states and step count.

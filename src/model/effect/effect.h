@@ -28,27 +28,27 @@ public:
     CEffect& operator=(const CEffect&) = delete;
 
     // ---- kind tests ------------------------------------------------------
-    virtual int IsStockEffect() const { return 0; }
-    virtual int IsFadeOut() const { return 0; }
-    virtual int IsFadeIn() const { return 0; }
-    virtual int IsExpand() const { return 0; }
-    virtual int IsShrink() const { return 0; }
-    virtual int IsZoomIn() const { return 0; }
-    virtual int IsZoomOut() const { return 0; }
+    virtual bool IsStockEffect() const { return false; }
+    virtual bool IsFadeOut() const { return false; }
+    virtual bool IsFadeIn() const { return false; }
+    virtual bool IsExpand() const { return false; }
+    virtual bool IsShrink() const { return false; }
+    virtual bool IsZoomIn() const { return false; }
+    virtual bool IsZoomOut() const { return false; }
     virtual int ActsAtStart() const { return 0; }
     virtual int ActsAtEnd() const { return 0; }
-    virtual int IsSimpleTransition() const { return 0; }
-    virtual int IsSpinRotate() const { return 0; }
-    virtual int IsSpin() const { return 0; }
-    virtual int IsRotate() const { return 0; }
-    virtual int IsTextEffect() const { return 0; }
-    virtual int Is3dEffect() const { return 0; }
-    virtual int IsFilter() const { return 0; }
-    virtual int IsPreloader() const { return 0; }
+    virtual bool IsSimpleTransition() const { return false; }
+    virtual bool IsSpinRotate() const { return false; }
+    virtual bool IsSpin() const { return false; }
+    virtual bool IsRotate() const { return false; }
+    virtual bool IsTextEffect() const { return false; }
+    virtual bool Is3dEffect() const { return false; }
+    virtual bool IsFilter() const { return false; }
+    virtual bool IsPreloader() const { return false; }
     // 5 by default; 6 for the 3D effects and preloaders, 8 for filters.
     virtual int GetEngineGeneration() const { return 5; }
     // Filters: 1 when the filter changes over the frames of a tween.
-    virtual int HasKeyedVariation() const { return 0; }
+    virtual bool HasKeyedVariation() const { return false; }
 
     // ---- key-frame spans ---------------------------------------------------
     // A transition's length in key frames ("$nk$").

@@ -199,7 +199,7 @@ void FrameState::ReplaceJointShape(ShapeByFrame* oldShape, ShapeByFrame* newShap
 
 std::unique_ptr<ShapeByFrame> FrameState::CopyShape(const ShapeByFrame& shape) const {
     std::unique_ptr<ShapeByFrame> copy(shape.Clone());
-    if (copy) copy->CopyBonesFrom(&shape);
+    if (ShapeBones* bones = copy ? copy->Bones() : nullptr) bones->CopyBonesFrom(shape);
     return copy;
 }
 

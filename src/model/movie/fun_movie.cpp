@@ -714,16 +714,24 @@ void CFunMovie::ContainsMovie(const CFunMovie* movie, int& found) const {
     ContainsMovieImpl(movie, found, seen);
 }
 
-int CFunMovie::IsReferencedByParsedObjects(const CFunMovie* movie) const {
+namespace {
+
+bool IsStateOfMovie(const ShapeByFrame* s, const CFunMovie* movie) {
+    const ShapeSymbol* symbol = s ? s->Symbol() : nullptr;
+    return symbol && symbol->IsStateOfMovie(movie);
+}
+
+}  // namespace
+
+bool CFunMovie::IsReferencedByParsedObjects(const CFunMovie* movie) const {
     if (!movie) return 0;
     for (auto& s : m_ParsedShapes) {
-        if (s && s->IsStateOfMovie(movie)) return 1;
+        if (IsStateOfMovie(s.get(), movie)) return 1;
     }
     for (auto& kf : m_ParsedKeyFrames) {
         if (!kf) continue;
         for (int i = 0; i < kf->GetShapeCount(); ++i) {
-            ShapeByFrame* s = kf->GetShape(i);
-            if (s && s->IsStateOfMovie(movie)) return 1;
+            if (IsStateOfMovie(kf->GetShape(i), movie)) return 1;
         }
     }
     return 0;

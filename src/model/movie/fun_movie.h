@@ -188,7 +188,7 @@ public:
     int ResizeShapeFontsFromBase(int n);
     CShapeFont* FindShapeFont(const std::string& name, int weight, int italic, unsigned char charSet, int heightMode,
                               int smallText, int styleFlag) const;
-    int HasShapeFont(const CShapeFont* f) const { return FindShapeFontIndex(f) >= 0 ? 1 : 0; }
+    bool HasShapeFont(const CShapeFont* f) const { return FindShapeFontIndex(f) >= 0; }
 
     CGlyphHolder* GetGlyphHolder(int i) const;
     int GetGlyphHolderCount() const { return static_cast<int>(m_GlyphHolders.size()); }
@@ -228,8 +228,8 @@ public:
     void UndoFromHistory(const std::vector<HistoryRow>& rows, int selected,
                          const std::function<void()>& undoFrameEdit = {});
     void RedoFromHistory(const std::vector<HistoryRow>& rows, int selected);
-    int CanUndoFrame(int index) const;
-    int CanRedoFrame(int index) const;
+    bool CanUndoFrame(int index) const;
+    bool CanRedoFrame(int index) const;
 
     // ---- default instance names and labels ----
     int AnyKeyFrameUses(const CShapeParent* p) const;
@@ -251,8 +251,8 @@ public:
     void MakeBonesLabel(std::string& out) const;
     void MakeSymbolLabel(std::string& out) const;
     void MakeGroupLabel(std::string& out) const;
-    int IsInstanceNameUsed(const std::string& name) const;
-    int HasDuplicateInstanceName(const CShapeParent* p) const;
+    bool IsInstanceNameUsed(const std::string& name) const;
+    bool HasDuplicateInstanceName(const CShapeParent* p) const;
     int AnyDuplicateInstanceNames() const;
 
     // ---- clean-up, merging and levels ----
@@ -295,7 +295,7 @@ public:
     // Sets `found` when this movie is `movie` or holds it at any depth; a
     // nesting that loops back is followed once.
     void ContainsMovie(const CFunMovie* movie, int& found) const;
-    int IsReferencedByParsedObjects(const CFunMovie* movie) const;
+    bool IsReferencedByParsedObjects(const CFunMovie* movie) const;
     // Offset of shapes taken into this movie from a library: none for the main movie.
     void GetLibraryOffset(float& dx, float& dy) const;
     void ShiftAltFramesForNestedMovie();

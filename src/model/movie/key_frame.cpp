@@ -249,7 +249,7 @@ ShapeByFrame* CKeyFrame::GetShape(int i) const {
     return m_pCurrentState->GetShape(i);
 }
 
-int CKeyFrame::IsParentUnique(CShapeParent* parent) const {
+bool CKeyFrame::IsParentUnique(CShapeParent* parent) const {
     return m_pCurrentState && m_pCurrentState->m_Shapes.HoldsParent(parent) ? 0 : 1;
 }
 
@@ -336,10 +336,7 @@ int CKeyFrame::ReplaceShape(std::unique_ptr<ShapeByFrame>& shape) {
         if (!s) continue;
         if (s->m_nTreeState) {
             // The group takes the state among its members.
-            if (s->ReplaceMember(shape.get())) {
-                (void)shape.release();
-                return 1;
-            }
+            if (ShapeMembers* members = s->Members(); members && members->ReplaceMember(shape)) return 1;
         } else if (s->GetShapeParent() == shape->GetShapeParent()) {
             std::unique_ptr<ShapeByFrame> old = InsertShape(std::move(shape), i);
             NotifyShapeRemoved(old.get());
@@ -355,7 +352,8 @@ void CKeyFrame::RemoveInstancesOfMovie(CFunMovie* movie) {
         if (s && s->GetShapeParent() && s->GetShapeParent()->GetNestedMovie() == movie) RemoveShape(s);
     }
     for (int i = 0; i < GetShapeCount(); ++i) {
-        if (ShapeByFrame* s = GetShape(i)) s->RemoveInstancesOfMovie(movie);
+        if (ShapeMembers* members = GetShape(i) ? GetShape(i)->Members() : nullptr)
+            members->RemoveInstancesOfMovie(movie);
     }
 }
 
@@ -386,13 +384,13 @@ ShapeByFrame* CKeyFrame::FindLastShapeOfParent(CShapeParent* parent) const {
     return m_pCurrentState ? m_pCurrentState->m_Shapes.LastOfParent(parent) : nullptr;
 }
 
-int CKeyFrame::HasSingleSelection() const {
+bool CKeyFrame::HasSingleSelection() const {
     int count = 0;
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
         if (s && s->IsSelected() && s->CanEdit()) ++count;
     }
-    return count == 1 ? 1 : 0;
+    return count == 1;
 }
 
 ShapeByFrame* CKeyFrame::GetSingleSelectedShape() const {
@@ -433,16 +431,16 @@ int FirstIndexOfParent(const CKeyFrame& kf, CShapeParent* parent) {
 }
 }  // namespace
 
-int CKeyFrame::IsDrawnBelow(CShapeParent* a, CShapeParent* b) const {
+bool CKeyFrame::IsDrawnBelow(CShapeParent* a, CShapeParent* b) const {
     const int ia = FirstIndexOfParent(*this, a);
     const int ib = FirstIndexOfParent(*this, b);
-    return (ia >= 0 && ib >= 0 && ib < ia) ? 1 : 0;
+    return ia >= 0 && ib >= 0 && ib < ia;
 }
 
-int CKeyFrame::IsDrawnAbove(CShapeParent* a, CShapeParent* b) const {
+bool CKeyFrame::IsDrawnAbove(CShapeParent* a, CShapeParent* b) const {
     const int ia = FirstIndexOfParent(*this, a);
     const int ib = FirstIndexOfParent(*this, b);
-    return (ia >= 0 && ib >= 0 && ia < ib) ? 1 : 0;
+    return ia >= 0 && ib >= 0 && ia < ib;
 }
 
 std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* parent,
@@ -455,11 +453,9 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* pare
             return InsertShape(std::move(shape), i);
         }
         if (s->m_nTreeState) {
-            if (ShapeByFrame* old = s->FindInGroup(parent, shape.get())) {
-                // The group took the new state and handed its old member back.
-                (void)shape.release();
-                return std::unique_ptr<ShapeByFrame>(old);
-            }
+            // The group takes the new state and hands its old member back.
+            if (ShapeMembers* members = s->Members())
+                if (std::unique_ptr<ShapeByFrame> old = members->FindInGroup(parent, shape)) return old;
         }
     }
     if (!shape) return nullptr;
@@ -587,9 +583,9 @@ int CKeyFrame::GetNextStateValue() const {
     return m_States[static_cast<std::size_t>(i + 1)]->m_nValue;
 }
 
-int CKeyFrame::CanUndo() const { return IndexOfState(m_pCurrentState) == 0 ? 0 : 1; }
+bool CKeyFrame::CanUndo() const { return IndexOfState(m_pCurrentState) != 0; }
 
-int CKeyFrame::CanRedo() const {
+bool CKeyFrame::CanRedo() const {
     if (m_pCurrentState == m_pLastState) return 0;
     if (!m_States.empty() && m_States.back().get() == m_pCurrentState) return 0;
     return 1;
@@ -691,7 +687,7 @@ void CKeyFrame::ClearStateKinds() {
 
 int CKeyFrame::NewStateValue(MovieContext& doc) const { return doc.NextObjectId(); }
 
-int CKeyFrame::HasPreviousState() const { return IndexOfState(m_pCurrentState) > 0 ? 1 : 0; }
+bool CKeyFrame::HasPreviousState() const { return IndexOfState(m_pCurrentState) > 0; }
 
 FrameState* CKeyFrame::GetPreviousState() const {
     const int cur = IndexOfState(m_pCurrentState);

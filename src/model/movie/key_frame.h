@@ -102,7 +102,7 @@ public:
     virtual void AddSound(CSwfSound* sound);
     virtual int GetSoundCount() const { return static_cast<int>(m_FrameSounds.size()); }
     virtual CSwfSound* GetSound(int i) const;
-    int IsStreamSound() const { return m_bStreamSound; }
+    bool IsStreamSound() const { return m_bStreamSound != 0; }
     int ReplaceSound(CSwfSound* oldSound, CSwfSound* newSound);
     virtual int RemoveSound(CSwfSound* sound, CFunMovie& movie);
     virtual int RemoveSoundAt(int index, CFunMovie& movie);
@@ -118,7 +118,7 @@ public:
     // --- shapes of the current state
     virtual int GetShapeCount() const;
     virtual ShapeByFrame* GetShape(int i) const;
-    virtual int IsParentUnique(CShapeParent* parent) const;
+    virtual bool IsParentUnique(CShapeParent* parent) const;
     // Pushes a "Draw" state, then appends the shape when its parent is unique.
     // On refusal the shape stays with the caller.
     virtual int AddShape(std::unique_ptr<ShapeByFrame>& shape, MovieContext& doc);
@@ -139,12 +139,12 @@ public:
     virtual int FindShape(const ShapeByFrame* shape) const;
     virtual ShapeByFrame* FindShapeOfParent(CShapeParent* parent, int hint = -1) const;
     virtual ShapeByFrame* FindLastShapeOfParent(CShapeParent* parent) const;
-    virtual int HasSingleSelection() const;
+    virtual bool HasSingleSelection() const;
     virtual ShapeByFrame* GetSingleSelectedShape() const;
     virtual ShapeByFrame* GetTopmostSelectedShape() const;
     virtual ShapeByFrame* FindTopmostSelectedShape() const;
-    virtual int IsDrawnBelow(CShapeParent* a, CShapeParent* b) const;
-    virtual int IsDrawnAbove(CShapeParent* a, CShapeParent* b) const;
+    virtual bool IsDrawnBelow(CShapeParent* a, CShapeParent* b) const;
+    virtual bool IsDrawnAbove(CShapeParent* a, CShapeParent* b) const;
     // Returns the old shape of the parent (now the caller's), or null.
     virtual std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent* parent,
                                                                std::unique_ptr<ShapeByFrame> shape);
@@ -165,7 +165,7 @@ public:
     // get that pivot (-1, -1 when nothing is selected).
     int AllShapesAccept(float* x, float* y) const;
     void SetShapesPivot(float x, float y);
-    void PrepareShapes(CFunDoc* doc);
+    void PrepareShapes(MovieContext& doc);
     void SumShapeValues(const std::string& action);
     virtual void SelectShapesOfMarkedParents();
     virtual void SelectPointsOfMarkedParents();
@@ -178,7 +178,7 @@ public:
     // Marks each shape for the Points/Select/Move commands: all of them, or the selected editable ones.
     virtual void MarkShapesForPointEditing(int all);
     virtual void SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency);
-    virtual void RelinkShapes(CFunDoc* doc, int ignored, int skip);
+    virtual void RelinkShapes(MovieContext& doc, int ignored, int skip);
     virtual void DeselectShapes(int bKeepParents);
     virtual void CountParentUses(CShapeParent* parent, int& count) const;
     virtual void CountParentUsesInFrame(CShapeParent* parent, int& count) const;
@@ -225,8 +225,8 @@ public:
     }
     int GetNextStateKind() const;
     int GetNextStateValue() const;
-    int CanUndo() const;
-    int CanRedo() const;
+    bool CanUndo() const;
+    bool CanRedo() const;
     // Steps back (forward) n states, never past the first (the newest) state.
     int Undo(int n, MovieContext& doc);
     int Redo(int n, MovieContext& doc);
@@ -245,7 +245,7 @@ public:
     virtual void TrimStates(int keep);
     virtual void ClearStateKinds();
     int NewStateValue(MovieContext& doc) const;
-    int HasPreviousState() const;
+    bool HasPreviousState() const;
     FrameState* GetPreviousState() const;
 
     // --- shared joints (bones frames keep them; a plain key frame has none)
@@ -339,7 +339,7 @@ public:
     void SwapActions(int, int) override {}
     int GetShapeCount() const override { return 0; }
     ShapeByFrame* GetShape(int) const override { return nullptr; }
-    int IsParentUnique(CShapeParent*) const override { return 1; }
+    bool IsParentUnique(CShapeParent*) const override { return true; }
     int AddShape(std::unique_ptr<ShapeByFrame>&, MovieContext&) override { return 1; }
     int AddShapeNoUndo(std::unique_ptr<ShapeByFrame>&, MovieContext*) override { return 1; }
     int InsertShapeAt(std::unique_ptr<ShapeByFrame>&, int, MovieContext*) override { return 1; }
@@ -349,8 +349,8 @@ public:
     std::vector<std::unique_ptr<ShapeByFrame>> DetachAllShapes() override { return {}; }
     int FindShape(const ShapeByFrame*) const override { return -1; }
     ShapeByFrame* FindShapeOfParent(CShapeParent*, int) const override { return nullptr; }
-    int IsDrawnBelow(CShapeParent*, CShapeParent*) const override { return 0; }
-    int IsDrawnAbove(CShapeParent*, CShapeParent*) const override { return 0; }
+    bool IsDrawnBelow(CShapeParent*, CShapeParent*) const override { return false; }
+    bool IsDrawnAbove(CShapeParent*, CShapeParent*) const override { return false; }
     std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>) override;
     void DeselectShapes(int) override {}
     int GetSelectionBounds(RectI&, PointI) const override { return 0; }

@@ -22,6 +22,12 @@ void ForEachShape(const CKeyFrame& kf, Fn fn) {
         if (ShapeByFrame* s = kf.GetShape(i)) fn(*s);
 }
 
+void ResetSymbolMarks(CKeyFrame& kf) {
+    ForEachShape(kf, [](ShapeByFrame& s) {
+        if (ShapeSymbol* symbol = s.Symbol()) symbol->ResetSymbolChangeMark();
+    });
+}
+
 // Merges the integer bounds of the shapes that pass the test.
 template <class Pred>
 int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass) {
@@ -167,15 +173,19 @@ void CKeyFrame::SetShapesPivot(float x, float y) {
     });
 }
 
-void CKeyFrame::PrepareShapes(CFunDoc* doc) {
-    ForEachShape(*this, [&](ShapeByFrame& s) { s.Prepare(doc, this); });
+void CKeyFrame::PrepareShapes(MovieContext& doc) {
+    ForEachShape(*this, [&](ShapeByFrame& s) { s.Prepare(doc, *this); });
 }
 
 void CKeyFrame::SumShapeValues(const std::string& action) {
-    int symbolChanged = 0;
-    ForEachShape(*this, [&](ShapeByFrame& s) { s.FlagSymbolChange(&symbolChanged); });
+    bool symbolChanged = false;
+    ForEachShape(*this, [&](ShapeByFrame& s) {
+        if (ShapeSymbol* symbol = s.Symbol()) symbol->FlagSymbolChange(symbolChanged);
+    });
     if (!symbolChanged) return;
-    ForEachShape(*this, [&](ShapeByFrame& s) { s.NoteSymbolChange(action); });
+    ForEachShape(*this, [&](ShapeByFrame& s) {
+        if (ShapeSymbol* symbol = s.Symbol()) symbol->NoteSymbolChange(action);
+    });
 }
 
 void CKeyFrame::SelectShapesOfMarkedParents() {
@@ -217,7 +227,7 @@ void CKeyFrame::DeselectAllControlPoints() {
 }
 
 void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint32_t transparency) {
-    ForEachShape(*this, [&](ShapeByFrame& s) { s.ResetSymbolChangeMark(); });
+    ResetSymbolMarks(*this);
     ForEachShape(*this, [&](ShapeByFrame& s) {
         CShapeParent* p = s.GetShapeParent();
         if (!SelectedEditable(s) || !p) return;
@@ -228,14 +238,14 @@ void CKeyFrame::SetDropShadow(int on, int dx, int dy, ColorRef colour, std::uint
     });
 }
 
-void CKeyFrame::RelinkShapes(CFunDoc* doc, int ignored, int skip) {
+void CKeyFrame::RelinkShapes(MovieContext& doc, int ignored, int skip) {
     (void)ignored;
     if (skip) return;
     for (int i = GetShapeCount() - 1; i >= 0; --i) {
         if (ShapeByFrame* s = GetShape(i)) s->RelinkReset();
     }
     for (int i = GetShapeCount() - 1; i >= 0; --i) {
-        if (ShapeByFrame* s = GetShape(i)) s->Relink(doc, this);
+        if (ShapeByFrame* s = GetShape(i)) s->Relink(doc, *this);
     }
 }
 
@@ -270,10 +280,6 @@ void ForEachWithPrevious(CKeyFrame& kf, Fn fn) {
         ShapeByFrame* old = prev->GetShape(i);
         if (cur && old) fn(*cur, *old);
     }
-}
-
-void ResetSymbolMarks(CKeyFrame& kf) {
-    ForEachShape(kf, [&](ShapeByFrame& s) { s.ResetSymbolChangeMark(); });
 }
 
 }  // namespace
@@ -337,7 +343,8 @@ void CKeyFrame::MovePointsFromPrevious(int dx, int dy, float zoom) {
 void CKeyFrame::MoveBonesFromPrevious(int dx, int dy, float zoom) {
     if (zoom == 0.0f) return;
     ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
-        cur.MoveBonesFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
+        if (ShapeBones* bones = cur.Bones())
+            bones->MoveBonesFrom(old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
     });
     SetRedraw();
 }

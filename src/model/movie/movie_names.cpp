@@ -136,7 +136,7 @@ bool CarriesName(const CShapeParent& p) {
 }
 }  // namespace
 
-int CFunMovie::IsInstanceNameUsed(const std::string& name) const {
+bool CFunMovie::IsInstanceNameUsed(const std::string& name) const {
     for (auto& p : m_ShapeParents) {
         if (!p || !CarriesName(*p) || p->GetName() != name) continue;
         return AnyKeyFrameUses(p.get());
@@ -144,7 +144,7 @@ int CFunMovie::IsInstanceNameUsed(const std::string& name) const {
     return 0;
 }
 
-int CFunMovie::HasDuplicateInstanceName(const CShapeParent* parent) const {
+bool CFunMovie::HasDuplicateInstanceName(const CShapeParent* parent) const {
     if (!parent || !AnyKeyFrameUses(parent)) return 0;
     for (auto& p : m_ShapeParents) {
         if (!p || p.get() == parent || !CarriesName(*p)) continue;

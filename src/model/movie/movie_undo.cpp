@@ -165,13 +165,13 @@ void CFunMovie::RedoFromHistory(const std::vector<HistoryRow>& rows, int selecte
     }
 }
 
-int CFunMovie::CanUndoFrame(int index) const {
+bool CFunMovie::CanUndoFrame(int index) const {
     if (index < 0 || index >= GetKeyFrameCount()) return 0;
     CKeyFrame* kf = m_KeyFrames[static_cast<std::size_t>(index)].get();
     return kf ? kf->CanUndo() : 0;
 }
 
-int CFunMovie::CanRedoFrame(int index) const {
+bool CFunMovie::CanRedoFrame(int index) const {
     if (index < 0 || index >= GetKeyFrameCount()) return 0;
     CKeyFrame* kf = m_KeyFrames[static_cast<std::size_t>(index)].get();
     return kf ? kf->CanRedo() : 0;

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geom/geom_types.h"
 #include "model/effect/effect.h"
 #include "model/shape/kind.h"
 
@@ -35,11 +36,15 @@ class ShapeByFrame;
 class CTweenShape;
 class CEffect;
 class CAction;
+class CKeyFrame;
 class CSkeleton;
 class SvgWriter;
 struct TweenBuildArgs;
 struct CannedEffectValues;
 enum class CannedEffectKind;
+namespace app {
+class ByteGrid;
+}
 namespace draw {
 struct StateDrawArgs;
 struct StepDrawArgs;
@@ -72,13 +77,25 @@ struct KindEntry {
     void (*draw)(ShapeByFrame&, const draw::StateDrawArgs&) = nullptr;
     void (*drawMarks)(const ShapeByFrame&, const draw::MarkArgs&) = nullptr;
     void (*drawTweenStep)(const CTweenShape&, int step, const draw::StepDrawArgs&) = nullptr;
+    // The state's cells in the view's line-clearance grid, from the view origin.
+    void (*paintGrid)(const ShapeByFrame&, app::ByteGrid&, PointI origin) = nullptr;
     // SWF export: the state's shape definition and a tween's morph; a kind
     // without defineSwf is not exported.
     bool (*defineSwf)(const ShapeByFrame&, std::uint16_t id, const swf::ShapeStateExport&,
                       swf::ShapeDefinition& out) = nullptr;
     bool (*morphSwf)(const CTweenShape&, int frames, const swf::ShapeStateExport&,
                      swf::MorphShapeDefinition& out) = nullptr;
+    // The state as SVG; a kind without it writes nothing.
     bool (*writeSvg)(const ShapeByFrame&, SvgWriter&) = nullptr;
+    // Conversions; a kind without them is left as it is. A shape's symbol
+    // version (`ask` and `answer` are the settings carried from shape to
+    // shape) and a symbol instance's plain version are new states (null:
+    // none); a text adds its characters (or its outlines as point shapes)
+    // to the key frame and answers true when it was replaced.
+    std::unique_ptr<ShapeByFrame> (*convertToSymbol)(ShapeByFrame&, int& ask, int& answer) = nullptr;
+    std::unique_ptr<ShapeByFrame> (*convertToShape)(ShapeByFrame&) = nullptr;
+    bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&) = nullptr;
+    bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&) = nullptr;
 };
 
 struct EffectFamilyInfo {

@@ -87,7 +87,7 @@ int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* mo
     return 1;
 }
 
-int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
+bool CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed) {
     if (state.IsClosedShape() || OnlySelectedRefuses(ed, state)) return 0;
     const VertexOutline* outline = state.Outline();
     const int n = outline ? outline->GetVertexCount() : 0;

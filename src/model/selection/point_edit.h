@@ -19,7 +19,7 @@ int MoveSelectedPoints(ShapeByFrame& state, EditSettings& ed, const ShapeByFrame
 void ToggleVertexKind(ShapeByFrame& state, CVertexParent* vp, CFunMovie* movie, PointEditSink* edits);
 int AddPointOnOutline(ShapeByFrame& state, EditSettings& ed, PointI p, PointI origin, float zoom);
 int BendSegmentAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie);
-int CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed);
+bool CanExtendFromEndPoint(const ShapeByFrame& state, const EditSettings& ed);
 int ExtendFromEndPoint(ShapeByFrame& state, EditSettings& ed, PointI p);
 int DeletePointAt(ShapeByFrame& state, EditSettings& ed, PointI p);
 int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* movie);

@@ -181,7 +181,7 @@ int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
     return outline && outline->HitTestOutlineAt(p, ed.origin, ed.zoom) != -1 ? 1 : 0;
 }
 
-int IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
+bool IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
     if (!state.IsSelected()) return 0;
     const VertexOutline* outline = state.Outline();
     return (outline && outline->HitTestOutlineAt(ed.mouse, ed.origin, ed.zoom) != -1) ||
@@ -205,7 +205,7 @@ int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flag
     return 0;
 }
 
-int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
+bool IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p) {
     if (OnlySelectedRefuses(ed, state)) return 0;
     const VertexOutline* outline = state.Outline();
     if (!outline) return 0;
@@ -213,7 +213,7 @@ int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI 
     return outline->FindControlIndexAt(p, ed.origin, ed.zoom, ed.handleSize) >= 0 ? 1 : 0;
 }
 
-int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
+bool IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed) {
     if (!state.m_bPointsEditable) return 0;
     const VertexOutline* outline = state.Outline();
     if (!outline) return 0;

@@ -71,10 +71,10 @@ bool OnlySelectedRefuses(const EditSettings& ed, const ShapeByFrame& s);
 // tolerance; an unselected state is not hit while only selected shapes
 // are hittable.
 int HitTestAt(const ShapeByFrame& state, const EditSettings& ed, PointI p);
-int IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
+bool IsSelectedUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
 int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB);
-int IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p);
-int IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
+bool IsPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed, PointI p);
+bool IsSelectedPointUnderMouse(const ShapeByFrame& state, const EditSettings& ed);
 ShapeByFrame* FindPointAt(ShapeByFrame& state, EditSettings& ed, PointI p, int* index, int* kind, int kindIfVertex,
                           int kindIfControl);
 void SelectPointAt(ShapeByFrame& state, EditSettings& ed, unsigned keyFlags, PointI p, int* changed, int* taken);

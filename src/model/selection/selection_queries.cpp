@@ -120,7 +120,7 @@ void FlagIfOwnParent(const ShapeByFrame& state, const CShapeParent* p, int* flag
     if (flag && !*flag && state.GetShapeParent() == p) *flag = 1;
 }
 
-int IsParentKind(const ShapeByFrame& state, int kind) {
+bool IsParentKind(const ShapeByFrame& state, int kind) {
     return state.GetShapeParent() && state.GetShapeParent()->m_nListKind == kind;
 }
 

@@ -12,16 +12,12 @@ class PointEditSink;
 
 namespace glim::selection {
 
-// 0 when the state is selected and is a text or a symbol state, else 1.
-inline int IsNotSelectedTextOrSymbol(const ShapeByFrame& state) {
-    return state.IsSelected() && (state.Is(KindTrait::Text) || state.Is(KindTrait::Symbol)) ? 0 : 1;
+// False when the state is selected and is a text or a symbol state.
+inline bool IsNotSelectedTextOrSymbol(const ShapeByFrame& state) {
+    return !(state.IsSelected() && (state.Is(KindTrait::Text) || state.Is(KindTrait::Symbol)));
 }
-inline int IsSelectedInGroup(const ShapeByFrame& state) {
-    return state.IsCandidate() && state.GetGroupParent() ? 1 : 0;
-}
-inline int IsSelectedButton(const ShapeByFrame& state) {
-    return state.IsCandidate() && state.Is(KindTrait::Button) ? 1 : 0;
-}
+inline bool IsSelectedInGroup(const ShapeByFrame& state) { return state.IsCandidate() && state.GetGroupParent(); }
+inline bool IsSelectedButton(const ShapeByFrame& state) { return state.IsCandidate() && state.Is(KindTrait::Button); }
 inline ShapeByFrame* ReturnIfCandidateWithGradient(ShapeByFrame& state) {
     return state.IsCandidate() && state.GetGradient() ? &state : nullptr;
 }
@@ -47,7 +43,7 @@ int PickSingleButton(const ShapeByFrame& state, EditSettings& ed);
 int PickSingleSpriteLike(const ShapeByFrame& state, EditSettings& ed);
 ShapeByFrame* ReturnIfCandidateWithBitmap(ShapeByFrame& state);
 void FlagIfOwnParent(const ShapeByFrame& state, const CShapeParent* p, int* flag);
-int IsParentKind(const ShapeByFrame& state, int kind);
+bool IsParentKind(const ShapeByFrame& state, int kind);
 int MarkParentForConversion(ShapeByFrame& state, int* flag);
 // Appends the parent of a selected state to the main frame's collected
 // parents (the list grows as needed) and marks it.

@@ -67,7 +67,7 @@ public:
     AffineF GradientTransform() const { return {m_fScaleX, m_fSkewB, m_fSkewC, m_fScaleY, 0.0f, 0.0f}; }
 
     // ==== Fields (the transform terms keep their record order) ====
-    int IsLinear() const { return m_bLinear; }
+    bool IsLinear() const { return m_bLinear != 0; }
 
     std::vector<std::unique_ptr<CGradientBand>> m_GradientBands;
     int m_nValid = 1;

@@ -54,7 +54,7 @@ void ShapeByFrame::CopyTo(ShapeByFrame* target) const {
     target->m_nEffectFrame = m_nEffectFrame;
 }
 
-int ShapeByFrame::IsSelected() const {
+bool ShapeByFrame::IsSelected() const {
     return (m_bSelected || (m_pShapeParent && m_pShapeParent->m_bSelectedAll)) ? 1 : 0;
 }
 
@@ -75,9 +75,9 @@ void ShapeByFrame::SetEnabled(int flag) {
     if (m_pShapeParent) m_pShapeParent->m_bEnabled = flag ? 1 : 0;
 }
 
-int ShapeByFrame::IsEditable() const { return (IsEnabled() && !IsLocked() && !IsMaskShown()) ? 1 : 0; }
+bool ShapeByFrame::IsEditable() const { return IsEnabled() && !IsLocked() && !IsMaskShown(); }
 
-int ShapeByFrame::CanEdit() const {
+bool ShapeByFrame::CanEdit() const {
     if (!m_pShapeParent) return 0;
     return (m_pShapeParent->m_bEnabled && !m_pShapeParent->m_bLocked && !IsMaskShown()) ? 1 : 0;
 }

@@ -15,7 +15,10 @@
 #include "geom/geom_types.h"
 #include "model/shape/bounds_mapping.h"
 #include "model/shape/kind.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_fwd.h"
+#include "model/shape/shape_members.h"
+#include "model/shape/shape_symbol.h"
 #include "model/shape/unset.h"
 #include "model/shape/vertex_outline.h"
 
@@ -76,8 +79,8 @@ public:
     void SetGroupParent(CShapeParent* g) { m_pGroupParent = g; }
     // Rebinds the state (use counts moved from the old to the new parent).
     CShapeParent* SetShapeParent(CShapeParent* parent);
-    int HasParent(const CShapeParent* parent) const { return m_pShapeParent == parent ? 1 : 0; }
-    int IsNotOfParent(const CShapeParent* parent) const { return m_pShapeParent != parent ? 1 : 0; }
+    bool HasParent(const CShapeParent* parent) const { return m_pShapeParent == parent; }
+    bool IsNotOfParent(const CShapeParent* parent) const { return m_pShapeParent != parent; }
     virtual ShapeByFrame* FindOfParent(const CShapeParent* parent) { return m_pShapeParent == parent ? this : nullptr; }
     int GetLevel() const;
 
@@ -86,10 +89,9 @@ public:
     // that cannot be copied.
     virtual std::unique_ptr<ShapeByFrame> Clone() const { return nullptr; }
     virtual void CopyTo(ShapeByFrame* target) const;
-    virtual void CopyBonesFrom(const ShapeByFrame* /*other*/) {}
 
     // ---- fill and outline ----
-    int IsFilled() const { return m_bFilled; }
+    bool IsFilled() const { return m_bFilled != 0; }
     void MarkFilled() { m_bFilled = 1; }
     void MarkUnfilled() { m_bFilled = 0; }
     ColorRef GetBodyColor() const { return m_BodyColor; }
@@ -113,19 +115,15 @@ public:
     virtual void SetGradient(std::unique_ptr<CGradient> g);
 
     // ---- validity ----
-    int IsValid() const { return m_nValid == 1; }
+    bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
     // ==== Tweens and skeleton ====
 
     // ---- skeleton ----
-    virtual CSkeleton* GetSkeleton() const { return nullptr; }
-    virtual void SetSkeleton(CSkeleton* /*skeleton*/) {}
-    virtual int HasSkeleton() const { return GetSkeleton() ? 1 : 0; }
-    // Makes a skeleton through the registry's bones support; 0 without one or
-    // for a kind that holds none.
-    virtual int CreateSkeleton(const KindRegistry& /*kinds*/) { return 0; }
-    virtual int DeleteSkeleton() { return 0; }
+    // The skeleton and the bones work of a kind that holds one; null for the others.
+    virtual ShapeBones* Bones() { return nullptr; }
+    virtual const ShapeBones* Bones() const { return nullptr; }
 
     // ---- tweens ----
     virtual void CountNeededTweens(int* count, int = 0) const;
@@ -140,7 +138,7 @@ public:
     bool PlaysOwnMovie() const;
 
     // ---- selection ----
-    int IsSelected() const;
+    bool IsSelected() const;
     virtual void Select() { m_bSelected = 1; }
     virtual void Deselect();
     virtual void SelectInAllFrames();
@@ -148,13 +146,13 @@ public:
     // that enclose this state (its group parent, that state's group parent, ...).
     void ClearGroupSelection(CKeyFrame* keyFrame);
     void SetSelected(int flag) { m_bSelected = flag ? 1 : 0; }
-    int IsEditable() const;
+    bool IsEditable() const;
     int IsLocked() const;
     int IsEnabled() const;
     int IsMaskShown() const;
     void SetEnabled(int flag);
-    int CanEdit() const;
-    virtual int IsSelectedAndEditable() const { return IsSelected() && IsEditable() ? 1 : 0; }
+    bool CanEdit() const;
+    virtual bool IsSelectedAndEditable() const { return IsSelected() && IsEditable(); }
     virtual ShapeByFrame* GetSelectedEditable() { return IsSelectedAndEditable() ? this : nullptr; }
     virtual void MarkParentIfSelected();
     virtual void SelectIfParentMarked();
@@ -170,37 +168,21 @@ public:
     // The Points/Select/Move commands edit the points of marked shapes; set when `all` is set or
     // the shape is selected and editable, cleared otherwise.
     virtual void MarkForPointEditing(int all) { m_bPointEditMark = (all || IsSelectedAndEditable()) ? 1 : 0; }
-    int IsMarkedForPointEditing() const { return m_bPointEditMark; }
-    virtual void MarkParentsOfSelectedBoneVertices() {}
-    virtual void SelectBoneVerticesOfMarkedParents() {}
+    bool IsMarkedForPointEditing() const { return m_bPointEditMark != 0; }
     virtual int GetSelectedValue() const { return 0; }
 
-    // ---- symbol, group and bones hooks (defaults: not such a shape) ----
-    virtual void FlagSymbolChange(int* /*flag*/) {}
-    virtual void NoteSymbolChange(const std::string& /*action*/) {}
-    virtual CShapeParent* ResetSymbolChangeMark() { return nullptr; }
-    virtual int ReplaceMember(ShapeByFrame* /*state*/) { return 0; }
-    virtual void RemoveInstancesOfMovie(CFunMovie* /*movie*/) {}
-    virtual ShapeByFrame* FindInGroup(CShapeParent* /*parent*/, ShapeByFrame* /*newShape*/) { return nullptr; }
-    virtual int IsStateOfMovie(const CFunMovie* /*movie*/) const { return 0; }
-    virtual void MarkSymbolDefinitionEdited() {}
-    virtual void UpdateBones() {}
-    virtual void RemoveIfBoneless(CKeyFrame* /*keyFrame*/) {}
-    virtual int BonesShapeRemoved(ShapeByFrame* /*shape*/) { return 0; }
-    virtual int BonesForward(void* /*object*/) { return 0; }
-    virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
-    virtual int BonesUpdateA() { return 0; }
-    virtual int BonesUpdateB() { return 0; }
-    virtual int PaintBonesToGrid(app::ByteGrid* /*grid*/, PointI /*origin*/) { return 0; }
-    virtual int BreakIntoCharacters(CKeyFrame* /*keyFrame*/) { return 0; }
-    virtual int ConvertToPointShapes(CKeyFrame* /*keyFrame*/) { return 0; }
+    // ---- members and symbols ----
+    // The member states of a container kind; null for the others.
+    virtual ShapeMembers* Members() { return nullptr; }
+    virtual const ShapeMembers* Members() const { return nullptr; }
+    // The symbol a symbol instance stands for; null for the others.
+    virtual ShapeSymbol* Symbol() { return nullptr; }
+    virtual const ShapeSymbol* Symbol() const { return nullptr; }
     virtual void UpgradeOldState() {}
     virtual void BeforeCommand() {}
     // A selected state whose shape may become a button: flags a shadow or any
     // effect, then removes them all and the parent's actions.
     virtual void PrepareForButton(int* flag);
-    virtual void CopyThroughBuffer(CSpriteGlyph* /*glyph*/, int /*flag*/) {}
-    virtual void UpdateForParent(CShapeParent* /*parent*/) {}
     virtual void SetBtFlag(int flag);
 
     // ---- levels and ordering ----
@@ -211,11 +193,6 @@ public:
     virtual void PlaceParentInLevelOrder(CFunMovie* movie, CShapeParent* previous,
                                          void (*place)(CFunMovie*, CShapeParent*, CShapeParent*)) {
         if (place && m_pShapeParent) place(movie, m_pShapeParent, previous);
-    }
-    // A group state takes a member whose group parent is given (moving from
-    // `member`, answering true); other states answer false.
-    virtual bool TakeGroupMember(CShapeParent* /*groupParent*/, std::unique_ptr<ShapeByFrame>& /*member*/) {
-        return false;
     }
     // The shared objects the state uses, for buffer documents: appended to the
     // lists (no duplicates removed).
@@ -240,15 +217,13 @@ public:
     void RecolourIfFound(CFunDoc* doc, int entry, ColorRef colour, std::uint32_t trans);
 
     // ---- default state queries (overridden by the kinds that have them) ----
-    int IsSelectable() const { return IsEditable(); }
+    bool IsSelectable() const { return IsEditable(); }
     // Morphing hint "Motion is not pure rotation" given to the selected
     // states of a key frame; kinds with the hint store it in their parent.
     virtual void SetParentNuFlag(int /*flag*/) {}
     int IsShown() const { return IsEnabled(); }
     void SetShown(int flag) { SetEnabled(flag); }
-    int IsMasked() const { return m_pMaskPartner ? 1 : 0; }
-    virtual int GetMemberCount() const { return 0; }
-    virtual ShapeByFrame* GetMember(int /*i*/) const { return nullptr; }
+    bool IsMasked() const { return m_pMaskPartner != nullptr; }
     ShapeByFrame* SetFillOn() {
         m_bFilled = 1;
         return this;
@@ -280,10 +255,10 @@ public:
 
     // ---- selection marks ----
     // Selected and editable: a state the selection commands act on.
-    int IsCandidate() const { return IsSelected() && IsEditable() ? 1 : 0; }
-    int IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p ? 1 : 0; }
+    bool IsCandidate() const { return IsSelected() && IsEditable(); }
+    bool IsOwnParent(const CShapeParent* p) const { return m_pShapeParent == p; }
     ShapeByFrame* ReturnIfParent(const CShapeParent* p) { return m_pShapeParent == p ? this : nullptr; }
-    int IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p ? 1 : 0; }
+    bool IsOtherParent(const CShapeParent* p) const { return m_pShapeParent != p; }
     virtual int DeselectAll(int keep);
     void DeselectEdited() { Deselect(); }
 
@@ -299,10 +274,6 @@ public:
     void ToggleButtonKind(const EditSettings& ed);
     int RemoveAllEffects(int* flag);
     ShapeByFrame* FindStateOfParent(const CShapeParent*) { return nullptr; }
-    // Conversions between a shape and a symbol instance; kinds that do not
-    // convert answer null and nothing is selected.
-    virtual ShapeByFrame* ConvertToSymbol(int /*ask*/, int /*answer*/) { return nullptr; }
-    virtual ShapeByFrame* ConvertToShape() { return nullptr; }
     void ApplyParentOption(int force, int a, int b, int c, int dx, int dy);
     virtual void ApplyThreeValueSettings(int /*a*/, int /*b*/, int /*c*/) {}
 
@@ -317,17 +288,12 @@ public:
     void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;
     void DumpPointParentState(std::string& out, int index, const CVertexParent* vp) const;
 
-    // ==== SVG ====
-
-    // ---- SVG ----
-    virtual int WriteSvg(std::string& /*out*/) const { return 1; }
-    virtual int HasSvgOutput() const { return 0; }
-
     // ---- view ----
-    virtual void Prepare(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
-    virtual void PaintToGrid(app::ByteGrid* /*grid*/, PointI /*origin*/) {}
+    // Before the key frame is drawn, and the links to other states made again
+    // (reset first for every state, then relinked) before its tweens are built.
+    virtual void Prepare(MovieContext& /*doc*/, CKeyFrame& /*keyFrame*/) {}
     virtual void RelinkReset() {}
-    virtual void Relink(CFunDoc* /*doc*/, CKeyFrame* /*keyFrame*/) {}
+    virtual void Relink(MovieContext& /*doc*/, CKeyFrame& /*keyFrame*/) {}
 
     // ==== SWF placement (read by export/swf/state_placement) ====
 
@@ -364,12 +330,11 @@ public:
     virtual int RememberPosition();
     virtual void SetPivot(PointF p);
     virtual int ContainsPoint(float x, float y) const;
-    virtual int IsClosedShape() const { return 1; }
+    virtual bool IsClosedShape() const { return true; }
 
     // Drag steps, computed from the copy saved when the drag began. doc is
     // the document whose current movie holds keyFrame (null: none, no lock).
     virtual void MoveFrom(CKeyFrame* keyFrame, const ShapeByFrame* prev, float dx, float dy, MovieContext* doc);
-    virtual void MoveBonesFrom(const ShapeByFrame* /*prev*/, float /*dx*/, float /*dy*/) {}
     virtual void ScaleFrom(const ShapeByFrame* /*prev*/, float, float, float, float, float, float, float, float) {}
     virtual void RotateFrom(const ShapeByFrame* /*prev*/, float /*left*/, float /*right*/, float /*top*/,
                             float /*bottom*/, float /*sine*/, float /*cosine*/, float /*pivotFx*/, float /*pivotFy*/) {}

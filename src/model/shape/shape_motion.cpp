@@ -47,7 +47,7 @@ void CShapeParent::FindKeyFrameRange(const CFunMovie& movie, int& first, int& la
     }
 }
 
-int CShapeParent::IsUnused(const CFunMovie& movie) const {
+bool CShapeParent::IsUnused(const CFunMovie& movie) const {
     for (const auto& kf : movie.m_KeyFrames)
         if (StateIn(kf.get(), this)) return 0;
     for (const auto& kf : movie.m_AltFrames)
@@ -93,7 +93,7 @@ void CShapeParent::ApplyMotionPath(CFunMovie& movie, int limitKeyFrame) {
     }
 }
 
-int CShapeParent::IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc) {
+bool CShapeParent::IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc) {
     if (!m_pMotionPath || !keyFrame || !StateIn(keyFrame, this)) return 0;
     const int index = movie.FindKeyFrameIndex(keyFrame);
     int first = -1, last = -1;

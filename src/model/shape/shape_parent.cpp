@@ -66,7 +66,7 @@ void CShapeParent::GetBlendModeName(std::string& out, int mode) const {
     out = (mode >= 1 && mode <= 14) ? kNames[mode - 1] : "";
 }
 
-int CShapeParent::IsInEnclosingChain(const CShapeParent* parent) const {
+bool CShapeParent::IsInEnclosingChain(const CShapeParent* parent) const {
     // The chain is short; the bound guards against a cycle made by a bad edit.
     const CShapeParent* p = m_pEnclosingGroup;
     for (int guard = 0; p && guard < 100000; ++guard, p = p->m_pEnclosingGroup) {
@@ -153,27 +153,27 @@ CShapeParent::EffectOwnedList CShapeParent::TakeEffects(EffectList list) {
 }
 
 namespace {
-int AnyOf(const std::vector<std::unique_ptr<CEffect>>& l, int (CEffect::*test)() const) {
+bool AnyOf(const std::vector<std::unique_ptr<CEffect>>& l, bool (CEffect::*test)() const) {
     for (const auto& e : l)
-        if (e && (e.get()->*test)()) return 1;
-    return 0;
+        if (e && (e.get()->*test)()) return true;
+    return false;
 }
 }  // namespace
 
-int CShapeParent::HasTransition() const {
+bool CShapeParent::HasTransition() const {
     return AnyOf(Effects(EffectList::Transitions), &CEffect::IsSimpleTransition);
 }
-int CShapeParent::HasSpinRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsSpinRotate); }
-int CShapeParent::HasRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsRotate); }
-int CShapeParent::HasMotionScript() const { return AnyOf(Effects(EffectList::MotionScripts), &CEffect::IsTextEffect); }
-int CShapeParent::HasMotionScriptOfKind(int generation) const {
+bool CShapeParent::HasSpinRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsSpinRotate); }
+bool CShapeParent::HasRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsRotate); }
+bool CShapeParent::HasMotionScript() const { return AnyOf(Effects(EffectList::MotionScripts), &CEffect::IsTextEffect); }
+bool CShapeParent::HasMotionScriptOfKind(int generation) const {
     for (const auto& e : Effects(EffectList::MotionScripts)) {
         if (!e || !e->IsTextEffect()) continue;
         if (generation == -1 || e->GetEngineGeneration() == generation) return 1;
     }
     return 0;
 }
-int CShapeParent::Has3dEffect() const { return AnyOf(Effects(EffectList::ThreeD), &CEffect::Is3dEffect); }
-int CShapeParent::HasFilter() const { return AnyOf(Effects(EffectList::Filters), &CEffect::IsFilter); }
+bool CShapeParent::Has3dEffect() const { return AnyOf(Effects(EffectList::ThreeD), &CEffect::Is3dEffect); }
+bool CShapeParent::HasFilter() const { return AnyOf(Effects(EffectList::Filters), &CEffect::IsFilter); }
 
 }  // namespace glim

@@ -54,11 +54,11 @@ public:
     void Release() { --m_nUseCount; }
 
     // ---- plain attributes ----
-    int IsClosed() const { return m_bClosed; }
+    bool IsClosed() const { return m_bClosed != 0; }
     void SetClosed(int closed) { m_bClosed = closed ? 1 : 0; }
     int GetLevel() const { return m_nLevel; }
     void SetLevel(int level) { m_nLevel = level; }
-    int IsMask() const { return m_bIsMask; }
+    bool IsMask() const { return m_bIsMask != 0; }
     void SetMask(int flag) { m_bIsMask = flag ? 1 : 0; }
     virtual void SetIsMask(int flag) { m_bIsMask = flag ? 1 : 0; }
     int GetMaskDepth() const { return m_nMaskDepth; }
@@ -74,7 +74,7 @@ public:
     void SetButtonMark(int flag) { m_bButton = flag ? 1 : 0; }
 
     // Drop shadow ("$sw$", "$wx$", "$wy$", "$wc$", "$wt$").
-    int HasShadow() const { return m_bShadow; }
+    bool HasShadow() const { return m_bShadow != 0; }
     void SetShadow(bool on);
     PointI ShadowOffset() const { return m_ShadowOffset; }
     ColorRef GetShadowColor() const { return m_ShadowColor; }
@@ -95,7 +95,7 @@ public:
     void GetBlendModeName(std::string& out, int mode = -1) const;
 
     // 1 when `parent` is reached by following the enclosing-group links.
-    int IsInEnclosingChain(const CShapeParent* parent) const;
+    bool IsInEnclosingChain(const CShapeParent* parent) const;
 
     virtual void GetPropertyText(std::string& out) const;
 
@@ -109,20 +109,20 @@ public:
     void SetLinkedValue(int v) { m_nLinkedValue = v; }
 
     // Validity (1 while live); a writer refuses other values.
-    int IsValid() const { return m_nValid == 1; }
+    bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
     // ==== Effect queries ====
 
     // ---- effect queries ----
     // Effect-kind queries, answered by the effects of the lists.
-    int HasTransition() const;
-    int HasSpinRotate() const;
-    int HasRotate() const;
-    int HasMotionScript() const;
-    int HasMotionScriptOfKind(int generation) const;
-    int Has3dEffect() const;
-    int HasFilter() const;
+    bool HasTransition() const;
+    bool HasSpinRotate() const;
+    bool HasRotate() const;
+    bool HasMotionScript() const;
+    bool HasMotionScriptOfKind(int generation) const;
+    bool Has3dEffect() const;
+    bool HasFilter() const;
 
     // ==== Work on the movie that holds the shape ====
 
@@ -135,11 +135,11 @@ public:
     // first and last key frame of the movie: the position there is the
     // path's. The first such answer per document (doc's notice flag) shows
     // "Position of the object is set by the motion path.".
-    int IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
+    bool IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
     // 1 when no key frame and no alternate frame of the movie holds a state
     // of the shape.
-    int IsUnused(const CFunMovie& movie) const;
-    int IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
+    bool IsUnused(const CFunMovie& movie) const;
+    bool IsUnusedInMovie(const CFunMovie& movie) const { return IsUnused(movie); }
 
     // ==== Motion path, effect lists, kind values, vertex parents ====
 

@@ -23,7 +23,7 @@ public:
     // 1 when every value of the curve lies within 0..1.
     int GetTimingFlag() const;
     // 1 when the progress bends away from a straight line: every kind but linear.
-    int IsCurved() const { return m_nKind != 0 ? 1 : 0; }
+    bool IsCurved() const { return m_nKind != 0; }
     // The curve's value at t.
     double Ease(float t) const;
     // Lower-cased display name ("quadratic ease in").

@@ -71,10 +71,10 @@ int PrepareFrameTweens(CFunMovie& movie, MovieContext& doc, int f) {
     const int index = movie.FindNthKeyFrameIndex(f);
     CKeyFrame* kf = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
     if (!kf) return 0;
-    kf->RelinkShapes(doc.GetDocument(), 1, 0);
+    kf->RelinkShapes(doc, 1, 0);
     const int needed = CountNeeds(*kf);
     movie.ResetTweens(needed);
-    kf->RelinkShapes(doc.GetDocument(), 1, 0);
+    kf->RelinkShapes(doc, 1, 0);
     ResetTweenCounters(movie);
 
     TweenBuildArgs args;
@@ -93,7 +93,7 @@ void BuildKeyFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int in
     if (i < 0 || i > movie.GetKeyFrameCount() - 1) return;
     CKeyFrame* kf = movie.GetKeyFrame(i);
     if (!kf) return;
-    kf->RelinkShapes(doc.GetDocument(), 1, 0);
+    kf->RelinkShapes(doc, 1, 0);
     TweenBuildArgs args;
     args.doc = doc.GetDocument();
     args.context = &doc;
@@ -107,15 +107,15 @@ int PrepareAltFrameTweens(CFunMovie& movie, MovieContext& doc, int offset, int a
     movie.m_nKeyFrameTweens = 0;
     CKeyFrame* alt = movie.GetAltFrame(altIndex);
     if (!alt) return 0;
-    alt->RelinkShapes(doc.GetDocument(), 0, 0);
+    alt->RelinkShapes(doc, 0, 0);
     int count = alt->GetTweenCountFor(doc);
     if (altIndex > 0 && altIndex + 1 == movie.GetAltFrameCount()) count = 0;
     int needed = CountNeeds(*alt);
-    alt->RelinkShapes(doc.GetDocument(), 0, 0);
+    alt->RelinkShapes(doc, 0, 0);
     const int k = offset + altIndex;
     if (k >= 0 && k < movie.GetKeyFrameCount()) {
         if (CKeyFrame* kf = movie.GetKeyFrame(k)) {
-            kf->RelinkShapes(doc.GetDocument(), 1, 0);
+            kf->RelinkShapes(doc, 1, 0);
             needed += CountNeeds(*kf);
         }
     }

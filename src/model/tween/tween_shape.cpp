@@ -429,36 +429,36 @@ float CTweenShape::GetGroupSkew1At(int step) const {
     return m_pRotatingGroup ? SkewFactor(m_pRotatingGroup, step, true) : kUnsetFloat;
 }
 
-int CTweenShape::HasRotateEffect() const {
+bool CTweenShape::HasRotateEffect() const {
     int found = 0;
     ForEachEffect(m_pShapeParent, 1, [&](CEffect& e) { found |= e.IsRotate() ? 1 : 0; });
     return found;
 }
 
-int CTweenShape::HasColourChange() const {
+bool CTweenShape::HasColourChange() const {
     return (m_BodyColorStart == m_BodyColorEnd && GetBodyAlphaStart() == GetBodyAlphaEnd()) ? 0 : 1;
 }
 
-int CTweenShape::HasAnimatedFilter() const {
+bool CTweenShape::HasAnimatedFilter() const {
     if (!m_pShapeParent) return 0;
     for (int i = 0; i < m_pShapeParent->EffectCount(EffectList::Filters); ++i)
         if (CEffect* f = m_pShapeParent->EffectAt(EffectList::Filters, i); f && f->HasKeyedVariation()) return 1;
     return 0;
 }
 
-int CTweenShape::HasMotionScriptEffect() const { return m_pShapeParent ? m_pShapeParent->HasMotionScript() : 0; }
+bool CTweenShape::HasMotionScriptEffect() const { return m_pShapeParent ? m_pShapeParent->HasMotionScript() : 0; }
 
-int CTweenShape::Has3dEffect() const { return m_pShapeParent ? m_pShapeParent->Has3dEffect() : 0; }
+bool CTweenShape::Has3dEffect() const { return m_pShapeParent ? m_pShapeParent->Has3dEffect() : 0; }
 
-int CTweenShape::HasFilterEffect() const { return m_pShapeParent ? m_pShapeParent->HasFilter() : 0; }
+bool CTweenShape::HasFilterEffect() const { return m_pShapeParent ? m_pShapeParent->HasFilter() : 0; }
 
-int CTweenShape::IsMaskShapeTween() const {
+bool CTweenShape::IsMaskShapeTween() const {
     const ShapeByFrame* ref = GetReferenceState();
     const CShapeParent* parent = ref ? ref->GetShapeParent() : nullptr;
     return parent && parent->IsMask() && !IsMaskTween() ? 1 : 0;
 }
 
-int CTweenShape::IsMaskedShapeTween() const {
+bool CTweenShape::IsMaskedShapeTween() const {
     const ShapeByFrame* ref = GetReferenceState();
     return ref && ref->m_pMaskPartner ? 1 : 0;
 }

@@ -60,29 +60,29 @@ public:
     CTweenShape& operator=(const CTweenShape&) = delete;
 
     // ---- kind queries ------------------------------------------------------
-    virtual int IsGroupButtonTween() const { return 0; }
+    virtual bool IsGroupButtonTween() const { return false; }
     virtual int GetWindingFlag() const { return 0; }
-    virtual int IsPolar() const { return 0; }
-    virtual int IsRotatingSymbol() const { return 0; }
-    virtual int IsCubicTween() const { return 0; }
-    virtual int IsMaskTween() const { return 0; }
-    virtual int IsSymbolTween() const { return 0; }
-    virtual int IsTextTween() const { return 0; }
-    virtual int IsTextFieldTween() const { return 0; }
-    virtual int IsNonTextTween() const { return 0; }
-    virtual int IsSwfTween() const { return 0; }
-    virtual int IsFlvSpriteTween() const { return 0; }
-    virtual int IsButtonTween() const { return 0; }
-    virtual int IsFlvTween() const { return 0; }
-    virtual int IsComponentTween() const { return 0; }
-    virtual int IsSpriteTween() const { return 0; }
-    int IsMaskShapeTween() const;
-    int IsMaskedShapeTween() const;
+    virtual bool IsPolar() const { return false; }
+    virtual bool IsRotatingSymbol() const { return false; }
+    virtual bool IsCubicTween() const { return false; }
+    virtual bool IsMaskTween() const { return false; }
+    virtual bool IsSymbolTween() const { return false; }
+    virtual bool IsTextTween() const { return false; }
+    virtual bool IsTextFieldTween() const { return false; }
+    virtual bool IsNonTextTween() const { return false; }
+    virtual bool IsSwfTween() const { return false; }
+    virtual bool IsFlvSpriteTween() const { return false; }
+    virtual bool IsButtonTween() const { return false; }
+    virtual bool IsFlvTween() const { return false; }
+    virtual bool IsComponentTween() const { return false; }
+    virtual bool IsSpriteTween() const { return false; }
+    bool IsMaskShapeTween() const;
+    bool IsMaskedShapeTween() const;
     int Moves() const { return m_fDx != 0.0f || m_fDy != 0.0f; }
-    virtual int HasMatrixChange() const { return 0; }
+    virtual bool HasMatrixChange() const { return false; }
     virtual int ChangesOverSteps() const { return 1; }
     virtual int GetVertexRestart(int /*i*/) const { return 0; }
-    virtual int IsVertexCurved(int /*i*/) const { return 0; }
+    virtual bool IsVertexCurved(int /*i*/) const { return false; }
     virtual int GetEdgeCount() const { return 0; }
     virtual int GetStepGradientCount() const { return 0; }
     virtual int GetVertexCount() const { return 0; }
@@ -165,13 +165,13 @@ public:
     float GetGroupSkew0At(int step) const;
     float GetGroupSkew1At(int step) const;
 
-    int HasRotateEffect() const;
-    int HasRotatingGroup() const { return m_pRotatingGroup != nullptr; }
-    int HasColourChange() const;
-    int HasAnimatedFilter() const;
-    int HasMotionScriptEffect() const;
-    int Has3dEffect() const;
-    int HasFilterEffect() const;
+    bool HasRotateEffect() const;
+    bool HasRotatingGroup() const { return m_pRotatingGroup != nullptr; }
+    bool HasColourChange() const;
+    bool HasAnimatedFilter() const;
+    bool HasMotionScriptEffect() const;
+    bool Has3dEffect() const;
+    bool HasFilterEffect() const;
 
     // ---- subclass geometry -----------------------------------------------------
     // The bounds of a step at the given scale; the base leaves the rectangle empty.

@@ -77,6 +77,11 @@ void DrawMarks(const KindRegistry& kinds, const ShapeByFrame& state, const MarkA
     if (entry && entry->drawMarks) entry->drawMarks(state, a);
 }
 
+void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::ByteGrid& grid, PointI origin) {
+    const KindEntry* entry = kinds.Find(state);
+    if (entry && entry->paintGrid) entry->paintGrid(state, grid, origin);
+}
+
 void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
     ShapeByFrame* mask = state.m_pMaskPartner;
     if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() && !m_DrawnMasks.count(mask)) {

@@ -119,6 +119,9 @@ struct MarkArgs {
 // Draws a state's point marks by the drawing its kind registers; a kind that
 // registers none draws no marks.
 void DrawMarks(const KindRegistry& kinds, const ShapeByFrame& state, const MarkArgs& args);
+// Paints a state's cells into the view's line-clearance grid by what its kind
+// registers; a kind that registers nothing paints nothing.
+void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::ByteGrid& grid, PointI origin);
 
 // Draws the states of one frame: each mask that shows itself is drawn once,
 // into the mask grid, before the first state it masks.

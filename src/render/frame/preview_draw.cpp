@@ -91,14 +91,16 @@ void DrawStoryboardStage(RasterCanvas& c, const RectI& st, int gx) {
     c.FillRect({st.left + 2, st.bottom, st.right + 2, st.bottom + gx}, grey);
 }
 
-void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, PointI viewOrigin) {
+void FillViewGrid(const KindRegistry& kinds, CKeyFrame& frame, app::ByteGrid& grid, int width, int height,
+                  PointI viewOrigin) {
     if (width <= 0 || height <= 0) return;
     grid.EnsureSize(width, height);
     grid.Clear();
     for (int i = 0; i < frame.GetShapeCount(); ++i)
-        if (ShapeByFrame* s = frame.GetShape(i)) s->PaintToGrid(&grid, viewOrigin);
+        if (ShapeByFrame* s = frame.GetShape(i)) PaintToGrid(kinds, *s, grid, viewOrigin);
     for (int i = 0; i < frame.GetShapeCount(); ++i)
-        if (ShapeByFrame* s = frame.GetShape(i)) s->PaintBonesToGrid(&grid, viewOrigin);
+        if (ShapeByFrame* s = frame.GetShape(i))
+            if (ShapeBones* bones = s->Bones()) bones->PaintBonesToGrid(grid, viewOrigin);
 }
 
 }  // namespace glim::draw

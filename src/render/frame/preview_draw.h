@@ -56,7 +56,8 @@ void DrawKeyFramePreview(CKeyFrame& frame, const PreviewPlacement& at, const Pre
 // sized to w x h (reallocated only when the size differs) and cleared, then
 // every shape of the key frame paints its cells, then every shape its bones,
 // from the view origin, in list order.
-void FillViewGrid(CKeyFrame& frame, app::ByteGrid& grid, int width, int height, PointI viewOrigin);
+void FillViewGrid(const KindRegistry& kinds, CKeyFrame& frame, app::ByteGrid& grid, int width, int height,
+                  PointI viewOrigin);
 
 // The stage frame and its light grey shadow bars of a storyboard cell.
 void DrawStoryboardStage(RasterCanvas& canvas, const RectI& stage, int gx);

@@ -18,9 +18,9 @@ public:
     virtual int GetHeight() const = 0;
     // COLORREF at (u, v), both clamped into the bitmap; 0xFFFFFF without pixels.
     virtual ColorRef GetPixelClamped(int u, int v) const = 0;
-    virtual int HasAlpha() const { return 0; }
+    virtual bool HasAlpha() const { return false; }
     virtual int AlphaAt(int, int) const { return 255; }  // 255 opaque
-    virtual int HasColorKey() const { return 0; }
+    virtual bool HasColorKey() const { return false; }
     virtual ColorRef GetColorKey() const { return 0; }
     // Direct access for fast fills: width x height COLORREFs, or null.
     virtual const ColorRef* PixelData() const { return nullptr; }
@@ -34,9 +34,9 @@ public:
     int GetWidth() const override { return m_nWidth; }
     int GetHeight() const override { return m_nHeight; }
     ColorRef GetPixelClamped(int u, int v) const override;
-    int HasAlpha() const override { return m_Alpha.empty() ? 0 : 1; }
+    bool HasAlpha() const override { return !m_Alpha.empty(); }
     int AlphaAt(int u, int v) const override;
-    int HasColorKey() const override { return m_bKeyed ? 1 : 0; }
+    bool HasColorKey() const override { return m_bKeyed; }
     ColorRef GetColorKey() const override { return m_Key; }
     const ColorRef* PixelData() const override {
         return m_nWidth > 0 && m_nHeight > 0 && m_Pixels.size() >= static_cast<size_t>(m_nWidth) * m_nHeight
@@ -63,7 +63,7 @@ public:
     BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
                      const BitmapTexture* bitmap, float zoom, int transparency, const AffineF& m1, const AffineF& m2,
                      float tx, float ty, float ou, float ov, float originX, float originY);
-    int IsBitmapFill() const override { return 1; }
+    bool IsBitmapFill() const override { return true; }
     int NeedsFlushRow() const override { return 0; }
     void Begin() override;
     void FillRun(int c0, int c1, int row) override;

@@ -14,7 +14,7 @@ public:
     GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,
                        const GradientRamp* gradient, const RectI& shapeBox, int tintGreen, int tintBlue, float zoom,
                        const AffineF& m1, const AffineF& m2, float originX, float originY);
-    int IsGradientFill() const override { return 1; }
+    bool IsGradientFill() const override { return true; }
     int NeedsFlushRow() const override { return 1; }
     void Begin() override;
     void FillRun(int c0, int c1, int row) override;

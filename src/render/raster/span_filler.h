@@ -35,8 +35,8 @@ public:
     SpanFiller& operator=(const SpanFiller&) = delete;
 
     virtual int DrawSpan(int y, int x1, int x2, int skipLeft, int skipRight);
-    virtual int IsBitmapFill() const { return 0; }
-    virtual int IsGradientFill() const { return 0; }
+    virtual bool IsBitmapFill() const { return false; }
+    virtual bool IsGradientFill() const { return false; }
     virtual int NeedsFlushRow() const { return 0; }
     virtual void Begin() {}
     // One sub-row of the scan.

@@ -214,7 +214,7 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames) {
 TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames) {
     // A motion script of the current engine.
     struct MotionScript : CEffect {
-        int IsTextEffect() const override { return 1; }
+        bool IsTextEffect() const override { return true; }
     };
     Movie m;
     auto* p = m.AddParent(0);

@@ -51,7 +51,7 @@ public:
     RectI Bounds(const BoundsMapping&) const override { return m_Bounds; }
     std::uint32_t GetBorderThickness() const override { return m_nThickness; }
     CGradient* GetGradient() const override { return m_pGradient.get(); }
-    int IsClosedShape() const override { return m_bClosed; }
+    bool IsClosedShape() const override { return m_bClosed; }
 
     void Line(float x, float y, bool restart = false) {
         m_Parents.push_back(std::make_unique<CVertexParent>(restart ? 1 : 0));

@@ -478,7 +478,7 @@ TEST(ShapeRecords, SkeletonsComeFromTheRegisteredBonesSupport) {
     TestDoc doc;
     NSidedShape* parent = AddShape(doc, "bones", 1);
     NSidedByFrame state(parent, 0, 1, 0, 1);
-    EXPECT_EQ(state.CreateSkeleton(doc.Kinds()), 0);
+    EXPECT_FALSE(state.CreateSkeleton(doc.Kinds()));
     SkeletonSupport bones;
     bones.make = [] { return std::unique_ptr<CSkeleton>(std::make_unique<TestSkeleton>()); };
     bones.write = [](const CSkeleton&, FunWriter& out, FunDocContext&) {
@@ -486,11 +486,15 @@ TEST(ShapeRecords, SkeletonsComeFromTheRegisteredBonesSupport) {
         return true;
     };
     doc.Kinds().SetSkeletonSupport(bones);
-    ASSERT_EQ(state.CreateSkeleton(doc.Kinds()), 1);
+    ASSERT_TRUE(state.CreateSkeleton(doc.Kinds()));
     NSidedByFrame copy;
     state.CopyTo(&copy);
     EXPECT_NE(copy.GetSkeleton(), nullptr);
     EXPECT_NE(copy.GetSkeleton(), state.GetSkeleton());
+    ASSERT_EQ(copy.Bones(), static_cast<ShapeBones*>(&copy));
+    EXPECT_TRUE(copy.Bones()->DeleteSkeleton());
+    EXPECT_FALSE(copy.Bones()->HasSkeleton());
+    EXPECT_TRUE(state.Bones()->HasSkeleton());
     FunWriter out(doc);
     ASSERT_TRUE(fun::WriteState(out, doc, state, true));
     EXPECT_NE(out.Text().find("$sk$"), std::string::npos);

@@ -280,8 +280,8 @@ TEST(RealShapes, MorphAfterAPlainShapeRemovesItFirst) {
 // other tween gets a shape of its own in each of its frames.
 TEST(RealShapes, OnlyCurvedTweensWithFillsThatBlendBecomeMorphs) {
     struct SpinEffect : CEffect {
-        int IsSpin() const override { return 1; }
-        int IsSpinRotate() const override { return 1; }
+        bool IsSpin() const override { return true; }
+        bool IsSpinRotate() const override { return true; }
     };
     auto gradient = [](bool linear) {
         auto g = std::make_unique<CGradient>();

@@ -472,6 +472,114 @@ TEST(MovieUtilities, SmallOperationsOfTheMovie) {
     EXPECT_FLOAT_EQ(f.movie.GetAltFrame(0)->GetShape(0)->Position().x, -294.5f);
 }
 
+// A group state holding one member state, and a symbol instance that records
+// what it hears: the key frame reaches both through their facets only.
+class TestGroupState : public TestShape, public ShapeMembers {
+public:
+    using TestShape::TestShape;
+    ShapeMembers* Members() override { return this; }
+    int GetMemberCount() const override { return member ? 1 : 0; }
+    ShapeByFrame* GetMember(int i) const override { return i == 0 ? member.get() : nullptr; }
+    bool ReplaceMember(std::unique_ptr<ShapeByFrame>& state) override {
+        if (!member || !state || state->GetShapeParent() != member->GetShapeParent()) return false;
+        member = std::move(state);
+        return true;
+    }
+    std::unique_ptr<ShapeByFrame> FindInGroup(CShapeParent* parent, std::unique_ptr<ShapeByFrame>& newShape) override {
+        if (!member || member->GetShapeParent() != parent) return nullptr;
+        std::unique_ptr<ShapeByFrame> old = std::move(member);
+        member = std::move(newShape);
+        return old;
+    }
+    bool TakeGroupMember(CShapeParent*, std::unique_ptr<ShapeByFrame>&) override { return false; }
+    void RemoveInstancesOfMovie(CFunMovie* movie) override {
+        if (member && member->GetShapeParent()->GetNestedMovie() == movie) member.reset();
+    }
+    std::unique_ptr<ShapeByFrame> member;
+};
+
+class TestSymbolState : public TestShape, public ShapeSymbol {
+public:
+    using TestShape::TestShape;
+    ShapeSymbol* Symbol() override { return this; }
+    const ShapeSymbol* Symbol() const override { return this; }
+    void FlagSymbolChange(bool& changed) override { changed = changed || changes; }
+    void NoteSymbolChange(const std::string& action) override { heard.push_back(action); }
+    CShapeParent* ResetSymbolChangeMark() override {
+        heard.push_back("reset");
+        return GetShapeParent();
+    }
+    void MarkSymbolDefinitionEdited() override {}
+    bool IsStateOfMovie(const CFunMovie*) const override { return false; }
+    void UpdateForParent(CShapeParent*) override {}
+    void CopyThroughBuffer(CSpriteGlyph*, int) override {}
+    bool changes = false;
+    std::vector<std::string> heard;
+};
+
+TEST(KeyFrameShapes, GroupsTakeAndHandBackTheirMembers) {
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    TestParent* group = f.AddParent("group", 0);
+    TestParent* inner = f.AddParent("inner", 1);
+    TestParent* other = f.AddParent("other", 2);
+    auto groupState = std::make_unique<TestGroupState>(group);
+    TestGroupState* g = groupState.get();
+    g->m_nTreeState = 1;
+    g->member = MakeShape(inner, 1.0f);
+    std::unique_ptr<ShapeByFrame> placed = std::move(groupState);
+    ASSERT_EQ(kf->AddShapeNoUndo(placed, &f.doc), 1);
+
+    // A state of a member's parent goes into the group, which owns it.
+    std::unique_ptr<ShapeByFrame> replacement = MakeShape(inner, 2.0f);
+    ShapeByFrame* raw = replacement.get();
+    EXPECT_EQ(kf->ReplaceShape(replacement), 1);
+    EXPECT_EQ(replacement, nullptr);
+    EXPECT_EQ(g->GetMember(0), raw);
+    EXPECT_EQ(kf->GetShapeCount(), 1);
+
+    // Replacing by parent hands the old member back to the caller.
+    std::unique_ptr<ShapeByFrame> old = kf->ReplaceShapeOfParent(inner, MakeShape(inner, 3.0f));
+    EXPECT_EQ(old.get(), raw);
+    ASSERT_NE(g->member, nullptr);
+    EXPECT_FLOAT_EQ(g->member->Position().x, 3.0f);
+
+    // A state of a parent the group does not hold is not taken by it; by
+    // parent, it is placed in the frame.
+    std::unique_ptr<ShapeByFrame> stray = MakeShape(other);
+    EXPECT_EQ(kf->ReplaceShape(stray), 0);
+    EXPECT_NE(stray, nullptr);
+    EXPECT_EQ(kf->ReplaceShapeOfParent(other, std::move(stray)), nullptr);
+    EXPECT_EQ(kf->GetShapeCount(), 2);
+
+    // Instances of a deleted nested movie leave the group too.
+    CFunMovie nested;
+    inner->nested = &nested;
+    kf->RemoveInstancesOfMovie(&nested);
+    EXPECT_EQ(g->GetMemberCount(), 0);
+    EXPECT_EQ(kf->GetShapeCount(), 2);
+}
+
+TEST(KeyFrameShapes, SymbolChangesAreNotedOnlyWhenASymbolChanged) {
+    MovieFixture f(1);
+    CKeyFrame* kf = f.Frame(0);
+    TestParent* p = f.AddParent("symbol", 0);
+    TestParent* plain = f.AddParent("plain", 1);
+    auto owned = std::make_unique<TestSymbolState>(p);
+    TestSymbolState* symbol = owned.get();
+    std::unique_ptr<ShapeByFrame> placed = std::move(owned);
+    ASSERT_EQ(kf->AddShapeNoUndo(placed, &f.doc), 1);
+    f.Place(0, plain);
+
+    kf->SumShapeValues("Move");
+    EXPECT_TRUE(symbol->heard.empty());
+    symbol->changes = true;
+    kf->SumShapeValues("Move");
+    EXPECT_EQ(symbol->heard, std::vector<std::string>{"Move"});
+    kf->SetDropShadow(1, 2, 2, 0, 0);
+    EXPECT_EQ(symbol->heard, (std::vector<std::string>{"Move", "reset"}));
+}
+
 }  // namespace
 }  // namespace glim::test
 

@@ -38,19 +38,13 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     struct Plain : ShapeByFrame {
     } plain;
     plain.SetShapeParent(&parent);
-    EXPECT_EQ(plain.HasSkeleton(), 0);
-    EXPECT_EQ(plain.GetSkeleton(), nullptr);
-    EXPECT_EQ(plain.CreateSkeleton(KindRegistry{}), 0);
-    EXPECT_EQ(plain.DeleteSkeleton(), 0);
+    EXPECT_EQ(plain.Bones(), nullptr);  // no skeleton, no bones work
     EXPECT_FALSE(plain.Is(KindTrait::Bones));
     EXPECT_EQ(plain.GetGradient(), nullptr);
     EXPECT_EQ(plain.IsClosedShape(), 1);
     EXPECT_EQ(VertexCountOf(plain), 0);
     EXPECT_EQ(plain.Outline(), nullptr);  // no point work
     EXPECT_TRUE(plain.InstanceTransform().IsIdentity());
-    std::string svg;
-    EXPECT_EQ(plain.WriteSvg(svg), 1);
-    EXPECT_TRUE(svg.empty());
     EXPECT_EQ(plain.IsShown(), 1);
     EXPECT_EQ(plain.IsSelectable(), 1);
     EXPECT_EQ(plain.Bounds(), (RectI{1, 1, 2, 2}));

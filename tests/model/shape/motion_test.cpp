@@ -230,12 +230,12 @@ public:
         actsAtStart = atStart >= 0 ? atStart : startKind;
         actsAtEnd = atEnd >= 0 ? atEnd : endKind;
     }
-    int IsFadeIn() const override { return kind == FadeIn; }
-    int IsFadeOut() const override { return kind == FadeOut; }
-    int IsExpand() const override { return kind == Expand; }
-    int IsShrink() const override { return kind == Shrink; }
-    int IsZoomIn() const override { return kind == ZoomIn; }
-    int IsSpin() const override { return kind == Spin; }
+    bool IsFadeIn() const override { return kind == FadeIn; }
+    bool IsFadeOut() const override { return kind == FadeOut; }
+    bool IsExpand() const override { return kind == Expand; }
+    bool IsShrink() const override { return kind == Shrink; }
+    bool IsZoomIn() const override { return kind == ZoomIn; }
+    bool IsSpin() const override { return kind == Spin; }
     int ActsAtStart() const override { return actsAtStart; }
     int ActsAtEnd() const override { return actsAtEnd; }
     int GetTransitionFrameCount() const override { return duration; }
@@ -277,7 +277,7 @@ TEST(EffectFrames, LongestStartAndEndEffects) {
     }
     // An effect that tells no span counts none.
     struct NoSpan : CEffect {
-        int IsFadeIn() const override { return 1; }
+        bool IsFadeIn() const override { return true; }
     };
     NSidedShape p("S", 1);
     p.AddEffect(EffectList::Transitions, std::make_unique<NoSpan>());

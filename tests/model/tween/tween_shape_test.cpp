@@ -43,8 +43,8 @@ struct Fixture {
 // A fade that makes everything fully transparent, and a spin that halves the x scale.
 class HalfSpin : public CEffect {
 public:
-    int IsSpinRotate() const override { return 1; }
-    int IsSpin() const override { return 1; }
+    bool IsSpinRotate() const override { return true; }
+    bool IsSpin() const override { return true; }
     int ScaleXFactor(int, int, int, int, float* v) override {
         *v *= 0.5f;
         return 1;
@@ -53,7 +53,7 @@ public:
 
 class ClearFade : public CEffect {
 public:
-    int IsSimpleTransition() const override { return 1; }
+    bool IsSimpleTransition() const override { return true; }
     void ApplyColorFade(int, int step, int, int, int* fill, int* line) override {
         if (step == 0) {
             *fill = 255;

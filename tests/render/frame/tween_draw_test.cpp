@@ -470,22 +470,29 @@ TEST(TweenDraw, AlternateFramePreview) {
     EXPECT_EQ(c.GetPixel(50, 15), Rgb(90, 90, 90));
 }
 
-// The view's shape grid: sized and cleared, then every shape's cells, then
-// every shape's bones.
+// The view's shape grid: sized and cleared, then every shape's cells (by
+// its kind's registered painting), then every shape's bones.
 TEST(TweenDraw, ViewGridPaintsShapesThenBones) {
     static std::vector<std::string> log;
+    static constexpr KindInfo kPainterKind{"PainterShape", "PainterByFrame", KindTrait::VertexShape};
     struct Painter : NSidedByFrame {
         std::string name;
         Painter(CShapeParent* p, std::string n) : NSidedByFrame(p, 0, 0, 0, 1), name(std::move(n)) {}
-        void PaintToGrid(app::ByteGrid* g, PointI o) override {
-            log.push_back("cells " + name + " " + std::to_string(g->GetWidth()) + "x" + std::to_string(g->GetHeight()) +
-                          " at " + std::to_string(o.x) + "," + std::to_string(o.y) + (g->At(1, 1) ? " dirty" : ""));
-        }
-        int PaintBonesToGrid(app::ByteGrid*, PointI) override {
+        KindId Kind() const override { return &kPainterKind; }
+        int PaintBonesToGrid(app::ByteGrid&, PointI) override {
             log.push_back("bones " + name);
             return 0;
         }
     };
+    KindRegistry kinds;
+    KindEntry painter;
+    painter.kind = &kPainterKind;
+    painter.paintGrid = [](const ShapeByFrame& s, app::ByteGrid& g, PointI o) {
+        log.push_back("cells " + static_cast<const Painter&>(s).name + " " + std::to_string(g.GetWidth()) + "x" +
+                      std::to_string(g.GetHeight()) + " at " + std::to_string(o.x) + "," + std::to_string(o.y) +
+                      (g.At(1, 1) ? " dirty" : ""));
+    };
+    ASSERT_TRUE(kinds.AddKind(std::move(painter)));
     NSidedShape pa("a"), pb("b");
     CKeyFrame kf;
     kf.CreateInitialState();
@@ -495,7 +502,7 @@ TEST(TweenDraw, ViewGridPaintsShapesThenBones) {
     app::ByteGrid grid;
     grid.EnsureSize(3, 3);
     grid.At(1, 1) = 7;
-    FillViewGrid(kf, grid, 8, 6, {3, 4});
+    FillViewGrid(kinds, kf, grid, 8, 6, {3, 4});
     EXPECT_EQ(log, (std::vector<std::string>{"cells a 8x6 at 3,4", "cells b 8x6 at 3,4", "bones a", "bones b"}));
 }
 

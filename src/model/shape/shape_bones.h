@@ -1,0 +1,58 @@
+#pragma once
+// ShapeBones: the skeleton a state may hold and the bones work passed on to
+// it. A state answers it through ShapeByFrame::Bones(); kinds that hold no
+// skeleton answer null, and callers then do nothing (or answer 0).
+
+#include <memory>
+
+#include "geom/geom_types.h"
+
+namespace glim {
+
+class CKeyFrame;
+class CSkeleton;
+class KindRegistry;
+class ShapeByFrame;
+
+namespace app {
+class ByteGrid;
+}
+
+class ShapeBones {
+public:
+    // ---- the skeleton ----
+    virtual CSkeleton* GetSkeleton() const = 0;
+    virtual void SetSkeleton(std::unique_ptr<CSkeleton> skeleton) = 0;
+    bool HasSkeleton() const { return GetSkeleton() != nullptr; }
+    // Makes a skeleton through the registry's bones support; false without one.
+    virtual bool CreateSkeleton(const KindRegistry& kinds) = 0;
+    virtual bool DeleteSkeleton() = 0;
+
+    // ---- bones work, passed on to the skeleton (defaults: nothing, 0) ----
+    // Copies the skeleton data of `other` into this state's skeleton.
+    virtual void CopyBonesFrom(const ShapeByFrame& /*other*/) {}
+    // Rebuilds the bone points from the previous state moved by (dx, dy).
+    virtual void MoveBonesFrom(const ShapeByFrame& /*prev*/, float /*dx*/, float /*dy*/) {}
+    // Keeping a bone-point selection across key frames (the vertex parents' marks).
+    virtual void MarkParentsOfSelectedBoneVertices() {}
+    virtual void SelectBoneVerticesOfMarkedParents() {}
+    virtual void UpdateBones() {}
+    // A bones shape without bones removes itself from the key frame.
+    virtual void RemoveIfBoneless(CKeyFrame& /*keyFrame*/) {}
+    virtual int BonesShapeRemoved(ShapeByFrame* /*shape*/) { return 0; }
+    virtual int BonesForward(void* /*object*/) { return 0; }
+    virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
+    virtual int BonesUpdateA() { return 0; }
+    virtual int BonesUpdateB() { return 0; }
+    // Marks the bones in the view's line-clearance grid.
+    virtual int PaintBonesToGrid(app::ByteGrid& /*grid*/, PointI /*origin*/) { return 0; }
+
+protected:
+    ShapeBones() = default;
+    ShapeBones(const ShapeBones&) = default;
+    ShapeBones& operator=(const ShapeBones&) = default;
+    // Not deleted through the facet: the state owns it.
+    ~ShapeBones() = default;
+};
+
+}  // namespace glim

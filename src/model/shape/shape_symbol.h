@@ -1,0 +1,42 @@
+#pragma once
+// ShapeSymbol: what a symbol instance answers about its symbol (the change
+// marks of the symbol's movie, the edited mark of its definition). A state
+// answers it through ShapeByFrame::Symbol(); other kinds answer null and the
+// callers do nothing.
+
+#include <string>
+
+namespace glim {
+
+class CFunMovie;
+class CShapeParent;
+class CSpriteGlyph;
+
+class ShapeSymbol {
+public:
+    // ---- change marks ----
+    // Clears the symbol's changed mark and sets `changed`.
+    virtual void FlagSymbolChange(bool& changed) = 0;
+    // Records the action in the symbol's movie.
+    virtual void NoteSymbolChange(const std::string& action) = 0;
+    // Clears the mark; answers the symbol's shape parent.
+    virtual CShapeParent* ResetSymbolChangeMark() = 0;
+    // Sets the edited mark of the symbol's definition when any of its points is selected.
+    virtual void MarkSymbolDefinitionEdited() = 0;
+
+    // ---- the symbol's movie ----
+    virtual bool IsStateOfMovie(const CFunMovie* movie) const = 0;
+    // The per-state update of the movie's shape update in all frames.
+    virtual void UpdateForParent(CShapeParent* parent) = 0;
+    // Writes the selected state to the buffer file and reads it into the movie of `glyph`.
+    virtual void CopyThroughBuffer(CSpriteGlyph* glyph, int flag) = 0;
+
+protected:
+    ShapeSymbol() = default;
+    ShapeSymbol(const ShapeSymbol&) = default;
+    ShapeSymbol& operator=(const ShapeSymbol&) = default;
+    // Not deleted through the facet: the state owns it.
+    ~ShapeSymbol() = default;
+};
+
+}  // namespace glim
