@@ -38,7 +38,7 @@ struct BenchMovie {
         for (int s = 0; s < kShapes; ++s) {
             auto parent = std::make_unique<NSidedShape>("star");
             NSidedShape* p = parent.get();
-            for (int i = 0; i < kPoints; ++i) p->AddVertexParent(new CLineVertexParent());
+            for (int i = 0; i < kPoints; ++i) p->AddVertexParent(std::make_unique<CLineVertexParent>());
             movie.AddShapeParent(std::move(parent));
             const float r = ur(rng);
             for (int k = 0; k < 2; ++k) {

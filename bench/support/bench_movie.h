@@ -43,7 +43,7 @@ inline void FillMovie(CFunMovie& movie, MovieContext& doc, const MovieSize& size
     for (int s = 0; s < size.shapes; ++s) {
         auto p = std::make_unique<NSidedShape>("Shape" + std::to_string(s));
         p->SetLevel(s);
-        for (int i = 0; i < size.points; ++i) p->AddVertexParent(new CLineVertexParent());
+        for (int i = 0; i < size.points; ++i) p->AddVertexParent(std::make_unique<CLineVertexParent>());
         parents.push_back(p.get());
         movie.AddShapeParent(std::move(p));
     }

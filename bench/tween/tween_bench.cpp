@@ -49,9 +49,7 @@ struct BenchMovie {
         std::vector<NSidedShape*> shapes;
         for (int s = 0; s < kShapes; ++s) {
             auto parent = std::make_unique<NSidedShape>("shape");
-            for (int i = 0; i < kPoints; ++i)
-                parent->AddVertexParent(i % 3 == 0 ? static_cast<CVertexParent*>(new CSplineVertexParent())
-                                                   : static_cast<CVertexParent*>(new CLineVertexParent()));
+            for (int i = 0; i < kPoints; ++i) parent->AddVertexParent(NewVertexParent(i % 3 == 0));
             shapes.push_back(parent.get());
             movie.AddShapeParent(std::move(parent));
         }

@@ -100,12 +100,9 @@ bool ReadNSidedState(FunReader& in, FunDocContext& doc, NSidedByFrame& s) {
             const char* tag;
             float* field;
             double limit;
-        } fields[] = {{"$bsx$", &s.m_BitmapFill.a, FLT_MAX},
-                      {"$bsy$", &s.m_BitmapFill.d, FLT_MAX},
-                      {"$bco$", &s.m_BitmapFill.b, FLT_MAX},
-                      {"$bsi$", &s.m_BitmapFill.c, FLT_MAX},
-                      {"$btx$", &s.m_BitmapFill.tx, kMaxCoordinate},
-                      {"$bty$", &s.m_BitmapFill.ty, kMaxCoordinate}};
+        } fields[] = {{"$bsx$", &s.m_BitmapFill.a, FLT_MAX},         {"$bsy$", &s.m_BitmapFill.d, FLT_MAX},
+                      {"$bco$", &s.m_BitmapFill.b, FLT_MAX},         {"$bsi$", &s.m_BitmapFill.c, FLT_MAX},
+                      {"$btx$", &s.m_BitmapFill.tx, kMaxCoordinate}, {"$bty$", &s.m_BitmapFill.ty, kMaxCoordinate}};
         for (auto& f : fields)
             if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return false;
     }
@@ -168,11 +165,9 @@ namespace {
 template <class VP>
 bool ReadVertexParent(BodyParse& p) {
     auto vp = std::make_unique<VP>(0);
-    VP* raw = vp.get();
-    const bool taken = p.cur.shapeParent && p.cur.shapeParent->AddVertexParent(raw);
-    if (taken) (void)vp.release();
-    const bool ok = fun::ReadVertexParent(p.In(), *raw);
+    const bool ok = fun::ReadVertexParent(p.In(), *vp);
     // A vertex parent that no vertex shape takes is read and dropped.
+    if (p.cur.shapeParent) p.cur.shapeParent->AddVertexParent(std::move(vp));
     p.cur.state = nullptr;
     p.cur.keyFrame = nullptr;
     return ok;

@@ -33,24 +33,26 @@ int ShapeWV::FindVertexParent(const CVertexParent* vp) const {
     return -1;
 }
 
-int ShapeWV::AddVertexParent(CVertexParent* vp) {
-    if (!vp) return 0;
-    m_VertexParents.Fill(std::unique_ptr<CVertexParent>(vp));
-    return 1;
+CVertexParent* ShapeWV::AddVertexParent(std::unique_ptr<CVertexParent> vp) {
+    CVertexParent* raw = vp.get();
+    if (raw) m_VertexParents.Fill(std::move(vp));
+    return raw;
 }
 
-int ShapeWV::InsertVertexParentAt(int i, CVertexParent* vp) {
-    if (!vp) return 0;
+CVertexParent* ShapeWV::InsertVertexParentAt(int i, std::unique_ptr<CVertexParent> vp) {
+    CVertexParent* raw = vp.get();
+    if (!raw) return nullptr;
     i = std::clamp(i, 0, GetVertexParentCount());
-    m_VertexParents.emplace(m_VertexParents.cbegin() + i, vp);
-    return 1;
+    m_VertexParents.emplace(m_VertexParents.cbegin() + i, std::move(vp));
+    return raw;
 }
 
-int ShapeWV::InsertVertexParentBefore(CVertexParent* vp, CVertexParent* before) {
+CVertexParent* ShapeWV::InsertVertexParentBefore(std::unique_ptr<CVertexParent> vp, CVertexParent* before) {
     const int i = FindVertexParent(before);
-    if (i < 0 || !vp) return 0;
-    m_VertexParents.emplace(m_VertexParents.cbegin() + i, vp);
-    return 1;
+    CVertexParent* raw = vp.get();
+    if (i < 0 || !raw) return nullptr;
+    m_VertexParents.emplace(m_VertexParents.cbegin() + i, std::move(vp));
+    return raw;
 }
 
 void ShapeWV::RemoveVertexParentAt(int i) {
@@ -67,7 +69,7 @@ void ShapeWV::ReplaceVertexParent(CVertexParent* oldVp, std::unique_ptr<CVertexP
     }
     // Not in the list: the new one is added, the old one still goes.
     delete oldVp;
-    if (newVp && FindVertexParent(newVp.get()) < 0) AddVertexParent(newVp.release());
+    if (newVp && FindVertexParent(newVp.get()) < 0) AddVertexParent(std::move(newVp));
 }
 
 void ShapeWV::DeleteVertexParents() {
@@ -175,17 +177,13 @@ std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent*
         CVertexParent* old = v->GetParent();
         std::unique_ptr<CVertexParent> clone = old->Clone();
         if (!clone) continue;
+        // Nobody takes the clone: the vertex stays on its old parent.
+        CVertexParent* taken = newParent ? newParent->AddVertexParent(std::move(clone)) : nullptr;
+        if (!taken) continue;
         old->Release();
-        v->SetParent(clone.get());
-        clone->ResetRefCount();
-        clone->AddRef();
-        if (newParent && newParent->AddVertexParent(clone.get())) {
-            (void)clone.release();  // the new parent owns it
-            continue;
-        }
-        // Nobody takes the clone: keep the vertex on its old parent.
-        v->SetParent(old);
-        old->AddRef();
+        v->SetParent(taken);
+        taken->ResetRefCount();
+        taken->AddRef();
     }
     return s;
 }
@@ -195,13 +193,8 @@ std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent*
 // ============================================================================
 
 CVertexParent* ShapeWVByFrame::NewParentAndAdd(bool spline, int restart) {
-    CVertexParent* vp = spline ? static_cast<CVertexParent*>(new CSplineVertexParent(restart))
-                               : static_cast<CVertexParent*>(new CLineVertexParent(restart));
-    if (!m_pShapeParent || !m_pShapeParent->AddVertexParent(vp)) {
-        delete vp;
-        return nullptr;
-    }
-    return vp;
+    if (!m_pShapeParent) return nullptr;
+    return m_pShapeParent->AddVertexParent(NewVertexParent(spline, restart));
 }
 
 CVertexByFrame* ShapeWVByFrame::InsertVertex(int index, std::unique_ptr<CVertexByFrame> v) {
@@ -327,12 +320,8 @@ void ShapeWVByFrame::InsertVertexOnSegment(int a, PointI p, PointI o, float z) {
         cur->SetControlY(backY((p.y + H) / 2.0));
     }
     const bool spline = cur->IsSpline() && prev->IsSpline();
-    CVertexParent* vp = spline ? static_cast<CVertexParent*>(new CSplineVertexParent(0))
-                               : static_cast<CVertexParent*>(new CLineVertexParent(0));
-    if (!m_pShapeParent->InsertVertexParentBefore(vp, cur->GetParent())) {
-        delete vp;
-        return;
-    }
+    CVertexParent* vp = m_pShapeParent->InsertVertexParentBefore(NewVertexParent(spline, 0), cur->GetParent());
+    if (!vp) return;
     std::unique_ptr<CVertexByFrame> nv;
     if (spline)
         nv = std::make_unique<CSplineVertexByFrame>(vp, backX(nx), backY(ny), backX((nx + E) / 2.0),
@@ -347,11 +336,9 @@ void ShapeWVByFrame::AddVertexAtEnd(int atEnd, PointI p, PointI o, float z, Edit
     Deselect();
     ed.pointToolFlagA = 0;
     const int n = GetVertexCount();
-    auto* vp = new CSplineVertexParent(0);
-    if (!m_pShapeParent->InsertVertexParentAt(atEnd ? m_pShapeParent->GetVertexParentCount() : 0, vp)) {
-        delete vp;
-        return;
-    }
+    CVertexParent* vp = m_pShapeParent->InsertVertexParentAt(atEnd ? m_pShapeParent->GetVertexParentCount() : 0,
+                                                             std::make_unique<CSplineVertexParent>(0));
+    if (!vp) return;
     auto backX = [&](double x) { return static_cast<float>((x - o.x) / z - m_Position.x); };
     auto backY = [&](double y) { return static_cast<float>((y - o.y) / z - m_Position.y); };
     auto nv = std::make_unique<CSplineVertexByFrame>(vp, backX(p.x), backY(p.y), 0.0f, 0.0f);

@@ -39,9 +39,9 @@ public:
     int GetVertexParentCount() const override { return static_cast<int>(m_VertexParents.size()); }
     CVertexParent* GetVertexParent(int i) const override;
     int FindVertexParent(const CVertexParent* vp) const override;
-    int AddVertexParent(CVertexParent* vp) override;
-    int InsertVertexParentAt(int i, CVertexParent* vp) override;
-    int InsertVertexParentBefore(CVertexParent* vp, CVertexParent* before) override;
+    CVertexParent* AddVertexParent(std::unique_ptr<CVertexParent> vp) override;
+    CVertexParent* InsertVertexParentAt(int i, std::unique_ptr<CVertexParent> vp) override;
+    CVertexParent* InsertVertexParentBefore(std::unique_ptr<CVertexParent> vp, CVertexParent* before) override;
     void RemoveVertexParentAt(int i) override;
     void ReplaceVertexParent(CVertexParent* oldVp, std::unique_ptr<CVertexParent> newVp) override;
     void DeleteVertexParents() override;

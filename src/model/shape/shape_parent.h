@@ -228,11 +228,13 @@ public:
     virtual int GetVertexParentCount() const { return 0; }
     virtual CVertexParent* GetVertexParent(int /*i*/) const { return nullptr; }
     virtual int FindVertexParent(const CVertexParent* /*vp*/) const { return -1; }
-    // Vertex shapes take ownership and answer 1; other kinds answer 0 and
-    // the caller keeps the vertex parent.
-    virtual int AddVertexParent(CVertexParent* /*vp*/) { return 0; }
-    virtual int InsertVertexParentAt(int /*i*/, CVertexParent* /*vp*/) { return 0; }
-    virtual int InsertVertexParentBefore(CVertexParent* /*vp*/, CVertexParent* /*before*/) { return 0; }
+    // Vertex shapes take the vertex parent and answer it; other kinds (and an
+    // insert before a parent not in the list) drop it and answer null.
+    virtual CVertexParent* AddVertexParent(std::unique_ptr<CVertexParent> /*vp*/) { return nullptr; }
+    virtual CVertexParent* InsertVertexParentAt(int /*i*/, std::unique_ptr<CVertexParent> /*vp*/) { return nullptr; }
+    virtual CVertexParent* InsertVertexParentBefore(std::unique_ptr<CVertexParent> /*vp*/, CVertexParent* /*before*/) {
+        return nullptr;
+    }
     virtual void RemoveVertexParentAt(int /*i*/) {}
     void RemoveVertexParent(int i) { RemoveVertexParentAt(i); }
     // Vertex shapes put newVp in oldVp's place; other kinds drop it.

@@ -143,6 +143,12 @@ public:
     std::unique_ptr<CVertexParent> ConvertKind() const override;
 };
 
+// A new vertex parent of a curved or a straight segment.
+inline std::unique_ptr<CVertexParent> NewVertexParent(bool spline, int restart = 0) {
+    if (spline) return std::make_unique<CSplineVertexParent>(restart);
+    return std::make_unique<CLineVertexParent>(restart);
+}
+
 // ==== Vertex states: model and geometry ====
 
 class CVertexByFrame {

@@ -267,7 +267,7 @@ TEST(ShapeRecords, OldVersionsReadWithoutLaterTokens) {
     // matrix; version 6: no "$bm$" before the shape record.
     TestDoc doc(31);
     auto* parent = AddShape(doc, "p", 1);
-    parent->AddVertexParent(new CLineVertexParent(0));
+    parent->AddVertexParent(std::make_unique<CLineVertexParent>(0));
     std::string state = "$p$\n0\n$gp$\n-1\n$x$\n1.5\n$y$\n2\n$bc$\n255\n$fc$\n1\n$ot$\n3\n$oc$\n0\n$ba$\n7\n$oa$\n8\n";
     NSidedByFrame s;
     {
@@ -349,14 +349,13 @@ TEST(ShapeRecords, WritersRefuseInvalidObjectsAndMissingParents) {
     }
     {
         // A vertex whose parent left the shape's list fails after its tag.
-        auto* vp = p->GetVertexParent(0);
-        p->m_VertexParents[0].release();
+        std::unique_ptr<CVertexParent> vp = std::move(p->m_VertexParents[0]);
         p->m_VertexParents.clear();
         FunWriter out(doc);
         EXPECT_FALSE(fun::WriteState(out, doc, s, true));
         EXPECT_EQ(doc.bugs.back(), "CLineVertexByFrame: finding index for m_pVertexParent, Index < 0");
         EXPECT_NE(out.Text().find("$pl$\r\n"), std::string::npos);
-        p->AddVertexParent(vp);
+        p->AddVertexParent(std::move(vp));
     }
     {
         // A parent missing from the list is written as -1 after a report.
@@ -387,7 +386,7 @@ struct FakeEffect : CEffect {
 TEST(ShapeRecords, EffectsAndMotionPathFollowTheShapeRecord) {
     TestDoc doc;
     NSidedShape* p = AddShape(doc, "fx", 1);
-    p->AddVertexParent(new CLineVertexParent(0));
+    p->AddVertexParent(std::make_unique<CLineVertexParent>(0));
     p->AddEffect(EffectList::Transitions, std::make_unique<FakeEffect>(1));
     {
         FunWriter out(doc);

@@ -200,11 +200,8 @@ TEST(VertexEditing, InsertForParentAcrossFramesKeepsIndexBinding) {
                 frames[k]->AddVertex(std::move(v));
             }
         // The new parent lands at `seg`, or last for the closing segment.
-        auto* vp = new CLineVertexParent(0);
-        if (seg == 2)
-            parent.AddVertexParent(vp);
-        else
-            parent.InsertVertexParentAt(seg + 1, vp);
+        CVertexParent* vp = seg == 2 ? parent.AddVertexParent(std::make_unique<CLineVertexParent>(0))
+                                     : parent.InsertVertexParentAt(seg + 1, std::make_unique<CLineVertexParent>(0));
         for (auto& f : frames) f->InsertVertexForParent(vp);
         for (auto& f : frames) {
             ASSERT_EQ(f->GetVertexCount(), 4);

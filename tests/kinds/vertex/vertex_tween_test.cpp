@@ -29,8 +29,7 @@ struct VertexShape {
     void MakeParents(int n, const std::vector<int>& curves = {}) {
         for (int i = 0; i < n; ++i) {
             const bool curve = i < static_cast<int>(curves.size()) && curves[i];
-            parent.AddVertexParent(curve ? static_cast<CVertexParent*>(new CSplineVertexParent())
-                                         : static_cast<CVertexParent*>(new CLineVertexParent()));
+            parent.AddVertexParent(NewVertexParent(curve));
         }
     }
 

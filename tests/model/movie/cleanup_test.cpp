@@ -124,11 +124,9 @@ TEST(CleanUp, VertexParentsNoPointUsesArePurgedAfterTheStatesGo) {
     auto shape = std::make_unique<ShapeWV>("poly");
     ShapeWV* poly = shape.get();
     f.movie.AddShapeParent(std::move(shape));
-    auto* used = new CVertexParent;
-    auto* unused = new CVertexParent;
+    CVertexParent* used = poly->AddVertexParent(std::make_unique<CVertexParent>());
+    CVertexParent* unused = poly->AddVertexParent(std::make_unique<CVertexParent>());
     used->AddRef();
-    poly->AddVertexParent(used);
-    poly->AddVertexParent(unused);
     f.Frame(0)->PushState(0, "Move", 0, f.doc);
     f.movie.PurgeUnusedVertexParents();
     EXPECT_EQ(f.Frame(0)->GetStateCount(), 1);

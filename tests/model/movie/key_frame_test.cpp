@@ -593,8 +593,7 @@ struct JointFixture {
         for (int i = 0; i < n; ++i) {
             auto parent = std::make_unique<NSidedShape>("n" + std::to_string(i));
             parent->SetLevel(i);
-            auto* vp = new CLineVertexParent;
-            parent->AddVertexParent(vp);
+            CVertexParent* vp = parent->AddVertexParent(std::make_unique<CLineVertexParent>());
             auto state = std::make_unique<NSidedByFrame>(parent.get(), 0, 1, 0, 1);
             state->SetPosition({10.0f * static_cast<float>(i), 0.0f});
             state->AddVertex(std::make_unique<CLineVertexByFrame>(vp, 1.0f + static_cast<float>(i), 0.0f));

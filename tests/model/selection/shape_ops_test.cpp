@@ -64,8 +64,7 @@ TEST_F(ShapeOps, BaseDefaultsOfAStateWithoutFeatures) {
     EXPECT_FALSE(plainParent.Is(KindTrait::VertexShape));  // makes no tween or mask tween
     EXPECT_EQ(plainParent.Clone(), nullptr);
     EXPECT_EQ(plainParent.GetVertexParentCount(), 0);
-    CVertexParent vp;
-    EXPECT_EQ(plainParent.AddVertexParent(&vp), 0);  // not taken
+    EXPECT_EQ(plainParent.AddVertexParent(std::make_unique<CVertexParent>()), nullptr);  // not taken
 }
 
 TEST_F(ShapeOps, ParentAttributesAndCopies) {
@@ -96,29 +95,24 @@ TEST_F(ShapeOps, ParentAttributesAndCopies) {
     EXPECT_EQ(c->GetName(), "copy");
     EXPECT_NE(dynamic_cast<NSidedShape*>(c.get()), nullptr);
     // Vertex parents are not copied.
-    a.AddVertexParent(new CLineVertexParent(0));
+    a.AddVertexParent(std::make_unique<CLineVertexParent>(0));
     a.CopyTo(&b);
     EXPECT_EQ(b.GetVertexParentCount(), 0);
 }
 
 TEST_F(ShapeOps, VertexParentListOperations) {
     NSidedShape s("s", 1);
-    auto* a = new CLineVertexParent(0);
-    auto* b = new CSplineVertexParent(0);
-    s.AddVertexParent(a);
-    s.AddVertexParent(b);
-    auto* c = new CLineVertexParent(0);
-    EXPECT_EQ(s.InsertVertexParentBefore(c, b), 1);
+    s.AddVertexParent(std::make_unique<CLineVertexParent>(0));
+    CVertexParent* b = s.AddVertexParent(std::make_unique<CSplineVertexParent>(0));
+    CVertexParent* c = s.InsertVertexParentBefore(std::make_unique<CLineVertexParent>(0), b);
+    ASSERT_NE(c, nullptr);
     EXPECT_EQ(s.FindVertexParent(c), 1);
     CLineVertexParent stray;
-    auto* d = new CLineVertexParent(0);
-    EXPECT_EQ(s.InsertVertexParentBefore(d, &stray), 0);
-    delete d;
+    EXPECT_EQ(s.InsertVertexParentBefore(std::make_unique<CLineVertexParent>(0), &stray), nullptr);
     EXPECT_EQ(s.GetVertexParentCount(), 3);
     s.m_VertexParents[0].reset();  // a hole
-    auto* e = new CLineVertexParent(0);
-    s.AddVertexParent(e);
-    EXPECT_EQ(s.FindVertexParent(e), 0);                                          // the lowest hole first
+    CVertexParent* e = s.AddVertexParent(std::make_unique<CLineVertexParent>(0));
+    EXPECT_EQ(s.FindVertexParent(e), 0);  // the lowest hole first
     s.ReplaceVertexParent(new CLineVertexParent(0),
                           std::make_unique<CSplineVertexParent>(0));  // old one not listed: deleted
     EXPECT_EQ(s.GetVertexParentCount(), 4);
@@ -132,8 +126,7 @@ TEST_F(ShapeOps, VertexParentIndicesHoldInAnyOrderOfSearchAndAfterChanges) {
     NSidedShape s("s", 1);
     std::vector<CVertexParent*> all;
     for (int i = 0; i < 40; ++i) {
-        all.push_back(i % 3 ? static_cast<CVertexParent*>(new CLineVertexParent(0)) : new CSplineVertexParent(0));
-        s.AddVertexParent(all.back());
+        all.push_back(s.AddVertexParent(NewVertexParent(i % 3 == 0)));
     }
     auto expectAll = [&](const char* when) {
         std::vector<int> order;
@@ -145,8 +138,7 @@ TEST_F(ShapeOps, VertexParentIndicesHoldInAnyOrderOfSearchAndAfterChanges) {
             for (int i : sequence) EXPECT_EQ(s.FindVertexParent(s.GetVertexParent(i)), i) << when << " " << i;
     };
     expectAll("added");
-    auto* inserted = new CLineVertexParent(0);
-    s.InsertVertexParentAt(5, inserted);
+    s.InsertVertexParentAt(5, std::make_unique<CLineVertexParent>(0));
     expectAll("inserted");
     s.RemoveVertexParentAt(20);
     expectAll("removed");
@@ -413,9 +405,9 @@ TEST_F(ShapeOps, AddPointOnOutlineRemembersItsParents) {
 TEST_F(ShapeOps, RebindPointParentsToAnotherShape) {
     NSidedShape a("a", 1), b("b", 1);
     auto s = Poly(a, {{0, 0}, {10, 0}, {10, 10}});
-    b.AddVertexParent(new CLineVertexParent(0));
-    b.AddVertexParent(new CSplineVertexParent(0));
-    b.AddVertexParent(new CLineVertexParent(0));
+    b.AddVertexParent(std::make_unique<CLineVertexParent>(0));
+    b.AddVertexParent(std::make_unique<CSplineVertexParent>(0));
+    b.AddVertexParent(std::make_unique<CLineVertexParent>(0));
     selection::RebindPointParents(*s, &a, &b, nullptr);
     EXPECT_EQ(s->GetShapeParent(), &b);
     for (int i = 0; i < 3; ++i) {

@@ -33,7 +33,7 @@ struct SteppedMovie {
         movie.SetDocument(&doc);
         auto parent = std::make_unique<NSidedShape>("square");
         shape = parent.get();
-        for (int i = 0; i < 4; ++i) shape->AddVertexParent(new CLineVertexParent());
+        for (int i = 0; i < 4; ++i) shape->AddVertexParent(std::make_unique<CLineVertexParent>());
         movie.AddShapeParent(std::move(parent));
         for (std::size_t k = 0; k < tweens.size(); ++k) {
             CKeyFrame* kf = movie.AppendNewKeyFrame();
@@ -114,11 +114,11 @@ TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks) {
     auto maskParent = std::make_unique<NSidedShape>("mask");
     NSidedShape* mask = maskParent.get();
     mask->SetMask(1);
-    for (int i = 0; i < 3; ++i) mask->AddVertexParent(new CLineVertexParent());
+    for (int i = 0; i < 3; ++i) mask->AddVertexParent(std::make_unique<CLineVertexParent>());
     m.movie.AddShapeParent(std::move(maskParent));
     auto second = std::make_unique<NSidedShape>("second");
     NSidedShape* other = second.get();
-    for (int i = 0; i < 4; ++i) other->AddVertexParent(new CLineVertexParent());
+    for (int i = 0; i < 4; ++i) other->AddVertexParent(std::make_unique<CLineVertexParent>());
     m.movie.AddShapeParent(std::move(second));
     for (int k = 0; k < 2; ++k) {
         CKeyFrame* kf = m.movie.GetKeyFrame(k);

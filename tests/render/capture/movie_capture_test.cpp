@@ -51,7 +51,7 @@ struct Movie {
         movie.SetDocument(&doc);
         auto parent = std::make_unique<NSidedShape>("square");
         shape = parent.get();
-        for (int i = 0; i < 4; ++i) shape->AddVertexParent(new CLineVertexParent());
+        for (int i = 0; i < 4; ++i) shape->AddVertexParent(std::make_unique<CLineVertexParent>());
         movie.AddShapeParent(std::move(parent));
         for (int k = 0; k < keyFrames; ++k) {
             CKeyFrame* kf = movie.AppendNewKeyFrame();

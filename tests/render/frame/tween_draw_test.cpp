@@ -44,7 +44,7 @@ struct TweenMovie {
     NSidedShape* AddShape(const std::string& name) {
         auto parent = std::make_unique<NSidedShape>(name);
         NSidedShape* p = parent.get();
-        for (int i = 0; i < 4; ++i) p->AddVertexParent(new CLineVertexParent());
+        for (int i = 0; i < 4; ++i) p->AddVertexParent(std::make_unique<CLineVertexParent>());
         movie.AddShapeParent(std::move(parent));
         return p;
     }
