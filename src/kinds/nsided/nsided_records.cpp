@@ -154,7 +154,7 @@ bool ReadNSidedByFrame(BodyParse& p) {
         p.cur.state = nullptr;
         return true;
     }
-    std::unique_ptr<ShapeByFrame> filed(state.release());
+    std::unique_ptr<ShapeByFrame> filed(std::move(state));
     if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
     if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
     return true;
