@@ -36,8 +36,8 @@ public:
     std::unique_ptr<CShapeParent> CloneWithName(const std::string& name) const override;
     void CopyTo(CShapeParent* target) const override;
 
-    int IsMorphHintPu() const { return m_bMorphHintPu; }
-    int IsNotPureRotation() const { return m_bNotPureRotation; }
+    bool IsMorphHintPu() const { return m_bMorphHintPu != 0; }
+    bool IsNotPureRotation() const { return m_bNotPureRotation != 0; }
     void SetMorphHintPu(int f) { m_bMorphHintPu = f ? 1 : 0; }
     void SetNotPureRotation(int f) { m_bNotPureRotation = f ? 1 : 0; }
     int GetShapePu() const override { return m_bMorphHintPu; }

@@ -30,7 +30,7 @@ public:
     // ---- kind and counts -------------------------------------------------------
     int GetWindingFlag() const override { return m_bWinding; }
     bool IsPolar() const override { return m_bPolar != 0; }
-    int IsRotatingFill() const { return m_bRotatingFill; }
+    bool IsRotatingFill() const { return m_bRotatingFill != 0; }
     int ChangesOverSteps() const override;
     int GetVertexRestart(int i) const override;
     bool IsVertexCurved(int i) const override;

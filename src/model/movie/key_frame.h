@@ -164,7 +164,7 @@ public:
     // 1 when every selected, editable shape's parent has the same pivot; x and y
     // get that pivot (-1, -1 when nothing is selected).
     int AllShapesAccept(float* x, float* y) const;
-    void SetShapesPivot(float x, float y);
+    void SetShapesPivot(PointF pivot);
     void PrepareShapes(MovieContext& doc);
     void SumShapeValues(const std::string& action);
     virtual void SelectShapesOfMarkedParents();
@@ -265,14 +265,14 @@ public:
     // --- tree state
     virtual void SelectInTree() { m_bTreeSelected = 1; }
     virtual void DeselectInTree() { m_bTreeSelected = 0; }
-    int IsTreeSelected() const { return m_bTreeSelected; }
-    virtual int IsTreeExpanded() const { return m_bTreeExpanded; }
+    bool IsTreeSelected() const { return m_bTreeSelected != 0; }
+    virtual bool IsTreeExpanded() const { return m_bTreeExpanded != 0; }
     virtual void SetTreeExpanded(int v) { m_bTreeExpanded = v; }
-    virtual int IsShapesExpanded() const { return m_bShapesExpanded; }
+    virtual bool IsShapesExpanded() const { return m_bShapesExpanded != 0; }
     virtual void SetShapesExpanded(int v) { m_bShapesExpanded = v; }
-    virtual int IsActionsExpanded() const { return m_bActionsExpanded; }
+    virtual bool IsActionsExpanded() const { return m_bActionsExpanded != 0; }
     virtual void SetActionsExpanded(int v) { m_bActionsExpanded = v; }
-    virtual int IsSoundsExpanded() const { return m_bSoundsExpanded; }
+    virtual bool IsSoundsExpanded() const { return m_bSoundsExpanded != 0; }
     virtual void SetSoundsExpanded(int v) { m_bSoundsExpanded = v; }
     const std::string& GetTreeName() const { return m_strTreeName; }
     void SetTreeName(const std::string& name) { m_strTreeName = name; }

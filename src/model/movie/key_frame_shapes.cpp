@@ -167,9 +167,9 @@ CKeyFrame* CKeyFrame::GetNextTopLevelKeyFrame(const CFunMovie& movie, int positi
     return index < 0 ? nullptr : movie.m_KeyFrames[static_cast<std::size_t>(index)].get();
 }
 
-void CKeyFrame::SetShapesPivot(float x, float y) {
+void CKeyFrame::SetShapesPivot(PointF pivot) {
     ForEachShape(*this, [&](ShapeByFrame& s) {
-        if (SelectedEditable(s)) s.SetPivot({x, y});
+        if (SelectedEditable(s)) s.SetPivot(pivot);
     });
 }
 

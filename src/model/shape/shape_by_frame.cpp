@@ -68,9 +68,9 @@ void ShapeByFrame::SelectInAllFrames() {
     if (m_pShapeParent) m_pShapeParent->m_bSelectedAll = 1;
 }
 
-int ShapeByFrame::IsLocked() const { return m_pShapeParent ? m_pShapeParent->m_bLocked : 0; }
-int ShapeByFrame::IsEnabled() const { return m_pShapeParent ? m_pShapeParent->m_bEnabled : 0; }
-int ShapeByFrame::IsMaskShown() const { return m_pShapeParent ? m_pShapeParent->m_bShowMask : 0; }
+bool ShapeByFrame::IsLocked() const { return m_pShapeParent && m_pShapeParent->m_bLocked != 0; }
+bool ShapeByFrame::IsEnabled() const { return m_pShapeParent && m_pShapeParent->m_bEnabled != 0; }
+bool ShapeByFrame::IsMaskShown() const { return m_pShapeParent && m_pShapeParent->m_bShowMask != 0; }
 void ShapeByFrame::SetEnabled(int flag) {
     if (m_pShapeParent) m_pShapeParent->m_bEnabled = flag ? 1 : 0;
 }

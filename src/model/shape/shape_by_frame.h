@@ -147,9 +147,9 @@ public:
     void ClearGroupSelection(CKeyFrame* keyFrame);
     void SetSelected(int flag) { m_bSelected = flag ? 1 : 0; }
     bool IsEditable() const;
-    int IsLocked() const;
-    int IsEnabled() const;
-    int IsMaskShown() const;
+    bool IsLocked() const;
+    bool IsEnabled() const;
+    bool IsMaskShown() const;
     void SetEnabled(int flag);
     bool CanEdit() const;
     virtual bool IsSelectedAndEditable() const { return IsSelected() && IsEditable(); }
@@ -221,7 +221,7 @@ public:
     // Morphing hint "Motion is not pure rotation" given to the selected
     // states of a key frame; kinds with the hint store it in their parent.
     virtual void SetParentNuFlag(int /*flag*/) {}
-    int IsShown() const { return IsEnabled(); }
+    bool IsShown() const { return IsEnabled(); }
     void SetShown(int flag) { SetEnabled(flag); }
     bool IsMasked() const { return m_pMaskPartner != nullptr; }
     ShapeByFrame* SetFillOn() {
@@ -238,7 +238,11 @@ public:
 
     // ---- moving and transforming (from the copy saved when a drag began) ----
     int RememberButtonPosition();
-    int GatherRotationPoint(float* rx, float* ry) const;
+    // Gathers the pivot of a selected state into point: the first one met is
+    // taken (point starts as kNoRotationPoint); false when this state's pivot
+    // differs from the one gathered.
+    static constexpr PointF kNoRotationPoint{-1.0f, -1.0f};
+    bool GatherRotationPoint(PointF& point) const;
     // Moves a selected state unless the motion path of doc's current movie
     // places it in keyFrame (doc null: nothing is placed by a path).
     int HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy, MovieContext* doc);

@@ -85,7 +85,7 @@ public:
 
     // Show masking in the editor; only stored while the shape is a mask.
     int SetShowMask(int show);
-    int IsMaskShown() const { return m_bShowMask; }
+    bool IsMaskShown() const { return m_bShowMask != 0; }
 
     PointF Pivot() const { return m_Pivot; }
     void SetInFrameMark(int mark) { m_nInFrameMark = mark; }

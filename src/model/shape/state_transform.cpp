@@ -20,13 +20,12 @@ int ShapeByFrame::RememberButtonPosition() {
     return 1;
 }
 
-int ShapeByFrame::GatherRotationPoint(float* rx, float* ry) const {
-    if (!rx || !ry || !IsSelectedAndEditable() || !m_pShapeParent) return 1;
-    const float px = m_pShapeParent->m_Pivot.x, py = m_pShapeParent->m_Pivot.y;
-    if (*rx != -1.0f || *ry != -1.0f) return (*rx == px && *ry == py) ? 1 : 0;
-    *rx = px;
-    *ry = py;
-    return 1;
+bool ShapeByFrame::GatherRotationPoint(PointF& point) const {
+    if (!IsSelectedAndEditable() || !m_pShapeParent) return true;
+    const PointF pivot = m_pShapeParent->m_Pivot;
+    if (point != kNoRotationPoint) return point == pivot;
+    point = pivot;
+    return true;
 }
 
 int ShapeByFrame::HitTestSelectedForMove(CKeyFrame* keyFrame, const ShapeByFrame* saved, float dx, float dy,

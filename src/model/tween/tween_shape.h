@@ -213,10 +213,10 @@ public:
     ShapeByFrame* GetEndState() const { return m_pEnd; }
     CShapeParent* GetShapeParent() const { return m_pShapeParent; }
     const EaseCurve* GetEaseCurve() const { return m_pEaseCurve; }
-    int IsOpenEnded() const { return m_bOpenEnded; }
+    bool IsOpenEnded() const { return m_bOpenEnded != 0; }
     int GetSegmentIndex() const { return m_nSegment; }
-    int IsClosed() const { return m_bClosed; }
-    int IsFilled() const { return m_bFilled; }
+    bool IsClosed() const { return m_bClosed != 0; }
+    bool IsFilled() const { return m_bFilled != 0; }
     int GetOutlineSwitch() const { return m_bOutline; }
 
 protected:

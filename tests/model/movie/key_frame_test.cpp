@@ -274,7 +274,7 @@ TEST(KeyFrameShapes, SelectionQueriesAndUsesAcrossTheHistory) {
     sa->Select();
     sb->Select();
     EXPECT_EQ(kf->AllShapesAccept(&px, &py), 0);
-    kf->SetShapesPivot(4.0f, 5.0f);
+    kf->SetShapesPivot({4.0f, 5.0f});
     EXPECT_EQ(kf->AllShapesAccept(&px, &py), 1);
     EXPECT_FLOAT_EQ(px, 4.0f);
     kf->DeselectShapes(0);

@@ -453,10 +453,11 @@ TEST_F(ShapeOps, RotationPointsOfTheSelection) {
     sb->Select();
     a.m_Pivot.x = 5;
     a.m_Pivot.y = 6;
-    float rx = -1, ry = -1;
-    EXPECT_EQ(sa->GatherRotationPoint(&rx, &ry), 1);
-    EXPECT_FLOAT_EQ(rx, 5.0f);
-    EXPECT_EQ(sb->GatherRotationPoint(&rx, &ry), 0);
+    PointF rotation = ShapeByFrame::kNoRotationPoint;
+    EXPECT_TRUE(sa->GatherRotationPoint(rotation));
+    EXPECT_FLOAT_EQ(rotation.x, 5.0f);
+    EXPECT_FLOAT_EQ(rotation.y, 6.0f);
+    EXPECT_FALSE(sb->GatherRotationPoint(rotation));
     sb->SetPivot({7, 8});
     EXPECT_FLOAT_EQ(b.m_Pivot.x, 7.0f);
     EXPECT_FLOAT_EQ(sb->m_Pivot.y, 8.0f);

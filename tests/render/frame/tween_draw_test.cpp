@@ -21,94 +21,13 @@
 #include "render/frame/frame_draw.h"
 #include "render/frame/preview_draw.h"
 #include "render/frame/tween_frame_draw.h"
+#include "render/frame/tween_test_movie.h"
 #include "support/kind_registries.h"
 
 namespace glim::draw {
 namespace {
 
-using render::Rgb;
-constexpr ColorRef kWhite = 0xFFFFFF;
-
-// A movie whose key frames have the given tweened-frame counts; shapes are
-// squares of four line vertices, added per key frame.
-struct TweenMovie {
-    BasicMovieContext doc;
-    CFunMovie movie;
-
-    explicit TweenMovie(const std::vector<int>& tweens) {
-        AddVertexKinds(doc.Kinds());
-        doc.m_Settings.m_nFrameRate = 12;
-        movie.SetDocument(&doc);
-        for (int n : tweens) movie.AppendNewKeyFrame()->SetTweenCount(n, doc);
-    }
-    NSidedShape* AddShape(const std::string& name) {
-        auto parent = std::make_unique<NSidedShape>(name);
-        NSidedShape* p = parent.get();
-        for (int i = 0; i < 4; ++i) p->AddVertexParent(std::make_unique<CLineVertexParent>());
-        movie.AddShapeParent(std::move(parent));
-        return p;
-    }
-    // A size x size square at (x, y) in key frame k; answers the state.
-    NSidedByFrame* Square(NSidedShape* shape, int k, float x, float y, float size, ColorRef colour) {
-        auto s = std::make_unique<NSidedByFrame>(shape, colour, 0, 0, 1);
-        s->SetPosition({x, y});
-        const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
-        for (int i = 0; i < 4; ++i) {
-            std::unique_ptr<CVertexByFrame> v = shape->GetVertexParent(i)->CreateVertexByFrame();
-            v->m_x = pts[i][0];
-            v->m_y = pts[i][1];
-            s->AddVertex(std::move(v));
-        }
-        NSidedByFrame* state = s.get();
-        std::unique_ptr<ShapeByFrame> owned(s.release());
-        movie.GetKeyFrame(k)->AddShapeNoUndo(owned);
-        return state;
-    }
-    int Prepare(int ordinal) { return PrepareFrameTweens(movie, doc, ordinal); }
-};
-
-struct Canvas {
-    RasterCanvas c;
-    app::ByteGrid grid;
-    Canvas(int w, int h) {
-        c.Create(w, h);
-        c.Fill(kWhite);
-        grid.EnsureSize(w, h);
-    }
-    void Clear() { c.Fill(kWhite); }
-    MovieFrameArgs Args() {
-        MovieFrameArgs a;
-        a.canvas = &c;
-        a.grid = &grid;
-        return a;
-    }
-    TweenFrameArgs FrameArgs(const KindRegistry& kinds) {
-        TweenFrameArgs a;
-        a.kinds = &kinds;
-        a.canvas = &c;
-        a.grid = &grid;
-        return a;
-    }
-    ColorRef At(int x, int y) const { return c.GetPixel(x, y); }
-};
-
-void ExpectColour(ColorRef got, ColorRef want, int tolerance, const std::string& where) {
-    EXPECT_NEAR(render::RedOf(got), render::RedOf(want), tolerance) << where;
-    EXPECT_NEAR(render::GreenOf(got), render::GreenOf(want), tolerance) << where;
-    EXPECT_NEAR(render::BlueOf(got), render::BlueOf(want), tolerance) << where;
-}
-
-int MaxDifference(const RasterCanvas& a, const RasterCanvas& b) {
-    int worst = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const ColorRef p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-            worst = std::max({worst, std::abs(render::RedOf(p) - render::RedOf(q)),
-                              std::abs(render::GreenOf(p) - render::GreenOf(q)),
-                              std::abs(render::BlueOf(p) - render::BlueOf(q))});
-        }
-    return worst;
-}
+using namespace tween_test;
 
 // A 20-pixel square moving from x 10 to x 70 over three in-between frames,
 // reddening from black: every step 0..N + 1 lands at its share of the way.
@@ -135,43 +54,6 @@ TEST(TweenDraw, MovingSquareLandsAtEachStepsPlaceAndColour) {
     }
 }
 
-// The first and last steps are the two key frames as the key frame drawing
-// shows them, with a border, at a zoom and an origin.
-TEST(TweenDraw, EndStepsMatchTheKeyFrameStates) {
-    TweenMovie m({2, 0});
-    NSidedShape* sq = m.AddShape("square");
-    NSidedByFrame* a = m.Square(sq, 0, 5, 4, 16, Rgb(0, 120, 0));
-    NSidedByFrame* b = m.Square(sq, 1, 40, 12, 16, Rgb(0, 0, 200));
-    a->SetBorderWidth(2);
-    a->SetBorderColor(Rgb(200, 0, 0));
-    b->SetBorderWidth(4);
-    b->SetBorderColor(Rgb(0, 0, 0));
-    b->m_Vertices[2]->m_x = 24;  // the end is no square
-    ASSERT_EQ(m.Prepare(0), 2);
-    const struct {
-        int step;
-        NSidedByFrame* state;
-    } rows[] = {{0, a}, {3, b}};
-    for (const auto& r : rows) {
-        Canvas tween(140, 90), key(140, 90);
-        StepDrawArgs s;
-        s.kinds = &m.doc.Kinds();
-        s.canvas = &tween.c;
-        s.grid = &tween.grid;
-        s.origin = {7, 3};
-        s.scale = 1.5f;
-        DrawShapeStep(*m.movie.GetTween(0), r.step, s);
-        StateDrawArgs k;
-        k.canvas = &key.c;
-        k.grid = &key.grid;
-        k.origin = {7, 3};
-        k.zoom = 1.5f;
-        k.noMarks = true;
-        DrawVertexShape(*r.state, k);
-        EXPECT_LE(MaxDifference(tween.c, key.c), 2) << "step " << r.step;
-    }
-}
-
 // An eased tween's in-between frames land at the eased positions, not at the
 // linear ones.
 TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
@@ -195,76 +77,6 @@ TEST(TweenDraw, EasedTweenFollowsTheEasedFraction) {
         EXPECT_EQ(cv.At(l + 22, 20), kWhite) << step;
     }
     EXPECT_TRUE(eased) << "the curve should leave the linear path";
-}
-
-// The box of what was drawn (not white), or an empty box.
-RectI DrawnBox(const RasterCanvas& c) {
-    RectI box{1 << 20, 1 << 20, -1, -1};
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x)
-            if (c.GetPixel(x, y) != kWhite) {
-                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
-            }
-    return box;
-}
-
-// Curved paths: a smooth-motion (cubic) tween through four key frames and a
-// polar tween turning a square about its centre. Every in-between step covers
-// exactly the box of the tween's own points.
-TEST(TweenDraw, CubicAndPolarStepsCoverTheTweensPoints) {
-    TweenMovie cubic({2, 2, 2, 2});
-    NSidedShape* moving = cubic.AddShape("smooth");
-    moving->SetSmoothMotion(1);
-    const float path[4][2] = {{0, 0}, {40, 40}, {90, 10}, {130, 50}};
-    for (int k = 0; k < 4; ++k) cubic.Square(moving, k, path[k][0], path[k][1], 12, Rgb(0, 0, 0));
-
-    TweenMovie polar({2, 0});
-    NSidedShape* turning = polar.AddShape("turning");
-    turning->m_Pivot.x = 60;
-    turning->m_Pivot.y = 40;
-    for (int k = 0; k < 2; ++k) {
-        NSidedByFrame* sq = polar.Square(turning, k, 60, 40, 20, Rgb(0, 0, 0));
-        const float corners[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
-        for (int i = 0; i < 4; ++i) {  // the end turned by a quarter
-            sq->m_Vertices[i]->m_x = corners[(i + k) % 4][0];
-            sq->m_Vertices[i]->m_y = corners[(i + k) % 4][1];
-        }
-    }
-
-    const struct {
-        const char* name;
-        TweenMovie* movie;
-        int ordinal;
-        bool (*kind)(const CTweenShape&);
-    } rows[] = {
-        {"cubic", &cubic, 1, [](const CTweenShape& t) { return t.IsCubicTween() != 0; }},
-        {"polar", &polar, 0, [](const CTweenShape& t) { return t.IsPolar() != 0; }},
-    };
-    for (const auto& r : rows) {
-        ASSERT_EQ(r.movie->Prepare(r.ordinal), 2) << r.name;
-        const auto* t = dynamic_cast<const CTweenShapeWV*>(r.movie->movie.GetTween(0));
-        ASSERT_TRUE(t && r.kind(*t)) << r.name;
-        for (int step = 1; step <= 2; ++step) {
-            Canvas cv(160, 90);
-            StepDrawArgs a;
-            a.kinds = &r.movie->doc.Kinds();
-            a.canvas = &cv.c;
-            a.grid = &cv.grid;
-            DrawShapeStep(*t, step, a);
-            float l = 1e9f, tp = 1e9f, rt = -1e9f, b = -1e9f;
-            for (int v = 0; v < 4; ++v) {
-                l = std::min(l, t->GetPointXAt(v, step)), rt = std::max(rt, t->GetPointXAt(v, step));
-                tp = std::min(tp, t->GetPointYAt(v, step)), b = std::max(b, t->GetPointYAt(v, step));
-            }
-            const RectI box = DrawnBox(cv.c);
-            const std::string at = std::string(r.name) + " step " + std::to_string(step);
-            EXPECT_NEAR(box.left, l, 1.0) << at;
-            EXPECT_NEAR(box.right + 1, rt, 1.0) << at;
-            EXPECT_NEAR(box.top, tp, 1.0) << at;
-            EXPECT_NEAR(box.bottom + 1, b, 1.0) << at;
-        }
-    }
 }
 
 // Frames are counted over key frames and their in-between frames; the last key
