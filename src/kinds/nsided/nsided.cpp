@@ -228,25 +228,22 @@ float NSidedByFrame::StrokeHalfWidth(float p) const {
 }
 
 namespace {
-struct P2 {
-    float x, y;
-};
-P2 Anchor(const CVertexByFrame* v) { return P2{v->m_x, v->m_y}; }
-P2 ControlOrAnchor(const CVertexByFrame* v) {
-    return v->IsSpline() ? P2{v->GetControlX(), v->GetControlY()} : Anchor(v);
+PointF Anchor(const CVertexByFrame* v) { return PointF{v->m_x, v->m_y}; }
+PointF ControlOrAnchor(const CVertexByFrame* v) {
+    return v->IsSpline() ? PointF{v->GetControlX(), v->GetControlY()} : Anchor(v);
 }
 // Offsets `at` by w along the left normal of the direction from a to b.
-P2 Offset(P2 at, P2 a, P2 b, float w) {
+PointF Offset(PointF at, PointF a, PointF b, float w) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float L = std::max(std::sqrt(dx * dx + dy * dy), 1.0f);
-    return P2{at.x + dy * w / L, at.y - dx * w / L};
+    return PointF{at.x + dy * w / L, at.y - dx * w / L};
 }
 // The same, but answering `fallback` when the chord is shorter than 1.
-P2 OffsetOrFallback(P2 at, P2 a, P2 b, float w, P2 fallback) {
+PointF OffsetOrFallback(PointF at, PointF a, PointF b, float w, PointF fallback) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float M = std::sqrt(dx * dx + dy * dy);
     if (M < 1.0f) return fallback;
-    return P2{at.x + dy * w / M, at.y - dx * w / M};
+    return PointF{at.x + dy * w / M, at.y - dx * w / M};
 }
 }  // namespace
 
@@ -255,7 +252,7 @@ int NSidedByFrame::BuildStrokeOutline() {
     const int n = GetVertexCount();
     if (IsClosed() || n < 2 || !m_pShapeParent) return 0;
     auto V = [this](int i) { return GetVertex(i); };
-    auto direction = [&](int i, bool backward, P2& a, P2& b) {
+    auto direction = [&](int i, bool backward, PointF& a, PointF& b) {
         if (i == 0) {
             a = Anchor(V(0));
             if (backward)
@@ -276,13 +273,13 @@ int NSidedByFrame::BuildStrokeOutline() {
     // Left side, forward.
     for (int i = 0; i < n; ++i) {
         const CVertexByFrame* v = V(i);
-        P2 a, b;
+        PointF a, b;
         direction(i, false, a, b);
-        const P2 np = Offset(Anchor(v), a, b, StrokeHalfWidth(static_cast<float>(i)));
+        const PointF np = Offset(Anchor(v), a, b, StrokeHalfWidth(static_cast<float>(i)));
         // The first vertex has no chord before it: it counts as a line vertex.
         if (v->IsSpline() && i > 0) {
-            const P2 c = OffsetOrFallback(ControlOrAnchor(v), Anchor(V(i - 1)), Anchor(v),
-                                          StrokeHalfWidth(static_cast<float>(i) - 0.5f), np);
+            const PointF c = OffsetOrFallback(ControlOrAnchor(v), Anchor(V(i - 1)), Anchor(v),
+                                              StrokeHalfWidth(static_cast<float>(i) - 0.5f), np);
             m_StrokeOutline.push_back(std::make_unique<CT1SplineVertexByFrame>(v->GetParent(), np.x, np.y, c.x, c.y));
         } else {
             m_StrokeOutline.push_back(std::make_unique<CT1LineVertexByFrame>(v->GetParent(), np.x, np.y));
@@ -291,16 +288,16 @@ int NSidedByFrame::BuildStrokeOutline() {
     // Right side, back.
     for (int j = n - 1; j >= 0; --j) {
         const CVertexByFrame* v = V(j);
-        P2 a, b;
+        PointF a, b;
         direction(j, true, a, b);
-        const P2 np = Offset(Anchor(v), a, b, -StrokeHalfWidth(static_cast<float>(j)));
+        const PointF np = Offset(Anchor(v), a, b, -StrokeHalfWidth(static_cast<float>(j)));
         CVertexParent* vp = m_pShapeParent->GetVertexParent(j == n - 1 ? 0 : j + 1);
         // The last vertex has no chord after it: it counts as a line vertex.
         if (vp && vp->IsSpline() && j < n - 1) {
             const CVertexByFrame* next = V(j + 1);
-            const P2 base =
-                next->IsSpline() ? ControlOrAnchor(next) : P2{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
-            const P2 c =
+            const PointF base = next->IsSpline() ? ControlOrAnchor(next)
+                                                 : PointF{(v->m_x + next->m_x) / 2.0f, (v->m_y + next->m_y) / 2.0f};
+            const PointF c =
                 OffsetOrFallback(base, Anchor(v), Anchor(next), -StrokeHalfWidth(static_cast<float>(j) + 0.5f), np);
             m_StrokeOutline.push_back(std::make_unique<CT2SplineVertexByFrame>(vp, np.x, np.y, c.x, c.y));
         } else {
