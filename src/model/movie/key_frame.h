@@ -154,6 +154,8 @@ public:
     virtual int GetShapesBounds(RectI& r, PointI origin) const;
     virtual int GetSelectionBounds(RectI& r, PointI origin) const;
     virtual int GetSelectionBoundsF(FrameBounds& b, PointI origin) const;
+    // The same at a zoom (view pixels).
+    int GetSelectionBoundsAt(RectI& r, PointI origin, float zoom) const;
     virtual int GetMarkedShapesBounds(RectI& r, PointI origin) const;
     // Bounds of the selected points of editable shapes at the given zoom.
     virtual int GetSelectedPointBounds(RectI& r, PointI origin, float zoom) const;

@@ -30,12 +30,13 @@ void ResetSymbolMarks(CKeyFrame& kf) {
 
 // Merges the integer bounds of the shapes that pass the test.
 template <class Pred>
-int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass) {
+int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass, float zoom = 1.0f) {
     r = {5000, 5000, -5000, -5000};
     int any = 0;
     ForEachShape(kf, [&](const ShapeByFrame& s) {
         if (!pass(s)) return;
-        const RectI b = s.Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}});
+        const RectI b =
+            s.Bounds({.origin = PointF{static_cast<float>(origin.x), static_cast<float>(origin.y)}, .zoom = zoom});
         r.left = std::min(r.left, b.left);
         r.top = std::min(r.top, b.top);
         r.right = std::max(r.right, b.right);
@@ -63,6 +64,10 @@ int CKeyFrame::GetShapesBounds(RectI& r, PointI origin) const {
 
 int CKeyFrame::GetSelectionBounds(RectI& r, PointI origin) const {
     return MergeBounds(*this, r, origin, SelectedEditable);
+}
+
+int CKeyFrame::GetSelectionBoundsAt(RectI& r, PointI origin, float zoom) const {
+    return MergeBounds(*this, r, origin, SelectedEditable, zoom);
 }
 
 int CKeyFrame::GetMarkedShapesBounds(RectI& r, PointI origin) const {

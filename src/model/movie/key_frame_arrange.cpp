@@ -1,0 +1,226 @@
+// Arranging the selected shapes of a key frame and rebuilding them from the
+// previous modification state.
+
+#include "model/movie/key_frame_arrange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/movie/frame_state.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::frameops {
+
+namespace {
+
+// The workspace the stage is centred in, as the editor lays it out.
+constexpr int kWorkspaceCentreX = 609 / 2;
+constexpr int kWorkspaceCentreY = 406 / 2;
+
+template <class Fn>
+void ForEachShape(const CKeyFrame& kf, Fn fn) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i)) fn(*s);
+}
+
+bool SelectedEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdit(); }
+
+// The bounds of the selected shapes at the view's origin and zoom; in point
+// mode those of the selected points. 0 when nothing contributed.
+int ViewSelectionBounds(const CKeyFrame& kf, const ArrangeView& view, RectI& r) {
+    if (view.pointMode) return kf.GetSelectedPointBounds(r, view.origin, view.zoom);
+    return kf.GetSelectionBoundsAt(r, view.origin, view.zoom);
+}
+
+float Half(int from, int to) { return static_cast<float>(from) + static_cast<float>(to - from) / 2.0f; }
+
+// Whole-pixel moves, halves rounded up; a negative move rounds the same way
+// (truncating it toward zero would leave a nested movie's selection a pixel off).
+float RoundMove(float v) { return std::floor(v + 0.5f); }
+
+struct SpacingRecord {
+    float from = 0.0f;  // left (top)
+    float to = 0.0f;    // right (bottom)
+    ShapeByFrame* shape = nullptr;
+};
+
+void SpaceEvenly(CKeyFrame& kf, bool horizontal) {
+    std::vector<SpacingRecord> records;
+    ForEachShape(kf, [&](ShapeByFrame& s) {
+        if (!SelectedEditable(s)) return;
+        const RectF b = s.BoundsF();
+        records.push_back(horizontal ? SpacingRecord{b.left, b.right, &s} : SpacingRecord{b.top, b.bottom, &s});
+    });
+    const std::size_t count = records.size();
+    if (count < 3) return;
+    // Shapes that start at the same place keep their list order.
+    std::stable_sort(records.begin(), records.end(),
+                     [](const SpacingRecord& a, const SpacingRecord& b) { return a.from < b.from; });
+    float space = records.back().from - records.front().to;
+    for (std::size_t i = 1; i + 1 < count; ++i) space -= records[i].to - records[i].from;
+    const float gap = space / static_cast<float>(count - 1);
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        const float d = gap - (records[i].from - records[i - 1].to);
+        if (horizontal) {
+            records[i].shape->MoveBy(d, 0.0f);
+        } else {
+            records[i].shape->MoveBy(0.0f, d);
+        }
+        records[i].from += d;
+        records[i].to += d;
+    }
+}
+
+int QuarterTurn(CKeyFrame& kf, const ArrangeView& view, double sine) {
+    if (kf.GetShapeCount() <= 0) return 0;
+    RectI r;
+    const int any = ViewSelectionBounds(kf, view, r);
+    if (r.Width() == 0) return 0;
+    if (r.Height() == 0 || !any) return r.Height();
+    const float ox = static_cast<float>(view.origin.x), oy = static_cast<float>(view.origin.y);
+    const float l = (static_cast<float>(r.left) - ox) / view.zoom;
+    const float rt = (static_cast<float>(r.right) - ox) / view.zoom;
+    const float t = (static_cast<float>(r.top) - oy) / view.zoom;
+    const float b = (static_cast<float>(r.bottom) - oy) / view.zoom;
+    kf.SetShapesPivot({(l + rt) * 0.5f, (t + b) * 0.5f});
+    return RotateFromPrevious(kf, l, rt, t, b, sine, 0.0, 0.5f, 0.5f);
+}
+
+// Pairs shape i of the current state with shape i of the previous one.
+template <class Fn>
+int FromPrevious(CKeyFrame& kf, Fn fn) {
+    const FrameState* current = kf.GetCurrentState();
+    const int n = current ? current->GetShapeCount() : 0;
+    if (n < 1) return n;
+    const FrameState* previous = kf.GetPreviousState();
+    if (!previous) return n;
+    for (int i = 0; i < n; ++i) {
+        ShapeByFrame* shape = current->GetShape(i);
+        const ShapeByFrame* before = previous->GetShape(i);
+        if (shape && before) fn(*shape, before);
+    }
+    return n;
+}
+
+}  // namespace
+
+int CountSelectedShapes(const CKeyFrame& kf) {
+    int count = 0;
+    ForEachShape(kf, [&](const ShapeByFrame& s) { s.AddSelectedCount(&count); });
+    return count;
+}
+
+void Align(CKeyFrame& kf, AlignEdge edge, const ArrangeView& view) {
+    if (kf.GetShapeCount() < 1 || view.pointMode) return;
+    RectI r;
+    if (!kf.GetSelectionBounds(r, {0, 0}) || r.Width() == 0 || r.Height() == 0) return;
+    int (ShapeByFrame::*align)(float) = &ShapeByFrame::AlignLeftTo;
+    float target = static_cast<float>(r.left);
+    switch (edge) {
+        case AlignEdge::Left:
+            break;
+        case AlignEdge::Right:
+            align = &ShapeByFrame::AlignRightTo;
+            target = static_cast<float>(r.right);
+            break;
+        case AlignEdge::Top:
+            align = &ShapeByFrame::AlignTopTo;
+            target = static_cast<float>(r.top);
+            break;
+        case AlignEdge::Bottom:
+            align = &ShapeByFrame::AlignBottomTo;
+            target = static_cast<float>(r.bottom);
+            break;
+        case AlignEdge::CenterX:
+            align = &ShapeByFrame::AlignCenterXTo;
+            target = Half(r.left, r.right);
+            break;
+        case AlignEdge::CenterY:
+            align = &ShapeByFrame::AlignCenterYTo;
+            target = Half(r.top, r.bottom);
+            break;
+    }
+    ForEachShape(kf, [&](ShapeByFrame& s) { (s.*align)(target); });
+}
+
+void SpaceEvenlyHorizontally(CKeyFrame& kf) { SpaceEvenly(kf, true); }
+void SpaceEvenlyVertically(CKeyFrame& kf) { SpaceEvenly(kf, false); }
+
+void SpaceEvenlyBoth(CKeyFrame& kf) {
+    SpaceEvenly(kf, true);
+    SpaceEvenly(kf, false);
+}
+
+void CenterOnStage(CKeyFrame& kf, const ArrangeView& view) {
+    if (kf.GetShapeCount() < 1 || view.pointMode) return;
+    RectI r;
+    if (!kf.GetSelectionBounds(r, {0, 0}) || r.Width() == 0 || r.Height() == 0) return;
+    const float cx = Half(r.left, r.right), cy = Half(r.top, r.bottom);
+    const int hw = static_cast<int>(static_cast<float>(view.movieWidth) * 0.5f);
+    const int hh = static_cast<int>(static_cast<float>(view.movieHeight) * 0.5f);
+    const RectI stage{kWorkspaceCentreX - hw, kWorkspaceCentreY - hh, kWorkspaceCentreX + hw, kWorkspaceCentreY + hh};
+    float dx = static_cast<float>((stage.left + stage.right) / 2) - cx;
+    float dy = static_cast<float>((stage.top + stage.bottom) / 2) - cy;
+    if (!view.mainMovie) {
+        // A nested movie's shapes are placed from its own origin.
+        dx = dx - static_cast<float>(view.movieWidth) * 0.5f - static_cast<float>(view.stageOffset.x);
+        dy = dy - static_cast<float>(view.movieHeight) * 0.5f - static_cast<float>(view.stageOffset.y);
+    }
+    dx = RoundMove(dx);
+    dy = RoundMove(dy);
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.MoveSelectedBy(dx, dy); });
+}
+
+void FlipHorizontally(CKeyFrame& kf, const ArrangeView& view) {
+    if (kf.GetShapeCount() < 1) return;
+    RectI r;
+    if (!ViewSelectionBounds(kf, view, r) || r.Width() == 0 || r.Height() == 0) return;
+    const float axis = (Half(r.left, r.right) - static_cast<float>(view.origin.x)) / view.zoom;
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.FlipHorizontallyAbout(axis); });
+}
+
+void FlipVertically(CKeyFrame& kf, const ArrangeView& view) {
+    if (kf.GetShapeCount() < 1) return;
+    RectI r;
+    if (!ViewSelectionBounds(kf, view, r) || r.Width() == 0 || r.Height() == 0) return;
+    const float axis = (Half(r.top, r.bottom) - static_cast<float>(view.origin.y)) / view.zoom;
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.FlipVerticallyAbout(axis); });
+}
+
+int RotateLeft90(CKeyFrame& kf, const ArrangeView& view) { return QuarterTurn(kf, view, 1.0); }
+int RotateRight90(CKeyFrame& kf, const ArrangeView& view) { return QuarterTurn(kf, view, -1.0); }
+
+int ScaleFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h) {
+    return FromPrevious(kf,
+                        [&](ShapeByFrame& s, const ShapeByFrame* prev) { s.ScaleFrom(prev, a, b, c, d, e, f, g, h); });
+}
+
+int ScalePointsFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h) {
+    return FromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame* prev) {
+        if (VertexOutline* outline = s.Outline()) outline->ScalePointsFrom(prev, a, b, c, d, e, f, g, h);
+    });
+}
+
+int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float bottom, double sine, double cosine,
+                       float pivotFx, float pivotFy) {
+    return FromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame* prev) {
+        s.RotateFrom(prev, left, right, top, bottom, static_cast<float>(sine), static_cast<float>(cosine), pivotFx,
+                     pivotFy);
+    });
+}
+
+void ScaleAndTranslate(CKeyFrame& kf, int all, float scale, float cx, float cy, float dx, float dy) {
+    if (!all) {
+        RectI r;
+        kf.GetMarkedShapesBounds(r, {0, 0});
+        cx = static_cast<float>(static_cast<int>(static_cast<float>(r.left + r.right) / 2.0f + 0.5f));
+        cy = static_cast<float>(static_cast<int>(static_cast<float>(r.top + r.bottom) / 2.0f + 0.5f));
+    }
+    if (kf.GetShapeCount() < 1) return;
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.ScaleAndTranslate(all, scale, cx, cy, dx, dy); });
+}
+
+}  // namespace glim::frameops

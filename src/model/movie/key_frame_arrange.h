@@ -1,0 +1,64 @@
+#pragma once
+// Operations on the shapes of a key frame's current state that the editor's
+// shape commands call: arranging (align, space evenly, centre, flip, quarter
+// turns), rebuilding from the previous state while a drag goes on, and the
+// scale-and-translate of the Scale/Translate commands. A frame group holds no
+// shapes, so each of them leaves it alone.
+
+#include <cstdint>
+
+#include "geom/geom_types.h"
+
+namespace glim {
+
+class CKeyFrame;
+
+// What the arrangement reads from the editor and the document.
+struct ArrangeView {
+    bool pointMode = false;  // the user edits points rather than whole shapes
+    float zoom = 1.0f;
+    PointI origin{};        // view origin, view pixels
+    int movieWidth = 550;   // pixels
+    int movieHeight = 400;  // pixels
+    bool mainMovie = true;  // false while a nested movie is edited: its origin is (0, 0)
+    PointI stageOffset{};   // the stage's top-left corner in the workspace
+};
+
+enum class AlignEdge { Left, Right, Top, Bottom, CenterX, CenterY };
+
+namespace frameops {
+
+// Shapes that are selected and may be edited (the align commands need two, spacing three).
+int CountSelectedShapes(const CKeyFrame& kf);
+
+// Moves the selected shapes so that their edge (or centre line) meets the one of the selection.
+void Align(CKeyFrame& kf, AlignEdge edge, const ArrangeView& view);
+// Keeps the outer shapes in place and makes the gaps between neighbours equal.
+void SpaceEvenlyHorizontally(CKeyFrame& kf);
+void SpaceEvenlyVertically(CKeyFrame& kf);
+// Horizontally, then vertically.
+void SpaceEvenlyBoth(CKeyFrame& kf);
+// Centres the selection on the stage (a nested movie: on its origin).
+void CenterOnStage(CKeyFrame& kf, const ArrangeView& view);
+// Mirrors the selected shapes (in point mode the selected points) about the
+// centre line of their bounds.
+void FlipHorizontally(CKeyFrame& kf, const ArrangeView& view);
+void FlipVertically(CKeyFrame& kf, const ArrangeView& view);
+// Quarter turns about the centre of the selection, rebuilt from the previous
+// state (the command pushed one just before). 0 when nothing turned.
+int RotateLeft90(CKeyFrame& kf, const ArrangeView& view);
+int RotateRight90(CKeyFrame& kf, const ArrangeView& view);
+
+// ---- rebuilt from the previous state: shape i from shape i of the state before the current one.
+// Each answers the shape count; nothing happens without a previous state.
+int ScaleFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h);
+int ScalePointsFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h);
+int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float bottom, double sine, double cosine,
+                       float pivotFx, float pivotFy);
+
+// Scales about (cx, cy), then moves by (dx, dy): every shape when `all` is set,
+// else the shapes of marked parents, about the centre of their bounds.
+void ScaleAndTranslate(CKeyFrame& kf, int all, float scale, float cx, float cy, float dx, float dy);
+
+}  // namespace frameops
+}  // namespace glim

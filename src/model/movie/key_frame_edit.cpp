@@ -1,0 +1,165 @@
+// Fill, border, easing and delete operations of a key frame's shapes, and the
+// point commands' queries.
+
+#include "model/movie/key_frame_edit.h"
+
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/selection/edit_settings.h"
+#include "model/selection/point_edit.h"
+#include "model/selection/point_selection.h"
+#include "model/shape/shape_by_frame.h"
+
+namespace glim::frameops {
+
+namespace {
+
+template <class Fn>
+void ForEachShape(const CKeyFrame& kf, Fn fn) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i)) fn(*s);
+}
+
+void ResetSymbolMarks(const CKeyFrame& kf) {
+    ForEachShape(kf, [](ShapeByFrame& s) {
+        if (ShapeSymbol* symbol = s.Symbol()) symbol->ResetSymbolChangeMark();
+    });
+}
+
+// First pass: the symbol marks; second pass: the change.
+template <class Fn>
+void TwoPass(CKeyFrame& kf, Fn change) {
+    if (kf.GetShapeCount() < 1) return;
+    ResetSymbolMarks(kf);
+    ForEachShape(kf, change);
+}
+
+template <class Pred>
+void DeleteShapesWhere(CKeyFrame& kf, Pred pred) {
+    for (int i = kf.GetShapeCount() - 1; i >= 0; --i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (!s || !pred(*s)) continue;
+        // The frame hands the shape back; it goes when the pointer does.
+        std::unique_ptr<ShapeByFrame> gone = kf.RemoveShape(s);
+    }
+}
+
+}  // namespace
+
+void SetGradientFill(CKeyFrame& kf, const CGradient& gradient) {
+    TwoPass(kf, [&](ShapeByFrame& s) { s.ApplyGradientFill(&gradient); });
+}
+
+void SetBitmapFill(CKeyFrame& kf, int a, int b, int c, int d, int e, int f, int g) {
+    TwoPass(kf, [&](ShapeByFrame& s) { s.ApplyBitmapFill(a, b, c, d, e, f, g); });
+}
+
+void SetFilled(CKeyFrame& kf) {
+    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyFilled(); });
+}
+
+void SetTransparentFill(CKeyFrame& kf) {
+    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyTransparentFill(); });
+}
+
+void SetColor(CKeyFrame& kf) {
+    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyColor(); });
+}
+
+void SetBorder(CKeyFrame& kf) {
+    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyBorder(); });
+}
+
+void SetEasingFromFrame(CKeyFrame& kf) {
+    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyEasing(); });
+}
+
+void SetColorFill(CKeyFrame& kf) {
+    if (kf.GetShapeCount() < 1) return;
+    int handle = 0;
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.PrepareColorFill(&handle); });
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.ApplyColorFill(&handle); });
+}
+
+void SetEasing(CKeyFrame& kf, std::uint32_t value) {
+    ForEachShape(kf, [&](ShapeByFrame& s) { s.SetEasingIfSelected(value); });
+}
+
+void DeleteSelectedShapes(CKeyFrame& kf) {
+    DeleteShapesWhere(kf, [](const ShapeByFrame& s) { return s.IsSelectedAndEditable(); });
+}
+
+void DeleteShapeOfParent(CKeyFrame& kf, const CShapeParent* parent) {
+    DeleteShapesWhere(kf, [parent](const ShapeByFrame& s) { return s.HasParent(parent); });
+}
+
+void DeleteSelectedPoints(CKeyFrame& kf, EditSettings& ed, MovieContext& doc, int* reported) {
+    int allDeleted = 1;
+    ResetSymbolMarks(kf);
+    ForEachShape(kf, [&](ShapeByFrame& s) { selection::DeleteSelectedPoints(s, ed, &allDeleted); });
+    ResetSymbolMarks(kf);
+    if (!allDeleted && reported && *reported == 0) {
+        doc.ShowMessage(kPointsNotDeletedMessage);
+        *reported = 1;
+    }
+}
+
+void BreakApartText(CKeyFrame& kf, MovieContext& doc, const std::string& stateName, const BreakUpShape& breakUp) {
+    const int n = kf.GetShapeCount();
+    if (n == 0) return;
+    kf.PushState(0, stateName, 0, doc);
+    for (int i = n - 1; i >= 0; --i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (!s || !breakUp || !breakUp(*s, kf)) continue;
+        std::unique_ptr<ShapeByFrame> replaced = kf.RemoveShape(s);
+    }
+}
+
+int CanAppendToLine(const CKeyFrame& kf) {
+    int sum = 0;
+    ForEachShape(kf, [&](const ShapeByFrame& s) { s.AddAppendCount(&sum); });
+    return sum;
+}
+
+int GetSelectedPointPosition(const CKeyFrame& kf, bool pointMode, float* x, float* y) {
+    if (!pointMode) {
+        if (x) *x = 0.0f;
+        if (y) *y = 0.0f;
+        return 0;
+    }
+    int count = 0;
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf.GetShape(i);
+        if (s && !selection::GetSelectedPointPosition(*s, &count, x, y)) return 0;
+    }
+    return count;
+}
+
+int SetSelectedPointPosition(CKeyFrame& kf, float x, float y) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        if (s && selection::SetSelectedPointPosition(*s, x, y)) return 1;
+    }
+    return 0;
+}
+
+int GetUniqueSelectedValue(const CKeyFrame& kf, bool pointMode) {
+    if (!pointMode) return 0;
+    int found = 0;
+    int answers = 0;
+    ForEachShape(kf, [&](const ShapeByFrame& s) {
+        if (const int v = s.GetSelectedValue()) {
+            found = v;
+            ++answers;
+        }
+    });
+    return answers == 1 ? found : 0;
+}
+
+int SumShapeCounts(const CKeyFrame& kf, int value) {
+    int sum = 0;
+    ForEachShape(kf, [&](const ShapeByFrame& s) { s.AddCount(value, &sum); });
+    return sum;
+}
+
+}  // namespace glim::frameops

@@ -1,0 +1,229 @@
+// Arranging, flipping and turning the selected shapes of a key frame, and the
+// steps rebuilt from the previous state.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "kinds/nsided/nsided.h"
+#include "model/movie/key_frame_arrange.h"
+#include "movie_test_support.h"
+
+namespace glim::test {
+namespace {
+
+struct Box {
+    float l, t, r, b;
+};
+
+// A key frame of rectangles (n-sided states), each selected unless told.
+struct RectFrame {
+    explicit RectFrame(std::initializer_list<Box> boxes) {
+        for (const Box& b : boxes) Add(b);
+    }
+    NSidedByFrame* Add(const Box& b, bool selected = true) {
+        auto parent = std::make_unique<NSidedShape>("r", 1);
+        CShapeParent* p = parent.get();
+        f.movie.AddShapeParent(std::move(parent));
+        auto s = std::make_unique<NSidedByFrame>(p, 0, 1, 0, 1);
+        for (PointF q : {PointF{b.l, b.t}, PointF{b.r, b.t}, PointF{b.r, b.b}, PointF{b.l, b.b}})
+            s->AddLineVertexAt(q.x, q.y, 0);
+        if (selected) s->Select();
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        ShapeByFrame* raw = state.get();
+        kf().AddShapeNoUndo(state, &f.doc);
+        return static_cast<NSidedByFrame*>(raw);
+    }
+    CKeyFrame& kf() { return *f.Frame(0); }
+    RectI BoundsOf(int i) { return kf().GetShape(i)->Bounds(); }
+    PointF FirstPoint(int i) {
+        const ShapeByFrame* s = kf().GetShape(i);
+        const CVertexByFrame* v = s->Outline()->GetVertex(0);
+        return {v->GetX() + s->Position().x, v->GetY() + s->Position().y};
+    }
+
+    MovieFixture f{1};
+};
+
+void ExpectBounds(const RectI& r, int l, int t, int rt, int b, const char* what) {
+    EXPECT_EQ(r.left, l) << what;
+    EXPECT_EQ(r.top, t) << what;
+    EXPECT_EQ(r.right, rt) << what;
+    EXPECT_EQ(r.bottom, b) << what;
+}
+
+TEST(ArrangeShapes, AlignMovesEachShapeToTheSelectionsEdge) {
+    // Selection bounds (10, 10) - (70, 80); centres 40 and 45.
+    const std::initializer_list<Box> shapes = {{10, 10, 30, 20}, {40, 30, 70, 60}, {20, 50, 26, 80}};
+    struct Case {
+        AlignEdge edge;
+        RectI expect[3];
+    } cases[] = {
+        {AlignEdge::Left, {{10, 10, 30, 20}, {10, 30, 40, 60}, {10, 50, 16, 80}}},
+        {AlignEdge::Right, {{50, 10, 70, 20}, {40, 30, 70, 60}, {64, 50, 70, 80}}},
+        {AlignEdge::Top, {{10, 10, 30, 20}, {40, 10, 70, 40}, {20, 10, 26, 40}}},
+        {AlignEdge::Bottom, {{10, 70, 30, 80}, {40, 50, 70, 80}, {20, 50, 26, 80}}},
+        {AlignEdge::CenterX, {{30, 10, 50, 20}, {25, 30, 55, 60}, {37, 50, 43, 80}}},
+        {AlignEdge::CenterY, {{10, 40, 30, 50}, {40, 30, 70, 60}, {20, 30, 26, 60}}},
+    };
+    for (const Case& c : cases) {
+        RectFrame frame(shapes);
+        frameops::Align(frame.kf(), c.edge, {});
+        for (int i = 0; i < 3; ++i) {
+            const RectI& e = c.expect[i];
+            ExpectBounds(frame.BoundsOf(i), e.left, e.top, e.right, e.bottom, "align");
+        }
+    }
+}
+
+TEST(ArrangeShapes, AlignLeavesShapesWhenThereIsNothingToAlign) {
+    {  // one shape: its own edge is the target
+        RectFrame frame({{10, 10, 30, 20}});
+        for (AlignEdge e : {AlignEdge::Left, AlignEdge::Right, AlignEdge::CenterX, AlignEdge::CenterY})
+            frameops::Align(frame.kf(), e, {});
+        ExpectBounds(frame.BoundsOf(0), 10, 10, 30, 20, "single");
+    }
+    {  // unselected shapes stay; point mode leaves everything
+        RectFrame frame({{10, 10, 30, 20}, {40, 30, 70, 60}});
+        frame.Add({100, 100, 110, 110}, false);
+        frameops::Align(frame.kf(), AlignEdge::Left, {.pointMode = true});
+        ExpectBounds(frame.BoundsOf(1), 40, 30, 70, 60, "point mode");
+        frameops::CenterOnStage(frame.kf(), {.pointMode = true});
+        ExpectBounds(frame.BoundsOf(1), 40, 30, 70, 60, "point mode centre");
+        frameops::Align(frame.kf(), AlignEdge::Left, {});
+        ExpectBounds(frame.BoundsOf(2), 100, 100, 110, 110, "unselected");
+        EXPECT_EQ(frameops::CountSelectedShapes(frame.kf()), 2);
+    }
+}
+
+TEST(ArrangeShapes, SpaceEvenlyKeepsTheOuterShapes) {
+    {
+        RectFrame frame({{50, 0, 60, 10}, {0, 20, 10, 30}, {12, 40, 22, 50}});
+        frameops::SpaceEvenlyHorizontally(frame.kf());
+        // Free space 50 - 10 - 10 = 30, gap 15.
+        ExpectBounds(frame.BoundsOf(0), 50, 0, 60, 10, "last");
+        ExpectBounds(frame.BoundsOf(1), 0, 20, 10, 30, "first");
+        ExpectBounds(frame.BoundsOf(2), 25, 40, 35, 50, "middle");
+    }
+    {  // equal lefts keep their list order: the wide one counts as first
+        RectFrame frame({{0, 0, 10, 10}, {0, 20, 4, 30}, {40, 40, 50, 50}});
+        frameops::SpaceEvenlyHorizontally(frame.kf());
+        ExpectBounds(frame.BoundsOf(1), 23, 20, 27, 30, "equal lefts");
+        ExpectBounds(frame.BoundsOf(0), 0, 0, 10, 10, "equal lefts first");
+    }
+    {  // vertically, and both at once
+        RectFrame frame({{0, 0, 10, 10}, {20, 80, 30, 100}, {40, 15, 50, 20}});
+        frameops::SpaceEvenlyVertically(frame.kf());
+        // Free space 80 - 10 - 5 = 65, gap 32.5.
+        EXPECT_FLOAT_EQ(frame.kf().GetShape(2)->BoundsF().top, 42.5f);
+        RectFrame both({{0, 0, 10, 10}, {60, 80, 70, 100}, {15, 15, 20, 20}});
+        frameops::SpaceEvenlyBoth(both.kf());
+        EXPECT_FLOAT_EQ(both.kf().GetShape(2)->BoundsF().left, 32.5f);
+        EXPECT_FLOAT_EQ(both.kf().GetShape(2)->BoundsF().top, 42.5f);
+    }
+    {  // two shapes: nothing
+        RectFrame frame({{0, 0, 10, 10}, {30, 0, 35, 10}});
+        frameops::SpaceEvenlyHorizontally(frame.kf());
+        ExpectBounds(frame.BoundsOf(1), 30, 0, 35, 10, "two");
+    }
+}
+
+TEST(ArrangeShapes, CenterOnStageAndOnANestedMoviesOrigin) {
+    struct Case {
+        Box box;
+        ArrangeView view;
+        RectI expect;
+    } cases[] = {
+        // 550 x 400: the stage centre is (304, 203).
+        {{0, 0, 100, 50}, {}, {254, 178, 354, 228}},
+        {{254, 178, 354, 228}, {}, {254, 178, 354, 228}},
+        // A centre of 50.5 moves by 253.5, rounded to 254.
+        {{0, 0, 101, 50}, {}, {254, 178, 355, 228}},
+        // A nested movie: the stage lies at (29, 3); the selection is centred on (0, 0).
+        {{0, 0, 20, 10}, {.movieWidth = 100, .movieHeight = 80}, {294, 198, 314, 208}},
+    };
+    for (const Case& c : cases) {
+        RectFrame frame({c.box});
+        frameops::CenterOnStage(frame.kf(), c.view);
+        const RectI& e = c.expect;
+        ExpectBounds(frame.BoundsOf(0), e.left, e.top, e.right, e.bottom, "centre");
+    }
+    // A nested movie: the stage lies at (29, 3); the selection is centred on (0, 0), negative moves rounded too.
+    RectFrame nested({{0, 0, 100, 50}});
+    frameops::CenterOnStage(nested.kf(), {.mainMovie = false, .stageOffset = {29, 3}});
+    EXPECT_FLOAT_EQ(nested.FirstPoint(0).x, -50.0f);
+    EXPECT_FLOAT_EQ(nested.FirstPoint(0).y, -25.0f);
+}
+
+TEST(ArrangeShapes, FlipsMirrorAboutTheSelectionsCentreInStageUnits) {
+    for (ArrangeView view : {ArrangeView{}, ArrangeView{.zoom = 2.0f, .origin = {100, 40}}}) {
+        RectFrame frame({{10, 0, 30, 10}, {50, 20, 60, 40}});
+        frame.Add({0, 100, 5, 105}, false);
+        frameops::FlipHorizontally(frame.kf(), view);
+        // Axis x = 35.
+        ExpectBounds(frame.BoundsOf(0), 40, 0, 60, 10, "flip h");
+        ExpectBounds(frame.BoundsOf(1), 10, 20, 20, 40, "flip h");
+        ExpectBounds(frame.BoundsOf(2), 0, 100, 5, 105, "unselected");
+        frameops::FlipVertically(frame.kf(), view);
+        // Axis y = 20.
+        ExpectBounds(frame.BoundsOf(0), 40, 30, 60, 40, "flip v");
+        ExpectBounds(frame.BoundsOf(1), 10, 0, 20, 20, "flip v");
+    }
+}
+
+TEST(ArrangeShapes, QuarterTurnsAboutTheSelectionsCentre) {
+    struct Case {
+        bool left;
+        PointF first;
+    } cases[] = {{true, {10, 50}}, {false, {30, 10}}};
+    for (const Case& c : cases) {
+        RectFrame frame({{0, 20, 40, 40}});
+        frame.kf().PushState(0, "Rotate", 0, frame.f.doc);
+        const int result = c.left ? frameops::RotateLeft90(frame.kf(), {}) : frameops::RotateRight90(frame.kf(), {});
+        EXPECT_EQ(result, 1);
+        ExpectBounds(frame.BoundsOf(0), 10, 10, 30, 50, "turn");
+        EXPECT_FLOAT_EQ(frame.FirstPoint(0).x, c.first.x);
+        EXPECT_FLOAT_EQ(frame.FirstPoint(0).y, c.first.y);
+        EXPECT_FLOAT_EQ(frame.kf().GetShape(0)->Pivot().x, 20.0f);
+        EXPECT_FLOAT_EQ(frame.kf().GetShape(0)->Pivot().y, 30.0f);
+        // The previous state keeps the shape as it was.
+        EXPECT_EQ(frame.kf().GetPreviousState()->GetShape(0)->Bounds().right, 40);
+    }
+    // An empty frame turns nothing.
+    RectFrame none({});
+    EXPECT_EQ(frameops::RotateRight90(none.kf(), {}), 0);
+}
+
+TEST(ArrangeShapes, StepsStartFromThePreviousState) {
+    RectFrame frame({{0, 0, 40, 20}});
+    CKeyFrame& kf = frame.kf();
+    EXPECT_FALSE(kf.HasPreviousState());
+    EXPECT_EQ(kf.GetPreviousState(), nullptr);
+    // Without a previous state the step changes nothing.
+    frameops::ScaleFromPrevious(kf, 0, 40, 0, 20, 0, 1, 0, 1);
+    ExpectBounds(frame.BoundsOf(0), 0, 0, 40, 20, "no previous");
+
+    kf.PushState(0, "Scale", 0, frame.f.doc);
+    EXPECT_TRUE(kf.HasPreviousState());
+    // Neutral factors give the previous shape back.
+    frameops::ScaleFromPrevious(kf, 0, 40, 0, 20, 0, 0, 0, 0);
+    ExpectBounds(frame.BoundsOf(0), 0, 0, 40, 20, "neutral");
+    // Two steps end where one step with the final values ends: twice as wide from the left edge.
+    frameops::ScaleFromPrevious(kf, 0, 40, 0, 20, 0, 0.5f, 0, 0);
+    frameops::ScaleFromPrevious(kf, 0, 40, 0, 20, 0, 1, 0, 0);
+    ExpectBounds(frame.BoundsOf(0), 0, 0, 80, 20, "two steps");
+}
+
+TEST(ArrangeShapes, ScaleAndTranslateMarkedOrAll) {
+    RectFrame frame({{20, 20, 60, 40}, {100, 100, 110, 110}});
+    frame.kf().GetShape(0)->GetShapeParent()->m_bMark = 1;
+    // Marked only: about the centre of the marked shapes (40, 30).
+    frameops::ScaleAndTranslate(frame.kf(), 0, 2.0f, 999.0f, 999.0f, 5.0f, 0.0f);
+    ExpectBounds(frame.BoundsOf(0), 5, 10, 85, 50, "marked");
+    ExpectBounds(frame.BoundsOf(1), 100, 100, 110, 110, "unmarked");
+    frameops::ScaleAndTranslate(frame.kf(), 1, 1.0f, 0.0f, 0.0f, 0.0f, 7.0f);
+    ExpectBounds(frame.BoundsOf(1), 100, 107, 110, 117, "all");
+}
+
+}  // namespace
+}  // namespace glim::test
