@@ -51,6 +51,27 @@ enum CommandId : int {
     ID_VIEW_SCENE_LIST = 33208,
     ID_VIEW_SYMBOL_LIBRARY = 33204,
     ID_VIEW_MOVIE_OVERVIEW = 33150,
+
+    // Shapes and Transforms: one-step changes of the selected shapes
+    ID_FLIP_HORIZONTALLY = 32811,   // Transforms/"Flip Horizontally"
+    ID_FLIP_VERTICALLY = 32812,     // Transforms/"Flip Vertically"
+    ID_ROTATE_LEFT_90 = 32813,      // Transforms/"Rotate Left 90°"
+    ID_ROTATE_RIGHT_90 = 32814,     // Transforms/"Rotate Right 90°"
+    ID_CENTER_ON_STAGE = 33002,     // Transforms/"Center"
+    ID_SPACE_EVENLY_HORIZ = 33237,  // Shapes/Space Evenly/"Horizontally"
+    ID_SPACE_EVENLY_VERT = 33238,   // Shapes/Space Evenly/"Vertically"
+    ID_SPACE_EVENLY_BOTH = 33239,   // tool tip "Both"
+    ID_ALIGN_LEFT = 33071,          // Shapes/Align/"Left"
+    ID_ALIGN_RIGHT = 33072,         // Shapes/Align/"Right"
+    ID_ALIGN_TOP = 33073,           // Shapes/Align/"Top"
+    ID_ALIGN_BOTTOM = 33074,        // Shapes/Align/"Bottom"
+    ID_ALIGN_HORIZ_CENTER = 33075,  // Shapes/Align/"Horizontal Center"
+    ID_ALIGN_VERT_CENTER = 33076,   // Shapes/Align/"Vertical Center"
+    ID_FILLED_SHAPE = 32862,        // tool tip "Filled Shape"
+    ID_TRANSPARENT_FILL = 32863,    // tool tip "Transparent Fill"
+    ID_DELETE_SHAPES = 32796,       // Edit/"Delete Shapes"
+    ID_DELETE_POINT = 32786,        // Points/"Delete"
+    ID_DELETE_JOINT = 623,          // tool tip "Delete Joint"
 };
 
 }  // namespace glim::editor::cmd

@@ -1,0 +1,50 @@
+#include "editor/commands/frame_range_command.h"
+
+#include "base/host/host.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/selection/edit_settings.h"
+
+namespace glim::editor {
+
+int FrameRangeCommand::Execute(CFunMovie& movie, MovieContext& doc, FrameRangeState& state) {
+    const int count = movie.GetKeyFrameCount();
+    if (count == 0) return 0;
+    CKeyFrame* current = movie.GetKeyFrame(state.currentFrame);
+    if (!current) return 0;
+    const bool others = state.scope != kScopeThisFrame;
+    const int group = doc.NextObjectId();
+    m_nResult = 0;
+    if (state.edit) state.edit->askedThisOperation = false;
+
+    current->PushState(others ? 1 : 0, m_UndoName, others ? group : 0, doc);
+    current->SumShapeValues(m_UndoName);
+    m_Apply(*current, m_nResult);
+    if (!others) return 1;
+
+    if (state.askOtherFrames && count >= 2) {
+        state.askOtherFrames = false;
+        if (platform::GetHost().Question(kChangeOtherFramesQuestion) != platform::IDYES) {
+            if (state.resetScope) state.resetScope();
+            // The change stays in this frame, undone on its own.
+            current->SetCurrentStateKind(0);
+            return 1;
+        }
+    }
+    int changed = 1;
+    for (int i = 0; i < count; ++i) {
+        CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf) continue;
+        if (kf == current) {
+            kf->SetCurrentStateValue(group);
+            continue;
+        }
+        kf->PushState(1, m_UndoName, group, doc);
+        m_Apply(*kf, m_nResult);
+        ++changed;
+    }
+    return changed;
+}
+
+}  // namespace glim::editor

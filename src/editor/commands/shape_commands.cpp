@@ -1,0 +1,138 @@
+#include "editor/commands/shape_commands.h"
+
+#include <array>
+
+#include "editor/commands/command_ids.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/key_frame_edit.h"
+#include "model/selection/edit_settings.h"
+
+namespace glim::editor {
+
+namespace {
+
+// What a command does to one key frame.
+enum class Op {
+    FlipH,
+    FlipV,
+    RotateLeft,
+    RotateRight,
+    Center,
+    SpaceH,
+    SpaceV,
+    SpaceBoth,
+    Align,
+    Filled,
+    Transparent,
+    DeleteShapes,
+    DeletePoints,
+};
+
+struct ShapeCommand {
+    int id;
+    const char* undoName;
+    Op op;
+    AlignEdge edge = AlignEdge::Left;
+    int selectedNeeded = 1;
+};
+
+constexpr std::array kCommands{
+    ShapeCommand{cmd::ID_FLIP_HORIZONTALLY, "Flip", Op::FlipH},
+    ShapeCommand{cmd::ID_FLIP_VERTICALLY, "Flip", Op::FlipV},
+    ShapeCommand{cmd::ID_ROTATE_LEFT_90, "Rotate", Op::RotateLeft},
+    ShapeCommand{cmd::ID_ROTATE_RIGHT_90, "Rotate", Op::RotateRight},
+    ShapeCommand{cmd::ID_CENTER_ON_STAGE, "Center", Op::Center},
+    ShapeCommand{cmd::ID_SPACE_EVENLY_HORIZ, "Align", Op::SpaceH, AlignEdge::Left, 3},
+    ShapeCommand{cmd::ID_SPACE_EVENLY_VERT, "Align", Op::SpaceV, AlignEdge::Left, 3},
+    ShapeCommand{cmd::ID_SPACE_EVENLY_BOTH, "Align", Op::SpaceBoth, AlignEdge::Left, 3},
+    ShapeCommand{cmd::ID_ALIGN_LEFT, "Align", Op::Align, AlignEdge::Left, 2},
+    ShapeCommand{cmd::ID_ALIGN_RIGHT, "Align", Op::Align, AlignEdge::Right, 2},
+    ShapeCommand{cmd::ID_ALIGN_TOP, "Align", Op::Align, AlignEdge::Top, 2},
+    ShapeCommand{cmd::ID_ALIGN_BOTTOM, "Align", Op::Align, AlignEdge::Bottom, 2},
+    ShapeCommand{cmd::ID_ALIGN_HORIZ_CENTER, "Align", Op::Align, AlignEdge::CenterX, 2},
+    ShapeCommand{cmd::ID_ALIGN_VERT_CENTER, "Align", Op::Align, AlignEdge::CenterY, 2},
+    ShapeCommand{cmd::ID_FILLED_SHAPE, "Fill", Op::Filled},
+    ShapeCommand{cmd::ID_TRANSPARENT_FILL, "Fill", Op::Transparent},
+    ShapeCommand{cmd::ID_DELETE_SHAPES, "Delete shape", Op::DeleteShapes},
+    ShapeCommand{cmd::ID_DELETE_POINT, "Delete point", Op::DeletePoints, AlignEdge::Left, 0},
+    ShapeCommand{cmd::ID_DELETE_JOINT, "Delete point", Op::DeletePoints, AlignEdge::Left, 0},
+};
+
+const ShapeCommand* Find(int id) {
+    for (const ShapeCommand& c : kCommands)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+void Apply(const ShapeCommand& c, ShapeCommandContext& ctx, CKeyFrame& kf, int& result) {
+    const ArrangeView& view = ctx.view;
+    switch (c.op) {
+        case Op::FlipH:
+            frameops::FlipHorizontally(kf, view);
+            break;
+        case Op::FlipV:
+            frameops::FlipVertically(kf, view);
+            break;
+        case Op::RotateLeft:
+            frameops::RotateLeft90(kf, view);
+            break;
+        case Op::RotateRight:
+            frameops::RotateRight90(kf, view);
+            break;
+        case Op::Center:
+            frameops::CenterOnStage(kf, view);
+            break;
+        case Op::SpaceH:
+            frameops::SpaceEvenlyHorizontally(kf);
+            break;
+        case Op::SpaceV:
+            frameops::SpaceEvenlyVertically(kf);
+            break;
+        case Op::SpaceBoth:
+            frameops::SpaceEvenlyBoth(kf);
+            break;
+        case Op::Align:
+            frameops::Align(kf, c.edge, view);
+            break;
+        case Op::Filled:
+            frameops::SetFilled(kf);
+            break;
+        case Op::Transparent:
+            frameops::SetTransparentFill(kf);
+            break;
+        case Op::DeleteShapes:
+            frameops::DeleteSelectedShapes(kf);
+            kf.AfterShapeDeletion();
+            return;
+        case Op::DeletePoints: {
+            EditSettings local;
+            frameops::DeleteSelectedPoints(kf, ctx.range.edit ? *ctx.range.edit : local, ctx.doc, &result);
+            kf.AfterShapeDeletion();
+            return;
+        }
+    }
+    kf.AfterShapeCommand(0);
+}
+
+}  // namespace
+
+const char* ShapeCommandUndoName(int commandId) {
+    const ShapeCommand* c = Find(commandId);
+    return c ? c->undoName : nullptr;
+}
+
+bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context) {
+    const ShapeCommand* c = Find(commandId);
+    if (!c) return false;
+    FrameRangeCommand command(c->undoName, [&](CKeyFrame& kf, int& result) { Apply(*c, context, kf, result); });
+    return command.Execute(context.movie, context.doc, context.range) > 0;
+}
+
+bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, bool busy) {
+    const ShapeCommand* c = Find(commandId);
+    if (!c || busy || !current || current->GetShapeCount() == 0) return false;
+    return frameops::CountSelectedShapes(*current) >= c->selectedNeeded;
+}
+
+}  // namespace glim::editor

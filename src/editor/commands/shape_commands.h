@@ -1,0 +1,34 @@
+#pragma once
+// The one-step shape commands of the Shapes, Transforms and Edit menus (flip,
+// quarter turns, align, space evenly, centre, fill, border, delete): each runs
+// its key-frame operation as a frame-range command under its undo name.
+
+#include "editor/commands/frame_range_command.h"
+#include "model/movie/key_frame_arrange.h"
+
+namespace glim {
+class CFunMovie;
+class CKeyFrame;
+class MovieContext;
+}  // namespace glim
+
+namespace glim::editor {
+
+// What a shape command reads and changes.
+struct ShapeCommandContext {
+    CFunMovie& movie;
+    MovieContext& doc;
+    FrameRangeState& range;
+    ArrangeView view;
+};
+
+// The undo name a shape command records; null when the id is not one of them.
+const char* ShapeCommandUndoName(int commandId);
+// Runs a shape command over the frames of the selection scope; false when the
+// id is not one of them or the movie has no key frames.
+bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context);
+// Menu state: the align commands need two selected shapes, spacing three, the
+// others one; none while the window is busy or while a frame group is current.
+bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, bool busy);
+
+}  // namespace glim::editor

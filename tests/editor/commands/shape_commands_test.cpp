@@ -1,0 +1,170 @@
+// The one-step shape commands over the frames of the selection scope: one
+// undo group for all frames, one question and one message per command.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "base/host/scripted_host.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/shape_commands.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/key_frame_edit.h"
+#include "model/movie/movie_context.h"
+#include "model/selection/edit_settings.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+struct Box {
+    float l, t, r, b;
+};
+
+// A movie of key frames, each holding the given rectangles, all selected.
+struct CommandFixture {
+    explicit CommandFixture(std::initializer_list<std::initializer_list<Box>> frames) {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        int shapes = 0;
+        for (const auto& boxes : frames) shapes = std::max(shapes, static_cast<int>(boxes.size()));
+        for (int i = 0; i < shapes; ++i) {
+            auto parent = std::make_unique<NSidedShape>("r", 1);
+            parents.push_back(parent.get());
+            movie.AddShapeParent(std::move(parent));
+        }
+        for (const auto& boxes : frames) {
+            movie.AppendNewKeyFrame();
+            CKeyFrame* kf = movie.GetKeyFrame(movie.GetKeyFrameCount() - 1);
+            int i = 0;
+            for (const Box& b : boxes) {
+                auto s = std::make_unique<NSidedByFrame>(parents[static_cast<std::size_t>(i++)], 0, 1, 0, 1);
+                for (PointF q : {PointF{b.l, b.t}, PointF{b.r, b.t}, PointF{b.r, b.b}, PointF{b.l, b.b}})
+                    s->AddLineVertexAt(q.x, q.y, 0);
+                s->Select();
+                std::unique_ptr<ShapeByFrame> state = std::move(s);
+                kf->AddShapeNoUndo(state, &doc);
+            }
+        }
+        range.edit = &edit;
+        range.resetScope = [this] {
+            range.scope = kScopeThisFrame;
+            ++scopeResets;
+        };
+    }
+    ~CommandFixture() { movie.DeleteContents(); }
+
+    bool Run(int id) {
+        ShapeCommandContext ctx{movie, doc, range, {}};
+        return ExecuteShapeCommand(id, ctx);
+    }
+    RectI BoundsOf(int frame, int shape) { return movie.GetKeyFrame(frame)->GetShape(shape)->Bounds(); }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    BasicMovieContext doc;
+    CFunMovie movie;
+    std::vector<CShapeParent*> parents;
+    EditSettings edit;
+    FrameRangeState range;
+    int scopeResets = 0;
+};
+
+TEST(ShapeCommands, AllFramesChangeUnderOneUndo) {
+    CommandFixture f({{{10, 0, 30, 10}, {50, 20, 60, 40}}, {{100, 0, 120, 10}, {140, 0, 150, 10}}, {}});
+    f.range.scope = kScopeAllFrames;
+    f.range.currentFrame = 1;
+    struct Case {
+        int id;
+        RectI frame0[2];
+        RectI frame1[2];
+    } cases[] = {
+        {cmd::ID_FLIP_HORIZONTALLY, {{40, 0, 60, 10}, {10, 20, 20, 40}}, {{130, 0, 150, 10}, {100, 0, 110, 10}}},
+        {cmd::ID_ALIGN_LEFT, {{10, 0, 30, 10}, {10, 20, 20, 40}}, {{100, 0, 120, 10}, {100, 0, 110, 10}}},
+        {cmd::ID_ALIGN_BOTTOM, {{10, 30, 30, 40}, {50, 20, 60, 40}}, {{100, 0, 120, 10}, {140, 0, 150, 10}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(f.Run(c.id));
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(f.BoundsOf(0, s), c.frame0[s]) << c.id;
+            EXPECT_EQ(f.BoundsOf(1, s), c.frame1[s]) << c.id;
+        }
+        EXPECT_EQ(f.movie.GetKeyFrame(0)->GetCurrentState()->m_strAction, ShapeCommandUndoName(c.id));
+        // One Undo, asked in any frame, takes the change back in every frame.
+        f.movie.Undo(0);
+        EXPECT_EQ(f.BoundsOf(0, 0), (RectI{10, 0, 30, 10}));
+        EXPECT_EQ(f.BoundsOf(0, 1), (RectI{50, 20, 60, 40}));
+        EXPECT_EQ(f.BoundsOf(1, 0), (RectI{100, 0, 120, 10}));
+        EXPECT_EQ(f.BoundsOf(1, 1), (RectI{140, 0, 150, 10}));
+    }
+    EXPECT_TRUE(f.host.Messages().empty());
+}
+
+TEST(ShapeCommands, ThisFrameOnlyAndTheQuestionAskedOnce) {
+    CommandFixture f({{{10, 0, 30, 10}}, {{10, 0, 30, 10}}});
+    ASSERT_TRUE(f.Run(cmd::ID_CENTER_ON_STAGE));
+    EXPECT_EQ(f.BoundsOf(0, 0), (RectI{294, 198, 314, 208}));
+    EXPECT_EQ(f.BoundsOf(1, 0), (RectI{10, 0, 30, 10}));
+    EXPECT_EQ(f.movie.GetKeyFrame(1)->GetStateCount(), 1);
+
+    // Declined: the current frame keeps the change as a change of its own, the scope goes back.
+    f.range.scope = kScopeAllFrames;
+    f.range.askOtherFrames = true;
+    f.host.QueueAnswer(platform::IDNO);
+    ASSERT_TRUE(f.Run(cmd::ID_FLIP_VERTICALLY));
+    ASSERT_EQ(f.host.Messages().size(), 1u);
+    EXPECT_EQ(f.host.Messages()[0].text, kChangeOtherFramesQuestion);
+    EXPECT_EQ(f.scopeResets, 1);
+    EXPECT_EQ(f.movie.GetKeyFrame(0)->GetCurrentStateKind(), 0);
+    EXPECT_EQ(f.movie.GetKeyFrame(1)->GetStateCount(), 1);
+
+    // The question is not asked again until the window sets the flag.
+    f.range.scope = kScopeAllFrames;
+    ASSERT_TRUE(f.Run(cmd::ID_ALIGN_LEFT));
+    EXPECT_EQ(f.host.Messages().size(), 1u);
+    EXPECT_EQ(f.movie.GetKeyFrame(1)->GetStateCount(), 2);
+}
+
+TEST(ShapeCommands, PointsThatCannotGoAreReportedOncePerCommand) {
+    CommandFixture f({{{0, 0, 10, 10}}, {{0, 0, 10, 10}}, {{0, 0, 10, 10}}});
+    for (int k = 0; k < 3; ++k) {
+        VertexOutline* o = f.movie.GetKeyFrame(k)->GetShape(0)->Outline();
+        for (int i = 0; i < o->GetVertexCount(); ++i) o->GetVertex(i)->Select();
+    }
+    f.range.scope = kScopeAllFrames;
+    ASSERT_TRUE(f.Run(cmd::ID_DELETE_POINT));
+    ASSERT_EQ(f.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(f.doc.m_Messages[0], kPointsNotDeletedMessage);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(f.movie.GetKeyFrame(k)->GetShape(0)->Outline()->GetVertexCount(), 3);
+}
+
+TEST(ShapeCommands, DeleteShapesAndMenuStates) {
+    CommandFixture f({{{0, 0, 10, 10}, {20, 0, 30, 10}, {40, 0, 50, 10}}});
+    CKeyFrame* kf = f.movie.GetKeyFrame(0);
+    EXPECT_TRUE(IsShapeCommandEnabled(cmd::ID_SPACE_EVENLY_HORIZ, kf, false));
+    EXPECT_FALSE(IsShapeCommandEnabled(cmd::ID_SPACE_EVENLY_HORIZ, kf, true));
+    kf->GetShape(1)->Deselect();
+    EXPECT_FALSE(IsShapeCommandEnabled(cmd::ID_SPACE_EVENLY_HORIZ, kf, false));
+    EXPECT_TRUE(IsShapeCommandEnabled(cmd::ID_ALIGN_LEFT, kf, false));
+    EXPECT_FALSE(IsShapeCommandEnabled(12345, kf, false));
+
+    ASSERT_TRUE(f.Run(cmd::ID_DELETE_SHAPES));
+    int left = 0;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) left += kf->GetShape(i) ? 1 : 0;
+    EXPECT_EQ(left, 1);
+    f.movie.Undo(0);
+    EXPECT_EQ(kf->GetShapeCount(), 3);
+    // Nothing selected: the state is still pushed.
+    kf->DeselectShapes(0);
+    const int states = kf->GetStateCount();
+    ASSERT_TRUE(f.Run(cmd::ID_DELETE_SHAPES));
+    EXPECT_EQ(kf->GetStateCount(), states + 1);
+    EXPECT_FALSE(f.Run(12345));
+}
+
+}  // namespace
+}  // namespace glim::test
