@@ -72,6 +72,8 @@ enum CommandId : int {
     ID_DELETE_SHAPES = 32796,       // Edit/"Delete Shapes"
     ID_DELETE_POINT = 32786,        // Points/"Delete"
     ID_DELETE_JOINT = 623,          // tool tip "Delete Joint"
+    ID_NO_BORDER = 32885,           // tool tip "No Border"; the fixed widths are 32828..32831,
+                                    // 32841..32844, 737..744, 746 and 747
 };
 
 }  // namespace glim::editor::cmd

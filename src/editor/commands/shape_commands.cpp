@@ -25,6 +25,7 @@ enum class Op {
     Align,
     Filled,
     Transparent,
+    Border,
     DeleteShapes,
     DeletePoints,
 };
@@ -59,11 +60,25 @@ constexpr std::array kCommands{
     ShapeCommand{cmd::ID_DELETE_JOINT, "Delete point", Op::DeletePoints, AlignEdge::Left, 0},
 };
 
+constexpr ShapeCommand kBorderCommand{0, "Border", Op::Border};
+
 const ShapeCommand* Find(int id) {
     for (const ShapeCommand& c : kCommands)
         if (c.id == id) return &c;
-    return nullptr;
+    int width = 0;
+    float factor = 1.0f;
+    return BorderOfCommand(id, width, factor) ? &kBorderCommand : nullptr;
 }
+
+// Messages of the paint changes go to the document.
+class DocumentPaintContext : public paint::PaintContext {
+public:
+    explicit DocumentPaintContext(MovieContext& doc) : m_Doc(doc) {}
+    void ShowMessage(const std::string& text) override { m_Doc.ShowMessage(text); }
+
+private:
+    MovieContext& m_Doc;
+};
 
 void Apply(const ShapeCommand& c, ShapeCommandContext& ctx, CKeyFrame& kf, int& result) {
     const ArrangeView& view = ctx.view;
@@ -95,12 +110,20 @@ void Apply(const ShapeCommand& c, ShapeCommandContext& ctx, CKeyFrame& kf, int& 
         case Op::Align:
             frameops::Align(kf, c.edge, view);
             break;
-        case Op::Filled:
+        case Op::Filled:  // the fill and border changes leave the joints alone
             frameops::SetFilled(kf);
-            break;
+            return;
         case Op::Transparent:
-            frameops::SetTransparentFill(kf);
-            break;
+        case Op::Border: {
+            DocumentPaintContext fallback(ctx.doc);
+            paint::PaintContext& paintContext = ctx.paintContext ? *ctx.paintContext : fallback;
+            if (c.op == Op::Transparent) {
+                frameops::SetTransparentFill(kf, paintContext);
+            } else {
+                frameops::SetBorder(kf, ctx.paint, paintContext);
+            }
+            return;
+        }
         case Op::DeleteShapes:
             frameops::DeleteSelectedShapes(kf);
             kf.AfterShapeDeletion();
@@ -122,9 +145,31 @@ const char* ShapeCommandUndoName(int commandId) {
     return c ? c->undoName : nullptr;
 }
 
+bool BorderOfCommand(int commandId, int& width, float& factor) {
+    factor = 1.0f;
+    if (commandId == cmd::ID_NO_BORDER) {
+        width = 0;
+    } else if (commandId == 746 || commandId == 747) {
+        width = 1;
+        factor = commandId == 746 ? 0.25f : 0.5f;
+    } else if (commandId >= 32828 && commandId <= 32831) {
+        width = commandId - 32828 + 1;
+    } else if (commandId >= 32841 && commandId <= 32844) {
+        width = commandId - 32841 + 5;
+    } else if (commandId >= 737 && commandId <= 743) {
+        width = commandId - 737 + 9;
+    } else if (commandId == 744) {
+        width = 8;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context) {
     const ShapeCommand* c = Find(commandId);
     if (!c) return false;
+    if (c->op == Op::Border) BorderOfCommand(commandId, context.paint.borderWidth, context.paint.borderWidthScale);
     FrameRangeCommand command(c->undoName, [&](CKeyFrame& kf, int& result) { Apply(*c, context, kf, result); });
     return command.Execute(context.movie, context.doc, context.range) > 0;
 }

@@ -5,6 +5,7 @@
 
 #include "editor/commands/frame_range_command.h"
 #include "model/movie/key_frame_arrange.h"
+#include "model/shape/paint_ops.h"
 
 namespace glim {
 class CFunMovie;
@@ -20,7 +21,15 @@ struct ShapeCommandContext {
     MovieContext& doc;
     FrameRangeState& range;
     ArrangeView view;
+    // The window's current paint values (the border commands set the width first).
+    paint::PaintSettings paint{};
+    // The document's side of the paint changes; null: messages go to the document, nothing else.
+    paint::PaintContext* paintContext = nullptr;
 };
+
+// The border width (whole pixels, 0 for none) and width factor a border
+// command stands for; false when the id is not a fixed-width border command.
+bool BorderOfCommand(int commandId, int& width, float& factor);
 
 // The undo name a shape command records; null when the id is not one of them.
 const char* ShapeCommandUndoName(int commandId);

@@ -191,6 +191,11 @@ public:
     int GetLineStyleValue() const override { return m_nLineStyle; }
     int GetWidestLineWidthValue() const override { return m_nWidestLineWidth; }
     float GetBorderWidthScaleValue() const override { return m_fBorderWidthScale; }
+    void SetLineStyleValues(int lineStyle, int widestLineWidth) override {
+        m_nLineStyle = lineStyle;
+        m_nWidestLineWidth = widestLineWidth;
+    }
+    void SetBorderWidthScaleValue(float scale) override { m_fBorderWidthScale = scale; }
     float GetEffectiveBorderWidthValue() const override { return GetEffectiveBorderWidth(); }
     void CloseShape() override;
     void OpenShape() override;

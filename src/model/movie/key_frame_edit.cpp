@@ -8,6 +8,7 @@
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
+#include "model/shape/paint_ops.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim::frameops {
@@ -46,28 +47,33 @@ void DeleteShapesWhere(CKeyFrame& kf, Pred pred) {
 
 }  // namespace
 
-void SetGradientFill(CKeyFrame& kf, const CGradient& gradient) {
-    TwoPass(kf, [&](ShapeByFrame& s) { s.ApplyGradientFill(&gradient); });
+void SetGradientFill(CKeyFrame& kf, const CGradient& gradient, paint::PaintContext& ctx) {
+    TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyGradientFill(s, gradient, ctx); });
 }
 
-void SetBitmapFill(CKeyFrame& kf, int a, int b, int c, int d, int e, int f, int g) {
-    TwoPass(kf, [&](ShapeByFrame& s) { s.ApplyBitmapFill(a, b, c, d, e, f, g); });
+void SetBitmapFill(CKeyFrame& kf, CShapeBitmap* bitmap, const AffineF& matrix, PointF offset,
+                   const paint::PaintSettings& paint, paint::PaintContext& ctx) {
+    TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyBitmapFill(s, bitmap, matrix, offset, paint, ctx); });
 }
 
 void SetFilled(CKeyFrame& kf) {
-    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyFilled(); });
+    TwoPass(kf, [](ShapeByFrame& s) { paint::SetFilledOn(s); });
 }
 
-void SetTransparentFill(CKeyFrame& kf) {
-    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyTransparentFill(); });
+void SetTransparentFill(CKeyFrame& kf, paint::PaintContext& ctx) {
+    TwoPass(kf, [&](ShapeByFrame& s) { paint::SetFilledOff(s, ctx); });
 }
 
-void SetColor(CKeyFrame& kf) {
-    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyColor(); });
+void SetColor(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx) {
+    TwoPass(kf, [&](ShapeByFrame& s) { paint::PaintCurrentFill(s, paint, ctx); });
 }
 
-void SetBorder(CKeyFrame& kf) {
-    TwoPass(kf, [](ShapeByFrame& s) { s.ApplyBorder(); });
+void SetBorder(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx) {
+    TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyCurrentBorderWidth(s, paint, ctx); });
+}
+
+void SetLineStyle(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx) {
+    TwoPass(kf, [&](ShapeByFrame& s) { paint::ApplyCurrentBorderStyle(s, paint, ctx); });
 }
 
 void SetEasingFromFrame(CKeyFrame& kf) {

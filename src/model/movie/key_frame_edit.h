@@ -8,9 +8,18 @@
 #include <functional>
 #include <string>
 
+#include "geom/affine.h"
+#include "geom/geom_types.h"
+
 namespace glim {
 
+namespace paint {
+struct PaintSettings;
+class PaintContext;
+}  // namespace paint
+
 class CGradient;
+class CShapeBitmap;
 class CKeyFrame;
 class CShapeParent;
 class MovieContext;
@@ -25,12 +34,18 @@ namespace frameops {
 
 // ---- fills, border and easing: the symbol marks are cleared first, so that a
 // symbol's master changes once however many of its instances are selected.
-void SetGradientFill(CKeyFrame& kf, const CGradient& gradient);
-void SetBitmapFill(CKeyFrame& kf, int a, int b, int c, int d, int e, int f, int g);
+void SetGradientFill(CKeyFrame& kf, const CGradient& gradient, paint::PaintContext& ctx);
+void SetBitmapFill(CKeyFrame& kf, CShapeBitmap* bitmap, const AffineF& matrix, PointF offset,
+                   const paint::PaintSettings& paint, paint::PaintContext& ctx);
 void SetFilled(CKeyFrame& kf);
-void SetTransparentFill(CKeyFrame& kf);
-void SetColor(CKeyFrame& kf);
-void SetBorder(CKeyFrame& kf);
+// Shapes that would be left without fill and border refuse, each with the message.
+void SetTransparentFill(CKeyFrame& kf, paint::PaintContext& ctx);
+// The window's current fill colour and transparency.
+void SetColor(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx);
+// The window's current border width (and its scale).
+void SetBorder(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx);
+// The window's current line style.
+void SetLineStyle(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx);
 void SetEasingFromFrame(CKeyFrame& kf);
 // The shapes that take part raise the flag in the first pass and read it in the second.
 void SetColorFill(CKeyFrame& kf);

@@ -82,6 +82,10 @@ public:
     virtual int GetWidestLineWidthValue() const = 0;
     virtual float GetBorderWidthScaleValue() const = 0;
     virtual float GetEffectiveBorderWidthValue() const = 0;
+    // The border settings the paint commands set: the line style ("$bos$") with
+    // the widest line width ("$t2$"), and the width scale ("$su$").
+    virtual void SetLineStyleValues(int /*lineStyle*/, int /*widestLineWidth*/) {}
+    virtual void SetBorderWidthScaleValue(float /*scale*/) {}
 
 protected:
     VertexOutline() = default;

@@ -142,6 +142,32 @@ TEST(ShapeCommands, PointsThatCannotGoAreReportedOncePerCommand) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(f.movie.GetKeyFrame(k)->GetShape(0)->Outline()->GetVertexCount(), 3);
 }
 
+TEST(ShapeCommands, FillAndBorderCommands) {
+    CommandFixture f({{{0, 0, 10, 10}, {20, 0, 30, 10}}});
+    CKeyFrame* kf = f.movie.GetKeyFrame(0);
+    ASSERT_TRUE(f.Run(cmd::ID_TRANSPARENT_FILL));
+    EXPECT_FALSE(kf->GetShape(0)->IsFilled());
+    // No border on shapes without fill: each refuses with the message and keeps its border.
+    ASSERT_TRUE(f.Run(cmd::ID_NO_BORDER));
+    EXPECT_EQ(f.doc.m_Messages.size(), 2u);
+    EXPECT_EQ(kf->GetShape(0)->GetBorderThickness(), 1u);
+    ASSERT_TRUE(f.Run(cmd::ID_FILLED_SHAPE));
+    EXPECT_TRUE(kf->GetShape(1)->IsFilled());
+    struct {
+        int id;
+        std::uint32_t width;
+        float scale;
+    } borders[] = {{32885, 0, 1.0f}, {746, 1, 0.25f}, {32830, 3, 1.0f},
+                   {32842, 6, 1.0f}, {740, 12, 1.0f}, {744, 8, 1.0f}};
+    for (auto b : borders) {
+        ASSERT_TRUE(f.Run(b.id));
+        EXPECT_EQ(kf->GetShape(1)->GetBorderThickness(), b.width) << b.id;
+        EXPECT_FLOAT_EQ(kf->GetShape(1)->Outline()->GetBorderWidthScaleValue(), b.scale) << b.id;
+        EXPECT_EQ(kf->GetCurrentState()->m_strAction, "Border");
+    }
+    EXPECT_EQ(f.doc.m_Messages.size(), 2u);
+}
+
 TEST(ShapeCommands, DeleteShapesAndMenuStates) {
     CommandFixture f({{{0, 0, 10, 10}, {20, 0, 30, 10}, {40, 0, 50, 10}}});
     CKeyFrame* kf = f.movie.GetKeyFrame(0);

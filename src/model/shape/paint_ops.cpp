@@ -1,0 +1,354 @@
+#include "model/shape/paint_ops.h"
+
+#include "model/shape/gradient.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::paint {
+
+namespace {
+
+bool Concerned(const ShapeByFrame& s) { return s.IsSelectedAndEditable() && !s.PlaysOwnMovie(); }
+
+bool Valid(int entry) { return entry >= 0 && entry < static_cast<int>(ColourTable{}.size()); }
+
+void ReplaceColour(ShapeByFrame& s, ColorRef match, std::uint32_t matchTrans, ColorRef colour, std::uint32_t trans) {
+    if (!Concerned(s) || s.GetBodyColor() != match || s.GetBodyTrans() != matchTrans) return;
+    s.SetBodyColor(colour);
+    s.SetBodyTransparency(trans);
+}
+
+// Removes the parent's bitmap fill and lets the document update the shape in every frame.
+void DropBitmapFill(ShapeByFrame& s, PaintContext& ctx) {
+    CShapeParent* parent = s.GetShapeParent();
+    if (!parent) return;
+    parent->SetShapeBitmap(nullptr);
+    ctx.UpdateShapeInAllFrames(parent);
+}
+
+// A shape keeps a fill or a border.
+bool RefuseNoFillNoBorder(const ShapeByFrame& s, int borderWidth, PaintContext& ctx) {
+    if (s.IsFilled() || borderWidth != 0) return false;
+    ctx.ShowMessage(kNoFillNoBorderMessage);
+    return true;
+}
+
+std::unique_ptr<CGradient> MakeGradient(const GradientValues& v) {
+    auto g = std::make_unique<CGradient>();
+    g->m_bLinear = v.linear ? 1 : 0;
+    for (const GradientBandValues& b : v.bands)
+        g->AddBand(std::make_unique<CGradientBand>(b.colour, b.position, b.transparency));
+    g->m_fScaleX = v.transform[0];
+    g->m_fScaleY = v.transform[1];
+    g->m_fSkewB = v.transform[2];
+    g->m_fSkewC = v.transform[3];
+    g->m_fCentreX = v.transform[4];
+    g->m_fCentreY = v.transform[5];
+    return g;
+}
+
+// Places a bitmap fill: the matrix, and the offset from the state's top-left corner.
+void PlaceBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& m, PointF offset, bool fromBounds,
+                     PaintContext& ctx) {
+    CShapeParent* parent = s.GetShapeParent();
+    if (!parent->GetShapeBitmap()) ctx.UpdateShapeInAllFrames(parent);
+    parent->SetShapeBitmap(bitmap);
+    PointF origin = offset;
+    if (fromBounds) {
+        const RectI b = s.Bounds();
+        origin.x += static_cast<float>(b.left);
+        origin.y += static_cast<float>(b.top);
+    }
+    s.SetFillTransform({m.a, m.b, m.c, m.d, origin.x, origin.y});
+    s.SetGradient(nullptr);
+}
+
+}  // namespace
+
+std::uint32_t PercentToTransparency(int percent) {
+    return static_cast<std::uint32_t>(static_cast<double>(percent) * 255.0 / 100.0 + 0.5);
+}
+
+void RegisterBodyColor(const ShapeByFrame& s, ColourTable& table) {
+    if (!Concerned(s)) return;
+    for (const ColourTableEntry& e : table) {
+        if (!e.used) break;
+        if (e.oldColour == s.GetBodyColor() && e.oldTrans == s.GetBodyTrans()) return;
+    }
+    for (ColourTableEntry& e : table) {
+        if (e.used) continue;
+        e = {true, s.GetBodyTrans(), s.GetBodyTrans(), s.GetBodyColor(), s.GetBodyColor()};
+        return;
+    }
+}
+
+int InvertBodyColor(ShapeByFrame& s) {
+    if (!Concerned(s)) return 0;
+    s.InvertBodyColour();
+    return 1;
+}
+
+void ReplaceColorFromOld(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans) {
+    if (!Valid(entry)) return;
+    const ColourTableEntry& e = table[static_cast<std::size_t>(entry)];
+    ReplaceColour(s, e.oldColour, e.oldTrans, colour, trans);
+}
+
+void ReplaceColorFromNew(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans) {
+    if (!Valid(entry)) return;
+    const ColourTableEntry& e = table[static_cast<std::size_t>(entry)];
+    ReplaceColour(s, e.newColour, e.newTrans, colour, trans);
+}
+
+void PaintCurrentBorder(ShapeByFrame& s, const PaintSettings& paint) {
+    if (!Concerned(s)) return;
+    s.SetBorderColor(paint.borderColour);
+    s.SetBorderTrans(paint.borderTrans);
+}
+
+int ApplyCurrentBorderWidth(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx) {
+    if (!Concerned(s) || RefuseNoFillNoBorder(s, paint.borderWidth, ctx)) return 0;
+    s.SetBorderWidth(static_cast<std::uint32_t>(paint.borderWidth < 0 ? 0 : paint.borderWidth));
+    if (VertexOutline* o = s.Outline()) o->SetBorderWidthScaleValue(paint.borderWidthScale);
+    return 1;
+}
+
+int ApplyCurrentBorderStyle(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx) {
+    if (!Concerned(s) || RefuseNoFillNoBorder(s, paint.borderWidth, ctx)) return 0;
+    if (VertexOutline* o = s.Outline()) o->SetLineStyleValues(paint.lineStyle, paint.widestLineWidth);
+    return 1;
+}
+
+int ApplyBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& matrix, PointF offset,
+                    const PaintSettings& paint, PaintContext& ctx) {
+    if (!Concerned(s) || !s.GetShapeParent()) return 0;
+    PlaceBitmapFill(s, bitmap, matrix, offset, true, ctx);
+    s.SetBodyTransparency(paint.fillTrans);
+    return 1;
+}
+
+void ApplyGradientFill(ShapeByFrame& s, const CGradient& gradient, PaintContext& ctx) {
+    if (!Concerned(s)) return;
+    if (CShapeParent* parent = s.GetShapeParent()) parent->SetShapeBitmap(nullptr);
+    s.SetGradient(gradient.Clone());
+    s.SetBodyTransparency(0);
+    ctx.UpdateShapeInAllFrames(s.GetShapeParent());
+}
+
+void PaintCurrentFill(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx) {
+    if (!Concerned(s)) return;
+    s.SetBodyColor(paint.fillColour);
+    s.SetBodyTransparency(paint.fillTrans);
+    if (CShapeParent* parent = s.GetShapeParent()) parent->SetShapeBitmap(nullptr);
+    s.SetGradient(nullptr);
+    ctx.UpdateShapeInAllFrames(s.GetShapeParent());
+}
+
+int SetFilledOn(ShapeByFrame& s) {
+    if (!Concerned(s)) return 0;
+    s.MarkFilled();
+    return 1;
+}
+
+int SetFilledOff(ShapeByFrame& s, PaintContext& ctx) {
+    if (!Concerned(s)) return 0;
+    if (s.GetBorderThickness() == 0) {
+        ctx.ShowMessage(kNoFillNoBorderMessage);
+        return 0;
+    }
+    s.MarkUnfilled();
+    return 1;
+}
+
+void SetParentShadow(ShapeByFrame& s, bool on, PointI offset, ColorRef colour, std::uint32_t trans) {
+    CShapeParent* p = s.GetShapeParent();
+    if (!Concerned(s) || !p) return;
+    p->SetShadow(on);
+    p->SetShadowOffset(offset);
+    p->SetShadowColor(colour);
+    p->SetShadowTrans(trans);
+}
+
+// ---- the dialogs' preview
+
+struct PaintPreview::Saved {
+    bool fill = false;
+    ColorRef bodyColour = 0;
+    std::uint32_t bodyTrans = 0;
+    CShapeBitmap* bitmap = nullptr;
+    std::unique_ptr<CGradient> gradient;
+    AffineF fillTransform{};
+
+    bool border = false;
+    ColorRef borderColour = 0;
+    std::uint32_t borderTrans = 0;
+
+    bool shadow = false;
+    bool shadowOn = false;
+    PointI shadowOffset{};
+    ColorRef shadowColour = 0;
+    std::uint32_t shadowTrans = 0;
+};
+
+PaintPreview::PaintPreview() = default;
+PaintPreview::~PaintPreview() = default;
+
+PaintPreview::Saved* PaintPreview::Find(const ShapeByFrame& s) {
+    auto& slot = m_Saved[&s];
+    if (!slot) slot = std::make_unique<Saved>();
+    return slot.get();
+}
+
+int PaintPreview::ApplyFill(ShapeByFrame& s, const FillDialogValues& d, bool* text, PaintContext& ctx) {
+    CShapeParent* parent = s.GetShapeParent();
+    if (!Concerned(s) || !parent) return 0;
+    Saved& saved = *Find(s);
+    if (!saved.fill) {
+        saved.fill = true;
+        saved.bodyColour = s.GetBodyColor();
+        saved.bodyTrans = s.GetBodyTrans();
+        saved.bitmap = parent->GetShapeBitmap();
+        saved.gradient = s.GetGradient() ? s.GetGradient()->Clone() : nullptr;
+        saved.fillTransform = s.FillTransform();
+    }
+    const bool isText = s.Is(KindTrait::Text);
+    switch (d.mode) {
+        case 0:
+            s.SetBodyColor(d.colour);
+            s.SetBodyTransparency(PercentToTransparency(d.percent));
+            DropBitmapFill(s, ctx);
+            s.SetGradient(nullptr);
+            return 1;
+        case 1:
+            if (isText && text) *text = true;
+            DropBitmapFill(s, ctx);
+            s.SetGradient(MakeGradient(d.gradient));
+            return 1;
+        case 2: {
+            if (d.imagePath.empty()) return 0;
+            if (isText && text) *text = true;
+            CShapeBitmap* bitmap = ctx.FindOrImportBitmap(d.imagePath);
+            if (!bitmap) return 0;
+            PlaceBitmapFill(s, bitmap, d.bitmapMatrix, d.bitmapOffset, s.Outline() != nullptr, ctx);
+            s.SetBodyTransparency(PercentToTransparency(d.percent));
+            return 1;
+        }
+        default:
+            return 0;
+    }
+}
+
+int PaintPreview::RestoreFill(ShapeByFrame& s) {
+    auto it = m_Saved.find(&s);
+    if (it == m_Saved.end() || !it->second->fill) return 0;
+    Saved& saved = *it->second;
+    s.SetBodyColor(saved.bodyColour);
+    s.SetBodyTransparency(saved.bodyTrans);
+    CShapeParent* parent = s.GetShapeParent();
+    if (parent) parent->SetShapeBitmap(saved.bitmap);
+    s.SetGradient(saved.gradient ? saved.gradient->Clone() : nullptr);
+    if (parent && parent->GetShapeBitmap()) s.SetFillTransform(saved.fillTransform);
+    saved.fill = false;
+    saved.gradient.reset();
+    return 1;
+}
+
+void PaintPreview::ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent) {
+    if (!Concerned(s)) return;
+    Saved& saved = *Find(s);
+    if (!saved.border) {
+        saved.border = true;
+        saved.borderColour = s.GetBorderColor();
+        saved.borderTrans = s.GetBorderTrans();
+    }
+    s.SetBorderColor(colour);
+    s.SetBorderTrans(PercentToTransparency(percent));
+}
+
+void PaintPreview::RestoreBorder(ShapeByFrame& s) {
+    auto it = m_Saved.find(&s);
+    if (it == m_Saved.end() || !it->second->border) return;
+    s.SetBorderColor(it->second->borderColour);
+    s.SetBorderTrans(it->second->borderTrans);
+    it->second->border = false;
+}
+
+int PaintPreview::ApplyShadow(ShapeByFrame& s, const ShadowDialogValues& d) {
+    CShapeParent* p = s.GetShapeParent();
+    if (!Concerned(s) || !p) return 0;
+    Saved& saved = *Find(s);
+    if (!saved.shadow) {
+        saved.shadow = true;
+        saved.shadowOn = p->HasShadow();
+        saved.shadowOffset = p->ShadowOffset();
+        saved.shadowColour = p->GetShadowColor();
+        saved.shadowTrans = p->GetShadowTrans();
+    }
+    PointI offset{};
+    switch (d.direction) {
+        case 0:
+            offset = {d.distanceX, d.distanceY};
+            break;
+        case 1:
+            offset = {-d.distanceX, d.distanceY};
+            break;
+        case 2:
+            offset = {-d.distanceX, -d.distanceY};
+            break;
+        case 3:
+            offset = {d.distanceX, -d.distanceY};
+            break;
+        default:
+            break;
+    }
+    SetParentShadow(s, d.on, offset, d.colour, PercentToTransparency(d.percent));
+    return 1;
+}
+
+int PaintPreview::RestoreShadow(ShapeByFrame& s) {
+    auto it = m_Saved.find(&s);
+    CShapeParent* p = s.GetShapeParent();
+    if (it == m_Saved.end() || !it->second->shadow || !p) return 0;
+    const Saved& saved = *it->second;
+    p->SetShadow(saved.shadowOn);
+    p->SetShadowOffset(saved.shadowOffset);
+    p->SetShadowColor(saved.shadowColour);
+    p->SetShadowTrans(saved.shadowTrans);
+    it->second->shadow = false;
+    return 1;
+}
+
+// ---- the eyedropper and the gradient editor
+
+int PickColorAt(const ShapeByFrame& s, PointF p, PickedColour& out, PaintContext& ctx) {
+    if (!s.IsEditable() || !s.ContainsPoint(p.x, p.y)) return 0;
+    const CShapeParent* parent = s.GetShapeParent();
+    if (!parent || !parent->GetShapeBitmap()) {
+        out = {s.GetBodyColor(), s.GetBodyTrans()};
+        return 1;
+    }
+    ColorRef pixel = 0;
+    if (!ctx.ReadPixel({static_cast<int>(p.x), static_cast<int>(p.y)}, pixel)) return 0;
+    out = {pixel, 0};
+    return 1;
+}
+
+int EditGradientAt(const ShapeByFrame& s, PointF p, GradientValues& out) {
+    if (!s.IsEditable() || !s.ContainsPoint(p.x, p.y)) return 0;
+    const CGradient* g = s.GetGradient();
+    if (!g) return 1;
+    out.linear = g->IsLinear();
+    out.transform[0] = g->m_fScaleX;
+    out.transform[1] = g->m_fScaleY;
+    out.transform[2] = g->m_fSkewB;
+    out.transform[3] = g->m_fSkewC;
+    out.transform[4] = g->m_fCentreX;
+    out.transform[5] = g->m_fCentreY;
+    out.bands.clear();
+    for (int i = 0; i < g->GetBandCount(); ++i)
+        if (const CGradientBand* b = g->GetBand(i))
+            out.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
+    return 1;
+}
+
+}  // namespace glim::paint

@@ -1,0 +1,153 @@
+#pragma once
+// Changing the fill, the border, the drop shadow and the colours of a shape in
+// one key frame: by the paint tools with the window's current colours, by the
+// colour, line and drop-shadow dialogs with a live preview that Cancel takes
+// back, by the document's colour table and by the eyedropper. Each operation
+// acts on a selected, editable state; the kinds that play a movie of their own
+// are left alone. Fill kinds and shadows belong to the shape parent and so
+// change the shape in every key frame; the solid colours are per key frame.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geom/affine.h"
+#include "geom/geom_types.h"
+
+namespace glim {
+
+class CGradient;
+class CShapeBitmap;
+class CShapeParent;
+class ShapeByFrame;
+
+inline constexpr const char* kNoFillNoBorderMessage = "No fill with no border is not allowed.";
+
+namespace paint {
+
+// Dialog percentages (0..100) to transparencies (0..255).
+std::uint32_t PercentToTransparency(int percent);
+
+// The document's colour table: the first unused entry ends the list.
+struct ColourTableEntry {
+    bool used = false;
+    std::uint32_t oldTrans = 0;
+    std::uint32_t newTrans = 0;
+    ColorRef oldColour = 0;
+    ColorRef newColour = 0;
+};
+using ColourTable = std::array<ColourTableEntry, 12>;
+
+// The window's current paint values.
+struct PaintSettings {
+    ColorRef fillColour = 0;
+    std::uint32_t fillTrans = 0;
+    ColorRef borderColour = 0;
+    std::uint32_t borderTrans = 0;
+    int borderWidth = 1;            // whole pixels; 0: no border
+    float borderWidthScale = 1.0f;  // "$su$"
+    int lineStyle = 0;              // "$bos$"
+    int widestLineWidth = 2;        // "$t2$"
+};
+
+// What the operations need from the document and the window.
+class PaintContext {
+public:
+    virtual ~PaintContext() = default;
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The document's update of a shape in all key frames after its fill kind changed.
+    virtual void UpdateShapeInAllFrames(CShapeParent* /*parent*/) {}
+    // The document's bitmap for a picture file, imported when new; null when it cannot be had.
+    virtual CShapeBitmap* FindOrImportBitmap(const std::string& /*path*/) { return nullptr; }
+    // The colour of the window's pixel under a point; false outside its client area.
+    virtual bool ReadPixel(PointI /*p*/, ColorRef& /*colour*/) { return false; }
+};
+
+// ---- colours from the table
+void RegisterBodyColor(const ShapeByFrame& s, ColourTable& table);
+int InvertBodyColor(ShapeByFrame& s);
+void ReplaceColorFromOld(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans);
+void ReplaceColorFromNew(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans);
+
+// ---- the paint tools and buttons with the window's current values
+void PaintCurrentBorder(ShapeByFrame& s, const PaintSettings& paint);
+// Both refuse, with the message, to leave an unfilled shape without a border; 1 when changed.
+int ApplyCurrentBorderWidth(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx);
+int ApplyCurrentBorderStyle(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx);
+int ApplyBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& matrix, PointF offset,
+                    const PaintSettings& paint, PaintContext& ctx);
+void ApplyGradientFill(ShapeByFrame& s, const CGradient& gradient, PaintContext& ctx);
+void PaintCurrentFill(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx);
+int SetFilledOn(ShapeByFrame& s);
+int SetFilledOff(ShapeByFrame& s, PaintContext& ctx);
+void SetParentShadow(ShapeByFrame& s, bool on, PointI offset, ColorRef colour, std::uint32_t trans);
+
+// ---- the dialogs
+struct GradientBandValues {
+    ColorRef colour = 0;
+    float position = 0.0f;
+    int transparency = 0;  // 0..255
+};
+struct GradientValues {
+    bool linear = true;
+    std::vector<GradientBandValues> bands;
+    float transform[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.5f};  // scale x, y, skew b, c, centre x, y
+};
+// The Color Option dialog: mode 0 solid, 1 gradient, 2 bitmap.
+struct FillDialogValues {
+    int mode = 0;
+    ColorRef colour = 0;
+    int percent = 0;
+    GradientValues gradient;
+    std::string imagePath;
+    AffineF bitmapMatrix{};  // a, b, c, d; the offset is bitmapOffset
+    PointF bitmapOffset{};
+};
+struct ShadowDialogValues {
+    bool on = true;
+    int distanceX = 5;
+    int distanceY = 5;
+    int direction = 0;  // 0 (+x, +y), 1 (-x, +y), 2 (-x, -y), 3 (+x, -y)
+    ColorRef colour = 0;
+    int percent = 0;
+};
+
+// A dialog's live preview: each shape's values are saved on its first preview
+// and given back by the restores (Cancel).
+class PaintPreview {
+public:
+    PaintPreview();
+    ~PaintPreview();
+    PaintPreview(const PaintPreview&) = delete;
+    PaintPreview& operator=(const PaintPreview&) = delete;
+
+    // *text is set when a gradient or bitmap goes to a text (the caller warns once).
+    int ApplyFill(ShapeByFrame& s, const FillDialogValues& d, bool* text, PaintContext& ctx);
+    int RestoreFill(ShapeByFrame& s);
+    void ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent);
+    void RestoreBorder(ShapeByFrame& s);
+    int ApplyShadow(ShapeByFrame& s, const ShadowDialogValues& d);
+    int RestoreShadow(ShapeByFrame& s);
+
+private:
+    struct Saved;
+    Saved* Find(const ShapeByFrame& s);
+    std::map<const ShapeByFrame*, std::unique_ptr<Saved>> m_Saved;
+};
+
+// ---- the eyedropper and the gradient editor
+struct PickedColour {
+    ColorRef colour = 0;
+    std::uint32_t trans = 0;
+};
+// 1 when the point lies on the state: a solid fill gives its colour and
+// transparency; a bitmap fill the window's pixel (transparency 0) when it can be read.
+int PickColorAt(const ShapeByFrame& s, PointF p, PickedColour& out, PaintContext& ctx);
+// 1 and the gradient's values when the point lies on a state with a gradient.
+int EditGradientAt(const ShapeByFrame& s, PointF p, GradientValues& out);
+
+}  // namespace paint
+}  // namespace glim
