@@ -144,6 +144,8 @@ public:
         (void)index;
         (void)lastIndex;
     }
+    // The key frame at `index` is about to be deleted.
+    virtual void OnFramesDeleted(int index) { (void)index; }
 };
 
 // Joins points of several bones shapes of one key frame so that they stay at one place.

@@ -69,6 +69,8 @@ public:
     std::vector<std::unique_ptr<CScene>> m_Scenes;
     int m_nCurrentScene = 0;
     std::vector<std::unique_ptr<CScene>> m_Clipboard;
+    // 0 after a Cut, 1 after a Copy, one more after each Paste: names the pasted scenes.
+    int m_nCopiedSceneCount = 0;
 };
 
 // Switches the document's current movie and holder; the ones it found are put

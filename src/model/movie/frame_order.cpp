@@ -1,0 +1,205 @@
+#include "model/movie/frame_order.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::movieops {
+
+namespace {
+
+bool IsSelected(const std::unique_ptr<CKeyFrame>& kf) { return kf && kf->IsTreeSelected(); }
+
+// Rebuilds the key-frame list in the order of the positions given to each frame
+// (one per frame, no two alike). The table grows with the movie.
+void Reorder(CFunMovie& movie, const std::vector<long long>& position) {
+    std::vector<std::size_t> order(position.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return position[a] < position[b]; });
+    OwnedList<CKeyFrame> frames = std::move(movie.m_KeyFrames);
+    movie.m_KeyFrames.clear();
+    for (std::size_t i : order) movie.m_KeyFrames.push_back(std::move(frames[i]));
+}
+
+template <class List>
+void MoveToStash(List& list, List& stash) {
+    stash.clear();
+    for (auto& item : list) stash.push_back(std::move(item));
+    list.clear();
+}
+
+template <class List>
+void DeleteAndTakeBack(List& list, List& stash) {
+    while (!list.empty()) list.pop_back();
+    for (auto& item : stash) list.push_back(std::move(item));
+    stash.clear();
+}
+
+template <class List>
+void AppendStash(List& list, List& stash) {
+    for (auto& item : stash) list.push_back(std::move(item));
+    stash.clear();
+}
+
+template <class Fn>
+void ForEachAction(CFunMovie& movie, Fn fn) {
+    for (auto& kf : movie.m_KeyFrames) {
+        if (!kf) continue;
+        for (int i = 0; i < kf->GetActionCount(); ++i)
+            if (CAction* a = kf->GetAction(i)) fn(*a);
+    }
+    for (auto& p : movie.m_ShapeParents) {
+        if (!p) continue;
+        for (int i = 0; i < p->GetActionCount(); ++i)
+            if (CAction* a = p->GetAction(i)) fn(*a);
+    }
+}
+
+}  // namespace
+
+bool MoveSelectedFramesRight(CFunMovie& movie, int sceneEnd) {
+    const auto& frames = movie.m_KeyFrames;
+    const long long n = static_cast<long long>(frames.size());
+    if (sceneEnd >= 1 && sceneEnd <= n && IsSelected(frames[static_cast<std::size_t>(sceneEnd - 1)])) return false;
+    long long last = -1;
+    long long selected = 0;
+    for (long long i = 0; i < n; ++i) {
+        if (!IsSelected(frames[static_cast<std::size_t>(i)])) continue;
+        last = i;
+        ++selected;
+    }
+    if (last < 0) return false;
+    const long long after = last + 1;
+    std::vector<long long> position(frames.size());
+    long long k = 0;
+    for (long long i = 0; i < n; ++i) {
+        if (IsSelected(frames[static_cast<std::size_t>(i)])) {
+            position[static_cast<std::size_t>(i)] = after + ++k;
+        } else {
+            position[static_cast<std::size_t>(i)] = i <= after ? i : i + selected;
+        }
+    }
+    Reorder(movie, position);
+    return true;
+}
+
+bool MoveSelectedFramesLeft(CFunMovie& movie, int sceneStart) {
+    const auto& frames = movie.m_KeyFrames;
+    const long long n = static_cast<long long>(frames.size());
+    if (sceneStart >= 0 && sceneStart < n && IsSelected(frames[static_cast<std::size_t>(sceneStart)])) return false;
+    long long first = -1;
+    long long selected = 0;
+    for (long long i = 0; i < n; ++i) {
+        if (!IsSelected(frames[static_cast<std::size_t>(i)])) continue;
+        if (first < 0) first = i;
+        ++selected;
+    }
+    if (first < 0) return false;
+    const long long before = first - 1;
+    std::vector<long long> position(frames.size());
+    long long k = 0;
+    for (long long i = 0; i < n; ++i) {
+        if (IsSelected(frames[static_cast<std::size_t>(i)])) {
+            position[static_cast<std::size_t>(i)] = before + k++;
+        } else {
+            position[static_cast<std::size_t>(i)] = i < before ? i : i + selected;
+        }
+    }
+    Reorder(movie, position);
+    return true;
+}
+
+void RenameKeyFrames(CFunMovie& movie) {
+    int groups = 0;
+    int frames = 0;
+    for (auto& kf : movie.m_KeyFrames) {
+        if (!kf) continue;
+        const bool group = kf->GetTreeStateWord() == 1;
+        const int number = group ? ++groups : ++frames;
+        if (!kf->m_strName.empty()) {
+            kf->SetTreeName(kf->m_strName);
+        } else if (group) {
+            kf->SetTreeName("Scene " + std::to_string(number));
+        } else {
+            kf->SetTreeName(std::to_string(number));
+        }
+    }
+}
+
+void NotifyFramesDeleted(CFunMovie& movie, int index) {
+    ForEachAction(movie, [index](CAction& a) { a.OnFramesDeleted(index); });
+}
+
+bool FileChangedSince(const std::string& path, std::time_t reference) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return st.st_mtime > reference;
+}
+
+int ReloadChangedBitmaps(CFunMovie& movie, std::time_t reference, MediaReloader& reloader) {
+    int reloaded = 0;
+    for (auto& bitmap : movie.m_ShapeBitmaps) {
+        if (!bitmap) continue;
+        std::error_code ec;
+        if (!std::filesystem::exists(bitmap->GetFileName(), ec)) {
+            reloader.MarkBitmapMissing(*bitmap);
+            continue;
+        }
+        if (!FileChangedSince(bitmap->GetFileName(), reference)) continue;
+        reloader.ReloadBitmap(*bitmap);
+        ++reloaded;
+    }
+    return reloaded;
+}
+
+int ReloadChangedSounds(CFunMovie& movie, std::time_t reference, MediaReloader& reloader) {
+    int reloaded = 0;
+    for (auto& sound : movie.m_Sounds) {
+        if (!sound || !FileChangedSince(sound->GetFileName(), reference)) continue;
+        reloader.ReloadSound(*sound);
+        ++reloaded;
+    }
+    return reloaded;
+}
+
+void StashLists(CFunMovie& movie) {
+    MoveToStash(movie.m_KeyFrames, movie.m_StashKeyFrames);
+    MoveToStash(movie.m_BonesParents, movie.m_StashBonesParents);
+    MoveToStash(movie.m_ShapeParents, movie.m_StashShapeParents);
+    MoveToStash(movie.m_Sounds, movie.m_StashSounds);
+    MoveToStash(movie.m_ShapeFonts, movie.m_StashShapeFonts);
+    MoveToStash(movie.m_GlyphHolders, movie.m_StashGlyphHolders);
+    MoveToStash(movie.m_CharGlyphParents, movie.m_StashCharGlyphParents);
+    MoveToStash(movie.m_SymbolGlyphParents, movie.m_StashSymbolGlyphParents);
+    MoveToStash(movie.m_ShapeBitmaps, movie.m_StashShapeBitmaps);
+    MoveToStash(movie.m_ParsedShapes, movie.m_StashParsedShapes);
+    MoveToStash(movie.m_ParsedKeyFrames, movie.m_StashParsedKeyFrames);
+}
+
+void RestoreLists(CFunMovie& movie) {
+    // The frames go before the shapes their states belong to.
+    DeleteAndTakeBack(movie.m_KeyFrames, movie.m_StashKeyFrames);
+    DeleteAndTakeBack(movie.m_BonesParents, movie.m_StashBonesParents);
+    DeleteAndTakeBack(movie.m_ShapeParents, movie.m_StashShapeParents);
+    DeleteAndTakeBack(movie.m_GlyphHolders, movie.m_StashGlyphHolders);
+    DeleteAndTakeBack(movie.m_SymbolGlyphParents, movie.m_StashSymbolGlyphParents);
+    DeleteAndTakeBack(movie.m_ShapeFonts, movie.m_StashShapeFonts);
+    DeleteAndTakeBack(movie.m_CharGlyphParents, movie.m_StashCharGlyphParents);
+    DeleteAndTakeBack(movie.m_Sounds, movie.m_StashSounds);
+    DeleteAndTakeBack(movie.m_ShapeBitmaps, movie.m_StashShapeBitmaps);
+    AppendStash(movie.m_ParsedShapes, movie.m_StashParsedShapes);
+    AppendStash(movie.m_ParsedKeyFrames, movie.m_StashParsedKeyFrames);
+}
+
+}  // namespace glim::movieops

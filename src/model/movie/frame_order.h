@@ -1,0 +1,57 @@
+#pragma once
+// Movie-wide passes over the key frames and lists of one movie: moving the
+// key frames selected in the tree one place left or right inside the current
+// scene, naming the key frames' tree items, telling every action that a frame
+// goes, reloading pictures and sounds whose files changed, and parking the
+// movie's lists while the export builds a second movie in the same object.
+
+#include <ctime>
+#include <string>
+
+namespace glim {
+
+class CFunMovie;
+class CShapeBitmap;
+class CSwfSound;
+
+namespace movieops {
+
+// The selected key frames (their tree mark) move one place later: together, in
+// their order, right after the first unselected frame that followed the last
+// of them. Nothing moves when the frame before `sceneEnd` is selected. True when moved.
+bool MoveSelectedFramesRight(CFunMovie& movie, int sceneEnd);
+// One place earlier: together, right before the unselected frame that preceded
+// the first of them. Nothing moves when the frame at `sceneStart` is selected.
+bool MoveSelectedFramesLeft(CFunMovie& movie, int sceneStart);
+
+// Tree names: a label when the frame has one, else "Scene <n>" for the n-th
+// frame group and the number of the ordinary key frame.
+void RenameKeyFrames(CFunMovie& movie);
+
+// Every action of the key frames and of the shape parents hears that frame `index` goes.
+void NotifyFramesDeleted(CFunMovie& movie, int index);
+
+// Loading pictures and sounds again: the movie finds the ones whose file
+// changed since the reference time and hands them to the reloader.
+class MediaReloader {
+public:
+    virtual ~MediaReloader() = default;
+    virtual void ReloadBitmap(CShapeBitmap& bitmap) = 0;
+    virtual void ReloadSound(CSwfSound& sound) = 0;
+    // A bitmap whose file cannot be opened: marked missing, not reloaded.
+    virtual void MarkBitmapMissing(CShapeBitmap& bitmap) { (void)bitmap; }
+};
+// True when the file was modified after `reference`; false for a missing file.
+bool FileChangedSince(const std::string& path, std::time_t reference);
+// The number of objects reloaded.
+int ReloadChangedBitmaps(CFunMovie& movie, std::time_t reference, MediaReloader& reloader);
+int ReloadChangedSounds(CFunMovie& movie, std::time_t reference, MediaReloader& reloader);
+
+// Moves every list to its stash (emptied first); RestoreLists deletes what the
+// lists then hold and moves the stashes back. The parsed lists are not emptied
+// on restore: their stashed entries follow what they hold.
+void StashLists(CFunMovie& movie);
+void RestoreLists(CFunMovie& movie);
+
+}  // namespace movieops
+}  // namespace glim

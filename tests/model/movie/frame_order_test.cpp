@@ -1,0 +1,129 @@
+// Moving selected key frames, naming the tree items, the deletion notice,
+// reloading changed media and parking the movie's lists.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "model/movie/frame_order.h"
+#include "movie_test_support.h"
+#include "support/temp_folder.h"
+
+namespace glim::test {
+namespace {
+
+// Key frames labelled A, B, C, ... with the given ones selected in the tree.
+std::string Names(const CFunMovie& movie) {
+    std::string out;
+    for (const auto& kf : movie.m_KeyFrames) out += kf->m_strName;
+    return out;
+}
+
+void Label(MovieFixture& f, const std::string& selected) {
+    for (int i = 0; i < f.movie.GetKeyFrameCount(); ++i) {
+        CKeyFrame* kf = f.Frame(i);
+        kf->m_strName = std::string(1, static_cast<char>('A' + i));
+        if (selected.find(kf->m_strName) != std::string::npos) kf->SelectInTree();
+    }
+}
+
+TEST(FrameOrder, SelectedFramesMoveTogether) {
+    struct Case {
+        const char* selected;
+        bool right;
+        int sceneStart, sceneEnd;
+        const char* expect;
+    } cases[] = {
+        {"BD", true, 0, 6, "ACEBDF"}, {"CE", false, 0, 6, "ACEBDF"}, {"B", true, 0, 6, "ACBDEF"},
+        {"B", false, 0, 6, "BACDEF"}, {"F", true, 0, 6, "ABCDEF"},  // the scene's last frame
+        {"A", false, 0, 6, "ABCDEF"},                               // the scene's first frame
+        {"D", true, 0, 4, "ABCDEF"},                                // the last frame of a scene that ends at 4
+        {"C", false, 2, 6, "ABCDEF"}, {"", true, 0, 6, "ABCDEF"},
+    };
+    for (const Case& c : cases) {
+        MovieFixture f(6);
+        Label(f, c.selected);
+        if (c.right) {
+            movieops::MoveSelectedFramesRight(f.movie, c.sceneEnd);
+        } else {
+            movieops::MoveSelectedFramesLeft(f.movie, c.sceneStart);
+        }
+        EXPECT_EQ(Names(f.movie), c.expect) << c.selected << (c.right ? " right" : " left");
+    }
+}
+
+TEST(FrameOrder, TreeNamesCountGroupsAndFramesApart) {
+    MovieFixture f;
+    const bool groups[] = {false, true, false, true, false};
+    for (bool g : groups)
+        f.movie.m_KeyFrames.push_back(g ? std::make_unique<CFrameGroup>() : std::make_unique<CKeyFrame>());
+    f.Frame(0)->m_strName = "intro";
+    movieops::RenameKeyFrames(f.movie);
+    const char* expect[] = {"intro", "Scene 1", "2", "Scene 2", "3"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f.Frame(i)->GetTreeName(), expect[i]) << i;
+}
+
+struct DeleteAction : TestAction {
+    std::unique_ptr<CAction> Clone() const override { return std::make_unique<DeleteAction>(*this); }
+    void OnFramesDeleted(int index) override { deleted.push_back(index); }
+    std::vector<int> deleted;
+};
+
+TEST(FrameOrder, EveryActionHearsOfADeletedFrame) {
+    MovieFixture f(2);
+    auto a = std::make_unique<DeleteAction>();
+    DeleteAction* raw = a.get();
+    f.Frame(1)->AddAction(std::move(a));
+    movieops::NotifyFramesDeleted(f.movie, 0);
+    EXPECT_EQ(raw->deleted, std::vector<int>{0});
+}
+
+struct Reloader : movieops::MediaReloader {
+    void ReloadBitmap(CShapeBitmap& b) override { bitmaps.push_back(b.GetFileName()); }
+    void ReloadSound(CSwfSound& s) override { sounds.push_back(s.GetFileName()); }
+    void MarkBitmapMissing(CShapeBitmap& b) override { missing.push_back(b.GetFileName()); }
+    std::vector<std::string> bitmaps, sounds, missing;
+};
+
+TEST(FrameOrder, OnlyChangedFilesAreReloaded) {
+    TempFolder dir;
+    const std::string picture = (dir / "a.png").string(), sound = (dir / "a.wav").string();
+    std::ofstream(picture) << "x";
+    std::ofstream(sound) << "x";
+    MovieFixture f(1);
+    f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>(picture));
+    f.movie.m_ShapeBitmaps.push_back(std::make_unique<CShapeBitmap>((dir / "gone.png").string()));
+    f.movie.m_Sounds.push_back(std::make_unique<CSwfSound>(sound));
+    Reloader r;
+    const std::time_t now = std::time(nullptr);
+    // Files written before the reference time are unchanged.
+    EXPECT_EQ(movieops::ReloadChangedBitmaps(f.movie, now + 100, r), 0);
+    EXPECT_EQ(movieops::ReloadChangedSounds(f.movie, now + 100, r), 0);
+    EXPECT_EQ(r.missing, std::vector<std::string>{(dir / "gone.png").string()});
+    EXPECT_EQ(movieops::ReloadChangedBitmaps(f.movie, now - 100, r), 1);
+    EXPECT_EQ(movieops::ReloadChangedSounds(f.movie, now - 100, r), 1);
+    EXPECT_EQ(r.bitmaps, std::vector<std::string>{picture});
+    EXPECT_EQ(r.sounds, std::vector<std::string>{sound});
+}
+
+TEST(FrameOrder, StashedListsComeBack) {
+    MovieFixture f(2);
+    f.AddParent("kept");
+    f.movie.m_ParsedKeyFrames.push_back(std::make_unique<CKeyFrame>());
+    movieops::StashLists(f.movie);
+    EXPECT_EQ(f.movie.GetKeyFrameCount(), 0);
+    EXPECT_EQ(f.movie.GetShapeParentCount(), 0);
+    // The second movie built meanwhile goes; the parsed list keeps what it got.
+    f.movie.AppendNewKeyFrame();
+    f.AddParent("temporary");
+    f.movie.m_ParsedKeyFrames.push_back(std::make_unique<CKeyFrame>());
+    movieops::RestoreLists(f.movie);
+    EXPECT_EQ(f.movie.GetKeyFrameCount(), 2);
+    ASSERT_EQ(f.movie.GetShapeParentCount(), 1);
+    EXPECT_EQ(f.movie.m_ShapeParents[0]->GetName(), "kept");
+    EXPECT_EQ(f.movie.m_ParsedKeyFrames.size(), 2u);
+    EXPECT_TRUE(f.movie.m_StashKeyFrames.empty());
+}
+
+}  // namespace
+}  // namespace glim::test
