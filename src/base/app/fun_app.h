@@ -8,6 +8,7 @@
 // template with the main frame and the view, the main window's placement, the start-up panes and
 // the tip of the day.
 
+#include "base/app/external_editors.h"
 #include "base/settings/program_settings.h"
 #include "base/settings/registry.h"
 
@@ -95,6 +96,8 @@ public:
     int m_bEditorRunning = 0;
     // Read by the process-watcher threads.
     std::atomic<int> m_bNotifyEditorEnd{0};
+    // The external editors of the settings' lists, and the watch of the one started.
+    ExternalEditors m_Editors{m_AudioEditors, m_ImageEditors, m_bEditorRunning, m_bNotifyEditorEnd};
     int m_bStageMargin = 0;
     // Set by playback before it waits for the next frame; cleared by the playback timer's thread.
     std::atomic<int> m_bWaitingForTick{0};
