@@ -1,0 +1,121 @@
+#include "editor/commands/help_commands.h"
+
+#include "base/host/host.h"
+#include "base/system/process.h"
+
+namespace glim::editor {
+
+namespace {
+
+// The address each web command opens; null for the others.
+const std::string* AddressOf(int commandId, const WebAddresses& web) {
+    switch (commandId) {
+        case ID_HELP_WEBSITE:
+            return &web.home;
+        case ID_HELP_EMAIL_US:
+            return &web.supportMail;
+        case ID_HELP_SUPPORT_FORUM:
+            return &web.forum;
+        case ID_HELP_TUTORIALS:
+        case ID_HELP_EXAMPLES:
+            return &web.support;
+        case ID_HELP_TRADEWELL:
+            return &web.exchange;
+        default:
+            return nullptr;
+    }
+}
+
+bool IsWizard(int commandId) {
+    return commandId == ID_FILE_CONFIGURE_WIZARD || commandId == ID_ADD_TO_WEB_PAGE_WIZARD ||
+           commandId == ID_DIAGNOSE_SERVER_WIZARD;
+}
+
+}  // namespace
+
+std::string OpenFailureMessage(int exitCode) {
+    switch (exitCode) {
+        case 0:
+            return {};
+        case 2:
+            return "The specified file was not found.";
+        case 1:
+            return "The file name association is incomplete or invalid.";
+        default:
+            return "There is no application associated with this file extension.";
+    }
+}
+
+int OpenUrl(const std::string& url, const std::string& opener) {
+    // An address that starts like an option would be read as one.
+    if (url.empty() || url.front() == '-') {
+        platform::GetHost().Error(OpenFailureMessage(2));
+        return 2;
+    }
+    std::string error;
+    int code = platform::RunProcess({opener, url}, error);
+    if (code < 0) code = 3;  // no opener to run
+    if (code != 0) platform::GetHost().Error(OpenFailureMessage(code));
+    return code;
+}
+
+bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web, const std::string& opener) {
+    if (!IsHelpCommandEnabled(commandId, shell, web) || shell.IsPlaying()) return false;
+    if (IsWizard(commandId)) {
+        shell.RunWizard(commandId);
+        return true;
+    }
+    if (commandId == ID_HELP_TIP_OF_THE_DAY) {
+        shell.ShowTipOfTheDay();
+        return true;
+    }
+    shell.PrepareForCommand();
+    if (commandId == ID_APP_ABOUT) {
+        shell.ShowAbout();
+    } else if (commandId == ID_HELP_FAQ) {
+        shell.ShowHelpTopic(kFaqTopic);
+    } else if (commandId == ID_HELP_EMAIL_US) {
+        // The mail program's result is not examined.
+        std::string error;
+        platform::RunProcess({opener, web.supportMail}, error);
+        platform::GetHost().Message(kSpamNotice);
+    } else if (const std::string* address = AddressOf(commandId, web)) {
+        OpenUrl(*address, opener);
+    }
+    return true;
+}
+
+bool IsHelpCommandEnabled(int commandId, const HelpShell& shell, const WebAddresses& web) {
+    switch (commandId) {
+        case ID_APP_ABOUT:
+        case ID_HELP_TIP_OF_THE_DAY:
+        case ID_HELP_FAQ:
+            return true;
+        case ID_HELP_SUPPORT_FORUM:
+            return !shell.IsPlaying() && !web.forum.empty();
+        case ID_FILE_CONFIGURE_WIZARD:
+        case ID_ADD_TO_WEB_PAGE_WIZARD:
+        case ID_DIAGNOSE_SERVER_WIZARD:
+            return !shell.IsPlaying() && !shell.IsButtonMovie();
+        default:
+            return AddressOf(commandId, web) != nullptr && !shell.IsPlaying();
+    }
+}
+
+std::string AboutVersionLine(const std::string& productName, const std::string& productVersion) {
+    std::string version;
+    for (char c : productVersion) {
+        if (c == ' ') continue;
+        version += c == ',' ? '.' : c;
+    }
+    version.resize(version.size() >= 2 ? version.size() - 2 : 0);
+    return productName + " " + version;
+}
+
+std::string AboutCredits() {
+    return "Glimmerstride is made by the Brantelle team.\r\n\r\n"
+           "Effect engines, clip art and templates are our own work.\r\n\r\n"
+           "Built with zlib, libjpeg-turbo, libpng, giflib, FreeType, fontconfig and Qt.";
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,70 @@
+#pragma once
+// The Help menu's program-wide commands: the About box, the web pages and the
+// support address opened with the system's opener, the tip of the day, the
+// FAQ page and the wizards of the File menu. The windows themselves are the
+// shell's; this side decides when a command runs and what it opens.
+
+#include <string>
+
+namespace glim::editor {
+
+inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_HELP_WEBSITE = 32922;
+inline constexpr int ID_HELP_EMAIL_US = 32947;
+inline constexpr int ID_HELP_SUPPORT_FORUM = 32960;
+inline constexpr int ID_HELP_TUTORIALS = 33193;
+inline constexpr int ID_HELP_EXAMPLES = 33194;
+inline constexpr int ID_HELP_TRADEWELL = 33236;
+inline constexpr int ID_HELP_TIP_OF_THE_DAY = 33183;
+inline constexpr int ID_HELP_FAQ = 33209;
+inline constexpr int ID_FILE_CONFIGURE_WIZARD = 33213;
+inline constexpr int ID_ADD_TO_WEB_PAGE_WIZARD = 33216;
+inline constexpr int ID_DIAGNOSE_SERVER_WIZARD = 33217;
+
+inline constexpr const char* kSpamNotice =
+    "If you don't receive a reply within about 12 hours, it is probably due to your spam blocking.";
+inline constexpr const char* kFaqTopic = "Context Help/faq.htm";
+inline constexpr const char* kAboutTitle = "About Glimmerstride";
+
+// The addresses the web commands open (configuration of the build).
+struct WebAddresses {
+    std::string home = "https://glimmerstride.example/";
+    std::string forum = "https://glimmerstride.example/forum/";
+    std::string supportMail = "mailto:support@glimmerstride.example";
+    std::string support = "https://glimmerstride.example/support/";
+    std::string exchange = "https://glimmerstride.example/exchange/";
+};
+
+// What the help commands ask of the main window.
+class HelpShell {
+public:
+    virtual ~HelpShell() = default;
+    virtual bool IsPlaying() const { return false; }
+    virtual void PrepareForCommand() {}
+    virtual void ShowAbout() {}
+    virtual void ShowTipOfTheDay() {}
+    virtual void ShowHelpTopic(const std::string& /*topic*/) {}
+    // Runs the wizard of a command (Configure, Add to Web Page, Diagnose Server Problems).
+    virtual void RunWizard(int /*commandId*/) {}
+    // Whether the current movie is a button's movie (the wizards are then greyed).
+    virtual bool IsButtonMovie() const { return false; }
+};
+
+// Opens an address with the opener program (an argument vector, never a
+// shell); a failure shows the message of its cause. 0 on success.
+int OpenUrl(const std::string& url, const std::string& opener = "xdg-open");
+// The message for an opener's exit code (empty for success).
+std::string OpenFailureMessage(int exitCode);
+
+bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web,
+                        const std::string& opener = "xdg-open");
+bool IsHelpCommandEnabled(int commandId, const HelpShell& shell, const WebAddresses& web);
+
+// The About box's version line: the product name, a blank and the version
+// with its commas made points, its blanks removed and its last part dropped
+// ("1, 3, 1, 0" shows as "1.3.1").
+std::string AboutVersionLine(const std::string& productName, const std::string& productVersion);
+// The About box's credits.
+std::string AboutCredits();
+
+}  // namespace glim::editor
