@@ -1,0 +1,130 @@
+// The folder picker, the resizable dialog base and the splash window, driven
+// through their plain members under the offscreen platform.
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "base/files/folder_check.h"
+#include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
+#include "ui/dialogs/folder_picker.h"
+#include "ui/dialogs/resizable_dialog.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using Dialogs = ShellTest;
+
+TEST_F(Dialogs, FolderPickerOffersToCreateAMissingFolder) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ui::FolderPicker picker("Choose", QString::fromStdString(dir.string()));
+    EXPECT_EQ(picker.TypedFolder().toStdString(), dir.string());
+    EXPECT_TRUE(picker.IsOkEnabled());
+    picker.SetTypedFolder("");
+    EXPECT_FALSE(picker.IsOkEnabled());
+    picker.SelectFolder("");  // not a folder of the file system
+    EXPECT_TRUE(picker.TypedFolder().isEmpty());
+
+    picker.SetTypedFolder("/no/such/bad?name");
+    EXPECT_TRUE(picker.IsOkEnabled());
+    EXPECT_FALSE(picker.ConfirmTyped());
+    EXPECT_FALSE(picker.IsConfirmed());
+    EXPECT_EQ(host.Messages().back().text, platform::FolderInvalidMessage("/no/such/bad?name"));
+
+    const std::string target = Path("New Folder/Sub");
+    picker.SetTypedFolder(QString::fromStdString(target));
+    host.QueueAnswer(platform::IDNO);
+    EXPECT_FALSE(picker.ConfirmTyped());
+    host.QueueAnswer(platform::IDYES);
+    EXPECT_TRUE(picker.ConfirmTyped());
+    EXPECT_TRUE(picker.IsConfirmed());
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_EQ(picker.GetFolder().toStdString(), target);
+}
+
+// A dialog with a list that stretches and a button that keeps to the bottom-right corner.
+struct TestDialog : ui::ResizableDialog {
+    explicit TestDialog(platform::AppProfile* profile) : ResizableDialog(4454, profile) {
+        list = new QListWidget(this);
+        list->setObjectName("list");
+        list->setGeometry(10, 10, 180, 130);
+        ok = new QPushButton("OK", this);
+        ok->setObjectName("ok");
+        ok->setGeometry(200, 150, 80, 25);
+        AddAnchor("list", kStretchRight | kStretchDown);
+        AddAnchor("ok", kMoveRight | kMoveDown);
+        AddAnchor("missing", kMoveRight);
+        AddAnchor("ok", 0);  // ignored
+        resize(300, 200);
+    }
+    QListWidget* list;
+    QPushButton* ok;
+};
+
+TEST_F(Dialogs, ResizableDialogAnchorsAndRemembersItsSize) {
+    platform::AppProfile profile("Orvenhall", "Glimmerstride", Store());
+    {
+        TestDialog d(&profile);
+        EXPECT_EQ(d.ProfileSection(), "1166");
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.minimumSize(), QSize(300, 200));
+        d.resize(340, 230);
+        QApplication::processEvents();
+        EXPECT_EQ(d.ok->geometry(), QRect(240, 180, 80, 25));
+        EXPECT_EQ(d.list->geometry(), QRect(10, 10, 220, 160));
+        d.hide();
+    }
+    EXPECT_EQ(profile.GetProfileInt("1166", "CX", 0), 340);
+    EXPECT_EQ(profile.GetProfileInt("1166", "CY", 0), 230);
+    {
+        // The same template opens at the remembered size, its controls laid out for it.
+        TestDialog d(&profile);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.size(), QSize(340, 230));
+        EXPECT_EQ(d.ok->geometry(), QRect(240, 180, 80, 25));
+        d.hide();
+    }
+    {
+        // Opened and closed without a change of size: nothing is written.
+        platform::AppProfile fresh("Orvenhall", "Other", Store());
+        TestDialog d(&fresh);
+        d.show();
+        QApplication::processEvents();
+        d.hide();
+        EXPECT_EQ(fresh.GetProfileInt("1166", "CX", 0), 0);
+    }
+}
+
+TEST_F(Dialogs, SplashShowsItsPictureAndClosesOnlyThroughTheFactory) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    const QString file = QString::fromStdString(Path("splash.png"));
+    ASSERT_TRUE(image.save(file));
+
+    ui::SplashFactory factory;
+    EXPECT_FALSE(factory.Create(QString::fromStdString(Path("missing.png"))));
+    EXPECT_FALSE(factory.Close(nullptr));
+    ASSERT_TRUE(factory.Create(file));
+    ui::SplashWindow* splash = factory.Window();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(40, 30));
+    EXPECT_TRUE(splash->SetTransparentColor(QColor(255, 0, 255)));
+    // The user cannot close it.
+    splash->close();
+    EXPECT_TRUE(splash->isVisible());
+    QWidget main;
+    main.show();
+    EXPECT_TRUE(factory.Close(&main));
+    EXPECT_EQ(factory.Window(), nullptr);
+}
+
+}  // namespace
+}  // namespace glim::test
