@@ -8,6 +8,16 @@
 
 namespace glim::editor {
 
+bool ConfirmOtherFrames(CKeyFrame& current, int keyFrameCount, FrameRangeState& state) {
+    if (!state.askOtherFrames || keyFrameCount < 2) return true;
+    state.askOtherFrames = false;
+    if (platform::GetHost().Question(kChangeOtherFramesQuestion) == platform::IDYES) return true;
+    if (state.resetScope) state.resetScope();
+    // The change stays in this frame, undone on its own.
+    current.SetCurrentStateKind(0);
+    return false;
+}
+
 int FrameRangeCommand::Execute(CFunMovie& movie, MovieContext& doc, FrameRangeState& state) {
     const int count = movie.GetKeyFrameCount();
     if (count == 0) return 0;
@@ -23,15 +33,7 @@ int FrameRangeCommand::Execute(CFunMovie& movie, MovieContext& doc, FrameRangeSt
     m_Apply(*current, m_nResult);
     if (!others) return 1;
 
-    if (state.askOtherFrames && count >= 2) {
-        state.askOtherFrames = false;
-        if (platform::GetHost().Question(kChangeOtherFramesQuestion) != platform::IDYES) {
-            if (state.resetScope) state.resetScope();
-            // The change stays in this frame, undone on its own.
-            current->SetCurrentStateKind(0);
-            return 1;
-        }
-    }
+    if (!ConfirmOtherFrames(*current, count, state)) return 1;
     int changed = 1;
     for (int i = 0; i < count; ++i) {
         CKeyFrame* kf = movie.GetKeyFrame(i);

@@ -30,6 +30,11 @@ struct FrameRangeState {
     std::function<void()> resetScope;
 };
 
+// Asks once (while the state's flag is set and there are two key frames or
+// more) whether other frames may change. On No the scope goes back to this
+// frame and the current frame's change becomes a change of its own: false.
+bool ConfirmOtherFrames(CKeyFrame& current, int keyFrameCount, FrameRangeState& state);
+
 class FrameRangeCommand {
 public:
     // `apply` changes one key frame; it may report through the result word,

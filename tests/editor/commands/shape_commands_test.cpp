@@ -9,6 +9,7 @@
 #include "base/host/scripted_host.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/shape_commands.h"
+#include "editor/commands/transform_command.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -43,8 +44,9 @@ struct CommandFixture {
             int i = 0;
             for (const Box& b : boxes) {
                 auto s = std::make_unique<NSidedByFrame>(parents[static_cast<std::size_t>(i++)], 0, 1, 0, 1);
+                // A box with l > r stands for a state without points.
                 for (PointF q : {PointF{b.l, b.t}, PointF{b.r, b.t}, PointF{b.r, b.b}, PointF{b.l, b.b}})
-                    s->AddLineVertexAt(q.x, q.y, 0);
+                    if (b.l <= b.r) s->AddLineVertexAt(q.x, q.y, 0);
                 s->Select();
                 std::unique_ptr<ShapeByFrame> state = std::move(s);
                 kf->AddShapeNoUndo(state, &doc);
@@ -190,6 +192,39 @@ TEST(ShapeCommands, DeleteShapesAndMenuStates) {
     ASSERT_TRUE(f.Run(cmd::ID_DELETE_SHAPES));
     EXPECT_EQ(kf->GetStateCount(), states + 1);
     EXPECT_FALSE(f.Run(12345));
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+TEST(TransformCommands, TheGestureIsCarriedIntoTheOtherFramesByTheirOwnBoxes) {
+    CommandFixture f({{{0, 0, 20, 10}}, {{50, 0, 70, 10}}, {{100, 0, 120, 10}}, {{1, 0, 0, 0}}, {{300, 0, 320, 10}}});
+    f.movie.GetKeyFrame(1)->GetShape(0)->Deselect();
+    f.range.scope = kScopeAllFrames;
+    // Twice as wide, from the box's left edge.
+    TransformCommand scale("Scale", [](CKeyFrame& kf, const SelectionBox& b) {
+        frameops::ScaleFromPrevious(kf, b.left, b.right, b.top, b.bottom, 0, 1, 0, 0);
+    });
+    bool pushed = false;
+    for (int step = 0; step < 3; ++step) scale.Execute(f.movie, f.doc, f.range, pushed, {0, 20, 0, 10});
+    EXPECT_EQ(f.movie.GetKeyFrame(0)->GetStateCount(), 2);  // one state for the whole gesture
+    EXPECT_EQ(f.BoundsOf(0, 0), (RectI{0, 0, 40, 10}));
+    EXPECT_EQ(f.movie.GetKeyFrame(1)->GetStateCount(), 1);
+
+    EXPECT_EQ(scale.ApplyToOtherFrames(f.movie, f.doc, f.range, {}, {0, 20, 0, 10}), 2);
+    EXPECT_EQ(f.BoundsOf(1, 0), (RectI{50, 0, 70, 10}));    // not selected
+    EXPECT_EQ(f.BoundsOf(2, 0), (RectI{100, 0, 140, 10}));  // by its own box
+    // A frame whose box has no size ends the walk.
+    EXPECT_EQ(f.BoundsOf(4, 0), (RectI{300, 0, 320, 10}));
+    EXPECT_EQ(f.movie.GetKeyFrame(4)->GetStateCount(), 1);
+    EXPECT_EQ(f.edit.editAllInstances, true);
+
+    f.movie.Undo(2);
+    EXPECT_EQ(f.BoundsOf(0, 0), (RectI{0, 0, 20, 10}));
+    EXPECT_EQ(f.BoundsOf(2, 0), (RectI{100, 0, 120, 10}));
 }
 
 }  // namespace
