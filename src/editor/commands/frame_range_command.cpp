@@ -18,6 +18,20 @@ bool ConfirmOtherFrames(CKeyFrame& current, int keyFrameCount, FrameRangeState& 
     return false;
 }
 
+int PushInOtherFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame& current, const std::string& undoName, int group,
+                      const std::function<bool(CKeyFrame&)>& each) {
+    current.SetCurrentStateValue(group);
+    int changed = 0;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf || kf == &current) continue;
+        kf->PushState(1, undoName, group, doc);
+        if (!each(*kf)) break;
+        ++changed;
+    }
+    return changed;
+}
+
 int FrameRangeCommand::Execute(CFunMovie& movie, MovieContext& doc, FrameRangeState& state) {
     const int count = movie.GetKeyFrameCount();
     if (count == 0) return 0;
@@ -34,19 +48,10 @@ int FrameRangeCommand::Execute(CFunMovie& movie, MovieContext& doc, FrameRangeSt
     if (!others) return 1;
 
     if (!ConfirmOtherFrames(*current, count, state)) return 1;
-    int changed = 1;
-    for (int i = 0; i < count; ++i) {
-        CKeyFrame* kf = movie.GetKeyFrame(i);
-        if (!kf) continue;
-        if (kf == current) {
-            kf->SetCurrentStateValue(group);
-            continue;
-        }
-        kf->PushState(1, m_UndoName, group, doc);
-        m_Apply(*kf, m_nResult);
-        ++changed;
-    }
-    return changed;
+    return 1 + PushInOtherFrames(movie, doc, *current, m_UndoName, group, [this](CKeyFrame& kf) {
+               m_Apply(kf, m_nResult);
+               return true;
+           });
 }
 
 }  // namespace glim::editor

@@ -35,6 +35,13 @@ struct FrameRangeState {
 // frame and the current frame's change becomes a change of its own: false.
 bool ConfirmOtherFrames(CKeyFrame& current, int keyFrameCount, FrameRangeState& state);
 
+// Joins the current frame's state to the undo group, then pushes a state of the
+// group in every other key frame and hands the frame to `each`, which answers
+// false to end the walk (that frame keeps its pushed state). The number of
+// frames that `each` changed.
+int PushInOtherFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame& current, const std::string& undoName, int group,
+                      const std::function<bool(CKeyFrame&)>& each);
+
 class FrameRangeCommand {
 public:
     // `apply` changes one key frame; it may report through the result word,

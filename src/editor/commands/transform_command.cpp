@@ -31,30 +31,21 @@ int TransformCommand::ApplyToOtherFrames(CFunMovie& movie, MovieContext& doc, Fr
     const bool allInstances = ed.editAllInstances;
     ed.editAllInstances = false;
 
-    const int group = doc.NextObjectId();
-    int changed = 0;
     const float ox = static_cast<float>(view.origin.x), oy = static_cast<float>(view.origin.y);
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
-        CKeyFrame* kf = movie.GetKeyFrame(i);
-        if (!kf) continue;
-        if (kf == current) {
-            kf->SetCurrentStateValue(group);
-            continue;
-        }
-        kf->PushState(1, m_UndoName, group, doc);
+    const int changed = PushInOtherFrames(movie, doc, *current, m_UndoName, doc.NextObjectId(), [&](CKeyFrame& kf) {
         if (boxPerFrame) {
             RectI r;
-            const int any = view.pointMode ? kf->GetSelectedPointBounds(r, view.origin, view.zoom)
-                                           : kf->GetSelectionBoundsAt(r, view.origin, view.zoom);
-            if (r.Width() == 0 || r.Height() == 0) break;
+            const int any = view.pointMode ? kf.GetSelectedPointBounds(r, view.origin, view.zoom)
+                                           : kf.GetSelectionBoundsAt(r, view.origin, view.zoom);
+            if (r.Width() == 0 || r.Height() == 0) return false;
             if (any) {
                 box = {(static_cast<float>(r.left) - ox) / view.zoom, (static_cast<float>(r.right) - ox) / view.zoom,
                        (static_cast<float>(r.top) - oy) / view.zoom, (static_cast<float>(r.bottom) - oy) / view.zoom};
             }
         }
-        m_Step(*kf, box);
-        ++changed;
-    }
+        m_Step(kf, box);
+        return true;
+    });
     ed.editAllInstances = allInstances;
     return changed;
 }
