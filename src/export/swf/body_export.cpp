@@ -454,6 +454,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                     onDisplay, scratch))
                     return false;
             }
+            if (writeControl && t == 0 && here.kf && options.frameActions && !options.frameActions(w, *here.kf, i))
+                return false;
             if (writeControl) w.WriteShowFrame();
         }
         // Shapes that the next exported frame does not hold leave the display

@@ -1,0 +1,33 @@
+#pragma once
+// The actions of a movie as the SWF export writes them: a key frame's frame
+// actions as one DoAction tag, a button's actions as its condition records,
+// a placed clip's scripts as its clip actions.
+
+#include <cstddef>
+#include <vector>
+
+#include "actions/action_swf.h"
+
+namespace glim {
+
+class CKeyFrame;
+class CAction;
+namespace swf {
+class SwfWriterBase;
+}
+
+// Writes the frame actions of the key frame as one DoAction tag (none when
+// they write no record). The compiled scripts' bytes go to the writer's
+// statistics. False when the actions cannot be written (the writer failed
+// with the builder's message).
+bool WriteFrameActions(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx);
+
+// The condition records of a button's actions, one after the other in `out`,
+// each record's size the distance to the next, the last one's 0.
+void EmitButtonActions(const std::vector<const CAction*>& actions, swf::ActionBuilder& out, ActionEmitContext& ctx);
+
+// The clip action records of a placed clip's scripts; ctx.clipEventFlags
+// receives the events of all their handlers.
+void EmitClipActions(const std::vector<const CAction*>& actions, swf::ActionBuilder& out, ActionEmitContext& ctx);
+
+}  // namespace glim
