@@ -6,18 +6,34 @@
 
 namespace glim {
 
-bool WriteFrameActions(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx) {
-    if (kf.GetActionCount() == 0) return true;
-    swf::ActionBuilder out(w.Version());
+namespace {
+
+// What `emit` puts into `out` (made for the writer's version), checked: false
+// when the records cannot be written (the writer then fails with the
+// builder's message). The scripts' bytes go to the writer's statistics.
+template <class Emit>
+bool Build(swf::SwfWriterBase& w, ActionEmitContext& ctx, swf::ActionBuilder& out, Emit emit) {
     out.SetDirectActions(w.DirectActions());
     const std::size_t scriptBytes = ctx.scriptBytes;
-    for (int i = 0; i < kf.GetActionCount(); ++i)
-        if (const Action* a = AsAction(kf.GetAction(i))) EmitSwf(*a, out, ctx);
+    emit();
     if (out.Failed()) {
         w.Fail(out.ErrorText());
         return false;
     }
     w.Statistics().actionBytes += ctx.scriptBytes - scriptBytes;
+    return true;
+}
+
+}  // namespace
+
+bool WriteFrameActions(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx) {
+    if (kf.GetActionCount() == 0) return true;
+    swf::ActionBuilder out(w.Version());
+    const bool built = Build(w, ctx, out, [&] {
+        for (int i = 0; i < kf.GetActionCount(); ++i)
+            if (const Action* a = AsAction(kf.GetAction(i))) EmitSwf(*a, out, ctx);
+    });
+    if (!built) return false;
     if (out.Position() == 0) return true;
     w.BeginTag(swf::TagCode::DoAction);
     w.WriteBytes(out.Bytes());
@@ -44,6 +60,21 @@ void EmitButtonActions(const std::vector<const CAction*>& actions, swf::ActionBu
 void EmitClipActions(const std::vector<const CAction*>& actions, swf::ActionBuilder& out, ActionEmitContext& ctx) {
     for (const CAction* action : actions)
         if (const Action* a = AsAction(action); a && a->IsScripting()) EmitSwf(*a, out, ctx);
+}
+
+void WriteButtonActions(swf::SwfWriterBase& w, const std::vector<const CAction*>& actions, ActionEmitContext& ctx) {
+    swf::ActionBuilder out(w.Version());
+    if (Build(w, ctx, out, [&] { EmitButtonActions(actions, out, ctx); })) w.WriteBytes(out.Bytes());
+}
+
+swf::ClipActionRecordsWriter ClipActionsWriter(const std::vector<const CAction*>& actions, ActionEmitContext& ctx) {
+    return [&actions, &ctx](swf::SwfWriterBase& w) {
+        swf::ActionBuilder out(w.Version());
+        ctx.clipEventFlags = 0;
+        if (!Build(w, ctx, out, [&] { EmitClipActions(actions, out, ctx); })) return;
+        w.WriteBytes(out.Bytes());
+        w.AddClipEventFlags(ctx.clipEventFlags);
+    };
 }
 
 }  // namespace glim

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actions/action_swf.h"
+#include "formats/swf/placement.h"
 
 namespace glim {
 
@@ -29,5 +30,14 @@ void EmitButtonActions(const std::vector<const CAction*>& actions, swf::ActionBu
 // The clip action records of a placed clip's scripts; ctx.clipEventFlags
 // receives the events of all their handlers.
 void EmitClipActions(const std::vector<const CAction*>& actions, swf::ActionBuilder& out, ActionEmitContext& ctx);
+
+// The DefineButton2 actions of a button: its condition records written into
+// the open tag, the scripts' bytes counted in the writer's statistics.
+void WriteButtonActions(swf::SwfWriterBase& w, const std::vector<const CAction*>& actions, ActionEmitContext& ctx);
+
+// The clip actions of a placement (PlaceObject::clipActions): the records of
+// the clip's scripts, their events added to the writer's clip-event flags.
+// The actions and ctx must outlive the placement's writing.
+swf::ClipActionRecordsWriter ClipActionsWriter(const std::vector<const CAction*>& actions, ActionEmitContext& ctx);
 
 }  // namespace glim

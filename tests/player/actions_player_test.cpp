@@ -9,9 +9,12 @@
 #include <string>
 
 #include "actions/action.h"
+#include "actions/action_export.h"
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/swf_writer.h"
 #include "model/movie/key_frame.h"
 #include "support/player.h"
 
@@ -30,23 +33,17 @@ bool Traced(const testing::PlayResult& r, const std::string& line) {
     return std::find(r.traces.begin(), r.traces.end(), line) != r.traces.end();
 }
 
-TEST(ActionsPlayer, AGoToOverTweenedKeyFramesLandsOnItsKeyFrame) {
+// Three key frames of 4, 9 and 0 tweens: the first sets a text variable, then goes to the third
+// key frame (frame 15) and stops there; the second would say that it was passed through.
+void ExportGoToMovie(const fs::path& swf) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
-    std::error_code ec;
-    const fs::path dir = platform::CreateUniqueTempFile("actions-", "", ec);
-    ASSERT_FALSE(dir.empty());
-    fs::remove(dir);
-    fs::create_directories(dir);
-
     CFunDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     doc.SetUpDocument();
     doc.GetKeyFrame(0)->m_nTweens = 4;
     doc.AppendNewKeyFrame()->m_nTweens = 9;
     doc.AppendNewKeyFrame()->m_nTweens = 0;
-    // The first frame sets a text variable, then goes to the third key frame (frame 15) and
-    // stops there; the second key frame would say it was passed through.
     auto text = MakeAction(ActionClass::SetDynamicText);
     text->SetVariableName("greeting");
     text->SetDynamicText("hello \"there\"");
@@ -56,17 +53,60 @@ TEST(ActionsPlayer, AGoToOverTweenedKeyFramesLandsOnItsKeyFrame) {
     doc.GetKeyFrame(0)->AddAction(std::move(go));
     doc.GetKeyFrame(1)->AddAction(Script("trace(\"passed\");"));
     doc.GetKeyFrame(2)->AddAction(Script("trace(greeting);\r\ntrace(\"landed \" + _currentframe);"));
-    const fs::path swf = dir / "goto.swf";
     ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true));
+}
 
-    testing::PlayOptions options;
-    options.untilTrace = "landed 16";
-    const testing::PlayResult played = testing::PlaySwf(swf, options);
-    ASSERT_TRUE(played.loaded) << played.runError;
-    EXPECT_TRUE(played.errors.empty());
-    EXPECT_TRUE(Traced(played, "landed 16"));
-    EXPECT_TRUE(Traced(played, "hello \"there\""));
-    EXPECT_FALSE(Traced(played, "passed"));
+// A clip placed with a script of two handlers: its load handler runs once, its enter-frame
+// handler every frame.
+void ExportClipMovie(const fs::path& swf) {
+    auto script = MakeAction(ActionClass::SpriteActionScripting);
+    script->SetText(
+        "onClipEvent (load)\r\n{\r\n  n = 0;\r\n  trace(\"clip loaded\");\r\n}\r\n"
+        "onClipEvent (enterFrame)\r\n{\r\n  n++;\r\n  if (n == 2) trace(\"clip entered twice\");\r\n}\r\n");
+    const std::vector<const CAction*> actions{script.get()};
+    ActionEmitContext ctx;
+
+    swf::SwfWriter w;
+    ASSERT_TRUE(w.Open(8));
+    w.WriteHeader(100, 100, swf::Fixed8::FromWhole(12));
+    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(0xFFFFFF));
+    const uint16_t clip = w.NextCharacterId();
+    w.WriteEmptySprite(clip);
+    swf::PlaceObject place;
+    place.depth = 1;
+    place.characterId = clip;
+    place.matrix = swf::Matrix{};
+    place.clipActions = ClipActionsWriter(actions, ctx);
+    swf::WritePlaceObject2(w, place);
+    w.WriteShowFrame();
+    w.WriteShowFrame();
+    w.WriteShowFrame();
+    w.WriteEnd();
+    ASSERT_TRUE(w.Finish(swf.string())) << w.FailureMessage();
+    EXPECT_EQ(ctx.clipEventFlags, 0x0003u);
+}
+
+TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
+    std::error_code ec;
+    const fs::path dir = platform::CreateUniqueTempFile("actions-", "", ec);
+    ASSERT_FALSE(dir.empty());
+    fs::remove(dir);
+    fs::create_directories(dir);
+    ExportGoToMovie(dir / "goto.swf");
+    ExportClipMovie(dir / "clip.swf");
+    testing::PlayOptions landed, entered;
+    landed.untilTrace = "landed 16";
+    entered.untilTrace = "clip entered twice";
+    const auto played = testing::PlaySwfs({{dir / "goto.swf", landed}, {dir / "clip.swf", entered}});
+    for (const testing::PlayResult& r : played) {
+        ASSERT_TRUE(r.loaded) << r.runError;
+        EXPECT_TRUE(r.errors.empty());
+    }
+    EXPECT_TRUE(Traced(played[0], "landed 16"));
+    EXPECT_TRUE(Traced(played[0], "hello \"there\""));
+    EXPECT_FALSE(Traced(played[0], "passed"));
+    EXPECT_TRUE(Traced(played[1], "clip loaded"));
+    EXPECT_TRUE(Traced(played[1], "clip entered twice"));
     fs::remove_all(dir, ec);
 }
 
