@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "actions/action.h"
+#include "actions/quiet_script_document.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/shape/shape_parent.h"
 #include "script/avm1/action_codes.h"
 #include "script/compile_unit.h"
 
@@ -136,16 +138,8 @@ int InitClipOrderOf(const Action& action, script::AsScriptDocument* document) {
     int order = -2;
     if (!action.IsScripting() || action.GetScriptOption()) return order;
     // Parsed for the document's version, without showing an error.
-    class Silent : public script::AsScriptDocument {
-    public:
-        explicit Silent(script::AsScriptDocument* doc) : m_pDoc(doc) {}
-        int GetSwfVersionSetting() const override { return m_pDoc ? m_pDoc->GetSwfVersionSetting() : -2; }
-        void ShowMessage(const std::string&) override {}
-
-    private:
-        script::AsScriptDocument* m_pDoc;
-    } silent(document);
-    script::AsScriptCompiler(&silent).GetInitClipOrder(action.GetText(), &order);
+    QuietScriptDocument quiet(document);
+    script::AsScriptCompiler(&quiet).GetInitClipOrder(action.GetText(), &order);
     return order;
 }
 
@@ -194,6 +188,26 @@ std::size_t EmitSwf(const Action& action, swf::ActionBuilder& out, ActionEmitCon
         record();
     }
     return field;
+}
+
+bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document) {
+    QuietScriptDocument quiet(document);
+    ActionEmitContext ctx;
+    ctx.scriptDocument = &quiet;
+    ctx.movie = &movie;
+    swf::ActionBuilder out(5);
+    auto emit = [&](const CAction* action) {
+        if (const Action* a = AsAction(action)) EmitSwf(*a, out, ctx);
+    };
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf || kf->GetGroup()) continue;
+        for (int k = 0; k < kf->GetActionCount(); ++k) emit(kf->GetAction(k));
+    }
+    for (const auto& p : movie.m_ShapeParents)
+        if (p)
+            for (int k = 0; k < p->GetActionCount(); ++k) emit(p->GetAction(k));
+    return !out.Failed();
 }
 
 }  // namespace glim

@@ -59,6 +59,12 @@ std::uint16_t GoToFrameNumber(const Action& action, const CFunMovie& movie, int 
 // a script that does not parse, or one last edited with errors).
 int InitClipOrderOf(const Action& action, script::AsScriptDocument* document);
 
+// Compiles every frame action of the movie's key frames (those inside a frame
+// group excepted) and every action of its shapes into a scratch builder, for
+// what the compiler tells `document` (the scripts that need player 6 or 7).
+// Nothing is shown; false when the scratch output failed.
+bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document);
+
 // Text put inside a double-quoted string of generated ActionScript: every
 // backslash doubled, every double quote after a backslash.
 std::string EscapeScriptString(const std::string& text);

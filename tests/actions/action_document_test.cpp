@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/action.h"
+#include "document/export_settings.h"
 #include "formats/fun/doc_io.h"
 
 namespace glim::test {
@@ -84,6 +85,30 @@ TEST_F(ActionDocuments, FrameActionsGoIntoOneDoActionOfTheirFrame) {
     const auto doAction = std::find(f.tags.begin(), f.tags.end(), 12);
     const auto firstFrame = std::find(f.tags.begin(), f.tags.end(), 1);
     EXPECT_LT(doAction, firstFrame);
+}
+
+TEST_F(ActionDocuments, ScriptsThatNeedANewerPlayerRaiseTheMinimumVersion) {
+    struct Case {
+        const char* script;
+        int bad;
+        int version;
+    } cases[] = {
+        {"stop();", 0, 5},
+        {"x = new a.b();", 0, 6},
+        {"css = new TextField.StyleSheet();", 0, 7},
+        {"css = new TextField.StyleSheet();", 1, 5},  // last edited with errors: not compiled
+        {"x = = 1;", 0, 5},                           // an error found by the probe is not shown
+    };
+    for (const Case& c : cases) {
+        auto doc = NewDoc();
+        AddFrame(*doc, 0);
+        auto script = MakeAction(ActionClass::ActionScripting);
+        script->SetText(c.script);
+        script->SetBadScript(c.bad);
+        doc->GetKeyFrame(1)->AddAction(std::move(script));
+        EXPECT_EQ(MinimumSwfVersion(*doc), c.version) << c.script;
+    }
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 }  // namespace
