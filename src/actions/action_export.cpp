@@ -1,7 +1,10 @@
 #include "actions/action_export.h"
 
+#include <algorithm>
+
 #include "actions/action.h"
 #include "formats/swf/swf_writer.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 
 namespace glim {
@@ -75,6 +78,46 @@ swf::ClipActionRecordsWriter ClipActionsWriter(const std::vector<const CAction*>
         w.WriteBytes(out.Bytes());
         w.AddClipEventFlags(ctx.clipEventFlags);
     };
+}
+
+bool WriteInitClipActions(swf::SwfWriterBase& w, const std::vector<InitClipMovie>& movies, ActionEmitContext& ctx) {
+    struct Listed {
+        const InitClipMovie* movie;
+        int order;
+    };
+    std::vector<Listed> listed;
+    for (const InitClipMovie& m : movies) {
+        const CKeyFrame* first = m.movie && m.movie->GetKeyFrameCount() > 0 ? m.movie->GetKeyFrame(0) : nullptr;
+        if (!first) continue;
+        for (int i = 0; i < first->GetActionCount(); ++i) {
+            const Action* a = AsAction(first->GetAction(i));
+            if (!a || !a->IsScripting()) continue;
+            // The first script decides whether and where the movie is listed.
+            const int order = InitClipOrderOf(*a, ctx.scriptDocument);
+            if (order > -2) listed.push_back({&m, order});
+            break;
+        }
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.order < b.order; });
+    for (const Listed& l : listed) {
+        const CKeyFrame& first = *l.movie->movie->GetKeyFrame(0);
+        swf::ActionBuilder out(w.Version());
+        out.SetInitClipMode(true);
+        const bool built = Build(w, ctx, out, [&] {
+            for (int i = 0; i < first.GetActionCount(); ++i) {
+                const Action* a = AsAction(first.GetAction(i));
+                if (a && a->IsScripting() && a->HasInitClip()) EmitSwf(*a, out, ctx);
+            }
+        });
+        if (!built) return false;
+        if (out.Position() == 0) continue;
+        w.BeginTag(swf::TagCode::DoInitAction);
+        w.WriteU16(l.movie->spriteId);
+        w.WriteBytes(out.Bytes());
+        w.WriteU8(0);  // ActionEndFlag
+        w.EndTag();
+    }
+    return !w.Failed();
 }
 
 }  // namespace glim

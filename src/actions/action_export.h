@@ -4,6 +4,7 @@
 // a placed clip's scripts as its clip actions.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "actions/action_swf.h"
@@ -12,6 +13,7 @@
 namespace glim {
 
 class CKeyFrame;
+class CFunMovie;
 class CAction;
 namespace swf {
 class SwfWriterBase;
@@ -39,5 +41,18 @@ void WriteButtonActions(swf::SwfWriterBase& w, const std::vector<const CAction*>
 // the clip's scripts, their events added to the writer's clip-event flags.
 // The actions and ctx must outlive the placement's writing.
 swf::ClipActionRecordsWriter ClipActionsWriter(const std::vector<const CAction*>& actions, ActionEmitContext& ctx);
+
+// A nested movie exported as a sprite, with the id it was given.
+struct InitClipMovie {
+    const CFunMovie* movie = nullptr;
+    std::uint16_t spriteId = 0;
+};
+
+// The init-clip pass: each movie whose first key frame holds a script action
+// whose first script declares "#initclip" writes the #initclip parts of that
+// key frame's scripts as one DoInitAction for its sprite. Movies go in the
+// order their directives give (a directive without an order first, then
+// ascending; equal orders as listed). False when the writer failed.
+bool WriteInitClipActions(swf::SwfWriterBase& w, const std::vector<InitClipMovie>& movies, ActionEmitContext& ctx);
 
 }  // namespace glim

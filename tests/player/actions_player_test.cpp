@@ -15,6 +15,7 @@
 #include "document/fun_doc.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/swf_writer.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "support/player.h"
 
@@ -86,6 +87,45 @@ void ExportClipMovie(const fs::path& swf) {
     EXPECT_EQ(ctx.clipEventFlags, 0x0003u);
 }
 
+// Movies whose first key frames hold one script each, as nested movies do.
+struct ScriptedMovie {
+    explicit ScriptedMovie(const std::string& script) {
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->AddAction(Script(script));
+        movie.AddKeyFrame(std::move(kf));
+    }
+    ~ScriptedMovie() { movie.DeleteContents(); }
+    CFunMovie movie;
+};
+
+// Three sprites with init scripts of the orders 3, none and 1, and one with no directive: their
+// DoInitAction tags run in the order of their directives, before the frame's own script.
+void ExportInitClipMovie(const fs::path& swf) {
+    ScriptedMovie third("#initclip 3\r\ntrace(\"init 3\");\r\n#endinitclip");
+    ScriptedMovie first("#initclip\r\ntrace(\"init\");\r\n#endinitclip\r\ntrace(\"not at init\");");
+    ScriptedMovie second("#initclip 1\r\ntrace(\"init 1\");\r\n#endinitclip");
+    ScriptedMovie none("trace(\"never\");");
+    CKeyFrame frame;
+    frame.AddAction(Script("trace(\"frame\");"));
+
+    swf::SwfWriter w;
+    ASSERT_TRUE(w.Open(6));
+    w.WriteHeader(100, 100, swf::Fixed8::FromWhole(12));
+    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(0xFFFFFF));
+    std::vector<InitClipMovie> movies;
+    for (ScriptedMovie* m : {&third, &first, &second, &none}) {
+        const uint16_t id = w.NextCharacterId();
+        w.WriteEmptySprite(id);
+        movies.push_back({&m->movie, id});
+    }
+    ActionEmitContext ctx;
+    ASSERT_TRUE(WriteInitClipActions(w, movies, ctx));
+    ASSERT_TRUE(WriteFrameActions(w, frame, ctx));
+    w.WriteShowFrame();
+    w.WriteEnd();
+    ASSERT_TRUE(w.Finish(swf.string())) << w.FailureMessage();
+}
+
 TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
     std::error_code ec;
     const fs::path dir = platform::CreateUniqueTempFile("actions-", "", ec);
@@ -94,10 +134,13 @@ TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
     fs::create_directories(dir);
     ExportGoToMovie(dir / "goto.swf");
     ExportClipMovie(dir / "clip.swf");
-    testing::PlayOptions landed, entered;
+    ExportInitClipMovie(dir / "init.swf");
+    testing::PlayOptions landed, entered, framed;
     landed.untilTrace = "landed 16";
     entered.untilTrace = "clip entered twice";
-    const auto played = testing::PlaySwfs({{dir / "goto.swf", landed}, {dir / "clip.swf", entered}});
+    framed.untilTrace = "frame";
+    const auto played =
+        testing::PlaySwfs({{dir / "goto.swf", landed}, {dir / "clip.swf", entered}, {dir / "init.swf", framed}});
     for (const testing::PlayResult& r : played) {
         ASSERT_TRUE(r.loaded) << r.runError;
         EXPECT_TRUE(r.errors.empty());
@@ -107,6 +150,7 @@ TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
     EXPECT_FALSE(Traced(played[0], "passed"));
     EXPECT_TRUE(Traced(played[1], "clip loaded"));
     EXPECT_TRUE(Traced(played[1], "clip entered twice"));
+    EXPECT_EQ(played[2].traces, (std::vector<std::string>{"init", "init 1", "init 3", "frame"}));
     fs::remove_all(dir, ec);
 }
 

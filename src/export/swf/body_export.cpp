@@ -454,8 +454,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                     onDisplay, scratch))
                     return false;
             }
-            if (writeControl && t == 0 && here.kf && options.frameActions && !options.frameActions(w, *here.kf, i))
-                return false;
+            // The frame actions of the key frame and of the alternate frame shown with it.
+            if (writeControl && t == 0 && options.frameActions)
+                for (const CKeyFrame* f : {here.kf, here.af})
+                    if (f && !options.frameActions(w, *f, i)) return false;
             if (writeControl) w.WriteShowFrame();
         }
         // Shapes that the next exported frame does not hold leave the display

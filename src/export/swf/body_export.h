@@ -26,9 +26,10 @@ struct BodyExportOptions {
     // coordinate of the main movie (0 for nested movies).
     Twips stageOffsetX, stageOffsetY;
     BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
-    // Writes the frame actions of a key frame (at `index` in the movie's list)
-    // into its first frame, before that frame's ShowFrame; false stops the
-    // export. None: the movie is written without actions.
+    // Writes the frame actions of a key frame or alternate frame (shown at
+    // frame index `index`) into its first frame, before that frame's
+    // ShowFrame; false stops the export. None: the movie is written without
+    // actions.
     std::function<bool(SwfWriterBase&, const CKeyFrame&, int index)> frameActions;
 };
 
