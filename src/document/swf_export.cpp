@@ -72,6 +72,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     actions.movie = &movie;
     actions.preloaderFrames = doc.HasPreloader() ? doc.m_nPreloaderFrames + doc.m_nPreloaderFrames2 : 0;
     actions.variableIsObjectName = doc.m_Settings.m_bVarIsObjectName != 0;
+    body.preloaderStop = doc.HasPreloader();
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int) {
         return WriteFrameActions(w, kf, actions);
     };

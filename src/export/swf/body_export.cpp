@@ -474,6 +474,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         }
         if (w.Failed()) return false;
     }
+    if (!options.nested && movie.m_bMainMovie && writeControl && options.preloaderStop && n == 1) {
+        w.WriteShowFrame();
+        w.BeginTag(TagCode::DoAction);
+        w.WriteU8(0x07);  // ActionStop
+        w.WriteU8(0x00);  // ActionEndFlag
+        w.EndTag();
+        w.WriteShowFrame();
+    }
     if (!options.nested && movie.m_bMainMovie && writeControl && NeedsMotionScriptFrames(movie))
         for (int k = 0; k < 12; ++k) w.WriteShowFrame();
     return !w.Failed();

@@ -31,6 +31,9 @@ struct BodyExportOptions {
     // ShowFrame; false stops the export. None: the movie is written without
     // actions.
     std::function<bool(SwfWriterBase&, const CKeyFrame&, int index)> frameActions;
+    // The document has a preloader: a main movie of one frame gets two more,
+    // the first stopping the movie, so that the preloader's loop ends there.
+    bool preloaderStop = false;
 };
 
 // Writes the frames of the movie: per key frame (skipping marked ones) its
