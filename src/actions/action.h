@@ -158,6 +158,11 @@ public:
     void SetObjectName(const std::string& name);
     const std::string& GetVariableName() const { return m_strVariableName; }
     void SetVariableName(const std::string& name) { m_strVariableName = name; }
+    // The text object chosen in the edit dialog, with its variable (no notice).
+    void SetDynamicTextObject(const std::string& objectName, const std::string& variableName) {
+        m_strObjectName = objectName;
+        m_strVariableName = variableName;
+    }
     void SetSendMethod(int method) { m_nSendMethod = method; }
     void SetLayer(int layer) { m_nLayer = layer; }
     void SetBadScript(int bad) { m_bBadScript = bad; }
