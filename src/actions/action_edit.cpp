@@ -1,6 +1,10 @@
 #include "actions/action_edit.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "base/host/host.h"
+#include "script/compile_unit.h"
 
 namespace glim {
 
@@ -193,6 +197,26 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
         action.SetEvents(events);
     }
     return changed || alreadyChanged;
+}
+
+ScriptEditEnd ConfirmEditedScript(const Action& action, const std::string& text, script::AsScriptDocument* document) {
+    std::unique_ptr<script::AsCompileUnit> unit;
+    switch (action.Info().script) {
+        case ScriptPlace::Button:
+        case ScriptPlace::ClickTag:
+            unit = std::make_unique<script::AsButtonScriptCompiler>(document);
+            break;
+        case ScriptPlace::Clip:
+            unit = std::make_unique<script::AsClipScriptCompiler>(document);
+            break;
+        default:
+            unit = std::make_unique<script::AsScriptCompiler>(document);
+            break;
+    }
+    unit->Parse(text, false);
+    if (!unit->HasError()) return ScriptEditEnd::Close;
+    return platform::GetHost().AskYesNo(kScriptErrorsQuestion) ? ScriptEditEnd::StayOpen
+                                                               : ScriptEditEnd::CloseWithErrors;
 }
 
 bool EditAction(Action& action, bool alreadyChanged, ActionEditor& editor, bool scenes,

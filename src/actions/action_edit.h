@@ -15,6 +15,9 @@
 #include "actions/action.h"
 
 namespace glim {
+namespace script {
+class AsScriptDocument;
+}
 
 // The dialog of an action class.
 enum class ActionDialog {
@@ -79,6 +82,17 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
 
 // The longest JavaScript code the dialog takes.
 inline constexpr std::size_t kMaxJavascriptLength = 10000;
+
+// What OK of the script editor does with the text: the script is parsed by
+// the front end of where it runs (frame, button or clip), and an error (its
+// message shown by the compiler) leads to the question whether to keep
+// editing (kScriptErrorsQuestion): Yes keeps the editor open, No closes it
+// with the script marked as bad.
+enum class ScriptEditEnd { Close, CloseWithErrors, StayOpen };
+inline constexpr const char* kScriptErrorsQuestion =
+    "Errors were found. Do you wish to keep the script editor open and fix the errors?";
+ScriptEditEnd ConfirmEditedScript(const Action& action, const std::string& text,
+                                  script::AsScriptDocument* document = nullptr);
 
 // Runs an action's dialog modally.
 class ActionEditor {

@@ -181,5 +181,29 @@ TEST(ActionEditing, GoToAndScriptValues) {
     EXPECT_EQ(script->GetScriptOption(), 0);
 }
 
+TEST(ActionEditing, TheScriptEditorAsksAboutErrorsBeforeItCloses) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    auto frame = MakeAction(ActionClass::ActionScripting);
+    EXPECT_EQ(ConfirmEditedScript(*frame, "stop();"), ScriptEditEnd::Close);
+    EXPECT_TRUE(host.Messages().empty());
+    // The compiler's message of the error comes first, then the question.
+    auto answer = [&](int result) {
+        host.QueueAnswer(platform::IDOK);
+        host.QueueAnswer(result);
+    };
+    answer(platform::IDYES);
+    EXPECT_EQ(ConfirmEditedScript(*frame, "stop("), ScriptEditEnd::StayOpen);
+    answer(platform::IDNO);
+    EXPECT_EQ(ConfirmEditedScript(*frame, "stop("), ScriptEditEnd::CloseWithErrors);
+    ASSERT_GE(host.Messages().size(), 2u);
+    EXPECT_EQ(host.Messages().back().text, kScriptErrorsQuestion);
+    // A button script is read as handlers: a plain statement is an error there.
+    auto button = MakeAction(ActionClass::BtnActionScripting);
+    answer(platform::IDNO);
+    EXPECT_EQ(ConfirmEditedScript(*button, "stop();"), ScriptEditEnd::CloseWithErrors);
+    EXPECT_EQ(ConfirmEditedScript(*button, "on (release) { stop(); }"), ScriptEditEnd::Close);
+}
+
 }  // namespace
 }  // namespace glim::test
