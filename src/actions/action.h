@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/movie/movie_objects.h"
 
@@ -207,6 +208,10 @@ public:
     std::string GetTypeName() const;
     // Appends the names of the set events, comma-separated.
     void DescribeEvents(std::string& out) const;
+    // The labels of the action's items in the movie overview: its
+    // description, or for a script one label per line of the script (an
+    // empty script, and a script ending in a line break, end in an empty one).
+    std::vector<std::string> OverviewLabels(const CFunMovie* movie, MovieContext* doc) const;
 
 private:
     std::string EventSuffix() const;

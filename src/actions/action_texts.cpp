@@ -157,6 +157,16 @@ std::string Action::Describe(const CFunMovie* movie, MovieContext* doc) const {
     return text;
 }
 
+std::vector<std::string> Action::OverviewLabels(const CFunMovie* movie, MovieContext* doc) const {
+    if (!IsScripting()) return {Describe(movie, doc)};
+    std::vector<std::string> labels;
+    std::size_t start = 0;
+    for (std::size_t brk; (brk = m_strText.find(kCrLf, start)) != std::string::npos; start = brk + kCrLf.size())
+        labels.push_back(m_strText.substr(start, brk - start));
+    labels.push_back(m_strText.substr(start));
+    return labels;
+}
+
 std::string Action::GetTypeName() const {
     switch (Class()) {
         case C::BtnMouseEvent:

@@ -88,6 +88,15 @@ TEST(ActionDescriptions, TextsOfTheClasses) {
     EXPECT_EQ(MakeAction(ActionClass::BtnStopSoundsTellTarget)->GetDescription(), "Stop Sounds");
 }
 
+TEST(ActionDescriptions, OverviewItemsAreTheDescriptionOrTheScriptsLines) {
+    using Labels = std::vector<std::string>;
+    auto script = MakeAction(ActionClass::ActionScripting);
+    EXPECT_EQ(script->OverviewLabels(nullptr, nullptr), Labels{""});
+    script->SetText("a();\r\n\r\nb();\r\n");
+    EXPECT_EQ(script->OverviewLabels(nullptr, nullptr), (Labels{"a();", "", "b();", ""}));
+    EXPECT_EQ(MakeAction(ActionClass::StopMovie)->OverviewLabels(nullptr, nullptr), Labels{"Stop movie"});
+}
+
 TEST(ActionEditing, OkAppliesTheDialogsValuesAndTellsWhetherOneChanged) {
     ScriptedEditor editor;
     auto url = MakeAction(ActionClass::BtnGetURL);

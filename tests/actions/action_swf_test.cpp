@@ -154,6 +154,16 @@ TEST_F(GoTo, TargetsTheFirstFrameOfItsKeyFrame) {
     EXPECT_EQ(Emit(*button, 6, ctx), (Bytes{0x00, 0x00, 0x08, 0x00, 0x00}));
 }
 
+TEST_F(GoTo, DescriptionsNameTheKeyFrameOfTheMovie) {
+    const CFunMovie& movie = *doc.GetMainMovie();
+    auto a = MakeAction(ActionClass::GoToFrame);
+    a->SetGoTo(1, 1, 0, 0, 9);  // past the end: the last key frame
+    EXPECT_EQ(a->Describe(&movie, &doc), "Go to Key frame 3 and stop");
+    doc.GetKeyFrame(1)->SetText("Intro");
+    a->SetGoTo(0, 1, 0, 0, 1);
+    EXPECT_EQ(a->Describe(&movie, &doc), "Go to Intro and play");
+}
+
 TEST_F(GoTo, InsertedAndDeletedKeyFramesMoveTheTarget) {
     auto a = MakeAction(ActionClass::GoToFrame);
     a->SetGoTo(1, 1, 0, 0, 2);
