@@ -14,6 +14,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "formats/swf/placement.h"
+#include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -126,6 +127,61 @@ void ExportInitClipMovie(const fs::path& swf) {
     ASSERT_TRUE(w.Finish(swf.string())) << w.FailureMessage();
 }
 
+// A button of one 100 x 100 square at the stage's corner with a script of two handlers and the
+// click-tag action: two condition records for the script and one for the click tag.
+void ExportButtonMovie(const fs::path& swf) {
+    auto script = MakeAction(ActionClass::BtnActionScripting);
+    script->SetText(
+        "on (press)\r\n{\r\n  trace(\"pressed\");\r\n}\r\non (release)\r\n{\r\n  trace(\"released\");\r\n}");
+    auto clickTag = MakeAction(ActionClass::ClickTagAction);
+    const std::vector<const CAction*> actions{script.get(), clickTag.get()};
+    ActionEmitContext ctx;
+
+    swf::SwfWriter w;
+    ASSERT_TRUE(w.Open(6));
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(0xFFFFFF));
+    swf::ShapeDefinition square;
+    square.id = w.NextCharacterId();
+    const auto px = [](int p) { return swf::Twips::FromWholePixels(p); };
+    square.bounds = swf::Rect{px(0), px(100), px(0), px(100)};
+    square.fills.push_back(swf::FillStyle::Solid(swf::RgbaFromColorRef(0x0000FF)));
+    swf::StyleChange start;
+    start.moveTo = swf::TwipsPoint{px(0), px(0)};
+    start.fillStyle1 = 1;
+    square.records = {start, swf::StraightEdge{{px(100), px(0)}}, swf::StraightEdge{{px(100), px(100)}},
+                      swf::StraightEdge{{px(0), px(100)}}, swf::StraightEdge{{px(0), px(0)}}};
+    swf::WriteDefineShape3(w, square);
+
+    const uint16_t button = w.NextCharacterId();
+    w.BeginTag(34);  // DefineButton2
+    w.WriteU16(button);
+    w.WriteU8(0);  // a push button
+    const size_t actionOffset = w.Position();
+    w.WriteU16(0);
+    w.WriteU8(0x0F);  // up, over, down and hit states
+    w.WriteU16(square.id);
+    w.WriteU16(1);
+    w.WriteMatrix(swf::Matrix{});
+    w.WriteU8(0);  // CXFORMWITHALPHA without terms
+    w.WriteU8(0);  // end of the button records
+    w.PatchU16(actionOffset, static_cast<uint16_t>(w.Position() - actionOffset));
+    WriteButtonActions(w, actions, ctx);
+    w.EndTag();
+
+    swf::PlaceObject place;
+    place.depth = 1;
+    place.characterId = button;
+    place.matrix = swf::Matrix{};
+    swf::WritePlaceObject2(w, place);
+    CKeyFrame frame;
+    frame.AddAction(Script("clickTAG = \"ftp://not.followed/\";\r\ntrace(\"ready\");\r\nstop();"));
+    ASSERT_TRUE(WriteFrameActions(w, frame, ctx));
+    w.WriteShowFrame();
+    w.WriteEnd();
+    ASSERT_TRUE(w.Finish(swf.string())) << w.FailureMessage();
+}
+
 TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
     std::error_code ec;
     const fs::path dir = platform::CreateUniqueTempFile("actions-", "", ec);
@@ -135,12 +191,19 @@ TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
     ExportGoToMovie(dir / "goto.swf");
     ExportClipMovie(dir / "clip.swf");
     ExportInitClipMovie(dir / "init.swf");
-    testing::PlayOptions landed, entered, framed;
+    ExportButtonMovie(dir / "button.swf");
+    testing::PlayOptions landed, entered, framed, clicked;
     landed.untilTrace = "landed 16";
     entered.untilTrace = "clip entered twice";
     framed.untilTrace = "frame";
-    const auto played =
-        testing::PlaySwfs({{dir / "goto.swf", landed}, {dir / "clip.swf", entered}, {dir / "init.swf", framed}});
+    clicked.untilTrace = "ready";
+    clicked.clicks = {{50, 50}};
+    clicked.afterClickTrace = "released";
+    const auto played = testing::PlaySwfs({{dir / "goto.swf", landed},
+                                           {dir / "clip.swf", entered},
+                                           {dir / "init.swf", framed},
+                                           {dir / "button.swf", clicked}});
+    ASSERT_EQ(played.size(), 4u);
     for (const testing::PlayResult& r : played) {
         ASSERT_TRUE(r.loaded) << r.runError;
         EXPECT_TRUE(r.errors.empty());
@@ -151,6 +214,8 @@ TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
     EXPECT_TRUE(Traced(played[1], "clip loaded"));
     EXPECT_TRUE(Traced(played[1], "clip entered twice"));
     EXPECT_EQ(played[2].traces, (std::vector<std::string>{"init", "init 1", "init 3", "frame"}));
+    // A click on the button runs both handlers of its script, in order.
+    EXPECT_EQ(played[3].traces, (std::vector<std::string>{"ready", "pressed", "released"}));
     fs::remove_all(dir, ec);
 }
 
