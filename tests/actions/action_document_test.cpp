@@ -85,6 +85,16 @@ TEST_F(ActionDocuments, FrameActionsGoIntoOneDoActionOfTheirFrame) {
     const auto doAction = std::find(f.tags.begin(), f.tags.end(), 12);
     const auto firstFrame = std::find(f.tags.begin(), f.tags.end(), 1);
     EXPECT_LT(doAction, firstFrame);
+    // Only compiled scripts count as script bytes in the statistics.
+    auto stats = doc->SwfFileStatistics();
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->actionBytes, 0u);
+    auto script = MakeAction(ActionClass::ActionScripting);
+    script->SetText("trace(\"a\");");
+    doc->GetKeyFrame(2)->AddAction(std::move(script));
+    stats = doc->SwfFileStatistics();
+    ASSERT_TRUE(stats);
+    EXPECT_GT(stats->actionBytes, 0u);
 }
 
 TEST_F(ActionDocuments, ScriptsThatNeedANewerPlayerRaiseTheMinimumVersion) {
