@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "actions/action_swf.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "document/script_context.h"
 #include "export/swf/movie_queries.h"
 #include "model/movie/fun_movie.h"
 
@@ -25,6 +27,17 @@ bool AnyInDocument(CFunDoc& doc, const std::function<bool(const CFunMovie&)>& te
 bool Found(CFunDoc& doc, const char* reason) {
     doc.m_strVersionReason = reason;
     return true;
+}
+
+// Whether some movie's actions need the player whose mark the compiler sets in `flag`: the mark is
+// cleared, then each movie's actions are compiled until one sets it.
+bool UsesActionScriptOf(CFunDoc& doc, bool CFunDoc::*flag) {
+    doc.*flag = false;
+    DocumentScriptContext scripts(doc);
+    return AnyInDocument(doc, [&](const CFunMovie& m) {
+        ProbeMovieActions(m, &scripts);
+        return doc.*flag;
+    });
 }
 
 int ClampQuality(int q) { return std::clamp(q, 0, 100); }
@@ -51,13 +64,13 @@ bool RequiresFlash8(CFunDoc& doc) {
 }
 
 bool RequiresFlash7(CFunDoc& doc) {
-    // Set by the script compiler's collecting pass when a script needs player 7.
-    if (doc.m_bFlash7ActionScript) return Found(doc, versionreason::kFlash7ActionScript);
+    // The compiler marks the document while it compiles a script that needs player 7.
+    if (UsesActionScriptOf(doc, &CFunDoc::m_bFlash7ActionScript)) return Found(doc, versionreason::kFlash7ActionScript);
     return false;
 }
 
 bool RequiresFlash6(CFunDoc& doc) {
-    if (doc.m_bFlash6ActionScript) return Found(doc, versionreason::kFlash6ActionScript);
+    if (UsesActionScriptOf(doc, &CFunDoc::m_bFlash6ActionScript)) return Found(doc, versionreason::kFlash6ActionScript);
     if (AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
         return Found(doc, versionreason::kFlash6MotionScript);
     return false;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "actions/action_export.h"
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "base/host/host.h"
@@ -13,6 +14,7 @@
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "document/script_context.h"
 #include "document/swf_body.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
@@ -64,6 +66,16 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     swf::BodyExportOptions body;
     body.stageOffsetX = swf::Twips::FromWholePixels(options.stageOffsetX);
     body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
+    DocumentScriptContext scripts(doc);
+    ActionEmitContext actions;
+    actions.scriptDocument = &scripts;
+    actions.movie = &movie;
+    actions.preloaderFrames = doc.HasPreloader() ? doc.m_nPreloaderFrames + doc.m_nPreloaderFrames2 : 0;
+    actions.variableIsObjectName = doc.m_Settings.m_bVarIsObjectName != 0;
+    body.preloaderStop = doc.HasPreloader();
+    body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int) {
+        return WriteFrameActions(w, kf, actions);
+    };
     return swf::ExportSwfBody(writer, movie, body, doc.Kinds()) && !writer.Failed();
 }
 

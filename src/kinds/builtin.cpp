@@ -1,5 +1,6 @@
 #include "kinds/builtin.h"
 
+#include "actions/register_actions.h"
 #include "effects/builtin.h"
 #include "formats/fun/core_tags.h"
 #include "kinds/nsided/nsided_kind.h"
@@ -13,6 +14,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterBuiltInEffects(registry) && ok;
     ok = RegisterVertexShape(registry) && ok;
     ok = RegisterNSided(registry) && ok;
+    ok = RegisterActions(registry) && ok;
     return ok;
 }
 

@@ -1,6 +1,8 @@
 #include "doc_fixture.h"
 #include "swf_parse.h"
 
+#include "actions/action.h"
+
 #include "document/export_settings.h"
 #include "document/swf_body.h"
 #include "formats/swf/swf_writer.h"
@@ -176,7 +178,10 @@ TEST_F(SwfExport, VersionRule) {
     auto doc = NewDoc();
     EXPECT_EQ(MinimumSwfVersion(*doc), 5);
     EXPECT_EQ(doc->GetSwfVersion(), 6);
-    doc->m_bFlash7ActionScript = true;
+    // A frame script that needs player 7.
+    auto script = MakeAction(ActionClass::ActionScripting);
+    script->SetText("css = new TextField.StyleSheet();");
+    doc->GetKeyFrame(0)->AddAction(std::move(script));
     EXPECT_EQ(MinimumSwfVersion(*doc), 7);
     EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash7ActionScript);
 }

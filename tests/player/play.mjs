@@ -10,7 +10,7 @@
 //
 // node play.mjs [--report out.txt] [--timeout-ms 30000]
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
-//                               [--renderer canvas|webgl]
+//                               [--renderer canvas|webgl] [--click x,y ...] [--after-click-trace TEXT]
 //               [--swf another.swf ...]
 // The options after a --swf belong to that movie. Pixel positions are in movie pixels from the
 // movie's top-left corner.
@@ -32,13 +32,15 @@ function parseArgs(argv) {
   for (let i = 0; i < argv.length; ++i) {
     const k = argv[i];
     const v = argv[i + 1];
-    if (k === "--swf") { a.movies.push({ swf: path.resolve(v), probes: [], waitMs: 500 }); ++i; }
+    if (k === "--swf") { a.movies.push({ swf: path.resolve(v), probes: [], clicks: [], waitMs: 500 }); ++i; }
     else if (k === "--wait-ms") { movie(k).waitMs = Number(v); ++i; }
     else if (k === "--timeout-ms") { a.timeoutMs = Number(v); ++i; }
     else if (k === "--until-trace") { movie(k).untilTrace = v; ++i; }
     else if (k === "--probe") { const [x, y] = v.split(",").map(Number); movie(k).probes.push({ x, y }); ++i; }
     else if (k === "--screenshot") { movie(k).screenshot = v; ++i; }
     else if (k === "--renderer") { movie(k).renderer = v; ++i; }
+    else if (k === "--click") { const [x, y] = v.split(",").map(Number); movie(k).clicks.push({ x, y }); ++i; }
+    else if (k === "--after-click-trace") { movie(k).afterClickTrace = v; ++i; }
     else if (k === "--report") { a.report = v; ++i; }
   }
   if (!a.movies.length) throw new Error("--swf is required");
@@ -106,6 +108,12 @@ async function play(page, index, movie, timeoutMs, lines) {
   }
   await page.waitForTimeout(movie.waitMs);
   const box = await page.locator("#player").boundingBox();
+  // Clicks at movie pixels, in order, once the movie stands where the test wants it.
+  for (const { x, y } of movie.clicks) await page.mouse.click(box.x + x, box.y + y);
+  if (movie.afterClickTrace) {
+    await page.waitForFunction((t) => window.__traces.includes(t), movie.afterClickTrace, { timeout: timeoutMs })
+      .catch(() => lines.push(`error trace "${movie.afterClickTrace}" never came`));
+  }
   const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: meta.width, height: meta.height } });
   if (movie.screenshot) fs.writeFileSync(movie.screenshot, png);
   if (movie.probes.length) {

@@ -51,6 +51,10 @@ struct PlayOptions {
     // Ruffle's renderer: "canvas" (the default) or "webgl", which blends as Flash does (in
     // software here); the result names the renderer that ran.
     std::string renderer;
+    // Mouse clicks at movie pixels, made in order after the movie stands where untilTrace and
+    // waitMs leave it; then the run waits for afterClickTrace when it is given.
+    std::vector<std::pair<int, int>> clicks;
+    std::string afterClickTrace;
 };
 
 // One movie of a run of the player.
@@ -80,6 +84,14 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
         if (!job.options.renderer.empty()) {
             argv.push_back("--renderer");
             argv.push_back(job.options.renderer);
+        }
+        for (const auto& [x, y] : job.options.clicks) {
+            argv.push_back("--click");
+            argv.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+        if (!job.options.afterClickTrace.empty()) {
+            argv.push_back("--after-click-trace");
+            argv.push_back(job.options.afterClickTrace);
         }
         if (!job.options.screenshot.empty()) {
             argv.push_back("--screenshot");

@@ -454,6 +454,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                                     onDisplay, scratch))
                     return false;
             }
+            // The frame actions of the key frame and of the alternate frame shown with it.
+            if (writeControl && t == 0 && options.frameActions)
+                for (const CKeyFrame* f : {here.kf, here.af})
+                    if (f && !options.frameActions(w, *f, i)) return false;
             if (writeControl) w.WriteShowFrame();
         }
         // Shapes that the next exported frame does not hold leave the display
@@ -469,6 +473,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             }
         }
         if (w.Failed()) return false;
+    }
+    if (!options.nested && movie.m_bMainMovie && writeControl && options.preloaderStop && n == 1) {
+        w.WriteShowFrame();
+        w.BeginTag(TagCode::DoAction);
+        w.WriteU8(0x07);  // ActionStop
+        w.WriteU8(0x00);  // ActionEndFlag
+        w.EndTag();
+        w.WriteShowFrame();
     }
     if (!options.nested && movie.m_bMainMovie && writeControl && NeedsMotionScriptFrames(movie))
         for (int k = 0; k < 12; ++k) w.WriteShowFrame();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "export/swf/shape_export.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/units.h"
 
 namespace glim {
 class CFunMovie;
+class CKeyFrame;
 class KindRegistry;
 }  // namespace glim
 
@@ -23,6 +26,14 @@ struct BodyExportOptions {
     // coordinate of the main movie (0 for nested movies).
     Twips stageOffsetX, stageOffsetY;
     BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
+    // Writes the frame actions of a key frame or alternate frame (shown at
+    // frame index `index`) into its first frame, before that frame's
+    // ShowFrame; false stops the export. None: the movie is written without
+    // actions.
+    std::function<bool(SwfWriterBase&, const CKeyFrame&, int index)> frameActions;
+    // The document has a preloader: a main movie of one frame gets two more,
+    // the first stopping the movie, so that the preloader's loop ends there.
+    bool preloaderStop = false;
 };
 
 // Writes the frames of the movie: per key frame (skipping marked ones) its

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "formats/fun/fun_text.h"
+#include "formats/fun/fun_writer.h"
 
 namespace glim {
 
@@ -384,8 +385,8 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
         if (line == endTag) break;
         if (!first) text.append(joiner);
         first = false;
-        // A line equal to the end tag was written with one trailing blank.
-        if (line.size() == endTag.size() + 1 && line.back() == ' ' && line.substr(0, endTag.size()) == endTag) {
+        // A text line of the end tag (and blanks) was written with one more trailing blank.
+        if (line.size() > endTag.size() && line.back() == ' ' && FunWriter::IsEndTagLine(line, endTag)) {
             line.remove_suffix(1);
         }
         for (char c : line) {

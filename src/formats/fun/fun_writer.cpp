@@ -65,7 +65,7 @@ void FunWriter::TextBlock(std::string_view beginTag, std::string_view text, std:
         size_t brk = text.find_first_of("\r\n", start);
         std::string_view line =
             text.substr(start, brk == std::string_view::npos ? std::string_view::npos : brk - start);
-        if (line == endTag) {
+        if (IsEndTagLine(line, endTag)) {
             m_text.append(line);
             m_text.append(" \r\n");
             Send();
@@ -75,8 +75,15 @@ void FunWriter::TextBlock(std::string_view beginTag, std::string_view text, std:
         if (brk == std::string_view::npos) break;
         start = brk + 1;
         if (text[brk] == '\r' && start < text.size() && text[start] == '\n') ++start;
+        // A text that ends with a line break keeps it: an empty last line.
+        if (start == text.size()) Line("");
     }
     Tag(endTag);
+}
+
+bool FunWriter::IsEndTagLine(std::string_view line, std::string_view endTag) {
+    if (line.substr(0, endTag.size()) != endTag) return false;
+    return line.find_first_not_of(' ', endTag.size()) == std::string_view::npos;
 }
 
 bool FunWriter::Fail(const std::string& message) {

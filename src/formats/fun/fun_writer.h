@@ -76,9 +76,12 @@ public:
     }
 
     // Multi-line text: the begin tag, the text one line per file line (split at
-    // CR LF, CR or LF), the end tag. A text line that equals the end tag is
-    // written with a trailing blank so that it cannot end the block early.
+    // CR LF, CR or LF), the end tag. A text line that equals the end tag (or
+    // the end tag and blanks) is written with one more trailing blank so that
+    // it cannot end the block early; the reader takes that blank off again.
     void TextBlock(std::string_view beginTag, std::string_view text, std::string_view endTag);
+    // Whether a text line is the end tag followed by nothing but blanks.
+    static bool IsEndTagLine(std::string_view line, std::string_view endTag);
 
     // A raw line, written as given; it must hold no line break.
     void Line(std::string_view text);

@@ -52,20 +52,6 @@ void AppendStash(List& list, List& stash) {
     stash.clear();
 }
 
-template <class Fn>
-void ForEachAction(CFunMovie& movie, Fn fn) {
-    for (auto& kf : movie.m_KeyFrames) {
-        if (!kf) continue;
-        for (int i = 0; i < kf->GetActionCount(); ++i)
-            if (CAction* a = kf->GetAction(i)) fn(*a);
-    }
-    for (auto& p : movie.m_ShapeParents) {
-        if (!p) continue;
-        for (int i = 0; i < p->GetActionCount(); ++i)
-            if (CAction* a = p->GetAction(i)) fn(*a);
-    }
-}
-
 }  // namespace
 
 bool MoveSelectedFramesRight(CFunMovie& movie, int sceneEnd) {
@@ -135,10 +121,6 @@ void RenameKeyFrames(CFunMovie& movie) {
             kf->SetTreeName(std::to_string(number));
         }
     }
-}
-
-void NotifyFramesDeleted(CFunMovie& movie, int index) {
-    ForEachAction(movie, [index](CAction& a) { a.OnFramesDeleted(index); });
 }
 
 bool FileChangedSince(const std::string& path, std::time_t reference) {

@@ -28,9 +28,6 @@ bool MoveSelectedFramesLeft(CFunMovie& movie, int sceneStart);
 // frame group and the number of the ordinary key frame.
 void RenameKeyFrames(CFunMovie& movie);
 
-// Every action of the key frames and of the shape parents hears that frame `index` goes.
-void NotifyFramesDeleted(CFunMovie& movie, int index);
-
 // Loading pictures and sounds again: the movie finds the ones whose file
 // changed since the reference time and hands them to the reloader.
 class MediaReloader {

@@ -362,20 +362,34 @@ int CFunMovie::CopySelectionToNextFrame() {
     return i + 1;
 }
 
-void CFunMovie::NotifyFramesInserted(int index) {
-    const int last = GetKeyFrameCount() - 1;
-    for (auto& kf : m_KeyFrames) {
+namespace {
+
+// Calls fn on every action of the movie's key frames and shape parents.
+template <class Fn>
+void ForEachAction(const OwnedList<CKeyFrame>& frames, const OwnedList<CShapeParent>& parents, Fn fn) {
+    for (const auto& kf : frames) {
         if (!kf) continue;
         for (int i = 0; i < kf->GetActionCount(); ++i) {
-            if (CAction* a = kf->GetAction(i)) a->OnFramesInserted(index, last);
+            if (CAction* a = kf->GetAction(i)) fn(*a);
         }
     }
-    for (auto& p : m_ShapeParents) {
+    for (const auto& p : parents) {
         if (!p) continue;
         for (int i = 0; i < p->GetActionCount(); ++i) {
-            if (CAction* a = p->GetAction(i)) a->OnFramesInserted(index, last);
+            if (CAction* a = p->GetAction(i)) fn(*a);
         }
     }
+}
+
+}  // namespace
+
+void CFunMovie::NotifyFramesInserted(int index) {
+    const int last = GetKeyFrameCount() - 1;
+    ForEachAction(m_KeyFrames, m_ShapeParents, [&](CAction& a) { a.OnFramesInserted(index, last); });
+}
+
+void CFunMovie::NotifyFramesDeleted(int index) {
+    ForEachAction(m_KeyFrames, m_ShapeParents, [&](CAction& a) { a.OnFramesDeleted(index); });
 }
 
 // ================================================================ alternate frames

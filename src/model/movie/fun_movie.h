@@ -104,6 +104,8 @@ public:
     // at the end); returns the current frame index plus 1.
     int CopySelectionToNextFrame();
     void NotifyFramesInserted(int index);
+    // Tells every action that the key frame at `index` was deleted.
+    void NotifyFramesDeleted(int index);
 
     // ---- alternate and other frame lists ----
     CKeyFrame* GetAltFrame(int i) const;

@@ -144,8 +144,10 @@ public:
         (void)index;
         (void)lastIndex;
     }
-    // The key frame at `index` is about to be deleted.
+    // The key frame at `index` is being deleted.
     virtual void OnFramesDeleted(int index) { (void)index; }
+    // The action's kind code (6 unload movie, 7 stop sounds, 8 get URL, 10 go to frame, ...).
+    virtual int GetKindCode() const { return 0; }
 };
 
 // Joins points of several bones shapes of one key frame so that they stay at one place.

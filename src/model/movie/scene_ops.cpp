@@ -77,7 +77,7 @@ void DeleteSceneAt(SceneList& scenes, CFunMovie& movie, int i) {
     const int start = scenes.GetSceneStart(i);
     const int end = std::min(scenes.GetSceneEnd(i), movie.GetKeyFrameCount());
     for (int j = end - 1; j >= start; --j) {
-        movieops::NotifyFramesDeleted(movie, j);
+        movie.NotifyFramesDeleted(j);
         std::unique_ptr<CKeyFrame> gone = movie.RemoveKeyFrame(movie.GetKeyFrame(j));
     }
     scenes.m_Scenes.erase(scenes.m_Scenes.begin() + i);

@@ -272,3 +272,50 @@ TEST(BodyExport, DropShadowIsDefinedFirstAndPlacedOneDepthBelow) {
 
 }  // namespace
 }  // namespace glim::swf
+
+namespace glim::swf {
+namespace {
+
+constexpr uint16_t kDoAction = 12;
+
+TEST(BodyExport, FrameActionsGoBeforeTheFirstFrameOfTheirKeyAndAlternateFrames) {
+    Movie m;
+    m.AddFrame(1);
+    m.AddFrame(0);
+    m.AddFrame(0, "", true);
+    m.movie.m_bAltFramesMerged = 1;
+    BodyExportOptions options;
+    std::vector<int> asked;
+    options.frameActions = [&](SwfWriterBase& w, const CKeyFrame&, int index) {
+        asked.push_back(index);
+        w.BeginTag(TagCode::DoAction);
+        w.WriteU8(0);
+        w.EndTag();
+        return true;
+    };
+    auto swf = Export(m, options);
+    EXPECT_EQ(asked, (std::vector<int>{0, 0, 1}));  // key frame 0 and the alternate frame shown with it, key frame 1
+    // (the alternate frame's tween count of 0 stands for the key frame's)
+    EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kDoAction, kDoAction, kShow, kDoAction, kShow, kEnd}));
+    // A failed action write ends the export.
+    options.frameActions = [](SwfWriterBase&, const CKeyFrame&, int) { return false; };
+    SwfWriter w;
+    w.Open(8);
+    EXPECT_FALSE(ExportSwfBody(w, m.movie, options, m.doc.Kinds()));
+}
+
+TEST(BodyExport, ALoneFrameBehindAPreloaderGetsTwoMoreThatStop) {
+    Movie m;
+    m.AddFrame(4);
+    BodyExportOptions options;
+    options.preloaderStop = true;
+    auto swf = Export(m, options);
+    EXPECT_EQ(swf.frameCount, 3);
+    ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kShow, kShow, kDoAction, kShow, kEnd}));
+    EXPECT_EQ(swf.tags[2].body, (std::vector<uint8_t>{0x07, 0x00}));
+    m.AddFrame(0);
+    EXPECT_EQ(Export(m, options).frameCount, 5 + 1);  // more than one key frame: nothing added
+}
+
+}  // namespace
+}  // namespace glim::swf

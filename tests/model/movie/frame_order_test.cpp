@@ -74,7 +74,7 @@ TEST(FrameOrder, EveryActionHearsOfADeletedFrame) {
     auto a = std::make_unique<DeleteAction>();
     DeleteAction* raw = a.get();
     f.Frame(1)->AddAction(std::move(a));
-    movieops::NotifyFramesDeleted(f.movie, 0);
+    f.movie.NotifyFramesDeleted(0);
     EXPECT_EQ(raw->deleted, std::vector<int>{0});
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// The edit dialogs of actions: one dialog that shows the fields of the
+// action's kind (mouse events, target, URL and window, level, dynamic text,
+// send method, layer, script, go-to values). What the fields mean and what OK
+// takes over is decided in the core (actions/action_edit.h); the dialog only
+// shows the values and reads them back (Values), which a test drives
+// offscreen.
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+#include "actions/action_edit.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+class QWidget;
+
+namespace glim::ui {
+
+class ActionEditDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `action` decides how an edited script is checked on OK.
+    ActionEditDialog(const Action& action, const ActionDialogInfo& dialog, const ActionEditValues& values,
+                     QWidget* parent = nullptr);
+
+    // OK: a script with errors asks first whether to keep editing.
+    void accept() override;
+
+    // The values as the fields hold them now (those the dialog does not show as given).
+    ActionEditValues Values() const;
+
+    // The fields, null when the dialog does not show them.
+    std::array<QCheckBox*, kEventCount> events{};
+    QLineEdit* target = nullptr;
+    QLineEdit* url = nullptr;
+    QComboBox* window = nullptr;
+    QLineEdit* arguments = nullptr;
+    QSpinBox* level = nullptr;
+    QPlainTextEdit* text = nullptr;
+    QComboBox* object = nullptr;
+    QComboBox* method = nullptr;
+    QRadioButton* top = nullptr;
+    QRadioButton* bottom = nullptr;
+    QRadioButton* toKeyFrame = nullptr;
+    QRadioButton* previous = nullptr;
+    QRadioButton* next = nullptr;
+    QSpinBox* keyFrame = nullptr;
+    QCheckBox* stop = nullptr;
+
+private:
+    const Action& m_action;
+    ActionDialogInfo m_dialog;
+    ActionEditValues m_values;
+};
+
+// Runs the dialogs modally over a parent window.
+class QtActionEditor : public ActionEditor {
+public:
+    explicit QtActionEditor(QWidget* parent) : m_pParent(parent) {}
+    std::optional<ActionEditValues> Run(const Action& action, const ActionDialogInfo& dialog,
+                                        const ActionEditValues& values) override;
+
+private:
+    QWidget* m_pParent;
+};
+
+}  // namespace glim::ui
