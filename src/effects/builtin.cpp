@@ -1,6 +1,7 @@
 #include "effects/builtin.h"
 
 #include "effects/filter/filters.h"
+#include "effects/letter/by_char.h"
 #include "effects/parameter_records.h"
 #include "effects/preloader/preloaders.h"
 #include "effects/transition/transitions.h"
@@ -11,6 +12,7 @@ namespace glim {
 bool RegisterBuiltInEffects(KindRegistry& registry) {
     bool ok = RegisterTransitionEffects(registry);
     ok = RegisterFilterEffects(registry) && ok;
+    ok = RegisterLetterEffects(registry) && ok;
     ok = RegisterParameterTags(registry) && ok;
     ok = RegisterPreloaders(registry) && ok;
     return ok;

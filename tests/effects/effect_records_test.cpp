@@ -11,6 +11,7 @@
 
 #include "effects/builtin.h"
 #include "effects/filter/filters.h"
+#include "effects/letter/by_char.h"
 #include "effects/preloader/preloaders.h"
 #include "effects/transition/transitions.h"
 #include "formats/fun/movie/reader_kinds.h"
@@ -85,6 +86,15 @@ std::vector<EffectCase> Cases() {
              });
          },
          Always("CRotateEffect"), "$bff$"},
+        {"letter spin", EffectList::MotionScripts,
+         [] {
+             return Changed<CSpinAS>([](CSpinAS& e) {
+                 e.speed = -0.7f;
+                 e.axis = "h";
+                 e.delay = 120;
+             });
+         },
+         Always("CSpinAS"), nullptr},
         {"drop shadow", EffectList::Filters,
          [] {
              return Changed<CDropShadowFilter>([](CFilterEffect& f) {
