@@ -125,6 +125,14 @@ public:
     const std::string& GetPathName() const { return m_strPathName; }
     void SetPathName(const std::string& path) { m_strPathName = path; }
     CFunDoc* GetDocument() override { return this; }
+    // The movie's preloader (one at most; a new one replaces the old).
+    void SetPreloader(std::unique_ptr<CEffect> preloader) override { m_pPreloader = std::move(preloader); }
+    CEffect* GetPreloader() const override { return m_pPreloader.get(); }
+    bool HasPreloader() const override { return m_pPreloader != nullptr; }
+    bool WritePreloader(FunWriter& out) override {
+        m_pPreloader->WriteTokens(out, 0);
+        return true;
+    }
 
     // The application object whose settings and folders the document uses;
     // null when none was given (defaults apply).
@@ -357,6 +365,7 @@ public:
     int m_nNextSpriteNumber = 0;
     int m_nPreloaderFrames = 0;
     int m_nPreloaderFrames2 = 0;
+    std::unique_ptr<CEffect> m_pPreloader;
     int m_nBodyExtraFrames = 0;
     int m_nTransitionsBitmapId = -1;
     int m_nVideoHolderSpriteId = -1;

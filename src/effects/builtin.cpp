@@ -1,12 +1,21 @@
 #include "effects/builtin.h"
 
+#include "effects/filter/filters.h"
+#include "effects/letter/by_char.h"
+#include "effects/parameter_records.h"
+#include "effects/preloader/preloaders.h"
+#include "effects/transition/transitions.h"
 #include "model/registry/kind_registry.h"
 
 namespace glim {
 
-// No effect family is built in yet: the canned effects have no classes of
-// their own, so the canned commands add nothing until a family registers
-// makeCanned and modifyCanned here.
-bool RegisterBuiltInEffects(KindRegistry& /*registry*/) { return true; }
+bool RegisterBuiltInEffects(KindRegistry& registry) {
+    bool ok = RegisterTransitionEffects(registry);
+    ok = RegisterFilterEffects(registry) && ok;
+    ok = RegisterLetterEffects(registry) && ok;
+    ok = RegisterParameterTags(registry) && ok;
+    ok = RegisterPreloaders(registry) && ok;
+    return ok;
+}
 
 }  // namespace glim

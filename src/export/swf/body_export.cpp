@@ -104,11 +104,33 @@ ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, c
     return def;
 }
 
-// PlaceObject3 for a shape with a blend mode other than normal (from SWF 8 on).
+// The filter list of a shape with filters, for its next placement: each
+// filter is written for the point of the shape's life that placement is at.
+std::optional<FilterList> FiltersOf(const CShapeParent& P) {
+    std::vector<const CEffect*> filters;
+    for (const auto& e : P.Effects(EffectList::Filters))
+        if (e && e->IsFilter() && filters.size() < 255) filters.push_back(e.get());
+    if (filters.empty()) return std::nullopt;
+    const int span = P.m_nFilterFrameSpan;
+    const float t = span < 2 ? 0.0f : std::min(1.0f, static_cast<float>(P.m_nFilterPlacements) / static_cast<float>(span - 1));
+    ++P.m_nFilterPlacements;
+    FilterList list;
+    list.count = static_cast<uint8_t>(filters.size());
+    list.writeRecords = [filters, t](SwfWriterBase& w) {
+        for (const CEffect* f : filters) f->WriteFilterRecord(w, t);
+    };
+    return list;
+}
+
+// PlaceObject3 for a shape with filters or a blend mode other than normal (from SWF 8 on).
 std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P) {
-    if (!P || w.Version() < 8 || P->GetBlendMode() <= 1 || P->GetBlendMode() > 255) return std::nullopt;
+    if (!P || w.Version() < 8) return std::nullopt;
+    const bool blend = P->GetBlendMode() > 1 && P->GetBlendMode() <= 255;
+    std::optional<FilterList> filters = FiltersOf(*P);
+    if (!blend && !filters) return std::nullopt;
     PlaceObject3Extras extras;
-    extras.blendMode = static_cast<uint8_t>(P->GetBlendMode());
+    if (blend) extras.blendMode = static_cast<uint8_t>(P->GetBlendMode());
+    extras.filters = std::move(filters);
     return extras;
 }
 

@@ -92,6 +92,7 @@ void ComputeFilterFrameSpans(CFunMovie& movie) {
     const auto& frames = movie.m_KeyFrames;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p || !p->HasFilter() || p->GetUseCount() <= 0) continue;
+        p->m_nFilterPlacements = 0;
         int count = 0, first = -1, last = -1;
         GetShapeFrameRange(movie, p.get(), count, first, last, false);
         if (count == 0) continue;

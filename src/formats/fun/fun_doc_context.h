@@ -8,9 +8,11 @@
 // The document class derives from FunDocContext; tests use it directly.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/effect/effect.h"
 #include "model/movie/movie_context.h"
 
 namespace glim {
@@ -82,6 +84,10 @@ public:
     virtual bool WritePreloader(FunWriter& out);
     // The legacy preloader block of an old document, for the open reader only.
     virtual void ApplyLegacyPreloader(const LegacyPreloader& values);
+    // Keeps the preloader a document names, replacing the one it had; a
+    // context without a document drops it.
+    virtual void SetPreloader(std::unique_ptr<CEffect> preloader) { preloader.reset(); }
+    virtual CEffect* GetPreloader() const { return nullptr; }
 
     // The save-index preparation of the document's movies: clears the numbers
     // of its movies and, unless forExport, numbers its library movies so that a

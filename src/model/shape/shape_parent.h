@@ -14,6 +14,8 @@
 
 namespace glim {
 
+class ShapeParameters;
+
 class CShapeParent {
 public:
     static constexpr const char* kClassName = "CShapeParent";
@@ -189,6 +191,8 @@ public:
     // ---- kind-specific values (defaults for kinds without them) ----
     virtual CFunMovie* GetNestedMovie() const { return nullptr; }
     virtual CFunMovieHolder* GetHolder() const { return nullptr; }
+    // The parameters of a movie clip (and what is built on one); null for kinds without them.
+    virtual ShapeParameters* Parameters() { return nullptr; }
     virtual int GetActionCount() const { return 0; }
     virtual CAction* GetAction(int /*i*/) const { return nullptr; }
     virtual void AddAction(CAction* /*action*/) {}
@@ -288,6 +292,9 @@ public:
     int m_nAppearanceCount = 0;
     int m_nSecondCounter = 0;
     int m_nFilterFrameSpan = 0;
+    // Placements of the shape written so far in the current export; the point
+    // of the shape's life its filters are written for.
+    mutable int m_nFilterPlacements = 0;
     // Free working values for the score, commands and export.
     int m_nWork[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 

@@ -1,0 +1,148 @@
+#include "effects/letter/by_char.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "effects/letter/engine_scripts.h"
+#include "model/effect/param_holder.h"
+#include "script/avm1/action_builder.h"
+#include "script/compile_unit.h"
+#include "script/script_document.h"
+#include "support/temp_folder.h"
+#include "support/test_doc.h"
+
+using namespace glim;
+using script::AsScriptCompiler;
+using script::AsScriptDocument;
+
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data";
+
+// Compiles a frame script as the export does; the compiler's error on failure.
+class ScriptDoc : public AsScriptDocument {
+public:
+    void ShowMessage(const std::string&) override {}
+};
+
+std::string CompileError(const std::string& script, int version) {
+    ScriptDoc doc;
+    AsScriptCompiler unit(&doc);
+    swf::ActionBuilder out(version);
+    if (unit.Compile(script, out) && !out.Bytes().empty()) return {};
+    if (unit.ErrorText().empty()) return "nothing compiled";
+    std::size_t at = 0;
+    for (int l = 1; l < unit.ErrorLine() && at != std::string::npos; ++l) at = script.find('\n', at) + 1;
+    return unit.ErrorText() + " at line " + std::to_string(unit.ErrorLine()) + ": " + script.substr(at, script.find('\n', at) - at);
+}
+
+TEST(LetterEffects, SpinRecordsRowsAndBlock) {
+    CSpinAS spin;
+    EXPECT_EQ(spin.m_Name, "Spin");
+    EXPECT_EQ(spin.m_CommandId, 33118);
+    std::string block;
+    spin.WriteParameterScript(block, 4);
+    EXPECT_EQ(block,
+              "\r\nspeed = -0.5;\r\nnumCir = 1;\r\naxis = \"v\";\r\nrandom = 0;\r\nreverse = 0;\r\nloop = 1;\r\n"
+              "loopDelay = 0;\r\nwaitCharEnd = 0;\r\ndelay = 0;\r\n");
+    test::TestDoc doc;
+    FunWriter out(doc);
+    spin.WriteTokens(out, 0);
+    EXPECT_EQ(out.Text(),
+              "$spms$\r\n$sp$\r\n-0.5\r\n$nc$\r\n1\r\n$ra$\r\n0\r\n$re$\r\n0\r\n$lo$\r\n1\r\n$ld$\r\n0\r\n$ax$\r\nv\r\n"
+              "$wc$\r\n0\r\n$de$\r\n0\r\n");
+
+    // An axis from a document cannot close its string literal.
+    spin.axis = "v\"; stop(); //";
+    block.clear();
+    spin.WriteParameterScript(block, 4);
+    EXPECT_NE(block.find("axis = \"v\\\"; stop(); //\";"), std::string::npos);
+
+    // Rows and read-back: speeds between the choices come back as the choice.
+    struct Case {
+        float speed, back;
+    };
+    for (const Case c : {Case{-0.6f, -0.5f}, {-0.8f, -0.7f}, {-0.2f, -0.1f}, {0.0f, -0.1f}, {-5.0f, -0.9f}}) {
+        CSpinAS s;
+        s.speed = c.speed;
+        s.random = s.reverse = 1;
+        s.axis = "V";
+        s.BuildParameterList();
+        ASSERT_EQ(s.GetParameterCount(), 8);
+        ParameterRows rows(s.Parameters());
+        EXPECT_EQ(s.ReadValuesFromHolder(rows), 1);
+        EXPECT_EQ(s.speed, c.back) << c.speed;
+        EXPECT_EQ(s.reverse, 0);
+        EXPECT_EQ(s.random, 1);
+        EXPECT_EQ(s.axis, "h");
+    }
+    CSpinAS source;
+    source.numCir = 4;
+    source.SetInitialWait(9);
+    auto copy = source.Clone();
+    EXPECT_EQ(static_cast<CSpinAS*>(copy.get())->numCir, 4);
+    EXPECT_EQ(static_cast<CSpinAS*>(copy.get())->GetInitialWait(), 9);
+}
+
+TEST(LetterEffects, SetUpScriptAndEngineFiles) {
+    EXPECT_EQ(LetterCount({true, "A B\r\nC"}), 3);
+    EXPECT_EQ(LetterCount({true, "A\xE3\x80\x80" "B"}), 2);
+    EXPECT_EQ(LetterCount({false, ""}), 1);
+
+    glim::test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Motion Scripts/Spin");
+    std::ofstream(folder.Path() / "Motion Scripts/Spin/effect2.txt") << "two\r\n";
+    CSpinAS spin;
+    EXPECT_EQ(spin.LocateEngineScript(folder.Path()), 2);
+    std::ofstream(folder.Path() / "Motion Scripts/Spin/effect.txt", std::ios::binary) << "a = 1;\r\nb = 2;";
+    EXPECT_EQ(spin.LocateEngineScript(folder.Path()), 1);
+    EXPECT_EQ(spin.LocateEngineScript(folder.Path() / "none"), 0);
+
+    std::vector<std::string> messages;
+    auto sink = [&](const std::string& m) { messages.push_back(m); };
+    spin.SetEngineKind(1);
+    std::string script;
+    const auto engine = folder.Path() / "Motion Scripts/Spin/effect.txt";
+    ASSERT_TRUE(spin.WriteLetterSetupScript(engine, engine, {true, "AB"}, script, 4, sink));
+    EXPECT_EQ(script.rfind("numChar = 2\r\nspeed = -0.5;", 0), 0u);
+    EXPECT_NE(script.find("delay = 0;\r\n\r\na = 1;\r\nb = 2;"), std::string::npos);
+    EXPECT_EQ(script.find("\r\r"), std::string::npos);
+
+    spin.SetEngineKind(2);
+    spin.SetInitialWait(12);
+    script.clear();
+    EXPECT_FALSE(spin.WriteLetterSetupScript(folder.Path() / "x.txt", folder.Path() / "y.txt", {true, "AB"}, script,
+                                             4, sink));
+    EXPECT_EQ(script.rfind("initial_wait = 12\r\nspeed", 0), 0u);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Could not open the file " + (folder.Path() / "y.txt").string()}));
+}
+
+TEST(LetterEffects, EveryScriptOfBothEnginesCompiles) {
+    // The spin engine after its set-up line and block.
+    CSpinAS spin;
+    spin.SetEngineKind(1);
+    std::string script;
+    const auto spinEngine = kData / "Motion Scripts/Spin/effect.txt";
+    ASSERT_TRUE(spin.WriteLetterSetupScript(spinEngine, spinEngine, {true, "Hello"}, script, 4, nullptr));
+    EXPECT_EQ(CompileError(script, 6), "");
+    for (int frame : {2, 3, 5, 7}) EXPECT_EQ(CompileError(OuterFrameScript(frame), 6), "") << frame;
+    for (int frame : {2, 3, 4, 5}) EXPECT_EQ(CompileError(LetterFrameScript(frame), 6), "") << frame;
+
+    // The frame-based engine with a frame-based block and the library.
+    std::string frameBased = "initial_wait = 0\r\n$padding = 4;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\n"
+                             "sub_delay = 5;\r\nsub_order = 0;\r\nglow_delay = 2;\r\nglow_factor = 0.5;\r\n"
+                             "loop_delay = -1;\r\n$linebreak = \"\";\r\n$vspacing = \"\";\r\n";
+    std::ifstream in(kData / "Motion Scripts/Float To Center/effect2.txt");
+    frameBased.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    WriteEngineLibrary(frameBased);
+    EXPECT_EQ(CompileError(frameBased, 6), "");
+    for (const char* name : {"function $av", "function $ord", "deg360 = ", "main_init($mmc);", "sub_effect(mc",
+                             "main_effect($mmc, frame);", "initial_wait"})
+        EXPECT_NE(frameBased.find(name), std::string::npos) << name;
+}
+
+}  // namespace

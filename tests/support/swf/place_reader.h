@@ -1,0 +1,36 @@
+#pragma once
+// PlaceObject3 records read field by field, filters included, independently
+// of the writer (by the SWF file format's own layout).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace glim::swf::test {
+
+struct ReadFilter {
+    uint8_t id = 0;
+    std::vector<uint32_t> colors;  // RGBA, red in the top byte
+    std::vector<uint8_t> ratios;
+    std::vector<double> fixed;  // FIXED values in their order
+    std::vector<float> floats;  // FLOAT values in their order (convolution, colour matrix)
+    double strength = 0;        // FIXED8
+    bool inner = false, knockout = false, composite = false, onTop = false, clamp = false, preserveAlpha = false;
+    int passes = 0;
+    int matrixX = 0, matrixY = 0;
+};
+
+struct ReadPlace3 {
+    uint8_t flags = 0, flags3 = 0;
+    uint16_t depth = 0, characterId = 0;
+    bool hasMatrix = false;
+    int32_t translateX = 0, translateY = 0;
+    std::vector<ReadFilter> filters;
+    int blendMode = -1;
+};
+
+// Decodes a PlaceObject3 body; false with a reason when it does not hold
+// what its flags announce, or holds more.
+bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::string& error);
+
+}  // namespace glim::swf::test
