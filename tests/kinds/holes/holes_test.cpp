@@ -193,6 +193,14 @@ TEST(ShapesWithHoles, SwfDefinitionStartsTheHoleWithAMove) {
     for (const auto& rec : def.records)
         if (const auto* change = std::get_if<swf::StyleChange>(&rec); change && change->moveTo) ++moves;
     EXPECT_EQ(moves, 2) << "one move for the outer contour, one for the hole";
+    // Each contour closes on itself: four edges each, the hole's last one back to its first corner.
+    ASSERT_EQ(def.records.size(), 10u);
+    const auto* fourth = std::get_if<swf::StraightEdge>(&def.records[4]);
+    const auto* last = std::get_if<swf::StraightEdge>(&def.records[9]);
+    const auto* holeStart = std::get_if<swf::StyleChange>(&def.records[5]);
+    ASSERT_TRUE(fourth && last && holeStart && holeStart->moveTo);
+    EXPECT_EQ(fourth->to, std::get<swf::StyleChange>(def.records[0]).moveTo);
+    EXPECT_EQ(last->to, holeStart->moveTo);
 }
 
 }  // namespace
