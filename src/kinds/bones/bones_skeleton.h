@@ -118,6 +118,9 @@ public:
     std::unique_ptr<CBonesSkeleton> CloneAsNewShapes(CFunMovie& movie, ShapeByFrame& newOwner,
                                                      const ShapeByFrame& oldOwner) const;
 
+    int GetBoneStateCount() const override { return GetBoneCount(); }
+    ShapeByFrame* GetBoneState(int i) const override { return GetBone(i); }
+
     // ---- the bones work of the owner ----
     void BindShape(ShapeByFrame& shape, const app::ByteGrid& grid, PointI origin) override;
     int KeepBoneLengths(const CSkeleton& saved, float dx, float dy) override;

@@ -26,6 +26,10 @@ public:
     // refers to the owner's vertices of the same vertex parents.
     virtual std::unique_ptr<CSkeleton> Clone(ShapeByFrame& owner) const = 0;
 
+    // The bones, as states (holes answer null): writers collect the shapes they refer to.
+    virtual int GetBoneStateCount() const { return 0; }
+    virtual ShapeByFrame* GetBoneState(int /*i*/) const { return nullptr; }
+
     // ---- the bones work of the owning state ----
     // Binds every vertex of `shape` to the nearest joints whose straight line to it stays on
     // one side of the outlines marked in `grid` (view cells; stage point + origin is the cell).
