@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kinds/bones/bones.h"
+#include "kinds/bones/bones_draw.h"
 #include "kinds/bones/bones_records.h"
 #include "model/registry/kind_registry.h"
 
@@ -14,6 +15,7 @@ bool RegisterBones(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CBonesShape>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CBonesByFrame>()); };
     fun::AddBonesRecords(e);
+    AddBonesDrawing(e);
     const bool kind = registry.AddKind(std::move(e));
     return fun::AddSkeletonTags(registry) && kind;
 }
