@@ -225,6 +225,7 @@ public:
 
     // ---- the lists of the current movie that records refer to ----
     ShapeDocLists* Lists() override { return &m_Lists; }
+    void NoteOlderBonesFormat() override { m_bBonesChanged = true; }
 
     // ---- forwarders to the current movie ----
     int GetKeyFrameCount() const;

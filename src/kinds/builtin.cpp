@@ -3,6 +3,8 @@
 #include "actions/register_actions.h"
 #include "effects/builtin.h"
 #include "formats/fun/core_tags.h"
+#include "kinds/bones/bones_kind.h"
+#include "kinds/holes/holes_kind.h"
 #include "kinds/nsided/nsided_kind.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "model/registry/kind_registry.h"
@@ -15,6 +17,8 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterVertexShape(registry) && ok;
     ok = RegisterNSided(registry) && ok;
     ok = RegisterActions(registry) && ok;
+    ok = RegisterShapeWithHoles(registry) && ok;
+    ok = RegisterBones(registry) && ok;
     return ok;
 }
 

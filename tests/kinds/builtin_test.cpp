@@ -115,6 +115,17 @@ const std::vector<std::string>& KnownTags() {
         "$splinevertexbyframe$",
         "$gra$",
         "$gbd$",
+        // shapes with holes
+        "$hp$",
+        "$shapewithhole$",
+        "$hps$",
+        "$shapewithholebyframe$",
+        // bones and skeletons
+        "$bop$",
+        "$bs$",
+        "$sk$",
+        "$sj$",
+        "$sbp$",
     };
     return tags;
 }

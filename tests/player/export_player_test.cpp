@@ -2,8 +2,13 @@
 // the right places and colours at chosen frames.
 
 #include "base/files/folders.h"
+#include "base/memory/clearance_grid.h"
 #include "export/swf/movie_export.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/bones/bones_kind.h"
+#include "kinds/bones/bones_skeleton.h"
+#include "kinds/holes/holes.h"
+#include "kinds/holes/holes_kind.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -237,6 +242,97 @@ TEST(ExportedMovies, ThePlayerShowsAFrameAsTheEditorDrawsIt) {
         const ColorRef ours = canvas.GetPixel(x, y);
         ExpectColour(r, x, y, RedOf(ours), GreenOf(ours), BlueOf(ours), 24);
     }
+}
+
+}  // namespace
+}  // namespace glim
+
+namespace glim {
+namespace {
+
+// A shape of its kind's states at (x, y): the outline of `corners`, and of `hole` as a contour
+// of its own when given; the first state of a shape makes its vertex parents.
+template <class State>
+State* PutOutline(Movie& m, CKeyFrame* kf, CShapeParent* parent, float x, float y, const std::vector<PointF>& corners,
+                  const std::vector<PointF>& hole = {}) {
+    auto state = std::make_unique<State>(parent, MakeRgb(200, 0, 0), 0, 0, 1);
+    std::vector<PointF> points = corners;
+    points.insert(points.end(), hole.begin(), hole.end());
+    const bool first = parent->GetVertexParentCount() == 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (first)
+            state->AddLineVertexAt(points[i].x, points[i].y, i == corners.size() ? 1 : 0);
+        else
+            state->AddVertex(std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(static_cast<int>(i)),
+                                                                  points[i].x, points[i].y));
+    }
+    state->SetPosition({x, y});
+    State* raw = state.get();
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    EXPECT_TRUE(kf->AddShapeNoUndo(s, &m.doc));
+    return raw;
+}
+
+TEST(ExportedMovies, HolesShowTheStageAndBonesTheirDeformedOutline) {
+    const std::vector<PointF> square = {{0, 0}, {120, 0}, {120, 120}, {0, 120}};
+    const std::vector<PointF> hole = {{40, 40}, {80, 40}, {80, 80}, {40, 80}};
+    // A shape with a hole moving from x = 0 to x = 200 in three in-between frames.
+    Movie holes;
+    RegisterShapeWithHoles(holes.doc.Kinds());
+    auto ringOwned = std::make_unique<CShapeWHole>("ring");
+    CShapeWHole* ring = ringOwned.get();
+    holes.movie.AddShapeParent(std::move(ringOwned));
+    PutOutline<CShapeWHoleByFrame>(holes, holes.Frame(3), ring, 0, 100, square, hole);
+    PutOutline<CShapeWHoleByFrame>(holes, holes.Frame(0), ring, 200, 100, square, hole);
+
+    // A square bound to a bone along its left side; the bone's lower joint then moves 60 pixels
+    // right, and the square's lower left corner with it.
+    Movie bones;
+    RegisterBones(bones.doc.Kinds());
+    auto* state = PutOutline<NSidedByFrame>(bones, bones.Frame(0), bones.Shape("square"), 100, 100, square);
+    auto boneShape = std::make_unique<CBonesShape>("B1");
+    auto bone = std::make_unique<CBonesByFrame>(boneShape.get());
+    bone->AddLineVertexAt(100, 100, 0);
+    bone->AddLineVertexAt(100, 220, 0);
+    CBonesByFrame* rawBone = bone.get();
+    bones.movie.AddBonesParent(std::move(boneShape));
+    auto skeleton = std::make_unique<CBonesSkeleton>();
+    skeleton->AddBone(std::move(bone));
+    state->SetSkeleton(std::move(skeleton));
+    app::CClearanceGrid grid;
+    ASSERT_EQ(grid.Resize(600, 400), 1);
+    state->PaintBonesToGrid(grid, {0, 0});
+    std::unique_ptr<ShapeByFrame> saved = state->Clone();
+    rawBone->GetVertex(1)->m_x += 60;
+    state->MoveBonesFrom(*saved, 0, 0);
+    ASSERT_FLOAT_EQ(state->GetVertex(3)->m_x, 60);
+
+    swf::MovieExportSettings settings;
+    settings.backgroundColor = MakeRgb(255, 255, 255);
+    const std::vector<testing::PlayJob> jobs = {
+        {Export(holes, settings, 0), testing::StoppedOptions({{20, 160}, {60, 160}, {100, 120}})},
+        {Export(holes, settings, 2), testing::StoppedOptions({{120, 160}, {160, 160}, {200, 120}, {60, 160}})},
+        {Export(bones, settings, 0), testing::StoppedOptions({{150, 110}, {110, 210}, {170, 210}})},
+    };
+    const auto played = testing::PlaySwfs(jobs);
+    for (const testing::PlayResult& r : played) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+    // The key frame: the ring, its hole, the ring again.
+    ExpectColour(played[0], 20, 160, 200, 0, 0);
+    ExpectColour(played[0], 60, 160, 255, 255, 255);
+    ExpectColour(played[0], 100, 120, 200, 0, 0);
+    // Half way, at x = 100: the hole has moved with the ring.
+    ExpectColour(played[1], 120, 160, 200, 0, 0);
+    ExpectColour(played[1], 160, 160, 255, 255, 255);
+    ExpectColour(played[1], 200, 120, 200, 0, 0);
+    ExpectColour(played[1], 60, 160, 255, 255, 255);
+    // The deformed square: its top stays, its lower left corner went 60 pixels right.
+    ExpectColour(played[2], 150, 110, 200, 0, 0);
+    ExpectColour(played[2], 110, 210, 255, 255, 255);
+    ExpectColour(played[2], 170, 210, 200, 0, 0);
 }
 
 }  // namespace

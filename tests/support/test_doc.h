@@ -59,6 +59,26 @@ public:
         return -1;
     }
 
+    int GetBonesParentCount() const override { return static_cast<int>(bonesParents.size()); }
+    CShapeParent* GetBonesParent(int entry) const override {
+        if (entry < 0 || entry >= GetBonesParentCount()) return nullptr;
+        return bonesParents[static_cast<std::size_t>(entry)].get();
+    }
+    int FindBonesParentIndex(const CShapeParent* p, bool bAllParent) const override {
+        if (!bAllParent) {
+            auto it = std::find(copyBonesList.begin(), copyBonesList.end(), p);
+            return it == copyBonesList.end() ? -1 : static_cast<int>(it - copyBonesList.begin());
+        }
+        for (std::size_t i = 0; i < bonesParents.size(); ++i)
+            if (bonesParents[i].get() == p) return static_cast<int>(i);
+        return -1;
+    }
+    void AddBonesParent(std::unique_ptr<CShapeParent> p) override {
+        p->m_nListKind = 2;
+        bonesParents.push_back(std::move(p));
+    }
+    void NoteOlderBonesFormat() override { ++olderBonesNotes; }
+
     std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 
     std::vector<std::string> messages;
@@ -66,6 +86,9 @@ public:
     std::vector<std::unique_ptr<CShapeParent>> parents;
     std::vector<const CShapeParent*> copyList;
     std::vector<std::unique_ptr<CShapeBitmap>> bitmaps;
+    std::vector<std::unique_ptr<CShapeParent>> bonesParents;
+    std::vector<const CShapeParent*> copyBonesList;
+    int olderBonesNotes = 0;
 };
 
 }  // namespace glim::test

@@ -195,6 +195,32 @@ void MakeDefinition(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, 
     if (fillIndex) start.fillStyle1 = fillIndex;
     start.lineStyle = lineIndex;
     def.records.emplace_back(start);
+    bool contours = false;
+    for (int i = 1; i < n; ++i) contours |= v->Restart(i);
+    if (closed && forward && contours) {
+        // Several contours, each closed on itself as the editor draws them: the first one back to
+        // vertex 0 (curved by its control), the others straight back to their start. No edge joins
+        // one contour to the next, so the inner ones cut holes.
+        int s = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (i == n || v->Restart(i)) {
+                if (s == 0 && v->Curved(0))
+                    def.records.emplace_back(CurvedEdge{ToTwips(st, how, v->ControlX(0), v->ControlY(0)), pointOf(0)});
+                else
+                    def.records.emplace_back(StraightEdge{pointOf(s)});
+                if (i == n) break;
+                StyleChange move;
+                move.moveTo = pointOf(i);
+                def.records.emplace_back(move);
+                s = i;
+            } else if (v->Curved(i)) {
+                def.records.emplace_back(CurvedEdge{ToTwips(st, how, v->ControlX(i), v->ControlY(i)), pointOf(i)});
+            } else {
+                def.records.emplace_back(StraightEdge{pointOf(i)});
+            }
+        }
+        return;
+    }
     for (int i = 1; i <= n; ++i) {
         int vi = forward ? i : n - 1 - i;
         if (vi == n || vi == -1) {

@@ -71,6 +71,27 @@ int CurrentMovieLists::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllPare
     return IndexInCopyList(m->m_CopyShapeBitmaps, bitmap);
 }
 
+int CurrentMovieLists::GetBonesParentCount() const {
+    CFunMovie* m = m_Doc.GetCurrentMovie();
+    return m ? m->GetBonesParentCount() : 0;
+}
+
+CShapeParent* CurrentMovieLists::GetBonesParent(int entry) const {
+    CFunMovie* m = m_Doc.GetCurrentMovie();
+    return m ? m->GetBonesParent(entry) : nullptr;
+}
+
+int CurrentMovieLists::FindBonesParentIndex(const CShapeParent* parent, bool bAllParent) const {
+    CFunMovie* m = m_Doc.GetCurrentMovie();
+    if (!m || !parent) return -1;
+    if (bAllParent) return m->FindBonesParentIndex(parent);
+    return IndexInCopyList(m->m_CopyBonesParents, parent);
+}
+
+void CurrentMovieLists::AddBonesParent(std::unique_ptr<CShapeParent> parent) {
+    if (CFunMovie* m = m_Doc.GetCurrentMovie()) m->AddBonesParent(std::move(parent));
+}
+
 void CurrentMovieLists::BeginSave() {
     m_bSaveProblem = false;
     m_bSaving = true;

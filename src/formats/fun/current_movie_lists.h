@@ -25,6 +25,10 @@ public:
     int GetBitmapCount() const override;
     CShapeBitmap* GetBitmap(int entry) const override;
     int FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const override;
+    int GetBonesParentCount() const override;
+    CShapeParent* GetBonesParent(int entry) const override;
+    int FindBonesParentIndex(const CShapeParent* parent, bool bAllParent) const override;
+    void AddBonesParent(std::unique_ptr<CShapeParent> parent) override;
 
     // Whether a record was written with a missing reference since the flag was
     // last cleared.

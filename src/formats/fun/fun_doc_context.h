@@ -78,6 +78,9 @@ public:
     // The lists that shape records refer to by index; null: the document
     // keeps none, and records name no parent or bitmap.
     virtual ShapeDocLists* Lists() { return nullptr; }
+    // A skeleton of the older bones format was read (the document that opens
+    // it tells the user once that bones behave differently now).
+    virtual void NoteOlderBonesFormat() {}
 
     // The preloader effect of the header (row 13); written only when present.
     virtual bool HasPreloader() const { return false; }

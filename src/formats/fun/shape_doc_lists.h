@@ -35,6 +35,13 @@ public:
     virtual CShapeBitmap* GetBitmap(int /*entry*/) const { return nullptr; }
     virtual int FindBitmapIndex(const CShapeBitmap* /*bitmap*/, bool /*bAllParent*/) const { return -1; }
     virtual bool IsBitmapMissing(const CShapeBitmap* /*bitmap*/) const { return false; }
+
+    // Bones parents of the current movie, likewise (a document without them
+    // files none and names none).
+    virtual int GetBonesParentCount() const { return 0; }
+    virtual CShapeParent* GetBonesParent(int /*entry*/) const { return nullptr; }
+    virtual int FindBonesParentIndex(const CShapeParent* /*parent*/, bool /*bAllParent*/) const { return -1; }
+    virtual void AddBonesParent(std::unique_ptr<CShapeParent> /*parent*/) {}
 };
 
 }  // namespace glim

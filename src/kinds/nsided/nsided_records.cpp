@@ -17,6 +17,7 @@
 #include "formats/fun/records/vertex_records.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/vertex/record_filing.h"
 #include "kinds/vertex/vertex_records.h"
 #include "model/registry/kind_registry.h"
 
@@ -89,7 +90,7 @@ bool WriteNSidedState(const NSidedByFrame& s, FunWriter& out, FunDocContext& doc
     if (s.m_pGradient && !fun::WriteGradientFill(out, *s.m_pGradient)) return false;
     if (s.m_pSkeleton) {
         const auto write = doc.Kinds().Skeletons().write;
-        if (!write || !write(*s.m_pSkeleton, out, doc)) return false;
+        if (!write || !write(*s.m_pSkeleton, out, doc, bAllParent)) return false;
     }
     return true;
 }
@@ -128,36 +129,15 @@ void AddNSidedRecords(KindEntry& entry) {
 bool ReadNSidedShape(BodyParse& p) {
     auto shape = std::make_unique<NSidedShape>();
     p.cur.shapeParent = shape.get();
-    if (!fun::ReadNSidedShape(p.In(), p.Doc(), *shape)) {
-        p.cur.shapeParent = nullptr;
-        return false;
-    }
-    if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
-    ShapeDocLists* lists = p.Doc().Lists();
-    if (!lists) {
-        p.cur.shapeParent = nullptr;
-        return p.In().Fail("NSidedShape: the document keeps no shape list");
-    }
-    lists->AddShapeParent(std::move(shape));
-    return true;
+    const bool read = fun::ReadNSidedShape(p.In(), p.Doc(), *shape);
+    return FileReadShapeParent(p, std::move(shape), read, NSidedShape::kClassName);
 }
 
 bool ReadNSidedByFrame(BodyParse& p) {
     auto state = std::make_unique<NSidedByFrame>();
     p.cur.state = state.get();
-    if (!fun::ReadNSidedState(p.In(), p.Doc(), *state)) {
-        p.cur.state = nullptr;
-        return false;
-    }
-    if (!state->GetShapeParent()) {
-        // A state without a parent is dropped; what follows attaches to nothing.
-        p.cur.state = nullptr;
-        return true;
-    }
-    std::unique_ptr<ShapeByFrame> filed(std::move(state));
-    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
-    if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
-    return true;
+    const bool read = fun::ReadNSidedState(p.In(), p.Doc(), *state);
+    return FileReadState(p, std::move(state), read);
 }
 
 namespace {

@@ -121,10 +121,11 @@ struct ActionEntry {
     bool (*write)(const CAction&, FunWriter&, FunDocContext&) = nullptr;
 };
 
-// Bones: none registered yet, so no skeleton is made or written.
+// Bones: how skeletons are made and written (after their owner's record, with
+// the owner's all-parents flag); without them no skeleton is made or written.
 struct SkeletonSupport {
     std::unique_ptr<CSkeleton> (*make)() = nullptr;
-    bool (*write)(const CSkeleton&, FunWriter&, FunDocContext&) = nullptr;
+    bool (*write)(const CSkeleton&, FunWriter&, FunDocContext&, bool allParents) = nullptr;
 };
 
 class KindRegistry {

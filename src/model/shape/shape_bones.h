@@ -11,6 +11,7 @@ namespace glim {
 
 class CKeyFrame;
 class CSkeleton;
+class CVertexByFrame;
 class KindRegistry;
 class ShapeByFrame;
 
@@ -28,14 +29,15 @@ public:
     virtual bool CreateSkeleton(const KindRegistry& kinds) = 0;
     virtual bool DeleteSkeleton() = 0;
 
-    // ---- bones work, passed on to the skeleton (defaults: nothing, 0) ----
-    // Copies the skeleton data of `other` into this state's skeleton.
-    virtual void CopyBonesFrom(const ShapeByFrame& /*other*/) {}
-    // Rebuilds the bone points from the previous state moved by (dx, dy).
-    virtual void MoveBonesFrom(const ShapeByFrame& /*prev*/, float /*dx*/, float /*dy*/) {}
+    // ---- bones work, passed on to the skeleton (without one: nothing, 0) ----
+    // This state is a copy of `other`: what referred to `other` refers to this state.
+    virtual void CopyBonesFrom(const ShapeByFrame& other);
+    // After the selected bone points moved by (dx, dy) from `prev` (this state before the
+    // move): keeps the bones' lengths and moves the bound vertices.
+    virtual void MoveBonesFrom(const ShapeByFrame& prev, float dx, float dy);
     // Keeping a bone-point selection across key frames (the vertex parents' marks).
-    virtual void MarkParentsOfSelectedBoneVertices() {}
-    virtual void SelectBoneVerticesOfMarkedParents() {}
+    virtual void MarkParentsOfSelectedBoneVertices();
+    virtual void SelectBoneVerticesOfMarkedParents();
     virtual void UpdateBones() {}
     // A bones shape without bones removes itself from the key frame.
     virtual void RemoveIfBoneless(CKeyFrame& /*keyFrame*/) {}
@@ -44,8 +46,16 @@ public:
     virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
     virtual int BonesUpdateA() { return 0; }
     virtual int BonesUpdateB() { return 0; }
-    // Marks the bones in the view's line-clearance grid.
-    virtual int PaintBonesToGrid(app::ByteGrid& /*grid*/, PointI /*origin*/) { return 0; }
+    // Binds this state's vertices to its bones, after every shape of the key frame marked
+    // itself in the view's line-clearance grid; 1 when it has a skeleton.
+    virtual int PaintBonesToGrid(app::ByteGrid& grid, PointI origin);
+
+    // ---- the skeleton's bindings, kept in step with edits (without a skeleton: nothing) ----
+    void MoveJoinedShapes(const CVertexByFrame* v, float dx, float dy);
+    int AlignJointVertices(bool selectedOnly);
+    void DeleteBoneMappingsWithKey(const ShapeByFrame* state);
+    void DeleteBoneMappingsOfPoint(const CVertexByFrame* v);
+    void ReplaceBoneMappingPoint(const CVertexByFrame* oldVertex, CVertexByFrame* newVertex);
 
 protected:
     ShapeBones() = default;

@@ -101,12 +101,14 @@ TEST(ShapeFromState, PositionOffsetCurvesAndRestarts) {
     ShapeStateExport how;
     how.offset = PointD{5, 5};
     auto d = ShapeDefinitionFromState(s, 1, how);
-    // (x - 5 + 100) * 20, (y - 5 + 50) * 20
-    EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(1900, 900), P(2100, 900), P(2100, 1100), P(1940, 940), P(1980, 940),
-                                                  P(1900, 900)}));
+    // (x - 5 + 100) * 20, (y - 5 + 50) * 20; each contour closes on itself, and no edge joins
+    // the second contour to the first.
+    EXPECT_EQ(Points(d), (std::vector<TwipsPoint>{P(1900, 900), P(2100, 900), P(2100, 1100), P(1900, 900), P(1940, 940),
+                                                  P(1980, 940), P(1940, 940)}));
     auto& curve = std::get<CurvedEdge>(d.records[1]);
     EXPECT_EQ(curve.control, P(2000, 800));
-    EXPECT_TRUE(std::holds_alternative<StyleChange>(d.records[3]));
+    EXPECT_TRUE(std::holds_alternative<StraightEdge>(d.records[3]));
+    EXPECT_TRUE(std::holds_alternative<StyleChange>(d.records[4]));
     EXPECT_EQ(d.bounds.xMin, Twips(-20 - 100));
 }
 

@@ -480,7 +480,7 @@ TEST(ShapeRecords, SkeletonsComeFromTheRegisteredBonesSupport) {
     EXPECT_FALSE(state.CreateSkeleton(doc.Kinds()));
     SkeletonSupport bones;
     bones.make = [] { return std::unique_ptr<CSkeleton>(std::make_unique<TestSkeleton>()); };
-    bones.write = [](const CSkeleton&, FunWriter& out, FunDocContext&) {
+    bones.write = [](const CSkeleton&, FunWriter& out, FunDocContext&, bool) {
         out.Tag("$sk$");
         return true;
     };

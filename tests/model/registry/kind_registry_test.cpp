@@ -147,7 +147,7 @@ TEST(KindRegistryTest, EffectFamiliesActionsAndSkeletons) {
     EXPECT_EQ(r.FunTags(), (std::vector<std::string>{"$act$", "$glo$"}));
 
     SkeletonSupport bones;
-    bones.write = [](const CSkeleton&, FunWriter&, FunDocContext&) { return true; };
+    bones.write = [](const CSkeleton&, FunWriter&, FunDocContext&, bool) { return true; };
     r.SetSkeletonSupport(bones);
     EXPECT_EQ(r.Skeletons().write, bones.write);
 }

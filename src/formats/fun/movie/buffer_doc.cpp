@@ -15,6 +15,7 @@
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/skeleton.h"
 
 namespace glim {
 
@@ -75,6 +76,12 @@ public:
                     AddOnce(m.m_CopyShapeParents, p);
                     break;
             }
+        }
+        // The bones of its skeleton name their bones shapes too.
+        const ShapeBones* bones = state.Bones();
+        if (const CSkeleton* k = bones ? bones->GetSkeleton() : nullptr) {
+            for (int i = 0; i < k->GetBoneStateCount(); ++i)
+                if (ShapeByFrame* bone = k->GetBoneState(i)) CollectState(*bone);
         }
     }
 

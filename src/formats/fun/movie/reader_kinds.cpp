@@ -155,7 +155,7 @@ void CFunFileModel::AddToKeyFrame(std::unique_ptr<ShapeByFrame>& state, CKeyFram
 }
 
 void CFunFileModel::AddBone(std::unique_ptr<CBonesByFrame>& bone, CSkeleton* skeleton) {
-    // Skeletons are not part of the model yet; the bone is dropped.
+    // The bone's own record files it with its skeleton.
     (void)bone;
     (void)skeleton;
 }
