@@ -75,6 +75,9 @@ const std::vector<std::string>& KnownTags() {
         "$splinevertexbyframe$",
         "$gra$",
         "$gbd$",
+        // groups
+        "$sgp$",
+        "$sg$",
     };
     return tags;
 }

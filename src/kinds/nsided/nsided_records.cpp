@@ -13,6 +13,7 @@
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/gradient_records.h"
+#include "formats/fun/records/record_filing.h"
 #include "formats/fun/records/shape_records.h"
 #include "formats/fun/records/vertex_records.h"
 #include "formats/fun/shape_doc_lists.h"
@@ -125,40 +126,9 @@ void AddNSidedRecords(KindEntry& entry) {
 
 // ---- body tags ------------------------------------------------------------------
 
-bool ReadNSidedShape(BodyParse& p) {
-    auto shape = std::make_unique<NSidedShape>();
-    p.cur.shapeParent = shape.get();
-    if (!fun::ReadNSidedShape(p.In(), p.Doc(), *shape)) {
-        p.cur.shapeParent = nullptr;
-        return false;
-    }
-    if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
-    ShapeDocLists* lists = p.Doc().Lists();
-    if (!lists) {
-        p.cur.shapeParent = nullptr;
-        return p.In().Fail("NSidedShape: the document keeps no shape list");
-    }
-    lists->AddShapeParent(std::move(shape));
-    return true;
-}
+bool ReadNSidedShape(BodyParse& p) { return ReadAndFileParent(p, fun::ReadNSidedShape, "NSidedShape"); }
 
-bool ReadNSidedByFrame(BodyParse& p) {
-    auto state = std::make_unique<NSidedByFrame>();
-    p.cur.state = state.get();
-    if (!fun::ReadNSidedState(p.In(), p.Doc(), *state)) {
-        p.cur.state = nullptr;
-        return false;
-    }
-    if (!state->GetShapeParent()) {
-        // A state without a parent is dropped; what follows attaches to nothing.
-        p.cur.state = nullptr;
-        return true;
-    }
-    std::unique_ptr<ShapeByFrame> filed(std::move(state));
-    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
-    if (filed) p.cur.state = nullptr;  // nobody kept it: freed here
-    return true;
-}
+bool ReadNSidedByFrame(BodyParse& p) { return ReadAndFileState(p, fun::ReadNSidedState); }
 
 namespace {
 
