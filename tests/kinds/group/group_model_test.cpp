@@ -420,3 +420,22 @@ TEST(TextGroups, CopiesOfATextGroupAreTextGroups) {
 
 }  // namespace
 }  // namespace glim
+
+namespace glim {
+namespace {
+
+TEST(GroupCleanup, APurgedGroupLeavesNoLinkToItself) {
+    test::GroupDoc doc;
+    auto* a = doc.AddShape("a");
+    auto* g = doc.AddGroupParent("g");
+    // The shape stands alone in a key frame but still names the group that enclosed it.
+    test::Put(doc.AddFrame(), test::Square(a, 0, 0), doc);
+    a->m_pEnclosingGroup = g;
+    ASSERT_EQ(g->GetUseCount(), 0);
+    EXPECT_EQ(doc.M().PurgeUnreferencedObjects(), 1);
+    EXPECT_EQ(doc.M().GetShapeParentCount(), 1);
+    EXPECT_EQ(a->m_pEnclosingGroup, nullptr);
+}
+
+}  // namespace
+}  // namespace glim
