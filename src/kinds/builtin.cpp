@@ -5,6 +5,7 @@
 #include "formats/fun/core_tags.h"
 #include "kinds/bones/bones_kind.h"
 #include "kinds/holes/holes_kind.h"
+#include "kinds/group/group_kind.h"
 #include "kinds/nsided/nsided_kind.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "model/registry/kind_registry.h"
@@ -19,6 +20,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterActions(registry) && ok;
     ok = RegisterShapeWithHoles(registry) && ok;
     ok = RegisterBones(registry) && ok;
+    ok = RegisterGroup(registry) && ok;
     return ok;
 }
 

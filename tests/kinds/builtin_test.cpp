@@ -126,6 +126,9 @@ const std::vector<std::string>& KnownTags() {
         "$sk$",
         "$sj$",
         "$sbp$",
+        // groups
+        "$sgp$",
+        "$sg$",
     };
     return tags;
 }

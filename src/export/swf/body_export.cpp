@@ -17,6 +17,7 @@
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/state_walk.h"
 #include "model/tween/ease_curve.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/tween_shape.h"
@@ -229,10 +230,12 @@ private:
 // The states a frame index shows: the key frame's, then the alternate frame's.
 std::vector<const ShapeByFrame*> StatesOf(const FrameSources& f) {
     std::vector<const ShapeByFrame*> out;
+    // A group is shown by its members, bottom first.
+    auto shown = [&out](const ShapeByFrame& m) { out.push_back(&m); };
     for (const CKeyFrame* frame : {f.kf, f.af})
         if (frame)
             for (int k = 0; k < frame->GetShapeCount(); ++k)
-                if (const ShapeByFrame* s = frame->GetShape(k)) out.push_back(s);
+                if (const ShapeByFrame* s = frame->GetShape(k)) ForEachStateDeep(*s, shown, true);
     return out;
 }
 

@@ -9,7 +9,7 @@
 #include "formats/fun/records/shape_records.h"
 #include "kinds/holes/holes.h"
 #include "kinds/holes/holes_kind.h"
-#include "kinds/vertex/record_filing.h"
+#include "formats/fun/records/record_filing.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
 #include "kinds/vertex/vertex_swf.h"
@@ -39,17 +39,15 @@ bool WriteHoleState(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, b
 }
 
 bool ReadHoleShape(BodyParse& p) {
-    auto shape = std::make_unique<CShapeWHole>();
-    p.cur.shapeParent = shape.get();
-    const bool read = fun::ReadVertexShape(p.In(), p.Doc(), *shape);
-    return FileReadShapeParent(p, std::move(shape), read, CShapeWHole::kClassName);
+    return ReadAndFileParent<CShapeWHole>(
+        p, [](FunReader& in, FunDocContext& doc, CShapeWHole& shape) { return fun::ReadVertexShape(in, doc, shape); },
+        CShapeWHole::kClassName);
 }
 
 bool ReadHoleState(BodyParse& p) {
-    auto state = std::make_unique<CShapeWHoleByFrame>();
-    p.cur.state = state.get();
-    const bool read = fun::ReadVertexState(p.In(), p.Doc(), *state);
-    return FileReadState(p, std::move(state), read);
+    return ReadAndFileState<CShapeWHoleByFrame>(p, [](FunReader& in, FunDocContext& doc, CShapeWHoleByFrame& state) {
+        return fun::ReadVertexState(in, doc, state);
+    });
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/gradient_records.h"
+#include "formats/fun/records/record_filing.h"
 #include "formats/fun/records/shape_records.h"
 #include "formats/fun/records/vertex_records.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "kinds/nsided/nsided.h"
-#include "kinds/vertex/record_filing.h"
 #include "kinds/vertex/vertex_records.h"
 #include "model/registry/kind_registry.h"
 
@@ -126,19 +126,9 @@ void AddNSidedRecords(KindEntry& entry) {
 
 // ---- body tags ------------------------------------------------------------------
 
-bool ReadNSidedShape(BodyParse& p) {
-    auto shape = std::make_unique<NSidedShape>();
-    p.cur.shapeParent = shape.get();
-    const bool read = fun::ReadNSidedShape(p.In(), p.Doc(), *shape);
-    return FileReadShapeParent(p, std::move(shape), read, NSidedShape::kClassName);
-}
+bool ReadNSidedShape(BodyParse& p) { return ReadAndFileParent(p, fun::ReadNSidedShape, "NSidedShape"); }
 
-bool ReadNSidedByFrame(BodyParse& p) {
-    auto state = std::make_unique<NSidedByFrame>();
-    p.cur.state = state.get();
-    const bool read = fun::ReadNSidedState(p.In(), p.Doc(), *state);
-    return FileReadState(p, std::move(state), read);
-}
+bool ReadNSidedByFrame(BodyParse& p) { return ReadAndFileState(p, fun::ReadNSidedState); }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/state_walk.h"
 #include "model/shape/vertex.h"
 
 namespace glim {
@@ -48,11 +49,13 @@ int MergeBounds(const CKeyFrame& kf, RectI& r, PointI origin, Pred pass, float z
 
 bool SelectedEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdit(); }
 
-// The same for the shapes with an outline.
+// The same for the shapes with an outline, the members of groups included.
 template <class Fn>
 void ForEachOutline(const CKeyFrame& kf, Fn fn) {
     ForEachShape(kf, [&](ShapeByFrame& s) {
-        if (VertexOutline* o = s.Outline()) fn(*o);
+        ForEachStateDeep(s, [&](ShapeByFrame& m) {
+            if (VertexOutline* o = m.Outline()) fn(*o);
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 // duplicate sounds, fonts and bitmaps, and keeping the shape levels in order.
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "base/text/string_helpers.h"
@@ -71,6 +72,11 @@ int CFunMovie::PurgeUnreferencedObjects() {
         return 0;
     };
     if (PurgeList(m_ShapeParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeShapeParents);
+    // A shape whose enclosing group went is enclosed by nothing (no link to a deleted parent).
+    std::unordered_set<const CShapeParent*> live;
+    for (const auto& p : m_ShapeParents) live.insert(p.get());
+    for (const auto& p : m_ShapeParents)
+        if (p && p->m_pEnclosingGroup && !live.count(p->m_pEnclosingGroup)) p->m_pEnclosingGroup = nullptr;
     if (PurgeList(m_BonesParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeBonesParents);
     if (PurgeList(m_GlyphHolders, ObjectUses) == PurgeResult::Negative) return negative(kNegativeGlyphHolders);
     if (PurgeList(m_SymbolGlyphParents, ParentUses) == PurgeResult::Negative) return negative(kNegativeGlyphParents);

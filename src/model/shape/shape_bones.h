@@ -38,6 +38,8 @@ public:
     // Keeping a bone-point selection across key frames (the vertex parents' marks).
     virtual void MarkParentsOfSelectedBoneVertices();
     virtual void SelectBoneVerticesOfMarkedParents();
+    // Deselects the points and control points of every bone of the skeleton.
+    virtual void DeselectAllBonePoints() {}
     virtual void UpdateBones() {}
     // A bones shape without bones removes itself from the key frame.
     virtual void RemoveIfBoneless(CKeyFrame& /*keyFrame*/) {}

@@ -5,6 +5,7 @@
 // its state on to them. Every operation but Clone has a default that does
 // nothing, as a state without bones does.
 
+#include <functional>
 #include <memory>
 
 #include "geom/geom_types.h"
@@ -53,6 +54,13 @@ public:
     // Keeping a bone-point selection across key frames (the vertex parents' marks).
     virtual void MarkParentsOfSelectedBoneVertices() {}
     virtual void SelectBoneVerticesOfMarkedParents() {}
+    // Sets every bone point to `map` of the absolute position of the same
+    // point of `source` (a copy of the same skeleton; null: this one), kept
+    // relative to its bone.
+    virtual void MapPointsFrom(const CSkeleton* source, const std::function<PointF(PointF)>& map) {
+        (void)source;
+        (void)map;
+    }
 };
 
 }  // namespace glim

@@ -69,12 +69,20 @@ void DrawDashedRect(RasterCanvas& c, const RectI& r, int margin, ColorRef colour
 
 void DrawState(const KindRegistry& kinds, ShapeByFrame& state, const StateDrawArgs& a) {
     const KindEntry* entry = kinds.Find(state);
-    if (entry && entry->draw) entry->draw(state, a);
+    if (!entry || !entry->draw) return;
+    if (a.kinds) return entry->draw(state, a);
+    StateDrawArgs withKinds = a;
+    withKinds.kinds = &kinds;
+    entry->draw(state, withKinds);
 }
 
 void DrawMarks(const KindRegistry& kinds, const ShapeByFrame& state, const MarkArgs& a) {
     const KindEntry* entry = kinds.Find(state);
-    if (entry && entry->drawMarks) entry->drawMarks(state, a);
+    if (!entry || !entry->drawMarks) return;
+    if (a.kinds) return entry->drawMarks(state, a);
+    MarkArgs withKinds = a;
+    withKinds.kinds = &kinds;
+    entry->drawMarks(state, withKinds);
 }
 
 void PaintToGrid(const KindRegistry& kinds, const ShapeByFrame& state, app::ByteGrid& grid, PointI origin) {

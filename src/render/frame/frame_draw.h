@@ -58,6 +58,8 @@ struct StateDrawArgs {
     PointF centreShift;
     // Moves the state's translation into the centre shift.
     bool translationIntoCentre = false;
+    // The document's kinds, for states that draw other states (set by DrawState).
+    const KindRegistry* kinds = nullptr;
 };
 
 // A state's drawing arguments in the view's terms: a fractional origin and a
@@ -115,6 +117,8 @@ struct MarkArgs {
     PointI origin;
     float zoom = 1.0f;
     int handleSize = 3;  // the main frame's handle size
+    // The document's kinds, for states that draw other states' marks (set by DrawMarks).
+    const KindRegistry* kinds = nullptr;
 };
 // Draws a state's point marks by the drawing its kind registers; a kind that
 // registers none draws no marks.

@@ -16,6 +16,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/skeleton.h"
+#include "model/shape/state_walk.h"
 
 namespace glim {
 
@@ -58,8 +59,12 @@ public:
         m.m_CopyShapeParents.clear();
     }
 
-    // The parents a state refers to, in the list of their kind.
-    void CollectState(ShapeByFrame& state) {
+    // The parents a state refers to, in the list of their kind; a group's
+    // members come first, then the group's own.
+    void CollectState(ShapeByFrame& state, int nesting = 0) {
+        if (const ShapeMembers* members = state.Members(); members && nesting < kMaxStateNesting)
+            for (int i = 0; i < members->GetMemberCount(); ++i)
+                if (ShapeByFrame* m = members->GetMember(i)) CollectState(*m, nesting + 1);
         for (CShapeParent* p : {state.GetGroupParent(), state.GetShapeParent()}) {
             if (!p) continue;
             switch (p->m_nListKind) {

@@ -138,9 +138,21 @@ bool CFunFileModel::ReadDocumentText(std::string text) {
 }
 
 bool CFunFileModel::PlaceInGroup(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) {
-    // Group states, which could take a member, are not part of the model yet.
-    (void)state;
-    (void)keyFrame;
+    CShapeParent* group = state ? state->GetGroupParent() : nullptr;
+    if (!group) return false;
+    // The group state of that parent, at top level or nested, takes the state as a member.
+    auto offer = [&](ShapeByFrame* s) {
+        ShapeMembers* members = s ? s->Members() : nullptr;
+        return members && members->TakeGroupMember(group, state);
+    };
+    if (StatesToParsedList()) {
+        CFunMovie* movie = Doc().GetCurrentMovie();
+        for (int i = 0; movie && i < movie->GetParsedShapeCount(); ++i)
+            if (offer(movie->GetParsedShape(i))) return true;
+        return false;
+    }
+    for (int i = 0; keyFrame && i < keyFrame->GetShapeCount(); ++i)
+        if (offer(keyFrame->GetShape(i))) return true;
     return false;
 }
 

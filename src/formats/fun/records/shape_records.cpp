@@ -190,8 +190,12 @@ bool ReadStateBase(FunReader& in, FunDocContext& doc, ShapeByFrame& s) {
     }
     if (groupIndex != -1) {
         const long long entry = static_cast<long long>(groupIndex) + base;
-        // A group index that names no listed parent is ignored.
-        if (groupIndex >= 0 && entry < listSize) s.SetGroupParent(lists->GetShapeParent(static_cast<int>(entry)));
+        CShapeParent* group =
+            groupIndex >= 0 && entry < listSize ? lists->GetShapeParent(static_cast<int>(entry)) : nullptr;
+        // The group must be a listed parent, and not the shape itself or a group the shape encloses.
+        const CShapeParent* own = s.GetShapeParent();
+        if (!group || (own && (group == own || group->IsInEnclosingChain(own)))) return in.BadValue("$gp$", kCls);
+        s.SetGroupParent(group);
     }
     if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, s.m_Position.x, kMaxCoordinate)) return false;
     if (!in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, s.m_Position.y, kMaxCoordinate)) return false;

@@ -1,0 +1,167 @@
+// Drawing a group (members, handles, effect marks) and the tween overrides a
+// group hands to its members.
+
+#include <gtest/gtest.h>
+
+#include "group_fixture.h"
+#include "kinds/group/group_tween.h"
+#include "model/effect/effect.h"
+#include "model/tween/frame_tweens.h"
+#include "model/tween/tween_shape.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+
+namespace glim {
+namespace {
+
+using test::GroupDoc;
+using test::Put;
+using test::Square;
+
+constexpr ColorRef kWhite = MakeRgb(255, 255, 255);
+
+struct Canvas {
+    RasterCanvas c;
+    Canvas() {
+        c.Create(120, 80);
+        c.FillRect(RectI{0, 0, 120, 80}, kWhite);
+    }
+};
+
+TEST(GroupDraw, MembersThenHandlesOfASelectedGroup) {
+    GroupDoc doc;
+    auto* a = doc.AddShape("a");
+    auto* b = doc.AddShape("b");
+    auto* g = doc.AddGroupParent("g");
+    CShapeGroup group(g);
+    group.AddMember(Square(a, 20, 20, 10, MakeRgb(255, 0, 0)));
+    group.AddMember(Square(b, 60, 30, 10, MakeRgb(0, 0, 255)));
+
+    Canvas canvas;
+    draw::StateDrawArgs args;
+    args.canvas = &canvas.c;
+    draw::DrawState(doc.Kinds(), group, args);
+    EXPECT_EQ(canvas.c.GetPixel(25, 25), MakeRgb(255, 0, 0));
+    EXPECT_EQ(canvas.c.GetPixel(65, 35), MakeRgb(0, 0, 255));
+    EXPECT_EQ(canvas.c.GetPixel(45, 30), kWhite);
+
+    // Handles at the four corners of the union, outlined in the handle colour
+    // (grey when the group is locked), white blended inside.
+    draw::MarkArgs marks;
+    marks.canvas = &canvas.c;
+    marks.pointColour = MakeRgb(0, 0, 0);
+    for (bool locked : {false, true}) {
+        Canvas c;
+        marks.canvas = &c.c;
+        g->m_bLocked = locked ? 1 : 0;
+        group.SetSelected(1);
+        draw::DrawMarks(doc.Kinds(), group, marks);
+        const RectI r = group.Bounds();
+        const int h = draw::GetScaledHandleSize(marks.handleSize, 1.0f);
+        const ColorRef outline = locked ? MakeRgb(102, 102, 102) : MakeRgb(0, 0, 0);
+        for (PointI p :
+             {PointI{r.left, r.top}, PointI{r.right, r.top}, PointI{r.right, r.bottom}, PointI{r.left, r.bottom}})
+            EXPECT_EQ(c.c.GetPixel(p.x - h, p.y), outline) << p.x << "," << p.y;
+        EXPECT_EQ(c.c.GetPixel(r.left, r.top), kWhite);
+        EXPECT_EQ(c.c.GetPixel((r.left + r.right) / 2, r.top - h), kWhite);
+    }
+
+    // An empty selected group still has its handles, about (0, 0, 1, 1).
+    g->m_bLocked = 0;
+    CShapeGroup empty(g);
+    empty.SetSelected(1);
+    Canvas c;
+    marks.canvas = &c.c;
+    draw::DrawMarks(doc.Kinds(), empty, marks);
+    EXPECT_EQ(c.c.GetPixel(1 + draw::GetScaledHandleSize(3, 1.0f), 1), MakeRgb(0, 0, 0));
+}
+
+// A stand-in effect: an expand that doubles the zoom at the segment's end and
+// a fade that makes the body half transparent at its start.
+class StubEffect : public CEffect {
+public:
+    explicit StubEffect(bool expand) : m_expand(expand) {}
+    bool IsExpand() const override { return m_expand; }
+    bool IsFadeIn() const override { return !m_expand; }
+    void ApplyScaleFactor(int segment, int, int, int, float* zoom) override {
+        if (m_expand && segment == 1) *zoom *= 2.0f;
+    }
+    void ApplyColorFade(int segment, int, int, int, int* body, int* line) override {
+        if (!m_expand && segment == 0) {
+            *body = 128;
+            *line = 64;
+        }
+    }
+
+private:
+    bool m_expand;
+};
+
+TEST(GroupTween, EffectsOfTheGroupActOnItsBoundsAndEveryMember) {
+    GroupDoc doc;
+    auto* a = doc.AddShape("a");
+    auto* b = doc.AddShape("b");
+    auto* g = doc.AddGroupParent("g");
+    auto* inner = doc.AddGroupParent("inner");
+    CKeyFrame* first = doc.AddFrame(4);
+    CKeyFrame* second = doc.AddFrame(0);
+    auto group = std::make_unique<CShapeGroup>(g);
+    group->AddMember(Square(a, 0, 0));
+    auto in = std::make_unique<CShapeGroup>(inner);
+    in->AddMember(Square(b, 30, 10));
+    group->AddMember(std::move(in));
+    CShapeGroup* start = Put(first, std::move(group), doc);
+    CShapeGroup* end = Put(second, start->Duplicate(), doc);
+    end->MoveBy(10, 0);
+
+    // Without effects nothing is set, and the group still counts one preparation.
+    TweenBuildArgs args;
+    args.next[0] = second;
+    TweenBuildArgs plain = args;
+    PrepareGroupTweenArgs(*start, plain);
+    for (float f : plain.f) EXPECT_EQ(f, kUnsetFloat);
+    for (int n : plain.n) EXPECT_EQ(n, kUnsetInt);
+
+    g->AddEffect(EffectList::Transitions, std::make_unique<StubEffect>(true));
+    g->AddEffect(EffectList::Transitions, std::make_unique<StubEffect>(false));
+    TweenBuildArgs set = args;
+    PrepareGroupTweenArgs(*start, set);
+    EXPECT_FLOAT_EQ(set.f[CTweenShape::kZoomStart], 1.0f);
+    EXPECT_FLOAT_EQ(set.f[CTweenShape::kZoomEnd], 2.0f);
+    EXPECT_EQ(set.f[CTweenShape::kSpinXStart], kUnsetFloat);
+    EXPECT_EQ(set.groupStart, (RectI{0, 0, 40, 20}));
+    EXPECT_EQ(set.groupEnd, (RectI{10, 0, 50, 20}));
+    EXPECT_EQ(set.n[CTweenShape::kCentreXStart], 20);
+    EXPECT_EQ(set.n[CTweenShape::kCentreXEnd], 30);
+    EXPECT_EQ(set.n[CTweenShape::kWidthEnd], 40);
+    EXPECT_EQ(set.n[CTweenShape::kBodyFadeStart], 128);
+    EXPECT_EQ(set.n[CTweenShape::kLineFadeStart], 64);
+    EXPECT_EQ(set.n[CTweenShape::kBodyFadeEnd], 0);
+
+    // A nested group finds the values set and keeps them.
+    inner->AddEffect(EffectList::Transitions, std::make_unique<StubEffect>(true));
+    TweenBuildArgs nested = set;
+    nested.f[CTweenShape::kZoomEnd] = 3.0f;
+    PrepareGroupTweenArgs(*start->GetMember(1), nested);
+    EXPECT_FLOAT_EQ(nested.f[CTweenShape::kZoomEnd], 3.0f);
+
+    // Missing in the next key frame: the end bounds are the start bounds.
+    TweenBuildArgs alone;
+    PrepareGroupTweenArgs(*start, alone);
+    EXPECT_EQ(alone.groupEnd, alone.groupStart);
+
+    // The tweens of the frame: one per member, each carrying the group's values.
+    const int before = g->m_nTweenCounter;
+    PrepareFrameTweens(doc.M(), doc, 0);
+    ASSERT_EQ(doc.M().m_nTweens, 2);
+    EXPECT_EQ(g->m_nTweenCounter, before + 1);
+    for (int i = 0; i < 2; ++i) {
+        const CTweenShape* t = doc.M().GetTween(i);
+        ASSERT_NE(t, nullptr);
+        EXPECT_FLOAT_EQ(t->GetZoomEnd(), 2.0f);
+    }
+    DeleteFrameTweens(doc.M());
+}
+
+}  // namespace
+}  // namespace glim

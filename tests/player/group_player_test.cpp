@@ -1,0 +1,119 @@
+// Groups in exported movies, played in Ruffle: every member of a group is
+// shown, and tweened, as a shape of its own.
+
+#include "base/files/folders.h"
+#include "export/swf/movie_export.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/group/group.h"
+#include "kinds/group/group_kind.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "support/kind_registries.h"
+#include "support/player.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace glim {
+namespace {
+
+struct GroupMovie {
+    GroupMovie() {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        AddVertexKinds(doc.Kinds());
+        RegisterGroup(doc.Kinds());
+    }
+    ~GroupMovie() { movie.DeleteContents(); }
+    template <class P>
+    P* Parent(const std::string& name) {
+        auto p = std::make_unique<P>(name);
+        P* raw = p.get();
+        raw->SetLevel(static_cast<int>(movie.m_ShapeParents.size()));
+        movie.AddShapeParent(std::move(p));
+        return raw;
+    }
+    CKeyFrame* Frame(int tweens) {
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->CreateInitialState();
+        kf->m_nTweens = tweens;
+        CKeyFrame* raw = kf.get();
+        movie.AddKeyFrame(std::move(kf));
+        return raw;
+    }
+    // A 40 x 40 square of `parent` at (x, y); the first state makes the vertex parents.
+    static std::unique_ptr<NSidedByFrame> Square(NSidedShape* parent, float x, float y, ColorRef body) {
+        auto state = std::make_unique<NSidedByFrame>(parent, body, 0, 0, 1);
+        const PointF corners[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+        for (int i = 0; i < 4; ++i) {
+            if (parent->GetVertexParentCount() < 4)
+                state->AddLineVertexAt(corners[i].x, corners[i].y, 0);
+            else
+                state->AddVertex(
+                    std::make_unique<CLineVertexByFrame>(parent->GetVertexParent(i), corners[i].x, corners[i].y));
+        }
+        state->SetPosition({x, y});
+        return state;
+    }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+};
+
+std::filesystem::path Export(GroupMovie& m, int stopFrame) {
+    swf::SwfWriter w;
+    swf::MovieExportSettings s;
+    s.compress = false;
+    s.backgroundColor = MakeRgb(255, 255, 255);
+    auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
+    EXPECT_TRUE(bytes) << w.FailureMessage();
+    if (!bytes) return {};
+    std::vector<uint8_t> data = *bytes;
+    EXPECT_TRUE(testing::StopAtFrame(data, stopFrame)) << "the movie has no frame " << stopFrame;
+    const auto path = platform::PrivateTempFolder() / ("group-" + std::to_string(std::rand()) + ".swf");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return path;
+}
+
+TEST(ExportedGroups, BothMembersOfAGroupAreShownAndTweened) {
+    GroupMovie m;
+    NSidedShape* red = m.Parent<NSidedShape>("red");
+    NSidedShape* blue = m.Parent<NSidedShape>("blue");
+    auto* g = m.Parent<CShapeGroupParent>("G1");
+    // Two key frames, 3 in-between frames: the group moves 200 to the right.
+    for (int k = 0; k < 2; ++k) {
+        auto group = std::make_unique<CShapeGroup>(g);
+        group->AddMember(GroupMovie::Square(red, 200.0f * k, 100, MakeRgb(255, 0, 0)));
+        group->AddMember(GroupMovie::Square(blue, 200.0f * k + 100, 100, MakeRgb(0, 0, 255)));
+        std::unique_ptr<ShapeByFrame> s = std::move(group);
+        ASSERT_TRUE(m.Frame(k == 0 ? 3 : 0)->AddShapeNoUndo(s, &m.doc));
+    }
+    struct Case {
+        int frame;
+        int redX, blueX, emptyX;
+    };
+    const Case cases[] = {{0, 20, 120, 320}, {2, 120, 220, 20}, {4, 220, 320, 120}};
+    std::vector<testing::PlayJob> jobs;
+    for (const Case& c : cases)
+        jobs.push_back({Export(m, c.frame), testing::StoppedOptions({{c.redX, 120}, {c.blueX, 120}, {c.emptyX, 120}})});
+    const auto played = testing::PlaySwfs(jobs);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(::testing::Message() << "frame " << c.frame);
+        const testing::PlayResult& r = played[k];
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        ExpectColour(r, c.redX, 120, 255, 0, 0, 12);
+        ExpectColour(r, c.blueX, 120, 0, 0, 255, 12);
+        ExpectColour(r, c.emptyX, 120, 255, 255, 255);
+    }
+}
+
+}  // namespace
+}  // namespace glim
