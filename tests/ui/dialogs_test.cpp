@@ -9,6 +9,7 @@
 #include "base/files/folder_check.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
+#include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
@@ -124,6 +125,13 @@ TEST_F(Dialogs, SplashShowsItsPictureAndClosesOnlyThroughTheFactory) {
     main.show();
     EXPECT_TRUE(factory.Close(&main));
     EXPECT_EQ(factory.Window(), nullptr);
+}
+
+TEST_F(Dialogs, AboutBoxShowsTheVersionAndCredits) {
+    ui::AboutDialog about;
+    EXPECT_EQ(about.windowTitle(), "About Glimmerstride");
+    EXPECT_TRUE(about.VersionLine().startsWith("Glimmerstride "));
+    EXPECT_FALSE(about.Credits().isEmpty());
 }
 
 }  // namespace
