@@ -18,6 +18,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "support/kind_registries.h"
+#include "support/square_movie.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -248,39 +249,18 @@ TEST(FilterCopies, CloneKeepsValuesCurvesAndBands) {
 // A 100 x 100 square with each filter, through the movie export, read back by
 // the tests' own reader.
 TEST(FilterExport, EachFilterOnASquareIsPlacedWithItsRecord) {
-    BasicMovieContext doc;
-    AddVertexKinds(doc.Kinds());
-    RegisterBuiltInEffects(doc.Kinds());
-    CFunMovie movie;
-    movie.SetDocument(&doc);
-    doc.SetCurrentMovie(nullptr, &movie);
-    auto parent = std::make_unique<NSidedShape>("square");
-    NSidedShape* p = parent.get();
-    movie.AddShapeParent(std::move(parent));
-    CKeyFrame* kf = movie.AppendNewKeyFrame();
-    auto s = std::make_unique<NSidedByFrame>(p, 0, 1, 0, 1);
-    s->AddLineVertexAt(100, 100, 0);
-    s->AddLineVertexAt(200, 100, 0);
-    s->AddLineVertexAt(200, 200, 0);
-    s->AddLineVertexAt(100, 200, 0);
-    std::unique_ptr<ShapeByFrame> owned(s.release());
-    ASSERT_TRUE(kf->AddShapeNoUndo(owned, &doc));
+    test::SquareMovie m(50, 50, 100, 0);
     for (FilterKind k : {FilterKind::DropShadow, FilterKind::Blur, FilterKind::Glow, FilterKind::Bevel,
                          FilterKind::GradientGlow, FilterKind::Convolution, FilterKind::AdjustColor,
                          FilterKind::GradientBevel}) {
         std::unique_ptr<CFilterEffect> f = MakeFilter(k);
         f->BuildParameterList();  // the gradient filters take their default bands
-        p->AddEffect(EffectList::Filters, std::move(f));
+        m.square->AddEffect(EffectList::Filters, std::move(f));
     }
-    swf::SwfWriter w;
-    w.Open(8);
-    w.WriteHeader(550, 400, swf::Fixed8::FromWhole(12));
-    ASSERT_TRUE(swf::ExportSwfBody(w, movie, {}, doc.Kinds())) << w.FailureMessage();
-    w.WriteEnd();
-    auto bytes = w.FinishToBytes();
+    auto bytes = m.Export();
     ASSERT_TRUE(bytes);
-    swf::test::ReadSwf file;
     std::string error;
+    swf::test::ReadSwf file;
     ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, file, error)) << error;
     const swf::test::ReadTag* place = nullptr;
     for (const auto& t : file.tags)

@@ -20,39 +20,16 @@
 #include "model/movie/movie_context.h"
 #include "support/kind_registries.h"
 #include "support/player.h"
+#include "support/square_movie.h"
 
 namespace glim {
 namespace {
 
 // A movie of one red 100 x 100 square at (50, 50) on the stage, with the filter (none: null).
 std::filesystem::path ExportSquare(std::unique_ptr<CFilterEffect> filter, const char* name) {
-    BasicMovieContext doc;
-    AddVertexKinds(doc.Kinds());
-    RegisterBuiltInEffects(doc.Kinds());
-    CFunMovie movie;
-    movie.SetDocument(&doc);
-    doc.SetCurrentMovie(nullptr, &movie);
-    auto parent = std::make_unique<NSidedShape>("square");
-    NSidedShape* p = parent.get();
-    movie.AddShapeParent(std::move(parent));
-    CKeyFrame* kf = movie.AppendNewKeyFrame();
-    const PointI o = doc.GetStageOffset();
-    auto s = std::make_unique<NSidedByFrame>(p, 0x0000FF, 0, 0x0000FF, 1);
-    for (auto [x, y] : {std::pair{50, 50}, {150, 50}, {150, 150}, {50, 150}})
-        s->AddLineVertexAt(static_cast<float>(o.x + x), static_cast<float>(o.y + y), 0);
-    std::unique_ptr<ShapeByFrame> owned(s.release());
-    EXPECT_TRUE(kf->AddShapeNoUndo(owned, &doc));
-    if (filter) p->AddEffect(EffectList::Filters, std::move(filter));
-
-    swf::SwfWriter w;
-    w.SetCompress(false);
-    w.Open(8);
-    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
-    w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
-    EXPECT_TRUE(swf::ExportSwfBody(w, movie, {}, doc.Kinds())) << w.FailureMessage();
-    w.WriteEnd();
-    auto bytes = w.FinishToBytes();
-    movie.DeleteContents();
+    test::SquareMovie m(50, 50, 100, 0x0000FF);
+    if (filter) m.square->AddEffect(EffectList::Filters, std::move(filter));
+    auto bytes = m.Export();
     EXPECT_TRUE(bytes);
     if (!bytes) return {};
     EXPECT_TRUE(testing::StopAtFrame(*bytes, 0));

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/text/numbers.h"
-#include "effects/canned/canned_effects.h"
 #include "effects/effect_records.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
@@ -216,51 +215,15 @@ std::unique_ptr<CEffect> Make() {
     return std::make_unique<T>();
 }
 
-void SetCannedValues(CEffect& e, CannedEffectKind kind, const CannedEffectValues& v) {
-    if (e.IsSimpleTransition()) {
-        e.SetTransitionFrameCount(v.duration);
-        e.SetAddFrames(v.addFrames);
-        if (kind == CannedEffectKind::ZoomIn || kind == CannedEffectKind::ZoomOut)
-            e.SetZoomPercent(static_cast<int>(std::lround(v.zoom)));
-        return;
-    }
-    e.SetDirection(v.direction);
-    e.SetDegrees(static_cast<int>(std::lround(v.degrees)));
-    e.SetAddFrames(v.addFrames);
-    if (kind == CannedEffectKind::Rotate) {
-        e.SetRotateFirstFrames(v.initialOn);
-        e.SetRotateFinalFrames(v.finalOn);
-        e.SetRotateAllFrames(v.baf);
-        e.SetFirstFrameCount(v.initialFrames);
-        e.SetFinalFrameCount(v.finalFrames);
-    }
-}
-
-std::unique_ptr<CEffect> MakeCanned(CannedEffectKind kind, const CannedEffectValues& v) {
-    std::unique_ptr<CEffect> e;
-    switch (kind) {
-        case CannedEffectKind::FadeIn: e = Make<CFadeIn>(); break;
-        case CannedEffectKind::FadeOut: e = Make<CFadeOut>(); break;
-        case CannedEffectKind::Grow: e = Make<CExpand>(); break;
-        case CannedEffectKind::Shrink: e = Make<CShrink>(); break;
-        case CannedEffectKind::ZoomIn: e = Make<CZoomIn>(); break;
-        case CannedEffectKind::ZoomOut: e = Make<CZoomOut>(); break;
-        case CannedEffectKind::Spin: e = Make<CSpinEffect>(); break;
-        case CannedEffectKind::Rotate: e = Make<CRotateEffect>(); break;
-    }
-    if (e) SetCannedValues(*e, kind, v);
-    return e;
-}
-
 }  // namespace
 
-bool RegisterTransitionEffects(KindRegistry& registry) {
+bool RegisterTransitionEffects(KindRegistry& registry, CannedMaker makeCanned, CannedChanger modifyCanned) {
     EffectFamilyRegistration transitions;
     transitions.family = &kTransitionFamily;
     transitions.classes = {{"$fai$", Make<CFadeIn>},   {"$fao$", Make<CFadeOut>}, {"$exp$", Make<CExpand>},
                            {"$shr$", Make<CShrink>},   {"$zi$", Make<CZoomIn>},   {"$zo$", Make<CZoomOut>}};
-    transitions.makeCanned = MakeCanned;
-    transitions.modifyCanned = SetCannedValues;
+    transitions.makeCanned = makeCanned;
+    transitions.modifyCanned = modifyCanned;
     EffectFamilyRegistration spins;
     spins.family = &kSpinRotateFamily;
     spins.classes = {{"$se$", Make<CSpinEffect>}, {"$re$", Make<CRotateEffect>}};
