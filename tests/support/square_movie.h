@@ -28,7 +28,7 @@ struct SquareMovie {
         RegisterBuiltInEffects(doc.Kinds());
         movie.SetDocument(&doc);
         doc.SetCurrentMovie(nullptr, &movie);
-        auto parent = std::make_unique<NSidedShape>("square");
+        auto parent = std::make_unique<NSidedShape>("square", 1);
         square = parent.get();
         movie.AddShapeParent(std::move(parent));
         CKeyFrame* kf = movie.AppendNewKeyFrame();
