@@ -30,14 +30,30 @@ void SetCannedTransitionValues(CEffect& e, CannedEffectKind kind, const CannedEf
 std::unique_ptr<CEffect> MakeCannedTransition(CannedEffectKind kind, const CannedEffectValues& v) {
     std::unique_ptr<CEffect> e;
     switch (kind) {
-        case CannedEffectKind::FadeIn: e = std::make_unique<CFadeIn>(); break;
-        case CannedEffectKind::FadeOut: e = std::make_unique<CFadeOut>(); break;
-        case CannedEffectKind::Grow: e = std::make_unique<CExpand>(); break;
-        case CannedEffectKind::Shrink: e = std::make_unique<CShrink>(); break;
-        case CannedEffectKind::ZoomIn: e = std::make_unique<CZoomIn>(); break;
-        case CannedEffectKind::ZoomOut: e = std::make_unique<CZoomOut>(); break;
-        case CannedEffectKind::Spin: e = std::make_unique<CSpinEffect>(); break;
-        case CannedEffectKind::Rotate: e = std::make_unique<CRotateEffect>(); break;
+        case CannedEffectKind::FadeIn:
+            e = std::make_unique<CFadeIn>();
+            break;
+        case CannedEffectKind::FadeOut:
+            e = std::make_unique<CFadeOut>();
+            break;
+        case CannedEffectKind::Grow:
+            e = std::make_unique<CExpand>();
+            break;
+        case CannedEffectKind::Shrink:
+            e = std::make_unique<CShrink>();
+            break;
+        case CannedEffectKind::ZoomIn:
+            e = std::make_unique<CZoomIn>();
+            break;
+        case CannedEffectKind::ZoomOut:
+            e = std::make_unique<CZoomOut>();
+            break;
+        case CannedEffectKind::Spin:
+            e = std::make_unique<CSpinEffect>();
+            break;
+        case CannedEffectKind::Rotate:
+            e = std::make_unique<CRotateEffect>();
+            break;
     }
     if (e) SetCannedTransitionValues(*e, kind, v);
     return e;

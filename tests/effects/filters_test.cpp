@@ -67,9 +67,9 @@ TEST(FilterCurves, EvaluationAndVariation) {
         float multiplier;
     };
     const Case cases[] = {
-        {kDefaultCurve, 0.0f, 1.0f},        {kDefaultCurve, 0.37f, 1.0f},    {kDefaultCurve, 1.5f, 1.0f},
-        {"#50|0#100|100", 0.5f, 0.75f},     {"#50|20#100|80", 0.1f, 1.0f},   {"#50|20#100|80", 0.9f, 1.0f},
-        {"#50|20#100|80", 0.2f, 0.5f},      {"#20|50#80|50", 0.5f, 0.2f},    {"#30|50", 0.5f, 1.0f},
+        {kDefaultCurve, 0.0f, 1.0f},    {kDefaultCurve, 0.37f, 1.0f},  {kDefaultCurve, 1.5f, 1.0f},
+        {"#50|0#100|100", 0.5f, 0.75f}, {"#50|20#100|80", 0.1f, 1.0f}, {"#50|20#100|80", 0.9f, 1.0f},
+        {"#50|20#100|80", 0.2f, 0.5f},  {"#20|50#80|50", 0.5f, 0.2f},  {"#30|50", 0.5f, 1.0f},
         {"#0|0#200|100", 2.0f, 2.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(EvaluateCurve(c.curve, c.t), c.multiplier) << c.curve << " " << c.t;
@@ -88,9 +88,9 @@ TEST(FilterCurves, ScaledFixedPointOutput) {
     };
     const std::string flat = kDefaultCurve;
     const Case cases[] = {
-        {5, &flat, {0x00, 0x00, 0x05, 0x00}, false},  {-3, &flat, {0x00, 0x00, 0xFD, 0xFF}, false},
-        {5, &half, {0x00, 0x80, 0x02, 0x00}, false},  {-3, &half, {0x00, 0x80, 0xFE, 0xFF}, false},
-        {45, &flat, {0x0F, 0xC9, 0x00, 0x00}, true},  {-90, &flat, {0x5F, 0xB6, 0x04, 0x00}, true},
+        {5, &flat, {0x00, 0x00, 0x05, 0x00}, false}, {-3, &flat, {0x00, 0x00, 0xFD, 0xFF}, false},
+        {5, &half, {0x00, 0x80, 0x02, 0x00}, false}, {-3, &half, {0x00, 0x80, 0xFE, 0xFF}, false},
+        {45, &flat, {0x0F, 0xC9, 0x00, 0x00}, true}, {-90, &flat, {0x5F, 0xB6, 0x04, 0x00}, true},
     };
     for (const Case& c : cases) {
         const Bytes got = Written([&](swf::SwfWriterBase& w) {
@@ -250,9 +250,9 @@ TEST(FilterCopies, CloneKeepsValuesCurvesAndBands) {
 // the tests' own reader.
 TEST(FilterExport, EachFilterOnASquareIsPlacedWithItsRecord) {
     test::SquareMovie m(50, 50, 100, 0);
-    for (FilterKind k : {FilterKind::DropShadow, FilterKind::Blur, FilterKind::Glow, FilterKind::Bevel,
-                         FilterKind::GradientGlow, FilterKind::Convolution, FilterKind::AdjustColor,
-                         FilterKind::GradientBevel}) {
+    for (FilterKind k :
+         {FilterKind::DropShadow, FilterKind::Blur, FilterKind::Glow, FilterKind::Bevel, FilterKind::GradientGlow,
+          FilterKind::Convolution, FilterKind::AdjustColor, FilterKind::GradientBevel}) {
         std::unique_ptr<CFilterEffect> f = MakeFilter(k);
         f->BuildParameterList();  // the gradient filters take their default bands
         m.square->AddEffect(EffectList::Filters, std::move(f));

@@ -60,9 +60,9 @@ TEST(FiltersInThePlayer, EveryFilterLoadsInTheWebGlRenderer) {
     Square sq;
     std::vector<testing::PlayJob> jobs;
     jobs.push_back({ExportSquare(nullptr, "plain-square.swf", sq), {}});
-    for (FilterKind k : {FilterKind::DropShadow, FilterKind::Blur, FilterKind::Glow, FilterKind::Bevel,
-                         FilterKind::GradientGlow, FilterKind::Convolution, FilterKind::AdjustColor,
-                         FilterKind::GradientBevel}) {
+    for (FilterKind k :
+         {FilterKind::DropShadow, FilterKind::Blur, FilterKind::Glow, FilterKind::Bevel, FilterKind::GradientGlow,
+          FilterKind::Convolution, FilterKind::AdjustColor, FilterKind::GradientBevel}) {
         std::unique_ptr<CFilterEffect> f = MakeFilter(k);
         f->BuildParameterList();
         std::string name;

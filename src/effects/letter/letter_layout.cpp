@@ -42,7 +42,8 @@ std::string LetterName(const std::string& character) {
 LetterLayout LayOutLetters(const LetterText& t, int engineKind) {
     LetterLayout out;
     const float scale = t.fontSize / 51.0f;
-    out.lineAdvance = static_cast<int>(t.lineHeight * (static_cast<float>(t.lineSpacing) / 100.0f) * t.fontSize / 51.0f);
+    out.lineAdvance =
+        static_cast<int>(t.lineHeight * (static_cast<float>(t.lineSpacing) / 100.0f) * t.fontSize / 51.0f);
     out.offsetY = engineKind == 2 ? t.top : 0.0f;
     auto width = [&](const std::string& line) { return t.lineWidth ? t.lineWidth(line) : 0.0f; };
 

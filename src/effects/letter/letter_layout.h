@@ -16,8 +16,8 @@ struct LetterText {
     std::string text;  // UTF-8
     float fontSize = 12;
     int letterSpacing = 0;
-    int lineSpacing = 100;   // percent
-    float lineHeight = 51;   // of the font, in glyph units (51 a font size)
+    int lineSpacing = 100;                           // percent
+    float lineHeight = 51;                           // of the font, in glyph units (51 a font size)
     float left = 0, top = 0, right = 0, bottom = 0;  // the text's bounds
     float boxWidth = 0;
     enum class Align { Left, Center, Right, Justified } align = Align::Left;

@@ -23,12 +23,18 @@ struct TransitionNames {
 
 TransitionNames NamesOf(TransitionKind kind) {
     switch (kind) {
-        case TransitionKind::FadeIn: return {"$fai$", 2338, 2342, 2343, false};
-        case TransitionKind::FadeOut: return {"$fao$", 2339, 2344, 2345, false};
-        case TransitionKind::Expand: return {"$exp$", 2350, 2346, 2347, false};
-        case TransitionKind::Shrink: return {"$shr$", 2351, 2348, 2349, false};
-        case TransitionKind::ZoomIn: return {"$zi$", 2518, 2519, 2520, true};
-        case TransitionKind::ZoomOut: return {"$zo$", 2521, 2522, 2523, true};
+        case TransitionKind::FadeIn:
+            return {"$fai$", 2338, 2342, 2343, false};
+        case TransitionKind::FadeOut:
+            return {"$fao$", 2339, 2344, 2345, false};
+        case TransitionKind::Expand:
+            return {"$exp$", 2350, 2346, 2347, false};
+        case TransitionKind::Shrink:
+            return {"$shr$", 2351, 2348, 2349, false};
+        case TransitionKind::ZoomIn:
+            return {"$zi$", 2518, 2519, 2520, true};
+        case TransitionKind::ZoomOut:
+            return {"$zo$", 2521, 2522, 2523, true};
     }
     return {"", 0, 0, 0, false};
 }
@@ -41,7 +47,9 @@ int StepsPerKeyFrame(int t) { return t < 0 ? 1 : t + 1; }
 
 // ---- transitions ----
 
-CSimpleTransition::CSimpleTransition(TransitionKind kind) : m_Kind(kind) { m_Name = EffectString(NamesOf(kind).nameId); }
+CSimpleTransition::CSimpleTransition(TransitionKind kind) : m_Kind(kind) {
+    m_Name = EffectString(NamesOf(kind).nameId);
+}
 
 const char* CSimpleTransition::Tag() const { return NamesOf(m_Kind).tag; }
 
@@ -220,8 +228,8 @@ std::unique_ptr<CEffect> Make() {
 bool RegisterTransitionEffects(KindRegistry& registry, CannedMaker makeCanned, CannedChanger modifyCanned) {
     EffectFamilyRegistration transitions;
     transitions.family = &kTransitionFamily;
-    transitions.classes = {{"$fai$", Make<CFadeIn>},   {"$fao$", Make<CFadeOut>}, {"$exp$", Make<CExpand>},
-                           {"$shr$", Make<CShrink>},   {"$zi$", Make<CZoomIn>},   {"$zo$", Make<CZoomOut>}};
+    transitions.classes = {{"$fai$", Make<CFadeIn>}, {"$fao$", Make<CFadeOut>}, {"$exp$", Make<CExpand>},
+                           {"$shr$", Make<CShrink>}, {"$zi$", Make<CZoomIn>},   {"$zo$", Make<CZoomOut>}};
     transitions.makeCanned = makeCanned;
     transitions.modifyCanned = modifyCanned;
     EffectFamilyRegistration spins;
