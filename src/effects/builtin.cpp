@@ -1,5 +1,6 @@
 #include "effects/builtin.h"
 
+#include "effects/canned_transitions.h"
 #include "effects/filter/filters.h"
 #include "effects/letter/by_char.h"
 #include "effects/parameter_records.h"
@@ -10,7 +11,7 @@
 namespace glim {
 
 bool RegisterBuiltInEffects(KindRegistry& registry) {
-    bool ok = RegisterTransitionEffects(registry);
+    bool ok = RegisterTransitionEffects(registry, MakeCannedTransition, SetCannedTransitionValues);
     ok = RegisterFilterEffects(registry) && ok;
     ok = RegisterLetterEffects(registry) && ok;
     ok = RegisterParameterTags(registry) && ok;

@@ -42,7 +42,8 @@ std::uint32_t WrappingDecimal(std::string_view text) {
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     std::uint32_t v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        v = v * 10u + static_cast<std::uint32_t>(text[i] - '0');
     return negative ? 0u - v : v;
 }
 
@@ -102,7 +103,7 @@ CParameter* CMotionScriptEffect::AddChoices(int labelId, std::initializer_list<i
 CParameter* CMotionScriptEffect::AddYesNo(int labelId, int value) { return AddChoices(labelId, {kNo, kYes}, value); }
 
 CParameter* CMotionScriptEffect::AddNumber(int labelId, float value, int width, int decimals, float minimum,
-                                          float maximum) {
+                                           float maximum) {
     CParameter* p = AddParameter(std::make_unique<CNumericParm>(labelId));
     p->SetValue(FormatFixedWidth(static_cast<double>(value), width, decimals));
     p->SetRange(minimum, maximum);
@@ -280,10 +281,9 @@ void CMotionScriptEffect::AddRadiusParameter(int v) { AddInteger(3135, v, 2, 400
 void CMotionScriptEffect::AddStartingAngleParameter(int v) { AddInteger(3136, v, -360, 360); }
 void CMotionScriptEffect::AddFinalAngleParameter(int v) { AddInteger(3137, v, -360, 360); }
 void CMotionScriptEffect::AddTrailMotionParameter(int v) { AddChoices(3249, {2588, 3250, 3251}, v); }
-void CMotionScriptEffect::AddRotationSpeedParameter(int v) {
-    AddChoices(3258, {3253, 3254, 3255, 3256, 3257}, v + 2);
-}
-void CMotionScriptEffect::AddSymbolLinkNameParameter(const std::string& name, const std::vector<std::string>& linkNames) {
+void CMotionScriptEffect::AddRotationSpeedParameter(int v) { AddChoices(3258, {3253, 3254, 3255, 3256, 3257}, v + 2); }
+void CMotionScriptEffect::AddSymbolLinkNameParameter(const std::string& name,
+                                                     const std::vector<std::string>& linkNames) {
     CParameter* p = AddParameter(std::make_unique<CCboParm>(3232));
     p->AddChoiceText(EffectString(3260));
     int selected = 0;

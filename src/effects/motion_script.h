@@ -234,8 +234,12 @@ public:
     static void GetShadowTransparencyParameter(const ParamHolder& h, int* out) {
         GetTransparencyParameterById(h, out, 3000);
     }
-    static void GetTransparency1Parameter(const ParamHolder& h, int* out) { GetTransparencyParameterById(h, out, 3006); }
-    static void GetTransparency2Parameter(const ParamHolder& h, int* out) { GetTransparencyParameterById(h, out, 3007); }
+    static void GetTransparency1Parameter(const ParamHolder& h, int* out) {
+        GetTransparencyParameterById(h, out, 3006);
+    }
+    static void GetTransparency2Parameter(const ParamHolder& h, int* out) {
+        GetTransparencyParameterById(h, out, 3007);
+    }
     static void GetColorDueToEffectParameter(const ParamHolder& h, int* out) {
         GetTransparencyParameterById(h, out, 3012);
     }

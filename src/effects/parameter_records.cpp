@@ -83,20 +83,18 @@ int ReadParameterTokens(CParameter& p, FunReader& in) {
 
 bool RegisterParameterTags(KindRegistry& registry) {
     bool ok = true;
-    for (ParamKind kind : {ParamKind::Array, ParamKind::Boolean, ParamKind::Color, ParamKind::Font,
-                           ParamKind::Numeric, ParamKind::Text, ParamKind::TextNoHelp}) {
-        ok = registry.AddFunTag(MakeParameter(kind)->Tag(),
-                                [kind](BodyParse& p) {
-                                    std::unique_ptr<CParameter> parameter = MakeParameter(kind);
-                                    CParameter* read = parameter.get();
-                                    ShapeParameters* owner = p.cur.shapeParent ? p.cur.shapeParent->Parameters() : nullptr;
-                                    // The shape takes the parameter before it reads.
-                                    if (owner) owner->AddParameter(std::move(parameter));
-                                    p.cur.state = nullptr;
-                                    p.cur.keyFrame = nullptr;
-                                    return ReadParameterTokens(*read, p.In()) != 0;
-                                }) &&
-             ok;
+    for (ParamKind kind : {ParamKind::Array, ParamKind::Boolean, ParamKind::Color, ParamKind::Font, ParamKind::Numeric,
+                           ParamKind::Text, ParamKind::TextNoHelp}) {
+        ok = registry.AddFunTag(MakeParameter(kind)->Tag(), [kind](BodyParse& p) {
+            std::unique_ptr<CParameter> parameter = MakeParameter(kind);
+            CParameter* read = parameter.get();
+            ShapeParameters* owner = p.cur.shapeParent ? p.cur.shapeParent->Parameters() : nullptr;
+            // The shape takes the parameter before it reads.
+            if (owner) owner->AddParameter(std::move(parameter));
+            p.cur.state = nullptr;
+            p.cur.keyFrame = nullptr;
+            return ReadParameterTokens(*read, p.In()) != 0;
+        }) && ok;
     }
     return ok;
 }

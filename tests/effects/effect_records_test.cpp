@@ -107,8 +107,9 @@ std::vector<EffectCase> Cases() {
          Always("CBlurFilter"), nullptr},
         {"glow", EffectList::Filters, [] { return Changed<CGlowFilter>([](CFilterEffect& f) { f.m_Knockout = 1; }); },
          Always("CGlowFilter"), nullptr},
-        {"bevel", EffectList::Filters, [] { return Changed<CBevelFilter>([](CFilterEffect& f) { f.m_ShadowAlpha = 9; }); },
-         Always("CBevelFilter"), nullptr},
+        {"bevel", EffectList::Filters,
+         [] { return Changed<CBevelFilter>([](CFilterEffect& f) { f.m_ShadowAlpha = 9; }); }, Always("CBevelFilter"),
+         nullptr},
         {"gradient glow", EffectList::Filters,
          [] {
              return Changed<CGradientGlowFilter>([](CFilterEffect& f) {
@@ -121,7 +122,9 @@ std::vector<EffectCase> Cases() {
          [] { return Changed<CAdjustColorFilter>([](CFilterEffect& f) { f.m_Contrast = -40; }); },
          Always("CAdjustColorFilter"), nullptr},
         {"gradient bevel", EffectList::Filters,
-         [] { return Changed<CGradientBevelFilter>([](CFilterEffect& f) { f.AddToFirstList({0x123456, 0.5f, 3}); }); },
+         [] { return Changed<CGradientBevelFilter>([](CFilterEffect& f) {
+                  f.AddToFirstList({0x123456, 0.5f, 3});
+              }); },
          Always("CGradientBevelFilter"), nullptr},
         {"convolution", EffectList::Filters,
          [] {

@@ -18,6 +18,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "support/kind_registries.h"
+#include "support/square_movie.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -66,9 +67,9 @@ TEST(FilterCurves, EvaluationAndVariation) {
         float multiplier;
     };
     const Case cases[] = {
-        {kDefaultCurve, 0.0f, 1.0f},        {kDefaultCurve, 0.37f, 1.0f},    {kDefaultCurve, 1.5f, 1.0f},
-        {"#50|0#100|100", 0.5f, 0.75f},     {"#50|20#100|80", 0.1f, 1.0f},   {"#50|20#100|80", 0.9f, 1.0f},
-        {"#50|20#100|80", 0.2f, 0.5f},      {"#20|50#80|50", 0.5f, 0.2f},    {"#30|50", 0.5f, 1.0f},
+        {kDefaultCurve, 0.0f, 1.0f},    {kDefaultCurve, 0.37f, 1.0f},  {kDefaultCurve, 1.5f, 1.0f},
+        {"#50|0#100|100", 0.5f, 0.75f}, {"#50|20#100|80", 0.1f, 1.0f}, {"#50|20#100|80", 0.9f, 1.0f},
+        {"#50|20#100|80", 0.2f, 0.5f},  {"#20|50#80|50", 0.5f, 0.2f},  {"#30|50", 0.5f, 1.0f},
         {"#0|0#200|100", 2.0f, 2.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(EvaluateCurve(c.curve, c.t), c.multiplier) << c.curve << " " << c.t;
@@ -87,9 +88,9 @@ TEST(FilterCurves, ScaledFixedPointOutput) {
     };
     const std::string flat = kDefaultCurve;
     const Case cases[] = {
-        {5, &flat, {0x00, 0x00, 0x05, 0x00}, false},  {-3, &flat, {0x00, 0x00, 0xFD, 0xFF}, false},
-        {5, &half, {0x00, 0x80, 0x02, 0x00}, false},  {-3, &half, {0x00, 0x80, 0xFE, 0xFF}, false},
-        {45, &flat, {0x0F, 0xC9, 0x00, 0x00}, true},  {-90, &flat, {0x5F, 0xB6, 0x04, 0x00}, true},
+        {5, &flat, {0x00, 0x00, 0x05, 0x00}, false}, {-3, &flat, {0x00, 0x00, 0xFD, 0xFF}, false},
+        {5, &half, {0x00, 0x80, 0x02, 0x00}, false}, {-3, &half, {0x00, 0x80, 0xFE, 0xFF}, false},
+        {45, &flat, {0x0F, 0xC9, 0x00, 0x00}, true}, {-90, &flat, {0x5F, 0xB6, 0x04, 0x00}, true},
     };
     for (const Case& c : cases) {
         const Bytes got = Written([&](swf::SwfWriterBase& w) {
@@ -248,39 +249,18 @@ TEST(FilterCopies, CloneKeepsValuesCurvesAndBands) {
 // A 100 x 100 square with each filter, through the movie export, read back by
 // the tests' own reader.
 TEST(FilterExport, EachFilterOnASquareIsPlacedWithItsRecord) {
-    BasicMovieContext doc;
-    AddVertexKinds(doc.Kinds());
-    RegisterBuiltInEffects(doc.Kinds());
-    CFunMovie movie;
-    movie.SetDocument(&doc);
-    doc.SetCurrentMovie(nullptr, &movie);
-    auto parent = std::make_unique<NSidedShape>("square");
-    NSidedShape* p = parent.get();
-    movie.AddShapeParent(std::move(parent));
-    CKeyFrame* kf = movie.AppendNewKeyFrame();
-    auto s = std::make_unique<NSidedByFrame>(p, 0, 1, 0, 1);
-    s->AddLineVertexAt(100, 100, 0);
-    s->AddLineVertexAt(200, 100, 0);
-    s->AddLineVertexAt(200, 200, 0);
-    s->AddLineVertexAt(100, 200, 0);
-    std::unique_ptr<ShapeByFrame> owned(s.release());
-    ASSERT_TRUE(kf->AddShapeNoUndo(owned, &doc));
-    for (FilterKind k : {FilterKind::DropShadow, FilterKind::Blur, FilterKind::Glow, FilterKind::Bevel,
-                         FilterKind::GradientGlow, FilterKind::Convolution, FilterKind::AdjustColor,
-                         FilterKind::GradientBevel}) {
+    test::SquareMovie m(50, 50, 100, 0);
+    for (FilterKind k :
+         {FilterKind::DropShadow, FilterKind::Blur, FilterKind::Glow, FilterKind::Bevel, FilterKind::GradientGlow,
+          FilterKind::Convolution, FilterKind::AdjustColor, FilterKind::GradientBevel}) {
         std::unique_ptr<CFilterEffect> f = MakeFilter(k);
         f->BuildParameterList();  // the gradient filters take their default bands
-        p->AddEffect(EffectList::Filters, std::move(f));
+        m.square->AddEffect(EffectList::Filters, std::move(f));
     }
-    swf::SwfWriter w;
-    w.Open(8);
-    w.WriteHeader(550, 400, swf::Fixed8::FromWhole(12));
-    ASSERT_TRUE(swf::ExportSwfBody(w, movie, {}, doc.Kinds())) << w.FailureMessage();
-    w.WriteEnd();
-    auto bytes = w.FinishToBytes();
+    auto bytes = m.Export();
     ASSERT_TRUE(bytes);
-    swf::test::ReadSwf file;
     std::string error;
+    swf::test::ReadSwf file;
     ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, file, error)) << error;
     const swf::test::ReadTag* place = nullptr;
     for (const auto& t : file.tags)

@@ -37,7 +37,8 @@ std::string CompileError(const std::string& script, int version) {
     if (unit.ErrorText().empty()) return "nothing compiled";
     std::size_t at = 0;
     for (int l = 1; l < unit.ErrorLine() && at != std::string::npos; ++l) at = script.find('\n', at) + 1;
-    return unit.ErrorText() + " at line " + std::to_string(unit.ErrorLine()) + ": " + script.substr(at, script.find('\n', at) - at);
+    return unit.ErrorText() + " at line " + std::to_string(unit.ErrorLine()) + ": " +
+           script.substr(at, script.find('\n', at) - at);
 }
 
 TEST(LetterEffects, SpinRecordsRowsAndBlock) {
@@ -90,7 +91,10 @@ TEST(LetterEffects, SpinRecordsRowsAndBlock) {
 
 TEST(LetterEffects, SetUpScriptAndEngineFiles) {
     EXPECT_EQ(LetterCount({true, "A B\r\nC"}), 3);
-    EXPECT_EQ(LetterCount({true, "A\xE3\x80\x80" "B"}), 2);
+    EXPECT_EQ(LetterCount({true,
+                           "A\xE3\x80\x80"
+                           "B"}),
+              2);
     EXPECT_EQ(LetterCount({false, ""}), 1);
 
     glim::test::TempFolder folder;
@@ -115,8 +119,8 @@ TEST(LetterEffects, SetUpScriptAndEngineFiles) {
     spin.SetEngineKind(2);
     spin.SetInitialWait(12);
     script.clear();
-    EXPECT_FALSE(spin.WriteLetterSetupScript(folder.Path() / "x.txt", folder.Path() / "y.txt", {true, "AB"}, script,
-                                             4, sink));
+    EXPECT_FALSE(
+        spin.WriteLetterSetupScript(folder.Path() / "x.txt", folder.Path() / "y.txt", {true, "AB"}, script, 4, sink));
     EXPECT_EQ(script.rfind("initial_wait = 12\r\nspeed", 0), 0u);
     EXPECT_EQ(messages, (std::vector<std::string>{"Could not open the file " + (folder.Path() / "y.txt").string()}));
 }
@@ -133,9 +137,10 @@ TEST(LetterEffects, EveryScriptOfBothEnginesCompiles) {
     for (int frame : {2, 3, 4, 5}) EXPECT_EQ(CompileError(LetterFrameScript(frame), 6), "") << frame;
 
     // The frame-based engine with a frame-based block and the library.
-    std::string frameBased = "initial_wait = 0\r\n$padding = 4;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\n"
-                             "sub_delay = 5;\r\nsub_order = 0;\r\nglow_delay = 2;\r\nglow_factor = 0.5;\r\n"
-                             "loop_delay = -1;\r\n$linebreak = \"\";\r\n$vspacing = \"\";\r\n";
+    std::string frameBased =
+        "initial_wait = 0\r\n$padding = 4;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\n"
+        "sub_delay = 5;\r\nsub_order = 0;\r\nglow_delay = 2;\r\nglow_factor = 0.5;\r\n"
+        "loop_delay = -1;\r\n$linebreak = \"\";\r\n$vspacing = \"\";\r\n";
     std::ifstream in(kData / "Motion Scripts/Float To Center/effect2.txt");
     frameBased.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     WriteEngineLibrary(frameBased);

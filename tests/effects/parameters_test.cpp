@@ -310,9 +310,9 @@ TEST(SharedReadBacks, ChoicesMapToTheirValues) {
         return static_cast<double>(v);
     };
     const Case cases[] = {
-        {2898, 2, spin, -0.5f}, {2898, 0, spin, -0.1f},  {2898, 7, spin, 9},        {2907, 0, drag, 0.99f},
-        {2907, 4, drag, 0.85f}, {2991, 3, frames, 6},    {3044, 5, rotations, 2.5}, {3258, 2, turning, 0},
-        {3258, 0, turning, -2},
+        {2898, 2, spin, -0.5f},    {2898, 0, spin, -0.1f}, {2898, 7, spin, 9},
+        {2907, 0, drag, 0.99f},    {2907, 4, drag, 0.85f}, {2991, 3, frames, 6},
+        {3044, 5, rotations, 2.5}, {3258, 2, turning, 0},  {3258, 0, turning, -2},
     };
     for (const Case& c : cases) {
         rows.SetIndex(c.label, c.index);

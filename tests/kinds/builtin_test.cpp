@@ -129,6 +129,38 @@ const std::vector<std::string>& KnownTags() {
         // groups
         "$sgp$",
         "$sg$",
+        // effects: transitions, spin and rotate, letter effects, filters and their bands
+        "$fai$",
+        "$fao$",
+        "$exp$",
+        "$shr$",
+        "$zi$",
+        "$zo$",
+        "$se$",
+        "$re$",
+        "$spms$",
+        "$dsf$",
+        "$blr$",
+        "$glf$",
+        "$bef$",
+        "$ggf$",
+        "$acf$",
+        "$gbf$",
+        "$cnv$",
+        "$fbd$",
+        "$fbi$",
+        "$fbo$",
+        // preloaders and movie-clip parameters
+        "$tpr$",
+        "$fup$",
+        "$qpr$",
+        "$apm$",
+        "$bpm$",
+        "$cpm$",
+        "$fpm$",
+        "$npm$",
+        "$tpm$",
+        "$tpn$",
     };
     return tags;
 }

@@ -38,14 +38,22 @@ struct FilterNames {
 
 FilterNames NamesOf(FilterKind kind) {
     switch (kind) {
-        case FilterKind::DropShadow: return {"CDropShadowFilter", "$dsf$", 992, 0};
-        case FilterKind::Blur: return {"CBlurFilter", "$blr$", 33230, 1};
-        case FilterKind::Glow: return {"CGlowFilter", "$glf$", 33229, 2};
-        case FilterKind::Bevel: return {"CBevelFilter", "$bef$", 33228, 3};
-        case FilterKind::GradientGlow: return {"CGradientGlowFilter", "$ggf$", 994, 4};
-        case FilterKind::Convolution: return {"CConvolutionFilter", "$cnv$", 6110, 5};
-        case FilterKind::AdjustColor: return {"CAdjustColorFilter", "$acf$", 995, 6};
-        case FilterKind::GradientBevel: return {"CGradientBevelFilter", "$gbf$", 996, 7};
+        case FilterKind::DropShadow:
+            return {"CDropShadowFilter", "$dsf$", 992, 0};
+        case FilterKind::Blur:
+            return {"CBlurFilter", "$blr$", 33230, 1};
+        case FilterKind::Glow:
+            return {"CGlowFilter", "$glf$", 33229, 2};
+        case FilterKind::Bevel:
+            return {"CBevelFilter", "$bef$", 33228, 3};
+        case FilterKind::GradientGlow:
+            return {"CGradientGlowFilter", "$ggf$", 994, 4};
+        case FilterKind::Convolution:
+            return {"CConvolutionFilter", "$cnv$", 6110, 5};
+        case FilterKind::AdjustColor:
+            return {"CAdjustColorFilter", "$acf$", 995, 6};
+        case FilterKind::GradientBevel:
+            return {"CGradientBevelFilter", "$gbf$", 996, 7};
     }
     return {"CFilterEffect", "", 0, 0};
 }
@@ -71,8 +79,10 @@ std::vector<CurvePoint> ParseCurve(const std::string& curve) {
         if (bar == std::string::npos) break;
         const std::size_t next = curve.find('#', bar + 1);
         const std::string value = curve.substr(pos + 1, bar - pos - 1);
-        const std::string position = curve.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
-        points.push_back({static_cast<int>(platform::LeadingInt(value)), static_cast<int>(platform::LeadingInt(position))});
+        const std::string position =
+            curve.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+        points.push_back(
+            {static_cast<int>(platform::LeadingInt(value)), static_cast<int>(platform::LeadingInt(position))});
         pos = next;
     }
     return points;
@@ -81,8 +91,8 @@ std::vector<CurvePoint> ParseCurve(const std::string& curve) {
 // FIXED 16.16: the low half unsigned, then the high half.
 void WriteFixed(swf::SwfWriterBase& w, double v) {
     const double scaled = std::trunc(v * 65536.0);
-    const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(
-        std::clamp(scaled, -2147483648.0, 2147483647.0))));
+    const auto n = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(std::clamp(scaled, -2147483648.0, 2147483647.0))));
     w.WriteU16(static_cast<std::uint32_t>(n) & 0xFFFFu);
     w.WriteS16(static_cast<std::int16_t>(static_cast<std::uint32_t>(n) >> 16));
 }
@@ -196,9 +206,9 @@ float EvaluateCurve(const std::string& curve, float t) {
         const CurvePoint& a = points[i - 1];
         const CurvePoint& b = points[i];
         if (a.position <= p && p <= b.position) {
-            result = a.position == b.position
-                         ? a.value
-                         : a.value + (b.value - a.value) * (p - a.position) / static_cast<double>(b.position - a.position);
+            result = a.position == b.position ? a.value
+                                              : a.value + (b.value - a.value) * (p - a.position) /
+                                                              static_cast<double>(b.position - a.position);
             break;
         }
     }
@@ -232,14 +242,21 @@ CFilterEffect::CFilterEffect(FilterKind kind) : m_Kind(kind) {
     m_CommandId = names.nameId;
     m_Name = EffectString(names.nameId);
     switch (kind) {
-        case FilterKind::Glow: m_Color = 0xFF0000; break;
+        case FilterKind::Glow:
+            m_Color = 0xFF0000;
+            break;
         case FilterKind::Bevel:
             m_Distance = 5;
             m_AreaAffected = 0;
             break;
-        case FilterKind::GradientGlow: m_Distance = 5; break;
-        case FilterKind::GradientBevel: m_AreaAffected = 0; break;
-        default: break;
+        case FilterKind::GradientGlow:
+            m_Distance = 5;
+            break;
+        case FilterKind::GradientBevel:
+            m_AreaAffected = 0;
+            break;
+        default:
+            break;
     }
 }
 
@@ -251,37 +268,53 @@ std::vector<EffectField> CFilterEffect::Fields() {
     auto C = [](const char* tag, std::string& v) { return EffectField{tag, nullptr, &v}; };
     switch (m_Kind) {
         case FilterKind::DropShadow:
-            return {I("$al$", m_Alpha),       I("$an$", m_Angle),        I("$bx$", m_BlurX),
-                    I("$by$", m_BlurY),       I("$di$", m_Distance),     I("$st$", m_Strength),
-                    I("$ho$", m_HideObject),  I("$in$", m_AreaAffected), I("$kn$", m_Knockout),
-                    I("$qu$", m_Quality),     I("$co$", m_Color),        C("$als$", m_AlphaCurve),
-                    C("$ans$", m_AngleCurve), C("$bxs$", m_BlurXCurve),  C("$bys$", m_BlurYCurve),
+            return {I("$al$", m_Alpha),         I("$an$", m_Angle),        I("$bx$", m_BlurX),
+                    I("$by$", m_BlurY),         I("$di$", m_Distance),     I("$st$", m_Strength),
+                    I("$ho$", m_HideObject),    I("$in$", m_AreaAffected), I("$kn$", m_Knockout),
+                    I("$qu$", m_Quality),       I("$co$", m_Color),        C("$als$", m_AlphaCurve),
+                    C("$ans$", m_AngleCurve),   C("$bxs$", m_BlurXCurve),  C("$bys$", m_BlurYCurve),
                     C("$dis$", m_DistanceCurve)};
         case FilterKind::Blur:
             return {I("$bx$", m_BlurX), I("$by$", m_BlurY), I("$qu$", m_Quality), C("$bxs$", m_BlurXCurve),
                     C("$bys$", m_BlurYCurve)};
         case FilterKind::Glow:
-            return {I("$al$", m_Alpha),        I("$bx$", m_BlurX),        I("$by$", m_BlurY),
-                    I("$st$", m_Strength),     I("$in$", m_AreaAffected), I("$kn$", m_Knockout),
-                    I("$qu$", m_Quality),      I("$co$", m_Color),        C("$als$", m_AlphaCurve),
-                    C("$bxs$", m_BlurXCurve), C("$bys$", m_BlurYCurve)};
+            return {I("$al$", m_Alpha),        I("$bx$", m_BlurX),       I("$by$", m_BlurY),      I("$st$", m_Strength),
+                    I("$in$", m_AreaAffected), I("$kn$", m_Knockout),    I("$qu$", m_Quality),    I("$co$", m_Color),
+                    C("$als$", m_AlphaCurve),  C("$bxs$", m_BlurXCurve), C("$bys$", m_BlurYCurve)};
         case FilterKind::Bevel:
-            return {I("$al1$", m_HighlightAlpha),       I("$al2$", m_ShadowAlpha),        I("$an$", m_Angle),
-                    I("$bx$", m_BlurX),                 I("$by$", m_BlurY),               I("$di$", m_Distance),
-                    I("$st$", m_Strength),              I("$in$", m_AreaAffected),        I("$kn$", m_Knockout),
-                    I("$qu$", m_Quality),               I("$co1$", m_HighlightColor),     I("$co2$", m_ShadowColor),
-                    C("$al1s$", m_HighlightAlphaCurve), C("$al2s$", m_ShadowAlphaCurve), C("$ans$", m_AngleCurve),
-                    C("$bxs$", m_BlurXCurve),           C("$bys$", m_BlurYCurve),         C("$dis$", m_DistanceCurve)};
+            return {I("$al1$", m_HighlightAlpha),
+                    I("$al2$", m_ShadowAlpha),
+                    I("$an$", m_Angle),
+                    I("$bx$", m_BlurX),
+                    I("$by$", m_BlurY),
+                    I("$di$", m_Distance),
+                    I("$st$", m_Strength),
+                    I("$in$", m_AreaAffected),
+                    I("$kn$", m_Knockout),
+                    I("$qu$", m_Quality),
+                    I("$co1$", m_HighlightColor),
+                    I("$co2$", m_ShadowColor),
+                    C("$al1s$", m_HighlightAlphaCurve),
+                    C("$al2s$", m_ShadowAlphaCurve),
+                    C("$ans$", m_AngleCurve),
+                    C("$bxs$", m_BlurXCurve),
+                    C("$bys$", m_BlurYCurve),
+                    C("$dis$", m_DistanceCurve)};
         case FilterKind::GradientGlow:
         case FilterKind::GradientBevel:
-            return {I("$an$", m_Angle),        I("$bx$", m_BlurX),        I("$by$", m_BlurY),
-                    I("$di$", m_Distance),     I("$st$", m_Strength),     I("$in$", m_AreaAffected),
-                    I("$kn$", m_Knockout),     I("$qu$", m_Quality),      C("$ans$", m_AngleCurve),
+            return {I("$an$", m_Angle),       I("$bx$", m_BlurX),       I("$by$", m_BlurY),
+                    I("$di$", m_Distance),    I("$st$", m_Strength),    I("$in$", m_AreaAffected),
+                    I("$kn$", m_Knockout),    I("$qu$", m_Quality),     C("$ans$", m_AngleCurve),
                     C("$bxs$", m_BlurXCurve), C("$bys$", m_BlurYCurve), C("$dis$", m_DistanceCurve)};
         case FilterKind::AdjustColor:
-            return {I("$hu$", m_Hue),         I("$sa$", m_Saturation),      I("$br$", m_Brightness),
-                    I("$co$", m_Contrast),    C("$hus$", m_HueCurve),       C("$sas$", m_SaturationCurve),
-                    C("$brs$", m_BrightnessCurve), C("$cos$", m_ContrastCurve)};
+            return {I("$hu$", m_Hue),
+                    I("$sa$", m_Saturation),
+                    I("$br$", m_Brightness),
+                    I("$co$", m_Contrast),
+                    C("$hus$", m_HueCurve),
+                    C("$sas$", m_SaturationCurve),
+                    C("$brs$", m_BrightnessCurve),
+                    C("$cos$", m_ContrastCurve)};
         case FilterKind::Convolution: {
             std::vector<EffectField> f = {I("$tm$", m_KernelKey), I("$st$", m_Strength), I("$bi$", m_Bias)};
             static constexpr const char* kKernelTags[9] = {"$m0$", "$m1$", "$m2$", "$m3$", "$m4$",
@@ -386,7 +419,8 @@ void CFilterEffect::WriteFilterRecord(swf::SwfWriterBase& w, float t) const {
             flags(m_AreaAffected == 0, true, false);
             break;
         case FilterKind::Bevel:
-            WriteRgba(w, m_HighlightColor, m_HighlightAlpha * static_cast<double>(EvaluateCurve(m_HighlightAlphaCurve, t)));
+            WriteRgba(w, m_HighlightColor,
+                      m_HighlightAlpha * static_cast<double>(EvaluateCurve(m_HighlightAlphaCurve, t)));
             WriteRgba(w, m_ShadowColor, m_ShadowAlpha * static_cast<double>(EvaluateCurve(m_ShadowAlphaCurve, t)));
             WriteScaledFixed(w, m_BlurX, m_BlurXCurve, t);
             WriteScaledFixed(w, m_BlurY, m_BlurYCurve, t);
@@ -450,8 +484,7 @@ void CFilterEffect::AddSpreadIntegerParameterById(int value, const std::string& 
     p->SetSpreadText(curve);
 }
 
-void CFilterEffect::GetSpreadIntegerParameterById(const ParamHolder& h, int* value, std::string* curve,
-                                                  int labelId) {
+void CFilterEffect::GetSpreadIntegerParameterById(const ParamHolder& h, int* value, std::string* curve, int labelId) {
     h.GetParamInt(labelId, value);
     h.GetParamCurve(labelId, curve);
 }
@@ -563,8 +596,7 @@ void CFilterEffect::BuildParameterList() {
                 }
             }
             p->SetIntValue(selected);
-            for (int i = 0; i < 9; ++i)
-                AddNumberParameterById(m_Kernel[i], kKernelValueLabel + i, -127, 127, "%#9.4f");
+            for (int i = 0; i < 9; ++i) AddNumberParameterById(m_Kernel[i], kKernelValueLabel + i, -127, 127, "%#9.4f");
             AddSpreadIntegerParameterById(m_Strength, m_StrengthCurve, kKernelStrengthLabel, 0, 100);
             AddSpreadIntegerParameterById(m_Bias, m_BiasCurve, kBiasLabel, -255, 255);
             break;
@@ -597,7 +629,9 @@ int CFilterEffect::ReadValuesFromHolder(const ParamHolder& h) {
             common();
             colour(kColorLabel, m_Color);
             break;
-        case FilterKind::Blur: common(); break;
+        case FilterKind::Blur:
+            common();
+            break;
         case FilterKind::Bevel:
             common();
             GetSpreadIntegerParameterById(h, &m_HighlightAlpha, &m_HighlightAlphaCurve, kHighlightAlphaLabel);
@@ -644,14 +678,22 @@ int CFilterEffect::ReadValuesFromHolder(const ParamHolder& h) {
 
 std::unique_ptr<CFilterEffect> MakeFilter(FilterKind kind) {
     switch (kind) {
-        case FilterKind::DropShadow: return std::make_unique<CDropShadowFilter>();
-        case FilterKind::Blur: return std::make_unique<CBlurFilter>();
-        case FilterKind::Glow: return std::make_unique<CGlowFilter>();
-        case FilterKind::Bevel: return std::make_unique<CBevelFilter>();
-        case FilterKind::GradientGlow: return std::make_unique<CGradientGlowFilter>();
-        case FilterKind::Convolution: return std::make_unique<CConvolutionFilter>();
-        case FilterKind::AdjustColor: return std::make_unique<CAdjustColorFilter>();
-        case FilterKind::GradientBevel: return std::make_unique<CGradientBevelFilter>();
+        case FilterKind::DropShadow:
+            return std::make_unique<CDropShadowFilter>();
+        case FilterKind::Blur:
+            return std::make_unique<CBlurFilter>();
+        case FilterKind::Glow:
+            return std::make_unique<CGlowFilter>();
+        case FilterKind::Bevel:
+            return std::make_unique<CBevelFilter>();
+        case FilterKind::GradientGlow:
+            return std::make_unique<CGradientGlowFilter>();
+        case FilterKind::Convolution:
+            return std::make_unique<CConvolutionFilter>();
+        case FilterKind::AdjustColor:
+            return std::make_unique<CAdjustColorFilter>();
+        case FilterKind::GradientBevel:
+            return std::make_unique<CGradientBevelFilter>();
     }
     return nullptr;
 }
@@ -685,9 +727,9 @@ bool ReadBand(BodyParse& p, BandList list) {
 bool RegisterFilterEffects(KindRegistry& registry) {
     EffectFamilyRegistration filters;
     filters.family = &kFilterFamily;
-    filters.classes = {{"$dsf$", MakeKind<FilterKind::DropShadow>},   {"$blr$", MakeKind<FilterKind::Blur>},
-                       {"$glf$", MakeKind<FilterKind::Glow>},         {"$bef$", MakeKind<FilterKind::Bevel>},
-                       {"$ggf$", MakeKind<FilterKind::GradientGlow>}, {"$acf$", MakeKind<FilterKind::AdjustColor>},
+    filters.classes = {{"$dsf$", MakeKind<FilterKind::DropShadow>},    {"$blr$", MakeKind<FilterKind::Blur>},
+                       {"$glf$", MakeKind<FilterKind::Glow>},          {"$bef$", MakeKind<FilterKind::Bevel>},
+                       {"$ggf$", MakeKind<FilterKind::GradientGlow>},  {"$acf$", MakeKind<FilterKind::AdjustColor>},
                        {"$gbf$", MakeKind<FilterKind::GradientBevel>}, {"$cnv$", MakeKind<FilterKind::Convolution>}};
     bool ok = AddEffectFamily(registry, std::move(filters));
     ok = registry.AddFunTag("$fbd$", [](BodyParse& p) { return ReadBand(p, BandList::Filter); }) && ok;

@@ -125,11 +125,11 @@ private:
     const std::vector<ConvolutionMatrix>* m_pKernels = nullptr;
 };
 
-#define GLIM_FILTER_CLASS(Name, KindValue)                              \
-    class Name : public CFilterEffect {                                 \
-    public:                                                             \
-        static constexpr const char* kClassName = #Name;                \
-        Name() : CFilterEffect(FilterKind::KindValue) {}                \
+#define GLIM_FILTER_CLASS(Name, KindValue)               \
+    class Name : public CFilterEffect {                  \
+    public:                                              \
+        static constexpr const char* kClassName = #Name; \
+        Name() : CFilterEffect(FilterKind::KindValue) {} \
     };
 GLIM_FILTER_CLASS(CDropShadowFilter, DropShadow)
 GLIM_FILTER_CLASS(CBlurFilter, Blur)

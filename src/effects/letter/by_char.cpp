@@ -55,9 +55,7 @@ int CByCharAS::LocateEngineScript(const std::filesystem::path& programFolder) co
     return 0;
 }
 
-int CByCharAS::GetMinPlayerVersion() const {
-    return LocateEngineScript(platform::ProgramDataFolder()) == 2 ? 6 : 5;
-}
+int CByCharAS::GetMinPlayerVersion() const { return LocateEngineScript(platform::ProgramDataFolder()) == 2 ? 6 : 5; }
 
 bool CByCharAS::WriteLetterSetupScript(const std::filesystem::path& enginePath,
                                        const std::filesystem::path& fallbackPath, const LetterSource& shape,
@@ -84,9 +82,15 @@ CSpinAS::CSpinAS() : CByCharAS("Motion Scripts/Spin") {
 namespace {
 
 std::vector<EffectField> SpinFields(CSpinAS& e) {
-    return {{"$sp$", nullptr, nullptr, &e.speed}, {"$nc$", &e.numCir},  {"$ra$", &e.random},
-            {"$re$", &e.reverse},                 {"$lo$", &e.loop},    {"$ld$", &e.loopDelay},
-            {"$ax$", nullptr, &e.axis},           {"$wc$", &e.waitCharEnd}, {"$de$", &e.delay}};
+    return {{"$sp$", nullptr, nullptr, &e.speed},
+            {"$nc$", &e.numCir},
+            {"$ra$", &e.random},
+            {"$re$", &e.reverse},
+            {"$lo$", &e.loop},
+            {"$ld$", &e.loopDelay},
+            {"$ax$", nullptr, &e.axis},
+            {"$wc$", &e.waitCharEnd},
+            {"$de$", &e.delay}};
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ std::string Lines(std::initializer_list<const char*> lines) {
 
 std::string OuterFrameScript(int frame) {
     switch (frame) {
-        case 2: return Lines({"i = 0;", "now = getTimer();", "loopNow = 0;"});
+        case 2:
+            return Lines({"i = 0;", "now = getTimer();", "loopNow = 0;"});
         case 3:
             return Lines({"this[mcN + aLetters[i]].gotoAndPlay(3);", "now = getTimer();", "i = i + 1;",
                           "if (i == numChar){", "  gotoAndStop(\"end\");", "}"});
@@ -37,17 +38,23 @@ std::string OuterFrameScript(int frame) {
                           "      loopNow = 1;", "      now = getTimer();", "    } ", "  }",
                           "  if (getTimer() >= now + loopDelay && loopNow == 1){", "    gotoAndPlay(2);", "  } else {",
                           "    prevFrame();", "    play();", "  }", "} else {", "  stop();", "}"});
-        default: return {};
+        default:
+            return {};
     }
 }
 
 std::string LetterFrameScript(int frame) {
     switch (frame) {
-        case 2: return "stop();\r\n";
-        case 3: return "init();\r\n";
-        case 4: return "doEffect();\r\n";
-        case 5: return "gotoAndPlay(4);\r\n";
-        default: return {};
+        case 2:
+            return "stop();\r\n";
+        case 3:
+            return "init();\r\n";
+        case 4:
+            return "doEffect();\r\n";
+        case 5:
+            return "gotoAndPlay(4);\r\n";
+        default:
+            return {};
     }
 }
 

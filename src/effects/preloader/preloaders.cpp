@@ -23,9 +23,12 @@ struct PreloaderNames {
 
 PreloaderNames NamesOf(PreloaderKind kind) {
     switch (kind) {
-        case PreloaderKind::Text: return {"CTextPreloader", "$tpr$", 1004};
-        case PreloaderKind::FunFile: return {"CFunFilePreloader", "$fup$", 1005};
-        case PreloaderKind::GradientBar: return {"CQuorbelPreloader", "$qpr$", 1006};
+        case PreloaderKind::Text:
+            return {"CTextPreloader", "$tpr$", 1004};
+        case PreloaderKind::FunFile:
+            return {"CFunFilePreloader", "$fup$", 1005};
+        case PreloaderKind::GradientBar:
+            return {"CQuorbelPreloader", "$qpr$", 1006};
     }
     return {"CPreloaderEffect", "", 0};
 }
@@ -58,23 +61,23 @@ std::vector<EffectField> CPreloaderEffect::Fields() {
     auto S = [](const char* tag, std::string& v) { return EffectField{tag, nullptr, &v}; };
     switch (m_Kind) {
         case PreloaderKind::Text:
-            return {S("$pm$", m_Message),        S("$pf$", m_FontName),       I("$pc$", m_TextColor),
-                    I("$ps$", m_FontSize),       I("$pw$", m_FontWeight),     I("$pi$", m_Italic),
-                    I("$ph$", m_Charset),        I("$pb$", m_HasProgressBar), I("$pp$", m_PreloadPercent),
-                    I("$bw$", m_BarWidth),       I("$bh$", m_BarHeight),      I("$bx$", m_OffsetX),
-                    I("$by$", m_OffsetY),        I("$bt$", m_BarTransparency), I("$bc$", m_BarColor)};
+            return {S("$pm$", m_Message),  S("$pf$", m_FontName),        I("$pc$", m_TextColor),
+                    I("$ps$", m_FontSize), I("$pw$", m_FontWeight),      I("$pi$", m_Italic),
+                    I("$ph$", m_Charset),  I("$pb$", m_HasProgressBar),  I("$pp$", m_PreloadPercent),
+                    I("$bw$", m_BarWidth), I("$bh$", m_BarHeight),       I("$bx$", m_OffsetX),
+                    I("$by$", m_OffsetY),  I("$bt$", m_BarTransparency), I("$bc$", m_BarColor)};
         case PreloaderKind::FunFile:
-            return {I("$pb$", m_HasProgressBar), I("$pp$", m_PreloadPercent), I("$bw$", m_BarWidth),
-                    I("$bh$", m_BarHeight),      I("$bx$", m_OffsetX),        I("$by$", m_OffsetY),
-                    I("$bt$", m_BarTransparency), I("$bc$", m_BarColor),      S("$pf$", m_FileName)};
+            return {I("$pb$", m_HasProgressBar),  I("$pp$", m_PreloadPercent), I("$bw$", m_BarWidth),
+                    I("$bh$", m_BarHeight),       I("$bx$", m_OffsetX),        I("$by$", m_OffsetY),
+                    I("$bt$", m_BarTransparency), I("$bc$", m_BarColor),       S("$pf$", m_FileName)};
         case PreloaderKind::GradientBar:
-            return {I("$dx$", m_OffsetX),           I("$dy$", m_OffsetY),          I("$pt$", m_ProgressType),
-                    I("$lt$", m_LineThickness),     I("$ts$", m_TextSize),         I("$tc$", m_TextColor),
-                    I("$tb$", m_BoldText),          I("$ta$", m_TextAlign),        I("$di$", m_Display),
-                    I("$ip$", m_Padding),           I("$ilc$", m_TopLineColor),    I("$ila$", m_TopLineOpacity),
-                    I("$ift$", m_TopFillType),      I("$ir$", m_TopRoundness),     I("$ow$", m_BottomWidth),
-                    I("$oh$", m_BottomHeight),      I("$olc$", m_BottomLineColor), I("$ola$", m_BottomLineOpacity),
-                    I("$oft$", m_BottomFillType),   I("$or$", m_BottomRoundness),  I("$ds$", m_DelayMs)};
+            return {I("$dx$", m_OffsetX),         I("$dy$", m_OffsetY),          I("$pt$", m_ProgressType),
+                    I("$lt$", m_LineThickness),   I("$ts$", m_TextSize),         I("$tc$", m_TextColor),
+                    I("$tb$", m_BoldText),        I("$ta$", m_TextAlign),        I("$di$", m_Display),
+                    I("$ip$", m_Padding),         I("$ilc$", m_TopLineColor),    I("$ila$", m_TopLineOpacity),
+                    I("$ift$", m_TopFillType),    I("$ir$", m_TopRoundness),     I("$ow$", m_BottomWidth),
+                    I("$oh$", m_BottomHeight),    I("$olc$", m_BottomLineColor), I("$ola$", m_BottomLineOpacity),
+                    I("$oft$", m_BottomFillType), I("$or$", m_BottomRoundness),  I("$ds$", m_DelayMs)};
     }
     return {};
 }
@@ -274,9 +277,12 @@ void CPreloaderEffect::WriteParameterScript(std::string& script) const {
 
 std::unique_ptr<CPreloaderEffect> MakePreloader(PreloaderKind kind) {
     switch (kind) {
-        case PreloaderKind::Text: return std::make_unique<CTextPreloader>();
-        case PreloaderKind::FunFile: return std::make_unique<CFunFilePreloader>();
-        case PreloaderKind::GradientBar: return std::make_unique<CQuorbelPreloader>();
+        case PreloaderKind::Text:
+            return std::make_unique<CTextPreloader>();
+        case PreloaderKind::FunFile:
+            return std::make_unique<CFunFilePreloader>();
+        case PreloaderKind::GradientBar:
+            return std::make_unique<CQuorbelPreloader>();
     }
     return nullptr;
 }
@@ -284,19 +290,17 @@ std::unique_ptr<CPreloaderEffect> MakePreloader(PreloaderKind kind) {
 bool RegisterPreloaders(KindRegistry& registry) {
     bool ok = true;
     for (PreloaderKind kind : {PreloaderKind::Text, PreloaderKind::FunFile, PreloaderKind::GradientBar}) {
-        ok = registry.AddFunTag(NamesOf(kind).tag,
-                                [kind](BodyParse& p) {
-                                    std::unique_ptr<CPreloaderEffect> preloader = MakePreloader(kind);
-                                    p.cur.effect = nullptr;
-                                    // It reaches the document only when whole.
-                                    if (!preloader->ReadTokens(p.In())) return false;
-                                    if (p.Reader().IsDocumentOpen()) {
-                                        p.cur.effect = preloader.get();
-                                        p.Doc().SetPreloader(std::move(preloader));
-                                    }
-                                    return true;
-                                }) &&
-             ok;
+        ok = registry.AddFunTag(NamesOf(kind).tag, [kind](BodyParse& p) {
+            std::unique_ptr<CPreloaderEffect> preloader = MakePreloader(kind);
+            p.cur.effect = nullptr;
+            // It reaches the document only when whole.
+            if (!preloader->ReadTokens(p.In())) return false;
+            if (p.Reader().IsDocumentOpen()) {
+                p.cur.effect = preloader.get();
+                p.Doc().SetPreloader(std::move(preloader));
+            }
+            return true;
+        }) && ok;
     }
     return ok;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/text/numbers.h"
-#include "effects/canned/canned_effects.h"
 #include "effects/effect_records.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
@@ -24,12 +23,18 @@ struct TransitionNames {
 
 TransitionNames NamesOf(TransitionKind kind) {
     switch (kind) {
-        case TransitionKind::FadeIn: return {"$fai$", 2338, 2342, 2343, false};
-        case TransitionKind::FadeOut: return {"$fao$", 2339, 2344, 2345, false};
-        case TransitionKind::Expand: return {"$exp$", 2350, 2346, 2347, false};
-        case TransitionKind::Shrink: return {"$shr$", 2351, 2348, 2349, false};
-        case TransitionKind::ZoomIn: return {"$zi$", 2518, 2519, 2520, true};
-        case TransitionKind::ZoomOut: return {"$zo$", 2521, 2522, 2523, true};
+        case TransitionKind::FadeIn:
+            return {"$fai$", 2338, 2342, 2343, false};
+        case TransitionKind::FadeOut:
+            return {"$fao$", 2339, 2344, 2345, false};
+        case TransitionKind::Expand:
+            return {"$exp$", 2350, 2346, 2347, false};
+        case TransitionKind::Shrink:
+            return {"$shr$", 2351, 2348, 2349, false};
+        case TransitionKind::ZoomIn:
+            return {"$zi$", 2518, 2519, 2520, true};
+        case TransitionKind::ZoomOut:
+            return {"$zo$", 2521, 2522, 2523, true};
     }
     return {"", 0, 0, 0, false};
 }
@@ -42,7 +47,9 @@ int StepsPerKeyFrame(int t) { return t < 0 ? 1 : t + 1; }
 
 // ---- transitions ----
 
-CSimpleTransition::CSimpleTransition(TransitionKind kind) : m_Kind(kind) { m_Name = EffectString(NamesOf(kind).nameId); }
+CSimpleTransition::CSimpleTransition(TransitionKind kind) : m_Kind(kind) {
+    m_Name = EffectString(NamesOf(kind).nameId);
+}
 
 const char* CSimpleTransition::Tag() const { return NamesOf(m_Kind).tag; }
 
@@ -216,51 +223,15 @@ std::unique_ptr<CEffect> Make() {
     return std::make_unique<T>();
 }
 
-void SetCannedValues(CEffect& e, CannedEffectKind kind, const CannedEffectValues& v) {
-    if (e.IsSimpleTransition()) {
-        e.SetTransitionFrameCount(v.duration);
-        e.SetAddFrames(v.addFrames);
-        if (kind == CannedEffectKind::ZoomIn || kind == CannedEffectKind::ZoomOut)
-            e.SetZoomPercent(static_cast<int>(std::lround(v.zoom)));
-        return;
-    }
-    e.SetDirection(v.direction);
-    e.SetDegrees(static_cast<int>(std::lround(v.degrees)));
-    e.SetAddFrames(v.addFrames);
-    if (kind == CannedEffectKind::Rotate) {
-        e.SetRotateFirstFrames(v.initialOn);
-        e.SetRotateFinalFrames(v.finalOn);
-        e.SetRotateAllFrames(v.baf);
-        e.SetFirstFrameCount(v.initialFrames);
-        e.SetFinalFrameCount(v.finalFrames);
-    }
-}
-
-std::unique_ptr<CEffect> MakeCanned(CannedEffectKind kind, const CannedEffectValues& v) {
-    std::unique_ptr<CEffect> e;
-    switch (kind) {
-        case CannedEffectKind::FadeIn: e = Make<CFadeIn>(); break;
-        case CannedEffectKind::FadeOut: e = Make<CFadeOut>(); break;
-        case CannedEffectKind::Grow: e = Make<CExpand>(); break;
-        case CannedEffectKind::Shrink: e = Make<CShrink>(); break;
-        case CannedEffectKind::ZoomIn: e = Make<CZoomIn>(); break;
-        case CannedEffectKind::ZoomOut: e = Make<CZoomOut>(); break;
-        case CannedEffectKind::Spin: e = Make<CSpinEffect>(); break;
-        case CannedEffectKind::Rotate: e = Make<CRotateEffect>(); break;
-    }
-    if (e) SetCannedValues(*e, kind, v);
-    return e;
-}
-
 }  // namespace
 
-bool RegisterTransitionEffects(KindRegistry& registry) {
+bool RegisterTransitionEffects(KindRegistry& registry, CannedMaker makeCanned, CannedChanger modifyCanned) {
     EffectFamilyRegistration transitions;
     transitions.family = &kTransitionFamily;
-    transitions.classes = {{"$fai$", Make<CFadeIn>},   {"$fao$", Make<CFadeOut>}, {"$exp$", Make<CExpand>},
-                           {"$shr$", Make<CShrink>},   {"$zi$", Make<CZoomIn>},   {"$zo$", Make<CZoomOut>}};
-    transitions.makeCanned = MakeCanned;
-    transitions.modifyCanned = SetCannedValues;
+    transitions.classes = {{"$fai$", Make<CFadeIn>}, {"$fao$", Make<CFadeOut>}, {"$exp$", Make<CExpand>},
+                           {"$shr$", Make<CShrink>}, {"$zi$", Make<CZoomIn>},   {"$zo$", Make<CZoomOut>}};
+    transitions.makeCanned = makeCanned;
+    transitions.modifyCanned = modifyCanned;
     EffectFamilyRegistration spins;
     spins.family = &kSpinRotateFamily;
     spins.classes = {{"$se$", Make<CSpinEffect>}, {"$re$", Make<CRotateEffect>}};

@@ -11,6 +11,8 @@
 namespace glim {
 
 class KindRegistry;
+struct CannedEffectValues;
+enum class CannedEffectKind;
 
 enum class TransitionKind { FadeIn, FadeOut, Expand, Shrink, ZoomIn, ZoomOut };
 
@@ -173,6 +175,9 @@ public:
 
 // The transitions and the spin and rotate effects, with the canned commands
 // that add and change them.
-bool RegisterTransitionEffects(KindRegistry& registry);
+using CannedMaker = std::unique_ptr<CEffect> (*)(CannedEffectKind, const CannedEffectValues&);
+using CannedChanger = void (*)(CEffect&, CannedEffectKind, const CannedEffectValues&);
+bool RegisterTransitionEffects(KindRegistry& registry, CannedMaker makeCanned = nullptr,
+                               CannedChanger modifyCanned = nullptr);
 
 }  // namespace glim

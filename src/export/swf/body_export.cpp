@@ -113,7 +113,8 @@ std::optional<FilterList> FiltersOf(const CShapeParent& P) {
         if (e && e->IsFilter() && filters.size() < 255) filters.push_back(e.get());
     if (filters.empty()) return std::nullopt;
     const int span = P.m_nFilterFrameSpan;
-    const float t = span < 2 ? 0.0f : std::min(1.0f, static_cast<float>(P.m_nFilterPlacements) / static_cast<float>(span - 1));
+    const float t =
+        span < 2 ? 0.0f : std::min(1.0f, static_cast<float>(P.m_nFilterPlacements) / static_cast<float>(span - 1));
     ++P.m_nFilterPlacements;
     FilterList list;
     list.count = static_cast<uint8_t>(filters.size());

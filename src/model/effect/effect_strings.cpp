@@ -200,7 +200,9 @@ constexpr Entry kStrings[] = {
     {3079, "4 part effect"},
     {3080, "Zoom mask"},
     {3081, "Rotate (degrees)"},
-    {3095, "There is a problem with the motion scripts. One or more of them is probably missing from the Motion Scripts folder."},
+    {3095,
+     "There is a problem with the motion scripts. One or more of them is probably missing from the Motion Scripts "
+     "folder."},
     {3097, "Rows"},
     {3098, "Columns"},
     {3099, "Shape"},

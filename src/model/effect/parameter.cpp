@@ -18,18 +18,30 @@ struct KindNames {
 
 KindNames NamesOf(ParamKind kind) {
     switch (kind) {
-        case ParamKind::Numeric: return {"CNumericParm", "$npm$", 2759};
-        case ParamKind::Integer: return {"CIntegerParm", "", 2759};
-        case ParamKind::SpreadInteger: return {"CSpreadIntegerParm", "", 2759};
-        case ParamKind::Boolean: return {"CBooleanParm", "$bpm$", 2761};
-        case ParamKind::Color: return {"CColorParm", "$cpm$", 2762};
-        case ParamKind::Font: return {"CFontParm", "$fpm$", 2763};
-        case ParamKind::FunFile: return {"CFunFileParm", "", 3485};
-        case ParamKind::Gradient: return {"CGradientParm", "", 3451};
-        case ParamKind::Text: return {"CTextParm", "$tpm$", 2764};
-        case ParamKind::TextNoHelp: return {"CTextParmNoHelp", "$tpn$", 2764};
-        case ParamKind::Array: return {"CArrayParm", "$apm$", 2760};
-        case ParamKind::Choice: return {"CCboParm", "", 0};
+        case ParamKind::Numeric:
+            return {"CNumericParm", "$npm$", 2759};
+        case ParamKind::Integer:
+            return {"CIntegerParm", "", 2759};
+        case ParamKind::SpreadInteger:
+            return {"CSpreadIntegerParm", "", 2759};
+        case ParamKind::Boolean:
+            return {"CBooleanParm", "$bpm$", 2761};
+        case ParamKind::Color:
+            return {"CColorParm", "$cpm$", 2762};
+        case ParamKind::Font:
+            return {"CFontParm", "$fpm$", 2763};
+        case ParamKind::FunFile:
+            return {"CFunFileParm", "", 3485};
+        case ParamKind::Gradient:
+            return {"CGradientParm", "", 3451};
+        case ParamKind::Text:
+            return {"CTextParm", "$tpm$", 2764};
+        case ParamKind::TextNoHelp:
+            return {"CTextParmNoHelp", "$tpn$", 2764};
+        case ParamKind::Array:
+            return {"CArrayParm", "$apm$", 2760};
+        case ParamKind::Choice:
+            return {"CCboParm", "", 0};
     }
     return {"CParameter", "", 0};
 }
@@ -78,7 +90,8 @@ private:
             const std::string w(word);
             if (m_text.compare(m_pos, w.size(), w) == 0) {
                 const std::size_t end = m_pos + w.size();
-                if (end < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[end])) || m_text[end] == '_'))
+                if (end < m_text.size() &&
+                    (std::isalnum(static_cast<unsigned char>(m_text[end])) || m_text[end] == '_'))
                     return false;
                 m_pos = end;
                 return true;
@@ -134,11 +147,20 @@ std::string EscapeForScript(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -157,10 +179,17 @@ bool IsScriptName(const std::string& text) {
 CParameter::CParameter(ParamKind kind, int labelId) : m_LabelId(labelId), m_Kind(kind) {
     if (labelId) m_Name = EffectString(labelId);
     switch (kind) {
-        case ParamKind::Numeric: m_Value = "0"; break;
-        case ParamKind::Color: m_Value = "#4294967295"; break;
-        case ParamKind::Array: m_Value = "[ ]"; break;
-        default: break;
+        case ParamKind::Numeric:
+            m_Value = "0";
+            break;
+        case ParamKind::Color:
+            m_Value = "#4294967295";
+            break;
+        case ParamKind::Array:
+            m_Value = "[ ]";
+            break;
+        default:
+            break;
     }
 }
 
@@ -246,7 +275,9 @@ bool CParameter::WriteScriptAssignment(std::string& script, std::string& error) 
             value = TrimLeft(m_Value);
             while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
             break;
-        case ParamKind::Boolean: value = m_IntValue ? "true" : "false"; break;
+        case ParamKind::Boolean:
+            value = m_IntValue ? "true" : "false";
+            break;
         case ParamKind::Color: {
             // The text holds 0x00BBGGRR; the script takes 0xRRGGBB.
             const auto bgr = static_cast<std::uint32_t>(platform::LeadingInt(m_Value.empty() ? "" : m_Value.substr(1)));
@@ -254,7 +285,9 @@ bool CParameter::WriteScriptAssignment(std::string& script, std::string& error) 
             value = platform::FormatUInt(rgb);
             break;
         }
-        case ParamKind::Choice: value = platform::FormatInt(m_IntValue); break;
+        case ParamKind::Choice:
+            value = platform::FormatInt(m_IntValue);
+            break;
         case ParamKind::Array:
             if (!ArrayLiteralCheck(m_Value).Valid()) {
                 error = "The value of the parameter \"" + m_Name + "\" is not an array of numbers and texts.";
@@ -262,7 +295,9 @@ bool CParameter::WriteScriptAssignment(std::string& script, std::string& error) 
             }
             value = m_Value;
             break;
-        default: value = "\"" + EscapeForScript(m_Value) + "\""; break;
+        default:
+            value = "\"" + EscapeForScript(m_Value) + "\"";
+            break;
     }
     script += m_Name + " = " + value + ";";
     return true;

@@ -122,10 +122,10 @@ private:
 };
 
 // The kinds, as documents and dialogs name them.
-#define GLIM_PARAMETER_CLASS(Name, KindValue)                                    \
-    class Name : public CParameter {                                             \
-    public:                                                                      \
-        static constexpr const char* kClassName = #Name;                         \
+#define GLIM_PARAMETER_CLASS(Name, KindValue)                                         \
+    class Name : public CParameter {                                                  \
+    public:                                                                           \
+        static constexpr const char* kClassName = #Name;                              \
         explicit Name(int labelId = 0) : CParameter(ParamKind::KindValue, labelId) {} \
     };
 GLIM_PARAMETER_CLASS(CNumericParm, Numeric)

@@ -118,7 +118,9 @@ bool Filter(Reader& r, ReadFilter& f, std::string& error) {
         case 6:  // colour matrix
             for (int i = 0; i < 20; ++i) f.floats.push_back(r.Float());
             return true;
-        default: error = "unknown filter id " + std::to_string(f.id); return false;
+        default:
+            error = "unknown filter id " + std::to_string(f.id);
+            return false;
     }
 }
 
