@@ -440,8 +440,8 @@ int CBonesSkeleton::KeepBoneLengths(const CSkeleton& savedSkeleton, float dx, fl
                 ref = 1;
             } else if (k == n - 1) {
                 ref = k - 1;
-            } else if (!bone->GetVertex(k - 1)->GetParent() ||
-                       !bone->GetVertex(k - 1)->GetParent()->GetRotationJoint()) {
+            } else if (const CVertexByFrame* prev = bone->GetVertex(k - 1);
+                       !prev || !prev->GetParent() || !prev->GetParent()->GetRotationJoint()) {
                 ref = k - 1;
                 carryFrom = k + 1;
                 carryTo = n - 1;

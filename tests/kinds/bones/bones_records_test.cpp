@@ -169,6 +169,49 @@ TEST(BonesRecords, BadRecordsGiveTheirMessages) {
     }
 }
 
+TEST(BonesRecords, DamagedLinesNeverBreakTheSkeleton) {
+    // Every line replaced by a bad value, or dropped: the read succeeds or reports, and every
+    // bone read is bound to its parent, every joint point to a bone and vertex of its skeleton.
+    Movie m;
+    const std::string text = Write(m.doc, {m.state.get()});
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, next; at < text.size(); at = next + 2) {
+        next = text.find("\r\n", at);
+        if (next == std::string::npos) break;
+        lines.push_back(text.substr(at, next - at));
+    }
+    const char* bad[] = {"-1", "2147483647", "abc", "$sk$", "$sbp$", "$bs$"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (int variant = 0; variant <= 6; ++variant) {
+            std::vector<std::string> mutated = lines;
+            if (variant == 6)
+                mutated.erase(mutated.begin() + static_cast<long>(i));
+            else
+                mutated[i] = bad[variant];
+            std::string damaged;
+            for (const std::string& l : mutated) damaged += l + "\r\n";
+            Doc doc;
+            FrameCollector reader(doc);
+            if (!test::ReadBody(damaged, doc, reader))
+                EXPECT_FALSE(doc.messages.empty()) << "line " << i << " variant " << variant;
+            for (auto& f : reader.frames)
+                for (auto& s : f) {
+                    const CBonesSkeleton* k = BonesSkeletonOf(*s);
+                    for (int b = 0; k && b < k->GetBoneCount(); ++b)
+                        if (const CBonesByFrame* bone = k->GetBone(b)) ASSERT_NE(bone->GetShapeParent(), nullptr);
+                    for (int j = 0; k && j < k->GetJointCount(); ++j) {
+                        CSharedJoint* joint = k->GetJoint(j);
+                        for (int p = 0; joint && p < joint->GetPointCount(); ++p) {
+                            const CSharedJoint::Point& point = joint->GetPoint(p);
+                            ASSERT_GE(k->IndexOfBone(dynamic_cast<const CBonesByFrame*>(point.shape)), 0);
+                            ASSERT_GE(point.shape->Outline()->IndexOfVertex(point.vertex), 0);
+                        }
+                    }
+                }
+        }
+    }
+}
+
 TEST(BonesRecords, UnresolvedBonesAreDroppedOrRefused) {
     Movie m;
     const std::string text = Write(m.doc, {m.state.get()});

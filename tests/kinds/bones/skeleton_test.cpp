@@ -9,6 +9,7 @@
 #include "base/memory/clearance_grid.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "kinds/nsided/nsided.h"
+#include "model/movie/fun_movie.h"
 
 namespace glim {
 namespace {
@@ -268,6 +269,29 @@ TEST(Skeleton, CopiesReferToTheCopiedStateAndBones) {
     EXPECT_NE(m->m_pBone1, r.bone);
     EXPECT_EQ(m->m_pJoint1, k->GetBone(0)->GetVertex(0));
     EXPECT_EQ(k->GetBone(0)->GetShapeParent(), &r.boneShape) << "the bones keep their bones shapes";
+}
+
+TEST(Skeleton, CopiesIntoNewBonesShapesOfTheMovie) {
+    CFunMovie movie;
+    Rig r;
+    app::CClearanceGrid grid;
+    grid.Resize(200, 200);
+    r.Bind(grid);
+    std::unique_ptr<NSidedByFrame> copy = r.state.CloneForNewParent();
+    std::unique_ptr<CBonesSkeleton> k = r.k->CloneAsNewShapes(movie, *copy, r.state);
+    ASSERT_EQ(movie.GetBonesParentCount(), 1);
+    EXPECT_EQ(movie.GetBonesParent(0)->GetName(), "B1");
+    ASSERT_EQ(k->GetBoneCount(), 1);
+    CBonesByFrame* bone = k->GetBone(0);
+    EXPECT_EQ(bone->GetShapeParent(), movie.GetBonesParent(0));
+    EXPECT_EQ(bone->GetVertex(2)->GetParent(), movie.GetBonesParent(0)->GetVertexParent(2));
+    ASSERT_EQ(k->GetMappingCount(), 4);
+    const CBonesMapping* m = k->GetMapping(1);
+    EXPECT_EQ(m->m_pShape, copy.get());
+    EXPECT_EQ(m->m_pVertex, copy->GetVertex(1));
+    EXPECT_EQ(m->m_pBone1, bone);
+    EXPECT_EQ(m->m_pJoint1, bone->GetVertex(2));
+    EXPECT_EQ(m->m_pJoint2, bone->GetVertex(1));
 }
 
 TEST(Skeleton, AStateWithoutASkeletonDoesNothing) {
