@@ -75,6 +75,17 @@ const std::vector<std::string>& KnownTags() {
         "$splinevertexbyframe$",
         "$gra$",
         "$gbd$",
+        // bitmaps and sounds, of the movie and of the export lists
+        "$b$",
+        "$dvb$",
+        "$reb$",
+        "$blb$",
+        "$dlb$",
+        "$s$",
+        "$sound$",
+        "$mp3$",
+        "$slb$",
+        "$mp3l$",
     };
     return tags;
 }

@@ -71,6 +71,8 @@ int CurrentMovieLists::FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllPare
     return IndexInCopyList(m->m_CopyShapeBitmaps, bitmap);
 }
 
+bool CurrentMovieLists::IsBitmapMissing(const CShapeBitmap* bitmap) const { return bitmap && bitmap->m_bMissing; }
+
 void CurrentMovieLists::BeginSave() {
     m_bSaveProblem = false;
     m_bSaving = true;

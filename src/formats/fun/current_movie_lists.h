@@ -25,6 +25,7 @@ public:
     int GetBitmapCount() const override;
     CShapeBitmap* GetBitmap(int entry) const override;
     int FindBitmapIndex(const CShapeBitmap* bitmap, bool bAllParent) const override;
+    bool IsBitmapMissing(const CShapeBitmap* bitmap) const override;
 
     // Whether a record was written with a missing reference since the flag was
     // last cleared.

@@ -34,16 +34,43 @@ protected:
 
 class CSwfSound : public CountedObject {
 public:
+    static constexpr const char* kClassName = "CSwfSound";
+
     CSwfSound() = default;
     explicit CSwfSound(std::string fileName) : m_strFileName(std::move(fileName)) {}
     const std::string& GetFileName() const { return m_strFileName; }
     void SetFileName(const std::string& name) { m_strFileName = name; }
-    virtual std::unique_ptr<CSwfSound> Clone() const { return std::make_unique<CSwfSound>(*this); }
+    // The part of the path after its last "\" (or "/"): the whole path when it has none.
+    std::string GetShortFileName() const;
+    // A copy of the same class from the file name, keeping the name, the
+    // marks, the export id and the measures; the link name stays empty and the
+    // copy starts with no use.
+    virtual std::unique_ptr<CSwfSound> Clone() const;
+
+    // The class name kind tests and messages use, and the tags of the record
+    // in a movie's list and in the document's export list (empty: the plain
+    // base writes nothing).
+    virtual const char* ClassName() const { return kClassName; }
+    virtual const char* SaveTag() const { return ""; }
+    virtual const char* ExportEntryTag() const { return ""; }
+    virtual bool IsMp3() const { return false; }
 
     // Flag word read by the body reader: a set word keeps the sound off key frames.
     int m_nFlags = 0;
-    int m_nCharacterId = -1;
+    int m_nCharacterId = -1;  // SWF character id of the export under way
     int m_nUsedMark = 0;
+
+    std::string m_Name;
+    std::string m_LinkName;
+    int m_nValid = 1;         // 1 while the object lives; a save refuses another value
+    bool m_bMissing = false;  // the file cannot be found or located
+    bool m_bInUse = true;     // set by the movie's usage scan
+    int m_nSampleRate = 0;    // set by measuring
+    float m_fDuration = 0;    // seconds, set by measuring
+    int m_nExtra = 0;
+
+protected:
+    void CopyCloneFields(CSwfSound& copy) const;
 
 private:
     std::string m_strFileName;
@@ -51,13 +78,59 @@ private:
 
 class CShapeBitmap : public CountedObject {
 public:
+    static constexpr const char* kClassName = "CShapeBitmap";
+
     CShapeBitmap() = default;
     explicit CShapeBitmap(std::string fileName) : m_strFileName(std::move(fileName)) {}
     const std::string& GetFileName() const { return m_strFileName; }
     void SetFileName(const std::string& name) { m_strFileName = name; }
 
-    int m_nCharacterId = -1;
+    virtual const char* ClassName() const { return kClassName; }
+    virtual const char* SaveTag() const { return "$b$"; }
+    virtual const char* ExportEntryTag() const { return "$blb$"; }
+    // The class named in the bug-report line of a refused save.
+    virtual const char* SaveCheckName() const { return kClassName; }
+
+    // What drawing and export read of a loaded image; the plain class holds none.
+    virtual bool IsImagingBitmap() const { return false; }
+    virtual bool IsLoaded() const { return false; }
+    virtual bool HasAlphaPlane() const { return false; }
+    virtual bool IsPaletteImage() const { return false; }
+    virtual bool HasTransparency() const { return false; }
+    virtual bool IsTransparencyUsed() const { return false; }
+    virtual int GetPixelCount() const { return 0; }
+    virtual int GetPaletteCount() const { return 0; }
+    virtual int GetColorMappedSize() const { return 0; }
+    virtual std::uint32_t GetTransparentColor() const { return 0; }
+    // Width x height colours 0x00RRGGBB, top row first; null when not loaded.
+    virtual const std::uint32_t* GetPixels() const { return nullptr; }
+    // Width x height opacities, top row first; null without an alpha plane.
+    virtual const std::uint8_t* GetAlphaPlane() const { return nullptr; }
+    virtual const std::uint8_t* GetColorMappedData() const { return nullptr; }
+    // The opacity at (x, y): 255 without an alpha plane.
+    virtual int GetAlpha(int x, int y) const {
+        (void)x;
+        (void)y;
+        return 255;
+    }
+    virtual std::unique_ptr<CShapeBitmap> Clone() const;
+
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
+
+    int m_nCharacterId = -1;  // SWF character id of the export under way
     int m_nUsedMark = 0;
+
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nPixelCount = 1;
+    int m_nTransparentEntry = -1;
+    int m_nValid = 1;         // 1 while the object lives; a save refuses another value
+    bool m_bMissing = false;  // the file cannot be found, opened or decoded
+    bool m_bInUse = true;     // set by the movie's usage scan
+    int m_nSetting = 50;
+    std::string m_Name;
+    std::string m_LinkName;
 
 private:
     std::string m_strFileName;

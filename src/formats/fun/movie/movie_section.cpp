@@ -8,6 +8,7 @@
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/media_records.h"
 #include "formats/fun/records/scene_records.h"
 #include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
@@ -98,8 +99,10 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDoc
     out.TagInt("$nfr$", movie.GetKeyFrameCount());
 
     auto parent = [&](CShapeParent& p) { return fun::WriteParent(out, doc, p, true); };
-    return WriteUnsupported(out, movie.m_Sounds, "saving m_Sounds -- pSound->Save(out)") &&
-           WriteUnsupported(out, movie.m_ShapeBitmaps, "saving m_ShapeBitmaps -- pBitmap->Save(out)") &&
+    return WriteList(out, movie.m_Sounds, "saving m_Sounds -- pSound->Save(out)",
+                     [&](CSwfSound& s) { return fun::WriteSound(out, doc, s, false); }) &&
+           WriteList(out, movie.m_ShapeBitmaps, "saving m_ShapeBitmaps -- pBitmap->Save(out)",
+                     [&](CShapeBitmap& b) { return fun::WriteBitmap(out, doc, b, false); }) &&
            WriteList(out, movie.m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)", parent) &&
            WriteUnsupported(out, movie.m_ShapeFonts, "saving m_ShapeFonts -- pShapeFont->Save(out)") &&
            WriteList(out, movie.m_SymbolGlyphParents, "saving m_SymbolGlyphParents -- pShape->Save(out)", parent) &&
