@@ -3,6 +3,7 @@
 #include "effects/builtin.h"
 #include "formats/fun/core_tags.h"
 #include "kinds/nsided/nsided_kind.h"
+#include "kinds/text/text_kind.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "model/registry/kind_registry.h"
 
@@ -13,6 +14,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterBuiltInEffects(registry) && ok;
     ok = RegisterVertexShape(registry) && ok;
     ok = RegisterNSided(registry) && ok;
+    ok = RegisterText(registry) && ok;
     return ok;
 }
 

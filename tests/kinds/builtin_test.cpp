@@ -75,6 +75,15 @@ const std::vector<std::string>& KnownTags() {
         "$splinevertexbyframe$",
         "$gra$",
         "$gbd$",
+        // fonts, character glyphs and their parents, glyph holders
+        "$f$",
+        "$shapefont$",
+        "$gs$",
+        "$charglyph$",
+        "$glp$",
+        "$glyphparent$",
+        "$gh$",
+        "$glyphholder$",
     };
     return tags;
 }
