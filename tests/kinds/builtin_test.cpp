@@ -84,6 +84,11 @@ const std::vector<std::string>& KnownTags() {
         "$glyphparent$",
         "$gh$",
         "$glyphholder$",
+        // static text
+        "$tp$",
+        "$shapetext$",
+        "$ts$",
+        "$textbyframe$",
     };
     return tags;
 }

@@ -1,6 +1,7 @@
 #include "kinds/text/char_glyph.h"
 
 #include "base/text/codepage.h"
+#include "base/text/string_helpers.h"
 #include "kinds/text/glyph_outline.h"
 #include "model/movie/fun_movie.h"
 
@@ -39,15 +40,8 @@ void CCharGlyph::SetCodePoint(int codePoint) {
     m_nCodePoint = codePoint;
     const int cp = platform::ActiveCodePage();
     m_strLetter = platform::FromUtf8Lossy(platform::CodePointToUtf8(static_cast<char32_t>(codePoint)), cp);
-    int letter = 0;
-    if (!m_strLetter.empty()) {
-        const auto b0 = static_cast<unsigned char>(m_strLetter[0]);
-        if (m_strLetter.size() > 1 && platform::IsLeadByte(cp, b0))
-            letter = b0 * 256 + static_cast<unsigned char>(m_strLetter[1]);
-        else
-            letter = b0;
-    }
-    SetLetter(letter & 0xFFFF);
+    // The letter is the code the program's text walk gives the character.
+    SetLetter(static_cast<int>(app::MbcsCharCode(m_strLetter, cp) & 0xFFFF));
 }
 
 void CCharGlyph::ComputeCenterOffset() {

@@ -9,6 +9,7 @@ namespace glim {
 bool RegisterText(KindRegistry& registry) {
     registry.SetFontWriter(fun::WriteShapeFont);
     bool ok = RegisterFontRecords(registry);
+    ok = RegisterStaticText(registry) && ok;
     return RegisterSymbolRecords(registry) && ok;
 }
 

@@ -8,12 +8,18 @@
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_doc_context.h"
+#include "formats/fun/fun_file.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/motion_path_records.h"
 #include "formats/fun/records/vertex_records.h"
+#include "formats/fun/shape_doc_lists.h"
+#include "kinds/symbol/symbol_records.h"
 #include "kinds/text/char_glyph.h"
+#include "kinds/text/static_text.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
+#include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/registry/kind_registry.h"
 
@@ -147,9 +153,113 @@ bool WriteGlyphParent(const CGlyphParent& p, FunWriter& out, FunDocContext& doc,
     return WriteVertexShape(p, out, doc, allParents);
 }
 
+bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!t.IsValid()) return out.BadPointer("CShapeText");
+    out.Tag("$tp$");
+    if (!WriteSymbolShape(t, out, doc, allParents)) return false;
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    const int font = !movie || !t.GetFont() ? -1
+                     : allParents           ? movie->FindShapeFontIndex(t.GetFont())
+                                            : movie->GetCopyShapeFontIndex(t.GetFont());
+    if (font < 0)
+        return out.Fail(allParents ? "CShapeText: bAllParent = TRUE, finding index for m_pFont, Index < 0"
+                                   : "CShapeText: bAllParent = FALSE, finding index for m_pFont, Index < 0");
+    out.TagInt("$f$", font);
+    out.TagInt("$z$", t.m_nFontSize);
+    out.TagInt("$sp$", t.m_nSpacing);
+    out.TagInt("$le$", t.m_nLeading);
+    out.TagInt("$lp$", t.m_nLineSpacing);
+    out.TagInt("$al$", t.m_nAlignment);
+    if (t.HasLineBreaks())
+        out.TextBlock("$txm$", t.m_strText, "$txe$");
+    else
+        out.TagString("$tx$", t.m_strText);
+    // What is attached to the shape follows as records of its own.
+    for (int i = 0; i < t.GetActionCount(); ++i)
+        if (const CAction* a = t.GetActionAt(i); !a || !a->Write(out, doc)) return false;
+    for (EffectList list : kEffectLists) {
+        for (const auto& e : t.Effects(list)) {
+            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
+            if (!ok) return false;
+        }
+    }
+    return !t.GetMotionPath() || WriteMotionPath(out, *t.GetMotionPath());
+}
+
+bool ReadShapeText(FunReader& in, FunDocContext& doc, CShapeText& t) {
+    if (!ReadSymbolShape(in, doc, t)) return false;
+    const int version = in.FileVersion();
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!in.Expect(FunTag("$f$", "$font$"), "CShapeText")) return false;
+    const int index = in.ReadInt();
+    const long long entry = static_cast<long long>(index) + doc.m_Base.m_nBaseFonts;
+    if (index < 0 || !movie || entry >= movie->GetShapeFontCount() || !movie->GetShapeFont(static_cast<int>(entry)))
+        return in.BadValue("$f$", "CShapeText");
+    t.SetFont(movie->GetShapeFont(static_cast<int>(entry)));
+    static constexpr const char* kCls = "ShapeText";
+    if (!in.TagInt(FunTag("$z$", "$fontsize$", "$fontsize$"), kCls, t.m_nFontSize)) return false;
+    if (!in.TagInt(FunTag("$sp$", "$spacing$", "$spacing$"), kCls, t.m_nSpacing)) return false;
+    if (version >= 15 && !in.TagInt("$le$", kCls, t.m_nLeading)) return false;
+    if (version >= 18) {
+        if (!in.TagInt("$lp$", kCls, t.m_nLineSpacing)) return false;
+        if (!in.TagInt("$al$", kCls, t.m_nAlignment)) return false;
+    }
+    std::string_view line;
+    in.NextLine(line);
+    if (line == "$tx$" || line == "$text$") {
+        t.m_strText = in.ReadString();
+    } else if (line == "$txm$") {
+        t.m_strText = in.ReadTextBlock("$txe$");
+    } else {
+        return in.Expected("$tx$ or $txm$", kCls);
+    }
+    return true;
+}
+
+bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!s.IsValid()) return out.BadPointer("CTextByFrame");
+    out.Tag("$ts$");
+    return WriteSymbolState(s, out, doc, allParents);
+}
+
 }  // namespace fun
 
 namespace {
+
+bool ReadShapeTextTag(BodyParse& p) {
+    auto text = std::make_unique<CShapeText>();
+    p.cur.shapeParent = text.get();
+    if (!fun::ReadShapeText(p.In(), p.Doc(), *text)) {
+        p.cur.shapeParent = nullptr;
+        return false;
+    }
+    if (p.Reader().IsPasteBuffer()) text->m_nPasteMark = 1;
+    ShapeDocLists* lists = p.Doc().Lists();
+    if (!lists) {
+        p.cur.shapeParent = nullptr;
+        return p.In().Fail("CShapeText: the document keeps no shape list");
+    }
+    lists->AddShapeParent(std::move(text));
+    return true;
+}
+
+bool ReadTextStateTag(BodyParse& p) {
+    auto state = std::make_unique<CTextByFrame>();
+    p.cur.state = state.get();
+    if (!fun::ReadSymbolState(p.In(), p.Doc(), *state)) {
+        p.cur.state = nullptr;
+        return false;
+    }
+    if (!state->GetShapeParent()) {
+        p.cur.state = nullptr;
+        return true;
+    }
+    std::unique_ptr<ShapeByFrame> filed(std::move(state));
+    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
+    if (filed) p.cur.state = nullptr;
+    return true;
+}
 
 bool ReadFontTag(BodyParse& p) {
     auto font = std::make_unique<CShapeFont>();
@@ -186,6 +296,26 @@ bool ReadGlyphParentTag(BodyParse& p) {
 }
 
 }  // namespace
+
+bool RegisterStaticText(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kTextKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CShapeText>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextByFrame>()); };
+    e.parentTags = {"$tp$", "$shapetext$"};
+    e.stateTags = {"$ts$", "$textbyframe$"};
+    e.readParent = ReadShapeTextTag;
+    e.readState = ReadTextStateTag;
+    e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CShapeText*>(&p);
+        return t ? fun::WriteShapeText(*t, out, doc, all) : out.Fail("CShapeText: bad kind");
+    };
+    e.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CTextByFrame*>(&s);
+        return t ? fun::WriteTextState(*t, out, doc, all) : out.Fail("CTextByFrame: bad kind");
+    };
+    return registry.AddKind(std::move(e));
+}
 
 bool RegisterFontRecords(KindRegistry& registry) {
     KindEntry e;

@@ -11,6 +11,8 @@ class BodyParse;
 class CCharGlyph;
 class CGlyphParent;
 class CShapeFont;
+class CShapeText;
+class CTextByFrame;
 class FunDocContext;
 class FunReader;
 class FunWriter;
@@ -26,7 +28,18 @@ bool WriteCharGlyph(const CCharGlyph& g, FunWriter& out, FunDocContext& doc, boo
 bool ReadCharGlyph(FunReader& in, FunDocContext& doc, CCharGlyph& g, int& vertexCount);
 bool WriteGlyphParent(const CGlyphParent& p, FunWriter& out, FunDocContext& doc, bool allParents);
 
+// A static text: "$tp$", the symbol block, "$f$" font index, "$z$", "$sp$",
+// "$le$", "$lp$", "$al$", then "$tx$" and the text, or "$txm$", its lines and
+// "$txe$"; then its actions, effects and motion path.
+bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents);
+// Reads the lines after the text's tag (the font gains one use).
+bool ReadShapeText(FunReader& in, FunDocContext& doc, CShapeText& t);
+bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
+
 }  // namespace fun
+
+// The static text kind ("$tp$", "$shapetext$", "$ts$", "$textbyframe$").
+bool RegisterStaticText(KindRegistry& registry);
 
 // The body tags of fonts and character glyphs ("$f$", "$shapefont$", "$gs$",
 // "$charglyph$") and the glyph parent kind ("$glp$"); false when any was taken.
