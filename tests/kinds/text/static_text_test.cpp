@@ -257,3 +257,88 @@ TEST(LetterSplitter, FontGetsOneGlyphPerCharacterInCodeOrder) {
     SplitTextIntoLetters(movie, *font, "ABC");
     EXPECT_EQ(font->GetGlyphCount(), 5);
 }
+
+#include "kinds/text/text_convert.h"
+#include "model/movie/key_frame.h"
+
+namespace {
+
+// "AB" over "C" in DejaVu Sans at size 102, selected in a key frame.
+struct TwoLines {
+    TestDoc doc;
+    CFunMovie movie;
+    CKeyFrame frame{0};
+    CShapeFont* font = nullptr;
+    std::unique_ptr<CShapeText> text;
+    std::unique_ptr<CTextByFrame> state;
+    TwoLines() {
+        doc.SetCurrentMovie(nullptr, &movie);
+        frame.CreateInitialState();
+        auto f = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+        font = f.get();
+        movie.AddShapeFont(std::move(f));
+        SplitTextIntoLetters(movie, *font, "AB\nC");
+        text = std::make_unique<CShapeText>("t", "AB\nC", font, 102, 4);
+        state = std::make_unique<CTextByFrame>(text.get(), MakeRgb(1, 2, 3), 0, 1);
+        state->m_Position = {100, 200};
+        state->Select();
+    }
+    float Advance(char c) const { return FindCharGlyph(*font, c)->m_fWidth; }
+};
+
+}  // namespace
+
+TEST(TextConvert, BreaksIntoLettersWhereTheLayoutPutsThem) {
+    TwoLines t;
+    ASSERT_EQ(BreakTextIntoLetters(*t.state, t.frame, t.doc), 1);
+    ASSERT_EQ(t.movie.GetShapeParentCount(), 3);
+    ASSERT_EQ(t.frame.GetShapeCount(), 3);
+    const float k = 2.0f;  // size 102 over 51
+    const float step = static_cast<float>(static_cast<int>(t.font->GetLineHeight() * 2.0));
+    struct Expect {
+        const char* name;
+        float x, y;
+    } expected[] = {{"A", 100, 200}, {"B", 100 + (4 + t.Advance('A')) * k, 200}, {"C", 100, 200 + step}};
+    for (int i = 0; i < 3; ++i) {
+        auto* s = dynamic_cast<CTextByFrame*>(t.frame.GetShape(i));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->GetShapeParent()->GetName(), expected[i].name);
+        EXPECT_FLOAT_EQ(s->Position().x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(s->Position().y, expected[i].y) << i;
+        EXPECT_EQ(s->GetBodyColor(), MakeRgb(1, 2, 3));
+        EXPECT_TRUE(s->IsSelected());
+        EXPECT_EQ(s->GetText()->GetFont(), t.font);
+    }
+    EXPECT_EQ(t.font->GetUseCount(), 4);
+    // Not selected: nothing happens.
+    t.state->Deselect();
+    EXPECT_EQ(BreakTextIntoLetters(*t.state, t.frame, t.doc), 0);
+}
+
+TEST(TextConvert, ConvertsToOneOutlineOfAllLetters) {
+    TwoLines t;
+    ASSERT_EQ(ConvertTextToOutline(*t.state, t.frame, t.doc), 1);
+    ASSERT_EQ(t.frame.GetShapeCount(), 1);
+    auto* out = dynamic_cast<ShapeWVByFrame*>(t.frame.GetShape(0));
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->GetShapeParent()->GetName(), "AB C");
+    EXPECT_EQ(out->Position(), (PointF{100, 200}));
+    // Each letter starts a contour where its first vertex lies, at its pen.
+    int contours = 0;
+    std::vector<const CVertexByFrame*> starts;
+    for (int i = 0; i < out->GetVertexCount(); ++i)
+        if (out->GetVertex(i)->IsRestart()) starts.push_back(out->GetVertex(i));
+    contours = static_cast<int>(starts.size());
+    EXPECT_EQ(contours, 2 + 3 + 1);  // A has two contours, B three, C one
+    const float step = static_cast<float>(static_cast<int>(t.font->GetLineHeight()));
+    const auto firstOf = [&](char c, float u, float v) {
+        const CVertexByFrame* g = FindCharGlyph(*t.font, c)->GetVertex(0);
+        return PointF{(g->GetX() + u) * 2, (g->GetY() + v) * 2};
+    };
+    const PointF a = firstOf('A', 0, 0), b = firstOf('B', 4 + t.Advance('A'), 0), c = firstOf('C', 0, step);
+    EXPECT_FLOAT_EQ(starts[0]->GetX(), a.x);
+    EXPECT_FLOAT_EQ(starts[2]->GetX(), b.x);
+    EXPECT_FLOAT_EQ(starts[5]->GetX(), c.x);
+    EXPECT_FLOAT_EQ(starts[5]->GetY(), c.y);
+    EXPECT_EQ(t.movie.GetShapeParent(0)->GetVertexParentCount(), out->GetVertexCount());
+}
