@@ -4,6 +4,7 @@
 #include "formats/fun/core_tags.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/nsided/nsided_kind.h"
+#include "kinds/text/text_kind.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "model/registry/kind_registry.h"
 
@@ -15,6 +16,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterVertexShape(registry) && ok;
     ok = RegisterNSided(registry) && ok;
     ok = RegisterMedia(registry) && ok;
+    ok = RegisterText(registry) && ok;
     return ok;
 }
 

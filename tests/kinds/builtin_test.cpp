@@ -86,6 +86,20 @@ const std::vector<std::string>& KnownTags() {
         "$mp3$",
         "$slb$",
         "$mp3l$",
+        // fonts, character glyphs and their parents, glyph holders
+        "$f$",
+        "$shapefont$",
+        "$gs$",
+        "$charglyph$",
+        "$glp$",
+        "$glyphparent$",
+        "$gh$",
+        "$glyphholder$",
+        // static text
+        "$tp$",
+        "$shapetext$",
+        "$ts$",
+        "$textbyframe$",
     };
     return tags;
 }

@@ -384,8 +384,9 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
         if (line == endTag) break;
         if (!first) text.append(joiner);
         first = false;
-        // A line equal to the end tag was written with one trailing blank.
-        if (line.size() == endTag.size() + 1 && line.back() == ' ' && line.substr(0, endTag.size()) == endTag) {
+        // A line of the end tag and blanks was written with one blank more.
+        if (line.size() > endTag.size() && line.substr(0, endTag.size()) == endTag &&
+            line.find_first_not_of(' ', endTag.size()) == std::string_view::npos) {
             line.remove_suffix(1);
         }
         for (char c : line) {

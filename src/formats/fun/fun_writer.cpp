@@ -65,7 +65,10 @@ void FunWriter::TextBlock(std::string_view beginTag, std::string_view text, std:
         size_t brk = text.find_first_of("\r\n", start);
         std::string_view line =
             text.substr(start, brk == std::string_view::npos ? std::string_view::npos : brk - start);
-        if (line == endTag) {
+        // The end tag, with or without blanks after it, gets one blank more:
+        // the reader takes one off, so no text line ends the block early.
+        if (line.substr(0, endTag.size()) == endTag &&
+            line.find_first_not_of(' ', endTag.size()) == std::string_view::npos) {
             m_text.append(line);
             m_text.append(" \r\n");
             Send();
