@@ -17,6 +17,7 @@
 #include "document/fun_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
+#include "kinds/media/media_kind.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
 
@@ -63,6 +64,9 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     m_bBonesChanged = false;
     m_Base = BaseCounts{};
     SetCurrentMovie(&freshHolder, fresh.get());
+    // The export lists the read fills are kept apart from the document's own.
+    auto oldExportBitmaps = std::exchange(m_ExportBitmaps, {});
+    auto oldExportSounds = std::exchange(m_ExportSounds, {});
     m_bOpening = true;
     m_bLoading = true;
     bool ok;
@@ -74,6 +78,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     m_bLoading = false;
     (void)freshHolder.TakeMovie();  // the movie's owner is decided below
 
+    auto newExportBitmaps = std::exchange(m_ExportBitmaps, std::move(oldExportBitmaps));
+    auto newExportSounds = std::exchange(m_ExportSounds, std::move(oldExportSounds));
     if (!ok) {
         m_Scenes.m_Scenes = std::move(oldScenes);
         m_Scenes.SetCurrentScene(oldCurrentScene);
@@ -88,6 +94,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     ClearDocument();
     ReleaseMainMovie();
     InstallMainMovie(std::move(fresh));
+    m_ExportBitmaps = std::move(newExportBitmaps);
+    m_ExportSounds = std::move(newExportSounds);
     m_Scenes.m_Scenes = std::move(newScenes);
     m_Scenes.SetCurrentScene(0);
     m_strWorkFolder = fs::path(fullPath).parent_path().string();
@@ -103,6 +111,10 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
         const PointI origin = GetStageOffset();
         ConvertShapePointsToStage(m_pMainMovie, origin.x, origin.y, Frame().GetZoom());
     }
+
+    // Bitmaps are decoded and sounds measured from their files, found again
+    // where they moved; what cannot be found is marked missing.
+    WalkMovieTree(m_pMainMovie, [this](CFunMovie& m) { LoadMovieMedia(m, *this); });
 
     if (m_bFirstDocument) {
         m_bJustOpened = true;

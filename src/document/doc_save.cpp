@@ -64,6 +64,7 @@ bool CFunDoc::WriteTo(FunWriter& out) {
         ok = scene && fun::WriteScene(out, *scene);
     }
     ok = ok && m_pMainMovie && SaveMovie(out, *m_pMainMovie, m_pMainMovieHolder.get(), *this);
+    ok = ok && WriteExportMedia(out);
     if (!ok) return false;
     out.Tag("$end$");
     return true;

@@ -47,6 +47,7 @@ CFunDoc::~CFunDoc() {
     // What ClearDocument releases, the framework's DeleteContents would have
     // released before the document went; do it here for a document that is
     // simply destroyed.
+    ClearExportMedia();
     ReleaseMovieClips(false);
     m_Scenes.m_Scenes.clear();
     m_Scenes.m_Clipboard.clear();
@@ -131,6 +132,7 @@ void CFunDoc::DeleteContents() {
 }
 
 void CFunDoc::ClearDocument() {
+    ClearExportMedia();
     m_Scenes.m_Clipboard.clear();
     m_Scenes.m_Scenes.clear();
     m_Scenes.SetCurrentScene(0);

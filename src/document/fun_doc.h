@@ -182,12 +182,15 @@ public:
     // (backslashes); the name unchanged when no relative form applies.
     std::string MakeRelativePath(const std::string& name) const;
     // A stored name made a full host path below the document folder.
-    std::string MakeFullPath(const std::string& name) const;
+    std::string MakeFullPath(const std::string& name) const override;
 
     // A media file that is not where the document says: looked for by its
     // file name in the folder the user named for moved files. The name found
     // (relative to the document folder where possible) goes to out.
     bool FindFileInDocumentFolder(const std::string& path, std::string& out) const;
+    bool FindMovedFile(const std::string& stored, std::string& found) const override {
+        return FindFileInDocumentFolder(stored, found);
+    }
 
     // Documents of format version 79 stored the shapes' rotation points in
     // view coordinates: they become stage coordinates, x = (x - originX) / zoom,

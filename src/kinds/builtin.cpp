@@ -6,7 +6,9 @@
 #include "kinds/bones/bones_kind.h"
 #include "kinds/holes/holes_kind.h"
 #include "kinds/group/group_kind.h"
+#include "kinds/media/media_kind.h"
 #include "kinds/nsided/nsided_kind.h"
+#include "kinds/text/text_kind.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "model/registry/kind_registry.h"
 
@@ -21,6 +23,8 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterShapeWithHoles(registry) && ok;
     ok = RegisterBones(registry) && ok;
     ok = RegisterGroup(registry) && ok;
+    ok = RegisterMedia(registry) && ok;
+    ok = RegisterText(registry) && ok;
     return ok;
 }
 

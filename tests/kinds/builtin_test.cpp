@@ -161,6 +161,31 @@ const std::vector<std::string>& KnownTags() {
         "$npm$",
         "$tpm$",
         "$tpn$",
+        // bitmaps and sounds, of the movie and of the export lists
+        "$b$",
+        "$dvb$",
+        "$reb$",
+        "$blb$",
+        "$dlb$",
+        "$s$",
+        "$sound$",
+        "$mp3$",
+        "$slb$",
+        "$mp3l$",
+        // fonts, character glyphs and their parents, glyph holders
+        "$f$",
+        "$shapefont$",
+        "$gs$",
+        "$charglyph$",
+        "$glp$",
+        "$glyphparent$",
+        "$gh$",
+        "$glyphholder$",
+        // static text
+        "$tp$",
+        "$shapetext$",
+        "$ts$",
+        "$textbyframe$",
     };
     return tags;
 }

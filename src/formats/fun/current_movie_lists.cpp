@@ -91,6 +91,7 @@ int CurrentMovieLists::FindBonesParentIndex(const CShapeParent* parent, bool bAl
 void CurrentMovieLists::AddBonesParent(std::unique_ptr<CShapeParent> parent) {
     if (CFunMovie* m = m_Doc.GetCurrentMovie()) m->AddBonesParent(std::move(parent));
 }
+bool CurrentMovieLists::IsBitmapMissing(const CShapeBitmap* bitmap) const { return bitmap && bitmap->m_bMissing; }
 
 void CurrentMovieLists::BeginSave() {
     m_bSaveProblem = false;

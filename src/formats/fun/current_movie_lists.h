@@ -29,6 +29,7 @@ public:
     CShapeParent* GetBonesParent(int entry) const override;
     int FindBonesParentIndex(const CShapeParent* parent, bool bAllParent) const override;
     void AddBonesParent(std::unique_ptr<CShapeParent> parent) override;
+    bool IsBitmapMissing(const CShapeBitmap* bitmap) const override;
 
     // Whether a record was written with a missing reference since the flag was
     // last cleared.

@@ -8,12 +8,14 @@
 // The document class derives from FunDocContext; tests use it directly.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/effect/effect.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
 
 namespace glim {
 
@@ -23,6 +25,16 @@ class CFunFile;
 class FunWriter;
 class FunReader;
 class ShapeDocLists;
+
+// An entry of the document's export list of link-named bitmaps or sounds:
+// one use of an object of a movie's list, or an object read as an export
+// entry, which the entry alone holds.
+template <class T>
+struct ExportMediaRef {
+    int m_nFlag = 1;
+    T* object = nullptr;
+    std::unique_ptr<T> owned;
+};
 
 // The format version this program writes.
 inline constexpr int kProgramVersion = 94;
@@ -97,6 +109,46 @@ public:
     // buffer document refers to them by number (see PrepareSaveIndices in
     // formats/fun/movie/movie_section.h). The default document keeps no library.
     virtual void PrepareMovieNumbers(bool forExport) { (void)forExport; }
+
+    // ---- media files (bitmaps and sounds) ----
+    // A stored name made a full host path below the document folder (names
+    // holding ":" and absolute paths stay as they are).
+    virtual std::string MakeFullPath(const std::string& name) const { return name; }
+    // A media file that is not where the document says, looked for in the
+    // folder the user named for moved files; the name found goes to found.
+    virtual bool FindMovedFile(const std::string& stored, std::string& found) const {
+        (void)stored;
+        (void)found;
+        return false;
+    }
+    // The "Cannot Find File" question: the user may name the file again
+    // (chosen) or skip it (false). Without a window every missing file is skipped.
+    virtual bool AskForMissingFile(const std::string& fullPath, bool image, const std::string& message,
+                                   std::string& chosen) {
+        (void)fullPath;
+        (void)image;
+        (void)message;
+        (void)chosen;
+        return false;
+    }
+    // Media files changed after these times are loaded again after an outside
+    // editor ran; both start when the document object is made.
+    std::filesystem::file_time_type m_ImageTime = std::filesystem::file_time_type::clock::now();
+    std::filesystem::file_time_type m_SoundTime = std::filesystem::file_time_type::clock::now();
+
+    // The export lists: Add takes one use of the object, unless an entry for
+    // it is there already; the owning form files an object read as an entry.
+    std::vector<ExportMediaRef<CShapeBitmap>> m_ExportBitmaps;
+    std::vector<ExportMediaRef<CSwfSound>> m_ExportSounds;
+    void AddExportBitmap(CShapeBitmap* bitmap);
+    void AddExportBitmap(std::unique_ptr<CShapeBitmap> bitmap);
+    void AddExportSound(CSwfSound* sound);
+    void AddExportSound(std::unique_ptr<CSwfSound> sound);
+    // Drops every entry (and the uses they held); the document calls it before
+    // its movies go.
+    void ClearExportMedia();
+    // The entries' records, bitmaps then sounds; false after the bug-report line.
+    bool WriteExportMedia(FunWriter& out);
 
     // Colour and gradient samples of the header.
     virtual int GetSolidSampleCount() const { return 0; }

@@ -115,16 +115,22 @@ CFunMovie::~CFunMovie() {
     DeleteBackward(m_StashKeyFrames);
     DeleteBackward(m_StashParsedKeyFrames);
     m_RelinkParents.clear();
+    // Symbols release their holders, whose drawings hold uses of the symbol
+    // glyph parents, which release their fonts, whose glyphs hold uses of the
+    // character glyph parents.
     for (OwnedList<CShapeParent>* list :
-         {&m_BonesParents, &m_ShapeParents, &m_SymbolGlyphParents, &m_CharGlyphParents, &m_StashShapeParents,
-          &m_StashBonesParents, &m_StashCharGlyphParents, &m_StashSymbolGlyphParents}) {
+         {&m_BonesParents, &m_ShapeParents, &m_StashShapeParents, &m_StashBonesParents}) {
         DeleteBackward(*list);
     }
     DeleteBackward(m_GlyphHolders);
     DeleteBackward(m_StashGlyphHolders);
+    DeleteBackward(m_SymbolGlyphParents);
+    DeleteBackward(m_StashSymbolGlyphParents);
     DeleteBackward(m_ShapeFonts);
     DeleteBackward(m_StashShapeFonts);
     m_pDefaultFont.reset();
+    DeleteBackward(m_CharGlyphParents);
+    DeleteBackward(m_StashCharGlyphParents);
     DeleteBackward(m_Sounds);
     DeleteBackward(m_StashSounds);
     DeleteBackward(m_ShapeBitmaps);
@@ -143,11 +149,11 @@ void CFunMovie::DeleteContents() {
     DeleteBackward(m_BonesSavedFrames);
     DeleteBackward(m_BonesParents);
     DeleteBackward(m_ShapeParents);
-    DeleteBackward(m_SymbolGlyphParents);
-    DeleteBackward(m_CharGlyphParents);
     DeleteBackward(m_GlyphHolders);
+    DeleteBackward(m_SymbolGlyphParents);
     DeleteBackward(m_ShapeFonts);
     m_pDefaultFont.reset();
+    DeleteBackward(m_CharGlyphParents);
     DeleteBackward(m_Sounds);
     DeleteBackward(m_ShapeBitmaps);
     m_CopyShapeParents.clear();

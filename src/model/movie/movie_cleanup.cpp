@@ -129,7 +129,7 @@ void CFunMovie::MergeDuplicateFonts() {
             if (!dup || dup->GetSwiFlag() || !keep->SameFontAs(*dup)) continue;
             for (int g = 0; g < dup->GetGlyphCount(); ++g) {
                 CFontGlyph* glyph = dup->GlyphAt(g);
-                if (!keep->HasGlyph(glyph->GetCode())) keep->AddGlyph(glyph->Clone());
+                if (!keep->HasGlyph(glyph->GetCode())) keep->AddGlyph(glyph->CloneGlyph());
             }
             parentsDo([&](CShapeParent& p) {
                 if (p.GetFont() == dup) p.ReplaceFont(dup, keep);
@@ -288,6 +288,36 @@ void CShapeFont::ClearGlyphMarks() {
     for (auto& g : m_Glyphs) {
         if (g) g->m_nInUse = 0;
     }
+}
+
+CFontGlyph* CShapeFont::FindGlyph(std::uint16_t code) const {
+    for (const auto& g : m_Glyphs)
+        if (g && g->GetCode() == code) return g.get();
+    return nullptr;
+}
+
+CFontGlyph* CShapeFont::NthSmallestCode(int n) const {
+    if (n < 0 || n >= GetGlyphCount()) return nullptr;
+    for (const auto& g : m_Glyphs)
+        if (g) g->m_nInUse = 0;
+    CFontGlyph* taken = nullptr;
+    for (int round = 0; round <= n; ++round) {
+        taken = nullptr;
+        for (const auto& g : m_Glyphs)
+            if (g && !g->m_nInUse && (!taken || g->GetCode() < taken->GetCode())) taken = g.get();
+        if (!taken) return nullptr;
+        taken->m_nInUse = 1;
+    }
+    return taken;
+}
+
+int CShapeFont::IndexInCodeOrder(std::uint16_t code) const {
+    // The rank of the first glyph of the code: the glyphs of smaller codes.
+    if (!HasGlyph(code)) return -1;
+    int smaller = 0;
+    for (const auto& g : m_Glyphs)
+        if (g && g->GetCode() < code) ++smaller;
+    return smaller;
 }
 
 void CShapeFont::DeleteUnmarkedGlyphs() {

@@ -16,6 +16,7 @@ namespace glim {
 
 class ShapeByFrame;
 class CVertexByFrame;
+class CFunMovie;
 class FunWriter;
 class FunDocContext;
 
@@ -34,16 +35,43 @@ protected:
 
 class CSwfSound : public CountedObject {
 public:
+    static constexpr const char* kClassName = "CSwfSound";
+
     CSwfSound() = default;
     explicit CSwfSound(std::string fileName) : m_strFileName(std::move(fileName)) {}
     const std::string& GetFileName() const { return m_strFileName; }
     void SetFileName(const std::string& name) { m_strFileName = name; }
-    virtual std::unique_ptr<CSwfSound> Clone() const { return std::make_unique<CSwfSound>(*this); }
+    // The part of the path after its last "\" (or "/"): the whole path when it has none.
+    std::string GetShortFileName() const;
+    // A copy of the same class from the file name, keeping the name, the
+    // marks, the export id and the measures; the link name stays empty and the
+    // copy starts with no use.
+    virtual std::unique_ptr<CSwfSound> Clone() const;
+
+    // The class name kind tests and messages use, and the tags of the record
+    // in a movie's list and in the document's export list (empty: the plain
+    // base writes nothing).
+    virtual const char* ClassName() const { return kClassName; }
+    virtual const char* SaveTag() const { return ""; }
+    virtual const char* ExportEntryTag() const { return ""; }
+    virtual bool IsMp3() const { return false; }
 
     // Flag word read by the body reader: a set word keeps the sound off key frames.
     int m_nFlags = 0;
-    int m_nCharacterId = -1;
+    int m_nCharacterId = -1;  // SWF character id of the export under way
     int m_nUsedMark = 0;
+
+    std::string m_Name;
+    std::string m_LinkName;
+    int m_nValid = 1;         // 1 while the object lives; a save refuses another value
+    bool m_bMissing = false;  // the file cannot be found or located
+    bool m_bInUse = true;     // set by the movie's usage scan
+    int m_nSampleRate = 0;    // set by measuring
+    float m_fDuration = 0;    // seconds, set by measuring
+    int m_nExtra = 0;
+
+protected:
+    void CopyCloneFields(CSwfSound& copy) const;
 
 private:
     std::string m_strFileName;
@@ -51,13 +79,59 @@ private:
 
 class CShapeBitmap : public CountedObject {
 public:
+    static constexpr const char* kClassName = "CShapeBitmap";
+
     CShapeBitmap() = default;
     explicit CShapeBitmap(std::string fileName) : m_strFileName(std::move(fileName)) {}
     const std::string& GetFileName() const { return m_strFileName; }
     void SetFileName(const std::string& name) { m_strFileName = name; }
 
-    int m_nCharacterId = -1;
+    virtual const char* ClassName() const { return kClassName; }
+    virtual const char* SaveTag() const { return "$b$"; }
+    virtual const char* ExportEntryTag() const { return "$blb$"; }
+    // The class named in the bug-report line of a refused save.
+    virtual const char* SaveCheckName() const { return kClassName; }
+
+    // What drawing and export read of a loaded image; the plain class holds none.
+    virtual bool IsImagingBitmap() const { return false; }
+    virtual bool IsLoaded() const { return false; }
+    virtual bool HasAlphaPlane() const { return false; }
+    virtual bool IsPaletteImage() const { return false; }
+    virtual bool HasTransparency() const { return false; }
+    virtual bool IsTransparencyUsed() const { return false; }
+    virtual int GetPixelCount() const { return 0; }
+    virtual int GetPaletteCount() const { return 0; }
+    virtual int GetColorMappedSize() const { return 0; }
+    virtual std::uint32_t GetTransparentColor() const { return 0; }
+    // Width x height colours 0x00RRGGBB, top row first; null when not loaded.
+    virtual const std::uint32_t* GetPixels() const { return nullptr; }
+    // Width x height opacities, top row first; null without an alpha plane.
+    virtual const std::uint8_t* GetAlphaPlane() const { return nullptr; }
+    virtual const std::uint8_t* GetColorMappedData() const { return nullptr; }
+    // The opacity at (x, y): 255 without an alpha plane.
+    virtual int GetAlpha(int x, int y) const {
+        (void)x;
+        (void)y;
+        return 255;
+    }
+    virtual std::unique_ptr<CShapeBitmap> Clone() const;
+
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
+
+    int m_nCharacterId = -1;  // SWF character id of the export under way
     int m_nUsedMark = 0;
+
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nPixelCount = 1;
+    int m_nTransparentEntry = -1;
+    int m_nValid = 1;         // 1 while the object lives; a save refuses another value
+    bool m_bMissing = false;  // the file cannot be found, opened or decoded
+    bool m_bInUse = true;     // set by the movie's usage scan
+    int m_nSetting = 50;
+    std::string m_Name;
+    std::string m_LinkName;
 
 private:
     std::string m_strFileName;
@@ -68,8 +142,11 @@ class CFontGlyph {
 public:
     explicit CFontGlyph(std::uint16_t code) : m_nCode(code) {}
     virtual ~CFontGlyph() = default;
-    virtual std::unique_ptr<CFontGlyph> Clone() const { return std::make_unique<CFontGlyph>(*this); }
+    virtual std::unique_ptr<CFontGlyph> CloneGlyph() const { return std::make_unique<CFontGlyph>(*this); }
+    // The character in the program's code page (lead byte × 256 + trail byte
+    // for a double-byte character): what the font looks glyphs up by.
     std::uint16_t GetCode() const { return m_nCode; }
+    void SetCode(std::uint16_t code) { m_nCode = code; }
 
     int m_nInUse = 0;
 
@@ -110,6 +187,32 @@ public:
     void AddGlyph(std::unique_ptr<CFontGlyph> glyph) { m_Glyphs.push_back(std::move(glyph)); }
     void ClearGlyphMarks();
     void DeleteUnmarkedGlyphs();
+    // The first glyph of the code; null when there is none.
+    CFontGlyph* FindGlyph(std::uint16_t code) const;
+    // The glyph with the (n + 1)-th smallest code (of equal codes the first
+    // in the list first); null when n is outside the list. Uses the marks.
+    CFontGlyph* NthSmallestCode(int n) const;
+    // The place of the code in ascending code order; -1 when the font has no glyph of it.
+    int IndexInCodeOrder(std::uint16_t code) const;
+    // Hands the glyphs over and empties the list.
+    std::vector<std::unique_ptr<CFontGlyph>> TakeAllGlyphs() { return std::move(m_Glyphs); }
+
+    // "$lh$": the distance between two lines at the reference height; 0 until computed.
+    int GetLineHeight() const { return m_nLineHeight; }
+    void SetLineHeight(int h) { m_nLineHeight = h; }
+    void SetName(const std::string& name) { m_strName = name; }
+    void SetWeight(int w) { m_nWeight = w; }
+    void SetItalic(int i) { m_nItalic = i ? 1 : 0; }
+    void SetCharSet(std::uint8_t c) { m_nCharSet = c; }
+    void SetHeightMode(int m) { m_nHeightMode = m; }
+    void SetSmallText(int f) { m_nSmallText = f ? 1 : 0; }
+    // "$f2$": the SWF export defines the font in the second form.
+    int IsFont2() const { return m_nStyleFlag; }
+    void SetFont2(int f) { m_nStyleFlag = f ? 1 : 0; }
+    // The SWF character id of the current export (-1: not yet defined).
+    int m_nSwfId = -1;
+    bool IsValid() const { return m_nValid == 1; }
+    void Invalidate() { m_nValid = 0; }
 
 private:
     std::string m_strName;
@@ -120,16 +223,84 @@ private:
     int m_nSmallText = 0;
     int m_nStyleFlag = 0;
     int m_nSwi = 0;
+    int m_nLineHeight = 0;
+    int m_nValid = 1;
     std::vector<std::unique_ptr<CFontGlyph>> m_Glyphs;
 };
 
+// One modification state of a glyph holder: its own copy of the symbol's drawing.
+class GlyphMod {
+public:
+    explicit GlyphMod(std::string name);
+    ~GlyphMod();
+    GlyphMod(const GlyphMod&) = delete;
+    GlyphMod& operator=(const GlyphMod&) = delete;
+
+    ShapeByFrame* GetGlyph() const { return m_pGlyph.get(); }
+    void SetGlyph(std::unique_ptr<ShapeByFrame> glyph);
+    // Gives `target` a clone of this state's glyph, or none when this state has none.
+    void CopyGlyphTo(GlyphMod& target) const;
+    const std::string& GetName() const { return m_strName; }
+
+private:
+    std::unique_ptr<ShapeByFrame> m_pGlyph;
+    std::string m_strName;
+};
+
+// The drawing of a symbol (the glyph state every instance draws) with a short
+// history of it for undo. Shared by the symbols that use it through the movie's
+// holder list; each user holds one counted use.
 class CGlyphHolder : public CountedObject {
 public:
+    static constexpr const char* kClassName = "CGlyphHolder";
+    CGlyphHolder();
+    ~CGlyphHolder() override;
+    CGlyphHolder(const CGlyphHolder&) = delete;
+    CGlyphHolder& operator=(const CGlyphHolder&) = delete;
+
     int GetRefCount() const { return m_nUseCount; }
-    // Drops every modification state but the current one.
-    virtual void DiscardOtherStates() {}
+    int GetModCount() const { return static_cast<int>(m_Mods.size()); }
+    // Null when i is out of range.
+    GlyphMod* GetMod(int i) const;
+    GlyphMod* GetCurrentMod() const { return m_pCurrentMod; }
+    int GetCurrentModIndex() const;
+    // The glyph of the current state (null while the holder has none).
+    ShapeByFrame* GetCurrentGlyph() const { return m_pCurrentMod ? m_pCurrentMod->GetGlyph() : nullptr; }
+    // Whether the current state holds a drawing; a holder without one is
+    // written as no holder.
+    bool HoldsShape() const { return GetCurrentGlyph() != nullptr; }
+
+    // Gives the holder a new drawing: into the first, empty state, or else
+    // the history is dropped and a "New state" holds it.
+    CGlyphHolder* PushState(std::unique_ptr<ShapeByFrame> glyph);
+    // The step of an undoable edit: a state named `name` after the current
+    // one, holding a copy of the current glyph, becomes current.
+    GlyphMod* NewStateAfterCurrent(const std::string& name);
+    // The state before the current one; null when the current one is first.
+    GlyphMod* GetPreviousMod() const;
+    // Drops every state but the current one.
+    void CompactMods();
+    void DiscardOtherStates() { CompactMods(); }
+    // A holder of its own for a copied symbol: the current glyph's parent is
+    // copied under the movie's next symbol label, filed with the movie's
+    // symbol glyph parents, and a clone of the glyph bound to the copy is the
+    // new holder's drawing. The caller files the holder. Null when the holder
+    // has no glyph or its parent cannot be copied.
+    std::unique_ptr<CGlyphHolder> Duplicate(CFunMovie& movie) const;
+
+    bool IsValid() const { return m_nValid == 1; }
+    void Invalidate() { m_nValid = 0; }
 
     int m_nEditedMark = 0;
+    // Set by a transform step that has already changed this holder's glyph.
+    int m_bTransformed = 0;
+
+private:
+    void ClearMods();
+
+    std::vector<std::unique_ptr<GlyphMod>> m_Mods;
+    GlyphMod* m_pCurrentMod = nullptr;
+    int m_nValid = 1;
 };
 
 // A frame action; the action code derives the concrete kinds.

@@ -38,6 +38,8 @@ class CEffect;
 class CAction;
 class CKeyFrame;
 class CSkeleton;
+class CShapeFont;
+class CGlyphHolder;
 class SvgWriter;
 struct TweenBuildArgs;
 struct CannedEffectValues;
@@ -142,6 +144,14 @@ public:
     bool AddEffectFamily(EffectFamilyEntry entry);
     bool AddAction(ActionEntry entry);
     void SetSkeletonSupport(SkeletonSupport support) { m_Skeletons = support; }
+    // Writers of a movie's fonts (with their glyphs) and glyph holders; while
+    // none is set, a movie that holds any cannot be saved.
+    using FontWriter = bool (*)(const CShapeFont&, FunWriter&, FunDocContext&, bool allParents);
+    using GlyphHolderWriter = bool (*)(const CGlyphHolder&, FunWriter&, FunDocContext&, bool allParents);
+    void SetFontWriter(FontWriter write) { m_FontWriter = write; }
+    void SetGlyphHolderWriter(GlyphHolderWriter write) { m_GlyphHolderWriter = write; }
+    FontWriter GetFontWriter() const { return m_FontWriter; }
+    GlyphHolderWriter GetGlyphHolderWriter() const { return m_GlyphHolderWriter; }
 
     // Null when the kind is not registered.
     const KindEntry* Find(KindId kind) const;
@@ -175,6 +185,8 @@ private:
     std::vector<EffectFamilyEntry> m_Families;
     std::vector<ActionEntry> m_Actions;
     SkeletonSupport m_Skeletons;
+    FontWriter m_FontWriter = nullptr;
+    GlyphHolderWriter m_GlyphHolderWriter = nullptr;
 };
 
 }  // namespace glim

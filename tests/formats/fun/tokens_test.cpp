@@ -161,6 +161,17 @@ TEST_F(TokenRoundTrip, TextBlocksKeepTheirLinesAndTheirEndTag) {
     ASSERT_TRUE(in.Expect("$cdm$", "CAction"));
     EXPECT_EQ(in.ReadTextBlock("$cde$"), "trace(1);\r\n$cde$\r\n\r\nstop();");
     EXPECT_TRUE(in.Expect("$end$", "CAction"));
+
+    // Lines that look like the end tag, with or without blanks, come back as they were.
+    for (const char* text : {"$txe$", "$txe$ ", "a\r\n$txe$  \r\n$dce$", "$txe$x", " $txe$"}) {
+        FunWriter block(doc);
+        block.TextBlock("$txm$", text, "$txe$");
+        block.Tag("$end$");
+        FunReader back(block.Text(), doc);
+        ASSERT_TRUE(back.Expect("$txm$", "CShapeText"));
+        EXPECT_EQ(back.ReadTextBlock("$txe$"), text);
+        EXPECT_TRUE(back.Expect("$end$", "CShapeText")) << text;
+    }
 }
 
 TEST(TokenMessages, FailuresNameTheTagAndClassThroughTheHost) {

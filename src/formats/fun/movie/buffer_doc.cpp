@@ -8,6 +8,7 @@
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/media_records.h"
 #include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -121,16 +122,31 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
         movie.MergeDuplicateBitmaps();
         movie.MergeDuplicateFonts();
     }
-    // Sounds that the written key frames play, in the movie's order.
-    for (const auto& sound : movie.m_Sounds) {
-        bool used = std::any_of(frames.begin(), frames.end(), [&](const FrameOut& f) {
-            if (!f.ownRecord) return false;
-            for (int i = 0; i < f.frame->GetSoundCount(); ++i) {
-                if (f.frame->GetSound(i) == sound.get()) return true;
+    // Sounds and bitmaps that the written states or key frames use, in the movie's order.
+    std::vector<CShapeBitmap*> usedBitmaps;
+    std::vector<CSwfSound*> usedSounds;
+    {
+        std::vector<CShapeFont*> fonts;
+        std::vector<CGlyphHolder*> holders;
+        auto listState = [&](ShapeByFrame* s) {
+            if (s) s->ListUsedObjects(usedBitmaps, usedSounds, fonts, holders);
+        };
+        for (const FrameOut& f : frames) {
+            if (f.ownRecord) {
+                for (int i = 0; i < f.frame->GetShapeCount(); ++i) listState(f.frame->GetShape(i));
+                for (int i = 0; i < f.frame->GetSoundCount(); ++i) usedSounds.push_back(f.frame->GetSound(i));
             }
-            return false;
-        });
-        if (used) movie.m_CopySounds.push_back(sound.get());
+            for (ShapeByFrame* s : f.states) listState(s);
+        }
+    }
+    auto uses = [](const auto& used, const auto* object) {
+        return std::find(used.begin(), used.end(), object) != used.end();
+    };
+    for (const auto& sound : movie.m_Sounds) {
+        if (sound && uses(usedSounds, sound.get())) movie.m_CopySounds.push_back(sound.get());
+    }
+    for (const auto& bitmap : movie.m_ShapeBitmaps) {
+        if (bitmap && uses(usedBitmaps, bitmap.get())) movie.m_CopyShapeBitmaps.push_back(bitmap.get());
     }
 
     FunWriter out(doc);
@@ -144,9 +160,10 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
     out.TagInt("$nbp$", static_cast<long long>(movie.m_CopyBonesParents.size()));
     out.TagInt("$nsp$", static_cast<long long>(movie.m_CopyShapeParents.size()));
     out.TagInt("$nfr$", 0);
-    // Sounds, bitmaps, fonts and glyph holders write no record of their own yet.
-    ok = ok && movie.m_CopySounds.empty() && movie.m_CopyShapeBitmaps.empty() && movie.m_CopyShapeFonts.empty() &&
-         movie.m_CopyGlyphHolders.empty();
+    for (CSwfSound* sound : movie.m_CopySounds) ok = ok && fun::WriteSound(out, doc, *sound, false);
+    for (CShapeBitmap* bitmap : movie.m_CopyShapeBitmaps) ok = ok && fun::WriteBitmap(out, doc, *bitmap, false);
+    // Fonts and glyph holders write no record of their own yet.
+    ok = ok && movie.m_CopyShapeFonts.empty() && movie.m_CopyGlyphHolders.empty();
     ok = ok && WriteParents(out, doc, movie.m_CopyCharGlyphParents) &&
          WriteParents(out, doc, movie.m_CopySymbolGlyphParents) && WriteParents(out, doc, movie.m_CopyBonesParents) &&
          WriteParents(out, doc, movie.m_CopyShapeParents);
@@ -277,14 +294,17 @@ bool MergeFromTempBuffer(FunDocContext& doc, CFunMovie& movie, int mode, int dx,
     doc.SetCurrentMovie(holder, &movie);
     const int shapesBefore = movie.GetParsedShapeCount();
     const int framesBefore = movie.GetParsedKeyFrameCount();
+    bool read;
     if (mode == 1) {
         CFunFilePasteShapes reader(doc, "");
-        reader.ReadDocumentText(doc.m_strTempBuffer);
+        read = reader.ReadDocumentText(doc.m_strTempBuffer);
     } else {
         CFunFilePasteFrames reader(doc, "");
-        reader.ReadDocumentText(doc.m_strTempBuffer);
+        read = reader.ReadDocumentText(doc.m_strTempBuffer);
     }
     doc.SetCurrentMovie(holder, current);
+    // A failed read has shown its message and taken out what it added.
+    if (!read) return false;
     if (dx != 0 || dy != 0) {
         const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
         if (mode == 1) {

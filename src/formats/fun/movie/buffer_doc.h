@@ -37,7 +37,7 @@ int WriteClipboardBuffer(FunDocContext& doc, CFunMovie& movie, const std::string
 // Reads the buffer into the movie's parsed lists (mode 1: shapes, otherwise
 // key frames) and moves what it read by (dx, dy); then merges duplicate
 // sounds, fonts and bitmaps and sorts the shape parents by level. A failed
-// read has shown its message and added nothing.
+// read has shown its message, added nothing and gives false.
 bool MergeFromTempBuffer(FunDocContext& doc, CFunMovie& movie, int mode, int dx, int dy);
 
 }  // namespace glim

@@ -18,7 +18,10 @@ namespace glim {
 
 FileDocument::FileDocument() { ResetMainMovie(MakeMovie()); }
 
-FileDocument::~FileDocument() { ResetMainMovie(nullptr); }
+FileDocument::~FileDocument() {
+    ClearExportMedia();
+    ResetMainMovie(nullptr);
+}
 
 SceneList& FileDocument::UseScenes() {
     if (!m_pScenes) m_pScenes = std::make_unique<SceneList>();
@@ -57,6 +60,7 @@ bool FileDocument::WriteTo(FunWriter& out) {
         }
     }
     ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this) && !m_Lists.HadSaveProblem();
+    ok = ok && WriteExportMedia(out);
     m_Lists.EndSave();
     if (!ok) {
         ShowMessage("Problem encountered. Movie cannot be saved.");
@@ -98,15 +102,23 @@ bool FileDocument::OpenWith(const std::string& path, std::string* text) {
     std::vector<std::unique_ptr<CScene>> oldScenes;
     if (scenes) oldScenes = std::exchange(scenes->m_Scenes, {});
 
+    // The export lists the read fills are kept apart from the document's own.
+    auto oldExportBitmaps = std::exchange(m_ExportBitmaps, {});
+    auto oldExportSounds = std::exchange(m_ExportSounds, {});
     CFunFileDocument reader(*this, path);
     bool ok = text ? reader.ReadDocumentText(std::move(*text)) : reader.ReadDocument();
+    auto newExportBitmaps = std::exchange(m_ExportBitmaps, std::move(oldExportBitmaps));
+    auto newExportSounds = std::exchange(m_ExportSounds, std::move(oldExportSounds));
     if (!ok) {
         if (scenes) scenes->m_Scenes = std::move(oldScenes);
         SetCurrentMovie(oldHolder, oldMovie);
         freshHolder->Release();  // the holder's handle is the last: the movie goes with it
         return false;
     }
+    ClearExportMedia();
     ResetMainMovie(nullptr);
+    m_ExportBitmaps = std::move(newExportBitmaps);
+    m_ExportSounds = std::move(newExportSounds);
     m_pMainMovie = fresh;
     m_pMainHolder = std::move(freshHolder);
     SetCurrentMovie(m_pMainHolder.get(), m_pMainMovie);

@@ -8,6 +8,7 @@
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/key_frame_records.h"
+#include "formats/fun/records/media_records.h"
 #include "formats/fun/records/scene_records.h"
 #include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
@@ -54,6 +55,14 @@ bool WriteUnsupported(FunWriter& out, const std::vector<std::unique_ptr<T>>& lis
     return list.empty() || out.Fail(failure);
 }
 
+// Objects written by the writer their kinds register: without one, as above.
+template <class T, class Write>
+bool WriteRegistered(FunWriter& out, const std::vector<std::unique_ptr<T>>& list, const char* failure, Write write,
+                     FunDocContext& doc) {
+    if (!write) return WriteUnsupported(out, list, failure);
+    return WriteList(out, list, failure, [&](const T& object) { return write(object, out, doc, true); });
+}
+
 }  // namespace
 
 void GetInsertOffset(const CFunMovie& movie, double& dx, double& dy) {
@@ -98,12 +107,16 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDoc
     out.TagInt("$nfr$", movie.GetKeyFrameCount());
 
     auto parent = [&](CShapeParent& p) { return fun::WriteParent(out, doc, p, true); };
-    return WriteUnsupported(out, movie.m_Sounds, "saving m_Sounds -- pSound->Save(out)") &&
-           WriteUnsupported(out, movie.m_ShapeBitmaps, "saving m_ShapeBitmaps -- pBitmap->Save(out)") &&
+    return WriteList(out, movie.m_Sounds, "saving m_Sounds -- pSound->Save(out)",
+                     [&](CSwfSound& s) { return fun::WriteSound(out, doc, s, false); }) &&
+           WriteList(out, movie.m_ShapeBitmaps, "saving m_ShapeBitmaps -- pBitmap->Save(out)",
+                     [&](CShapeBitmap& b) { return fun::WriteBitmap(out, doc, b, false); }) &&
            WriteList(out, movie.m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)", parent) &&
-           WriteUnsupported(out, movie.m_ShapeFonts, "saving m_ShapeFonts -- pShapeFont->Save(out)") &&
+           WriteRegistered(out, movie.m_ShapeFonts, "saving m_ShapeFonts -- pShapeFont->Save(out)",
+                           doc.Kinds().GetFontWriter(), doc) &&
            WriteList(out, movie.m_SymbolGlyphParents, "saving m_SymbolGlyphParents -- pShape->Save(out)", parent) &&
-           WriteUnsupported(out, movie.m_GlyphHolders, "saving m_GlyphHolders -- pHolder->Save(out)") &&
+           WriteRegistered(out, movie.m_GlyphHolders, "saving m_GlyphHolders -- pHolder->Save(out)",
+                           doc.Kinds().GetGlyphHolderWriter(), doc) &&
            WriteList(out, movie.m_BonesParents, "saving m_BonesParents -- pShape->Save(out)", parent) &&
            WriteList(out, movie.m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)", parent) &&
            WriteList(out, movie.m_KeyFrames, "saving m_KeyFrames -- pFrame->Save(out)",

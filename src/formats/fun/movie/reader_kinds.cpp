@@ -38,6 +38,7 @@ struct CFunFileModel::Snapshot {
     BaseCounts sizes;
     size_t savedMovies = 0;
     size_t scenes = 0;
+    size_t exportBitmaps = 0, exportSounds = 0;
     DocSettings settings;
     int fileVersion = 0;
     BaseCounts base;
@@ -52,6 +53,8 @@ struct CFunFileModel::Snapshot {
             sizes = ListSizesOf(*movie);
         }
         savedMovies = doc.m_SavedMovies.size();
+        exportBitmaps = doc.m_ExportBitmaps.size();
+        exportSounds = doc.m_ExportSounds.size();
         if (doc.GetScenes()) scenes = doc.GetScenes()->m_Scenes.size();
         settings = doc.m_Settings;
         fileVersion = doc.m_nFileVersion;
@@ -60,6 +63,15 @@ struct CFunFileModel::Snapshot {
 
     void Restore(FunDocContext& doc) {
         doc.m_SavedMovies.resize(std::min(savedMovies, doc.m_SavedMovies.size()));
+        // A read files export entries as objects of their own.
+        if (doc.m_ExportBitmaps.size() > exportBitmaps) {
+            doc.m_ExportBitmaps.erase(doc.m_ExportBitmaps.begin() + static_cast<std::ptrdiff_t>(exportBitmaps),
+                                      doc.m_ExportBitmaps.end());
+        }
+        if (doc.m_ExportSounds.size() > exportSounds) {
+            doc.m_ExportSounds.erase(doc.m_ExportSounds.begin() + static_cast<std::ptrdiff_t>(exportSounds),
+                                     doc.m_ExportSounds.end());
+        }
         if (doc.GetScenes()) TruncateList(doc.GetScenes()->m_Scenes, scenes);
         if (movie) {
             // Frames and states first: they hold uses of the parents.

@@ -177,9 +177,10 @@ TEST(BufferDocuments, ClipboardKeyFramesRoundTripAndFailuresAddNothing) {
     EXPECT_EQ(WriteClipboardBuffer(doc, m, "", true), 2);
     EXPECT_NE(doc.m_strTempBuffer.find("$nsp$\r\n1\r\n"), std::string::npos);
 
-    // A damaged buffer shows its message and leaves the lists as they were.
+    // A damaged buffer shows its message, leaves the lists as they were and
+    // reports the failure.
     doc.m_strTempBuffer.resize(doc.m_strTempBuffer.size() - 40);
-    ASSERT_TRUE(MergeFromTempBuffer(doc, m, 2, 0, 0));
+    ASSERT_FALSE(MergeFromTempBuffer(doc, m, 2, 0, 0));
     EXPECT_EQ(m.GetParsedKeyFrameCount(), 1);
     EXPECT_EQ(m.GetShapeParentCount(), 2);
     ASSERT_FALSE(doc.m_Messages.empty());

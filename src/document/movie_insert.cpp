@@ -1,0 +1,160 @@
+#include "document/movie_insert.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "base/files/path_info.h"
+#include "base/host/host.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
+#include "formats/fun/movie/movie_section.h"
+#include "formats/fun/movie/reader_kinds.h"
+#include "kinds/media/media_bitmap.h"
+#include "kinds/media/media_kind.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Brightness(std::uint32_t colorRef) {
+    return static_cast<int>((colorRef & 0xFF) + ((colorRef >> 8) & 0xFF) + ((colorRef >> 16) & 0xFF));
+}
+
+// A stored media name of an inserted document names a file relative to that
+// document's folder; it becomes a name of the same file for this document.
+template <class T>
+void RebaseNames(CFunDoc& doc, std::vector<std::unique_ptr<T>>& list, size_t from, const fs::path& folder) {
+    for (size_t i = from; i < list.size(); ++i) {
+        T* object = list[i].get();
+        if (!object) continue;
+        const std::string& name = object->GetFileName();
+        if (name.empty() || name.find(':') != std::string::npos || name[0] == '/') continue;
+        const std::string full = (folder / app::StoredToHostPath(name)).lexically_normal().string();
+        object->SetFileName(doc.MakeRelativePath(full));
+    }
+}
+
+void AdjustLastScene(CFunDoc& doc, int by) {
+    if (!doc.ScenesActive() || doc.GetSceneCount() == 0) return;
+    CScene* last = doc.GetScene(doc.GetSceneCount() - 1);
+    if (last) last->SetFrameCount(last->GetFrameCount() + by);
+}
+
+}  // namespace
+
+bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool deleteFirst, bool adaptColours) {
+    if (deleteFirst) movie.DeleteAltFrames();
+    movie.CleanUpObjects();
+    doc.m_strMovedFilesFolder.clear();
+    const size_t sounds = movie.m_Sounds.size();
+    const size_t bitmaps = movie.m_ShapeBitmaps.size();
+    const size_t altFrames = movie.m_AltFrames.size();
+    CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
+    CFunMovie* current = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &movie);
+    bool ok;
+    {
+        CFunFileInsert reader(doc, path);
+        ok = reader.ReadDocument();
+    }
+    doc.SetCurrentMovie(holder, current);
+    if (!ok) return false;
+
+    const fs::path folder = fs::path(path).parent_path();
+    RebaseNames(doc, movie.m_Sounds, sounds, folder);
+    RebaseNames(doc, movie.m_ShapeBitmaps, bitmaps, folder);
+    WalkMovieTree(&movie, [&doc](CFunMovie& m) { LoadMovieMedia(m, doc, true); });
+    movie.CleanUpObjects();
+    if (adaptColours &&
+        std::abs(Brightness(doc.m_clrReadBackground) - Brightness(doc.m_Settings.m_clrBackground)) > 600) {
+        for (size_t i = altFrames; i < movie.m_AltFrames.size(); ++i) {
+            CKeyFrame* kf = movie.m_AltFrames[i].get();
+            for (int s = 0; kf && s < kf->GetShapeCount(); ++s) {
+                ShapeByFrame* state = kf->GetShape(s);
+                if (state) state->SetBodyColor(state->GetBodyColor() ^ 0xFFFFFF);
+            }
+        }
+    }
+    return true;
+}
+
+void AppendAltFrames(CFunDoc& doc, CFunMovie& movie, bool offset) {
+    if (movie.m_AltFrames.empty()) return;
+    if (movie.GetKeyFrameCount() == 1 && movie.GetKeyFrame(0)->GetShapeCount() == 0) {
+        movie.SetKeyFrameCount(0);
+        AdjustLastScene(doc, -1);
+    }
+    double dx = 0, dy = 0;
+    GetInsertOffset(movie, dx, dy);
+    const bool move = offset && !movie.m_bMainMovie;
+    OwnedList<CKeyFrame> frames = std::move(movie.m_AltFrames);
+    movie.m_AltFrames.clear();
+    for (auto& kf : frames) {
+        if (!kf) continue;
+        if (move) {
+            for (int s = 0; s < kf->GetShapeCount(); ++s) {
+                if (ShapeByFrame* state = kf->GetShape(s)) {
+                    state->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+                }
+            }
+        }
+        movie.AddKeyFrame(std::move(kf));
+        AdjustLastScene(doc, 1);
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+}
+
+CShapeBitmap* ImportImageFile(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
+    if (CShapeBitmap* known = movie.FindShapeBitmapByFileName(path)) return known;
+    bool picture = false;
+    for (const char* ext : {"bmp", "jpg", "png", "gif", "tif", "pcx"}) picture = picture || HasFileExtension(path, ext);
+    if (!picture) {
+        doc.ShowMessage(insertmsg::kExtensionNotSupported);
+        return nullptr;
+    }
+    auto bitmap = std::make_unique<CDavBitmap>(path);
+    if (!bitmap->Load(&doc, true, true, false)) return nullptr;
+    CShapeBitmap* raw = bitmap.get();
+    movie.AddShapeBitmap(std::move(bitmap));
+    return raw;
+}
+
+bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
+    std::string name = doc.MakeRelativePath(path);
+    if (name.empty()) name = path;
+    CShapeBitmap* bitmap = ImportImageFile(doc, movie, name);
+    CKeyFrame* kf = movie.GetCurrentKeyFrame();
+    if (!bitmap || !kf) return false;
+    const int w = bitmap->GetWidth(), h = bitmap->GetHeight();
+
+    std::string label;
+    movie.MakeShapeLabel(label);
+    auto parent = std::make_unique<NSidedShape>(label, 1);
+    parent->AssignNextLevel(movie);
+    NSidedShape* p = parent.get();
+    movie.AddShapeParent(std::move(parent));
+    p->SetShapeBitmap(bitmap);
+    auto state = std::make_unique<NSidedByFrame>(p, 0xFFFFFF, 0, 0, 1);
+    // Around the centre of the 638 x 406 reference stage, whatever the movie's size.
+    const float hw = static_cast<float>(w / 2), rw = static_cast<float>(w - w / 2);
+    const float hh = static_cast<float>(h / 2), rh = static_cast<float>(h - h / 2);
+    state->AddPoint(319 - hw, 203 - hh, 0);
+    state->AddPoint(319 + rw, 203 - hh, 0);
+    state->AddPoint(319 + rw, 203 + rh, 0);
+    state->AddPoint(319 - hw, 203 + rh, 0);
+    kf->DeselectShapes(0);
+    state->Select();
+    std::unique_ptr<ShapeByFrame> added(state.release());
+    if (!kf->AddShape(added, doc)) return false;
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    return true;
+}
+
+}  // namespace glim

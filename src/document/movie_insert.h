@@ -1,0 +1,45 @@
+#pragma once
+// Bringing other files into a movie: another document's key frames and
+// objects (read into the movie's alternate frames, then appended as key
+// frames), and a picture file as a bitmap object or as a new rectangle shape
+// filled with it.
+
+#include <string>
+
+namespace glim {
+
+class CFunDoc;
+class CFunMovie;
+class CShapeBitmap;
+
+// The messages of the imports.
+namespace insertmsg {
+inline constexpr const char* kExtensionNotSupported = "File extension is missing or not supported.";
+}  // namespace insertmsg
+
+// Reads the document at path into the movie: its key frames go to the
+// movie's alternate frames and its objects behind the movie's own (the movie
+// is cleaned up before and after, so duplicates merge). Its bitmaps are
+// loaded; the names of its media files, relative to its own folder, are
+// made to name the same files from the document's folder. With adaptColours,
+// shapes read from a document whose background is far from this one's (light
+// against dark) get their body colours inverted. False, with the movie as it
+// was, when the file cannot be read (the reader has shown why).
+bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool deleteFirst, bool adaptColours);
+
+// Appends the alternate frames as key frames at the end of the movie (a
+// movie holding one empty key frame loses it first); with offset, the shapes
+// of a nested movie move by the nested movies' centring offset.
+void AppendAltFrames(CFunDoc& doc, CFunMovie& movie, bool offset);
+
+// The movie's bitmap of the picture file: the one it holds already, or a new
+// one decoded from the file. Null when the extension is not a picture's
+// (with its message) or the picture cannot be loaded (the loader's message).
+CShapeBitmap* ImportImageFile(CFunDoc& doc, CFunMovie& movie, const std::string& path);
+
+// File/Import Image: a new closed rectangle shape of the picture's size,
+// centred on the reference stage and filled with it, in the current key
+// frame, selected. False when the picture could not be brought in.
+bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path);
+
+}  // namespace glim

@@ -1,0 +1,33 @@
+#include "kinds/media/media_files.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "formats/fun/fun_doc_context.h"
+
+namespace glim {
+
+namespace fs = std::filesystem;
+
+bool LocateMediaFile(FunDocContext& doc, const std::string& stored, const std::string& full, bool image,
+                     const char* cannotFindMessage, std::string& renamed) {
+    std::error_code ec;
+    if (!full.empty() && fs::exists(full, ec)) return true;
+    if (doc.FindMovedFile(stored, renamed)) return true;
+    std::string chosen;
+    if (doc.AskForMissingFile(full, image, cannotFindMessage + full, chosen) && !chosen.empty() && chosen != full) {
+        renamed = chosen;
+        return true;
+    }
+    return false;
+}
+
+FileChange MediaFileChange(const std::string& full, fs::file_time_type since) {
+    std::ifstream probe(full, std::ios::binary);
+    std::error_code ec;
+    const auto written = fs::last_write_time(full, ec);
+    if (!probe || ec) return FileChange::CannotOpen;
+    return written > since ? FileChange::Changed : FileChange::Unchanged;
+}
+
+}  // namespace glim

@@ -1,0 +1,110 @@
+#include "kinds/media/media_kind.h"
+
+#include <memory>
+#include <vector>
+
+#include "formats/fun/body_parser.h"
+#include "formats/fun/records/media_records.h"
+#include "kinds/media/media_bitmap.h"
+#include "kinds/media/media_sound.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/registry/kind_registry.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+bool NoMovie(BodyParse& p, const char* tag) { return p.In().Fail("unknown tag " + std::string(tag)); }
+
+template <class T>
+bool MovieBitmap(BodyParse& p, const char* tag) {
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return NoMovie(p, tag);
+    auto bitmap = std::make_unique<T>();
+    if (!fun::ReadBitmap(p.In(), *bitmap)) return false;
+    movie->AddShapeBitmap(std::move(bitmap));
+    return true;
+}
+
+template <class T>
+bool ExportBitmap(BodyParse& p) {
+    auto bitmap = std::make_unique<T>();
+    if (!fun::ReadBitmap(p.In(), *bitmap)) return false;
+    p.Doc().AddExportBitmap(std::unique_ptr<CShapeBitmap>(std::move(bitmap)));
+    return true;
+}
+
+template <class T>
+bool MovieSound(BodyParse& p, const char* tag) {
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return NoMovie(p, tag);
+    auto sound = std::make_unique<T>();
+    if (!fun::ReadSound(p.In(), *sound)) return false;
+    movie->AddSound(std::move(sound));
+    return true;
+}
+
+template <class T>
+bool ExportSound(BodyParse& p) {
+    auto sound = std::make_unique<T>();
+    if (!fun::ReadSound(p.In(), *sound)) return false;
+    p.Doc().AddExportSound(std::unique_ptr<CSwfSound>(std::move(sound)));
+    return true;
+}
+
+}  // namespace
+
+bool RegisterMedia(KindRegistry& registry) {
+    struct Tag {
+        const char* tag;
+        bool (*read)(BodyParse&);
+    };
+    static constexpr Tag kTags[] = {
+        {"$b$", [](BodyParse& p) { return MovieBitmap<CDavBitmap>(p, "$b$"); }},
+        {"$dvb$", [](BodyParse& p) { return MovieBitmap<CDavBitmap>(p, "$dvb$"); }},
+        {"$reb$", [](BodyParse& p) { return MovieBitmap<CResBitmap>(p, "$reb$"); }},
+        {"$blb$", ExportBitmap<CShapeBitmap>},
+        {"$dlb$", ExportBitmap<CDavBitmap>},
+        {"$s$", [](BodyParse& p) { return MovieSound<CWavSound>(p, "$s$"); }},
+        {"$sound$", [](BodyParse& p) { return MovieSound<CWavSound>(p, "$sound$"); }},
+        {"$mp3$", [](BodyParse& p) { return MovieSound<CMP3Sound>(p, "$mp3$"); }},
+        {"$slb$", ExportSound<CWavSound>},
+        {"$mp3l$", ExportSound<CMP3Sound>},
+    };
+    bool ok = true;
+    for (const Tag& t : kTags) ok = registry.AddFunTag(t.tag, t.read) && ok;
+    return ok;
+}
+
+void LoadMovieMedia(CFunMovie& movie, FunDocContext& doc, bool bitmapsOnly) {
+    for (const auto& b : movie.m_ShapeBitmaps) {
+        auto* bitmap = dynamic_cast<CDavBitmap*>(b.get());
+        if (!bitmap || bitmap->IsLoaded() || bitmap->m_bMissing) continue;
+        if (bitmap->LocateFile(doc)) bitmap->Load(&doc, true, true, false);
+    }
+    if (bitmapsOnly) return;
+    std::vector<CSwfSound*> missing;
+    for (const auto& s : movie.m_Sounds) {
+        auto* sound = dynamic_cast<CMediaSound*>(s.get());
+        if (!sound) continue;
+        if (!sound->m_bMissing && (!sound->LocateFile(doc) || !sound->Play(doc, true))) sound->m_bMissing = true;
+        if (sound->m_bMissing) missing.push_back(sound);
+    }
+    for (CSwfSound* sound : missing) {
+        for (const auto& p : movie.m_ShapeParents) {
+            if (!p) continue;
+            if (p->GetSound1() == sound) p->SetSound1(nullptr);
+            if (p->GetSound2() == sound) p->SetSound2(nullptr);
+            if (p->GetSound3() == sound) p->SetSound3(nullptr);
+        }
+        // The last key frame to let it go deletes the sound.
+        for (const auto& kf : movie.m_KeyFrames) {
+            while (kf && movie.FindSoundIndex(sound) >= 0 && kf->RemoveSound(sound, movie)) {
+            }
+        }
+    }
+}
+
+}  // namespace glim

@@ -1,0 +1,56 @@
+#pragma once
+// Document records of the symbol base. A concrete symbol kind writes its own
+// leading tag, then the symbol block (the shape parent's record and the
+// button settings) or, for its states, the state block (the state's record
+// and the four transform terms), then whatever it adds.
+
+#include <functional>
+#include <string_view>
+
+namespace glim {
+
+class BodyParse;
+class CGlyphHolder;
+class CShapeSymbol;
+class KindRegistry;
+class CSymbolByFrame;
+class FunDocContext;
+class FunReader;
+class FunWriter;
+
+namespace fun {
+
+// Writes the parent's record, then "$hs$", "$oh$", "$dh$", "$us$", "$ul$",
+// "$os$", "$ol$", "$ds$", "$dl$", "$ha$", "$id$", "$pu$", "$nu$". Holders
+// and sounds are written as their index in the movie's list (allParents) or
+// in the copy list of a partial write; a missing one, or a holder without a
+// drawing, as -1.
+bool WriteSymbolShape(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc, bool allParents);
+
+// Reads an effect record that an old symbol block holds before "$hs$"
+// ("$fai$", "$fao$"): the tag line was read; false when it cannot be read.
+using SymbolEffectReader = std::function<bool(std::string_view tag)>;
+
+// Reads what WriteSymbolShape wrote, by the version of the file: fields a
+// version does not hold keep a new symbol's values.
+bool ReadSymbolShape(FunReader& in, FunDocContext& doc, CShapeSymbol& s, const SymbolEffectReader& readEffect = {});
+// The part after the parent's record.
+bool ReadSymbolBlock(FunReader& in, FunDocContext& doc, CShapeSymbol& s, const SymbolEffectReader& readEffect = {});
+
+// The state's record, then "$sx$", "$sy$", "$cos$", "$sin$".
+bool WriteSymbolState(const CSymbolByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
+bool ReadSymbolState(FunReader& in, FunDocContext& doc, CSymbolByFrame& s);
+// The part after the state's record.
+bool ReadSymbolTerms(FunReader& in, CSymbolByFrame& s);
+
+// A glyph holder: "$gh$", then its current drawing in its kind's record
+// (the history is not saved). A holder without a drawing writes the tag alone.
+bool WriteGlyphHolder(const CGlyphHolder& h, FunWriter& out, FunDocContext& doc, bool allParents);
+
+}  // namespace fun
+
+// The body tag of glyph holders ("$gh$", "$glyphholder$") and the holders'
+// writer; false when the tag was taken.
+bool RegisterSymbolRecords(KindRegistry& registry);
+
+}  // namespace glim

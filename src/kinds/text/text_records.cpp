@@ -1,0 +1,338 @@
+// Document records of fonts, character glyphs and their parents.
+
+#include "kinds/text/text_records.h"
+
+#include <cfloat>
+#include <memory>
+#include <string>
+
+#include "formats/fun/body_parser.h"
+#include "formats/fun/fun_doc_context.h"
+#include "formats/fun/fun_file.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
+#include "formats/fun/records/motion_path_records.h"
+#include "formats/fun/records/vertex_records.h"
+#include "formats/fun/shape_doc_lists.h"
+#include "kinds/symbol/symbol_records.h"
+#include "kinds/text/char_glyph.h"
+#include "kinds/text/static_text.h"
+#include "kinds/vertex/vertex_draw.h"
+#include "kinds/vertex/vertex_records.h"
+#include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+namespace fun {
+
+bool WriteShapeFont(const CShapeFont& f, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!f.IsValid()) return out.BadPointer("CShapeFont");
+    out.Tag("$f$");
+    out.TagString("$n$", f.GetName());
+    out.TagInt("$w$", f.GetWeight());
+    out.TagUInt("$cs$", f.GetCharSet());
+    out.TagInt("$sm$", f.IsSmallText());
+    out.TagInt("$f2$", f.IsFont2());
+    out.TagInt("$i$", f.GetItalic());
+    out.TagInt("$lh$", f.GetLineHeight());
+    out.TagInt("$u$", f.GetHeightMode());
+    out.TagInt("$swi$", f.GetSwiFlag());
+    for (int i = 0; i < f.GetGlyphCount(); ++i) {
+        const CCharGlyph* g = CharGlyphAt(f, i);
+        // A glyph of another class has no record: it cannot be read back.
+        if (!g) return out.Fail("CShapeFont: a glyph without outline");
+        if (!WriteCharGlyph(*g, out, doc, allParents)) return false;
+    }
+    return true;
+}
+
+bool ReadShapeFont(FunReader& in, CShapeFont& f) {
+    static constexpr const char* kCls = "ShapeFont";
+    const int version = in.FileVersion();
+    std::string name;
+    if (!in.TagString(FunTag("$n$", "$name$", "$name$"), kCls, name)) return false;
+    f.SetName(name);
+    int weight = 0;
+    if (!in.TagInt(FunTag("$w$", "$weight$", "$weight$"), kCls, weight)) return false;
+    f.SetWeight(weight);
+    if (version > 26) {
+        if (!in.Expect("$cs$", kCls)) return false;
+        if (version == 27) {
+            // Kept as a character then.
+            const std::string line = in.ReadString();
+            f.SetCharSet(line.empty() ? 255 : static_cast<std::uint8_t>(line[0]));
+        } else {
+            f.SetCharSet(static_cast<std::uint8_t>(in.ReadInt()));
+        }
+    }
+    int v = 0;
+    if (version > 57) {
+        if (!in.TagInt("$sm$", kCls, v)) return false;
+        f.SetSmallText(v != 0);
+    }
+    if (version > 60) {
+        if (!in.TagInt("$f2$", kCls, v)) return false;
+        f.SetFont2(v != 0);
+    }
+    if (!in.TagInt(FunTag("$i$", "$italic$", "$italic$"), kCls, v)) return false;
+    f.SetItalic(v != 0);
+    if (version > 14) {
+        if (!in.TagInt("$lh$", kCls, v)) return false;
+        f.SetLineHeight(v);
+    }
+    if (version >= 48) {
+        if (!in.TagInt("$u$", "CShapeFont", v)) return false;
+        f.SetHeightMode(v);
+    } else {
+        f.SetHeightMode(0);
+    }
+    if (version > 43) {
+        bool swi = false;
+        if (!in.TagFlag("$swi$", "CShapeFont", swi)) return false;
+        f.SetSwiFlag(swi ? 1 : 0);
+    }
+    return true;
+}
+
+bool WriteCharGlyph(const CCharGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!g.IsValid()) return out.BadPointer("CCharGlyph");
+    out.Tag("$gs$");
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    const CShapeParent* parent = g.GetShapeParent();
+    const int index = !movie || !parent ? -1
+                      : allParents      ? movie->FindCharGlyphParentIndex(parent)
+                                        : movie->GetCopyCharGlyphParentIndex(parent);
+    if (index < 0)
+        return out.Fail(allParents ? "CCharGlyph: bAllParent = TRUE, finding index for m_pShapeParent, Index < 0"
+                                   : "CCharGlyph: bAllParent = FALSE, finding index for m_pShapeParent, Index < 0");
+    out.TagInt("$p$", index);
+    out.TagInt("$l$", g.GetLetter());
+    out.TagInt("$cp$", g.GetCodePoint());
+    out.TagReal("$w$", g.m_fWidth);
+    out.TagReal("$y1$", g.m_fMinY);
+    out.TagReal("$y2$", g.m_fMaxY);
+    out.TagInt("$nv$", g.GetVertexCount());
+    for (int i = 0; i < g.GetVertexCount(); ++i) {
+        const CVertexByFrame* v = g.GetVertex(i);
+        if (!v || !WriteVertex(out, *v, parent)) return false;
+    }
+    return true;
+}
+
+bool ReadCharGlyph(FunReader& in, FunDocContext& doc, CCharGlyph& g, int& vertexCount) {
+    static constexpr const char* kCls = "CCharGlyph";
+    const int version = in.FileVersion();
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!in.Expect(FunTag("$p$", "$parent$", "$parent$"), kCls)) return false;
+    const int index = in.ReadInt();
+    const long long entry = static_cast<long long>(index) + doc.m_Base.m_nBaseCharGlyphParents;
+    if (index < 0 || !movie || entry >= movie->GetCharGlyphParentCount() ||
+        !movie->GetCharGlyphParent(static_cast<int>(entry)))
+        return in.BadValue("$parent$", kCls);
+    g.SetShapeParent(movie->GetCharGlyphParent(static_cast<int>(entry)));
+    int letter = 0;
+    if (!in.TagInt(FunTag("$l$", "$letter$"), kCls, letter)) return false;
+    g.SetLetter(letter);
+    if (version > 88) {
+        int cp = -1;
+        if (!in.TagInt("$cp$", kCls, cp)) return false;
+        g.SetCodePointOnly(cp);
+    }
+    if (!in.TagFloat(FunTag("$w$", "$width$", "$width$"), kCls, g.m_fWidth)) return false;
+    if (!in.TagFloat(FunTag("$y1$", "$miny$", "$miny$"), kCls, g.m_fMinY)) return false;
+    if (!in.TagFloat(FunTag("$y2$", "$maxy$"), kCls, g.m_fMaxY)) return false;
+    vertexCount = 0;
+    if (version > 34 && !in.TagCount("$nv$", kCls, vertexCount, -1, true)) return false;
+    return true;
+}
+
+bool WriteGlyphParent(const CGlyphParent& p, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!p.IsValid()) return out.BadPointer("CGlyphParent");
+    out.Tag("$glp$");
+    return WriteVertexShape(p, out, doc, allParents);
+}
+
+bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!t.IsValid()) return out.BadPointer("CShapeText");
+    out.Tag("$tp$");
+    if (!WriteSymbolShape(t, out, doc, allParents)) return false;
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    const int font = !movie || !t.GetFont() ? -1
+                     : allParents           ? movie->FindShapeFontIndex(t.GetFont())
+                                            : movie->GetCopyShapeFontIndex(t.GetFont());
+    if (font < 0)
+        return out.Fail(allParents ? "CShapeText: bAllParent = TRUE, finding index for m_pFont, Index < 0"
+                                   : "CShapeText: bAllParent = FALSE, finding index for m_pFont, Index < 0");
+    out.TagInt("$f$", font);
+    out.TagInt("$z$", t.m_nFontSize);
+    out.TagInt("$sp$", t.m_nSpacing);
+    out.TagInt("$le$", t.m_nLeading);
+    out.TagInt("$lp$", t.m_nLineSpacing);
+    out.TagInt("$al$", t.m_nAlignment);
+    if (t.HasLineBreaks())
+        out.TextBlock("$txm$", t.m_strText, "$txe$");
+    else
+        out.TagString("$tx$", t.m_strText);
+    // What is attached to the shape follows as records of its own.
+    for (int i = 0; i < t.GetActionCount(); ++i)
+        if (const CAction* a = t.GetActionAt(i); !a || !a->Write(out, doc)) return false;
+    for (EffectList list : kEffectLists) {
+        for (const auto& e : t.Effects(list)) {
+            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
+            if (!ok) return false;
+        }
+    }
+    return !t.GetMotionPath() || WriteMotionPath(out, *t.GetMotionPath());
+}
+
+bool ReadShapeText(FunReader& in, FunDocContext& doc, CShapeText& t) {
+    if (!ReadSymbolShape(in, doc, t)) return false;
+    const int version = in.FileVersion();
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!in.Expect(FunTag("$f$", "$font$"), "CShapeText")) return false;
+    const int index = in.ReadInt();
+    const long long entry = static_cast<long long>(index) + doc.m_Base.m_nBaseFonts;
+    if (index < 0 || !movie || entry >= movie->GetShapeFontCount() || !movie->GetShapeFont(static_cast<int>(entry)))
+        return in.BadValue("$f$", "CShapeText");
+    t.SetFont(movie->GetShapeFont(static_cast<int>(entry)));
+    static constexpr const char* kCls = "ShapeText";
+    if (!in.TagInt(FunTag("$z$", "$fontsize$", "$fontsize$"), kCls, t.m_nFontSize)) return false;
+    if (!in.TagInt(FunTag("$sp$", "$spacing$", "$spacing$"), kCls, t.m_nSpacing)) return false;
+    if (version >= 15 && !in.TagInt("$le$", kCls, t.m_nLeading)) return false;
+    if (version >= 18) {
+        if (!in.TagInt("$lp$", kCls, t.m_nLineSpacing)) return false;
+        if (!in.TagInt("$al$", kCls, t.m_nAlignment)) return false;
+    }
+    std::string_view line;
+    in.NextLine(line);
+    if (line == "$tx$" || line == "$text$") {
+        t.m_strText = in.ReadString();
+    } else if (line == "$txm$") {
+        t.m_strText = in.ReadTextBlock("$txe$");
+    } else {
+        return in.Expected("$tx$ or $txm$", kCls);
+    }
+    return true;
+}
+
+bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!s.IsValid()) return out.BadPointer("CTextByFrame");
+    out.Tag("$ts$");
+    return WriteSymbolState(s, out, doc, allParents);
+}
+
+}  // namespace fun
+
+namespace {
+
+bool ReadShapeTextTag(BodyParse& p) {
+    auto text = std::make_unique<CShapeText>();
+    p.cur.shapeParent = text.get();
+    if (!fun::ReadShapeText(p.In(), p.Doc(), *text)) {
+        p.cur.shapeParent = nullptr;
+        return false;
+    }
+    if (p.Reader().IsPasteBuffer()) text->m_nPasteMark = 1;
+    ShapeDocLists* lists = p.Doc().Lists();
+    if (!lists) {
+        p.cur.shapeParent = nullptr;
+        return p.In().Fail("CShapeText: the document keeps no shape list");
+    }
+    lists->AddShapeParent(std::move(text));
+    return true;
+}
+
+bool ReadTextStateTag(BodyParse& p) {
+    auto state = std::make_unique<CTextByFrame>();
+    p.cur.state = state.get();
+    if (!fun::ReadSymbolState(p.In(), p.Doc(), *state)) {
+        p.cur.state = nullptr;
+        return false;
+    }
+    if (!state->GetShapeParent()) {
+        p.cur.state = nullptr;
+        return true;
+    }
+    std::unique_ptr<ShapeByFrame> filed(std::move(state));
+    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
+    if (filed) p.cur.state = nullptr;
+    return true;
+}
+
+bool ReadFontTag(BodyParse& p) {
+    auto font = std::make_unique<CShapeFont>();
+    p.cur.font = nullptr;
+    if (!fun::ReadShapeFont(p.In(), *font)) return false;
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return p.In().Fail("CShapeFont: the document keeps no movie");
+    p.cur.font = font.get();
+    movie->AddShapeFont(std::move(font));
+    return true;
+}
+
+bool ReadCharGlyphTag(BodyParse& p) {
+    auto glyph = std::make_unique<CCharGlyph>();
+    int vertices = 0;
+    p.cur.state = nullptr;
+    if (!fun::ReadCharGlyph(p.In(), p.Doc(), *glyph, vertices)) return false;
+    // A glyph belongs to the font read last; without one it is read and dropped.
+    if (!p.cur.font) return true;
+    p.cur.state = glyph.get();
+    p.cur.font->AddGlyph(std::move(glyph));
+    return true;
+}
+
+bool ReadGlyphParentTag(BodyParse& p) {
+    auto parent = std::make_unique<CGlyphParent>();
+    p.cur.shapeParent = nullptr;
+    if (!fun::ReadVertexShape(p.In(), p.Doc(), *parent)) return false;
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return p.In().Fail("CGlyphParent: the document keeps no movie");
+    p.cur.shapeParent = parent.get();
+    movie->AddCharGlyphParent(std::move(parent));
+    return true;
+}
+
+}  // namespace
+
+bool RegisterStaticText(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kTextKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CShapeText>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextByFrame>()); };
+    e.parentTags = {"$tp$", "$shapetext$"};
+    e.stateTags = {"$ts$", "$textbyframe$"};
+    e.readParent = ReadShapeTextTag;
+    e.readState = ReadTextStateTag;
+    e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CShapeText*>(&p);
+        return t ? fun::WriteShapeText(*t, out, doc, all) : out.Fail("CShapeText: bad kind");
+    };
+    e.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CTextByFrame*>(&s);
+        return t ? fun::WriteTextState(*t, out, doc, all) : out.Fail("CTextByFrame: bad kind");
+    };
+    return registry.AddKind(std::move(e));
+}
+
+bool RegisterFontRecords(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kCharGlyphKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CGlyphParent>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CCharGlyph>()); };
+    AddVertexDrawing(e);
+    e.parentTags = {"$glp$", "$glyphparent$"};
+    e.readParent = ReadGlyphParentTag;
+    e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* g = dynamic_cast<const CGlyphParent*>(&p);
+        return g ? fun::WriteGlyphParent(*g, out, doc, all) : out.Fail("CGlyphParent: bad kind");
+    };
+    bool ok = registry.AddKind(std::move(e));
+    for (const char* tag : {"$f$", "$shapefont$"}) ok = registry.AddFunTag(tag, ReadFontTag) && ok;
+    for (const char* tag : {"$gs$", "$charglyph$"}) ok = registry.AddFunTag(tag, ReadCharGlyphTag) && ok;
+    return ok;
+}
+
+}  // namespace glim

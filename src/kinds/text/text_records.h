@@ -1,0 +1,48 @@
+#pragma once
+// Document records of fonts and their character glyphs. A font is "$f$" with
+// its identity and line height; its glyphs follow it, each "$gs$" with its
+// parent index, letter, code point, metrics and vertex count, then its
+// vertices. The glyph parents come before the fonts, as "$glp$" with the
+// vertex shape's record.
+
+namespace glim {
+
+class BodyParse;
+class CCharGlyph;
+class CGlyphParent;
+class CShapeFont;
+class CShapeText;
+class CTextByFrame;
+class FunDocContext;
+class FunReader;
+class FunWriter;
+class KindRegistry;
+
+namespace fun {
+
+bool WriteShapeFont(const CShapeFont& f, FunWriter& out, FunDocContext& doc, bool allParents);
+// Reads the lines after the font's tag.
+bool ReadShapeFont(FunReader& in, CShapeFont& f);
+bool WriteCharGlyph(const CCharGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents);
+// Reads the lines after the glyph's tag; `vertexCount` receives "$nv$" (0 in old files).
+bool ReadCharGlyph(FunReader& in, FunDocContext& doc, CCharGlyph& g, int& vertexCount);
+bool WriteGlyphParent(const CGlyphParent& p, FunWriter& out, FunDocContext& doc, bool allParents);
+
+// A static text: "$tp$", the symbol block, "$f$" font index, "$z$", "$sp$",
+// "$le$", "$lp$", "$al$", then "$tx$" and the text, or "$txm$", its lines and
+// "$txe$"; then its actions, effects and motion path.
+bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents);
+// Reads the lines after the text's tag (the font gains one use).
+bool ReadShapeText(FunReader& in, FunDocContext& doc, CShapeText& t);
+bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
+
+}  // namespace fun
+
+// The static text kind ("$tp$", "$shapetext$", "$ts$", "$textbyframe$").
+bool RegisterStaticText(KindRegistry& registry);
+
+// The body tags of fonts and character glyphs ("$f$", "$shapefont$", "$gs$",
+// "$charglyph$") and the glyph parent kind ("$glp$"); false when any was taken.
+bool RegisterFontRecords(KindRegistry& registry);
+
+}  // namespace glim

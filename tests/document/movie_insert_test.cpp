@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "doc_fixture.h"
+#include "document/movie_insert.h"
+#include "kinds/media/media_bitmap.h"
+#include "model/shape/vertex.h"
+#include "model/shape/vertex_outline.h"
+
+namespace glim::test {
+namespace {
+
+class MovieInsert : public DocTest {};
+
+TEST_F(MovieInsert, AnImportedPictureBecomesAFilledRectangleSharingOneBitmap) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+    fs::create_directories(m_dir / "pics");
+    ASSERT_TRUE(WritePicture(m_dir / "pics" / "sky.png", 30, 21));
+    CFunMovie& movie = *doc->GetMainMovie();
+    CKeyFrame* kf = movie.GetCurrentKeyFrame();
+
+    for (int i = 1; i <= 2; ++i) {
+        ASSERT_TRUE(ImportImage(*doc, movie, Path("pics/sky.png"))) << i;
+        ASSERT_EQ(movie.GetShapeBitmapCount(), 1) << "the second import shares the first bitmap";
+        CShapeBitmap* bitmap = movie.GetShapeBitmap(0);
+        EXPECT_EQ(bitmap->GetFileName(), "pics\\sky.png");
+        EXPECT_EQ(bitmap->GetUseCount(), i);
+        ASSERT_EQ(kf->GetShapeCount(), i);
+        ShapeByFrame* state = kf->GetShape(i - 1);
+        EXPECT_EQ(state->GetShapeParent()->GetShapeBitmap(), bitmap);
+        EXPECT_TRUE(state->IsSelected());
+        const VertexOutline* outline = state->Outline();
+        ASSERT_NE(outline, nullptr);
+        ASSERT_EQ(outline->GetVertexCount(), 4);
+        // Around the reference stage's centre: 15 + 15 wide, 10 + 11 high.
+        EXPECT_EQ(outline->GetVertex(0)->GetX(), 304.0f);
+        EXPECT_EQ(outline->GetVertex(0)->GetY(), 193.0f);
+        EXPECT_EQ(outline->GetVertex(2)->GetX(), 334.0f);
+        EXPECT_EQ(outline->GetVertex(2)->GetY(), 214.0f);
+    }
+    EXPECT_EQ(kf->GetShape(0)->IsSelected(), false) << "only the new shape is selected";
+    EXPECT_NE(kf->GetShape(0)->GetShapeParent()->GetLevel(), kf->GetShape(1)->GetShapeParent()->GetLevel());
+}
+
+TEST_F(MovieInsert, PicturesThatCannotComeInAddNothing) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+    WriteBytes(m_dir / "notes.txt", "text");
+    WriteBytes(m_dir / "fake.png", "no picture");
+    CFunMovie& movie = *doc->GetMainMovie();
+    struct Case {
+        const char* file;
+        std::string message;
+    };
+    for (const Case& c : {Case{"notes.txt", insertmsg::kExtensionNotSupported},
+                          Case{"fake.png", PictureResultMessage(2, Path("fake.png"))}}) {
+        m_host.ClearRecords();
+        EXPECT_FALSE(ImportImage(*doc, movie, Path(c.file))) << c.file;
+        EXPECT_EQ(movie.GetShapeBitmapCount(), 0);
+        EXPECT_EQ(movie.GetShapeParentCount(), 0);
+        EXPECT_EQ(movie.GetCurrentKeyFrame()->GetShapeCount(), 0);
+        ASSERT_EQ(MessageTexts().size(), 1u) << c.file;
+        EXPECT_EQ(MessageTexts()[0], c.message);
+    }
+}
+
+TEST_F(MovieInsert, AnotherMoviesFramesComeInWithTheirBitmapsFoundFromHere) {
+    // A library document in a folder of its own, naming its picture relative to itself.
+    fs::create_directories(m_dir / "lib");
+    ASSERT_TRUE(WritePicture(m_dir / "lib" / "sky.png", 8, 6));
+    {
+        auto lib = NewDoc();
+        ASSERT_TRUE(lib->OnSave(Path("lib/lib.fun")));
+        ASSERT_TRUE(ImportImage(*lib, *lib->GetMainMovie(), Path("lib/sky.png")));
+        AddFrame(*lib, 0);
+        ASSERT_TRUE(lib->OnSave(Path("lib/lib.fun")));
+    }
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+    CFunMovie& movie = *doc->GetMainMovie();
+    ASSERT_TRUE(LoadMovieFile(*doc, movie, Path("lib/lib.fun"), true, false));
+    ASSERT_TRUE(LoadMovieFile(*doc, movie, Path("lib/lib.fun"), false, false));
+    EXPECT_EQ(movie.GetAltFrameCount(), 4);
+    ASSERT_EQ(movie.GetShapeBitmapCount(), 1) << "the second load's bitmap merges into the first";
+    CShapeBitmap* bitmap = movie.GetShapeBitmap(0);
+    EXPECT_EQ(bitmap->GetFileName(), "lib\\sky.png");
+    EXPECT_TRUE(bitmap->IsLoaded());
+    EXPECT_EQ(bitmap->GetWidth(), 8);
+    EXPECT_EQ(movie.GetAltFrame(2)->GetShape(0)->GetShapeParent()->GetShapeBitmap(), bitmap);
+
+    // A missing file changes nothing.
+    EXPECT_FALSE(LoadMovieFile(*doc, movie, Path("lib/none.fun"), false, false));
+    EXPECT_EQ(movie.GetAltFrameCount(), 4);
+
+    // The new document's one empty key frame gives way to the inserted frames.
+    ASSERT_EQ(movie.GetKeyFrameCount(), 1);
+    AppendAltFrames(*doc, movie, true);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 4);
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    EXPECT_EQ(movie.GetKeyFrame(0)->GetShape(0)->GetShapeParent()->GetShapeBitmap(), bitmap);
+    ASSERT_TRUE(doc->ScenesActive());
+    EXPECT_EQ(doc->GetScene(doc->GetSceneCount() - 1)->GetFrameCount(), 4) << "the last scene grows with them";
+}
+
+}  // namespace
+}  // namespace glim::test
