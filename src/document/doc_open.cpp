@@ -17,6 +17,7 @@
 #include "document/fun_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
+#include "kinds/text/letter_splitter.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
 
@@ -88,6 +89,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     ClearDocument();
     ReleaseMainMovie();
     InstallMainMovie(std::move(fresh));
+    // Texts draw from their fonts' glyphs: make sure each font holds its texts' characters.
+    BuildTextGlyphs(*m_pMainMovie);
     m_Scenes.m_Scenes = std::move(newScenes);
     m_Scenes.SetCurrentScene(0);
     m_strWorkFolder = fs::path(fullPath).parent_path().string();

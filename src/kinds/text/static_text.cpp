@@ -261,7 +261,8 @@ std::vector<TextLineStart> CShapeText::LineStarts() const {
         at = lf + 1;
     }
     std::vector<TextLineStart> starts(lines.size());
-    if (lines.size() < 2) return starts;
+    // Left-aligned lines, and a text of one line, start at 0 with nothing added.
+    if (lines.size() < 2 || m_nAlignment == kAlignLeft) return starts;
     const int W = GetTextWidth();
     const double k = TextScale();
     for (std::size_t i = 0; i < lines.size(); ++i) {
