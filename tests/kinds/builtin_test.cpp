@@ -89,6 +89,8 @@ const std::vector<std::string>& KnownTags() {
         "$shapetext$",
         "$ts$",
         "$textbyframe$",
+        "$tgp$",
+        "$tg$",
     };
     return tags;
 }

@@ -281,6 +281,25 @@ std::vector<TextLineStart> CShapeText::LineStarts() const {
     return starts;
 }
 
+std::unique_ptr<CShapeParent> CTextGlyphParent::Clone() const {
+    auto t = std::make_unique<CTextGlyphParent>();
+    CopyTo(t.get());
+    return t;
+}
+
+std::unique_ptr<CShapeParent> CTextGlyphParent::CloneWithName(const std::string& name) const {
+    auto t = std::make_unique<CTextGlyphParent>();
+    CopyTo(t.get());
+    t->SetName(name);
+    return t;
+}
+
+std::unique_ptr<ShapeByFrame> CTextGlyph::Clone() const {
+    auto s = std::make_unique<CTextGlyph>();
+    CopyTo(s.get());
+    return s;
+}
+
 // ==== CTextByFrame ====
 
 std::unique_ptr<ShapeByFrame> CTextByFrame::Clone() const {

@@ -153,17 +153,18 @@ bool WriteGlyphParent(const CGlyphParent& p, FunWriter& out, FunDocContext& doc,
     return WriteVertexShape(p, out, doc, allParents);
 }
 
-bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents) {
-    if (!t.IsValid()) return out.BadPointer("CShapeText");
-    out.Tag("$tp$");
+namespace {
+
+// The symbol block and the text's own values, shared by texts and text glyphs.
+bool WriteTextBody(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents, const char* cls) {
     if (!WriteSymbolShape(t, out, doc, allParents)) return false;
     const CFunMovie* movie = doc.GetCurrentMovie();
     const int font = !movie || !t.GetFont() ? -1
                      : allParents           ? movie->FindShapeFontIndex(t.GetFont())
                                             : movie->GetCopyShapeFontIndex(t.GetFont());
     if (font < 0)
-        return out.Fail(allParents ? "CShapeText: bAllParent = TRUE, finding index for m_pFont, Index < 0"
-                                   : "CShapeText: bAllParent = FALSE, finding index for m_pFont, Index < 0");
+        return out.Fail(std::string(cls) + (allParents ? ": bAllParent = TRUE" : ": bAllParent = FALSE") +
+                        ", finding index for m_pFont, Index < 0");
     out.TagInt("$f$", font);
     out.TagInt("$z$", t.m_nFontSize);
     out.TagInt("$sp$", t.m_nSpacing);
@@ -174,6 +175,15 @@ bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, boo
         out.TextBlock("$txm$", t.m_strText, "$txe$");
     else
         out.TagString("$tx$", t.m_strText);
+    return true;
+}
+
+}  // namespace
+
+bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!t.IsValid()) return out.BadPointer("CShapeText");
+    out.Tag("$tp$");
+    if (!WriteTextBody(t, out, doc, allParents, "CShapeText")) return false;
     // What is attached to the shape follows as records of its own.
     for (int i = 0; i < t.GetActionCount(); ++i)
         if (const CAction* a = t.GetActionAt(i); !a || !a->Write(out, doc)) return false;
@@ -215,6 +225,54 @@ bool ReadShapeText(FunReader& in, FunDocContext& doc, CShapeText& t) {
         return in.Expected("$tx$ or $txm$", kCls);
     }
     return true;
+}
+
+bool WriteTextGlyphParent(const CTextGlyphParent& t, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!t.IsValid()) return out.BadPointer("CTextGlyphParent");
+    out.Tag("$tgp$");
+    return WriteTextBody(t, out, doc, allParents, "CTextGlyphParent");
+}
+
+bool WriteTextGlyph(const CTextGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!g.IsValid()) return out.BadPointer("CTextGlyph");
+    out.Tag("$tg$");
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    const CShapeParent* parent = g.GetShapeParent();
+    const int index = !movie || !parent ? -1
+                      : allParents      ? movie->FindSymbolGlyphParentIndex(parent)
+                                        : movie->GetCopyParentIndex(parent);
+    if (index < 0)
+        return out.Fail(allParents ? "CTextGlyph: bAllParent = TRUE, finding index for m_pShapeParent, Index < 0"
+                                   : "CTextGlyph: bAllParent = FALSE, finding index for m_pShapeParent, Index < 0");
+    out.TagInt("$p$", index);
+    out.TagReal("$x$", g.m_Position.x);
+    out.TagReal("$y$", g.m_Position.y);
+    out.TagColor("$bc$", g.GetBodyColor());
+    out.TagUInt("$ba$", g.GetBodyTrans());
+    WriteSymbolTerms(g, out);
+    return true;
+}
+
+bool ReadTextGlyph(FunReader& in, FunDocContext& doc, CTextGlyph& g) {
+    static constexpr const char* kCls = "ShapeByFrame";
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!in.Expect(FunTag("$p$", {}, "$parent$"), kCls)) return false;
+    const int index = in.ReadInt();
+    const long long entry = static_cast<long long>(index) + doc.m_Base.m_nBaseSymbolGlyphParents;
+    if (index < 0 || !movie || entry >= movie->GetSymbolGlyphParentCount() ||
+        !movie->GetSymbolGlyphParent(static_cast<int>(entry)))
+        return in.BadValue("$parent$", kCls);
+    g.SetShapeParent(movie->GetSymbolGlyphParent(static_cast<int>(entry)));
+    if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, g.m_Position.x, kMaxCoordinate) ||
+        !in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, g.m_Position.y, kMaxCoordinate))
+        return false;
+    std::uint32_t colour = 0;
+    unsigned trans = 0;
+    if (!in.TagColor(FunTag("$bc$", "$bodycolor$", "$bodycolor$"), kCls, colour)) return false;
+    if (!in.TagUInt(FunTag("$ba$", "$bodytrans$", "$bodytrans$"), kCls, trans)) return false;
+    g.SetBodyColor(colour);
+    g.SetBodyTrans(trans);
+    return ReadSymbolTerms(in, g);
 }
 
 bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
@@ -313,6 +371,54 @@ bool RegisterStaticText(KindRegistry& registry) {
     e.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
         const auto* t = dynamic_cast<const CTextByFrame*>(&s);
         return t ? fun::WriteTextState(*t, out, doc, all) : out.Fail("CTextByFrame: bad kind");
+    };
+    return registry.AddKind(std::move(e));
+}
+
+namespace {
+
+bool ReadTextGlyphParentTag(BodyParse& p) {
+    auto text = std::make_unique<CTextGlyphParent>();
+    p.cur.shapeParent = nullptr;
+    if (!fun::ReadShapeText(p.In(), p.Doc(), *text)) return false;
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return p.In().Fail("CTextGlyphParent: the document keeps no movie");
+    p.cur.shapeParent = text.get();
+    movie->AddSymbolGlyphParent(std::move(text));
+    return true;
+}
+
+// The glyph becomes the drawing of the holder read last; without one it is read and dropped.
+bool ReadTextGlyphTag(BodyParse& p) {
+    auto glyph = std::make_unique<CTextGlyph>();
+    CTextGlyph* raw = glyph.get();
+    p.cur.state = nullptr;
+    if (!fun::ReadTextGlyph(p.In(), p.Doc(), *raw)) return false;
+    if (p.cur.glyphHolder) {
+        p.cur.glyphHolder->PushState(std::move(glyph));
+        p.cur.state = raw;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RegisterTextGlyphs(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kTextGlyphKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CTextGlyphParent>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextGlyph>()); };
+    e.parentTags = {"$tgp$"};
+    e.stateTags = {"$tg$"};
+    e.readParent = ReadTextGlyphParentTag;
+    e.readState = ReadTextGlyphTag;
+    e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CTextGlyphParent*>(&p);
+        return t ? fun::WriteTextGlyphParent(*t, out, doc, all) : out.Fail("CTextGlyphParent: bad kind");
+    };
+    e.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* g = dynamic_cast<const CTextGlyph*>(&s);
+        return g ? fun::WriteTextGlyph(*g, out, doc, all) : out.Fail("CTextGlyph: bad kind");
     };
     return registry.AddKind(std::move(e));
 }

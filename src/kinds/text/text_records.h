@@ -13,6 +13,8 @@ class CGlyphParent;
 class CShapeFont;
 class CShapeText;
 class CTextByFrame;
+class CTextGlyph;
+class CTextGlyphParent;
 class FunDocContext;
 class FunReader;
 class FunWriter;
@@ -35,11 +37,20 @@ bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, boo
 // Reads the lines after the text's tag (the font gains one use).
 bool ReadShapeText(FunReader& in, FunDocContext& doc, CShapeText& t);
 bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
+// A text serving as a glyph: "$tgp$", the symbol block without button
+// settings and the text's values; nothing attached follows.
+bool WriteTextGlyphParent(const CTextGlyphParent& t, FunWriter& out, FunDocContext& doc, bool allParents);
+// Its drawing: "$tg$", the parent's index among the symbol glyph parents,
+// position, body colour and transparency, and the four transform terms.
+bool WriteTextGlyph(const CTextGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents);
+bool ReadTextGlyph(FunReader& in, FunDocContext& doc, CTextGlyph& g);
 
 }  // namespace fun
 
 // The static text kind ("$tp$", "$shapetext$", "$ts$", "$textbyframe$").
 bool RegisterStaticText(KindRegistry& registry);
+// Texts that are glyph holders' drawings ("$tgp$", "$tg$").
+bool RegisterTextGlyphs(KindRegistry& registry);
 
 // The body tags of fonts and character glyphs ("$f$", "$shapefont$", "$gs$",
 // "$charglyph$") and the glyph parent kind ("$glp$"); false when any was taken.
