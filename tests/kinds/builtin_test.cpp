@@ -91,6 +91,8 @@ const std::vector<std::string>& KnownTags() {
         "$textbyframe$",
         "$tgp$",
         "$tg$",
+        "$tfp$",
+        "$tfs$",
     };
     return tags;
 }

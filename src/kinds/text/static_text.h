@@ -141,6 +141,9 @@ public:
     std::unique_ptr<ShapeByFrame> Clone() const override;
 };
 
+// A name on one line: CRs removed, each LF a blank.
+std::string SingleLineName(const std::string& name);
+
 // Walks the letters of `text` as the layout places them: CR, BEL, BS, FF,
 // TAB and VT are skipped, LF starts a line one line step lower, a character
 // the font lacks is skipped; every other letter is handed to `letter` with

@@ -11,6 +11,7 @@ bool RegisterText(KindRegistry& registry) {
     bool ok = RegisterFontRecords(registry);
     ok = RegisterStaticText(registry) && ok;
     ok = RegisterTextGlyphs(registry) && ok;
+    ok = RegisterTextFields(registry) && ok;
     return RegisterSymbolRecords(registry) && ok;
 }
 

@@ -13,6 +13,8 @@ class CGlyphParent;
 class CShapeFont;
 class CShapeText;
 class CTextByFrame;
+class CTextField;
+class CTextFieldByFrame;
 class CTextGlyph;
 class CTextGlyphParent;
 class FunDocContext;
@@ -44,6 +46,17 @@ bool WriteTextGlyphParent(const CTextGlyphParent& t, FunWriter& out, FunDocConte
 // position, body colour and transparency, and the four transform terms.
 bool WriteTextGlyph(const CTextGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents);
 bool ReadTextGlyph(FunReader& in, FunDocContext& doc, CTextGlyph& g);
+// A text field: "$tfp$", the symbol block, its font index (-1 for none),
+// embedding, leading, variable, font description, edit-text flags, scroll
+// bar and text, then its filters and motion path.
+bool WriteTextField(const CTextField& t, FunWriter& out, FunDocContext& doc, bool allParents);
+// Reads the lines after the field's tag, by the file's version.
+bool ReadTextField(FunReader& in, FunDocContext& doc, CTextField& t);
+// The part after the symbol block.
+bool ReadTextFieldValues(FunReader& in, FunDocContext& doc, CTextField& t);
+// "$tfs$", the symbol state's record, "$wd$" and "$ht$".
+bool WriteTextFieldState(const CTextFieldByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
+bool ReadTextFieldState(FunReader& in, FunDocContext& doc, CTextFieldByFrame& s);
 
 }  // namespace fun
 
@@ -51,6 +64,8 @@ bool ReadTextGlyph(FunReader& in, FunDocContext& doc, CTextGlyph& g);
 bool RegisterStaticText(KindRegistry& registry);
 // Texts that are glyph holders' drawings ("$tgp$", "$tg$").
 bool RegisterTextGlyphs(KindRegistry& registry);
+// Text fields ("$tfp$", "$tfs$").
+bool RegisterTextFields(KindRegistry& registry);
 
 // The body tags of fonts and character glyphs ("$f$", "$shapefont$", "$gs$",
 // "$charglyph$") and the glyph parent kind ("$glp$"); false when any was taken.
