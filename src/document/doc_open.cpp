@@ -18,6 +18,7 @@
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
 #include "kinds/media/media_kind.h"
+#include "kinds/text/letter_splitter.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
 
@@ -96,6 +97,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     InstallMainMovie(std::move(fresh));
     m_ExportBitmaps = std::move(newExportBitmaps);
     m_ExportSounds = std::move(newExportSounds);
+    // Texts draw from their fonts' glyphs: make sure each font holds its texts' characters.
+    BuildTextGlyphs(*m_pMainMovie);
     m_Scenes.m_Scenes = std::move(newScenes);
     m_Scenes.SetCurrentScene(0);
     m_strWorkFolder = fs::path(fullPath).parent_path().string();

@@ -186,6 +186,10 @@ const std::vector<std::string>& KnownTags() {
         "$shapetext$",
         "$ts$",
         "$textbyframe$",
+        "$tgp$",
+        "$tg$",
+        "$tfp$",
+        "$tfs$",
     };
     return tags;
 }

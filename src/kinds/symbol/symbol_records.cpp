@@ -53,8 +53,9 @@ bool ReadReference(FunReader& in, const char* tag, const char* expectedIn, int b
 bool WriteSymbolShape(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!s.IsValid()) return out.BadPointer(kSymbolClass);
     if (!WriteParentBase(s, out, doc, allParents)) return false;
-    const CFunMovie* movie = doc.GetCurrentMovie();
-    out.TagInt("$hs$", s.m_bButtonStates);
+    // A symbol that is a holder's drawing is written without button settings.
+    const CFunMovie* movie = s.IsGlyphOfHolder() ? nullptr : doc.GetCurrentMovie();
+    out.TagInt("$hs$", s.IsGlyphOfHolder() ? 0 : s.m_bButtonStates);
     out.TagInt("$oh$", HolderIndex(movie, s.GetOverState(), allParents));
     out.TagInt("$dh$", HolderIndex(movie, s.GetDownState(), allParents));
     out.TagInt("$us$", SoundIndex(movie, s.GetUpSound(), allParents));
@@ -138,11 +139,15 @@ bool ReadSymbolBlock(FunReader& in, FunDocContext& doc, CShapeSymbol& s, const S
 bool WriteSymbolState(const CSymbolByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!s.IsValid()) return out.BadPointer("CSymbolByFrame");
     if (!WriteStateBase(s, out, doc, allParents)) return false;
+    WriteSymbolTerms(s, out);
+    return true;
+}
+
+void WriteSymbolTerms(const CSymbolByFrame& s, FunWriter& out) {
     out.TagReal("$sx$", s.m_fScaleX);
     out.TagReal("$sy$", s.m_fScaleY);
     out.TagReal("$cos$", s.m_fCosTerm);
     out.TagReal("$sin$", s.m_fSinTerm);
-    return true;
 }
 
 bool ReadSymbolState(FunReader& in, FunDocContext& doc, CSymbolByFrame& s) {

@@ -42,6 +42,7 @@ bool WriteSymbolState(const CSymbolByFrame& s, FunWriter& out, FunDocContext& do
 bool ReadSymbolState(FunReader& in, FunDocContext& doc, CSymbolByFrame& s);
 // The part after the state's record.
 bool ReadSymbolTerms(FunReader& in, CSymbolByFrame& s);
+void WriteSymbolTerms(const CSymbolByFrame& s, FunWriter& out);
 
 // A glyph holder: "$gh$", then its current drawing in its kind's record
 // (the history is not saved). A holder without a drawing writes the tag alone.

@@ -108,4 +108,19 @@ int SplitTextIntoLetters(CFunMovie& movie, CShapeFont& font, std::string_view te
     return 1;
 }
 
+void BuildTextGlyphs(CFunMovie& movie, const LetterSplitSettings& settings) {
+    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents}) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            CShapeParent* p = (*list)[i].get();
+            CShapeFont* font = p ? p->GetFont() : nullptr;
+            if (!font) continue;
+            std::string text;
+            p->GetText(text);
+            SplitTextIntoLetters(movie, *font, text, settings);
+        }
+    }
+    for (std::size_t i = 0; i < movie.m_ShapeFonts.size(); ++i)
+        if (CShapeFont* f = movie.m_ShapeFonts[i].get()) ComputeLineHeight(*f);
+}
+
 }  // namespace glim

@@ -30,4 +30,9 @@ struct LetterSplitSettings {
 int SplitTextIntoLetters(CFunMovie& movie, CShapeFont& font, std::string_view text,
                          const LetterSplitSettings& settings = {});
 
+// After a document is read: the font of every text of the movie (shape
+// parents, then symbol glyph parents) gets the glyphs of the text's
+// characters, and every font its line height when it has none.
+void BuildTextGlyphs(CFunMovie& movie, const LetterSplitSettings& settings = {});
+
 }  // namespace glim

@@ -14,15 +14,6 @@ namespace glim {
 
 namespace {
 
-std::string CleanName(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '\r') continue;
-        out += c == '\n' ? ' ' : c;
-    }
-    return out;
-}
-
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t at = 0;
@@ -84,6 +75,15 @@ const CCharGlyph* SingleByteGlyph(std::string_view text, const CShapeFont* font)
 
 }  // namespace
 
+std::string SingleLineName(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        if (c == '\r') continue;
+        out += c == '\n' ? ' ' : c;
+    }
+    return out;
+}
+
 void WalkTextLetters(std::string_view text, const CShapeFont& font, int spacing, int lineStep,
                      const std::function<void(const CCharGlyph&, float penX, int penY)>& letter,
                      const std::function<void()>& lineEnd) {
@@ -111,7 +111,7 @@ void WalkTextLetters(std::string_view text, const CShapeFont& font, int spacing,
 // ==== CShapeText ====
 
 CShapeText::CShapeText(const std::string& name, const std::string& text, CShapeFont* font, int fontSize, int spacing)
-    : CShapeSymbol(CleanName(name)), m_strText(text), m_nFontSize(fontSize), m_nSpacing(spacing) {
+    : CShapeSymbol(SingleLineName(name)), m_strText(text), m_nFontSize(fontSize), m_nSpacing(spacing) {
     SetFont(font);
 }
 
@@ -129,7 +129,7 @@ void CShapeText::Reset(const std::string& name, const std::string& text, CShapeF
     m_strText = text;
     m_nFontSize = fontSize;
     m_nSpacing = spacing;
-    SetName(CleanName(name));
+    SetName(SingleLineName(name));
 }
 
 void CShapeText::CopyTo(CShapeParent* target) const {
@@ -154,7 +154,7 @@ std::unique_ptr<CShapeParent> CShapeText::Clone() const {
 
 std::unique_ptr<CShapeParent> CShapeText::CloneWithName(const std::string& name) const {
     auto t = std::make_unique<CShapeText>();
-    t->SetName(CleanName(name));
+    t->SetName(SingleLineName(name));
     CopyTo(t.get());
     return t;
 }
@@ -261,7 +261,8 @@ std::vector<TextLineStart> CShapeText::LineStarts() const {
         at = lf + 1;
     }
     std::vector<TextLineStart> starts(lines.size());
-    if (lines.size() < 2) return starts;
+    // Left-aligned lines, and a text of one line, start at 0 with nothing added.
+    if (lines.size() < 2 || m_nAlignment == kAlignLeft) return starts;
     const int W = GetTextWidth();
     const double k = TextScale();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -278,6 +279,25 @@ std::vector<TextLineStart> CShapeText::LineStarts() const {
         }
     }
     return starts;
+}
+
+std::unique_ptr<CShapeParent> CTextGlyphParent::Clone() const {
+    auto t = std::make_unique<CTextGlyphParent>();
+    CopyTo(t.get());
+    return t;
+}
+
+std::unique_ptr<CShapeParent> CTextGlyphParent::CloneWithName(const std::string& name) const {
+    auto t = std::make_unique<CTextGlyphParent>();
+    CopyTo(t.get());
+    t->SetName(name);
+    return t;
+}
+
+std::unique_ptr<ShapeByFrame> CTextGlyph::Clone() const {
+    auto s = std::make_unique<CTextGlyph>();
+    CopyTo(s.get());
+    return s;
 }
 
 // ==== CTextByFrame ====

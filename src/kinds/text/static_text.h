@@ -117,6 +117,33 @@ public:
     float GetWidth() const override;
 };
 
+// A static text that serves as a glyph holder's drawing (a symbol's over or
+// down state): kept in the movie's symbol glyph parents, never a button.
+inline constexpr KindInfo kTextGlyphKind{"CTextGlyphParent", "CTextGlyph",
+                                         KindTrait::Symbol | KindTrait::Text | KindTrait::Glyph};
+
+class CTextGlyphParent : public CShapeText {
+public:
+    static constexpr const char* kClassName = "CTextGlyphParent";
+    CTextGlyphParent() = default;
+    KindId Kind() const override { return &kTextGlyphKind; }
+    bool IsGlyphOfHolder() const override { return true; }
+    std::unique_ptr<CShapeParent> Clone() const override;
+    // The name is taken as it is.
+    std::unique_ptr<CShapeParent> CloneWithName(const std::string& name) const override;
+};
+
+class CTextGlyph : public CTextByFrame {
+public:
+    static constexpr const char* kClassName = "CTextGlyph";
+    using CTextByFrame::CTextByFrame;
+    KindId Kind() const override { return &kTextGlyphKind; }
+    std::unique_ptr<ShapeByFrame> Clone() const override;
+};
+
+// A name on one line: CRs removed, each LF a blank.
+std::string SingleLineName(const std::string& name);
+
 // Walks the letters of `text` as the layout places them: CR, BEL, BS, FF,
 // TAB and VT are skipped, LF starts a line one line step lower, a character
 // the font lacks is skipped; every other letter is handed to `letter` with

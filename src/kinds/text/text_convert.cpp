@@ -124,6 +124,14 @@ int ConvertTextToOutline(CTextByFrame& state, CKeyFrame& keyFrame, MovieContext&
         const float px = (gx + u) * scale, py = (gy + v) * scale;
         return PointF{m.a * px + m.c * py, m.b * px + m.d * py};
     };
+    // The outline takes every letter's vertices (and a closing one each): room for them first.
+    std::size_t total = 0;
+    ForEachCharacter(s, [&](app::CharCode code, std::string_view, std::size_t) {
+        if (const CCharGlyph* g = font ? FindCharGlyph(*font, static_cast<int>(code)) : nullptr)
+            total += static_cast<std::size_t>(g->GetVertexCount()) + 1;
+    });
+    outline->m_Vertices.reserve(total);
+    if (auto* shape = dynamic_cast<ShapeWV*>(parent.get())) shape->m_VertexParents.reserve(total);
     float u = 0, v = 0;
     ForEachCharacter(s, [&](app::CharCode code, std::string_view, std::size_t size) {
         if (SkippedCode(code, size)) return;

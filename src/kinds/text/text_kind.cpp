@@ -10,6 +10,8 @@ bool RegisterText(KindRegistry& registry) {
     registry.SetFontWriter(fun::WriteShapeFont);
     bool ok = RegisterFontRecords(registry);
     ok = RegisterStaticText(registry) && ok;
+    ok = RegisterTextGlyphs(registry) && ok;
+    ok = RegisterTextFields(registry) && ok;
     return RegisterSymbolRecords(registry) && ok;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/text/string_helpers.h"
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_file.h"
@@ -17,6 +18,7 @@
 #include "kinds/symbol/symbol_records.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
+#include "kinds/text/text_field.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
 #include "model/effect/effect.h"
@@ -153,17 +155,28 @@ bool WriteGlyphParent(const CGlyphParent& p, FunWriter& out, FunDocContext& doc,
     return WriteVertexShape(p, out, doc, allParents);
 }
 
-bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents) {
-    if (!t.IsValid()) return out.BadPointer("CShapeText");
-    out.Tag("$tp$");
+namespace {
+
+// The effects of one list, each through its family's writer or its own.
+bool WriteEffects(const CShapeParent& p, EffectList list, FunWriter& out, FunDocContext& doc) {
+    for (const auto& e : p.Effects(list)) {
+        const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+        const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The symbol block and the text's own values, shared by texts and text glyphs.
+bool WriteTextBody(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents, const char* cls) {
     if (!WriteSymbolShape(t, out, doc, allParents)) return false;
     const CFunMovie* movie = doc.GetCurrentMovie();
     const int font = !movie || !t.GetFont() ? -1
                      : allParents           ? movie->FindShapeFontIndex(t.GetFont())
                                             : movie->GetCopyShapeFontIndex(t.GetFont());
     if (font < 0)
-        return out.Fail(allParents ? "CShapeText: bAllParent = TRUE, finding index for m_pFont, Index < 0"
-                                   : "CShapeText: bAllParent = FALSE, finding index for m_pFont, Index < 0");
+        return out.Fail(std::string(cls) + (allParents ? ": bAllParent = TRUE" : ": bAllParent = FALSE") +
+                        ", finding index for m_pFont, Index < 0");
     out.TagInt("$f$", font);
     out.TagInt("$z$", t.m_nFontSize);
     out.TagInt("$sp$", t.m_nSpacing);
@@ -174,16 +187,20 @@ bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, boo
         out.TextBlock("$txm$", t.m_strText, "$txe$");
     else
         out.TagString("$tx$", t.m_strText);
+    return true;
+}
+
+}  // namespace
+
+bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!t.IsValid()) return out.BadPointer("CShapeText");
+    out.Tag("$tp$");
+    if (!WriteTextBody(t, out, doc, allParents, "CShapeText")) return false;
     // What is attached to the shape follows as records of its own.
     for (int i = 0; i < t.GetActionCount(); ++i)
         if (const CAction* a = t.GetActionAt(i); !a || !a->Write(out, doc)) return false;
-    for (EffectList list : kEffectLists) {
-        for (const auto& e : t.Effects(list)) {
-            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
-            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
-            if (!ok) return false;
-        }
-    }
+    for (EffectList list : kEffectLists)
+        if (!WriteEffects(t, list, out, doc)) return false;
     return !t.GetMotionPath() || WriteMotionPath(out, *t.GetMotionPath());
 }
 
@@ -217,6 +234,204 @@ bool ReadShapeText(FunReader& in, FunDocContext& doc, CShapeText& t) {
     return true;
 }
 
+bool WriteTextGlyphParent(const CTextGlyphParent& t, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!t.IsValid()) return out.BadPointer("CTextGlyphParent");
+    out.Tag("$tgp$");
+    return WriteTextBody(t, out, doc, allParents, "CTextGlyphParent");
+}
+
+bool WriteTextGlyph(const CTextGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!g.IsValid()) return out.BadPointer("CTextGlyph");
+    out.Tag("$tg$");
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    const CShapeParent* parent = g.GetShapeParent();
+    const int index = !movie || !parent ? -1
+                      : allParents      ? movie->FindSymbolGlyphParentIndex(parent)
+                                        : movie->GetCopyParentIndex(parent);
+    if (index < 0)
+        return out.Fail(allParents ? "CTextGlyph: bAllParent = TRUE, finding index for m_pShapeParent, Index < 0"
+                                   : "CTextGlyph: bAllParent = FALSE, finding index for m_pShapeParent, Index < 0");
+    out.TagInt("$p$", index);
+    out.TagReal("$x$", g.m_Position.x);
+    out.TagReal("$y$", g.m_Position.y);
+    out.TagColor("$bc$", g.GetBodyColor());
+    out.TagUInt("$ba$", g.GetBodyTrans());
+    WriteSymbolTerms(g, out);
+    return true;
+}
+
+bool ReadTextGlyph(FunReader& in, FunDocContext& doc, CTextGlyph& g) {
+    static constexpr const char* kCls = "ShapeByFrame";
+    CFunMovie* movie = doc.GetCurrentMovie();
+    if (!in.Expect(FunTag("$p$", {}, "$parent$"), kCls)) return false;
+    const int index = in.ReadInt();
+    const long long entry = static_cast<long long>(index) + doc.m_Base.m_nBaseSymbolGlyphParents;
+    if (index < 0 || !movie || entry >= movie->GetSymbolGlyphParentCount() ||
+        !movie->GetSymbolGlyphParent(static_cast<int>(entry)))
+        return in.BadValue("$parent$", kCls);
+    g.SetShapeParent(movie->GetSymbolGlyphParent(static_cast<int>(entry)));
+    if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, g.m_Position.x, kMaxCoordinate) ||
+        !in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, g.m_Position.y, kMaxCoordinate))
+        return false;
+    std::uint32_t colour = 0;
+    unsigned trans = 0;
+    if (!in.TagColor(FunTag("$bc$", "$bodycolor$", "$bodycolor$"), kCls, colour)) return false;
+    if (!in.TagUInt(FunTag("$ba$", "$bodytrans$", "$bodytrans$"), kCls, trans)) return false;
+    g.SetBodyColor(colour);
+    g.SetBodyTrans(trans);
+    return ReadSymbolTerms(in, g);
+}
+
+bool WriteTextField(const CTextField& t, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!t.IsValid()) return out.BadPointer("CTextField");
+    out.Tag("$tfp$");
+    if (!WriteSymbolShape(t, out, doc, allParents)) return false;
+    int font = -1;
+    if (t.GetFont()) {
+        const CFunMovie* movie = doc.GetCurrentMovie();
+        font = !movie       ? -1
+               : allParents ? movie->FindShapeFontIndex(t.GetFont())
+                            : movie->GetCopyShapeFontIndex(t.GetFont());
+        if (font < 0)
+            return out.Fail(allParents ? "CTextField: bAllParent = TRUE, finding index for m_pFont, Index < 0"
+                                       : "CTextField: bAllParent = FALSE, finding index for m_pFont, Index < 0");
+    }
+    out.TagInt("$f$", font);
+    out.TagInt("$ef$", t.m_nEmbedFlags);
+    out.TagString("$oc$", t.m_strOtherChars);
+    out.TagInt("$le$", t.m_nLeading);
+    std::string variable = t.m_strVariableName;
+    app::StripLineBreaks(variable);
+    out.TagString("$vn$", variable);
+    out.TagString("$fn$", t.m_strFontName);
+    out.TagString("$fan$", t.m_strExportFontName);
+    out.TagInt("$cs$", t.m_nCharSet);
+    out.TagInt("$w$", t.m_nWeight);
+    out.TagInt("$i$", t.m_nItalic);
+    out.TagInt("$z$", t.m_nFontSize);
+    out.TagInt("$al$", t.m_nAlignment);
+    const ScrollBarSpecs& sb = t.m_ScrollBar;
+    const struct {
+        const char* tag;
+        long long value;
+    } values[] = {{"$ro$", t.m_bReadOnly},
+                  {"$xs$", t.m_bSelectable},
+                  {"$br$", t.m_bBorder},
+                  {"$ww$", t.m_bWordWrap},
+                  {"$ml$", t.m_bMultiline},
+                  {"$pw$", t.m_bPassword},
+                  {"$htm$", t.m_bHtml},
+                  {"$scb$", t.m_bScrollBar},
+                  {"$bsf$", sb.sliderFilled},
+                  {"$btf$", sb.trackFilled},
+                  {"$sbt$", sb.sliderBorderTrans},
+                  {"$sft$", sb.sliderFillTrans},
+                  {"$tbt$", sb.trackBorderTrans},
+                  {"$tft$", sb.trackFillTrans},
+                  {"$swd$", sb.sliderWidth},
+                  {"$sb$", sb.sliderBorderThickness},
+                  {"$twd$", sb.trackWidth},
+                  {"$tb$", sb.trackBorderThickness}};
+    for (const auto& v : values) out.TagInt(v.tag, v.value);
+    out.TagColor("$sbc$", sb.sliderBorderColour);
+    out.TagColor("$sfc$", sb.sliderFillColour);
+    out.TagColor("$tbc$", sb.trackBorderColour);
+    out.TagColor("$tfc$", sb.trackFillColour);
+    if (t.HasLineBreaks())
+        out.TextBlock("$txm$", t.m_strText, "$txe$");
+    else
+        out.TagString("$tx$", t.m_strText);
+    // Of the effects a field writes its filters alone.
+    if (!WriteEffects(t, EffectList::Filters, out, doc)) return false;
+    return !t.GetMotionPath() || WriteMotionPath(out, *t.GetMotionPath());
+}
+
+bool ReadTextField(FunReader& in, FunDocContext& doc, CTextField& t) {
+    return ReadSymbolShape(in, doc, t) && ReadTextFieldValues(in, doc, t);
+}
+
+bool ReadTextFieldValues(FunReader& in, FunDocContext& doc, CTextField& t) {
+    static constexpr const char* kCls = "CTextField";
+    const int version = in.FileVersion();
+    if (version >= 60) {
+        if (!in.Expect("$f$", kCls)) return false;
+        const int index = in.ReadInt();
+        if (index != -1) {
+            CFunMovie* movie = doc.GetCurrentMovie();
+            const long long entry = static_cast<long long>(index) + doc.m_Base.m_nBaseFonts;
+            if (index < 0 || !movie || entry >= movie->GetShapeFontCount() ||
+                !movie->GetShapeFont(static_cast<int>(entry)))
+                return in.BadValue("$f$", kCls);
+            t.SetFont(movie->GetShapeFont(static_cast<int>(entry)));
+        }
+        if (!in.TagInt("$ef$", kCls, t.m_nEmbedFlags)) return false;
+        if (!in.TagString("$oc$", kCls, t.m_strOtherChars)) return false;
+    }
+    if (version >= 62 && !in.TagInt("$le$", kCls, t.m_nLeading)) return false;
+    if (version >= 52) {
+        std::string variable;
+        if (!in.TagString("$vn$", kCls, variable)) return false;
+        if (variable.size() > 255) variable.resize(255);
+        if (version >= 53) t.m_strVariableName = variable;
+    }
+    if (version < 53) t.MakeDefaultVariableName();
+    if (!in.TagString("$fn$", kCls, t.m_strFontName)) return false;
+    if (version >= 86) {
+        if (!in.TagString("$fan$", kCls, t.m_strExportFontName)) return false;
+    } else {
+        t.m_strExportFontName = t.m_strFontName;
+    }
+    int v = 0;
+    if (version >= 37) {
+        if (!in.TagInt("$cs$", kCls, v)) return false;
+        t.m_nCharSet = static_cast<std::uint8_t>(v);
+    }
+    if (!in.TagInt("$w$", kCls, t.m_nWeight) || !in.TagInt("$i$", kCls, t.m_nItalic) ||
+        !in.TagInt("$z$", kCls, t.m_nFontSize) || !in.TagInt("$al$", kCls, t.m_nAlignment) ||
+        !in.TagInt("$ro$", kCls, t.m_bReadOnly))
+        return false;
+    if (version >= 33 && !in.TagInt("$xs$", kCls, t.m_bSelectable)) return false;
+    for (auto [tag, field] : {std::pair{"$br$", &t.m_bBorder}, std::pair{"$ww$", &t.m_bWordWrap},
+                              std::pair{"$ml$", &t.m_bMultiline}, std::pair{"$pw$", &t.m_bPassword}})
+        if (!in.TagInt(tag, kCls, *field)) return false;
+    if (version >= 23 && !in.TagFlag("$htm$", kCls, t.m_bHtml)) return false;
+    ScrollBarSpecs& sb = t.m_ScrollBar;
+    for (auto [tag, field] : {std::pair{"$scb$", &t.m_bScrollBar}, std::pair{"$bsf$", &sb.sliderFilled},
+                              std::pair{"$btf$", &sb.trackFilled}, std::pair{"$sbt$", &sb.sliderBorderTrans},
+                              std::pair{"$sft$", &sb.sliderFillTrans}, std::pair{"$tbt$", &sb.trackBorderTrans},
+                              std::pair{"$tft$", &sb.trackFillTrans}, std::pair{"$swd$", &sb.sliderWidth},
+                              std::pair{"$sb$", &sb.sliderBorderThickness}, std::pair{"$twd$", &sb.trackWidth},
+                              std::pair{"$tb$", &sb.trackBorderThickness}})
+        if (!in.TagInt(tag, kCls, *field)) return false;
+    for (auto [tag, field] : {std::pair{"$sbc$", &sb.sliderBorderColour}, std::pair{"$sfc$", &sb.sliderFillColour},
+                              std::pair{"$tbc$", &sb.trackBorderColour}, std::pair{"$tfc$", &sb.trackFillColour}})
+        if (!in.TagColor(tag, kCls, *field)) return false;
+    std::string_view line;
+    in.NextLine(line);
+    if (line == "$tx$") {
+        t.m_strText = in.ReadString();
+    } else if (line == "$txm$") {
+        t.m_strText = in.ReadTextBlock("$txe$");
+    } else {
+        return in.Expected("$tx$ or $txm$", "ShapeText");
+    }
+    return true;
+}
+
+bool WriteTextFieldState(const CTextFieldByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!s.IsValid()) return out.BadPointer("CTextFieldByFrame");
+    out.Tag("$tfs$");
+    if (!WriteSymbolState(s, out, doc, allParents)) return false;
+    out.TagReal("$wd$", s.m_fBoxWidth);
+    out.TagReal("$ht$", s.m_fBoxHeight);
+    return true;
+}
+
+bool ReadTextFieldState(FunReader& in, FunDocContext& doc, CTextFieldByFrame& s) {
+    return ReadSymbolState(in, doc, s) && in.TagFloat("$wd$", "CTextFieldByFrame", s.m_fBoxWidth, kMaxCoordinate) &&
+           in.TagFloat("$ht$", "CTextFieldByFrame", s.m_fBoxHeight, kMaxCoordinate);
+}
+
 bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!s.IsValid()) return out.BadPointer("CTextByFrame");
     out.Tag("$ts$");
@@ -227,27 +442,31 @@ bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, b
 
 namespace {
 
-bool ReadShapeTextTag(BodyParse& p) {
-    auto text = std::make_unique<CShapeText>();
-    p.cur.shapeParent = text.get();
-    if (!fun::ReadShapeText(p.In(), p.Doc(), *text)) {
+// A parent record of a kind filed in the movie's shape parents.
+template <class Parent>
+bool ReadParentTag(BodyParse& p, bool (*read)(FunReader&, FunDocContext&, Parent&), const char* cls) {
+    auto parent = std::make_unique<Parent>();
+    p.cur.shapeParent = parent.get();
+    if (!read(p.In(), p.Doc(), *parent)) {
         p.cur.shapeParent = nullptr;
         return false;
     }
-    if (p.Reader().IsPasteBuffer()) text->m_nPasteMark = 1;
+    if (p.Reader().IsPasteBuffer()) parent->m_nPasteMark = 1;
     ShapeDocLists* lists = p.Doc().Lists();
     if (!lists) {
         p.cur.shapeParent = nullptr;
-        return p.In().Fail("CShapeText: the document keeps no shape list");
+        return p.In().Fail(std::string(cls) + ": the document keeps no shape list");
     }
-    lists->AddShapeParent(std::move(text));
+    lists->AddShapeParent(std::move(parent));
     return true;
 }
 
-bool ReadTextStateTag(BodyParse& p) {
-    auto state = std::make_unique<CTextByFrame>();
+// A state record filed in the key frame read last (a state without parent is dropped).
+template <class State>
+bool ReadStateTag(BodyParse& p, bool (*read)(FunReader&, FunDocContext&, State&)) {
+    auto state = std::make_unique<State>();
     p.cur.state = state.get();
-    if (!fun::ReadSymbolState(p.In(), p.Doc(), *state)) {
+    if (!read(p.In(), p.Doc(), *state)) {
         p.cur.state = nullptr;
         return false;
     }
@@ -259,6 +478,13 @@ bool ReadTextStateTag(BodyParse& p) {
     if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
     if (filed) p.cur.state = nullptr;
     return true;
+}
+
+bool ReadShapeTextTag(BodyParse& p) { return ReadParentTag<CShapeText>(p, fun::ReadShapeText, "CShapeText"); }
+
+bool ReadTextStateTag(BodyParse& p) {
+    return ReadStateTag<CTextByFrame>(
+        p, [](FunReader& in, FunDocContext& doc, CTextByFrame& s) { return fun::ReadSymbolState(in, doc, s); });
 }
 
 bool ReadFontTag(BodyParse& p) {
@@ -313,6 +539,82 @@ bool RegisterStaticText(KindRegistry& registry) {
     e.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
         const auto* t = dynamic_cast<const CTextByFrame*>(&s);
         return t ? fun::WriteTextState(*t, out, doc, all) : out.Fail("CTextByFrame: bad kind");
+    };
+    return registry.AddKind(std::move(e));
+}
+
+namespace {
+
+bool ReadTextGlyphParentTag(BodyParse& p) {
+    auto text = std::make_unique<CTextGlyphParent>();
+    p.cur.shapeParent = nullptr;
+    if (!fun::ReadShapeText(p.In(), p.Doc(), *text)) return false;
+    CFunMovie* movie = p.Doc().GetCurrentMovie();
+    if (!movie) return p.In().Fail("CTextGlyphParent: the document keeps no movie");
+    p.cur.shapeParent = text.get();
+    movie->AddSymbolGlyphParent(std::move(text));
+    return true;
+}
+
+// The glyph becomes the drawing of the holder read last; without one it is read and dropped.
+bool ReadTextGlyphTag(BodyParse& p) {
+    auto glyph = std::make_unique<CTextGlyph>();
+    CTextGlyph* raw = glyph.get();
+    p.cur.state = nullptr;
+    if (!fun::ReadTextGlyph(p.In(), p.Doc(), *raw)) return false;
+    if (p.cur.glyphHolder) {
+        p.cur.glyphHolder->PushState(std::move(glyph));
+        p.cur.state = raw;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RegisterTextGlyphs(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kTextGlyphKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CTextGlyphParent>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextGlyph>()); };
+    e.parentTags = {"$tgp$"};
+    e.stateTags = {"$tg$"};
+    e.readParent = ReadTextGlyphParentTag;
+    e.readState = ReadTextGlyphTag;
+    e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CTextGlyphParent*>(&p);
+        return t ? fun::WriteTextGlyphParent(*t, out, doc, all) : out.Fail("CTextGlyphParent: bad kind");
+    };
+    e.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* g = dynamic_cast<const CTextGlyph*>(&s);
+        return g ? fun::WriteTextGlyph(*g, out, doc, all) : out.Fail("CTextGlyph: bad kind");
+    };
+    return registry.AddKind(std::move(e));
+}
+
+namespace {
+
+bool ReadTextFieldTag(BodyParse& p) { return ReadParentTag<CTextField>(p, fun::ReadTextField, "CTextField"); }
+
+bool ReadTextFieldStateTag(BodyParse& p) { return ReadStateTag<CTextFieldByFrame>(p, fun::ReadTextFieldState); }
+
+}  // namespace
+
+bool RegisterTextFields(KindRegistry& registry) {
+    KindEntry e;
+    e.kind = &kTextFieldKind;
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CTextField>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextFieldByFrame>()); };
+    e.parentTags = {"$tfp$"};
+    e.stateTags = {"$tfs$"};
+    e.readParent = ReadTextFieldTag;
+    e.readState = ReadTextFieldStateTag;
+    e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CTextField*>(&p);
+        return t ? fun::WriteTextField(*t, out, doc, all) : out.Fail("CTextField: bad kind");
+    };
+    e.writeState = [](const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+        const auto* t = dynamic_cast<const CTextFieldByFrame*>(&s);
+        return t ? fun::WriteTextFieldState(*t, out, doc, all) : out.Fail("CTextFieldByFrame: bad kind");
     };
     return registry.AddKind(std::move(e));
 }

@@ -269,3 +269,50 @@ TEST(FontDocument, FontsAndGlyphsSaveOpenAndSaveAgainUnchanged) {
     ASSERT_TRUE(read.WriteText(again));
     EXPECT_EQ(again, text);
 }
+
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
+
+TEST(FontDocument, TextGlyphsOfHoldersSaveWithoutButtonSettingsAndReadBack) {
+    WithText<FileDocument> doc;
+    CFunMovie& m = doc.MainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+    CShapeFont* f = font.get();
+    m.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(m, *f, "Over");
+    auto glyphParent = std::make_unique<CTextGlyphParent>();
+    glyphParent->SetRawText("Over\r\n$txe$");
+    glyphParent->SetFont(f);
+    glyphParent->SetFontSize(20);
+    glyphParent->MakeButton();  // a holder's drawing is saved without it
+    CTextGlyphParent* gp = glyphParent.get();
+    m.AddSymbolGlyphParent(std::move(glyphParent));
+    auto glyph = std::make_unique<CTextGlyph>(gp, MakeRgb(9, 8, 7), 0, 1);
+    glyph->m_Position = {3.5f, -2};
+    glyph->SetScaleY(1.5f);
+    auto holder = std::make_unique<CGlyphHolder>();
+    holder->PushState(std::move(glyph));
+    m.AddGlyphHolder(std::move(holder));
+    std::string text;
+    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+
+    WithText<FileDocument> read;
+    ASSERT_TRUE(read.OpenText(text)) << (read.m_Messages.empty() ? "" : read.m_Messages.front());
+    CFunMovie& r = read.MainMovie();
+    ASSERT_EQ(r.GetSymbolGlyphParentCount(), 1);
+    ASSERT_EQ(r.GetGlyphHolderCount(), 1);
+    auto* back = dynamic_cast<CTextGlyphParent*>(r.GetSymbolGlyphParent(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->HasButtonStates());
+    EXPECT_EQ(back->GetRawText(), "Over\r\n$txe$");
+    EXPECT_EQ(back->GetFont(), r.GetShapeFont(0));
+    auto* g = dynamic_cast<CTextGlyph*>(r.GetGlyphHolder(0)->GetCurrentGlyph());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetShapeParent(), back);
+    EXPECT_EQ(g->Position(), (PointF{3.5f, -2}));
+    EXPECT_EQ(g->GetBodyColor(), MakeRgb(9, 8, 7));
+    EXPECT_EQ(g->GetScaleY(), 1.5f);
+    std::string again;
+    ASSERT_TRUE(read.WriteText(again));
+    EXPECT_EQ(again, text);
+}

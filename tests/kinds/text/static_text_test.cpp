@@ -342,3 +342,16 @@ TEST(TextConvert, ConvertsToOneOutlineOfAllLetters) {
     EXPECT_FLOAT_EQ(starts[5]->GetY(), c.y);
     EXPECT_EQ(t.movie.GetShapeParent(0)->GetVertexParentCount(), out->GetVertexCount());
 }
+
+TEST(LetterSplitter, BuildTextGlyphsFillsTheFontsOfTheMoviesTexts) {
+    CFunMovie movie;
+    auto owned = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+    CShapeFont* font = owned.get();
+    movie.AddShapeFont(std::move(owned));
+    movie.AddShapeParent(std::make_unique<CShapeText>("t", "Hi\r\nyo", font, 20, 0));
+    movie.AddSymbolGlyphParent(std::make_unique<CShapeText>("s", "Ho", font, 20, 0));
+    BuildTextGlyphs(movie);
+    EXPECT_EQ(font->GetGlyphCount(), 4);  // H, i, y, o from the text; nothing new from "Ho"
+    EXPECT_NE(FindCharGlyph(*font, 'y'), nullptr);
+    EXPECT_EQ(font->GetLineHeight(), 59);
+}
