@@ -558,6 +558,42 @@ void CBonesSkeleton::SelectBoneVerticesOfMarkedParents() {
     }
 }
 
+void CBonesSkeleton::DeselectAllPoints() {
+    for (const auto& b : m_Bones) {
+        if (!b) continue;
+        for (int j = 0; j < b->GetVertexCount(); ++j) {
+            if (CVertexByFrame* v = b->GetVertex(j)) {
+                v->Deselect();
+                v->DeselectControl();
+            }
+        }
+    }
+}
+
+void CBonesSkeleton::MapPointsFrom(const CSkeleton* source, const std::function<PointF(PointF)>& map) {
+    const auto* from = source ? dynamic_cast<const CBonesSkeleton*>(source) : this;
+    if (!from || !map) return;
+    const int n = std::min(GetBoneCount(), from->GetBoneCount());
+    std::vector<PointF> to;
+    for (int i = 0; i < n; ++i) {
+        CBonesByFrame* bone = GetBone(i);
+        const CBonesByFrame* old = from->GetBone(i);
+        if (!bone || !old) continue;
+        // All of a bone's new places first: the source may be this skeleton.
+        const int m = std::min(bone->GetVertexCount(), old->GetVertexCount());
+        to.assign(static_cast<std::size_t>(m), PointF{});
+        for (int j = 0; j < m; ++j)
+            if (const CVertexByFrame* v = old->GetVertex(j)) to[static_cast<std::size_t>(j)] = map(StageOf(old, v));
+        const PointF at = bone->Position();
+        for (int j = 0; j < m; ++j) {
+            if (CVertexByFrame* v = bone->GetVertex(j); v && old->GetVertex(j)) {
+                v->m_x = to[static_cast<std::size_t>(j)].x - at.x;
+                v->m_y = to[static_cast<std::size_t>(j)].y - at.y;
+            }
+        }
+    }
+}
+
 void CBonesSkeleton::MarkJointsOfSelectedVertices() {
     for (const auto& b : m_Bones) {
         if (!b) continue;

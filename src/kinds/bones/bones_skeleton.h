@@ -6,6 +6,7 @@
 // skeleton; the skeleton owns everything in its three lists. Lists keep empty
 // entries: an add fills the first one before it appends.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,8 @@ public:
     void ReplaceMappingVertex(const CVertexByFrame* oldVertex, CVertexByFrame* newVertex) override;
     void MarkParentsOfSelectedBoneVertices() override;
     void SelectBoneVerticesOfMarkedParents() override;
+    void DeselectAllPoints() override;
+    void MapPointsFrom(const CSkeleton* source, const std::function<PointF(PointF)>& map) override;
     // Marks the joints of the selected vertices' mappings on the bone vertices
     // (first joint, second joint), for the joint marks the bones show.
     void MarkJointsOfSelectedVertices();

@@ -33,6 +33,10 @@ void ShapeBones::SelectBoneVerticesOfMarkedParents() {
     if (CSkeleton* k = GetSkeleton()) k->SelectBoneVerticesOfMarkedParents();
 }
 
+void ShapeBones::DeselectAllBonePoints() {
+    if (CSkeleton* k = GetSkeleton()) k->DeselectAllPoints();
+}
+
 int ShapeBones::PaintBonesToGrid(app::ByteGrid& grid, PointI origin) {
     CSkeleton* k = GetSkeleton();
     ShapeByFrame* self = StateOf(this);

@@ -39,7 +39,7 @@ public:
     virtual void MarkParentsOfSelectedBoneVertices();
     virtual void SelectBoneVerticesOfMarkedParents();
     // Deselects the points and control points of every bone of the skeleton.
-    virtual void DeselectAllBonePoints() {}
+    virtual void DeselectAllBonePoints();
     virtual void UpdateBones() {}
     // A bones shape without bones removes itself from the key frame.
     virtual void RemoveIfBoneless(CKeyFrame& /*keyFrame*/) {}

@@ -54,6 +54,8 @@ public:
     // Keeping a bone-point selection across key frames (the vertex parents' marks).
     virtual void MarkParentsOfSelectedBoneVertices() {}
     virtual void SelectBoneVerticesOfMarkedParents() {}
+    // Deselects the points and control points of every bone.
+    virtual void DeselectAllPoints() {}
     // Sets every bone point to `map` of the absolute position of the same
     // point of `source` (a copy of the same skeleton; null: this one), kept
     // relative to its bone.

@@ -294,6 +294,33 @@ TEST(Skeleton, CopiesIntoNewBonesShapesOfTheMovie) {
     EXPECT_EQ(m->m_pJoint2, bone->GetVertex(1));
 }
 
+TEST(Skeleton, MappedPointsStayRelativeToTheirBone) {
+    Rig r;
+    r.bone->SetPosition({10, 0});
+    // A quarter turn about (60, 50), the stage place of the middle joint.
+    const auto turn = [](PointF p) { return PointF{60 - (p.y - 50), 50 + (p.x - 60)}; };
+    r.k->MapPointsFrom(nullptr, turn);
+    const PointF want[] = {{60, 20}, {60, 50}, {60, 80}};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_FLOAT_EQ(r.bone->GetVertex(j)->m_x + 10, want[j].x) << j;
+        EXPECT_FLOAT_EQ(r.bone->GetVertex(j)->m_y, want[j].y) << j;
+    }
+
+    // From a saved copy: the points go back to the copy's, mapped.
+    Rig saved;
+    r.k->MapPointsFrom(saved.k, [](PointF p) { return PointF{p.x + 5, p.y}; });
+    EXPECT_FLOAT_EQ(r.bone->GetVertex(0)->m_x, 15);
+    EXPECT_FLOAT_EQ(r.bone->GetVertex(2)->m_y, 50);
+}
+
+TEST(Skeleton, DeselectingTheBonePointsThroughTheOwner) {
+    Rig r;
+    r.bone->GetVertex(0)->Select();
+    r.bone->GetVertex(2)->Select();
+    r.state.DeselectAllBonePoints();
+    for (int j = 0; j < 3; ++j) EXPECT_FALSE(r.bone->GetVertex(j)->IsSelected()) << j;
+}
+
 TEST(Skeleton, AStateWithoutASkeletonDoesNothing) {
     NSidedShape shape("s", 1);
     NSidedByFrame state(&shape, 0, 1, 0, 1), other(&shape, 0, 1, 0, 1);
