@@ -192,13 +192,16 @@ TEST(BonesRecords, DamagedLinesNeverBreakTheSkeleton) {
             for (const std::string& l : mutated) damaged += l + "\r\n";
             Doc doc;
             FrameCollector reader(doc);
-            if (!test::ReadBody(damaged, doc, reader))
+            if (!test::ReadBody(damaged, doc, reader)) {
                 EXPECT_FALSE(doc.messages.empty()) << "line " << i << " variant " << variant;
+            }
             for (auto& f : reader.frames)
                 for (auto& s : f) {
                     const CBonesSkeleton* k = BonesSkeletonOf(*s);
                     for (int b = 0; k && b < k->GetBoneCount(); ++b)
-                        if (const CBonesByFrame* bone = k->GetBone(b)) ASSERT_NE(bone->GetShapeParent(), nullptr);
+                        if (const CBonesByFrame* bone = k->GetBone(b)) {
+                            ASSERT_NE(bone->GetShapeParent(), nullptr);
+                        }
                     for (int j = 0; k && j < k->GetJointCount(); ++j) {
                         CSharedJoint* joint = k->GetJoint(j);
                         for (int p = 0; joint && p < joint->GetPointCount(); ++p) {
