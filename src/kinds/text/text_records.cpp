@@ -13,6 +13,7 @@
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/motion_path_records.h"
+#include "formats/fun/records/record_filing.h"
 #include "formats/fun/records/vertex_records.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "kinds/symbol/symbol_records.h"
@@ -442,48 +443,10 @@ bool WriteTextState(const CTextByFrame& s, FunWriter& out, FunDocContext& doc, b
 
 namespace {
 
-// A parent record of a kind filed in the movie's shape parents.
-template <class Parent>
-bool ReadParentTag(BodyParse& p, bool (*read)(FunReader&, FunDocContext&, Parent&), const char* cls) {
-    auto parent = std::make_unique<Parent>();
-    p.cur.shapeParent = parent.get();
-    if (!read(p.In(), p.Doc(), *parent)) {
-        p.cur.shapeParent = nullptr;
-        return false;
-    }
-    if (p.Reader().IsPasteBuffer()) parent->m_nPasteMark = 1;
-    ShapeDocLists* lists = p.Doc().Lists();
-    if (!lists) {
-        p.cur.shapeParent = nullptr;
-        return p.In().Fail(std::string(cls) + ": the document keeps no shape list");
-    }
-    lists->AddShapeParent(std::move(parent));
-    return true;
-}
-
-// A state record filed in the key frame read last (a state without parent is dropped).
-template <class State>
-bool ReadStateTag(BodyParse& p, bool (*read)(FunReader&, FunDocContext&, State&)) {
-    auto state = std::make_unique<State>();
-    p.cur.state = state.get();
-    if (!read(p.In(), p.Doc(), *state)) {
-        p.cur.state = nullptr;
-        return false;
-    }
-    if (!state->GetShapeParent()) {
-        p.cur.state = nullptr;
-        return true;
-    }
-    std::unique_ptr<ShapeByFrame> filed(std::move(state));
-    if (!p.Reader().PlaceInGroup(filed, p.cur.keyFrame) && filed) p.Reader().AddToKeyFrame(filed, p.cur.keyFrame);
-    if (filed) p.cur.state = nullptr;
-    return true;
-}
-
-bool ReadShapeTextTag(BodyParse& p) { return ReadParentTag<CShapeText>(p, fun::ReadShapeText, "CShapeText"); }
+bool ReadShapeTextTag(BodyParse& p) { return ReadAndFileParent<CShapeText>(p, fun::ReadShapeText, "CShapeText"); }
 
 bool ReadTextStateTag(BodyParse& p) {
-    return ReadStateTag<CTextByFrame>(
+    return ReadAndFileState<CTextByFrame>(
         p, [](FunReader& in, FunDocContext& doc, CTextByFrame& s) { return fun::ReadSymbolState(in, doc, s); });
 }
 
@@ -593,9 +556,9 @@ bool RegisterTextGlyphs(KindRegistry& registry) {
 
 namespace {
 
-bool ReadTextFieldTag(BodyParse& p) { return ReadParentTag<CTextField>(p, fun::ReadTextField, "CTextField"); }
+bool ReadTextFieldTag(BodyParse& p) { return ReadAndFileParent<CTextField>(p, fun::ReadTextField, "CTextField"); }
 
-bool ReadTextFieldStateTag(BodyParse& p) { return ReadStateTag<CTextFieldByFrame>(p, fun::ReadTextFieldState); }
+bool ReadTextFieldStateTag(BodyParse& p) { return ReadAndFileState<CTextFieldByFrame>(p, fun::ReadTextFieldState); }
 
 }  // namespace
 
