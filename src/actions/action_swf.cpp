@@ -1,3 +1,4 @@
+#include "base/text/string_helpers.h"
 #include "actions/action_swf.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void EmitRecords(const Action& a, swf::ActionBuilder& out, ActionEmitContext& ct
             out.GetUrl2(a.GetSendMethod() == 1 ? kSendGet : kSendPost);
             break;
         case F::LoadVariables: {
-            const std::string script = "this.loadVariables(\"" + EscapeScriptString(a.GetText()) + "\");";
+            const std::string script = "this.loadVariables(\"" + app::EscapeForScript(a.GetText()) + "\");";
             script::AsScriptCompiler unit(ctx.scriptDocument);
             unit.Compile(script, out);
             break;
@@ -123,16 +124,6 @@ std::size_t EmitScript(const Action& a, swf::ActionBuilder& out, ActionEmitConte
 }
 
 }  // namespace
-
-std::string EscapeScriptString(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 int InitClipOrderOf(const Action& action, script::AsScriptDocument* document) {
     int order = -2;

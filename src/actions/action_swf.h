@@ -65,8 +65,4 @@ int InitClipOrderOf(const Action& action, script::AsScriptDocument* document);
 // Nothing is shown; false when the scratch output failed.
 bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document);
 
-// Text put inside a double-quoted string of generated ActionScript: every
-// backslash doubled, every double quote after a backslash.
-std::string EscapeScriptString(const std::string& text);
-
 }  // namespace glim

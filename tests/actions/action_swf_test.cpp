@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/string_helpers.h"
 #include "actions/action.h"
 #include "actions/action_export.h"
 #include "actions/action_swf.h"
@@ -104,7 +105,8 @@ TEST(ActionSwf, LoadVariablesCompilesItsCallWithTheUrlEscaped) {
     EXPECT_NE(bytes.find("loadvariables"), std::string::npos);  // names lower-cased before SWF 7
     // The button form counts its condition record too.
     EXPECT_EQ(ctx.scriptBytes, out.Position());
-    EXPECT_EQ(EscapeScriptString("a\"b\\c"), "a\\\"b\\\\c");
+    EXPECT_EQ(app::EscapeForScript("a\"b\\c"), "a\\\"b\\\\c");
+    EXPECT_EQ(app::EscapeForScript("a\r\nb"), "a\\r\\nb");
 }
 
 class GoTo : public ::testing::Test {

@@ -237,6 +237,30 @@ void UrlEscapeQuotes(std::string& text) {
 
 int GetMbcsCodePage() { return platform::ActiveCodePage(); }
 
+std::string EscapeForScript(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 std::string NarrowChar(char16_t unit) { return CodesToMbcs(std::u16string_view(&unit, 1)); }
 
 std::string CodesToMbcs(std::u16string_view units) {

@@ -79,6 +79,9 @@ void UrlEscapeQuotes(std::string& text);
 int GetMbcsCodePage();
 // One UTF-16 code unit as text of the active code page; a lone surrogate gives U+FFFD, a character
 // the code page lacks gives "?".
+// The text as the inside of a script string literal: backslash, quote and line breaks escaped.
+std::string EscapeForScript(std::string_view text);
+
 std::string NarrowChar(char16_t unit);
 // UTF-16 code units as text of the active code page (surrogate pairs joined).
 std::string CodesToMbcs(std::u16string_view units);

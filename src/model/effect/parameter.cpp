@@ -142,30 +142,6 @@ std::string FormatFixedWidth(double value, int width, int decimals) {
     return text;
 }
 
-std::string EscapeForScript(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 bool IsScriptName(const std::string& text) {
     if (text.empty()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {

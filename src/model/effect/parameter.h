@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text/string_helpers.h"
+
 namespace glim {
 
 enum class ParamKind {
@@ -160,9 +162,7 @@ public:
 // always a decimal point.
 std::string FormatFixedWidth(double value, int width, int decimals);
 
-// A text as an ActionScript string literal's contents: backslash, double
-// quote and line breaks escaped.
-std::string EscapeForScript(const std::string& text);
+using app::EscapeForScript;
 // Whether the text is a script name (a letter, "_" or "$", then also digits).
 bool IsScriptName(const std::string& text);
 
