@@ -4,9 +4,10 @@
 #include "effects/builtin.h"
 #include "formats/fun/core_tags.h"
 #include "kinds/bones/bones_kind.h"
-#include "kinds/holes/holes_kind.h"
 #include "kinds/group/group_kind.h"
+#include "kinds/holes/holes_kind.h"
 #include "kinds/media/media_kind.h"
+#include "kinds/nsided/nontext/nontext_kind.h"
 #include "kinds/nsided/nsided_kind.h"
 #include "kinds/text/text_kind.h"
 #include "kinds/vertex/vertex_kind.h"
@@ -25,6 +26,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterGroup(registry) && ok;
     ok = RegisterMedia(registry) && ok;
     ok = RegisterText(registry) && ok;
+    ok = RegisterNonText(registry) && ok;
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/nsided/nontext/nontext_convert.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/nsided/nsided_records.h"
 #include "kinds/vertex/vertex_draw.h"
@@ -25,6 +26,7 @@ bool RegisterNSided(KindRegistry& registry) {
     e.readParent = ReadNSidedShape;
     e.readState = ReadNSidedByFrame;
     fun::AddNSidedRecords(e);
+    AddNSidedSymbolConversion(e);
     const bool kind = registry.AddKind(std::move(e));
     return AddVertexRecordTags(registry) && kind;
 }

@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <memory>
+#include <string>
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_doc_context.h"
@@ -25,18 +26,23 @@ namespace glim {
 namespace fun {
 
 bool WriteNSidedShape(const NSidedShape& p, FunWriter& out, FunDocContext& doc, bool bAllParent) {
+    return WriteNSidedShapeAs(p, "$np$", "NSidedShape", out, doc, bAllParent);
+}
+
+bool WriteNSidedShapeAs(const NSidedShape& p, const char* tag, const std::string& cls, FunWriter& out,
+                        FunDocContext& doc, bool bAllParent) {
     if (p.m_nValid != 1) {
-        out.BadPointer("NSidedShape");
+        out.BadPointer(cls);
         return false;
     }
-    out.Tag("$np$");
+    out.Tag(tag);
     int index = -1;
     if (p.m_pShapeBitmap) {
         ShapeDocLists* lists = doc.Lists();
         index = lists ? lists->FindBitmapIndex(p.m_pShapeBitmap, bAllParent) : -1;
         if (index < 0) {
-            out.Fail(bAllParent ? "NSidedShape: bAllParent = TRUE, finding index for m_pShapeBitmap, Index < 0"
-                                : "NSidedShape: bAllParent = FALSE, finding index for m_pShapeBitmap, Index < 0");
+            out.Fail(cls + (bAllParent ? ": bAllParent = TRUE" : ": bAllParent = FALSE") +
+                     ", finding index for m_pShapeBitmap, Index < 0");
             return false;
         }
     }
@@ -80,12 +86,7 @@ bool WriteNSidedState(const NSidedByFrame& s, FunWriter& out, FunDocContext& doc
         return false;
     }
     out.Tag("$ns$");
-    out.TagReal("$bsx$", s.m_BitmapFill.a);
-    out.TagReal("$bsy$", s.m_BitmapFill.d);
-    out.TagReal("$bco$", s.m_BitmapFill.b);
-    out.TagReal("$bsi$", s.m_BitmapFill.c);
-    out.TagReal("$btx$", s.m_BitmapFill.tx);
-    out.TagReal("$bty$", s.m_BitmapFill.ty);
+    WriteBitmapFillMatrix(s, out);
     if (!WriteVertexState(s, out, doc, bAllParent)) return false;
     if (s.m_pGradient && !fun::WriteGradientFill(out, *s.m_pGradient)) return false;
     if (s.m_pSkeleton) {
@@ -95,19 +96,31 @@ bool WriteNSidedState(const NSidedByFrame& s, FunWriter& out, FunDocContext& doc
     return true;
 }
 
+void WriteBitmapFillMatrix(const NSidedByFrame& s, FunWriter& out) {
+    out.TagReal("$bsx$", s.m_BitmapFill.a);
+    out.TagReal("$bsy$", s.m_BitmapFill.d);
+    out.TagReal("$bco$", s.m_BitmapFill.b);
+    out.TagReal("$bsi$", s.m_BitmapFill.c);
+    out.TagReal("$btx$", s.m_BitmapFill.tx);
+    out.TagReal("$bty$", s.m_BitmapFill.ty);
+}
+
+bool ReadBitmapFillMatrix(FunReader& in, NSidedByFrame& s) {
+    if (in.FileVersion() <= 17) return true;
+    struct {
+        const char* tag;
+        float* field;
+        double limit;
+    } fields[] = {{"$bsx$", &s.m_BitmapFill.a, FLT_MAX},         {"$bsy$", &s.m_BitmapFill.d, FLT_MAX},
+                  {"$bco$", &s.m_BitmapFill.b, FLT_MAX},         {"$bsi$", &s.m_BitmapFill.c, FLT_MAX},
+                  {"$btx$", &s.m_BitmapFill.tx, kMaxCoordinate}, {"$bty$", &s.m_BitmapFill.ty, kMaxCoordinate}};
+    for (auto& f : fields)
+        if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return false;
+    return true;
+}
+
 bool ReadNSidedState(FunReader& in, FunDocContext& doc, NSidedByFrame& s) {
-    if (in.FileVersion() > 17) {
-        struct {
-            const char* tag;
-            float* field;
-            double limit;
-        } fields[] = {{"$bsx$", &s.m_BitmapFill.a, FLT_MAX},         {"$bsy$", &s.m_BitmapFill.d, FLT_MAX},
-                      {"$bco$", &s.m_BitmapFill.b, FLT_MAX},         {"$bsi$", &s.m_BitmapFill.c, FLT_MAX},
-                      {"$btx$", &s.m_BitmapFill.tx, kMaxCoordinate}, {"$bty$", &s.m_BitmapFill.ty, kMaxCoordinate}};
-        for (auto& f : fields)
-            if (!in.TagFloat(f.tag, "NSidedByFrame", *f.field, f.limit)) return false;
-    }
-    return ReadVertexState(in, doc, s);
+    return ReadBitmapFillMatrix(in, s) && ReadVertexState(in, doc, s);
 }
 
 void AddNSidedRecords(KindEntry& entry) {

@@ -4,6 +4,8 @@
 // is "$ns$", its bitmap fill matrix, the vertex state's record, then its
 // gradient fill and skeleton.
 
+#include <string>
+
 namespace glim {
 
 class BodyParse;
@@ -18,9 +20,16 @@ struct KindEntry;
 namespace fun {
 
 bool WriteNSidedShape(const NSidedShape& p, FunWriter& out, FunDocContext& doc, bool bAllParent);
+// The same record under another tag, its messages naming `cls`.
+bool WriteNSidedShapeAs(const NSidedShape& p, const char* tag, const std::string& cls, FunWriter& out,
+                        FunDocContext& doc, bool bAllParent);
 // Reads the lines after the parent's tag.
 bool ReadNSidedShape(FunReader& in, FunDocContext& doc, NSidedShape& p);
 bool WriteNSidedState(const NSidedByFrame& s, FunWriter& out, FunDocContext& doc, bool bAllParent);
+// The bitmap fill matrix: "$bsx$", "$bsy$", "$bco$", "$bsi$", "$btx$",
+// "$bty$" (read only from version 18 on).
+void WriteBitmapFillMatrix(const NSidedByFrame& s, FunWriter& out);
+bool ReadBitmapFillMatrix(FunReader& in, NSidedByFrame& s);
 // Reads the lines after the state's tag.
 bool ReadNSidedState(FunReader& in, FunDocContext& doc, NSidedByFrame& s);
 

@@ -11,6 +11,7 @@
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/records/motion_path_records.h"
 #include "formats/fun/records/shape_records.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
@@ -170,6 +171,19 @@ bool ReadSymbolTerms(FunReader& in, CSymbolByFrame& s) {
         if (!in.TagFloat("$sin$", "CTextByFrame", s.m_fSinTerm)) return false;
     }
     return true;
+}
+
+bool WriteSymbolAttachments(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc) {
+    for (int i = 0; i < s.GetActionCount(); ++i)
+        if (const CAction* a = s.GetActionAt(i); !a || !a->Write(out, doc)) return false;
+    for (EffectList list : kEffectLists) {
+        for (const auto& e : s.Effects(list)) {
+            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
+            if (!ok) return false;
+        }
+    }
+    return !s.GetMotionPath() || WriteMotionPath(out, *s.GetMotionPath());
 }
 
 bool WriteGlyphHolder(const CGlyphHolder& h, FunWriter& out, FunDocContext& doc, bool allParents) {

@@ -44,6 +44,10 @@ bool ReadSymbolState(FunReader& in, FunDocContext& doc, CSymbolByFrame& s);
 bool ReadSymbolTerms(FunReader& in, CSymbolByFrame& s);
 void WriteSymbolTerms(const CSymbolByFrame& s, FunWriter& out);
 
+// What follows a symbol's own record as records of their own: its button
+// actions, the effects of its five lists and its motion path.
+bool WriteSymbolAttachments(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc);
+
 // A glyph holder: "$gh$", then its current drawing in its kind's record
 // (the history is not saved). A holder without a drawing writes the tag alone.
 bool WriteGlyphHolder(const CGlyphHolder& h, FunWriter& out, FunDocContext& doc, bool allParents);

@@ -94,8 +94,11 @@ struct KindEntry {
     // shape) and a symbol instance's plain version are new states (null:
     // none); a text adds its characters (or its outlines as point shapes)
     // to the key frame and answers true when it was replaced.
-    std::unique_ptr<ShapeByFrame> (*convertToSymbol)(ShapeByFrame&, int& ask, int& answer) = nullptr;
-    std::unique_ptr<ShapeByFrame> (*convertToShape)(ShapeByFrame&) = nullptr;
+    // Both file what they make in `movie`; the symbol version replaces the
+    // shape's states in the movie's other key frames than `current` too.
+    std::unique_ptr<ShapeByFrame> (*convertToSymbol)(ShapeByFrame&, CFunMovie& movie, CKeyFrame& current, int& ask,
+                                                     int& answer) = nullptr;
+    std::unique_ptr<ShapeByFrame> (*convertToShape)(ShapeByFrame&, CFunMovie& movie) = nullptr;
     bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&) = nullptr;
     bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&) = nullptr;
 };

@@ -1,0 +1,198 @@
+#include "kinds/nsided/nontext/nontext_draw.h"
+
+#include <memory>
+#include <utility>
+
+#include "base/memory/byte_buffer.h"
+#include "kinds/nsided/nontext/nontext.h"
+#include "kinds/vertex/vertex_draw.h"
+#include "model/registry/kind_registry.h"
+#include "model/shape/gradient.h"
+#include "model/shape/vertex.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+
+namespace glim::draw {
+
+namespace {
+
+// What the drawing lends the glyph, given back when it goes.
+class LentAttributes {
+public:
+    explicit LentAttributes(CNonTextGlyph& g)
+        : m_g(g),
+          m_body(g.m_BodyColor),
+          m_border(g.m_BorderColor),
+          m_bodyTrans(g.m_nBodyTrans),
+          m_borderTrans(g.m_nBorderTrans),
+          m_thickness(g.m_nBorderThickness),
+          m_position(g.m_Position),
+          m_partner(g.m_pMaskPartner) {}
+    ~LentAttributes() {
+        m_g.m_BodyColor = m_body;
+        m_g.m_BorderColor = m_border;
+        m_g.m_nBodyTrans = m_bodyTrans;
+        m_g.m_nBorderTrans = m_borderTrans;
+        m_g.m_nBorderThickness = m_thickness;
+        m_g.m_Position = m_position;
+        m_g.m_pMaskPartner = m_partner;
+        m_g.SetMasked(0);
+    }
+    LentAttributes(const LentAttributes&) = delete;
+    LentAttributes& operator=(const LentAttributes&) = delete;
+    PointF Position() const { return m_position; }
+    std::uint32_t Thickness() const { return m_thickness; }
+    ColorRef Border() const { return m_border; }
+    std::uint32_t BorderTrans() const { return m_borderTrans; }
+
+private:
+    CNonTextGlyph& m_g;
+    ColorRef m_body, m_border;
+    std::uint32_t m_bodyTrans, m_borderTrans, m_thickness;
+    PointF m_position;
+    ShapeByFrame* m_partner;
+};
+
+// The shadow pass draws the outline alone: no bitmap and no gradient fill.
+class FillsTakenOff {
+public:
+    explicit FillsTakenOff(CNonTextGlyph& g) : m_g(g), m_gradient(std::move(g.m_pGradient)) {
+        if (auto* parent = dynamic_cast<NSidedShape*>(g.GetShapeParent())) {
+            m_parent = parent;
+            m_bitmap = std::exchange(parent->m_pShapeBitmap, nullptr);
+        }
+    }
+    ~FillsTakenOff() {
+        m_g.m_pGradient = std::move(m_gradient);
+        if (m_parent) m_parent->m_pShapeBitmap = m_bitmap;
+    }
+    FillsTakenOff(const FillsTakenOff&) = delete;
+    FillsTakenOff& operator=(const FillsTakenOff&) = delete;
+
+private:
+    CNonTextGlyph& m_g;
+    std::unique_ptr<CGradient> m_gradient;
+    NSidedShape* m_parent = nullptr;
+    CShapeBitmap* m_bitmap = nullptr;
+};
+
+}  // namespace
+
+void DrawNonTextInstance(CNonTextByFrame& s, const StateDrawArgs& a) {
+    CShapeNonText* symbol = s.GetNonText();
+    CNonTextGlyph* g = s.GetGlyph();
+    if (!a.canvas || !symbol || !g || !s.IsEnabled() || a.zoom == 0.0f) return;
+    if (symbol->IsMask() && a.grid) a.grid->Clear();
+    if (symbol->IsMask() && symbol->IsMaskShown() && !a.maskPass) return;
+    if (g->GetVertexCount() > 0) {
+        const LentAttributes kept(*g);
+        // Where the instance puts the glyph's origin, in view pixels from the
+        // caller's origin: the glyph's position is drawn untransformed.
+        const AffineF& m = a.matrix;
+        PointF lin = a.centreShift;
+        PointF plain{a.zoom * s.m_Position.x, a.zoom * s.m_Position.y};
+        if (a.translationIntoCentre) {
+            lin = {lin.x + s.m_Position.x, lin.y + s.m_Position.y};
+            plain = {};
+        }
+        const PointF shift{(plain.x + a.zoom * (m.a * lin.x + m.c * lin.y)) / a.zoom,
+                           (plain.y + a.zoom * (m.b * lin.x + m.d * lin.y)) / a.zoom};
+        StateDrawArgs ga = a;
+        ga.matrix = s.ComposedTransform(a.matrix);
+        ga.centreShift = {};
+        ga.translationIntoCentre = false;
+        ga.noMarks = true;
+        g->m_pMaskPartner = s.m_pMaskPartner;
+        g->SetMasked(s.IsMasked() ? 1 : 0);
+        const PointF at{kept.Position().x + shift.x, kept.Position().y + shift.y};
+        if (symbol->HasShadow() && !a.maskPass) {
+            const FillsTakenOff bare(*g);
+            g->m_BodyColor = g->m_BorderColor = symbol->GetShadowColor();
+            g->m_nBodyTrans = g->m_nBorderTrans = symbol->GetShadowTrans();
+            if (g->IsFilled()) g->m_nBorderThickness = 0;
+            const PointI d = symbol->ShadowOffset();
+            g->m_Position = {at.x + static_cast<float>(d.x), at.y + static_cast<float>(d.y)};
+            DrawVertexShape(*g, ga);
+        }
+        g->m_Position = at;
+        g->m_BodyColor = s.GetBodyColor();
+        g->m_BorderColor = kept.Border();
+        g->m_nBodyTrans = s.GetBodyTrans();
+        g->m_nBorderTrans = kept.BorderTrans();
+        g->m_nBorderThickness = kept.Thickness();
+        DrawVertexShape(*g, ga);
+    }
+    if (a.noMarks || a.maskPass) return;
+    const RectI box =
+        s.Bounds({.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = a.zoom});
+    const int margin = Trunc(a.zoom * 4.0);
+    if (symbol->HasMotionScript() || symbol->Has3dEffect() || symbol->HasFilter() || symbol->GetBlendMode() > 1)
+        DrawDashedRect(*a.canvas, box, margin, MakeRgb(150, 130, 255));
+    else if (symbol->HasTransition() || symbol->HasSpinRotate())
+        DrawDashedRect(*a.canvas, box, margin, MakeRgb(0, 155, 70));
+}
+
+void DrawNonTextMarks(const CNonTextByFrame& s, const MarkArgs& a) {
+    RasterCanvas* c = a.canvas;
+    const CShapeNonText* symbol = s.GetNonText();
+    const CNonTextGlyph* g = s.GetGlyph();
+    if (!c || !symbol || !g || a.noDraw || !s.IsEnabled()) return;
+    if (symbol->IsMask() && symbol->IsMaskShown()) return;
+    const int n = g->GetVertexCount();
+    if (n == 0) return;
+    const float z = a.zoom;
+    const double bx = Trunc((g->m_Position.x + s.m_Position.x) * z);
+    const double by = Trunc((g->m_Position.y + s.m_Position.y) * z);
+    const AffineF t = s.InstanceTransform();
+    const auto mark = [&](float px, float py) {
+        const double x = z * px, y = z * py;
+        return PointI{Trunc(a.origin.x + bx + t.a * x + t.c * y + 0.5),
+                      Trunc(a.origin.y + by + t.b * x + t.d * y + 0.5)};
+    };
+    const ColorRef line = symbol->m_bLocked ? MakeRgb(102, 102, 102) : a.pointColour;
+    c->SetLineWidth(1);
+    c->SetColor(line);
+    const int h = GetScaledHandleSize(a.handleSize, z);
+    const HandleColour hc = s.GetHandleColour();
+    const bool whole = s.IsSelected();
+    const bool showAll = a.showAll && s.m_bFlagB != 0;
+    const bool closedOrFilled = g->IsClosed() || g->IsFilled();
+    for (int i = 0; i < n; ++i) {
+        const CVertexByFrame* v = g->GetVertex(i);
+        if (!v) continue;
+        const PointI p = mark(v->GetX(), v->GetY());
+        if (whole || v->IsSelected()) {
+            c->BlendRect(p.x - h, p.y - h, 2 * h + 1, 2 * h + 1, hc.red, hc.green, hc.blue, hc.alpha);
+            c->SetColor(v->IsRestart() ? MakeRgb(0x66, 0x66, 0xCC) : line);
+            c->FrameBox(p.x - h, p.y - h, p.x + h + 1, p.y + h + 1);
+            c->SetColor(line);
+        } else if (showAll) {
+            const int ring[8][2] = {{-2, -2}, {0, -2}, {2, -2}, {2, 0}, {2, 2}, {0, 2}, {-2, 2}, {-2, 0}};
+            for (auto& d : ring) c->SetPixel(p.x + d[0], p.y + d[1], a.dotColour);
+        }
+        if (!v->IsSpline() || (i == 0 && !closedOrFilled)) continue;
+        if (!(showAll || whole || v->IsControlSelected())) continue;
+        const PointI q = mark(v->GetControlX(), v->GetControlY());
+        if (whole || v->IsControlSelected()) {
+            c->FrameBevelBox(q.x - h, q.y - h, q.x + h, q.y + h);
+        } else {
+            const int oct[8][2] = {{-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}};
+            for (auto& d : oct) c->SetPixel(q.x + d[0], q.y + d[1], a.dotColour);
+        }
+    }
+}
+
+}  // namespace glim::draw
+
+namespace glim {
+
+void AddNonTextDrawing(KindEntry& entry) {
+    entry.draw = [](ShapeByFrame& state, const draw::StateDrawArgs& args) {
+        if (auto* s = dynamic_cast<CNonTextByFrame*>(&state)) draw::DrawNonTextInstance(*s, args);
+    };
+    entry.drawMarks = [](const ShapeByFrame& state, const draw::MarkArgs& args) {
+        if (const auto* s = dynamic_cast<const CNonTextByFrame*>(&state)) draw::DrawNonTextMarks(*s, args);
+    };
+}
+
+}  // namespace glim
