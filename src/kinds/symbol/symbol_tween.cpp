@@ -44,7 +44,9 @@ void CTweenSymbolShape::Build() {
     FillStartAndEnd();
     m_bRotating = 0;
     m_fStartAngle = m_fEndAngle = 0.0f;
+    m_bAboutPivot = false;
     if (!m_pStart || !m_bPivot || HasRotateEffect()) return;
+    m_bAboutPivot = true;
     // The instance stays at the pivot and turns about it.
     m_fX0 = m_fX1 = m_Pivot.x;
     m_fY0 = m_fY1 = m_Pivot.y;
@@ -133,8 +135,13 @@ bool CTweenSymbolShape::MoveStateTo(ShapeByFrame& s, int step) const {
     s.m_nBorderThickness = static_cast<std::uint32_t>(GetThicknessAt(step));
     s.SetBodyTransparency(static_cast<std::uint32_t>(GetBodyTransparencyAt(step)));
     s.m_nBorderTrans = static_cast<std::uint32_t>(GetLineTransparencyAt(step));
-    s.SetInstanceTransform(TransformAt(step));
+    const AffineF t = TransformAt(step);
+    s.SetInstanceTransform(t);
     s.m_Position = {GetX(step), GetY(step)};
+    // Turned about the pivot: the pivot's own point stays on the stage pivot.
+    if (m_bAboutPivot)
+        s.m_Position = {s.m_Position.x - (t.a * m_PivotOwn.x + t.c * m_PivotOwn.y),
+                        s.m_Position.y - (t.b * m_PivotOwn.x + t.d * m_PivotOwn.y)};
     return true;
 }
 
@@ -158,6 +165,8 @@ int BuildSymbolTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie
     for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
         tween->SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
     tween->SetGroupBounds(args.groupStart, args.groupEnd);
+    // The rotation centre the export finds for a symbol turned from key frame to key frame.
+    tween->SetPivot(parent->m_bRotCentreSet != 0, parent->m_RotCentreStage, parent->m_RotCentreOwn);
     tween->SetOpenEnded(next ? 0 : 1);
     tween->SetSegmentIndex(parent->m_nTweenCounter - 1);
     CTweenSymbolShape* made = tween.get();

@@ -26,11 +26,13 @@ public:
     // rotate effect) the instance stays at the pivot and turns from the start
     // state's angle to the end state's.
     void Build() override;
-    // The pivot the builder hands in: the instance is placed there and turned
-    // about it instead of moving.
-    void SetPivot(bool on, PointF pivot) {
+    // The pivot the builder hands in (the shape's rotation centre on the
+    // stage, and the same point in the instance's own coordinates): the
+    // instance turns about it instead of moving.
+    void SetPivot(bool on, PointF stage, PointF own = {}) {
         m_bPivot = on;
-        m_Pivot = pivot;
+        m_Pivot = stage;
+        m_PivotOwn = own;
     }
 
     // The instance transform of a step (with `fixed`, in 16.16 units).
@@ -65,7 +67,8 @@ private:
     float m_fStartAngle = 0.0f;
     float m_fEndAngle = 0.0f;
     bool m_bPivot = false;
-    PointF m_Pivot;
+    bool m_bAboutPivot = false;  // set by Build when the pivot applies
+    PointF m_Pivot, m_PivotOwn;
 };
 
 // The tween button groups get: moves and colours of the base, an identity transform.

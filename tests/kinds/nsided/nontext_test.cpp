@@ -512,6 +512,17 @@ TEST(MakeSymbol, AShapeOnlyInTheCurrentFrameAsksNothingAndOthersStay) {
     platform::HostGuard guard(host);
     for (int k = 0; k < 2; ++k) f.kf[k]->RemoveShape(f.kf[k]->GetShape(0)).reset();
     f.kf[2]->GetShape(0)->Select();
+    // A conversion that makes nothing leaves the shape where it is.
+    KindRegistry failing;
+    KindEntry refusing = TestKind(&kNSidedKind);
+    refusing.convertToSymbol = [](ShapeByFrame&, CFunMovie&, CKeyFrame&, int&, int&) {
+        return std::unique_ptr<ShapeByFrame>();
+    };
+    failing.AddKind(std::move(refusing));
+    const ShapeByFrame* original = f.kf[2]->GetShape(0);
+    EXPECT_EQ(MakeSymbols(f.m, *f.kf[2], failing), 0);
+    EXPECT_EQ(f.kf[2]->GetShape(0), original);
+
     EXPECT_EQ(MakeSymbols(f.m, *f.kf[2], f.doc.Kinds()), 1);
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_NE(dynamic_cast<CNonTextByFrame*>(f.kf[2]->GetShape(0)), nullptr);
@@ -623,10 +634,14 @@ TEST(NonTextTween, AnInstanceTurnedAboutItsPivotTakesTheShortWay) {
     auto a = Instance(symbol, {0, 0}, turned(350));
     auto b = Instance(symbol, {30, 30}, turned(10));
     CTweenShapeNonText tween(nullptr, 0, 0, a.get(), 3, b.get(), 0);
-    tween.SetPivot(true, {15, 15});
+    tween.SetPivot(true, {15, 15}, {10, 10});
     tween.Build();
     EXPECT_TRUE(tween.IsRotatingSymbol());
     EXPECT_EQ(tween.GetX(2), 15.0f) << "stays at the pivot";
+    // Halfway the instance is unturned, its own point (10, 10) on the pivot.
+    std::unique_ptr<ShapeByFrame> mid = tween.MakeStateAt(2);
+    EXPECT_NEAR(mid->Position().x, 5.0f, 1e-4);
+    EXPECT_NEAR(mid->Position().y, 5.0f, 1e-4);
     // Halfway from 350° to 10° through 0°, not back through 180°.
     EXPECT_NEAR(tween.GetScaleX(2, 0), 1.0, 1e-5);
     EXPECT_NEAR(tween.GetSkew0(2, 0), 0.0, 1e-5);
