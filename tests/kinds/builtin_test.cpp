@@ -190,6 +190,11 @@ const std::vector<std::string>& KnownTags() {
         "$tg$",
         "$tfp$",
         "$tfs$",
+        // non-text symbols and their glyphs
+        "$ntgp$",
+        "$ntg$",
+        "$ntp$",
+        "$nts$",
     };
     return tags;
 }
