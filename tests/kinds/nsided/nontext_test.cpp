@@ -9,6 +9,7 @@
 
 #include "base/host/scripted_host.h"
 #include "formats/fun/movie/file_document.h"
+#include "kinds/group/group.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nontext/nontext_convert.h"
 #include "kinds/nsided/nontext/nontext_draw.h"
@@ -531,6 +532,37 @@ TEST(MakeSymbol, AShapeOnlyInTheCurrentFrameAsksNothingAndOthersStay) {
     EXPECT_EQ(MakeSymbols(f.m, *f.kf[2], f.doc.Kinds()), 0);
     f.kf[0]->GetShape(0)->Deselect();
     EXPECT_EQ(MakeSymbols(f.m, *f.kf[0], f.doc.Kinds()), 0);
+}
+
+TEST(MakeSymbol, SelectedMembersOfAGroupConvertInTheirPlacesAndTheGroupStays) {
+    ThreeFrames f;
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    host.QueueAnswer(platform::IDYES);
+    // Q, in frames 0 and 1, goes into a group in both.
+    auto g = std::make_unique<CShapeGroupParent>("G1");
+    g->AssignNextLevel(f.m);
+    CShapeGroupParent* G = g.get();
+    f.m.AddShapeParent(std::move(g));
+    for (int k = 0; k < 2; ++k) {
+        std::unique_ptr<ShapeByFrame> q = f.kf[k]->RemoveShape(f.kf[k]->GetShape(1));
+        auto group = std::make_unique<CShapeGroup>(G);
+        group->AddMember(std::move(q));
+        std::unique_ptr<ShapeByFrame> s = std::move(group);
+        ASSERT_EQ(f.kf[k]->AddShapeNoUndo(s, &f.doc), 1);
+    }
+    auto* group = static_cast<CShapeGroup*>(f.kf[1]->GetShape(1));
+    group->GetMember(0)->Select();
+    EXPECT_EQ(MakeSymbols(f.m, *f.kf[1], f.doc.Kinds()), 1);
+    EXPECT_EQ(f.kf[1]->GetShape(1), group) << "the group stays";
+    for (int k = 0; k < 2; ++k) {
+        auto* g1 = static_cast<CShapeGroup*>(f.kf[k]->GetShape(1));
+        auto* member = dynamic_cast<CNonTextByFrame*>(g1->GetMember(0));
+        ASSERT_NE(member, nullptr) << "frame " << k;
+        EXPECT_EQ(member->GetGroupParent(), G);
+        EXPECT_EQ(member->Position(), (PointF{110, 15}));
+    }
+    EXPECT_EQ(host.Messages().size(), 1u);
 }
 
 TEST(MakeSymbol, ABitmapFillKeepsItsPlaceOnTheOutline) {

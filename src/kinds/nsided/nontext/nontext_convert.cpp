@@ -9,6 +9,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/vertex.h"
 #include "model/tween/motion_path.h"
 
@@ -25,10 +26,56 @@ std::unique_ptr<CNonTextByFrame> InstanceFor(CShapeNonText* symbol, const ShapeB
     return instance;
 }
 
-bool ShowsParent(const CKeyFrame& kf, const CShapeParent* parent) {
-    for (int i = 0; i < kf.GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf.GetShape(i); s && s->GetShapeParent() == parent) return true;
-    return false;
+bool ShowsParent(const CKeyFrame& kf, CShapeParent* parent) { return kf.FindShapeOfParent(parent) != nullptr; }
+
+// Every state of `parent` in `kf`, at the top or in a group, gives its place
+// to an instance; what it hands back (the old state, or the instance when
+// the place was refused) goes.
+void ReplaceInFrame(CKeyFrame& kf, CShapeParent* parent, CShapeNonText* symbol) {
+    for (int i = kf.GetShapeCount() - 1; i >= 0; --i) {
+        ShapeByFrame* T = kf.GetShape(i);
+        if (!T) continue;
+        if (T->GetShapeParent() == parent) {
+            kf.InsertShape(InstanceFor(symbol, *T), i).reset();
+        } else if (ShapeMembers* members = T->Members()) {
+            const ShapeByFrame* inner = T->FindOfParent(parent);
+            if (!inner || inner == T) continue;
+            std::unique_ptr<ShapeByFrame> instance = InstanceFor(symbol, *inner);
+            members->FindInGroup(parent, instance).reset();
+        }
+    }
+}
+
+bool Convertible(const ShapeByFrame& s) { return s.IsSelectable() && s.IsSelected() && !s.Symbol(); }
+
+// The make-symbol operation over a group's members, last to first: each
+// new instance takes its member's place in the group; the group stays.
+int ConvertMembers(ShapeByFrame& group, CFunMovie& movie, CKeyFrame& current, const KindRegistry& kinds, int& ask,
+                   int& answer) {
+    ShapeMembers* members = group.Members();
+    int converted = 0;
+    for (int i = members ? members->GetMemberCount() - 1 : -1; i >= 0; --i) {
+        ShapeByFrame* m = members->GetMember(i);
+        if (!m) continue;
+        if (m->Members()) {
+            converted += ConvertMembers(*m, movie, current, kinds, ask, answer);
+            continue;
+        }
+        const KindEntry* entry = kinds.Find(*m);
+        if (!Convertible(*m) || !entry || !entry->convertToSymbol) continue;
+        CShapeParent* oldParent = m->GetShapeParent();
+        std::unique_ptr<ShapeByFrame> made = entry->convertToSymbol(*m, movie, current, ask, answer);
+        if (!made) continue;
+        made->Select();
+        CShapeParent* newParent = made->GetShapeParent();
+        // The member goes only once the instance holds its place.
+        std::unique_ptr<ShapeByFrame> old = members->FindInGroup(oldParent, made);
+        if (!old) continue;
+        movie.MoveShapeToDepth(oldParent, newParent);
+        old.reset();
+        ++converted;
+    }
+    return converted;
 }
 
 }  // namespace
@@ -125,17 +172,8 @@ std::unique_ptr<ShapeByFrame> ConvertNSidedToSymbol(NSidedByFrame& S, CFunMovie&
             ask = 0;
         }
         if (answer == platform::IDYES) {
-            for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
-                CKeyFrame* kf = movie.GetKeyFrame(k);
-                if (!kf || kf == &current) continue;
-                for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
-                    ShapeByFrame* T = kf->GetShape(i);
-                    if (!T || T->GetShapeParent() != P) continue;
-                    // The instance takes T's entry; what comes back is T, or
-                    // the instance itself when the key frame refused it.
-                    kf->InsertShape(InstanceFor(symbolRaw, *T), i).reset();
-                }
-            }
+            for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+                if (CKeyFrame* kf = movie.GetKeyFrame(k); kf && kf != &current) ReplaceInFrame(*kf, P, symbolRaw);
         }
     }
     return instance;
@@ -149,7 +187,12 @@ int MakeSymbols(CFunMovie& movie, CKeyFrame& current, const KindRegistry& kinds)
     int converted = 0;
     for (int i = current.GetShapeCount() - 1; i >= 0; --i) {
         ShapeByFrame* s = current.GetShape(i);
-        if (!s || !s->IsSelectable() || !s->IsSelected() || s->Symbol()) continue;
+        if (!s) continue;
+        if (s->Members()) {
+            converted += ConvertMembers(*s, movie, current, kinds, ask, answer);
+            continue;
+        }
+        if (!Convertible(*s)) continue;
         const KindEntry* entry = kinds.Find(*s);
         if (!entry || !entry->convertToSymbol) continue;
         CShapeParent* oldParent = s->GetShapeParent();
