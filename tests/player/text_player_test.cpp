@@ -1,17 +1,24 @@
-// Static text in an embedded font, played in Ruffle: the letters stand where the text was placed,
-// in its colour, through DefineFont with its info and through DefineFont2, a drop shadow under them.
+// Texts played in Ruffle: static text in an embedded font stands where it was placed, in its
+// colour, through DefineFont with its info and through DefineFont2, a drop shadow under it; an
+// input field in a device font takes what is typed into it, and a field of the model is drawn
+// with its border where it was placed.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "base/files/folders.h"
 #include "export/swf/movie_export.h"
+#include "formats/swf/body_placement.h"
+#include "formats/swf/edit_text.h"
+#include "formats/swf/font.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
+#include "kinds/text/text_field.h"
 #include "kinds/text/text_kind.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -129,6 +136,90 @@ TEST(TextInThePlayer, StaticTextInAnEmbeddedFontStandsWhereItWasPlaced) {
     ExpectColour(b, square.first, square.second, 0, 0, 255);
     ExpectColour(b, shadowOnly.first, shadowOnly.second, 0, 160, 0);
     ExpectColour(b, outside.first, outside.second, 255, 255, 255);
+}
+
+std::filesystem::path Save(const std::vector<uint8_t>& bytes, const std::string& name) {
+    const auto path = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// A DoAction that traces the variable "entry".
+void TraceEntry(swf::SwfWriter& w) {
+    w.BeginTag(swf::TagCode::DoAction);
+    const std::vector<uint8_t> actions{0x96, 0x07, 0x00, 0x00, 'e', 'n', 't', 'r', 'y', 0x00, 0x1C, 0x26, 0x00};
+    w.WriteBytes(actions);
+    w.EndTag();
+}
+
+TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBorder) {
+    // An input field bound to "entry", traced every other frame: frame 3 goes back to frame 2.
+    swf::SwfWriter w;
+    w.SetCompress(false);
+    w.Open(8);
+    w.WriteHeader(300, 100, swf::Fixed8::FromWhole(24));
+    w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
+    swf::WriteDeviceFont2(w, swf::DeviceFontData{"_sans", 400, false, 0}, 1);
+    swf::EditTextData field;
+    field.id = 2;
+    field.fontId = 1;
+    field.height = 400;
+    field.bounds = swf::Rect{swf::Twips(0), swf::Twips(4000), swf::Twips(0), swf::Twips(600)};
+    field.border = true;
+    field.variableName = "entry";
+    swf::WriteDefineEditText(w, field);
+    swf::PlacementValues place;
+    place.id = 2;
+    place.depth = 1;
+    place.matrix = swf::Matrix::Translate(swf::Twips(1000), swf::Twips(600));
+    swf::WriteObjectPlacement(w, swf::PlaceMode::NewWithMatrix, place, std::nullopt);
+    w.WriteShowFrame();
+    TraceEntry(w);
+    w.WriteShowFrame();
+    w.BeginTag(swf::TagCode::DoAction);
+    w.WriteBytes(std::vector<uint8_t>{0x81, 0x02, 0x00, 0x01, 0x00, 0x06, 0x00});  // gotoAndPlay(2)
+    w.EndTag();
+    w.WriteShowFrame();
+    const auto input = w.FinishToBytes();
+    ASSERT_TRUE(input) << w.FailureMessage();
+    testing::PlayOptions typing;
+    typing.clicks = {{150, 45}};
+    typing.typed = "xyz";
+    typing.afterClickTrace = "xyz";
+
+    // A field of the model in a device font, through the body export.
+    TextMovie m(false);
+    auto p = std::make_unique<CTextField>();
+    CTextField* raw = p.get();
+    raw->SetFontSize(12);
+    raw->m_strFontName = "_sans";
+    raw->m_strVariableName = "name";
+    raw->SetRawText("hello");
+    raw->SetLevel(0);
+    m.movie.AddShapeParent(std::move(p));
+    auto state = std::make_unique<CTextFieldByFrame>(raw, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), 1);
+    state->SetPosition({100, 40});
+    state->m_fBoxWidth = 150;
+    state->m_fBoxHeight = 30;
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    ASSERT_TRUE(m.frame->AddShapeNoUndo(s, &m.doc));
+
+    const auto results = testing::PlaySwfs({
+        {Save(*input, "input-field"), typing},
+        {m.Export(8), testing::StoppedOptions({{100, 55}, {250, 55}, {175, 40}, {90, 55}, {175, 75}})},
+    });
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+    EXPECT_NE(std::find(results[0].traces.begin(), results[0].traces.end(), "xyz"), results[0].traces.end());
+    const auto& b = results[1];
+    // The border runs along the box's edges; outside it the stage stays white.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{100, 55}, {250, 55}, {175, 40}})
+        ExpectColour(b, x, y, 0, 0, 0, 60);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{90, 55}, {175, 75}}) ExpectColour(b, x, y, 255, 255, 255);
 }
 
 }  // namespace

@@ -581,6 +581,7 @@ bool RegisterTextFields(KindRegistry& registry) {
         const auto* t = dynamic_cast<const CTextFieldByFrame*>(&s);
         return t ? fun::WriteTextFieldState(*t, out, doc, all) : out.Fail("CTextFieldByFrame: bad kind");
     };
+    AddTextFieldSwf(e);
     return registry.AddKind(std::move(e));
 }
 

@@ -14,6 +14,7 @@
 #include "export/swf/shape_export.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
+#include "kinds/text/text_field.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
 
@@ -97,10 +98,11 @@ swf::FontData FontDataOf(const CShapeFont& font, int version) {
     return out;
 }
 
-bool WriteFontDefinition(swf::SwfWriterBase& w, CShapeFont& font, std::uint16_t id, const std::function<void()>& pump) {
+bool WriteFontDefinition(swf::SwfWriterBase& w, CShapeFont& font, std::uint16_t id, const std::function<void()>& pump,
+                         bool font2) {
     font.m_nSwfId = id;
     const swf::FontData data = FontDataOf(font, w.Version());
-    if (font.IsFont2() || swf::FontNeedsWideOffsets(data, w.Version())) {
+    if (font2 || font.IsFont2() || swf::FontNeedsWideOffsets(data, w.Version())) {
         swf::WriteDefineFont2(w, data, id, pump);
     } else {
         swf::WriteDefineFont(w, data, id);
@@ -210,6 +212,51 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     return true;
 }
 
+swf::EditTextData EditTextDataOf(const CTextFieldByFrame& state, std::uint16_t id, std::uint16_t fontId) {
+    swf::EditTextData d;
+    const CTextField* f = state.GetField();
+    d.id = id;
+    d.fontId = fontId;
+    d.bounds = swf::Rect{swf::Twips(0), swf::Twips::FromWholePixels(static_cast<int>(state.m_fBoxWidth)), swf::Twips(0),
+                         swf::Twips::FromWholePixels(static_cast<int>(state.m_fBoxHeight))};
+    d.color = swf::RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()));
+    if (!f) return d;
+    d.height = static_cast<std::uint16_t>(std::clamp(f->GetFontSize() * 20, 0, 65535));
+    d.wordWrap = f->m_bWordWrap != 0;
+    d.multiline = f->m_bMultiline != 0;
+    d.password = f->m_bPassword != 0;
+    d.readOnly = f->m_bReadOnly != 0;
+    d.selectable = f->m_bSelectable != 0;
+    d.border = f->m_bBorder != 0;
+    d.html = f->m_bHtml != 0;
+    d.useOutlines = f->m_nEmbedFlags > 0;
+    switch (f->GetAlignment()) {
+        case kAlignRight:
+            d.align = swf::EditTextAlign::Right;
+            break;
+        case kAlignCentre:
+            d.align = swf::EditTextAlign::Center;
+            break;
+        case kAlignJustify:
+            d.align = swf::EditTextAlign::Justify;
+            break;
+        default:
+            d.align = swf::EditTextAlign::Left;
+            break;
+    }
+    // The scroll bar stands inside the field's right edge.
+    if (f->m_bScrollBar && state.m_fBoxHeight > 2.0f * static_cast<float>(f->m_ScrollBar.sliderWidth))
+        d.rightMargin = static_cast<std::uint16_t>(std::clamp(f->m_ScrollBar.trackWidth * 20 + 20, 0, 65535));
+    d.leading = f->GetLeading() * 20;
+    d.variableName = f->m_strVariableName;
+    d.text = f->GetRawText();
+    return d;
+}
+
+swf::DeviceFontData DeviceFontOf(const CTextField& field) {
+    return swf::DeviceFontData{field.m_strFontName, field.m_nWeight, field.m_nItalic != 0, field.m_nCharSet};
+}
+
 namespace {
 
 bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
@@ -257,8 +304,32 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     return !w.Failed();
 }
 
+bool WriteTextFieldCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
+                             bool writeDefinitions, swf::OwnCharacter& out) {
+    out = swf::OwnCharacter{};
+    const auto* state = dynamic_cast<const CTextFieldByFrame*>(&s);
+    CTextField* field = state ? state->GetField() : nullptr;
+    if (!field) return true;
+    // The font candidate: the field's font, or the device font it names.
+    const std::uint16_t fontCandidate = w.NextCharacterId();
+    std::uint16_t fontId = fontCandidate;
+    if (CShapeFont* font = field->GetFont()) {
+        if (font->m_nSwfId < 0 && writeDefinitions && !WriteFontDefinition(w, *font, fontCandidate, {}, true))
+            return false;
+        if (font->m_nSwfId >= 0) fontId = static_cast<std::uint16_t>(font->m_nSwfId);
+    } else if (writeDefinitions) {
+        swf::WriteDeviceFont2(w, DeviceFontOf(*field), fontCandidate);
+    }
+    out.id = w.NextCharacterId();
+    if (writeDefinitions) swf::WriteDefineEditText(w, EditTextDataOf(*state, out.id, fontId));
+    out.matrix.tx = swf::Twips::FromPixels(swf::Pixels(state->Position().x)) - how.originX;
+    out.matrix.ty = swf::Twips::FromPixels(swf::Pixels(state->Position().y)) - how.originY;
+    return !w.Failed();
+}
+
 }  // namespace
 
 void AddTextSwf(KindEntry& entry) { entry.writeSwfCharacter = WriteTextCharacter; }
+void AddTextFieldSwf(KindEntry& entry) { entry.writeSwfCharacter = WriteTextFieldCharacter; }
 
 }  // namespace glim

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "formats/swf/edit_text.h"
 #include "formats/swf/font.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/text.h"
@@ -15,6 +16,8 @@ namespace glim {
 class CCharGlyph;
 class CShapeFont;
 class CShapeText;
+class CTextField;
+class CTextFieldByFrame;
 struct KindEntry;
 
 // The code a glyph has in the file's code table: from version 6 on its
@@ -29,8 +32,9 @@ swf::FontData FontDataOf(const CShapeFont& font, int version);
 // Defines the font under `id` (which it keeps for the rest of the export):
 // DefineFont2 when the font asks for it or its glyph data passes what
 // DefineFont can number, else DefineFont and its info. False when the writer failed.
+// A text field's font is always DefineFont2 (`font2`): fields draw with its layout.
 bool WriteFontDefinition(swf::SwfWriterBase& w, CShapeFont& font, std::uint16_t id,
-                         const std::function<void()>& pump = {});
+                         const std::function<void()>& pump = {}, bool font2 = false);
 
 struct TextExportValues {
     std::uint16_t id = 0;
@@ -54,7 +58,15 @@ struct TextExportBounds {
 bool TextDefinitionOf(const CShapeText& text, const TextExportValues& values, swf::TextDefinition& out,
                       TextExportBounds* bounds = nullptr);
 
+// The DefineEditText of a text field's state: its box from (0, 0), its settings,
+// its alignment in the players' order, a right margin for its scroll bar.
+swf::EditTextData EditTextDataOf(const CTextFieldByFrame& state, std::uint16_t id, std::uint16_t fontId);
+// The device font a field without an embedded font names.
+swf::DeviceFontData DeviceFontOf(const CTextField& field);
+
 // The text kind's SWF export (its states become DefineText2 characters).
 void AddTextSwf(KindEntry& entry);
+// The text field kind's (DefineEditText, with its font or a device font).
+void AddTextFieldSwf(KindEntry& entry);
 
 }  // namespace glim

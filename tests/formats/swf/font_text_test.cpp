@@ -1,12 +1,14 @@
 // Font and static-text tags against hand-laid bytes: the face-name suffixes, DefineFontInfo and
 // DefineFontInfo2 by version, DefineFont and DefineFont2 of a space glyph, the device font,
-// wide offsets for glyph data past 64 KB, and DefineText2 records with runs split at 255 glyphs.
+// wide offsets for glyph data past 64 KB, DefineText2 records with runs split at 255 glyphs, and
+// DefineEditText.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "formats/swf/edit_text.h"
 #include "formats/swf/font.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/text.h"
@@ -285,6 +287,45 @@ TEST(DefineText2, RunsLongerThan255GlyphsGoOnInRecordsThatNameTheirX) {
     EXPECT_EQ(read[3].flags, 0x83);
     EXPECT_EQ(read[3].x, -50);
     EXPECT_EQ(tag.body.at(6), 2);  // GlyphBits from the largest index
+}
+
+}  // namespace
+}  // namespace glim::swf
+
+namespace glim::swf {
+namespace {
+
+TEST(DefineEditText, FlagsLayoutVariableAndTextWithoutLineFeeds) {
+    EditTextData f;
+    f.id = 3;
+    f.fontId = 1;
+    f.height = 240;
+    f.color = Rgba{1, 2, 3, 255};
+    f.readOnly = true;
+    f.selectable = false;
+    f.border = true;
+    f.align = EditTextAlign::Center;
+    f.leading = -40;
+    f.variableName = "v";
+    const Tag bare = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
+    EXPECT_EQ(bare.code, 37);
+    EXPECT_EQ(bare.body, (Bytes{0x03, 0x00, 0x08, 0x00,  // id, empty bounds
+                                0x0F, 0x38,              // read-only; no select, border, layout
+                                0x01, 0x00, 0xF0, 0x00,  // font 1, height 240
+                                0x01, 0x02, 0x03, 0xFF,  // colour
+                                0x00, 0x00, 0x02,        // MaxLength 0, centred
+                                0x10, 0x00, 0x10, 0x00,  // margins 16, 16
+                                0x00, 0x00, 0x00, 0x00,  // indent, leading (negative: 0)
+                                'v',  0x00}));           // variable, no initial text
+    f.readOnly = false;
+    f.selectable = true;
+    f.border = false;
+    f.multiline = f.wordWrap = f.password = f.html = f.useOutlines = true;
+    f.text = "a\r\nb";
+    const Tag full = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
+    EXPECT_EQ(full.body.at(4), 0x80 | 0x40 | 0x20 | 0x10 | 0x07);
+    EXPECT_EQ(full.body.at(5), 0x20 | 0x02 | 0x01);
+    EXPECT_EQ(Bytes(full.body.end() - 6, full.body.end()), (Bytes{'v', 0, 'a', '\r', 'b', 0}));
 }
 
 }  // namespace

@@ -143,3 +143,55 @@ TEST(TextExport, AlignedLinesStartWhereTheTextDrawsThem) {
 }
 
 }  // namespace
+
+#include "kinds/text/text_field.h"
+
+namespace {
+
+TEST(TextFieldExport, AlignmentInThePlayersOrderBoxAndScrollBarMargin) {
+    CTextField field;
+    field.SetFontSize(12);
+    field.SetLeading(3);
+    field.m_strVariableName = "score";
+    field.SetRawText("a\r\nb");
+    CTextFieldByFrame state(&field, MakeRgb(1, 2, 3), 0, 1);
+    state.SetBodyColor(MakeRgb(1, 2, 3));
+    state.m_fBoxWidth = 120.7f;
+    state.m_fBoxHeight = 40;
+    const std::pair<int, swf::EditTextAlign> cases[] = {{kAlignLeft, swf::EditTextAlign::Left},
+                                                        {kAlignCentre, swf::EditTextAlign::Center},
+                                                        {kAlignRight, swf::EditTextAlign::Right},
+                                                        {kAlignJustify, swf::EditTextAlign::Justify}};
+    for (auto [model, file] : cases) {
+        field.SetAlignment(model);
+        EXPECT_EQ(EditTextDataOf(state, 1, 2).align, file) << model;
+    }
+    swf::EditTextData d = EditTextDataOf(state, 7, 2);
+    EXPECT_EQ(d.id, 7);
+    EXPECT_EQ(d.fontId, 2);
+    EXPECT_EQ(d.bounds, (swf::Rect{swf::Twips(0), swf::Twips(2400), swf::Twips(0), swf::Twips(800)}));
+    EXPECT_EQ(d.height, 240);
+    EXPECT_EQ(d.leading, 60);
+    EXPECT_EQ(d.color, (swf::Rgba{1, 2, 3, 255}));
+    EXPECT_EQ(d.variableName, "score");
+    EXPECT_EQ(d.text, "a\r\nb");
+    EXPECT_FALSE(d.useOutlines);
+    EXPECT_EQ(d.rightMargin, 16);
+    // A scroll bar takes the track's width (and a pixel) on the right once the field is taller
+    // than two thumbs.
+    field.m_bScrollBar = 1;
+    field.m_ScrollBar.trackWidth = 14;
+    EXPECT_EQ(EditTextDataOf(state, 7, 2).rightMargin, 14 * 20 + 20);
+    state.m_fBoxHeight = 24;
+    EXPECT_EQ(EditTextDataOf(state, 7, 2).rightMargin, 16);
+
+    field.m_strFontName = "Arial";
+    field.m_nCharSet = 204;
+    field.m_nWeight = 700;
+    const swf::DeviceFontData device = DeviceFontOf(field);
+    EXPECT_EQ(device.name, "Arial");
+    EXPECT_EQ(device.charSet, 204);
+    EXPECT_EQ(device.weight, 700);
+}
+
+}  // namespace
