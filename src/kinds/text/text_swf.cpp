@@ -171,7 +171,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     out.id = v.id;
     out.bounds = swf::Rect{swf::Twips(b.xMin - margin), swf::Twips(b.xMax + margin), swf::Twips(b.yMin - margin),
                            swf::Twips(b.yMax + margin)};
-    out.glyphBits = font->GetGlyphCount() > 1 ? swf::UnsignedBitCount(order.size() - 1) : 0;
+    out.glyphBits = order.size() > 1 ? swf::UnsignedBitCount(order.size() - 1) : 0;
 
     const std::vector<TextLineStart> starts = text.LineStarts();
     bool first = true;

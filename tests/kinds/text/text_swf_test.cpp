@@ -95,6 +95,19 @@ TEST(TextExport, OneLineIsOneRecordWithFontColourAndHeight) {
     EXPECT_EQ(d.records.at(0).height, 200);
 }
 
+TEST(TextExport, AFontOfOneGlyphNeedsNoIndexBits) {
+    BoxFont f;
+    auto one = std::make_unique<CShapeFont>("One", 400, 0, 0, 1);
+    f.Add(*one, 'A', 30, 35);
+    {
+        CShapeText t("t", "AA", one.get(), 51, 0);
+        swf::TextDefinition d;
+        ASSERT_TRUE(TextDefinitionOf(t, {}, d));
+        EXPECT_EQ(d.glyphBits, 0);
+        EXPECT_EQ(d.records.at(0).glyphs, (std::vector<swf::GlyphEntry>{{0, 700}, {0, 700}}));
+    }
+}
+
 TEST(TextExport, LinesGoDownByTheLineHeightAndEmptyLinesLeaveNoRecord) {
     BoxFont f;
     auto t = f.Text("AB\r\n\r\nB\r\n");
