@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,15 +32,16 @@ bool SkippedControl(app::CharCode code) {
 
 bool IsSpace(app::CharCode code) { return code == ' ' || code == 0x8140 || code == 0x3000; }
 
-// The file's glyph order of a font: model code -> place in the ascending order of file codes.
+// The file's glyph order of a font: model code -> place in the ascending order of file codes
+// (the first glyph of a model code, the smallest model code of a file code).
 std::map<std::uint16_t, std::uint32_t> CodeOrder(const CShapeFont& font, int version) {
-    std::map<std::uint16_t, std::uint16_t> fileCodeOf;  // model code -> file code (first glyph of a code)
+    std::map<std::uint16_t, std::uint16_t> fileCodeOf;  // model code -> file code
     for (int i = 0; i < font.GetGlyphCount(); ++i) {
         const auto* g = dynamic_cast<const CCharGlyph*>(font.GlyphAt(i));
         if (!g) continue;
         if (auto code = SwfGlyphCode(*g, version)) fileCodeOf.try_emplace(g->GetCode(), *code);
     }
-    std::map<std::uint16_t, std::uint16_t> byFileCode;  // file code -> model code, each file code once
+    std::map<std::uint16_t, std::uint16_t> byFileCode;  // file code -> model code
     for (const auto& [model, file] : fileCodeOf) byFileCode.try_emplace(file, model);
     std::map<std::uint16_t, std::uint32_t> order;
     std::uint32_t place = 0;
@@ -160,9 +162,21 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     }
     if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
 
-    RectI box{};
-    text.GetBounds(box);
-    const int left = box.left * 20, right = box.right * 20;
+    // The letters' box across by their advances from where each line starts: a walk of what is
+    // laid out already instead of every outline's points; the margin takes what a letter
+    // reaches past its advance.
+    const std::vector<TextLineStart> starts = text.LineStarts();
+    auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
+    long long leftmost = 0, rightmost = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        long long x = Trunc(startOf(i).startX * k);
+        const int extra = Trunc(startOf(i).spaceExtra * k);
+        leftmost = std::min(leftmost, x);
+        for (const LaidGlyph& g : lines[i]) x += g.advance + (g.space ? extra : 0);
+        rightmost = std::max(rightmost, x);
+    }
+    const int left = static_cast<int>(std::clamp<long long>(leftmost, INT_MIN / 2, INT_MAX / 2));
+    const int right = static_cast<int>(std::clamp<long long>(rightmost, INT_MIN / 2, INT_MAX / 2));
     const int margin = lines.size() > 1 ? 80 : 40;
     TextExportBounds b{left - xoff, right - xoff, static_cast<int>(minY) - yoff, static_cast<int>(maxY) - yoff};
     if (bounds) *bounds = b;
@@ -173,13 +187,12 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
                            swf::Twips(b.yMax + margin)};
     out.glyphBits = order.size() > 1 ? swf::UnsignedBitCount(order.size() - 1) : 0;
 
-    const std::vector<TextLineStart> starts = text.LineStarts();
     bool first = true;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::vector<LaidGlyph>& line = lines[i];
         const int lineY = static_cast<int>(i) * lineAdvance;
         if (line.empty()) continue;  // an empty line only moves the next ones down
-        const TextLineStart start = i < starts.size() ? starts[i] : TextLineStart{};
+        const TextLineStart start = startOf(i);
         const int x = Trunc(start.startX * k);
         const int extra = Trunc(start.spaceExtra * k);
         int pen = x;

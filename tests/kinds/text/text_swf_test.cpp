@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/codepage.h"
 #include "formats/swf/written.h"
 #include "kinds/text/text_swf.h"
 
@@ -25,6 +26,12 @@ std::vector<uint16_t> Codes(const swf::FontData& f) {
 }
 
 TEST(FontExport, GlyphsInFileCodeOrderByVersion) {
+    // The model's codes are code points while the program's text is UTF-8.
+    struct CodePage {
+        int before = platform::ActiveCodePage();
+        CodePage() { platform::SetActiveCodePage(platform::CP_UTF8); }
+        ~CodePage() { platform::SetActiveCodePage(before); }
+    } utf8;
     BoxFont f;
     f.Add(*f.font, 'A', 30, 35);  // a second glyph of a code is left out
     auto euro = std::make_unique<CCharGlyph>(nullptr, 0x20AC, 0, 1, 0, 1);
