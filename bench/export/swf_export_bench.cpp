@@ -19,6 +19,7 @@
 #include "model/tween/frame_tweens.h"
 
 #include "../support/bench_movie.h"
+#include "export_timing.h"
 
 namespace {
 
@@ -57,30 +58,7 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 // The export without compression, and zlib level 9 on its output.
 void BM_ExportUncompressed(benchmark::State& state) {
     GeneratedMovie& m = Movie();
-    MovieExportSettings settings;
-    settings.compress = false;
-    double exportSeconds = 0, zlibSeconds = 0;
-    size_t size = 0;
-    for (auto _ : state) {
-        SwfWriter w;
-        auto t0 = Clock::now();
-        auto bytes = ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
-        const double e = Seconds(t0);
-        if (!bytes) {
-            state.SkipWithError("the export failed");
-            return;
-        }
-        state.SetIterationTime(e);
-        exportSeconds += e;
-        size = bytes->size();
-        std::string error;
-        t0 = Clock::now();
-        auto compressed = CompressSwf(*bytes, error);
-        zlibSeconds += Seconds(t0);
-        benchmark::DoNotOptimize(compressed);
-    }
-    state.counters["uncompressed_MB"] = static_cast<double>(size) / 1e6;
-    state.counters["x_zlib9"] = exportSeconds / zlibSeconds;
+    bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds());
 }
 
 // The whole export as a user runs it: the movie written and compressed.

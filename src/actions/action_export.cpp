@@ -1,6 +1,7 @@
 #include "actions/action_export.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "actions/action.h"
 #include "formats/swf/swf_writer.h"
@@ -29,6 +30,20 @@ bool Build(swf::SwfWriterBase& w, ActionEmitContext& ctx, swf::ActionBuilder& ou
 
 }  // namespace
 
+namespace {
+
+// The built records as one DoAction; none when nothing was built.
+bool WriteDoAction(swf::SwfWriterBase& w, const swf::ActionBuilder& out) {
+    if (out.Position() == 0) return true;
+    w.BeginTag(swf::TagCode::DoAction);
+    w.WriteBytes(out.Bytes());
+    w.WriteU8(0);  // ActionEndFlag
+    w.EndTag();
+    return !w.Failed();
+}
+
+}  // namespace
+
 bool WriteFrameActions(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx) {
     if (kf.GetActionCount() == 0) return true;
     swf::ActionBuilder out(w.Version());
@@ -36,13 +51,17 @@ bool WriteFrameActions(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitCon
         for (int i = 0; i < kf.GetActionCount(); ++i)
             if (const Action* a = AsAction(kf.GetAction(i))) EmitSwf(*a, out, ctx);
     });
-    if (!built) return false;
-    if (out.Position() == 0) return true;
-    w.BeginTag(swf::TagCode::DoAction);
-    w.WriteBytes(out.Bytes());
-    w.WriteU8(0);  // ActionEndFlag
-    w.EndTag();
-    return !w.Failed();
+    return built && WriteDoAction(w, out);
+}
+
+bool WriteScriptPrefixCarrier(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx) {
+    if (ctx.scriptPrefix.empty()) return true;
+    for (int i = 0; i < kf.GetActionCount(); ++i)
+        if (const Action* a = AsAction(kf.GetAction(i)); a && a->IsScripting()) return true;
+    // An empty script brings the prefix with it.
+    const std::unique_ptr<Action> carrier = MakeAction(ActionClass::ActionScripting);
+    swf::ActionBuilder out(w.Version());
+    return Build(w, ctx, out, [&] { EmitSwf(*carrier, out, ctx); }) && WriteDoAction(w, out);
 }
 
 void EmitButtonActions(const std::vector<const CAction*>& actions, swf::ActionBuilder& out, ActionEmitContext& ctx) {

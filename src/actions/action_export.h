@@ -25,6 +25,11 @@ class SwfWriterBase;
 // with the builder's message).
 bool WriteFrameActions(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx);
 
+// The first frame of a nested movie whose holder sets the movie's parameters (ctx.scriptPrefix)
+// but whose key frame has no script to carry them: a DoAction of the prefix alone. Nothing when
+// the prefix is empty or a script of the key frame carries it. False when the writer failed.
+bool WriteScriptPrefixCarrier(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx);
+
 // The condition records of a button's actions, one after the other in `out`,
 // each record's size the distance to the next, the last one's 0.
 void EmitButtonActions(const std::vector<const CAction*>& actions, swf::ActionBuilder& out, ActionEmitContext& ctx);

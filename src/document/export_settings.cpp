@@ -73,6 +73,13 @@ bool RequiresFlash6(CFunDoc& doc) {
     if (UsesActionScriptOf(doc, &CFunDoc::m_bFlash6ActionScript)) return Found(doc, versionreason::kFlash6ActionScript);
     if (AnyInDocument(doc, [](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
         return Found(doc, versionreason::kFlash6MotionScript);
+    // A text field that draws with a font of the movie embeds its outlines.
+    if (AnyInDocument(doc, [](const CFunMovie& m) {
+            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
+                return p && p->Is(KindTrait::TextField) && p->GetFont() != nullptr;
+            });
+        }))
+        return Found(doc, versionreason::kEmbeddedFont);
     return false;
 }
 

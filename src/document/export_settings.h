@@ -16,6 +16,7 @@ inline constexpr const char* kFlash8Shape = "Flash 8 filter, blend mode, or bitm
 inline constexpr const char* kFlash7ActionScript = "Flash 7 action script";
 inline constexpr const char* kFlash6ActionScript = "Flash 6 action script";
 inline constexpr const char* kFlash6MotionScript = "Flash 6 motion script";
+inline constexpr const char* kEmbeddedFont = "Embedded font";
 }  // namespace versionreason
 
 // Each check answers whether the document's movie tree (or its nested-movie

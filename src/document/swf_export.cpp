@@ -49,6 +49,9 @@ void ResetExportState(CFunDoc& doc) {
         for (auto& b : m.m_ShapeBitmaps) {
             if (b) b->m_nCharacterId = -1;
         }
+        for (auto& f : m.m_ShapeFonts) {
+            if (f) f->m_nSwfId = -1;
+        }
     };
     WalkMovieTree(doc.GetMainMovie(), reset);
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).Movie(), reset);

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "base/text/string_helpers.h"
 #include "actions/action.h"
 #include "actions/action_export.h"
 #include "actions/action_swf.h"
 #include "base/host/scripted_host.h"
+#include "base/text/string_helpers.h"
 #include "document/fun_doc.h"
+#include "formats/swf/swf_writer.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 
@@ -247,6 +248,31 @@ TEST(ActionSwf, InitClipOrders) {
         EXPECT_EQ(InitClipOrderOf(*a, nullptr), c.order) << c.script;
     }
     EXPECT_TRUE(host.Messages().empty());
+}
+
+// The lines a nested movie's holder sets come in a DoAction of their own when no script of the
+// first key frame carries them.
+TEST(ActionSwf, ScriptPrefixCarrier) {
+    auto written = [](const CKeyFrame& kf, const std::string& prefix) {
+        swf::SwfWriter w;
+        w.Open(6);
+        ActionEmitContext ctx;
+        ctx.scriptPrefix = prefix;
+        EXPECT_TRUE(WriteScriptPrefixCarrier(w, kf, ctx));
+        return Bytes(w.Buffer().begin() + 8, w.Buffer().end());
+    };
+    CKeyFrame plain;
+    // DoAction (12) of 2 bytes: ActionPlay and the end flag.
+    EXPECT_EQ(written(plain, "play();"), (Bytes{0x02, 0x03, 0x06, 0x00}));
+    EXPECT_TRUE(written(plain, "").empty());
+    CKeyFrame scripted;
+    auto script = MakeAction(ActionClass::ActionScripting);
+    script->SetText("stop();");
+    scripted.AddAction(std::move(script));
+    EXPECT_TRUE(written(scripted, "play();").empty());
+    CKeyFrame simple;
+    simple.AddAction(MakeAction(ActionClass::BtnPlayMovie));
+    EXPECT_FALSE(written(simple, "play();").empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "document/export_settings.h"
 #include "document/swf_body.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/text/text_field.h"
 
 namespace glim::test {
 namespace {
@@ -184,6 +185,20 @@ TEST_F(SwfExport, VersionRule) {
     doc->GetKeyFrame(0)->AddAction(std::move(script));
     EXPECT_EQ(MinimumSwfVersion(*doc), 7);
     EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash7ActionScript);
+}
+
+TEST_F(SwfExport, ATextFieldWithAFontNeedsPlayerSix) {
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    auto field = std::make_unique<CTextField>();
+    CTextField* raw = field.get();
+    movie.AddShapeParent(std::move(field));
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5);  // a device font is not embedded
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0);
+    raw->SetFont(font.get());
+    movie.AddShapeFont(std::move(font));
+    EXPECT_EQ(MinimumSwfVersion(*doc), 6);
+    EXPECT_EQ(doc->m_strVersionReason, versionreason::kEmbeddedFont);
 }
 
 TEST_F(SwfExport, ExportSettingsComeBackClamped) {

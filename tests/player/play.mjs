@@ -10,7 +10,7 @@
 //
 // node play.mjs [--report out.txt] [--timeout-ms 30000]
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
-//                               [--renderer canvas|webgl] [--click x,y ...] [--after-click-trace TEXT]
+//                               [--renderer canvas|webgl] [--click x,y ...] [--type TEXT] [--after-click-trace TEXT]
 //               [--swf another.swf ...]
 // The options after a --swf belong to that movie. Pixel positions are in movie pixels from the
 // movie's top-left corner.
@@ -41,6 +41,7 @@ function parseArgs(argv) {
     else if (k === "--renderer") { movie(k).renderer = v; ++i; }
     else if (k === "--click") { const [x, y] = v.split(",").map(Number); movie(k).clicks.push({ x, y }); ++i; }
     else if (k === "--after-click-trace") { movie(k).afterClickTrace = v; ++i; }
+    else if (k === "--type") { movie(k).typed = v; ++i; }
     else if (k === "--report") { a.report = v; ++i; }
   }
   if (!a.movies.length) throw new Error("--swf is required");
@@ -110,6 +111,8 @@ async function play(page, index, movie, timeoutMs, lines) {
   const box = await page.locator("#player").boundingBox();
   // Clicks at movie pixels, in order, once the movie stands where the test wants it.
   for (const { x, y } of movie.clicks) await page.mouse.click(box.x + x, box.y + y);
+  // Keys typed after the clicks, into whatever the last click focused.
+  if (movie.typed) await page.keyboard.type(movie.typed);
   if (movie.afterClickTrace) {
     await page.waitForFunction((t) => window.__traces.includes(t), movie.afterClickTrace, { timeout: timeoutMs })
       .catch(() => lines.push(`error trace "${movie.afterClickTrace}" never came`));

@@ -54,6 +54,8 @@ struct PlayOptions {
     // Mouse clicks at movie pixels, made in order after the movie stands where untilTrace and
     // waitMs leave it; then the run waits for afterClickTrace when it is given.
     std::vector<std::pair<int, int>> clicks;
+    // Keys typed after the clicks (before afterClickTrace is waited for).
+    std::string typed;
     std::string afterClickTrace;
 };
 
@@ -88,6 +90,10 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
         for (const auto& [x, y] : job.options.clicks) {
             argv.push_back("--click");
             argv.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+        if (!job.options.typed.empty()) {
+            argv.push_back("--type");
+            argv.push_back(job.options.typed);
         }
         if (!job.options.afterClickTrace.empty()) {
             argv.push_back("--after-click-trace");

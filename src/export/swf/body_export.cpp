@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "export/swf/own_character.h"
 #include "formats/swf/body_placement.h"
 #include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
@@ -33,6 +34,8 @@ struct OnDisplay {
     // A morph (with a morph for its shadow): players let only another morph take its place, so
     // anything else removes it first; likewise a morph never takes a plain shape's place.
     bool morph = false;
+    // The state whose own character (a text) is shown; null for shapes and morphs.
+    const ShapeByFrame* character = nullptr;
 };
 
 // A tween written as a morph, with the morph of its drop shadow.
@@ -153,7 +156,7 @@ void Remove(SwfWriterBase& w, const OnDisplay& shown) {
 // The kind entry that exports the shape's states; null when its kind is not exported.
 const KindEntry* ExportingKind(const KindRegistry& kinds, const CShapeParent* p) {
     const KindEntry* entry = p ? kinds.Find(p->Kind()) : nullptr;
-    return entry && entry->defineSwf ? entry : nullptr;
+    return entry && (entry->defineSwf || entry->writeSwfCharacter) ? entry : nullptr;
 }
 
 int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
@@ -304,6 +307,45 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
     shown->depth = d.depth;
     shown->shadow = hasShadow;
     shown->morph = false;
+    shown->character = nullptr;
+    return !w.Failed();
+}
+
+// A state that its kind writes as its own character (a text): defined and placed unless the same
+// state is already shown at its depth, its drop shadow one depth below.
+bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
+                       int exportDepth, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
+                       std::optional<OnDisplay>& shown) {
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    if (shown && shown->character == &s && shown->depth == d.depth) return true;
+    OwnCharacter c;
+    if (!kind.writeSwfCharacter(w, s, how, writeDefinitions, c)) return false;
+    if (c.id == 0) return true;
+    const bool hasShadow = c.shadowId != 0;
+    if (writeControl) {
+        const bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
+        if (shown && !replace) Remove(w, *shown);
+        PlacementValues v;
+        v.depth = d.depth;
+        v.clip = d.clip;
+        const PlaceMode mode = replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix;
+        if (hasShadow) {
+            v.id = c.shadowId;
+            v.depth = static_cast<uint16_t>(d.depth - 1);
+            v.matrix = c.shadowMatrix;
+            WriteObjectPlacement(w, mode, v, std::nullopt);
+            v.depth = d.depth;
+        }
+        v.id = c.id;
+        v.matrix = c.matrix;
+        WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
+    }
+    if (!shown) shown.emplace();
+    shown->definition.records.clear();
+    shown->depth = d.depth;
+    shown->shadow = hasShadow;
+    shown->morph = false;
+    shown->character = &s;
     return !w.Failed();
 }
 
@@ -344,6 +386,7 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
     shown->depth = d.depth;
     shown->shadow = hasShadow;
     shown->morph = true;
+    shown->character = nullptr;
     return !w.Failed();
 }
 
@@ -459,6 +502,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 const CShapeParent* P = slot.parent;
                 if (!slot.kind) continue;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+                if (slot.kind->writeSwfCharacter) {
+                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                    if (!PlaceOwnCharacter(w, *slot.kind, step ? *step : *slot.state, *P, slot.depth, how,
+                                           writeDefinitions, writeControl, onDisplay))
+                        return false;
+                    continue;
+                }
                 if (t == 0 && slot.tween) {
                     // A tween written as one morph is defined and placed once, then moved by ratio.
                     slot.morph = MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);

@@ -1,6 +1,7 @@
 // Document records of fonts, character glyphs and their parents.
 
 #include "kinds/text/text_records.h"
+#include "kinds/text/text_swf.h"
 
 #include <cfloat>
 #include <memory>
@@ -503,6 +504,7 @@ bool RegisterStaticText(KindRegistry& registry) {
         const auto* t = dynamic_cast<const CTextByFrame*>(&s);
         return t ? fun::WriteTextState(*t, out, doc, all) : out.Fail("CTextByFrame: bad kind");
     };
+    AddTextSwf(e);
     return registry.AddKind(std::move(e));
 }
 
@@ -579,6 +581,7 @@ bool RegisterTextFields(KindRegistry& registry) {
         const auto* t = dynamic_cast<const CTextFieldByFrame*>(&s);
         return t ? fun::WriteTextFieldState(*t, out, doc, all) : out.Fail("CTextFieldByFrame: bad kind");
     };
+    AddTextFieldSwf(e);
     return registry.AddKind(std::move(e));
 }
 

@@ -57,6 +57,8 @@ struct ShapeStateExport;
 struct ShapeDefinition;
 struct MorphShapeDefinition;
 struct EffectExport;
+struct OwnCharacter;
+class SwfWriterBase;
 }  // namespace swf
 
 // Reads the record after its tag line; false after its message ends the parse.
@@ -87,6 +89,11 @@ struct KindEntry {
                       swf::ShapeDefinition& out) = nullptr;
     bool (*morphSwf)(const CTweenShape&, int frames, const swf::ShapeStateExport&,
                      swf::MorphShapeDefinition& out) = nullptr;
+    // SWF export of a kind that writes its own character tags instead of a
+    // shape (texts): draws its ids from the writer, writes the definitions
+    // when asked and tells what to place; false when the writer failed.
+    bool (*writeSwfCharacter)(swf::SwfWriterBase&, const ShapeByFrame&, const swf::ShapeStateExport&,
+                              bool writeDefinitions, swf::OwnCharacter& out) = nullptr;
     // The state as SVG; a kind without it writes nothing.
     bool (*writeSvg)(const ShapeByFrame&, SvgWriter&) = nullptr;
     // Conversions; a kind without them is left as it is. A shape's symbol

@@ -1,0 +1,84 @@
+// Exporting a movie of static text: 200 key frames, each with 20 texts of 40 characters in one
+// font of DejaVu Sans outlines, a new text in every key frame (4,000 DefineText2 tags and the
+// font). As for shapes, the export without compression is measured against zlib level 9
+// compressing its output; the counter x_zlib9 gives the ratio (target: at most 0.5).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "export/swf/movie_export.h"
+#include "kinds/builtin.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+
+#include "export_timing.h"
+
+namespace {
+
+using namespace glim;
+
+constexpr int kKeyFrames = 200;
+constexpr int kTexts = 20;
+
+std::string TextOf(int frame, int index) {
+    static const std::string kWords = "The quick brown fox jumps over the lazy dog; 0123456789 ";
+    std::string s;
+    for (int c = 0; c < 40; ++c) s += kWords[static_cast<size_t>(frame * 7 + index * 3 + c) % kWords.size()];
+    return s;
+}
+
+struct TextMovie {
+    TextMovie() {
+        RegisterBuiltInKinds(doc.Kinds());
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        auto f = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+        CShapeFont* font = f.get();
+        movie.AddShapeFont(std::move(f));
+        for (int k = 0; k < kKeyFrames; ++k) {
+            auto kf = std::make_unique<CKeyFrame>();
+            kf->CreateInitialState();
+            kf->m_nTweens = 0;
+            CKeyFrame* frame = kf.get();
+            movie.AddKeyFrame(std::move(kf));
+            for (int i = 0; i < kTexts; ++i) {
+                // A key frame's text is its own: a parent of its own text in each frame.
+                auto p = std::make_unique<CShapeText>("t", TextOf(k, i), font, 14, 0);
+                p->SetLevel(k * kTexts + i);
+                CShapeText* parent = p.get();
+                SplitTextIntoLetters(movie, *font, parent->GetRawText());
+                movie.AddShapeParent(std::move(p));
+                auto state = std::make_unique<CTextByFrame>(parent, 0, 0, 1);
+                state->SetPosition({10.0f, 14.0f * static_cast<float>(i + 1)});
+                std::unique_ptr<ShapeByFrame> s = std::move(state);
+                frame->AddShapeNoUndo(s, &doc);
+            }
+        }
+    }
+    ~TextMovie() { movie.DeleteContents(); }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+};
+
+TextMovie& Movie() {
+    static TextMovie m;
+    return m;
+}
+
+void BM_ExportTextUncompressed(benchmark::State& state) {
+    TextMovie& m = Movie();
+    // Every export defines the font afresh.
+    bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds(), [&] {
+        for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;
+    });
+}
+
+BENCHMARK(BM_ExportTextUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "formats/swf/text.h"
+
+#include <algorithm>
+
+#include "formats/swf/bit_writer.h"
+
+namespace glim::swf {
+
+namespace {
+
+constexpr int kDefineText2 = 33;
+
+void WriteRecordHead(SwfWriterBase& w, const TextRecord& r, std::optional<int32_t> x, bool withStyle) {
+    const bool font = withStyle && r.fontId.has_value();
+    const bool color = withStyle && r.color.has_value();
+    const bool y = withStyle && r.y.has_value();
+    uint32_t flags = 0x80;
+    if (font) flags |= 0x08;
+    if (color) flags |= 0x04;
+    if (y) flags |= 0x02;
+    if (x) flags |= 0x01;
+    w.WriteU8(flags);
+    if (font) w.WriteU16(*r.fontId);
+    if (color) w.WriteRgba(*r.color);
+    if (x) w.WriteS16(static_cast<int16_t>(std::clamp(*x, -32768, 32767)));
+    if (y) w.WriteS16(static_cast<int16_t>(std::clamp(*r.y, -32768, 32767)));
+    if (font) w.WriteU16(r.height);
+}
+
+}  // namespace
+
+void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
+    int glyphBits = std::max(text.glyphBits, 0);
+    int advanceBits = 0;
+    for (const TextRecord& r : text.records)
+        for (const GlyphEntry& g : r.glyphs) {
+            glyphBits = std::max(glyphBits, UnsignedBitCount(g.index));
+            advanceBits = std::max(advanceBits, SignedBitCount(g.advance));
+        }
+    glyphBits = std::min(glyphBits, 32);
+    advanceBits = std::min(advanceBits, 32);
+
+    w.FlushBits();
+    w.BeginTag(kDefineText2);
+    w.WriteU16(text.id);
+    w.WriteRect(text.bounds);
+    w.FlushBits();
+    w.WriteMatrix(text.matrix);
+    w.FlushBits();
+    w.WriteU8(static_cast<uint32_t>(glyphBits));
+    w.WriteU8(static_cast<uint32_t>(advanceBits));
+    std::optional<int32_t> penX;  // where the next glyph goes, once an x offset is known
+    for (const TextRecord& r : text.records) {
+        if (r.x) penX = r.x;
+        size_t at = 0;
+        do {
+            const size_t count = std::min(kMaxGlyphsPerRecord, r.glyphs.size() - at);
+            // A continuation names its x, so that every player puts it where the run stopped.
+            WriteRecordHead(w, r, at == 0 ? r.x : penX, at == 0);
+            w.WriteU8(static_cast<uint32_t>(count));
+            for (size_t i = at; i < at + count; ++i) {
+                w.WriteBits(r.glyphs[i].index, glyphBits);
+                w.WriteBits(r.glyphs[i].advance, advanceBits);
+                if (penX) *penX += r.glyphs[i].advance;
+            }
+            w.FlushBits();
+            at += count;
+        } while (at < r.glyphs.size());
+    }
+    w.WriteU8(0);  // EndOfRecordsFlag
+    w.EndTag(false);
+}
+
+}  // namespace glim::swf

@@ -1,0 +1,348 @@
+#include "kinds/text/text_swf.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text/codepage.h"
+#include "base/text/string_helpers.h"
+#include "export/swf/own_character.h"
+#include "export/swf/shape_export.h"
+#include "kinds/text/char_glyph.h"
+#include "kinds/text/static_text.h"
+#include "kinds/text/text_field.h"
+#include "model/movie/movie_objects.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+
+namespace {
+
+int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
+
+// The single-byte control characters that produce no glyph (a line feed breaks the line instead).
+bool SkippedControl(app::CharCode code) {
+    return code == 7 || code == 8 || code == 9 || code == 11 || code == 12 || code == 13;
+}
+
+bool IsSpace(app::CharCode code) { return code == ' ' || code == 0x8140 || code == 0x3000; }
+
+// The file's glyph order of a font: model code -> place in the ascending order of file codes
+// (the first glyph of a model code, the smallest model code of a file code).
+std::map<std::uint16_t, std::uint32_t> CodeOrder(const CShapeFont& font, int version) {
+    std::map<std::uint16_t, std::uint16_t> fileCodeOf;  // model code -> file code
+    for (int i = 0; i < font.GetGlyphCount(); ++i) {
+        const auto* g = dynamic_cast<const CCharGlyph*>(font.GlyphAt(i));
+        if (!g) continue;
+        if (auto code = SwfGlyphCode(*g, version)) fileCodeOf.try_emplace(g->GetCode(), *code);
+    }
+    std::map<std::uint16_t, std::uint16_t> byFileCode;  // file code -> model code
+    for (const auto& [model, file] : fileCodeOf) byFileCode.try_emplace(file, model);
+    std::map<std::uint16_t, std::uint32_t> order;
+    std::uint32_t place = 0;
+    for (const auto& [file, model] : byFileCode) order[model] = place++;
+    return order;
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> SwfGlyphCode(const CCharGlyph& glyph, int version) {
+    const int page = platform::ActiveCodePage();
+    const bool utf8 = page == platform::CP_UTF8;
+    if (version >= 6) {
+        long code = glyph.GetCodePoint();
+        if (code < 0 && utf8) code = glyph.GetCode();
+        if (code < 0) {
+            // A letter of a double-byte code page: its bytes decoded to Unicode.
+            const std::string bytes = glyph.GetCode() > 0xFF ? std::string{static_cast<char>(glyph.GetCode() >> 8),
+                                                                           static_cast<char>(glyph.GetCode() & 0xFF)}
+                                                             : std::string(1, static_cast<char>(glyph.GetCode()));
+            const auto text = platform::ToUtf8(bytes, page);
+            if (!text || text->empty()) return std::nullopt;
+            size_t length = 0;
+            code = static_cast<long>(platform::DecodeUtf8(*text, length));
+        }
+        if (code < 0 || code > 0xFFFF) return std::nullopt;
+        return static_cast<std::uint16_t>(code);
+    }
+    if (!utf8) return glyph.GetCode();
+    // Before version 6 the tables hold Windows code-page bytes.
+    const long cp = glyph.GetCodePoint() >= 0 ? glyph.GetCodePoint() : glyph.GetCode();
+    if (cp < 0x80) return static_cast<std::uint16_t>(cp);
+    const auto bytes = platform::FromUtf8(platform::CodePointToUtf8(static_cast<char32_t>(cp)), platform::CP_1252);
+    if (!bytes || bytes->size() != 1) return std::nullopt;
+    return static_cast<std::uint16_t>(static_cast<unsigned char>((*bytes)[0]));
+}
+
+swf::FontData FontDataOf(const CShapeFont& font, int version) {
+    swf::FontData out;
+    out.name = font.GetName();
+    out.weight = font.GetWeight();
+    out.italic = font.GetItalic() != 0;
+    out.charSet = font.GetCharSet();
+    out.smallText = font.IsSmallText() != 0;
+    const auto order = CodeOrder(font, version);
+    out.glyphs.resize(order.size());
+    for (const auto& [model, place] : order) {
+        const CCharGlyph* g = FindCharGlyph(font, model);
+        swf::FontGlyphData& d = out.glyphs[place];
+        d.code = *SwfGlyphCode(*g, version);
+        d.advance = g->m_fWidth;
+        d.minY = g->m_fMinY;
+        d.maxY = g->m_fMaxY;
+        if (g->GetVertexCount() > 0) d.outline = swf::GlyphRecords(*g);
+    }
+    return out;
+}
+
+bool WriteFontDefinition(swf::SwfWriterBase& w, CShapeFont& font, std::uint16_t id, const std::function<void()>& pump,
+                         bool font2) {
+    font.m_nSwfId = id;
+    const swf::FontData data = FontDataOf(font, w.Version());
+    if (font2 || font.IsFont2() || swf::FontNeedsWideOffsets(data, w.Version())) {
+        swf::WriteDefineFont2(w, data, id, pump);
+    } else {
+        swf::WriteDefineFont(w, data, id);
+        swf::WriteDefineFontInfo(w, data, id);
+    }
+    return !w.Failed();
+}
+
+namespace {
+
+struct LaidGlyph {
+    std::uint32_t index = 0;
+    std::int32_t advance = 0;
+    bool space = false;
+};
+
+}  // namespace
+
+bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
+                      TextExportBounds* bounds) {
+    const CShapeFont* font = text.GetFont();
+    if (!font) return false;
+    const int height = text.GetFontSize() * 20;
+    const double k = height / static_cast<double>(kGlyphReferenceHeight);
+    const int xoff = Trunc(v.offsetX * k), yoff = Trunc(v.offsetY * k);
+    const auto order = CodeOrder(*font, v.version);
+    const int lineAdvance = Trunc(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
+
+    // The lines of the text, each its glyphs.
+    const std::string laid = text.LaidOutText();
+    std::vector<std::vector<LaidGlyph>> lines(1);
+    long long minY = INT_MAX, maxY = -INT_MAX;
+    int y = 0;
+    for (size_t pos = 0; pos < laid.size();) {
+        const size_t size = std::max<size_t>(1, app::MbcsCharSize(laid, pos));
+        const app::CharCode code = app::MbcsCharCode(std::string_view(laid).substr(pos, size));
+        const bool single = size == 1;
+        pos += size;
+        if (single && SkippedControl(code)) continue;
+        if (single && code == '\n') {
+            lines.emplace_back();
+            y += lineAdvance;
+            continue;
+        }
+        const CCharGlyph* g = FindCharGlyph(*font, static_cast<int>(code));
+        auto place = g ? order.find(g->GetCode()) : order.end();
+        if (place == order.end()) continue;  // a character the font lacks is skipped
+        LaidGlyph e;
+        e.index = place->second;
+        e.advance = Trunc((text.GetSpacing() + g->m_fWidth) * k + 0.5);
+        e.space = IsSpace(code);
+        lines.back().push_back(e);
+        minY = std::min<long long>(minY, y - Trunc(g->m_fMaxY * k + 0.5));
+        maxY = std::max<long long>(maxY, y - Trunc(g->m_fMinY * k + 0.5));
+    }
+    if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
+
+    // The letters' box across by their advances from where each line starts: a walk of what is
+    // laid out already instead of every outline's points; the margin takes what a letter
+    // reaches past its advance.
+    const std::vector<TextLineStart> starts = text.LineStarts();
+    auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
+    long long leftmost = 0, rightmost = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        long long x = Trunc(startOf(i).startX * k);
+        const int extra = Trunc(startOf(i).spaceExtra * k);
+        leftmost = std::min(leftmost, x);
+        for (const LaidGlyph& g : lines[i]) x += g.advance + (g.space ? extra : 0);
+        rightmost = std::max(rightmost, x);
+    }
+    const int left = static_cast<int>(std::clamp<long long>(leftmost, INT_MIN / 2, INT_MAX / 2));
+    const int right = static_cast<int>(std::clamp<long long>(rightmost, INT_MIN / 2, INT_MAX / 2));
+    const int margin = lines.size() > 1 ? 80 : 40;
+    TextExportBounds b{left - xoff, right - xoff, static_cast<int>(minY) - yoff, static_cast<int>(maxY) - yoff};
+    if (bounds) *bounds = b;
+
+    out = swf::TextDefinition{};
+    out.id = v.id;
+    out.bounds = swf::Rect{swf::Twips(b.xMin - margin), swf::Twips(b.xMax + margin), swf::Twips(b.yMin - margin),
+                           swf::Twips(b.yMax + margin)};
+    out.glyphBits = order.size() > 1 ? swf::UnsignedBitCount(order.size() - 1) : 0;
+
+    bool first = true;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<LaidGlyph>& line = lines[i];
+        const int lineY = static_cast<int>(i) * lineAdvance;
+        if (line.empty()) continue;  // an empty line only moves the next ones down
+        const TextLineStart start = startOf(i);
+        const int x = Trunc(start.startX * k);
+        const int extra = Trunc(start.spaceExtra * k);
+        int pen = x;
+        bool afterSpace = false;
+        for (const LaidGlyph& g : line) {
+            // A justified line puts each word after the first in a record of its own.
+            if (out.records.empty() || (extra > 0 && afterSpace && !g.space)) {
+                swf::TextRecord r;
+                r.x = pen - xoff;
+                r.y = lineY - yoff;
+                if (first) {
+                    r.fontId = v.fontId;
+                    r.height = static_cast<std::uint16_t>(std::clamp(height, 0, 65535));
+                    r.color = swf::RgbaFromColorRef(v.color, v.transparency);
+                    first = false;
+                }
+                out.records.push_back(std::move(r));
+            } else if (&g == &line.front()) {
+                swf::TextRecord r;
+                r.x = pen - xoff;
+                r.y = lineY - yoff;
+                out.records.push_back(std::move(r));
+            }
+            out.records.back().glyphs.push_back({g.index, g.advance});
+            pen += g.advance;
+            if (g.space) pen += extra;
+            afterSpace = g.space;
+        }
+    }
+    return true;
+}
+
+swf::EditTextData EditTextDataOf(const CTextFieldByFrame& state, std::uint16_t id, std::uint16_t fontId) {
+    swf::EditTextData d;
+    const CTextField* f = state.GetField();
+    d.id = id;
+    d.fontId = fontId;
+    d.bounds = swf::Rect{swf::Twips(0), swf::Twips::FromWholePixels(static_cast<int>(state.m_fBoxWidth)), swf::Twips(0),
+                         swf::Twips::FromWholePixels(static_cast<int>(state.m_fBoxHeight))};
+    d.color = swf::RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()));
+    if (!f) return d;
+    d.height = static_cast<std::uint16_t>(std::clamp(f->GetFontSize() * 20, 0, 65535));
+    d.wordWrap = f->m_bWordWrap != 0;
+    d.multiline = f->m_bMultiline != 0;
+    d.password = f->m_bPassword != 0;
+    d.readOnly = f->m_bReadOnly != 0;
+    d.selectable = f->m_bSelectable != 0;
+    d.border = f->m_bBorder != 0;
+    d.html = f->m_bHtml != 0;
+    d.useOutlines = f->m_nEmbedFlags > 0;
+    switch (f->GetAlignment()) {
+        case kAlignRight:
+            d.align = swf::EditTextAlign::Right;
+            break;
+        case kAlignCentre:
+            d.align = swf::EditTextAlign::Center;
+            break;
+        case kAlignJustify:
+            d.align = swf::EditTextAlign::Justify;
+            break;
+        default:
+            d.align = swf::EditTextAlign::Left;
+            break;
+    }
+    // The scroll bar stands inside the field's right edge.
+    if (f->m_bScrollBar && state.m_fBoxHeight > 2.0f * static_cast<float>(f->m_ScrollBar.sliderWidth))
+        d.rightMargin = static_cast<std::uint16_t>(std::clamp(f->m_ScrollBar.trackWidth * 20 + 20, 0, 65535));
+    d.leading = f->GetLeading() * 20;
+    d.variableName = f->m_strVariableName;
+    d.text = f->GetRawText();
+    return d;
+}
+
+swf::DeviceFontData DeviceFontOf(const CTextField& field) {
+    return swf::DeviceFontData{field.m_strFontName, field.m_nWeight, field.m_nItalic != 0, field.m_nCharSet};
+}
+
+namespace {
+
+bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
+                        bool writeDefinitions, swf::OwnCharacter& out) {
+    out = swf::OwnCharacter{};
+    const auto* state = dynamic_cast<const CTextByFrame*>(&s);
+    CShapeText* text = state ? state->GetText() : nullptr;
+    CShapeFont* font = text ? text->GetFont() : nullptr;
+    if (!font) return true;  // nothing to draw with: not placed
+    const std::uint16_t fontCandidate = w.NextCharacterId();
+    if (font->m_nSwfId < 0 && writeDefinitions && !WriteFontDefinition(w, *font, fontCandidate)) return false;
+    const auto fontId = static_cast<std::uint16_t>(font->m_nSwfId < 0 ? fontCandidate : font->m_nSwfId);
+
+    TextExportValues values;
+    values.fontId = fontId;
+    values.version = w.Version();
+    const AffineF m = state->InstanceTransform();
+    auto matrixAt = [&](PointF at) {
+        swf::Matrix mx;
+        mx.a = swf::Fixed16::FromDouble(m.a);
+        mx.b = swf::Fixed16::FromDouble(m.b);
+        mx.c = swf::Fixed16::FromDouble(m.c);
+        mx.d = swf::Fixed16::FromDouble(m.d);
+        mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX;
+        mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY;
+        return mx;
+    };
+    swf::TextDefinition def;
+    if (text->HasShadow()) {
+        out.shadowId = w.NextCharacterId();
+        values.id = out.shadowId;
+        values.color = text->GetShadowColor();
+        values.transparency = static_cast<int>(text->GetShadowTrans());
+        if (writeDefinitions && TextDefinitionOf(*text, values, def)) swf::WriteDefineText2(w, def);
+        const PointF shifted{state->Position().x + static_cast<float>(text->ShadowOffset().x),
+                             state->Position().y + static_cast<float>(text->ShadowOffset().y)};
+        out.shadowMatrix = matrixAt(shifted);
+    }
+    out.id = w.NextCharacterId();
+    values.id = out.id;
+    values.color = state->GetBodyColor();
+    values.transparency = static_cast<int>(state->GetBodyTrans());
+    if (writeDefinitions && TextDefinitionOf(*text, values, def)) swf::WriteDefineText2(w, def);
+    out.matrix = matrixAt(state->Position());
+    return !w.Failed();
+}
+
+bool WriteTextFieldCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
+                             bool writeDefinitions, swf::OwnCharacter& out) {
+    out = swf::OwnCharacter{};
+    const auto* state = dynamic_cast<const CTextFieldByFrame*>(&s);
+    CTextField* field = state ? state->GetField() : nullptr;
+    if (!field) return true;
+    // The font candidate: the field's font, or the device font it names.
+    const std::uint16_t fontCandidate = w.NextCharacterId();
+    std::uint16_t fontId = fontCandidate;
+    if (CShapeFont* font = field->GetFont()) {
+        if (font->m_nSwfId < 0 && writeDefinitions && !WriteFontDefinition(w, *font, fontCandidate, {}, true))
+            return false;
+        if (font->m_nSwfId >= 0) fontId = static_cast<std::uint16_t>(font->m_nSwfId);
+    } else if (writeDefinitions) {
+        swf::WriteDeviceFont2(w, DeviceFontOf(*field), fontCandidate);
+    }
+    out.id = w.NextCharacterId();
+    if (writeDefinitions) swf::WriteDefineEditText(w, EditTextDataOf(*state, out.id, fontId));
+    out.matrix.tx = swf::Twips::FromPixels(swf::Pixels(state->Position().x)) - how.originX;
+    out.matrix.ty = swf::Twips::FromPixels(swf::Pixels(state->Position().y)) - how.originY;
+    return !w.Failed();
+}
+
+}  // namespace
+
+void AddTextSwf(KindEntry& entry) { entry.writeSwfCharacter = WriteTextCharacter; }
+void AddTextFieldSwf(KindEntry& entry) { entry.writeSwfCharacter = WriteTextFieldCharacter; }
+
+}  // namespace glim

@@ -1,0 +1,332 @@
+// Font and static-text tags against hand-laid bytes: the face-name suffixes, DefineFontInfo and
+// DefineFontInfo2 by version, DefineFont and DefineFont2 of a space glyph, the device font,
+// wide offsets for glyph data past 64 KB, DefineText2 records with runs split at 255 glyphs, and
+// DefineEditText.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formats/swf/edit_text.h"
+#include "formats/swf/font.h"
+#include "formats/swf/swf_writer.h"
+#include "formats/swf/text.h"
+#include "formats/swf/written.h"
+
+namespace glim::swf {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using test::Written;
+
+uint16_t U16(const Bytes& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+uint32_t U32(const Bytes& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// The one tag of the bytes: its code and body (short or long header).
+struct Tag {
+    int code = 0;
+    Bytes body;
+};
+Tag OnlyTag(const Bytes& b) {
+    Tag t;
+    EXPECT_GE(b.size(), 2u);
+    if (b.size() < 2) return t;
+    t.code = U16(b, 0) >> 6;
+    size_t length = U16(b, 0) & 0x3F, start = 2;
+    if (length == 0x3F) {
+        length = U32(b, 2);
+        start = 6;
+    }
+    EXPECT_EQ(start + length, b.size());
+    t.body.assign(b.begin() + static_cast<long>(start), b.end());
+    return t;
+}
+
+FontGlyphData Glyph(uint16_t code, float advance = 10, bool outlined = false) {
+    FontGlyphData g;
+    g.code = code;
+    g.advance = advance;
+    g.minY = -2;
+    g.maxY = 30;
+    if (outlined) {
+        g.outline = {StyleChange{TwipsPoint{}, std::nullopt, 1u, 0u}, StraightEdge{TwipsPoint{Twips(200), Twips(0)}},
+                     StraightEdge{TwipsPoint{Twips(200), Twips(-600)}}, StraightEdge{TwipsPoint{}}};
+    }
+    return g;
+}
+
+FontData Font(std::string name, std::vector<uint16_t> codes, int weight = 400, bool italic = false,
+              uint8_t charSet = 0) {
+    FontData f;
+    f.name = std::move(name);
+    f.weight = weight;
+    f.italic = italic;
+    f.charSet = charSet;
+    for (uint16_t c : codes) f.glyphs.push_back(Glyph(c));
+    return f;
+}
+
+TEST(FontName, SuffixByCharacterSetForTheThreeFacesOnly) {
+    struct Case {
+        const char* face;
+        uint8_t set;
+        const char* expected;
+    } cases[] = {
+        {"Arial", 204, "Arial CYR"},
+        {"Arial Black", 204, "Arial Black"},
+        {"ARIAL", 238, "ARIAL CE"},
+        {"Arial", 0, "Arial"},
+        {"Times New Roman", 161, "Times New Roman Greek"},
+        {"courier new", 162, "courier new TUR"},
+        {"Courier New", 186, "Courier New Baltic"},
+        {"Verdana", 204, "Verdana"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExportedFontName(c.face, c.set), c.expected) << c.face;
+    EXPECT_EQ(FontLanguageCode(0, 6), 1);
+    EXPECT_EQ(FontLanguageCode(128, 6), 2);
+    EXPECT_EQ(FontLanguageCode(136, 8), 5);
+    EXPECT_EQ(FontLanguageCode(204, 8), 0);
+    EXPECT_EQ(FontLanguageCode(0, 5), 0);
+}
+
+TEST(DefineFontInfo, ByteCodesBeforeVersionSixWideWhenACodeNeedsIt) {
+    const Bytes narrow = Written(
+        [](SwfWriter& w) {
+            WriteDefineFontInfo(w, Font("Arial", {65, 66, 160}, 700, true), 1);
+        },
+        nullptr, 5);
+    EXPECT_EQ(narrow, (Bytes{0x4C, 0x03, 0x01, 0x00, 0x05, 'A', 'r', 'i', 'a', 'l', 0x06, 65, 66, 160}));
+
+    const Bytes wide = Written(
+        [](SwfWriter& w) {
+            WriteDefineFontInfo(w, Font("A", {65, 0x8140}, 400, false, 128), 2);
+        },
+        nullptr, 5);
+    EXPECT_EQ(wide, (Bytes{0x49, 0x03, 0x02, 0x00, 0x01, 'A', 0x11, 65, 0, 0x40, 0x81}));
+}
+
+TEST(DefineFontInfo, VersionSixWritesInfo2WithLanguageAndWideCodes) {
+    const Bytes b = Written(
+        [](SwfWriter& w) {
+            WriteDefineFontInfo(w, Font("A", {65, 233}, 700, true), 3);
+        },
+        nullptr, 6);
+    EXPECT_EQ(b, (Bytes{0x8A, 0x0F, 0x03, 0x00, 0x01, 'A', 0x07, 0x01, 65, 0, 233, 0}));
+    // Weight 450 is bold here but not in DefineFont2 (its bit is the last of the flag byte).
+    const Bytes info = Written([](SwfWriter& w) { WriteDefineFontInfo2(w, Font("A", {}, 450), 1); }, nullptr, 6);
+    EXPECT_EQ(info.at(6), 0x03);
+    const Bytes font2 = Written([](SwfWriter& w) { WriteDefineFont2(w, Font("A", {}, 450), 1); }, nullptr, 6);
+    EXPECT_EQ(OnlyTag(font2).body.at(2) & 0x01, 0);
+}
+
+TEST(DefineFont, OneSpaceGlyph) {
+    FontData f = Font("A", {32});
+    f.glyphs[0].advance = 5.3f;
+    const Bytes font1 = Written([&](SwfWriter& w) { WriteDefineFont(w, f, 1); }, nullptr, 6);
+    // Offset table [2], then NumFillBits 1 and NumLineBits 1 and the end record.
+    EXPECT_EQ(font1, (Bytes{0x86, 0x02, 0x01, 0x00, 0x02, 0x00, 0x11, 0x00}));
+
+    const Tag font2 = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 6));
+    EXPECT_EQ(font2.code, 48);
+    EXPECT_EQ(font2.body, (Bytes{0x01, 0x00, 0x84, 0x01, 0x01, 'A',   // id, flags, language, name
+                                 0x01, 0x00, 0x04, 0x00, 0x06, 0x00,  // one glyph, its offset, CodeTableOffset
+                                 0x11, 0x00, 0x20, 0x00,              // the shape, the code
+                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // ascent, descent, leading
+                                 0x6A, 0x00, 0x08, 0x00,              // advance 106, bounds (0, 0, 0, 0)
+                                 0x00, 0x00}));                       // no kerning
+    // Before version 6 the ANSI bit is set and there is no language.
+    const Tag old = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 5));
+    EXPECT_EQ(old.body.at(2), 0x94);
+    EXPECT_EQ(old.body.at(3), 0x00);
+}
+
+TEST(DefineFont2, LayoutOfOutlinedGlyphs) {
+    FontData f = Font("A", {});
+    f.glyphs = {Glyph(32, 5), Glyph(65, 10, true)};
+    const Tag t = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1); }, nullptr, 8));
+    const Bytes& b = t.body;
+    const size_t table = 8;  // after id, flags, language and the name
+    ASSERT_EQ(U16(b, 6), 2);
+    const size_t codes = table + U16(b, table + 4);
+    EXPECT_EQ(U16(b, codes), 32);
+    EXPECT_EQ(U16(b, codes + 2), 65);
+    // Ascent = highest y × 20 (600); descent from lowest y -2: -trunc(-40 + 0.5) = 39; advances 100, 200.
+    EXPECT_EQ(U16(b, codes + 4), 600);
+    EXPECT_EQ(U16(b, codes + 6), 39);
+    EXPECT_EQ(U16(b, codes + 8), 0);
+    EXPECT_EQ(U16(b, codes + 10), 100);
+    EXPECT_EQ(U16(b, codes + 12), 200);
+}
+
+TEST(DefineFont2, DeviceFontHasNoGlyphs) {
+    const DeviceFontData d{"Arial", 700, true, 204};
+    const Tag t = OnlyTag(Written([&](SwfWriter& w) { WriteDeviceFont2(w, d, 7); }, nullptr, 6));
+    EXPECT_EQ(t.code, 48);
+    ASSERT_EQ(t.body.size(), 17u + 9u);
+    EXPECT_EQ(t.body.at(2), 0x83);  // layout, italic, bold; neither wide codes nor wide offsets
+    EXPECT_EQ(t.body.at(3), 0x00);
+    EXPECT_EQ(std::string(t.body.begin() + 5, t.body.begin() + 14), "Arial CYR");
+    EXPECT_EQ(U16(t.body, 14), 0);  // NumGlyphs
+    EXPECT_EQ(U16(t.body, 16), 2);  // CodeTableOffset
+}
+
+// A font whose glyph outlines pass 64 KB: DefineFont2 switches to 32-bit offsets that point
+// at each glyph, DefineFont refuses it, and the pump runs before every hundredth glyph.
+TEST(DefineFont2, GlyphDataPast64KBUsesWideOffsets) {
+    FontData f = Font("Big", {});
+    for (int i = 0; i < 300; ++i) {
+        FontGlyphData g = Glyph(static_cast<uint16_t>(0x100 + i), 10, true);
+        for (int k = 0; k < 60; ++k)
+            g.outline.push_back(StraightEdge{TwipsPoint{Twips(30000 * (k % 2)), Twips(-30000 * ((k / 2) % 2))}});
+        f.glyphs.push_back(std::move(g));
+    }
+    ASSERT_TRUE(FontNeedsWideOffsets(f, 8));
+    int pumps = 0;
+    const Tag t = OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1, [&] { ++pumps; }); }, nullptr, 8));
+    EXPECT_EQ(pumps, 4);
+    const Bytes& b = t.body;
+    EXPECT_EQ(b.at(2) & 0x08, 0x08);
+    const size_t table = 4 + 1 + 3 + 2;
+    EXPECT_EQ(U32(b, table), 4u * 301u);
+    const uint32_t codeOffset = U32(b, table + 4 * 300);
+    EXPECT_GT(codeOffset, 65535u);
+    EXPECT_EQ(U16(b, table + codeOffset), 0x100);
+    EXPECT_EQ(U16(b, table + codeOffset + 2 * 299), 0x100 + 299);
+    for (int i = 1; i < 300; ++i) EXPECT_GT(U32(b, table + 4 * i), U32(b, table + 4 * (i - 1)));
+    // Each glyph's shape starts with its NumFillBits and NumLineBits.
+    EXPECT_EQ(b.at(table + U32(b, table + 4 * 150)), 0x11);
+
+    std::string failure;
+    Written([&](SwfWriter& w) { WriteDefineFont(w, f, 1); }, &failure, 8);
+    EXPECT_NE(failure.find("Big"), std::string::npos);
+
+    FontData small = Font("S", {65});
+    EXPECT_FALSE(FontNeedsWideOffsets(small, 8));
+    pumps = 0;
+    Written([&](SwfWriter& w) { WriteDefineFont2(w, small, 1, [&] { ++pumps; }); });
+    EXPECT_EQ(pumps, 1);
+}
+
+TEST(DefineText2, OneRecordOfTwoGlyphs) {
+    TextDefinition t;
+    t.id = 5;
+    t.glyphBits = 1;
+    TextRecord r;
+    r.fontId = 2;
+    r.height = 1020;
+    r.color = Rgba{255, 0, 0, 255};
+    r.x = 0;
+    r.y = -40;
+    r.glyphs = {{0, 200}, {1, 300}};
+    t.records = {r};
+    const Tag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
+    EXPECT_EQ(tag.code, 33);
+    EXPECT_EQ(tag.body, (Bytes{0x05, 0x00, 0x08, 0x00, 0x02, 0x00,        // id, bounds 0, identity matrix
+                               0x01, 0x0A,                                // GlyphBits 1, AdvanceBits 10
+                               0x8F, 0x02, 0x00, 0xFF, 0x00, 0x00, 0xFF,  // style: font, colour
+                               0x00, 0x00, 0xD8, 0xFF, 0xFC, 0x03,        // x 0, y -40, height 1020
+                               0x02, 0x19, 0x14, 0xB0,                    // two entries: (0, 200), (1, 300)
+                               0x00}));
+}
+
+// Reads back the records of a DefineText2 body (flags, x when present, glyph count).
+struct ReadRecord {
+    uint8_t flags = 0;
+    int x = 0;
+    int count = 0;
+};
+std::vector<ReadRecord> Records(const Bytes& body, int headerBytes) {
+    std::vector<ReadRecord> out;
+    const int glyphBits = body[headerBytes - 2], advanceBits = body[headerBytes - 1];
+    for (size_t at = static_cast<size_t>(headerBytes); at < body.size() && body[at] != 0;) {
+        ReadRecord r;
+        r.flags = body[at++];
+        if (r.flags & 0x08) at += 2;
+        if (r.flags & 0x04) at += 4;
+        if (r.flags & 0x01) {
+            r.x = static_cast<int16_t>(U16(body, at));
+            at += 2;
+        }
+        if (r.flags & 0x02) at += 2;
+        if (r.flags & 0x08) at += 2;
+        r.count = body[at++];
+        at += (static_cast<size_t>(r.count) * static_cast<size_t>(glyphBits + advanceBits) + 7) / 8;
+        out.push_back(r);
+    }
+    return out;
+}
+
+TEST(DefineText2, RunsLongerThan255GlyphsGoOnInRecordsThatNameTheirX) {
+    TextDefinition t;
+    t.id = 1;
+    TextRecord r;
+    r.fontId = 1;
+    r.height = 240;
+    r.color = Rgba{};
+    r.x = 100;
+    r.y = 0;
+    for (int i = 0; i < 600; ++i) r.glyphs.push_back({static_cast<uint32_t>(i % 3), 10});
+    TextRecord second;
+    second.x = -50;
+    second.y = 300;
+    second.glyphs = {{2, 10}};
+    t.records = {r, second};
+    const Tag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
+    const auto read = Records(tag.body, 2 + 2 + 2 + 2);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].flags, 0x8F);
+    EXPECT_EQ(read[0].count, 255);
+    EXPECT_EQ(read[1].flags, 0x81);
+    EXPECT_EQ(read[1].x, 100 + 2550);
+    EXPECT_EQ(read[1].count, 255);
+    EXPECT_EQ(read[2].x, 100 + 5100);
+    EXPECT_EQ(read[2].count, 90);
+    EXPECT_EQ(read[3].flags, 0x83);
+    EXPECT_EQ(read[3].x, -50);
+    EXPECT_EQ(tag.body.at(6), 2);  // GlyphBits from the largest index
+}
+
+}  // namespace
+}  // namespace glim::swf
+
+namespace glim::swf {
+namespace {
+
+TEST(DefineEditText, FlagsLayoutVariableAndTextWithoutLineFeeds) {
+    EditTextData f;
+    f.id = 3;
+    f.fontId = 1;
+    f.height = 240;
+    f.color = Rgba{1, 2, 3, 255};
+    f.readOnly = true;
+    f.selectable = false;
+    f.border = true;
+    f.align = EditTextAlign::Center;
+    f.leading = -40;
+    f.variableName = "v";
+    const Tag bare = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
+    EXPECT_EQ(bare.code, 37);
+    EXPECT_EQ(bare.body, (Bytes{0x03, 0x00, 0x08, 0x00,  // id, empty bounds
+                                0x0F, 0x38,              // read-only; no select, border, layout
+                                0x01, 0x00, 0xF0, 0x00,  // font 1, height 240
+                                0x01, 0x02, 0x03, 0xFF,  // colour
+                                0x00, 0x00, 0x02,        // MaxLength 0, centred
+                                0x10, 0x00, 0x10, 0x00,  // margins 16, 16
+                                0x00, 0x00, 0x00, 0x00,  // indent, leading (negative: 0)
+                                'v',  0x00}));           // variable, no initial text
+    f.readOnly = false;
+    f.selectable = true;
+    f.border = false;
+    f.multiline = f.wordWrap = f.password = f.html = f.useOutlines = true;
+    f.text = "a\r\nb";
+    const Tag full = OnlyTag(Written([&](SwfWriter& w) { WriteDefineEditText(w, f); }));
+    EXPECT_EQ(full.body.at(4), 0x80 | 0x40 | 0x20 | 0x10 | 0x07);
+    EXPECT_EQ(full.body.at(5), 0x20 | 0x02 | 0x01);
+    EXPECT_EQ(Bytes(full.body.end() - 6, full.body.end()), (Bytes{'v', 0, 'a', '\r', 'b', 0}));
+}
+
+}  // namespace
+}  // namespace glim::swf

@@ -1,0 +1,217 @@
+// Fonts and static texts as the SWF export writes them: glyphs in file-code order (UCS-2 from
+// version 6, the Windows code page before), the choice of DefineFont2, and the DefineText2 records
+// of a text: one per line, empty lines skipped, justified lines cut into words, missing and
+// control characters left out.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text/codepage.h"
+#include "formats/swf/written.h"
+#include "kinds/text/text_swf.h"
+
+#include "box_font.h"
+
+using namespace glim;
+using namespace glim::test;
+
+namespace {
+
+std::vector<uint16_t> Codes(const swf::FontData& f) {
+    std::vector<uint16_t> out;
+    for (const auto& g : f.glyphs) out.push_back(g.code);
+    return out;
+}
+
+TEST(FontExport, GlyphsInFileCodeOrderByVersion) {
+    // The model's codes are code points while the program's text is UTF-8.
+    struct CodePage {
+        int before = platform::ActiveCodePage();
+        CodePage() { platform::SetActiveCodePage(platform::CP_UTF8); }
+        ~CodePage() { platform::SetActiveCodePage(before); }
+    } utf8;
+    BoxFont f;
+    f.Add(*f.font, 'A', 30, 35);  // a second glyph of a code is left out
+    auto euro = std::make_unique<CCharGlyph>(nullptr, 0x20AC, 0, 1, 0, 1);
+    euro->m_fWidth = 20;
+    f.font->AddGlyph(std::move(euro));
+    const swf::FontData v8 = FontDataOf(*f.font, 8);
+    EXPECT_EQ(Codes(v8), (std::vector<uint16_t>{' ', '-', 'A', 'B', 0x20AC}));
+    EXPECT_EQ(v8.name, "Boxes");
+    EXPECT_TRUE(v8.glyphs[0].outline.empty());
+    EXPECT_FALSE(v8.glyphs[2].outline.empty());
+    EXPECT_FLOAT_EQ(v8.glyphs[2].advance, 35);
+    // Before version 6 the euro sign is byte 0x80 of the Windows code page, and sorts so.
+    const swf::FontData v5 = FontDataOf(*f.font, 5);
+    EXPECT_EQ(Codes(v5), (std::vector<uint16_t>{' ', '-', 'A', 'B', 0x80}));
+}
+
+TEST(FontExport, DefineFontWithInfoUnlessTheFontAsksForDefineFont2) {
+    BoxFont f;
+    auto tags = [&](int version) {
+        f.font->m_nSwfId = -1;
+        const auto b = swf::test::Written([&](swf::SwfWriter& w) { EXPECT_TRUE(WriteFontDefinition(w, *f.font, 4)); },
+                                          nullptr, version);
+        std::vector<int> codes;
+        for (size_t at = 0; at + 2 <= b.size();) {
+            const int header = b[at] | (b[at + 1] << 8);
+            size_t length = header & 0x3F, start = at + 2;
+            if (length == 0x3F) {
+                length = b[at + 2] | (b[at + 3] << 8) | (b[at + 4] << 16);
+                start = at + 6;
+            }
+            codes.push_back(header >> 6);
+            at = start + length;
+        }
+        return codes;
+    };
+    EXPECT_EQ(tags(5), (std::vector<int>{10, 13}));
+    EXPECT_EQ(tags(8), (std::vector<int>{10, 62}));
+    EXPECT_EQ(f.font->m_nSwfId, 4);
+    f.font->SetFont2(1);
+    EXPECT_EQ(tags(8), (std::vector<int>{48}));
+}
+
+// Glyph order of the box font: space 0, '-' 1, A 2, B 3 (two bits).
+TEST(TextExport, OneLineIsOneRecordWithFontColourAndHeight) {
+    BoxFont f;
+    auto t = f.Text("A\tB\xE2\x82\xAC");  // the tab and the euro sign (no glyph) are left out
+    TextExportValues v;
+    v.id = 9;
+    v.fontId = 4;
+    v.color = MakeRgb(10, 20, 30);
+    v.transparency = 55;
+    swf::TextDefinition d;
+    ASSERT_TRUE(TextDefinitionOf(*t, v, d));
+    EXPECT_EQ(d.id, 9);
+    EXPECT_EQ(d.glyphBits, 2);
+    ASSERT_EQ(d.records.size(), 1u);
+    const swf::TextRecord& r = d.records[0];
+    EXPECT_EQ(r.fontId, 4);
+    EXPECT_EQ(r.height, 1020);
+    EXPECT_EQ(r.color, (swf::Rgba{10, 20, 30, 200}));
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.glyphs, (std::vector<swf::GlyphEntry>{{2, 700}, {3, 500}}));
+    // Letter spacing and size scale every advance: (35 + 5) × 10 × 20 / 51 rounded.
+    auto spaced = f.Text("A", 10, 5);
+    ASSERT_TRUE(TextDefinitionOf(*spaced, v, d));
+    EXPECT_EQ(d.records.at(0).glyphs.at(0).advance, 157);
+    EXPECT_EQ(d.records.at(0).height, 200);
+}
+
+TEST(TextExport, AFontOfOneGlyphNeedsNoIndexBits) {
+    BoxFont f;
+    auto one = std::make_unique<CShapeFont>("One", 400, 0, 0, 1);
+    f.Add(*one, 'A', 30, 35);
+    {
+        CShapeText t("t", "AA", one.get(), 51, 0);
+        swf::TextDefinition d;
+        ASSERT_TRUE(TextDefinitionOf(t, {}, d));
+        EXPECT_EQ(d.glyphBits, 0);
+        EXPECT_EQ(d.records.at(0).glyphs, (std::vector<swf::GlyphEntry>{{0, 700}, {0, 700}}));
+    }
+}
+
+TEST(TextExport, LinesGoDownByTheLineHeightAndEmptyLinesLeaveNoRecord) {
+    BoxFont f;
+    auto t = f.Text("AB\r\n\r\nB\r\n");
+    TextExportValues v;
+    v.offsetX = 2;  // glyph units: 40 twips at size 51
+    v.offsetY = 1;
+    swf::TextDefinition d;
+    TextExportBounds b;
+    ASSERT_TRUE(TextDefinitionOf(*t, v, d, &b));
+    ASSERT_EQ(d.records.size(), 2u);
+    EXPECT_EQ(d.records[0].y, -20);
+    EXPECT_EQ(d.records[0].x, -40);
+    EXPECT_TRUE(d.records[0].fontId.has_value());
+    EXPECT_EQ(d.records[1].y, 2 * 60 * 20 - 20);
+    EXPECT_FALSE(d.records[1].fontId.has_value());
+    EXPECT_EQ(d.records[1].glyphs.size(), 1u);
+    // A text of several lines gets the wider margin of 80 twips around its box.
+    EXPECT_EQ(d.bounds.xMin.value, b.xMin - 80);
+    EXPECT_EQ(d.bounds.yMax.value, b.yMax + 80);
+}
+
+TEST(TextExport, AlignedLinesStartWhereTheTextDrawsThem) {
+    BoxFont f;
+    struct Case {
+        int alignment;
+        int recordsOfFirstLine;
+    } cases[] = {{kAlignLeft, 1}, {kAlignCentre, 1}, {kAlignRight, 1}, {kAlignJustify, 3}};
+    for (const Case& c : cases) {
+        auto t = f.Text("A B A\r\nAAAAAAAAAA");
+        t->SetAlignment(c.alignment);
+        const auto starts = t->LineStarts();
+        swf::TextDefinition d;
+        ASSERT_TRUE(TextDefinitionOf(*t, {}, d));
+        ASSERT_EQ(d.records.size(), static_cast<size_t>(c.recordsOfFirstLine + 1)) << c.alignment;
+        EXPECT_EQ(d.records[0].x, static_cast<int>(starts[0].startX * 20)) << c.alignment;
+        EXPECT_EQ(d.records.back().x, static_cast<int>(starts[1].startX * 20)) << c.alignment;
+        if (c.alignment == kAlignJustify) {
+            // Each word starts after the last one's advances and its spaces' extra.
+            const int extra = static_cast<int>(starts[0].spaceExtra * 20);
+            EXPECT_GT(extra, 0);
+            EXPECT_EQ(d.records[1].x, 700 + 200 + extra);
+            EXPECT_EQ(d.records[2].x, 700 + 200 + 500 + 200 + 2 * extra);
+            EXPECT_EQ(d.records[1].y, 0);
+        }
+    }
+}
+
+}  // namespace
+
+#include "kinds/text/text_field.h"
+
+namespace {
+
+TEST(TextFieldExport, AlignmentInThePlayersOrderBoxAndScrollBarMargin) {
+    CTextField field;
+    field.SetFontSize(12);
+    field.SetLeading(3);
+    field.m_strVariableName = "score";
+    field.SetRawText("a\r\nb");
+    CTextFieldByFrame state(&field, MakeRgb(1, 2, 3), 0, 1);
+    state.SetBodyColor(MakeRgb(1, 2, 3));
+    state.m_fBoxWidth = 120.7f;
+    state.m_fBoxHeight = 40;
+    const std::pair<int, swf::EditTextAlign> cases[] = {{kAlignLeft, swf::EditTextAlign::Left},
+                                                        {kAlignCentre, swf::EditTextAlign::Center},
+                                                        {kAlignRight, swf::EditTextAlign::Right},
+                                                        {kAlignJustify, swf::EditTextAlign::Justify}};
+    for (auto [model, file] : cases) {
+        field.SetAlignment(model);
+        EXPECT_EQ(EditTextDataOf(state, 1, 2).align, file) << model;
+    }
+    swf::EditTextData d = EditTextDataOf(state, 7, 2);
+    EXPECT_EQ(d.id, 7);
+    EXPECT_EQ(d.fontId, 2);
+    EXPECT_EQ(d.bounds, (swf::Rect{swf::Twips(0), swf::Twips(2400), swf::Twips(0), swf::Twips(800)}));
+    EXPECT_EQ(d.height, 240);
+    EXPECT_EQ(d.leading, 60);
+    EXPECT_EQ(d.color, (swf::Rgba{1, 2, 3, 255}));
+    EXPECT_EQ(d.variableName, "score");
+    EXPECT_EQ(d.text, "a\r\nb");
+    EXPECT_FALSE(d.useOutlines);
+    EXPECT_EQ(d.rightMargin, 16);
+    // A scroll bar takes the track's width (and a pixel) on the right once the field is taller
+    // than two thumbs.
+    field.m_bScrollBar = 1;
+    field.m_ScrollBar.trackWidth = 14;
+    EXPECT_EQ(EditTextDataOf(state, 7, 2).rightMargin, 14 * 20 + 20);
+    state.m_fBoxHeight = 24;
+    EXPECT_EQ(EditTextDataOf(state, 7, 2).rightMargin, 16);
+
+    field.m_strFontName = "Arial";
+    field.m_nCharSet = 204;
+    field.m_nWeight = 700;
+    const swf::DeviceFontData device = DeviceFontOf(field);
+    EXPECT_EQ(device.name, "Arial");
+    EXPECT_EQ(device.charSet, 204);
+    EXPECT_EQ(device.weight, 700);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Texts played in Ruffle: static text in an embedded font stands where it was placed, in its
+// colour, through DefineFont with its info and through DefineFont2, a drop shadow under it; an
+// input field in a device font takes what is typed into it, and a field of the model is drawn
+// with its border where it was placed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "base/files/folders.h"
+#include "export/swf/movie_export.h"
+#include "formats/swf/body_placement.h"
+#include "formats/swf/edit_text.h"
+#include "formats/swf/font.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/text/char_glyph.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
+#include "kinds/text/text_field.h"
+#include "kinds/text/text_kind.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "support/kind_registries.h"
+#include "support/player.h"
+
+namespace glim {
+namespace {
+
+constexpr const char* kSquare = "\xE2\x96\xA0";  // U+25A0, a filled square
+
+// A movie of one key frame holding one text of filled squares in DejaVu Sans at size 51, so
+// that glyph units are pixels.
+struct TextMovie {
+    explicit TextMovie(bool font2) {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        AddVertexKinds(doc.Kinds());
+        RegisterText(doc.Kinds());
+        auto f = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, font2 ? 1 : 0);
+        font = f.get();
+        movie.AddShapeFont(std::move(f));
+        SplitTextIntoLetters(movie, *font, kSquare);
+        auto kf = std::make_unique<CKeyFrame>();
+        kf->CreateInitialState();
+        frame = kf.get();
+        movie.AddKeyFrame(std::move(kf));
+    }
+    ~TextMovie() { movie.DeleteContents(); }
+
+    CShapeText* Text(const std::string& text, float x, float y, ColorRef colour) {
+        auto p = std::make_unique<CShapeText>("t", text, font, 51, 0);
+        CShapeText* raw = p.get();
+        raw->SetLevel(static_cast<int>(movie.m_ShapeParents.size()));
+        movie.AddShapeParent(std::move(p));
+        auto state = std::make_unique<CTextByFrame>(raw, colour, colour, 1);
+        state->SetPosition({x, y});
+        state->SetBodyColor(colour);
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        EXPECT_TRUE(frame->AddShapeNoUndo(s, &doc));
+        return raw;
+    }
+    // The square glyph's box (pixels from the text's origin, y down).
+    RectI SquareBox() const {
+        const CCharGlyph* g = FindCharGlyph(*font, 0x25A0);
+        EXPECT_TRUE(g && g->GetVertexCount() > 0) << "DejaVu Sans has no filled square";
+        return g ? g->Bounds({}) : RectI{};
+    }
+    float Advance() const {
+        const CCharGlyph* g = FindCharGlyph(*font, 0x25A0);
+        return g ? g->m_fWidth : 0;
+    }
+
+    std::filesystem::path Export(int version) {
+        swf::SwfWriter w;
+        swf::MovieExportSettings s;
+        s.version = version;
+        s.compress = false;
+        auto bytes = swf::ExportMovieToBytes(w, movie, s, doc.Kinds());
+        EXPECT_TRUE(bytes) << w.FailureMessage();
+        if (!bytes) return {};
+        EXPECT_TRUE(testing::StopAtFrame(*bytes, 0));
+        const auto path = platform::PrivateTempFolder() / ("text-" + std::to_string(std::rand()) + ".swf");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        return path;
+    }
+
+    BasicMovieContext doc;
+    CFunMovie movie;
+    CShapeFont* font = nullptr;
+    CKeyFrame* frame = nullptr;
+};
+
+std::pair<int, int> Centre(const RectI& box, float x, float y) {
+    return {static_cast<int>(x) + (box.left + box.right) / 2, static_cast<int>(y) + (box.top + box.bottom) / 2};
+}
+
+TEST(TextInThePlayer, StaticTextInAnEmbeddedFontStandsWhereItWasPlaced) {
+    // DefineFont with DefineFontInfo2: two red squares at (100, 150).
+    TextMovie plain(false);
+    plain.Text(std::string(kSquare) + kSquare, 100, 150, MakeRgb(255, 0, 0));
+    const RectI box = plain.SquareBox();
+    const auto first = Centre(box, 100, 150);
+    const auto second = Centre(box, 100 + plain.Advance(), 150);
+    const std::pair<int, int> before{100 + box.left - 15, first.second}, above{first.first, 150 + box.top - 15};
+    const std::pair<int, int> after{static_cast<int>(100 + 2 * plain.Advance()) + 15, first.second};
+
+    // DefineFont2 at version 6: a blue square at (300, 100) over its green drop shadow 5 pixels away.
+    TextMovie withShadow(true);
+    CShapeText* t = withShadow.Text(kSquare, 300, 100, MakeRgb(0, 0, 255));
+    t->SetShadow(true);
+    t->SetShadowOffset({5, 5});
+    t->SetShadowColor(MakeRgb(0, 160, 0));
+    t->SetShadowTrans(0);
+    const auto square = Centre(box, 300, 100);
+    const std::pair<int, int> shadowOnly{300 + box.right + 3, 100 + box.bottom + 3};
+    const std::pair<int, int> outside{300 + box.right + 20, 100 + box.top - 10};
+
+    const auto results = testing::PlaySwfs({
+        {plain.Export(8), testing::StoppedOptions({first, second, before, above, after})},
+        {withShadow.Export(6), testing::StoppedOptions({square, shadowOnly, outside})},
+    });
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+    const auto& a = results[0];
+    ExpectColour(a, first.first, first.second, 255, 0, 0);
+    ExpectColour(a, second.first, second.second, 255, 0, 0);
+    for (auto [x, y] : {before, above, after}) ExpectColour(a, x, y, 255, 255, 255);
+    const auto& b = results[1];
+    ExpectColour(b, square.first, square.second, 0, 0, 255);
+    ExpectColour(b, shadowOnly.first, shadowOnly.second, 0, 160, 0);
+    ExpectColour(b, outside.first, outside.second, 255, 255, 255);
+}
+
+std::filesystem::path Save(const std::vector<uint8_t>& bytes, const std::string& name) {
+    const auto path = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// A DoAction that traces the variable "entry".
+void TraceEntry(swf::SwfWriter& w) {
+    w.BeginTag(swf::TagCode::DoAction);
+    const std::vector<uint8_t> actions{0x96, 0x07, 0x00, 0x00, 'e', 'n', 't', 'r', 'y', 0x00, 0x1C, 0x26, 0x00};
+    w.WriteBytes(actions);
+    w.EndTag();
+}
+
+TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBorder) {
+    // An input field bound to "entry", traced every other frame: frame 3 goes back to frame 2.
+    swf::SwfWriter w;
+    w.SetCompress(false);
+    w.Open(8);
+    w.WriteHeader(300, 100, swf::Fixed8::FromWhole(24));
+    w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
+    swf::WriteDeviceFont2(w, swf::DeviceFontData{"_sans", 400, false, 0}, 1);
+    swf::EditTextData field;
+    field.id = 2;
+    field.fontId = 1;
+    field.height = 400;
+    field.bounds = swf::Rect{swf::Twips(0), swf::Twips(4000), swf::Twips(0), swf::Twips(600)};
+    field.border = true;
+    field.variableName = "entry";
+    swf::WriteDefineEditText(w, field);
+    swf::PlacementValues place;
+    place.id = 2;
+    place.depth = 1;
+    place.matrix = swf::Matrix::Translate(swf::Twips(1000), swf::Twips(600));
+    swf::WriteObjectPlacement(w, swf::PlaceMode::NewWithMatrix, place, std::nullopt);
+    w.WriteShowFrame();
+    TraceEntry(w);
+    w.WriteShowFrame();
+    w.BeginTag(swf::TagCode::DoAction);
+    w.WriteBytes(std::vector<uint8_t>{0x81, 0x02, 0x00, 0x01, 0x00, 0x06, 0x00});  // gotoAndPlay(2)
+    w.EndTag();
+    w.WriteShowFrame();
+    const auto input = w.FinishToBytes();
+    ASSERT_TRUE(input) << w.FailureMessage();
+    testing::PlayOptions typing;
+    typing.clicks = {{150, 45}};
+    typing.typed = "xyz";
+    typing.afterClickTrace = "xyz";
+
+    // A field of the model in a device font, through the body export.
+    TextMovie m(false);
+    auto p = std::make_unique<CTextField>();
+    CTextField* raw = p.get();
+    raw->SetFontSize(12);
+    raw->m_strFontName = "_sans";
+    raw->m_strVariableName = "name";
+    raw->SetRawText("hello");
+    raw->SetLevel(0);
+    m.movie.AddShapeParent(std::move(p));
+    auto state = std::make_unique<CTextFieldByFrame>(raw, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), 1);
+    state->SetPosition({100, 40});
+    state->m_fBoxWidth = 150;
+    state->m_fBoxHeight = 30;
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    ASSERT_TRUE(m.frame->AddShapeNoUndo(s, &m.doc));
+
+    const auto results = testing::PlaySwfs({
+        {Save(*input, "input-field"), typing},
+        {m.Export(8), testing::StoppedOptions({{100, 55}, {250, 55}, {175, 40}, {90, 55}, {175, 75}})},
+    });
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+    EXPECT_NE(std::find(results[0].traces.begin(), results[0].traces.end(), "xyz"), results[0].traces.end());
+    const auto& b = results[1];
+    // The border runs along the box's edges; outside it the stage stays white.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{100, 55}, {250, 55}, {175, 40}})
+        ExpectColour(b, x, y, 0, 0, 0, 60);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{90, 55}, {175, 75}}) ExpectColour(b, x, y, 255, 255, 255);
+}
+
+}  // namespace
+}  // namespace glim
