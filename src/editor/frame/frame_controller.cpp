@@ -217,9 +217,10 @@ bool FrameController::ExecuteCommand(int commandId) {
         default:
             break;
     }
-    if (!m_pDoc) return false;
+    // The editing commands (the Help menu's need no document).
     bool handled = false;
     const bool edited = ExecuteEditingCommand(commandId, handled);
+    if (!handled && !m_pDoc) return false;
     const bool done = handled ? edited : ExecuteDocumentCommand(*m_pDoc, commandId);
     // Title and view follow whatever the command did, also when it was cancelled half-way.
     Changed();

@@ -138,6 +138,12 @@ TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(ID_FILE_CONFIGURE_WIZARD)}));
 
+    // The About box needs no document.
+    controller.SetDocument(nullptr);
+    EXPECT_TRUE(controller.ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_EQ(shown.back(), "about");
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ALIGN_LEFT));
+
     // A web page opens through the opener program, with the address as its one argument.
     controller.m_Opener = "true";
     EXPECT_TRUE(controller.ExecuteCommand(ID_HELP_WEBSITE));
