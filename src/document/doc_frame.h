@@ -4,10 +4,13 @@
 // document behaves as if a main window were idle (never busy, frame 0), which
 // is what tests and command-line tools need.
 
+#include "geom/color.h"
+
 namespace glim {
 
 class CFunDoc;
 class CFunMovie;
+class RasterCanvas;
 
 class DocumentFrame {
 public:
@@ -34,6 +37,10 @@ public:
     virtual void OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {}
     // A global undo removed key frames.
     virtual void OnKeyFramesTidied(CFunMovie& /*movie*/) {}
+    // Paints the workspace and the stage (in the document's background colour, with its
+    // background image) into the view's canvas.
+    virtual void PaintStageBackground(CFunDoc& /*doc*/, RasterCanvas& /*canvas*/, ColorRef /*stageColour*/,
+                                      ColorRef /*canvasColour*/) {}
 };
 
 // The wait cursor for the length of a scope.

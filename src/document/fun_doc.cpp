@@ -11,6 +11,7 @@
 #include "document/doc_frame.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/builtin.h"
+#include "model/movie/frame_order.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_parent.h"

@@ -33,6 +33,9 @@ namespace swf {
 class SwfWriter;
 class NullSwfWriter;
 }  // namespace swf
+namespace movieops {
+class MediaReloader;
+}
 
 class CFunMovie;
 class CFunMovieHolder;
@@ -208,6 +211,22 @@ public:
     void DrawBackgroundImage(RasterCanvas& target, int originX, int originY, float zoom) const;
     // Forgets the picture (the setting stays).
     void ReleaseBackgroundImage();
+    bool HasBackgroundImage() const { return m_bHasBackgroundImage; }
+
+    // ---- the drawing view's passes ----
+    // Before the view draws: the background image and every picture of the movie tree
+    // that is neither loaded nor missing are loaded, with the drawing-pass flag set meanwhile.
+    void PrepareDrawing();
+    bool IsDrawingPass() const { return m_bDrawingPass; }
+    // Loads the pictures of the movie tree that are neither loaded nor missing; the number loaded.
+    int LoadImagesInAllMovies();
+    // Makes the view's canvas the given size and lets the window paint the workspace and
+    // the stage into it.
+    void DrawStageBackground(RasterCanvas& canvas, int width, int height);
+
+    // Loads pictures and sounds again after an outside editor changed their files
+    // (the editing sessions of the window use it).
+    movieops::MediaReloader& MediaReloader();
     // The OK of the Background Image dialog: the file name, the position as the
     // dialog showed it (shifted by the workspace origin difference dx, dy, and
     // one more pixel down) and the typed JPEG quality (at most 95). An empty
@@ -352,6 +371,7 @@ public:
 
     // Background image (the header's "$jpeg$", "$xi$", "$yi$" live in m_Settings).
     bool m_bHasBackgroundImage = false;
+    bool m_bDrawingPass = false;
     int m_nBackgroundWidth = 0;
     int m_nBackgroundHeight = 0;
     // The loaded picture, m_nBackgroundWidth x m_nBackgroundHeight.
@@ -370,6 +390,7 @@ public:
     int m_nPreloaderFrames = 0;
     int m_nPreloaderFrames2 = 0;
     std::unique_ptr<CEffect> m_pPreloader;
+    std::unique_ptr<movieops::MediaReloader> m_pMediaReloader;
     int m_nBodyExtraFrames = 0;
     int m_nTransitionsBitmapId = -1;
     int m_nVideoHolderSpriteId = -1;

@@ -74,6 +74,10 @@ enum CommandId : int {
     ID_DELETE_JOINT = 623,          // tool tip "Delete Joint"
     ID_NO_BORDER = 32885,           // tool tip "No Border"; the fixed widths are 32828..32831,
                                     // 32841..32844, 737..744, 746 and 747
+    // Key frames and the clipboard
+    ID_CONVERT_TO_KEY_FRAME = 116,    // status text "Convert current tween frame to a key frame"
+    ID_PASTE_SHAPES_TO_FILE = 32975,  // Edit/"Paste to File..."
+    ID_PASTE_FRAMES_TO_FILE = 32976,  // the score's "Paste to File"
 };
 
 }  // namespace glim::editor::cmd

@@ -74,6 +74,17 @@ void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {
 
 void FrameController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
 
+void FrameController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
+                                           ColorRef /*canvasColour*/) {
+    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
+    canvas.Fill(WorkspaceColour());
+    canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, stageColour & 0xFFFFFF);
+    // The document's background image lies on the stage, under every shape.
+    int x = 0, y = 0;
+    WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
+    doc.DrawBackgroundImage(canvas, x, y, m_fZoom);
+}
+
 int FrameController::KeyFrameCount() const {
     if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 0;
     return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
@@ -140,6 +151,7 @@ bool FrameController::IsCommandEnabled(int commandId) const {
             return ActiveStepper() && m_pStepper->CanStepBackward();
         default:
             if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
+            if (const std::optional<bool> editing = IsEditingCommandEnabled(commandId)) return *editing;
             return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
@@ -205,8 +217,11 @@ bool FrameController::ExecuteCommand(int commandId) {
         default:
             break;
     }
-    if (!m_pDoc) return false;
-    const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
+    // The editing commands (the Help menu's need no document).
+    bool handled = false;
+    const bool edited = ExecuteEditingCommand(commandId, handled);
+    if (!handled && !m_pDoc) return false;
+    const bool done = handled ? edited : ExecuteDocumentCommand(*m_pDoc, commandId);
     // Title and view follow whatever the command did, also when it was cancelled half-way.
     Changed();
     return done;

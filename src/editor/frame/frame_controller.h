@@ -6,17 +6,21 @@
 
 #include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/help_commands.h"
 #include "editor/frame/view_sink.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
 #include "model/movie/stage_placement.h"
 #include "model/selection/edit_settings.h"
+#include "model/shape/paint_ops.h"
 #include "render/canvas/raster_canvas.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace glim {
 namespace app {
@@ -76,6 +80,9 @@ public:
     int GetSelectionScope() const override { return m_nFrameScope; }
     void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
     void OnKeyFramesTidied(CFunMovie& movie) override;
+    // The workspace in the window's scheme colour, the stage in the document's background
+    // colour and the document's background image on it.
+    void PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour, ColorRef canvasColour) override;
     void PrepareForCommand(bool endEdit, bool deselect) override;
 
     // ---- commands ----
@@ -83,6 +90,25 @@ public:
     bool ExecuteCommand(int commandId);
     bool IsCommandEnabled(int commandId) const;
     bool IsCommandChecked(int commandId) const;
+
+    // ---- what the editing commands read of the window ----
+    // The frames a shape command reaches (the scope values of SelectionScope).
+    void SetSelectionScope(int scope) { m_nFrameScope = scope; }
+    // The window's current fill and border values, which the paint commands apply.
+    paint::PaintSettings& Paint() { return m_Paint; }
+    // A command that reaches other key frames asks first (the preference).
+    bool m_bAskOtherFrames = false;
+    WebAddresses m_Web;
+    std::string m_Opener = "xdg-open";
+    // The window's dialogs that some commands need; a command whose dialog is not set or is
+    // cancelled does nothing. The scene name dialog answers the typed name.
+    std::function<std::optional<std::string>(const std::string& caption, const std::string& initial)> onAskText;
+    // The Scenes dialog: the chosen scene's index.
+    std::function<std::optional<int>(const std::vector<std::string>& names, int current)> onChooseScene;
+    std::function<void()> onShowAbout;
+    std::function<void()> onShowTipOfTheDay;
+    std::function<void(const std::string&)> onShowHelpTopic;
+    std::function<void(int)> onRunWizard;
 
     // ---- key frames ----
     int KeyFrameCount() const override;
@@ -167,12 +193,17 @@ public:
 
 private:
     void Changed();
+    // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
+    // file, converting a tween frame): handled answers whether the id is one of them.
+    bool ExecuteEditingCommand(int commandId, bool& handled);
+    std::optional<bool> IsEditingCommandEnabled(int commandId) const;
     std::atomic<int>& WaitingFlag();
 
     app::CFunApp& m_App;
     CFunDoc* m_pDoc = nullptr;
     ViewSink* m_pView = nullptr;
     EditSettings m_EditSettings;
+    paint::PaintSettings m_Paint;
     PreviewController m_Preview{*this};
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};

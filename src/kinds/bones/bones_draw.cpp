@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "kinds/bones/bones.h"
+#include "kinds/bones/bones_skeleton.h"
+#include "kinds/vertex/vertex_draw.h"
 #include "model/registry/kind_registry.h"
 #include "render/frame/outline_draw.h"
 
@@ -15,6 +17,25 @@ namespace {
 constexpr ColorRef kGlyphNearColour = 0xF5FFEB;
 constexpr ColorRef kGlyphFarColour = 0xFFEBEB;
 constexpr ColorRef kGlyphOutline = 0x663535;
+constexpr ColorRef kSelectedGlyphOutline = 0xCC33CC;
+// Joint marks: both joints, only the first, only the second.
+constexpr ColorRef kBothJointsMark = 0x287A3C;
+constexpr ColorRef kFirstJointMark = 0x283C7A;
+constexpr ColorRef kSecondJointMark = 0x7A3C28;
+
+// An upward triangle inside the square of half-size h around (x, y).
+void UpTriangle(RasterCanvas& c, int x, int y, int h, ColorRef colour) {
+    const int r = render::RedOf(colour), g = render::GreenOf(colour), b = render::BlueOf(colour);
+    c.DrawLine(x, y - h, x + h, y + h, r, g, b);
+    c.DrawLine(x + h, y + h, x - h, y + h, r, g, b);
+    c.DrawLine(x - h, y + h, x, y - h, r, g, b);
+}
+
+// A joint's place in the view.
+PointI JointInView(const CBonesByFrame& bone, const CVertexByFrame& v, PointI origin, float zoom) {
+    return {draw::Trunc(origin.x + (bone.Position().x + v.m_x) * zoom),
+            draw::Trunc(origin.y + (bone.Position().y + v.m_y) * zoom)};
+}
 
 }  // namespace
 
@@ -34,17 +55,22 @@ std::vector<BoneGlyph> BoneGlyphs(const std::vector<PointF>& joints, const std::
         out.push_back({a,
                        {static_cast<float>(px + hy), static_cast<float>(py - hx)},
                        {static_cast<float>(px - hy), static_cast<float>(py + hx)},
-                       b});
+                       b,
+                       static_cast<int>(i)});
     }
     return out;
 }
 
-void DrawBone(const CBonesByFrame& bone, const draw::StateDrawArgs& args) {
+void DrawBone(CBonesByFrame& bone, const draw::StateDrawArgs& args) {
+    if (args.bonesAsOutlines) {
+        draw::DrawVertexShape(bone, args);
+        return;
+    }
     if (!args.canvas || !bone.IsShown() || bone.GetVertexCount() == 0) return;
     if (!bone.IsFilled() && bone.GetBorderThickness() == 0) return;
     const float zoom = args.zoom;
     std::vector<PointF> joints;
-    std::vector<bool> rotation;
+    std::vector<bool> rotation, selected;
     const int n = std::min(bone.GetVertexCount(), kMaxOutlinePoints);
     joints.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -53,9 +79,11 @@ void DrawBone(const CBonesByFrame& bone, const draw::StateDrawArgs& args) {
         joints.push_back({static_cast<float>(args.origin.x) + (bone.Position().x + v->m_x) * zoom,
                           static_cast<float>(args.origin.y) + (bone.Position().y + v->m_y) * zoom});
         rotation.push_back(v->GetParent() && v->GetParent()->GetRotationJoint());
+        selected.push_back(v->IsSelected());
     }
     // Outside the bones editing environment bones are drawn partly transparent.
-    const int boost = static_cast<int>(76.5 + 0.7 * std::clamp(args.dimming, 0, 255));
+    const int dimming = std::clamp(args.dimming, 0, 255);
+    const int boost = args.bonesEditing ? dimming : static_cast<int>(76.5 + 0.7 * dimming);
     auto raised = [boost](int t) { return std::clamp(t + (((255 - t) * boost) >> 8), 0, 255); };
     draw::OutlineStyle style;
     style.filled = true;
@@ -67,6 +95,9 @@ void DrawBone(const CBonesByFrame& bone, const draw::StateDrawArgs& args) {
     style.closed = true;
     draw::Quality quality;
     for (const BoneGlyph& g : BoneGlyphs(joints, rotation, zoom)) {
+        const auto joint = static_cast<std::size_t>(g.segment);
+        style.border =
+            args.bonesEditing && joint < selected.size() && selected[joint] ? kSelectedGlyphOutline : kGlyphOutline;
         const std::pair<ColorRef, std::vector<PointF>> triangles[] = {{kGlyphNearColour, {g.s1, g.s2, g.a}},
                                                                       {kGlyphFarColour, {g.b, g.s2, g.s1}}};
         for (const auto& [colour, corners] : triangles) {
@@ -78,9 +109,56 @@ void DrawBone(const CBonesByFrame& bone, const draw::StateDrawArgs& args) {
     }
 }
 
+void DrawBoneHandles(const CBonesByFrame& bone, const draw::MarkArgs& args) {
+    if (!args.canvas || !bone.IsShown() || args.bonesEditing || bone.GetVertexCount() == 0 || args.noDraw) return;
+    RasterCanvas& c = *args.canvas;
+    c.SetLineWidth(args.bonesAsOutlines ? 1 : 2);
+    const int h = draw::GetScaledHandleSize(args.handleSize, args.zoom);
+    const bool whole = bone.IsSelected() != 0;
+    for (int i = 0; i < bone.GetVertexCount(); ++i) {
+        const CVertexByFrame* v = bone.GetVertex(i);
+        if (!v) continue;
+        const PointI p = JointInView(bone, *v, args.origin, args.zoom);
+        if (whole || v->IsSelected()) {
+            UpTriangle(c, p.x, p.y, h, args.pointColour);
+        } else if (args.showAll && bone.m_bFlagB != 0) {
+            for (const auto& d :
+                 {PointI{0, -2}, PointI{1, 0}, PointI{-1, 0}, PointI{2, 2}, PointI{0, 2}, PointI{-2, 2}})
+                c.SetPixel(p.x + d.x, p.y + d.y, args.dotColour);
+        }
+    }
+    c.SetLineWidth(1);
+}
+
+void DrawJointMarks(const CBonesByFrame& bone, const draw::MarkArgs& args) {
+    if (!args.canvas || args.bonesEditing || bone.GetVertexCount() == 0) return;
+    RasterCanvas& c = *args.canvas;
+    c.SetLineWidth(1);
+    const int h = draw::GetScaledHandleSize(args.handleSize, args.zoom);
+    for (int i = 0; i < bone.GetVertexCount(); ++i) {
+        const CVertexByFrame* v = bone.GetVertex(i);
+        if (!v || (!v->m_nBoneMark1 && !v->m_nBoneMark2)) continue;
+        const ColorRef colour = v->m_nBoneMark1 && v->m_nBoneMark2 ? kBothJointsMark
+                                : v->m_nBoneMark1                  ? kFirstJointMark
+                                                                   : kSecondJointMark;
+        const PointI p = JointInView(bone, *v, args.origin, args.zoom);
+        UpTriangle(c, p.x, p.y, h, colour);
+    }
+}
+
+void DrawSkeletonJointMarks(CBonesSkeleton& skeleton, const draw::MarkArgs& args) {
+    if (args.bonesEditing) return;
+    skeleton.MarkJointsOfSelectedVertices();
+    for (int i = 0; i < skeleton.GetBoneCount(); ++i)
+        if (const CBonesByFrame* bone = skeleton.GetBone(i)) DrawJointMarks(*bone, args);
+}
+
 void AddBonesDrawing(KindEntry& entry) {
     entry.draw = [](ShapeByFrame& s, const draw::StateDrawArgs& a) {
-        if (const auto* bone = dynamic_cast<const CBonesByFrame*>(&s)) DrawBone(*bone, a);
+        if (auto* bone = dynamic_cast<CBonesByFrame*>(&s)) DrawBone(*bone, a);
+    };
+    entry.drawMarks = [](const ShapeByFrame& s, const draw::MarkArgs& a) {
+        if (const auto* bone = dynamic_cast<const CBonesByFrame*>(&s)) DrawBoneHandles(*bone, a);
     };
 }
 

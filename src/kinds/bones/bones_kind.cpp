@@ -14,6 +14,11 @@ bool RegisterBones(KindRegistry& registry) {
     e.kind = &kBonesKind;
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CBonesShape>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CBonesByFrame>()); };
+    e.duplicateAsNewShape = [](const ShapeByFrame& state, CFunMovie& movie,
+                               const KindRegistry&) -> std::unique_ptr<ShapeByFrame> {
+        const auto* bone = dynamic_cast<const CBonesByFrame*>(&state);
+        return bone ? bone->DuplicateAsNewShape(movie) : nullptr;
+    };
     fun::AddBonesRecords(e);
     AddBonesDrawing(e);
     const bool kind = registry.AddKind(std::move(e));

@@ -525,6 +525,32 @@ void CBonesSkeleton::DeleteMappingsOfVertex(const CVertexByFrame* vertex) {
     std::erase_if(m_BonesMappings, [&](const auto& m) { return m && m->m_pVertex == vertex; });
 }
 
+namespace {
+
+// Whether `v` names a vertex that is no longer the state's; `v` may point at freed memory,
+// so it is only compared.
+bool IsDeleted(const ShapeByFrame* state, const CVertexByFrame* v) {
+    const VertexOutline* outline = state ? state->Outline() : nullptr;
+    return v && !(outline && outline->IndexOfVertex(v) >= 0);
+}
+
+}  // namespace
+
+void CBonesSkeleton::ForgetDeletedVertices() {
+    std::erase_if(m_BonesMappings, [](const auto& m) {
+        return m && (IsDeleted(m->m_pShape, m->m_pVertex) || IsDeleted(m->m_pBone1, m->m_pJoint1) ||
+                     IsDeleted(m->m_pBone2, m->m_pJoint2));
+    });
+    for (auto& joint : m_SharedJoints) {
+        if (!joint) continue;
+        for (int p = joint->GetPointCount() - 1; p >= 0; --p) {
+            const CSharedJoint::Point& point = joint->GetPoint(p);
+            if (IsDeleted(point.shape, point.vertex)) joint->RemovePointAt(p);
+        }
+        if (joint->GetPointCount() < 2) joint.reset();
+    }
+}
+
 void CBonesSkeleton::ReplaceMappingVertex(const CVertexByFrame* oldVertex, CVertexByFrame* newVertex) {
     for (auto& m : m_BonesMappings) {
         if (!m || m->m_pVertex != oldVertex) continue;

@@ -130,6 +130,8 @@ public:
     int AlignJointVertices(bool selectedOnly) override { return SnapSharedJoints(selectedOnly); }
     void DeleteMappingsOf(const ShapeByFrame* state) override;
     void DeleteMappingsOfVertex(const CVertexByFrame* vertex) override;
+    // Joints keep at least two points; a joint left with fewer goes.
+    void ForgetDeletedVertices() override;
     void ReplaceMappingVertex(const CVertexByFrame* oldVertex, CVertexByFrame* newVertex) override;
     void MarkParentsOfSelectedBoneVertices() override;
     void SelectBoneVerticesOfMarkedParents() override;

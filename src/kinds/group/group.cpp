@@ -304,6 +304,25 @@ std::unique_ptr<CShapeGroup> CShapeGroup::Duplicate() const {
 
 std::unique_ptr<ShapeByFrame> CShapeGroup::Clone() const { return Duplicate(); }
 
+std::unique_ptr<CShapeGroup> CShapeGroup::DuplicateAsNewShape(CFunMovie& movie, const KindRegistry& kinds) const {
+    std::unique_ptr<CShapeParent> parent = m_pShapeParent ? m_pShapeParent->CloneWithName("") : nullptr;
+    if (!parent) return nullptr;
+    std::unique_ptr<CShapeGroup> copy = DuplicateForParent(parent.get());
+    ForMembers([&](ShapeByFrame& m) {
+        if (std::unique_ptr<ShapeByFrame> member = kinds.DuplicateAsNewShape(m, movie))
+            copy->AddMember(std::move(member));
+    });
+    std::string label;
+    if (Kind() == &kGroupKind)
+        movie.MakeGroupLabel(label);
+    else
+        movie.MakeShapeLabel(label);
+    parent->SetName(label);
+    parent->AssignNextLevel(movie);
+    movie.AddShapeParent(std::move(parent));
+    return copy;
+}
+
 // ================================================================ selection
 
 void CShapeGroup::Select() {

@@ -156,6 +156,10 @@ public:
     std::unique_ptr<CShapeGroup> Duplicate() const;
     // Bound to `parent`, no members; the skeleton copied.
     std::unique_ptr<CShapeGroup> DuplicateForParent(CShapeParent* parent) const;
+    // A new shape of the movie: the parent copied, each member copied as a new shape by its
+    // own kind, then the parent named with the movie's next group label (a text group's with
+    // the next shape label), put on the next free level and added to the movie's shapes.
+    std::unique_ptr<CShapeGroup> DuplicateAsNewShape(CFunMovie& movie, const KindRegistry& kinds) const;
 
     // ==== Operations passed on to the members ====
 

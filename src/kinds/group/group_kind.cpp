@@ -16,6 +16,11 @@ bool RegisterGroup(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CShapeGroupParent>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CShapeGroup>()); };
     e.buildTweens = BuildGroupTweens;
+    e.duplicateAsNewShape = [](const ShapeByFrame& state, CFunMovie& movie,
+                               const KindRegistry& kinds) -> std::unique_ptr<ShapeByFrame> {
+        const auto* group = dynamic_cast<const CShapeGroup*>(&state);
+        return group ? group->DuplicateAsNewShape(movie, kinds) : nullptr;
+    };
     fun::AddGroupRecords(e);
     AddGroupDrawing(e);
     return registry.AddKind(std::move(e));

@@ -10,6 +10,7 @@
 #include "kinds/holes/holes.h"
 #include "kinds/holes/holes_kind.h"
 #include "formats/fun/records/record_filing.h"
+#include "kinds/vertex/vertex_copies.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
 #include "kinds/vertex/vertex_swf.h"
@@ -58,6 +59,7 @@ bool RegisterShapeWithHoles(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CShapeWHole>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CShapeWHoleByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
+    e.duplicateAsNewShape = DuplicateVertexShapeAsNew;
     AddVertexSwf(e);
     AddVertexDrawing(e);
     e.parentTags = {"$hp$", "$shapewithhole$"};

@@ -5,6 +5,7 @@
 #include "kinds/nsided/nontext/nontext_convert.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/nsided/nsided_records.h"
+#include "kinds/vertex/vertex_copies.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "kinds/vertex/vertex_swf.h"
@@ -19,6 +20,7 @@ bool RegisterNSided(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<NSidedShape>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<NSidedByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
+    e.duplicateAsNewShape = DuplicateVertexShapeAsNew;
     AddVertexSwf(e);
     AddVertexDrawing(e);
     e.parentTags = {"$np$", "$nsidedshape$"};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/vertex/vertex_copies.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
 #include "kinds/vertex/vertex_shape.h"
@@ -17,6 +18,7 @@ bool RegisterVertexShape(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<ShapeWV>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<ShapeWVByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
+    e.duplicateAsNewShape = DuplicateVertexShapeAsNew;
     AddVertexSwf(e);
     AddVertexDrawing(e);
     fun::AddVertexRecords(e);

@@ -8,6 +8,7 @@
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/movie_strings.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
@@ -327,6 +328,11 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::RemoveShape(ShapeByFrame* shape) {
     if (i < 0 || !shape) return nullptr;
     NotifyShapeRemoved(shape);
     return m_pCurrentState->m_Shapes.Take(static_cast<std::size_t>(i));
+}
+
+void CKeyFrame::NotifyShapeRemoved(ShapeByFrame* shape) {
+    for (int i = 0; i < GetShapeCount(); ++i)
+        if (ShapeBones* bones = GetShape(i) ? GetShape(i)->Bones() : nullptr) bones->BonesShapeRemoved(shape);
 }
 
 int CKeyFrame::ReplaceShape(std::unique_ptr<ShapeByFrame>& shape) {
@@ -784,7 +790,12 @@ void CBonesFrame::AfterShapeDeletion() {
     for (int j = GetSharedJointCount() - 1; j >= 0; --j) {
         CSharedJoint* joint = GetSharedJoint(j);
         for (int p = joint->GetPointCount() - 1; p >= 0; --p) {
-            if (FindShape(joint->GetPoint(p).shape) < 0) joint->RemovePointAt(p);
+            // A point of a bone that left the frame, or whose vertex was deleted, goes; the
+            // vertex pointer is only compared.
+            const CSharedJoint::Point& point = joint->GetPoint(p);
+            const VertexOutline* outline = point.shape ? point.shape->Outline() : nullptr;
+            const bool vertexGone = point.vertex && !(outline && outline->IndexOfVertex(point.vertex) >= 0);
+            if (FindShape(point.shape) < 0 || vertexGone) joint->RemovePointAt(p);
         }
         if (joint->GetPointCount() < 2) RemoveSharedJointAt(j);
     }

@@ -262,7 +262,8 @@ public:
     virtual void AfterShapeDeletion() {}
     virtual void UnjoinSharedJoints() {}
     virtual void SelectSharedJointPoints() {}
-    virtual void NotifyShapeRemoved(ShapeByFrame* shape) { (void)shape; }
+    // `shape` is about to leave the frame: every shape's skeleton forgets its bindings to it.
+    virtual void NotifyShapeRemoved(ShapeByFrame* shape);
 
     // --- tree state
     virtual void SelectInTree() { m_bTreeSelected = 1; }

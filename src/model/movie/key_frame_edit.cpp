@@ -9,7 +9,9 @@
 #include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/paint_ops.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
 
 namespace glim::frameops {
 
@@ -33,6 +35,22 @@ void TwoPass(CKeyFrame& kf, Fn change) {
     if (kf.GetShapeCount() < 1) return;
     ResetSymbolMarks(kf);
     ForEachShape(kf, change);
+}
+
+template <class Fn>
+void ForEachBones(const CKeyFrame& kf, Fn fn) {
+    ForEachShape(kf, [&](ShapeByFrame& s) {
+        if (ShapeBones* bones = s.Bones()) fn(*bones);
+    });
+}
+
+// The last pass of a point deletion: every skeleton, a group's and its members' too,
+// forgets the points that went.
+void FinishPointDeletion(ShapeByFrame& s) {
+    if (ShapeBones* bones = s.Bones()) bones->FinishPointDeletion();
+    if (const ShapeMembers* members = s.Members())
+        for (int i = 0; i < members->GetMemberCount(); ++i)
+            if (ShapeByFrame* m = members->GetMember(i)) FinishPointDeletion(*m);
 }
 
 template <class Pred>
@@ -104,10 +122,27 @@ void DeleteSelectedPoints(CKeyFrame& kf, EditSettings& ed, MovieContext& doc, in
     ResetSymbolMarks(kf);
     ForEachShape(kf, [&](ShapeByFrame& s) { selection::DeleteSelectedPoints(s, ed, &allDeleted); });
     ResetSymbolMarks(kf);
+    ForEachShape(kf, [](ShapeByFrame& s) { FinishPointDeletion(s); });
     if (!allDeleted && reported && *reported == 0) {
         doc.ShowMessage(kPointsNotDeletedMessage);
         *reported = 1;
     }
+}
+
+void ForwardToBones(CKeyFrame& kf, void* object) {
+    ForEachBones(kf, [&](ShapeBones& b) { b.BonesForward(object); });
+}
+
+void ForwardToBonesPair(CKeyFrame& kf, void* a, void* b) {
+    ForEachBones(kf, [&](ShapeBones& bones) { bones.BonesForwardPair(a, b); });
+}
+
+void UpdateBonesA(CKeyFrame& kf) {
+    ForEachBones(kf, [](ShapeBones& b) { b.BonesUpdateA(); });
+}
+
+void UpdateBonesB(CKeyFrame& kf) {
+    ForEachBones(kf, [](ShapeBones& b) { b.BonesUpdateB(); });
 }
 
 void BreakApartText(CKeyFrame& kf, MovieContext& doc, const std::string& stateName, const BreakUpShape& breakUp) {

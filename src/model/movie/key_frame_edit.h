@@ -56,8 +56,16 @@ void DeleteSelectedShapes(CKeyFrame& kf);
 void DeleteShapeOfParent(CKeyFrame& kf, const CShapeParent* parent);
 // Deletes the selected points; a shape that must keep some of them makes the
 // frame say so once, unless *reported is already set (a command over many
-// frames clears it before its first frame, so the message comes once).
+// frames clears it before its first frame, so the message comes once). Last,
+// the skeletons forget the points that went.
 void DeleteSelectedPoints(CKeyFrame& kf, EditSettings& ed, MovieContext& doc, int* reported);
+
+// ---- bones: each shape passes the call on to its skeleton, in list order; shapes
+// without one do nothing (CKeyFrame::NotifyShapeRemoved is the fourth of them).
+void ForwardToBones(CKeyFrame& kf, void* object);
+void ForwardToBonesPair(CKeyFrame& kf, void* a, void* b);
+void UpdateBonesA(CKeyFrame& kf);
+void UpdateBonesB(CKeyFrame& kf);
 
 // ---- text break-up: `breakUp` adds the replacement shapes to the key frame and
 // answers true when the shape was replaced; the replaced shape is then removed

@@ -40,6 +40,7 @@ class CKeyFrame;
 class CSkeleton;
 class CShapeFont;
 class CGlyphHolder;
+class KindRegistry;
 class SvgWriter;
 struct TweenBuildArgs;
 struct CannedEffectValues;
@@ -108,6 +109,12 @@ struct KindEntry {
     std::unique_ptr<ShapeByFrame> (*convertToShape)(ShapeByFrame&, CFunMovie& movie) = nullptr;
     bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&) = nullptr;
     bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&) = nullptr;
+    // A copy of a state as a new shape of the movie (its parent copied under the
+    // movie's next label for the kind, on the next free level, in the movie's
+    // lists); a container copies its members by their own kinds. Null: the kind
+    // is not copied so.
+    std::unique_ptr<ShapeByFrame> (*duplicateAsNewShape)(const ShapeByFrame&, CFunMovie&,
+                                                         const KindRegistry&) = nullptr;
 };
 
 struct EffectFamilyInfo {
@@ -167,6 +174,9 @@ public:
     const KindEntry* Find(KindId kind) const;
     const KindEntry* Find(const ShapeByFrame& state) const;
     const KindEntry* FindByClassName(std::string_view parentClass) const;
+    // The state copied as a new shape of the movie by its kind's entry; null when
+    // the kind has none or the copy could not be made.
+    std::unique_ptr<ShapeByFrame> DuplicateAsNewShape(const ShapeByFrame& state, CFunMovie& movie) const;
     // The handler of a record tag of any kind, effect, action or the format's own records.
     const FunTagHandler* FindFunTag(std::string_view tag) const {
         auto it = m_Tags.find(tag);

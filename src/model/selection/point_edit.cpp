@@ -12,6 +12,7 @@
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
 
@@ -147,6 +148,12 @@ int RemoveControlAt(ShapeByFrame& state, EditSettings& ed, PointI p, CFunMovie* 
 }
 
 int DeleteSelectedPoints(ShapeByFrame& state, EditSettings& ed, int* allDeleted) {
+    // A group deletes the selected points of every member.
+    if (const ShapeMembers* members = state.Members()) {
+        for (int i = 0; i < members->GetMemberCount(); ++i)
+            if (ShapeByFrame* m = members->GetMember(i)) DeleteSelectedPoints(*m, ed, allDeleted);
+        return 1;
+    }
     VertexOutline* outline = state.Outline();
     for (int i = outline ? outline->GetVertexCount() - 1 : -1; i >= 0; --i) {
         CVertexByFrame* v = outline->GetVertex(i);

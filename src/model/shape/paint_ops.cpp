@@ -1,7 +1,11 @@
 #include "model/shape/paint_ops.h"
 
+#include <optional>
+#include <type_traits>
+
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim::paint {
@@ -10,9 +14,47 @@ namespace {
 
 bool Concerned(const ShapeByFrame& s) { return s.IsSelectedAndEditable() && !s.PlaysOwnMovie(); }
 
+// A group passes each change on to every member, bottom first (nested groups the same
+// way); true when `s` is a group. `changed` counts the members that took the change.
+template <class Fn>
+bool ForMembers(const ShapeByFrame& s, Fn fn, int* changed = nullptr) {
+    const ShapeMembers* m = s.Members();
+    if (!m) return false;
+    for (int i = 0; i < m->GetMemberCount(); ++i) {
+        ShapeByFrame* member = m->GetMember(i);
+        if (!member) continue;
+        if constexpr (std::is_void_v<decltype(fn(*member))>) {
+            fn(*member);
+        } else if (fn(*member) && changed) {
+            ++*changed;
+        }
+    }
+    return true;
+}
+
+// The answer of a group: 1 when a member took the change; none for other shapes.
+template <class Fn>
+std::optional<int> GroupAnswer(const ShapeByFrame& s, Fn fn) {
+    int changed = 0;
+    if (!ForMembers(s, fn, &changed)) return std::nullopt;
+    return changed ? 1 : 0;
+}
+
+// A group asks its members top first; the first that answers non-zero answers for it.
+template <class Fn>
+std::optional<int> AskMembersTopFirst(const ShapeByFrame& s, Fn fn) {
+    const ShapeMembers* m = s.Members();
+    if (!m) return std::nullopt;
+    int answer = 0;
+    for (int i = m->GetMemberCount() - 1; i >= 0 && !answer; --i)
+        if (const ShapeByFrame* member = m->GetMember(i)) answer = fn(*member);
+    return answer;
+}
+
 bool Valid(int entry) { return entry >= 0 && entry < static_cast<int>(ColourTable{}.size()); }
 
 void ReplaceColour(ShapeByFrame& s, ColorRef match, std::uint32_t matchTrans, ColorRef colour, std::uint32_t trans) {
+    if (ForMembers(s, [&](ShapeByFrame& m) { ReplaceColour(m, match, matchTrans, colour, trans); })) return;
     if (!Concerned(s) || s.GetBodyColor() != match || s.GetBodyTrans() != matchTrans) return;
     s.SetBodyColor(colour);
     s.SetBodyTransparency(trans);
@@ -70,6 +112,7 @@ std::uint32_t PercentToTransparency(int percent) {
 }
 
 void RegisterBodyColor(const ShapeByFrame& s, ColourTable& table) {
+    if (ForMembers(s, [&](const ShapeByFrame& m) { RegisterBodyColor(m, table); })) return;
     if (!Concerned(s)) return;
     for (const ColourTableEntry& e : table) {
         if (!e.used) break;
@@ -83,6 +126,7 @@ void RegisterBodyColor(const ShapeByFrame& s, ColourTable& table) {
 }
 
 int InvertBodyColor(ShapeByFrame& s) {
+    if (const auto r = GroupAnswer(s, [](ShapeByFrame& m) { return InvertBodyColor(m); })) return *r;
     if (!Concerned(s)) return 0;
     s.InvertBodyColour();
     return 1;
@@ -101,12 +145,15 @@ void ReplaceColorFromNew(ShapeByFrame& s, const ColourTable& table, int entry, C
 }
 
 void PaintCurrentBorder(ShapeByFrame& s, const PaintSettings& paint) {
+    if (ForMembers(s, [&](ShapeByFrame& m) { PaintCurrentBorder(m, paint); })) return;
     if (!Concerned(s)) return;
     s.SetBorderColor(paint.borderColour);
     s.SetBorderTrans(paint.borderTrans);
 }
 
 int ApplyCurrentBorderWidth(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx) {
+    if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyCurrentBorderWidth(m, paint, ctx); }))
+        return *r;
     if (!Concerned(s) || RefuseNoFillNoBorder(s, paint.borderWidth, ctx)) return 0;
     s.SetBorderWidth(static_cast<std::uint32_t>(paint.borderWidth < 0 ? 0 : paint.borderWidth));
     if (VertexOutline* o = s.Outline()) o->SetBorderWidthScaleValue(paint.borderWidthScale);
@@ -114,6 +161,8 @@ int ApplyCurrentBorderWidth(ShapeByFrame& s, const PaintSettings& paint, PaintCo
 }
 
 int ApplyCurrentBorderStyle(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx) {
+    if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyCurrentBorderStyle(m, paint, ctx); }))
+        return *r;
     if (!Concerned(s) || RefuseNoFillNoBorder(s, paint.borderWidth, ctx)) return 0;
     if (VertexOutline* o = s.Outline()) o->SetLineStyleValues(paint.lineStyle, paint.widestLineWidth);
     return 1;
@@ -121,6 +170,9 @@ int ApplyCurrentBorderStyle(ShapeByFrame& s, const PaintSettings& paint, PaintCo
 
 int ApplyBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& matrix, PointF offset,
                     const PaintSettings& paint, PaintContext& ctx) {
+    if (const auto r =
+            GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyBitmapFill(m, bitmap, matrix, offset, paint, ctx); }))
+        return *r;
     if (!Concerned(s) || !s.GetShapeParent()) return 0;
     PlaceBitmapFill(s, bitmap, matrix, offset, true, ctx);
     s.SetBodyTransparency(paint.fillTrans);
@@ -128,6 +180,7 @@ int ApplyBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& matrix
 }
 
 void ApplyGradientFill(ShapeByFrame& s, const CGradient& gradient, PaintContext& ctx) {
+    if (ForMembers(s, [&](ShapeByFrame& m) { ApplyGradientFill(m, gradient, ctx); })) return;
     if (!Concerned(s)) return;
     if (CShapeParent* parent = s.GetShapeParent()) parent->SetShapeBitmap(nullptr);
     s.SetGradient(gradient.Clone());
@@ -136,6 +189,7 @@ void ApplyGradientFill(ShapeByFrame& s, const CGradient& gradient, PaintContext&
 }
 
 void PaintCurrentFill(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx) {
+    if (ForMembers(s, [&](ShapeByFrame& m) { PaintCurrentFill(m, paint, ctx); })) return;
     if (!Concerned(s)) return;
     s.SetBodyColor(paint.fillColour);
     s.SetBodyTransparency(paint.fillTrans);
@@ -145,12 +199,14 @@ void PaintCurrentFill(ShapeByFrame& s, const PaintSettings& paint, PaintContext&
 }
 
 int SetFilledOn(ShapeByFrame& s) {
+    if (const auto r = GroupAnswer(s, [](ShapeByFrame& m) { return SetFilledOn(m); })) return *r;
     if (!Concerned(s)) return 0;
     s.MarkFilled();
     return 1;
 }
 
 int SetFilledOff(ShapeByFrame& s, PaintContext& ctx) {
+    if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return SetFilledOff(m, ctx); })) return *r;
     if (!Concerned(s)) return 0;
     if (s.GetBorderThickness() == 0) {
         ctx.ShowMessage(kNoFillNoBorderMessage);
@@ -161,6 +217,7 @@ int SetFilledOff(ShapeByFrame& s, PaintContext& ctx) {
 }
 
 void SetParentShadow(ShapeByFrame& s, bool on, PointI offset, ColorRef colour, std::uint32_t trans) {
+    if (ForMembers(s, [&](ShapeByFrame& m) { SetParentShadow(m, on, offset, colour, trans); })) return;
     CShapeParent* p = s.GetShapeParent();
     if (!Concerned(s) || !p) return;
     p->SetShadow(on);
@@ -200,6 +257,7 @@ PaintPreview::Saved* PaintPreview::Find(const ShapeByFrame& s) {
 }
 
 int PaintPreview::ApplyFill(ShapeByFrame& s, const FillDialogValues& d, bool* text, PaintContext& ctx) {
+    if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyFill(m, d, text, ctx); })) return *r;
     CShapeParent* parent = s.GetShapeParent();
     if (!Concerned(s) || !parent) return 0;
     Saved& saved = *Find(s);
@@ -239,6 +297,7 @@ int PaintPreview::ApplyFill(ShapeByFrame& s, const FillDialogValues& d, bool* te
 }
 
 int PaintPreview::RestoreFill(ShapeByFrame& s) {
+    if (const auto r = GroupAnswer(s, [this](ShapeByFrame& m) { return RestoreFill(m); })) return *r;
     auto it = m_Saved.find(&s);
     if (it == m_Saved.end() || !it->second->fill) return 0;
     Saved& saved = *it->second;
@@ -254,6 +313,7 @@ int PaintPreview::RestoreFill(ShapeByFrame& s) {
 }
 
 void PaintPreview::ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent) {
+    if (ForMembers(s, [&](ShapeByFrame& m) { ApplyBorder(m, colour, percent); })) return;
     if (!Concerned(s)) return;
     Saved& saved = *Find(s);
     if (!saved.border) {
@@ -266,6 +326,7 @@ void PaintPreview::ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent) {
 }
 
 void PaintPreview::RestoreBorder(ShapeByFrame& s) {
+    if (ForMembers(s, [this](ShapeByFrame& m) { RestoreBorder(m); })) return;
     auto it = m_Saved.find(&s);
     if (it == m_Saved.end() || !it->second->border) return;
     s.SetBorderColor(it->second->borderColour);
@@ -274,6 +335,7 @@ void PaintPreview::RestoreBorder(ShapeByFrame& s) {
 }
 
 int PaintPreview::ApplyShadow(ShapeByFrame& s, const ShadowDialogValues& d) {
+    if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyShadow(m, d); })) return *r;
     CShapeParent* p = s.GetShapeParent();
     if (!Concerned(s) || !p) return 0;
     Saved& saved = *Find(s);
@@ -306,6 +368,7 @@ int PaintPreview::ApplyShadow(ShapeByFrame& s, const ShadowDialogValues& d) {
 }
 
 int PaintPreview::RestoreShadow(ShapeByFrame& s) {
+    if (const auto r = GroupAnswer(s, [this](ShapeByFrame& m) { return RestoreShadow(m); })) return *r;
     auto it = m_Saved.find(&s);
     CShapeParent* p = s.GetShapeParent();
     if (it == m_Saved.end() || !it->second->shadow || !p) return 0;
@@ -321,6 +384,8 @@ int PaintPreview::RestoreShadow(ShapeByFrame& s) {
 // ---- the eyedropper and the gradient editor
 
 int PickColorAt(const ShapeByFrame& s, PointF p, PickedColour& out, PaintContext& ctx) {
+    if (const auto r = AskMembersTopFirst(s, [&](const ShapeByFrame& m) { return PickColorAt(m, p, out, ctx); }))
+        return *r;
     if (!s.IsEditable() || !s.ContainsPoint(p.x, p.y)) return 0;
     const CShapeParent* parent = s.GetShapeParent();
     if (!parent || !parent->GetShapeBitmap()) {
@@ -334,6 +399,8 @@ int PickColorAt(const ShapeByFrame& s, PointF p, PickedColour& out, PaintContext
 }
 
 int EditGradientAt(const ShapeByFrame& s, PointF p, GradientValues& out) {
+    if (const auto r = AskMembersTopFirst(s, [&](const ShapeByFrame& m) { return EditGradientAt(m, p, out); }))
+        return *r;
     if (!s.IsEditable() || !s.ContainsPoint(p.x, p.y)) return 0;
     const CGradient* g = s.GetGradient();
     if (!g) return 1;

@@ -45,6 +45,18 @@ int ShapeBones::PaintBonesToGrid(app::ByteGrid& grid, PointI origin) {
     return 1;
 }
 
+int ShapeBones::BonesShapeRemoved(ShapeByFrame* shape) {
+    CSkeleton* k = GetSkeleton();
+    if (!k) return 0;
+    // The owner leaving the frame (into a group, say) keeps its own bindings.
+    if (shape && shape != StateOf(this)) k->DeleteMappingsOf(shape);
+    return 1;
+}
+
+void ShapeBones::FinishPointDeletion() {
+    if (CSkeleton* k = GetSkeleton()) k->ForgetDeletedVertices();
+}
+
 void ShapeBones::MoveJoinedShapes(const CVertexByFrame* v, float dx, float dy) {
     if (CSkeleton* k = GetSkeleton()) k->MoveJoinedShapes(v, dx, dy);
 }

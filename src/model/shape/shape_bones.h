@@ -43,7 +43,9 @@ public:
     virtual void UpdateBones() {}
     // A bones shape without bones removes itself from the key frame.
     virtual void RemoveIfBoneless(CKeyFrame& /*keyFrame*/) {}
-    virtual int BonesShapeRemoved(ShapeByFrame* /*shape*/) { return 0; }
+    // `shape` is about to leave the key frame: the skeleton forgets its bindings to it
+    // (unless it is the owner itself). 1 when there is a skeleton.
+    virtual int BonesShapeRemoved(ShapeByFrame* shape);
     virtual int BonesForward(void* /*object*/) { return 0; }
     virtual int BonesForwardPair(void* /*a*/, void* /*b*/) { return 0; }
     virtual int BonesUpdateA() { return 0; }
@@ -57,6 +59,8 @@ public:
     int AlignJointVertices(bool selectedOnly);
     void DeleteBoneMappingsWithKey(const ShapeByFrame* state);
     void DeleteBoneMappingsOfPoint(const CVertexByFrame* v);
+    // The last pass of a point deletion: the skeleton forgets what referred to deleted points.
+    void FinishPointDeletion();
     void ReplaceBoneMappingPoint(const CVertexByFrame* oldVertex, CVertexByFrame* newVertex);
 
 protected:

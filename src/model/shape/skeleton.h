@@ -49,6 +49,9 @@ public:
     // Forgets the bindings of a state, or of one vertex.
     virtual void DeleteMappingsOf(const ShapeByFrame* /*state*/) {}
     virtual void DeleteMappingsOfVertex(const CVertexByFrame* /*vertex*/) {}
+    // After points were deleted: forgets the bindings and joint points whose vertex is no
+    // longer in its shape or bone (the pointers are compared, never followed).
+    virtual void ForgetDeletedVertices() {}
     // The bindings of `oldVertex` go to `newVertex`, of the binding kind its kind needs.
     virtual void ReplaceMappingVertex(const CVertexByFrame* /*oldVertex*/, CVertexByFrame* /*newVertex*/) {}
     // Keeping a bone-point selection across key frames (the vertex parents' marks).

@@ -60,6 +60,13 @@ struct StateDrawArgs {
     bool translationIntoCentre = false;
     // The document's kinds, for states that draw other states (set by DrawState).
     const KindRegistry* kinds = nullptr;
+    // The effect values of the state being drawn, in the order zoom, x factor, y factor,
+    // skew 0, skew 1; kUnsetFloat where not given (a group then works the value out from
+    // its parent's effects and turns its members about its centre).
+    float effects[5] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
+    // The window's bones flags: bones drawn as plain outlines, and the bones editing mode.
+    bool bonesAsOutlines = false;
+    bool bonesEditing = false;
 };
 
 // A state's drawing arguments in the view's terms: a fractional origin and a
@@ -117,6 +124,9 @@ struct MarkArgs {
     PointI origin;
     float zoom = 1.0f;
     int handleSize = 3;  // the main frame's handle size
+    // The window's bones flags, as the drawing of a state has them.
+    bool bonesAsOutlines = false;
+    bool bonesEditing = false;
     // The document's kinds, for states that draw other states' marks (set by DrawMarks).
     const KindRegistry* kinds = nullptr;
 };

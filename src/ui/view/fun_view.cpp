@@ -142,16 +142,14 @@ bool CFunView::PaintStage() {
     EnsureBuffers(width(), height());
     if (!m_pCanvas || m_pCanvas->Width() <= 0) return false;
     RasterCanvas& canvas = *m_pCanvas;
-    const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
-    canvas.Fill(m_Frame.WorkspaceColour());
-    const CFunDoc* doc = GetDocument();
-    const ColorRef stageColour = doc ? doc->m_Settings.m_clrBackground : 0xFFFFFF;
-    canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, stageColour & 0xFFFFFF);
-    // The document's background image lies on the stage, under every shape.
-    if (doc) {
-        int x = 0, y = 0;
-        m_Frame.WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
-        doc->DrawBackgroundImage(canvas, x, y, m_Frame.Zoom());
+    if (CFunDoc* doc = GetDocument()) {
+        // Pictures not loaded yet are loaded before anything of them is drawn.
+        doc->PrepareDrawing();
+        doc->DrawStageBackground(canvas, canvas.Width(), canvas.Height());
+    } else {
+        const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
+        canvas.Fill(m_Frame.WorkspaceColour());
+        canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, 0xFFFFFF);
     }
     m_pByteGrid->Clear();
     return true;

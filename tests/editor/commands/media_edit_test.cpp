@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "base/host/scripted_host.h"
 #include "editor/commands/media_edit.h"
+#include "formats/fun/movie/file_document.h"
+#include "formats/image/image_file.h"
+#include "kinds/media/media_bitmap.h"
+#include "kinds/media/media_reload.h"
 #include "model/movie/frame_order.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_context.h"
@@ -81,6 +86,53 @@ TEST(MediaEdit, AnEditedBitmapIsLoadedAgainWhenTheEditorEnds) {
     EXPECT_EQ(reloader.bitmaps.size(), 1u);
     EXPECT_FALSE(editors.IsRunning());
     movie.DeleteContents();
+}
+
+Bitmap32 Plain(int w, int h, std::uint32_t colour) {
+    Bitmap32 b;
+    b.Create(w, h);
+    std::fill(b.pixels.begin(), b.pixels.end(), colour);
+    return b;
+}
+
+TEST(MediaEdit, TheEditedPictureIsDecodedAgainAndAVanishedOneIsMarkedMissing) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    TempFolder dir;
+    const fs::path picture = dir / "pic.png", edited = dir / "edited.png";
+    ASSERT_TRUE(WritePng(Plain(2, 1, 0xFF0000), picture.string()));
+    ASSERT_TRUE(WritePng(Plain(3, 2, 0x0000FF), edited.string()));
+    // The editor stands in for a painter who saves the picture bigger and blue.
+    const fs::path script = dir / "painter.sh";
+    std::ofstream(script) << "#!/bin/sh\ncp \"" << edited.string() << "\" \"$1\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    std::vector<app::EditorEntry> audio, image{{"Painter", script.string()}};
+    int running = 0;
+    std::atomic<int> notify{1};
+    app::ExternalEditors editors(audio, image, running, notify);
+
+    FileDocument doc;
+    CFunMovie& movie = doc.MainMovie();
+    auto owned = std::make_unique<CDavBitmap>(picture.string());
+    CDavBitmap* bitmap = owned.get();
+    movie.m_ShapeBitmaps.push_back(std::move(owned));
+    ASSERT_TRUE(bitmap->Load(&doc, true, true, false));
+    ASSERT_EQ(bitmap->Picture().width, 2);
+
+    MediaFileReloader reloader(doc);
+    editor::MediaEditSession session(editors, movie, reloader);
+    ASSERT_TRUE(session.EditBitmap(0, *bitmap, dir.Path().string()));
+    editors.WaitForEnd();
+    host.FireAllTimers();
+    EXPECT_EQ(bitmap->Picture().width, 3);
+    EXPECT_EQ(bitmap->Picture().height, 2);
+    EXPECT_EQ(bitmap->Picture().pixels[0] & 0xFFFFFF, 0x0000FFu);
+    EXPECT_FALSE(bitmap->m_bMissing);
+
+    // The movie's pass over changed files: a file that went is marked missing, not reloaded.
+    fs::remove(picture);
+    EXPECT_EQ(movieops::ReloadChangedBitmaps(movie, 0, reloader), 0);
+    EXPECT_TRUE(bitmap->m_bMissing);
 }
 
 }  // namespace

@@ -62,5 +62,84 @@ TEST(BonesDrawing, ABoneIsDrawnPartlyTransparentAndAHiddenOneNotAtAll) {
     EXPECT_EQ(canvas.GetPixel(16, 20), 0u);
 }
 
+// A bone of three joints on a white canvas.
+struct ThreeJoints {
+    CBonesShape shape{"B1"};
+    CBonesByFrame bone{&shape};
+    RasterCanvas canvas;
+    ThreeJoints() {
+        for (float x : {10.0f, 60.0f, 110.0f}) bone.AddLineVertexAt(x, 20, 0);
+        canvas.Create(140, 50);
+        canvas.Fill(MakeRgb(255, 255, 255));
+    }
+    // Any pixel of the canvas that passes the test.
+    template <class Test>
+    bool Any(Test test) const {
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 140; ++x)
+                if (test(canvas.GetPixel(x, y))) return true;
+        return false;
+    }
+};
+
+TEST(BonesDrawing, JointHandlesAndMarksShowOutsideTheBonesEditingMode) {
+    constexpr ColorRef kWhite = MakeRgb(255, 255, 255), kHandle = MakeRgb(255, 0, 0), kDot = MakeRgb(0, 0, 255);
+    ThreeJoints t;
+    draw::MarkArgs marks;
+    marks.canvas = &t.canvas;
+    marks.pointColour = kHandle;
+    marks.dotColour = kDot;
+    const int h = draw::GetScaledHandleSize(marks.handleSize, 1.0f);
+    t.bone.GetVertex(1)->Select();
+    DrawBoneHandles(t.bone, marks);
+    EXPECT_EQ(t.canvas.GetPixel(60, 20 + h), kHandle) << "the triangle's base under the selected joint";
+    EXPECT_EQ(t.canvas.GetPixel(10, 20 + h), kWhite);
+    marks.showAll = true;
+    DrawBoneHandles(t.bone, marks);
+    EXPECT_EQ(t.canvas.GetPixel(10, 18), kDot) << "the dots of the other joints when every point shows";
+    EXPECT_EQ(t.canvas.GetPixel(12, 22), kDot);
+
+    // Joint marks: first joint, both, second joint.
+    t.canvas.Fill(kWhite);
+    t.bone.GetVertex(0)->m_nBoneMark1 = 1;
+    t.bone.GetVertex(1)->m_nBoneMark1 = t.bone.GetVertex(1)->m_nBoneMark2 = 1;
+    t.bone.GetVertex(2)->m_nBoneMark2 = 1;
+    DrawJointMarks(t.bone, marks);
+    EXPECT_EQ(t.canvas.GetPixel(10, 20 + h), ColorRef{0x283C7A});
+    EXPECT_EQ(t.canvas.GetPixel(60, 20 + h), ColorRef{0x287A3C});
+    EXPECT_EQ(t.canvas.GetPixel(110, 20 + h), ColorRef{0x7A3C28});
+
+    // In the bones editing environment neither shows.
+    t.canvas.Fill(kWhite);
+    marks.bonesEditing = true;
+    DrawBoneHandles(t.bone, marks);
+    DrawJointMarks(t.bone, marks);
+    EXPECT_FALSE(t.Any([&](ColorRef c) { return c != kWhite; }));
+}
+
+TEST(BonesDrawing, TheEditingModeDrawsBonesOpaqueWithSelectedSegmentsMarked) {
+    auto magenta = [](ColorRef c) { return RedOf(c) > 150 && GreenOf(c) < 110 && BlueOf(c) > 150; };
+    ThreeJoints t;
+    t.canvas.Fill(0x000000);
+    t.bone.GetVertex(0)->Select();
+    draw::StateDrawArgs args;
+    args.canvas = &t.canvas;
+    DrawBone(t.bone, args);
+    EXPECT_LT(GreenOf(t.canvas.GetPixel(16, 20)), 245) << "partly transparent outside the mode";
+    EXPECT_FALSE(t.Any(magenta));
+
+    t.canvas.Fill(0x000000);
+    args.bonesEditing = true;
+    DrawBone(t.bone, args);
+    EXPECT_GE(GreenOf(t.canvas.GetPixel(16, 20)), 245) << "opaque in the mode";
+    EXPECT_TRUE(t.Any(magenta)) << "the segment after the selected joint is outlined in the selection colour";
+
+    // As outlines: a plain open vertex shape, no glyph colours.
+    t.canvas.Fill(0x000000);
+    args.bonesAsOutlines = true;
+    DrawBone(t.bone, args);
+    EXPECT_FALSE(t.Any([](ColorRef c) { return GreenOf(c) > 240; }));
+}
+
 }  // namespace
 }  // namespace glim

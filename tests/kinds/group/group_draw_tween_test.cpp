@@ -97,6 +97,69 @@ private:
     bool m_expand;
 };
 
+// A quarter turn at the group's key frame: a rotate's factors go to 0 and its skew terms
+// turn x into y and y into -x.
+class QuarterTurn : public CEffect {
+public:
+    bool IsSpinRotate() const override { return true; }
+    bool IsRotate() const override { return true; }
+    int ScaleXFactor(int, int, int, int, float* v) override { return *v = 0.0f, 1; }
+    int ScaleYFactor(int, int, int, int, float* v) override { return *v = 0.0f, 1; }
+    int RotateSkew0Factor(int, int, int, int, float* v) override { return *v = 1.0f, 1; }
+    int RotateSkew1Factor(int, int, int, int, float* v) override { return *v = -1.0f, 1; }
+};
+
+// A zoom that doubles at the key frame.
+class Doubling : public CEffect {
+public:
+    bool IsExpand() const override { return true; }
+    void ApplyScaleFactor(int, int, int, int, float* zoom) override { *zoom *= 2.0f; }
+};
+
+TEST(GroupDraw, TheGroupsEffectsTurnAndScaleItsMembersAboutItsCentre) {
+    GroupDoc doc;
+    auto* g = doc.AddGroupParent("g");
+    CShapeGroup group(g);
+    // A 40 x 10 strip: red on the left, blue on the right; the group's centre is (40, 40).
+    group.AddMember(Square(doc.AddShape("a"), 20, 35, 10, MakeRgb(255, 0, 0)));
+    group.AddMember(Square(doc.AddShape("b"), 50, 35, 10, MakeRgb(0, 0, 255)));
+    draw::StateDrawArgs args;
+    struct Case {
+        const char* name;
+        bool turn, zoom;
+        PointI red, blue;  // a pixel of each square
+    };
+    const Case cases[] = {
+        {"no effect", false, false, {25, 40}, {55, 40}},
+        // x -> y, y -> -x about (40, 40): the strip stands upright, red on top.
+        {"quarter turn", true, false, {40, 25}, {40, 55}},
+        // Twice the size about the centre: red spans 0..20, blue 60..80.
+        {"zoom", false, true, {5, 40}, {75, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->ClearEffects(EffectList::SpinRotate);
+        g->ClearEffects(EffectList::Transitions);
+        if (c.turn) g->AddEffect(EffectList::SpinRotate, std::make_unique<QuarterTurn>());
+        if (c.zoom) g->AddEffect(EffectList::Transitions, std::make_unique<Doubling>());
+        Canvas canvas;
+        args.canvas = &canvas.c;
+        draw::DrawState(doc.Kinds(), group, args);
+        EXPECT_EQ(canvas.c.GetPixel(c.red.x, c.red.y), MakeRgb(255, 0, 0));
+        EXPECT_EQ(canvas.c.GetPixel(c.blue.x, c.blue.y), MakeRgb(0, 0, 255));
+        EXPECT_EQ(canvas.c.GetPixel(40, 40), kWhite) << "the gap between them stays in the middle";
+    }
+    // Values the caller gives are used as they stand: x factor -1 mirrors the strip.
+    g->ClearEffects(EffectList::SpinRotate);
+    g->ClearEffects(EffectList::Transitions);
+    Canvas canvas;
+    args.canvas = &canvas.c;
+    args.effects[1] = -1.0f;
+    draw::DrawState(doc.Kinds(), group, args);
+    EXPECT_EQ(canvas.c.GetPixel(55, 40), MakeRgb(255, 0, 0));
+    EXPECT_EQ(canvas.c.GetPixel(25, 40), MakeRgb(0, 0, 255));
+}
+
 TEST(GroupTween, EffectsOfTheGroupActOnItsBoundsAndEveryMember) {
     GroupDoc doc;
     auto* a = doc.AddShape("a");

@@ -1,0 +1,188 @@
+// The editing commands the frame controller runs by id: the one-step shape
+// commands over the selection scope, key-frame order and undo, the scene
+// commands, the Help menu, Paste to File and turning a tween frame into a key
+// frame. The dialogs they need come from the window through the controller's
+// callbacks, so a scripted run drives every one of them.
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/commands/shape_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "formats/fun/movie/paste_to_file.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
+#include "model/tween/movie_stepper.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kAddSceneCaption = "Add Scene";
+inline constexpr const char* kRenameSceneCaption = "Rename Scene";
+
+bool IsSceneMenuCommand(int id) {
+    return id == ID_ADD_SCENE || id == ID_DELETE_SCENE || id == ID_RENAME_SCENE || id == ID_CHANGE_SCENE;
+}
+
+bool IsHelpMenuCommand(int id) {
+    switch (id) {
+        case ID_APP_ABOUT:
+        case ID_HELP_WEBSITE:
+        case ID_HELP_EMAIL_US:
+        case ID_HELP_SUPPORT_FORUM:
+        case ID_HELP_TUTORIALS:
+        case ID_HELP_EXAMPLES:
+        case ID_HELP_TRADEWELL:
+        case ID_HELP_TIP_OF_THE_DAY:
+        case ID_HELP_FAQ:
+        case ID_FILE_CONFIGURE_WIZARD:
+        case ID_ADD_TO_WEB_PAGE_WIZARD:
+        case ID_DIAGNOSE_SERVER_WIZARD:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The window as the scene and help commands see it.
+class ControllerShell : public SceneShell, public HelpShell {
+public:
+    explicit ControllerShell(FrameController& frame) : m_Frame(frame) {}
+    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
+    void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
+    void ShowAbout() override {
+        if (m_Frame.onShowAbout) m_Frame.onShowAbout();
+    }
+    void ShowTipOfTheDay() override {
+        if (m_Frame.onShowTipOfTheDay) m_Frame.onShowTipOfTheDay();
+    }
+    void ShowHelpTopic(const std::string& topic) override {
+        if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(topic);
+    }
+    void RunWizard(int commandId) override {
+        if (m_Frame.onRunWizard) m_Frame.onRunWizard(commandId);
+    }
+    bool IsButtonMovie() const override { return m_Frame.Document() && m_Frame.Document()->IsMovieFlagSet(); }
+
+private:
+    FrameController& m_Frame;
+};
+
+std::vector<std::string> SceneNames(const SceneList& scenes) {
+    std::vector<std::string> names;
+    for (int i = 0; i < scenes.GetSceneCount(); ++i)
+        names.push_back(scenes.GetScene(i) ? scenes.GetScene(i)->GetName() : std::string());
+    return names;
+}
+
+}  // namespace
+
+std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) const {
+    const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
+                       IsHelpMenuCommand(commandId) || commandId == ID_MOVE_FRAMES_EARLIER ||
+                       commandId == ID_MOVE_FRAMES_LATER || commandId == ID_EDIT_UNDO || commandId == ID_EDIT_REDO ||
+                       commandId == cmd::ID_CONVERT_TO_KEY_FRAME || commandId == cmd::ID_PASTE_SHAPES_TO_FILE ||
+                       commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
+    if (!known) return std::nullopt;
+    if (IsHelpMenuCommand(commandId)) {
+        ControllerShell shell(const_cast<FrameController&>(*this));
+        return IsHelpCommandEnabled(commandId, shell, m_Web);
+    }
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
+    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    if (ShapeCommandUndoName(commandId))
+        return !IsPlaying() && IsShapeCommandEnabled(commandId, CurrentKeyFrame(), m_bBusy);
+    if (IsSceneMenuCommand(commandId)) {
+        ControllerShell shell(const_cast<FrameController&>(*this));
+        SceneTarget target{*m_pDoc->GetScenes(), movie, *m_pDoc, shell};
+        return IsSceneCommandEnabled(target);
+    }
+    switch (commandId) {
+        case cmd::ID_CONVERT_TO_KEY_FRAME:
+            return ActiveStepper() && m_pStepper->CanConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState());
+        case cmd::ID_PASTE_SHAPES_TO_FILE:
+            return !IsPlaying() && CanPasteToFile(movie, false, m_bBusy, IsBonesState());
+        case cmd::ID_PASTE_FRAMES_TO_FILE:
+            return true;
+        default:
+            return IsMovieCommandEnabled(*m_pDoc, commandId);
+    }
+}
+
+bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
+    const std::optional<bool> enabled = IsEditingCommandEnabled(commandId);
+    handled = enabled.has_value();
+    if (!enabled || !*enabled) return false;
+    ControllerShell shell(*this);
+    if (IsHelpMenuCommand(commandId)) return ExecuteHelpCommand(commandId, shell, m_Web, m_Opener);
+    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+
+    if (ShapeCommandUndoName(commandId)) {
+        FrameRangeState range;
+        range.scope = m_nFrameScope;
+        range.currentFrame = m_nCurrentFrame;
+        range.askOtherFrames = m_bAskOtherFrames;
+        range.edit = &m_EditSettings;
+        range.resetScope = [this] { m_nFrameScope = kScopeThisFrame; };
+        ArrangeView view;
+        view.zoom = m_fZoom;
+        view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);
+        view.movieHeight = static_cast<int>(m_pDoc->m_Settings.m_nMovieHeight);
+        view.mainMovie = IsMainMovieCurrent();
+        view.stageOffset = m_pDoc->GetStageOffset();
+        ShapeCommandContext context{movie, *m_pDoc, range, view, m_Paint};
+        int width = 0;
+        float factor = 1.0f;
+        if (BorderOfCommand(commandId, width, factor)) {
+            // A border command makes its width the window's current one.
+            m_Paint.borderWidth = width;
+            m_Paint.borderWidthScale = factor;
+            context.paint = m_Paint;
+        }
+        const bool done = ExecuteShapeCommand(commandId, context);
+        if (done) m_pDoc->SetModifiedFlag(true);
+        return done;
+    }
+
+    if (IsSceneMenuCommand(commandId)) {
+        SceneList& scenes = *m_pDoc->GetScenes();
+        SceneTarget target{scenes, movie, *m_pDoc, shell};
+        switch (commandId) {
+            case ID_ADD_SCENE: {
+                const std::optional<std::string> name = onAskText ? onAskText(kAddSceneCaption, "") : std::nullopt;
+                return name && AddScene(target, *name, m_nCurrentFrame);
+            }
+            case ID_RENAME_SCENE: {
+                const CScene* scene = scenes.GetScene(scenes.GetCurrentScene());
+                const std::optional<std::string> name =
+                    onAskText ? onAskText(kRenameSceneCaption, scene ? scene->GetName() : "") : std::nullopt;
+                return name && RenameScene(target, *name);
+            }
+            case ID_DELETE_SCENE:
+                return DeleteScene(target);
+            default: {
+                const std::optional<int> chosen =
+                    onChooseScene ? onChooseScene(SceneNames(scenes), scenes.GetCurrentScene()) : std::nullopt;
+                if (!chosen) return false;
+                ChangeScene(target, *chosen);
+                return true;
+            }
+        }
+    }
+
+    switch (commandId) {
+        case cmd::ID_CONVERT_TO_KEY_FRAME:
+            return m_pStepper->ConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState()) != 0;
+        case cmd::ID_PASTE_SHAPES_TO_FILE:
+        case cmd::ID_PASTE_FRAMES_TO_FILE:
+            return PasteToFile(*m_pDoc, movie);
+        default:
+            return ExecuteMovieCommand(*m_pDoc, commandId);
+    }
+}
+
+}  // namespace glim::editor

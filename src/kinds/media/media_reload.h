@@ -1,0 +1,26 @@
+#pragma once
+// Loading a movie's pictures and sounds again after an outside editor changed
+// their files: the document's side of the movie's reload passes.
+
+#include "model/movie/frame_order.h"
+
+namespace glim {
+
+class FunDocContext;
+
+class MediaFileReloader : public movieops::MediaReloader {
+public:
+    explicit MediaFileReloader(FunDocContext& doc) : m_Doc(doc) {}
+
+    // Decodes the picture again; a picture that no longer decodes is marked
+    // missing, with the loader's message.
+    void ReloadBitmap(CShapeBitmap& bitmap) override;
+    // Measures the sound's rate and length again.
+    void ReloadSound(CSwfSound& sound) override;
+    void MarkBitmapMissing(CShapeBitmap& bitmap) override;
+
+private:
+    FunDocContext& m_Doc;
+};
+
+}  // namespace glim

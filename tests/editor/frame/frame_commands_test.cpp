@@ -1,0 +1,182 @@
+// The editing commands run by id through the frame controller, as the menus
+// and a scripted run give them: shape commands over the selection scope with
+// one undo for every frame, key-frame order, scenes with their dialogs, help.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/app/fun_app.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "kinds/media/media_bitmap.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/scene.h"
+#include "render/canvas/raster_canvas.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+// A document of two key frames, each holding the same two selected squares
+// (the second frame's moved 5 right), under a controller.
+class FrameCommands : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc = NewDoc();
+        AddFrame(*doc, 0);
+        // The first scene holds both key frames.
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        for (const char* name : {"a", "b"}) {
+            auto p = std::make_unique<NSidedShape>(name, 1);
+            parents.push_back(p.get());
+            movie.AddShapeParent(std::move(p));
+        }
+        for (int k = 0; k < 2; ++k) {
+            Square(k, 0, 10 + 5.0f * k, 10, 20);
+            Square(k, 1, 60 + 5.0f * k, 40, 30);
+        }
+        controller.SetDocument(doc.get());
+    }
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    void Square(int frame, int parent, float x, float y, float side) {
+        auto s = std::make_unique<NSidedByFrame>(parents[static_cast<std::size_t>(parent)], 0, 1, 0, 1);
+        for (PointF q : {PointF{x, y}, PointF{x + side, y}, PointF{x + side, y + side}, PointF{x, y + side}})
+            s->AddLineVertexAt(q.x, q.y, 0);
+        s->Select();
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        doc->GetKeyFrame(frame)->AddShapeNoUndo(state, doc.get());
+    }
+    NSidedByFrame* Shape(int frame, int i) const {
+        return dynamic_cast<NSidedByFrame*>(doc->GetKeyFrame(frame)->GetShape(i));
+    }
+    int Left(int frame, int i) const { return Shape(frame, i)->Bounds().left; }
+
+    std::unique_ptr<CFunDoc> doc;
+    std::vector<NSidedShape*> parents;
+    app::CFunApp app;
+    FrameController controller{app};
+};
+
+TEST_F(FrameCommands, ShapeCommandsReachTheScopeAndOneUndoTakesThemBack) {
+    controller.SetSelectionScope(kScopeAllFrames);
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_ALIGN_LEFT));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ALIGN_LEFT));
+    EXPECT_EQ(Left(0, 1), 10);
+    EXPECT_EQ(Left(1, 1), 15) << "each frame aligns to its own leftmost shape";
+    EXPECT_TRUE(doc->IsModified());
+
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(Left(0, 1), 60);
+    EXPECT_EQ(Left(1, 1), 65) << "the undo group spans both frames";
+
+    // This frame only: the other frame keeps its shapes.
+    controller.SetSelectionScope(kScopeThisFrame);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_SHAPES));
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 0);
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetShapeCount(), 2);
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_FLIP_HORIZONTALLY)) << "nothing left to flip here";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+}
+
+TEST_F(FrameCommands, ABorderCommandBecomesTheWindowsBorder) {
+    controller.GoToKeyFrame(1);
+    ASSERT_TRUE(controller.ExecuteCommand(32830));  // the third fixed width: 3 pixels
+    EXPECT_EQ(controller.Paint().borderWidth, 3);
+    EXPECT_EQ(Shape(1, 0)->GetBorderThickness(), 3u);
+    EXPECT_EQ(Shape(0, 0)->GetBorderThickness(), 1u);
+}
+
+TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
+    doc->GetKeyFrame(0)->SelectInTree();
+    ASSERT_TRUE(controller.ExecuteCommand(ID_MOVE_FRAMES_LATER));
+    EXPECT_EQ(Left(1, 0), 10) << "the first key frame went one place later";
+
+    // Without its dialog, or with the dialog cancelled, Add Scene does nothing.
+    ASSERT_TRUE(doc->GetScenes());
+    const int before = doc->GetScenes()->GetSceneCount();
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_ADD_SCENE));
+    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_SCENE));
+    std::vector<std::string> asked;
+    std::optional<std::string> answer;
+    controller.onAskText = [&](const std::string& caption, const std::string&) {
+        asked.push_back(caption);
+        return answer;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(ID_ADD_SCENE));
+    answer = "Finale";
+    controller.GoToKeyFrame(1);
+    ASSERT_TRUE(controller.ExecuteCommand(ID_ADD_SCENE));
+    EXPECT_EQ(doc->GetScenes()->GetSceneCount(), before + 1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Add Scene", "Add Scene"}));
+
+    controller.onChooseScene = [](const std::vector<std::string>& names, int) -> std::optional<int> {
+        return names.empty() ? std::nullopt : std::optional<int>(0);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(ID_CHANGE_SCENE));
+    EXPECT_EQ(doc->GetScenes()->GetCurrentScene(), 0);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+}
+
+TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
+    std::vector<std::string> shown;
+    controller.onShowAbout = [&] { shown.push_back("about"); };
+    controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
+    controller.onRunWizard = [&](int id) { shown.push_back(std::to_string(id)); };
+    for (int id : {ID_APP_ABOUT, ID_HELP_FAQ, ID_FILE_CONFIGURE_WIZARD}) {
+        EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
+        EXPECT_TRUE(controller.ExecuteCommand(id)) << id;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"about", kFaqTopic, std::to_string(ID_FILE_CONFIGURE_WIZARD)}));
+
+    // The About box needs no document.
+    controller.SetDocument(nullptr);
+    EXPECT_TRUE(controller.ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_EQ(shown.back(), "about");
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ALIGN_LEFT));
+
+    // A web page opens through the opener program, with the address as its one argument.
+    controller.m_Opener = "true";
+    EXPECT_TRUE(controller.ExecuteCommand(ID_HELP_WEBSITE));
+    controller.m_Web.forum.clear();
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_HELP_SUPPORT_FORUM)) << "no forum, no command";
+}
+
+TEST_F(FrameCommands, DrawingLoadsThePicturesFirstAndPaintsTheStageUnderThem) {
+    ASSERT_TRUE(WritePicture(m_dir / "sky.png", 4, 3));
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto sky = std::make_unique<CDavBitmap>(Path("sky.png"));
+    auto gone = std::make_unique<CDavBitmap>(Path("gone.png"));
+    gone->m_bMissing = true;
+    CDavBitmap* skyRaw = sky.get();
+    movie.m_ShapeBitmaps.push_back(std::move(sky));
+    movie.m_ShapeBitmaps.push_back(std::move(gone));
+    ASSERT_FALSE(skyRaw->IsLoaded());
+    doc->PrepareDrawing();
+    EXPECT_TRUE(skyRaw->IsLoaded());
+    EXPECT_EQ(skyRaw->Picture().width, 4);
+    EXPECT_FALSE(doc->IsDrawingPass());
+    EXPECT_TRUE(MessageTexts().empty()) << "a picture known to be missing is not asked for again";
+    EXPECT_EQ(doc->LoadImagesInAllMovies(), 0) << "nothing left to load";
+
+    doc->m_Settings.m_clrBackground = MakeRgb(10, 200, 30);
+    RasterCanvas canvas;
+    doc->DrawStageBackground(canvas, 800, 600);
+    ASSERT_EQ(canvas.Width(), 800);
+    ASSERT_EQ(canvas.Height(), 600);
+    const StagePlacement stage = controller.Stage(800, 600);
+    EXPECT_EQ(canvas.GetPixel((stage.left + stage.right) / 2, (stage.top + stage.bottom) / 2), MakeRgb(10, 200, 30));
+    EXPECT_EQ(canvas.GetPixel(1, 1), controller.WorkspaceColour());
+}
+
+}  // namespace
+}  // namespace glim::test
