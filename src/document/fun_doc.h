@@ -14,6 +14,7 @@
 
 #include "base/system/user_actions.h"
 #include "document/doc_frame.h"
+#include "document/media_resources.h"
 #include "document/swf_body.h"
 #include "formats/fun/current_movie_lists.h"
 #include "formats/fun/fun_doc_context.h"
@@ -373,6 +374,8 @@ public:
     int m_nBodyExtraFrames = 0;
     int m_nTransitionsBitmapId = -1;
     int m_nVideoHolderSpriteId = -1;
+    // The media player's skins (LoadMediaPlayerStyles of MediaPlayerSkinRoot).
+    std::vector<CMediaPlayerStyle> m_MediaPlayerStyles;
     bool m_bDeferredSprites = false;
     std::string m_strVersionReason;
     std::string m_strLastSwfPath;
