@@ -288,6 +288,10 @@ public:
     MovieEntry& AddMovieClip(MovieHandle movie, bool library = false);
     int GetMovieClipCount() const { return static_cast<int>(m_MovieClips.size()); }
     MovieEntry& GetMovieClip(int i) { return *m_MovieClips[static_cast<size_t>(i)]; }
+    bool IsInMovieClipList(const CFunMovie* movie) const;
+    // Drops the entry's use of its movie and takes it out of the list (to `taken`, deleted
+    // without one); false when it is not listed.
+    bool RemoveMovieClipEntry(const MovieEntry* entry, std::unique_ptr<MovieEntry>* taken = nullptr);
 
     // ---- easing curves ----
     int GetEaseCurveCount() const { return static_cast<int>(m_EaseCurves.size()); }

@@ -159,6 +159,10 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     // the assets that name them for scripts all come before the first frame.
     swf::MediaExport media(MediaExportSettingsOf(*this), MediaExportHostOf(*this));
     std::vector<swf::ExportedAsset> skinImages;
+    // The skins are read from the program folder once, when first needed.
+    if (m_MediaPlayerStyles.empty())
+        m_MediaPlayerStyles =
+            LoadMediaPlayerStyles(MediaPlayerSkinRoot(), [&](const std::string& m) { host.Error(m); });
     if (!WriteSkinImages(*this, w, skinImages)) return fail(true);
     if (m_Settings.m_bLoadFirst && !WriteSharedMedia(*this, w, media)) return fail(true);
     if (!WriteLibraryMedia(*this, w, media)) return fail(true);

@@ -1,9 +1,12 @@
 #include "formats/swf/assets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include <zlib.h>
+
+#include "base/text/string_helpers.h"
 
 namespace glim::swf {
 
@@ -125,6 +128,22 @@ void WriteDefineVideoStream(SwfWriterBase& w, uint16_t id, int width, int height
     w.WriteU8(0);  // reserved, deblocking, smoothing
     w.WriteU8(0);  // CodecID
     w.EndTag();
+}
+
+bool IsScriptIdentifier(const std::string& name) {
+    auto start = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+    return !name.empty() && start(name[0]) && std::all_of(name.begin() + 1, name.end(), [&](char c) {
+        return start(c) || std::isdigit(static_cast<unsigned char>(c));
+    });
+}
+
+std::optional<std::string> VideoHolderScript(const std::string& instanceName, const std::string& flvPath) {
+    if (flvPath.empty() || !IsScriptIdentifier(instanceName)) return std::nullopt;
+    std::string file = flvPath;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    return "var netConn = new NetConnection();netConn.connect(null);var netStream = new NetStream(netConn);" +
+           instanceName + ".attachVideo(netStream);netStream.setBufferTime(5);netStream.play(\"" +
+           app::EscapeForScript(file) + "\");";
 }
 
 }  // namespace glim::swf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,5 +48,15 @@ bool ReadComponentLibraryActions(const std::string& path, std::vector<uint8_t>& 
 // DefineVideoStream (60): no frames, the size, no deblocking or smoothing, codec byte 0 (the
 // holder's script fills it from an FLV file).
 void WriteDefineVideoStream(SwfWriterBase& w, uint16_t id, int width, int height);
+
+// Whether the name can stand in a script as an identifier: a letter, "_" or "$", then letters,
+// digits, "_" or "$".
+bool IsScriptIdentifier(const std::string& name);
+
+// The frame script that plays the FLV file through the video object of that instance name: a net
+// stream on a local connection, buffered for 5 seconds. The file name (backslashes made slashes)
+// stands in a string literal with its quotes and backslashes escaped; nullopt when the file name
+// is empty or the instance name is not an identifier, which a script could not name.
+std::optional<std::string> VideoHolderScript(const std::string& instanceName, const std::string& flvPath);
 
 }  // namespace glim::swf

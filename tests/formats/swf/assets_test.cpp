@@ -42,6 +42,24 @@ TEST(VideoStream, PlaceholderOfTheHoldersSize) {
               (Bytes{0x0A, 0x0F, 9, 0, 0, 0, 160, 0, 120, 0, 0, 0}));
 }
 
+TEST(VideoStream, HolderScriptNamesTheFileAsALiteralAndTheInstanceAsAnIdentifier) {
+    EXPECT_EQ(VideoHolderScript("_video", "clips\\intro.flv"),
+              "var netConn = new NetConnection();netConn.connect(null);var netStream = new NetStream(netConn);"
+              "_video.attachVideo(netStream);netStream.setBufferTime(5);netStream.play(\"clips/intro.flv\");");
+    // A quote in the file name cannot end the literal early.
+    const auto quoted = VideoHolderScript("v1", "a\");stop();//.flv");
+    ASSERT_TRUE(quoted);
+    EXPECT_NE(quoted->find("play(\"a\\\");stop();//.flv\");"), std::string::npos) << *quoted;
+    struct Case {
+        const char* instance;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{"", "a.flv"}, Case{"1st", "a.flv"}, Case{"a b", "a.flv"}, Case{"v;stop()", "a.flv"}, Case{"v", ""}})
+        EXPECT_FALSE(VideoHolderScript(c.instance, c.file)) << c.instance << " " << c.file;
+    for (const char* name : {"_video", "$v", "clip_2"}) EXPECT_TRUE(IsScriptIdentifier(name)) << name;
+}
+
 // A library file of `length` bytes whose action range holds `records` (filled up with Stop
 // actions), compressed when asked.
 std::string LibraryFile(const std::string& name, uint32_t length, const Bytes& records, bool compressed = false,
