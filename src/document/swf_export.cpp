@@ -157,6 +157,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
 
     // Sounds and bitmaps that load first, the library's linked ones, the transitions bitmap and
     // the assets that name them for scripts all come before the first frame.
+    ResetLibraryMediaIds(*this);
     swf::MediaExport media(MediaExportSettingsOf(*this), MediaExportHostOf(*this));
     std::vector<swf::ExportedAsset> skinImages;
     // The skins are read from the program folder once, when first needed.

@@ -54,6 +54,13 @@ bool WriteSharedMedia(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& med
     return ok && !w.Failed();
 }
 
+void ResetLibraryMediaIds(CFunDoc& doc) {
+    for (const auto& entry : doc.m_ExportSounds)
+        if (entry.object) entry.object->m_nCharacterId = -1;
+    for (const auto& entry : doc.m_ExportBitmaps)
+        if (entry.object) entry.object->m_nCharacterId = -1;
+}
+
 bool WriteLibraryMedia(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media) {
     for (const auto& entry : doc.m_ExportSounds) {
         CSwfSound* s = entry.object;
@@ -127,6 +134,20 @@ std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vecto
     if (doc.m_nTransitionsBitmapId != -1) add(doc.m_nTransitionsBitmapId, swf::kTransitionsAssetName);
     out.insert(out.end(), skinImages.begin(), skinImages.end());
     if (doc.m_nVideoHolderSpriteId != -1) add(doc.m_nVideoHolderSpriteId, swf::kVideoHolderAssetName);
+    return out;
+}
+
+std::vector<swf::ExportedAsset> TestPageExportAssets(CFunDoc& doc, const std::vector<swf::ExportedAsset>& skinImages) {
+    std::vector<swf::ExportedAsset> out;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        const MovieEntry& entry = doc.GetMovieClip(i);
+        const CFunMovie* m = entry.Movie();
+        if (entry.m_bLibrary && m && !m->m_LinkageName.empty() && m->m_SpriteId != 0)
+            out.push_back({static_cast<uint16_t>(m->m_SpriteId), m->m_LinkageName});
+    }
+    out.insert(out.end(), skinImages.begin(), skinImages.end());
+    if (doc.m_nVideoHolderSpriteId != -1)
+        out.push_back({static_cast<uint16_t>(doc.m_nVideoHolderSpriteId), swf::kVideoHolderAssetName});
     return out;
 }
 

@@ -27,6 +27,10 @@ swf::MediaExportHost MediaExportHostOf(CFunDoc& doc);
 // failed.
 bool WriteSharedMedia(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media);
 
+// The library's sounds and bitmaps lose the ids of an earlier export (the movies' own are reset
+// with their movies).
+void ResetLibraryMediaIds(CFunDoc& doc);
+
 // The library sounds and bitmaps that have a linkage name and no id yet get one and their tag;
 // every sound (bitmap) of the movie tree of the same file takes that id. False when the writer
 // failed.
@@ -47,5 +51,10 @@ bool WriteTransitionsBitmap(CFunDoc& doc, swf::SwfWriterBase& w);
 // sprite id, library sounds and bitmaps with a linkage name and an id above 0, the transitions
 // bitmap, the skin images given (ids from 17000 up), the video holder.
 std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vector<swf::ExportedAsset>& skinImages = {});
+
+// The smaller list of a test page: the library's component movies (with a linkage name and a
+// sprite id), the skin images given, the video holder.
+std::vector<swf::ExportedAsset> TestPageExportAssets(CFunDoc& doc,
+                                                     const std::vector<swf::ExportedAsset>& skinImages = {});
 
 }  // namespace glim

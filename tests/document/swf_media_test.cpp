@@ -58,8 +58,11 @@ TEST_F(SwfMedia, FrameAndLibrarySoundsAreDefinedOnceBeforeTheBody) {
         linked->m_LinkName = "Beep";
         doc->AddExportSound(std::move(linked));
         const std::string path = Path("sounds.swf");
-        ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << ::testing::PrintToString(MessageTexts());
-        EXPECT_EQ(ParseSwf(ReadBytes(path)).tags, c.tags);
+        // A second export writes the same movie: no id of the first one is left over.
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << ::testing::PrintToString(MessageTexts());
+            EXPECT_EQ(ParseSwf(ReadBytes(path)).tags, c.tags) << "export " << run + 1;
+        }
         const int linkedId = doc->m_ExportSounds.back().object->m_nCharacterId;
         EXPECT_EQ(linkedId == main->m_Sounds.back()->m_nCharacterId, c.librarySameFile) << "one file, one id";
         const std::vector<swf::ExportedAsset> assets = MovieExportAssets(*doc);
@@ -67,6 +70,41 @@ TEST_F(SwfMedia, FrameAndLibrarySoundsAreDefinedOnceBeforeTheBody) {
         EXPECT_EQ(assets[0].id, linkedId);
         EXPECT_EQ(assets[0].name, "Beep");
     }
+}
+
+TEST_F(SwfMedia, ExportAssetsListLinkedMoviesAndTheFixedAssets) {
+    auto doc = NewDoc();
+    // Only what has a linkage name and an id is listed; the test page lists library movies only.
+    struct Clip {
+        const char* linkage;
+        int spriteId;
+        bool library;
+    };
+    for (const Clip& c :
+         {Clip{"Hero", 7, false}, Clip{"", 8, false}, Clip{"Unexported", 0, false}, Clip{"VQ8_Button", 16001, true}}) {
+        auto movie = std::make_shared<CFunMovie>();
+        movie->m_LinkageName = c.linkage;
+        movie->m_SpriteId = c.spriteId;
+        doc->AddMovieClip(movie, c.library);
+    }
+    const int before = static_cast<int>(MovieExportAssets(*doc).size());
+    doc->m_nTransitionsBitmapId = 30;
+    doc->m_nVideoHolderSpriteId = 31;
+    const std::vector<swf::ExportedAsset> skins{{17000, "Plain_play"}};
+    const auto all = MovieExportAssets(*doc, skins);
+    ASSERT_EQ(static_cast<int>(all.size()), before + 3);
+    std::vector<std::string> names;
+    for (const auto& a : all) names.push_back(a.name);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+              (std::vector<std::string>{"VQ8_Transitions", "Plain_play", "VQ8_VideoHolder"}));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Hero"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Unexported"), names.end());
+    const auto page = TestPageExportAssets(*doc, skins);
+    std::vector<std::string> pageNames;
+    for (const auto& a : page) pageNames.push_back(a.name);
+    EXPECT_EQ(std::find(pageNames.begin(), pageNames.end(), "Hero"), pageNames.end()) << "not a library movie";
+    EXPECT_NE(std::find(pageNames.begin(), pageNames.end(), "VQ8_Button"), pageNames.end());
+    EXPECT_EQ(pageNames.back(), "VQ8_VideoHolder");
 }
 
 TEST_F(SwfMedia, ASoundThatCannotBeReadStopsTheExport) {
