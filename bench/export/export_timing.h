@@ -1,6 +1,8 @@
 #pragma once
 // The export of a movie without compression timed against zlib level 9 compressing its output,
-// each pair in the same iteration: the counter x_zlib9 gives the ratio of their times.
+// each pair in the same iteration: the counter x_zlib9 gives the ratio of their times. The
+// settings are made afresh before each export (by `makeSettings`, when given), so that a maker
+// can reset what an export leaves behind.
 
 #include <benchmark/benchmark.h>
 
@@ -13,15 +15,14 @@
 namespace glim::bench {
 
 inline void ExportAgainstZlib(benchmark::State& state, CFunMovie& movie, const KindRegistry& kinds,
-                              const std::function<void()>& beforeEach = {}) {
+                              const std::function<swf::MovieExportSettings()>& makeSettings = {}) {
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
-    swf::MovieExportSettings settings;
-    settings.compress = false;
     double exportSeconds = 0, zlibSeconds = 0;
     size_t size = 0;
     for (auto _ : state) {
-        if (beforeEach) beforeEach();
+        swf::MovieExportSettings settings = makeSettings ? makeSettings() : swf::MovieExportSettings{};
+        settings.compress = false;
         swf::SwfWriter w;
         auto t0 = Clock::now();
         auto bytes = swf::ExportMovieToBytes(w, movie, settings, kinds);

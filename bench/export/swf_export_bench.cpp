@@ -2,20 +2,31 @@
 // of 16 points, with all of its frames: a closing key frame ends the last tween, so the last key
 // frame's in-between frames are written too (2,001 frames). The export without compression is
 // measured against zlib level 9 compressing its output, each pair in the same iteration; the
-// counter x_zlib9 gives the ratio (target: at most 0.5).
+// counter x_zlib9 gives the ratio (target: at most 0.5). The same movie with media adds 40 event
+// sounds (one-second WAV files, ADPCM-coded) started from its key frames and 20 pictures of 256 x
+// 256 pixels (half of them with alpha), four of them filling shapes, all defined before the first
+// frame.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "export/swf/media_export.h"
 #include "export/swf/movie_export.h"
 #include "kinds/builtin.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
 #include "model/tween/frame_tweens.h"
 
 #include "../support/bench_movie.h"
@@ -42,6 +53,67 @@ struct GeneratedMovie {
     CFunMovie movie;
 };
 
+// A picture in memory with the queries the media kinds' bitmaps answer.
+class BenchPicture : public CShapeBitmap {
+public:
+    BenchPicture(int index, bool withAlpha) : CShapeBitmap("picture" + std::to_string(index) + ".png") {
+        m_nWidth = m_nHeight = 256;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                pixels.push_back(static_cast<uint32_t>((x * 3 + index) << 16 | (y * 5) << 8 | ((x ^ y) & 0xFF)) &
+                                 0xFFFFFF);
+                if (withAlpha) alpha.push_back(static_cast<uint8_t>(x));
+            }
+    }
+    bool IsLoaded() const override { return true; }
+    bool HasAlphaPlane() const override { return !alpha.empty(); }
+    const std::uint32_t* GetPixels() const override { return pixels.data(); }
+    const std::uint8_t* GetAlphaPlane() const override { return alpha.empty() ? nullptr : alpha.data(); }
+
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> alpha;
+};
+
+// A one-second 22,050 Hz mono WAV file of a rising tone.
+std::string WriteWav(int index) {
+    const auto path = std::filesystem::temp_directory_path() / ("glim_bench_sound" + std::to_string(index) + ".wav");
+    std::string b = "RIFF";
+    auto put = [&b](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    const uint32_t frames = 22050;
+    put(36 + frames * 2, 4);
+    b += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2);
+    b += "data";
+    put(frames * 2, 4);
+    for (uint32_t i = 0; i < frames; ++i)
+        put(static_cast<uint32_t>(static_cast<int16_t>(8000 * std::sin(i * (0.05 + index * 0.002)))), 2);
+    std::ofstream(path, std::ios::binary) << b;
+    return path.string();
+}
+
+struct GeneratedMediaMovie : GeneratedMovie {
+    GeneratedMediaMovie() {
+        for (int i = 0; i < 20; ++i) {
+            movie.AddShapeBitmap(std::make_unique<BenchPicture>(i, i % 2 == 1));
+            // A bitmap-filled shape is defined anew in every frame: a few keep the ids in range.
+            if (i % 5 == 0)
+                movie.m_ShapeParents[static_cast<size_t>(i * 10)]->SetShapeBitmap(movie.m_ShapeBitmaps.back().get());
+        }
+        for (int i = 0; i < 40; ++i) {
+            movie.AddSound(std::make_unique<CSwfSound>(WriteWav(i)));
+            movie.m_KeyFrames[static_cast<size_t>(i * 5)]->AddSound(movie.m_Sounds.back().get());
+        }
+    }
+};
+
+// Media ids are the export's: each export starts without them.
+void ClearMediaIds(CFunMovie& movie) {
+    for (auto& s : movie.m_Sounds) s->m_nCharacterId = -1;
+    for (auto& b : movie.m_ShapeBitmaps) b->m_nCharacterId = -1;
+}
+
 long PeakRssKb() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
@@ -59,6 +131,24 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 void BM_ExportUncompressed(benchmark::State& state) {
     GeneratedMovie& m = Movie();
     bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds());
+}
+
+GeneratedMediaMovie& MediaMovie() {
+    static GeneratedMediaMovie m;
+    return m;
+}
+
+// The movie with sounds and bitmaps, the same way.
+void BM_ExportMediaUncompressed(benchmark::State& state) {
+    GeneratedMediaMovie& m = MediaMovie();
+    std::unique_ptr<MediaExport> media;
+    bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds(), [&] {
+        ClearMediaIds(m.movie);
+        media = std::make_unique<MediaExport>(MediaExportSettings{}, MediaExportHost{});
+        MovieExportSettings settings;
+        settings.media = media.get();
+        return settings;
+    });
 }
 
 // The whole export as a user runs it: the movie written and compressed.
@@ -98,6 +188,7 @@ void BM_CompressOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ExportUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_ExportMediaUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_CompressOnly)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -76,6 +76,7 @@ void BM_ExportTextUncompressed(benchmark::State& state) {
     // Every export defines the font afresh.
     bench::ExportAgainstZlib(state, m.movie, m.doc.Kinds(), [&] {
         for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;
+        return swf::MovieExportSettings{};
     });
 }
 

@@ -119,6 +119,9 @@ void CFunDoc::ReleaseMovieClips(bool keepLibrary) {
 }
 
 MovieEntry& CFunDoc::AddMovieClip(MovieHandle movie, bool library) {
+    // A movie is listed once, with one use of it.
+    for (auto& listed : m_MovieClips)
+        if (movie && listed->m_Movie == movie) return *listed;
     auto entry = std::make_unique<MovieEntry>();
     if (movie) movie->AddUse();
     entry->m_Movie = std::move(movie);

@@ -14,6 +14,7 @@
 
 #include "base/system/user_actions.h"
 #include "document/doc_frame.h"
+#include "document/media_resources.h"
 #include "document/swf_body.h"
 #include "formats/fun/current_movie_lists.h"
 #include "formats/fun/fun_doc_context.h"
@@ -306,6 +307,10 @@ public:
     MovieEntry& AddMovieClip(MovieHandle movie, bool library = false);
     int GetMovieClipCount() const { return static_cast<int>(m_MovieClips.size()); }
     MovieEntry& GetMovieClip(int i) { return *m_MovieClips[static_cast<size_t>(i)]; }
+    bool IsInMovieClipList(const CFunMovie* movie) const;
+    // Drops the entry's use of its movie and takes it out of the list (to `taken`, deleted
+    // without one); false when it is not listed.
+    bool RemoveMovieClipEntry(const MovieEntry* entry, std::unique_ptr<MovieEntry>* taken = nullptr);
 
     // ---- easing curves ----
     int GetEaseCurveCount() const { return static_cast<int>(m_EaseCurves.size()); }
@@ -394,6 +399,8 @@ public:
     int m_nBodyExtraFrames = 0;
     int m_nTransitionsBitmapId = -1;
     int m_nVideoHolderSpriteId = -1;
+    // The media player's skins (LoadMediaPlayerStyles of MediaPlayerSkinRoot).
+    std::vector<CMediaPlayerStyle> m_MediaPlayerStyles;
     bool m_bDeferredSprites = false;
     std::string m_strVersionReason;
     std::string m_strLastSwfPath;

@@ -10,6 +10,7 @@ namespace glim {
 class CFunDoc;
 class CFunMovie;
 namespace swf {
+class MediaExport;
 class SwfWriterBase;
 }
 
@@ -21,6 +22,9 @@ struct SwfBodyOptions {
     // every placement of the main movie.
     int stageOffsetX = 0;
     int stageOffsetY = 0;
+    // The sounds and bitmaps of the export under way (defined once across the driver's steps and
+    // the body); none: the body keeps its own.
+    swf::MediaExport* media = nullptr;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "actions/action_export.h"
@@ -16,6 +17,7 @@
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "document/swf_body.h"
+#include "document/swf_media.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
 #include "formats/swf/file_attributes.h"
@@ -76,6 +78,10 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     actions.preloaderFrames = doc.HasPreloader() ? doc.m_nPreloaderFrames + doc.m_nPreloaderFrames2 : 0;
     actions.variableIsObjectName = doc.m_Settings.m_bVarIsObjectName != 0;
     body.preloaderStop = doc.HasPreloader();
+    // A body exported on its own (tests, previews) keeps its media to itself.
+    std::optional<swf::MediaExport> ownMedia;
+    if (!options.media) ownMedia.emplace(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
+    body.media = options.media ? options.media : &*ownMedia;
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int) {
         return WriteFrameActions(w, kf, actions);
     };
@@ -152,9 +158,26 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
         return fail(true);
     }
 
+    // Sounds and bitmaps that load first, the library's linked ones, the transitions bitmap and
+    // the assets that name them for scripts all come before the first frame.
+    ResetLibraryMediaIds(*this);
+    swf::MediaExport media(MediaExportSettingsOf(*this), MediaExportHostOf(*this));
+    std::vector<swf::ExportedAsset> skinImages;
+    // The skins are read from the program folder once, when first needed.
+    if (m_MediaPlayerStyles.empty())
+        m_MediaPlayerStyles =
+            LoadMediaPlayerStyles(MediaPlayerSkinRoot(), [&](const std::string& m) { host.Error(m); });
+    if (!WriteSkinImages(*this, w, skinImages)) return fail(true);
+    if (m_Settings.m_bLoadFirst && !WriteSharedMedia(*this, w, media)) return fail(true);
+    if (!WriteLibraryMedia(*this, w, media)) return fail(true);
+    m_nTransitionsBitmapId = -1;
+    if (m_Settings.m_bExportTransitionsGif && !WriteTransitionsBitmap(*this, w)) return fail(true);
+    swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages));
+
     checkpoint("before exportswfbody");
     m_nBodyExtraFrames = 0;
     SwfBodyOptions options;
+    options.media = &media;
     options.publish = publish;
     options.templateFile = templateFile;
     // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,

@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "base/files/folders.h"
+#include "base/host/scripted_host.h"
 #include "base/system/process.h"
+#include "document/fun_doc.h"
+#include "document/movie_insert.h"
 #include "formats/image/image_decode.h"
 #include "formats/swf/bitmap.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/swf_writer.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
 #include "support/player.h"
 
 namespace glim {
@@ -121,6 +126,58 @@ TEST(BitmapsInThePlayer, LosslessAndJpegBitmapsWithAlphaBlendOverTheStage) {
     ExpectColour(r, 126, 52, 227, 177, 152, 12);
     ExpectColour(r, 150, 52, 255, 255, 255, 6);
     ExpectColour(r, 90, 40, 255, 255, 255, 0);
+}
+
+// A PNG with alpha imported into a document and exported with it: as JPEG with an alpha plane,
+// and as a lossless bitmap when JPEG is not wanted for pictures with alpha. Both show the
+// picture's colours blended over the stage as its alpha says.
+TEST(BitmapsInThePlayer, ImportedPngWithAlphaRendersAsThePictureSays) {
+    // 40 x 40: opaque red on the left, blue 200 at alpha 128 on the right.
+    const Picture picture(40, 40, [](int x, int) {
+        return x < 20 ? std::pair<uint32_t, uint8_t>{0xFF0000, 255} : std::pair<uint32_t, uint8_t>{0x0000C8, 128};
+    });
+    Bitmap32 decoded;
+    PictureAlpha detail;
+    ASSERT_TRUE(ReadPictureThroughPng(picture, decoded, detail));
+    const auto png = platform::PrivateTempFolder() / "picture.png";
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    std::vector<testing::PlayJob> jobs;
+    std::pair<int, int> red, blue;
+    for (bool jpegForAlpha : {true, false}) {
+        CFunDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        doc.m_Settings.m_bJpegForAlphaImages = jpegForAlpha;
+        doc.m_Settings.m_nJpegQuality = 95;
+        doc.m_Settings.m_nFlashVersion = 8;
+        ASSERT_TRUE(ImportImage(doc, *doc.GetMainMovie(), png.string()));
+        // The picture stands centred on (319, 203) of the workspace; its fill starts at its corner.
+        CKeyFrame* kf = doc.GetKeyFrame(0);
+        ASSERT_GT(kf->GetShapeCount(), 0);
+        AffineF fill;
+        fill.tx = 299;
+        fill.ty = 183;
+        kf->GetShape(kf->GetShapeCount() - 1)->SetFillTransform(fill);
+        const PointI stage = doc.GetStageOffset();
+        red = {309 - stage.x, 203 - stage.y};
+        blue = {329 - stage.x, 203 - stage.y};
+        const auto swf = platform::PrivateTempFolder() / (jpegForAlpha ? "png-as-jpeg.swf" : "png-lossless.swf");
+        ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true));
+        ASSERT_TRUE(testing::StopAtFrame(swf, swf, 0));
+        testing::PlayOptions options = testing::StoppedOptions({red, blue});
+        options.renderer = "webgl";
+        jobs.push_back({swf, options});
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        ExpectColour(r, red.first, red.second, 255, 0, 0, 10);
+        ExpectColour(r, blue.first, blue.second, 127, 127, 227, 10);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "export/swf/media_export.h"
 #include "export/swf/own_character.h"
 #include "formats/swf/body_placement.h"
 #include "formats/swf/morph.h"
@@ -448,6 +449,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         return it->second;
     };
     BodyScratch scratch;
+    MediaExport* media = options.media;
+    if (media && !media->DefineUpFront(w, movie, options.nested, writeDefinitions)) return false;
     std::vector<StateSlot> slots;
     std::unordered_map<const ShapeByFrame*, size_t> slotOf;
     const FrameWalk walk(movie);
@@ -464,6 +467,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf) labelled->GetText(label);
             if (!label.empty()) w.WriteFrameLabel(label);
         }
+        if (const CKeyFrame* sounding = walk.AltOnly() ? here.af : here.kf)
+            if (media && !media->FrameSound(w, movie, *sounding, writeDefinitions, writeControl)) return false;
         int T = 0;
         if (!last) T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
 
@@ -498,9 +503,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         }
 
         for (int t = 0; t <= T; ++t) {
+            if (media && writeControl) media->AdvanceStream(w, movie);
             for (StateSlot& slot : slots) {
                 const CShapeParent* P = slot.parent;
                 if (!slot.kind) continue;
+                if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
                 if (slot.kind->writeSwfCharacter) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;

@@ -12,6 +12,10 @@ class CKeyFrame;
 class KindRegistry;
 }  // namespace glim
 
+namespace glim::swf {
+class MediaExport;
+}
+
 // The body of a movie: its frames, with the definitions and placements of the
 // vertex shapes of each key frame.
 namespace glim::swf {
@@ -34,6 +38,9 @@ struct BodyExportOptions {
     // The document has a preloader: a main movie of one frame gets two more,
     // the first stopping the movie, so that the preloader's loop ends there.
     bool preloaderStop = false;
+    // The sounds and bitmaps of the export (defined once, started, streamed); none: the movie is
+    // written without them.
+    MediaExport* media = nullptr;
 };
 
 // Writes the frames of the movie: per key frame (skipping marked ones) its

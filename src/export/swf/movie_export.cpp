@@ -17,6 +17,7 @@ bool WriteMovie(SwfWriter& w, CFunMovie& movie, const MovieExportSettings& s, co
     BodyExportOptions body;
     body.stageOffsetX = s.stageOffsetX;
     body.stageOffsetY = s.stageOffsetY;
+    body.media = s.media;
     if (!ExportSwfBody(w, movie, body, kinds)) return false;
     w.WriteEnd();
     return !w.Failed();

@@ -28,6 +28,8 @@ struct MovieExportSettings {
     std::string description;
     bool templateMarker = false;  // tag 51 after the background colour
     Twips stageOffsetX, stageOffsetY;
+    // The movie's sounds and bitmaps; none: they are left out.
+    MediaExport* media = nullptr;
 };
 
 // Writes the file into the (opened here) writer and returns its bytes;

@@ -1,0 +1,222 @@
+// The sounds of a document in its exported movie: loaded first or at first use, shared between
+// the movie and the library by file, and the library's linked sounds named for scripts.
+
+#include "doc_fixture.h"
+#include "swf_parse.h"
+
+#include "base/system/process.h"
+#include "document/media_resources.h"
+#include "document/swf_media.h"
+#include "kinds/media/media_sound.h"
+
+namespace glim::test {
+namespace {
+
+class SwfMedia : public DocTest {
+protected:
+    // A PCM WAV file of 200 16-bit mono samples at 11,025 Hz.
+    std::string Wav(const std::string& name) {
+        std::string b = "RIFF";
+        auto put = [&b](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+        };
+        put(36 + 400, 4);
+        b += "WAVEfmt ";
+        put(16, 4), put(1, 2), put(1, 2), put(11025, 4), put(22050, 4), put(2, 2), put(16, 2);
+        b += "data";
+        put(400, 4);
+        for (int i = 0; i < 200; ++i) put(static_cast<uint32_t>((i % 20) * 1000), 2);
+        const std::string path = Path(name);
+        std::ofstream(path, std::ios::binary) << b;
+        return path;
+    }
+};
+
+TEST_F(SwfMedia, FrameAndLibrarySoundsAreDefinedOnceBeforeTheBody) {
+    struct Case {
+        const char* what;
+        bool loadFirst;
+        bool librarySameFile;
+        std::vector<int> tags;
+    };
+    // 14 DefineSound, 56 ExportAssets, 15 StartSound.
+    const Case cases[] = {
+        {"load first, two files", true, false, {9, 14, 14, 56, 15, 1, 0}},
+        {"load first, one file", true, true, {9, 14, 56, 15, 1, 0}},
+        {"at first use", false, false, {9, 14, 56, 14, 15, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDoc();
+        doc->m_Settings.m_bCompress = false;
+        doc->m_Settings.m_bLoadFirst = c.loadFirst;
+        const std::string frameWav = Wav("frame.wav");
+        CFunMovie* main = doc->GetMainMovie();
+        main->AddSound(std::make_unique<CWavSound>(frameWav));
+        doc->GetKeyFrame(0)->AddSound(main->m_Sounds.back().get());
+        auto linked = std::make_unique<CWavSound>(c.librarySameFile ? frameWav : Wav("library.wav"));
+        linked->m_LinkName = "Beep";
+        doc->AddExportSound(std::move(linked));
+        const std::string path = Path("sounds.swf");
+        // A second export writes the same movie: no id of the first one is left over.
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << ::testing::PrintToString(MessageTexts());
+            EXPECT_EQ(ParseSwf(ReadBytes(path)).tags, c.tags) << "export " << run + 1;
+        }
+        const int linkedId = doc->m_ExportSounds.back().object->m_nCharacterId;
+        EXPECT_EQ(linkedId == main->m_Sounds.back()->m_nCharacterId, c.librarySameFile) << "one file, one id";
+        const std::vector<swf::ExportedAsset> assets = MovieExportAssets(*doc);
+        ASSERT_EQ(assets.size(), 1u);
+        EXPECT_EQ(assets[0].id, linkedId);
+        EXPECT_EQ(assets[0].name, "Beep");
+    }
+}
+
+TEST_F(SwfMedia, ExportAssetsListLinkedMoviesAndTheFixedAssets) {
+    auto doc = NewDoc();
+    // Only what has a linkage name and an id is listed; the test page lists library movies only.
+    struct Clip {
+        const char* linkage;
+        int spriteId;
+        bool library;
+    };
+    for (const Clip& c :
+         {Clip{"Hero", 7, false}, Clip{"", 8, false}, Clip{"Unexported", 0, false}, Clip{"VQ8_Button", 16001, true}}) {
+        auto movie = std::make_shared<CFunMovie>();
+        movie->m_LinkageName = c.linkage;
+        movie->m_SpriteId = c.spriteId;
+        doc->AddMovieClip(movie, c.library);
+    }
+    const int before = static_cast<int>(MovieExportAssets(*doc).size());
+    doc->m_nTransitionsBitmapId = 30;
+    doc->m_nVideoHolderSpriteId = 31;
+    const std::vector<swf::ExportedAsset> skins{{17000, "Plain_play"}};
+    const auto all = MovieExportAssets(*doc, skins);
+    ASSERT_EQ(static_cast<int>(all.size()), before + 3);
+    std::vector<std::string> names;
+    for (const auto& a : all) names.push_back(a.name);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+              (std::vector<std::string>{"VQ8_Transitions", "Plain_play", "VQ8_VideoHolder"}));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Hero"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Unexported"), names.end());
+    const auto page = TestPageExportAssets(*doc, skins);
+    std::vector<std::string> pageNames;
+    for (const auto& a : page) pageNames.push_back(a.name);
+    EXPECT_EQ(std::find(pageNames.begin(), pageNames.end(), "Hero"), pageNames.end()) << "not a library movie";
+    EXPECT_NE(std::find(pageNames.begin(), pageNames.end(), "VQ8_Button"), pageNames.end());
+    EXPECT_EQ(pageNames.back(), "VQ8_VideoHolder");
+}
+
+TEST_F(SwfMedia, ASoundThatCannotBeReadStopsTheExport) {
+    auto doc = NewDoc();
+    CFunMovie* main = doc->GetMainMovie();
+    main->AddSound(std::make_unique<CWavSound>(Path("absent.wav")));
+    doc->GetKeyFrame(0)->AddSound(main->m_Sounds.back().get());
+    const std::string path = Path("absent.swf");
+    EXPECT_FALSE(doc->ExportSwfMovie(path, true, true));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Can't read sound file", docmsg::kSwfNotCreated}));
+}
+
+TEST_F(SwfMedia, TransitionsBitmapThatIsNotThereFailsWithItsMessage) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_bExportTransitionsGif = true;
+    EXPECT_FALSE(doc->ExportSwfMovie(Path("transitions.swf"), true, true));
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts()[0], swfmsg::kNoTransitionsBitmap);
+    EXPECT_EQ(doc->m_nTransitionsBitmapId, -1);
+}
+
+// Writes text (or, for images, a 2 x 2 picture made by ImageMagick) at root/relative.
+void PutFile(const fs::path& root, const std::string& relative, const std::string& text = "") {
+    const fs::path path = root / relative;
+    fs::create_directories(path.parent_path());
+    const std::string ext = path.extension().string();
+    if (ext == ".png" || ext == ".PNG" || ext == ".gif") {
+        std::string error;
+        ASSERT_EQ(platform::RunProcess({"convert", "-size", "2x2", "xc:red", "PNG24:" + path.string()}, error), 0)
+            << "ImageMagick (Debian package imagemagick) is needed: " << error;
+        return;
+    }
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(SwfMedia, SkinFoldersGiveTheMediaPlayerStyles) {
+    const fs::path root = Path("skins");
+    PutFile(root, "Plain/play.png");
+    PutFile(root, "Plain/stop.PNG");
+    PutFile(root, "Plain/Name.txt", "not the name file");
+    PutFile(root, "Plain/notes.txt", "nothing");
+    PutFile(root, "Blue Steel/name.txt", "Blue steel\r\nsecond line");
+    PutFile(root, "Blue Steel/load.as", "a = 1;\r\nb = 2;\n");
+    PutFile(root, "Blue Steel/info.txt", "minw \n5\nminw\n250\nmaxh\n380\naudvid\n1\n");
+    PutFile(root, "Blue Steel/sub/inner.png");
+    PutFile(root, "loose.png");
+    std::vector<std::string> reports;
+    const auto styles = LoadMediaPlayerStyles(root, [&](const std::string& m) { reports.push_back(m); });
+    ASSERT_EQ(styles.size(), 2u);
+    const CMediaPlayerStyle* blue = FindMediaPlayerStyle(styles, "Blue Steel");
+    const CMediaPlayerStyle* plain = FindMediaPlayerStyle(styles, "Plain");
+    ASSERT_TRUE(blue && plain);
+    EXPECT_EQ(FindMediaPlayerStyle(styles, "plain"), nullptr) << "names compare with letter case";
+    EXPECT_EQ(blue->displayName, "Blue steel");
+    EXPECT_EQ(blue->loaderScript, "a = 1;\r\nb = 2;");
+    EXPECT_EQ(blue->minWidth, 250) << "a key with a trailing blank is no key";
+    EXPECT_TRUE(blue->hasLimits);
+    EXPECT_EQ(blue->maxHeight, 380);
+    EXPECT_EQ(blue->audioVideo, 1);
+    EXPECT_TRUE(blue->images.empty()) << "pictures of sub-folders are not the skin's";
+    // A skin of images alone keeps every default.
+    EXPECT_EQ(plain->displayName, "");
+    EXPECT_EQ(plain->loaderScript, "");
+    EXPECT_EQ((std::vector<int>{plain->minWidth, plain->maxWidth, plain->minHeight, plain->maxHeight}),
+              (std::vector<int>{100, 600, 100, 400}));
+    EXPECT_FALSE(plain->hasLimits);
+    EXPECT_EQ(plain->GetEntryCount(), 2) << "extensions compare without letter case";
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(LoadMediaPlayerStyles(Path("no skins"), {}).empty());
+}
+
+TEST_F(SwfMedia, UsedSkinImagesAreNumberedFrom17000AndNamedForScripts) {
+    const fs::path root = Path("skins");
+    PutFile(root, "Blue Steel/play.png");
+    PutFile(root, "Blue Steel/stop.png");
+    PutFile(root, "Dark/back.png");
+    PutFile(root, "Unused/x.png");
+    auto doc = NewDoc();
+    doc->m_MediaPlayerStyles = LoadMediaPlayerStyles(root, {});
+    for (auto& style : doc->m_MediaPlayerStyles) style.used = style.name != "Unused";
+    const std::string path = Path("skins.swf");
+    doc->m_Settings.m_bCompress = false;
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << ::testing::PrintToString(MessageTexts());
+    const std::vector<int> tags = ParseSwf(ReadBytes(path)).tags;
+    EXPECT_EQ(tags, (std::vector<int>{9, 21, 21, 21, 56, 1, 0}));
+    std::vector<swf::ExportedAsset> assets;
+    swf::SwfWriter w;
+    w.Open(6);
+    ASSERT_TRUE(WriteSkinImages(*doc, w, assets));
+    ASSERT_EQ(assets.size(), 3u);
+    EXPECT_EQ(assets[0].id, 17000);
+    EXPECT_EQ(assets[0].name, "BlueSteel_play");
+    EXPECT_EQ(assets[2].id, 17002);
+    EXPECT_EQ(assets[2].name, "Dark_back");
+
+    // An image that went away stops the export with its path.
+    fs::remove(root / "Dark/back.png");
+    EXPECT_FALSE(doc->ExportSwfMovie(Path("gone.swf"), true, true));
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts()[0], resmsg::kNoSkinImage + (root / "Dark/back.png").string());
+}
+
+TEST_F(SwfMedia, ActiveContentScriptIsCopiedWhenTheProgramHasIt) {
+    const fs::path program = Path("program"), page = Path("page");
+    fs::create_directories(page);
+    EXPECT_FALSE(CopyActiveContentScript(program, page));
+    PutFile(program, "IE ActiveX Fix/AC_RunActiveContent.js", "function AC() {}");
+    PutFile(page, "AC_RunActiveContent.js", "old");
+    EXPECT_TRUE(CopyActiveContentScript(program, page));
+    EXPECT_EQ(ReadBytes(page / "AC_RunActiveContent.js"), "function AC() {}");
+}
+
+}  // namespace
+}  // namespace glim::test
