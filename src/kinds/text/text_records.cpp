@@ -19,6 +19,7 @@
 #include "kinds/symbol/symbol_records.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
+#include "kinds/text/text_draw.h"
 #include "kinds/text/text_field.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
@@ -493,6 +494,7 @@ bool RegisterStaticText(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextByFrame>()); };
     e.parentTags = {"$tp$", "$shapetext$"};
     e.stateTags = {"$ts$", "$textbyframe$"};
+    AddTextDrawing(e);
     e.readParent = ReadShapeTextTag;
     e.readState = ReadTextStateTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
@@ -541,6 +543,7 @@ bool RegisterTextGlyphs(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextGlyph>()); };
     e.parentTags = {"$tgp$"};
     e.stateTags = {"$tg$"};
+    AddTextDrawing(e);
     e.readParent = ReadTextGlyphParentTag;
     e.readState = ReadTextGlyphTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
@@ -569,6 +572,7 @@ bool RegisterTextFields(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextFieldByFrame>()); };
     e.parentTags = {"$tfp$"};
     e.stateTags = {"$tfs$"};
+    AddTextFieldDrawing(e);
     e.readParent = ReadTextFieldTag;
     e.readState = ReadTextFieldStateTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
