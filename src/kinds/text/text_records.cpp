@@ -19,6 +19,7 @@
 #include "kinds/symbol/symbol_records.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
+#include "kinds/text/text_convert.h"
 #include "kinds/text/text_draw.h"
 #include "kinds/text/text_field.h"
 #include "kinds/vertex/vertex_draw.h"
@@ -495,6 +496,14 @@ bool RegisterStaticText(KindRegistry& registry) {
     e.parentTags = {"$tp$", "$shapetext$"};
     e.stateTags = {"$ts$", "$textbyframe$"};
     AddTextDrawing(e);
+    e.breakIntoCharacters = [](ShapeByFrame& s, CKeyFrame& kf, MovieContext& doc) {
+        auto* t = dynamic_cast<CTextByFrame*>(&s);
+        return t && BreakTextIntoLetters(*t, kf, doc) != 0;
+    };
+    e.convertToPointShapes = [](ShapeByFrame& s, CKeyFrame& kf, MovieContext& doc) {
+        auto* t = dynamic_cast<CTextByFrame*>(&s);
+        return t && ConvertTextToOutline(*t, kf, doc) != 0;
+    };
     e.readParent = ReadShapeTextTag;
     e.readState = ReadTextStateTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {

@@ -93,11 +93,12 @@ struct KindEntry {
     // version (`ask` and `answer` are the settings carried from shape to
     // shape) and a symbol instance's plain version are new states (null:
     // none); a text adds its characters (or its outlines as point shapes)
-    // to the key frame and answers true when it was replaced.
+    // to the key frame, the new shapes to the document's current movie, and
+    // answers true when it was replaced.
     std::unique_ptr<ShapeByFrame> (*convertToSymbol)(ShapeByFrame&, int& ask, int& answer) = nullptr;
     std::unique_ptr<ShapeByFrame> (*convertToShape)(ShapeByFrame&) = nullptr;
-    bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&) = nullptr;
-    bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&) = nullptr;
+    bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&, MovieContext&) = nullptr;
+    bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&, MovieContext&) = nullptr;
 };
 
 struct EffectFamilyInfo {
