@@ -67,6 +67,8 @@ public:
     // of `folder`. A list that cannot be opened is reported, and ends the
     // characters there.
     std::string GetEmbeddedCharacters(const std::filesystem::path& folder = CodePointFolder()) const;
+    // The font of a field keeps the glyphs of the characters it embeds.
+    void GetAltText(std::string& out) const override { out = GetEmbeddedCharacters(); }
 
     std::uint8_t m_nCharSet = 0;      // "$cs$"
     int m_bReadOnly = 0;              // "$ro$"

@@ -10,6 +10,7 @@
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/code_points.h"
 #include "kinds/text/field_embedding.h"
+#include "kinds/text/letter_splitter.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
 #include "support/temp_folder.h"
@@ -141,4 +142,36 @@ TEST(FieldEmbedding, ChangingTheFontOfAnEmbeddingFieldAsksForItsCharactersAgain)
               "The dynamic text font has changed since embed characters was selected. Select embed characters again.");
     EXPECT_EQ(field.GetFont()->GetWeight(), 700);
     EXPECT_EQ(movie.GetShapeFontCount(), 2);
+}
+
+TEST(FieldEmbedding, MergingFontsKeepsTheGlyphsAFieldEmbeds) {
+    // Two fields of the same font settings, each with a font of its own: the
+    // merge keeps one font with the digits the first embeds and the letters
+    // the second embeds, whatever their initial texts.
+    CFunMovie movie;
+    TempFolder bin;
+    auto digits = std::make_unique<CTextField>();
+    digits->m_strFontName = "DejaVu Sans";
+    digits->m_nEmbedFlags = kEmbedDigits;
+    digits->SetRawText("ab");
+    auto letters = std::make_unique<CTextField>();
+    letters->m_strFontName = "DejaVu Sans";
+    letters->m_nEmbedFlags = kEmbedOther;
+    letters->m_strOtherChars = "Qz";
+    EmbedFieldCharacters(movie, *digits, {}, bin.Path());
+    auto second = std::make_unique<CShapeFont>("DejaVu Sans", 500, 0, 0);
+    CShapeFont* other = second.get();
+    movie.AddShapeFont(std::move(second));
+    letters->SetFont(other);
+    SplitTextIntoLetters(movie, *other, letters->GetEmbeddedCharacters(bin.Path()));
+    CTextField* first = digits.get();
+    CTextField* last = letters.get();
+    movie.AddShapeParent(std::move(digits));
+    movie.AddShapeParent(std::move(letters));
+
+    movie.MergeDuplicateFonts();
+    CShapeFont* kept = first->GetFont();
+    EXPECT_EQ(last->GetFont(), kept);
+    for (char c : std::string("07Qz")) EXPECT_NE(FindCharGlyph(*kept, c), nullptr) << c;
+    EXPECT_EQ(FindCharGlyph(*kept, 'a'), nullptr) << "the initial text is not embedded";
 }
