@@ -51,7 +51,8 @@ public:
           m_body(g.GetBodyColor()),
           m_border(g.GetBorderWidth()),
           m_filled(g.m_bFilled),
-          m_mask(g.m_pMaskPartner) {
+          m_mask(g.m_pMaskPartner),
+          m_underMask(g.IsUnderMask()) {
         g.SetBorderWidth(0);
         g.SetFillOn();
     }
@@ -61,6 +62,7 @@ public:
         m_g.SetBorderWidth(m_border);
         m_g.m_bFilled = m_filled;
         m_g.m_pMaskPartner = m_mask;
+        m_g.SetMasked(m_underMask);
         m_g.SetBodyTrans(0);
     }
     BorrowedGlyph(const BorrowedGlyph&) = delete;
@@ -73,6 +75,7 @@ private:
     std::uint32_t m_border;
     int m_filled;
     ShapeByFrame* m_mask;
+    bool m_underMask;
 };
 
 void DrawStaticText(ShapeByFrame& state, const draw::StateDrawArgs& a) {
@@ -144,6 +147,7 @@ void DrawStaticText(ShapeByFrame& state, const draw::StateDrawArgs& a) {
             g.SetBodyColor(s->GetBodyColor());
             g.m_Position = position;
             g.m_pMaskPartner = s->m_pMaskPartner;
+            g.SetMasked(s->IsMasked());
             ga.fillTransOverride = trans;
             draw::DrawVertexShape(g, ga);
         },

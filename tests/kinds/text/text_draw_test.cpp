@@ -7,13 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "base/memory/byte_buffer.h"
 #include "box_font.h"
+#include "kinds/nsided/nsided.h"
 #include "kinds/text/text_draw.h"
 #include "kinds/text/text_field.h"
 #include "kinds/text/text_kind.h"
 #include "model/registry/kind_registry.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "support/kind_registries.h"
 
 using namespace glim;
 using namespace glim::test;
@@ -137,6 +140,47 @@ TEST(TextDraw, EffectMarkAroundATextThatCarriesAFilter) {
     noMarks.noMarks = true;
     plain.Draw(*s, noMarks);
     for (int x = 6; x <= 44; ++x) EXPECT_EQ(plain.At(x, 6), kWhite);
+}
+
+TEST(TextDraw, TextsMaskAndAreMasked) {
+    // The letter A covers 10..40 × 10..50; the square 20..60 × 20..30.
+    BoxFont f;
+    auto t = f.Text("A");
+    auto text = StateOf(*t);
+    NSidedShape squareParent{"s", 1};
+    NSidedByFrame square{&squareParent, MakeRgb(0, 0, 200), 1, 0, 1};
+    square.SetBorderWidth(0);
+    for (PointF p : {PointF{20, 20}, PointF{60, 20}, PointF{60, 30}, PointF{20, 30}})
+        square.AddLineVertexAt(p.x, p.y, 0);
+
+    struct Case {
+        bool textMasks;
+        ColorRef inBoth, inMaskedOnly;
+    } cases[] = {{true, MakeRgb(0, 0, 200), kWhite}, {false, kRed, kWhite}};
+    for (const Case& c : cases) {
+        ShapeByFrame& mask = c.textMasks ? static_cast<ShapeByFrame&>(*text) : square;
+        ShapeByFrame& masked = c.textMasks ? static_cast<ShapeByFrame&>(square) : *text;
+        mask.GetShapeParent()->SetMask(1);
+        mask.GetShapeParent()->SetShowMask(1);
+        masked.GetShapeParent()->SetMask(0);
+        masked.m_pMaskPartner = &mask;
+        mask.m_pMaskPartner = nullptr;
+
+        TextCanvas tc;
+        AddVertexKinds(tc.kinds);
+        app::ByteGrid grid;
+        grid.Allocate(240, 200);
+        draw::StateDrawArgs a;
+        a.canvas = &tc.canvas;
+        a.grid = &grid;
+        draw::FrameDrawer drawer(tc.kinds);
+        drawer.BeginFrame();
+        drawer.DrawWithMask(mask, a);
+        EXPECT_EQ(tc.At(25, 25), kWhite) << "a shown mask draws nothing by itself";
+        drawer.DrawWithMask(masked, a);
+        EXPECT_EQ(tc.At(25, 25), c.inBoth) << c.textMasks;
+        EXPECT_EQ(tc.At(c.textMasks ? 50 : 15, c.textMasks ? 25 : 40), c.inMaskedOnly) << c.textMasks;
+    }
 }
 
 namespace {
