@@ -4,6 +4,8 @@ namespace glim {
 
 const char* MessageText(MessageId id) {
     switch (id) {
+        case kMsgCouldNotOpenFile:
+            return "Could not open the file";
         case kMsgCaptureTooLarge:
             return "Cannot perform capture because movie frame exceeds screen size.";
         case kMsgMissingExtension:
@@ -18,6 +20,9 @@ const char* MessageText(MessageId id) {
             return "Single Step";
         case kMsgPlayOnceTitle:
             return "Play - Once";
+        case kMsgEmbeddedFontChanged:
+            return "The dynamic text font has changed since embed characters was selected. Select embed characters "
+                   "again.";
     }
     return "";
 }

@@ -5,6 +5,7 @@
 namespace glim {
 
 enum MessageId : int {
+    kMsgCouldNotOpenFile = 2038,
     kMsgCaptureTooLarge = 2039,
     kMsgMissingExtension = 2040,
     kMsgUnsupportedExtension = 2041,
@@ -12,6 +13,7 @@ enum MessageId : int {
     kMsgPlayLoopTitle = 2894,
     kMsgSingleStepTitle = 2895,
     kMsgPlayOnceTitle = 2896,
+    kMsgEmbeddedFontChanged = 3779,
 };
 
 // The text of a message exactly as shown; "" for an id the table does not hold.

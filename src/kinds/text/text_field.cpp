@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "base/host/host.h"
+#include "base/text/messages.h"
+
 namespace glim {
 
 namespace {
@@ -57,16 +60,24 @@ std::string CTextField::DescribeScrollBarSpecs() const {
     return m_ScrollBar == ScrollBarSpecs{} ? "default specs" : "custom specs";
 }
 
-std::string CTextField::GetEmbeddedCharacters(const std::function<std::string(const char*)>& readCodePoints) const {
+std::string CTextField::GetEmbeddedCharacters(const std::filesystem::path& folder) const {
     std::string out = " ";
     const int charSet = GetFont() ? GetFont()->GetCharSet() : m_nCharSet;
+    // False, after telling the user, when the list cannot be opened.
+    const auto readList = [&](const char* name) {
+        const std::filesystem::path path = folder / name;
+        if (ReadCodePointFile(path, out)) return true;
+        platform::GetHost().MessageBox(std::string(MessageText(kMsgCouldNotOpenFile)) + " " + path.string(), "",
+                                       platform::MB_OK);
+        return false;
+    };
     if (m_nEmbedFlags & kEmbedAll) {
         out += kUpper;
         out += kLower;
         out += kDigits;
         out += kPunctuation;
         out += kSymbols;
-        if (readCodePoints) out += readCodePoints(charSet == 128 ? "jpncodepoints.txt" : "ansicodepoints.txt");
+        readList(charSet == 128 ? "jpncodepoints.txt" : "ansicodepoints.txt");
         return out;
     }
     if (m_nEmbedFlags & kEmbedUpper) out += kUpper;
@@ -74,7 +85,7 @@ std::string CTextField::GetEmbeddedCharacters(const std::function<std::string(co
     if (m_nEmbedFlags & kEmbedDigits) out += kDigits;
     if (m_nEmbedFlags & kEmbedPunctuation) {
         out += kPunctuation;
-        if (charSet == 128 && readCodePoints) out += readCodePoints("jpnpunccodes.txt");
+        if (charSet == 128 && !readList("jpnpunccodes.txt")) return out;
     }
     if (m_nEmbedFlags & kEmbedOther) out += m_strOtherChars;
     return out;

@@ -4,9 +4,11 @@
 // edit-text settings, its own font description, the characters to embed and
 // an optional scroll bar; its state, a CTextFieldByFrame, carries the box.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "kinds/text/code_points.h"
 #include "kinds/text/static_text.h"
 
 namespace glim {
@@ -60,10 +62,13 @@ public:
     void MakeDefaultVariableName() { m_strVariableName = GetName() + "var"; }
     // "default specs" or "custom specs".
     std::string DescribeScrollBarSpecs() const;
-    // The characters to embed by the flags: a space, then the chosen groups
-    // (the code-point lists of "all characters" come from `readCodePoints`,
-    // given the file name; none when it is empty).
-    std::string GetEmbeddedCharacters(const std::function<std::string(const char* file)>& readCodePoints = {}) const;
+    // The characters to embed by the flags: a space, then the chosen groups;
+    // "all characters" and the Japanese punctuation add the code-point lists
+    // of `folder`. A list that cannot be opened is reported, and ends the
+    // characters there.
+    std::string GetEmbeddedCharacters(const std::filesystem::path& folder = CodePointFolder()) const;
+    // The font of a field keeps the glyphs of the characters it embeds.
+    void GetAltText(std::string& out) const override { out = GetEmbeddedCharacters(); }
 
     std::uint8_t m_nCharSet = 0;      // "$cs$"
     int m_bReadOnly = 0;              // "$ro$"

@@ -20,6 +20,8 @@
 #include "kinds/symbol/symbol_records.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
+#include "kinds/text/text_convert.h"
+#include "kinds/text/text_draw.h"
 #include "kinds/text/text_field.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
@@ -494,6 +496,15 @@ bool RegisterStaticText(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextByFrame>()); };
     e.parentTags = {"$tp$", "$shapetext$"};
     e.stateTags = {"$ts$", "$textbyframe$"};
+    AddTextDrawing(e);
+    e.breakIntoCharacters = [](ShapeByFrame& s, CKeyFrame& kf, MovieContext& doc) {
+        auto* t = dynamic_cast<CTextByFrame*>(&s);
+        return t && BreakTextIntoLetters(*t, kf, doc) != 0;
+    };
+    e.convertToPointShapes = [](ShapeByFrame& s, CKeyFrame& kf, MovieContext& doc) {
+        auto* t = dynamic_cast<CTextByFrame*>(&s);
+        return t && ConvertTextToOutline(*t, kf, doc) != 0;
+    };
     e.readParent = ReadShapeTextTag;
     e.readState = ReadTextStateTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
@@ -543,6 +554,7 @@ bool RegisterTextGlyphs(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextGlyph>()); };
     e.parentTags = {"$tgp$"};
     e.stateTags = {"$tg$"};
+    AddTextDrawing(e);
     e.readParent = ReadTextGlyphParentTag;
     e.readState = ReadTextGlyphTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
@@ -571,6 +583,7 @@ bool RegisterTextFields(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextFieldByFrame>()); };
     e.parentTags = {"$tfp$"};
     e.stateTags = {"$tfs$"};
+    AddTextFieldDrawing(e);
     e.readParent = ReadTextFieldTag;
     e.readState = ReadTextFieldStateTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {

@@ -142,12 +142,9 @@ void CFunMovie::MergeDuplicateFonts() {
     parentsDo([](CShapeParent& p) {
         CShapeFont* font = p.GetFont();
         if (!font) return;
+        // The characters whose glyphs the shape needs (a text field: the ones it embeds).
         std::string text;
-        if (p.Is(KindTrait::TextField)) {
-            p.GetText(text);
-        } else {
-            p.GetAltText(text);
-        }
+        p.GetAltText(text);
         for (app::CharCode code : app::MbcsToCodes(text)) {
             for (int g = 0; g < font->GetGlyphCount(); ++g) {
                 CFontGlyph* glyph = font->GlyphAt(g);

@@ -101,14 +101,15 @@ struct KindEntry {
     // version (`ask` and `answer` are the settings carried from shape to
     // shape) and a symbol instance's plain version are new states (null:
     // none); a text adds its characters (or its outlines as point shapes)
-    // to the key frame and answers true when it was replaced.
-    // Both file what they make in `movie`; the symbol version replaces the
-    // shape's states in the movie's other key frames than `current` too.
+    // to the key frame, the new shapes to the document's current movie, and
+    // answers true when it was replaced.
+    // The symbol conversions file what they make in `movie`; the symbol version
+    // replaces the shape's states in the movie's other key frames than `current` too.
     std::unique_ptr<ShapeByFrame> (*convertToSymbol)(ShapeByFrame&, CFunMovie& movie, CKeyFrame& current, int& ask,
                                                      int& answer) = nullptr;
     std::unique_ptr<ShapeByFrame> (*convertToShape)(ShapeByFrame&, CFunMovie& movie) = nullptr;
-    bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&) = nullptr;
-    bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&) = nullptr;
+    bool (*breakIntoCharacters)(ShapeByFrame&, CKeyFrame&, MovieContext&) = nullptr;
+    bool (*convertToPointShapes)(ShapeByFrame&, CKeyFrame&, MovieContext&) = nullptr;
     // A copy of a state as a new shape of the movie (its parent copied under the
     // movie's next label for the kind, on the next free level, in the movie's
     // lists); a container copies its members by their own kinds. Null: the kind

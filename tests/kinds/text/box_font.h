@@ -1,5 +1,6 @@
 #pragma once
-// A font of box-shaped glyphs with known metrics, for the static text tests.
+// A hand-made font whose letters are boxes, for the text tests: the layout,
+// drawing and records of texts checked against numbers worked out by hand.
 
 #include <memory>
 #include <string>

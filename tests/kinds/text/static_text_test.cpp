@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "box_font.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
@@ -319,4 +320,51 @@ TEST(LetterSplitter, BuildTextGlyphsFillsTheFontsOfTheMoviesTexts) {
     EXPECT_EQ(font->GetGlyphCount(), 4);  // H, i, y, o from the text; nothing new from "Ho"
     EXPECT_NE(FindCharGlyph(*font, 'y'), nullptr);
     EXPECT_EQ(font->GetLineHeight(), 59);
+}
+
+#include "kinds/text/text_kind.h"
+#include "model/movie/key_frame_edit.h"
+#include "model/movie/text_break_up.h"
+
+TEST(TextConvert, KeyFrameBreaksItsSelectedTextsApartThroughTheirKind) {
+    // The selected "AB\nC" is replaced (three letters, or one outline); an
+    // unselected text stays, and so does a selected letter when broken into
+    // letters (it becomes an outline of its own when converted).
+    struct Case {
+        void (*command)(CKeyFrame&, MovieContext&);
+        const char* stateName;
+        int shapesAfter;
+        bool letterStays;
+    } cases[] = {{frameops::BreakTextIntoCharacters, kBreakIntoCharactersAction, 2 + 3, true},
+                 {frameops::ConvertTextToShapes, kConvertTextToShapesAction, 1 + 1 + 1, false}};
+    for (const Case& c : cases) {
+        TwoLines t;
+        ASSERT_TRUE(RegisterText(t.doc.Kinds()));
+        // The frame's undo states keep copies of the broken text's state: the movie owns the text.
+        CShapeText* broken = t.text.get();
+        t.movie.AddShapeParent(std::move(t.text));
+        auto ownOther = std::make_unique<CShapeText>("o", "AB", t.font, 51, 0);
+        auto ownSingle = std::make_unique<CShapeText>("s", "A", t.font, 51, 0);
+        CShapeText& other = *ownOther;
+        CShapeText& single = *ownSingle;
+        t.movie.AddShapeParent(std::move(ownOther));
+        t.movie.AddShapeParent(std::move(ownSingle));
+        std::unique_ptr<ShapeByFrame> unselected = std::make_unique<CTextByFrame>(&other, 0, 0, 1);
+        auto oneByte = std::make_unique<CTextByFrame>(&single, 0, 0, 1);
+        oneByte->Select();
+        std::unique_ptr<ShapeByFrame> filed[] = {std::move(unselected), std::move(oneByte), std::move(t.state)};
+        for (auto& s : filed) t.frame.AddShapeNoUndo(s, &t.doc);
+        const int statesBefore = t.frame.GetStateCount();
+
+        c.command(t.frame, t.doc);
+        EXPECT_EQ(t.frame.GetStateCount(), statesBefore + 1);
+        EXPECT_EQ(t.frame.GetCurrentState()->m_strAction, c.stateName);
+        ASSERT_EQ(t.frame.GetShapeCount(), c.shapesAfter) << c.stateName;
+        EXPECT_EQ(t.frame.GetShape(0)->GetShapeParent(), &other);
+        EXPECT_EQ(t.frame.GetShape(1)->GetShapeParent() == &single, c.letterStays);
+        for (int i = 1; i < t.frame.GetShapeCount(); ++i)
+            EXPECT_NE(t.frame.GetShape(i)->GetShapeParent(), broken) << "the broken text has left";
+        // Only the state kept for undo still uses the broken text.
+        EXPECT_EQ(broken->GetUseCount(), 1);
+    }
 }

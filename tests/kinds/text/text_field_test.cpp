@@ -7,6 +7,7 @@
 #include "kinds/text/text_field.h"
 #include "kinds/text/text_records.h"
 #include "model/movie/fun_movie.h"
+#include "support/temp_folder.h"
 #include "support/test_doc.h"
 
 using namespace glim;
@@ -189,12 +190,9 @@ TEST(TextField, EmbeddedCharactersBoxAndCopies) {
     EXPECT_EQ(f.GetEmbeddedCharacters(), " ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     f.m_nEmbedFlags = kEmbedAll;
     f.m_nCharSet = 128;
-    std::string asked;
-    const std::string all = f.GetEmbeddedCharacters([&](const char* file) {
-        asked = file;
-        return std::string("X");
-    });
-    EXPECT_EQ(asked, "jpncodepoints.txt");
+    TempFolder bin;
+    WriteFile(bin / "jpncodepoints.txt", "1\n88\n");
+    const std::string all = f.GetEmbeddedCharacters(bin.Path());
     EXPECT_EQ(all.back(), 'X');
     EXPECT_EQ(all.size(), 1u + 26 + 26 + 10 + 12 + 20 + 1);
 

@@ -14,6 +14,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/skeleton.h"
@@ -122,14 +123,19 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
         movie.MergeDuplicateBitmaps();
         movie.MergeDuplicateFonts();
     }
-    // Sounds and bitmaps that the written states or key frames use, in the movie's order.
+    // Sounds, bitmaps, fonts and glyph holders that the written states or key
+    // frames use, in the movie's order.
     std::vector<CShapeBitmap*> usedBitmaps;
     std::vector<CSwfSound*> usedSounds;
+    std::vector<CShapeFont*> usedFonts;
+    std::vector<CGlyphHolder*> usedHolders;
     {
-        std::vector<CShapeFont*> fonts;
-        std::vector<CGlyphHolder*> holders;
+        std::vector<CGlyphHolder*> listed;
         auto listState = [&](ShapeByFrame* s) {
-            if (s) s->ListUsedObjects(usedBitmaps, usedSounds, fonts, holders);
+            if (!s) return;
+            s->ListUsedObjects(usedBitmaps, usedSounds, usedFonts, listed);
+            for (CGlyphHolder* h : listed) AddOnce(usedHolders, h);
+            listed.clear();
         };
         for (const FrameOut& f : frames) {
             if (f.ownRecord) {
@@ -137,6 +143,16 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
                 for (int i = 0; i < f.frame->GetSoundCount(); ++i) usedSounds.push_back(f.frame->GetSound(i));
             }
             for (ShapeByFrame* s : f.states) listState(s);
+        }
+        // A holder's drawings have parents of their own and may use fonts and further holders.
+        for (std::size_t i = 0; i < usedHolders.size(); ++i) {
+            for (int m = 0; m < usedHolders[i]->GetModCount(); ++m) {
+                const GlyphMod* mod = usedHolders[i]->GetMod(m);
+                if (ShapeByFrame* glyph = mod ? mod->GetGlyph() : nullptr) {
+                    copies.CollectState(*glyph);
+                    listState(glyph);
+                }
+            }
         }
     }
     auto uses = [](const auto& used, const auto* object) {
@@ -147,6 +163,17 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
     }
     for (const auto& bitmap : movie.m_ShapeBitmaps) {
         if (bitmap && uses(usedBitmaps, bitmap.get())) movie.m_CopyShapeBitmaps.push_back(bitmap.get());
+    }
+    for (const auto& font : movie.m_ShapeFonts) {
+        if (!font || !uses(usedFonts, font.get())) continue;
+        movie.m_CopyShapeFonts.push_back(font.get());
+        // The font's glyphs are states of the movie's character glyph parents.
+        for (int i = 0; i < font->GetGlyphCount(); ++i) {
+            if (auto* glyph = dynamic_cast<ShapeByFrame*>(font->GlyphAt(i))) copies.CollectState(*glyph);
+        }
+    }
+    for (const auto& holder : movie.m_GlyphHolders) {
+        if (holder && uses(usedHolders, holder.get())) movie.m_CopyGlyphHolders.push_back(holder.get());
     }
 
     FunWriter out(doc);
@@ -162,11 +189,16 @@ bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& fr
     out.TagInt("$nfr$", 0);
     for (CSwfSound* sound : movie.m_CopySounds) ok = ok && fun::WriteSound(out, doc, *sound, false);
     for (CShapeBitmap* bitmap : movie.m_CopyShapeBitmaps) ok = ok && fun::WriteBitmap(out, doc, *bitmap, false);
-    // Fonts and glyph holders write no record of their own yet.
-    ok = ok && movie.m_CopyShapeFonts.empty() && movie.m_CopyGlyphHolders.empty();
-    ok = ok && WriteParents(out, doc, movie.m_CopyCharGlyphParents) &&
-         WriteParents(out, doc, movie.m_CopySymbolGlyphParents) && WriteParents(out, doc, movie.m_CopyBonesParents) &&
-         WriteParents(out, doc, movie.m_CopyShapeParents);
+    // Fonts and glyph holders are written by the kinds that keep them; without
+    // their writer a buffer that needs them cannot be written.
+    const KindRegistry::FontWriter writeFont = doc.Kinds().GetFontWriter();
+    const KindRegistry::GlyphHolderWriter writeHolder = doc.Kinds().GetGlyphHolderWriter();
+    ok = ok && WriteParents(out, doc, movie.m_CopyCharGlyphParents);
+    for (CShapeFont* font : movie.m_CopyShapeFonts) ok = ok && writeFont && writeFont(*font, out, doc, false);
+    ok = ok && WriteParents(out, doc, movie.m_CopySymbolGlyphParents);
+    for (CGlyphHolder* holder : movie.m_CopyGlyphHolders)
+        ok = ok && writeHolder && writeHolder(*holder, out, doc, false);
+    ok = ok && WriteParents(out, doc, movie.m_CopyBonesParents) && WriteParents(out, doc, movie.m_CopyShapeParents);
     for (FrameOut& f : frames) {
         if (!ok) break;
         if (f.ownRecord) {

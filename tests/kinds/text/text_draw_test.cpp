@@ -1,0 +1,253 @@
+// Drawing texts on the canvas: letters placed by the layout and the
+// alignment, the drop shadow, the state's transform, and text fields as
+// crossed boxes with their scroll bar.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/memory/byte_buffer.h"
+#include "box_font.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/text/text_draw.h"
+#include "kinds/text/text_field.h"
+#include "kinds/text/text_kind.h"
+#include "model/registry/kind_registry.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+#include "support/kind_registries.h"
+
+using namespace glim;
+using namespace glim::test;
+
+namespace {
+
+constexpr ColorRef kWhite = MakeRgb(255, 255, 255);
+constexpr ColorRef kRed = MakeRgb(255, 0, 0);
+
+struct TextCanvas {
+    KindRegistry kinds;
+    RasterCanvas canvas;
+    TextCanvas() {
+        RegisterText(kinds);
+        canvas.Create(240, 200);
+        canvas.Fill(kWhite);
+    }
+    void Draw(ShapeByFrame& state, draw::StateDrawArgs args = {}) {
+        args.canvas = &canvas;
+        draw::DrawState(kinds, state, args);
+    }
+    ColorRef At(int x, int y) const { return canvas.GetPixel(x, y); }
+};
+
+// A state of the text at (10, 50) in red.
+std::unique_ptr<CTextByFrame> StateOf(CShapeText& t) {
+    auto s = std::make_unique<CTextByFrame>(&t, kRed, 0, 1);
+    s->m_Position = {10, 50};
+    return s;
+}
+
+}  // namespace
+
+TEST(TextDraw, LettersFollowTheLayoutAndTheAlignment) {
+    // Line 1 "AB": A at 0..30, B at 35..55, so the box is 55 wide; line 2 "A"
+    // is 30 wide and starts at 0, 25 or 12.5 by the alignment, sixty lower.
+    struct Case {
+        int alignment;
+        int inside, outside;  // x (after the position 10) of a pixel in and out of line 2's A
+    } cases[] = {{kAlignLeft, 5, 35}, {kAlignRight, 50, 20}, {kAlignCentre, 25, 8}};
+    for (const Case& c : cases) {
+        BoxFont f;
+        auto t = f.Text("AB\r\nA");
+        t->SetAlignment(c.alignment);
+        auto s = StateOf(*t);
+        TextCanvas tc;
+        tc.Draw(*s);
+        EXPECT_EQ(tc.At(15, 30), kRed) << "line 1's A";
+        EXPECT_EQ(tc.At(42, 30), kWhite) << "between A and B";
+        EXPECT_EQ(tc.At(50, 30), kRed) << "line 1's B";
+        EXPECT_EQ(tc.At(10 + c.inside, 90), kRed) << c.alignment;
+        EXPECT_EQ(tc.At(10 + c.outside, 90), kWhite) << c.alignment;
+    }
+}
+
+TEST(TextDraw, JustifiedLinesSpreadTheirSpacesButNotTheLastLine) {
+    // "A A" is 75 wide, "AAAA" 135: line 1's one space gets 60 more, so its
+    // second A moves from 45..75 to 105..135; the last line stays left.
+    BoxFont f;
+    auto t = f.Text("A A\nAAAA\nA A");
+    t->SetAlignment(kAlignJustify);
+    auto s = StateOf(*t);
+    TextCanvas tc;
+    tc.Draw(*s);
+    EXPECT_EQ(tc.At(10 + 60, 30), kWhite);
+    EXPECT_EQ(tc.At(10 + 120, 30), kRed);
+    EXPECT_EQ(tc.At(10 + 60, 150), kRed) << "the last line is not justified";
+    EXPECT_EQ(tc.At(10 + 120, 150), kWhite);
+}
+
+TEST(TextDraw, ShadowScaleAndTransformOfTheState) {
+    BoxFont f;
+    auto t = f.Text("A", 102);  // twice the reference height: A is 60 × 80
+    t->SetShadow(true);
+    t->SetShadowOffset({8, 6});
+    t->SetShadowColor(MakeRgb(0, 0, 255));
+    t->SetShadowTrans(0);
+    auto s = StateOf(*t);
+    s->m_Position = {10, 100};
+    TextCanvas tc;
+    tc.Draw(*s);
+    EXPECT_EQ(tc.At(40, 60), kRed);
+    EXPECT_EQ(tc.At(65, 60), kRed) << "the letter is 10..70 × 20..100";
+    EXPECT_EQ(tc.At(75, 60), MakeRgb(0, 0, 255)) << "the shadow shows right of the letter";
+    EXPECT_EQ(tc.At(40, 103), MakeRgb(0, 0, 255)) << "and below it";
+    EXPECT_EQ(tc.At(85, 60), kWhite);
+
+    // The font's glyph is the same after the drawing.
+    const CCharGlyph* g = FindCharGlyph(*f.font, 'A');
+    EXPECT_EQ(g->GetBodyColor(), 0u);
+    EXPECT_EQ(g->GetBorderWidth(), 1u);
+    EXPECT_EQ(g->Position(), (PointF{0, 0}));
+    EXPECT_EQ(g->m_pMaskPartner, nullptr);
+
+    // The state's own scale x of 2 doubles the letter's width.
+    t->SetShadow(false);
+    s->SetScaleX(2);
+    TextCanvas wide;
+    wide.Draw(*s);
+    EXPECT_EQ(wide.At(10 + 110, 60), kRed);
+    EXPECT_EQ(wide.At(10 + 125, 60), kWhite);
+    // The box the state reports covers what was drawn.
+    const RectI box = s->Bounds();
+    EXPECT_EQ(box.left, 10);
+    EXPECT_EQ(box.right, 130);
+}
+
+TEST(TextDraw, EffectMarkAroundATextThatCarriesAFilter) {
+    BoxFont f;
+    auto t = f.Text("A");
+    t->SetBlendMode(2);
+    auto s = StateOf(*t);
+    TextCanvas tc;
+    tc.Draw(*s);
+    // The box is 10..40 × 10..50, its mark 4 pixels out; none without marks.
+    bool marked = false;
+    for (int x = 6; x <= 44; ++x) marked = marked || tc.At(x, 6) == MakeRgb(150, 130, 255);
+    EXPECT_TRUE(marked);
+    TextCanvas plain;
+    draw::StateDrawArgs noMarks;
+    noMarks.noMarks = true;
+    plain.Draw(*s, noMarks);
+    for (int x = 6; x <= 44; ++x) EXPECT_EQ(plain.At(x, 6), kWhite);
+}
+
+TEST(TextDraw, TextsMaskAndAreMasked) {
+    // The letter A covers 10..40 × 10..50; the square 20..60 × 20..30.
+    BoxFont f;
+    auto t = f.Text("A");
+    auto text = StateOf(*t);
+    NSidedShape squareParent{"s", 1};
+    NSidedByFrame square{&squareParent, MakeRgb(0, 0, 200), 1, 0, 1};
+    square.SetBorderWidth(0);
+    for (PointF p : {PointF{20, 20}, PointF{60, 20}, PointF{60, 30}, PointF{20, 30}})
+        square.AddLineVertexAt(p.x, p.y, 0);
+
+    struct Case {
+        bool textMasks;
+        ColorRef inBoth, inMaskedOnly;
+    } cases[] = {{true, MakeRgb(0, 0, 200), kWhite}, {false, kRed, kWhite}};
+    for (const Case& c : cases) {
+        ShapeByFrame& mask = c.textMasks ? static_cast<ShapeByFrame&>(*text) : square;
+        ShapeByFrame& masked = c.textMasks ? static_cast<ShapeByFrame&>(square) : *text;
+        mask.GetShapeParent()->SetMask(1);
+        mask.GetShapeParent()->SetShowMask(1);
+        masked.GetShapeParent()->SetMask(0);
+        masked.m_pMaskPartner = &mask;
+        mask.m_pMaskPartner = nullptr;
+
+        TextCanvas tc;
+        AddVertexKinds(tc.kinds);
+        app::ByteGrid grid;
+        grid.Allocate(240, 200);
+        draw::StateDrawArgs a;
+        a.canvas = &tc.canvas;
+        a.grid = &grid;
+        draw::FrameDrawer drawer(tc.kinds);
+        drawer.BeginFrame();
+        drawer.DrawWithMask(mask, a);
+        EXPECT_EQ(tc.At(25, 25), kWhite) << "a shown mask draws nothing by itself";
+        drawer.DrawWithMask(masked, a);
+        EXPECT_EQ(tc.At(25, 25), c.inBoth) << c.textMasks;
+        EXPECT_EQ(tc.At(c.textMasks ? 50 : 15, c.textMasks ? 25 : 40), c.inMaskedOnly) << c.textMasks;
+    }
+}
+
+namespace {
+
+struct FieldCase {
+    CTextField field;
+    std::unique_ptr<CTextFieldByFrame> state;
+    explicit FieldCase(float height) {
+        state = std::make_unique<CTextFieldByFrame>(&field, 0, 0, 1);
+        state->m_Position = {10, 10};
+        state->m_fBoxWidth = 40;
+        state->m_fBoxHeight = height;
+    }
+};
+
+}  // namespace
+
+TEST(TextFieldDraw, CrossedBoxInTheBorderColour) {
+    for (int border : {1, 0}) {
+        FieldCase fc(40);
+        fc.field.m_bBorder = border;
+        TextCanvas tc;
+        tc.Draw(*fc.state);
+        const ColorRef edge = border ? MakeRgb(0, 0, 0) : MakeRgb(0x99, 0x99, 0x99);
+        EXPECT_EQ(tc.At(10, 30), edge) << border;
+        EXPECT_EQ(tc.At(49, 30), edge) << border;
+        EXPECT_EQ(tc.At(30, 49), edge) << border;
+        EXPECT_EQ(tc.At(51, 30), kWhite);
+        // Both diagonals of the area (10..49 each way) cross its middle.
+        EXPECT_NE(tc.At(20, 20), kWhite);
+        EXPECT_NE(tc.At(39, 20), kWhite);
+        EXPECT_EQ(tc.At(30, 15), kWhite);
+    }
+}
+
+TEST(TextFieldDraw, ScrollBarInsideTheRightEdgeWhenTallEnough) {
+    // A 40 × 60 box at (10, 10): the 12-wide track ends a pixel left of the
+    // right edge (37..48), from y 11 to 68; the slider sits at its top.
+    FieldCase fc(60);
+    fc.field.m_bScrollBar = 1;
+    TextCanvas tc;
+    tc.Draw(*fc.state);
+    EXPECT_EQ(tc.At(43, 50), MakeRgb(0xED, 0xE6, 0xED)) << "track";
+    EXPECT_EQ(tc.At(43, 17), MakeRgb(0xCF, 0xC8, 0xCF)) << "slider";
+    EXPECT_EQ(tc.At(37, 11), MakeRgb(0xBB, 0xB4, 0xBB)) << "slider border";
+    EXPECT_EQ(tc.At(48, 22), MakeRgb(0xBB, 0xB4, 0xBB)) << "slider border";
+    // The diagonals end left of the track.
+    EXPECT_NE(tc.At(35, 67), kWhite);
+
+    // A box no taller than two slider widths shows no scroll bar.
+    FieldCase low(24);
+    low.field.m_bScrollBar = 1;
+    TextCanvas lc;
+    lc.Draw(*low.state);
+    EXPECT_NE(lc.At(43, 20), MakeRgb(0xED, 0xE6, 0xED));
+    EXPECT_NE(lc.At(43, 17), MakeRgb(0xCF, 0xC8, 0xCF));
+}
+
+TEST(TextFieldDraw, HandlesOfASelectedField) {
+    FieldCase fc(40);
+    fc.field.m_bFlagD = 1;
+    fc.state->SetSelected(1);
+    TextCanvas tc;
+    draw::MarkArgs marks;
+    marks.canvas = &tc.canvas;
+    marks.pointColour = MakeRgb(255, 0, 0);
+    draw::DrawMarks(tc.kinds, *fc.state, marks);
+    EXPECT_EQ(tc.At(10 - marks.handleSize, 10 - marks.handleSize), kRed);
+    EXPECT_EQ(tc.At(50 + marks.handleSize, 50 + marks.handleSize), kRed);
+}
