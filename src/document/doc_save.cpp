@@ -58,6 +58,10 @@ bool CFunDoc::WriteTo(FunWriter& out) {
     m_nSaveCounter = 0;
     m_SavedMovies.clear();
     m_nNextSpriteNumber = 0;
+    // Numbers of an earlier save would make clips refer to movies this text never holds.
+    if (m_pMainMovie) ClearSaveIndices(*m_pMainMovie);
+    for (const auto& entry : m_MovieClips)
+        if (entry && entry->Movie()) ClearSaveIndices(*entry->Movie());
     bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
     for (size_t i = 0; ok && i < m_Scenes.m_Scenes.size(); ++i) {
         const auto& scene = m_Scenes.m_Scenes[i];

@@ -190,6 +190,13 @@ const std::vector<std::string>& KnownTags() {
         "$tg$",
         "$tfp$",
         "$tfs$",
+        // movie clips, buttons and sprite glyphs
+        "$spp$",
+        "$sps$",
+        "$sbu$",
+        "$buf$",
+        "$mgp$",
+        "$mg$",
     };
     return tags;
 }

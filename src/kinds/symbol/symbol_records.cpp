@@ -172,6 +172,15 @@ bool ReadSymbolTerms(FunReader& in, CSymbolByFrame& s) {
     return true;
 }
 
+bool WriteShapeEffects(const CShapeParent& p, EffectList list, FunWriter& out, FunDocContext& doc) {
+    for (const auto& e : p.Effects(list)) {
+        const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+        const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool WriteGlyphHolder(const CGlyphHolder& h, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!h.IsValid()) return out.BadPointer("CGlyphHolder");
     out.Tag("$gh$");
