@@ -145,9 +145,7 @@ std::unique_ptr<CShapeParent> CShapeButton::CloneWithName(const std::string& nam
     return CloneAs<CShapeButton>(*this, &name);
 }
 
-std::unique_ptr<CShapeParent> CSpriteGlyphParent::Clone() const {
-    return CloneAs<CSpriteGlyphParent>(*this, nullptr);
-}
+std::unique_ptr<CShapeParent> CSpriteGlyphParent::Clone() const { return CloneAs<CSpriteGlyphParent>(*this, nullptr); }
 std::unique_ptr<CShapeParent> CSpriteGlyphParent::CloneWithName(const std::string& name) const {
     return CloneAs<CSpriteGlyphParent>(*this, &name);
 }

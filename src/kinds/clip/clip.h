@@ -31,9 +31,9 @@ inline constexpr KindInfo kSpriteKind{"CShapeSprite", "CSpriteByFrame",
 inline constexpr KindInfo kButtonKind{"CShapeButton", "CButtonByFrame",
                                       KindTrait::Symbol | KindTrait::SpriteLike | KindTrait::Button |
                                           KindTrait::HasInstanceName | KindTrait::TreeShape | KindTrait::Container};
-inline constexpr KindInfo kSpriteGlyphKind{"CSpriteGlyphParent", "CSpriteGlyph",
-                                           KindTrait::Symbol | KindTrait::SpriteLike | KindTrait::Glyph |
-                                               KindTrait::Container};
+inline constexpr KindInfo kSpriteGlyphKind{
+    "CSpriteGlyphParent", "CSpriteGlyph",
+    KindTrait::Symbol | KindTrait::SpriteLike | KindTrait::Glyph | KindTrait::Container};
 
 // The typed parameters of a clip, owned in their order.
 class ClipParameters : public ShapeParameters {

@@ -204,8 +204,8 @@ bool ReadSpriteFields(FunReader& in, FunDocContext& doc, CShapeSprite& s, int& s
 }
 
 bool ReadSpriteGlyphParentRecord(FunReader& in, FunDocContext& doc, CSpriteGlyphParent& g, int& saveNumber) {
-    if (in.FileVersion() >= 50 && (!in.Expect("$sf$", kGlyphParentClass) ||
-                                   !in.ReadIntIn("$sf$", kGlyphParentClass, 0, 1, g.m_bActsAsButton)))
+    if (in.FileVersion() >= 50 &&
+        (!in.Expect("$sf$", kGlyphParentClass) || !in.ReadIntIn("$sf$", kGlyphParentClass, 0, 1, g.m_bActsAsButton)))
         return false;
     return ReadSpriteRecord(in, doc, g, saveNumber);
 }

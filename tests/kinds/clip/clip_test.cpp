@@ -9,8 +9,8 @@
 
 #include "clip_fixture.h"
 #include "formats/fun/fun_reader.h"
-#include "formats/fun/movie/buffer_doc.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip_records.h"
 #include "model/effect/parameter.h"
 #include "render/canvas/raster_canvas.h"
