@@ -9,7 +9,9 @@
 #include "formats/fun/movie/file_document.h"
 #include "kinds/clip/clip.h"
 #include "kinds/clip/clip_kind.h"
+#include "kinds/media/media_kind.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/symbol/symbol_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "support/kind_registries.h"
@@ -24,6 +26,8 @@ struct ClipDoc : FileDocument {
         RegisterMovieClips(Kinds());
         RegisterButtons(Kinds());
         RegisterSpriteGlyphs(Kinds());
+        RegisterSymbolRecords(Kinds());
+        RegisterMedia(Kinds());
     }
 
     CFunMovie& M() { return MainMovie(); }
