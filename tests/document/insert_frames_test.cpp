@@ -7,6 +7,7 @@
 
 #include "doc_fixture.h"
 #include "document/movie_insert.h"
+#include "kinds/media/media_sound.h"
 #include "kinds/nsided/nsided.h"
 
 namespace glim::test {
@@ -92,6 +93,35 @@ TEST_F(InsertFrames, ColourTableRecolorsMatchingShapes) {
     for (int i = 0; i < 14; ++i) AltFrame(movie, {MakeRgb(i, 1, 1)});
     CollectAltFrameColours(full, movie);
     EXPECT_TRUE(full.entries[11].inUse);
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+class MediaRebase : public DocTest {};
+
+TEST_F(MediaRebase, SaveIntoAnotherFolderKeepsLinkedMediaFound) {
+    auto doc = NewDoc();
+    fs::create_directories(m_dir / "a" / "sounds");
+    fs::create_directories(m_dir / "b");
+    ASSERT_TRUE(doc->OnSave(Path("a/doc.fun")));
+    CFunMovie& movie = *doc->GetMainMovie();
+    movie.AddSound(std::make_unique<CWavSound>("sounds\\x.wav"));
+    ASSERT_NE(movie.GetSound(0), nullptr);
+    movie.GetSound(0)->AddRef();  // a key frame plays it
+    const std::string target = (m_dir / "a" / "sounds" / "x.wav").lexically_normal().string();
+    ASSERT_EQ(doc->MakeFullPath(movie.GetSound(0)->GetFileName()), target);
+
+    ASSERT_TRUE(doc->OnSave(Path("b/doc.fun")));
+    EXPECT_EQ(movie.GetSound(0)->GetFileName(), "..\\a\\sounds\\x.wav");
+    EXPECT_EQ(doc->MakeFullPath(movie.GetSound(0)->GetFileName()), target);
+
+    // Saving in the same folder again changes nothing.
+    ASSERT_TRUE(doc->OnSave(Path("b/doc.fun")));
+    EXPECT_EQ(movie.GetSound(0)->GetFileName(), "..\\a\\sounds\\x.wav");
 }
 
 }  // namespace
