@@ -1,9 +1,13 @@
-// Converting a selection into a movie clip or a button through the buffer.
+// Converting a selection into a movie clip or a button, and shapes flagged
+// as buttons into button symbols, through the buffer.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include "clip_fixture.h"
+
 #include "kinds/clip/clip_convert.h"
+#include "kinds/clip/legacy_buttons.h"
 
 namespace glim {
 namespace {
@@ -70,6 +74,51 @@ TEST(ConvertToClip, OriginalsStayWhenTheCopyFails) {
     none.b->Deselect();
     EXPECT_EQ(ConvertSelectionToClip(none.doc, none.doc.M(), *none.kf, true), nullptr);
     EXPECT_EQ(none.kf->GetShapeCount(), 3);
+}
+
+}  // namespace
+}  // namespace glim
+
+namespace glim {
+namespace {
+
+TEST(LegacyButtons, AFlaggedShapeBecomesOneButtonInEveryKeyFrame) {
+    ClipDoc doc;
+    for (int k = 0; k < 3; ++k) ClipDoc::AddFrame(doc.M());
+    NSidedByFrame* first = doc.AddSquare(doc.M(), 0, 20, 20);
+    CShapeParent* legacy = first->GetShapeParent();
+    legacy->SetButtonMark(1);
+    // The same shape, moved by 5, in key frame 2.
+    std::unique_ptr<ShapeByFrame> moved = first->Clone();
+    moved->MoveBy(5, 5);
+    doc.M().GetKeyFrame(2)->AddShapeNoUndo(moved, &doc);
+    NSidedByFrame* plain = doc.AddSquare(doc.M(), 1, 60, 60);
+    const std::string name = legacy->GetName();
+
+    // The legacy shape, used by no key frame any more, is cleaned up.
+    ASSERT_EQ(ConvertButtonShapes(doc, doc.M()), 1);
+    CShapeButton* button = nullptr;
+    for (int i = 0; i < doc.M().GetShapeParentCount(); ++i)
+        if (auto* b = dynamic_cast<CShapeButton*>(doc.M().GetShapeParent(i))) button = b;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetName(), name);
+    ASSERT_EQ(button->GetMovie()->GetKeyFrameCount(), 3);
+    EXPECT_EQ(button->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_EQ(button->GetMovie()->GetKeyFrame(1)->GetShapeCount(), 0);
+
+    auto* up = dynamic_cast<CButtonByFrame*>(doc.M().GetKeyFrame(0)->GetShape(0));
+    auto* later = dynamic_cast<CButtonByFrame*>(doc.M().GetKeyFrame(2)->GetShape(0));
+    ASSERT_TRUE(up && later);
+    EXPECT_EQ(up->GetSprite(), button);
+    EXPECT_EQ(later->GetSprite(), button);
+    // Each state covers what the shape covered there.
+    EXPECT_NEAR(up->Bounds().left, 20, 1);
+    EXPECT_NEAR(up->Bounds().right, 30, 1);
+    EXPECT_NEAR(later->Bounds().left, 25, 1);
+    EXPECT_EQ(doc.M().GetKeyFrame(1)->GetShape(0), plain);
+
+    // Converting again finds no flagged shape.
+    EXPECT_EQ(ConvertButtonShapes(doc, doc.M()), 0);
 }
 
 }  // namespace
