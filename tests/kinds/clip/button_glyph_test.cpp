@@ -9,6 +9,7 @@
 #include "clip_fixture.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/button_states.h"
 #include "kinds/clip/clip_records.h"
 #include "kinds/media/media_sound.h"
@@ -66,6 +67,31 @@ TEST(Button, SoundsLoopsAndHitAreaRoundTrip) {
     std::string again;
     ASSERT_TRUE(read.WriteText(again));
     EXPECT_EQ(again, text);
+}
+
+TEST(Button, PastedButtonKeepsItsSoundsThroughTheCopyList) {
+    ClipDoc doc;
+    ClipDoc::AddFrame(doc.M());
+    for (const char* f : {"a.wav", "b.wav"}) doc.M().AddSound(std::make_unique<CWavSound>(f));
+    CShapeButton* b = doc.AddClip<CShapeButton>(doc.M(), "btn");
+    b->SetDownSound(doc.M().GetSound(1));
+    doc.Place<CButtonByFrame>(doc.M(), 0, b, 5, 5);
+    ASSERT_TRUE(WriteKeyFrameTempBuffer(doc, doc.M(), *doc.M().GetKeyFrame(0), false, false));
+    // Only the sound the button uses is carried, as entry 0 of the copy list.
+    EXPECT_NE(doc.m_strTempBuffer.find("$ds$\r\n0\r\n"), std::string::npos);
+
+    // The target has sounds of its own: the index counts from after them.
+    ClipDoc target;
+    ClipDoc::AddFrame(target.M());
+    for (const char* f : {"x.wav", "y.wav", "z.wav"}) target.M().AddSound(std::make_unique<CWavSound>(f));
+    target.m_strTempBuffer = doc.m_strTempBuffer;
+    ASSERT_TRUE(MergeFromTempBuffer(target, target.M(), 1, 0, 0)) << Messages(target);
+    ASSERT_EQ(target.M().GetParsedShapeCount(), 1);
+    auto* pasted = dynamic_cast<CShapeButton*>(target.M().GetParsedShape(0)->GetShapeParent());
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_NE(pasted->GetDownSound(), nullptr);
+    EXPECT_EQ(pasted->GetDownSound()->GetFileName(), "b.wav");
+    EXPECT_EQ(pasted->GetOverSound(), nullptr);
 }
 
 // The lines after the shape parent's record of a button, by file version.
