@@ -9,6 +9,7 @@
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "document/media_rebase.h"
 #include "formats/fun/doc_header.h"
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_writer.h"
@@ -58,6 +59,10 @@ bool CFunDoc::WriteTo(FunWriter& out) {
     m_nSaveCounter = 0;
     m_SavedMovies.clear();
     m_nNextSpriteNumber = 0;
+    // Numbers of an earlier save would make clips refer to movies this text never holds.
+    if (m_pMainMovie) ClearSaveIndices(*m_pMainMovie);
+    for (const auto& entry : m_MovieClips)
+        if (entry && entry->Movie()) ClearSaveIndices(*entry->Movie());
     bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
     for (size_t i = 0; ok && i < m_Scenes.m_Scenes.size(); ++i) {
         const auto& scene = m_Scenes.m_Scenes[i];
@@ -99,7 +104,13 @@ bool CFunDoc::OnSave(const std::string& path) {
     const std::string oldWorkFolder = m_strWorkFolder;
     const std::string oldBackground = m_Settings.m_strBackgroundImage;
     const std::string newFolder = FolderOf(target);
+    // Linked media are stored relative to the document's folder: a save into
+    // another folder names them from there, and a failed save names them back.
+    auto rebaseMedia = [this](const std::string& from, const std::string& to) {
+        WalkMovieTree(m_pMainMovie, [&](CFunMovie& m) { RebaseMediaPaths(*this, m, from, to, &m == m_pMainMovie); });
+    };
     auto undoFolderMove = [&] {
+        if (m_strDocFolder != oldDocFolder) rebaseMedia(m_strDocFolder, oldDocFolder);
         m_strDocFolder = oldDocFolder;
         m_strWorkFolder = oldWorkFolder;
         m_Settings.m_strBackgroundImage = oldBackground;
@@ -110,6 +121,7 @@ bool CFunDoc::OnSave(const std::string& path) {
         if (!image.empty()) image = MakeFullPath(image);
         m_strDocFolder = newFolder;
         if (!image.empty()) m_Settings.m_strBackgroundImage = MakeRelativePath(image);
+        rebaseMedia(oldDocFolder, newFolder);
     }
 
     RepairSceneCounts(m_Scenes, m_pMainMovie->GetKeyFrameCount());

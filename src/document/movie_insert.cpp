@@ -1,5 +1,6 @@
 #include "document/movie_insert.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -155,6 +156,111 @@ bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     if (!kf->AddShape(added, doc)) return false;
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     return true;
+}
+
+}  // namespace glim
+
+namespace glim {
+
+namespace {
+
+// Copies alternate frame `from` into key frame `to`.
+void CopyAltFrame(const CKeyFrame& from, CKeyFrame& to, CFunDoc& doc, bool move, double dx, double dy) {
+    for (int s = 0; s < from.GetShapeCount(); ++s) {
+        const ShapeByFrame* state = from.GetShape(s);
+        std::unique_ptr<ShapeByFrame> copy = state ? state->Clone() : nullptr;
+        if (!copy) continue;
+        if (move) copy->MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+        to.AddShapeNoUndo(copy, &doc);
+    }
+    to.m_nTweens = from.m_nTweens;
+    for (int a = 0; a < from.GetActionCount(); ++a)
+        if (const CAction* action = from.GetAction(a)) to.AddAction(action->Clone());
+    std::string label;
+    from.GetText(label);
+    if (!label.empty()) to.SetText(label);
+}
+
+template <class Visit>
+void ForAltFrameShapes(const CFunMovie& movie, Visit visit) {
+    for (const auto& kf : movie.m_AltFrames)
+        for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
+            if (ShapeByFrame* state = kf->GetShape(s)) visit(*state);
+}
+
+bool Valid(int i) { return i >= 0 && i < InsertColourTable::kEntries; }
+
+}  // namespace
+
+void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range) {
+    if (movie.m_AltFrames.empty()) return;
+    if (movie.GetKeyFrameCount() == 1 && movie.GetKeyFrame(0)->GetShapeCount() == 0) {
+        movie.SetKeyFrameCount(0);
+        AdjustLastScene(doc, -1);
+    }
+    const int count = movie.GetKeyFrameCount();
+    const int used = range.end - range.start + 1;
+    const int alternates = static_cast<int>(movie.m_AltFrames.size());
+    const int value = doc.NextObjectId();
+    double dx = 0, dy = 0;
+    GetInsertOffset(movie, dx, dy);
+    const bool move = range.offset && !movie.m_bMainMovie;
+
+    for (int k = 0; k < count; ++k)
+        if (CKeyFrame* kf = movie.GetKeyFrame(k)) kf->PushState(1, range.actionName, value, doc);
+    int i = 0;
+    auto copyNext = [&](CKeyFrame& kf) {
+        if (i < used && i < alternates && movie.m_AltFrames[static_cast<size_t>(i)])
+            CopyAltFrame(*movie.m_AltFrames[static_cast<size_t>(i)], kf, doc, move, dx, dy);
+        ++i;
+    };
+    for (int k = std::max(range.start, 0); k < count; ++k)
+        if (CKeyFrame* kf = movie.GetKeyFrame(k)) copyNext(*kf);
+    for (int k = count; k <= range.end; ++k) {
+        auto kf = std::make_unique<CKeyFrame>(0);
+        kf->CreateInitialState();
+        CKeyFrame* raw = kf.get();
+        movie.AddKeyFrame(std::move(kf));
+        AdjustLastScene(doc, 1);
+        raw->PushState(1, range.actionName, value, doc);
+        copyNext(*raw);
+    }
+    movie.DeleteAltFrames();
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+}
+
+void CollectAltFrameColours(InsertColourTable& table, const CFunMovie& movie) {
+    ForAltFrameShapes(movie, [&table](ShapeByFrame& s) {
+        const std::uint32_t colour = s.GetBodyColor(), trans = s.GetBodyTrans();
+        for (InsertColourEntry& e : table.entries) {
+            if (e.inUse && e.currentColour == colour && e.currentTrans == trans) return;
+            if (e.inUse) continue;
+            e = {true, trans, trans, colour, colour};
+            return;
+        }
+    });
+}
+
+void RecolourAltFrames(InsertColourTable& table, CFunMovie& movie, int i, std::uint32_t colour, std::uint32_t trans) {
+    if (!Valid(i)) return;
+    InsertColourEntry& e = table.entries[i];
+    ForAltFrameShapes(movie, [&](ShapeByFrame& s) {
+        if (s.GetBodyColor() != e.currentColour || s.GetBodyTrans() != e.currentTrans) return;
+        s.SetBodyColor(colour);
+        s.SetBodyTransparency(trans);
+    });
+    e.currentColour = colour;
+    e.currentTrans = trans;
+}
+
+void ApplyColourEntry(const InsertColourTable& table, CFunMovie& movie, int i) {
+    if (!Valid(i)) return;
+    const InsertColourEntry& e = table.entries[i];
+    ForAltFrameShapes(movie, [&e](ShapeByFrame& s) {
+        if (s.GetBodyColor() != e.foundColour || s.GetBodyTrans() != e.foundTrans) return;
+        s.SetBodyColor(e.currentColour);
+        s.SetBodyTransparency(e.currentTrans);
+    });
 }
 
 }  // namespace glim

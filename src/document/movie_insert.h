@@ -4,6 +4,7 @@
 // frames), and a picture file as a bitmap object or as a new rectangle shape
 // filled with it.
 
+#include <cstdint>
 #include <string>
 
 namespace glim {
@@ -41,5 +42,46 @@ CShapeBitmap* ImportImageFile(CFunDoc& doc, CFunMovie& movie, const std::string&
 // centred on the reference stage and filled with it, in the current key
 // frame, selected. False when the picture could not be brought in.
 bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path);
+
+}  // namespace glim
+
+namespace glim {
+
+// Where an insert overlays the other document's frames: key-frame ordinals
+// start .. end (the frames past the last are made), the undo action's name,
+// and whether the copies of a nested movie move by its centring offset.
+struct InsertRange {
+    int start = 0;
+    int end = 0;
+    std::string actionName = "Inserted Movie";
+    bool offset = false;
+};
+
+// Copies the alternate frames onto the key frames from `start` on (shapes,
+// frame actions, tween counts and labels; new key frames up to `end`), each
+// key frame first taking one undo checkpoint, so that one Undo takes the
+// whole insert back; then deletes the alternate frames. A movie holding one
+// empty key frame loses it first.
+void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range);
+
+// The insert dialogs' colour table: up to 12 (body colour, transparency)
+// pairs found among the shapes of the alternate frames, each with the pair
+// it was found as and the pair it now has.
+struct InsertColourEntry {
+    bool inUse = false;
+    std::uint32_t currentTrans = 0, foundTrans = 0;
+    std::uint32_t currentColour = 0, foundColour = 0;
+};
+struct InsertColourTable {
+    static constexpr int kEntries = 12;
+    InsertColourEntry entries[kEntries];
+    void Clear() { *this = InsertColourTable{}; }
+};
+// Lists the pairs of the alternate frames' shapes (further pairs past 12 are dropped).
+void CollectAltFrameColours(InsertColourTable& table, const CFunMovie& movie);
+// The shapes whose pair is entry i's current one take the new pair, which becomes the entry's current one.
+void RecolourAltFrames(InsertColourTable& table, CFunMovie& movie, int i, std::uint32_t colour, std::uint32_t trans);
+// The shapes whose pair is entry i's found one take its current pair (after the frames were read again).
+void ApplyColourEntry(const InsertColourTable& table, CFunMovie& movie, int i);
 
 }  // namespace glim

@@ -4,6 +4,7 @@
 #include "effects/builtin.h"
 #include "formats/fun/core_tags.h"
 #include "kinds/bones/bones_kind.h"
+#include "kinds/clip/clip_kind.h"
 #include "kinds/group/group_kind.h"
 #include "kinds/holes/holes_kind.h"
 #include "kinds/media/media_kind.h"
@@ -27,6 +28,9 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterMedia(registry) && ok;
     ok = RegisterText(registry) && ok;
     ok = RegisterNonText(registry) && ok;
+    ok = RegisterMovieClips(registry) && ok;
+    ok = RegisterButtons(registry) && ok;
+    ok = RegisterSpriteGlyphs(registry) && ok;
     return ok;
 }
 

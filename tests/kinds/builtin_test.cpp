@@ -195,6 +195,13 @@ const std::vector<std::string>& KnownTags() {
         "$ntg$",
         "$ntp$",
         "$nts$",
+        // movie clips, buttons and sprite glyphs
+        "$spp$",
+        "$sps$",
+        "$sbu$",
+        "$buf$",
+        "$mgp$",
+        "$mg$",
     };
     return tags;
 }

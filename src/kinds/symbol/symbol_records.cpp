@@ -173,16 +173,20 @@ bool ReadSymbolTerms(FunReader& in, CSymbolByFrame& s) {
     return true;
 }
 
+bool WriteShapeEffects(const CShapeParent& p, EffectList list, FunWriter& out, FunDocContext& doc) {
+    for (const auto& e : p.Effects(list)) {
+        const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
+        const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool WriteSymbolAttachments(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc) {
     for (int i = 0; i < s.GetActionCount(); ++i)
         if (const CAction* a = s.GetActionAt(i); !a || !a->Write(out, doc)) return false;
-    for (EffectList list : kEffectLists) {
-        for (const auto& e : s.Effects(list)) {
-            const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
-            const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
-            if (!ok) return false;
-        }
-    }
+    for (EffectList list : kEffectLists)
+        if (!WriteShapeEffects(s, list, out, doc)) return false;
     return !s.GetMotionPath() || WriteMotionPath(out, *s.GetMotionPath());
 }
 

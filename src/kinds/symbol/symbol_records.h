@@ -5,11 +5,16 @@
 // and the four transform terms), then whatever it adds.
 
 #include <functional>
+#include <memory>
 #include <string_view>
+
+#include "formats/fun/body_parser.h"
+#include "model/effect/effect.h"
+#include "model/movie/movie_objects.h"
 
 namespace glim {
 
-class BodyParse;
+class CShapeParent;
 class CGlyphHolder;
 class CShapeSymbol;
 class KindRegistry;
@@ -47,10 +52,28 @@ void WriteSymbolTerms(const CSymbolByFrame& s, FunWriter& out);
 // What follows a symbol's own record as records of their own: its button
 // actions, the effects of its five lists and its motion path.
 bool WriteSymbolAttachments(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc);
+// The effects of one of the shape's lists, each through its family's writer
+// or its own.
+bool WriteShapeEffects(const CShapeParent& p, EffectList list, FunWriter& out, FunDocContext& doc);
 
 // A glyph holder: "$gh$", then its current drawing in its kind's record
 // (the history is not saved). A holder without a drawing writes the tag alone.
 bool WriteGlyphHolder(const CGlyphHolder& h, FunWriter& out, FunDocContext& doc, bool allParents);
+
+// Reads a glyph state's record with `read` and makes it the drawing of the
+// holder read last; without one it is read and dropped.
+template <class Glyph>
+bool ReadGlyphStateTag(BodyParse& p, bool (*read)(FunReader&, FunDocContext&, Glyph&)) {
+    auto glyph = std::make_unique<Glyph>();
+    Glyph* raw = glyph.get();
+    p.cur.state = nullptr;
+    if (!read(p.In(), p.Doc(), *raw)) return false;
+    if (p.cur.glyphHolder) {
+        p.cur.glyphHolder->PushState(std::move(glyph));
+        p.cur.state = raw;
+    }
+    return true;
+}
 
 }  // namespace fun
 

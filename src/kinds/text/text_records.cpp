@@ -161,16 +161,6 @@ bool WriteGlyphParent(const CGlyphParent& p, FunWriter& out, FunDocContext& doc,
 
 namespace {
 
-// The effects of one list, each through its family's writer or its own.
-bool WriteEffects(const CShapeParent& p, EffectList list, FunWriter& out, FunDocContext& doc) {
-    for (const auto& e : p.Effects(list)) {
-        const EffectFamilyEntry* family = doc.Kinds().FindEffectFamily(e->Family());
-        const bool ok = family && family->write ? family->write(*e, out, doc) : e->WriteTokens(out, 0) != 0;
-        if (!ok) return false;
-    }
-    return true;
-}
-
 // The symbol block and the text's own values, shared by texts and text glyphs.
 bool WriteTextBody(const CShapeText& t, FunWriter& out, FunDocContext& doc, bool allParents, const char* cls) {
     if (!WriteSymbolShape(t, out, doc, allParents)) return false;
@@ -204,7 +194,7 @@ bool WriteShapeText(const CShapeText& t, FunWriter& out, FunDocContext& doc, boo
     for (int i = 0; i < t.GetActionCount(); ++i)
         if (const CAction* a = t.GetActionAt(i); !a || !a->Write(out, doc)) return false;
     for (EffectList list : kEffectLists)
-        if (!WriteEffects(t, list, out, doc)) return false;
+        if (!WriteShapeEffects(t, list, out, doc)) return false;
     return !t.GetMotionPath() || WriteMotionPath(out, *t.GetMotionPath());
 }
 
@@ -346,7 +336,7 @@ bool WriteTextField(const CTextField& t, FunWriter& out, FunDocContext& doc, boo
     else
         out.TagString("$tx$", t.m_strText);
     // Of the effects a field writes its filters alone.
-    if (!WriteEffects(t, EffectList::Filters, out, doc)) return false;
+    if (!WriteShapeEffects(t, EffectList::Filters, out, doc)) return false;
     return !t.GetMotionPath() || WriteMotionPath(out, *t.GetMotionPath());
 }
 
@@ -532,18 +522,7 @@ bool ReadTextGlyphParentTag(BodyParse& p) {
     return true;
 }
 
-// The glyph becomes the drawing of the holder read last; without one it is read and dropped.
-bool ReadTextGlyphTag(BodyParse& p) {
-    auto glyph = std::make_unique<CTextGlyph>();
-    CTextGlyph* raw = glyph.get();
-    p.cur.state = nullptr;
-    if (!fun::ReadTextGlyph(p.In(), p.Doc(), *raw)) return false;
-    if (p.cur.glyphHolder) {
-        p.cur.glyphHolder->PushState(std::move(glyph));
-        p.cur.state = raw;
-    }
-    return true;
-}
+bool ReadTextGlyphTag(BodyParse& p) { return fun::ReadGlyphStateTag<CTextGlyph>(p, fun::ReadTextGlyph); }
 
 }  // namespace
 

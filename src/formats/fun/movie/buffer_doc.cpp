@@ -6,6 +6,7 @@
 #include "formats/fun/doc_header.h"
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_writer.h"
+#include "formats/fun/movie/movie_section.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/fun/records/key_frame_records.h"
 #include "formats/fun/records/media_records.h"
@@ -106,6 +107,11 @@ bool WriteParents(FunWriter& out, FunDocContext& doc, const std::vector<CShapePa
 bool WriteBuffer(FunDocContext& doc, CFunMovie& movie, std::vector<FrameOut>& frames, bool mergeDuplicates,
                  bool singleShape, bool numberLibraries, std::string& text) {
     if (movie.GetShapeParentCount() == 0) return false;
+    // The buffer numbers the movies it holds from 1, whatever an earlier save
+    // numbered: a movie a clip shares is written in full once, then named.
+    doc.m_nSaveCounter = 0;
+    doc.m_SavedMovies.clear();
+    ClearSaveIndices(movie);
     // Library movies carry their numbers, so the buffer refers to them without
     // holding them; the export form leaves them at 0 to be written in full.
     doc.PrepareMovieNumbers(!numberLibraries);

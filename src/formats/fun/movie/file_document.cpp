@@ -50,6 +50,8 @@ bool FileDocument::WriteTo(FunWriter& out) {
     m_Lists.BeginSave();
     m_nSaveCounter = 0;
     m_SavedMovies.clear();
+    // Numbers of an earlier save would make clips refer to movies this text never holds.
+    ClearSaveIndices(*m_pMainMovie);
     bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
     if (ok && GetScenes()) {
         for (const auto& scene : GetScenes()->m_Scenes) {

@@ -1,0 +1,166 @@
+#include "kinds/clip/legacy_buttons.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formats/fun/fun_doc_context.h"
+#include "formats/fun/movie/buffer_doc.h"
+#include "kinds/clip/clip.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+
+namespace glim {
+
+namespace {
+
+// Takes the parsed shapes of `target` into its key frame k.
+void PlaceParsedShapes(FunDocContext& doc, CFunMovie& target, int k) {
+    CKeyFrame* kf = k < target.GetKeyFrameCount() ? target.GetKeyFrame(k) : nullptr;
+    for (auto& s : target.TakeParsedShapes()) {
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        if (state && kf) kf->AddShapeNoUndo(state, &doc);
+    }
+}
+
+bool MergeInto(FunDocContext& doc, CFunMovie& target, float x, float y, int k) {
+    if (!MergeFromTempBuffer(doc, target, 1, static_cast<int>(-x), static_cast<int>(-y))) return false;
+    PlaceParsedShapes(doc, target, k);
+    return true;
+}
+
+void StripButtonSettings(CShapeParent& p) {
+    p.ClearButtonMark();
+    p.DeleteAllActions();
+    auto* symbol = dynamic_cast<CShapeSymbol*>(&p);
+    if (!symbol) return;
+    symbol->SetButton(0);
+    symbol->SetOverState(nullptr);
+    symbol->SetDownState(nullptr);
+    symbol->SetUpSound(nullptr);
+    symbol->SetOverSound(nullptr);
+    symbol->SetDownSound(nullptr);
+}
+
+// What a legacy button carries over to its button symbol (the name comes later).
+void CarryAttributes(const CShapeParent& p, CShapeButton& b, CFunMovie& movie) {
+    b.SetLevel(p.GetLevel());
+    b.SetMask(p.IsMask());
+    b.SetMdValue(p.GetMdValue());
+    for (EffectList list : {EffectList::Transitions, EffectList::SpinRotate, EffectList::MotionScripts})
+        for (const auto& e : p.Effects(list))
+            if (e) b.AddEffect(list, e->Clone());
+    for (int i = 0; i < p.GetActionCount(); ++i)
+        if (const CAction* a = p.GetAction(i)) b.AddAction(a->Clone());
+    for (auto [sound, set] : {std::pair{p.GetSound2(), &CShapeSymbol::SetOverSound},
+                              std::pair{p.GetSound3(), &CShapeSymbol::SetDownSound}}) {
+        std::unique_ptr<CSwfSound> copy = sound ? sound->Clone() : nullptr;
+        if (!copy) continue;
+        CSwfSound* filed = copy.get();
+        movie.AddSound(std::move(copy));
+        (b.*set)(filed);
+    }
+    if (const auto* s = dynamic_cast<const CShapeSymbol*>(&p)) {
+        b.m_nOverLoops = s->m_nOverLoops;
+        b.m_nDownLoops = s->m_nDownLoops;
+        b.m_nHitAreaPercent = s->m_nHitAreaPercent;
+        b.m_bMorphHintPu = s->m_bMorphHintPu;
+        b.m_bNotPureRotation = s->m_bNotPureRotation;
+        b.m_nAux1 = s->m_nAux1;
+        b.m_nAux2 = s->m_nAux2;
+    }
+}
+
+// The button's movie: three key frames, up, over and down, none tweened.
+void SetUpButtonMovie(CShapeButton& b, FunDocContext& doc) {
+    b.CreateNestedMovie(&doc);
+    CFunMovie& m = *b.GetMovie();
+    for (int i = 0; i < 3; ++i)
+        if (CKeyFrame* kf = m.AppendNewKeyFrame()) kf->m_nTweens = 0;
+}
+
+// The over or down drawing into key frame k, when it is a sprite glyph.
+void CopyDrawing(FunDocContext& doc, const CGlyphHolder* holder, float ox, float oy, int k, CShapeButton& b) {
+    const auto* glyph = holder ? dynamic_cast<const CSpriteGlyph*>(holder->GetCurrentGlyph()) : nullptr;
+    CShapeSprite* sprite = glyph ? glyph->GetSprite() : nullptr;
+    if (sprite && sprite->GetMovie()) CopyMovieIntoMovie(doc, *sprite->GetMovie(), -ox, -oy, k, *b.GetMovie());
+}
+
+}  // namespace
+
+bool CopyShapeIntoMovie(FunDocContext& doc, CFunMovie& source, ShapeByFrame& state, float x, float y,
+                        CFunMovie& target) {
+    CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
+    CFunMovie* current = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &source);
+    const bool written = WriteShapeTempBuffer(doc, source, state);
+    doc.SetCurrentMovie(holder, current);
+    const int before = target.GetShapeParentCount();
+    if (!written || !MergeInto(doc, target, x, y, 0)) return false;
+    for (int i = before; i < target.GetShapeParentCount(); ++i)
+        if (CShapeParent* p = target.GetShapeParent(i)) StripButtonSettings(*p);
+    return true;
+}
+
+bool CopyMovieIntoMovie(FunDocContext& doc, CFunMovie& source, float dx, float dy, int k, CFunMovie& target) {
+    CKeyFrame* first = source.GetKeyFrameCount() > 0 ? source.GetKeyFrame(0) : nullptr;
+    if (!first || first->GetShapeCount() == 0) return false;
+    CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
+    CFunMovie* current = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &source);
+    const bool written = WriteKeyFrameTempBuffer(doc, source, *first, false, false);
+    doc.SetCurrentMovie(holder, current);
+    return written && MergeInto(doc, target, dx, dy, k);
+}
+
+int ConvertButtonShapes(FunDocContext& doc, CFunMovie& movie) {
+    OwnedList<CKeyFrame>& frames = movie.m_AltFrames.empty() ? movie.m_KeyFrames : movie.m_AltFrames;
+    for (auto& kf : frames)
+        for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
+
+    std::vector<CShapeParent*> legacy;
+    for (const auto& p : movie.m_ShapeParents)
+        if (p && p->GetButtonMark() && p->GetUseCount() > 0) legacy.push_back(p.get());
+
+    int converted = 0;
+    for (CShapeParent* p : legacy) {
+        ShapeByFrame* firstState = nullptr;
+        for (auto& kf : frames)
+            if (!firstState && kf) firstState = kf->FindLastShapeOfParent(p);
+        auto owned = std::make_unique<CShapeButton>();
+        CShapeButton& b = *owned;
+        CarryAttributes(*p, b, movie);
+        SetUpButtonMovie(b, doc);
+        float ox = 0, oy = 0;
+        if (firstState) {
+            // The up state's origin is the centre of the shape's first state.
+            const RectI box = firstState->Bounds();
+            const float cx = static_cast<float>((box.left + box.right) / 2);
+            const float cy = static_cast<float>((box.top + box.bottom) / 2);
+            // A shape whose copy fails stays as it was.
+            if (!CopyShapeIntoMovie(doc, movie, *firstState, cx, cy, *b.GetMovie())) continue;
+            ox = firstState->Position().x - cx;
+            oy = firstState->Position().y - cy;
+        }
+        p->ClearButtonMark();
+        b.SetName(p->GetName());
+        movie.AddShapeParent(std::move(owned));
+        for (auto& kf : frames) {
+            ShapeByFrame* a = kf ? kf->FindLastShapeOfParent(p) : nullptr;
+            if (!a) continue;
+            auto state = std::make_unique<CButtonByFrame>(&b);
+            state->SetPosition({a->Position().x - ox, a->Position().y - oy});
+            kf->ReplaceShapeOfParent(p, std::move(state));
+        }
+        CopyDrawing(doc, p->GetOverHolder(), ox, oy, 1, b);
+        CopyDrawing(doc, p->GetDownHolder(), ox, oy, 2, b);
+        b.GetMovie()->CleanUpObjects();
+        ++converted;
+    }
+    if (converted) movie.CleanUpObjects();
+    return converted;
+}
+
+}  // namespace glim

@@ -1,0 +1,125 @@
+// Converting a selection into a movie clip or a button, and shapes flagged
+// as buttons into button symbols, through the buffer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include "clip_fixture.h"
+
+#include "kinds/clip/clip_convert.h"
+#include "kinds/clip/legacy_buttons.h"
+
+namespace glim {
+namespace {
+
+using test::ClipDoc;
+
+struct Selection {
+    ClipDoc doc;
+    CKeyFrame* kf = nullptr;
+    NSidedByFrame* a = nullptr;
+    NSidedByFrame* b = nullptr;
+    NSidedByFrame* other = nullptr;
+    Selection() {
+        kf = ClipDoc::AddFrame(doc.M());
+        a = doc.AddSquare(doc.M(), 0, 20, 20);
+        b = doc.AddSquare(doc.M(), 0, 50, 40);
+        other = doc.AddSquare(doc.M(), 0, 90, 90);
+        a->Select();
+        b->Select();
+    }
+};
+
+TEST(ConvertToClip, SelectionMovesIntoTheClipCentredOnItsOrigin) {
+    for (bool button : {false, true}) {
+        Selection t;
+        const RectI before = {20, 20, 60, 50};
+        CSpriteByFrame* state = ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, button);
+        ASSERT_NE(state, nullptr) << button;
+        EXPECT_EQ(t.kf->GetShapeCount(), 2);
+        EXPECT_EQ(t.kf->GetShape(0), t.other);
+        EXPECT_EQ(t.kf->GetShape(1), state);
+        EXPECT_TRUE(state->IsSelected());
+        EXPECT_EQ(state->Is(KindTrait::Button), button);
+        CShapeSprite* clip = state->GetSprite();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->GetName(), button ? "btn1" : "mc1");
+        CFunMovie& nested = *clip->GetMovie();
+        ASSERT_EQ(nested.GetKeyFrameCount(), button ? 3 : 1);
+        EXPECT_EQ(nested.GetKeyFrame(0)->GetShapeCount(), 2);
+        EXPECT_EQ(nested.GetShapeParentCount(), 2);
+        EXPECT_EQ(state->Position().x, 40.0f);
+        EXPECT_EQ(state->Position().y, 35.0f);
+        // The clip covers what the selection covered.
+        const RectI after = state->Bounds();
+        EXPECT_NEAR(after.left, before.left, 1);
+        EXPECT_NEAR(after.top, before.top, 1);
+        EXPECT_NEAR(after.right, before.right, 1);
+        EXPECT_NEAR(after.bottom, before.bottom, 1);
+    }
+}
+
+TEST(ConvertToClip, OriginalsStayWhenTheCopyFails) {
+    Selection t;
+    t.b->GetShapeParent()->Invalidate();  // its record cannot be written
+    EXPECT_EQ(ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, false), nullptr);
+    ASSERT_EQ(t.kf->GetShapeCount(), 3);
+    EXPECT_EQ(t.kf->GetShape(0), t.a);
+    EXPECT_EQ(t.kf->GetShape(1), t.b);
+    EXPECT_EQ(t.doc.M().GetShapeParentCount(), 3);
+    t.b->GetShapeParent()->m_nValid = 1;
+
+    Selection none;
+    none.a->Deselect();
+    none.b->Deselect();
+    EXPECT_EQ(ConvertSelectionToClip(none.doc, none.doc.M(), *none.kf, true), nullptr);
+    EXPECT_EQ(none.kf->GetShapeCount(), 3);
+}
+
+}  // namespace
+}  // namespace glim
+
+namespace glim {
+namespace {
+
+TEST(LegacyButtons, AFlaggedShapeBecomesOneButtonInEveryKeyFrame) {
+    ClipDoc doc;
+    for (int k = 0; k < 3; ++k) ClipDoc::AddFrame(doc.M());
+    NSidedByFrame* first = doc.AddSquare(doc.M(), 0, 20, 20);
+    CShapeParent* legacy = first->GetShapeParent();
+    legacy->SetButtonMark(1);
+    // The same shape, moved by 5, in key frame 2.
+    std::unique_ptr<ShapeByFrame> moved = first->Clone();
+    moved->MoveBy(5, 5);
+    doc.M().GetKeyFrame(2)->AddShapeNoUndo(moved, &doc);
+    NSidedByFrame* plain = doc.AddSquare(doc.M(), 1, 60, 60);
+    const std::string name = legacy->GetName();
+
+    // The legacy shape, used by no key frame any more, is cleaned up.
+    ASSERT_EQ(ConvertButtonShapes(doc, doc.M()), 1);
+    CShapeButton* button = nullptr;
+    for (int i = 0; i < doc.M().GetShapeParentCount(); ++i)
+        if (auto* b = dynamic_cast<CShapeButton*>(doc.M().GetShapeParent(i))) button = b;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetName(), name);
+    ASSERT_EQ(button->GetMovie()->GetKeyFrameCount(), 3);
+    EXPECT_EQ(button->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_EQ(button->GetMovie()->GetKeyFrame(1)->GetShapeCount(), 0);
+
+    auto* up = dynamic_cast<CButtonByFrame*>(doc.M().GetKeyFrame(0)->GetShape(0));
+    auto* later = dynamic_cast<CButtonByFrame*>(doc.M().GetKeyFrame(2)->GetShape(0));
+    ASSERT_TRUE(up && later);
+    EXPECT_EQ(up->GetSprite(), button);
+    EXPECT_EQ(later->GetSprite(), button);
+    // Each state covers what the shape covered there.
+    EXPECT_NEAR(up->Bounds().left, 20, 1);
+    EXPECT_NEAR(up->Bounds().right, 30, 1);
+    EXPECT_NEAR(later->Bounds().left, 25, 1);
+    EXPECT_EQ(doc.M().GetKeyFrame(1)->GetShape(0), plain);
+
+    // Converting again finds no flagged shape.
+    EXPECT_EQ(ConvertButtonShapes(doc, doc.M()), 0);
+}
+
+}  // namespace
+}  // namespace glim

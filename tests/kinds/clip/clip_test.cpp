@@ -1,0 +1,283 @@
+// Movie clips: the shared nested movie, its records through the document
+// reader and writer, old versions, bounds and drawing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clip_fixture.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
+#include "formats/fun/movie/buffer_doc.h"
+#include "kinds/clip/clip_records.h"
+#include "model/effect/parameter.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+#include "support/test_doc.h"
+
+namespace glim {
+namespace {
+
+using test::ClipDoc;
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+std::string Messages(const FileDocument& d) { return d.m_Messages.empty() ? "" : d.m_Messages.front(); }
+
+// Clip A with a square in its movie, placed twice through A and its clone B.
+struct TwoClips {
+    ClipDoc doc;
+    CShapeSprite* a = nullptr;
+    CShapeSprite* b = nullptr;
+    TwoClips() {
+        ClipDoc::AddFrame(doc.M());
+        a = doc.AddClip(doc.M(), "mc1");
+        doc.AddSquare(*a->GetMovie(), 0, 0, 0);
+        a->SetDocumentation("first\r\nsecond\r\n$dce$");
+        a->SetParametersLocked(1);
+        a->SetLinkageId("Linked");
+        a->SetCachedAsBitmap(1);
+        for (const char* name : {"speed", "label"}) {
+            auto p = std::make_unique<CParameter>(ParamKind::Text);
+            p->SetValue(name);
+            a->GetParameters().AddParameter(std::move(p));
+        }
+        auto clone = a->CloneWithName("mc2");
+        b = static_cast<CShapeSprite*>(clone.get());
+        b->m_nLevel = doc.M().GetShapeParentCount();
+        doc.M().AddShapeParent(std::move(clone));
+        doc.Place(doc.M(), 0, a, 30, 20);
+        doc.Place(doc.M(), 0, b, 60, 20);
+    }
+};
+
+TEST(MovieClip, SharedMovieIsWrittenOnceAndReadBackShared) {
+    TwoClips t;
+    ASSERT_EQ(t.a->GetMovieHolder(), t.b->GetMovieHolder());
+    EXPECT_EQ(t.a->GetMovieHolder()->GetUseCount(), 2);
+    EXPECT_EQ(t.b->GetParameterCount(), 2);
+    EXPECT_NE(t.b->GetParameter(0), t.a->GetParameter(0));
+    EXPECT_EQ(t.b->GetParameter(1)->GetValue(), "label");
+
+    std::string text;
+    ASSERT_TRUE(t.doc.WriteText(text)) << (t.doc.m_Traces.empty() ? "" : t.doc.m_Traces.front());
+    EXPECT_EQ(Count(text, "\r\n$mc$\r\n"), 1u);
+    // The main movie is number 1, the clip's movie 2: the clone names it.
+    EXPECT_NE(text.find("$mci$\r\n0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("$mci$\r\n2\r\n"), std::string::npos);
+    EXPECT_NE(text.find("$dcm$\r\nfirst\r\nsecond\r\n$dce$ \r\n$dce$\r\n"), std::string::npos);
+
+    // A second save numbers the movies again and writes the same text.
+    std::string again;
+    ASSERT_TRUE(t.doc.WriteText(again));
+    EXPECT_EQ(again, text);
+
+    ClipDoc read;
+    ASSERT_TRUE(read.OpenText(text)) << Messages(read);
+    auto* a = dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(0));
+    auto* b = dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(1));
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->GetMovie(), nullptr);
+    EXPECT_EQ(a->GetMovie(), b->GetMovie());
+    EXPECT_EQ(a->GetMovie()->m_bMainMovie, 0);
+    ASSERT_EQ(a->GetMovie()->GetKeyFrameCount(), 1);
+    EXPECT_EQ(a->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_EQ(a->GetDocumentation(), "first\r\nsecond\r\n$dce$");
+    EXPECT_EQ(a->GetParametersLocked(), 1);
+    EXPECT_EQ(a->GetLinkageId(), "Linked");
+    EXPECT_TRUE(a->IsCachedAsBitmap());
+    ASSERT_EQ(b->GetParameterCount(), 2);
+    EXPECT_EQ(b->GetParameter(0)->GetValue(), "speed");
+    ASSERT_EQ(read.M().GetKeyFrame(0)->GetShapeCount(), 2);
+    EXPECT_EQ(read.M().GetKeyFrame(0)->GetShape(1)->GetShapeParent(), b);
+    EXPECT_TRUE(read.m_Messages.empty());
+}
+
+TEST(MovieClip, MovieNotFoundGivesMessageAndEmptyMovie) {
+    TwoClips t;
+    std::string text;
+    ASSERT_TRUE(t.doc.WriteText(text));
+    const std::size_t at = text.find("$mci$\r\n2\r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "$mci$\r\n9\r\n");
+
+    ClipDoc read;
+    ASSERT_TRUE(read.OpenText(text)) << Messages(read);
+    EXPECT_EQ(Messages(read), "Can't find previously defined movie.");
+    auto* b = dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(1));
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->GetMovie(), nullptr);
+    EXPECT_EQ(b->GetMovie()->GetKeyFrameCount(), 0);
+    EXPECT_NE(b->GetMovie(), dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(0))->GetMovie());
+}
+
+TEST(MovieClip, CopiedClipsSharingAMoviePasteSharingOneMovie) {
+    TwoClips t;
+    // A save first: its numbers must not leak into the buffer.
+    std::string saved;
+    ASSERT_TRUE(t.doc.WriteText(saved));
+    ASSERT_TRUE(WriteKeyFrameTempBuffer(t.doc, t.doc.M(), *t.doc.M().GetKeyFrame(0), false, false));
+    EXPECT_EQ(Count(t.doc.m_strTempBuffer, "\r\n$mc$\r\n"), 1u);
+
+    ClipDoc target;
+    ClipDoc::AddFrame(target.M());
+    target.m_strTempBuffer = t.doc.m_strTempBuffer;
+    ASSERT_TRUE(MergeFromTempBuffer(target, target.M(), 1, 0, 0)) << Messages(target);
+    ASSERT_EQ(target.M().GetParsedShapeCount(), 2);
+    auto* a = dynamic_cast<CShapeSprite*>(target.M().GetParsedShape(0)->GetShapeParent());
+    auto* b = dynamic_cast<CShapeSprite*>(target.M().GetParsedShape(1)->GetShapeParent());
+    ASSERT_TRUE(a && b && a->GetMovie());
+    EXPECT_EQ(a->GetMovie(), b->GetMovie());
+    ASSERT_EQ(a->GetMovie()->GetKeyFrameCount(), 1);
+    EXPECT_EQ(a->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_TRUE(target.m_Messages.empty()) << Messages(target);
+}
+
+TEST(MovieClip, CopiesShareTheHolderUntilTheLastGoes) {
+    ClipDoc doc;
+    auto clip = std::make_unique<CShapeSprite>("mc");
+    clip->CreateNestedMovie(&doc);
+    std::weak_ptr<CFunMovie> movie = clip->GetMovie()->weak_from_this();
+    auto copy = clip->Clone();
+    auto* c = static_cast<CShapeSprite*>(copy.get());
+    EXPECT_EQ(c->GetMovieHolder()->GetUseCount(), 2);
+    EXPECT_EQ(c->GetMovie()->GetUseCount(), 2);
+    clip.reset();
+    ASSERT_FALSE(movie.expired());
+    EXPECT_EQ(c->GetMovieHolder()->GetUseCount(), 1);
+    copy.reset();
+    EXPECT_TRUE(movie.expired());
+
+    // A clip given a movie that other holders still show keeps it alive alone.
+    auto first = std::make_unique<CShapeSprite>("one");
+    first->CreateNestedMovie(&doc);
+    CShapeSprite second("two");
+    second.AttachNestedMovie(&doc, first->GetMovie());
+    EXPECT_NE(second.GetMovieHolder(), first->GetMovieHolder());
+    std::weak_ptr<CFunMovie> shared = first->GetMovie()->weak_from_this();
+    first.reset();
+    EXPECT_FALSE(shared.expired());
+    EXPECT_EQ(second.GetMovie()->GetUseCount(), 1);
+}
+
+TEST(MovieClip, NewMovieTakesKindFlagsAndParentHolder) {
+    ClipDoc doc;
+    doc.SetCurrentMovie(doc.MainHolder(), &doc.M());
+    CShapeSprite clip("mc");
+    clip.CreateNestedMovie(&doc);
+    CShapeButton button("btn");
+    button.CreateNestedMovie(&doc);
+    EXPECT_EQ(clip.GetMovie()->m_bSymbolMovie, 0);
+    EXPECT_EQ(button.GetMovie()->m_bSymbolMovie, 1);
+    EXPECT_EQ(button.GetMovieHolder()->m_bSymbol, 1);
+    EXPECT_EQ(clip.GetMovieHolder()->GetParent(), doc.MainHolder());
+    EXPECT_EQ(clip.GetMovie()->GetDocument(), &doc);
+    clip.SetCharacterId(7);
+    EXPECT_EQ(clip.GetCharacterId(), 7);
+}
+
+// The lines after the shape parent's record, by file version.
+struct FieldsCase {
+    int version;
+    std::string lines;
+    bool ok;
+    std::string message;  // of a failure
+    int saveNumber;
+    int cache;
+};
+
+TEST(MovieClip, FieldsByVersion) {
+    const FieldsCase cases[] = {
+        {94, "$id$\nx\n$dcm$\n$dce$\n$kp$\n1\n$bc$\n1\n$mci$\n3\n", true, "", 3, 1},
+        {75, "$id$\nx\n$dcm$\n$dce$\n$kp$\n0\n$mci$\n4\n", true, "", 4, 0},
+        {74, "$id$\nx\n$dcm$\n$dce$\n$kp$\n0\n$mci$\n0\n", true, "", 0, 0},
+        {51, "$id$\nx\n$dcm$\nline\n$dce$\n$kp$\n0\n", true, "", 0, 0},
+        {37, "$id$\nx\n", true, "", 0, 0},
+        {35, "", true, "", 0, 0},
+        {94, "$id$\nx\n$dcm$\n$dce$\n$kp$\n2\n", false, "bad value for $kp$ in CShapeSprite", 0, 0},
+        {94, "$id$\nx\n$dcm$\n$dce$\n$kp$\n0\n$bc$\n5\n", false, "bad value for $bc$ in CShapeSprite", 0, 0},
+        {94, "$id$\nx\n$dcm$\n$dce$\n$kp$\n0\n$xx$\n", false, "expected $bc$ in CShapeSprite", 0, 0},
+        {94, "$id$\nx\n$kp$\n", false, "expected $dcm$ in CSpriteShape", 0, 0},
+        {94, "$n$\n", false, "expected $id$ in CShapeSprite", 0, 0},
+        {60, "$id$\nx\n$dcm$\n$dce$\n$kp$\n0\n$bc$\n", false, "expected $mci$ in CShapeSprite", 0, 0},
+    };
+    for (const FieldsCase& c : cases) {
+        test::TestDoc doc(c.version);
+        FunReader in(c.lines, doc);
+        CShapeSprite s;
+        int number = -5;
+        EXPECT_EQ(fun::ReadSpriteFields(in, doc, s, number), c.ok) << c.version << " " << c.lines;
+        if (!c.ok) {
+            EXPECT_EQ(doc.LastMessage(), c.message) << c.lines;
+            continue;
+        }
+        EXPECT_EQ(number, c.saveNumber) << c.version;
+        EXPECT_EQ(s.m_nCacheAsBitmap, c.cache) << c.version;
+        EXPECT_EQ(s.GetLinkageId(), c.version >= 36 ? "x" : "") << c.version;
+        EXPECT_EQ(s.GetDocumentation(), c.version == 51 ? "line" : "") << c.version;
+    }
+}
+
+TEST(MovieClip, BoundsAndContainment) {
+    ClipDoc doc;
+    CShapeSprite* clip = doc.AddClip(doc.M(), "mc");
+    CSpriteByFrame state(clip);
+    state.SetPosition({30, 20});
+    // An empty first frame: a 10 × 10 box at the position.
+    EXPECT_EQ(state.Bounds(), (RectI{30, 20, 40, 30}));
+    EXPECT_FALSE(state.ContainsMovieClip());
+
+    doc.AddSquare(*clip->GetMovie(), 0, 0, 0, 10);
+    const RectI plain = state.Bounds();
+    EXPECT_NEAR(plain.left, 30, 1);
+    EXPECT_NEAR(plain.right, 40, 1);
+    // Scaled twice across and placed at zoom 2.
+    state.SetScaleX(2.0f);
+    BoundsMapping zoomed;
+    zoomed.zoom = 2.0f;
+    const RectI big = state.Bounds(zoomed);
+    EXPECT_NEAR(big.left, 60, 1);
+    EXPECT_NEAR(big.right, 100, 1);
+    EXPECT_NEAR(big.bottom - big.top, 20, 2);
+
+    CShapeButton* inner = doc.AddClip<CShapeButton>(*clip->GetMovie(), "btn");
+    ClipDoc::AddFrame(*clip->GetMovie());
+    doc.Place<CButtonByFrame>(*clip->GetMovie(), 1, inner, 0, 0);
+    EXPECT_TRUE(state.ContainsMovieClip());
+    EXPECT_TRUE(state.ContainsButton());
+}
+
+constexpr ColorRef kWhite = MakeRgb(255, 255, 255);
+
+TEST(MovieClip, DrawsItsFirstFrameThroughTheInstanceTransform) {
+    ClipDoc doc;
+    CShapeSprite* clip = doc.AddClip(doc.M(), "mc");
+    doc.AddSquare(*clip->GetMovie(), 0, 0, 0, 10, MakeRgb(255, 0, 0));
+    ClipDoc::AddFrame(*clip->GetMovie());
+    doc.AddSquare(*clip->GetMovie(), 1, 0, 0, 10, MakeRgb(0, 0, 255));
+    CSpriteByFrame state(clip);
+    state.SetPosition({30, 20});
+    state.SetScaleX(2.0f);
+
+    RasterCanvas canvas;
+    canvas.Create(120, 80);
+    canvas.FillRect(RectI{0, 0, 120, 80}, kWhite);
+    draw::StateDrawArgs args;
+    args.canvas = &canvas;
+    draw::DrawState(doc.Kinds(), state, args);
+    EXPECT_EQ(canvas.GetPixel(35, 25), MakeRgb(255, 0, 0));
+    EXPECT_EQ(canvas.GetPixel(45, 25), MakeRgb(255, 0, 0));  // stretched by the instance
+    EXPECT_EQ(canvas.GetPixel(55, 25), kWhite);
+    EXPECT_EQ(canvas.GetPixel(25, 25), kWhite);
+    // No effect: no marker around the clip.
+    EXPECT_EQ(canvas.GetPixel(26, 16), kWhite);
+}
+
+}  // namespace
+}  // namespace glim
