@@ -5,28 +5,14 @@
 #include <functional>
 
 #include "formats/swf/swf_writer.h"
-#include "support/swf/swf_reader.h"
+#include "frame_tags.h"
 
 namespace glim::swf {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// The tags one frame of a movie gets from `write`, as read back (ShowFrame and End dropped).
-std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write, SwfWriter* keep = nullptr) {
-    SwfWriter local;
-    SwfWriter& w = keep ? *keep : local;
-    w.Open(8);
-    w.WriteHeader(100, 100, Fixed8::FromWhole(12));
-    write(w);
-    w.WriteShowFrame();
-    auto bytes = w.FinishToBytes();
-    test::ReadSwf swf;
-    std::string error;
-    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error << w.FailureMessage();
-    if (swf.tags.size() >= 2) swf.tags.resize(swf.tags.size() - 2);
-    return swf.tags;
-}
+std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write) { return test::FrameTags(8, write); }
 
 TEST(Button, UpRecordFlagsFollowTheStatesPresent) {
     struct Case {
@@ -123,15 +109,13 @@ TEST(Button, RecordColourTransform) {
 
 TEST(Sprite, FramesInsideASpriteAreTheSpritesOwn) {
     SwfWriter w;
-    auto tags = Tags(
-        [](SwfWriterBase& out) {
-            BeginDefineSprite(out, 7, 2);
-            out.WriteShowFrame();
-            out.WriteShowFrame();
-            EndDefineSprite(out);
-            out.WriteShowFrame();
-        },
-        &w);
+    auto tags = test::FrameTags(w, 8, [](SwfWriterBase& out) {
+        BeginDefineSprite(out, 7, 2);
+        out.WriteShowFrame();
+        out.WriteShowFrame();
+        EndDefineSprite(out);
+        out.WriteShowFrame();
+    });
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_EQ(tags[0].code, 39);
     EXPECT_EQ(tags[0].spriteFrameCount, 2);
