@@ -17,6 +17,7 @@
 #include "document/script_context.h"
 #include "document/swf_body.h"
 #include "document/swf_preloader.h"
+#include "document/swf_prepare.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
 #include "formats/swf/file_attributes.h"
@@ -112,6 +113,9 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
         checkpoint("after endwaitcursor");
         return false;
     };
+
+    checkpoint("before swfexportcleanup");
+    if (publish) PrepareShapesForExport(*this);
 
     checkpoint("before exportswf.init");
     const int version = GetSwfVersion();
