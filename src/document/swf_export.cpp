@@ -18,6 +18,8 @@
 #include "document/script_context.h"
 #include "document/swf_body.h"
 #include "document/swf_media.h"
+#include "document/swf_preloader.h"
+#include "document/swf_prepare.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
 #include "formats/swf/file_attributes.h"
@@ -77,7 +79,8 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     actions.movie = &movie;
     actions.preloaderFrames = doc.HasPreloader() ? doc.m_nPreloaderFrames + doc.m_nPreloaderFrames2 : 0;
     actions.variableIsObjectName = doc.m_Settings.m_bVarIsObjectName != 0;
-    body.preloaderStop = doc.HasPreloader();
+    // A one-frame movie behind preloader frames gets two more, the first stopping it.
+    body.preloaderStop = doc.HasPreloader() && doc.m_nPreloaderFrames >= 1;
     // A body exported on its own (tests, previews) keeps its media to itself.
     std::optional<swf::MediaExport> ownMedia;
     if (!options.media) ownMedia.emplace(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
@@ -120,9 +123,13 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
         return false;
     };
 
+    checkpoint("before swfexportcleanup");
+    if (publish) PrepareShapesForExport(*this);
+
     checkpoint("before exportswf.init");
     const int version = GetSwfVersion();
-    if (!w.Open(version)) return fail(true);
+    // The writer has shown why it cannot start.
+    if (!w.Open(version)) return fail(false);
     w.SetCompress(m_Settings.m_bCompress);
 
     checkpoint("before putmoviesize");
@@ -146,6 +153,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     m_nPreloaderFrames = 0;
     m_nPreloaderFrames2 = 0;
     checkpoint("before preload section");
+    if (!WritePreloadSection(w, *this, m_nPreloaderFrames)) return fail(false);
     checkpoint("before assignsharedresources");
     ResetExportState(*this);
     PrepareMovieClipsForExport(*this, false);

@@ -9,6 +9,7 @@
 
 #include "export/swf/media_export.h"
 #include "export/swf/own_character.h"
+#include "export/swf/tween_plan.h"
 #include "formats/swf/body_placement.h"
 #include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
@@ -20,7 +21,6 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/state_walk.h"
-#include "model/tween/ease_curve.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/tween_shape.h"
 
@@ -51,25 +51,15 @@ struct BodyScratch {
     BodyMorph morph;
 };
 
-// Whether a tween may be written as a morph at all: its shape moves along a curved easing (one
-// that stays within 0..1, since a morph ratio cannot leave it) or, without one, along a motion
-// path, and nothing turns it (spin and rotate effects, those of a group it follows, a polar
-// tween). Any other tween gets a shape of its own in each in-between frame, which keeps the
-// editor's colours and gradients step by step.
-bool TweenMayMorph(const CTweenShape& tw, const CShapeParent& P) {
-    const EaseCurve* ease = tw.GetEaseCurve();
-    const bool moves = ease ? ease->IsCurved() && ease->GetTimingFlag() : P.GetMotionPath() != nullptr;
-    return moves && P.EffectCount(EffectList::SpinRotate) == 0 && !tw.HasRotatingGroup() && !tw.IsPolar();
-}
-
-// The morph of a tween through its kind, when the tween is one the morph can carry and its kind
-// finds one morph smaller than a shape per frame: into `morph`, whose lists keep their room;
-// false when the tween is written frame by frame. Its drop shadow morphs the same outlines,
-// moved by the shadow offset and filled (or, unfilled, outlined) in the shadow colour.
+// The morph of a tween that the plan writes as one, through its kind, when the kind finds one
+// morph that carries the tween and is smaller than a shape per frame: into `morph`, whose lists
+// keep their room; false when the tween is written frame by frame (any other tween gets a shape
+// of its own in each in-between frame, which keeps the editor's colours and gradients step by
+// step). Its drop shadow morphs the same outlines, moved by the shadow offset and filled (or,
+// unfilled, outlined) in the shadow colour.
 bool MorphOf(const KindEntry& kind, const CTweenShape& tw, const CShapeParent& P, int T, const ShapeStateExport& how,
              BodyMorph& morph) {
-    if (!kind.morphSwf || !TweenMayMorph(tw, P) || tw.IsCubicTween() || !P.IsClosed() || P.GetShapeBitmap())
-        return false;
+    if (!kind.morphSwf || P.GetShapeBitmap()) return false;
     if (!kind.morphSwf(tw, T, how, morph.shape)) return false;
     morph.shadow.reset();
     if (P.HasShadow()) {
@@ -414,7 +404,7 @@ struct StateSlot {
     const KindEntry* kind = nullptr;  // null: not exported
     size_t shown = 0;
     int depth = 0;
-    const CTweenShape* tween = nullptr;
+    CTweenShape* tween = nullptr;
     bool morph = false;
     bool morphShadow = false;
 };
@@ -442,10 +432,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     // What is shown of each shape parent, by its place in this list; the places are given out
     // as parents come.
     std::vector<std::optional<OnDisplay>> shown;
+    std::vector<ParentPlanState> planState;  // what the placement plan keeps of each, likewise
     std::unordered_map<const CShapeParent*, size_t> shownPlace;
     auto placeOf = [&](const CShapeParent* P) {
         auto [it, added] = shownPlace.try_emplace(P, shown.size());
-        if (added) shown.emplace_back();
+        if (added) {
+            shown.emplace_back();
+            planState.emplace_back();
+        }
         return it->second;
     };
     BodyScratch scratch;
@@ -518,7 +512,17 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 }
                 if (t == 0 && slot.tween) {
                     // A tween written as one morph is defined and placed once, then moved by ratio.
-                    slot.morph = MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
+                    TweenContext at;
+                    at.inBetweenCount = T;
+                    at.frameIndex = i;
+                    at.lastFrame = last;
+                    at.hasPrevious = onDisplay.has_value();
+                    at.endsAtNext = !last && !next->Holds(slot.state->GetShapeParent());
+                    ParentPlanState& kept = planState[slot.shown];
+                    const TweenPlan plan = PlanTween(PlainTweenFacts(*slot.tween, *P, at), kept);
+                    StorePlan(*slot.tween, plan);
+                    slot.morph = plan.morph && MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
+                    kept.onDisplay = slot.morph;
                     if (slot.morph) {
                         slot.morphShadow = scratch.morph.shadow.has_value();
                         if (!PlaceMorph(w, scratch.morph, *P, slot.depth, writeDefinitions, writeControl, onDisplay))

@@ -4,24 +4,13 @@
 
 #include "formats/swf/body_placement.h"
 #include "formats/swf/swf_writer.h"
+#include "frame_tags.h"
 #include "support/swf/swf_reader.h"
 
 namespace glim::swf {
 namespace {
 
-std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write) {
-    SwfWriter w;
-    w.Open(8);
-    w.WriteHeader(100, 100, Fixed8::FromWhole(12));
-    write(w);
-    w.WriteShowFrame();
-    auto bytes = w.FinishToBytes();
-    test::ReadSwf swf;
-    std::string error;
-    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error << w.FailureMessage();
-    swf.tags.resize(swf.tags.size() - 2);  // ShowFrame, End
-    return swf.tags;
-}
+std::vector<test::ReadTag> Tags(const std::function<void(SwfWriterBase&)>& write) { return test::FrameTags(8, write); }
 
 // Flag byte and depth of each placement tag, PlaceObject3 shown as code 70.
 struct Placed {

@@ -4,6 +4,7 @@
 
 #include "formats/swf/placement.h"
 #include "formats/swf/swf_writer.h"
+#include "frame_tags.h"
 #include "support/swf/swf_reader.h"
 
 namespace glim::swf {
@@ -13,17 +14,7 @@ using Bytes = std::vector<uint8_t>;
 
 // Writes one movie frame with the given tags and returns them as read back.
 std::vector<test::ReadTag> Tags(int version, const std::function<void(SwfWriterBase&)>& write) {
-    SwfWriter w;
-    w.Open(version);
-    w.WriteHeader(100, 100, Fixed8::FromWhole(12));
-    write(w);
-    w.WriteShowFrame();
-    auto bytes = w.FinishToBytes();
-    test::ReadSwf swf;
-    std::string error;
-    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error << w.FailureMessage();
-    swf.tags.resize(swf.tags.size() - 2);  // ShowFrame, End
-    return swf.tags;
+    return test::FrameTags(version, write);
 }
 
 // A clip-action record stand-in: one byte, with event flag 1.

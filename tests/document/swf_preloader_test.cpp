@@ -1,0 +1,51 @@
+#include "doc_fixture.h"
+#include "swf_parse.h"
+
+#include "document/swf_preloader.h"
+#include "effects/preloader/preloaders.h"
+
+namespace glim::test {
+namespace {
+
+class SwfPreloader : public DocTest {};
+
+TEST(SwfPreloaderNames, OnlyDocumentsServeAsMoviePreloaders) {
+    struct Case {
+        const char* path;
+        bool document;
+    };
+    const Case cases[] = {{"/a/intro.fun", true}, {"/a/INTRO.Fun", true}, {"/a/intro.swf", false},
+                          {"/a/fun", false},      {"fun", false},         {"/a/intro.fun.bak", false}};
+    for (const Case& c : cases) EXPECT_EQ(IsFunDocumentName(c.path), c.document) << c.path;
+}
+
+// A movie preloader that names no document stops the export with its own message, and no file
+// is written; one that names a document does not stop it.
+TEST_F(SwfPreloader, MoviePreloaderMustNameADocument) {
+    auto doc = NewDoc();
+    auto preloader = MakePreloader(PreloaderKind::FunFile);
+    preloader->m_FileName = "intro.swf";
+    doc->SetPreloader(std::move(preloader));
+    const std::string path = Path("preloaded.swf");
+    m_host.ClearRecords();
+    EXPECT_FALSE(doc->ExportSwfMovie(path, true, true));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{docmsg::kPreloaderNotFun}));
+
+    dynamic_cast<CPreloaderEffect*>(doc->GetPreloader())->m_FileName = "intro.fun";
+    m_host.ClearRecords();
+    EXPECT_TRUE(doc->ExportSwfMovie(path, true, true));
+    EXPECT_TRUE(m_host.Messages().empty());
+}
+
+// Without preloader frames written, a one-frame movie gets no frames to stop in.
+TEST_F(SwfPreloader, NoStopFramesWithoutPreloaderFrames) {
+    auto doc = NewDoc();
+    doc->SetPreloader(MakePreloader(PreloaderKind::Text));
+    const std::string path = Path("text.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+    EXPECT_EQ(ParseSwf(ReadBytes(path)).frameCount, 1);
+}
+
+}  // namespace
+}  // namespace glim::test
