@@ -44,6 +44,7 @@ function(glim_layer name)
   if(srcs)
     add_library(glim_${name} STATIC ${srcs})
     target_link_libraries(glim_${name} PUBLIC glim_common ${deps} ${L_LIBS})
+    glim_reuse_pch(glim_${name} glim_pch_core)
   else()
     # A layer whose folder holds no code yet still carries its links.
     add_library(glim_${name} INTERFACE)
@@ -96,50 +97,104 @@ function(glim_test_support)
   target_link_libraries(glim_test_support PUBLIC glim_common ZLIB::ZLIB)
 endfunction()
 
-# glim_add_test(LINK <layer>... | QT [LABELS label ...])
+# glim_add_test(LINK <layer>... | QT [LABELS label ...] [SHARDS n])
 # Called from tests/<path>/CMakeLists.txt; builds test_<path> from the .cpp
 # files of that folder, linked against the layers it names (QT: the Qt shell and
-# everything under it).
+# everything under it). The program is one ctest test, or n tests each running a
+# share of its cases (GoogleTest's sharding) for a long one: starting a sanitized
+# program costs more than most single cases, so cases do not get a process each.
 function(glim_add_test)
-  cmake_parse_arguments(T "QT" "" "LINK;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT" "SHARDS" "LINK;LABELS" ${ARGN})
   if(T_UNPARSED_ARGUMENTS OR (NOT T_QT AND NOT T_LINK))
-    message(FATAL_ERROR "glim_add_test: LINK <layer>... or QT, then [LABELS ...]")
+    message(FATAL_ERROR "glim_add_test: LINK <layer>... or QT, then [LABELS ...] [SHARDS n]")
   endif()
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${rel})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
-  # Folders the test programs point the program at (see tests/support/test_main.cpp).
-  target_compile_definitions(test_${name} PRIVATE
-    GLIM_TEST_ENV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-    GLIM_TEST_ENV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    GLIM_TEST_ENV_HOME="${CMAKE_BINARY_DIR}/testhome"
-    GLIM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  glim_test_definitions(test_${name})
   if(T_QT)
     target_link_libraries(test_${name} PRIVATE glimui)
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
   else()
     glim_link_layers(test_${name} PRIVATE ${T_LINK})
+    # Qt adds its own flags, so only the Qt-free programs share the tests' header.
+    glim_reuse_pch(test_${name} glim_pch_tests)
   endif()
   target_link_libraries(test_${name} PRIVATE glim_test_support GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  set(props "")
+  # Only failing cases are printed in full.
+  set(env "GTEST_BRIEF=1")
   if(T_QT)
     # Qt and fontconfig keep caches for the life of the process.
-    list(APPEND props ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  if(T_LABELS)
-    string(REPLACE ";" "\\;" labels "${T_LABELS}")
-    list(APPEND props LABELS "${labels}")
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
   endif()
-  if(props)
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}/" PROPERTIES ${props})
-  else()
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}/")
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    set(test ${name})
+    set(test_env ${env})
+    if(T_SHARDS GREATER 1)
+      math(EXPR n "${i} + 1")
+      set(test ${name}/${n}of${T_SHARDS})
+      list(APPEND test_env "GTEST_TOTAL_SHARDS=${T_SHARDS}" "GTEST_SHARD_INDEX=${i}")
+    endif()
+    add_test(NAME ${test} COMMAND test_${name})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_env}")
+    if(T_LABELS)
+      set_tests_properties(${test} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+  endforeach()
+endfunction()
+
+# The definitions every test program is compiled with: the folders it points the program at
+# (see tests/support/test_main.cpp).
+function(glim_test_definitions target)
+  target_compile_definitions(${target} PRIVATE
+    GLIM_TEST_ENV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+    GLIM_TEST_ENV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    GLIM_TEST_ENV_HOME="${CMAKE_BINARY_DIR}/testhome"
+    GLIM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# Precompiled headers. The standard library headers most files include (and, for the tests,
+# GoogleTest) are compiled once, into a header of a small object library, and reused by every
+# target compiled with the same flags: most of a test file's compile time was spent reading
+# GoogleTest. Project headers stay out, so that editing one never rebuilds everything.
+set(GLIM_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstring> <filesystem> <functional>
+  <map> <memory> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>)
+
+function(glim_pch_targets)
+  set(stub ${CMAKE_BINARY_DIR}/pch/stub.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Compiled only to make the precompiled headers.\n")
+  endif()
+  add_library(glim_pch_core OBJECT ${stub})
+  target_link_libraries(glim_pch_core PRIVATE glim_common)
+  target_precompile_headers(glim_pch_core PRIVATE ${GLIM_PCH_STD})
+endfunction()
+
+function(glim_pch_tests_target)
+  add_library(glim_pch_tests OBJECT ${CMAKE_BINARY_DIR}/pch/stub.cpp)
+  target_link_libraries(glim_pch_tests PRIVATE glim_common GTest::gtest GTest::gmock)
+  target_include_directories(glim_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  glim_test_definitions(glim_pch_tests)
+  target_precompile_headers(glim_pch_tests PRIVATE ${GLIM_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+endfunction()
+
+# glim_reuse_pch(<target> <pch target>)
+function(glim_reuse_pch target pch)
+  if(GLIM_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
   endif()
 endfunction()
 
 function(glim_test_folders)
+  if(GLIM_PCH)
+    glim_pch_tests_target()
+  endif()
   glim_test_support()
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
   list(SORT lists)

@@ -8,6 +8,11 @@
 //   error <text>          (console errors, page errors, a player that failed to load)
 //   pixel <x> <y> <r> <g> <b>
 //
+// node play.mjs --serve
+//   keeps one browser for a whole test program: reads one run a line on standard input, a JSON
+//   array of the arguments below, and answers with the run's facts followed by a line "done"
+//   (or "fatal <text>" and "done" when the run itself failed). It ends at the end of its input.
+//
 // node play.mjs [--report out.txt] [--timeout-ms 30000]
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
 //                               [--renderer canvas|webgl] [--click x,y ...] [--type TEXT] [--after-click-trace TEXT]
@@ -51,7 +56,9 @@ function parseArgs(argv) {
 const types = { ".js": "text/javascript", ".wasm": "application/wasm", ".swf": "application/x-shockwave-flash",
   ".html": "text/html", ".map": "application/json" };
 
-function serve(movies) {
+// Movies are served by a number that is never reused, so that the page never plays a movie of an
+// earlier run from its cache.
+function serve(served) {
   const page = `<!doctype html><html><head><style>html,body{margin:0;padding:0;background:#808080}</style></head>
 <body><div id="c"></div><script src="/ruffle/ruffle.js"></script></body></html>`;
   const server = http.createServer((req, res) => {
@@ -60,7 +67,7 @@ function serve(movies) {
     if (url === "/favicon.ico") { res.writeHead(204); res.end(); return; }
     if (url === "/" || url === "/index.html") { res.writeHead(200, { "Content-Type": "text/html" }); res.end(page); return; }
     const m = /^\/movie\/(\d+)\.swf$/.exec(url);
-    if (m && Number(m[1]) < movies.length) file = movies[Number(m[1])].swf;
+    if (m && served.has(Number(m[1]))) file = served.get(Number(m[1]));
     else if (url.startsWith("/ruffle/")) {
       const name = path.basename(url);
       file = path.join(ruffleDir, name);
@@ -74,7 +81,7 @@ function serve(movies) {
 
 // Plays movie number `index` in a player of its own on the page and appends its facts to lines.
 // The page (and the player's code, loaded once) serves every movie of the run in turn.
-async function play(page, index, movie, timeoutMs, lines) {
+async function play(page, number, movie, timeoutMs, lines) {
   const meta = await page.evaluate(async ({ url, timeoutMs, renderer }) => {
     window.__traces = [];
     const previous = document.getElementById("player");
@@ -92,7 +99,7 @@ async function play(page, index, movie, timeoutMs, lines) {
     player.ruffle().traceObserver = (t) => window.__traces.push(String(t));
     const timeout = new Promise((resolve) => setTimeout(() => resolve({ error: "timed out loading the movie" }), timeoutMs));
     return await Promise.race([metaPromise, failPromise, timeout]);
-  }, { url: `/movie/${index}.swf`, timeoutMs, renderer: movie.renderer || "canvas" });
+  }, { url: `/movie/${number}.swf`, timeoutMs, renderer: movie.renderer || "canvas" });
   if (meta.error) {
     lines.push("loaded 0");
     lines.push(`error ${meta.error}`);
@@ -136,10 +143,9 @@ async function play(page, index, movie, timeoutMs, lines) {
   for (const t of traces) lines.push(`trace ${t.replace(/\n/g, " ")}`);
 }
 
-async function main() {
-  const args = parseArgs(process.argv.slice(2));
-  const lines = [];
-  const server = await serve(args.movies);
+async function openBrowser() {
+  const served = new Map();
+  const server = await serve(served);
   const port = server.address().port;
   const browser = await chromium.launch({
     executablePath: process.env.GLIM_CHROMIUM || "/usr/bin/chromium",
@@ -147,23 +153,95 @@ async function main() {
     args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
   });
+  const session = { served, server, browser, next: 0, lines: null };
   try {
     const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
     page.on("console", (m) => {
+      if (!session.lines) return;
       const used = /Used renderer: (\w+)/.exec(m.text());
-      if (used) lines.push(`renderer ${used[1]}`);
-      if (m.type() === "error") lines.push(`error ${m.text().replace(/\n/g, " ")}`);
+      if (used) session.lines.push(`renderer ${used[1]}`);
+      if (m.type() === "error") session.lines.push(`error ${m.text().replace(/\n/g, " ")}`);
     });
-    page.on("pageerror", (e) => lines.push(`error ${String(e).replace(/\n/g, " ")}`));
+    page.on("pageerror", (e) => { if (session.lines) session.lines.push(`error ${String(e).replace(/\n/g, " ")}`); });
     await page.goto(`http://127.0.0.1:${port}/`);
     await page.waitForFunction(() => window.RufflePlayer && window.RufflePlayer.newest);
+    session.page = page;
+  } catch (e) {
+    await closeBrowser(session);
+    throw e;
+  }
+  return session;
+}
+
+async function closeBrowser(session) {
+  await session.browser.close();
+  session.server.close();
+}
+
+// Plays the movies of one run on the session's page; the facts, one a line.
+async function run(session, args) {
+  const lines = [];
+  session.lines = lines;
+  try {
     for (let i = 0; i < args.movies.length; ++i) {
+      const number = session.next++;
+      session.served.set(number, args.movies[i].swf);
       lines.push(`movie ${i}`);
-      await play(page, i, args.movies[i], args.timeoutMs, lines);
+      await play(session.page, number, args.movies[i], args.timeoutMs, lines);
+      session.served.delete(number);
     }
   } finally {
-    await browser.close();
-    server.close();
+    session.lines = null;
+  }
+  return lines;
+}
+
+async function serveRuns() {
+  const session = await openBrowser();
+  let pending = "";
+  const queue = [];
+  let wake = null;
+  let ended = false;
+  process.stdin.setEncoding("utf8");
+  process.stdin.on("data", (chunk) => {
+    pending += chunk;
+    let n;
+    while ((n = pending.indexOf("\n")) >= 0) {
+      queue.push(pending.slice(0, n));
+      pending = pending.slice(n + 1);
+    }
+    if (wake) wake();
+  });
+  process.stdin.on("end", () => { ended = true; if (wake) wake(); });
+  try {
+    for (;;) {
+      while (!queue.length && !ended) await new Promise((resolve) => { wake = resolve; });
+      wake = null;
+      if (!queue.length) break;
+      const request = queue.shift();
+      let out;
+      try {
+        const lines = await run(session, parseArgs(JSON.parse(request)));
+        out = lines.join("\n") + "\ndone\n";
+      } catch (e) {
+        out = `fatal ${String(e && e.message || e).replace(/\n/g, " ")}\ndone\n`;
+      }
+      process.stdout.write(out);
+    }
+  } finally {
+    await closeBrowser(session);
+  }
+}
+
+async function main() {
+  if (process.argv.includes("--serve")) return serveRuns();
+  const args = parseArgs(process.argv.slice(2));
+  const session = await openBrowser();
+  let lines;
+  try {
+    lines = await run(session, args);
+  } finally {
+    await closeBrowser(session);
   }
   const text = lines.join("\n") + "\n";
   if (args.report) fs.writeFileSync(args.report, text);

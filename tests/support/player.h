@@ -1,12 +1,13 @@
 #pragma once
 // Plays SWF movies in Ruffle inside headless Chromium (tests/player/play.mjs) and reads back what
 // happened: whether each loaded, its header values, its trace() output, errors and probed pixels.
-// Several movies share one start of the browser (PlaySwfs). Needs the platform folder linked in
-// (processes) and zlib.
-
-#include "base/system/process.h"
+// A test program starts the browser once, on its first movie, and plays every later movie in it.
+// Needs zlib.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -65,16 +66,127 @@ struct PlayJob {
     PlayOptions options;
 };
 
-// Plays every movie in one start of the browser, each on a page of its own; one result per job,
+// The harness in its serving mode, started on first use and kept for the life of the test
+// program: one browser for all of its movies. Ends with the program (its input closes).
+class PlayerSession {
+public:
+    static PlayerSession& Get() {
+        static PlayerSession session;
+        return session;
+    }
+
+    // One run's facts, each a line, or false with what went wrong.
+    bool Run(const std::vector<std::string>& args, std::vector<std::string>& lines, std::string& error) {
+        lines.clear();
+        if (!m_To && !Start(error)) return false;
+        std::string request = "[";
+        for (size_t i = 0; i < args.size(); ++i) request += (i ? "," : "") + Quote(args[i]);
+        request += "]\n";
+        if (std::fputs(request.c_str(), m_To) < 0 || std::fflush(m_To) != 0) return Broken(error);
+        std::string line;
+        for (;;) {
+            if (!ReadLine(line)) return Broken(error);
+            if (line == "done") break;
+            if (line.rfind("fatal ", 0) == 0) error = line.substr(6);
+            lines.push_back(line);
+        }
+        return error.empty();
+    }
+
+    ~PlayerSession() {
+        if (m_To) std::fclose(m_To);
+        if (m_From) std::fclose(m_From);
+        if (m_Pid > 0) waitpid(m_Pid, nullptr, 0);
+    }
+
+private:
+    PlayerSession() = default;
+
+    bool Start(std::string& error) {
+        if (m_Failed) {
+            error = "the player harness stopped earlier";
+            return false;
+        }
+        const std::string harness = std::string(GLIM_TEST_SOURCE_DIR) + "/tests/player/play.mjs";
+        int in[2], out[2];
+        if (pipe(in) != 0) return Broken(error);
+        if (pipe(out) != 0) {
+            close(in[0]);
+            close(in[1]);
+            return Broken(error);
+        }
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[0]);
+            close(in[1]);
+            close(out[0]);
+            close(out[1]);
+            execlp("node", "node", harness.c_str(), "--serve", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        if (m_Pid < 0) {
+            close(in[1]);
+            close(out[0]);
+            return Broken(error);
+        }
+        // A harness that dies must not end the test program with SIGPIPE.
+        signal(SIGPIPE, SIG_IGN);
+        m_To = fdopen(in[1], "w");
+        m_From = fdopen(out[0], "r");
+        return m_To && m_From ? true : Broken(error);
+    }
+
+    bool ReadLine(std::string& line) {
+        line.clear();
+        for (int c; (c = std::fgetc(m_From)) != EOF;) {
+            if (c == '\n') return true;
+            line += static_cast<char>(c);
+        }
+        return false;
+    }
+
+    bool Broken(std::string& error) {
+        m_Failed = true;
+        error = "the player harness could not be run or stopped";
+        return false;
+    }
+
+    static std::string Quote(const std::string& text) {
+        std::string out = "\"";
+        for (unsigned char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out + "\"";
+    }
+
+    pid_t m_Pid = -1;
+    std::FILE* m_To = nullptr;
+    std::FILE* m_From = nullptr;
+    bool m_Failed = false;
+};
+
+// Plays every movie on the program's browser, each in a player of its own; one result per job,
 // in order. When the harness itself fails, every result says so in runError.
 inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
     std::vector<PlayResult> results(jobs.size());
     if (jobs.empty()) return results;
-    const std::filesystem::path harness = std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "tests/player/play.mjs";
-    const std::filesystem::path report = std::filesystem::path(jobs.front().swf).replace_extension(".played.txt");
-    std::vector<std::string> argv{"node", harness.string(), "--report", report.string()};
+    std::vector<std::string> argv;
     for (const PlayJob& job : jobs) {
-        argv.insert(argv.end(), {"--swf", job.swf.string(), "--wait-ms", std::to_string(job.options.waitMs)});
+        argv.insert(argv.end(), {"--swf", std::filesystem::absolute(job.swf).string(), "--wait-ms",
+                                 std::to_string(job.options.waitMs)});
         if (!job.options.untilTrace.empty()) {
             argv.push_back("--until-trace");
             argv.push_back(job.options.untilTrace);
@@ -101,19 +213,17 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
         }
         if (!job.options.screenshot.empty()) {
             argv.push_back("--screenshot");
-            argv.push_back(job.options.screenshot.string());
+            argv.push_back(std::filesystem::absolute(job.options.screenshot).string());
         }
     }
+    std::vector<std::string> lines;
     std::string error;
-    const int code = platform::RunProcess(argv, error);
-    if (code != 0) {
-        for (PlayResult& r : results) r.runError = "player harness exited with " + std::to_string(code) + " " + error;
+    if (!PlayerSession::Get().Run(argv, lines, error)) {
+        for (PlayResult& r : results) r.runError = "player harness: " + error;
         return results;
     }
-    std::ifstream in(report);
-    std::string line;
     PlayResult* result = nullptr;
-    while (std::getline(in, line)) {
+    for (const std::string& line : lines) {
         std::istringstream ls(line);
         std::string key;
         ls >> key;
@@ -146,7 +256,6 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
     }
     for (PlayResult& r : results)
         if (!r.ran) r.runError = "the player harness reported nothing of this movie";
-    std::filesystem::remove(report);
     return results;
 }
 
