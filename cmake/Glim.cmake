@@ -120,6 +120,9 @@ function(glim_add_test)
     glim_link_layers(test_${name} PRIVATE ${T_LINK})
     # Qt adds its own flags, so only the Qt-free programs share the tests' header.
     glim_reuse_pch(test_${name} glim_pch_tests)
+    # Compiled a few files at a time: most of a test file's time goes to reading the same
+    # headers and instantiating the same GoogleTest templates as its neighbours.
+    set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   target_link_libraries(test_${name} PRIVATE glim_test_support GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
