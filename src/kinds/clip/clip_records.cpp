@@ -144,15 +144,7 @@ bool WriteSpriteGlyphParent(const CSpriteGlyphParent& g, FunWriter& out, FunDocC
 bool WriteSpriteGlyph(const CSpriteGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!g.IsValid()) return out.BadPointer(kGlyphClass);
     out.Tag("$mg$");
-    const CFunMovie* movie = doc.GetCurrentMovie();
-    const CShapeParent* parent = g.GetShapeParent();
-    const int index = !movie || !parent ? -1
-                      : allParents      ? movie->FindSymbolGlyphParentIndex(parent)
-                                        : movie->GetCopyParentIndex(parent);
-    if (index < 0)
-        return out.Fail(allParents ? "CSpriteGlyph: bAllParent = TRUE, finding index for m_pShapeParent, Index < 0"
-                                   : "CSpriteGlyph: bAllParent = FALSE, finding index for m_pShapeParent, Index < 0");
-    out.TagInt("$p$", index);
+    if (!WriteGlyphParentIndex(g, out, doc, allParents, kGlyphClass)) return false;
     out.TagReal("$x$", g.m_Position.x);
     out.TagReal("$y$", g.m_Position.y);
     out.TagInt("$ba$", static_cast<int>(g.GetBodyTrans()));

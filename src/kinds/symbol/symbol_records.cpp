@@ -190,6 +190,20 @@ bool WriteSymbolAttachments(const CShapeSymbol& s, FunWriter& out, FunDocContext
     return !s.GetMotionPath() || WriteMotionPath(out, *s.GetMotionPath());
 }
 
+bool WriteGlyphParentIndex(const ShapeByFrame& g, FunWriter& out, FunDocContext& doc, bool allParents,
+                           const char* className) {
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    const CShapeParent* parent = g.GetShapeParent();
+    const int index = !movie || !parent ? -1
+                      : allParents      ? movie->FindSymbolGlyphParentIndex(parent)
+                                        : movie->GetCopyParentIndex(parent);
+    if (index < 0)
+        return out.Fail(std::string(className) + ": bAllParent = " + (allParents ? "TRUE" : "FALSE") +
+                        ", finding index for m_pShapeParent, Index < 0");
+    out.TagInt("$p$", index);
+    return true;
+}
+
 bool WriteGlyphHolder(const CGlyphHolder& h, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!h.IsValid()) return out.BadPointer("CGlyphHolder");
     out.Tag("$gh$");

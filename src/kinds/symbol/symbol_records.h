@@ -56,6 +56,12 @@ bool WriteSymbolAttachments(const CShapeSymbol& s, FunWriter& out, FunDocContext
 // or its own.
 bool WriteShapeEffects(const CShapeParent& p, EffectList list, FunWriter& out, FunDocContext& doc);
 
+// Writes "$p$": a glyph's parent's place among the movie's glyph parents
+// (`allParents`) or among the parents copied into a buffer; fails, naming
+// `className`, when the parent is not there.
+bool WriteGlyphParentIndex(const ShapeByFrame& g, FunWriter& out, FunDocContext& doc, bool allParents,
+                           const char* className);
+
 // A glyph holder: "$gh$", then its current drawing in its kind's record
 // (the history is not saved). A holder without a drawing writes the tag alone.
 bool WriteGlyphHolder(const CGlyphHolder& h, FunWriter& out, FunDocContext& doc, bool allParents);

@@ -237,15 +237,7 @@ bool WriteTextGlyphParent(const CTextGlyphParent& t, FunWriter& out, FunDocConte
 bool WriteTextGlyph(const CTextGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!g.IsValid()) return out.BadPointer("CTextGlyph");
     out.Tag("$tg$");
-    const CFunMovie* movie = doc.GetCurrentMovie();
-    const CShapeParent* parent = g.GetShapeParent();
-    const int index = !movie || !parent ? -1
-                      : allParents      ? movie->FindSymbolGlyphParentIndex(parent)
-                                        : movie->GetCopyParentIndex(parent);
-    if (index < 0)
-        return out.Fail(allParents ? "CTextGlyph: bAllParent = TRUE, finding index for m_pShapeParent, Index < 0"
-                                   : "CTextGlyph: bAllParent = FALSE, finding index for m_pShapeParent, Index < 0");
-    out.TagInt("$p$", index);
+    if (!WriteGlyphParentIndex(g, out, doc, allParents, "CTextGlyph")) return false;
     out.TagReal("$x$", g.m_Position.x);
     out.TagReal("$y$", g.m_Position.y);
     out.TagColor("$bc$", g.GetBodyColor());

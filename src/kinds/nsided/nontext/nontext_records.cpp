@@ -44,13 +44,7 @@ bool WriteNonTextGlyph(const CNonTextGlyph& g, FunWriter& out, FunDocContext& do
     if (!g.IsValid()) return out.BadPointer("CNonTextGlyph");
     out.Tag("$ntg$");
     WriteBitmapFillMatrix(g, out);
-    const CFunMovie* movie = doc.GetCurrentMovie();
-    const CShapeParent* parent = g.GetShapeParent();
-    const int index = !movie || !parent ? -1
-                      : allParents      ? movie->FindSymbolGlyphParentIndex(parent)
-                                        : movie->GetCopyParentIndex(parent);
-    if (index < 0) return out.Fail(IndexMessage("CNonTextGlyph", allParents, "m_pShapeParent"));
-    out.TagInt("$p$", index);
+    if (!WriteGlyphParentIndex(g, out, doc, allParents, "CNonTextGlyph")) return false;
     out.TagReal("$x$", g.m_Position.x);
     out.TagReal("$y$", g.m_Position.y);
     out.TagColor("$bc$", g.GetBodyColor());
@@ -66,7 +60,7 @@ bool WriteNonTextGlyph(const CNonTextGlyph& g, FunWriter& out, FunDocContext& do
     for (int i = 0; i < g.GetVertexCount(); ++i) {
         const CVertexByFrame* v = g.GetVertex(i);
         if (!v) return out.Fail("CNonTextGlyph: empty entry in m_Vertices");
-        if (!WriteVertex(out, *v, parent)) return false;
+        if (!WriteVertex(out, *v, g.GetShapeParent())) return false;
     }
     // A glyph's skeleton, if it was given one, is not written: a glyph has no bones.
     return !g.GetGradient() || WriteGradientFill(out, *g.GetGradient());
