@@ -152,27 +152,31 @@ std::unique_ptr<ShapeByFrame> CTweenSymbolShape::MakeStateAt(int step) const {
 }
 
 int BuildSymbolTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc,
-                      SymbolTweenFactory make) {
+                      SymbolTweenFactory make, SymbolTweenFactory makeMask) {
     CShapeParent* parent = state.GetShapeParent();
     if (!parent || !make) return 0;
     ++parent->m_nTweenCounter;
     ShapeByFrame* next = args.next[0] ? args.next[0]->FindShapeOfParent(parent) : nullptr;
-    std::unique_ptr<CTweenSymbolShape> tween = make(args.doc, args.outline, doc.m_Settings.m_clrBackground, &state,
-                                                    args.tweenCount, next ? next : &state, args.kept);
-    if (!tween) return 0;
-    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
-        tween->SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
-    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
-        tween->SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
-    tween->SetGroupBounds(args.groupStart, args.groupEnd);
-    // The rotation centre the export finds for a symbol turned from key frame to key frame.
-    tween->SetPivot(parent->m_bRotCentreSet != 0, parent->m_RotCentreStage, parent->m_RotCentreOwn);
-    tween->SetOpenEnded(next ? 0 : 1);
-    tween->SetSegmentIndex(parent->m_nTweenCounter - 1);
-    CTweenSymbolShape* made = tween.get();
-    movie.AddTween(std::move(tween));
-    made->Build();
-    return 1;
+    const auto add = [&](SymbolTweenFactory factory) {
+        std::unique_ptr<CTweenSymbolShape> tween = factory(args.doc, args.outline, doc.m_Settings.m_clrBackground,
+                                                           &state, args.tweenCount, next ? next : &state, args.kept);
+        if (!tween) return 0;
+        for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
+            tween->SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
+        for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
+            tween->SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
+        tween->SetGroupBounds(args.groupStart, args.groupEnd);
+        // The rotation centre the export finds for a symbol turned from key frame to key frame.
+        tween->SetPivot(parent->m_bRotCentreSet != 0, parent->m_RotCentreStage, parent->m_RotCentreOwn);
+        tween->SetOpenEnded(next ? 0 : 1);
+        tween->SetSegmentIndex(parent->m_nTweenCounter - 1);
+        CTweenSymbolShape* made = tween.get();
+        movie.AddTween(std::move(tween));
+        made->Build();
+        return 1;
+    };
+    const int masks = makeMask && parent->IsMask() ? add(makeMask) : 0;
+    return masks + add(make);
 }
 
 }  // namespace glim

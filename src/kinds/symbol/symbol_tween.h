@@ -84,11 +84,29 @@ public:
 };
 
 // Makes the symbol tween of `state` towards its state in the next key frame
-// (itself when there is none) and adds it to the movie's tweens.
+// (itself when there is none) and adds it to the movie's tweens; with
+// `makeMask` and a mask shape, first also the mask tween of the same segment,
+// which fills the mask grid for the shapes it masks. Answers the number built.
 using SymbolTweenFactory = std::unique_ptr<CTweenSymbolShape> (*)(CFunDoc*, int outline, ColorRef background,
                                                                   ShapeByFrame* start, int steps, ShapeByFrame* end,
                                                                   int kept);
 int BuildSymbolTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc,
-                      SymbolTweenFactory make);
+                      SymbolTweenFactory make, SymbolTweenFactory makeMask = nullptr);
+
+// BuildSymbolTweens with a Tween for the shape and, for a mask shape, a
+// MaskTween (constructed without a background colour) as well.
+template <class Tween, class MaskTween>
+int BuildSymbolTweensOf(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc) {
+    return BuildSymbolTweens(
+        state, args, movie, doc,
+        [](CFunDoc* d, int outline, ColorRef background, ShapeByFrame* start, int steps, ShapeByFrame* end,
+           int kept) -> std::unique_ptr<CTweenSymbolShape> {
+            return std::make_unique<Tween>(d, outline, background, start, steps, end, kept);
+        },
+        [](CFunDoc* d, int outline, ColorRef, ShapeByFrame* start, int steps, ShapeByFrame* end,
+           int kept) -> std::unique_ptr<CTweenSymbolShape> {
+            return std::make_unique<MaskTween>(d, outline, start, steps, end, kept);
+        });
+}
 
 }  // namespace glim

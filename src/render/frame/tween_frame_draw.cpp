@@ -34,7 +34,12 @@ void DrawStepState(const CTweenShape& t, int step, const StepDrawArgs& a) {
     if (!a.kinds) return;
     std::unique_ptr<ShapeByFrame> state(t.MakeStateAt(step));
     if (!state) return;
+    FrameDrawer(*a.kinds).DrawWithMask(*state, StepStateArgs(a));
+}
+
+StateDrawArgs StepStateArgs(const StepDrawArgs& a) {
     StateDrawArgs sa;
+    sa.kinds = a.kinds;
     sa.canvas = a.canvas;
     sa.grid = a.grid;
     sa.noMarks = true;
@@ -42,7 +47,7 @@ void DrawStepState(const CTweenShape& t, int step, const StepDrawArgs& a) {
     sa.origin = a.origin;
     sa.zoom = a.scale;
     sa.dimming = a.dimming;
-    FrameDrawer(*a.kinds).DrawWithMask(*state, sa);
+    return sa;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "geom/geom_types.h"
 #include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
 
 namespace glim {
 class CTweenShape;
@@ -41,6 +42,9 @@ struct StepDrawArgs {
 void DrawShapeStep(const CTweenShape& tween, int step, const StepDrawArgs& args);
 // The state the tween makes for the step, drawn by its kind's state drawing.
 void DrawStepState(const CTweenShape& tween, int step, const StepDrawArgs& args);
+// The drawing arguments of a state drawn for a step: the step's canvas, grid,
+// origin, scale, edges and dimming, without marks.
+StateDrawArgs StepStateArgs(const StepDrawArgs& args);
 
 // The movie's prepared tweens (see PrepareFrameTweens) at step t, in list
 // order, from the stage origin at the zoom.
