@@ -1,14 +1,18 @@
 #include "kinds/text/text_draw.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/memory/byte_buffer.h"
+#include "effects/canned/canned_effects.h"
 #include "kinds/symbol/symbol_draw.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
 #include "kinds/vertex/vertex_draw.h"
+#include "model/effect/effect.h"
 #include "model/registry/kind_registry.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
@@ -85,43 +89,79 @@ void DrawStaticText(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     CShapeFont* font = t ? t->GetFont() : nullptr;
     if (!font) return;
     const double k = t->TextScale();
+    const CShapeParent* parent = s->GetShapeParent();
 
-    // The letters are mapped by the caller's transform after the state's own,
-    // each scaled by the text scale about the pen.
-    const AffineF own = s->ComposedTransform(a.matrix);
+    // What the shape's transitions, spins and rotations give in this frame
+    // (values the caller gives stand): the letters turn and scale about the
+    // middle of the text, and a turning text is placed by its offset from it.
+    AppliedEffects given;
+    given.scale = a.effects[0];
+    given.scaleX = a.effects[1];
+    given.scaleY = a.effects[2];
+    given.angleA = a.effects[3];
+    given.angleB = a.effects[4];
+    AppliedEffects fx;
+    PointF position = s->Position();
+    PointF offset{};
+    const bool turns = ApplyEffects(*s, fx, position.x, position.y, offset.x, offset.y, parent, INT_MAX, INT_MAX, given,
+                                    kUnsetInt, kUnsetInt) != 0;
+    if (!turns) offset = {};
+    // The placement comes back divided by the overall scale; the scale is kept
+    // in the effect's matrix instead.
+    position = {position.x * fx.scale, position.y * fx.scale};
+    const AffineF effect{
+        fx.scale * fx.scaleX, fx.scale * fx.angleA, fx.scale * fx.angleB, fx.scale * fx.scaleY, 0.0f, 0.0f};
+
+    // The letters are mapped by the caller's transform after the effects and
+    // those after the state's own, each scaled by the text scale about the pen.
+    AffineF outer = a.matrix;
+    outer.tx = outer.ty = 0;
+    const AffineF own = s->ComposedTransform(outer * effect);
     AffineF letterMatrix = own;
     letterMatrix.a = static_cast<float>(own.a * k);
     letterMatrix.b = static_cast<float>(own.b * k);
     letterMatrix.c = static_cast<float>(own.c * k);
     letterMatrix.d = static_cast<float>(own.d * k);
-    PointF position = s->Position();
     PointF shift = a.centreShift;
     if (a.translationIntoCentre) {
         shift.x += position.x;
         shift.y += position.y;
         position = {};
     }
-    // The caller's centre shift is in the state's units: carried to the glyph
-    // through the inverse of the letters' own transform.
+    // The caller's centre shift is in the state's units before the effects,
+    // the turning offset after them: each carried to the glyph through the
+    // inverse of what maps the letters there.
+    AffineF ownScaled = s->InstanceTransform();
+    ownScaled.tx = ownScaled.ty = 0;
+    ownScaled.a = static_cast<float>(ownScaled.a * k);
+    ownScaled.b = static_cast<float>(ownScaled.b * k);
+    ownScaled.c = static_cast<float>(ownScaled.c * k);
+    ownScaled.d = static_cast<float>(ownScaled.d * k);
     PointF letterShift{};
-    if (shift.x != 0 || shift.y != 0) {
-        AffineF scaled = s->InstanceTransform();
-        scaled.a = static_cast<float>(scaled.a * k);
-        scaled.b = static_cast<float>(scaled.b * k);
-        scaled.c = static_cast<float>(scaled.c * k);
-        scaled.d = static_cast<float>(scaled.d * k);
-        if (const auto inv = scaled.Inverse()) letterShift = inv->ApplyLinear(shift);
-    }
+    if (shift.x != 0 || shift.y != 0)
+        if (const auto inv = (effect * ownScaled).Inverse()) letterShift = inv->ApplyLinear(shift);
+    if (offset.x != 0 || offset.y != 0)
+        if (const auto inv = ownScaled.Inverse()) {
+            const PointF d = inv->ApplyLinear(offset);
+            letterShift = {letterShift.x + d.x, letterShift.y + d.y};
+        }
 
+    // The frame's transparency, faded by the shape's transitions.
     int trans = static_cast<int>(s->GetBodyTrans());
+    if (parent) {
+        int lineScratch = 0;
+        for (const auto& e : parent->Effects(EffectList::Transitions))
+            if (e) e->ApplyColorFade(s->m_nEffectFrame, 0, parent->m_nEffectBase, 0, &trans, &lineScratch);
+    }
     if (a.fillTransOverride != kUnsetInt) trans = a.fillTransOverride;
-    const CShapeParent* parent = s->GetShapeParent();
     const bool shadow = parent && parent->HasShadow() && !a.maskPass;
 
     draw::StateDrawArgs ga = a;
     ga.matrix = letterMatrix;
     ga.translationIntoCentre = false;
     ga.noMarks = true;
+    // The glyphs draw no effects of their own.
+    std::fill(std::begin(ga.effects), std::end(ga.effects), kUnsetFloat);
 
     const std::vector<TextLineStart> starts = t->LineStarts();
     std::size_t line = 0;

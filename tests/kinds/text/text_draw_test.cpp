@@ -1,9 +1,11 @@
 // Drawing texts on the canvas: letters placed by the layout and the
-// alignment, the drop shadow, the state's transform, and text fields as
-// crossed boxes with their scroll bar.
+// alignment, the drop shadow, the state's transform and its key frame's
+// effects, and text fields as crossed boxes with their scroll bar.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "model/registry/kind_registry.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "stub_effects.h"
 #include "support/kind_registries.h"
 
 using namespace glim;
@@ -122,6 +125,57 @@ TEST(TextDraw, ShadowScaleAndTransformOfTheState) {
     const RectI box = s->Bounds();
     EXPECT_EQ(box.left, 10);
     EXPECT_EQ(box.right, 130);
+}
+
+TEST(TextDraw, AKeyFramesOwnEffectsScaleTurnAndFadeTheText) {
+    // "A" at (50, 100): 50..80 × 60..100, its middle (65, 80).
+    struct Case {
+        const char* what;
+        std::unique_ptr<CEffect> (*make)();
+        EffectList list;
+        PointI ink, paper;
+    } cases[] = {
+        {"doubled about the middle",
+         [] { return std::unique_ptr<CEffect>(std::make_unique<Doubling>()); },
+         EffectList::Transitions,
+         {37, 42},
+         {33, 38}},
+        // Turned a quarter about the middle: 45..85 × 65..95.
+        {"turned a quarter",
+         [] { return std::unique_ptr<CEffect>(std::make_unique<QuarterTurn>()); },
+         EffectList::SpinRotate,
+         {47, 90},
+         {65, 62}},
+        {"faded out",
+         [] { return std::unique_ptr<CEffect>(std::make_unique<Hiding>()); },
+         EffectList::Transitions,
+         {-1, -1},
+         {65, 80}},
+    };
+    for (const Case& c : cases) {
+        BoxFont f;
+        auto t = f.Text("A");
+        t->AddEffect(c.list, c.make());
+        auto s = StateOf(*t);
+        s->m_Position = {50, 100};
+        TextCanvas tc;
+        draw::StateDrawArgs args;
+        args.noMarks = true;
+        tc.Draw(*s, args);
+        if (c.ink.x >= 0) {
+            EXPECT_EQ(tc.At(c.ink.x, c.ink.y), kRed) << c.what;
+        }
+        EXPECT_EQ(tc.At(c.paper.x, c.paper.y), kWhite) << c.what;
+
+        // Values the caller gives (a tween's step) stand instead of the shape's own.
+        TextCanvas given;
+        args.fillTransOverride = 0;
+        const float plain[5] = {1.0f, 1.0f, 1.0f, 0.0f, 0.0f};
+        std::copy(std::begin(plain), std::end(plain), std::begin(args.effects));
+        given.Draw(*s, args);
+        EXPECT_EQ(given.At(75, 95), kRed) << c.what;
+        EXPECT_EQ(given.At(85, 95), kWhite) << c.what;
+    }
 }
 
 TEST(TextDraw, EffectMarkAroundATextThatCarriesAFilter) {
