@@ -23,6 +23,7 @@
 #include "kinds/text/text_convert.h"
 #include "kinds/text/text_draw.h"
 #include "kinds/text/text_field.h"
+#include "kinds/text/text_tween.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
 #include "model/effect/effect.h"
@@ -479,6 +480,7 @@ bool RegisterStaticText(KindRegistry& registry) {
     e.parentTags = {"$tp$", "$shapetext$"};
     e.stateTags = {"$ts$", "$textbyframe$"};
     AddTextDrawing(e);
+    AddTextTweens(e);
     e.breakIntoCharacters = [](ShapeByFrame& s, CKeyFrame& kf, MovieContext& doc) {
         auto* t = dynamic_cast<CTextByFrame*>(&s);
         return t && BreakTextIntoLetters(*t, kf, doc) != 0;
@@ -526,6 +528,7 @@ bool RegisterTextGlyphs(KindRegistry& registry) {
     e.parentTags = {"$tgp$"};
     e.stateTags = {"$tg$"};
     AddTextDrawing(e);
+    AddTextTweens(e);
     e.readParent = ReadTextGlyphParentTag;
     e.readState = ReadTextGlyphTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
@@ -555,6 +558,7 @@ bool RegisterTextFields(KindRegistry& registry) {
     e.parentTags = {"$tfp$"};
     e.stateTags = {"$tfs$"};
     AddTextFieldDrawing(e);
+    AddTextFieldTweens(e);
     e.readParent = ReadTextFieldTag;
     e.readState = ReadTextFieldStateTag;
     e.writeParent = [](const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
