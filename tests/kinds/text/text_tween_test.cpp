@@ -129,6 +129,35 @@ TEST(TextTween, HelloMovesAndChangesColourBetweenItsKeyFrames) {
     EXPECT_EQ(box, (RectF{60, 50, 180, 90}));
 }
 
+TEST(TextTween, AnInBetweenMovieFrameOfHelloShowsOnlyTheStep) {
+    HelloFont f;
+    BasicMovieContext doc;
+    RegisterText(doc.Kinds());
+    CFunMovie movie;
+    movie.SetDocument(&doc);
+    movie.AppendNewKeyFrame()->SetTweenCount(3, doc);
+    movie.AppendNewKeyFrame()->SetTweenCount(0, doc);
+    auto owned = f.Text("Hello");
+    CShapeText* text = owned.get();
+    movie.AddShapeParent(std::move(owned));
+    for (int k = 0; k < 2; ++k) {
+        std::unique_ptr<ShapeByFrame> s = k == 0 ? TextAt(*text, {10, 50}, kInk) : TextAt(*text, {110, 130}, kBlueInk);
+        ASSERT_TRUE(movie.GetKeyFrame(k)->AddShapeNoUndo(s, &doc));
+    }
+    RasterCanvas canvas;
+    canvas.Create(260, 200);
+    canvas.Fill(kPaper);
+    draw::MovieFrameArgs args;
+    args.canvas = &canvas;
+    // Frame 2 is the second of the three in-between frames: halfway.
+    ASSERT_TRUE(draw::DrawMovieFrame(movie, doc, 2, args));
+    const ColorRef purple = canvas.GetPixel(60 + 10, 90 - 20);
+    EXPECT_NEAR(RedOf(purple), 128, 1);
+    EXPECT_NEAR(BlueOf(purple), 127, 1);
+    EXPECT_EQ(canvas.GetPixel(10 + 10, 50 - 20), kPaper) << "the key frame's own state is not drawn";
+    EXPECT_EQ(canvas.GetPixel(110 + 10, 130 - 20), kPaper);
+}
+
 TEST(TextTween, TheStepTurnsScalesAndFadesByTheTweenAndItsEffects) {
     // "A" 30 × 40; both key frames at (50, 100), so the letter is 50..80 × 60..100.
     struct Case {
