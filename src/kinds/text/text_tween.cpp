@@ -6,7 +6,6 @@
 #include "kinds/text/text_draw.h"
 #include "kinds/text/text_field.h"
 #include "model/registry/kind_registry.h"
-#include "model/shape/shape_parent.h"
 #include "render/frame/tween_frame_draw.h"
 
 namespace glim {
