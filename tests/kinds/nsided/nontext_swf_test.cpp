@@ -119,6 +119,11 @@ TEST(NonTextSymbolExport, InstancesShareOneDefinitionPlacedWithTheirMatrixAndCol
         }
     }
     EXPECT_LT(placed[0].depth, placed[1].depth);
+    // The symbol that defined the drawing keeps its box in twips.
+    const CShapeNonText& first = *m.symbols[0];
+    EXPECT_EQ((std::vector<int>{first.GetExportLeft(), first.GetExportRight(), first.GetExportTop(),
+                                first.GetExportBottom()}),
+              (std::vector<int>{0, 800, 0, 800}));
 }
 
 TEST(NonTextSymbolExport, ATweenMovesTheInstanceAndAStillOneWritesNothing) {

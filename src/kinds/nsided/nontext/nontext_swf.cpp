@@ -66,6 +66,14 @@ bool DefineNonTextDrawing(const ShapeByFrame& state, const swf::ShapeStateExport
     const auto* instance = dynamic_cast<const CNonTextByFrame*>(&state);
     const CNonTextGlyph* g = instance ? ShownGlyph(*instance) : nullptr;
     if (!g) return false;
+    // The symbol keeps the box of the drawing it was defined with, in twips.
+    if (CShapeNonText* symbol = instance->GetNonText()) {
+        const RectI box = g->Bounds();
+        symbol->SetExportLeft(box.left * 20);
+        symbol->SetExportRight(box.right * 20);
+        symbol->SetExportTop(box.top * 20);
+        symbol->SetExportBottom(box.bottom * 20);
+    }
     const std::unique_ptr<ShapeByFrame> plain = instance->Clone();
     plain->m_Position = PointF{0, 0};
     plain->SetInstanceTransform(AffineF{});
