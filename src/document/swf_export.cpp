@@ -73,6 +73,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     swf::BodyExportOptions body;
     body.stageOffsetX = swf::Twips::FromWholePixels(options.stageOffsetX);
     body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
+    body.templateFile = options.templateFile;
     DocumentScriptContext scripts(doc);
     ActionEmitContext actions;
     actions.scriptDocument = &scripts;
@@ -85,6 +86,11 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     std::optional<swf::MediaExport> ownMedia;
     if (!options.media) ownMedia.emplace(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
     body.media = options.media ? options.media : &*ownMedia;
+    if (doc.HasBackgroundImage() && &movie == doc.GetMainMovie()) {
+        body.background = [&doc, &body](swf::SwfWriterBase& w, uint16_t bitmapId, uint16_t shapeId) {
+            return WriteBackgroundImage(doc, w, bitmapId, shapeId, body.stageOffsetX.value, body.stageOffsetY.value);
+        };
+    }
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int) {
         return WriteFrameActions(w, kf, actions);
     };
@@ -171,8 +177,9 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     ResetLibraryMediaIds(*this);
     swf::MediaExport media(MediaExportSettingsOf(*this), MediaExportHostOf(*this));
     std::vector<swf::ExportedAsset> skinImages;
-    // The skins are read from the program folder once, when first needed.
-    if (m_MediaPlayerStyles.empty())
+    // The skins are read from the program folder when first needed, and on every export when the
+    // program is set to reload them (so that skins edited meanwhile are taken).
+    if (m_MediaPlayerStyles.empty() || (app && app->m_bLoadStylesOnExport))
         m_MediaPlayerStyles =
             LoadMediaPlayerStyles(MediaPlayerSkinRoot(), [&](const std::string& m) { host.Error(m); });
     if (!WriteSkinImages(*this, w, skinImages)) return fail(true);

@@ -7,6 +7,7 @@
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "export/swf/movie_queries.h"
+#include "formats/swf/bitmap.h"
 #include "kinds/media/media_bitmap.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
@@ -115,6 +116,22 @@ bool WriteTransitionsBitmap(CFunDoc& doc, swf::SwfWriterBase& w) {
     const uint16_t id = w.NextCharacterId();
     doc.m_nTransitionsBitmapId = id;
     swf::WriteBitmapCharacter(w, bitmap, id, path.string(), doc.m_Settings.m_nJpegQuality, true);
+    return !w.Failed();
+}
+
+bool WriteBackgroundImage(const CFunDoc& doc, swf::SwfWriterBase& w, uint16_t bitmapId, uint16_t shapeId, int ox,
+                          int oy) {
+    const RasterCanvas& picture = doc.m_BackgroundCanvas;
+    const int width = picture.Width(), height = picture.Height();
+    if (!picture.Pixels() || width <= 0 || height <= 0) return true;
+    swf::PictureView view;
+    view.width = width;
+    view.height = height;
+    view.pixels = std::span(picture.Pixels(), static_cast<size_t>(width) * static_cast<size_t>(height));
+    // The image is shown opaque, as the editor draws it.
+    swf::WriteJpegBits(w, bitmapId, view, doc.m_Settings.m_strBackgroundImage, doc.m_Settings.m_nBackgroundJpegQuality);
+    const int left = doc.m_Settings.m_nBackgroundImageX, top = doc.m_Settings.m_nBackgroundImageY;
+    swf::WriteBitmapShape(w, shapeId, bitmapId, left, left + width, top, top + height, ox, oy);
     return !w.Failed();
 }
 

@@ -4,6 +4,7 @@
 // bitmaps with linkage names, the transitions bitmap of slide shows, and the ExportAssets tag
 // that names them for ActionScript.
 
+#include <cstdint>
 #include <vector>
 
 #include "export/swf/media_export.h"
@@ -46,6 +47,12 @@ bool WriteSkinImages(CFunDoc& doc, swf::SwfWriterBase& w, std::vector<swf::Expor
 // next id, kept in the document's transitions id. False (with the message) when the file is not
 // there or cannot be read, or the writer failed.
 bool WriteTransitionsBitmap(CFunDoc& doc, swf::SwfWriterBase& w);
+
+// The document's background image as DefineBitsJPEG2 `bitmapId` at its JPEG quality, and the
+// rectangle `shapeId` that shows it at its place; ox and oy (twips) are the stage offset. Nothing
+// without a loaded image. False when the writer failed.
+bool WriteBackgroundImage(const CFunDoc& doc, swf::SwfWriterBase& w, uint16_t bitmapId, uint16_t shapeId, int ox,
+                          int oy);
 
 // The entries of the movie's ExportAssets tag, in order: nested movies with a linkage name and a
 // sprite id, library sounds and bitmaps with a linkage name and an id above 0, the transitions

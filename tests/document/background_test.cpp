@@ -3,6 +3,7 @@
 // canvas at its position for every zoom.
 
 #include "doc_fixture.h"
+#include "swf_parse.h"
 
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
@@ -151,6 +152,25 @@ TEST_F(Background, OpeningADocumentLoadsItsPicture) {
     EXPECT_EQ(other->m_nBackgroundHeight, 7);
     EXPECT_EQ(other->m_BackgroundCanvas.GetPixel(5, 6), kRed);
     EXPECT_EQ(other->m_Settings.m_nBackgroundImageX, 12);
+}
+
+TEST_F(Background, TheMovieShowsThePictureUnderEverythingAtItsPlace) {
+    auto doc = NewDoc();
+    doc->m_strDocFolder = m_dir.string() + "/";
+    RasterCanvas picture;
+    ASSERT_EQ(picture.Create(6, 4), 1);
+    picture.Fill(kBlue);
+    ASSERT_TRUE(WriteCanvasPng(picture, Path("under.png")));
+    doc->m_Settings.m_strBackgroundImage = "under.png";
+    ASSERT_TRUE(doc->LoadBackgroundImage());
+    doc->m_Settings.m_bCompress = false;
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("under.swf"), true, true));
+    // SetBackgroundColor, the picture as JPEG, the rectangle that shows it, its placement.
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("under.swf"))).tags, (std::vector<int>{9, 21, 2, 26, 1, 0}));
+
+    doc->ApplyBackgroundImageChoice("", 0, 0, "80", 0, 0);
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("plain.swf"), true, true));
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("plain.swf"))).tags, (std::vector<int>{9, 1, 0}));
 }
 
 }  // namespace

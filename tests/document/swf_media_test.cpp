@@ -4,6 +4,7 @@
 #include "doc_fixture.h"
 #include "swf_parse.h"
 
+#include "base/app/fun_app.h"
 #include "base/system/process.h"
 #include "document/media_resources.h"
 #include "document/swf_media.h"
@@ -175,6 +176,23 @@ TEST_F(SwfMedia, SkinFoldersGiveTheMediaPlayerStyles) {
     EXPECT_EQ(plain->GetEntryCount(), 2) << "extensions compare without letter case";
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(LoadMediaPlayerStyles(Path("no skins"), {}).empty());
+}
+
+TEST_F(SwfMedia, TheProgramSettingReadsTheSkinsAgainOnEveryExport) {
+    const fs::path root = Path("skins");
+    PutFile(root, "Stale/play.png");
+    app::CFunApp app;
+    auto doc = NewDoc();
+    doc->SetApp(&app);
+    for (int reload : {0, 1}) {
+        SCOPED_TRACE(reload);
+        app.m_bLoadStylesOnExport = reload;
+        doc->m_MediaPlayerStyles = LoadMediaPlayerStyles(root, {});
+        ASSERT_TRUE(doc->ExportSwfMovie(Path("styles.swf"), true, true));
+        // Reloaded, the list is the program folder's, which has no such skin.
+        EXPECT_EQ(FindMediaPlayerStyle(doc->m_MediaPlayerStyles, "Stale") != nullptr, reload == 0);
+    }
+    doc->SetApp(nullptr);
 }
 
 TEST_F(SwfMedia, UsedSkinImagesAreNumberedFrom17000AndNamedForScripts) {

@@ -128,18 +128,37 @@ TEST(BitmapsInThePlayer, LosslessAndJpegBitmapsWithAlphaBlendOverTheStage) {
     ExpectColour(r, 90, 40, 255, 255, 255, 0);
 }
 
-// A PNG with alpha imported into a document and exported with it: as JPEG with an alpha plane,
-// and as a lossless bitmap when JPEG is not wanted for pictures with alpha. Both show the
-// picture's colours blended over the stage as its alpha says.
-TEST(BitmapsInThePlayer, ImportedPngWithAlphaRendersAsThePictureSays) {
-    // 40 x 40: opaque red on the left, blue 200 at alpha 128 on the right.
+// 40 x 40: opaque red on the left, blue 200 at alpha 128 on the right, as a PNG file.
+std::filesystem::path RedAndBluePng() {
     const Picture picture(40, 40, [](int x, int) {
         return x < 20 ? std::pair<uint32_t, uint8_t>{0xFF0000, 255} : std::pair<uint32_t, uint8_t>{0x0000C8, 128};
     });
     Bitmap32 decoded;
     PictureAlpha detail;
-    ASSERT_TRUE(ReadPictureThroughPng(picture, decoded, detail));
-    const auto png = platform::PrivateTempFolder() / "picture.png";
+    if (!ReadPictureThroughPng(picture, decoded, detail)) return {};
+    return platform::PrivateTempFolder() / "picture.png";
+}
+
+// The picture imported into a new document: a shape centred on (319, 203) of the workspace,
+// its fill starting at its corner. Null when the import failed.
+ShapeByFrame* ImportCentred(CFunDoc& doc, const std::filesystem::path& png) {
+    if (!ImportImage(doc, *doc.GetMainMovie(), png.string())) return nullptr;
+    CKeyFrame* kf = doc.GetKeyFrame(0);
+    if (!kf || kf->GetShapeCount() == 0) return nullptr;
+    ShapeByFrame* shape = kf->GetShape(kf->GetShapeCount() - 1);
+    AffineF fill;
+    fill.tx = 299;
+    fill.ty = 183;
+    shape->SetFillTransform(fill);
+    return shape;
+}
+
+// A PNG with alpha imported into a document and exported with it: as JPEG with an alpha plane,
+// and as a lossless bitmap when JPEG is not wanted for pictures with alpha. Both show the
+// picture's colours blended over the stage as its alpha says.
+TEST(BitmapsInThePlayer, ImportedPngWithAlphaRendersAsThePictureSays) {
+    const auto png = RedAndBluePng();
+    ASSERT_FALSE(png.empty());
 
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
@@ -152,14 +171,7 @@ TEST(BitmapsInThePlayer, ImportedPngWithAlphaRendersAsThePictureSays) {
         doc.m_Settings.m_bJpegForAlphaImages = jpegForAlpha;
         doc.m_Settings.m_nJpegQuality = 95;
         doc.m_Settings.m_nFlashVersion = 8;
-        ASSERT_TRUE(ImportImage(doc, *doc.GetMainMovie(), png.string()));
-        // The picture stands centred on (319, 203) of the workspace; its fill starts at its corner.
-        CKeyFrame* kf = doc.GetKeyFrame(0);
-        ASSERT_GT(kf->GetShapeCount(), 0);
-        AffineF fill;
-        fill.tx = 299;
-        fill.ty = 183;
-        kf->GetShape(kf->GetShapeCount() - 1)->SetFillTransform(fill);
+        ASSERT_TRUE(ImportCentred(doc, png));
         const PointI stage = doc.GetStageOffset();
         red = {309 - stage.x, 203 - stage.y};
         blue = {329 - stage.x, 203 - stage.y};
@@ -178,6 +190,36 @@ TEST(BitmapsInThePlayer, ImportedPngWithAlphaRendersAsThePictureSays) {
         ExpectColour(r, red.first, red.second, 255, 0, 0, 10);
         ExpectColour(r, blue.first, blue.second, 127, 127, 227, 10);
     }
+}
+
+// A bitmap fill has no transparency of its own: a half-transparent picture shape shows the
+// stage through it by its placement's colour transform.
+TEST(BitmapsInThePlayer, AHalfTransparentPictureShapeShowsTheStageThrough) {
+    const auto png = RedAndBluePng();
+    ASSERT_FALSE(png.empty());
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.m_Settings.m_bJpegForAlphaImages = false;
+    doc.m_Settings.m_nFlashVersion = 8;
+    ShapeByFrame* shape = ImportCentred(doc, png);
+    ASSERT_TRUE(shape);
+    shape->m_nBodyTrans = 128;
+    const PointI stage = doc.GetStageOffset();
+    const std::pair<int, int> inside{309 - stage.x, 203 - stage.y};
+    const auto swf = platform::PrivateTempFolder() / "half-transparent-picture.swf";
+    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true));
+    ASSERT_TRUE(testing::StopAtFrame(swf, swf, 0));
+    testing::PlayOptions options = testing::StoppedOptions({inside});
+    options.renderer = "webgl";
+    const auto r = testing::PlaySwf(swf, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    // Red at alpha 127 over white.
+    ExpectColour(r, inside.first, inside.second, 255, 128, 128, 10);
 }
 
 }  // namespace

@@ -6,64 +6,22 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "base/files/folders.h"
 #include "export/swf/movie_export.h"
 #include "formats/swf/swf_writer.h"
-#include "kinds/nsided/nontext/nontext.h"
-#include "kinds/nsided/nontext/nontext_kind.h"
-#include "model/movie/fun_movie.h"
-#include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
-#include "model/movie/movie_objects.h"
-#include "support/kind_registries.h"
 #include "support/player.h"
+#include "support/shared_glyph_movie.h"
+#include "support/swf/swf_reader.h"
 
 namespace glim {
 namespace {
 
-struct SymbolMovie {
-    SymbolMovie() {
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        AddVertexKinds(doc.Kinds());
-        RegisterNonText(doc.Kinds());
-        // A 40 x 40 square glyph.
-        auto parent = std::make_unique<CNonTextGlyphParent>("S1", 1);
-        auto glyph = std::make_unique<CNonTextGlyph>(parent.get(), 0, 0, 0, 1);
-        for (PointF p : {PointF{0, 0}, PointF{40, 0}, PointF{40, 40}, PointF{0, 40}})
-            glyph->AddLineVertexAt(p.x, p.y, 0);
-        movie.AddSymbolGlyphParent(std::move(parent));
-        auto holder = std::make_unique<CGlyphHolder>();
-        holder->PushState(std::move(glyph));
-        CGlyphHolder* h = holder.get();
-        movie.AddGlyphHolder(std::move(holder));
-        for (int i = 0; i < 2; ++i) {
-            auto s = std::make_unique<CShapeNonText>("Sym", h);
-            s->SetLevel(i);
-            symbols[i] = s.get();
-            movie.AddShapeParent(std::move(s));
-        }
+struct SymbolMovie : testing::SharedGlyphMovie {
+    void Place(CKeyFrame* kf, int symbol, PointF at, ColorRef body, float scaleX, float scaleY = 1.0f) {
+        ASSERT_TRUE(testing::SharedGlyphMovie::Place(kf, symbol, at, body, {scaleX, 0, 0, scaleY, 0, 0}));
     }
-    ~SymbolMovie() { movie.DeleteContents(); }
-    CKeyFrame* Frame(int tweens) {
-        auto kf = std::make_unique<CKeyFrame>();
-        kf->CreateInitialState();
-        kf->m_nTweens = tweens;
-        CKeyFrame* raw = kf.get();
-        movie.AddKeyFrame(std::move(kf));
-        return raw;
-    }
-    void Place(CKeyFrame* kf, int symbol, PointF at, ColorRef body, float scaleX) {
-        std::unique_ptr<ShapeByFrame> s = std::make_unique<CNonTextByFrame>(symbols[symbol], body, 0, 1);
-        s->SetPosition(at);
-        s->SetInstanceTransform({scaleX, 0, 0, 1, 0, 0});
-        ASSERT_TRUE(kf->AddShapeNoUndo(s, &doc));
-    }
-
-    BasicMovieContext doc;
-    CFunMovie movie;
-    CShapeNonText* symbols[2] = {};
 };
 
 std::filesystem::path Export(SymbolMovie& m, int stopFrame) {
@@ -116,6 +74,36 @@ TEST(ExportedNonTextSymbols, InstancesShowTheirPlaceTransformAndColourAndMove) {
         ExpectColour(r, c.emptyX, 120, 255, 255, 255);
         ExpectColour(r, 40, 220, 0, 0, 255, 12);
     }
+}
+
+TEST(ExportedNonTextSymbols, TwoInstancesAtDifferentScalesShowOneDefinitionInPlace) {
+    SymbolMovie m;
+    CKeyFrame* kf = m.Frame(0);
+    // The 40 x 40 square at three times its size (120 x 120 from 20, 20) and at half its size
+    // (20 x 20 from 300, 40).
+    m.Place(kf, 0, {20, 20}, MakeRgb(255, 0, 0), 3.0f, 3.0f);
+    m.Place(kf, 1, {300, 40}, MakeRgb(0, 0, 255), 0.5f, 0.5f);
+    const auto path = Export(m, 0);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    swf::test::ReadSwf read;
+    std::string error;
+    ASSERT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
+    int shapes = 0;
+    for (const auto& tag : read.tags) shapes += tag.code == 32;
+    EXPECT_EQ(shapes, 1) << "both instances place one definition";
+
+    const std::vector<std::pair<int, int>> probes = {{25, 25}, {135, 135}, {145, 80}, {305, 45}, {315, 55}, {325, 50}};
+    const testing::PlayResult r = testing::PlaySwf(path, testing::StoppedOptions(probes));
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    ExpectColour(r, 25, 25, 255, 0, 0, 12);
+    ExpectColour(r, 135, 135, 255, 0, 0, 12);
+    ExpectColour(r, 145, 80, 255, 255, 255);
+    ExpectColour(r, 305, 45, 0, 0, 255, 12);
+    ExpectColour(r, 315, 55, 0, 0, 255, 12);
+    ExpectColour(r, 325, 50, 255, 255, 255);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "export/swf/media_export.h"
 #include "export/swf/own_character.h"
+#include "export/swf/place_extras.h"
+#include "export/swf/symbol_placement.h"
 #include "export/swf/tween_plan.h"
 #include "formats/swf/body_placement.h"
 #include "formats/swf/morph.h"
@@ -37,6 +39,8 @@ struct OnDisplay {
     bool morph = false;
     // The state whose own character (a text) is shown; null for shapes and morphs.
     const ShapeByFrame* character = nullptr;
+    // The alpha add of a bitmap-filled shape's colour transform (a bitmap fill has no alpha).
+    int alphaAdd = 0;
 };
 
 // A tween written as a morph, with the morph of its drop shadow.
@@ -97,37 +101,6 @@ ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, c
     for (auto& f : def.fills) f.color = colour;
     for (auto& l : def.lines) l.color = colour;
     return def;
-}
-
-// The filter list of a shape with filters, for its next placement: each
-// filter is written for the point of the shape's life that placement is at.
-std::optional<FilterList> FiltersOf(const CShapeParent& P) {
-    std::vector<const CEffect*> filters;
-    for (const auto& e : P.Effects(EffectList::Filters))
-        if (e && e->IsFilter() && filters.size() < 255) filters.push_back(e.get());
-    if (filters.empty()) return std::nullopt;
-    const int span = P.m_nFilterFrameSpan;
-    const float t =
-        span < 2 ? 0.0f : std::min(1.0f, static_cast<float>(P.m_nFilterPlacements) / static_cast<float>(span - 1));
-    ++P.m_nFilterPlacements;
-    FilterList list;
-    list.count = static_cast<uint8_t>(filters.size());
-    list.writeRecords = [filters, t](SwfWriterBase& w) {
-        for (const CEffect* f : filters) f->WriteFilterRecord(w, t);
-    };
-    return list;
-}
-
-// PlaceObject3 for a shape with filters or a blend mode other than normal (from SWF 8 on).
-std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P) {
-    if (!P || w.Version() < 8) return std::nullopt;
-    const bool blend = P->GetBlendMode() > 1 && P->GetBlendMode() <= 255;
-    std::optional<FilterList> filters = FiltersOf(*P);
-    if (!blend && !filters) return std::nullopt;
-    PlaceObject3Extras extras;
-    if (blend) extras.blendMode = static_cast<uint8_t>(P->GetBlendMode());
-    extras.filters = std::move(filters);
-    return extras;
 }
 
 // Places a character; P is the shape whose blend mode applies (null for shadows).
@@ -265,14 +238,24 @@ struct FrameTweensGuard {
 // Defines (through its kind) and places one state unless the same outline is
 // already shown at its depth. False when the writer failed.
 bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
-                    int exportDepth, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
+                    int exportDepth, int shift, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
                     std::optional<OnDisplay>& shown, BodyScratch& scratch) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     ShapeDefinition& def = scratch.definition;
     if (!kind.defineSwf(s, 0, how, def)) return true;  // the kind has no shape for this state: nothing is placed
     const bool hasShadow = P.HasShadow() != 0;
-    if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow)
-        return true;  // unchanged: it stays as placed (with its shadow)
+    // A bitmap fill carries no transparency: the placement's colour transform takes it.
+    const int alphaAdd = FillBitmapOf(s) ? -static_cast<int>(std::min<std::uint32_t>(s.GetBodyTrans(), 255)) : 0;
+    if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow &&
+        shown->alphaAdd == alphaAdd) {
+        // Unchanged, it stays as placed (with its shadow); filters that change over its life move on.
+        if (writeControl && FiltersMoveOn(w, P)) {
+            PlacementValues v;
+            v.depth = d.depth;
+            WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v, ExtrasOf(w, &P));
+        }
+        return !w.Failed();
+    }
     uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
     if (hasShadow && writeDefinitions) {
         ShapeDefinition shadow = ShadowDefinition(kind, s, P, how);
@@ -287,10 +270,21 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
         def.id = 0;
     }
     if (writeControl) {
-        bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
+        // A colour transform comes with a new placement, so such a shape is placed anew.
+        bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow &&
+                       alphaAdd == 0 && shown->alphaAdd == 0;
         if (shown && !replace) Remove(w, *shown);
         if (hasShadow) Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
-        Place(w, id, d.depth, d.clip, replace, &P);
+        if (alphaAdd != 0) {
+            PlacementValues v;
+            v.id = id;
+            v.depth = d.depth;
+            v.clip = d.clip;
+            v.A = alphaAdd;
+            WriteObjectPlacement(w, PlaceMode::NewTranslateColor, v, ExtrasOf(w, &P));
+        } else {
+            Place(w, id, d.depth, d.clip, replace, &P);
+        }
     }
     // The definition shown takes the new one's place; the old one's room serves the next.
     if (!shown) shown.emplace();
@@ -299,15 +293,16 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
     shown->shadow = hasShadow;
     shown->morph = false;
     shown->character = nullptr;
+    shown->alphaAdd = alphaAdd;
     return !w.Failed();
 }
 
 // A state that its kind writes as its own character (a text): defined and placed unless the same
 // state is already shown at its depth, its drop shadow one depth below.
 bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
-                       int exportDepth, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
-                       std::optional<OnDisplay>& shown) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+                       int exportDepth, int shift, const ShapeStateExport& how, bool writeDefinitions,
+                       bool writeControl, std::optional<OnDisplay>& shown) {
+    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     if (shown && shown->character == &s && shown->depth == d.depth) return true;
     OwnCharacter c;
     if (!kind.writeSwfCharacter(w, s, how, writeDefinitions, c)) return false;
@@ -342,9 +337,9 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
 
 // The morph of a tween, defined and placed at the first frame (in place of the shape's previous
 // morph when that is still shown), its drop shadow the same way one depth below.
-bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int exportDepth, bool writeDefinitions,
-                bool writeControl, std::optional<OnDisplay>& shown) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int exportDepth, int shift,
+                bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown) {
+    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     const bool hasShadow = morph.shadow.has_value();
     PlacementValues v;
     v.depth = d.depth;
@@ -382,9 +377,9 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
 }
 
 // A morph placed before moved on by the ratio of step t; its drop shadow with it.
-bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, int exportDepth, bool shadow,
-               bool writeControl) {
-    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParent& P, int exportDepth, int shift,
+               bool shadow, bool writeControl) {
+    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     PlacementValues v;
     v.depth = d.depth;
     v.clip = d.clip;
@@ -394,6 +389,22 @@ bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParen
         WriteObjectPlacement(w, PlaceMode::MoveRatio, v, ExtrasOf(w, &P));
     }
     return !w.Failed();
+}
+
+// A symbol instance's place on the display list, as the body keeps it.
+SymbolOnStage StageOf(const std::optional<OnDisplay>& shown) {
+    if (!shown) return {};
+    return SymbolOnStage{true, shown->depth, shown->shadow};
+}
+
+void KeepStage(std::optional<OnDisplay>& shown, const SymbolOnStage& stage) {
+    if (!stage.shown) return;
+    if (!shown) shown.emplace();
+    shown->definition = ShapeDefinition{};
+    shown->depth = stage.depth;
+    shown->shadow = stage.shadow;
+    shown->morph = false;
+    shown->character = nullptr;
 }
 
 // What the export keeps of a state of the frame being written: its parent, the parent's place in
@@ -424,6 +435,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     ShapeStateExport how;
     how.version = w.Version();
     how.bitmapContext = options.bitmapContext;
+    how.templateFile = options.templateFile;
     if (!options.nested) {
         how.originX = options.stageOffsetX;
         how.originY = options.stageOffsetY;
@@ -443,6 +455,12 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         return it->second;
     };
     BodyScratch scratch;
+    SymbolPlacements symbols;
+    // 1 once the background image stands at depth 1: every object goes one depth higher.
+    int shift = 0;
+    // Each shape's placements are counted from the start of the call, one per in-between frame.
+    for (const auto& p : movie.m_ShapeParents)
+        if (p) p->m_nFilterPlacements = 0;
     MediaExport* media = options.media;
     if (media && !media->DefineUpFront(w, movie, options.nested, writeDefinitions)) return false;
     std::vector<StateSlot> slots;
@@ -498,14 +516,37 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
 
         for (int t = 0; t <= T; ++t) {
             if (media && writeControl) media->AdvanceStream(w, movie);
+            if (i == 0 && t == 0 && options.background) {
+                // The background image: its bitmap and the rectangle that shows it, placed at
+                // depth 1 with an empty colour transform. A nested movie draws the ids only.
+                const uint16_t bitmapId = w.NextCharacterId(), shapeId = w.NextCharacterId();
+                if (!options.nested) {
+                    if (!options.background(w, bitmapId, shapeId)) return false;
+                    PlacementValues v;
+                    v.id = shapeId;
+                    v.depth = 1;
+                    WriteObjectPlacement(w, PlaceMode::NewTranslateColor, v);
+                    shift = 1;
+                }
+                if (w.Failed()) return false;
+            }
             for (StateSlot& slot : slots) {
                 const CShapeParent* P = slot.parent;
                 if (!slot.kind) continue;
                 if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+                if (slot.kind->placeSwfSymbol) {
+                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                    SymbolOnStage stage = StageOf(onDisplay);
+                    if (!symbols.Place(w, *slot.kind, step ? *step : *slot.state, *P, slot.depth, shift, how,
+                                       writeDefinitions, writeControl, stage))
+                        return false;
+                    KeepStage(onDisplay, stage);
+                    continue;
+                }
                 if (slot.kind->writeSwfCharacter) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    if (!PlaceOwnCharacter(w, *slot.kind, step ? *step : *slot.state, *P, slot.depth, how,
+                    if (!PlaceOwnCharacter(w, *slot.kind, step ? *step : *slot.state, *P, slot.depth, shift, how,
                                            writeDefinitions, writeControl, onDisplay))
                         return false;
                     continue;
@@ -525,22 +566,26 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     kept.onDisplay = slot.morph;
                     if (slot.morph) {
                         slot.morphShadow = scratch.morph.shadow.has_value();
-                        if (!PlaceMorph(w, scratch.morph, *P, slot.depth, writeDefinitions, writeControl, onDisplay))
+                        if (!PlaceMorph(w, scratch.morph, *P, slot.depth, shift, writeDefinitions, writeControl,
+                                        onDisplay))
                             return false;
                         continue;
                     }
                 }
                 if (slot.morph) {
-                    if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, slot.morphShadow, writeControl)) return false;
+                    if (!MoveMorph(w, *slot.tween, t, *P, slot.depth, shift, slot.morphShadow, writeControl))
+                        return false;
                     continue;
                 }
                 // The tween's step state, brought to each frame in place.
                 const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                 const ShapeByFrame& state = stepState ? *stepState : *slot.state;
-                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, how, writeDefinitions, writeControl,
+                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, shift, how, writeDefinitions, writeControl,
                                     onDisplay, scratch))
                     return false;
             }
+            for (const StateSlot& slot : slots)
+                if (slot.kind) ++slot.parent->m_nFilterPlacements;
             // The frame actions of the key frame and of the alternate frame shown with it.
             if (writeControl && t == 0 && options.frameActions)
                 for (const CKeyFrame* f : {here.kf, here.af})

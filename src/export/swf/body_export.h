@@ -41,6 +41,12 @@ struct BodyExportOptions {
     // The sounds and bitmaps of the export (defined once, started, streamed); none: the movie is
     // written without them.
     MediaExport* media = nullptr;
+    // Writes the document's background image as bitmap `bitmapId` and the rectangle `shapeId` that
+    // shows it; false stops the export. The body places the rectangle at depth 1 in the first
+    // frame and every object one depth higher. None: no background image.
+    std::function<bool(SwfWriterBase&, uint16_t bitmapId, uint16_t shapeId)> background;
+    // A template movie (".swt"): texts carry their text-format records.
+    bool templateFile = false;
 };
 
 // Writes the frames of the movie: per key frame (skipping marked ones) its

@@ -48,6 +48,8 @@ struct ShapeStateExport {
     // SWF version and context of the export (bitmap fills only).
     int version = 8;
     BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
+    // A template movie: each text and text field is followed by its text-format record.
+    bool templateFile = false;
 };
 
 // Twips added to a state's bitmap-fill translation for the context and version.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "formats/swf/box_shape.h"
 #include "formats/swf/jpeg_data.h"
 #include "formats/swf/shape.h"
 
@@ -234,12 +235,7 @@ void WriteBitmapShape(SwfWriterBase& w, uint16_t shapeId, uint16_t bitmapId, int
     w.WriteRgb(Rgba{0, 0, 0, 255});
     w.WriteBits(1, 4);
     w.WriteBits(1, 4);
-    StyleChange move;
-    move.moveTo = corner(left, top);
-    move.fillStyle1 = 1;
-    const std::vector<ShapeRecord> records{move, StraightEdge{corner(right, top)}, StraightEdge{corner(right, bottom)},
-                                           StraightEdge{corner(left, bottom)}, StraightEdge{corner(left, top)}};
-    WriteShapeRecords(w, records, 1, 1);
+    WriteShapeRecords(w, RectangleRecords(corner(left, top), corner(right, bottom)), 1, 1);
     w.EndTag();
 }
 

@@ -46,8 +46,10 @@ void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
             p.clipDepth = ClipDepthOf(v.depth, v.clip);
             break;
         case PlaceMode::MoveRatio:
+            // A mask's morph keeps clipping the depths above it as it moves.
             p.move = true;
             p.ratio = v.ratio;
+            p.clipDepth = ClipDepthOf(v.depth, v.clip);
             break;
         case PlaceMode::ReplaceRatio0:
             p.move = true;

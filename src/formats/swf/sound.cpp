@@ -92,6 +92,8 @@ bool IsSwfSoundRate(int rate) {
     return rate == 5512 || rate == 5513 || rate == 11025 || rate == 22050 || rate == 44100;
 }
 
+bool IsPlayableMp3Rate(int rate) { return IsSwfSoundRate(rate) || rate == 48000; }
+
 SwfPcmSound PrepareSoundForSwf(const sound::PcmSound& in) {
     SwfPcmSound out;
     out.channels = std::clamp(in.channels, 1, 2);
@@ -196,7 +198,7 @@ bool WriteDefineSoundFromWav(SwfWriterBase& w, const std::string& path, uint16_t
 
 std::string Mp3RateMessage(int sampleRate) {
     return "The MP3 sound plays at " + std::to_string(sampleRate) +
-           " Hz, a rate SWF movies cannot play at its own speed. Save it at 44100, 22050 or 11025 Hz.";
+           " Hz, a rate SWF movies cannot play at its own speed. Save it at 48000, 44100, 22050 or 11025 Hz.";
 }
 
 bool WriteDefineSoundMp3(SwfWriterBase& w, uint16_t id, std::span<const uint8_t> mp3) {
@@ -205,7 +207,7 @@ bool WriteDefineSoundMp3(SwfWriterBase& w, uint16_t id, std::span<const uint8_t>
         w.Fail(sound::kMp3NoFramesMessage);
         return false;
     }
-    if (!IsSwfSoundRate(summary->first.sampleRate)) {
+    if (!IsPlayableMp3Rate(summary->first.sampleRate)) {
         w.Fail(Mp3RateMessage(summary->first.sampleRate));
         return false;
     }

@@ -22,6 +22,9 @@ double SwfSoundRateHz(int index);
 int NearestSoundRateIndex(int rate);
 // True when a sound at this rate plays at its own speed under the index nearest to it.
 bool IsSwfSoundRate(int rate);
+// The rates an MP3's frames may have in a SWF movie: the SWF rates, and 48000 Hz, which players
+// decode at the frames' own rate whatever SoundRate says (it says 44 kHz then).
+bool IsPlayableMp3Rate(int rate);
 
 // How a WAV sound's samples are coded: SWF ADPCM with 2 to 5 bits a sample (the document's WAV
 // compression), or uncompressed 16-bit little-endian samples.
@@ -52,8 +55,8 @@ void WriteDefineSoundPcm(SwfWriterBase& w, uint16_t id, const SwfPcmSound& sound
 // fails the writer with its message; false then.
 bool WriteDefineSoundFromWav(SwfWriterBase& w, const std::string& path, uint16_t id, SoundCoding coding);
 
-// The message for an MP3 whose frames play at a rate SWF cannot carry (48000, 32000, 24000, 16000,
-// 12000 or 8000 Hz): players would play it at the wrong speed.
+// The message for an MP3 whose frames play at a rate SWF cannot carry (32000, 24000, 16000, 12000
+// or 8000 Hz): players would play it at the wrong speed.
 std::string Mp3RateMessage(int sampleRate);
 
 // DefineSound (14) with SoundFormat 2 (MP3): the file's frames unchanged, SoundSampleCount the

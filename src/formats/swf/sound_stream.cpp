@@ -39,7 +39,7 @@ bool Mp3SoundStream::Open(SwfWriterBase& w, std::vector<uint8_t> mp3) {
         Close();
         return false;
     }
-    if (!IsSwfSoundRate(first->header.sampleRate)) {
+    if (!IsPlayableMp3Rate(first->header.sampleRate)) {
         w.Fail(Mp3RateMessage(first->header.sampleRate));
         Close();
         return false;

@@ -115,7 +115,7 @@ public:
     // ---- morphing hints, cache flag, linkage ----
     bool IsMorphHintPu() const { return m_bMorphHintPu != 0; }
     bool IsNotPureRotation() const { return m_bNotPureRotation != 0; }
-    bool IsCachedAsBitmap() const { return m_nCacheAsBitmap != 0; }
+    bool IsCachedAsBitmap() const override { return m_nCacheAsBitmap != 0; }
     void SetMorphHintPu(int f) { m_bMorphHintPu = f ? 1 : 0; }
     void SetNotPureRotation(int f) { m_bNotPureRotation = f ? 1 : 0; }
     void SetCachedAsBitmap(int f) { m_nCacheAsBitmap = f; }

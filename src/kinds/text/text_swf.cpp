@@ -270,6 +270,61 @@ swf::DeviceFontData DeviceFontOf(const CTextField& field) {
     return swf::DeviceFontData{field.m_strFontName, field.m_nWeight, field.m_nItalic != 0, field.m_nCharSet};
 }
 
+swf::TextFormatData TextFormatOf(const CShapeText& text, std::uint16_t fontId, ColorRef colour, int transparency) {
+    swf::TextFormatData d;
+    d.fontId = fontId;
+    const CShapeFont* font = text.GetFont();
+    const auto* field = dynamic_cast<const CTextField*>(&text);
+    const int weight = font ? font->GetWeight() : field ? field->m_nWeight : 400;
+    d.bold = weight > 400;
+    d.italic = font ? font->GetItalic() != 0 : field && field->m_nItalic != 0;
+    const int size = std::clamp(text.GetFontSize() * 20, 0, 65535);
+    d.sizeTwips = static_cast<std::uint16_t>(size);
+    d.colour = swf::RgbaFromColorRef(colour, transparency);
+    switch (text.GetAlignment()) {
+        case kAlignRight:
+            d.align = 1;
+            break;
+        case kAlignCentre:
+            d.align = 2;
+            break;
+        case kAlignJustify:
+            d.align = 3;
+            break;
+        default:
+            d.align = 0;
+            break;
+    }
+    d.text = text.GetRawText();
+    if (!font) return d;
+    // The letters' box: each line's advances across, the glyphs' extents up and down.
+    const double f = size / static_cast<double>(kGlyphReferenceHeight);
+    const int lineAdvance = Trunc(font->GetLineHeight() * static_cast<float>(text.GetLineSpacing() / 100.0f) * f);
+    long long x = 0, widest = 0, offset = 0, top = INT_MAX, bottom = -INT_MAX;
+    for (const char ch : d.text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\r' || c == 7 || c == 8 || c == 12 || c == '\t' || c == 11) continue;
+        if (c == '\n') {
+            widest = std::max(widest, x);
+            x = 0;
+            offset += lineAdvance;
+            continue;
+        }
+        const CCharGlyph* g = FindCharGlyph(*font, c);
+        if (!g) continue;
+        x += Trunc((text.GetSpacing() + g->m_fWidth) * f + 0.5);
+        top = std::min<long long>(top, offset - Trunc(f * g->m_fMaxY + 0.5));
+        bottom = std::max<long long>(bottom, offset - Trunc(f * g->m_fMinY + 0.5));
+    }
+    widest = std::max(widest, x);
+    if (top > bottom) top = bottom = 0;
+    auto twips = [](long long v) {
+        return swf::Twips(static_cast<int32_t>(std::clamp<long long>(v, INT_MIN, INT_MAX)));
+    };
+    d.bounds = swf::Rect{swf::Twips(0), twips(widest), twips(top), twips(bottom)};
+    return d;
+}
+
 namespace {
 
 bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
@@ -312,7 +367,11 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     values.id = out.id;
     values.color = state->GetBodyColor();
     values.transparency = static_cast<int>(state->GetBodyTrans());
-    if (writeDefinitions && TextDefinitionOf(*text, values, def)) swf::WriteDefineText2(w, def);
+    if (writeDefinitions && TextDefinitionOf(*text, values, def)) {
+        swf::WriteDefineText2(w, def);
+        if (how.templateFile)
+            swf::WriteTextFormatTag(w, TextFormatOf(*text, fontId, values.color, values.transparency));
+    }
     out.matrix = matrixAt(state->Position());
     return !w.Failed();
 }
@@ -334,7 +393,12 @@ bool WriteTextFieldCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const
         swf::WriteDeviceFont2(w, DeviceFontOf(*field), fontCandidate);
     }
     out.id = w.NextCharacterId();
-    if (writeDefinitions) swf::WriteDefineEditText(w, EditTextDataOf(*state, out.id, fontId));
+    if (writeDefinitions) {
+        swf::WriteDefineEditText(w, EditTextDataOf(*state, out.id, fontId));
+        if (how.templateFile)
+            swf::WriteTextFormatTag(
+                w, TextFormatOf(*field, fontId, state->GetBodyColor(), static_cast<int>(state->GetBodyTrans())));
+    }
     out.matrix.tx = swf::Twips::FromPixels(swf::Pixels(state->Position().x)) - how.originX;
     out.matrix.ty = swf::Twips::FromPixels(swf::Pixels(state->Position().y)) - how.originY;
     return !w.Failed();

@@ -9,6 +9,7 @@
 #include "formats/swf/font.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/text.h"
+#include "formats/swf/text_format.h"
 #include "geom/color.h"
 
 namespace glim {
@@ -63,6 +64,10 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& values, sw
 swf::EditTextData EditTextDataOf(const CTextFieldByFrame& state, std::uint16_t id, std::uint16_t fontId);
 // The device font a field without an embedded font names.
 swf::DeviceFontData DeviceFontOf(const CTextField& field);
+
+// The text-format record of a text or text field in a template movie: its font (by `fontId`),
+// style, size, colour and alignment, its text, and the box its letters take at its size.
+swf::TextFormatData TextFormatOf(const CShapeText& text, std::uint16_t fontId, ColorRef colour, int transparency);
 
 // The text kind's SWF export (its states become DefineText2 characters).
 void AddTextSwf(KindEntry& entry);

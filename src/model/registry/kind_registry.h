@@ -59,6 +59,7 @@ struct ShapeDefinition;
 struct MorphShapeDefinition;
 struct EffectExport;
 struct OwnCharacter;
+struct SymbolInstance;
 class SwfWriterBase;
 }  // namespace swf
 
@@ -95,6 +96,12 @@ struct KindEntry {
     // when asked and tells what to place; false when the writer failed.
     bool (*writeSwfCharacter)(swf::SwfWriterBase&, const ShapeByFrame&, const swf::ShapeStateExport&,
                               bool writeDefinitions, swf::OwnCharacter& out) = nullptr;
+    // SWF export of a symbol instance that shows a drawing every instance shares (non-text
+    // symbols): which drawing, where and in which colour the instance shows it (false: it shows
+    // nothing), and the drawing's definition in its own coordinates, written once per export.
+    // The body uses them before defineSwf.
+    bool (*placeSwfSymbol)(const ShapeByFrame&, swf::SymbolInstance& out) = nullptr;
+    bool (*defineSwfSymbol)(const ShapeByFrame&, const swf::ShapeStateExport&, swf::ShapeDefinition& out) = nullptr;
     // The state as SVG; a kind without it writes nothing.
     bool (*writeSvg)(const ShapeByFrame&, SvgWriter&) = nullptr;
     // Conversions; a kind without them is left as it is. A shape's symbol

@@ -219,6 +219,8 @@ public:
     virtual void GetFileName(std::string& out) const { out.clear(); }
     virtual void SetFileName(const std::string& /*path*/) {}
     virtual CGlyphHolder* GetDefinitionHolder() const { return nullptr; }
+    // Whether the player keeps the shape as a bitmap while only its placement changes.
+    virtual bool IsCachedAsBitmap() const { return false; }
     virtual CGlyphHolder* GetOverHolder() const { return nullptr; }
     virtual CGlyphHolder* GetDownHolder() const { return nullptr; }
     // Sprites that play their own movie are placed at their own depth.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
@@ -100,6 +102,45 @@ TEST(BodyExport, UnchangedShapeIsDefinedAndPlacedOnce) {
     EXPECT_EQ(Codes(swf.tags), (std::vector<uint16_t>{kLabel, kShape, kPlace, kShow, kShow, kShow, kShow, kEnd}));
     EXPECT_EQ(swf.tags[2].body[0], 0x06) << "a new character with a matrix";
     EXPECT_EQ(swf.tags[2].body[1], 1) << "level 0 is depth 1";
+}
+
+TEST(BodyExport, TheBackgroundImageTakesDepthOneAndLiftsEveryObject) {
+    for (bool nested : {false, true}) {
+        SCOPED_TRACE(nested);
+        Movie m;
+        auto* p = m.AddParent(0);
+        auto* a = m.AddFrame(1);
+        m.AddFrame(0);
+        m.Put(a, p, 5, 5);
+        BodyExportOptions options;
+        options.nested = nested;
+        options.definePass = options.controlPass = nested;
+        std::vector<std::pair<uint16_t, uint16_t>> asked;
+        options.background = [&](SwfWriterBase&, uint16_t bitmap, uint16_t shape) {
+            asked.emplace_back(bitmap, shape);
+            return true;
+        };
+        auto swf = Export(m, options);
+        std::vector<uint16_t> placedDepths;
+        uint16_t shapeId = 0;
+        for (const auto& tag : swf.tags) {
+            if (tag.code == kShape) shapeId = static_cast<uint16_t>(tag.body[0] | tag.body[1] << 8);
+            if (tag.code == kPlace) placedDepths.push_back(static_cast<uint16_t>(tag.body[1] | tag.body[2] << 8));
+        }
+        if (nested) {
+            // A nested movie keeps the ids in step and places no background.
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(placedDepths, (std::vector<uint16_t>{1}));
+            EXPECT_EQ(shapeId, 3);
+        } else {
+            ASSERT_EQ(asked.size(), 1u) << "written once, in the first frame";
+            EXPECT_EQ(asked[0], (std::pair<uint16_t, uint16_t>{1, 2}));
+            EXPECT_EQ(placedDepths, (std::vector<uint16_t>{1, 2}));
+            EXPECT_EQ(swf.tags[0].code, kPlace);
+            EXPECT_EQ(swf.tags[0].body[0], 0x0E) << "a new character with a matrix and a colour transform";
+            EXPECT_EQ(shapeId, 3);
+        }
+    }
 }
 
 TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved) {

@@ -113,6 +113,22 @@ TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves) {
     EXPECT_EQ(Summary(moved), (std::vector<Placed>{{26, 0x05, 10}})) << "unchanged colour goes without a transform";
 }
 
+TEST(BodyPlacement, AMaskMovedByRatioKeepsItsClipDepth) {
+    PlacementValues v = Values();
+    v.clip = 3;
+    auto tags = Tags([&](auto& w) {
+        WriteObjectPlacement(w, PlaceMode::MoveRatio, v);
+        WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 4, Twips(0), Twips(0));
+        WriteScrollBarPlacement(w, PlaceMode::MoveRatio, v, 6, Twips(0), Twips(0));
+    });
+    // flags (move, ratio, clip depth), depth, ratio 100, clip depth 13 (12 for the shadow); the
+    // scroll bar clips nothing.
+    ASSERT_EQ(tags.size(), 3u);
+    EXPECT_EQ(tags[0].body, (std::vector<uint8_t>{0x51, 10, 0, 100, 0, 13, 0}));
+    EXPECT_EQ(tags[1].body, (std::vector<uint8_t>{0x51, 9, 0, 100, 0, 12, 0}));
+    EXPECT_EQ(tags[2].body, (std::vector<uint8_t>{0x11, 11, 0, 100, 0}));
+}
+
 TEST(BodyPlacement, ShapesWithEffectsUsePlaceObject3InEveryMode) {
     PlacementValues v = Values();
     PlaceObject3Extras extras;

@@ -47,6 +47,8 @@ TEST(SwfSound, NearestRateAndTheRatesCarriedAsTheyAre) {
     for (const auto& [rate, index] : nearest) EXPECT_EQ(NearestSoundRateIndex(rate), index) << rate;
     for (int rate : {5512, 5513, 11025, 22050, 44100}) EXPECT_TRUE(IsSwfSoundRate(rate)) << rate;
     for (int rate : {5500, 8000, 11000, 48000}) EXPECT_FALSE(IsSwfSoundRate(rate)) << rate;
+    for (int rate : {11025, 44100, 48000}) EXPECT_TRUE(IsPlayableMp3Rate(rate)) << rate;
+    for (int rate : {8000, 24000, 32000}) EXPECT_FALSE(IsPlayableMp3Rate(rate)) << rate;
 }
 
 TEST(SwfSound, RecordsMatchHandWorkedBytes) {
@@ -213,7 +215,7 @@ TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage) {
         for (size_t i = 0; i < f.size(); i += 417) f[i + 1] = static_cast<uint8_t>((f[i + 1] & ~0x06) | 0x04);
         return f;
     }();
-    const Bytes mp3At48k = Mp3Frames(3, false, 0, 1);
+    const Bytes mp3At32k = Mp3Frames(3, false, 0, 2);
     const Case cases[] = {
         {"missing WAV", [](auto& w) { WriteDefineSoundFromWav(w, "/no/such/file.wav", 1, {}); },
          "Can't read sound file"},
@@ -224,7 +226,13 @@ TEST(SwfSound, UnusableFilesFailTheExportWithTheirMessage) {
         {"data cut short", [&](auto& w) { WriteDefineSoundFromWav(w, shortData, 1, {}); },
          "Problem reading data subchunk"},
         {"MP3 of Layer II frames", [&](auto& w) { WriteDefineSoundMp3(w, 1, layer2); }, sound::kMp3NoFramesMessage},
-        {"MP3 at 48000 Hz", [&](auto& w) { WriteDefineSoundMp3(w, 1, mp3At48k); }, Mp3RateMessage(48000)},
+        {"MP3 at 32000 Hz", [&](auto& w) { WriteDefineSoundMp3(w, 1, mp3At32k); }, Mp3RateMessage(32000)},
+        {"stream at 32000 Hz",
+         [&](auto& w) {
+             Mp3SoundStream s;
+             EXPECT_FALSE(s.Open(w, mp3At32k));
+         },
+         Mp3RateMessage(32000)},
         {"missing MP3", [](auto& w) { WriteDefineSoundMp3File(w, "/no/such/file.mp3", 1); }, "Can't read sound file"},
         {"stream of Layer II frames",
          [&](auto& w) {
@@ -303,6 +311,27 @@ TEST(SwfSound, StreamedMp3IsPacedFrameByFrame) {
         {{18, 367, 367, 0}}, {{19, 576, 367, 1}}, {}, {{19, 576, 525, 1}}, {},
     };
     EXPECT_EQ(at30, expected30);
+}
+
+TEST(SwfSound, Mp3At48kHzIsCarriedAs44kHzAtItsFramesPace) {
+    // Players decode an MP3 at its frames' own rate; SoundRate gives the nearest SWF rate.
+    const Bytes frames = Mp3Frames(3, true, 0, 1);
+    const Bytes out = Written([&](auto& w) { EXPECT_TRUE(WriteDefineSoundMp3(w, 4, frames)); });
+    ASSERT_GT(out.size(), 15u);
+    EXPECT_EQ(out[8], 0x2E) << "format 2, 44 kHz, 16-bit, mono";
+    EXPECT_EQ(out[9] | out[10] << 8, 3 * 1152);
+
+    // A stream at 12 frames a second takes 4000 of its samples a frame, and every MP3 frame once.
+    const auto blocks = Stream(Mp3Frames(10, false, 0, 1), 12, 5, 384);
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_FALSE(blocks[0].empty());
+    EXPECT_EQ(blocks[0][0].code, 18);
+    EXPECT_EQ(blocks[0][0].sampleCount, 4000);
+    int written = 0;
+    for (const auto& frame : blocks)
+        for (const BlockInfo& b : frame)
+            if (b.code == 19) written += b.frames;
+    EXPECT_EQ(written, 10);
 }
 
 TEST(SwfSound, StreamBlocksStayInsideTheirSprite) {

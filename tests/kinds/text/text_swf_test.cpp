@@ -102,6 +102,30 @@ TEST(TextExport, OneLineIsOneRecordWithFontColourAndHeight) {
     EXPECT_EQ(d.records.at(0).height, 200);
 }
 
+TEST(TextExport, TheTemplateRecordTellsTheFormatAndTheLettersBox) {
+    BoxFont f;
+    auto t = f.Text("AB\r\nB");
+    t->SetAlignment(kAlignCentre);
+    const swf::TextFormatData d = TextFormatOf(*t, 4, MakeRgb(10, 20, 30), 55);
+    EXPECT_EQ(d.fontId, 4);
+    EXPECT_FALSE(d.bold) << "weight 400";
+    EXPECT_FALSE(d.italic);
+    EXPECT_EQ(d.sizeTwips, 1020);
+    EXPECT_EQ(d.colour, (swf::Rgba{10, 20, 30, 200}));
+    EXPECT_EQ(d.align, 2) << "in the players' order";
+    EXPECT_EQ(d.text, "AB\r\nB");
+    // The wider line's advances, (35 + 25) x 20; down to the second line's letters, as the text
+    // itself is measured.
+    TextExportBounds b;
+    swf::TextDefinition def;
+    ASSERT_TRUE(TextDefinitionOf(*t, {}, def, &b));
+    EXPECT_EQ(d.bounds.xMin.value, 0);
+    EXPECT_EQ(d.bounds.xMax.value, 1200);
+    EXPECT_EQ(d.bounds.yMin.value, b.yMin);
+    EXPECT_EQ(d.bounds.yMax.value, b.yMax);
+    EXPECT_GT(d.bounds.yMax.value, 1000) << "the second line counts";
+}
+
 TEST(TextExport, AFontOfOneGlyphNeedsNoIndexBits) {
     BoxFont f;
     auto one = std::make_unique<CShapeFont>("One", 400, 0, 0, 1);

@@ -1,0 +1,70 @@
+#include "export/swf/place_extras.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/effect/effect.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::swf {
+
+namespace {
+
+std::vector<const CEffect*> FilterEffects(const CShapeParent& P) {
+    std::vector<const CEffect*> filters;
+    for (const auto& e : P.Effects(EffectList::Filters))
+        if (e && e->IsFilter() && filters.size() < 255) filters.push_back(e.get());
+    return filters;
+}
+
+// The point of the shape's life (0..1) its placement number `count` stands at.
+float LifePoint(const CShapeParent& P, int count) {
+    const int span = P.m_nFilterFrameSpan;
+    return span < 2 ? 0.0f : std::clamp(static_cast<float>(count) / static_cast<float>(span - 1), 0.0f, 1.0f);
+}
+
+std::vector<uint8_t> FilterBytes(const std::vector<const CEffect*>& filters, int version, float t) {
+    SwfWriter out;
+    out.Open(version);
+    for (const CEffect* f : filters) f->WriteFilterRecord(out, t);
+    const auto bytes = out.Buffer();
+    return {bytes.begin(), bytes.end()};
+}
+
+std::optional<FilterList> FiltersOf(const CShapeParent& P) {
+    std::vector<const CEffect*> filters = FilterEffects(P);
+    if (filters.empty()) return std::nullopt;
+    const float t = LifePoint(P, P.m_nFilterPlacements);
+    FilterList list;
+    list.count = static_cast<uint8_t>(filters.size());
+    list.writeRecords = [filters, t](SwfWriterBase& w) {
+        for (const CEffect* f : filters) f->WriteFilterRecord(w, t);
+    };
+    return list;
+}
+
+}  // namespace
+
+std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P) {
+    if (!P || w.Version() < 8) return std::nullopt;
+    const bool blend = P->GetBlendMode() > 1 && P->GetBlendMode() <= 255;
+    const bool cached = P->IsCachedAsBitmap();
+    std::optional<FilterList> filters = FiltersOf(*P);
+    if (!blend && !cached && !filters) return std::nullopt;
+    PlaceObject3Extras extras;
+    if (blend) extras.blendMode = static_cast<uint8_t>(P->GetBlendMode());
+    extras.cacheAsBitmap = cached;
+    extras.filters = std::move(filters);
+    return extras;
+}
+
+bool FiltersMoveOn(const SwfWriterBase& w, const CShapeParent& P) {
+    if (w.Version() < 8 || P.m_nFilterPlacements == 0) return false;
+    const std::vector<const CEffect*> filters = FilterEffects(P);
+    if (filters.empty()) return false;
+    const float now = LifePoint(P, P.m_nFilterPlacements), before = LifePoint(P, P.m_nFilterPlacements - 1);
+    return now != before && FilterBytes(filters, w.Version(), now) != FilterBytes(filters, w.Version(), before);
+}
+
+}  // namespace glim::swf
