@@ -8,6 +8,8 @@
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/vertex_copy.h"
+#include "model/shape/vertex_outline.h"
 
 namespace glim {
 
@@ -102,6 +104,11 @@ std::unique_ptr<CGlyphHolder> CGlyphHolder::Duplicate(CFunMovie& movie) const {
     CShapeParent* filed = copy.get();
     movie.AddSymbolGlyphParent(std::move(copy));
     clone->SetShapeParent(filed);
+    // The clone's vertices move onto vertex parents of the copy's own: left
+    // on the original's, the copy could be neither saved nor edited apart.
+    if (VertexOutline* outline = clone->Outline())
+        for (int i = 0; i < outline->GetVertexCount(); ++i)
+            if (CVertexByFrame* v = outline->GetVertex(i)) MoveOntoOwnVertexParent(*v, *filed);
     auto holder = std::make_unique<CGlyphHolder>();
     holder->PushState(std::move(clone));
     return holder;

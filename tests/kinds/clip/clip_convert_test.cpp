@@ -176,5 +176,22 @@ TEST(LegacyButtons, AFlaggedShapeBecomesOneButtonInEveryKeyFrame) {
     EXPECT_EQ(ConvertButtonShapes(doc, doc.M()), 0);
 }
 
+TEST(LegacyButtons, TheFrameFormConvertsWhatThatFrameShowsThere) {
+    ClipDoc doc;
+    for (int k = 0; k < 2; ++k) ClipDoc::AddFrame(doc.M());
+    NSidedByFrame* first = doc.AddSquare(doc.M(), 0, 20, 20);
+    first->GetShapeParent()->SetButtonMark(1);
+    std::unique_ptr<ShapeByFrame> again = first->Clone();
+    doc.M().GetKeyFrame(1)->AddShapeNoUndo(again, &doc);
+    NSidedByFrame* elsewhere = doc.AddSquare(doc.M(), 0, 60, 60);
+    elsewhere->GetShapeParent()->SetButtonMark(1);
+
+    ASSERT_EQ(ConvertButtonShapesInFrame(doc, doc.M(), *doc.M().GetKeyFrame(1)), 1);
+    EXPECT_TRUE(doc.M().GetKeyFrame(1)->GetShape(0)->Is(KindTrait::Button));
+    EXPECT_EQ(doc.M().GetKeyFrame(0)->GetShape(0), first);
+    // A flagged shape the frame does not show keeps its flag.
+    EXPECT_EQ(elsewhere->GetShapeParent()->GetButtonMark(), 1);
+}
+
 }  // namespace
 }  // namespace glim

@@ -9,6 +9,7 @@
 
 #include "clip_fixture.h"
 #include "formats/fun/movie/buffer_doc.h"
+#include "kinds/clip/legacy_buttons.h"
 #include "kinds/media/media_sound.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nontext/nontext_convert.h"
@@ -130,6 +131,38 @@ NSidedByFrame* AddAltFrameWithSquare(CFunMovie& movie, float x, float y) {
     kf->AddShapeNoUndo(state, nullptr);
     movie.m_AltFrames.push_back(std::move(kf));
     return raw;
+}
+
+TEST(LegacyButtonDrawings, AnOverDrawingThatIsNoMovieYetBecomesTheOverState) {
+    SymbolClipDoc doc;
+    CKeyFrame* kf = ClipDoc::AddFrame(doc.M());
+    doc.AddSquare(doc.M(), 0, 10, 10, 20.0f)->Select();
+    ASSERT_EQ(MakeSymbols(doc.M(), *kf, doc.Kinds()), 1);
+    auto* symbol = dynamic_cast<CShapeNonText*>(kf->GetShape(0)->GetShapeParent());
+    ASSERT_NE(symbol, nullptr);
+    // An old button: the flag, and its over drawing in a holder of its own.
+    std::unique_ptr<CGlyphHolder> over = symbol->GetGlyphHolder()->Duplicate(doc.M());
+    ASSERT_NE(over, nullptr);
+    symbol->SetOverState(over.get());
+    doc.M().AddGlyphHolder(std::move(over));
+    symbol->SetButtonMark(1);
+    // The copied drawing stands on vertex parents of its own, so it saves.
+    std::string text;
+    ASSERT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+
+    ASSERT_EQ(ConvertButtonShapes(doc, doc.M()), 1) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    auto* state = dynamic_cast<CButtonByFrame*>(kf->GetShape(0));
+    ASSERT_NE(state, nullptr);
+    CFunMovie& states = *state->GetSprite()->GetMovie();
+    ASSERT_EQ(states.GetKeyFrameCount(), 3);
+    ASSERT_EQ(states.GetKeyFrame(1)->GetShapeCount(), 1);
+    EXPECT_TRUE(states.GetKeyFrame(1)->GetShape(0)->Is(KindTrait::NSided));
+    EXPECT_EQ(states.GetKeyFrame(2)->GetShapeCount(), 0);
+    // The over state lies where the up state does.
+    const RectI up = states.GetKeyFrame(0)->GetShape(0)->Bounds();
+    const RectI shown = states.GetKeyFrame(1)->GetShape(0)->Bounds();
+    EXPECT_NEAR(shown.left, up.left, 1);
+    EXPECT_NEAR(shown.right, up.right, 1);
 }
 
 TEST(AltFrames, TheyBecomeKeyFramesOrPasteIntoOne) {
