@@ -68,6 +68,8 @@ bool CFunDoc::WriteTo(FunWriter& out) {
         const auto& scene = m_Scenes.m_Scenes[i];
         ok = scene && fun::WriteScene(out, *scene);
     }
+    // Library movies take their numbers first, so the main movie names them.
+    ok = ok && WriteMovieLibrary(out, *this);
     ok = ok && m_pMainMovie && SaveMovie(out, *m_pMainMovie, m_pMainMovieHolder.get(), *this);
     ok = ok && WriteExportMedia(out);
     if (!ok) return false;

@@ -9,6 +9,7 @@
 #include "base/files/path_info.h"
 #include "base/host/host.h"
 #include "document/doc_frame.h"
+#include "formats/fun/movie/movie_section.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/builtin.h"
 #include "model/movie/frame_order.h"
@@ -128,6 +129,17 @@ MovieEntry& CFunDoc::AddMovieClip(MovieHandle movie, bool library) {
     entry->m_bLibrary = library;
     m_MovieClips.push_back(std::move(entry));
     return *m_MovieClips.back();
+}
+
+std::vector<CFunMovie*> CFunDoc::GetLibraryMovies() const {
+    std::vector<CFunMovie*> movies;
+    for (const auto& entry : m_MovieClips)
+        if (entry && entry->Movie()) movies.push_back(entry->Movie());
+    return movies;
+}
+
+void CFunDoc::PrepareMovieNumbers(bool forExport) {
+    if (m_pMainMovie) PrepareSaveIndices(*this, *m_pMainMovie, GetLibraryMovies(), forExport);
 }
 
 void CFunDoc::DeleteContents() {

@@ -311,6 +311,10 @@ public:
     // Drops the entry's use of its movie and takes it out of the list (to `taken`, deleted
     // without one); false when it is not listed.
     bool RemoveMovieClipEntry(const MovieEntry* entry, std::unique_ptr<MovieEntry>* taken = nullptr);
+    // The reader's library movies become entries of the list above.
+    void AddLibraryMovie(MovieHandle movie) override { AddMovieClip(std::move(movie)); }
+    std::vector<CFunMovie*> GetLibraryMovies() const override;
+    void PrepareMovieNumbers(bool forExport) override;
 
     // ---- easing curves ----
     int GetEaseCurveCount() const { return static_cast<int>(m_EaseCurves.size()); }

@@ -58,6 +58,10 @@ const std::vector<std::string>& KnownTags() {
         "$sce$",
         "$mc$",
         "$mce$",
+        // the movie library
+        "$mcl$",
+        "$btl$",
+        "$mcel$",
         // motion path
         "$lmp$",
         // actions (the last three: records of older documents)

@@ -66,6 +66,12 @@ bool FunDocContext::WriteExportMedia(FunWriter& out) {
 
 bool FunDocContext::WritePreloader(FunWriter&) { return true; }
 
+std::vector<CFunMovie*> FunDocContext::GetLibraryMovies() const {
+    std::vector<CFunMovie*> movies;
+    for (const MovieHandle& m : m_LibraryMovies) movies.push_back(m.get());
+    return movies;
+}
+
 void FunDocContext::ApplyLegacyPreloader(const LegacyPreloader&) {}
 
 bool FunDocContext::WriteSamples(FunWriter&) { return true; }

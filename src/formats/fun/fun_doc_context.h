@@ -15,6 +15,7 @@
 
 #include "model/effect/effect.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_handle.h"
 #include "model/movie/movie_objects.h"
 
 namespace glim {
@@ -110,6 +111,14 @@ public:
     // formats/fun/movie/movie_section.h). The default document keeps no library.
     virtual void PrepareMovieNumbers(bool forExport) { (void)forExport; }
 
+    // ---- the movie library: movie clips and buttons the document keeps
+    //      beside its main movie, written before it ("$mcl$"/"$btl$") ----
+    // Takes a library movie the reader made. The default context keeps it
+    // for its own lifetime (the movies read refer to it).
+    virtual void AddLibraryMovie(MovieHandle movie) { m_LibraryMovies.push_back(std::move(movie)); }
+    // The library's movies in order, component movies included.
+    virtual std::vector<CFunMovie*> GetLibraryMovies() const;
+
     // ---- media files (bitmaps and sounds) ----
     // A stored name made a full host path below the document folder (names
     // holding ":" and absolute paths stay as they are).
@@ -155,6 +164,9 @@ public:
     virtual int GetGradientSampleCount() const { return 0; }
     virtual bool WriteSamples(FunWriter& out);  // solid samples, then gradient samples
     virtual void ReserveSamples(int solid, int gradient);
+
+private:
+    std::vector<MovieHandle> m_LibraryMovies;
 };
 
 }  // namespace glim

@@ -53,11 +53,59 @@ std::unique_ptr<CShapeSprite> MakeClip(FunDocContext& doc, CFunMovie& movie, boo
     return clip;
 }
 
+bool HasButtonStateEffects(const CShapeParent& p) {
+    if (p.HasShadow()) return true;
+    for (EffectList list : kEffectLists)
+        if (!p.Effects(list).empty()) return true;
+    return false;
+}
+
+// Takes the parsed shapes of `target` into its key frame k.
+void PlaceParsed(FunDocContext& doc, CFunMovie& target, int k) {
+    CKeyFrame* kf = k < target.GetKeyFrameCount() ? target.GetKeyFrame(k) : nullptr;
+    for (auto& s : target.TakeParsedShapes()) {
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        if (state && kf) kf->AddShapeNoUndo(state, &doc);
+    }
+}
+
 }  // namespace
+
+bool RemoveButtonStateEffects(CFunMovie& movie, bool selectedOnly) {
+    bool removed = false;
+    std::vector<CShapeParent*> done;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const CKeyFrame* kf = movie.GetKeyFrame(k);
+        for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
+            const ShapeByFrame* s = kf->GetShape(i);
+            CShapeParent* p = s ? s->GetShapeParent() : nullptr;
+            if (!p || (selectedOnly && !s->IsSelected())) continue;
+            if (std::find(done.begin(), done.end(), p) != done.end()) continue;
+            done.push_back(p);
+            removed = HasButtonStateEffects(*p) || removed;
+            for (EffectList list : kEffectLists) p->ClearEffects(list);
+            p->SetShadow(false);
+            p->DeleteAllActions();
+        }
+    }
+    return removed;
+}
 
 CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool button) {
     const std::vector<ShapeByFrame*> selected = SelectedStates(keyFrame);
     if (selected.empty()) return nullptr;
+    if (button) {
+        for (const ShapeByFrame* s : selected) {
+            if (!s->Is(KindTrait::Button)) continue;
+            doc.ShowMessage(kButtonInSelectionMessage);
+            return nullptr;
+        }
+        for (const ShapeByFrame* s : selected) {
+            if (!s->GetShapeParent() || !HasButtonStateEffects(*s->GetShapeParent())) continue;
+            doc.ShowMessage(kButtonEffectsRemovedMessage);
+            break;
+        }
+    }
     const PointI centre = CentreOf(selected);
 
     CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
@@ -76,6 +124,16 @@ CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKe
         std::unique_ptr<ShapeByFrame> state = std::move(s);
         if (state && up) up->AddShapeNoUndo(state, &doc);
     }
+    if (button) {
+        // The copies lose what a button state cannot show; the originals go
+        // below with theirs. Over and down start as the up state.
+        RemoveButtonStateEffects(nested, false);
+        for (int k = 1; k < 3 && up; ++k) {
+            std::unique_ptr<CKeyFrame> copy = up->Clone(0);
+            copy->m_nTweens = 0;
+            nested.SetKeyFrameAt(std::move(copy), k);
+        }
+    }
     for (ShapeByFrame* s : selected) keyFrame.RemoveShape(s);
 
     std::unique_ptr<CSpriteByFrame> state =
@@ -87,6 +145,43 @@ CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKe
     std::unique_ptr<ShapeByFrame> filed(std::move(state));
     keyFrame.AddShapeNoUndo(filed, &doc);
     return placed;
+}
+
+bool MergeFrameIntoButton(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame) {
+    CButtonByFrame* button = nullptr;
+    for (int i = 0; i < frame.GetShapeCount(); ++i) {
+        ShapeByFrame* s = frame.GetShape(i);
+        if (!s) continue;
+        if (auto* b = dynamic_cast<CButtonByFrame*>(s); b && s->Is(KindTrait::Button)) {
+            button = b;
+            s->Deselect();
+        } else {
+            s->Select();
+        }
+    }
+    CShapeSprite* sprite = button ? button->GetSprite() : nullptr;
+    CFunMovie* target = sprite ? sprite->GetMovie() : nullptr;
+    const std::vector<ShapeByFrame*> selected = SelectedStates(frame);
+    if (!target || target->GetKeyFrameCount() == 0 || selected.empty()) return false;
+    const PointI centre = CentreOf(selected);
+
+    CFunMovieHolder* holder = doc.PeekCurrentMovieHolder();
+    CFunMovie* current = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &movie);
+    const bool written = WriteKeyFrameTempBuffer(doc, movie, frame, true, true);
+    doc.SetCurrentMovie(sprite->GetMovieHolder(), target);
+    const bool copied = written && MergeFromTempBuffer(doc, *target, 1, -centre.x, -centre.y);
+    if (copied) {
+        PlaceParsed(doc, *target, 0);
+        // Fully transparent shapes only marked the hit area of the library frame.
+        CKeyFrame* up = target->GetKeyFrame(0);
+        for (int i = up->GetShapeCount() - 1; i >= 0; --i)
+            if (ShapeByFrame* s = up->GetShape(i); s && s->GetBodyTrans() == 255) up->RemoveShape(s);
+    }
+    doc.SetCurrentMovie(holder, current);
+    if (!copied) return false;
+    for (ShapeByFrame* s : selected) frame.RemoveShape(s);
+    return true;
 }
 
 }  // namespace glim

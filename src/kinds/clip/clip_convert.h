@@ -19,6 +19,29 @@ class FunDocContext;
 // The selected states leave the key frame only once their copies are in the
 // clip's movie: when nothing is selected or the copy fails, the key frame
 // and the movie are left as they were and the answer is null.
+//
+// A button refuses a selection holding a button (kButtonInSelectionMessage).
+// Its states cannot show effects: the copies lose their effects, drop
+// shadows and actions (kButtonEffectsRemovedMessage when there were any), and
+// its over and down key frames start as copies of the up key frame.
 CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool button);
+
+inline constexpr const char* kButtonInSelectionMessage =
+    "Can't convert a button into a button so conversion is aborted";
+inline constexpr const char* kButtonEffectsRemovedMessage =
+    "Effects are being removed because a button state cannot support effects.\r\n\r\nIf you are using "
+    "Brantelle, add a movie clip to the button state and add the object with effect to the movie clip.";
+
+// Takes the effects of every list, the drop shadow and the actions off the
+// shapes of the states of `movie`'s key frames (the selected ones only with
+// selectedOnly); true when an effect or a shadow went.
+bool RemoveButtonStateEffects(CFunMovie& movie, bool selectedOnly);
+
+// A frame of a library file that holds a button and the drawing of its up
+// state: every other state of `frame` is copied into the button's up key
+// frame, centred on the button's origin, except those fully transparent
+// (body transparency 255), and leaves `frame`. False, with everything as it
+// was, when the frame holds no button or the copy fails.
+bool MergeFrameIntoButton(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame);
 
 }  // namespace glim

@@ -7,6 +7,7 @@
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip.h"
+#include "kinds/clip/glyph_wrap.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
@@ -80,8 +81,16 @@ void SetUpButtonMovie(CShapeButton& b, FunDocContext& doc) {
         if (CKeyFrame* kf = m.AppendNewKeyFrame()) kf->m_nTweens = 0;
 }
 
-// The over or down drawing into key frame k, when it is a sprite glyph.
-void CopyDrawing(FunDocContext& doc, const CGlyphHolder* holder, float ox, float oy, int k, CShapeButton& b) {
+// The over or down drawing into key frame k. A drawing that is not a sprite
+// glyph yet is wrapped into one first, which becomes the holder's drawing.
+void CopyDrawing(FunDocContext& doc, CFunMovie& movie, CGlyphHolder* holder, float ox, float oy, int k,
+                 CShapeButton& b) {
+    ShapeByFrame* drawing = holder ? holder->GetCurrentGlyph() : nullptr;
+    if (drawing && !dynamic_cast<CSpriteGlyph*>(drawing)) {
+        if (CShapeParent* p = drawing->GetShapeParent()) p->ClearButtonMark();
+        if (std::unique_ptr<CSpriteGlyph> wrapped = WrapGlyphInSpriteGlyph(doc, movie, *drawing))
+            holder->PushState(std::move(wrapped));
+    }
     const auto* glyph = holder ? dynamic_cast<const CSpriteGlyph*>(holder->GetCurrentGlyph()) : nullptr;
     CShapeSprite* sprite = glyph ? glyph->GetSprite() : nullptr;
     if (sprite && sprite->GetMovie()) CopyMovieIntoMovie(doc, *sprite->GetMovie(), -ox, -oy, k, *b.GetMovie());
@@ -114,20 +123,32 @@ bool CopyMovieIntoMovie(FunDocContext& doc, CFunMovie& source, float dx, float d
     return written && MergeInto(doc, target, dx, dy, k);
 }
 
-int ConvertButtonShapes(FunDocContext& doc, CFunMovie& movie) {
-    OwnedList<CKeyFrame>& frames = movie.m_AltFrames.empty() ? movie.m_KeyFrames : movie.m_AltFrames;
-    for (auto& kf : frames)
+namespace {
+
+// The conversion over `frames` (key frames of `movie`, or its alternate
+// frames); with onlyShown, of the flagged shapes the frames show.
+int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vector<CKeyFrame*>& frames, bool onlyShown) {
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        CKeyFrame* kf = movie.GetKeyFrame(k);
+        for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
+    }
+    for (CKeyFrame* kf : frames)
         for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
             if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
 
     std::vector<CShapeParent*> legacy;
-    for (const auto& p : movie.m_ShapeParents)
-        if (p && p->GetButtonMark() && p->GetUseCount() > 0) legacy.push_back(p.get());
+    for (const auto& p : movie.m_ShapeParents) {
+        if (!p || !p->GetButtonMark() || p->GetUseCount() <= 0) continue;
+        bool shown = false;
+        for (CKeyFrame* kf : frames) shown = shown || (kf && kf->FindLastShapeOfParent(p.get()));
+        if (shown || !onlyShown) legacy.push_back(p.get());
+    }
 
     int converted = 0;
     for (CShapeParent* p : legacy) {
         ShapeByFrame* firstState = nullptr;
-        for (auto& kf : frames)
+        for (CKeyFrame* kf : frames)
             if (!firstState && kf) firstState = kf->FindLastShapeOfParent(p);
         auto owned = std::make_unique<CShapeButton>();
         CShapeButton& b = *owned;
@@ -147,20 +168,33 @@ int ConvertButtonShapes(FunDocContext& doc, CFunMovie& movie) {
         p->ClearButtonMark();
         b.SetName(p->GetName());
         movie.AddShapeParent(std::move(owned));
-        for (auto& kf : frames) {
+        for (CKeyFrame* kf : frames) {
             ShapeByFrame* a = kf ? kf->FindLastShapeOfParent(p) : nullptr;
             if (!a) continue;
             auto state = std::make_unique<CButtonByFrame>(&b);
             state->SetPosition({a->Position().x - ox, a->Position().y - oy});
             kf->ReplaceShapeOfParent(p, std::move(state));
         }
-        CopyDrawing(doc, p->GetOverHolder(), ox, oy, 1, b);
-        CopyDrawing(doc, p->GetDownHolder(), ox, oy, 2, b);
+        CopyDrawing(doc, movie, p->GetOverHolder(), ox, oy, 1, b);
+        CopyDrawing(doc, movie, p->GetDownHolder(), ox, oy, 2, b);
         b.GetMovie()->CleanUpObjects();
         ++converted;
     }
     if (converted) movie.CleanUpObjects();
     return converted;
+}
+
+}  // namespace
+
+int ConvertButtonShapes(FunDocContext& doc, CFunMovie& movie) {
+    const OwnedList<CKeyFrame>& owned = movie.m_AltFrames.empty() ? movie.m_KeyFrames : movie.m_AltFrames;
+    std::vector<CKeyFrame*> frames;
+    for (const auto& kf : owned) frames.push_back(kf.get());
+    return ConvertButtonShapesIn(doc, movie, frames, false);
+}
+
+int ConvertButtonShapesInFrame(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame) {
+    return ConvertButtonShapesIn(doc, movie, {&frame}, true);
 }
 
 }  // namespace glim

@@ -11,6 +11,7 @@ namespace glim {
 
 class CFunMovie;
 class CFunMovieHolder;
+class CKeyFrame;
 class FunDocContext;
 class ShapeByFrame;
 
@@ -27,8 +28,12 @@ bool CopyMovieIntoMovie(FunDocContext& doc, CFunMovie& source, float dx, float d
 // Converts every used shape of `movie` with the button flag (in its
 // alternate frames when it has any, else in its key frames); answers how many
 // shapes became buttons. The over and down drawings of a shape become the
-// button's over and down frames when they are sprite glyphs; other drawings
-// are not wrapped yet and leave those frames empty (the up frame then serves).
+// button's over and down frames; a drawing that is not a sprite glyph is
+// wrapped into one first (a kind without a stand-alone copy leaves its
+// frame empty, and the up frame then serves).
 int ConvertButtonShapes(FunDocContext& doc, CFunMovie& movie);
+// The same for the flagged shapes that `frame` shows, in `frame` alone (a
+// frame of a library file, which need not be one of the movie's key frames).
+int ConvertButtonShapesInFrame(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame);
 
 }  // namespace glim

@@ -6,6 +6,7 @@
 #include "base/host/host.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/gradient.h"
+#include "model/shape/vertex_copy.h"
 
 namespace glim {
 
@@ -171,20 +172,9 @@ std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent*
     s->SetBorderWidthScale(m_fBorderWidthScale);
     s->SetLineStyle(m_nLineStyle);
     s->SetWidestLineWidth(m_nWidestLineWidth);
-    for (int i = 0; i < s->GetVertexCount(); ++i) {
-        CVertexByFrame* v = s->GetVertex(i);
-        if (!v || !v->GetParent()) continue;
-        CVertexParent* old = v->GetParent();
-        std::unique_ptr<CVertexParent> clone = old->Clone();
-        if (!clone) continue;
-        // Nobody takes the clone: the vertex stays on its old parent.
-        CVertexParent* taken = newParent ? newParent->AddVertexParent(std::move(clone)) : nullptr;
-        if (!taken) continue;
-        old->Release();
-        v->SetParent(taken);
-        taken->ResetRefCount();
-        taken->AddRef();
-    }
+    // A vertex whose parent's clone nobody takes stays on its old parent.
+    for (int i = 0; newParent && i < s->GetVertexCount(); ++i)
+        if (CVertexByFrame* v = s->GetVertex(i)) MoveOntoOwnVertexParent(*v, *newParent);
     return s;
 }
 

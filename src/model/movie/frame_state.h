@@ -13,6 +13,7 @@
 
 namespace glim {
 
+class CGlyphHolder;
 class CShapeParent;
 class CSharedJoint;
 
@@ -96,8 +97,18 @@ public:
     int GetShapeCount() const { return static_cast<int>(m_Shapes.size()); }
     ShapeByFrame* FindShapeOfParent(CShapeParent* parent) const;
 
+    // A symbol drawing this state's action may change: the holder's state
+    // before the action and the one the action edits. Undoing the state
+    // makes `before` current again, redoing it `after`.
+    struct GlyphStep {
+        const CGlyphHolder* holder = nullptr;
+        int before = 0;
+        int after = 0;
+    };
+
     // Drawing order, first = bottom. Null entries only while a document is read.
     FrameShapeList m_Shapes;
+    std::vector<GlyphStep> m_GlyphSteps;
     int m_nKind;
     int m_nValue;
     std::string m_strAction;

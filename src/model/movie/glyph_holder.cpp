@@ -8,6 +8,8 @@
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/vertex_copy.h"
+#include "model/shape/vertex_outline.h"
 
 namespace glim {
 
@@ -19,9 +21,12 @@ void GlyphMod::SetGlyph(std::unique_ptr<ShapeByFrame> glyph) { m_pGlyph = std::m
 
 void GlyphMod::CopyGlyphTo(GlyphMod& target) const { target.m_pGlyph = m_pGlyph ? m_pGlyph->Clone() : nullptr; }
 
-CGlyphHolder::CGlyphHolder() {
-    m_Mods.push_back(std::make_unique<GlyphMod>("Initial empty mod"));
-    m_pCurrentMod = m_Mods.back().get();
+CGlyphHolder::CGlyphHolder() { m_pCurrentMod = AppendMod("Initial empty mod"); }
+
+GlyphMod* CGlyphHolder::AppendMod(const std::string& name) {
+    m_Mods.push_back(std::make_unique<GlyphMod>(name));
+    m_Mods.back()->m_nSerial = m_nNextSerial++;
+    return m_Mods.back().get();
 }
 
 CGlyphHolder::~CGlyphHolder() {
@@ -51,14 +56,14 @@ CGlyphHolder* CGlyphHolder::PushState(std::unique_ptr<ShapeByFrame> glyph) {
         return this;
     }
     ClearMods();
-    m_Mods.push_back(std::make_unique<GlyphMod>("New state"));
-    m_pCurrentMod = m_Mods.back().get();
+    m_pCurrentMod = AppendMod("New state");
     m_pCurrentMod->SetGlyph(std::move(glyph));
     return this;
 }
 
 GlyphMod* CGlyphHolder::NewStateAfterCurrent(const std::string& name) {
     auto mod = std::make_unique<GlyphMod>(name);
+    mod->m_nSerial = m_nNextSerial++;
     if (m_pCurrentMod) m_pCurrentMod->CopyGlyphTo(*mod);
     const int at = GetCurrentModIndex();
     auto where = at < 0 ? m_Mods.end() : m_Mods.begin() + at + 1;
@@ -69,6 +74,15 @@ GlyphMod* CGlyphHolder::NewStateAfterCurrent(const std::string& name) {
 GlyphMod* CGlyphHolder::GetPreviousMod() const {
     const int at = GetCurrentModIndex();
     return at > 0 ? m_Mods[static_cast<std::size_t>(at - 1)].get() : nullptr;
+}
+
+bool CGlyphHolder::MakeModCurrent(int serial) {
+    for (const auto& mod : m_Mods) {
+        if (mod->GetSerial() != serial) continue;
+        m_pCurrentMod = mod.get();
+        return true;
+    }
+    return false;
 }
 
 void CGlyphHolder::CompactMods() {
@@ -90,6 +104,11 @@ std::unique_ptr<CGlyphHolder> CGlyphHolder::Duplicate(CFunMovie& movie) const {
     CShapeParent* filed = copy.get();
     movie.AddSymbolGlyphParent(std::move(copy));
     clone->SetShapeParent(filed);
+    // The clone's vertices move onto vertex parents of the copy's own: left
+    // on the original's, the copy could be neither saved nor edited apart.
+    if (VertexOutline* outline = clone->Outline())
+        for (int i = 0; i < outline->GetVertexCount(); ++i)
+            if (CVertexByFrame* v = outline->GetVertex(i)) MoveOntoOwnVertexParent(*v, *filed);
     auto holder = std::make_unique<CGlyphHolder>();
     holder->PushState(std::move(clone));
     return holder;

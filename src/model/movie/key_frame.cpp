@@ -529,6 +529,52 @@ std::unique_ptr<CKeyFrame> CKeyFrame::CreateCopyWithCurrentState(const MovieCont
 
 // ---------------------------------------------------------------- states
 
+namespace {
+
+// The drawings of the symbols whose instances the state shows.
+std::vector<CGlyphHolder*> HoldersOfState(const FrameState& state) {
+    std::vector<CGlyphHolder*> holders;
+    for (int i = 0; i < state.GetShapeCount(); ++i) {
+        const ShapeByFrame* s = state.GetShape(i);
+        const CShapeParent* p = s ? s->GetShapeParent() : nullptr;
+        CGlyphHolder* h = p ? p->GetDefinitionHolder() : nullptr;
+        if (h && h->HoldsShape() && std::find(holders.begin(), holders.end(), h) == holders.end()) holders.push_back(h);
+    }
+    return holders;
+}
+
+// Instances share their symbol's drawing, which a copy of the state does not
+// copy: each drawing gets a state of its own for the action to edit, and
+// the frame state remembers where to return on undo.
+void StartGlyphSteps(FrameState& state, const std::string& action) {
+    for (CGlyphHolder* h : HoldersOfState(state)) {
+        const int before = h->GetCurrentMod() ? h->GetCurrentMod()->GetSerial() : 0;
+        GlyphMod* mod = h->NewStateAfterCurrent(action);
+        state.m_GlyphSteps.push_back({h, before, mod->GetSerial()});
+    }
+}
+
+// Puts the drawings back as they were (undo) or as the state left them
+// (redo). Only holders that an instance of the state still uses are
+// touched; the rest went with their symbols.
+void ApplyGlyphSteps(const FrameState& state, bool undo) {
+    if (state.m_GlyphSteps.empty()) return;
+    const std::vector<CGlyphHolder*> live = HoldersOfState(state);
+    for (const FrameState::GlyphStep& step : state.m_GlyphSteps) {
+        auto it = std::find(live.begin(), live.end(), step.holder);
+        if (it != live.end()) (*it)->MakeModCurrent(undo ? step.before : step.after);
+    }
+}
+
+}  // namespace
+
+void CKeyFrame::StepGlyphHolders(int from, int to) {
+    const int n = static_cast<int>(m_States.size());
+    if (from < 0 || to < 0 || from >= n || to >= n) return;
+    for (int i = from; i > to; --i) ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], true);
+    for (int i = from + 1; i <= to; ++i) ApplyGlyphSteps(*m_States[static_cast<std::size_t>(i)], false);
+}
+
 int CKeyFrame::IndexOfState(const FrameState* state) const {
     for (int i = static_cast<int>(m_States.size()) - 1; i >= 0; --i) {
         if (m_States[static_cast<std::size_t>(i)].get() == state) return i;
@@ -561,6 +607,7 @@ FrameState* CKeyFrame::PushState(int kind, const std::string& action, int value,
     }
     m_States.insert(m_States.begin() + (cur + 1), std::move(state));
     if (m_pCurrentState) m_pCurrentState->CopyTo(*fresh);
+    StartGlyphSteps(*fresh, action);
     m_pCurrentState = fresh;
     m_pLastState = fresh;
     SetRedraw();
@@ -604,6 +651,7 @@ int CKeyFrame::Undo(int n, MovieContext& doc) {
         return 0;
     }
     const int target = std::max(0, i - std::max(1, n));
+    StepGlyphHolders(i, target);
     m_pCurrentState = m_States[static_cast<std::size_t>(target)].get();
     SetRedraw();
     return 1;
@@ -618,6 +666,7 @@ int CKeyFrame::Redo(int n, MovieContext& doc) {
     int newest = IndexOfState(m_pLastState);
     if (newest <= i) newest = static_cast<int>(m_States.size()) - 1;
     const int target = std::min(newest, i + std::max(1, n));
+    StepGlyphHolders(i, target);
     m_pCurrentState = m_States[static_cast<std::size_t>(target)].get();
     SetRedraw();
     return 1;
@@ -632,7 +681,10 @@ int CKeyFrame::FindStateWithValue(int value) const {
 
 int CKeyFrame::UndoToValue(int value) {
     const int idx = FindStateWithValue(value);
-    if (idx > 0) m_pCurrentState = m_States[static_cast<std::size_t>(idx - 1)].get();
+    if (idx > 0) {
+        StepGlyphHolders(IndexOfState(m_pCurrentState), idx - 1);
+        m_pCurrentState = m_States[static_cast<std::size_t>(idx - 1)].get();
+    }
     SetRedraw();
     return 1;
 }
@@ -642,7 +694,10 @@ int CKeyFrame::RedoToValue(int value) {
     const int cur = IndexOfState(m_pCurrentState);
     int newest = IndexOfState(m_pLastState);
     if (newest < 0) newest = static_cast<int>(m_States.size()) - 1;
-    if (idx > cur && idx <= newest) m_pCurrentState = m_States[static_cast<std::size_t>(idx)].get();
+    if (idx > cur && idx <= newest) {
+        StepGlyphHolders(cur, idx);
+        m_pCurrentState = m_States[static_cast<std::size_t>(idx)].get();
+    }
     SetRedraw();
     return 1;
 }

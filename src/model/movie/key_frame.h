@@ -316,6 +316,9 @@ protected:
         m_bRedraw2 = 1;
     }
     int IndexOfState(const FrameState* state) const;
+    // Moves the symbol drawings the states between `from` and `to` changed
+    // along with the current state.
+    void StepGlyphHolders(int from, int to);
     void RefuseShape(MovieContext* doc) const;
 };
 

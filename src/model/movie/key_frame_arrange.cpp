@@ -11,6 +11,7 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/shape_symbol.h"
 
 namespace glim::frameops {
 
@@ -199,6 +200,9 @@ int ScaleFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e
 }
 
 int ScalePointsFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h) {
+    // A new step: a symbol drawing that several instances show is scaled once in it.
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeSymbol* symbol = kf.GetShape(i) ? kf.GetShape(i)->Symbol() : nullptr) symbol->ResetSymbolChangeMark();
     return FromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame* prev) {
         if (VertexOutline* outline = s.Outline()) outline->ScalePointsFrom(prev, a, b, c, d, e, f, g, h);
     });

@@ -241,10 +241,15 @@ public:
     // Gives `target` a clone of this state's glyph, or none when this state has none.
     void CopyGlyphTo(GlyphMod& target) const;
     const std::string& GetName() const { return m_strName; }
+    // Names the state among its holder's states, for the key-frame undo
+    // steps that return to it; never reused within one holder.
+    int GetSerial() const { return m_nSerial; }
 
 private:
+    friend class CGlyphHolder;
     std::unique_ptr<ShapeByFrame> m_pGlyph;
     std::string m_strName;
+    int m_nSerial = 0;
 };
 
 // The drawing of a symbol (the glyph state every instance draws) with a short
@@ -278,6 +283,9 @@ public:
     GlyphMod* NewStateAfterCurrent(const std::string& name);
     // The state before the current one; null when the current one is first.
     GlyphMod* GetPreviousMod() const;
+    // Makes the state with that serial current; false (nothing changes) when
+    // the holder no longer has it.
+    bool MakeModCurrent(int serial);
     // Drops every state but the current one.
     void CompactMods();
     void DiscardOtherStates() { CompactMods(); }
@@ -297,9 +305,11 @@ public:
 
 private:
     void ClearMods();
+    GlyphMod* AppendMod(const std::string& name);
 
     std::vector<std::unique_ptr<GlyphMod>> m_Mods;
     GlyphMod* m_pCurrentMod = nullptr;
+    int m_nNextSerial = 1;
     int m_nValid = 1;
 };
 

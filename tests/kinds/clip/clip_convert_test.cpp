@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include "clip_fixture.h"
 
 #include "kinds/clip/clip_convert.h"
@@ -76,6 +77,60 @@ TEST(ConvertToClip, OriginalsStayWhenTheCopyFails) {
     EXPECT_EQ(none.kf->GetShapeCount(), 3);
 }
 
+TEST(ConvertToButton, StatesLoseEffectsStartAlikeAndNoButtonNestsInAButton) {
+    Selection t;
+    t.a->GetShapeParent()->SetShadow(true);
+    CSpriteByFrame* state = ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true);
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(t.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(t.doc.m_Messages[0], kButtonEffectsRemovedMessage);
+    CFunMovie& nested = *state->GetSprite()->GetMovie();
+    ASSERT_EQ(nested.GetKeyFrameCount(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(nested.GetKeyFrame(k)->GetShapeCount(), 2) << k;
+        EXPECT_EQ(nested.GetKeyFrame(k)->m_nTweens, 0) << k;
+    }
+    for (int i = 0; i < nested.GetShapeParentCount(); ++i) EXPECT_FALSE(nested.GetShapeParent(i)->HasShadow()) << i;
+
+    // A button among the selection stops the conversion.
+    t.doc.m_Messages.clear();
+    t.other->Select();
+    const int parents = t.doc.M().GetShapeParentCount();
+    EXPECT_EQ(ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true), nullptr);
+    EXPECT_EQ(t.doc.m_Messages, std::vector<std::string>{kButtonInSelectionMessage});
+    EXPECT_EQ(t.kf->GetShapeCount(), 2);
+    EXPECT_EQ(t.doc.M().GetShapeParentCount(), parents);
+}
+
+TEST(MergeFrameIntoButton, TheFramesDrawingBecomesTheUpStateWithoutItsHiddenShapes) {
+    ClipDoc doc;
+    CKeyFrame* frame = ClipDoc::AddFrame(doc.M());
+    auto* button = doc.AddClip<CShapeButton>(doc.M(), "btn1");
+    for (int k = 1; k < 3; ++k) ClipDoc::AddFrame(*button->GetMovie());
+    doc.AddSquare(doc.M(), 0, 20, 20);
+    NSidedByFrame* hidden = doc.AddSquare(doc.M(), 0, 40, 40);
+    hidden->SetBodyTrans(255);
+    doc.Place<CButtonByFrame>(doc.M(), 0, button, 0, 0);
+
+    // Without a button the frame stays as it is.
+    ClipDoc plain;
+    CKeyFrame* lone = ClipDoc::AddFrame(plain.M());
+    plain.AddSquare(plain.M(), 0, 0, 0);
+    EXPECT_FALSE(MergeFrameIntoButton(plain, plain.M(), *lone));
+    EXPECT_EQ(lone->GetShapeCount(), 1);
+
+    ASSERT_TRUE(MergeFrameIntoButton(doc, doc.M(), *frame)) << (doc.m_Messages.empty() ? "" : doc.m_Messages[0]);
+    ASSERT_EQ(frame->GetShapeCount(), 1);
+    EXPECT_TRUE(frame->GetShape(0)->Is(KindTrait::Button));
+    CKeyFrame* up = button->GetMovie()->GetKeyFrame(0);
+    ASSERT_EQ(up->GetShapeCount(), 1);
+    // Centred on the box of both squares, (20, 20)..(50, 50).
+    const RectI box = up->GetShape(0)->Bounds();
+    EXPECT_NEAR(box.left, -15, 1);
+    EXPECT_NEAR(box.top, -15, 1);
+    EXPECT_EQ(button->GetMovie()->GetKeyFrame(1)->GetShapeCount(), 0);
+}
+
 }  // namespace
 }  // namespace glim
 
@@ -119,6 +174,23 @@ TEST(LegacyButtons, AFlaggedShapeBecomesOneButtonInEveryKeyFrame) {
 
     // Converting again finds no flagged shape.
     EXPECT_EQ(ConvertButtonShapes(doc, doc.M()), 0);
+}
+
+TEST(LegacyButtons, TheFrameFormConvertsWhatThatFrameShowsThere) {
+    ClipDoc doc;
+    for (int k = 0; k < 2; ++k) ClipDoc::AddFrame(doc.M());
+    NSidedByFrame* first = doc.AddSquare(doc.M(), 0, 20, 20);
+    first->GetShapeParent()->SetButtonMark(1);
+    std::unique_ptr<ShapeByFrame> again = first->Clone();
+    doc.M().GetKeyFrame(1)->AddShapeNoUndo(again, &doc);
+    NSidedByFrame* elsewhere = doc.AddSquare(doc.M(), 0, 60, 60);
+    elsewhere->GetShapeParent()->SetButtonMark(1);
+
+    ASSERT_EQ(ConvertButtonShapesInFrame(doc, doc.M(), *doc.M().GetKeyFrame(1)), 1);
+    EXPECT_TRUE(doc.M().GetKeyFrame(1)->GetShape(0)->Is(KindTrait::Button));
+    EXPECT_EQ(doc.M().GetKeyFrame(0)->GetShape(0), first);
+    // A flagged shape the frame does not show keeps its flag.
+    EXPECT_EQ(elsewhere->GetShapeParent()->GetButtonMark(), 1);
 }
 
 }  // namespace

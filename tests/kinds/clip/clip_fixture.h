@@ -9,6 +9,7 @@
 #include "formats/fun/movie/file_document.h"
 #include "kinds/clip/clip.h"
 #include "kinds/clip/clip_kind.h"
+#include "kinds/clip/library_records.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/symbol/symbol_records.h"
@@ -26,6 +27,7 @@ struct ClipDoc : FileDocument {
         RegisterMovieClips(Kinds());
         RegisterButtons(Kinds());
         RegisterSpriteGlyphs(Kinds());
+        RegisterMovieLibrary(Kinds());
         RegisterSymbolRecords(Kinds());
         RegisterMedia(Kinds());
     }

@@ -117,6 +117,110 @@ TEST(MovieClip, MovieNotFoundGivesMessageAndEmptyMovie) {
     EXPECT_NE(b->GetMovie(), dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(0))->GetMovie());
 }
 
+// A library of a clip's movie (a square) and a button's (up, over, down),
+// with the clip's movie shown by a clip of the main movie.
+struct Library {
+    ClipDoc doc;
+    CFunMovie* clipMovie = nullptr;
+    CFunMovie* buttonMovie = nullptr;
+    CShapeSprite* shown = nullptr;
+    Library() {
+        {
+            CShapeSprite owner("lib");
+            owner.CreateNestedMovie(&doc);
+            clipMovie = owner.GetMovie();
+            ClipDoc::AddFrame(*clipMovie);
+            doc.AddSquare(*clipMovie, 0, -5, -5);
+            clipMovie->m_Description = "a library clip";
+            doc.AddLibraryMovie(clipMovie->shared_from_this());
+        }
+        {
+            CShapeButton owner("btn");
+            owner.CreateNestedMovie(&doc);
+            buttonMovie = owner.GetMovie();
+            for (int k = 0; k < 3; ++k) ClipDoc::AddFrame(*buttonMovie);
+            doc.AddSquare(*buttonMovie, 0, 0, 0);
+            doc.AddSquare(*buttonMovie, 1, 0, 0, 12.0f, MakeRgb(0, 0, 200));
+            doc.AddLibraryMovie(buttonMovie->shared_from_this());
+        }
+        ClipDoc::AddFrame(doc.M());
+        shown = doc.AddClip(doc.M(), "mc1");
+        shown->AttachNestedMovie(&doc, clipMovie);
+        doc.Place(doc.M(), 0, shown, 40, 40);
+    }
+};
+
+TEST(MovieLibrary, AClipAndAButtonInTheLibraryRoundTripToIdenticalText) {
+    Library lib;
+    std::string text;
+    ASSERT_TRUE(lib.doc.WriteText(text)) << (lib.doc.m_Traces.empty() ? "" : lib.doc.m_Traces.front());
+    // The library comes first and takes numbers 1 and 2; the main movie's
+    // clip names its movie by number and holds no section of it.
+    const std::size_t clip = text.find("$mcl$\r\n$fnm$\r\n$si$\r\n1\r\n");
+    const std::size_t button = text.find("$btl$\r\n$fnm$\r\n$si$\r\n2\r\n");
+    const std::size_t main = text.find("$fnm$\r\n$si$\r\n3\r\n");
+    ASSERT_NE(clip, std::string::npos) << text;
+    ASSERT_NE(button, std::string::npos);
+    ASSERT_NE(main, std::string::npos);
+    EXPECT_LT(clip, button);
+    EXPECT_LT(button, main);
+    EXPECT_EQ(Count(text, "\r\n$mcel$\r\n"), 2u);
+    EXPECT_EQ(Count(text, "\r\n$mc$\r\n"), 0u);
+    EXPECT_NE(text.find("$mci$\r\n1\r\n", main), std::string::npos);
+
+    ClipDoc read;
+    ASSERT_TRUE(read.OpenText(text)) << Messages(read);
+    EXPECT_TRUE(read.m_Messages.empty());
+    const std::vector<CFunMovie*> library = read.GetLibraryMovies();
+    ASSERT_EQ(library.size(), 2u);
+    EXPECT_EQ(library[0]->m_Description, "a library clip");
+    EXPECT_EQ(library[0]->m_bSymbolMovie, 0);
+    EXPECT_EQ(library[1]->m_bSymbolMovie, 1);
+    ASSERT_EQ(library[1]->GetKeyFrameCount(), 3);
+    EXPECT_EQ(library[1]->GetKeyFrame(1)->GetShapeCount(), 1);
+    EXPECT_EQ(library[1]->GetKeyFrame(2)->GetShapeCount(), 0);
+    auto* shown = dynamic_cast<CShapeSprite*>(read.M().GetShapeParent(0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetMovie(), library[0]);
+    EXPECT_EQ(read.M().m_bMainMovie, 1);
+
+    std::string again;
+    ASSERT_TRUE(read.WriteText(again));
+    EXPECT_EQ(again, text);
+}
+
+TEST(MovieLibrary, MisplacedLibraryTagsFailTheRead) {
+    Library lib;
+    std::string text;
+    ASSERT_TRUE(lib.doc.WriteText(text));
+    const std::string first = "$mcl$\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        // An end with no library movie open.
+        {"end alone",
+         [&] {
+             std::string t = text;
+             t.replace(t.find(first), first.size(), "");
+             return t;
+         }()},
+        // A library movie inside a clip's movie.
+        {"nested",
+         [&] {
+             std::string t = text;
+             const std::size_t mci = t.rfind("$mci$\r\n1\r\n");
+             t.replace(mci, 10, "$mci$\r\n0\r\n$mc$\r\n$mcl$\r\n");
+             return t;
+         }()},
+    };
+    for (const Case& c : cases) {
+        ClipDoc read;
+        EXPECT_FALSE(read.OpenText(c.text)) << c.what;
+        EXPECT_FALSE(read.m_Messages.empty()) << c.what;
+    }
+}
+
 TEST(MovieClip, CopiedClipsSharingAMoviePasteSharingOneMovie) {
     TwoClips t;
     // A save first: its numbers must not leak into the buffer.

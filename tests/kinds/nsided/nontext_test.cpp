@@ -191,6 +191,95 @@ TEST(NonTextInstance, CopiesShareTheHolderAndCountTheirUses) {
     EXPECT_NE(Instance(symbol, {0, 0})->Bounds(), RectI{});
 }
 
+// ==== Point edits through an instance ====
+
+// Where an instance shows vertex i of its glyph.
+PointF StageOfVertex(const CNonTextByFrame& s, int i) {
+    const CVertexByFrame* v = s.GetGlyph()->GetVertex(i);
+    const AffineF t = s.InstanceTransform();
+    return {s.m_Position.x + t.a * v->m_x + t.c * v->m_y, s.m_Position.y + t.b * v->m_x + t.d * v->m_y};
+}
+
+TEST(NonTextPointEdit, ADragMovesTheSharedGlyphWhereTheUserSeesItAndUndoes) {
+    struct Case {
+        const char* what;
+        AffineF t;
+    } cases[] = {
+        {"identity", {}},
+        {"scale x 2", {2, 0, 0, 1, 0, 0}},
+        {"turned a quarter", {0, 1, -1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SymbolDoc doc;
+        CFunMovie& m = doc.MainMovie();
+        CShapeNonText* symbol = AddSquareSymbol(m);
+        std::unique_ptr<CShapeParent> copy = symbol->CloneWithName("Sym2");
+        copy->AssignNextLevel(m);
+        auto* second = static_cast<CShapeNonText*>(copy.get());
+        m.AddShapeParent(std::move(copy));
+        CKeyFrame* kf = AddFrame(m);
+        std::unique_ptr<ShapeByFrame> edited = Instance(symbol, {100, 100}, c.t);
+        std::unique_ptr<ShapeByFrame> other = Instance(second, {300, 100});
+        ASSERT_EQ(kf->AddShapeNoUndo(edited, &doc), 1);
+        ASSERT_EQ(kf->AddShapeNoUndo(other, &doc), 1);
+        auto* shown = static_cast<CNonTextByFrame*>(kf->GetShape(0));
+        VertexOutline* points = shown->Outline();
+        ASSERT_NE(points, nullptr) << c.what;
+        const PointF corner = StageOfVertex(*shown, 2);
+        const PointI at{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))};
+        ASSERT_EQ(points->FindVertexIndexAt(at, {0, 0}, 1.0f, 3), 2) << c.what;
+        points->GetVertex(2)->Select();
+        const RectI otherBox = kf->GetShape(1)->Bounds();
+
+        kf->PushState(0, "Move points", 0, doc);
+        shown = static_cast<CNonTextByFrame*>(kf->GetShape(0));
+        // The steps of one drag each start from where the drag began.
+        kf->MovePointsFromPrevious(4, 4, 1.0f);
+        kf->MovePointsFromPrevious(10, 6, 1.0f);
+        const PointF moved = StageOfVertex(*shown, 2);
+        EXPECT_NEAR(moved.x, corner.x + 10, 1e-4) << c.what;
+        EXPECT_NEAR(moved.y, corner.y + 6, 1e-4) << c.what;
+        // The other instance shows the same glyph.
+        EXPECT_EQ(static_cast<CNonTextByFrame*>(kf->GetShape(1))->GetGlyph(), shown->GetGlyph());
+        EXPECT_NE(kf->GetShape(1)->Bounds(), otherBox) << c.what;
+
+        ASSERT_EQ(kf->Undo(1, doc), 1);
+        const PointF back = StageOfVertex(*static_cast<CNonTextByFrame*>(kf->GetShape(0)), 2);
+        EXPECT_NEAR(back.x, corner.x, 1e-4) << c.what;
+        EXPECT_NEAR(back.y, corner.y, 1e-4) << c.what;
+        ASSERT_EQ(kf->Redo(1, doc), 1);
+        const PointF again = StageOfVertex(*static_cast<CNonTextByFrame*>(kf->GetShape(0)), 2);
+        EXPECT_NEAR(again.x, moved.x, 1e-4) << c.what;
+        EXPECT_NEAR(again.y, moved.y, 1e-4) << c.what;
+    }
+}
+
+TEST(NonTextPointEdit, ADraggedVertexAndAnAddedPointLandUnderTheMouse) {
+    SymbolDoc doc;
+    CFunMovie& m = doc.MainMovie();
+    CShapeNonText* symbol = AddSquareSymbol(m);
+    CKeyFrame* kf = AddFrame(m);
+    std::unique_ptr<ShapeByFrame> s = Instance(symbol, {50, 40}, {2, 0, 0, 2, 0, 0});
+    ASSERT_EQ(kf->AddShapeNoUndo(s, &doc), 1);
+    kf->PushState(0, "Move point", 0, doc);
+    auto* shown = static_cast<CNonTextByFrame*>(kf->GetShape(0));
+    // Vertex 1 (glyph (20, 0)) shows at (90, 40); at zoom 2 a drag of 8 view
+    // pixels is 4 on the stage and 2 in the glyph, whatever the steps before.
+    for (int dx : {30, 8}) shown->Outline()->MoveVertexFromState(nullptr, 1, dx, 0, 2.0f);
+    EXPECT_FLOAT_EQ(shown->GetGlyph()->GetVertex(1)->m_x, 22.0f);
+    EXPECT_FLOAT_EQ(StageOfVertex(*shown, 1).x, 94.0f);
+
+    // A point added on the top edge, at stage (70, 40), lands there.
+    const int before = shown->Outline()->GetVertexCount();
+    const int segment = shown->Outline()->HitTestOutlineAt({70, 40}, {0, 0}, 1.0f);
+    ASSERT_GE(segment, 0);
+    shown->Outline()->InsertVertexOnSegmentAt(segment, {70, 40}, {0, 0}, 1.0f);
+    ASSERT_EQ(shown->Outline()->GetVertexCount(), before + 1);
+    const PointF added = StageOfVertex(*shown, segment);
+    EXPECT_NEAR(added.x, 70.0f, 1.0f);
+    EXPECT_NEAR(added.y, 40.0f, 1.0f);
+}
+
 // ==== Glyph operations ====
 
 TEST(NonTextGlyph, MoveOriginToBoundsPlacesTheInstanceAtTheOutline) {

@@ -52,6 +52,8 @@ bool FileDocument::WriteTo(FunWriter& out) {
     m_SavedMovies.clear();
     // Numbers of an earlier save would make clips refer to movies this text never holds.
     ClearSaveIndices(*m_pMainMovie);
+    for (CFunMovie* m : GetLibraryMovies())
+        if (m) ClearSaveIndices(*m);
     bool ok = WriteDocHeader(out, *this, HeaderForm::Document);
     if (ok && GetScenes()) {
         for (const auto& scene : GetScenes()->m_Scenes) {
@@ -61,6 +63,7 @@ bool FileDocument::WriteTo(FunWriter& out) {
             }
         }
     }
+    ok = ok && WriteMovieLibrary(out, *this);
     ok = ok && SaveMovie(out, *m_pMainMovie, m_pMainHolder.get(), *this) && !m_Lists.HadSaveProblem();
     ok = ok && WriteExportMedia(out);
     m_Lists.EndSave();

@@ -123,6 +123,22 @@ bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDoc
                      [&](CKeyFrame& k) { return fun::WriteKeyFrame(out, doc, k, true); });
 }
 
+bool WriteMovieLibrary(FunWriter& out, FunDocContext& doc) {
+    for (CFunMovie* movie : doc.GetLibraryMovies()) {
+        if (!movie || movie->m_bComponentMovie) continue;
+        MovieHandle handle = movie->weak_from_this().lock();
+        if (!handle) continue;
+        // The movie writes itself through a holder of its own, as a clip's would.
+        CFunMovieHolder holder(std::move(handle));
+        holder.m_bSymbol = movie->m_bSymbolMovie;
+        holder.SetParent(doc.PeekCurrentMovieHolder());
+        out.Tag(movie->m_bSymbolMovie ? "$btl$" : "$mcl$");
+        if (!SaveMovie(out, *movie, &holder, doc)) return false;
+        out.Tag("$mcel$");
+    }
+    return true;
+}
+
 namespace {
 
 void ClearSaveIndicesOnce(CFunMovie& movie, std::vector<const CFunMovie*>& seen) {

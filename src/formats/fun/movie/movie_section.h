@@ -26,6 +26,11 @@ class KindRegistry;
 // after the failing list's message went to the bug-report trace.
 bool SaveMovie(FunWriter& out, CFunMovie& movie, CFunMovieHolder* holder, FunDocContext& doc);
 
+// Writes the document's movie library: each movie but the component ones as
+// "$btl$" (a button's movie) or "$mcl$", its section and "$mcel$", so that the
+// symbols of the main movie that show it name it by its number alone.
+bool WriteMovieLibrary(FunWriter& out, FunDocContext& doc);
+
 // Reads the movie's own tokens after "$fnm$" ("$si$", "$nr$", "$des$", "$lnk$")
 // and appends the movie to the document's list of movies read. With apply
 // false the values are checked and dropped (a document inserted into a movie

@@ -253,6 +253,12 @@ int CNonTextByFrame::FindControlAt(PointI p, PointI origin, float zoom, int hand
     return g ? g->FindControlAt(MapToGlyph(p, origin, zoom), PointI{}, zoom, handleSize) : -1;
 }
 
+CShapeParent* CNonTextByFrame::ResetSymbolChangeMark() {
+    if (const CShapeNonText* symbol = GetNonText())
+        if (CGlyphHolder* holder = symbol->GetGlyphHolder()) holder->m_bTransformed = 0;
+    return CSymbolByFrame::ResetSymbolChangeMark();
+}
+
 bool CNonTextByFrame::IsClosedShape() const {
     const CNonTextGlyph* g = GetGlyph();
     return g ? g->IsClosed() : true;

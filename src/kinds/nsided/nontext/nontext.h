@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "kinds/nsided/nontext/nontext_points.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/symbol/symbol_shape.h"
 
@@ -142,6 +143,12 @@ public:
         return MapStageToGlyph(stage, origin, zoom, m_Position, InstanceTransform());
     }
 
+    // ---- the glyph's points, edited through the instance ----
+    VertexOutline* Outline() override { return &m_Outline; }
+    const VertexOutline* Outline() const override { return &m_Outline; }
+    // Also ends the drawing's edit step, so the next step edits it again.
+    CShapeParent* ResetSymbolChangeMark() override;
+
     // ---- forwarded to the glyph ----
     bool IsClosedShape() const override;
     std::uint32_t GetBorderThickness() const override;
@@ -160,6 +167,9 @@ public:
     // holds the glyph's outline through the instance transform at the
     // instance's place, in the instance's colour. Null without a glyph.
     std::unique_ptr<NSidedByFrame> DrawnCopy(NSidedShape& parent) const;
+
+private:
+    NonTextOutline m_Outline{*this};
 };
 
 }  // namespace glim

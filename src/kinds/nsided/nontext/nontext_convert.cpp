@@ -4,6 +4,7 @@
 
 #include "base/host/host.h"
 #include "kinds/nsided/nontext/nontext.h"
+#include "kinds/vertex/vertex_copies.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -227,6 +228,19 @@ void AddNSidedSymbolConversion(KindEntry& entry) {
         if (!s || dynamic_cast<CNonTextGlyph*>(s)) return nullptr;
         return ConvertNSidedToSymbol(*s, movie, current, ask, answer);
     };
+}
+
+std::unique_ptr<ShapeByFrame> DuplicateGlyphAsDrawnShape(const ShapeByFrame& glyph, CFunMovie& movie,
+                                                         const KindRegistry& /*kinds*/) {
+    const auto* g = dynamic_cast<const CNonTextGlyph*>(&glyph);
+    const auto* source = g ? dynamic_cast<const NSidedShape*>(g->GetShapeParent()) : nullptr;
+    if (!source) return nullptr;
+    auto parent = std::make_unique<NSidedShape>();
+    source->CopyTo(parent.get());
+    // The drawn state's class, not the glyph's; it takes new vertex parents below.
+    NSidedByFrame plain;
+    static_cast<const NSidedByFrame*>(g)->CopyTo(&plain);
+    return AdoptAsNewShape(plain, std::move(parent), movie);
 }
 
 }  // namespace glim

@@ -40,6 +40,13 @@ std::unique_ptr<ShapeByFrame> ConvertNSidedToSymbol(NSidedByFrame& state, CFunMo
 // frames' undo states first. Answers how many shapes were converted.
 int MakeSymbols(CFunMovie& movie, CKeyFrame& current, const KindRegistry& kinds);
 
+// The glyph kind's copy as a new shape: a drawn n-sided shape of the movie
+// (a plain copy of the glyph's parent under the next shape label, on the
+// next free level, with vertex parents of its own) showing the glyph's
+// outline where the glyph has it. Null for another kind of state.
+std::unique_ptr<ShapeByFrame> DuplicateGlyphAsDrawnShape(const ShapeByFrame& glyph, CFunMovie& movie,
+                                                         const KindRegistry& kinds);
+
 // The conversions of the non-text symbol kind's entry and of the n-sided
 // kind's (into symbols).
 void AddNonTextConversions(KindEntry& symbolEntry);

@@ -35,6 +35,7 @@ bool RegisterNonText(KindRegistry& registry) {
     glyph.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CNonTextGlyph>()); };
     AddVertexDrawing(glyph);
     AddNonTextGlyphRecords(glyph);
+    glyph.duplicateAsNewShape = DuplicateGlyphAsDrawnShape;
     bool ok = registry.AddKind(std::move(glyph));
 
     KindEntry symbol;
