@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/swf/media_export.h"
+#include "export/swf/nested_movies.h"
 #include "export/swf/own_character.h"
 #include "export/swf/tween_plan.h"
 #include "formats/swf/body_placement.h"
@@ -37,6 +38,8 @@ struct OnDisplay {
     bool morph = false;
     // The state whose own character (a text) is shown; null for shapes and morphs.
     const ShapeByFrame* character = nullptr;
+    // A clip or button instance: its last placement.
+    std::optional<PlacementValues> clip;
 };
 
 // A tween written as a morph, with the morph of its drop shadow.
@@ -396,12 +399,38 @@ bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParen
     return !w.Failed();
 }
 
+// A clip or button instance: placed anew when nothing of its shape is shown at its depth, else
+// moved; a clip is never replaced, so that it plays on.
+bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeByFrame& s, const CShapeParent& P,
+               int exportDepth, const ShapeStateExport& how, bool writeControl, std::optional<OnDisplay>& shown) {
+    const uint16_t id = options.nestedMovies->CharacterOf(P);
+    if (id == 0) return true;  // not written: nothing to place
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    const PlacementValues now = ClipPlacement(s, P, id, d, how);
+    const bool fresh = !shown || !shown->clip || shown->depth != d.depth || shown->clip->id != id;
+    if (writeControl) {
+        if (shown && fresh) Remove(w, *shown);
+        ClipActionRecordsWriter actions;
+        if (fresh && options.clipActions) actions = options.clipActions(P);
+        WriteClipPlacement(w, now, fresh ? std::nullopt : shown->clip, ExtrasOf(w, &P), actions);
+    }
+    if (!shown) shown.emplace();
+    shown->definition = ShapeDefinition{};
+    shown->depth = d.depth;
+    shown->shadow = false;
+    shown->morph = false;
+    shown->character = nullptr;
+    shown->clip = now;
+    return !w.Failed();
+}
+
 // What the export keeps of a state of the frame being written: its parent, the parent's place in
 // the export's list of shown shapes, its depth, and its tween (as a morph or step by step).
 struct StateSlot {
     const ShapeByFrame* state = nullptr;
     const CShapeParent* parent = nullptr;
     const KindEntry* kind = nullptr;  // null: not exported
+    bool clip = false;                // a clip or button instance, placed by its character
     size_t shown = 0;
     int depth = 0;
     CTweenShape* tween = nullptr;
@@ -443,6 +472,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         return it->second;
     };
     BodyScratch scratch;
+    bool initClipsWritten = false;
     MediaExport* media = options.media;
     if (media && !media->DefineUpFront(w, movie, options.nested, writeDefinitions)) return false;
     std::vector<StateSlot> slots;
@@ -474,7 +504,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             slot.state = states[j];
             slot.parent = states[j]->GetShapeParent();
             slot.kind = ExportingKind(kinds, slot.parent);
-            if (!slot.kind) continue;
+            slot.clip = !slot.kind && options.nestedMovies && slot.parent && slot.parent->GetNestedMovie();
+            if (!slot.kind && !slot.clip) continue;
             slot.shown = placeOf(slot.parent);
             auto depth = exportDepth.find(slot.parent);
             slot.depth = depth == exportDepth.end() ? 0 : depth->second;
@@ -496,10 +527,25 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                         if (StateSlot& slot = slots[found->second]; !slot.tween) slot.tween = tw.get();
         }
 
+        // Deferred sprites: the clips and buttons of the whole movie are written at the first
+        // frame that places one.
+        if (!options.nested && options.nestedMovies && options.nestedMovies->deferred &&
+            std::any_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
+            options.nestedMovies->deferred = false;
+            if (!options.nestedMovies->ExportNestedSprites(w, movie, options)) return false;
+        }
+
         for (int t = 0; t <= T; ++t) {
             if (media && writeControl) media->AdvanceStream(w, movie);
             for (StateSlot& slot : slots) {
                 const CShapeParent* P = slot.parent;
+                if (slot.clip) {
+                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                    if (!PlaceClip(w, options, step ? *step : *slot.state, *P, slot.depth, how, writeControl,
+                                   shown[slot.shown]))
+                        return false;
+                    continue;
+                }
                 if (!slot.kind) continue;
                 if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
@@ -540,6 +586,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, how, writeDefinitions, writeControl,
                                     onDisplay, scratch))
                     return false;
+            }
+            // The init clips run first, once, in the main movie's first frame.
+            if (writeControl && t == 0 && !options.nested && options.initClipActions && !initClipsWritten) {
+                initClipsWritten = true;
+                if (!options.initClipActions(w)) return false;
             }
             // The frame actions of the key frame and of the alternate frame shown with it.
             if (writeControl && t == 0 && options.frameActions)
