@@ -411,7 +411,8 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
     if (writeControl) {
         if (shown && fresh) Remove(w, *shown);
         ClipActionRecordsWriter actions;
-        if (fresh && options.clipActions) actions = options.clipActions(P);
+        // A button's actions are its own condition records, not clip actions.
+        if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P);
         WriteClipPlacement(w, now, fresh ? std::nullopt : shown->clip, ExtrasOf(w, &P), actions);
     }
     if (!shown) shown.emplace();
