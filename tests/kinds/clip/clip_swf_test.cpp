@@ -15,6 +15,7 @@
 #include "formats/swf/swf_writer.h"
 #include "kinds/clip/button_swf.h"
 #include "kinds/media/media_sound.h"
+#include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
 
 namespace glim {
@@ -263,14 +264,15 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         bool over, down;
         int hitArea;
         std::vector<uint8_t> flags;  // in record order; the hit-area rectangle last
+        int hitLeft = 0, hitRight = 0;  // pixels of the button's movie (the up square spans 0 to 20)
     };
     const Case cases[] = {
         {"up only", false, false, 100, {0x0F}},
         {"up and over", true, false, 100, {0x0D, 0x02}},
         {"up and down", false, true, 100, {0x0B, 0x04}},
         {"all three", true, true, 100, {0x09, 0x02, 0x04}},
-        {"up only, half-size hit area", false, false, 50, {0x07, 0x08}},
-        {"all three, hit area", true, true, 200, {0x01, 0x02, 0x04, 0x08}},
+        {"up only, half-size hit area", false, false, 50, {0x07, 0x08}, 5, 15},
+        {"all three, double hit area", true, true, 200, {0x01, 0x02, 0x04, 0x08}, -10, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,6 +298,13 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         const auto shapes = TagsOf(swf.file.tags, kShapeTag);
         ASSERT_EQ(shapes.size(), read.ids.size()) << "each record its own character, defined before";
         for (size_t k = 0; k < shapes.size(); ++k) EXPECT_EQ(read.ids[k], DefinedId(*shapes[k]));
+        if (c.hitLeft != c.hitRight) {
+            swf::test::ReadShape hit;
+            std::string error;
+            ASSERT_TRUE(swf::test::ReadDefineShape3(shapes.back()->body, hit, error)) << error;
+            EXPECT_EQ(hit.xMin, c.hitLeft * 20);
+            EXPECT_EQ(hit.xMax, c.hitRight * 20);
+        }
         EXPECT_EQ(read.firstConditionSize, 0) << "one condition record, the last";
         EXPECT_EQ(read.firstCondition, 0x0008) << "a release, with no actions";
         EXPECT_TRUE(TagsOf(swf.file.tags, kButtonSoundTag).empty());
@@ -303,6 +312,35 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         ASSERT_EQ(places.size(), 1u);
         EXPECT_EQ(PlaceOf(*places[0]).id, DefinedId(*buttons[0]));
     }
+}
+
+TEST(ButtonExport, StateSoundsGoWithTheButton) {
+    ClipDoc doc;
+    test::AddClipFrame(doc.M(), 0);
+    auto* button = doc.AddClip<CShapeButton>(doc.M(), "btn");
+    doc.AddSquare(*button->GetMovie(), 0, 0, 0, 20);
+    doc.M().AddSound(
+        std::make_unique<CMP3Sound>(std::string(GLIM_TEST_SOURCE_DIR) + "/tests/data/sound/tone_128k.mp3"));
+    button->SetOverSound(doc.M().m_Sounds.back().get());
+    button->SetOverSoundLoops(2);
+    doc.Place<CButtonByFrame>(doc.M(), 0, button, 50, 50);
+    swf::MediaExport media(swf::MediaExportSettings{}, {});
+
+    const ClipSwf swf = ExportBody(doc, &media);
+    ASSERT_TRUE(swf.ok);
+    constexpr uint16_t kDefineSound = 14;
+    const auto sounds = TagsOf(swf.file.tags, kDefineSound);
+    const auto buttons = TagsOf(swf.file.tags, kButtonTag);
+    const auto buttonSounds = TagsOf(swf.file.tags, kButtonSoundTag);
+    ASSERT_EQ(sounds.size(), 1u);
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_EQ(buttonSounds.size(), 1u);
+    const auto& body = buttonSounds[0]->body;
+    EXPECT_EQ(U16(body, 0), DefinedId(*buttons[0]));
+    EXPECT_EQ(U16(body, 2), 0) << "nothing on leaving";
+    EXPECT_EQ(U16(body, 4), DefinedId(*sounds[0])) << "the over sound on entering";
+    EXPECT_EQ(body.at(6), 0x04) << "with its loop count";
+    EXPECT_EQ(U16(body, 7), 2);
 }
 
 }  // namespace
