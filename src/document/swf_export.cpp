@@ -71,12 +71,21 @@ bool IsLinkedLibraryClip(const MovieEntry& entry) {
     return m && !m->m_LinkageName.empty() && !entry.m_bLibrary;
 }
 
+// Whether the movie names anything for scripts: a linked library clip, sound or bitmap.
+bool NeedsExportedAssets(CFunDoc& doc) {
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i)
+        if (IsLinkedLibraryClip(doc.GetMovieClip(i))) return true;
+    for (const auto& entry : doc.m_ExportSounds)
+        if (entry.object && !entry.object->m_LinkName.empty()) return true;
+    for (const auto& entry : doc.m_ExportBitmaps)
+        if (entry.object && !entry.object->m_LinkName.empty()) return true;
+    return false;
+}
+
 // The clips and buttons written before the body, when they load first or assets name them: the
 // linked library clips, then every clip of the main movie's tree. False when the export stops.
 bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media, swf::NestedMovieExport& nested) {
-    bool linked = false;
-    for (int i = 0; i < doc.GetMovieClipCount(); ++i) linked = linked || IsLinkedLibraryClip(doc.GetMovieClip(i));
-    if (!doc.m_Settings.m_bLoadFirst && !linked) return true;
+    if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc)) return true;
     nested.deferred = false;
     DocumentScriptContext scripts(doc);
     swf::BodyExportOptions body;

@@ -12,6 +12,7 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "model/effect/parameter.h"
 #include "support/clip_shapes.h"
 #include "support/player.h"
 
@@ -28,7 +29,8 @@ std::unique_ptr<Action> ScriptAction(ActionClass kind, const std::string& text) 
 
 // A 200 x 100 stage: a clip at (20, 20) whose movie shows a red square, then a green one (each
 // 40 x 40), and a button at (120, 20) that is blue, yellow when the mouse is over it and magenta
-// while pressed. The clip's key frame `stopAt` stops it and traces "clip at <stopAt>".
+// while pressed. The clip's key frame `stopAt` stops it and traces "clip at <stopAt>"; its first
+// frame traces the clip's parameter "greeting".
 struct ClipMovie {
     explicit ClipMovie(int stopAt) {
         doc.OnNewDocument();
@@ -45,6 +47,12 @@ struct ClipMovie {
         test::AddClipFrame(frames, 0);
         test::AddSquareTo(doc, frames, 0, 0, 0, 40, MakeRgb(255, 0, 0));
         test::AddSquareTo(doc, frames, 1, 0, 0, 40, MakeRgb(0, 255, 0));
+        auto greeting = std::make_unique<CParameter>(ParamKind::Text);
+        greeting->m_Name = "greeting";
+        greeting->SetValue("hello");
+        clip->GetParameters().AddParameter(std::move(greeting));
+        frames.GetKeyFrame(0)->AddAction(
+            ScriptAction(ActionClass::ActionScripting, "trace(\"greeting \" + greeting);"));
         frames.GetKeyFrame(stopAt)->AddAction(ScriptAction(
             ActionClass::ActionScripting, "stop();\r\ntrace(\"clip at " + std::to_string(stopAt) + "\");"));
         test::PlaceClip(doc, main, 0, clip, static_cast<float>(o.x + 20), static_cast<float>(o.y + 20));
@@ -98,6 +106,8 @@ TEST(ClipPlayer, ClipPlaysItsOwnFramesAndButtonFollowsTheMouse) {
         ASSERT_TRUE(r.loaded) << r.runError;
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     }
+    // The clip's first script sees the parameter its holder set.
+    EXPECT_NE(std::find(played[0].traces.begin(), played[0].traces.end(), "greeting hello"), played[0].traces.end());
     // The clip stands on its first frame, then on its second.
     testing::ExpectColour(played[0], 40, 40, 255, 0, 0);
     testing::ExpectColour(played[1], 40, 40, 0, 255, 0);

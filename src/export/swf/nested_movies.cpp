@@ -73,7 +73,7 @@ bool NestedMovieExport::ExportSprite(SwfWriterBase& w, CFunMovie& movie, CShapeP
     body.holder = holder;
     body.nestedMovies = this;
     body.frameActions = frameActionsFor ? frameActionsFor(movie, holder) : FrameActionWriter{};
-    const int frames = std::clamp(GetExportFrameCount(movie), 1, 0xFFFF);
+    const int frames = std::clamp(GetExportFrameCount(movie), 0, 0xFFFF);
     const auto id = WriteNestedSprite(w, static_cast<uint16_t>(frames), [&](SwfWriterBase& out, bool definePass) {
         body.definePass = definePass;
         body.controlPass = !definePass;
