@@ -72,6 +72,18 @@ Place PlaceOf(const ReadTag& t) {
     return p;
 }
 
+// Reads past a MATRIX.
+void SkipMatrix(swf::test::BitReader& r) {
+    uint32_t has = 0, bits = 0;
+    int32_t v = 0;
+    for (int part = 0; part < 2; ++part) {  // scale, then rotate
+        r.ReadUB(1, has);
+        if (has) r.ReadUB(5, bits), r.ReadSB(static_cast<int>(bits), v), r.ReadSB(static_cast<int>(bits), v);
+    }
+    r.ReadUB(5, bits), r.ReadSB(static_cast<int>(bits), v), r.ReadSB(static_cast<int>(bits), v);
+    r.Align();
+}
+
 std::vector<uint16_t> Codes(const std::vector<ReadTag>& tags) {
     std::vector<uint16_t> out;
     for (const auto& t : tags) out.push_back(t.code);
@@ -176,7 +188,7 @@ TEST(ClipExport, MovedClipIsMovedNotReplacedAndRemovedWhenGone) {
     for (int k = 0; k < 3; ++k) test::AddClipFrame(doc.M(), 0);
     CShapeSprite* clip = TwoFrameClip(doc, doc.M(), "mc1");
     doc.Place(doc.M(), 0, clip, 10, 10);
-    doc.Place(doc.M(), 1, clip, 50, 10);
+    doc.Place(doc.M(), 1, clip, 50, 10)->SetBodyTrans(128);
 
     const ClipSwf swf = ExportBody(doc);
     ASSERT_TRUE(swf.ok);
@@ -185,8 +197,20 @@ TEST(ClipExport, MovedClipIsMovedNotReplacedAndRemovedWhenGone) {
         if (t.code != kShapeTag && t.code != kSpriteTag) main.push_back(t.code);
     EXPECT_EQ(main, (std::vector<uint16_t>{kPlaceTag, kShowTag, kPlaceTag, kShowTag, kRemoveTag, kShowTag, 0}));
     const auto places = TagsOf(swf.file.tags, kPlaceTag);
-    EXPECT_EQ(PlaceOf(*places[1]).flags, 0x05) << "a move with a matrix only: the clip plays on";
+    EXPECT_EQ(PlaceOf(*places[0]).flags & 0x08, 0) << "opaque: no colour transform";
+    EXPECT_EQ(PlaceOf(*places[1]).flags, 0x0D) << "a move with a matrix and its transparency: the clip plays on";
     EXPECT_EQ(PlaceOf(*places[1]).depth, PlaceOf(*places[0]).depth);
+    // CXFORMWITHALPHA after the matrix: add terms only, the alpha add taking the transparency off.
+    const auto& body = places[1]->body;
+    swf::test::BitReader bits(body.data() + 3, body.size() - 3);
+    SkipMatrix(bits);
+    uint32_t add = 0, mult = 0, n = 0;
+    bits.ReadUB(1, add), bits.ReadUB(1, mult), bits.ReadUB(4, n);
+    EXPECT_EQ(add, 1u);
+    EXPECT_EQ(mult, 0u);
+    int32_t terms[4] = {};
+    for (int32_t& t : terms) bits.ReadSB(static_cast<int>(n), t);
+    EXPECT_EQ(terms[3], -128) << "alpha";
 }
 
 TEST(ClipExport, StreamOfANestedMovieStaysInsideItsSprite) {
@@ -232,18 +256,9 @@ ButtonRead ReadButton(const ReadTag& t) {
         if (!r.ReadU8(flags) || flags == 0) break;
         r.ReadU16(id);
         r.ReadU16(depth);
-        uint32_t has = 0, bits = 0;
+        SkipMatrix(r);
+        uint32_t add = 0, mult = 0, bits = 0;
         int32_t v = 0;
-        for (int part = 0; part < 2; ++part) {  // scale, then rotate
-            r.ReadUB(1, has);
-            if (!has) continue;
-            r.ReadUB(5, bits);
-            r.ReadSB(static_cast<int>(bits), v), r.ReadSB(static_cast<int>(bits), v);
-        }
-        r.ReadUB(5, bits);
-        r.ReadSB(static_cast<int>(bits), v), r.ReadSB(static_cast<int>(bits), v);
-        r.Align();
-        uint32_t add = 0, mult = 0;
         r.ReadUB(1, add), r.ReadUB(1, mult), r.ReadUB(4, bits);
         for (uint32_t k = 0; k < 4 * (add + mult); ++k) r.ReadSB(static_cast<int>(bits), v);
         r.Align();
