@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actions/action.h"
+#include "kinds/media/media_sound.h"
 #include "support/clip_shapes.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
@@ -117,12 +118,14 @@ TEST_F(ClipExport, ClipsComeBeforeTheFrameThatNeedsThem) {
         const char* what;
         bool loadFirst;
         bool linkedLibraryClip;
+        bool linkedSound;
         bool spriteBeforeFirstFrame;
     };
     const Case cases[] = {
-        {"loading first", true, false, true},
-        {"written when first placed", false, false, false},
-        {"named for scripts", false, true, true},
+        {"loading first", true, false, false, true},
+        {"written when first placed", false, false, false, false},
+        {"a library clip named for scripts", false, true, false, true},
+        {"a library sound named for scripts", false, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,6 +142,11 @@ TEST_F(ClipExport, ClipsComeBeforeTheFrameThatNeedsThem) {
             m.m_LinkageName = "Linked";
             AddClipFrame(m, 0);
             AddSquareTo(*doc, m, 0, 0, 0, 5, MakeRgb(9, 9, 9));
+        }
+        if (c.linkedSound) {
+            auto sound = std::make_unique<CMP3Sound>(std::string(GLIM_TEST_SOURCE_DIR) + "/tests/data/sound/tone_128k.mp3");
+            sound->m_LinkName = "Tone";
+            doc->AddExportSound(std::move(sound));
         }
         const auto swf = Export(*doc);
         const size_t sprite = IndexOf(swf.tags, kSpriteTag);
