@@ -11,6 +11,7 @@ class CFunDoc;
 class CFunMovie;
 namespace swf {
 class MediaExport;
+class NestedMovieExport;
 class SwfWriterBase;
 }
 
@@ -25,6 +26,9 @@ struct SwfBodyOptions {
     // The sounds and bitmaps of the export under way (defined once across the driver's steps and
     // the body); none: the body keeps its own.
     swf::MediaExport* media = nullptr;
+    // The movie clips and buttons of the export under way (each written once, before the frame
+    // that first places one unless the driver wrote them all first); none: the body keeps its own.
+    swf::NestedMovieExport* nestedMovies = nullptr;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame

@@ -17,13 +17,16 @@
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "document/swf_body.h"
+#include "document/swf_clip_actions.h"
 #include "document/swf_media.h"
 #include "document/swf_preloader.h"
 #include "document/swf_prepare.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
+#include "export/swf/nested_movies.h"
 #include "formats/swf/file_attributes.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/builtin.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 
@@ -61,6 +64,44 @@ void ResetExportState(CFunDoc& doc) {
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).Movie(), reset);
 }
 
+// A clip of the document's movie list exported for its linkage name. The components document's
+// movies are left to the components, which export the ones a movie uses.
+bool IsLinkedLibraryClip(const MovieEntry& entry) {
+    const CFunMovie* m = entry.Movie();
+    return m && !m->m_LinkageName.empty() && !entry.m_bLibrary;
+}
+
+// Whether the movie names anything for scripts: a linked library clip, sound or bitmap.
+bool NeedsExportedAssets(CFunDoc& doc) {
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i)
+        if (IsLinkedLibraryClip(doc.GetMovieClip(i))) return true;
+    for (const auto& entry : doc.m_ExportSounds)
+        if (entry.object && !entry.object->m_LinkName.empty()) return true;
+    for (const auto& entry : doc.m_ExportBitmaps)
+        if (entry.object && !entry.object->m_LinkName.empty()) return true;
+    return false;
+}
+
+// The clips and buttons written before the body, when they load first or assets name them: the
+// linked library clips, then every clip of the main movie's tree. False when the export stops.
+bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media, swf::NestedMovieExport& nested) {
+    if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc)) return true;
+    nested.deferred = false;
+    DocumentScriptContext scripts(doc);
+    swf::BodyExportOptions body;
+    body.media = &media;
+    body.nestedMovies = &nested;
+    AttachClipActions(body, nested, {&scripts, doc.m_Settings.m_bVarIsObjectName != 0});
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        MovieEntry& entry = doc.GetMovieClip(i);
+        if (IsLinkedLibraryClip(entry) && !nested.ExportLibraryClip(w, *entry.Movie(), body)) return false;
+    }
+    const bool ok = nested.ExportNestedSprites(w, *doc.GetMainMovie(), body);
+    // The bodies that place them compile their scripts with a context of their own.
+    nested.frameActionsFor = nullptr;
+    return ok && !w.Failed();
+}
+
 }  // namespace
 
 SwfBodyExporter CFunDoc::SetSwfBodyExporter(SwfBodyExporter exporter) {
@@ -94,6 +135,13 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int) {
         return WriteFrameActions(w, kf, actions);
     };
+    // A body exported on its own writes its clips and buttons at the first frame that places one.
+    std::optional<swf::NestedMovieExport> ownNested;
+    if (!options.nestedMovies) ownNested.emplace(doc.Kinds());
+    if (ownNested) AddBuiltInNestedWriters(*ownNested);
+    body.nestedMovies = options.nestedMovies ? options.nestedMovies : &*ownNested;
+    AttachClipActions(body, *body.nestedMovies, {&scripts, actions.variableIsObjectName});
+    if (!options.preloaderBody) AttachInitClips(body, doc, {&scripts, actions.variableIsObjectName});
     return swf::ExportSwfBody(writer, movie, body, doc.Kinds()) && !writer.Failed();
 }
 
@@ -185,6 +233,9 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     if (!WriteSkinImages(*this, w, skinImages)) return fail(true);
     if (m_Settings.m_bLoadFirst && !WriteSharedMedia(*this, w, media)) return fail(true);
     if (!WriteLibraryMedia(*this, w, media)) return fail(true);
+    swf::NestedMovieExport nestedMovies(Kinds());
+    AddBuiltInNestedWriters(nestedMovies);
+    if (!WriteClipsFirst(*this, w, media, nestedMovies)) return fail(true);
     m_nTransitionsBitmapId = -1;
     if (m_Settings.m_bExportTransitionsGif && !WriteTransitionsBitmap(*this, w)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages));
@@ -193,6 +244,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     m_nBodyExtraFrames = 0;
     SwfBodyOptions options;
     options.media = &media;
+    options.nestedMovies = &nestedMovies;
     options.publish = publish;
     options.templateFile = templateFile;
     // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,

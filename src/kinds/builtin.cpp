@@ -4,6 +4,7 @@
 #include "effects/builtin.h"
 #include "formats/fun/core_tags.h"
 #include "kinds/bones/bones_kind.h"
+#include "kinds/clip/button_swf.h"
 #include "kinds/clip/clip_kind.h"
 #include "kinds/clip/library_records.h"
 #include "kinds/group/group_kind.h"
@@ -35,5 +36,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterMovieLibrary(registry) && ok;
     return ok;
 }
+
+void AddBuiltInNestedWriters(swf::NestedMovieExport& nested) { AddButtonSwf(nested); }
 
 }  // namespace glim

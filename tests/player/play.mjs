@@ -15,10 +15,12 @@
 //
 // node play.mjs [--report out.txt] [--timeout-ms 30000]
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
-//                               [--renderer canvas|webgl] [--click x,y ...] [--type TEXT] [--after-click-trace TEXT]
+//                               [--renderer canvas|webgl] [--click x,y ...] [--hover x,y] [--press x,y]
+//                               [--type TEXT] [--after-click-trace TEXT]
 //               [--swf another.swf ...]
 // The options after a --swf belong to that movie. Pixel positions are in movie pixels from the
-// movie's top-left corner.
+// movie's top-left corner. --hover moves the mouse there after the clicks; --press moves it there
+// and holds the button down (it is never released).
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -46,6 +48,7 @@ function parseArgs(argv) {
     else if (k === "--renderer") { movie(k).renderer = v; ++i; }
     else if (k === "--click") { const [x, y] = v.split(",").map(Number); movie(k).clicks.push({ x, y }); ++i; }
     else if (k === "--after-click-trace") { movie(k).afterClickTrace = v; ++i; }
+    else if (k === "--hover" || k === "--press") { const [x, y] = v.split(",").map(Number); movie(k)[k.slice(2)] = { x, y }; ++i; }
     else if (k === "--type") { movie(k).typed = v; ++i; }
     else if (k === "--report") { a.report = v; ++i; }
   }
@@ -118,6 +121,8 @@ async function play(page, number, movie, timeoutMs, lines) {
   const box = await page.locator("#player").boundingBox();
   // Clicks at movie pixels, in order, once the movie stands where the test wants it.
   for (const { x, y } of movie.clicks) await page.mouse.click(box.x + x, box.y + y);
+  for (const at of [movie.hover, movie.press]) if (at) await page.mouse.move(box.x + at.x, box.y + at.y, { steps: 2 });
+  if (movie.press) await page.mouse.down();
   // Keys typed after the clicks, into whatever the last click focused.
   if (movie.typed) await page.keyboard.type(movie.typed);
   if (movie.afterClickTrace) {

@@ -57,6 +57,10 @@ struct PlayOptions {
     std::vector<std::pair<int, int>> clicks;
     // Keys typed after the clicks (before afterClickTrace is waited for).
     std::string typed;
+    // After the clicks, the mouse moved to `hover`, then to `press` and held down there (never
+    // released); (-1, -1): not done.
+    std::pair<int, int> hover{-1, -1};
+    std::pair<int, int> press{-1, -1};
     std::string afterClickTrace;
 };
 
@@ -202,6 +206,11 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
         for (const auto& [x, y] : job.options.clicks) {
             argv.push_back("--click");
             argv.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+        for (const auto& [flag, at] : {std::pair{"--hover", job.options.hover}, {"--press", job.options.press}}) {
+            if (at.first < 0) continue;
+            argv.push_back(flag);
+            argv.push_back(std::to_string(at.first) + "," + std::to_string(at.second));
         }
         if (!job.options.typed.empty()) {
             argv.push_back("--type");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/swf/media_export.h"
+#include "export/swf/nested_movies.h"
 #include "export/swf/own_character.h"
 #include "export/swf/place_extras.h"
 #include "export/swf/symbol_placement.h"
@@ -41,6 +42,8 @@ struct OnDisplay {
     const ShapeByFrame* character = nullptr;
     // The alpha add of a bitmap-filled shape's colour transform (a bitmap fill has no alpha).
     int alphaAdd = 0;
+    // A clip or button instance: its last placement.
+    std::optional<PlacementValues> clip;
 };
 
 // A tween written as a morph, with the morph of its drop shadow.
@@ -407,12 +410,40 @@ void KeepStage(std::optional<OnDisplay>& shown, const SymbolOnStage& stage) {
     shown->character = nullptr;
 }
 
+// A clip or button instance: placed anew when nothing of its shape is shown at its depth, else
+// moved; a clip is never replaced, so that it plays on.
+bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeByFrame& s, const CShapeParent& P,
+               int exportDepth, int shift, const ShapeStateExport& how, bool writeControl,
+               std::optional<OnDisplay>& shown) {
+    const uint16_t id = options.nestedMovies->CharacterOf(P);
+    if (id == 0) return true;  // not written: nothing to place
+    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    const PlacementValues now = ClipPlacement(s, P, id, d, how);
+    const bool fresh = !shown || !shown->clip || shown->depth != d.depth || shown->clip->id != id;
+    if (writeControl) {
+        if (shown && fresh) Remove(w, *shown);
+        ClipActionRecordsWriter actions;
+        // A button's actions are its own condition records, not clip actions.
+        if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P);
+        WriteClipPlacement(w, now, fresh ? std::nullopt : shown->clip, ExtrasOf(w, &P), actions);
+    }
+    if (!shown) shown.emplace();
+    shown->definition = ShapeDefinition{};
+    shown->depth = d.depth;
+    shown->shadow = false;
+    shown->morph = false;
+    shown->character = nullptr;
+    shown->clip = now;
+    return !w.Failed();
+}
+
 // What the export keeps of a state of the frame being written: its parent, the parent's place in
 // the export's list of shown shapes, its depth, and its tween (as a morph or step by step).
 struct StateSlot {
     const ShapeByFrame* state = nullptr;
     const CShapeParent* parent = nullptr;
     const KindEntry* kind = nullptr;  // null: not exported
+    bool clip = false;                // a clip or button instance, placed by its character
     size_t shown = 0;
     int depth = 0;
     CTweenShape* tween = nullptr;
@@ -461,6 +492,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     // Each shape's placements are counted from the start of the call, one per in-between frame.
     for (const auto& p : movie.m_ShapeParents)
         if (p) p->m_nFilterPlacements = 0;
+    bool initClipsWritten = false;
     MediaExport* media = options.media;
     if (media && !media->DefineUpFront(w, movie, options.nested, writeDefinitions)) return false;
     std::vector<StateSlot> slots;
@@ -492,7 +524,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             slot.state = states[j];
             slot.parent = states[j]->GetShapeParent();
             slot.kind = ExportingKind(kinds, slot.parent);
-            if (!slot.kind) continue;
+            slot.clip = !slot.kind && options.nestedMovies && slot.parent && slot.parent->GetNestedMovie();
+            if (!slot.kind && !slot.clip) continue;
             slot.shown = placeOf(slot.parent);
             auto depth = exportDepth.find(slot.parent);
             slot.depth = depth == exportDepth.end() ? 0 : depth->second;
@@ -514,6 +547,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                         if (StateSlot& slot = slots[found->second]; !slot.tween) slot.tween = tw.get();
         }
 
+        // Deferred sprites: the clips and buttons of the whole movie are written at the first
+        // frame that places one.
+        if (!options.nested && options.nestedMovies && options.nestedMovies->deferred &&
+            std::any_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
+            options.nestedMovies->deferred = false;
+            if (!options.nestedMovies->ExportNestedSprites(w, movie, options)) return false;
+        }
+
         for (int t = 0; t <= T; ++t) {
             if (media && writeControl) media->AdvanceStream(w, movie);
             if (i == 0 && t == 0 && options.background) {
@@ -532,6 +573,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             }
             for (StateSlot& slot : slots) {
                 const CShapeParent* P = slot.parent;
+                if (slot.clip) {
+                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                    if (!PlaceClip(w, options, step ? *step : *slot.state, *P, slot.depth, shift, how, writeControl,
+                                   shown[slot.shown]))
+                        return false;
+                    continue;
+                }
                 if (!slot.kind) continue;
                 if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
@@ -586,6 +634,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             }
             for (const StateSlot& slot : slots)
                 if (slot.kind) ++slot.parent->m_nFilterPlacements;
+            // The init clips run first, once, in the main movie's first frame.
+            if (writeControl && t == 0 && !options.nested && options.initClipActions && !initClipsWritten) {
+                initClipsWritten = true;
+                if (!options.initClipActions(w)) return false;
+            }
             // The frame actions of the key frame and of the alternate frame shown with it.
             if (writeControl && t == 0 && options.frameActions)
                 for (const CKeyFrame* f : {here.kf, here.af})

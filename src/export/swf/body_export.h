@@ -3,17 +3,20 @@
 #include <functional>
 
 #include "export/swf/shape_export.h"
+#include "formats/swf/placement.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/units.h"
 
 namespace glim {
 class CFunMovie;
 class CKeyFrame;
+class CShapeParent;
 class KindRegistry;
 }  // namespace glim
 
 namespace glim::swf {
 class MediaExport;
+class NestedMovieExport;
 }
 
 // The body of a movie: its frames, with the definitions and placements of the
@@ -47,6 +50,20 @@ struct BodyExportOptions {
     std::function<bool(SwfWriterBase&, uint16_t bitmapId, uint16_t shapeId)> background;
     // A template movie (".swt"): texts carry their text-format records.
     bool templateFile = false;
+    // The movie clips and buttons of the export, each written once and placed by its instances;
+    // none: they are left out.
+    NestedMovieExport* nestedMovies = nullptr;
+    // The shape that holds this nested movie (null for the main movie and library clips).
+    CShapeParent* holder = nullptr;
+    // The clip actions of a clip placed anew (its script's handlers); none, or an empty writer:
+    // the clip is placed without.
+    std::function<ClipActionRecordsWriter(const CShapeParent&)> clipActions;
+    // Writes the condition records of the actions of a button that `placing` holds into its open
+    // DefineButton2; false stops the export. None: every button answers a release with no actions.
+    std::function<bool(SwfWriterBase&, const CFunMovie& placing, const CShapeParent&)> buttonActions;
+    // Writes the DoInitAction tags of the nested movies into the main movie's first frame, before
+    // its frame actions; false stops the export. None: no init clips.
+    std::function<bool(SwfWriterBase&)> initClipActions;
 };
 
 // Writes the frames of the movie: per key frame (skipping marked ones) its

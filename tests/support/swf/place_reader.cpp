@@ -52,9 +52,10 @@ struct Reader {
         for (int i = 0; i < 4; ++i) v = (v << 8) | U8();
         return v;
     }
-    void String() {
-        while (ok && U8() != 0) {
-        }
+    std::string String() {
+        std::string text;
+        for (uint8_t c = U8(); ok && c != 0; c = U8()) text += static_cast<char>(c);
+        return text;
     }
 };
 
@@ -156,7 +157,7 @@ bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::st
         for (int i = 0; i < (add ? 4 : 0) + (mult ? 4 : 0); ++i) r.SB(n);
     }
     if (out.flags & 0x10) r.U16();
-    if (out.flags & 0x20) r.String();
+    if (out.flags & 0x20) out.name = r.String();
     if (out.flags & 0x40) r.U16();
     if (out.flags3 & 0x01) {
         const int count = r.U8();
@@ -168,6 +169,16 @@ bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::st
     }
     if (out.flags3 & 0x02) out.blendMode = r.U8();
     if (out.flags3 & 0x04) r.U8();
+    if (out.flags & 0x80) {
+        r.U16();  // reserved
+        out.clipEventFlags = r.U32();
+        // Each record: its events, its size, its actions; events 0 end the list.
+        for (uint32_t events = r.U32(); events != 0 && r.ok; events = r.U32()) {
+            out.clipRecordEvents.push_back(events);
+            const uint32_t size = r.U32();
+            for (uint32_t i = 0; i < size && r.ok; ++i) r.U8();
+        }
+    }
     if (!r.ok) {
         error = "PlaceObject3 ends before its fields";
         return false;
@@ -178,6 +189,16 @@ bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::st
         return false;
     }
     return true;
+}
+
+bool ReadPlaceObject2(const std::vector<uint8_t>& body, ReadPlace3& out, std::string& error) {
+    if (body.empty()) {
+        error = "PlaceObject2 without flags";
+        return false;
+    }
+    std::vector<uint8_t> asPlace3 = body;
+    asPlace3.insert(asPlace3.begin() + 1, 0);
+    return ReadPlaceObject3(asPlace3, out, error);
 }
 
 }  // namespace glim::swf::test

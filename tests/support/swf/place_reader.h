@@ -27,10 +27,16 @@ struct ReadPlace3 {
     int32_t translateX = 0, translateY = 0;
     std::vector<ReadFilter> filters;
     int blendMode = -1;
+    std::string name;
+    // CLIPACTIONS (SWF 6 and later): the union of the records' events and the events of each.
+    uint32_t clipEventFlags = 0;
+    std::vector<uint32_t> clipRecordEvents;
 };
 
 // Decodes a PlaceObject3 body; false with a reason when it does not hold
 // what its flags announce, or holds more.
 bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::string& error);
+// The same for a PlaceObject2 body (no second flag byte, no PlaceObject3 fields).
+bool ReadPlaceObject2(const std::vector<uint8_t>& body, ReadPlace3& out, std::string& error);
 
 }  // namespace glim::swf::test

@@ -1,0 +1,93 @@
+#include "document/swf_clip_actions.h"
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "actions/action.h"
+#include "actions/action_export.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
+#include "export/swf/body_export.h"
+#include "export/swf/holder_text.h"
+#include "export/swf/nested_movies.h"
+#include "formats/swf/button.h"
+#include "model/movie/fun_movie.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim {
+
+namespace {
+
+std::vector<const CAction*> ActionsOf(const CShapeParent& p) {
+    std::vector<const CAction*> out;
+    for (int i = 0; i < p.GetActionCount(); ++i)
+        if (const CAction* a = p.GetAction(i)) out.push_back(a);
+    return out;
+}
+
+ActionEmitContext ContextFor(const ClipActionSettings& settings, const CFunMovie& movie) {
+    ActionEmitContext ctx;
+    ctx.scriptDocument = settings.scripts;
+    ctx.movie = &movie;
+    ctx.variableIsObjectName = settings.variableIsObjectName;
+    return ctx;
+}
+
+}  // namespace
+
+void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nested,
+                       const ClipActionSettings& settings) {
+    nested.frameActionsFor = [settings](const CFunMovie& movie, CShapeParent* holder) -> swf::FrameActionWriter {
+        auto ctx = std::make_shared<ActionEmitContext>(ContextFor(settings, movie));
+        std::string prefix = holder ? swf::HolderText(*holder) : std::string();
+        return [ctx, prefix](swf::SwfWriterBase& w, const CKeyFrame& kf, int index) {
+            // The holder's parameters are set by the first scripts of the first frame.
+            ctx->scriptPrefix = index == 0 ? prefix : std::string();
+            const bool ok = WriteScriptPrefixCarrier(w, kf, *ctx) && WriteFrameActions(w, kf, *ctx);
+            ctx->scriptPrefix.clear();
+            return ok;
+        };
+    };
+    body.buttonActions = [settings](swf::SwfWriterBase& w, const CFunMovie& placing, const CShapeParent& button) {
+        const size_t start = w.Position();
+        ActionEmitContext ctx = ContextFor(settings, placing);
+        WriteButtonActions(w, ActionsOf(button), ctx);
+        // A button without actions of its own still answers a release, as players expect a
+        // condition record.
+        if (!w.Failed() && w.Position() == start) swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
+        return !w.Failed();
+    };
+    body.clipActions = [settings](const CShapeParent& clip) -> swf::ClipActionRecordsWriter {
+        struct Scripts {
+            std::vector<const CAction*> actions;
+            ActionEmitContext ctx;
+        };
+        auto scripts = std::make_shared<Scripts>();
+        for (const CAction* a : ActionsOf(clip))
+            if (const Action* action = AsAction(a); action && action->IsScripting()) scripts->actions.push_back(a);
+        if (scripts->actions.empty()) return {};
+        scripts->ctx.scriptDocument = settings.scripts;
+        scripts->ctx.variableIsObjectName = settings.variableIsObjectName;
+        return [scripts](swf::SwfWriterBase& w) { ClipActionsWriter(scripts->actions, scripts->ctx)(w); };
+    };
+}
+
+void AttachInitClips(swf::BodyExportOptions& body, CFunDoc& doc, const ClipActionSettings& settings) {
+    body.initClipActions = [settings, &doc](swf::SwfWriterBase& w) {
+        CFunMovie* main = doc.GetMainMovie();
+        std::vector<InitClipMovie> movies;
+        std::unordered_set<const CFunMovie*> seen{main};
+        auto add = [&](CFunMovie& m) {
+            if (m.m_bExportedAsSprite && m.m_SpriteId > 0 && m.m_SpriteId <= 0xFFFF && seen.insert(&m).second)
+                movies.push_back({&m, static_cast<uint16_t>(m.m_SpriteId)});
+        };
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) WalkMovieTree(doc.GetMovieClip(i).Movie(), add);
+        WalkMovieTree(main, add);
+        ActionEmitContext ctx = ContextFor(settings, *main);
+        return WriteInitClipActions(w, movies, ctx);
+    };
+}
+
+}  // namespace glim

@@ -1,0 +1,166 @@
+// Movie clips and buttons in an exported document: their actions, and where their characters
+// stand in the file.
+
+#include "doc_fixture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "actions/action.h"
+#include "kinds/media/media_sound.h"
+#include "support/clip_shapes.h"
+#include "support/swf/place_reader.h"
+#include "support/swf/swf_reader.h"
+
+namespace glim::test {
+namespace {
+
+using swf::test::ReadTag;
+
+constexpr uint16_t kShowTag = 1, kPlaceTag = 26, kButtonTag = 34, kSpriteTag = 39, kAssetsTag = 56, kInitActionTag = 59;
+
+class ClipExport : public DocTest {
+protected:
+    // The document exported and read back.
+    swf::test::ReadSwf Export(CFunDoc& doc) {
+        const std::string path = Path("clips.swf");
+        EXPECT_TRUE(doc.ExportSwfMovie(path, true, true)) << (MessageTexts().empty() ? "" : MessageTexts().front());
+        const std::string bytes = ReadBytes(path);
+        swf::test::ReadSwf swf;
+        std::string error;
+        EXPECT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), swf, error)) << error;
+        return swf;
+    }
+
+    // A clip (or button) with a square in its first frame, placed in key frame k of the main movie.
+    template <class Clip = CShapeSprite, class State = CSpriteByFrame>
+    Clip* AddPlacedClip(CFunDoc& doc, const std::string& name, int k) {
+        CFunMovie& main = *doc.GetMainMovie();
+        Clip* clip = AddClipTo<Clip>(doc, main, name);
+        AddSquareTo(doc, *clip->GetMovie(), 0, 0, 0, 20, MakeRgb(0, 0, 255));
+        const PointI o = doc.GetStageOffset();
+        PlaceClip<State>(doc, main, k, clip, static_cast<float>(o.x + 10), static_cast<float>(o.y + 10));
+        return clip;
+    }
+};
+
+std::unique_ptr<Action> ScriptOf(ActionClass kind, const std::string& text) {
+    auto a = MakeAction(kind);
+    a->SetText(text);
+    return a;
+}
+
+uint16_t U16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b.at(at) | b.at(at + 1) << 8); }
+
+const ReadTag* FirstOf(const std::vector<ReadTag>& tags, uint16_t code) {
+    for (const auto& t : tags)
+        if (t.code == code) return &t;
+    return nullptr;
+}
+
+size_t IndexOf(const std::vector<ReadTag>& tags, uint16_t code) {
+    for (size_t i = 0; i < tags.size(); ++i)
+        if (tags[i].code == code) return i;
+    return tags.size();
+}
+
+TEST_F(ClipExport, ButtonHandlersAreConditionRecordsClipScriptsClipActionsAndInitClipsRunFirst) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_bCompress = false;
+    auto* button = AddPlacedClip<CShapeButton, CButtonByFrame>(*doc, "btn", 0);
+    button->AddAction(
+        ScriptOf(ActionClass::BtnActionScripting,
+                 "on (press)\r\n{\r\n  trace(\"down\");\r\n}\r\non (release)\r\n{\r\n  trace(\"up\");\r\n}"));
+    auto* clip = AddPlacedClip(*doc, "mc", 0);
+    clip->AddAction(
+        ScriptOf(ActionClass::SpriteActionScripting,
+                 "onClipEvent (load)\r\n{\r\n  n = 0;\r\n}\r\nonClipEvent (enterFrame)\r\n{\r\n  n++;\r\n}"));
+    clip->GetMovie()->GetKeyFrame(0)->AddAction(
+        ScriptOf(ActionClass::ActionScripting, "#initclip\r\ntrace(\"init\");\r\n#endinitclip"));
+    const auto swf = Export(*doc);
+
+    // Two handlers, two condition records: press, then release with size 0.
+    const ReadTag* b = FirstOf(swf.tags, kButtonTag);
+    ASSERT_NE(b, nullptr);
+    const size_t first = 3 + U16(b->body, 3);
+    const uint16_t size = U16(b->body, first);
+    ASSERT_GT(size, 0);
+    EXPECT_EQ(U16(b->body, first + 2), 0x0004);
+    EXPECT_EQ(U16(b->body, first + size), 0) << "the last record";
+    EXPECT_EQ(U16(b->body, first + size + 2), 0x0008);
+
+    // The clip is placed under its name with the events of both handlers.
+    const ReadTag* sprite = FirstOf(swf.tags, kSpriteTag);
+    ASSERT_NE(sprite, nullptr);
+    bool placed = false;
+    for (const ReadTag& t : swf.tags) {
+        if (t.code != kPlaceTag) continue;
+        swf::test::ReadPlace3 p;
+        std::string error;
+        ASSERT_TRUE(swf::test::ReadPlaceObject2(t.body, p, error)) << error;
+        if (p.characterId != U16(sprite->body, 0)) continue;
+        placed = true;
+        EXPECT_EQ(p.name, "mc");
+        EXPECT_EQ(p.clipEventFlags, 0x0003u) << "load and enter frame";
+        EXPECT_EQ(p.clipRecordEvents, (std::vector<uint32_t>{0x0001, 0x0002}));
+    }
+    EXPECT_TRUE(placed);
+
+    // The clip's init script, for its sprite, in the first frame.
+    const ReadTag* init = FirstOf(swf.tags, kInitActionTag);
+    ASSERT_NE(init, nullptr);
+    EXPECT_EQ(U16(init->body, 0), U16(sprite->body, 0));
+    EXPECT_LT(IndexOf(swf.tags, kInitActionTag), IndexOf(swf.tags, kShowTag));
+}
+
+TEST_F(ClipExport, ClipsComeBeforeTheFrameThatNeedsThem) {
+    struct Case {
+        const char* what;
+        bool loadFirst;
+        bool linkedLibraryClip;
+        bool linkedSound;
+        bool spriteBeforeFirstFrame;
+    };
+    const Case cases[] = {
+        {"loading first", true, false, false, true},
+        {"written when first placed", false, false, false, false},
+        {"a library clip named for scripts", false, true, false, true},
+        {"a library sound named for scripts", false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDoc();
+        doc->m_Settings.m_bCompress = false;
+        doc->m_Settings.m_bLoadFirst = c.loadFirst;
+        AddFrame(*doc, 0);
+        doc->GetKeyFrame(0)->m_nTweens = 0;
+        AddPlacedClip(*doc, "mc", 1);
+        if (c.linkedLibraryClip) {
+            MovieEntry& entry = doc->AddMovieClip(MakeMovie());
+            CFunMovie& m = *entry.Movie();
+            m.SetDocument(doc.get());
+            m.m_LinkageName = "Linked";
+            AddClipFrame(m, 0);
+            AddSquareTo(*doc, m, 0, 0, 0, 5, MakeRgb(9, 9, 9));
+        }
+        if (c.linkedSound) {
+            auto sound = std::make_unique<CMP3Sound>(std::string(GLIM_TEST_SOURCE_DIR) + "/tests/data/sound/tone_128k.mp3");
+            sound->m_LinkName = "Tone";
+            doc->AddExportSound(std::move(sound));
+        }
+        const auto swf = Export(*doc);
+        const size_t sprite = IndexOf(swf.tags, kSpriteTag);
+        ASSERT_LT(sprite, swf.tags.size());
+        EXPECT_EQ(sprite < IndexOf(swf.tags, kShowTag), c.spriteBeforeFirstFrame);
+        if (!c.linkedLibraryClip) continue;
+        // The library clip's sprite comes first; the assets tag names it after it is defined.
+        const ReadTag* assets = FirstOf(swf.tags, kAssetsTag);
+        ASSERT_NE(assets, nullptr);
+        EXPECT_LT(sprite, IndexOf(swf.tags, kAssetsTag));
+        EXPECT_EQ(U16(assets->body, 0), 1) << "one asset";
+        EXPECT_EQ(U16(assets->body, 2), U16(swf.tags[sprite].body, 0));
+    }
+}
+
+}  // namespace
+}  // namespace glim::test

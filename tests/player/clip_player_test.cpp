@@ -1,0 +1,129 @@
+// Movie clips and buttons of an exported document, played in Ruffle: a clip plays its own frames
+// inside the main movie, and a button shows its over and down states and runs its handlers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "actions/action.h"
+#include "base/files/folders.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "model/effect/parameter.h"
+#include "support/clip_shapes.h"
+#include "support/player.h"
+
+namespace glim {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<Action> ScriptAction(ActionClass kind, const std::string& text) {
+    auto a = MakeAction(kind);
+    a->SetText(text);
+    return a;
+}
+
+// A 200 x 100 stage: a clip at (20, 20) whose movie shows a red square, then a green one (each
+// 40 x 40), and a button at (120, 20) that is blue, yellow when the mouse is over it and magenta
+// while pressed. The clip's key frame `stopAt` stops it and traces "clip at <stopAt>"; its first
+// frame traces the clip's parameter "greeting".
+struct ClipMovie {
+    explicit ClipMovie(int stopAt) {
+        doc.OnNewDocument();
+        doc.SetUpDocument();
+        doc.m_Settings.m_nMovieWidth = 200;
+        doc.m_Settings.m_nMovieHeight = 100;
+        doc.m_Settings.m_nFlashVersion = 6;
+        CFunMovie& main = *doc.GetMainMovie();
+        const PointI o = doc.GetStageOffset();
+
+        CShapeSprite* clip = test::AddClipTo(doc, main, "mc");
+        CFunMovie& frames = *clip->GetMovie();
+        frames.GetKeyFrame(0)->m_nTweens = 0;
+        test::AddClipFrame(frames, 0);
+        test::AddSquareTo(doc, frames, 0, 0, 0, 40, MakeRgb(255, 0, 0));
+        test::AddSquareTo(doc, frames, 1, 0, 0, 40, MakeRgb(0, 255, 0));
+        auto greeting = std::make_unique<CParameter>(ParamKind::Text);
+        greeting->m_Name = "greeting";
+        greeting->SetValue("hello");
+        clip->GetParameters().AddParameter(std::move(greeting));
+        frames.GetKeyFrame(0)->AddAction(
+            ScriptAction(ActionClass::ActionScripting, "trace(\"greeting \" + greeting);"));
+        frames.GetKeyFrame(stopAt)->AddAction(ScriptAction(
+            ActionClass::ActionScripting, "stop();\r\ntrace(\"clip at " + std::to_string(stopAt) + "\");"));
+        test::PlaceClip(doc, main, 0, clip, static_cast<float>(o.x + 20), static_cast<float>(o.y + 20));
+
+        auto* button = test::AddClipTo<CShapeButton>(doc, main, "btn");
+        CFunMovie& states = *button->GetMovie();
+        test::AddClipFrame(states, 0);
+        test::AddClipFrame(states, 0);
+        test::AddSquareTo(doc, states, 0, 0, 0, 40, MakeRgb(0, 0, 255));
+        test::AddSquareTo(doc, states, 1, 0, 0, 40, MakeRgb(255, 255, 0));
+        test::AddSquareTo(doc, states, 2, 0, 0, 40, MakeRgb(255, 0, 255));
+        button->AddAction(ScriptAction(ActionClass::BtnActionScripting,
+                                       "on (rollOver)\r\n{\r\n  trace(\"over\");\r\n}\r\n"
+                                       "on (press)\r\n{\r\n  trace(\"pressed\");\r\n}\r\n"
+                                       "on (release)\r\n{\r\n  trace(\"released\");\r\n}"));
+        test::PlaceClip<CButtonByFrame>(doc, main, 0, button, static_cast<float>(o.x + 120),
+                                        static_cast<float>(o.y + 20));
+    }
+
+    fs::path Export(const std::string& name) {
+        const fs::path path = platform::PrivateTempFolder() / name;
+        EXPECT_TRUE(doc.ExportSwfMovie(path.string(), true, true));
+        return path;
+    }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+};
+
+TEST(ClipPlayer, ClipPlaysItsOwnFramesAndButtonFollowsTheMouse) {
+    ClipMovie atRed(0), atGreen(1);
+    const fs::path red = atRed.Export("clip-red.swf"), green = atGreen.Export("clip-green.swf");
+    auto options = [](const char* until) {
+        testing::PlayOptions o;
+        o.untilTrace = until;
+        o.probes = {{40, 40}, {140, 40}};
+        return o;
+    };
+    testing::PlayOptions hover = options("clip at 1"), press = options("clip at 1"), click = options("clip at 1");
+    hover.hover = {140, 40};
+    hover.afterClickTrace = "over";
+    press.press = {140, 40};
+    press.afterClickTrace = "pressed";
+    click.clicks = {{140, 40}};
+    click.afterClickTrace = "released";
+    const auto played = testing::PlaySwfs(
+        {{red, options("clip at 0")}, {green, options("clip at 1")}, {green, hover}, {green, press}, {green, click}});
+    ASSERT_EQ(played.size(), 5u);
+    for (const testing::PlayResult& r : played) {
+        ASSERT_TRUE(r.loaded) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+    // The clip's first script sees the parameter its holder set.
+    EXPECT_NE(std::find(played[0].traces.begin(), played[0].traces.end(), "greeting hello"), played[0].traces.end());
+    // The clip stands on its first frame, then on its second.
+    testing::ExpectColour(played[0], 40, 40, 255, 0, 0);
+    testing::ExpectColour(played[1], 40, 40, 0, 255, 0);
+    // The button: up, over, down.
+    testing::ExpectColour(played[1], 140, 40, 0, 0, 255);
+    testing::ExpectColour(played[2], 140, 40, 255, 255, 0);
+    testing::ExpectColour(played[3], 140, 40, 255, 0, 255);
+    // A click runs the press and release handlers, in order.
+    const auto& traces = played[4].traces;
+    const auto pressed = std::find(traces.begin(), traces.end(), "pressed");
+    ASSERT_NE(pressed, traces.end());
+    EXPECT_NE(std::find(pressed, traces.end(), "released"), traces.end());
+    std::error_code ec;
+    fs::remove(red, ec);
+    fs::remove(green, ec);
+}
+
+}  // namespace
+}  // namespace glim

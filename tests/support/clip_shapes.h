@@ -1,0 +1,64 @@
+#pragma once
+// Movie clips, buttons and filled squares made in a document's movies, for the tests of clips.
+
+#include <memory>
+#include <string>
+
+#include "kinds/clip/clip.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+
+namespace glim::test {
+
+// A key frame with `tweens` in-between frames (-1: the document's default) appended to the movie.
+inline CKeyFrame* AddClipFrame(CFunMovie& movie, int tweens = -1) {
+    auto kf = std::make_unique<CKeyFrame>(0);
+    kf->CreateInitialState();
+    kf->m_nTweens = tweens;
+    CKeyFrame* raw = kf.get();
+    movie.AddKeyFrame(std::move(kf));
+    return raw;
+}
+
+// A filled square of `side` with its corner at (x, y) in key frame `k` of `movie`.
+inline NSidedByFrame* AddSquareTo(MovieContext& doc, CFunMovie& movie, int k, float x, float y, float side,
+                                  ColorRef colour) {
+    auto parent = std::make_unique<NSidedShape>("sq" + std::to_string(movie.GetShapeParentCount()), 1);
+    parent->m_nLevel = movie.GetShapeParentCount();
+    CShapeParent* p = parent.get();
+    movie.AddShapeParent(std::move(parent));
+    auto s = std::make_unique<NSidedByFrame>(p, colour, 1, 0, 1);
+    for (PointF q : {PointF{x, y}, PointF{x + side, y}, PointF{x + side, y + side}, PointF{x, y + side}})
+        s->AddLineVertexAt(q.x, q.y, 0);
+    NSidedByFrame* raw = s.get();
+    std::unique_ptr<ShapeByFrame> state(std::move(s));
+    movie.GetKeyFrame(k)->AddShapeNoUndo(state, &doc);
+    return raw;
+}
+
+// A clip of class T in `movie`'s shape list, with a nested movie of one empty key frame.
+template <class T = CShapeSprite>
+T* AddClipTo(MovieContext& doc, CFunMovie& movie, const std::string& name) {
+    auto clip = std::make_unique<T>(name);
+    T* raw = clip.get();
+    raw->m_nLevel = movie.GetShapeParentCount();
+    raw->CreateNestedMovie(&doc);
+    AddClipFrame(*raw->GetMovie());
+    movie.AddShapeParent(std::move(clip));
+    return raw;
+}
+
+// An instance of the clip at (x, y) in key frame `k` of `movie`.
+template <class State = CSpriteByFrame>
+State* PlaceClip(MovieContext& doc, CFunMovie& movie, int k, CShapeSprite* clip, float x, float y) {
+    auto s = std::make_unique<State>(clip);
+    s->SetPosition({x, y});
+    State* raw = s.get();
+    std::unique_ptr<ShapeByFrame> state(std::move(s));
+    movie.GetKeyFrame(k)->AddShapeNoUndo(state, &doc);
+    return raw;
+}
+
+}  // namespace glim::test
