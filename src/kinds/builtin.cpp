@@ -5,6 +5,7 @@
 #include "formats/fun/core_tags.h"
 #include "kinds/bones/bones_kind.h"
 #include "kinds/clip/clip_kind.h"
+#include "kinds/component/component_kind.h"
 #include "kinds/group/group_kind.h"
 #include "kinds/holes/holes_kind.h"
 #include "kinds/media/media_kind.h"
@@ -31,6 +32,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterMovieClips(registry) && ok;
     ok = RegisterButtons(registry) && ok;
     ok = RegisterSpriteGlyphs(registry) && ok;
+    ok = RegisterComponents(registry) && ok;
     return ok;
 }
 

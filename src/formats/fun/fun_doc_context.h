@@ -110,6 +110,14 @@ public:
     // formats/fun/movie/movie_section.h). The default document keeps no library.
     virtual void PrepareMovieNumbers(bool forExport) { (void)forExport; }
 
+    // The library movie of the components document whose linkage name is
+    // `linkageName` (compared with letter case), which interface components
+    // bind to; null when the document keeps none.
+    virtual CFunMovie* FindComponentMovie(const std::string& linkageName) {
+        (void)linkageName;
+        return nullptr;
+    }
+
     // ---- media files (bitmaps and sounds) ----
     // A stored name made a full host path below the document folder (names
     // holding ":" and absolute paths stay as they are).

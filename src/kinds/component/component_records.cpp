@@ -1,0 +1,305 @@
+// Document records of the interface components: each kind's tag and own
+// tokens, then the shared part (the shape parent's record and the 24 component
+// tokens), then the actions, motion path and parameters as records of their
+// own. A state writes its kind's tag, the symbol state's record, "$wd$" and
+// "$ht$".
+
+#include "kinds/component/component_records.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "effects/parameter_records.h"
+#include "formats/fun/body_parser.h"
+#include "formats/fun/fun_doc_context.h"
+#include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_writer.h"
+#include "formats/fun/records/motion_path_records.h"
+#include "formats/fun/records/record_filing.h"
+#include "formats/fun/records/shape_records.h"
+#include "kinds/component/component.h"
+#include "kinds/component/component_draw.h"
+#include "kinds/component/component_kind.h"
+#include "kinds/symbol/symbol_records.h"
+#include "model/registry/kind_registry.h"
+
+namespace glim {
+namespace fun {
+
+namespace {
+
+constexpr const char* kBase = "CShapeComponent";
+constexpr const char* kStateBase = "CComponentByFrame";
+constexpr std::size_t kLongValue = 255;
+
+bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+}  // namespace
+
+bool WriteComponentBase(const CShapeComponent& c, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!c.IsValid()) return out.BadPointer(kBase);
+    if (!WriteParentBase(c, out, doc, allParents)) return false;
+    out.TagString("$fn$", c.m_strFontName);
+    out.TagString("$fan$", c.m_strScriptFontName);
+    out.TagInt("$cs$", c.m_nCharSet);
+    out.TagUInt("$w$", static_cast<unsigned>(c.m_nWeight));
+    out.TagInt("$z$", c.m_nSize);
+    // A label with line breaks takes the block form, which reads back whole.
+    if (HasLineBreak(c.m_strLabel))
+        out.TextBlock("$txm$", c.m_strLabel, "$txe$");
+    else
+        out.TagString("$tx$", c.m_strLabel);
+    out.TagInt("$grk$", c.m_bGradient);
+    out.TagInt("$lik$", c.m_bLiquid);
+    out.TagInt("$shk$", c.m_bShaded);
+    out.TagColor("$ark$", c.m_clrArrow);
+    out.TagColor("$bgk$", c.m_clrBackground);
+    out.TagColor("$brk$", c.m_clrBorder);
+    out.TagColor("$chk$", c.m_clrCheck);
+    out.TagColor("$fak$", c.m_clrFace);
+    out.TagColor("$sbk$", c.m_clrScrollBar);
+    out.TagColor("$stk$", c.m_clrScrollTrack);
+    out.TagColor("$sek$", c.m_clrSelection);
+    out.TagColor("$tck$", c.m_clrText);
+    out.TagColor("$tsk$", c.m_clrTextSelected);
+    out.TagInt("$cv$", c.m_bConverted);
+    out.TagInt("$bth$", c.m_nBevelThickness);
+    out.TagInt("$ban$", c.m_nBevelAngle);
+    out.TagInt("$bo$", c.m_bBorder);
+    out.TagInt("$ds$", c.m_nBorderShadow);
+    for (int i = 0; i < c.GetActionCount(); ++i)
+        if (const CAction* a = c.GetActionAt(i); !a || !a->Write(out, doc)) return false;
+    if (c.GetMotionPath() && !WriteMotionPath(out, *c.GetMotionPath())) return false;
+    for (const auto& p : c.GetParameters().Parameters())
+        if (!p || !WriteParameterTokens(*p, out)) return false;
+    return true;
+}
+
+bool ReadComponentBase(FunReader& in, FunDocContext& doc, CShapeComponent& c) {
+    return ReadParentBase(in, doc, c) && ReadComponentFields(in, c);
+}
+
+bool ReadComponentFields(FunReader& in, CShapeComponent& c) {
+    const int version = in.FileVersion();
+    if (!in.TagString("$fn$", kBase, c.m_strFontName)) return false;
+    if (version >= 86) {
+        if (!in.TagString("$fan$", kBase, c.m_strScriptFontName)) return false;
+        if (c.m_strScriptFontName.size() > kLongValue) c.m_strScriptFontName.resize(kLongValue);
+    } else {
+        c.m_strScriptFontName = c.m_strFontName;
+    }
+    int charSet = 0;
+    unsigned weight = 0;
+    if (!in.TagInt("$cs$", kBase, charSet) || !in.TagUInt("$w$", kBase, weight) || !in.TagInt("$z$", kBase, c.m_nSize))
+        return false;
+    c.m_nCharSet = static_cast<std::uint8_t>(charSet & 0xFF);
+    c.m_nWeight = static_cast<int>(weight);
+    if (!in.Expect(FunTag("$tx$", "$txm$", "$tx$ or $txm$"), kBase)) return false;
+    if (in.Line() == "$tx$") {
+        c.m_strLabel = in.ReadString();
+    } else {
+        c.m_strLabel = in.ReadTextBlock("$txe$");
+    }
+    if (!in.TagIntIn("$grk$", kBase, 0, 1, c.m_bGradient) || !in.TagIntIn("$lik$", kBase, 0, 1, c.m_bLiquid) ||
+        !in.TagIntIn("$shk$", kBase, 0, 1, c.m_bShaded))
+        return false;
+    std::uint32_t* colours[] = {&c.m_clrArrow, &c.m_clrBackground,  &c.m_clrBorder,      &c.m_clrCheck,
+                                &c.m_clrFace,  &c.m_clrScrollBar,   &c.m_clrScrollTrack, &c.m_clrSelection,
+                                &c.m_clrText,  &c.m_clrTextSelected};
+    const char* colourTags[] = {"$ark$", "$bgk$", "$brk$", "$chk$", "$fak$",
+                                "$sbk$", "$stk$", "$sek$", "$tck$", "$tsk$"};
+    for (int i = 0; i < 10; ++i)
+        if (!in.TagColor(colourTags[i], kBase, *colours[i])) return false;
+    if (version >= 64) {
+        if (!in.TagInt("$cv$", kBase, c.m_bConverted) || !in.TagInt("$bth$", kBase, c.m_nBevelThickness) ||
+            !in.TagInt("$ban$", kBase, c.m_nBevelAngle))
+            return false;
+    } else {
+        c.m_bConverted = 0;
+    }
+    if (version >= 76) {
+        if (!in.TagIntIn("$bo$", kBase, 0, 1, c.m_bBorder) || !in.TagInt("$ds$", kBase, c.m_nBorderShadow))
+            return false;
+    }
+    return true;
+}
+
+bool ReadPushButtonFields(FunReader& in, CShapePushButton& b) {
+    return in.FileVersion() < 67 || in.TagIntIn("$it$", CShapePushButton::kClassName, 0, 1, b.m_bItalic);
+}
+
+bool ReadSliderFields(FunReader& in, CShapeSlider& s) {
+    constexpr const char* cls = CShapeSlider::kClassName;
+    if (!in.TagIntIn("$hz$", cls, 0, 1, s.m_bHorizontal)) return false;
+    return in.FileVersion() < 69 || (in.TagInt("$ma$", cls, s.m_nMaximum) && in.TagInt("$mi$", cls, s.m_nMinimum) &&
+                                     in.TagInt("$st$", cls, s.m_nStart));
+}
+
+bool ReadListBoxFields(FunReader& in, CShapeListBox& l) {
+    constexpr const char* cls = CShapeListBox::kClassName;
+    const int version = in.FileVersion();
+    if (version >= 65 &&
+        (!in.TagColor("$tbg$", cls, l.m_clrTextBackground) || !in.TagIntIn("$it$", cls, 0, 1, l.m_bItalic)))
+        return false;
+    if (version >= 66 && !in.TagIntIn("$ms$", cls, 0, 1, l.m_bMultipleSelection)) return false;
+    if (version >= 73) return in.TagInt("$ah$", cls, l.m_nAutoHide);
+    l.m_nAutoHide = 0;
+    return true;
+}
+
+bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
+    if (!s.IsValid()) return out.BadPointer(kStateBase);
+    if (!WriteSymbolState(s, out, doc, allParents)) return false;
+    out.TagReal("$wd$", s.m_fWidth);
+    out.TagReal("$ht$", s.m_fHeight);
+    return true;
+}
+
+bool ReadComponentState(FunReader& in, FunDocContext& doc, CComponentByFrame& s) {
+    return ReadSymbolState(in, doc, s) && in.TagFloat("$wd$", kStateBase, s.m_fWidth) &&
+           in.TagFloat("$ht$", kStateBase, s.m_fHeight);
+}
+
+}  // namespace fun
+
+namespace {
+
+// ---- the kinds' own tokens, before the shared part ----
+
+bool WriteNothing(const CShapeComponent&, FunWriter&) { return true; }
+bool ReadNothing(CShapeComponent&, FunReader&) { return true; }
+
+bool WritePushButton(const CShapeComponent& c, FunWriter& out) {
+    out.TagInt("$it$", static_cast<const CShapePushButton&>(c).m_bItalic);
+    return true;
+}
+
+bool ReadPushButton(CShapeComponent& c, FunReader& in) {
+    return fun::ReadPushButtonFields(in, static_cast<CShapePushButton&>(c));
+}
+
+bool WriteSlider(const CShapeComponent& c, FunWriter& out) {
+    const auto& s = static_cast<const CShapeSlider&>(c);
+    out.TagInt("$hz$", s.m_bHorizontal);
+    out.TagInt("$ma$", s.m_nMaximum);
+    out.TagInt("$mi$", s.m_nMinimum);
+    out.TagInt("$st$", s.m_nStart);
+    return true;
+}
+
+bool ReadSlider(CShapeComponent& c, FunReader& in) { return fun::ReadSliderFields(in, static_cast<CShapeSlider&>(c)); }
+
+bool WriteListBox(const CShapeComponent& c, FunWriter& out) {
+    const auto& l = static_cast<const CShapeListBox&>(c);
+    out.TagColor("$tbg$", l.m_clrTextBackground);
+    out.TagInt("$it$", l.m_bItalic);
+    out.TagInt("$ms$", l.m_bMultipleSelection);
+    out.TagInt("$ah$", l.m_nAutoHide);
+    return true;
+}
+
+bool ReadListBox(CShapeComponent& c, FunReader& in) {
+    return fun::ReadListBoxFields(in, static_cast<CShapeListBox&>(c));
+}
+
+struct ComponentRecord {
+    bool (*writeOwn)(const CShapeComponent&, FunWriter&);
+    bool (*readOwn)(CShapeComponent&, FunReader&);
+};
+
+// Each kind's state class, record tags and own tokens.
+template <class Parent>
+struct ComponentTraits;
+
+#define GLIM_COMPONENT_TRAITS(Parent, StateClass, ParentTag, StateTag, Write, Read) \
+    template <>                                                                     \
+    struct ComponentTraits<Parent> {                                                \
+        using State = StateClass;                                                   \
+        static constexpr std::string_view parentTag = ParentTag;                    \
+        static constexpr std::string_view stateTag = StateTag;                      \
+        static constexpr ComponentRecord record{Write, Read};                       \
+    };
+GLIM_COMPONENT_TRAITS(CShapeScrollBar, CScrollBarByFrame, "$sbr$", "$sbs$", WriteNothing, ReadNothing)
+GLIM_COMPONENT_TRAITS(CShapePushButton, CPushButtonByFrame, "$pbn$", "$pbs$", WritePushButton, ReadPushButton)
+GLIM_COMPONENT_TRAITS(CShapeCheckBox, CCheckBoxByFrame, "$cbx$", "$cbs$", WriteNothing, ReadNothing)
+GLIM_COMPONENT_TRAITS(CShapeSlider, CSliderByFrame, "$sdr$", "$sls$", WriteSlider, ReadSlider)
+GLIM_COMPONENT_TRAITS(CShapeListBox, CListBoxByFrame, "$lbx$", "$lbs$", WriteListBox, ReadListBox)
+GLIM_COMPONENT_TRAITS(CShapeComboBox, CComboBoxByFrame, "$obx$", "$obs$", WriteListBox, ReadListBox)
+#undef GLIM_COMPONENT_TRAITS
+
+template <class Parent>
+bool WriteComponentRecord(const CShapeParent& p, FunWriter& out, FunDocContext& doc, bool all) {
+    using T = ComponentTraits<Parent>;
+    const auto* c = dynamic_cast<const Parent*>(&p);
+    if (!c) return out.Fail(std::string(Parent::kClassName) + ": bad kind");
+    if (!c->IsValid()) return out.BadPointer(Parent::kClassName);
+    out.Tag(T::parentTag);
+    return T::record.writeOwn(*c, out) && fun::WriteComponentBase(*c, out, doc, all);
+}
+
+// Reads the record after its tag, binds a converted component to its library
+// clip (a failure ends the load) and files it in the shape list.
+template <class Parent>
+bool ReadComponentRecord(BodyParse& p) {
+    auto shape = std::make_unique<Parent>();
+    p.cur.shapeParent = nullptr;
+    if (!ComponentTraits<Parent>::record.readOwn(*shape, p.In()) || !fun::ReadComponentBase(p.In(), p.Doc(), *shape))
+        return false;
+    if (shape->IsConverted() && !shape->AttachMovieClip(p.Doc(), false)) return false;
+    if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
+    ShapeDocLists* lists = p.Doc().Lists();
+    if (!lists) return p.In().Fail(std::string(Parent::kClassName) + ": the document keeps no shape list");
+    CShapeParent* filed = shape.get();
+    lists->AddShapeParent(std::move(shape));
+    p.cur.shapeParent = filed;
+    return true;
+}
+
+template <class State>
+bool ReadState(FunReader& in, FunDocContext& doc, State& s) {
+    return fun::ReadComponentState(in, doc, s);
+}
+
+template <class Parent>
+bool WriteStateRecord(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc, bool all) {
+    using State = typename ComponentTraits<Parent>::State;
+    const auto* state = dynamic_cast<const State*>(&s);
+    if (!state) return out.Fail(std::string(State::kClassName) + ": bad kind");
+    if (!state->IsValid()) return out.BadPointer(State::kClassName);
+    out.Tag(ComponentTraits<Parent>::stateTag);
+    return fun::WriteComponentState(*state, out, doc, all);
+}
+
+template <class Parent>
+bool RegisterComponentKind(KindRegistry& registry) {
+    using T = ComponentTraits<Parent>;
+    using State = typename T::State;
+    KindEntry e;
+    e.kind = Parent().Kind();
+    e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<Parent>()); };
+    e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<State>()); };
+    e.parentTags = {T::parentTag};
+    e.stateTags = {T::stateTag};
+    e.readParent = ReadComponentRecord<Parent>;
+    e.readState = [](BodyParse& p) { return ReadAndFileState<State>(p, ReadState<State>); };
+    e.writeParent = WriteComponentRecord<Parent>;
+    e.writeState = WriteStateRecord<Parent>;
+    AddComponentDrawing(e);
+    return registry.AddKind(std::move(e));
+}
+
+}  // namespace
+
+bool RegisterComponents(KindRegistry& registry) {
+    bool ok = RegisterComponentKind<CShapeScrollBar>(registry);
+    ok = RegisterComponentKind<CShapePushButton>(registry) && ok;
+    ok = RegisterComponentKind<CShapeCheckBox>(registry) && ok;
+    ok = RegisterComponentKind<CShapeSlider>(registry) && ok;
+    ok = RegisterComponentKind<CShapeListBox>(registry) && ok;
+    ok = RegisterComponentKind<CShapeComboBox>(registry) && ok;
+    return ok;
+}
+
+}  // namespace glim

@@ -1,0 +1,40 @@
+#pragma once
+// Document records of the interface components. Each kind writes its tag and
+// its own tokens, then the shared part below; a state writes its kind's tag,
+// then the shared state part.
+
+namespace glim {
+
+class CComponentByFrame;
+class CShapeComponent;
+class CShapeListBox;
+class CShapePushButton;
+class CShapeSlider;
+class FunDocContext;
+class FunReader;
+class FunWriter;
+
+namespace fun {
+
+// The shape parent's record, the 24 component tokens ("$fn$" ... "$ds$"),
+// then the actions, the motion path and the parameters as records of their own.
+bool WriteComponentBase(const CShapeComponent& c, FunWriter& out, FunDocContext& doc, bool allParents);
+// Reads what WriteComponentBase wrote before the attachments, by the version
+// of the file; fields a version lacks keep their defaults ("$fan$" before 86
+// is the font name, before 64 the component is the Flash 6 version).
+bool ReadComponentBase(FunReader& in, FunDocContext& doc, CShapeComponent& c);
+// The part after the shape parent's record.
+bool ReadComponentFields(FunReader& in, CShapeComponent& c);
+// A kind's own tokens, read before the shared part by the version of the
+// file; settings a version lacks keep their defaults, except the list box's
+// auto-hide, which is 0 before version 73. The combo box reads as a list box.
+bool ReadPushButtonFields(FunReader& in, CShapePushButton& b);
+bool ReadSliderFields(FunReader& in, CShapeSlider& s);
+bool ReadListBoxFields(FunReader& in, CShapeListBox& l);
+// The symbol state's record, "$wd$" and "$ht$".
+bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
+bool ReadComponentState(FunReader& in, FunDocContext& doc, CComponentByFrame& s);
+
+}  // namespace fun
+
+}  // namespace glim

@@ -1,0 +1,176 @@
+// The ActionScript the components generate: the Flash 6 placement scripts of
+// a component state and the Flash 8 clip scripts of the kinds. Every line ends
+// in CR LF; every text placed inside a string literal is escaped.
+
+#include <cmath>
+#include <string>
+
+#include "base/text/string_helpers.h"
+#include "kinds/component/component.h"
+#include "model/effect/parameter.h"
+
+namespace glim {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+std::string Quoted(const std::string& text) { return "\"" + app::EscapeForScript(text) + "\""; }
+
+int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
+
+// "onClipEvent(construct){", the kind's lines, "}".
+void ConstructEvent(std::string& s, const std::string& lines) {
+    s += "onClipEvent(construct){";
+    s += kEol;
+    s += lines;
+    s += "}";
+    s += kEol;
+}
+
+std::string Bevel(const CShapeComponent& c) {
+    return "s = [" + std::to_string(c.m_nBevelThickness) + "," + std::to_string(c.m_nBevelAngle) + "];" + kEol;
+}
+
+// A text format of the component's script font, size, text colour, bold and italic.
+std::string TextFormat(const CShapeComponent& c) {
+    return "new TextFormat(" + Quoted(c.m_strScriptFontName) + "," + std::to_string(c.m_nSize) + "," +
+           ScriptColour(c.m_clrText) + "," + (c.m_nWeight == 700 ? "1" : "0") + "," + std::to_string(c.GetItalic()) +
+           ")";
+}
+
+// The user's handler under `head`, when the component has one.
+void Handler(std::string& s, const CShapeComponent& c, const char* head) {
+    std::string text;
+    if (!c.GetHandlerScript(text)) return;
+    s += head;
+    s += kEol;
+    s += text;
+    s += "}";
+    s += kEol;
+}
+
+}  // namespace
+
+// ==== Flash 8 clip scripts ====
+
+void CShapePushButton::WriteClipScript(std::string& s, int width, int height) const {
+    s.clear();
+    ConstructEvent(s, "width = " + std::to_string(width) + ";" + kEol + "height = " + std::to_string(height) + ";" +
+                          kEol + "c = [" + ScriptColour(m_clrFace) + "];" + kEol + Bevel(*this));
+    s += "onClipEvent(load){";
+    s += kEol;
+    s += "tf = " + TextFormat(*this) + ";" + kEol;
+    s += std::string("tf.align = 'center';") + kEol;
+    s += "setLabel(\"" + GetEscapedLabel() + "\",tf);" + kEol;
+    Handler(s, *this, "onClick = function() {");
+    s += "}";
+    s += kEol;
+}
+
+void CShapeSlider::WriteClipScript(std::string& s, int width, int height) const {
+    s.clear();
+    ConstructEvent(s, "length = " + std::to_string(m_bHorizontal ? width : height) + ";" + kEol + "c = [" +
+                          ScriptColour(m_clrScrollTrack) + "," + ScriptColour(m_clrScrollBar) + "," +
+                          ScriptColour(m_clrFace) + "," + ScriptColour(m_clrArrow) + "];" + kEol + Bevel(*this) +
+                          (m_bHorizontal ? "horizontal = 1;" : "horizontal = 0;") + kEol);
+    s += "onClipEvent(load){";
+    s += kEol;
+    s += "setSlider(" + std::to_string(m_nMinimum) + "," + std::to_string(m_nMaximum) + "," + std::to_string(m_nStart) +
+         ");" + kEol;
+    Handler(s, *this, "onMove = function(v) {");
+    s += "}";
+    s += kEol;
+}
+
+void CShapeListBox::WriteClipScript(std::string& s, int width, int height) const {
+    s.clear();
+    const bool listBox = IsListBox(*this);
+    std::string colours;
+    for (ColorRef c : {m_clrScrollTrack, m_clrScrollBar, m_clrFace, m_clrArrow, m_clrBackground, m_clrTextBackground,
+                       m_clrText, m_clrSelection, m_clrTextSelected})
+        colours += (colours.empty() ? "" : ",") + ScriptColour(c);
+    ConstructEvent(s, "width = " + std::to_string(width) + ";" + kEol + "height = " + std::to_string(height) + ";" +
+                          kEol + "c = [" + colours + "];" + kEol + Bevel(*this) +
+                          "boxStyle = " + (listBox ? "1" : "0") + ";" + kEol +
+                          "autoHide = " + std::to_string(m_nAutoHide) + ";" + kEol);
+    s += "onClipEvent(load){";
+    s += kEol;
+    s += std::string("items = new Array();") + kEol;
+    for (const auto& p : GetParameters().Parameters()) {
+        if (!p) continue;
+        s += "items.push({label:" + Quoted(p->m_Name) + ",value:" + Quoted(p->IsText() ? p->GetValue() : "") + "});" +
+             kEol;
+    }
+    s += std::string("setItems(items,") + (listBox && m_bMultipleSelection == 1 ? "true," : "false,") +
+         TextFormat(*this) + ");" + kEol;
+    Handler(s, *this, "onChange = function(v) {");
+    s += "}";
+    s += kEol;
+}
+
+// ==== Flash 6 placement scripts ====
+
+bool CComponentByFrame::GetPlacement(Placement& p, PointI stageOrigin) const {
+    const CShapeComponent* c = GetComponent();
+    if (!c || c->IsConverted()) return false;
+    p.name = c->GetName();
+    p.width = Trunc(m_fWidth);
+    p.height = Trunc(m_fHeight);
+    p.x = Trunc(m_Position.x - static_cast<float>(stageOrigin.x));
+    p.y = Trunc(m_Position.y - static_cast<float>(stageOrigin.y));
+    p.label = c->GetEscapedLabel();
+    p.hasHandler = c->GetHandlerScript(p.handler);
+    return true;
+}
+
+void CComponentByFrame::WritePlacementScript(std::string& /*script*/, PointI /*stageOrigin*/) const {}
+
+namespace {
+
+// The lines the push button and the check box share.
+void ButtonPlacement(std::string& s, const CShapeComponent& c, const CComponentByFrame::Placement& p,
+                     const char* className, bool sized, const char* handlerHead) {
+    const std::string& n = p.name;
+    s = n + ".vConvertMC(\"" + className + "\");" + kEol;
+    if (sized) s += n + ".setSize(" + std::to_string(p.width) + "," + std::to_string(p.height) + ");" + kEol;
+    s += n + "._x = " + std::to_string(p.x) + ";" + kEol;
+    s += n + "._y = " + std::to_string(p.y) + ";" + kEol;
+    s += n + ".setLabel(\"" + p.label + "\");" + kEol;
+    c.WriteStyleScript(s);
+    s += n + ".setStyle(myStyle);";
+    if (p.hasHandler) s += n + handlerHead + kEol + p.handler + "}" + kEol;
+}
+
+}  // namespace
+
+void CPushButtonByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+    Placement p;
+    if (!GetPlacement(p, stageOrigin)) return;
+    ButtonPlacement(s, *GetComponent(), p, "VPushButton", true, ".onClick = function() {");
+}
+
+void CCheckBoxByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+    Placement p;
+    if (!GetPlacement(p, stageOrigin)) return;
+    ButtonPlacement(s, *GetComponent(), p, "VCheckBox", false, ".onChange = function() {");
+}
+
+void CListBoxByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+    Placement p;
+    if (!GetPlacement(p, stageOrigin)) return;
+    const CShapeComponent& c = *GetComponent();
+    const std::string& n = p.name;
+    s = n + ".vConvertMC(\"VListBox\",{'_x':" + std::to_string(p.x) + ",'_y':" + std::to_string(p.y) +
+        ",'width':" + std::to_string(p.width) + ",'rowcount':" + std::to_string(p.height / 18) + "});" + kEol;
+    c.WriteStyleScript(s);
+    s += n + ".setStyle(myStyle);";
+    if (p.hasHandler) s += n + ".onChange = function() {" + kEol + p.handler + "}" + kEol;
+    for (const auto& item : c.GetParameters().Parameters()) {
+        if (!item) continue;
+        s +=
+            n + ".addItem(" + Quoted(item->m_Name) + "," + Quoted(item->IsText() ? item->GetValue() : "") + ");" + kEol;
+    }
+}
+
+}  // namespace glim
