@@ -202,6 +202,22 @@ const std::vector<std::string>& KnownTags() {
         "$buf$",
         "$mgp$",
         "$mg$",
+        // interface components and the scroll pane's pages
+        "$sbr$",
+        "$sbs$",
+        "$pbn$",
+        "$pbs$",
+        "$cbx$",
+        "$cbs$",
+        "$sdr$",
+        "$sls$",
+        "$lbx$",
+        "$lbs$",
+        "$obx$",
+        "$obs$",
+        "$spn$",
+        "$scs$",
+        "$cp$",
     };
     return tags;
 }

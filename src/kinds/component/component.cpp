@@ -377,6 +377,7 @@ int ComponentTreeImage(const ShapeByFrame& state) {
     if (k == &kCheckBoxKind) return 16;
     if (k == &kListBoxKind) return 17;
     if (k == &kComboBoxKind) return 18;
+    if (k == &kScrollPaneKind) return 19;
     if (k == &kSliderKind) return 20;
     return 0;
 }

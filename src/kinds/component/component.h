@@ -36,11 +36,13 @@ inline constexpr KindInfo kCheckBoxKind{"CShapeCheckBox", "CCheckBoxByFrame", kC
 inline constexpr KindInfo kSliderKind{"CShapeSlider", "CSliderByFrame", kComponentTraits};
 inline constexpr KindInfo kListBoxKind{"CShapeListBox", "CListBoxByFrame", kComponentTraits};
 inline constexpr KindInfo kComboBoxKind{"CShapeComboBox", "CComboBoxByFrame", kComponentTraits};
+inline constexpr KindInfo kScrollPaneKind{"CShapeScrollPane", "CScrollPaneByFrame", kComponentTraits};
 
 // Linkage names of the library clips of the components document.
 inline constexpr const char* kButtonLinkage = "VQ8_Button";
 inline constexpr const char* kSliderLinkage = "VQ8_Slider";
 inline constexpr const char* kComboBoxLinkage = "VQ8_ComboBox";
+inline constexpr const char* kContentPaneLinkage = "VQ8_ContentPane";
 
 inline constexpr const char* kCantAttachComponent = "can't attach to component movie clip";
 
@@ -249,6 +251,7 @@ inline bool IsCheckBox(const CShapeParent& p) { return p.Kind() == &kCheckBoxKin
 inline bool IsSlider(const CShapeParent& p) { return p.Kind() == &kSliderKind; }
 inline bool IsListBox(const CShapeParent& p) { return p.Kind() == &kListBoxKind; }
 inline bool IsComboBox(const CShapeParent& p) { return p.Kind() == &kComboBoxKind; }
+inline bool IsScrollPane(const CShapeParent& p) { return p.Kind() == &kScrollPaneKind; }
 
 // ==== The component in one key frame ====
 

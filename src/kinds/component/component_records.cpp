@@ -22,6 +22,7 @@
 #include "kinds/component/component.h"
 #include "kinds/component/component_draw.h"
 #include "kinds/component/component_kind.h"
+#include "kinds/component/scroll_pane.h"
 #include "kinds/symbol/symbol_records.h"
 #include "model/registry/kind_registry.h"
 
@@ -149,6 +150,47 @@ bool ReadListBoxFields(FunReader& in, CShapeListBox& l) {
     return true;
 }
 
+bool ReadScrollPaneFields(FunReader& in, CShapeScrollPane& p) {
+    constexpr const char* cls = CShapeScrollPane::kClassName;
+    const int version = in.FileVersion();
+    if (version >= 42) {
+        if (!in.TagString("$ip$", cls, p.m_strContentFile)) return false;
+        if (p.m_strContentFile.size() > kLongValue) p.m_strContentFile.resize(kLongValue);
+    }
+    if (version < 64) return true;
+    return in.TagColor("$tbg$", cls, p.m_clrTextBackground) && in.TagIntIn("$ww$", cls, 0, 1, p.m_bWordWrap) &&
+           in.TagIntIn("$cr$", cls, 0, 1, p.m_bIgnoreCR) && in.TagIntIn("$it$", cls, 0, 1, p.m_bItalic) &&
+           in.TagIntIn("$mp$", cls, 0, 1, p.m_bMultipage) && in.TagIntIn("$bt$", cls, 0, 1, p.m_bOptionFlag) &&
+           in.TagInt("$ah$", cls, p.m_nAutoHide) && in.TagColor("$pc$", cls, p.m_clrPageNumber);
+}
+
+bool WriteContentPage(const CContentPage& page, FunWriter& out) {
+    if (!page.IsValid()) return out.BadPointer(CContentPage::kClassName);
+    out.Tag("$cp$");
+    out.TagInt("$bt$", page.m_bApplyTransition);
+    out.TagInt("$nt$", page.m_nTransition);
+    out.TagReal("$du$", page.m_fDuration);
+    out.TagInt("$ct$", page.m_nKind);
+    out.TagInt("$wd$", page.m_nWidth);
+    out.TagInt("$ht$", page.m_nHeight);
+    // Any length; a text line equal to the end tag is escaped.
+    out.TextBlock("$txm$", page.m_strText, "$txe$");
+    return true;
+}
+
+bool ReadContentPage(FunReader& in, CContentPage& page) {
+    constexpr const char* cls = CContentPage::kClassName;
+    if (!in.TagIntIn("$bt$", cls, 0, 1, page.m_bApplyTransition) || !in.TagInt("$nt$", cls, page.m_nTransition) ||
+        !in.TagFloat("$du$", cls, page.m_fDuration) || !in.TagInt("$ct$", cls, page.m_nKind))
+        return false;
+    if (in.FileVersion() >= 68 && (!in.TagInt("$wd$", cls, page.m_nWidth) || !in.TagInt("$ht$", cls, page.m_nHeight)))
+        return false;
+    if (!in.Expect("$txm$", cls)) return false;
+    // Leading blank lines stay: they are part of the text.
+    page.m_strText = in.ReadTextBlock("$txe$");
+    return true;
+}
+
 bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!s.IsValid()) return out.BadPointer(kStateBase);
     if (!WriteSymbolState(s, out, doc, allParents)) return false;
@@ -204,29 +246,73 @@ bool ReadListBox(CShapeComponent& c, FunReader& in) {
     return fun::ReadListBoxFields(in, static_cast<CShapeListBox&>(c));
 }
 
+bool WriteScrollPane(const CShapeComponent& c, FunWriter& out) {
+    const auto& p = static_cast<const CShapeScrollPane&>(c);
+    out.TagString("$ip$", p.m_strContentFile);
+    out.TagColor("$tbg$", p.m_clrTextBackground);
+    out.TagInt("$ww$", p.m_bWordWrap);
+    out.TagInt("$cr$", p.m_bIgnoreCR);
+    out.TagInt("$it$", p.m_bItalic);
+    out.TagInt("$mp$", p.m_bMultipage);
+    out.TagInt("$bt$", p.m_bOptionFlag);
+    out.TagInt("$ah$", p.m_nAutoHide);
+    out.TagColor("$pc$", p.m_clrPageNumber);
+    return true;
+}
+
+bool ReadScrollPane(CShapeComponent& c, FunReader& in) {
+    return fun::ReadScrollPaneFields(in, static_cast<CShapeScrollPane&>(c));
+}
+
+// What follows the shared part as records of their own (the pane's pages).
+bool WriteNoItems(const CShapeComponent&, FunWriter&) { return true; }
+bool WritePages(const CShapeComponent& c, FunWriter& out) {
+    const auto& p = static_cast<const CShapeScrollPane&>(c);
+    for (int i = 0; i < p.GetPageCount(); ++i)
+        if (const CContentPage* page = p.GetPage(i); !page || !fun::WriteContentPage(*page, out)) return false;
+    return true;
+}
+
+// "$cp$": a page for the scroll pane read last; after any other shape it is
+// read and dropped.
+bool ReadContentPageTag(BodyParse& p) {
+    auto page = std::make_unique<CContentPage>();
+    const bool ok = fun::ReadContentPage(p.In(), *page);
+    if (ok) {
+        if (auto* pane = dynamic_cast<CShapeScrollPane*>(p.cur.shapeParent)) pane->AddPage(std::move(page));
+    }
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return ok;
+}
+
 struct ComponentRecord {
     bool (*writeOwn)(const CShapeComponent&, FunWriter&);
     bool (*readOwn)(CShapeComponent&, FunReader&);
+    bool (*writeItems)(const CShapeComponent&, FunWriter&) = WriteNoItems;
 };
 
 // Each kind's state class, record tags and own tokens.
 template <class Parent>
 struct ComponentTraits;
 
-#define GLIM_COMPONENT_TRAITS(Parent, StateClass, ParentTag, StateTag, Write, Read) \
-    template <>                                                                     \
-    struct ComponentTraits<Parent> {                                                \
-        using State = StateClass;                                                   \
-        static constexpr std::string_view parentTag = ParentTag;                    \
-        static constexpr std::string_view stateTag = StateTag;                      \
-        static constexpr ComponentRecord record{Write, Read};                       \
+#define GLIM_COMPONENT_TRAITS(Parent, StateClass, ParentTag, StateTag, Write, Read, Items) \
+    template <>                                                                            \
+    struct ComponentTraits<Parent> {                                                       \
+        using State = StateClass;                                                          \
+        static constexpr std::string_view parentTag = ParentTag;                           \
+        static constexpr std::string_view stateTag = StateTag;                             \
+        static constexpr ComponentRecord record{Write, Read, Items};                       \
     };
-GLIM_COMPONENT_TRAITS(CShapeScrollBar, CScrollBarByFrame, "$sbr$", "$sbs$", WriteNothing, ReadNothing)
-GLIM_COMPONENT_TRAITS(CShapePushButton, CPushButtonByFrame, "$pbn$", "$pbs$", WritePushButton, ReadPushButton)
-GLIM_COMPONENT_TRAITS(CShapeCheckBox, CCheckBoxByFrame, "$cbx$", "$cbs$", WriteNothing, ReadNothing)
-GLIM_COMPONENT_TRAITS(CShapeSlider, CSliderByFrame, "$sdr$", "$sls$", WriteSlider, ReadSlider)
-GLIM_COMPONENT_TRAITS(CShapeListBox, CListBoxByFrame, "$lbx$", "$lbs$", WriteListBox, ReadListBox)
-GLIM_COMPONENT_TRAITS(CShapeComboBox, CComboBoxByFrame, "$obx$", "$obs$", WriteListBox, ReadListBox)
+GLIM_COMPONENT_TRAITS(CShapeScrollBar, CScrollBarByFrame, "$sbr$", "$sbs$", WriteNothing, ReadNothing, WriteNoItems)
+GLIM_COMPONENT_TRAITS(CShapePushButton, CPushButtonByFrame, "$pbn$", "$pbs$", WritePushButton, ReadPushButton,
+                      WriteNoItems)
+GLIM_COMPONENT_TRAITS(CShapeCheckBox, CCheckBoxByFrame, "$cbx$", "$cbs$", WriteNothing, ReadNothing, WriteNoItems)
+GLIM_COMPONENT_TRAITS(CShapeSlider, CSliderByFrame, "$sdr$", "$sls$", WriteSlider, ReadSlider, WriteNoItems)
+GLIM_COMPONENT_TRAITS(CShapeListBox, CListBoxByFrame, "$lbx$", "$lbs$", WriteListBox, ReadListBox, WriteNoItems)
+GLIM_COMPONENT_TRAITS(CShapeComboBox, CComboBoxByFrame, "$obx$", "$obs$", WriteListBox, ReadListBox, WriteNoItems)
+GLIM_COMPONENT_TRAITS(CShapeScrollPane, CScrollPaneByFrame, "$spn$", "$scs$", WriteScrollPane, ReadScrollPane,
+                      WritePages)
 #undef GLIM_COMPONENT_TRAITS
 
 template <class Parent>
@@ -236,7 +322,7 @@ bool WriteComponentRecord(const CShapeParent& p, FunWriter& out, FunDocContext& 
     if (!c) return out.Fail(std::string(Parent::kClassName) + ": bad kind");
     if (!c->IsValid()) return out.BadPointer(Parent::kClassName);
     out.Tag(T::parentTag);
-    return T::record.writeOwn(*c, out) && fun::WriteComponentBase(*c, out, doc, all);
+    return T::record.writeOwn(*c, out) && fun::WriteComponentBase(*c, out, doc, all) && T::record.writeItems(*c, out);
 }
 
 // Reads the record after its tag, binds a converted component to its library
@@ -299,6 +385,8 @@ bool RegisterComponents(KindRegistry& registry) {
     ok = RegisterComponentKind<CShapeSlider>(registry) && ok;
     ok = RegisterComponentKind<CShapeListBox>(registry) && ok;
     ok = RegisterComponentKind<CShapeComboBox>(registry) && ok;
+    ok = RegisterComponentKind<CShapeScrollPane>(registry) && ok;
+    ok = registry.AddFunTag("$cp$", ReadContentPageTag) && ok;
     return ok;
 }
 

@@ -10,6 +10,8 @@ class CShapeComponent;
 class CShapeListBox;
 class CShapePushButton;
 class CShapeSlider;
+class CShapeScrollPane;
+class CContentPage;
 class FunDocContext;
 class FunReader;
 class FunWriter;
@@ -31,6 +33,11 @@ bool ReadComponentFields(FunReader& in, CShapeComponent& c);
 bool ReadPushButtonFields(FunReader& in, CShapePushButton& b);
 bool ReadSliderFields(FunReader& in, CShapeSlider& s);
 bool ReadListBoxFields(FunReader& in, CShapeListBox& l);
+bool ReadScrollPaneFields(FunReader& in, CShapeScrollPane& p);
+// A scroll pane's page: "$cp$" and its tokens, the text in the block form.
+bool WriteContentPage(const CContentPage& page, FunWriter& out);
+// The page after its tag; the size of a SWF file's stage from version 68.
+bool ReadContentPage(FunReader& in, CContentPage& page);
 // The symbol state's record, "$wd$" and "$ht$".
 bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
 bool ReadComponentState(FunReader& in, FunDocContext& doc, CComponentByFrame& s);

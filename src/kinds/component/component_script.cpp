@@ -2,11 +2,13 @@
 // a component state and the Flash 8 clip scripts of the kinds. Every line ends
 // in CR LF; every text placed inside a string literal is escaped.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "base/text/string_helpers.h"
 #include "kinds/component/component.h"
+#include "kinds/component/scroll_pane.h"
 #include "model/effect/parameter.h"
 
 namespace glim {
@@ -109,6 +111,70 @@ void CShapeListBox::WriteClipScript(std::string& s, int width, int height) const
     s += kEol;
 }
 
+namespace {
+
+bool IsSwfFile(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& ch : ext) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return ext == ".swf";
+}
+
+bool LacksSwfSize(const CContentPage& p) {
+    return p.m_bApplyTransition == 1 && p.m_nKind == static_cast<int>(ContentKind::GraphicFile) &&
+           IsSwfFile(p.m_strText) && (p.m_nWidth == 0 || p.m_nHeight == 0);
+}
+
+// A page's entry of the clip script: kind, text, and with a transition its
+// index and whole seconds (and a SWF file's stage).
+std::string PageEntry(const CContentPage& p, bool ignoreCR) {
+    std::string text = p.m_strText;
+    if (ignoreCR) text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    std::string e = std::to_string(p.m_nKind) + "," + Quoted(text);
+    if (p.m_bApplyTransition != 1) return e;
+    e += "," + std::to_string(p.m_nTransition) + "," + std::to_string(Trunc(p.m_fDuration));
+    if (p.m_nKind == static_cast<int>(ContentKind::GraphicFile) && IsSwfFile(p.m_strText) && !LacksSwfSize(p))
+        e += ",new flash.geom.Rectangle(0,0," + std::to_string(p.m_nWidth) + "," + std::to_string(p.m_nHeight) + ")";
+    return e;
+}
+
+}  // namespace
+
+bool CShapeScrollPane::HasSwfPageWithoutSize() const {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (const CContentPage* p = GetPage(i); p && LacksSwfSize(*p)) return true;
+    return false;
+}
+
+void CShapeScrollPane::WriteClipScript(std::string& s, int width, int height) const {
+    s.clear();
+    std::string colours;
+    for (ColorRef c : {m_clrScrollTrack, m_clrScrollBar, m_clrFace, m_clrArrow, m_clrBackground, m_clrTextBackground,
+                       m_clrPageNumber})
+        colours += (colours.empty() ? "" : ",") + ScriptColour(c);
+    ConstructEvent(s, "width = " + std::to_string(width) + ";" + kEol + "height = " + std::to_string(height) + ";" +
+                          kEol + "c = [" + colours + "];" + kEol + Bevel(*this) +
+                          "autoHide = " + std::to_string(m_nAutoHide) + ";" + kEol + "barTrans = true;" + kEol);
+    s += "onClipEvent(load){";
+    s += kEol;
+    s += "setNewTextFormat(" + TextFormat(*this) + ");" + kEol;
+    s += "ignoreCR = " + std::to_string(m_bIgnoreCR) + ";" + kEol;
+    s += "wordWrap = " + std::to_string(m_bWordWrap) + ";" + kEol;
+    const int count = GetPageCount();
+    if (count > 1) s += std::string("pages = new Array();") + kEol;
+    for (int i = 0; i < count; ++i) {
+        const CContentPage* p = GetPage(i);
+        if (!p) continue;
+        if (count == 1)
+            s += "setContent(" + PageEntry(*p, m_bIgnoreCR == 1) + ");" + kEol;
+        else
+            s += "pages.push([" + PageEntry(*p, m_bIgnoreCR == 1) + "]);" + kEol;
+    }
+    if (count > 1) s += std::string("setContent(pages,1);") + kEol;
+    s += "}";
+    s += kEol;
+}
+
 // ==== Flash 6 placement scripts ====
 
 bool CComponentByFrame::GetPlacement(Placement& p, PointI stageOrigin) const {
@@ -171,6 +237,19 @@ void CListBoxByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) c
         s +=
             n + ".addItem(" + Quoted(item->m_Name) + "," + Quoted(item->IsText() ? item->GetValue() : "") + ");" + kEol;
     }
+}
+
+void CScrollPaneByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+    const auto* pane = dynamic_cast<const CShapeScrollPane*>(GetComponent());
+    Placement p;
+    if (!pane || !GetPlacement(p, stageOrigin)) return;
+    const std::string& n = p.name;
+    s = n + ".vConvertMC(\"VScrollPane\",{'width':" + std::to_string(p.width) +
+        ",'height':" + std::to_string(p.height) + ",'_x':" + std::to_string(p.x) + ",'_y':" + std::to_string(p.y) +
+        ",allowDragging:true});" + kEol;
+    pane->WriteStyleScript(s);
+    s += n + ".setStyle(myStyle);";
+    if (!pane->m_strContentFile.empty()) s += n + ".loadContent(" + Quoted(pane->m_strContentFile) + ");" + kEol;
 }
 
 }  // namespace glim

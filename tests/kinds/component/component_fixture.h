@@ -13,6 +13,7 @@
 #include "kinds/clip/clip_kind.h"
 #include "kinds/component/component.h"
 #include "kinds/component/component_kind.h"
+#include "kinds/component/scroll_pane.h"
 #include "kinds/symbol/symbol_records.h"
 #include "model/effect/parameter.h"
 #include "model/movie/fun_movie.h"
@@ -31,7 +32,7 @@ struct ComponentDoc : FileDocument {
         RegisterActions(Kinds());
         RegisterComponents(Kinds());
         if (!withLibrary) return;
-        for (const char* name : {kButtonLinkage, kSliderLinkage, kComboBoxLinkage}) {
+        for (const char* name : {kButtonLinkage, kSliderLinkage, kComboBoxLinkage, kContentPaneLinkage}) {
             MovieHandle movie = MakeMovie();
             movie->m_bMainMovie = 0;
             movie->m_bComponentMovie = 1;
