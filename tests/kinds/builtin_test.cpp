@@ -218,6 +218,10 @@ const std::vector<std::string>& KnownTags() {
         "$spn$",
         "$scs$",
         "$cp$",
+        "$ssh$",
+        "$sss$",
+        "$shp$",
+        "$toi$",
     };
     return tags;
 }

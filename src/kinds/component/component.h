@@ -37,12 +37,14 @@ inline constexpr KindInfo kSliderKind{"CShapeSlider", "CSliderByFrame", kCompone
 inline constexpr KindInfo kListBoxKind{"CShapeListBox", "CListBoxByFrame", kComponentTraits};
 inline constexpr KindInfo kComboBoxKind{"CShapeComboBox", "CComboBoxByFrame", kComponentTraits};
 inline constexpr KindInfo kScrollPaneKind{"CShapeScrollPane", "CScrollPaneByFrame", kComponentTraits};
+inline constexpr KindInfo kSlideShowKind{"CShapeSlideShow", "CSlideShowByFrame", kComponentTraits};
 
 // Linkage names of the library clips of the components document.
 inline constexpr const char* kButtonLinkage = "VQ8_Button";
 inline constexpr const char* kSliderLinkage = "VQ8_Slider";
 inline constexpr const char* kComboBoxLinkage = "VQ8_ComboBox";
 inline constexpr const char* kContentPaneLinkage = "VQ8_ContentPane";
+inline constexpr const char* kSlideShowLinkage = "VQ8_SlideShow";
 
 inline constexpr const char* kCantAttachComponent = "can't attach to component movie clip";
 
@@ -252,6 +254,7 @@ inline bool IsSlider(const CShapeParent& p) { return p.Kind() == &kSliderKind; }
 inline bool IsListBox(const CShapeParent& p) { return p.Kind() == &kListBoxKind; }
 inline bool IsComboBox(const CShapeParent& p) { return p.Kind() == &kComboBoxKind; }
 inline bool IsScrollPane(const CShapeParent& p) { return p.Kind() == &kScrollPaneKind; }
+inline bool IsSlideShow(const CShapeParent& p) { return p.Kind() == &kSlideShowKind; }
 
 // ==== The component in one key frame ====
 

@@ -23,6 +23,7 @@
 #include "kinds/component/component_draw.h"
 #include "kinds/component/component_kind.h"
 #include "kinds/component/scroll_pane.h"
+#include "kinds/component/slide_show.h"
 #include "kinds/symbol/symbol_records.h"
 #include "model/registry/kind_registry.h"
 
@@ -70,6 +71,10 @@ bool WriteComponentBase(const CShapeComponent& c, FunWriter& out, FunDocContext&
     out.TagInt("$ban$", c.m_nBevelAngle);
     out.TagInt("$bo$", c.m_bBorder);
     out.TagInt("$ds$", c.m_nBorderShadow);
+    return true;
+}
+
+bool WriteComponentAttachments(const CShapeComponent& c, FunWriter& out, FunDocContext& doc) {
     for (int i = 0; i < c.GetActionCount(); ++i)
         if (const CAction* a = c.GetActionAt(i); !a || !a->Write(out, doc)) return false;
     if (c.GetMotionPath() && !WriteMotionPath(out, *c.GetMotionPath())) return false;
@@ -191,6 +196,87 @@ bool ReadContentPage(FunReader& in, CContentPage& page) {
     return true;
 }
 
+bool WriteOverlay(const CTextOverlayItem& o, FunWriter& out) {
+    if (!o.IsValid()) return out.BadPointer("CTextOverlayItem");
+    out.Tag("$toi$");
+    out.TagInt("$l$", o.m_nX);
+    out.TagInt("$t$", o.m_nY);
+    out.TagInt("$r$", o.m_nRadius);
+    out.TagInt("$h$", o.m_nHeight);
+    out.TagInt("$ra$", o.m_bFromBottom);
+    if (HasLineBreak(o.m_strText))
+        out.TextBlock("$txm$", o.m_strText, "$txe$");
+    else
+        out.TagString("$tx$", o.m_strText);
+    out.TagString("$ur$", o.m_strLink);
+    out.TagColor("$bg$", o.m_clrFill);
+    out.TagColor("$bo$", o.m_clrBorder);
+    return true;
+}
+
+bool ReadOverlay(FunReader& in, CTextOverlayItem& o) {
+    constexpr const char* cls = CTextOverlayItem::kClassName;
+    if (!in.TagInt("$l$", cls, o.m_nX) || !in.TagInt("$t$", cls, o.m_nY) || !in.TagInt("$r$", cls, o.m_nRadius) ||
+        !in.TagInt("$h$", cls, o.m_nHeight) || !in.TagInt("$ra$", cls, o.m_bFromBottom))
+        return false;
+    if (!in.Expect(FunTag("$tx$", "$txm$", "$tx$ or $txm$"), cls)) return false;
+    o.m_strText = in.Line() == "$tx$" ? in.ReadString() : in.ReadTextBlock("$txe$");
+    return in.TagString("$ur$", cls, o.m_strLink) && in.TagColor("$bg$", cls, o.m_clrFill) &&
+           in.TagColor("$bo$", cls, o.m_clrBorder);
+}
+
+bool WriteSlide(const CSlidePage& slide, FunWriter& out) {
+    if (!slide.IsValid()) return out.BadPointer(CSlidePage::kClassName);
+    out.Tag("$shp$");
+    out.TagInt("$em$", slide.m_bEm);
+    out.TagString("$tr$", slide.m_strTransition);
+    out.TagInt("$sm$", slide.m_nCropScale);
+    out.TagInt("$tt$", slide.m_nTransitionDuration);
+    out.TagInt("$it$", slide.m_nSlideDuration);
+    out.TagInt("$to$", slide.m_nTone);
+    out.TagInt("$tt$", slide.m_nOverlayTransition);
+    out.TagInt("$ei$", slide.m_nImageLoaded);
+    out.TagInt("$es$", slide.m_nSoundLoaded);
+    out.TagString("$im$", slide.m_strImageFile);
+    out.TagString("$au$", slide.m_strSoundFile);
+    out.TagColor("$bg$", slide.m_clrBackground);
+    for (int i = 0; i < slide.GetOverlayCount(); ++i)
+        if (const CTextOverlayItem* o = slide.GetOverlay(i); !o || !WriteOverlay(*o, out)) return false;
+    return true;
+}
+
+bool ReadSlide(FunReader& in, CSlidePage& slide) {
+    constexpr const char* cls = CSlidePage::kClassName;
+    if (!in.TagIntIn("$em$", cls, 0, 1, slide.m_bEm) || !in.TagString("$tr$", cls, slide.m_strTransition) ||
+        !in.TagInt("$sm$", cls, slide.m_nCropScale) || !in.TagInt("$tt$", cls, slide.m_nTransitionDuration) ||
+        !in.TagInt("$it$", cls, slide.m_nSlideDuration) || !in.TagInt("$to$", cls, slide.m_nTone))
+        return false;
+    if (slide.m_strTransition.size() > kLongValue) slide.m_strTransition.resize(kLongValue);
+    if (in.FileVersion() >= 81) {
+        if (!in.TagInt("$tt$", cls, slide.m_nOverlayTransition) || !in.TagInt("$ei$", cls, slide.m_nImageLoaded) ||
+            !in.TagInt("$es$", cls, slide.m_nSoundLoaded))
+            return false;
+    } else {
+        slide.m_nImageLoaded = 0;
+        slide.m_nSoundLoaded = 0;
+    }
+    return in.TagString("$im$", cls, slide.m_strImageFile) && in.TagString("$au$", cls, slide.m_strSoundFile) &&
+           in.TagColor("$bg$", cls, slide.m_clrBackground);
+}
+
+bool ReadSlideShowFields(FunReader& in, CShapeSlideShow& show) {
+    constexpr const char* cls = CShapeSlideShow::kClassName;
+    const int version = in.FileVersion();
+    if (!in.TagIntIn("$na$", cls, 0, 1, show.m_bNavigation)) return false;
+    if (version >= 77 && !in.TagIntIn("$l$", cls, 0, 1, show.m_bLoop)) return false;
+    if (version >= 81)
+        return in.TagIntIn("$it$", cls, 0, 1, show.m_bItalic) && in.TagInt("$ta$", cls, show.m_nAlignment) &&
+               in.TagInt("$ss$", cls, show.m_nSoundMode);
+    show.m_strFontName = show.m_strScriptFontName = "Arial";
+    show.m_nSoundMode = 0;
+    return true;
+}
+
 bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!s.IsValid()) return out.BadPointer(kStateBase);
     if (!WriteSymbolState(s, out, doc, allParents)) return false;
@@ -286,33 +372,83 @@ bool ReadContentPageTag(BodyParse& p) {
     return ok;
 }
 
+bool WriteSlideShow(const CShapeComponent& c, FunWriter& out) {
+    const auto& show = static_cast<const CShapeSlideShow&>(c);
+    out.TagInt("$na$", show.m_bNavigation);
+    out.TagInt("$l$", show.m_bLoop);
+    out.TagInt("$it$", show.m_bItalic);
+    out.TagInt("$ta$", show.m_nAlignment);
+    out.TagInt("$ss$", show.m_nSoundMode);
+    return true;
+}
+
+bool WriteSlides(const CShapeComponent& c, FunWriter& out) {
+    const auto& show = static_cast<const CShapeSlideShow&>(c);
+    for (int i = 0; i < show.GetSlideCount(); ++i)
+        if (const CSlidePage* slide = show.GetSlide(i); !slide || !fun::WriteSlide(*slide, out)) return false;
+    return true;
+}
+
+bool ReadSlideShow(CShapeComponent& c, FunReader& in) {
+    return fun::ReadSlideShowFields(in, static_cast<CShapeSlideShow&>(c));
+}
+
+// "$shp$": a slide for the slide show read last; "$toi$": a caption for its
+// last slide. Without an owner they are read and dropped.
+bool ReadSlideTag(BodyParse& p) {
+    auto slide = std::make_unique<CSlidePage>();
+    const bool ok = fun::ReadSlide(p.In(), *slide);
+    if (auto* show = dynamic_cast<CShapeSlideShow*>(p.cur.shapeParent); ok && show) show->AddSlide(std::move(slide));
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return ok;
+}
+
+bool ReadOverlayTag(BodyParse& p) {
+    auto item = std::make_unique<CTextOverlayItem>();
+    const bool ok = fun::ReadOverlay(p.In(), *item);
+    auto* show = dynamic_cast<CShapeSlideShow*>(p.cur.shapeParent);
+    CSlidePage* slide = show ? show->GetSlide(show->GetSlideCount() - 1) : nullptr;
+    if (ok && slide) slide->AddOverlay(std::move(item));
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return ok;
+}
+
 struct ComponentRecord {
     bool (*writeOwn)(const CShapeComponent&, FunWriter&);
     bool (*readOwn)(CShapeComponent&, FunReader&);
     bool (*writeItems)(const CShapeComponent&, FunWriter&) = WriteNoItems;
+    // The slide show writes its own tokens after the shared part.
+    bool ownAfterShared = false;
 };
 
 // Each kind's state class, record tags and own tokens.
 template <class Parent>
 struct ComponentTraits;
 
-#define GLIM_COMPONENT_TRAITS(Parent, StateClass, ParentTag, StateTag, Write, Read, Items) \
-    template <>                                                                            \
-    struct ComponentTraits<Parent> {                                                       \
-        using State = StateClass;                                                          \
-        static constexpr std::string_view parentTag = ParentTag;                           \
-        static constexpr std::string_view stateTag = StateTag;                             \
-        static constexpr ComponentRecord record{Write, Read, Items};                       \
+#define GLIM_COMPONENT_TRAITS(Parent, StateClass, ParentTag, StateTag, Write, Read, Items, After) \
+    template <>                                                                                   \
+    struct ComponentTraits<Parent> {                                                              \
+        using State = StateClass;                                                                 \
+        static constexpr std::string_view parentTag = ParentTag;                                  \
+        static constexpr std::string_view stateTag = StateTag;                                    \
+        static constexpr ComponentRecord record{Write, Read, Items, After};                       \
     };
-GLIM_COMPONENT_TRAITS(CShapeScrollBar, CScrollBarByFrame, "$sbr$", "$sbs$", WriteNothing, ReadNothing, WriteNoItems)
+GLIM_COMPONENT_TRAITS(CShapeScrollBar, CScrollBarByFrame, "$sbr$", "$sbs$", WriteNothing, ReadNothing, WriteNoItems,
+                      false)
 GLIM_COMPONENT_TRAITS(CShapePushButton, CPushButtonByFrame, "$pbn$", "$pbs$", WritePushButton, ReadPushButton,
-                      WriteNoItems)
-GLIM_COMPONENT_TRAITS(CShapeCheckBox, CCheckBoxByFrame, "$cbx$", "$cbs$", WriteNothing, ReadNothing, WriteNoItems)
-GLIM_COMPONENT_TRAITS(CShapeSlider, CSliderByFrame, "$sdr$", "$sls$", WriteSlider, ReadSlider, WriteNoItems)
-GLIM_COMPONENT_TRAITS(CShapeListBox, CListBoxByFrame, "$lbx$", "$lbs$", WriteListBox, ReadListBox, WriteNoItems)
-GLIM_COMPONENT_TRAITS(CShapeComboBox, CComboBoxByFrame, "$obx$", "$obs$", WriteListBox, ReadListBox, WriteNoItems)
+                      WriteNoItems, false)
+GLIM_COMPONENT_TRAITS(CShapeCheckBox, CCheckBoxByFrame, "$cbx$", "$cbs$", WriteNothing, ReadNothing, WriteNoItems,
+                      false)
+GLIM_COMPONENT_TRAITS(CShapeSlider, CSliderByFrame, "$sdr$", "$sls$", WriteSlider, ReadSlider, WriteNoItems, false)
+GLIM_COMPONENT_TRAITS(CShapeListBox, CListBoxByFrame, "$lbx$", "$lbs$", WriteListBox, ReadListBox, WriteNoItems, false)
+GLIM_COMPONENT_TRAITS(CShapeComboBox, CComboBoxByFrame, "$obx$", "$obs$", WriteListBox, ReadListBox, WriteNoItems,
+                      false)
 GLIM_COMPONENT_TRAITS(CShapeScrollPane, CScrollPaneByFrame, "$spn$", "$scs$", WriteScrollPane, ReadScrollPane,
-                      WritePages)
+                      WritePages, false)
+GLIM_COMPONENT_TRAITS(CShapeSlideShow, CSlideShowByFrame, "$ssh$", "$sss$", WriteSlideShow, ReadSlideShow, WriteSlides,
+                      true)
 #undef GLIM_COMPONENT_TRAITS
 
 template <class Parent>
@@ -322,7 +458,11 @@ bool WriteComponentRecord(const CShapeParent& p, FunWriter& out, FunDocContext& 
     if (!c) return out.Fail(std::string(Parent::kClassName) + ": bad kind");
     if (!c->IsValid()) return out.BadPointer(Parent::kClassName);
     out.Tag(T::parentTag);
-    return T::record.writeOwn(*c, out) && fun::WriteComponentBase(*c, out, doc, all) && T::record.writeItems(*c, out);
+    const ComponentRecord& r = T::record;
+    if (!r.ownAfterShared && !r.writeOwn(*c, out)) return false;
+    if (!fun::WriteComponentBase(*c, out, doc, all)) return false;
+    if (r.ownAfterShared && !r.writeOwn(*c, out)) return false;
+    return fun::WriteComponentAttachments(*c, out, doc) && r.writeItems(*c, out);
 }
 
 // Reads the record after its tag, binds a converted component to its library
@@ -331,8 +471,10 @@ template <class Parent>
 bool ReadComponentRecord(BodyParse& p) {
     auto shape = std::make_unique<Parent>();
     p.cur.shapeParent = nullptr;
-    if (!ComponentTraits<Parent>::record.readOwn(*shape, p.In()) || !fun::ReadComponentBase(p.In(), p.Doc(), *shape))
-        return false;
+    const ComponentRecord& r = ComponentTraits<Parent>::record;
+    const bool read = r.ownAfterShared ? fun::ReadComponentBase(p.In(), p.Doc(), *shape) && r.readOwn(*shape, p.In())
+                                       : r.readOwn(*shape, p.In()) && fun::ReadComponentBase(p.In(), p.Doc(), *shape);
+    if (!read) return false;
     if (shape->IsConverted() && !shape->AttachMovieClip(p.Doc(), false)) return false;
     if (p.Reader().IsPasteBuffer()) shape->m_nPasteMark = 1;
     ShapeDocLists* lists = p.Doc().Lists();
@@ -386,7 +528,10 @@ bool RegisterComponents(KindRegistry& registry) {
     ok = RegisterComponentKind<CShapeListBox>(registry) && ok;
     ok = RegisterComponentKind<CShapeComboBox>(registry) && ok;
     ok = RegisterComponentKind<CShapeScrollPane>(registry) && ok;
+    ok = RegisterComponentKind<CShapeSlideShow>(registry) && ok;
     ok = registry.AddFunTag("$cp$", ReadContentPageTag) && ok;
+    ok = registry.AddFunTag("$shp$", ReadSlideTag) && ok;
+    ok = registry.AddFunTag("$toi$", ReadOverlayTag) && ok;
     return ok;
 }
 

@@ -12,15 +12,20 @@ class CShapePushButton;
 class CShapeSlider;
 class CShapeScrollPane;
 class CContentPage;
+class CShapeSlideShow;
+class CSlidePage;
+class CTextOverlayItem;
 class FunDocContext;
 class FunReader;
 class FunWriter;
 
 namespace fun {
 
-// The shape parent's record, the 24 component tokens ("$fn$" ... "$ds$"),
-// then the actions, the motion path and the parameters as records of their own.
+// The shape parent's record and the 24 component tokens ("$fn$" ... "$ds$").
 bool WriteComponentBase(const CShapeComponent& c, FunWriter& out, FunDocContext& doc, bool allParents);
+// What follows the record (and a kind's own tokens) as records of their own:
+// the actions, the motion path and the parameters.
+bool WriteComponentAttachments(const CShapeComponent& c, FunWriter& out, FunDocContext& doc);
 // Reads what WriteComponentBase wrote before the attachments, by the version
 // of the file; fields a version lacks keep their defaults ("$fan$" before 86
 // is the font name, before 64 the component is the Flash 6 version).
@@ -38,6 +43,14 @@ bool ReadScrollPaneFields(FunReader& in, CShapeScrollPane& p);
 bool WriteContentPage(const CContentPage& page, FunWriter& out);
 // The page after its tag; the size of a SWF file's stage from version 68.
 bool ReadContentPage(FunReader& in, CContentPage& page);
+// The slide show's settings, after the shared part: before version 81 the
+// captions are Arial and the sound mode 0.
+bool ReadSlideShowFields(FunReader& in, CShapeSlideShow& show);
+// A slide ("$shp$", its tokens, then its captions) and a caption ("$toi$").
+bool WriteSlide(const CSlidePage& slide, FunWriter& out);
+bool ReadSlide(FunReader& in, CSlidePage& slide);
+bool WriteOverlay(const CTextOverlayItem& o, FunWriter& out);
+bool ReadOverlay(FunReader& in, CTextOverlayItem& o);
 // The symbol state's record, "$wd$" and "$ht$".
 bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
 bool ReadComponentState(FunReader& in, FunDocContext& doc, CComponentByFrame& s);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "base/text/string_helpers.h"
 #include "kinds/component/component.h"
 #include "kinds/component/scroll_pane.h"
+#include "kinds/component/slide_show.h"
 #include "model/effect/parameter.h"
 
 namespace glim {
@@ -171,6 +173,103 @@ void CShapeScrollPane::WriteClipScript(std::string& s, int width, int height) co
             s += "pages.push([" + PageEntry(*p, m_bIgnoreCR == 1) + "]);" + kEol;
     }
     if (count > 1) s += std::string("setContent(pages,1);") + kEol;
+    s += "}";
+    s += kEol;
+}
+
+namespace {
+
+// A text between apostrophes: backslashes, quotes, apostrophes and line breaks escaped.
+std::string InApostrophes(const std::string& text) {
+    std::string out = "'";
+    for (char c : app::EscapeForScript(text)) {
+        if (c == '\'') out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
+// How the clip script names a slide's image or sound: by the linkage name its
+// export gave it (or that of an earlier slide with the same file), or, loaded
+// from beside the movie, by its file name.
+std::string MediaReference(const CShapeSlideShow& show, const CSlidePage& slide, bool sound) {
+    const std::string& file = sound ? slide.m_strSoundFile : slide.m_strImageFile;
+    if ((sound ? slide.m_nSoundLoaded : slide.m_nImageLoaded) == 1) {
+        const std::size_t at = file.find_last_of('\\');
+        return at == std::string::npos ? file : file.substr(at + 1);
+    }
+    const std::string& own = sound ? slide.m_strSoundLinkage : slide.m_strImageLinkage;
+    if (!own.empty()) return own;
+    for (int i = 0; i < show.GetSlideCount(); ++i) {
+        const CSlidePage* other = show.GetSlide(i);
+        if (!other || other == &slide) continue;
+        const std::string& name = sound ? other->m_strSoundLinkage : other->m_strImageLinkage;
+        if ((sound ? other->m_strSoundFile : other->m_strImageFile) == file && !name.empty()) return name;
+    }
+    return own;
+}
+
+}  // namespace
+
+void CShapeSlideShow::WriteClipScript(std::string& s, int width, int height) const {
+    s.clear();
+    std::string colours;
+    for (ColorRef c : {m_clrScrollTrack, m_clrScrollBar, m_clrFace, m_clrArrow, m_clrBackground})
+        colours += (colours.empty() ? "" : ",") + ScriptColour(c);
+    char shadow[32];
+    std::snprintf(shadow, sizeof shadow, "%#5.2f", m_nBorderShadow * 0.01);
+    ConstructEvent(s, "width = " + std::to_string(width) + ";" + kEol + "height = " + std::to_string(height) + ";" +
+                          kEol + "c = [" + colours + "];" + kEol + "s = [" + std::to_string(m_nBevelThickness) + "," +
+                          std::to_string(m_nBevelAngle) + "," + shadow + "];" + kEol + "navigation = " +
+                          std::to_string(m_bNavigation) + ";" + kEol + "border = " + std::to_string(m_bBorder) + ";" +
+                          kEol + "soundmode = " + std::to_string(m_nSoundMode) + ";" + kEol);
+    if (GetSlideCount() == 0) return;
+    s += "onClipEvent(load){";
+    s += kEol;
+    s += std::string("slides = new Array();") + kEol + "cc = new Array();" + kEol;
+    int overlays = 0;
+    const int usable = height - (m_bNavigation ? 19 : 0);
+    for (int i = 0; i < GetSlideCount(); ++i) {
+        const CSlidePage& slide = *GetSlide(i);
+        // The code stands in the script as it is: only a hex number is pasted.
+        s += "slides.push([" + (slide.HasValidTransitionCode() ? slide.m_strTransition : kDefaultTransitionCode) + "," +
+             std::to_string(slide.m_nTransitionDuration + 1) + "," +
+             InApostrophes(MediaReference(*this, slide, false)) + "," + std::to_string(slide.m_nSlideDuration) + "," +
+             std::to_string(slide.m_nCropScale) + "," + ScriptColour(slide.m_clrBackground) + ",";
+        if (slide.m_nTone < 1)
+            s += "0";
+        else if (slide.m_nTone <= 3)
+            s += std::to_string(1 << slide.m_nTone);
+        s += slide.m_strSoundFile.empty() ? ",null" : "," + InApostrophes(MediaReference(*this, slide, true));
+        if (slide.GetOverlayCount() == 0) {
+            s += std::string("]);") + kEol;
+            continue;
+        }
+        std::string numbers, calls;
+        for (int k = 0; k < slide.GetOverlayCount(); ++k) {
+            const CTextOverlayItem& o = *slide.GetOverlay(k);
+            numbers += (k ? "," : "") + std::to_string(overlays++);
+            const int y = o.m_bFromBottom ? usable - o.m_nY - o.m_nHeight : o.m_nY;
+            calls += "cc.push({x:" + std::to_string(o.m_nX) + ", y:" + std::to_string(y) +
+                     ", w:" + std::to_string(width - 4 - 2 * o.m_nX) + ", h:" + std::to_string(o.m_nHeight);
+            if (!o.m_strText.empty()) calls += ", text:" + InApostrophes(o.m_strText);
+            calls += ", cradius:" + std::to_string(o.m_nRadius) + ", line:" + ScriptColour(o.m_clrBorder) +
+                     ", fill:" + ScriptColour(o.m_clrFill);
+            if (!o.m_strLink.empty()) calls += ", link:" + InApostrophes(o.m_strLink);
+            calls += "});";
+        }
+        s += ",[" + numbers + "]," + std::to_string(slide.m_nOverlayTransition - 1) + "]);" + kEol + calls + kEol;
+    }
+    if (overlays > 0) {
+        s += "tf = " + TextFormat(*this) + ";" + kEol;
+        s += m_nAlignment == 0   ? "tf.align = 'left';"
+             : m_nAlignment == 2 ? "tf.align = 'right';"
+                                 : "tf.align = 'center';";
+        s += kEol;
+        s += std::string(m_bLoop ? "setSlides(slides, 0, cc, tf);" : "setSlides(slides, -1, cc, tf);") + kEol;
+    } else {
+        s += std::string(m_bLoop ? "setSlides(slides, 0);" : "setSlides(slides);") + kEol;
+    }
     s += "}";
     s += kEol;
 }

@@ -2,7 +2,6 @@
 
 #include "kinds/component/scroll_pane.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace glim {
@@ -19,9 +18,7 @@ CShapeScrollPane::CShapeScrollPane(const std::string& name) : CShapeComponent(na
     m_strFontName = m_strScriptFontName = "Arial";
 }
 
-CShapeScrollPane::~CShapeScrollPane() {
-    while (!m_Pages.empty()) m_Pages.pop_back();
-}
+CShapeScrollPane::~CShapeScrollPane() { m_Pages.Clear(); }
 
 void CShapeScrollPane::CopyTo(CShapeParent* target) const {
     CShapeComponent::CopyTo(target);
@@ -36,8 +33,7 @@ void CShapeScrollPane::CopyTo(CShapeParent* target) const {
     t->m_nAutoHide = m_nAutoHide;
     t->m_clrPageNumber = m_clrPageNumber;
     t->m_clrTextBackground = m_clrTextBackground;
-    for (const auto& page : m_Pages)
-        if (page) t->AddPage(page->Clone());
+    m_Pages.CloneInto(t->m_Pages);
 }
 
 std::unique_ptr<CShapeParent> CShapeScrollPane::Clone() const {
@@ -54,38 +50,11 @@ std::unique_ptr<CShapeParent> CShapeScrollPane::CloneWithName(const std::string&
 }
 
 void CShapeScrollPane::OnConvert() {
-    if (!m_Pages.empty() || m_strContentFile.empty()) return;
+    if (m_Pages.Count() > 0 || m_strContentFile.empty()) return;
     auto page = std::make_unique<CContentPage>();
     page->m_nKind = static_cast<int>(ContentKind::GraphicFile);
     page->m_strText = std::exchange(m_strContentFile, std::string());
     AddPage(std::move(page));
-}
-
-CContentPage* CShapeScrollPane::GetPage(int i) const {
-    if (i < 0 || i >= GetPageCount()) return nullptr;
-    return m_Pages[static_cast<std::size_t>(i)].get();
-}
-
-void CShapeScrollPane::AddPage(std::unique_ptr<CContentPage> page) {
-    if (page) m_Pages.push_back(std::move(page));
-}
-
-bool CShapeScrollPane::RemovePage(const CContentPage* page) {
-    auto it = std::find_if(m_Pages.begin(), m_Pages.end(), [page](const auto& p) { return p.get() == page; });
-    if (!page || it == m_Pages.end()) return false;
-    m_Pages.erase(it);
-    return true;
-}
-
-bool CShapeScrollPane::RemovePageAt(int i) {
-    if (i < 0 || i >= GetPageCount()) return false;
-    m_Pages.erase(m_Pages.begin() + i);
-    return true;
-}
-
-void CShapeScrollPane::SwapPages(int i, int j) {
-    if (i < 0 || j < 0 || i >= GetPageCount() || j >= GetPageCount()) return;
-    std::swap(m_Pages[static_cast<std::size_t>(i)], m_Pages[static_cast<std::size_t>(j)]);
 }
 
 std::unique_ptr<ShapeByFrame> CScrollPaneByFrame::Clone() const {

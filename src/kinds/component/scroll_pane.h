@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kinds/component/component.h"
+#include "kinds/component/owned_items.h"
 
 namespace glim {
 
@@ -66,16 +67,13 @@ public:
     void OnUnconvert() { RemoveAllPages(); }
 
     // ---- pages (owned, in display order) ----
-    int GetPageCount() const { return static_cast<int>(m_Pages.size()); }
-    // Null when i lies outside 0 .. count - 1.
-    CContentPage* GetPage(int i) const;
-    void AddPage(std::unique_ptr<CContentPage> page);
-    // Each answers false, and changes nothing, when the page is not there.
-    bool RemovePage(const CContentPage* page);
-    bool RemovePageAt(int i);
-    // Nothing happens unless both indexes lie inside the list.
-    void SwapPages(int i, int j);
-    void RemoveAllPages() { m_Pages.clear(); }
+    int GetPageCount() const { return m_Pages.Count(); }
+    CContentPage* GetPage(int i) const { return m_Pages.At(i); }
+    void AddPage(std::unique_ptr<CContentPage> page) { m_Pages.Add(std::move(page)); }
+    bool RemovePage(const CContentPage* page) { return m_Pages.Remove(page); }
+    bool RemovePageAt(int i) { return m_Pages.RemoveAt(i); }
+    void SwapPages(int i, int j) { m_Pages.Swap(i, j); }
+    void RemoveAllPages() { m_Pages.Clear(); }
     // True when a page of a SWF file lacks its stage size: its clip script
     // entry then goes without the rectangle, and the user should choose the
     // file again.
@@ -92,7 +90,7 @@ public:
     std::string m_strContentFile;             // "$ip$", the Flash 6 version's file
 
 private:
-    std::vector<std::unique_ptr<CContentPage>> m_Pages;
+    OwnedItems<CContentPage> m_Pages;
 };
 
 class CScrollPaneByFrame : public CComponentByFrame {

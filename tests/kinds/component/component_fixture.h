@@ -14,6 +14,7 @@
 #include "kinds/component/component.h"
 #include "kinds/component/component_kind.h"
 #include "kinds/component/scroll_pane.h"
+#include "kinds/component/slide_show.h"
 #include "kinds/symbol/symbol_records.h"
 #include "model/effect/parameter.h"
 #include "model/movie/fun_movie.h"
@@ -32,7 +33,8 @@ struct ComponentDoc : FileDocument {
         RegisterActions(Kinds());
         RegisterComponents(Kinds());
         if (!withLibrary) return;
-        for (const char* name : {kButtonLinkage, kSliderLinkage, kComboBoxLinkage, kContentPaneLinkage}) {
+        for (const char* name :
+             {kButtonLinkage, kSliderLinkage, kComboBoxLinkage, kContentPaneLinkage, kSlideShowLinkage}) {
             MovieHandle movie = MakeMovie();
             movie->m_bMainMovie = 0;
             movie->m_bComponentMovie = 1;
