@@ -222,6 +222,9 @@ const std::vector<std::string>& KnownTags() {
         "$sss$",
         "$shp$",
         "$toi$",
+        "$smp$",
+        "$mps$",
+        "$pli$",
     };
     return tags;
 }

@@ -379,7 +379,7 @@ int ComponentTreeImage(const ShapeByFrame& state) {
     if (k == &kComboBoxKind) return 18;
     if (k == &kScrollPaneKind) return 19;
     if (k == &kSliderKind) return 20;
-    if (k == &kSlideShowKind) return 21;
+    if (k == &kSlideShowKind || k == &kMediaPlayerKind) return 21;
     return 0;
 }
 

@@ -38,6 +38,7 @@ inline constexpr KindInfo kListBoxKind{"CShapeListBox", "CListBoxByFrame", kComp
 inline constexpr KindInfo kComboBoxKind{"CShapeComboBox", "CComboBoxByFrame", kComponentTraits};
 inline constexpr KindInfo kScrollPaneKind{"CShapeScrollPane", "CScrollPaneByFrame", kComponentTraits};
 inline constexpr KindInfo kSlideShowKind{"CShapeSlideShow", "CSlideShowByFrame", kComponentTraits};
+inline constexpr KindInfo kMediaPlayerKind{"CShapeMediaPlayer", "CMediaPlayerByFrame", kComponentTraits};
 
 // Linkage names of the library clips of the components document.
 inline constexpr const char* kButtonLinkage = "VQ8_Button";
@@ -45,6 +46,7 @@ inline constexpr const char* kSliderLinkage = "VQ8_Slider";
 inline constexpr const char* kComboBoxLinkage = "VQ8_ComboBox";
 inline constexpr const char* kContentPaneLinkage = "VQ8_ContentPane";
 inline constexpr const char* kSlideShowLinkage = "VQ8_SlideShow";
+inline constexpr const char* kMediaPlayerLinkage = "VQ8_MediaPlayer";
 
 inline constexpr const char* kCantAttachComponent = "can't attach to component movie clip";
 
@@ -255,6 +257,7 @@ inline bool IsListBox(const CShapeParent& p) { return p.Kind() == &kListBoxKind;
 inline bool IsComboBox(const CShapeParent& p) { return p.Kind() == &kComboBoxKind; }
 inline bool IsScrollPane(const CShapeParent& p) { return p.Kind() == &kScrollPaneKind; }
 inline bool IsSlideShow(const CShapeParent& p) { return p.Kind() == &kSlideShowKind; }
+inline bool IsMediaPlayer(const CShapeParent& p) { return p.Kind() == &kMediaPlayerKind; }
 
 // ==== The component in one key frame ====
 

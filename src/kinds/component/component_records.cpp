@@ -22,6 +22,7 @@
 #include "kinds/component/component.h"
 #include "kinds/component/component_draw.h"
 #include "kinds/component/component_kind.h"
+#include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/symbol/symbol_records.h"
@@ -277,6 +278,34 @@ bool ReadSlideShowFields(FunReader& in, CShapeSlideShow& show) {
     return true;
 }
 
+bool WritePlayerItem(const CPlayerItem& item, FunWriter& out) {
+    if (!item.IsValid()) return out.BadPointer(CPlayerItem::kClassName);
+    out.Tag("$pli$");
+    out.TagString("$la$", item.m_strLabel);
+    out.TagString("$fi$", item.m_strFile);
+    out.TagInt("$fd$", item.m_bFrequencyData);
+    return true;
+}
+
+bool ReadPlayerItem(FunReader& in, CPlayerItem& item) {
+    constexpr const char* cls = CPlayerItem::kClassName;
+    return in.TagString("$la$", cls, item.m_strLabel) && in.TagString("$fi$", cls, item.m_strFile) &&
+           in.TagIntIn("$fd$", cls, 0, 1, item.m_bFrequencyData);
+}
+
+bool ReadMediaPlayerFields(FunReader& in, CShapeMediaPlayer& m) {
+    constexpr const char* cls = CShapeMediaPlayer::kClassName;
+    if (!in.TagString("$st$", cls, m.m_strSkin) || !in.TagInt("$r$", cls, m.m_nRepeat)) return false;
+    if (m.m_strSkin.size() > kLongValue) m.m_strSkin.resize(kLongValue);
+    if (in.FileVersion() < 91) return true;
+    return in.TagIntIn("$sb$", cls, 0, 1, m.m_bStartPaused) && in.TagInt("$sd$", cls, m.m_nStillsDuration) &&
+           in.TagInt("$ft$", cls, m.m_nBufferTime) && in.TagInt("$av$", cls, m.m_nVolume) &&
+           in.TagInt("$sm$", cls, m.m_nScaleMode) && in.TagColor("$dc$", cls, m.m_clrDisplay) &&
+           in.TagColor("$cb$", cls, m.m_clrComponent) && in.TagColor("$bc$", cls, m.m_clrControlBase) &&
+           in.TagColor("$c1$", cls, m.m_clrControl1) && in.TagColor("$c2$", cls, m.m_clrControl2) &&
+           in.TagColor("$c3$", cls, m.m_clrControl3);
+}
+
 bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!s.IsValid()) return out.BadPointer(kStateBase);
     if (!WriteSymbolState(s, out, doc, allParents)) return false;
@@ -415,6 +444,46 @@ bool ReadOverlayTag(BodyParse& p) {
     return ok;
 }
 
+bool WriteMediaPlayer(const CShapeComponent& c, FunWriter& out) {
+    const auto& m = static_cast<const CShapeMediaPlayer&>(c);
+    out.TagString("$st$", m.m_strSkin);
+    out.TagInt("$r$", m.m_nRepeat);
+    out.TagInt("$sb$", m.m_bStartPaused);
+    out.TagInt("$sd$", m.m_nStillsDuration);
+    out.TagInt("$ft$", m.m_nBufferTime);
+    out.TagInt("$av$", m.m_nVolume);
+    out.TagInt("$sm$", m.m_nScaleMode);
+    out.TagColor("$dc$", m.m_clrDisplay);
+    out.TagColor("$cb$", m.m_clrComponent);
+    out.TagColor("$bc$", m.m_clrControlBase);
+    out.TagColor("$c1$", m.m_clrControl1);
+    out.TagColor("$c2$", m.m_clrControl2);
+    out.TagColor("$c3$", m.m_clrControl3);
+    return true;
+}
+
+bool ReadMediaPlayer(CShapeComponent& c, FunReader& in) {
+    return fun::ReadMediaPlayerFields(in, static_cast<CShapeMediaPlayer&>(c));
+}
+
+bool WritePlayList(const CShapeComponent& c, FunWriter& out) {
+    const auto& m = static_cast<const CShapeMediaPlayer&>(c);
+    for (int i = 0; i < m.GetItemCount(); ++i)
+        if (const CPlayerItem* item = m.GetItem(i); !item || !fun::WritePlayerItem(*item, out)) return false;
+    return true;
+}
+
+// "$pli$": an entry for the media player read last.
+bool ReadPlayerItemTag(BodyParse& p) {
+    auto item = std::make_unique<CPlayerItem>();
+    const bool ok = fun::ReadPlayerItem(p.In(), *item);
+    if (auto* player = dynamic_cast<CShapeMediaPlayer*>(p.cur.shapeParent); ok && player)
+        player->AddItem(std::move(item));
+    p.cur.state = nullptr;
+    p.cur.keyFrame = nullptr;
+    return ok;
+}
+
 struct ComponentRecord {
     bool (*writeOwn)(const CShapeComponent&, FunWriter&);
     bool (*readOwn)(CShapeComponent&, FunReader&);
@@ -449,6 +518,8 @@ GLIM_COMPONENT_TRAITS(CShapeScrollPane, CScrollPaneByFrame, "$spn$", "$scs$", Wr
                       WritePages, false)
 GLIM_COMPONENT_TRAITS(CShapeSlideShow, CSlideShowByFrame, "$ssh$", "$sss$", WriteSlideShow, ReadSlideShow, WriteSlides,
                       true)
+GLIM_COMPONENT_TRAITS(CShapeMediaPlayer, CMediaPlayerByFrame, "$smp$", "$mps$", WriteMediaPlayer, ReadMediaPlayer,
+                      WritePlayList, true)
 #undef GLIM_COMPONENT_TRAITS
 
 template <class Parent>
@@ -529,7 +600,9 @@ bool RegisterComponents(KindRegistry& registry) {
     ok = RegisterComponentKind<CShapeComboBox>(registry) && ok;
     ok = RegisterComponentKind<CShapeScrollPane>(registry) && ok;
     ok = RegisterComponentKind<CShapeSlideShow>(registry) && ok;
+    ok = RegisterComponentKind<CShapeMediaPlayer>(registry) && ok;
     ok = registry.AddFunTag("$cp$", ReadContentPageTag) && ok;
+    ok = registry.AddFunTag("$pli$", ReadPlayerItemTag) && ok;
     ok = registry.AddFunTag("$shp$", ReadSlideTag) && ok;
     ok = registry.AddFunTag("$toi$", ReadOverlayTag) && ok;
     return ok;

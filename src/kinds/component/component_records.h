@@ -15,6 +15,8 @@ class CContentPage;
 class CShapeSlideShow;
 class CSlidePage;
 class CTextOverlayItem;
+class CShapeMediaPlayer;
+class CPlayerItem;
 class FunDocContext;
 class FunReader;
 class FunWriter;
@@ -51,6 +53,11 @@ bool WriteSlide(const CSlidePage& slide, FunWriter& out);
 bool ReadSlide(FunReader& in, CSlidePage& slide);
 bool WriteOverlay(const CTextOverlayItem& o, FunWriter& out);
 bool ReadOverlay(FunReader& in, CTextOverlayItem& o);
+// The media player's settings, after the shared part: before version 91 only
+// the skin and the repeat setting. A play-list entry: "$pli$" and its tokens.
+bool ReadMediaPlayerFields(FunReader& in, CShapeMediaPlayer& m);
+bool WritePlayerItem(const CPlayerItem& item, FunWriter& out);
+bool ReadPlayerItem(FunReader& in, CPlayerItem& item);
 // The symbol state's record, "$wd$" and "$ht$".
 bool WriteComponentState(const CComponentByFrame& s, FunWriter& out, FunDocContext& doc, bool allParents);
 bool ReadComponentState(FunReader& in, FunDocContext& doc, CComponentByFrame& s);

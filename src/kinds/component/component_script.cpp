@@ -9,6 +9,7 @@
 
 #include "base/text/string_helpers.h"
 #include "kinds/component/component.h"
+#include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
 #include "model/effect/parameter.h"
@@ -269,6 +270,46 @@ void CShapeSlideShow::WriteClipScript(std::string& s, int width, int height) con
         s += std::string(m_bLoop ? "setSlides(slides, 0, cc, tf);" : "setSlides(slides, -1, cc, tf);") + kEol;
     } else {
         s += std::string(m_bLoop ? "setSlides(slides, 0);" : "setSlides(slides);") + kEol;
+    }
+    s += "}";
+    s += kEol;
+}
+
+void CShapeMediaPlayer::WriteClipScript(std::string& s, int width, int height) const {
+    WriteClipScript(s, width, height, MediaPlayerScriptContext{});
+}
+
+void CShapeMediaPlayer::WriteClipScript(std::string& s, int width, int height,
+                                        const MediaPlayerScriptContext& doc) const {
+    s.clear();
+    std::string prefix;
+    for (char c : m_strSkin)
+        if (c != ' ') prefix += c;
+    char shadow[32];
+    std::snprintf(shadow, sizeof shadow, "%#5.2f", m_nBorderShadow * 0.01);
+    ConstructEvent(s, "width = " + std::to_string(width) + ";" + kEol + "height = " + std::to_string(height) + ";" +
+                          kEol + "s = [" + std::to_string(m_nBevelThickness) + "," + std::to_string(m_nBevelAngle) +
+                          "," + shadow + "];" + kEol + "prefix = " + InApostrophes(prefix + "_") + ";" + kEol);
+    s += "onClipEvent(load){";
+    s += kEol;
+    std::string colours;
+    for (ColorRef c : {m_clrControlBase, m_clrControl1, m_clrControl2, m_clrControl3, m_clrComponent, m_clrDisplay})
+        colours += (colours.empty() ? "" : ",") + ScriptColour(c);
+    s += "c = [" + colours + "];" + kEol;
+    if (doc.loadScript) s += *doc.loadScript + kEol;
+    if (GetItemCount() > 0) {
+        s += std::string("items = new Array();") + kEol;
+        for (int i = 0; i < GetItemCount(); ++i) {
+            const CPlayerItem& item = *GetItem(i);
+            s += "items.push({label: " + InApostrophes(item.m_strLabel) +
+                 ", value:" + InApostrophes(item.GetValue(doc.fdExists, doc.context)) + "});" + kEol;
+        }
+        if (m_nScaleMode <= 2) s += "setScaleMode(" + std::to_string(m_nScaleMode) + ",true);" + kEol;
+        s += "setBufferTime(" + std::to_string(m_nBufferTime) + ");" + kEol;
+        s += "setStillsDuration(" + std::to_string(m_nStillsDuration * 1000) + ");" + kEol;
+        s += "setVolume(" + std::to_string(m_nVolume) + ");" + kEol;
+        s += "setRepeat(" + std::to_string(m_nRepeat) + ");" + kEol;
+        s += std::string(m_bStartPaused ? "setPlaylist(items,0,true);" : "setPlaylist(items,0);") + kEol;
     }
     s += "}";
     s += kEol;

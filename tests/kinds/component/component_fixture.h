@@ -13,6 +13,7 @@
 #include "kinds/clip/clip_kind.h"
 #include "kinds/component/component.h"
 #include "kinds/component/component_kind.h"
+#include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/symbol/symbol_records.h"
@@ -33,8 +34,8 @@ struct ComponentDoc : FileDocument {
         RegisterActions(Kinds());
         RegisterComponents(Kinds());
         if (!withLibrary) return;
-        for (const char* name :
-             {kButtonLinkage, kSliderLinkage, kComboBoxLinkage, kContentPaneLinkage, kSlideShowLinkage}) {
+        for (const char* name : {kButtonLinkage, kSliderLinkage, kComboBoxLinkage, kContentPaneLinkage,
+                                 kSlideShowLinkage, kMediaPlayerLinkage}) {
             MovieHandle movie = MakeMovie();
             movie->m_bMainMovie = 0;
             movie->m_bComponentMovie = 1;
