@@ -7,6 +7,7 @@
 #include <string>
 
 #include "component_fixture.h"
+#include "effects/effect_tables.h"
 #include "formats/fun/fun_reader.h"
 #include "kinds/component/component_records.h"
 #include "support/test_doc.h"
@@ -237,6 +238,21 @@ TEST(SlideShow, CopiesKeepSlidesAndIndexesAreChecked) {
     CTextOverlayItem item;
     item.m_strText = "a\r\nb" + std::string(200, 'c');
     EXPECT_EQ(item.GetLabel(), "ab" + std::string(98, 'c'));
+}
+
+TEST(SlideShow, TheShippedTransitionsAreHexCodesWithTheDefaultFirst) {
+    EffectTables tables(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin");
+    std::vector<std::string> messages;
+    tables.LoadTransitionTable([&](const std::string& m) { messages.push_back(m); });
+    EXPECT_TRUE(messages.empty());
+    ASSERT_GT(tables.GetTransitionCount(), 1);
+    EXPECT_EQ(tables.GetTransition(0)->id, kDefaultTransitionCode);
+    for (int i = 0; i < tables.GetTransitionCount(); ++i) {
+        CSlidePage slide;
+        slide.m_strTransition = tables.GetTransition(i)->id;
+        EXPECT_TRUE(slide.HasValidTransitionCode()) << slide.m_strTransition;
+        EXPECT_FALSE(tables.GetTransition(i)->name.empty());
+    }
 }
 
 }  // namespace
