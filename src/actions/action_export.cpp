@@ -64,6 +64,13 @@ bool WriteScriptPrefixCarrier(swf::SwfWriterBase& w, const CKeyFrame& kf, Action
     return Build(w, ctx, out, [&] { EmitSwf(*carrier, out, ctx); }) && WriteDoAction(w, out);
 }
 
+bool WriteGeneratedFrameScript(swf::SwfWriterBase& w, const std::string& script, ActionEmitContext& ctx) {
+    const std::unique_ptr<Action> action = MakeAction(ActionClass::ActionScripting);
+    action->SetText(script);
+    swf::ActionBuilder out(w.Version());
+    return Build(w, ctx, out, [&] { EmitSwf(*action, out, ctx); }) && WriteDoAction(w, out);
+}
+
 void EmitButtonActions(const std::vector<const CAction*>& actions, swf::ActionBuilder& out, ActionEmitContext& ctx) {
     std::size_t last = kNoConditionRecord;
     for (const CAction* action : actions) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "actions/action_swf.h"
@@ -29,6 +30,10 @@ bool WriteFrameActions(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitCon
 // but whose key frame has no script to carry them: a DoAction of the prefix alone. Nothing when
 // the prefix is empty or a script of the key frame carries it. False when the writer failed.
 bool WriteScriptPrefixCarrier(swf::SwfWriterBase& w, const CKeyFrame& kf, ActionEmitContext& ctx);
+
+// A script the export generates (the set-up of a frame's components) compiled
+// as a frame script and written as one DoAction. False when the writer failed.
+bool WriteGeneratedFrameScript(swf::SwfWriterBase& w, const std::string& script, ActionEmitContext& ctx);
 
 // The condition records of a button's actions, one after the other in `out`,
 // each record's size the distance to the next, the last one's 0.

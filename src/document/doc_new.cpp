@@ -131,10 +131,22 @@ bool CFunDoc::LoadComponentsDocument() {
         if (listed) continue;
         MovieEntry& entry = AddMovieClip(nested->shared_from_this(), true);
         entry.m_nComponentKind = ComponentKindForLinkage(nested->m_LinkageName);
+        // A library movie is never written into a document: the components
+        // that use it refer to it by its fixed number.
+        nested->m_bComponentMovie = 1;
+        if (entry.m_nComponentKind != 0) nested->SetComponentSaveId(entry.m_nComponentKind);
     }
     movie->DeleteAltFrames();
     m_bComponentsLoaded = true;
     return true;
+}
+
+CFunMovie* CFunDoc::FindComponentMovie(const std::string& linkageName) {
+    for (const auto& e : m_MovieClips) {
+        CFunMovie* movie = e ? e->Movie() : nullptr;
+        if (movie && e->m_bLibrary && movie->m_bComponentMovie && movie->m_LinkageName == linkageName) return movie;
+    }
+    return nullptr;
 }
 
 }  // namespace glim

@@ -10,6 +10,7 @@
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "export/swf/movie_queries.h"
+#include "kinds/component/component_export.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim {
@@ -80,6 +81,8 @@ bool RequiresFlash6(CFunDoc& doc) {
             });
         }))
         return Found(doc, versionreason::kEmbeddedFont);
+    if (AnyInDocument(doc, [](const CFunMovie& m) { return HasFlash6Component(m); }))
+        return Found(doc, versionreason::kFlash6Component);
     return false;
 }
 

@@ -162,6 +162,8 @@ public:
     void SetUpDocument();
     // Merges the components document into the current movie; false after its message.
     bool LoadComponentsDocument();
+    // The first library movie of the components document with that linkage name.
+    CFunMovie* FindComponentMovie(const std::string& linkageName) override;
 
     // ---- saving and opening ----
     bool OnSaveDocument(const std::string& path) { return OnSave(path); }

@@ -27,6 +27,7 @@
 #include "formats/swf/file_attributes.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/builtin.h"
+#include "kinds/component/component_export.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 
@@ -132,7 +133,12 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
             return WriteBackgroundImage(doc, w, bitmapId, shapeId, body.stageOffsetX.value, body.stageOffsetY.value);
         };
     }
-    body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int) {
+    body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int i) {
+        // The Flash 6 components a key frame shows first are set up by a frame script of their
+        // own, before the frame's actions.
+        if (&kf == movie.GetKeyFrame(i) && !options.preloaderBody &&
+            !WriteComponentFrameScript(w, movie, i, 0, PointI{options.stageOffsetX, options.stageOffsetY}, actions))
+            return false;
         return WriteFrameActions(w, kf, actions);
     };
     // A body exported on its own writes its clips and buttons at the first frame that places one.
@@ -214,6 +220,9 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     UpdateEffectFrameSpans(&main);
     if (w.Failed()) return fail(true);
 
+    // A Flash 6 component anywhere in the movie tree brings the Flash 6 control library.
+    if (AnyMovieMatches(&main, [](const CFunMovie& m) { return HasFlash6Component(m); }))
+        m_Settings.m_bFlash6Components = true;
     checkpoint("before loadorhascomponents");
     if (movieFrames + m_nPreloaderFrames + m_nPreloaderFrames2 > kMaxSwfFrames) {
         host.Error(docmsg::kTooManyFrames);

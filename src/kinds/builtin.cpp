@@ -7,6 +7,7 @@
 #include "kinds/clip/button_swf.h"
 #include "kinds/clip/clip_kind.h"
 #include "kinds/clip/library_records.h"
+#include "kinds/component/component_kind.h"
 #include "kinds/group/group_kind.h"
 #include "kinds/holes/holes_kind.h"
 #include "kinds/media/media_kind.h"
@@ -34,6 +35,7 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterButtons(registry) && ok;
     ok = RegisterSpriteGlyphs(registry) && ok;
     ok = RegisterMovieLibrary(registry) && ok;
+    ok = RegisterComponents(registry) && ok;
     return ok;
 }
 

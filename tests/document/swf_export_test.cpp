@@ -6,6 +6,7 @@
 #include "document/export_settings.h"
 #include "document/swf_body.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/component/component.h"
 #include "kinds/text/text_field.h"
 
 namespace glim::test {
@@ -199,6 +200,31 @@ TEST_F(SwfExport, ATextFieldWithAFontNeedsPlayerSix) {
     movie.AddShapeFont(std::move(font));
     EXPECT_EQ(MinimumSwfVersion(*doc), 6);
     EXPECT_EQ(doc->m_strVersionReason, versionreason::kEmbeddedFont);
+}
+
+TEST_F(SwfExport, AFlash6ComponentIsSetUpByAFrameScript) {
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    auto button = std::make_unique<CShapePushButton>("btn1");
+    button->SetLabel("OK");
+    CShapePushButton* raw = button.get();
+    movie.AddShapeParent(std::move(button));
+    auto state = std::make_unique<CPushButtonByFrame>(raw);
+    state->SetWidth(100);
+    state->SetHeight(22);
+    std::unique_ptr<ShapeByFrame> placed(std::move(state));
+    doc->GetKeyFrame(0)->AddShapeNoUndo(placed, doc.get());
+    EXPECT_EQ(MinimumSwfVersion(*doc), 6);
+    EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash6Component);
+
+    const std::string path = Path("component.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+    EXPECT_TRUE(doc->m_Settings.m_bFlash6Components);
+    const SwfFile f = ParseSwf(ReadBytes(path));
+    EXPECT_NE(std::find(f.tags.begin(), f.tags.end(), 12), f.tags.end());  // DoAction
+    // The converted component needs no frame script.
+    raw->SetConvertedFlag(1);
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5);
 }
 
 TEST_F(SwfExport, ExportSettingsComeBackClamped) {

@@ -195,6 +195,19 @@ TEST_F(SwfMedia, TheProgramSettingReadsTheSkinsAgainOnEveryExport) {
     doc->SetApp(nullptr);
 }
 
+TEST_F(SwfMedia, TheProgramsOwnSkinIsAMediaPlayerStyle) {
+    const auto styles =
+        LoadMediaPlayerStyles(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin/media player", {});
+    const CMediaPlayerStyle* skin = FindMediaPlayerStyle(styles, "zArezaz");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->displayName, "zArezaz");
+    EXPECT_TRUE(skin->hasLimits);
+    EXPECT_EQ((std::vector<int>{skin->minWidth, skin->maxWidth, skin->minHeight, skin->maxHeight}),
+              (std::vector<int>{160, 640, 60, 480}));
+    EXPECT_EQ(skin->GetEntryCount(), 6);
+    EXPECT_NE(skin->loaderScript.find("skinImages = [\"bar\""), std::string::npos);
+}
+
 TEST_F(SwfMedia, UsedSkinImagesAreNumberedFrom17000AndNamedForScripts) {
     const fs::path root = Path("skins");
     PutFile(root, "Blue Steel/play.png");

@@ -118,6 +118,13 @@ public:
     virtual void AddLibraryMovie(MovieHandle movie) { m_LibraryMovies.push_back(std::move(movie)); }
     // The library's movies in order, component movies included.
     virtual std::vector<CFunMovie*> GetLibraryMovies() const;
+    // The library movie of the components document whose linkage name is
+    // `linkageName` (compared with letter case), which interface components
+    // bind to; null when the document keeps none.
+    virtual CFunMovie* FindComponentMovie(const std::string& linkageName) {
+        (void)linkageName;
+        return nullptr;
+    }
 
     // ---- media files (bitmaps and sounds) ----
     // A stored name made a full host path below the document folder (names

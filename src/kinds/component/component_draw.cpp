@@ -1,0 +1,36 @@
+#include "kinds/component/component_draw.h"
+
+#include "kinds/component/component.h"
+#include "kinds/symbol/symbol_draw.h"
+#include "model/registry/kind_registry.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+
+namespace glim {
+
+namespace {
+
+void DrawComponent(ShapeByFrame& state, const draw::StateDrawArgs& a) {
+    auto* s = dynamic_cast<CComponentByFrame*>(&state);
+    if (!s || !a.canvas || a.maskPass || !s->IsShown()) return;
+    BoundsMapping view;
+    view.origin = {static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)};
+    view.zoom = a.zoom;
+    // The box as the size gives it: a state of no size outlines an empty box.
+    const RectI box = s->DrawnBox(view);
+    RasterCanvas& canvas = *a.canvas;
+    canvas.SetColor(0);
+    canvas.SetLineWidth(1);
+    canvas.FrameBox(box.left, box.top, box.right, box.bottom);
+    canvas.DrawWideLine(box.left, box.top, box.right - 1, box.bottom - 1, 0, 1, 0);
+    canvas.DrawWideLine(box.right - 1, box.top, box.left, box.bottom - 1, 0, 1, 0);
+}
+
+}  // namespace
+
+void AddComponentDrawing(KindEntry& entry) {
+    entry.draw = DrawComponent;
+    entry.drawMarks = DrawSymbolHandles;
+}
+
+}  // namespace glim

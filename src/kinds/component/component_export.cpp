@@ -1,0 +1,49 @@
+#include "kinds/component/component_export.h"
+
+#include <memory>
+
+#include "actions/action_export.h"
+#include "kinds/component/component.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+
+namespace glim {
+
+bool HasFlash6Component(const CFunMovie& movie) {
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        const auto* c = dynamic_cast<const CShapeComponent*>(movie.GetShapeParent(i));
+        if (c && !c->IsConverted()) return true;
+    }
+    return false;
+}
+
+bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, PointI stageOrigin, std::string& script) {
+    script.clear();
+    const CKeyFrame* kf = movie.GetKeyFrame(k);
+    if (!kf) return false;
+    const CKeyFrame* before = k - 1 >= firstFrame ? movie.GetKeyFrame(k - 1) : nullptr;
+    std::string text = "myStyle = new VStyleFormat();\r\n";
+    bool placements = false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const auto* s = dynamic_cast<const CComponentByFrame*>(kf->GetShape(i));
+        CShapeComponent* c = s ? s->GetComponent() : nullptr;
+        if (!c || c->IsConverted()) continue;
+        // Set up where it is shown first, and again after an absence.
+        if (before && before->FindShapeOfParent(c)) continue;
+        placements = true;
+        std::string one;
+        s->WritePlacementScript(one, stageOrigin);
+        text += one;
+    }
+    if (placements) script = std::move(text);
+    return placements;
+}
+
+bool WriteComponentFrameScript(swf::SwfWriterBase& w, const CFunMovie& movie, int k, int firstFrame, PointI stageOrigin,
+                               ActionEmitContext& ctx) {
+    std::string script;
+    if (!BuildComponentFrameScript(movie, k, firstFrame, stageOrigin, script)) return true;
+    return WriteGeneratedFrameScript(w, script, ctx);
+}
+
+}  // namespace glim
