@@ -8,6 +8,7 @@
 
 namespace glim {
 class CFunDoc;
+class EffectClipExport;
 class CFunMovie;
 namespace swf {
 class MediaExport;
@@ -25,6 +26,9 @@ struct SwfBodyOptions {
     // The sounds and bitmaps of the export under way (defined once across the driver's steps and
     // the body); none: the body keeps its own.
     swf::MediaExport* media = nullptr;
+    // The clips of the shapes' letter-by-letter effects, already written; none: shapes are
+    // exported as they are.
+    const EffectClipExport* effectClips = nullptr;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame

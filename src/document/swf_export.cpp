@@ -17,6 +17,7 @@
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "document/swf_body.h"
+#include "document/swf_effects.h"
 #include "document/swf_media.h"
 #include "document/swf_preloader.h"
 #include "document/swf_prepare.h"
@@ -88,6 +89,8 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int) {
         return WriteFrameActions(w, kf, actions);
     };
+    if (const EffectClipExport* clips = options.effectClips; clips && !clips->Empty())
+        body.effectStandIn = [clips](const ShapeByFrame& s) { return clips->StandInFor(s); };
     return swf::ExportSwfBody(writer, movie, body, doc.Kinds()) && !writer.Failed();
 }
 
@@ -182,12 +185,18 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     if (m_Settings.m_bExportTransitionsGif && !WriteTransitionsBitmap(*this, w)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages));
 
+    // The clips of letter-by-letter effects are sprites the body places; their random numbers are
+    // drawn from one generator seeded for this export.
+    EffectClipExport effectClips(std::random_device{}());
+    if (!effectClips.WriteClips(w, *this, main)) return fail(true);
+
     checkpoint("before exportswfbody");
     m_nBodyExtraFrames = 0;
     SwfBodyOptions options;
     options.media = &media;
     options.publish = publish;
     options.templateFile = templateFile;
+    options.effectClips = &effectClips;
     // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,
     // so an export without a window places them as the editor shows them.
     const PointI stageOffset = GetStageOffset();

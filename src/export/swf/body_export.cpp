@@ -37,6 +37,8 @@ struct OnDisplay {
     bool morph = false;
     // The state whose own character (a text) is shown; null for shapes and morphs.
     const ShapeByFrame* character = nullptr;
+    // An effect's clip stands in for the shape, placed with this matrix.
+    std::optional<Matrix> standIn;
 };
 
 // A tween written as a morph, with the morph of its drop shadow.
@@ -340,6 +342,38 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
     return !w.Failed();
 }
 
+// The clip that stands in for a shape with an effect: placed by its name at the first frame,
+// moved when its place changes, in place of anything else the shape showed.
+bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParent& P, int exportDepth,
+                  const ShapeStateExport& how, bool writeControl, std::optional<OnDisplay>& shown) {
+    ObjectDepth d = ComputeObjectDepth(exportDepth, 0, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    PlacementValues v;
+    v.id = clip.spriteId;
+    v.depth = d.depth;
+    v.clip = d.clip;
+    v.name = clip.name;
+    v.matrix.tx = Twips::FromPixels(Pixels(clip.origin.x)) - how.originX;
+    v.matrix.ty = Twips::FromPixels(Pixels(clip.origin.y)) - how.originY;
+    const bool same = shown && shown->standIn && shown->depth == d.depth;
+    if (same && shown->standIn->tx == v.matrix.tx && shown->standIn->ty == v.matrix.ty) return true;
+    if (writeControl) {
+        if (same) {
+            WriteObjectPlacement(w, PlaceMode::MoveMatrix, v);
+        } else {
+            if (shown) Remove(w, *shown);
+            WriteObjectPlacement(w, PlaceMode::NewMatrixName, v, ExtrasOf(w, &P));
+        }
+    }
+    if (!shown) shown.emplace();
+    shown->definition.records.clear();
+    shown->depth = d.depth;
+    shown->shadow = false;
+    shown->morph = false;
+    shown->character = nullptr;
+    shown->standIn = v.matrix;
+    return !w.Failed();
+}
+
 // The morph of a tween, defined and placed at the first frame (in place of the shape's previous
 // morph when that is still shown), its drop shadow the same way one depth below.
 bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int exportDepth, bool writeDefinitions,
@@ -503,6 +537,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (!slot.kind) continue;
                 if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+                if (options.effectStandIn) {
+                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                    if (const auto clip = options.effectStandIn(step ? *step : *slot.state)) {
+                        if (!PlaceStandIn(w, *clip, *P, slot.depth, how, writeControl, onDisplay)) return false;
+                        continue;
+                    }
+                }
                 if (slot.kind->writeSwfCharacter) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     if (!PlaceOwnCharacter(w, *slot.kind, step ? *step : *slot.state, *P, slot.depth, how,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "export/swf/effect_stand_in.h"
 #include "export/swf/shape_export.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/units.h"
@@ -10,6 +12,7 @@ namespace glim {
 class CFunMovie;
 class CKeyFrame;
 class KindRegistry;
+class ShapeByFrame;
 }  // namespace glim
 
 namespace glim::swf {
@@ -41,6 +44,9 @@ struct BodyExportOptions {
     // The sounds and bitmaps of the export (defined once, started, streamed); none: the movie is
     // written without them.
     MediaExport* media = nullptr;
+    // The clip that stands in for a state of a shape with a letter-by-letter effect (its sprite
+    // already defined); nothing: the state is exported as it is. None: no shape has one.
+    std::function<std::optional<EffectStandIn>(const ShapeByFrame&)> effectStandIn;
 };
 
 // Writes the frames of the movie: per key frame (skipping marked ones) its
