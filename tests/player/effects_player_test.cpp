@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "actions/action.h"
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "effects/letter/by_char.h"
 #include "effects/letter/float_to_center.h"
+#include "effects/preloader/preloaders.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
@@ -121,6 +123,29 @@ TEST(EffectsInThePlayer, TheFrameEngineEndsItsEffect) {
     ASSERT_TRUE(r.ran) << r.runError;
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     EXPECT_TRUE(HasTrace(r, "float end 9"));
+}
+
+// A movie behind the gradient bar preloader goes on to its own first frame once it has loaded.
+TEST(EffectsInThePlayer, APreloadedMovieGoesOnOnceLoaded) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.SetPreloader(MakePreloader(PreloaderKind::GradientBar));
+    auto script = MakeAction(ActionClass::ActionScripting);
+    script->SetText("trace(\"movie at \" + _currentframe + \" after \" + perc);");
+    doc.GetKeyFrame(0)->AddAction(std::move(script));
+    const fs::path swf = platform::PrivateTempFolder() / ("preloaded-" + std::to_string(std::rand()) + ".swf");
+    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true))
+        << (host.Messages().empty() ? "" : host.Messages()[0].text);
+    testing::PlayOptions options;
+    options.untilTrace = "movie at 3 after 1";
+    options.waitMs = 0;
+    const auto r = testing::PlaySwf(swf, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(HasTrace(r, "movie at 3 after 1"));
 }
 
 }  // namespace
