@@ -32,6 +32,18 @@ bool HasTrace(const testing::PlayResult& r, const std::string& line) {
     return std::find(r.traces.begin(), r.traces.end(), line) != r.traces.end();
 }
 
+// Plays the movie until it traces the line (never on the clock); it must load and show no error.
+testing::PlayResult PlayUntil(const fs::path& swf, const std::string& line) {
+    testing::PlayOptions options;
+    options.untilTrace = line;
+    options.waitMs = 0;
+    const auto r = testing::PlaySwf(swf, options);
+    EXPECT_TRUE(r.ran) << r.runError;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(HasTrace(r, line));
+    return r;
+}
+
 // "Hello" in DejaVu Sans on the first frame, carrying the effect.
 fs::path ExportHello(std::unique_ptr<CEffect> effect, const std::string& name) {
     platform::ScriptedHost host;
@@ -114,15 +126,9 @@ TEST(EffectsInThePlayer, TheFrameEngineEndsItsEffect) {
     floating->lastsubframe = 4;
     floating->glow_delay = 0;
     const fs::path floated = ExportHello(std::move(floating), "float-end");
-    testing::PlayOptions options;
     // The last letter starts at frame 5 and lands at frame 8; the next frame finds every letter
     // done and ends the effect.
-    options.untilTrace = "float end 9";
-    options.waitMs = 0;
-    const auto r = testing::PlaySwf(floated, options);
-    ASSERT_TRUE(r.ran) << r.runError;
-    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    EXPECT_TRUE(HasTrace(r, "float end 9"));
+    PlayUntil(floated, "float end 9");
 }
 
 // A movie behind the gradient bar preloader goes on to its own first frame once it has loaded.
@@ -139,13 +145,7 @@ TEST(EffectsInThePlayer, APreloadedMovieGoesOnOnceLoaded) {
     const fs::path swf = platform::PrivateTempFolder() / ("preloaded-" + std::to_string(std::rand()) + ".swf");
     ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true))
         << (host.Messages().empty() ? "" : host.Messages()[0].text);
-    testing::PlayOptions options;
-    options.untilTrace = "movie at 3 after 1";
-    options.waitMs = 0;
-    const auto r = testing::PlaySwf(swf, options);
-    ASSERT_TRUE(r.ran) << r.runError;
-    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    EXPECT_TRUE(HasTrace(r, "movie at 3 after 1"));
+    PlayUntil(swf, "movie at 3 after 1");
 }
 
 }  // namespace
