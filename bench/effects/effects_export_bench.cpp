@@ -144,3 +144,5 @@ void BM_ExportWithEffects(benchmark::State& state) {
 BENCHMARK(BM_ExportWithEffects)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
+
+BENCHMARK_MAIN();
