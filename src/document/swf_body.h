@@ -8,6 +8,7 @@
 
 namespace glim {
 class CFunDoc;
+class EffectClipExport;
 class CFunMovie;
 namespace swf {
 class MediaExport;
@@ -29,6 +30,9 @@ struct SwfBodyOptions {
     // The movie clips and buttons of the export under way (each written once, before the frame
     // that first places one unless the driver wrote them all first); none: the body keeps its own.
     swf::NestedMovieExport* nestedMovies = nullptr;
+    // The clips of the shapes' letter-by-letter effects, already written; none: shapes are
+    // exported as they are.
+    const EffectClipExport* effectClips = nullptr;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame

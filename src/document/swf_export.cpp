@@ -18,6 +18,7 @@
 #include "document/script_context.h"
 #include "document/swf_body.h"
 #include "document/swf_clip_actions.h"
+#include "document/swf_effects.h"
 #include "document/swf_media.h"
 #include "document/swf_preloader.h"
 #include "document/swf_prepare.h"
@@ -148,6 +149,8 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     body.nestedMovies = options.nestedMovies ? options.nestedMovies : &*ownNested;
     AttachClipActions(body, *body.nestedMovies, {&scripts, actions.variableIsObjectName});
     if (!options.preloaderBody) AttachInitClips(body, doc, {&scripts, actions.variableIsObjectName});
+    if (const EffectClipExport* clips = options.effectClips; clips && !clips->Empty())
+        body.effectStandIn = [clips](const ShapeByFrame& s) { return clips->StandInFor(s); };
     return swf::ExportSwfBody(writer, movie, body, doc.Kinds()) && !writer.Failed();
 }
 
@@ -249,6 +252,11 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     if (m_Settings.m_bExportTransitionsGif && !WriteTransitionsBitmap(*this, w)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages));
 
+    // The clips of letter-by-letter effects are sprites the body places; their random numbers are
+    // drawn from one generator seeded for this export.
+    EffectClipExport effectClips(std::random_device{}());
+    if (!effectClips.WriteClips(w, *this, main)) return fail(true);
+
     checkpoint("before exportswfbody");
     m_nBodyExtraFrames = 0;
     SwfBodyOptions options;
@@ -256,6 +264,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     options.nestedMovies = &nestedMovies;
     options.publish = publish;
     options.templateFile = templateFile;
+    options.effectClips = &effectClips;
     // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,
     // so an export without a window places them as the editor shows them.
     const PointI stageOffset = GetStageOffset();

@@ -22,7 +22,7 @@ bool IsFunDocumentName(const std::string& path) {
 
 bool WritePreloadSection(swf::SwfWriterBase& w, CFunDoc& doc, int& frames) {
     frames = 0;
-    const auto* preloader = dynamic_cast<const CPreloaderEffect*>(doc.GetPreloader());
+    auto* preloader = dynamic_cast<CPreloaderEffect*>(doc.GetPreloader());
     if (!preloader) return true;
     platform::Host& host = platform::GetHost();
     // The document has no download simulation settings yet: the real loading is measured.
@@ -30,10 +30,13 @@ bool WritePreloadSection(swf::SwfWriterBase& w, CFunDoc& doc, int& frames) {
     switch (preloader->Which()) {
         case PreloaderKind::FunFile: {
             if (preloader->m_FileName.empty()) return true;
-            if (!IsFunDocumentName(doc.MakeFullPath(preloader->m_FileName))) {
+            const std::string path = doc.MakeFullPath(preloader->m_FileName);
+            if (!IsFunDocumentName(path)) {
                 host.Error(docmsg::kPreloaderNotFun);
                 return false;
             }
+            // A movie file that is not there is reported, and the movie goes without it.
+            if (!preloader->ValidateFiles(path, [&host](const std::string& m) { host.Error(m); })) return true;
             // Reading another document's movie in as the preloader's frames needs the document
             // reader to fill set-aside lists; until then the movie is written without it.
             return true;

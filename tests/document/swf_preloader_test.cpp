@@ -20,9 +20,11 @@ TEST(SwfPreloaderNames, OnlyDocumentsServeAsMoviePreloaders) {
 }
 
 // A movie preloader that names no document stops the export with its own message, and no file
-// is written; one that names a document does not stop it.
+// is written; one that names a document does not stop it, and one whose document is missing is
+// reported and left out.
 TEST_F(SwfPreloader, MoviePreloaderMustNameADocument) {
     auto doc = NewDoc();
+    doc->m_strDocFolder = m_dir.string() + "/";
     auto preloader = MakePreloader(PreloaderKind::FunFile);
     preloader->m_FileName = "intro.swf";
     doc->SetPreloader(std::move(preloader));
@@ -32,10 +34,20 @@ TEST_F(SwfPreloader, MoviePreloaderMustNameADocument) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{docmsg::kPreloaderNotFun}));
 
-    dynamic_cast<CPreloaderEffect*>(doc->GetPreloader())->m_FileName = "intro.fun";
+    // A document that is not there is reported and left out: the movie goes without it.
+    auto* movie = dynamic_cast<CPreloaderEffect*>(doc->GetPreloader());
+    movie->m_FileName = "intro.fun";
+    m_host.ClearRecords();
+    EXPECT_TRUE(doc->ExportSwfMovie(path, true, true));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Can't find preloader movie file - " + Path("intro.fun")}));
+    EXPECT_EQ(movie->m_FileName, "");
+
+    WriteBytes(Path("intro.fun"), "");
+    movie->m_FileName = "intro.fun";
     m_host.ClearRecords();
     EXPECT_TRUE(doc->ExportSwfMovie(path, true, true));
     EXPECT_TRUE(m_host.Messages().empty());
+    EXPECT_EQ(movie->m_FileName, "intro.fun");
 }
 
 // Without preloader frames written, a one-frame movie gets no frames to stop in.

@@ -12,6 +12,7 @@
 #include "effects/builtin.h"
 #include "effects/filter/filters.h"
 #include "effects/letter/by_char.h"
+#include "effects/letter/float_to_center.h"
 #include "effects/preloader/preloaders.h"
 #include "effects/transition/transitions.h"
 #include "formats/fun/movie/reader_kinds.h"
@@ -95,6 +96,16 @@ std::vector<EffectCase> Cases() {
              });
          },
          Always("CSpinAS"), nullptr},
+        {"float to center", EffectList::MotionScripts,
+         [] {
+             return Changed<CFloatToCenterAS>([](CFloatToCenterAS& e) {
+                 e.SetInitialWait(3);
+                 e.glow_factor = 0.25f;
+                 e.loop_delay = 18;
+             });
+         },
+         // The pause before the effect names no class.
+         [](const std::string& tag) { return std::string(tag == "$pau$" ? "" : "CFloatToCenterAS"); }, nullptr},
         {"drop shadow", EffectList::Filters,
          [] {
              return Changed<CDropShadowFilter>([](CFilterEffect& f) {
@@ -192,7 +203,8 @@ TEST(EffectRecords, EveryEffectRoundTripsAndEachDamagedTokenIsRefused) {
             EffectDoc bad;
             FrameCollector badReader(bad);
             EXPECT_FALSE(ReadBody(Join(damaged), bad, badReader)) << lines[i];
-            EXPECT_EQ(bad.LastMessage(), "expected " + lines[i] + " in " + c.owner(lines[i]));
+            const std::string owner = c.owner(lines[i]);
+            EXPECT_EQ(bad.LastMessage(), "expected " + lines[i] + (owner.empty() ? "" : " in " + owner));
             if (c.flagTag && lines[i] == c.flagTag) {
                 damaged = lines;
                 damaged[i + 1] = "2";

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "effects/letter/engine_scripts.h"
+#include "effects/letter/float_to_center.h"
+#include "formats/fun/fun_reader.h"
 #include "model/effect/param_holder.h"
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
@@ -89,6 +91,54 @@ TEST(LetterEffects, SpinRecordsRowsAndBlock) {
     EXPECT_EQ(static_cast<CSpinAS*>(copy.get())->GetInitialWait(), 9);
 }
 
+TEST(LetterEffects, FloatToCenterRowsBlockAndOlderDocuments) {
+    CFloatToCenterAS e;
+    EXPECT_EQ(e.m_Name, "Float to Center");
+    std::string shortName;
+    e.GetShortName(shortName);
+    EXPECT_EQ(shortName, "float to center");
+    std::string block;
+    e.WriteParameterScript(block, 8);
+    EXPECT_EQ(block,
+              "\r\n$padding = 8;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\nsub_delay = 5;\r\nsub_order = 0;\r\n"
+              "glow_delay = 2;\r\nglow_factor =  0.50;\r\nloop_delay = -1;\r\n");
+
+    // A new effect shows no loop with a pause of 18; values between choices, or outside the
+    // directions, come back as the choice shown.
+    e.lastsubframe = 8;
+    e.sub_order = 15;
+    e.BuildParameterList();
+    ASSERT_EQ(e.GetParameterCount(), 9);
+    ParameterRows rows(e.Parameters());
+    EXPECT_EQ(rows.Find(2903)->index, 0);
+    EXPECT_EQ(rows.Find(2996)->text, "18");
+    EXPECT_EQ(rows.Find(2995)->text, " 0.50");
+    EXPECT_EQ(rows.Find(2991)->index, 2);
+    EXPECT_EQ(rows.Find(2993)->index, 0);
+    ASSERT_TRUE(rows.SetText(3282, "7"));
+    ASSERT_TRUE(rows.SetText(2995, "0,75"));
+    ASSERT_TRUE(rows.SetIndex(2903, 1));
+    EXPECT_EQ(e.ReadValuesFromHolder(rows), 1);
+    EXPECT_EQ(e.GetInitialWait(), 7);
+    EXPECT_EQ(e.lastsubframe, 12);
+    EXPECT_EQ(e.sub_order, 0);
+    EXPECT_FLOAT_EQ(e.glow_factor, 0.75f);
+    EXPECT_EQ(e.loop_delay, 18);
+    auto copy = e.Clone();
+    EXPECT_EQ(static_cast<CFloatToCenterAS*>(copy.get())->loop_delay, 18);
+    EXPECT_EQ(static_cast<CFloatToCenterAS*>(copy.get())->GetInitialWait(), 7);
+
+    // Documents before version 56 carry no pause: it keeps its value.
+    test::TestDoc older(55);
+    FunReader in("$oe$\r\n0\r\n$lsf$\r\n4\r\n$sd$\r\n1\r\n$so$\r\n2\r\n$gd$\r\n0\r\n$gf$\r\n0.1\r\n$ld$\r\n5\r\n",
+                 older);
+    CFloatToCenterAS read;
+    EXPECT_EQ(read.ReadTokens(in), 1);
+    EXPECT_EQ(read.GetInitialWait(), 0);
+    EXPECT_EQ(read.lastsubframe, 4);
+    EXPECT_EQ(read.loop_delay, 5);
+}
+
 TEST(LetterEffects, SetUpScriptAndEngineFiles) {
     EXPECT_EQ(LetterCount({true, "A B\r\nC"}), 3);
     EXPECT_EQ(LetterCount({true,
@@ -137,12 +187,11 @@ TEST(LetterEffects, EveryScriptOfBothEnginesCompiles) {
     for (int frame : {2, 3, 4, 5}) EXPECT_EQ(CompileError(LetterFrameScript(frame), 6), "") << frame;
 
     // The frame-based engine with a frame-based block and the library.
-    std::string frameBased =
-        "initial_wait = 0\r\n$padding = 4;\r\nout_effect = 1;\r\nlastsubframe = 12;\r\n"
-        "sub_delay = 5;\r\nsub_order = 0;\r\nglow_delay = 2;\r\nglow_factor = 0.5;\r\n"
-        "loop_delay = -1;\r\n$linebreak = \"\";\r\n$vspacing = \"\";\r\n";
-    std::ifstream in(kData / "Motion Scripts/Float To Center/effect2.txt");
-    frameBased.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    CFloatToCenterAS floating;
+    floating.SetEngineKind(2);
+    std::string frameBased;
+    const auto floatEngine = kData / "Motion Scripts/Float to Center/effect2.txt";
+    ASSERT_TRUE(floating.WriteLetterSetupScript(floatEngine, floatEngine, {true, "Hello"}, frameBased, 4, nullptr));
     WriteEngineLibrary(frameBased);
     EXPECT_EQ(CompileError(frameBased, 6), "");
     for (const char* name : {"function $av", "function $ord", "deg360 = ", "main_init($mmc);", "sub_effect(mc",

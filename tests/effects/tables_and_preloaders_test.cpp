@@ -8,6 +8,9 @@
 #include "effects/effect_tables.h"
 #include "effects/preloader/preloaders.h"
 #include "model/effect/param_holder.h"
+#include "script/avm1/action_builder.h"
+#include "script/compile_unit.h"
+#include "script/script_document.h"
 #include "support/temp_folder.h"
 
 using namespace glim;
@@ -101,6 +104,53 @@ TEST(Preloaders, GradientBarParameterBlockAndRows) {
     EXPECT_EQ(bar.GetMinPlayerVersion(), 6);
     EXPECT_TRUE(bar.IsPreloader());
     EXPECT_FALSE(bar.IsTextEffect());
+}
+
+// The gradient bar's script of the program's Bin folder compiles behind the parameter block, and
+// reads every value the block gives it.
+TEST(Preloaders, TheShippedGradientBarScriptCompiles) {
+    CQuorbelPreloader bar;
+    bar.BuildParameterList();
+    std::string script;
+    bar.WriteParameterScript(script);
+    std::ifstream in(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin/preloader.as", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"dx",
+                             "dy",
+                             "progress_type",
+                             "line_thickness",
+                             "text_format",
+                             "text_align",
+                             "display",
+                             "os_width",
+                             "os_height",
+                             "os_line_color",
+                             "os_line_alpha",
+                             "os_fill_type",
+                             "os_fill_colors",
+                             "os_fill_alphas",
+                             "os_fill_ratios",
+                             "os_roundness",
+                             "is_padding",
+                             "is_line_color",
+                             "is_line_alpha",
+                             "is_fill_type",
+                             "is_fill_colors",
+                             "is_fill_alphas",
+                             "is_fill_ratios",
+                             "is_roundness",
+                             "delay_showing",
+                             "perc = "})
+        EXPECT_NE(file.find(name), std::string::npos) << name;
+    struct Quiet : script::AsScriptDocument {
+        void ShowMessage(const std::string& m) override { shown = m; }
+        std::string shown;
+    } doc;
+    script::AsScriptCompiler compiler(&doc);
+    swf::ActionBuilder out(6);
+    EXPECT_TRUE(compiler.Compile(script + file, out)) << doc.shown;
+    EXPECT_FALSE(out.Bytes().empty());
 }
 
 }  // namespace

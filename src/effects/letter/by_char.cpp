@@ -6,6 +6,7 @@
 #include "base/text/numbers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_records.h"
+#include "effects/letter/float_to_center.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "model/effect/effect_strings.h"
@@ -41,7 +42,9 @@ int LetterCount(const LetterSource& shape) {
         std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         if (i + len > t.size()) len = t.size() - i;
         const bool fullWidthSpace = len == 3 && t.compare(i, 3, "\xE3\x80\x80") == 0;
-        if (c != ' ' && c != '\r' && c != '\n' && !fullWidthSpace) ++n;
+        // Control characters make no letter clip, so the engine does not count them either.
+        const bool control = c == '\t' || c == 7 || c == 8 || c == 11 || c == 12;
+        if (c != ' ' && c != '\r' && c != '\n' && !fullWidthSpace && !control) ++n;
         i += len;
     }
     return n;
@@ -186,7 +189,7 @@ std::unique_ptr<CEffect> Make() {
 bool RegisterLetterEffects(KindRegistry& registry) {
     EffectFamilyRegistration letters;
     letters.family = &kLetterFamily;
-    letters.classes = {{"$spms$", Make<CSpinAS>}};
+    letters.classes = {{"$spms$", Make<CSpinAS>}, {"$ftc$", Make<CFloatToCenterAS>}};
     return AddEffectFamily(registry, std::move(letters));
 }
 

@@ -66,7 +66,8 @@ private:
 };
 
 // The number of letters a text gives its engine: characters less spaces
-// (also the full-width space) and line breaks; 1 for a shape that is no text.
+// (also the full-width space), line breaks and the control characters that
+// make no letter (TAB, BEL, BS, VT, FF); 1 for a shape that is no text.
 int LetterCount(const LetterSource& shape);
 
 class CSpinAS : public CByCharAS {

@@ -1,5 +1,7 @@
 #include "effects/preloader/preloaders.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cctype>
 
@@ -303,6 +305,15 @@ bool RegisterPreloaders(KindRegistry& registry) {
         }) && ok;
     }
     return ok;
+}
+
+bool CPreloaderEffect::ValidateFiles(const std::string& fullPath,
+                                     const std::function<void(const std::string&)>& message) {
+    std::error_code ec;
+    if (!fullPath.empty() && std::filesystem::is_regular_file(fullPath, ec)) return true;
+    if (message) message(EffectString(2256) + fullPath);
+    m_FileName.clear();
+    return false;
 }
 
 }  // namespace glim

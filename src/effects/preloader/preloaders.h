@@ -3,6 +3,7 @@
 // a gradient bar, shown in the first frames while the rest of the movie loads.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ public:
 
     void BuildParameterList() override;
     int ReadValuesFromHolder(const ParamHolder& holder) override;
+
+    // A movie-file preloader's movie, at its full path: true when the file is there; otherwise
+    // one message with the path, and the file name is emptied (the export then leaves the
+    // preloader out).
+    bool ValidateFiles(const std::string& fullPath, const std::function<void(const std::string&)>& message);
 
     // The gradient bar's assignments for its script, one a line.
     void WriteParameterScript(std::string& script) const;

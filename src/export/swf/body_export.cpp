@@ -44,6 +44,8 @@ struct OnDisplay {
     int alphaAdd = 0;
     // A clip or button instance: its last placement.
     std::optional<PlacementValues> clip;
+    // An effect's clip stands in for the shape, placed with this matrix.
+    std::optional<Matrix> standIn;
 };
 
 // A tween written as a morph, with the morph of its drop shadow.
@@ -296,17 +298,21 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
     shown->shadow = hasShadow;
     shown->morph = false;
     shown->character = nullptr;
+    shown->alphaAdd = 0;
+    shown->clip.reset();
+    shown->standIn.reset();
     shown->alphaAdd = alphaAdd;
     return !w.Failed();
 }
 
 // A state that its kind writes as its own character (a text): defined and placed unless the same
-// state is already shown at its depth, its drop shadow one depth below.
-bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
-                       int exportDepth, int shift, const ShapeStateExport& how, bool writeDefinitions,
-                       bool writeControl, std::optional<OnDisplay>& shown) {
+// state is already shown at its depth, its drop shadow one depth below. A tween step is one state
+// object refilled for every in-between frame, so it is never taken as already shown.
+bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, bool tweenStep,
+                       const CShapeParent& P, int exportDepth, int shift, const ShapeStateExport& how,
+                       bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
-    if (shown && shown->character == &s && shown->depth == d.depth) return true;
+    if (!tweenStep && shown && shown->character == &s && shown->depth == d.depth) return true;
     OwnCharacter c;
     if (!kind.writeSwfCharacter(w, s, how, writeDefinitions, c)) return false;
     if (c.id == 0) return true;
@@ -335,6 +341,44 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
     shown->shadow = hasShadow;
     shown->morph = false;
     shown->character = &s;
+    shown->alphaAdd = 0;
+    shown->clip.reset();
+    shown->standIn.reset();
+    return !w.Failed();
+}
+
+// The clip that stands in for a shape with an effect: placed by its name at the first frame,
+// moved when its place changes, in place of anything else the shape showed.
+bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParent& P, int exportDepth, int shift,
+                  const ShapeStateExport& how, bool writeControl, std::optional<OnDisplay>& shown) {
+    ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
+    PlacementValues v;
+    v.id = clip.spriteId;
+    v.depth = d.depth;
+    v.clip = d.clip;
+    v.name = clip.name;
+    v.matrix.tx = Twips::FromPixels(Pixels(clip.origin.x)) - how.originX;
+    v.matrix.ty = Twips::FromPixels(Pixels(clip.origin.y)) - how.originY;
+    const bool same = shown && shown->standIn && shown->depth == d.depth;
+    if (same && shown->standIn->tx == v.matrix.tx && shown->standIn->ty == v.matrix.ty) return true;
+    if (writeControl) {
+        if (same) {
+            WriteObjectPlacement(w, PlaceMode::MoveMatrix, v);
+        } else {
+            if (shown) Remove(w, *shown);
+            WriteObjectPlacement(w, PlaceMode::NewMatrixName, v, ExtrasOf(w, &P));
+        }
+    }
+    if (!shown) shown.emplace();
+    shown->definition.records.clear();
+    shown->depth = d.depth;
+    shown->shadow = false;
+    shown->morph = false;
+    shown->character = nullptr;
+    shown->alphaAdd = 0;
+    shown->clip.reset();
+    shown->standIn.reset();
+    shown->standIn = v.matrix;
     return !w.Failed();
 }
 
@@ -376,6 +420,9 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
     shown->shadow = hasShadow;
     shown->morph = true;
     shown->character = nullptr;
+    shown->alphaAdd = 0;
+    shown->clip.reset();
+    shown->standIn.reset();
     return !w.Failed();
 }
 
@@ -408,6 +455,9 @@ void KeepStage(std::optional<OnDisplay>& shown, const SymbolOnStage& stage) {
     shown->shadow = stage.shadow;
     shown->morph = false;
     shown->character = nullptr;
+    shown->alphaAdd = 0;
+    shown->clip.reset();
+    shown->standIn.reset();
 }
 
 // A clip or button instance: placed anew when nothing of its shape is shown at its depth, else
@@ -433,6 +483,9 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
     shown->shadow = false;
     shown->morph = false;
     shown->character = nullptr;
+    shown->alphaAdd = 0;
+    shown->clip.reset();
+    shown->standIn.reset();
     shown->clip = now;
     return !w.Failed();
 }
@@ -583,6 +636,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (!slot.kind) continue;
                 if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+                if (options.effectStandIn) {
+                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                    if (const auto clip = options.effectStandIn(step ? *step : *slot.state)) {
+                        if (!PlaceStandIn(w, *clip, *P, slot.depth, shift, how, writeControl, onDisplay)) return false;
+                        continue;
+                    }
+                }
                 if (slot.kind->placeSwfSymbol) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     SymbolOnStage stage = StageOf(onDisplay);
@@ -594,8 +654,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 }
                 if (slot.kind->writeSwfCharacter) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    if (!PlaceOwnCharacter(w, *slot.kind, step ? *step : *slot.state, *P, slot.depth, shift, how,
-                                           writeDefinitions, writeControl, onDisplay))
+                    if (!PlaceOwnCharacter(w, *slot.kind, step ? *step : *slot.state, step != nullptr, *P, slot.depth,
+                                           shift, how, writeDefinitions, writeControl, onDisplay))
                         return false;
                     continue;
                 }

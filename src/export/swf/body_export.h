@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "export/swf/effect_stand_in.h"
 #include "export/swf/shape_export.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/swf_writer.h"
@@ -12,6 +14,7 @@ class CFunMovie;
 class CKeyFrame;
 class CShapeParent;
 class KindRegistry;
+class ShapeByFrame;
 }  // namespace glim
 
 namespace glim::swf {
@@ -64,6 +67,9 @@ struct BodyExportOptions {
     // Writes the DoInitAction tags of the nested movies into the main movie's first frame, before
     // its frame actions; false stops the export. None: no init clips.
     std::function<bool(SwfWriterBase&)> initClipActions;
+    // The clip that stands in for a state of a shape with a letter-by-letter effect (its sprite
+    // already defined); nothing: the state is exported as it is. None: no shape has one.
+    std::function<std::optional<EffectStandIn>(const ShapeByFrame&)> effectStandIn;
 };
 
 // Writes the frames of the movie: per key frame (skipping marked ones) its

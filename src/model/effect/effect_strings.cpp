@@ -268,6 +268,7 @@ constexpr Entry kStrings[] = {
     {3256, "slow counter clockwise"},
     {3257, "fast counter clockwise"},
     {3258, "Rotation speed"},
+    {3282, "Pause before effect starts (frames)"},
     {3299, "Blink speed (0 - 20)"},
     {3300, "Cursor blinks"},
     {3301, "Cursor visibility"},

@@ -1,0 +1,148 @@
+// Exporting a movie with effects: a text of 200 letters carrying a letter-by-letter effect (Spin)
+// and 1,000 squares each carrying a blur filter, all on one key frame, exported through the
+// document's export as a file. Each iteration also exports the same movie without its effects
+// and compiles the effect's scripts on their own; the counter x_target is the time with effects
+// over the time without them plus the compile time (target: at most 2).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/files/folders.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "effects/filter/filters.h"
+#include "effects/letter/by_char.h"
+#include "effects/letter/effect_clip.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "script/avm1/action_builder.h"
+#include "script/compile_unit.h"
+#include "script/script_document.h"
+
+namespace {
+
+using namespace glim;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLetters = 200;
+constexpr int kSquares = 1000;
+
+std::string Letters() {
+    static const std::string kWords = "Glimmerstride";
+    std::string s;
+    for (int i = 0; i < kLetters; ++i) s += kWords[static_cast<size_t>(i) % kWords.size()];
+    return s;
+}
+
+struct EffectsMovie {
+    explicit EffectsMovie(bool effects) {
+        doc.OnNewDocument();
+        doc.SetUpDocument();
+        doc.m_Settings.m_nFlashVersion = 8;
+        doc.m_Settings.m_bCompress = false;
+        CFunMovie& movie = *doc.GetMainMovie();
+        CKeyFrame* frame = doc.GetKeyFrame(0);
+        const PointI o = doc.GetStageOffset();
+        for (int i = 0; i < kSquares; ++i) {
+            auto parent = std::make_unique<NSidedShape>("square", 1);
+            NSidedShape* square = parent.get();
+            square->SetLevel(i);
+            if (effects) square->AddEffect(EffectList::Filters, std::make_unique<CBlurFilter>());
+            movie.AddShapeParent(std::move(parent));
+            auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(200, 0, 0), 0, MakeRgb(200, 0, 0), 1);
+            const float x = static_cast<float>(o.x + (i % 40) * 13), y = static_cast<float>(o.y + (i / 40) * 11);
+            for (auto [dx, dy] : {std::pair{0, 0}, {10, 0}, {10, 8}, {0, 8}})
+                s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
+            std::unique_ptr<ShapeByFrame> owned(s.release());
+            frame->AddShapeNoUndo(owned, &doc);
+        }
+        auto f = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+        CShapeFont* font = f.get();
+        movie.AddShapeFont(std::move(f));
+        SplitTextIntoLetters(movie, *font, Letters());
+        auto text = std::make_unique<CShapeText>("letters", Letters(), font, 12, 0);
+        CShapeText* raw = text.get();
+        raw->SetLevel(kSquares);
+        if (effects) raw->AddEffect(EffectList::MotionScripts, std::make_unique<CSpinAS>());
+        movie.AddShapeParent(std::move(text));
+        auto state = std::make_unique<CTextByFrame>(raw, 0, 0, 1);
+        state->SetPosition({static_cast<float>(o.x + 10), static_cast<float>(o.y + 280)});
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        frame->AddShapeNoUndo(s, &doc);
+    }
+
+    // Seconds, or -1 when the export failed.
+    double Export(const std::string& path) {
+        const auto t0 = Clock::now();
+        const bool ok = doc.ExportSwfMovie(path, true, true);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        return ok ? seconds : -1;
+    }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+};
+
+// The effect clip's scripts compiled as the export compiles them; seconds, or -1.
+double CompileEffectScripts() {
+    CSpinAS spin;
+    EffectClipSource source;
+    source.isText = true;
+    source.text.text = Letters();
+    source.makeGlyph = [](const PlacedLetter&) { return EffectGlyph{}; };
+    const auto clip =
+        GenerateEffectClip(spin, source, {platform::ProgramDataFolder(), platform::ProgramDataFolder()}, nullptr);
+    if (!clip) return -1;
+    script::AsScriptDocument quiet;
+    const auto t0 = Clock::now();
+    auto compile = [&](const EffectClipNode& node, auto& self) -> void {
+        for (const std::string& text : node.scripts) {
+            if (text.empty()) continue;
+            script::AsScriptCompiler compiler(&quiet);
+            swf::ActionBuilder out(8);
+            compiler.Compile(text, out);
+            benchmark::DoNotOptimize(out.Bytes().data());
+        }
+        for (const auto& child : node.children) self(*child, self);
+    };
+    compile(*clip->outer, compile);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void BM_ExportWithEffects(benchmark::State& state) {
+    EffectsMovie with(true), without(false);
+    const auto folder = platform::PrivateTempFolder();
+    const std::string a = (folder / "effects-bench-a.swf").string(), b = (folder / "effects-bench-b.swf").string();
+    double withSeconds = 0, withoutSeconds = 0, compileSeconds = 0;
+    for (auto _ : state) {
+        const double w = with.Export(a), wo = without.Export(b), c = CompileEffectScripts();
+        if (w < 0 || wo < 0 || c < 0) {
+            state.SkipWithError("an export failed");
+            return;
+        }
+        state.SetIterationTime(w);
+        withSeconds += w;
+        withoutSeconds += wo;
+        compileSeconds += c;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["without_ms"] = withoutSeconds / n * 1e3;
+    state.counters["compile_ms"] = compileSeconds / n * 1e3;
+    state.counters["x_target"] = withSeconds / (withoutSeconds + compileSeconds);
+    std::error_code ec;
+    std::filesystem::remove(a, ec);
+    std::filesystem::remove(b, ec);
+}
+BENCHMARK(BM_ExportWithEffects)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,53 @@
+#pragma once
+// The effect side of the SWF export: before the body, every shape of the
+// main movie with a letter-by-letter effect has its effect's clip written as
+// a sprite; the body then places that sprite in the shape's stead.
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <unordered_map>
+
+#include "export/swf/effect_stand_in.h"
+#include "geom/point.h"
+
+namespace glim {
+
+class CFunDoc;
+class CFunMovie;
+class CShapeParent;
+class ShapeByFrame;
+namespace swf {
+class SwfWriterBase;
+}
+
+class EffectClipExport {
+public:
+    // Random numbers the generation draws are seeded once, when the export starts.
+    explicit EffectClipExport(std::uint32_t seed) : m_Random(seed) {}
+
+    // Writes the clips of the movie's shapes. False when the export must
+    // stop: a missing engine has been reported (one message from the effect,
+    // then the motion-script message), or the writer failed.
+    bool WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie);
+
+    // The clip that stands in for the state's shape, at the state's place; nothing for a
+    // shape without one.
+    std::optional<swf::EffectStandIn> StandInFor(const ShapeByFrame& state) const;
+    bool Empty() const { return m_Clips.empty(); }
+    std::mt19937& Random() { return m_Random; }
+
+private:
+    struct Written {
+        std::uint16_t spriteId = 0;
+        std::string name;
+        // From the state's position (a text, a symbol instance) or its box's centre (other
+        // shapes) to the clip's origin.
+        bool byPosition = false;
+        PointF delta;
+    };
+    std::unordered_map<const CShapeParent*, Written> m_Clips;
+    std::mt19937 m_Random;
+};
+
+}  // namespace glim

@@ -1,0 +1,152 @@
+// Letter-by-letter effects played in Ruffle: "Hello" exported with Spin (an engine that counts
+// time in milliseconds) and with Float to Center (one that counts frames) plays without an error,
+// every letter moves as its engine says, and the frame engine ends its effect.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/action.h"
+#include "base/files/folders.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "effects/letter/by_char.h"
+#include "effects/letter/float_to_center.h"
+#include "effects/preloader/preloaders.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "support/player.h"
+
+namespace glim {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasTrace(const testing::PlayResult& r, const std::string& line) {
+    return std::find(r.traces.begin(), r.traces.end(), line) != r.traces.end();
+}
+
+// Plays the movie until it traces the line (never on the clock); it must load and show no error.
+testing::PlayResult PlayUntil(const fs::path& swf, const std::string& line) {
+    testing::PlayOptions options;
+    options.untilTrace = line;
+    options.waitMs = 0;
+    const auto r = testing::PlaySwf(swf, options);
+    EXPECT_TRUE(r.ran) << r.runError;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(HasTrace(r, line));
+    return r;
+}
+
+// "Hello" in DejaVu Sans on the first frame, carrying the effect.
+fs::path ExportHello(std::unique_ptr<CEffect> effect, const std::string& name) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    CFunMovie& movie = *doc.GetMainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+    CShapeFont* f = font.get();
+    movie.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(movie, *f, "Hello");
+    auto text = std::make_unique<CShapeText>("hello", "Hello", f, 40, 0);
+    CShapeText* raw = text.get();
+    raw->AddEffect(EffectList::MotionScripts, std::move(effect));
+    movie.AddShapeParent(std::move(text));
+    auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+    const PointI o = doc.GetStageOffset();
+    state->SetPosition({static_cast<float>(o.x + 100), static_cast<float>(o.y + 100)});
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+    const fs::path swf = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
+    EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true))
+        << (host.Messages().empty() ? "" : host.Messages()[0].text);
+    return swf;
+}
+
+TEST(EffectsInThePlayer, HelloSpinsAndFloatsToItsCentre) {
+    // Spin turns each letter 30 degrees a frame, one letter after the other, up to a full turn.
+    const fs::path spin = ExportHello(std::make_unique<CSpinAS>(), "spin");
+    // Float to Center brings each letter home in 12 frames, 5 frames after the one before it.
+    auto floating = std::make_unique<CFloatToCenterAS>();
+    floating->glow_delay = 0;
+    const fs::path floated = ExportHello(std::move(floating), "float");
+    testing::PlayOptions spinOptions, floatOptions;
+    spinOptions.untilTrace = "spin letter4 360";
+    spinOptions.waitMs = 0;
+    // The last letter lands 4 x 5 + 12 frames in; the next frame ends the effect.
+    floatOptions.untilTrace = "float end 33";
+    floatOptions.waitMs = 0;
+    const auto results = testing::PlaySwfs({{spin, spinOptions}, {floated, floatOptions}});
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+
+    const auto& s = results[0];
+    for (int k = 0; k < 5; ++k) {
+        const std::string letter = "spin letter" + std::to_string(k) + " ";
+        EXPECT_TRUE(HasTrace(s, letter + "30")) << letter;
+        EXPECT_TRUE(HasTrace(s, letter + "180")) << letter;
+        EXPECT_TRUE(HasTrace(s, letter + "360")) << letter;
+    }
+
+    // Each letter's place at its first and its last frame: it starts away from its place and
+    // lands on it.
+    const auto& f = results[1];
+    int landed = 0;
+    for (int sub = 1; sub <= 5; ++sub) {
+        const std::string prefix = "float sub" + std::to_string(sub) + " ";
+        auto at = [&](int frame) {
+            const std::string head = prefix + std::to_string(frame) + " ";
+            for (const auto& t : f.traces)
+                if (t.rfind(head, 0) == 0) return t.substr(head.size());
+            return std::string();
+        };
+        const std::string first = at(1), last = at(12);
+        ASSERT_FALSE(first.empty()) << prefix;
+        ASSERT_FALSE(last.empty()) << prefix;
+        EXPECT_NE(first, last) << prefix;
+        ++landed;
+    }
+    EXPECT_EQ(landed, 5);
+}
+
+TEST(EffectsInThePlayer, TheFrameEngineEndsItsEffect) {
+    auto floating = std::make_unique<CFloatToCenterAS>();
+    floating->sub_delay = 1;
+    floating->lastsubframe = 4;
+    floating->glow_delay = 0;
+    const fs::path floated = ExportHello(std::move(floating), "float-end");
+    // The last letter starts at frame 5 and lands at frame 8; the next frame finds every letter
+    // done and ends the effect.
+    PlayUntil(floated, "float end 9");
+}
+
+// A movie behind the gradient bar preloader goes on to its own first frame once it has loaded.
+TEST(EffectsInThePlayer, APreloadedMovieGoesOnOnceLoaded) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.SetPreloader(MakePreloader(PreloaderKind::GradientBar));
+    auto script = MakeAction(ActionClass::ActionScripting);
+    script->SetText("trace(\"movie at \" + _currentframe + \" after \" + perc);");
+    doc.GetKeyFrame(0)->AddAction(std::move(script));
+    const fs::path swf = platform::PrivateTempFolder() / ("preloaded-" + std::to_string(std::rand()) + ".swf");
+    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true))
+        << (host.Messages().empty() ? "" : host.Messages()[0].text);
+    PlayUntil(swf, "movie at 3 after 1");
+}
+
+}  // namespace
+}  // namespace glim
