@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,7 @@ const std::vector<std::string>& KnownTags() {
         "$se$",
         "$re$",
         "$spms$",
+        "$ftc$",
         "$dsf$",
         "$blr$",
         "$glf$",
@@ -261,7 +263,14 @@ TEST(BuiltInKindsTest, TheReaderKnowsEveryDocumentTagAndNoOther) {
     ASSERT_TRUE(RegisterBuiltInKinds(r));
     std::vector<std::string> known = KnownTags();
     std::sort(known.begin(), known.end());
-    EXPECT_EQ(r.FunTags(), known);
+    const std::vector<std::string> registered = r.FunTags();
+    std::vector<std::string> unlisted, unregistered;
+    std::set_difference(registered.begin(), registered.end(), known.begin(), known.end(), std::back_inserter(unlisted));
+    std::set_difference(known.begin(), known.end(), registered.begin(), registered.end(),
+                        std::back_inserter(unregistered));
+    EXPECT_EQ(unlisted, std::vector<std::string>{});
+    EXPECT_EQ(unregistered, std::vector<std::string>{});
+    EXPECT_EQ(registered, known);  // and no tag twice
     for (const std::string& tag : known) EXPECT_NE(r.FindFunTag(tag), nullptr) << tag;
     EXPECT_EQ(r.FindFunTag("$nosuchtag$"), nullptr);
 }
