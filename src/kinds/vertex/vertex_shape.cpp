@@ -171,20 +171,7 @@ std::unique_ptr<ShapeWVByFrame> ShapeWVByFrame::DuplicateForParent(CShapeParent*
     s->SetBorderWidthScale(m_fBorderWidthScale);
     s->SetLineStyle(m_nLineStyle);
     s->SetWidestLineWidth(m_nWidestLineWidth);
-    for (int i = 0; i < s->GetVertexCount(); ++i) {
-        CVertexByFrame* v = s->GetVertex(i);
-        if (!v || !v->GetParent()) continue;
-        CVertexParent* old = v->GetParent();
-        std::unique_ptr<CVertexParent> clone = old->Clone();
-        if (!clone) continue;
-        // Nobody takes the clone: the vertex stays on its old parent.
-        CVertexParent* taken = newParent ? newParent->AddVertexParent(std::move(clone)) : nullptr;
-        if (!taken) continue;
-        old->Release();
-        v->SetParent(taken);
-        taken->ResetRefCount();
-        taken->AddRef();
-    }
+    if (VertexOutline* outline = s->Outline(); outline && newParent) TakeOwnVertexParents(*outline, *newParent);
     return s;
 }
 

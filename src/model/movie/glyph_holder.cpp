@@ -8,6 +8,7 @@
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/vertex_outline.h"
 
 namespace glim {
 
@@ -90,6 +91,8 @@ std::unique_ptr<CGlyphHolder> CGlyphHolder::Duplicate(CFunMovie& movie) const {
     CShapeParent* filed = copy.get();
     movie.AddSymbolGlyphParent(std::move(copy));
     clone->SetShapeParent(filed);
+    // The copy's outline is bound to vertex parents of the copied parent, not the original's.
+    if (VertexOutline* outline = clone->Outline()) TakeOwnVertexParents(*outline, *filed);
     auto holder = std::make_unique<CGlyphHolder>();
     holder->PushState(std::move(clone));
     return holder;

@@ -203,6 +203,20 @@ int VertexCountOf(const ShapeByFrame& state) {
 
 VertexOutline* OutlineOf(ShapeByFrame* state) { return state ? state->Outline() : nullptr; }
 
+void TakeOwnVertexParents(VertexOutline& outline, CShapeParent& shape) {
+    for (int i = 0; i < outline.GetVertexCount(); ++i) {
+        CVertexByFrame* v = outline.GetVertex(i);
+        CVertexParent* old = v ? v->GetParent() : nullptr;
+        std::unique_ptr<CVertexParent> clone = old ? old->Clone() : nullptr;
+        CVertexParent* taken = clone ? shape.AddVertexParent(std::move(clone)) : nullptr;
+        if (!taken) continue;
+        old->Release();
+        v->SetParent(taken);
+        taken->ResetRefCount();
+        taken->AddRef();
+    }
+}
+
 void ShapeByFrame::SetGradient(std::unique_ptr<CGradient> /*g*/) {}
 
 void ShapeByFrame::SetBtFlag(int flag) {

@@ -99,5 +99,9 @@ protected:
 int VertexCountOf(const ShapeByFrame& state);
 // The outline of a state; null for a null state or a kind without one.
 VertexOutline* OutlineOf(ShapeByFrame* state);
+// Binds each vertex of the outline to a clone of its vertex parent filed in
+// `shape`, so that a copied state uses none of the vertex parents of the shape
+// it was copied from. A vertex whose parent `shape` does not take stays bound.
+void TakeOwnVertexParents(VertexOutline& outline, CShapeParent& shape);
 
 }  // namespace glim

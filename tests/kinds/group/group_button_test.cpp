@@ -180,6 +180,11 @@ TEST(GroupButton, DuplicateAsNewShapeCopiesTheDrawingsAndSharesTheSounds) {
     EXPECT_EQ(p->GetUpSound(), g->GetUpSound());
     EXPECT_EQ(g->GetUpSound()->GetUseCount(), 2);
     EXPECT_EQ(p->GetUpLoops(), 4);
+    // The copied drawings are bound to vertex parents of their own, so the movie saves.
+    CKeyFrame* second = doc.AddFrame();
+    Put(second, std::move(copy), doc);
+    std::string text;
+    EXPECT_TRUE(doc.WriteText(text)) << (doc.m_Traces.empty() ? "" : doc.m_Traces.front());
 
     // Without a movie to file copies in, a clone shares the drawings.
     std::unique_ptr<CShapeParent> shared = g->CloneWithName("c");
