@@ -21,6 +21,7 @@
 #include "kinds/clip/clip.h"
 #include "kinds/clip/clip_draw.h"
 #include "kinds/clip/clip_kind.h"
+#include "kinds/symbol/symbol_copies.h"
 #include "kinds/symbol/symbol_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
@@ -316,6 +317,7 @@ bool RegisterMovieClips(KindRegistry& registry) {
         return WriteStateRecord<CSpriteByFrame>(s, out, doc, all, "$sps$");
     };
     AddClipDrawing(e);
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     return registry.AddKind(std::move(e));
 }
 
@@ -336,6 +338,7 @@ bool RegisterButtons(KindRegistry& registry) {
         return WriteStateRecord<CButtonByFrame>(s, out, doc, all, "$buf$");
     };
     AddClipDrawing(e);
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     return registry.AddKind(std::move(e));
 }
 
@@ -357,6 +360,7 @@ bool RegisterSpriteGlyphs(KindRegistry& registry) {
         return g ? fun::WriteSpriteGlyph(*g, out, doc, all) : out.Fail("CSpriteGlyph: bad kind");
     };
     AddClipDrawing(e);
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     return registry.AddKind(std::move(e));
 }
 
