@@ -184,4 +184,27 @@ bool MergeFrameIntoButton(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame
     return true;
 }
 
+CSpriteByFrame* ConvertGroupToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, ShapeByFrame& group) {
+    bool standing = false;
+    for (int i = 0; i < keyFrame.GetShapeCount(); ++i) standing = standing || keyFrame.GetShape(i) == &group;
+    if (!standing || !group.Members()) return nullptr;
+    // The group alone is converted: the others step aside and are selected again after.
+    std::vector<ShapeByFrame*> others;
+    for (ShapeByFrame* s : SelectedStates(keyFrame)) {
+        if (s == &group) continue;
+        others.push_back(s);
+        s->Deselect();
+    }
+    const bool wasSelected = group.IsSelected();
+    group.Select();
+    CSpriteByFrame* clip = ConvertSelectionToClip(doc, movie, keyFrame, false);
+    for (ShapeByFrame* s : others) s->Select();
+    if (!clip) {
+        if (!wasSelected) group.Deselect();
+        return nullptr;
+    }
+    if (CShapeSprite* sprite = clip->GetSprite()) sprite->SetName(sprite->GetName() + "_grpbtn");
+    return clip;
+}
+
 }  // namespace glim

@@ -10,6 +10,7 @@ class CFunMovie;
 class CKeyFrame;
 class CSpriteByFrame;
 class FunDocContext;
+class ShapeByFrame;
 
 // The new clip goes to `movie`'s shape list with the next free level and the
 // next free clip (button) name; its state, selected, takes the place of the
@@ -43,5 +44,13 @@ bool RemoveButtonStateEffects(CFunMovie& movie, bool selectedOnly);
 // (body transparency 255), and leaves `frame`. False, with everything as it
 // was, when the frame holds no button or the copy fails.
 bool MergeFrameIntoButton(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame);
+
+// A group of `keyFrame` as a movie clip, named with the movie's next clip name
+// followed by "_grpbtn": the clip's movie holds a copy of the group with
+// copies of its members (each copy has one owner), and the clip's state takes
+// the group's place. The other states of the key frame keep their selection.
+// Null, with nothing changed, when `group` is not a group standing in the key
+// frame or the copy fails.
+CSpriteByFrame* ConvertGroupToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, ShapeByFrame& group);
 
 }  // namespace glim

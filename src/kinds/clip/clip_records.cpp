@@ -22,6 +22,7 @@
 #include "kinds/clip/clip_draw.h"
 #include "kinds/clip/clip_kind.h"
 #include "kinds/clip/clip_tween.h"
+#include "kinds/symbol/symbol_copies.h"
 #include "kinds/symbol/symbol_records.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
@@ -318,6 +319,7 @@ bool RegisterMovieClips(KindRegistry& registry) {
     };
     AddClipDrawing(e);
     AddClipTweens(e);
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     return registry.AddKind(std::move(e));
 }
 
@@ -339,6 +341,7 @@ bool RegisterButtons(KindRegistry& registry) {
     };
     AddClipDrawing(e);
     AddButtonTweens(e);
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     return registry.AddKind(std::move(e));
 }
 
@@ -361,6 +364,7 @@ bool RegisterSpriteGlyphs(KindRegistry& registry) {
     };
     AddClipDrawing(e);
     AddClipTweens(e);
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     return registry.AddKind(std::move(e));
 }
 

@@ -17,20 +17,69 @@ namespace glim {
 
 CShapeGroupParent::CShapeGroupParent() = default;
 CShapeGroupParent::CShapeGroupParent(const std::string& name) : CShapeParent(name) {}
-CShapeGroupParent::~CShapeGroupParent() { DeleteAllActions(); }
+// Uses are only lowered: the holders and sounds belong to the movie's lists.
+CShapeGroupParent::~CShapeGroupParent() { ResetButtonSettings(); }
+
+namespace {
+
+template <class T>
+void Rebind(T*& field, T* value) {
+    if (value) value->AddRef();
+    if (field) field->Release();
+    field = value;
+}
+
+}  // namespace
+
+void CShapeGroupParent::SetOverState(CGlyphHolder* holder) { Rebind(m_pOverState, holder); }
+void CShapeGroupParent::SetDownState(CGlyphHolder* holder) { Rebind(m_pDownState, holder); }
+void CShapeGroupParent::SetUpSound(CSwfSound* sound) { Rebind(m_pUpSound, sound); }
+void CShapeGroupParent::SetOverSound(CSwfSound* sound) { Rebind(m_pOverSound, sound); }
+void CShapeGroupParent::SetDownSound(CSwfSound* sound) { Rebind(m_pDownSound, sound); }
+
+void CShapeGroupParent::ResetButtonSettings() {
+    SetOverState(nullptr);
+    SetDownState(nullptr);
+    SetUpSound(nullptr);
+    SetOverSound(nullptr);
+    SetDownSound(nullptr);
+    DeleteAllActions();
+    m_bHasStates = 0;
+    m_nUpLoops = m_nOverLoops = m_nDownLoops = 0;
+    m_nHitArea = 100;
+}
 
 std::unique_ptr<CShapeParent> CShapeGroupParent::CloneWithName(const std::string& name) const {
-    auto copy = std::make_unique<CShapeGroupParent>();
-    CopyTo(copy.get());
+    return CloneInMovie(name, nullptr);
+}
+
+std::unique_ptr<CShapeGroupParent> CShapeGroupParent::CloneInMovie(const std::string& name, CFunMovie* movie) const {
+    std::unique_ptr<CShapeGroupParent> copy = NewOfClass();
+    CopyToInMovie(copy.get(), movie);
     copy->SetName(name);
     return copy;
 }
 
-void CShapeGroupParent::CopyTo(CShapeParent* target) const {
+void CShapeGroupParent::CopyTo(CShapeParent* target) const { CopyToInMovie(target, nullptr); }
+
+void CShapeGroupParent::CopyToInMovie(CShapeParent* target, CFunMovie* movie) const {
     CShapeParent::CopyTo(target);
     auto* g = dynamic_cast<CShapeGroupParent*>(target);
     if (!g || g == this) return;
     g->m_bHasStates = m_bHasStates;
+    for (auto [from, set] : {std::pair{m_pOverState, &CShapeGroupParent::SetOverState},
+                             std::pair{m_pDownState, &CShapeGroupParent::SetDownState}}) {
+        CGlyphHolder* given = from;
+        if (from && movie) {
+            std::unique_ptr<CGlyphHolder> copy = from->Duplicate(*movie);
+            given = copy.get();
+            if (copy) movie->AddGlyphHolder(std::move(copy));
+        }
+        (g->*set)(given);
+    }
+    g->SetUpSound(m_pUpSound);
+    g->SetOverSound(m_pOverSound);
+    g->SetDownSound(m_pDownSound);
     g->m_nUpLoops = m_nUpLoops;
     g->m_nOverLoops = m_nOverLoops;
     g->m_nDownLoops = m_nDownLoops;
@@ -86,13 +135,6 @@ void CShapeGroupParent::DeleteAllActions() {
 
 CTextGroupParent::CTextGroupParent() = default;
 CTextGroupParent::~CTextGroupParent() = default;
-
-std::unique_ptr<CShapeParent> CTextGroupParent::CloneWithName(const std::string& name) const {
-    auto copy = std::make_unique<CTextGroupParent>();
-    CShapeGroupParent::CopyTo(copy.get());
-    copy->SetName(name);
-    return copy;
-}
 
 // ================================================================ depths
 
@@ -231,6 +273,17 @@ std::unique_ptr<ShapeByFrame> CShapeGroup::ReplaceMemberByParent(const CShapePar
     return nullptr;
 }
 
+void CShapeGroup::SetBtFlag(int flag) {
+    ShapeByFrame::SetBtFlag(flag);
+    if (!m_pShapeParent) return;
+    if (flag) {
+        m_pShapeParent->ClearEffects(EffectList::Transitions);
+        m_pShapeParent->ClearEffects(EffectList::SpinRotate);
+    } else if (auto* g = dynamic_cast<CShapeGroupParent*>(m_pShapeParent)) {
+        g->ResetButtonSettings();
+    }
+}
+
 bool CShapeGroup::HasButtonStates() const {
     const auto* g = dynamic_cast<const CShapeGroupParent*>(m_pShapeParent);
     return g && g->GetHasStates() != 0;
@@ -305,7 +358,12 @@ std::unique_ptr<CShapeGroup> CShapeGroup::Duplicate() const {
 std::unique_ptr<ShapeByFrame> CShapeGroup::Clone() const { return Duplicate(); }
 
 std::unique_ptr<CShapeGroup> CShapeGroup::DuplicateAsNewShape(CFunMovie& movie, const KindRegistry& kinds) const {
-    std::unique_ptr<CShapeParent> parent = m_pShapeParent ? m_pShapeParent->CloneWithName("") : nullptr;
+    // The copy owns copies of the group button's over and down drawings.
+    std::unique_ptr<CShapeParent> parent;
+    if (const auto* groupParent = dynamic_cast<const CShapeGroupParent*>(m_pShapeParent))
+        parent = groupParent->CloneInMovie("", &movie);
+    else if (m_pShapeParent)
+        parent = m_pShapeParent->CloneWithName("");
     if (!parent) return nullptr;
     std::unique_ptr<CShapeGroup> copy = DuplicateForParent(parent.get());
     ForMembers([&](ShapeByFrame& m) {

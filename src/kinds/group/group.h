@@ -32,10 +32,16 @@ public:
     ~CShapeGroupParent() override;
 
     KindId Kind() const override { return &kGroupKind; }
-    // A copy with the name: base attributes, effects, button settings and cloned
-    // actions; the state shapes are shared (their holders are not copied yet).
+    // A copy with the name: base attributes, effects, button settings, the
+    // shared sounds and cloned actions. Without a movie to file copies of the
+    // over and down drawings in, the copy shares them (one more use each).
     std::unique_ptr<CShapeParent> CloneWithName(const std::string& name) const override;
     void CopyTo(CShapeParent* target) const override;
+    // The same; each over and down drawing that is set is duplicated into
+    // `movie`'s holder list and given to the copy, so each copy owns its own.
+    void CopyToInMovie(CShapeParent* target, CFunMovie* movie) const;
+    // CloneWithName with the drawings duplicated into `movie` (null: shared).
+    std::unique_ptr<CShapeGroupParent> CloneInMovie(const std::string& name, CFunMovie* movie) const;
 
     // ---- button settings ("$hs$", "$ul$", "$ol$", "$dl$", "$ha$") ----
     int GetHasStates() const { return m_bHasStates; }
@@ -50,6 +56,32 @@ public:
     void SetOverLoops(int n) { m_nOverLoops = n; }
     void SetDownLoops(int n) { m_nDownLoops = n; }
     void SetHitArea(int n) { m_nHitArea = n; }
+    // The over and down drawings ("$oh$", "$dh$") and the up, over and down
+    // sounds ("$us$", "$os$", "$ds$"): the group holds one use of each; the
+    // objects belong to the movie's lists.
+    CGlyphHolder* GetOverState() const { return m_pOverState; }
+    CGlyphHolder* GetDownState() const { return m_pDownState; }
+    void SetOverState(CGlyphHolder* holder);
+    void SetDownState(CGlyphHolder* holder);
+    CSwfSound* GetUpSound() const { return m_pUpSound; }
+    CSwfSound* GetOverSound() const { return m_pOverSound; }
+    CSwfSound* GetDownSound() const { return m_pDownSound; }
+    void SetUpSound(CSwfSound* sound);
+    void SetOverSound(CSwfSound* sound);
+    void SetDownSound(CSwfSound* sound);
+    CGlyphHolder* GetOverHolder() const override { return m_pOverState; }
+    CGlyphHolder* GetDownHolder() const override { return m_pDownState; }
+    CSwfSound* GetSound1() const override { return m_pUpSound; }
+    CSwfSound* GetSound2() const override { return m_pOverSound; }
+    CSwfSound* GetSound3() const override { return m_pDownSound; }
+    void SetSound1(CSwfSound* sound) override { SetUpSound(sound); }
+    void SetSound2(CSwfSound* sound) override { SetOverSound(sound); }
+    void SetSound3(CSwfSound* sound) override { SetDownSound(sound); }
+    // What a group that stops being a button loses: both drawings and the
+    // three sounds are released, the actions deleted, the loop counts 0 and
+    // the hit area back to 100.
+    void ResetButtonSettings();
+
     // Work values the commands keep on the group; never saved or copied.
     int GetWorkValue(int i) const { return i >= 0 && i < kWorkValues ? m_Work[i] : 0; }
     void SetWorkValue(int i, int v) {
@@ -76,6 +108,17 @@ public:
     int m_nHitArea = 100;  // "$ha$"
     int m_Work[kWorkValues] = {};
     std::vector<std::unique_ptr<CAction>> m_Actions;
+
+protected:
+    // An empty parent of this class (a text group's copies stay text groups).
+    virtual std::unique_ptr<CShapeGroupParent> NewOfClass() const { return std::make_unique<CShapeGroupParent>(); }
+
+private:
+    CGlyphHolder* m_pOverState = nullptr;
+    CGlyphHolder* m_pDownState = nullptr;
+    CSwfSound* m_pUpSound = nullptr;
+    CSwfSound* m_pOverSound = nullptr;
+    CSwfSound* m_pDownSound = nullptr;
 };
 
 // ==== The group in one key frame ====
@@ -219,6 +262,9 @@ public:
     void PrepareColorFill(int* flag) override;
     void ApplyColorFill(int* flag) override;
     void SetParentNuFlag(int flag) override;
+    // Made a button, the group loses its transitions and spins; no longer
+    // one, its parent's button settings are reset.
+    void SetBtFlag(int flag) override;
     void ApplyThreeValueSettings(int a, int b, int c) override;
     void ListUsedObjects(std::vector<CShapeBitmap*>& bitmaps, std::vector<CSwfSound*>& sounds,
                          std::vector<CShapeFont*>& fonts, std::vector<CGlyphHolder*>& holders) const override;
@@ -270,9 +316,6 @@ public:
     static constexpr const char* kClassName = "CTextGroupParent";
     CTextGroupParent();
     ~CTextGroupParent() override;
-    // A text group parent with the group parent's copy and the name; the
-    // text-group fields are not copied.
-    std::unique_ptr<CShapeParent> CloneWithName(const std::string& name) const override;
 
     int GetTextGroupMode() const { return m_nMode; }
     void SetTextGroupMode(int mode) { m_nMode = mode; }
@@ -285,6 +328,11 @@ public:
     int m_nMode = 0;
     int m_Values[3] = {};
     std::string m_strFirst, m_strSecond;
+
+protected:
+    // Copies are text group parents with the group parent's copy; the
+    // text-group fields are not copied.
+    std::unique_ptr<CShapeGroupParent> NewOfClass() const override { return std::make_unique<CTextGroupParent>(); }
 };
 
 class CTextGroup : public CShapeGroup {

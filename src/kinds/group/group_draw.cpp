@@ -23,7 +23,7 @@ enum EffectValue { kZoom, kFactorX, kFactorY, kSkew0, kSkew1 };
 
 // The values not given, from the effects of the group's parent at the group's key frame;
 // true when they change the group (the skew terms are then set, 0 where their own hooks did
-// nothing).
+// nothing). No effect moves a shape by an offset of its own, so a group never passes one on.
 bool CompleteEffectValues(const CShapeGroup& g, float (&v)[5]) {
     const CShapeParent* p = g.GetShapeParent();
     if (!p) return false;

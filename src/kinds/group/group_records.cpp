@@ -15,7 +15,9 @@
 #include "formats/fun/records/shape_records.h"
 #include "formats/fun/shape_doc_lists.h"
 #include "kinds/group/group.h"
+#include "kinds/symbol/symbol_records.h"
 #include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
 
@@ -41,15 +43,6 @@ std::string IndexProblem(bool bAllParent, const char* member) {
            member + ", Index < 0";
 }
 
-// An index of a list the document keeps no entries of yet (state shapes,
-// sounds): -1 or a value that is not negative is accepted and nothing is
-// linked; anything below -1 is a bad value.
-bool ReadUnlinkedIndex(FunReader& in, const char* tag) {
-    int index = -1;
-    if (!in.TagInt(tag, kParentClass, index)) return false;
-    return index >= -1 || in.BadValue(tag, kParentClass);
-}
-
 }  // namespace
 
 bool WriteGroupParent(const CShapeGroupParent& p, FunWriter& out, FunDocContext& doc, bool bAllParent) {
@@ -57,14 +50,14 @@ bool WriteGroupParent(const CShapeGroupParent& p, FunWriter& out, FunDocContext&
     out.Tag("$sgp$");
     if (!WriteParentBase(p, out, doc, bAllParent)) return false;
     out.TagInt("$hs$", p.m_bHasStates);
-    // State shapes and sounds are not kept by groups yet: none is named.
-    out.TagInt("$oh$", -1);
-    out.TagInt("$dh$", -1);
-    out.TagInt("$us$", -1);
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    out.TagInt("$oh$", WrittenHolderIndex(movie, p.GetOverState(), bAllParent));
+    out.TagInt("$dh$", WrittenHolderIndex(movie, p.GetDownState(), bAllParent));
+    out.TagInt("$us$", WrittenSoundIndex(movie, p.GetUpSound(), bAllParent));
     out.TagInt("$ul$", p.m_nUpLoops);
-    out.TagInt("$os$", -1);
+    out.TagInt("$os$", WrittenSoundIndex(movie, p.GetOverSound(), bAllParent));
     out.TagInt("$ol$", p.m_nOverLoops);
-    out.TagInt("$ds$", -1);
+    out.TagInt("$ds$", WrittenSoundIndex(movie, p.GetDownSound(), bAllParent));
     out.TagInt("$dl$", p.m_nDownLoops);
     out.TagInt("$ha$", p.m_nHitArea);
     for (const auto& a : p.m_Actions)
@@ -85,15 +78,27 @@ bool ReadGroupParent(FunReader& in, FunDocContext& doc, CShapeGroupParent& p) {
     bool hasStates = false;
     if (!in.TagFlag("$hs$", kParentClass, hasStates)) return false;
     p.m_bHasStates = hasStates ? 1 : 0;
-    if (!ReadUnlinkedIndex(in, "$oh$") || !ReadUnlinkedIndex(in, "$dh$")) return false;
+    CGlyphHolder* over = nullptr;
+    CGlyphHolder* down = nullptr;
+    if (!ReadHolderReference(in, doc, "$oh$", kParentClass, over) ||
+        !ReadHolderReference(in, doc, "$dh$", kParentClass, down))
+        return false;
+    p.SetOverState(over);
+    p.SetDownState(down);
     struct {
         const char* sound;
         const char* loops;
+        void (CShapeGroupParent::*set)(CSwfSound*);
         int* field;
-    } const sounds[] = {
-        {"$us$", "$ul$", &p.m_nUpLoops}, {"$os$", "$ol$", &p.m_nOverLoops}, {"$ds$", "$dl$", &p.m_nDownLoops}};
-    for (const auto& s : sounds)
-        if (!ReadUnlinkedIndex(in, s.sound) || !in.TagInt(s.loops, kParentClass, *s.field)) return false;
+    } const sounds[] = {{"$us$", "$ul$", &CShapeGroupParent::SetUpSound, &p.m_nUpLoops},
+                        {"$os$", "$ol$", &CShapeGroupParent::SetOverSound, &p.m_nOverLoops},
+                        {"$ds$", "$dl$", &CShapeGroupParent::SetDownSound, &p.m_nDownLoops}};
+    for (const auto& s : sounds) {
+        CSwfSound* sound = nullptr;
+        if (!ReadSoundReference(in, doc, s.sound, kParentClass, sound)) return false;
+        (p.*s.set)(sound);
+        if (!in.TagInt(s.loops, kParentClass, *s.field)) return false;
+    }
     return in.TagInt("$ha$", kParentClass, p.m_nHitArea);
 }
 

@@ -38,18 +38,39 @@ int SoundIndex(const CFunMovie* movie, const CSwfSound* s, bool allParents) {
 // (base count added).
 template <class T>
 bool ReadReference(FunReader& in, const char* tag, const char* expectedIn, int base, int count,
-                   T* (CFunMovie::*get)(int) const, CFunMovie* movie, T*& out) {
+                   T* (CFunMovie::*get)(int) const, CFunMovie* movie, T*& out, const char* badIn = kSymbolClass) {
     out = nullptr;
     if (!in.Expect(tag, expectedIn)) return false;
     const int i = in.ReadInt();
     if (i == -1) return true;
     const long long entry = static_cast<long long>(i) + base;
-    if (i < 0 || !movie || entry >= count) return in.BadValue(tag, kSymbolClass);
+    if (i < 0 || !movie || entry >= count) return in.BadValue(tag, badIn);
     out = (movie->*get)(static_cast<int>(entry));
     return true;
 }
 
 }  // namespace
+
+int WrittenHolderIndex(const CFunMovie* movie, const CGlyphHolder* h, bool allParents) {
+    return HolderIndex(movie, h, allParents);
+}
+
+int WrittenSoundIndex(const CFunMovie* movie, const CSwfSound* s, bool allParents) {
+    return SoundIndex(movie, s, allParents);
+}
+
+bool ReadHolderReference(FunReader& in, FunDocContext& doc, const char* tag, const char* className,
+                         CGlyphHolder*& out) {
+    CFunMovie* movie = doc.GetCurrentMovie();
+    return ReadReference(in, tag, className, doc.m_Base.m_nBaseGlyphHolders, movie ? movie->GetGlyphHolderCount() : 0,
+                         &CFunMovie::GetGlyphHolder, movie, out, className);
+}
+
+bool ReadSoundReference(FunReader& in, FunDocContext& doc, const char* tag, const char* className, CSwfSound*& out) {
+    CFunMovie* movie = doc.GetCurrentMovie();
+    return ReadReference(in, tag, className, doc.m_Base.m_nBaseSounds, movie ? movie->GetSoundCount() : 0,
+                         &CFunMovie::GetSound, movie, out, className);
+}
 
 bool WriteSymbolShape(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc, bool allParents) {
     if (!s.IsValid()) return out.BadPointer(kSymbolClass);

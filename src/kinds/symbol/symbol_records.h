@@ -15,7 +15,9 @@
 namespace glim {
 
 class CShapeParent;
+class CFunMovie;
 class CGlyphHolder;
+class CSwfSound;
 class CShapeSymbol;
 class KindRegistry;
 class CSymbolByFrame;
@@ -31,6 +33,17 @@ namespace fun {
 // in the copy list of a partial write; a missing one, or a holder without a
 // drawing, as -1.
 bool WriteSymbolShape(const CShapeSymbol& s, FunWriter& out, FunDocContext& doc, bool allParents);
+
+// The index a button's drawing or sound is written as: its place in the
+// movie's list (allParents) or in the copy list of a partial write; -1 for
+// none, and for a holder without a drawing.
+int WrittenHolderIndex(const CFunMovie* movie, const CGlyphHolder* h, bool allParents);
+int WrittenSoundIndex(const CFunMovie* movie, const CSwfSound* s, bool allParents);
+// Reads `tag` and an index into the current movie's glyph holders (sounds),
+// the reader's base count added: -1 gives null; an index outside the list is a
+// bad value of `className`.
+bool ReadHolderReference(FunReader& in, FunDocContext& doc, const char* tag, const char* className, CGlyphHolder*& out);
+bool ReadSoundReference(FunReader& in, FunDocContext& doc, const char* tag, const char* className, CSwfSound*& out);
 
 // Reads an effect record that an old symbol block holds before "$hs$"
 // ("$fai$", "$fao$"): the tag line was read; false when it cannot be read.

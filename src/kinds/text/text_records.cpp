@@ -17,6 +17,7 @@
 #include "formats/fun/records/record_filing.h"
 #include "formats/fun/records/vertex_records.h"
 #include "formats/fun/shape_doc_lists.h"
+#include "kinds/symbol/symbol_copies.h"
 #include "kinds/symbol/symbol_records.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
@@ -479,6 +480,7 @@ bool RegisterStaticText(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextByFrame>()); };
     e.parentTags = {"$tp$", "$shapetext$"};
     e.stateTags = {"$ts$", "$textbyframe$"};
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     AddTextDrawing(e);
     AddTextTweens(e);
     e.breakIntoCharacters = [](ShapeByFrame& s, CKeyFrame& kf, MovieContext& doc) {
@@ -557,6 +559,7 @@ bool RegisterTextFields(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextFieldByFrame>()); };
     e.parentTags = {"$tfp$"};
     e.stateTags = {"$tfs$"};
+    e.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     AddTextFieldDrawing(e);
     AddTextFieldTweens(e);
     e.readParent = ReadTextFieldTag;

@@ -5,6 +5,7 @@
 
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_objects.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
@@ -12,6 +13,7 @@
 #include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
+#include "model/shape/shape_symbol.h"
 
 namespace glim::frameops {
 
@@ -25,7 +27,11 @@ void ForEachShape(const CKeyFrame& kf, Fn fn) {
 
 void ResetSymbolMarks(const CKeyFrame& kf) {
     ForEachShape(kf, [](ShapeByFrame& s) {
-        if (ShapeSymbol* symbol = s.Symbol()) symbol->ResetSymbolChangeMark();
+        ShapeSymbol* symbol = s.Symbol();
+        if (!symbol) return;
+        symbol->ResetSymbolChangeMark();
+        // The first instance of a symbol in the change applies it to the symbol's shape.
+        if (CGlyphHolder* holder = symbol->InnerHolder()) holder->m_nEditedMark = 0;
     });
 }
 

@@ -3,16 +3,47 @@
 #include <optional>
 #include <type_traits>
 
+#include "model/movie/movie_objects.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/shape_symbol.h"
 
 namespace glim::paint {
 
 namespace {
 
 bool Concerned(const ShapeByFrame& s) { return s.IsSelectedAndEditable() && !s.PlaysOwnMovie(); }
+
+// The inner shape of a state shown as a symbol instance; null for other states.
+ShapeByFrame* InnerShapeOf(const ShapeByFrame& s) {
+    const ShapeSymbol* symbol = s.Symbol();
+    return symbol ? symbol->InnerShape() : nullptr;
+}
+
+// The shape an edit of `s` changes: `s` itself, or for a state shown as a symbol
+// instance the symbol's inner shape, after the document's confirmation and only for
+// the first instance of the symbol in the operation (its holder's edit-applied mark).
+// Null when the edit stops there.
+ShapeByFrame* EditTarget(ShapeByFrame& s, PaintContext& ctx, bool ask = true) {
+    ShapeByFrame* inner = InnerShapeOf(s);
+    if (!inner) return &s;
+    CGlyphHolder* holder = s.Symbol()->InnerHolder();
+    if (ask && !ctx.ConfirmInstanceEdit()) return nullptr;
+    if (holder) {
+        if (holder->m_nEditedMark) return nullptr;
+        holder->m_nEditedMark = 1;
+    }
+    return inner;
+}
+
+// The dialogs' target: the state or its inner shape; null when the edit is declined.
+ShapeByFrame* PreviewTarget(ShapeByFrame& s, PaintContext& ctx) {
+    ShapeByFrame* inner = InnerShapeOf(s);
+    if (!inner) return &s;
+    return ctx.ConfirmInstanceEdit() ? inner : nullptr;
+}
 
 // A group passes each change on to every member, bottom first (nested groups the same
 // way); true when `s` is a group. `changed` counts the members that took the change.
@@ -155,8 +186,10 @@ int ApplyCurrentBorderWidth(ShapeByFrame& s, const PaintSettings& paint, PaintCo
     if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyCurrentBorderWidth(m, paint, ctx); }))
         return *r;
     if (!Concerned(s) || RefuseNoFillNoBorder(s, paint.borderWidth, ctx)) return 0;
-    s.SetBorderWidth(static_cast<std::uint32_t>(paint.borderWidth < 0 ? 0 : paint.borderWidth));
-    if (VertexOutline* o = s.Outline()) o->SetBorderWidthScaleValue(paint.borderWidthScale);
+    ShapeByFrame* target = EditTarget(s, ctx);
+    if (!target) return 0;
+    target->SetBorderWidth(static_cast<std::uint32_t>(paint.borderWidth < 0 ? 0 : paint.borderWidth));
+    if (VertexOutline* o = target->Outline()) o->SetBorderWidthScaleValue(paint.borderWidthScale);
     return 1;
 }
 
@@ -164,7 +197,9 @@ int ApplyCurrentBorderStyle(ShapeByFrame& s, const PaintSettings& paint, PaintCo
     if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyCurrentBorderStyle(m, paint, ctx); }))
         return *r;
     if (!Concerned(s) || RefuseNoFillNoBorder(s, paint.borderWidth, ctx)) return 0;
-    if (VertexOutline* o = s.Outline()) o->SetLineStyleValues(paint.lineStyle, paint.widestLineWidth);
+    ShapeByFrame* target = EditTarget(s, ctx);
+    if (!target) return 0;
+    if (VertexOutline* o = target->Outline()) o->SetLineStyleValues(paint.lineStyle, paint.widestLineWidth);
     return 1;
 }
 
@@ -174,28 +209,38 @@ int ApplyBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& matrix
             GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyBitmapFill(m, bitmap, matrix, offset, paint, ctx); }))
         return *r;
     if (!Concerned(s) || !s.GetShapeParent()) return 0;
-    PlaceBitmapFill(s, bitmap, matrix, offset, true, ctx);
+    // An instance's symbol that already shows the bitmap is changed without asking.
+    const ShapeByFrame* inner = InnerShapeOf(s);
+    const bool same = inner && inner->GetShapeParent() && inner->GetShapeParent()->GetShapeBitmap() == bitmap;
+    ShapeByFrame* target = EditTarget(s, ctx, !same);
+    if (!target || !target->GetShapeParent()) return 0;
+    PlaceBitmapFill(*target, bitmap, matrix, offset, true, ctx);
     s.SetBodyTransparency(paint.fillTrans);
     return 1;
 }
 
 void ApplyGradientFill(ShapeByFrame& s, const CGradient& gradient, PaintContext& ctx) {
     if (ForMembers(s, [&](ShapeByFrame& m) { ApplyGradientFill(m, gradient, ctx); })) return;
-    if (!Concerned(s)) return;
-    if (CShapeParent* parent = s.GetShapeParent()) parent->SetShapeBitmap(nullptr);
-    s.SetGradient(gradient.Clone());
-    s.SetBodyTransparency(0);
-    ctx.UpdateShapeInAllFrames(s.GetShapeParent());
+    ShapeByFrame* target = Concerned(s) ? EditTarget(s, ctx) : nullptr;
+    if (!target) return;
+    if (CShapeParent* parent = target->GetShapeParent()) parent->SetShapeBitmap(nullptr);
+    target->SetGradient(gradient.Clone());
+    target->SetBodyTransparency(0);
+    ctx.UpdateShapeInAllFrames(target->GetShapeParent());
 }
 
 void PaintCurrentFill(ShapeByFrame& s, const PaintSettings& paint, PaintContext& ctx) {
     if (ForMembers(s, [&](ShapeByFrame& m) { PaintCurrentFill(m, paint, ctx); })) return;
     if (!Concerned(s)) return;
+    // An instance takes the colour itself; its symbol's shape loses its bitmap and gradient fills.
+    ShapeByFrame* target = EditTarget(s, ctx);
+    if (!target && InnerShapeOf(s)) return;
     s.SetBodyColor(paint.fillColour);
     s.SetBodyTransparency(paint.fillTrans);
-    if (CShapeParent* parent = s.GetShapeParent()) parent->SetShapeBitmap(nullptr);
-    s.SetGradient(nullptr);
-    ctx.UpdateShapeInAllFrames(s.GetShapeParent());
+    if (!target) return;
+    if (CShapeParent* parent = target->GetShapeParent()) parent->SetShapeBitmap(nullptr);
+    target->SetGradient(nullptr);
+    ctx.UpdateShapeInAllFrames(target->GetShapeParent());
 }
 
 int SetFilledOn(ShapeByFrame& s) {
@@ -207,12 +252,13 @@ int SetFilledOn(ShapeByFrame& s) {
 
 int SetFilledOff(ShapeByFrame& s, PaintContext& ctx) {
     if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return SetFilledOff(m, ctx); })) return *r;
-    if (!Concerned(s)) return 0;
-    if (s.GetBorderThickness() == 0) {
+    ShapeByFrame* target = Concerned(s) ? EditTarget(s, ctx) : nullptr;
+    if (!target) return 0;
+    if (target->GetBorderThickness() == 0) {
         ctx.ShowMessage(kNoFillNoBorderMessage);
         return 0;
     }
-    s.MarkUnfilled();
+    target->MarkUnfilled();
     return 1;
 }
 
@@ -258,37 +304,40 @@ PaintPreview::Saved* PaintPreview::Find(const ShapeByFrame& s) {
 
 int PaintPreview::ApplyFill(ShapeByFrame& s, const FillDialogValues& d, bool* text, PaintContext& ctx) {
     if (const auto r = GroupAnswer(s, [&](ShapeByFrame& m) { return ApplyFill(m, d, text, ctx); })) return *r;
-    CShapeParent* parent = s.GetShapeParent();
-    if (!Concerned(s) || !parent) return 0;
+    if (!Concerned(s) || !s.GetShapeParent()) return 0;
+    // The fill kinds change the target (an instance's symbol shape); the colour is the state's own.
+    ShapeByFrame* target = PreviewTarget(s, ctx);
+    CShapeParent* parent = target ? target->GetShapeParent() : nullptr;
+    if (!parent) return 0;
     Saved& saved = *Find(s);
     if (!saved.fill) {
         saved.fill = true;
         saved.bodyColour = s.GetBodyColor();
         saved.bodyTrans = s.GetBodyTrans();
         saved.bitmap = parent->GetShapeBitmap();
-        saved.gradient = s.GetGradient() ? s.GetGradient()->Clone() : nullptr;
-        saved.fillTransform = s.FillTransform();
+        saved.gradient = target->GetGradient() ? target->GetGradient()->Clone() : nullptr;
+        saved.fillTransform = target->FillTransform();
     }
-    const bool isText = s.Is(KindTrait::Text);
+    const bool isText = target->Is(KindTrait::Text);
     switch (d.mode) {
         case 0:
             s.SetBodyColor(d.colour);
             s.SetBodyTransparency(PercentToTransparency(d.percent));
-            DropBitmapFill(s, ctx);
-            s.SetGradient(nullptr);
+            DropBitmapFill(*target, ctx);
+            target->SetGradient(nullptr);
             return 1;
         case 1:
             if (isText && text) *text = true;
-            DropBitmapFill(s, ctx);
-            s.SetGradient(MakeGradient(d.gradient));
+            DropBitmapFill(*target, ctx);
+            target->SetGradient(MakeGradient(d.gradient));
             return 1;
         case 2: {
             if (d.imagePath.empty()) return 0;
             if (isText && text) *text = true;
             CShapeBitmap* bitmap = ctx.FindOrImportBitmap(d.imagePath);
             if (!bitmap) return 0;
-            PlaceBitmapFill(s, bitmap, d.bitmapMatrix, d.bitmapOffset, s.Outline() != nullptr, ctx);
-            s.SetBodyTransparency(PercentToTransparency(d.percent));
+            PlaceBitmapFill(*target, bitmap, d.bitmapMatrix, d.bitmapOffset, target->Outline() != nullptr, ctx);
+            target->SetBodyTransparency(PercentToTransparency(d.percent));
             return 1;
         }
         default:
@@ -303,10 +352,12 @@ int PaintPreview::RestoreFill(ShapeByFrame& s) {
     Saved& saved = *it->second;
     s.SetBodyColor(saved.bodyColour);
     s.SetBodyTransparency(saved.bodyTrans);
-    CShapeParent* parent = s.GetShapeParent();
+    ShapeByFrame* inner = InnerShapeOf(s);
+    ShapeByFrame& target = inner ? *inner : s;
+    CShapeParent* parent = target.GetShapeParent();
     if (parent) parent->SetShapeBitmap(saved.bitmap);
-    s.SetGradient(saved.gradient ? saved.gradient->Clone() : nullptr);
-    if (parent && parent->GetShapeBitmap()) s.SetFillTransform(saved.fillTransform);
+    target.SetGradient(saved.gradient ? saved.gradient->Clone() : nullptr);
+    if (parent && parent->GetShapeBitmap()) target.SetFillTransform(saved.fillTransform);
     saved.fill = false;
     saved.gradient.reset();
     return 1;

@@ -64,6 +64,11 @@ public:
     virtual CShapeBitmap* FindOrImportBitmap(const std::string& /*path*/) { return nullptr; }
     // The colour of the window's pixel under a point; false outside its client area.
     virtual bool ReadPixel(PointI /*p*/, ColorRef& /*colour*/) { return false; }
+    // Whether an edit of a symbol instance goes on to the symbol's own shape, and
+    // so to every instance of it: the editor asks once per operation (and not
+    // at all once the user said no, or while a symbol's content is edited).
+    // The default goes on without asking.
+    virtual bool ConfirmInstanceEdit() { return true; }
 };
 
 // ---- colours from the table

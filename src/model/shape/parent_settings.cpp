@@ -9,6 +9,7 @@
 #include "model/movie/movie_objects.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
 
@@ -82,7 +83,14 @@ int ShapeByFrame::RemoveMask() {
 }
 
 void ShapeByFrame::ToggleButtonKind(const EditSettings& ed) {
-    if (!IsCandidate() || !Is(KindTrait::Symbol)) return;
+    const ShapeMembers* members = Members();
+    // A group not chosen as a whole lets its members decide for themselves.
+    if (members && !IsCandidate()) {
+        for (int i = 0; i < members->GetMemberCount(); ++i)
+            if (ShapeByFrame* m = members->GetMember(i)) m->ToggleButtonKind(ed);
+        return;
+    }
+    if (!IsCandidate() || !(Is(KindTrait::Symbol) || members)) return;
     if (m_pShapeParent->m_bButton) {
         SetBtFlag(0);
         return;
@@ -94,6 +102,14 @@ void ShapeByFrame::ToggleButtonKind(const EditSettings& ed) {
     SetBtFlag(1);
     m_pShapeParent->ClearEffects(EffectList::MotionScripts);
     m_pShapeParent->ClearEffects(EffectList::ThreeD);
+    // A group button holds no buttons of its own.
+    for (int i = 0; members && i < members->GetMemberCount(); ++i) {
+        ShapeByFrame* m = members->GetMember(i);
+        if (!m || !m->GetShapeParent()) continue;
+        m->SetBtFlag(0);
+        m->GetShapeParent()->ClearEffects(EffectList::MotionScripts);
+        m->GetShapeParent()->ClearEffects(EffectList::ThreeD);
+    }
 }
 
 int ShapeByFrame::RemoveAllEffects(int* flag) {

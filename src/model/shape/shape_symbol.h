@@ -9,8 +9,10 @@
 namespace glim {
 
 class CFunMovie;
+class CGlyphHolder;
 class CShapeParent;
 class CSpriteGlyph;
+class ShapeByFrame;
 
 class ShapeSymbol {
 public:
@@ -30,6 +32,15 @@ public:
     virtual void UpdateForParent(CShapeParent* parent) = 0;
     // Writes the selected state to the buffer file and reads it into the movie of `glyph`.
     virtual void CopyThroughBuffer(CSpriteGlyph* glyph, int flag) = 0;
+
+    // ---- the inner shape ----
+    // The shape an instance shown as a symbol draws (a non-text symbol's
+    // drawing): fill, border and point edits of the instance go on to it, and
+    // so to every instance. Null for symbols whose content is no shape of theirs.
+    virtual ShapeByFrame* InnerShape() const { return nullptr; }
+    // The holder of the inner shape, whose edit-applied mark lets only the
+    // first selected instance of a symbol apply an edit.
+    virtual CGlyphHolder* InnerHolder() const { return nullptr; }
 
 protected:
     ShapeSymbol() = default;

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 #include "clip_fixture.h"
 
+#include "../group/group_fixture.h"
 #include "kinds/clip/clip_convert.h"
 #include "kinds/clip/legacy_buttons.h"
+#include "kinds/group/group.h"
+#include "kinds/group/group_kind.h"
 
 namespace glim {
 namespace {
@@ -129,6 +133,56 @@ TEST(MergeFrameIntoButton, TheFramesDrawingBecomesTheUpStateWithoutItsHiddenShap
     EXPECT_NEAR(box.left, -15, 1);
     EXPECT_NEAR(box.top, -15, 1);
     EXPECT_EQ(button->GetMovie()->GetKeyFrame(1)->GetShapeCount(), 0);
+}
+
+// The group's clip holds copies of the group and its members, so no member has two owners.
+TEST(ConvertToClip, AGroupBecomesAClipOfItsOwnCopies) {
+    ClipDoc doc;
+    RegisterGroup(doc.Kinds());
+    CKeyFrame* kf = ClipDoc::AddFrame(doc.M());
+    NSidedByFrame* other = doc.AddSquare(doc.M(), 0, 90, 90);
+    other->Select();
+    auto groupParent = std::make_unique<CShapeGroupParent>("G1");
+    CShapeGroupParent* gp = groupParent.get();
+    gp->AssignNextLevel(doc.M());
+    doc.M().AddShapeParent(std::move(groupParent));
+    auto group = std::make_unique<CShapeGroup>(gp);
+    for (float x : {20.0f, 50.0f}) {
+        auto square = std::make_unique<NSidedShape>("m" + std::to_string(static_cast<int>(x)), 1);
+        square->AssignNextLevel(doc.M());
+        group->AddMember(test::Square(square.get(), x, 20));
+        doc.M().AddShapeParent(std::move(square));
+    }
+    ShapeByFrame* member = group->GetMember(0);
+    std::unique_ptr<ShapeByFrame> owned(std::move(group));
+    ShapeByFrame* state = owned.get();
+    kf->AddShapeNoUndo(owned, &doc);
+
+    // Only a group standing in the key frame is converted.
+    EXPECT_EQ(ConvertGroupToClip(doc, doc.M(), *kf, *member), nullptr);
+    EXPECT_EQ(ConvertGroupToClip(doc, doc.M(), *kf, *other), nullptr);
+    ASSERT_EQ(kf->GetShapeCount(), 2);
+
+    CSpriteByFrame* clip = ConvertGroupToClip(doc, doc.M(), *kf, *state);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(kf->GetShapeCount(), 2);
+    EXPECT_EQ(kf->GetShape(0), other);
+    EXPECT_EQ(kf->GetShape(1), clip);
+    EXPECT_TRUE(other->IsSelected());
+    EXPECT_EQ(clip->GetSprite()->GetName(), "mc1_grpbtn");
+    EXPECT_EQ(gp->GetUseCount(), 0);
+    CFunMovie& nested = *clip->GetSprite()->GetMovie();
+    ASSERT_EQ(nested.GetKeyFrameCount(), 1);
+    ASSERT_EQ(nested.GetKeyFrame(0)->GetShapeCount(), 1);
+    const ShapeByFrame* copy = nested.GetKeyFrame(0)->GetShape(0);
+    ASSERT_NE(copy->Members(), nullptr);
+    ASSERT_EQ(copy->Members()->GetMemberCount(), 2);
+    EXPECT_EQ(nested.GetShapeParentCount(), 3);
+    EXPECT_EQ(copy->Members()->GetMember(1)->GetShapeParent()->GetName(), "m50");
+    EXPECT_NE(copy->GetShapeParent(), gp);
+    const RectI box = clip->Bounds();
+    EXPECT_NEAR(box.left, 20, 1);
+    EXPECT_NEAR(box.right, 60, 1);
 }
 
 }  // namespace

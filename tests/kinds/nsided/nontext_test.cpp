@@ -20,7 +20,10 @@
 #include "kinds/vertex/vertex_draw.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/key_frame_edit.h"
 #include "model/movie/movie_objects.h"
+#include "model/shape/gradient.h"
+#include "model/shape/paint_ops.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 #include "support/kind_registries.h"
@@ -278,6 +281,84 @@ TEST(NonTextPointEdit, ADraggedVertexAndAnAddedPointLandUnderTheMouse) {
     const PointF added = StageOfVertex(*shown, segment);
     EXPECT_NEAR(added.x, 70.0f, 1.0f);
     EXPECT_NEAR(added.y, 40.0f, 1.0f);
+}
+
+// A paint context that counts the questions about changing every instance and answers them.
+struct InstanceEditAnswers : paint::PaintContext {
+    bool answer = true;
+    int asked = 0;
+    void ShowMessage(const std::string& /*text*/) override {}
+    bool ConfirmInstanceEdit() override {
+        ++asked;
+        return answer;
+    }
+};
+
+// Fill and border changes of selected instances reach the symbol's own shape, once per
+// change however many instances of it are selected; a No leaves the shape as it was.
+TEST(NonTextInstance, FillChangesGoToTheSymbolsShapeOncePerChange) {
+    CShapeBitmap bitmap("b.png");  // outlives the document that uses it
+    SymbolDoc doc;
+    CFunMovie& movie = doc.MainMovie();
+    CShapeNonText* symbol = AddSquareSymbol(movie);
+    CNonTextGlyph* glyph = symbol->GetGlyph();
+    CKeyFrame* kf = AddFrame(movie);
+    // Two symbols that share one drawing, as copies of a symbol do.
+    auto twin = std::make_unique<CShapeNonText>("Twin", symbol->GetGlyphHolder());
+    twin->AssignNextLevel(movie);
+    CShapeNonText* symbols[] = {symbol, twin.get()};
+    movie.AddShapeParent(std::move(twin));
+    std::vector<CNonTextByFrame*> instances;
+    for (int i = 0; i < 2; ++i) {
+        auto s = Instance(symbols[i], {50.0f * static_cast<float>(i), 0});
+        s->Select();
+        instances.push_back(s.get());
+        std::unique_ptr<ShapeByFrame> owned(std::move(s));
+        ASSERT_EQ(kf->AddShapeNoUndo(owned, &doc), 1);
+    }
+    CGradient gradient;
+    gradient.AddBand(std::make_unique<CGradientBand>(kRed, 0.0f, 0));
+    gradient.AddBand(std::make_unique<CGradientBand>(kBlue, 1.0f, 0));
+
+    InstanceEditAnswers no;
+    no.answer = false;
+    frameops::SetGradientFill(*kf, gradient, no);
+    EXPECT_EQ(glyph->GetGradient(), nullptr);
+    EXPECT_GE(no.asked, 1);
+
+    InstanceEditAnswers yes;
+    frameops::SetGradientFill(*kf, gradient, yes);
+    ASSERT_NE(glyph->GetGradient(), nullptr);
+    EXPECT_EQ(glyph->GetGradient()->GetBandCount(), 2);
+    EXPECT_EQ(instances[1]->GetGradient(), glyph->GetGradient()) << "every instance shows the symbol's fill";
+
+    frameops::SetTransparentFill(*kf, yes);
+    EXPECT_FALSE(glyph->IsFilled());
+
+    // A bitmap the symbol already shows is placed again without asking; the
+    // transparency is each instance's own.
+    const int before = yes.asked;
+    paint::PaintSettings paint;
+    paint.fillTrans = 40;
+    frameops::SetBitmapFill(*kf, &bitmap, AffineF{}, {0, 0}, paint, yes);
+    EXPECT_EQ(glyph->GetShapeParent()->GetShapeBitmap(), &bitmap);
+    EXPECT_EQ(instances[0]->GetBodyTrans(), 40u);
+    const int afterFirst = yes.asked;
+    EXPECT_GT(afterFirst, before);
+    frameops::SetBitmapFill(*kf, &bitmap, AffineF{}, {0, 0}, paint, yes);
+    EXPECT_EQ(yes.asked, afterFirst);
+
+    // The colour dialog's preview changes the symbol's fill kind and Cancel brings it back.
+    paint::PaintPreview preview;
+    paint::FillDialogValues gradientFill;
+    gradientFill.mode = 1;
+    gradientFill.gradient.bands = {{kGreen, 0.0f, 0}, {kRed, 1.0f, 0}};
+    ASSERT_EQ(preview.ApplyFill(*instances[0], gradientFill, nullptr, yes), 1);
+    EXPECT_EQ(glyph->GetShapeParent()->GetShapeBitmap(), nullptr);
+    ASSERT_NE(glyph->GetGradient(), nullptr);
+    ASSERT_EQ(preview.RestoreFill(*instances[0]), 1);
+    EXPECT_EQ(glyph->GetShapeParent()->GetShapeBitmap(), &bitmap);
+    EXPECT_EQ(glyph->GetGradient(), nullptr);
 }
 
 // ==== Glyph operations ====

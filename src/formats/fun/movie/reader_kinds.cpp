@@ -79,12 +79,14 @@ struct CFunFileModel::Snapshot {
             TruncateList(movie->m_AltFrames, altFrames);
             TruncateList(movie->m_ParsedKeyFrames, parsedFrames);
             TruncateList(movie->m_ParsedShapes, parsedShapes);
+            // Then users before what they use, as the movie itself goes: holders
+            // before the glyph parents their drawings use, fonts before theirs.
             TruncateList(movie->m_ShapeParents, static_cast<size_t>(sizes.m_nBaseShapeParents));
             TruncateList(movie->m_BonesParents, static_cast<size_t>(sizes.m_nBaseBonesParents));
-            TruncateList(movie->m_SymbolGlyphParents, static_cast<size_t>(sizes.m_nBaseSymbolGlyphParents));
             TruncateList(movie->m_GlyphHolders, static_cast<size_t>(sizes.m_nBaseGlyphHolders));
-            TruncateList(movie->m_CharGlyphParents, static_cast<size_t>(sizes.m_nBaseCharGlyphParents));
+            TruncateList(movie->m_SymbolGlyphParents, static_cast<size_t>(sizes.m_nBaseSymbolGlyphParents));
             TruncateList(movie->m_ShapeFonts, static_cast<size_t>(sizes.m_nBaseFonts));
+            TruncateList(movie->m_CharGlyphParents, static_cast<size_t>(sizes.m_nBaseCharGlyphParents));
             TruncateList(movie->m_ShapeBitmaps, static_cast<size_t>(sizes.m_nBaseBitmaps));
             TruncateList(movie->m_Sounds, static_cast<size_t>(sizes.m_nBaseSounds));
         }

@@ -180,6 +180,13 @@ CNonTextGlyph* CNonTextByFrame::GetGlyph() const {
     return symbol ? symbol->GetGlyph() : nullptr;
 }
 
+ShapeByFrame* CNonTextByFrame::InnerShape() const { return GetGlyph(); }
+
+CGlyphHolder* CNonTextByFrame::InnerHolder() const {
+    const CShapeNonText* symbol = GetNonText();
+    return symbol && GetGlyph() ? symbol->GetGlyphHolder() : nullptr;
+}
+
 BoundsMapping CNonTextByFrame::GlyphMapping(const BoundsMapping& how) const {
     // A glyph point p lands where the instance's point t·p does: through the
     // caller's matrix after the instance's, shifted by the instance position

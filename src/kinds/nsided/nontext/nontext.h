@@ -124,6 +124,9 @@ public:
 
     CShapeNonText* GetNonText() const { return dynamic_cast<CShapeNonText*>(m_pShapeParent); }
     CNonTextGlyph* GetGlyph() const;
+    // The edits of the instance's fill, border and points go on to the glyph.
+    ShapeByFrame* InnerShape() const override;
+    CGlyphHolder* InnerHolder() const override;
 
     // ---- measuring: the glyph seen through the instance (and the caller's) transform ----
     // No glyph, or a glyph without points: the empty rectangle at 0.

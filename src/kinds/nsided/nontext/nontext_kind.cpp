@@ -6,6 +6,7 @@
 #include "kinds/nsided/nontext/nontext_records.h"
 #include "kinds/nsided/nontext/nontext_swf.h"
 #include "kinds/nsided/nontext/nontext_tween.h"
+#include "kinds/symbol/symbol_copies.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "model/registry/kind_registry.h"
 
@@ -43,6 +44,7 @@ bool RegisterNonText(KindRegistry& registry) {
     symbol.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CShapeNonText>()); };
     symbol.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CNonTextByFrame>()); };
     symbol.buildTweens = BuildNonTextTweens;
+    symbol.duplicateAsNewShape = DuplicateSymbolAsNewShape;
     AddNonTextDrawing(symbol);
     AddNonTextSwf(symbol);
     AddNonTextSymbolRecords(symbol);
