@@ -25,6 +25,8 @@
 #include "model/movie/movie_context.h"
 #include "support/kind_registries.h"
 #include "support/player.h"
+#include "support/swf/place_reader.h"
+#include "support/swf/swf_reader.h"
 
 namespace glim {
 namespace {
@@ -220,6 +222,43 @@ TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBor
     for (auto [x, y] : std::vector<std::pair<int, int>>{{100, 55}, {250, 55}, {175, 40}})
         ExpectColour(b, x, y, 0, 0, 0, 60);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{90, 55}, {175, 75}}) ExpectColour(b, x, y, 255, 255, 255);
+}
+
+// The in-between frames of a text tween are one step state refilled for each frame: every frame
+// must be placed where its step stands, not taken as the text already shown.
+TEST(TextInTheExport, ATweenedTextMovesOnEveryInBetweenFrame) {
+    TextMovie m(false);
+    CShapeText* text = m.Text(kSquare, 100, 100, MakeRgb(255, 0, 0));
+    m.frame->m_nTweens = 3;
+    auto last = std::make_unique<CKeyFrame>();
+    last->CreateInitialState();
+    auto end = std::make_unique<CTextByFrame>(text, MakeRgb(255, 0, 0), MakeRgb(255, 0, 0), 1);
+    end->SetPosition({180, 100});
+    end->SetBodyColor(MakeRgb(255, 0, 0));
+    std::unique_ptr<ShapeByFrame> endState = std::move(end);
+    ASSERT_TRUE(last->AddShapeNoUndo(endState, &m.doc));
+    m.movie.AddKeyFrame(std::move(last));
+
+    swf::SwfWriter w;
+    swf::MovieExportSettings settings;
+    settings.compress = false;
+    const auto bytes = swf::ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
+    ASSERT_TRUE(bytes) << w.FailureMessage();
+    swf::test::ReadSwf read;
+    std::string error;
+    ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, read, error)) << error;
+    // The text's matrix in each frame: placed, then moved after each replacement.
+    std::vector<int32_t> xs;
+    for (const auto& tag : read.tags) {
+        if (tag.code != static_cast<uint16_t>(swf::TagCode::PlaceObject2)) continue;
+        swf::test::ReadPlace3 place;
+        ASSERT_TRUE(swf::test::ReadPlaceObject2(tag.body, place, error)) << error;
+        if (place.hasMatrix) xs.push_back(place.translateX);
+    }
+    // The start, three steps and the end, each further right; the end 80 pixels from the start.
+    ASSERT_EQ(xs.size(), 5u);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]) << i;
+    EXPECT_EQ(xs.back() - xs.front(), 80 * 20);
 }
 
 }  // namespace

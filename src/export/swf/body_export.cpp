@@ -48,6 +48,20 @@ struct OnDisplay {
     std::optional<Matrix> standIn;
 };
 
+// What a depth shows after a placement, with everything an earlier placement of another kind left
+// there forgotten; the caller fills in the definition and what its own kind of placement keeps.
+OnDisplay& Showing(std::optional<OnDisplay>& shown, uint16_t depth, bool shadow) {
+    if (!shown) shown.emplace();
+    shown->depth = depth;
+    shown->shadow = shadow;
+    shown->morph = false;
+    shown->character = nullptr;
+    shown->alphaAdd = 0;
+    shown->clip.reset();
+    shown->standIn.reset();
+    return *shown;
+}
+
 // A tween written as a morph, with the morph of its drop shadow.
 struct BodyMorph {
     MorphShapeDefinition shape;
@@ -292,15 +306,7 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
         }
     }
     // The definition shown takes the new one's place; the old one's room serves the next.
-    if (!shown) shown.emplace();
-    std::swap(shown->definition, def);
-    shown->depth = d.depth;
-    shown->shadow = hasShadow;
-    shown->morph = false;
-    shown->character = nullptr;
-    shown->alphaAdd = 0;
-    shown->clip.reset();
-    shown->standIn.reset();
+    std::swap(Showing(shown, d.depth, hasShadow).definition, def);
     shown->alphaAdd = alphaAdd;
     return !w.Failed();
 }
@@ -324,26 +330,23 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         v.depth = d.depth;
         v.clip = d.clip;
         const PlaceMode mode = replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix;
+        // A replaced character keeps the matrix it was placed with, and a text's place is in its
+        // matrix: the new one follows.
         if (hasShadow) {
             v.id = c.shadowId;
             v.depth = static_cast<uint16_t>(d.depth - 1);
             v.matrix = c.shadowMatrix;
             WriteObjectPlacement(w, mode, v, std::nullopt);
+            if (replace) WriteObjectPlacement(w, PlaceMode::MoveMatrix, v, std::nullopt);
             v.depth = d.depth;
         }
         v.id = c.id;
         v.matrix = c.matrix;
         WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
+        if (replace) WriteObjectPlacement(w, PlaceMode::MoveMatrix, v, std::nullopt);
     }
-    if (!shown) shown.emplace();
-    shown->definition.records.clear();
-    shown->depth = d.depth;
-    shown->shadow = hasShadow;
-    shown->morph = false;
+    Showing(shown, d.depth, hasShadow).definition.records.clear();
     shown->character = &s;
-    shown->alphaAdd = 0;
-    shown->clip.reset();
-    shown->standIn.reset();
     return !w.Failed();
 }
 
@@ -369,15 +372,7 @@ bool PlaceStandIn(SwfWriterBase& w, const EffectStandIn& clip, const CShapeParen
             WriteObjectPlacement(w, PlaceMode::NewMatrixName, v, ExtrasOf(w, &P));
         }
     }
-    if (!shown) shown.emplace();
-    shown->definition.records.clear();
-    shown->depth = d.depth;
-    shown->shadow = false;
-    shown->morph = false;
-    shown->character = nullptr;
-    shown->alphaAdd = 0;
-    shown->clip.reset();
-    shown->standIn.reset();
+    Showing(shown, d.depth, false).definition.records.clear();
     shown->standIn = v.matrix;
     return !w.Failed();
 }
@@ -410,19 +405,13 @@ bool PlaceMorph(SwfWriterBase& w, BodyMorph& morph, const CShapeParent& P, int e
         if (hasShadow) WriteShadowPlacement(w, mode, v, shadowId, Twips(0), Twips(0));
         WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
     }
-    if (!shown) shown.emplace();
-    shown->definition.fills.clear();
-    shown->definition.lines.clear();
-    shown->definition.records.clear();
-    shown->definition.id = 0;
-    shown->definition.bounds = Rect{};
-    shown->depth = d.depth;
-    shown->shadow = hasShadow;
-    shown->morph = true;
-    shown->character = nullptr;
-    shown->alphaAdd = 0;
-    shown->clip.reset();
-    shown->standIn.reset();
+    OnDisplay& now = Showing(shown, d.depth, hasShadow);
+    now.definition.fills.clear();
+    now.definition.lines.clear();
+    now.definition.records.clear();
+    now.definition.id = 0;
+    now.definition.bounds = Rect{};
+    now.morph = true;
     return !w.Failed();
 }
 
@@ -449,15 +438,7 @@ SymbolOnStage StageOf(const std::optional<OnDisplay>& shown) {
 
 void KeepStage(std::optional<OnDisplay>& shown, const SymbolOnStage& stage) {
     if (!stage.shown) return;
-    if (!shown) shown.emplace();
-    shown->definition = ShapeDefinition{};
-    shown->depth = stage.depth;
-    shown->shadow = stage.shadow;
-    shown->morph = false;
-    shown->character = nullptr;
-    shown->alphaAdd = 0;
-    shown->clip.reset();
-    shown->standIn.reset();
+    Showing(shown, stage.depth, stage.shadow).definition = ShapeDefinition{};
 }
 
 // A clip or button instance: placed anew when nothing of its shape is shown at its depth, else
@@ -477,15 +458,7 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
         if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P);
         WriteClipPlacement(w, now, fresh ? std::nullopt : shown->clip, ExtrasOf(w, &P), actions);
     }
-    if (!shown) shown.emplace();
-    shown->definition = ShapeDefinition{};
-    shown->depth = d.depth;
-    shown->shadow = false;
-    shown->morph = false;
-    shown->character = nullptr;
-    shown->alphaAdd = 0;
-    shown->clip.reset();
-    shown->standIn.reset();
+    Showing(shown, d.depth, false).definition = ShapeDefinition{};
     shown->clip = now;
     return !w.Failed();
 }
