@@ -13,6 +13,7 @@
 #include "export/swf/holder_text.h"
 #include "export/swf/nested_movies.h"
 #include "formats/swf/button.h"
+#include "kinds/component/component_export.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
 
@@ -42,10 +43,20 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
     nested.frameActionsFor = [settings](const CFunMovie& movie, CShapeParent* holder) -> swf::FrameActionWriter {
         auto ctx = std::make_shared<ActionEmitContext>(ContextFor(settings, movie));
         std::string prefix = holder ? swf::HolderText(*holder) : std::string();
-        return [ctx, prefix](swf::SwfWriterBase& w, const CKeyFrame& kf, int index) {
+        return [ctx, prefix, &movie](swf::SwfWriterBase& w, const CKeyFrame& kf, int index) {
             // The holder's parameters are set by the first scripts of the first frame.
             ctx->scriptPrefix = index == 0 ? prefix : std::string();
-            const bool ok = WriteScriptPrefixCarrier(w, kf, *ctx) && WriteFrameActions(w, kf, *ctx);
+            bool ok = WriteScriptPrefixCarrier(w, kf, *ctx);
+            // The Flash 6 components the key frame shows first are set up before its actions; the
+            // clip's own coordinates have no stage offset. The holder's parameters stay with the
+            // frame's own scripts.
+            if (ok && &kf == movie.GetKeyFrame(index)) {
+                std::string kept = std::move(ctx->scriptPrefix);
+                ctx->scriptPrefix.clear();
+                ok = WriteComponentFrameScript(w, movie, index, 0, PointI{0, 0}, *ctx);
+                ctx->scriptPrefix = std::move(kept);
+            }
+            ok = ok && WriteFrameActions(w, kf, *ctx);
             ctx->scriptPrefix.clear();
             return ok;
         };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actions/action.h"
+#include "kinds/component/component.h"
 #include "kinds/media/media_sound.h"
 #include "support/clip_shapes.h"
 #include "support/swf/place_reader.h"
@@ -160,6 +161,30 @@ TEST_F(ClipExport, ClipsComeBeforeTheFrameThatNeedsThem) {
         EXPECT_EQ(U16(assets->body, 0), 1) << "one asset";
         EXPECT_EQ(U16(assets->body, 2), U16(swf.tags[sprite].body, 0));
     }
+}
+
+// A Flash 6 component inside a clip is set up by a script in the clip's own frame, as one on the
+// stage is by the main movie's.
+TEST_F(ClipExport, AComponentInAClipIsSetUpInsideTheClip) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_bCompress = false;
+    CShapeSprite* clip = AddPlacedClip(*doc, "mc", 0);
+    CFunMovie& inner = *clip->GetMovie();
+    auto button = std::make_unique<CShapePushButton>("btn1");
+    CShapePushButton* raw = button.get();
+    inner.AddShapeParent(std::move(button));
+    auto state = std::make_unique<CPushButtonByFrame>(raw);
+    state->SetWidth(100);
+    state->SetHeight(22);
+    std::unique_ptr<ShapeByFrame> placed(std::move(state));
+    ASSERT_TRUE(inner.GetKeyFrame(0)->AddShapeNoUndo(placed, doc.get()));
+    const auto swf = Export(*doc);
+    const ReadTag* sprite = FirstOf(swf.tags, kSpriteTag);
+    ASSERT_NE(sprite, nullptr);
+    const ReadTag* script = FirstOf(sprite->children, 12);  // DoAction
+    ASSERT_NE(script, nullptr);
+    const std::string text(script->body.begin(), script->body.end());
+    EXPECT_NE(text.find("VPushButton"), std::string::npos);
 }
 
 }  // namespace
