@@ -84,14 +84,7 @@ std::filesystem::path Export(Movie& m, const swf::MovieExportSettings& settings,
     auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
     EXPECT_TRUE(bytes) << w.FailureMessage();
     if (!bytes) return {};
-    std::vector<uint8_t> data = *bytes;
-    if (stopFrame >= 0) {
-        EXPECT_TRUE(testing::StopAtFrame(data, stopFrame)) << "the movie has no frame " << stopFrame;
-    }
-    const auto path = platform::PrivateTempFolder() / ("played-" + std::to_string(std::rand()) + ".swf");
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    return path;
+    return testing::SaveSwf(*bytes, "played", stopFrame);
 }
 
 TEST(ExportedMovies, ANewDocumentIsAOneFrameMovieThePlayerLoads) {

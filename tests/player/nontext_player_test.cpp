@@ -32,12 +32,7 @@ std::filesystem::path Export(SymbolMovie& m, int stopFrame) {
     auto bytes = swf::ExportMovieToBytes(w, m.movie, s, m.doc.Kinds());
     EXPECT_TRUE(bytes) << w.FailureMessage();
     if (!bytes) return {};
-    std::vector<uint8_t> data = *bytes;
-    EXPECT_TRUE(testing::StopAtFrame(data, stopFrame)) << "the movie has no frame " << stopFrame;
-    const auto path = platform::PrivateTempFolder() / ("nontext-" + std::to_string(std::rand()) + ".swf");
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    return path;
+    return testing::SaveSwf(*bytes, "nontext", stopFrame);
 }
 
 TEST(ExportedNonTextSymbols, InstancesShowTheirPlaceTransformAndColourAndMove) {

@@ -83,11 +83,7 @@ struct TextMovie {
         auto bytes = swf::ExportMovieToBytes(w, movie, s, doc.Kinds());
         EXPECT_TRUE(bytes) << w.FailureMessage();
         if (!bytes) return {};
-        EXPECT_TRUE(testing::StopAtFrame(*bytes, 0));
-        const auto path = platform::PrivateTempFolder() / ("text-" + std::to_string(std::rand()) + ".swf");
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-        return path;
+        return testing::SaveSwf(*bytes, "text", 0);
     }
 
     BasicMovieContext doc;
@@ -138,13 +134,6 @@ TEST(TextInThePlayer, StaticTextInAnEmbeddedFontStandsWhereItWasPlaced) {
     ExpectColour(b, square.first, square.second, 0, 0, 255);
     ExpectColour(b, shadowOnly.first, shadowOnly.second, 0, 160, 0);
     ExpectColour(b, outside.first, outside.second, 255, 255, 255);
-}
-
-std::filesystem::path Save(const std::vector<uint8_t>& bytes, const std::string& name) {
-    const auto path = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
 }
 
 // A DoAction that traces the variable "entry".
@@ -208,7 +197,7 @@ TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBor
     ASSERT_TRUE(m.frame->AddShapeNoUndo(s, &m.doc));
 
     const auto results = testing::PlaySwfs({
-        {Save(*input, "input-field"), typing},
+        {testing::SaveSwf(*input, "input-field"), typing},
         {m.Export(8), testing::StoppedOptions({{100, 55}, {250, 55}, {175, 40}, {90, 55}, {175, 75}})},
     });
     for (const auto& r : results) {

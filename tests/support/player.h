@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "base/files/folders.h"
+
 namespace glim::testing {
 
 struct PlayedPixel {
@@ -358,6 +360,18 @@ inline bool StopAtFrame(const std::filesystem::path& in, const std::filesystem::
     std::ofstream o(out, std::ios::binary);
     o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(o);
+}
+
+// Writes a movie to a new file of the private temporary folder whose name starts with `name`,
+// stopped first at frame `stopFrame` when that is 0 or more.
+inline std::filesystem::path SaveSwf(std::vector<uint8_t> swf, const std::string& name, int stopFrame = -1) {
+    if (stopFrame >= 0) {
+        EXPECT_TRUE(StopAtFrame(swf, stopFrame)) << "the movie has no frame " << stopFrame;
+    }
+    const auto path = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(swf.data()), static_cast<std::streamsize>(swf.size()));
+    return path;
 }
 
 }  // namespace glim::testing
