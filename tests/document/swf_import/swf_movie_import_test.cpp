@@ -1,0 +1,351 @@
+// SWF movies imported into a movie: shapes cut into symbol glyphs, the display
+// list turned into key frames and in-between frames, labels and frame scripts.
+
+#include "document/swf_import/swf_movie_import.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/action.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/shape.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/nsided/nontext/nontext.h"
+#include "kinds/nsided/nontext/nontext_kind.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "support/kind_registries.h"
+
+namespace glim {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+swf::TwipsPoint Tw(int x, int y) { return {swf::Twips(x), swf::Twips(y)}; }
+
+// A square of `size` twips from the origin, filled with fill style 1 and
+// outlined with line style `line` (0 none).
+swf::ShapeDefinition Square(uint16_t id, int size, swf::Rgba fill, uint32_t line = 0,
+                            std::vector<swf::LineStyle> lines = {}) {
+    swf::ShapeDefinition s;
+    s.id = id;
+    s.bounds = {swf::Twips(0), swf::Twips(size), swf::Twips(0), swf::Twips(size)};
+    s.fills = {swf::FillStyle::Solid(fill)};
+    s.lines = std::move(lines);
+    swf::StyleChange start{Tw(0, 0), std::nullopt, 1u, std::nullopt};
+    if (line) start.lineStyle = line;
+    s.records = {start, swf::StraightEdge{Tw(size, 0)}, swf::StraightEdge{Tw(size, size)},
+                 swf::StraightEdge{Tw(0, size)}, swf::StraightEdge{Tw(0, 0)}};
+    return s;
+}
+
+swf::PlaceObject PlaceAt(uint16_t id, uint16_t depth, int tx, int ty) {
+    swf::PlaceObject p;
+    p.depth = depth;
+    p.characterId = id;
+    p.matrix = swf::Matrix::Translate(swf::Twips(tx), swf::Twips(ty));
+    return p;
+}
+
+swf::PlaceObject MoveTo(uint16_t depth, int tx, int ty) {
+    swf::PlaceObject p;
+    p.depth = depth;
+    p.move = true;
+    p.matrix = swf::Matrix::Translate(swf::Twips(tx), swf::Twips(ty));
+    return p;
+}
+
+Bytes Movie(const std::function<void(swf::SwfWriter&)>& body, bool compress = false) {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(compress);
+    w.WriteHeader(550, 400, swf::Fixed8::FromWhole(12));
+    body(w);
+    w.WriteEnd();
+    auto bytes = w.FinishToBytes();
+    return bytes ? *bytes : Bytes{};
+}
+
+void DoAction(swf::SwfWriter& w, std::initializer_list<uint8_t> actions) {
+    w.BeginTag(12);
+    for (uint8_t b : actions) w.WriteU8(b);
+    w.EndTag(false);
+}
+
+struct ImportedMovie {
+    BasicMovieContext doc;
+    CFunMovie movie;
+    SwfMovieImportResult result;
+
+    ImportedMovie() {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        AddVertexKinds(doc.Kinds());
+        RegisterNonText(doc.Kinds());
+    }
+    explicit ImportedMovie(const Bytes& bytes) : ImportedMovie() { result = ImportSwfMovie(bytes, movie, doc); }
+    ~ImportedMovie() { movie.DeleteContents(); }
+    ImportedMovie(const ImportedMovie&) = delete;
+    ImportedMovie& operator=(const ImportedMovie&) = delete;
+
+    CKeyFrame& Frame(int i) const { return *movie.GetKeyFrame(i); }
+    CNonTextByFrame* Instance(int frame, int i) const {
+        return dynamic_cast<CNonTextByFrame*>(movie.GetKeyFrame(frame)->GetShape(i));
+    }
+    int Tweens(int frame) const { return Frame(frame).GetTweenCountFor(doc); }
+    // Stage place of an instance, back in twips from the movie's origin.
+    std::pair<int, int> TwipsOf(const ShapeByFrame& s) const {
+        const PointI o = doc.GetStageOffset();
+        return {static_cast<int>(std::lround((s.Position().x - o.x) * 20)),
+                static_cast<int>(std::lround((s.Position().y - o.y) * 20))};
+    }
+};
+
+TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeThem) {
+    struct Case {
+        const char* name;
+        std::function<void(swf::SwfWriter&)> frames;
+        std::vector<int> tweens;                         // per key frame
+        std::vector<std::vector<std::pair<int, int>>> at;  // per key frame, the instances' places
+    };
+    const Case cases[] = {
+        {"one placement, three frames",
+         [](swf::SwfWriter& w) {
+             swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+             for (int i = 0; i < 3; ++i) w.WriteShowFrame();
+         },
+         {2},
+         {{{200, 400}}}},
+        {"a move in the third frame",
+         [](swf::SwfWriter& w) {
+             swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+             w.WriteShowFrame();
+             w.WriteShowFrame();
+             swf::WritePlaceObject2(w, MoveTo(1, 600, 400));
+             w.WriteShowFrame();
+             w.WriteShowFrame();
+         },
+         {1, 1},
+         {{{200, 400}}, {{600, 400}}}},
+        {"a move right after a new placement in the same frame",
+         [](swf::SwfWriter& w) {
+             swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+             w.WriteShowFrame();
+             swf::WritePlaceObject2(w, PlaceAt(1, 2, 0, 0));
+             swf::WritePlaceObject2(w, MoveTo(1, 100, 100));
+             w.WriteShowFrame();
+         },
+         {0, 0},
+         {{{200, 400}}, {{100, 100}, {0, 0}}}},
+        {"a removal and nothing left",
+         [](swf::SwfWriter& w) {
+             swf::WritePlaceObject2(w, PlaceAt(1, 1, 20, 20));
+             w.WriteShowFrame();
+             swf::WriteRemoveObject2(w, 1);
+             w.WriteShowFrame();
+             w.WriteShowFrame();
+         },
+         {0, 1},
+         {{{20, 20}}, {}}},
+        {"no ShowFrame before End still gives a key frame",
+         [](swf::SwfWriter& w) { swf::WritePlaceObject2(w, PlaceAt(1, 1, 40, 60)); },
+         {0},
+         {{{40, 60}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportedMovie m(Movie([&](swf::SwfWriter& w) {
+            swf::WriteDefineShape3(w, Square(1, 400, {255, 0, 0, 255}));
+            c.frames(w);
+        }));
+        ASSERT_TRUE(m.result.ok) << m.result.error;
+        ASSERT_EQ(m.movie.GetKeyFrameCount(), static_cast<int>(c.tweens.size()));
+        EXPECT_EQ(m.result.keyFramesWritten, static_cast<int>(c.tweens.size()));
+        for (size_t k = 0; k < c.tweens.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(m.Tweens(static_cast<int>(k)), c.tweens[k]);
+            ASSERT_EQ(m.Frame(static_cast<int>(k)).GetShapeCount(), static_cast<int>(c.at[k].size()));
+            std::vector<std::pair<int, int>> at;
+            for (size_t i = 0; i < c.at[k].size(); ++i) {
+                const CNonTextByFrame* s = m.Instance(static_cast<int>(k), static_cast<int>(i));
+                ASSERT_NE(s, nullptr);
+                at.push_back(m.TwipsOf(*s));
+            }
+            EXPECT_EQ(at, c.at[k]);
+        }
+    }
+}
+
+TEST(SwfMovieImport, AMoveWithoutOtherChangesWaitsForTheFrameAndKeepsTheInstancesSymbol) {
+    ImportedMovie m(Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 255, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::PlaceObject scale = MoveTo(1, 100, 0);
+        scale.matrix->a = swf::Fixed16::FromDouble(2.0);
+        swf::WritePlaceObject2(w, scale);
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    const CNonTextByFrame* first = m.Instance(0, 0);
+    const CNonTextByFrame* second = m.Instance(1, 0);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->GetShapeParent(), second->GetShapeParent());
+    EXPECT_EQ(m.TwipsOf(*second), std::make_pair(100, 0));
+    EXPECT_FLOAT_EQ(second->InstanceTransform().a, 2.0f);
+    EXPECT_FLOAT_EQ(first->InstanceTransform().a, 1.0f);
+}
+
+TEST(SwfMovieImport, ContoursBecomeGlyphsWithTheirStylesAndPlacementsShareThem) {
+    // Two contours: a red square with a 10-twip black border, then an open
+    // curved line that takes no new style and so keeps both.
+    swf::ShapeDefinition s = Square(1, 400, {255, 0, 0, 255}, 1, {{swf::Twips(10), {0, 0, 0, 255}}});
+    s.records.push_back(swf::StyleChange{Tw(1000, 0), std::nullopt, std::nullopt, std::nullopt});
+    s.records.push_back(swf::CurvedEdge{Tw(1020, 0), Tw(1020, 20)});
+    // A move that draws nothing leaves no glyph.
+    s.records.push_back(swf::StyleChange{Tw(0, 0), std::nullopt, std::nullopt, std::nullopt});
+    ImportedMovie m(Movie([&](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, s);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        swf::WritePlaceObject2(w, PlaceAt(1, 2, 2000, 0));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 1);
+    ASSERT_EQ(m.Frame(0).GetShapeCount(), 4);  // two contours, placed twice
+    EXPECT_EQ(m.movie.GetSymbolGlyphParentCount(), 2);
+    EXPECT_EQ(m.movie.GetShapeParentCount(), 4);
+
+    const CNonTextByFrame* square = m.Instance(0, 0);
+    const CNonTextByFrame* curve = m.Instance(0, 1);
+    const CNonTextByFrame* squareAgain = m.Instance(0, 2);
+    ASSERT_TRUE(square && curve && squareAgain);
+    EXPECT_EQ(square->GetGlyph(), squareAgain->GetGlyph());
+    EXPECT_EQ(square->GetBodyColor(), MakeRgb(255, 0, 0));
+
+    const CNonTextGlyph* sq = square->GetGlyph();
+    ASSERT_EQ(sq->GetVertexCount(), 4);
+    EXPECT_TRUE(sq->IsFilled());
+    EXPECT_TRUE(sq->GetShapeParent()->IsClosed());
+    EXPECT_EQ(sq->GetBorderWidth(), 1u);
+    EXPECT_FLOAT_EQ(sq->GetEffectiveBorderWidth(), 0.5f);
+
+    const CNonTextGlyph* cv = curve->GetGlyph();
+    ASSERT_EQ(cv->GetVertexCount(), 1);
+    EXPECT_FALSE(cv->IsFilled());
+    EXPECT_FALSE(cv->GetShapeParent()->IsClosed());
+    const CVertexByFrame* v = cv->GetVertex(0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->GetParent()->IsSpline());
+    EXPECT_EQ((std::vector<float>{v->GetX(), v->GetY(), v->GetControlX(), v->GetControlY()}),
+              (std::vector<float>{51.0f, 1.0f, 51.0f, 0.0f}));
+    EXPECT_EQ(cv->GetBodyColor(), MakeRgb(255, 0, 0));
+}
+
+TEST(SwfMovieImport, ColourTransformsRecolourTheInstance) {
+    struct Case {
+        swf::ColorTransform cx;
+        swf::Rgba fill;
+        ColorRef body;
+        uint32_t transparency;
+    };
+    swf::ColorTransform half;
+    half.mult = swf::ColorTransform::Terms{128, 256, 256, 128};
+    swf::ColorTransform halfPlus = half;
+    halfPlus.add = swf::ColorTransform::Terms{10, 300, 0, 0};
+    const Case cases[] = {
+        {half, {255, 200, 0, 255}, MakeRgb(127, 200, 0), 128},
+        {halfPlus, {250, 200, 0, 255}, MakeRgb(135, 255, 0), 128},
+        {swf::ColorTransform::Add(0, -300, 0, 0), {255, 200, 0, 255}, MakeRgb(0, 200, 0), 0},
+    };
+    for (const Case& c : cases) {
+        ImportedMovie m(Movie([&](swf::SwfWriter& w) {
+            swf::WriteDefineShape3(w, Square(1, 400, c.fill));
+            swf::PlaceObject p = PlaceAt(1, 1, 0, 0);
+            p.colorTransform = c.cx;
+            swf::WritePlaceObject2(w, p);
+            w.WriteShowFrame();
+        }));
+        ASSERT_TRUE(m.result.ok) << m.result.error;
+        const CNonTextByFrame* s = m.Instance(0, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->GetBodyColor(), c.body);
+        EXPECT_EQ(s->GetBodyTrans(), c.transparency);
+    }
+}
+
+TEST(SwfMovieImport, LabelsAndFrameScriptsGoToTheirKeyFrames) {
+    ImportedMovie m(Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        w.WriteShowFrame();
+        // A label alone makes a key frame; the script is the frame's stop.
+        w.WriteFrameLabel("intro");
+        DoAction(w, {0x07, 0x00});
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    std::string label;
+    m.Frame(0).GetText(label);
+    EXPECT_EQ(label, "");
+    m.Frame(1).GetText(label);
+    EXPECT_EQ(label, "intro");
+    EXPECT_EQ(m.Frame(0).GetActionCount(), 0);
+    ASSERT_EQ(m.Frame(1).GetActionCount(), 1);
+    const auto* action = dynamic_cast<const Action*>(m.Frame(1).GetAction(0));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->Class(), ActionClass::ActionScripting);
+    EXPECT_EQ(action->GetText(), "stop();");
+    // The square stays on in the labelled frame.
+    EXPECT_EQ(m.Frame(1).GetShapeCount(), 1);
+    EXPECT_EQ(m.Frame(1).GetStateCount() > 0, true);
+}
+
+TEST(SwfMovieImport, WhatIsNotCarriedOverIsReportedAndDamageEndsWithAMessage) {
+    // A placement of an undefined character and a clip depth are reported.
+    ImportedMovie reported(Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(9, 1, 0, 0));
+        swf::PlaceObject mask = PlaceAt(1, 2, 0, 0);
+        mask.clipDepth = 5;
+        swf::WritePlaceObject2(w, mask);
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(reported.result.ok) << reported.result.error;
+    EXPECT_EQ(reported.result.report, (std::vector<std::string>{kSwfMissingShape, kSwfClipDepth}));
+    EXPECT_EQ(reported.Frame(0).GetShapeCount(), 1);
+
+    // A file cut inside its second frame keeps the first, with a message.
+    const Bytes whole = Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 100, 100));
+        w.WriteShowFrame();
+    });
+    for (size_t cut : {whole.size() - 2, whole.size() - 6}) {
+        SCOPED_TRACE(cut);
+        Bytes bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        ImportedMovie damaged(bytes);
+        EXPECT_FALSE(damaged.result.ok);
+        EXPECT_FALSE(damaged.result.error.empty());
+        EXPECT_GE(damaged.movie.GetKeyFrameCount(), 1);
+    }
+
+    // A file that is no SWF leaves the movie alone.
+    ImportedMovie none(Bytes{'X', 'Y', 'Z', 8, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(none.result.ok);
+    EXPECT_EQ(none.movie.GetKeyFrameCount(), 0);
+}
+
+}  // namespace
+}  // namespace glim
