@@ -1,0 +1,123 @@
+// The SWF import into a movie under fuzzing: the input is a SWF file, imported
+// into an empty movie of a document that knows the vertex and symbol kinds.
+// Built with -DGLIM_FUZZER_BUILD (scripts/fuzz) the entry is the libFuzzer
+// entry; in the test program a smoke run feeds it the saved movies of
+// tests/data/formats/swf/import/fuzz, a movie of shapes and frames made here,
+// and damaged copies of them.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "document/swf_import/swf_movie_import.h"
+#include "kinds/nsided/nontext/nontext_kind.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/movie_context.h"
+#include "support/kind_registries.h"
+
+namespace glim::fuzz {
+
+// Imports the bytes; true when the whole file was read.
+bool ImportSwfMovieBytes(const uint8_t* data, size_t size, int* keyFrames = nullptr) {
+    BasicMovieContext doc;
+    CFunMovie movie;
+    movie.SetDocument(&doc);
+    doc.SetCurrentMovie(nullptr, &movie);
+    AddVertexKinds(doc.Kinds());
+    RegisterNonText(doc.Kinds());
+    const SwfMovieImportResult r = ImportSwfMovie(std::span<const uint8_t>(data, size), movie, doc);
+    // An import that stops must say why.
+    if (!r.ok && r.error.empty() && r.report.empty()) std::abort();
+    if (r.keyFramesWritten > movie.GetKeyFrameCount()) std::abort();
+    if (keyFrames) *keyFrames = movie.GetKeyFrameCount();
+    movie.DeleteContents();
+    return r.ok;
+}
+
+int FuzzSwfMovieImport(const uint8_t* data, size_t size) {
+    ImportSwfMovieBytes(data, size);
+    return 0;
+}
+
+}  // namespace glim::fuzz
+
+#ifdef GLIM_FUZZER_BUILD
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return glim::fuzz::FuzzSwfMovieImport(data, size);
+}
+
+#else
+
+#include <gtest/gtest.h>
+
+#include "formats/swf/placement.h"
+#include "formats/swf/shape.h"
+#include "formats/swf/swf_writer.h"
+#include "support/fuzz_smoke.h"
+
+namespace glim::fuzz {
+namespace {
+
+// Two shapes (a filled square and an outlined curve), placed, moved,
+// recoloured, labelled, scripted and removed over four frames.
+std::string ShapesAndFrames() {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(false);
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    swf::ShapeDefinition square;
+    square.id = 1;
+    square.bounds = {swf::Twips(0), swf::Twips(400), swf::Twips(0), swf::Twips(400)};
+    square.fills = {swf::FillStyle::Solid({200, 10, 10, 255})};
+    square.lines = {{swf::Twips(20), {0, 0, 0, 255}}};
+    const auto at = [](int x, int y) { return swf::TwipsPoint{swf::Twips(x), swf::Twips(y)}; };
+    square.records = {swf::StyleChange{at(0, 0), std::nullopt, 1u, 1u}, swf::StraightEdge{at(400, 0)},
+                      swf::StraightEdge{at(400, 400)}, swf::StraightEdge{at(0, 400)}, swf::StraightEdge{at(0, 0)},
+                      swf::StyleChange{at(600, 0), std::nullopt, std::nullopt, std::nullopt},
+                      swf::CurvedEdge{at(700, 0), at(700, 100)}};
+    swf::WriteDefineShape3(w, square);
+    swf::PlaceObject place;
+    place.depth = 1;
+    place.characterId = 1;
+    place.matrix = swf::Matrix::Translate(swf::Twips(100), swf::Twips(100));
+    swf::WritePlaceObject2(w, place);
+    w.WriteShowFrame();
+    swf::PlaceObject move;
+    move.depth = 1;
+    move.move = true;
+    move.matrix = swf::Matrix::Translate(swf::Twips(300), swf::Twips(100));
+    move.colorTransform = swf::ColorTransform::Add(0, 0, 100, 0);
+    swf::WritePlaceObject2(w, move);
+    w.WriteFrameLabel("moved");
+    w.BeginTag(12);
+    for (uint8_t b : {0x07, 0x00}) w.WriteU8(b);
+    w.EndTag(false);
+    w.WriteShowFrame();
+    w.WriteShowFrame();
+    swf::WriteRemoveObject2(w, 1);
+    w.WriteShowFrame();
+    w.WriteEnd();
+    const auto bytes = w.FinishToBytes();
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+TEST(SwfMovieImportFuzz, SmokeRunFindsNoCrash) {
+    std::vector<std::string> seeds = test::FuzzSeeds("formats/swf/import/fuzz");
+    ASSERT_FALSE(seeds.empty());
+    seeds.push_back(ShapesAndFrames());
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        int keyFrames = 0;
+        EXPECT_TRUE(ImportSwfMovieBytes(reinterpret_cast<const uint8_t*>(seeds[i].data()), seeds[i].size(),
+                                        &keyFrames))
+            << "seed " << i;
+        EXPECT_GT(keyFrames, 0) << "seed " << i;
+        test::FeedDamaged(FuzzSwfMovieImport, seeds[i], 100);
+    }
+}
+
+}  // namespace
+}  // namespace glim::fuzz
+
+#endif
