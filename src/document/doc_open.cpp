@@ -118,6 +118,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     // Bitmaps are decoded and sounds measured from their files, found again
     // where they moved; what cannot be found is marked missing.
     WalkMovieTree(m_pMainMovie, [this](CFunMovie& m) { LoadMovieMedia(m, *this); });
+    // Buttons of older documents are shapes with the button flag: they become button symbols.
+    ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), *m_pMainMovie);
 
     if (m_bFirstDocument) {
         m_bJustOpened = true;

@@ -1,10 +1,13 @@
 #include "document/doc_walks.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "document/fun_doc.h"
+#include "kinds/clip/legacy_buttons.h"
 #include "model/movie/fun_movie.h"
+#include "model/shape/shape_parent.h"
 
 namespace glim {
 
@@ -36,6 +39,24 @@ bool Matches(const CFunMovie& movie, const std::function<bool(const CFunMovie&)>
     return found;
 }
 
+int ConvertButtonsIn(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie, std::vector<const CFunMovie*>& path) {
+    CFunMovieHolder* const wasHolder = doc.PeekCurrentMovieHolder();
+    CFunMovie* const wasMovie = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(holder, &movie);
+    int converted = ConvertButtonShapes(doc, movie);
+    doc.SetCurrentMovie(wasHolder, wasMovie);
+    // The conversion adds shapes: the nested movies are listed after it.
+    std::vector<std::pair<CFunMovieHolder*, CFunMovie*>> nested;
+    for (const OwnedList<CShapeParent>* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents})
+        for (const auto& p : *list)
+            if (CFunMovie* m = p ? p->GetNestedMovie() : nullptr) nested.emplace_back(p->GetHolder(), m);
+    path.push_back(&movie);
+    for (auto [h, m] : nested)
+        if (std::find(path.begin(), path.end(), m) == path.end()) converted += ConvertButtonsIn(doc, h, *m, path);
+    path.pop_back();
+    return converted;
+}
+
 void ClearSpriteIds(CFunMovie* movie) {
     WalkMovieTree(movie, [](CFunMovie& m) {
         if (!m.m_bComponentMovie) m.m_SpriteId = 0;
@@ -48,6 +69,11 @@ void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op) 
     if (!movie) return;
     std::vector<const CFunMovie*> path;
     Walk(*movie, op, path);
+}
+
+int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie) {
+    std::vector<const CFunMovie*> path;
+    return ConvertButtonsIn(doc, holder, movie, path);
 }
 
 bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&)>& test) {

@@ -10,6 +10,7 @@ namespace glim {
 
 class CFunDoc;
 class CFunMovie;
+class CFunMovieHolder;
 
 // Applies op to movie and, depth first, to every movie its shape parents and
 // symbol glyph parents hold; once per shape that holds a movie. A movie that
@@ -19,6 +20,12 @@ void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op);
 
 // True at the first movie of the tree that passes the test.
 bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&)>& test);
+
+// Turns the shapes that carry the button flag (older documents' buttons, and
+// groups made buttons in the editor) into button symbols, in `movie` and every
+// movie nested in it, each while it is the document's current movie; the
+// number of shapes converted.
+int ConvertButtonShapesInMovieTree(CFunDoc& doc, CFunMovieHolder* holder, CFunMovie& movie);
 
 // Numbering of the nested movies for an export: the document's nested movies
 // get sprite ids 1, 2, ... in list order (none when skip is set, but for the

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/files/path_info.h"
 #include "base/host/host.h"
@@ -11,6 +13,9 @@
 #include "document/fun_doc.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/fun/movie/reader_kinds.h"
+#include "kinds/clip/clip_convert.h"
+#include "kinds/clip/legacy_buttons.h"
+#include "kinds/group/library_insert.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/nsided/nsided.h"
@@ -84,6 +89,36 @@ bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool
         }
     }
     return true;
+}
+
+bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder, bool convertButtons) {
+    movie.DeleteAltFrames();
+    movie.CleanUpObjects();
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && HasFileExtension(it->path().string(), "fun")) files.push_back(it->path());
+    // Sorted, so that a gallery lists a folder the same way every time.
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        PrepareMovieClipsForExport(doc, true);
+        if (!LoadMovieFile(doc, movie, file.string(), false, false)) return false;
+        if (convertButtons) ConvertButtonShapesInMovieTree(doc, doc.PeekCurrentMovieHolder(), movie);
+        if (movie.m_AltFrames.empty()) return false;
+        std::string label = file.filename().string();
+        label.resize(label.size() - 4);
+        std::erase(label, ' ');
+        if (CKeyFrame* last = movie.m_AltFrames.back().get()) last->SetText(label);
+    }
+    movie.CleanUpObjects();
+    return true;
+}
+
+bool AddLibraryButtonFromFrame(CFunDoc& doc, CFunMovie& movie, int range, int index, int sceneEnd) {
+    return AddLibraryButton(movie, doc, range, index, sceneEnd, [&](CKeyFrame& frame) {
+        ConvertButtonShapesInFrame(doc, movie, frame);
+        MergeFrameIntoButton(doc, movie, frame);
+    });
 }
 
 void AppendAltFrames(CFunDoc& doc, CFunMovie& movie, bool offset) {

@@ -28,6 +28,22 @@ inline constexpr const char* kExtensionNotSupported = "File extension is missing
 // was, when the file cannot be read (the reader has shown why).
 bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, bool deleteFirst, bool adaptColours);
 
+// Reads every document ("*.fun", in any case) directly in `folder` into the
+// movie's alternate frames, in the order of their names, and labels the last
+// frame each one brings with its file name without folder, extension and
+// blanks ("My Button 1.fun": "MyButton1"). With convertButtons, the shapes
+// that carry the button flag become button symbols after each read. Stops at
+// the first document that cannot be read (the frames read before it stay) or
+// when no alternate frame is left: false then.
+bool LoadLibraryFolder(CFunDoc& doc, CFunMovie& movie, const std::string& folder, bool convertButtons);
+
+// The library button of alternate frame `index` into the key frames of `range`
+// (the ranges of kinds/group/library_insert.h; `sceneEnd` is the key-frame
+// index past the current scene): the frame's legacy button shapes become a
+// button symbol and the rest of its drawing that button's up state first. False
+// when nothing was added.
+bool AddLibraryButtonFromFrame(CFunDoc& doc, CFunMovie& movie, int range, int index, int sceneEnd);
+
 // Appends the alternate frames as key frames at the end of the movie (a
 // movie holding one empty key frame loses it first); with offset, the shapes
 // of a nested movie move by the nested movies' centring offset.

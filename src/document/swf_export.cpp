@@ -187,6 +187,8 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     };
 
     checkpoint("before swfexportcleanup");
+    // A shape with the button flag (a group made a button) plays as a button once it is a button symbol.
+    ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), main);
     if (publish) PrepareShapesForExport(*this);
 
     checkpoint("before exportswf.init");

@@ -4,14 +4,28 @@
 
 #include "doc_fixture.h"
 #include "document/movie_insert.h"
+#include "kinds/clip/clip.h"
+#include "kinds/group/library_insert.h"
 #include "kinds/media/media_bitmap.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
 
-class MovieInsert : public DocTest {};
+class MovieInsert : public DocTest {
+protected:
+    // Saves a library document whose one key frame holds a square with the button flag and,
+    // unless plain, a larger square behind it as its decoration.
+    void SaveLibraryButton(const std::string& name, bool plain) {
+        auto lib = NewDoc();
+        CFunMovie& m = *lib->GetMainMovie();
+        if (!plain) AddSquareTo(*lib, m, 0, 290, 190, 40, MakeRgb(90, 90, 90));
+        AddSquareTo(*lib, m, 0, 300, 200, 20, MakeRgb(0, 0, 255))->GetShapeParent()->SetButtonMark(1);
+        ASSERT_TRUE(lib->OnSave(Path(name)));
+    }
+};
 
 TEST_F(MovieInsert, AnImportedPictureBecomesAFilledRectangleSharingOneBitmap) {
     auto doc = NewDoc();
@@ -102,6 +116,68 @@ TEST_F(MovieInsert, AnotherMoviesFramesComeInWithTheirBitmapsFoundFromHere) {
     EXPECT_EQ(movie.GetKeyFrame(0)->GetShape(0)->GetShapeParent()->GetShapeBitmap(), bitmap);
     ASSERT_TRUE(doc->ScenesActive());
     EXPECT_EQ(doc->GetScene(doc->GetSceneCount() - 1)->GetFrameCount(), 4) << "the last scene grows with them";
+}
+
+TEST_F(MovieInsert, ALibraryFolderBringsItsDocumentsUnderTheirNamesUpToOneThatCannotBeRead) {
+    fs::create_directories(m_dir / "lib" / "sub.fun");
+    SaveLibraryButton("lib/My Button 1.fun", true);
+    SaveLibraryButton("lib/b.FUN", true);
+    WriteBytes(m_dir / "lib" / "notes.txt", "text");
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+    CFunMovie& movie = *doc->GetMainMovie();
+
+    ASSERT_TRUE(LoadLibraryFolder(*doc, movie, Path("lib"), false));
+    ASSERT_EQ(movie.GetAltFrameCount(), 2);
+    std::string first, second;
+    movie.GetAltFrame(0)->GetText(first);
+    movie.GetAltFrame(1)->GetText(second);
+    EXPECT_EQ(first, "MyButton1");
+    EXPECT_EQ(second, "b");
+    EXPECT_EQ(movie.GetAltFrame(0)->GetShape(0)->GetShapeParent()->GetButtonMark(), 1);
+
+    // The clip-art gallery's read turns the flagged shapes into buttons.
+    ASSERT_TRUE(LoadLibraryFolder(*doc, movie, Path("lib/"), true));
+    ASSERT_EQ(movie.GetAltFrameCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_NE(dynamic_cast<CButtonByFrame*>(movie.GetAltFrame(i)->GetShape(0)), nullptr);
+
+    // A document that cannot be read ends the scan; what came before it stays.
+    WriteBytes(m_dir / "lib" / "c.fun", "not a document");
+    EXPECT_FALSE(LoadLibraryFolder(*doc, movie, Path("lib"), false));
+    EXPECT_EQ(movie.GetAltFrameCount(), 2);
+}
+
+TEST_F(MovieInsert, ALibraryButtonComesInAsOneButtonWithItsDecorationInEveryFrameOfTheRange) {
+    fs::create_directories(m_dir / "lib");
+    SaveLibraryButton("lib/btn.fun", false);
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+    CFunMovie& movie = *doc->GetMainMovie();
+    AddFrame(*doc, 0);
+    AddFrame(*doc, 0);
+
+    ASSERT_TRUE(LoadLibraryFolder(*doc, movie, Path("lib"), false));
+    ASSERT_TRUE(AddLibraryButtonFromFrame(*doc, movie, kInsertInAllFrames, 0, movie.GetKeyFrameCount()));
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    CShapeSprite* button = nullptr;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        CKeyFrame* kf = movie.GetKeyFrame(k);
+        ASSERT_EQ(kf->GetShapeCount(), 1);
+        auto* state = dynamic_cast<CButtonByFrame*>(kf->GetShape(0));
+        ASSERT_NE(state, nullptr);
+        if (!button) button = state->GetSprite();
+        EXPECT_EQ(state->GetSprite(), button);
+        EXPECT_EQ(state->IsSelected(), k == doc->GetCurrentFrameIndex());
+        ASSERT_NE(kf->GetCurrentState(), nullptr);
+        EXPECT_EQ(kf->GetCurrentState()->m_strAction, "Add Library Button");
+    }
+    // The up state holds the button's own drawing and the frame's decoration.
+    EXPECT_EQ(button->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 2);
+
+    // An index past the alternate frames adds nothing.
+    EXPECT_FALSE(AddLibraryButtonFromFrame(*doc, movie, kInsertInAllFrames, 0, movie.GetKeyFrameCount()));
+    EXPECT_EQ(movie.GetKeyFrame(0)->GetShapeCount(), 1);
 }
 
 }  // namespace

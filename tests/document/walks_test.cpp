@@ -7,6 +7,7 @@
 #include "document/doc_walks.h"
 #include "document/export_settings.h"
 #include "model/shape/shape_parent.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -43,6 +44,27 @@ TEST_F(Walks, EveryUseIsVisitedButAMovieNeverInsideItself) {
     inner.m_LinkageName = "deep";
     EXPECT_TRUE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "deep"; }));
     EXPECT_FALSE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "none"; }));
+}
+
+// Shapes with the button flag become buttons in the main movie and in the movies nested in it;
+// the document's current movie stays, and a second walk finds nothing left to convert.
+TEST_F(Walks, ButtonFlaggedShapesBecomeButtonsInEveryMovieOfTheTree) {
+    auto doc = NewDoc();
+    CFunMovie& main = *doc->GetMainMovie();
+    CShapeSprite* clip = AddClipTo(*doc, main, "mc");
+    CFunMovie& inner = *clip->GetMovie();
+    AddSquareTo(*doc, inner, 0, 0, 0, 10, MakeRgb(0, 0, 255))->GetShapeParent()->SetButtonMark(1);
+    PlaceClip(*doc, main, 0, clip, 100, 100);
+    AddSquareTo(*doc, main, 0, 300, 200, 20, MakeRgb(255, 0, 0))->GetShapeParent()->SetButtonMark(1);
+    CFunMovie* current = doc->GetCurrentMovie();
+
+    EXPECT_EQ(ConvertButtonShapesInMovieTree(*doc, doc->GetMainMovieHolder(), main), 2);
+    EXPECT_EQ(doc->GetCurrentMovie(), current);
+    ASSERT_EQ(main.GetKeyFrame(0)->GetShapeCount(), 2);
+    EXPECT_NE(dynamic_cast<CButtonByFrame*>(main.GetKeyFrame(0)->GetShape(1)), nullptr);
+    ASSERT_EQ(inner.GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_NE(dynamic_cast<CButtonByFrame*>(inner.GetKeyFrame(0)->GetShape(0)), nullptr);
+    EXPECT_EQ(ConvertButtonShapesInMovieTree(*doc, doc->GetMainMovieHolder(), main), 0);
 }
 
 TEST_F(Walks, NumberingOfNestedMovies) {

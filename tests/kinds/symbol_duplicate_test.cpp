@@ -20,6 +20,7 @@
 #include "model/movie/movie_objects.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "support/clip_shapes.h"
 
 namespace glim {
 namespace {
@@ -44,16 +45,7 @@ struct AllKindsDoc : FileDocument {
     // A holder of `movie` whose drawing is a filled square of `side` at the origin.
     CGlyphHolder* Drawing(float side, ColorRef colour) { return Drawing(M(), side, colour); }
     CGlyphHolder* Drawing(CFunMovie& movie, float side, ColorRef colour) {
-        auto parent = std::make_unique<CNonTextGlyphParent>("S", 1);
-        auto glyph = std::make_unique<CNonTextGlyph>(parent.get(), colour, 0, colour, 1);
-        for (PointF p : {PointF{0, 0}, PointF{side, 0}, PointF{side, side}, PointF{0, side}})
-            glyph->AddLineVertexAt(p.x, p.y, 0);
-        movie.AddSymbolGlyphParent(std::move(parent));
-        auto holder = std::make_unique<CGlyphHolder>();
-        holder->PushState(std::move(glyph));
-        CGlyphHolder* raw = holder.get();
-        movie.AddGlyphHolder(std::move(holder));
-        return raw;
+        return test::AddSquareDrawing(movie, 0, 0, side, colour);
     }
     // A clip of class T whose movie shows a square.
     template <class T>

@@ -2,14 +2,18 @@
 // shown, and tweened, as a shape of its own.
 
 #include "base/files/folders.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
 #include "export/swf/movie_export.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/group/group.h"
 #include "kinds/group/group_kind.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "support/clip_shapes.h"
 #include "support/kind_registries.h"
 #include "support/player.h"
 
@@ -108,6 +112,57 @@ TEST(ExportedGroups, BothMembersOfAGroupAreShownAndTweened) {
         ExpectColour(r, c.blueX, 120, 0, 0, 255, 12);
         ExpectColour(r, c.emptyX, 120, 255, 255, 255);
     }
+}
+
+// A group made a button in the editor, its over and down drawings where its member is: the
+// exported movie shows the member, the over drawing under the mouse and the down drawing while
+// the mouse is pressed on it.
+TEST(ExportedGroups, AGroupButtonShowsItsOverAndDownDrawings) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CFunDoc doc;
+    doc.OnNewDocument();
+    doc.SetUpDocument();
+    doc.m_Settings.m_nMovieWidth = 200;
+    doc.m_Settings.m_nMovieHeight = 100;
+    doc.m_Settings.m_nFlashVersion = 6;
+    CFunMovie& main = *doc.GetMainMovie();
+    const PointI o = doc.GetStageOffset();
+    const float x = static_cast<float>(o.x + 80), y = static_cast<float>(o.y + 30);
+    NSidedByFrame* member = test::AddSquareTo(doc, main, 0, x, y, 40, MakeRgb(0, 0, 255));
+    std::unique_ptr<ShapeByFrame> up = main.GetKeyFrame(0)->RemoveShape(member);
+    auto parent = std::make_unique<CShapeGroupParent>("G1");
+    CShapeGroupParent* g = parent.get();
+    g->m_nLevel = main.GetShapeParentCount();
+    main.AddShapeParent(std::move(parent));
+    g->SetButtonMark(1);
+    g->SetHasStates();
+    g->SetOverState(test::AddSquareDrawing(main, x, y, 40, MakeRgb(255, 255, 0)));
+    g->SetDownState(test::AddSquareDrawing(main, x, y, 40, MakeRgb(255, 0, 255)));
+    auto group = std::make_unique<CShapeGroup>(g);
+    group->AddMember(std::move(up));
+    std::unique_ptr<ShapeByFrame> state = std::move(group);
+    ASSERT_TRUE(main.GetKeyFrame(0)->AddShapeNoUndo(state, &doc));
+
+    const auto path = platform::PrivateTempFolder() / "group-button.swf";
+    ASSERT_TRUE(doc.ExportSwfMovie(path.string(), true, true));
+    const std::pair<int, int> centre{100, 50};
+    testing::PlayOptions plain, hover, press;
+    for (testing::PlayOptions* opt : {&plain, &hover, &press}) opt->probes = {centre};
+    hover.hover = centre;
+    press.press = centre;
+    const auto played = testing::PlaySwfs({{path, plain}, {path, hover}, {path, press}});
+    ASSERT_EQ(played.size(), 3u);
+    const int expected[3][3] = {{0, 0, 255}, {255, 255, 0}, {255, 0, 255}};
+    for (size_t k = 0; k < played.size(); ++k) {
+        SCOPED_TRACE(::testing::Message() << "run " << k);
+        const testing::PlayResult& r = played[k];
+        ASSERT_TRUE(r.loaded) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        ExpectColour(r, centre.first, centre.second, expected[k][0], expected[k][1], expected[k][2], 12);
+    }
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
 }
 
 }  // namespace

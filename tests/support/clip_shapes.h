@@ -1,10 +1,12 @@
 #pragma once
 // Movie clips, buttons and filled squares made in a document's movies, for the tests of clips.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "kinds/clip/clip.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -35,6 +37,22 @@ inline NSidedByFrame* AddSquareTo(MovieContext& doc, CFunMovie& movie, int k, fl
     NSidedByFrame* raw = s.get();
     std::unique_ptr<ShapeByFrame> state(std::move(s));
     movie.GetKeyFrame(k)->AddShapeNoUndo(state, &doc);
+    return raw;
+}
+
+// A glyph holder of `movie` whose drawing is a filled square of `side` with its corner at (x, y),
+// in `colour` with a border of `border` pixels, on a glyph parent named `name`.
+inline CGlyphHolder* AddSquareDrawing(CFunMovie& movie, float x, float y, float side, ColorRef colour,
+                                      std::uint32_t border = 0, const std::string& name = "S") {
+    auto parent = std::make_unique<CNonTextGlyphParent>(name, 1);
+    auto glyph = std::make_unique<CNonTextGlyph>(parent.get(), colour, border, colour, 1);
+    for (PointF p : {PointF{x, y}, PointF{x + side, y}, PointF{x + side, y + side}, PointF{x, y + side}})
+        glyph->AddLineVertexAt(p.x, p.y, 0);
+    movie.AddSymbolGlyphParent(std::move(parent));
+    auto holder = std::make_unique<CGlyphHolder>();
+    holder->PushState(std::move(glyph));
+    CGlyphHolder* raw = holder.get();
+    movie.AddGlyphHolder(std::move(holder));
     return raw;
 }
 

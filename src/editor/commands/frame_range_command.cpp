@@ -5,6 +5,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/selection/edit_settings.h"
+#include "model/selection/instance_edit.h"
 
 namespace glim::editor {
 
@@ -40,7 +41,7 @@ int FrameRangeCommand::Execute(CFunMovie& movie, MovieContext& doc, FrameRangeSt
     const bool others = state.scope != kScopeThisFrame;
     const int group = doc.NextObjectId();
     m_nResult = 0;
-    if (state.edit) state.edit->askedThisOperation = false;
+    if (state.edit) BeginInstanceEditOperation(*state.edit);
 
     current->PushState(others ? 1 : 0, m_UndoName, others ? group : 0, doc);
     current->SumShapeValues(m_UndoName);

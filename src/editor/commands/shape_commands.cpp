@@ -7,6 +7,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/selection/edit_settings.h"
+#include "model/selection/instance_edit.h"
 
 namespace glim::editor {
 
@@ -70,14 +71,19 @@ const ShapeCommand* Find(int id) {
     return BorderOfCommand(id, width, factor) ? &kBorderCommand : nullptr;
 }
 
-// Messages of the paint changes go to the document.
+// Messages of the paint changes go to the document; edits of symbol instances ask once per
+// command (the range's edit settings keep what was answered).
 class DocumentPaintContext : public paint::PaintContext {
 public:
-    explicit DocumentPaintContext(MovieContext& doc) : m_Doc(doc) {}
-    void ShowMessage(const std::string& text) override { m_Doc.ShowMessage(text); }
+    explicit DocumentPaintContext(const ShapeCommandContext& ctx) : m_Ctx(ctx) {}
+    void ShowMessage(const std::string& text) override { m_Ctx.doc.ShowMessage(text); }
+    bool ConfirmInstanceEdit() override {
+        EditSettings* ed = m_Ctx.range.edit;
+        return !ed || glim::ConfirmInstanceEdit(*ed, m_Ctx.askInstanceEdits, m_Ctx.editingSymbol);
+    }
 
 private:
-    MovieContext& m_Doc;
+    const ShapeCommandContext& m_Ctx;
 };
 
 void Apply(const ShapeCommand& c, ShapeCommandContext& ctx, CKeyFrame& kf, int& result) {
@@ -115,7 +121,7 @@ void Apply(const ShapeCommand& c, ShapeCommandContext& ctx, CKeyFrame& kf, int& 
             return;
         case Op::Transparent:
         case Op::Border: {
-            DocumentPaintContext fallback(ctx.doc);
+            DocumentPaintContext fallback(ctx);
             paint::PaintContext& paintContext = ctx.paintContext ? *ctx.paintContext : fallback;
             if (c.op == Op::Transparent) {
                 frameops::SetTransparentFill(kf, paintContext);

@@ -23,8 +23,13 @@ struct ShapeCommandContext {
     ArrangeView view;
     // The window's current paint values (the border commands set the width first).
     paint::PaintSettings paint{};
-    // The document's side of the paint changes; null: messages go to the document, nothing else.
+    // The document's side of the paint changes; null: messages go to the document, and edits of
+    // symbol instances are confirmed through the range's edit settings.
     paint::PaintContext* paintContext = nullptr;
+    // The preference that asks before an edit changes every instance of a symbol, and whether
+    // the editor is editing a symbol's own content (then it never asks).
+    bool askInstanceEdits = false;
+    bool editingSymbol = false;
 };
 
 // The border width (whole pixels, 0 for none) and width factor a border

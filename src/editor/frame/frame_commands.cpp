@@ -4,6 +4,7 @@
 // frame. The dialogs they need come from the window through the controller's
 // callbacks, so a scripted run drives every one of them.
 
+#include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/movie_commands.h"
@@ -135,6 +136,8 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         view.mainMovie = IsMainMovieCurrent();
         view.stageOffset = m_pDoc->GetStageOffset();
         ShapeCommandContext context{movie, *m_pDoc, range, view, m_Paint};
+        context.askInstanceEdits = m_App.m_bChangeAllInstances != 0;
+        context.editingSymbol = IsSymbolState();
         int width = 0;
         float factor = 1.0f;
         if (BorderOfCommand(commandId, width, factor)) {

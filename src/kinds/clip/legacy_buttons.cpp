@@ -11,6 +11,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
+#include "model/shape/state_walk.h"
 
 namespace glim {
 
@@ -36,6 +37,7 @@ void StripButtonSettings(CShapeParent& p) {
     p.DeleteAllActions();
     auto* symbol = dynamic_cast<CShapeSymbol*>(&p);
     if (!symbol) return;
+    // Loop counts and hit area travel with the copy: only the references go.
     symbol->SetButton(0);
     symbol->SetOverState(nullptr);
     symbol->SetDownState(nullptr);
@@ -109,6 +111,13 @@ bool CopyShapeIntoMovie(FunDocContext& doc, CFunMovie& source, ShapeByFrame& sta
     if (!written || !MergeInto(doc, target, x, y, 0)) return false;
     for (int i = before; i < target.GetShapeParentCount(); ++i)
         if (CShapeParent* p = target.GetShapeParent(i)) StripButtonSettings(*p);
+    // A group button copied as the up state gives up its drawings, sounds and actions too.
+    if (CKeyFrame* kf = target.GetKeyFrameCount() > 0 ? target.GetKeyFrame(0) : nullptr)
+        for (int i = 0; i < kf->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = kf->GetShape(i))
+                ForEachStateDeep(*s, [](ShapeByFrame& m) {
+                    if (m.Members()) m.SetBtFlag(0);
+                });
     return true;
 }
 

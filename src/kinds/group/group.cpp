@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "kinds/group/group_transform.h"
+#include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
@@ -38,12 +39,7 @@ void CShapeGroupParent::SetOverSound(CSwfSound* sound) { Rebind(m_pOverSound, so
 void CShapeGroupParent::SetDownSound(CSwfSound* sound) { Rebind(m_pDownSound, sound); }
 
 void CShapeGroupParent::ResetButtonSettings() {
-    SetOverState(nullptr);
-    SetDownState(nullptr);
-    SetUpSound(nullptr);
-    SetOverSound(nullptr);
-    SetDownSound(nullptr);
-    DeleteAllActions();
+    DropButtonReferences(*this);
     m_bHasStates = 0;
     m_nUpLoops = m_nOverLoops = m_nDownLoops = 0;
     m_nHitArea = 100;

@@ -1,7 +1,9 @@
 #include "kinds/group/library_insert.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kinds/group/group.h"
 #include "model/movie/fun_movie.h"
@@ -48,26 +50,19 @@ void Finish(CFunMovie& movie) {
     movie.PurgeUnreferencedObjects();
 }
 
-}  // namespace
-
-CShapeGroupParent* AddLibraryFrameAsGroup(CFunMovie& movie, MovieContext& doc, int range, int index, int sceneEnd) {
-    const CKeyFrame* source = index >= 0 && index < movie.GetAltFrameCount() ? movie.GetAltFrame(index) : nullptr;
-    if (!source || source->GetShapeCount() == 0) {
-        Finish(movie);
-        return nullptr;
-    }
+void DeselectAll(CFunMovie& movie) {
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
         if (CKeyFrame* kf = movie.GetKeyFrame(k))
             for (int i = 0; i < kf->GetShapeCount(); ++i)
                 if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
+}
 
-    std::string label;
-    movie.MakeGroupLabel(label);
-    auto owned = std::make_unique<CShapeGroupParent>(label);
-    CShapeGroupParent* parent = owned.get();
-    parent->AssignNextLevel(movie);
-    movie.AddShapeParent(std::move(owned));
-
+// Every top-level key frame the range selects takes a modification state named `undoName`
+// (a local one for the current frame alone, else global ones sharing one object id), then
+// `add` with the copies of `source`'s shapes, each moved into a nested movie's coordinates.
+template <class Add>
+void AddToRange(CFunMovie& movie, MovieContext& doc, int range, int sceneEnd, const CKeyFrame& source,
+                const char* undoName, Add add) {
     const bool local = range == kInsertInCurrentFrame;
     const int id = local ? 0 : doc.NextObjectId();
     const int current = doc.GetCurrentFrameIndex();
@@ -76,22 +71,74 @@ CShapeGroupParent* AddLibraryFrameAsGroup(CFunMovie& movie, MovieContext& doc, i
     for (int n = 0, k = movie.FindNthKeyFrameIndex(0); k >= 0; k = movie.FindNthKeyFrameIndex(++n)) {
         CKeyFrame* kf = movie.GetKeyFrame(k);
         if (!kf || !InRange(range, k, current, labelEnd, sceneEnd)) continue;
-        kf->PushState(local ? 0 : 1, "Add Clip Art", id, doc);
-        auto group = std::make_unique<CShapeGroup>(parent);
-        for (int i = 0; i < source->GetShapeCount(); ++i) {
-            const ShapeByFrame* shape = source->GetShape(i);
+        kf->PushState(local ? 0 : 1, undoName, id, doc);
+        std::vector<std::unique_ptr<ShapeByFrame>> copies;
+        for (int i = 0; i < source.GetShapeCount(); ++i) {
+            const ShapeByFrame* shape = source.GetShape(i);
             std::unique_ptr<ShapeByFrame> copy = shape ? shape->Clone() : nullptr;
             if (!copy) continue;
             if (nested) copy->MoveBy(kNestedOffsetX, kNestedOffsetY);
-            copy->Deselect();
-            group->AddMember(std::move(copy));
+            copies.push_back(std::move(copy));
         }
-        if (k == current) group->Select();
-        std::unique_ptr<ShapeByFrame> state(std::move(group));
-        kf->InsertShapeByLevel(state, &doc);
+        add(*kf, std::move(copies), k == current);
     }
+}
+
+}  // namespace
+
+CShapeGroupParent* AddLibraryFrameAsGroup(CFunMovie& movie, MovieContext& doc, int range, int index, int sceneEnd) {
+    const CKeyFrame* source = index >= 0 && index < movie.GetAltFrameCount() ? movie.GetAltFrame(index) : nullptr;
+    if (!source || source->GetShapeCount() == 0) {
+        Finish(movie);
+        return nullptr;
+    }
+    DeselectAll(movie);
+
+    std::string label;
+    movie.MakeGroupLabel(label);
+    auto owned = std::make_unique<CShapeGroupParent>(label);
+    CShapeGroupParent* parent = owned.get();
+    parent->AssignNextLevel(movie);
+    movie.AddShapeParent(std::move(owned));
+
+    AddToRange(movie, doc, range, sceneEnd, *source, "Add Clip Art",
+               [&](CKeyFrame& kf, std::vector<std::unique_ptr<ShapeByFrame>> copies, bool current) {
+                   auto group = std::make_unique<CShapeGroup>(parent);
+                   for (auto& copy : copies) {
+                       copy->Deselect();
+                       group->AddMember(std::move(copy));
+                   }
+                   if (current) group->Select();
+                   std::unique_ptr<ShapeByFrame> state(std::move(group));
+                   kf.InsertShapeByLevel(state, &doc);
+               });
     Finish(movie);
     return parent;
+}
+
+bool AddLibraryButton(CFunMovie& movie, MovieContext& doc, int range, int index, int sceneEnd,
+                      const std::function<void(CKeyFrame&)>& prepare) {
+    CKeyFrame* source = index >= 0 && index < movie.GetAltFrameCount() ? movie.GetAltFrame(index) : nullptr;
+    if (!source) {
+        Finish(movie);
+        return false;
+    }
+    DeselectAll(movie);
+    if (prepare) prepare(*source);
+    if (source->GetShapeCount() == 0) {
+        Finish(movie);
+        return false;
+    }
+    AddToRange(movie, doc, range, sceneEnd, *source, "Add Library Button",
+               [&](CKeyFrame& kf, std::vector<std::unique_ptr<ShapeByFrame>> copies, bool current) {
+                   for (auto& copy : copies) {
+                       if (current) copy->Select();
+                       std::unique_ptr<ShapeByFrame> state = std::move(copy);
+                       kf.AddShapeNoUndo(state, &doc);
+                   }
+               });
+    Finish(movie);
+    return true;
 }
 
 }  // namespace glim

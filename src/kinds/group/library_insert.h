@@ -1,11 +1,14 @@
 #pragma once
-// Clip art from a library: the shapes of one of the movie's alternate frames
-// (a library document read into them) become one new group in a range of the
-// movie's key frames.
+// Clip art and buttons from a library: the shapes of one of the movie's
+// alternate frames (a library document read into them) become one new group,
+// or a button, in a range of the movie's key frames.
+
+#include <functional>
 
 namespace glim {
 
 class CFunMovie;
+class CKeyFrame;
 class CShapeGroupParent;
 class MovieContext;
 
@@ -29,5 +32,16 @@ enum LibraryInsertRange : int {
 // and the objects nothing uses purged. Null, with no group made, when the
 // index names no alternate frame or that frame holds no shape.
 CShapeGroupParent* AddLibraryFrameAsGroup(CFunMovie& movie, MovieContext& doc, int range, int index, int sceneEnd);
+
+// A button from a library: `prepare` first turns alternate frame `index` into
+// a frame that holds its button (the document converts the frame's legacy
+// button shapes and merges the frame's decoration into the button); then the
+// frame's shapes are copied straight into every key frame of the range, as
+// the clip art is but without a group, under "Add Library Button", keeping
+// their selection and selected in the current key frame. The alternate
+// frames are deleted and unused objects purged. False, with nothing added,
+// when the index names no alternate frame or the frame ends up empty.
+bool AddLibraryButton(CFunMovie& movie, MovieContext& doc, int range, int index, int sceneEnd,
+                      const std::function<void(CKeyFrame&)>& prepare);
 
 }  // namespace glim

@@ -103,6 +103,13 @@ void CShapeSymbol::ReleaseReferences(CFunMovie& movie) {
     releaseSound(m_pDownSound, &CShapeSymbol::SetDownSound);
 }
 
+void CShapeSymbol::ResetButtonSettings() {
+    DropButtonReferences(*this);
+    m_bButtonStates = 0;
+    m_nUpLoops = m_nOverLoops = m_nDownLoops = 0;
+    m_nHitAreaPercent = 100;
+}
+
 CAction* CShapeSymbol::GetActionAt(int i) const {
     if (i < 0 || i >= GetActionCount()) return nullptr;
     return m_Actions[static_cast<std::size_t>(i)].get();
@@ -150,6 +157,15 @@ CShapeSymbol* CSymbolByFrame::GetSymbol() const { return dynamic_cast<CShapeSymb
 bool CSymbolByFrame::HasSymbolButtonStates() const {
     const CShapeSymbol* s = GetSymbol();
     return s && s->HasButtonStates();
+}
+
+void CSymbolByFrame::SetBtFlag(int flag) {
+    const bool wasButton = m_pShapeParent && m_pShapeParent->GetButtonMark();
+    ShapeByFrame::SetBtFlag(flag);
+    // A symbol that never was a button keeps what it has (a button symbol's
+    // actions are its own, whatever the flag says).
+    if (!flag && wasButton)
+        if (CShapeSymbol* symbol = GetSymbol()) symbol->ResetButtonSettings();
 }
 
 void CSymbolByFrame::SetInstanceTransform(const AffineF& linear) {

@@ -95,6 +95,10 @@ public:
     // When the symbol leaves `movie`: clears the holder and sound references,
     // and removes from the movie's lists and deletes those no one uses then.
     void ReleaseReferences(CFunMovie& movie);
+    // What a symbol that stops being a button gives up: its over and down
+    // drawings and its three sounds (one use each), its actions, its states
+    // flag and loop counts; the hit area goes back to 100.
+    void ResetButtonSettings();
 
     // ---- button actions (owned) ----
     int GetActionCount() const override { return static_cast<int>(m_Actions.size()); }
@@ -175,6 +179,19 @@ private:
     std::vector<std::unique_ptr<CAction>> m_Actions;
 };
 
+// What any button parent (a symbol, a group) gives up when it stops being a
+// button: its over and down drawings and its three sounds (one use each) and
+// its actions.
+template <class ButtonParent>
+void DropButtonReferences(ButtonParent& p) {
+    p.SetOverState(nullptr);
+    p.SetDownState(nullptr);
+    p.SetUpSound(nullptr);
+    p.SetOverSound(nullptr);
+    p.SetDownSound(nullptr);
+    p.DeleteAllActions();
+}
+
 // ==== The state of a symbol in one key frame ====
 
 // The colour of the corner handles of a selected instance, per kind.
@@ -200,6 +217,8 @@ public:
     KindId Kind() const override { return &kSymbolKind; }
     CShapeSymbol* GetSymbol() const;
     bool HasSymbolButtonStates() const;
+    // Clearing the button flag also resets the symbol's button settings.
+    void SetBtFlag(int flag) override;
 
     // ---- the transform ----
     // A point p of the symbol lies on the stage at

@@ -520,6 +520,23 @@ bool ReadTextGlyphParentTag(BodyParse& p) {
 
 bool ReadTextGlyphTag(BodyParse& p) { return fun::ReadGlyphStateTag<CTextGlyph>(p, fun::ReadTextGlyph); }
 
+// A text glyph's stand-alone copy is a plain static text of its own (in the movie's shapes, on
+// level 1) showing what the glyph shows, where it shows it.
+std::unique_ptr<ShapeByFrame> DuplicateTextGlyphAsText(const ShapeByFrame& glyph, CFunMovie& movie,
+                                                       const KindRegistry& /*kinds*/) {
+    const auto* g = dynamic_cast<const CTextGlyph*>(&glyph);
+    const auto* source = g ? dynamic_cast<const CShapeText*>(g->GetShapeParent()) : nullptr;
+    if (!source) return nullptr;
+    auto parent = std::make_unique<CShapeText>();
+    source->CShapeText::CopyTo(parent.get());
+    parent->SetLevel(1);
+    auto state = std::make_unique<CTextByFrame>();
+    g->CopyTo(state.get());
+    state->SetShapeParent(parent.get());
+    movie.AddShapeParent(std::move(parent));
+    return state;
+}
+
 }  // namespace
 
 bool RegisterTextGlyphs(KindRegistry& registry) {
@@ -529,6 +546,7 @@ bool RegisterTextGlyphs(KindRegistry& registry) {
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CTextGlyph>()); };
     e.parentTags = {"$tgp$"};
     e.stateTags = {"$tg$"};
+    e.duplicateAsNewShape = DuplicateTextGlyphAsText;
     AddTextDrawing(e);
     AddTextTweens(e);
     e.readParent = ReadTextGlyphParentTag;

@@ -169,6 +169,18 @@ int ShapeByFrame::UsesSound(int* flag, const CSwfSound* sound) const {
     return 1;
 }
 
+int ShapeByFrame::UsesStateShape(int* flag, const CGlyphHolder* holder) const {
+    if (!holder) return 0;
+    if (const ShapeMembers* members = Members())
+        for (int i = 0; i < members->GetMemberCount(); ++i)
+            if (const ShapeByFrame* m = members->GetMember(i); m && m->UsesStateShape(flag, holder)) return 1;
+    const CShapeParent* p = m_pShapeParent;
+    if (!p || (p->GetDefinitionHolder() != holder && p->GetOverHolder() != holder && p->GetDownHolder() != holder))
+        return 0;
+    if (flag) *flag = 1;
+    return 1;
+}
+
 void ShapeByFrame::ListUsedObjects(std::vector<CShapeBitmap*>& bitmaps, std::vector<CSwfSound*>& sounds,
                                    std::vector<CShapeFont*>& fonts, std::vector<CGlyphHolder*>& holders) const {
     const CShapeParent* p = m_pShapeParent;

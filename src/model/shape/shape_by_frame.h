@@ -287,6 +287,9 @@ public:
     int UsesBitmap(int* flag, const CShapeBitmap* bitmap) const;
     int UsesFont(int* flag, const CShapeFont* font) const;
     int UsesSound(int* flag, const CSwfSound* sound) const;
+    // 1, with the flag set, when `holder` is the parent's glyph holder or one
+    // of its button drawings (a group asks its members first); else 0.
+    int UsesStateShape(int* flag, const CGlyphHolder* holder) const;
     // Keeps `list` ordered so that this state's parent stands after `other`.
     void MoveParentAfter(std::vector<CShapeParent*>& list, CShapeParent* other) const;
     void DumpBufferState(std::string& out, int index, const CShapeParent* p, int bufferFlag) const;

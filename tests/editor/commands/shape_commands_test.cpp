@@ -10,12 +10,14 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/shape_commands.h"
 #include "editor/commands/transform_command.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/movie/movie_context.h"
 #include "model/selection/edit_settings.h"
+#include "model/selection/instance_edit.h"
 
 namespace glim::test {
 namespace {
@@ -168,6 +170,82 @@ TEST(ShapeCommands, FillAndBorderCommands) {
         EXPECT_EQ(kf->GetCurrentState()->m_strAction, "Border");
     }
     EXPECT_EQ(f.doc.m_Messages.size(), 2u);
+}
+
+// Two key frames showing one instance each of a filled symbol, both selected.
+struct InstanceFixture {
+    InstanceFixture() {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        auto glyphParent = std::make_unique<CNonTextGlyphParent>("S1", 1);
+        auto drawing = std::make_unique<CNonTextGlyph>(glyphParent.get(), MakeRgb(0, 0, 255), 1, MakeRgb(0, 0, 0), 1);
+        for (PointF p : {PointF{0, 0}, PointF{10, 0}, PointF{10, 10}, PointF{0, 10}}) drawing->AddLineVertexAt(p.x, p.y, 0);
+        movie.AddSymbolGlyphParent(std::move(glyphParent));
+        auto holder = std::make_unique<CGlyphHolder>();
+        holder->PushState(std::move(drawing));
+        drawings = holder.get();
+        auto symbol = std::make_unique<CShapeNonText>("NT", holder.get());
+        movie.AddGlyphHolder(std::move(holder));
+        CShapeNonText* parent = symbol.get();
+        movie.AddShapeParent(std::move(symbol));
+        for (int k = 0; k < 2; ++k) {
+            CKeyFrame* kf = movie.AppendNewKeyFrame();
+            auto instance = std::make_unique<CNonTextByFrame>(parent, MakeRgb(255, 0, 0), MakeRgb(0, 0, 0), 1);
+            instance->Select();
+            std::unique_ptr<ShapeByFrame> state = std::move(instance);
+            kf->AddShapeNoUndo(state, &doc);
+        }
+        range.edit = &edit;
+        range.scope = kScopeAllFrames;
+    }
+    ~InstanceFixture() { movie.DeleteContents(); }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    BasicMovieContext doc;
+    CFunMovie movie;
+    // Each key frame's undo step keeps the drawing as it was: the holder's current one is changed.
+    CGlyphHolder* drawings = nullptr;
+    EditSettings edit;
+    FrameRangeState range;
+};
+
+// An edit through symbol instances changes the symbol once and, when the
+// preference asks for it, asks once per command over all frames; No leaves the
+// symbol as it was, and a symbol's own content is edited without asking.
+TEST(ShapeCommands, InstanceEditsAskOncePerCommand) {
+    struct Case {
+        const char* name;
+        bool ask;
+        bool editingSymbol;
+        int answer;  // 0: none queued
+        size_t questions;
+        bool filledAfter;
+    } const cases[] = {
+        {"preference off", false, false, 0, 0, false},
+        {"yes", true, false, platform::IDYES, 1, false},
+        {"no", true, false, platform::IDNO, 1, true},
+        {"box closed", true, false, platform::IDCANCEL, 1, true},
+        {"editing the symbol", true, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstanceFixture f;
+        // What an earlier command answered does not carry over.
+        f.edit.editAllInstances = false;
+        f.edit.askedThisOperation = true;
+        if (c.answer) f.host.QueueAnswer(c.answer);
+        ShapeCommandContext ctx{f.movie, f.doc, f.range, {}};
+        ctx.askInstanceEdits = c.ask;
+        ctx.editingSymbol = c.editingSymbol;
+        ASSERT_TRUE(ExecuteShapeCommand(cmd::ID_TRANSPARENT_FILL, ctx));
+        size_t questions = 0;
+        for (const auto& m : f.host.Messages()) questions += m.text == kChangeAllInstancesQuestion;
+        EXPECT_EQ(questions, c.questions);
+        ASSERT_NE(f.drawings->GetCurrentGlyph(), nullptr);
+        EXPECT_EQ(f.drawings->GetCurrentGlyph()->IsFilled(), c.filledAfter);
+        EXPECT_EQ(f.host.PendingAnswers(), 0u);
+    }
 }
 
 TEST(ShapeCommands, DeleteShapesAndMenuStates) {

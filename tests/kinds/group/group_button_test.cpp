@@ -131,6 +131,36 @@ TEST(GroupButton, ReferencesOutsideTheListsAreBadValues) {
     }
 }
 
+// A shape uses a drawing when its own parent holds it or, for a group, when a
+// member does: the outer group of a group button finds the inner one's drawings.
+TEST(GroupButton, UsesStateShapeAsksMembersThenTheGroup) {
+    ButtonGroupDoc doc;
+    CShapeGroupParent* inner = doc.Fill();
+    CGlyphHolder* unused = doc.AddDrawing(2);
+    CFunMovie& m = doc.M();
+    CKeyFrame* kf = m.GetKeyFrame(0);
+    std::unique_ptr<ShapeByFrame> innerState = kf->RemoveShape(kf->GetShape(0));
+    ASSERT_NE(innerState, nullptr);
+    auto outer = std::make_unique<CShapeGroup>(doc.AddGroupParent("O"));
+    outer->AddMember(std::move(innerState));
+    const ShapeByFrame& o = *outer;
+    const ShapeByFrame& i = *o.Members()->GetMember(0);
+    const ShapeByFrame& plain = *i.Members()->GetMember(0);
+    struct Case {
+        const ShapeByFrame* asked;
+        const CGlyphHolder* holder;
+        int answer;
+    } const cases[] = {
+        {&i, inner->GetOverState(), 1}, {&i, inner->GetDownState(), 1}, {&o, inner->GetDownState(), 1},
+        {&i, unused, 0},                {&plain, inner->GetOverState(), 0}, {&o, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        int flag = 0;
+        EXPECT_EQ(c.asked->UsesStateShape(&flag, c.holder), c.answer);
+        EXPECT_EQ(flag, c.answer);
+    }
+}
+
 // A copied group button carries its drawings and sounds through the copy lists
 // into another document, where they are entries of that document's own lists.
 TEST(GroupButton, PastedGroupButtonBringsItsDrawingsAndSounds) {

@@ -438,6 +438,40 @@ TEST(SymbolShape, ReleaseReferencesDeletesWhatNothingElseUses) {
     EXPECT_EQ(d.Sound(0)->GetUseCount(), 1);
 }
 
+// A symbol that stops being a button gives up its drawings, sounds and actions;
+// clearing the flag of a symbol that never was one takes nothing away.
+TEST(SymbolShape, ClearingTheButtonFlagReleasesTheButtonSettings) {
+    for (const bool wasButton : {true, false}) {
+        SCOPED_TRACE(wasButton ? "button" : "never a button");
+        SymbolDoc d;
+        TestSymbol s("Btn");
+        s.SetButtonMark(wasButton ? 1 : 0);
+        s.MakeButton();
+        s.SetOverState(d.Holder(0));
+        s.SetDownState(d.Holder(1));
+        s.SetUpSound(d.Sound(0));
+        s.SetOverSound(d.Sound(1));
+        s.SetDownSound(d.Sound(2));
+        s.SetUpSoundLoops(3);
+        s.SetDownSoundLoops(2);
+        s.SetHitAreaPercent(60);
+        s.AddAction(std::make_unique<CountingAction>(1));
+        TestSymbolState state(&s, 0, 0, 1);
+
+        state.SetBtFlag(0);
+        EXPECT_EQ(s.GetButtonMark(), 0);
+        EXPECT_EQ(s.GetOverState() == nullptr, wasButton);
+        EXPECT_EQ(s.GetDownState() == nullptr, wasButton);
+        EXPECT_EQ(s.GetDownSound() == nullptr, wasButton);
+        EXPECT_EQ(d.Holder(0)->GetUseCount(), wasButton ? 0 : 1);
+        EXPECT_EQ(d.Sound(0)->GetUseCount(), wasButton ? 0 : 1);
+        EXPECT_EQ(s.GetActionCount(), wasButton ? 0 : 1);
+        EXPECT_EQ(s.HasButtonStates(), !wasButton);
+        EXPECT_EQ(s.GetUpSoundLoops(), wasButton ? 0 : 3);
+        EXPECT_EQ(s.GetHitAreaPercent(), wasButton ? 100 : 60);
+    }
+}
+
 TEST(GlyphHolder, HistoryOfTheDrawing) {
     TestSymbol parent("G");
     CGlyphHolder h;

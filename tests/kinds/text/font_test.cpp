@@ -316,3 +316,48 @@ TEST(FontDocument, TextGlyphsOfHoldersSaveWithoutButtonSettingsAndReadBack) {
     ASSERT_TRUE(read.WriteText(again));
     EXPECT_EQ(again, text);
 }
+
+#include "kinds/clip/clip.h"
+#include "kinds/clip/clip_kind.h"
+#include "kinds/clip/glyph_wrap.h"
+
+// A text drawing of a button state becomes a movie clip whose one frame shows it as a static
+// text of its own, with its font, text, colour and place; the drawing itself stays as it was.
+TEST(FontDocument, ATextGlyphWrapsIntoAMovieClipOfItsText) {
+    WithText<FileDocument> doc;
+    ASSERT_TRUE(RegisterSpriteGlyphs(doc.Kinds()));
+    CFunMovie& m = doc.MainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1);
+    CShapeFont* f = font.get();
+    m.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(m, *f, "Over");
+    auto glyphParent = std::make_unique<CTextGlyphParent>();
+    glyphParent->SetRawText("Over");
+    glyphParent->SetFont(f);
+    glyphParent->SetFontSize(20);
+    CTextGlyphParent* gp = glyphParent.get();
+    m.AddSymbolGlyphParent(std::move(glyphParent));
+    CTextGlyph glyph(gp, MakeRgb(9, 8, 7), 0, 1);
+    glyph.m_Position = {30, 40};
+    const int shapes = m.GetShapeParentCount(), glyphParents = m.GetSymbolGlyphParentCount();
+
+    std::unique_ptr<CSpriteGlyph> wrapped = WrapGlyphInSpriteGlyph(doc, m, glyph);
+    ASSERT_NE(wrapped, nullptr) << (doc.m_Traces.empty() ? "" : doc.m_Traces.back());
+    EXPECT_EQ(m.GetShapeParentCount(), shapes) << "the stand-alone copy leaves the movie";
+    EXPECT_EQ(m.GetSymbolGlyphParentCount(), glyphParents + 1);
+    CFunMovie* inner = wrapped->GetSprite() ? wrapped->GetSprite()->GetMovie() : nullptr;
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->GetKeyFrameCount(), 1);
+    ASSERT_EQ(inner->GetKeyFrame(0)->GetShapeCount(), 1);
+    const ShapeByFrame* shown = inner->GetKeyFrame(0)->GetShape(0);
+    EXPECT_EQ(shown->Kind(), &kTextKind);
+    const auto* text = dynamic_cast<const CShapeText*>(shown->GetShapeParent());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetRawText(), "Over");
+    EXPECT_EQ(text->GetFontSize(), 20);
+    ASSERT_NE(text->GetFont(), nullptr);
+    EXPECT_EQ(text->GetFont()->GetName(), "DejaVu Sans");
+    EXPECT_EQ(shown->GetBodyColor(), MakeRgb(9, 8, 7));
+    EXPECT_EQ(shown->Position(), (PointF{30, 40}));
+    EXPECT_EQ(glyph.GetShapeParent(), gp);
+}
