@@ -117,11 +117,26 @@ bool CFunDoc::LoadComponentsDocument() {
     if (!fs::is_regular_file(path, ec)) return false;
 
     std::vector<CFunMovie*> before = movie->GetNestedMovies();
+    const size_t listedBefore = m_MovieClips.size();
     {
         // The reader adds to the current movie and puts everything back when
         // the file cannot be read; the document's own settings stay.
         CFunFileInsert reader(*this, path);
         if (!reader.ReadDocument()) return false;
+    }
+    auto markComponentMovie = [](MovieEntry& entry, CFunMovie& nested) {
+        entry.m_nComponentKind = ComponentKindForLinkage(nested.m_LinkageName);
+        // A library movie is never written into a document: the components
+        // that use it refer to it by its fixed number.
+        nested.m_bComponentMovie = 1;
+        if (entry.m_nComponentKind != 0) nested.SetComponentSaveId(entry.m_nComponentKind);
+    };
+    // The file's own library clips are library movies of the document too.
+    for (size_t i = listedBefore; i < m_MovieClips.size(); ++i) {
+        MovieEntry& entry = *m_MovieClips[i];
+        if (!entry.Movie()) continue;
+        entry.m_bLibrary = true;
+        markComponentMovie(entry, *entry.Movie());
     }
     // Every nested movie the file brought in is a library movie of the document.
     for (CFunMovie* nested : movie->GetNestedMovies()) {
@@ -129,12 +144,7 @@ bool CFunDoc::LoadComponentsDocument() {
         bool listed = false;
         for (auto& e : m_MovieClips) listed = listed || e->Movie() == nested;
         if (listed) continue;
-        MovieEntry& entry = AddMovieClip(nested->shared_from_this(), true);
-        entry.m_nComponentKind = ComponentKindForLinkage(nested->m_LinkageName);
-        // A library movie is never written into a document: the components
-        // that use it refer to it by its fixed number.
-        nested->m_bComponentMovie = 1;
-        if (entry.m_nComponentKind != 0) nested->SetComponentSaveId(entry.m_nComponentKind);
+        markComponentMovie(AddMovieClip(nested->shared_from_this(), true), *nested);
     }
     movie->DeleteAltFrames();
     m_bComponentsLoaded = true;

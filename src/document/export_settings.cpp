@@ -81,8 +81,11 @@ bool RequiresFlash6(CFunDoc& doc) {
             });
         }))
         return Found(doc, versionreason::kEmbeddedFont);
-    if (AnyInDocument(doc, [](const CFunMovie& m) { return HasFlash6Component(m); }))
+    if (AnyInDocument(doc, [](const CFunMovie& m) { return HasFlash6Component(m); })) {
+        // Such a component needs the control library in the movie.
+        doc.m_Settings.m_bFlash6Components = true;
         return Found(doc, versionreason::kFlash6Component);
+    }
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "export/swf/holder_text.h"
 #include "export/swf/nested_movies.h"
 #include "formats/swf/button.h"
+#include "kinds/component/component.h"
 #include "kinds/component/component_export.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
@@ -70,14 +71,28 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
         if (!w.Failed() && w.Position() == start) swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
         return !w.Failed();
     };
-    body.clipActions = [settings](const CShapeParent& clip) -> swf::ClipActionRecordsWriter {
+    body.clipActions = [settings](const CShapeParent& clip, const ShapeByFrame& state) -> swf::ClipActionRecordsWriter {
         struct Scripts {
             std::vector<const CAction*> actions;
+            std::unique_ptr<Action> generated;
             ActionEmitContext ctx;
         };
         auto scripts = std::make_shared<Scripts>();
-        for (const CAction* a : ActionsOf(clip))
-            if (const Action* action = AsAction(a); action && action->IsScripting()) scripts->actions.push_back(a);
+        if (const auto* component = dynamic_cast<const CShapeComponent*>(&clip)) {
+            // A component's own actions are the bodies of its handlers, which its clip script
+            // holds; a Flash 6 component has none, its frame's set-up script gives them.
+            const auto* placed = dynamic_cast<const CComponentByFrame*>(&state);
+            if (!component->IsConverted() || !placed) return {};
+            std::string text;
+            component->WriteClipScript(text, static_cast<int>(placed->GetWidth()), static_cast<int>(placed->GetHeight()));
+            if (text.empty()) return {};
+            scripts->generated = MakeAction(ActionClass::SpriteActionScripting);
+            scripts->generated->SetText(text);
+            scripts->actions.push_back(scripts->generated.get());
+        } else {
+            for (const CAction* a : ActionsOf(clip))
+                if (const Action* action = AsAction(a); action && action->IsScripting()) scripts->actions.push_back(a);
+        }
         if (scripts->actions.empty()) return {};
         scripts->ctx.scriptDocument = settings.scripts;
         scripts->ctx.variableIsObjectName = settings.variableIsObjectName;

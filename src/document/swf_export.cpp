@@ -1,11 +1,13 @@
 // The SWF export driver and the commands that drive it directly: Export as
 // SWF and the SWF statistics.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "actions/action_export.h"
 #include "base/app/fun_app.h"
@@ -73,10 +75,31 @@ bool IsLinkedLibraryClip(const MovieEntry& entry) {
     return m && !m->m_LinkageName.empty() && !entry.m_bLibrary;
 }
 
-// Whether the movie names anything for scripts: a linked library clip, sound or bitmap.
+// The clips of the components document that components of the main movie's tree are bound to:
+// their classes are registered by their linkage names.
+std::vector<CFunMovie*> UsedComponentClips(CFunDoc& doc) {
+    std::vector<CFunMovie*> bound;
+    WalkMovieTree(doc.GetMainMovie(), [&bound](CFunMovie& m) {
+        for (const auto& p : m.m_ShapeParents)
+            if (CFunMovie* inner = p ? p->GetNestedMovie() : nullptr) bound.push_back(inner);
+    });
+    std::vector<CFunMovie*> used;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        const MovieEntry& entry = doc.GetMovieClip(i);
+        CFunMovie* m = entry.Movie();
+        if (entry.m_bLibrary && m && !m->m_LinkageName.empty() &&
+            std::find(bound.begin(), bound.end(), m) != bound.end())
+            used.push_back(m);
+    }
+    return used;
+}
+
+// Whether the movie names anything for scripts: a linked library clip, sound or bitmap, or a
+// component clip.
 bool NeedsExportedAssets(CFunDoc& doc) {
     for (int i = 0; i < doc.GetMovieClipCount(); ++i)
         if (IsLinkedLibraryClip(doc.GetMovieClip(i))) return true;
+    if (!UsedComponentClips(doc).empty()) return true;
     for (const auto& entry : doc.m_ExportSounds)
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
     for (const auto& entry : doc.m_ExportBitmaps)
@@ -98,6 +121,8 @@ bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& medi
         MovieEntry& entry = doc.GetMovieClip(i);
         if (IsLinkedLibraryClip(entry) && !nested.ExportLibraryClip(w, *entry.Movie(), body)) return false;
     }
+    for (CFunMovie* clip : UsedComponentClips(doc))
+        if (!nested.ExportLibraryClip(w, *clip, body)) return false;
     const bool ok = nested.ExportNestedSprites(w, *doc.GetMainMovie(), body);
     // The bodies that place them compile their scripts with a context of their own.
     nested.frameActionsFor = nullptr;
@@ -134,7 +159,16 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
             return WriteBackgroundImage(doc, w, bitmapId, shapeId, body.stageOffsetX.value, body.stageOffsetY.value);
         };
     }
+    // The main movie's first frame brings the control library when Flash 6 components need it.
+    const bool libraryFrame = &movie == doc.GetMainMovie() && !options.preloaderBody &&
+                              (doc.m_Settings.m_bFlash6Components ||
+                               AnyMovieMatches(&movie, [](const CFunMovie& m) { return HasFlash6Component(m); }));
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int i) {
+        if (libraryFrame && i == 0 && &kf == movie.GetKeyFrame(0)) {
+            std::string message;
+            if (!WriteComponentLibrary(w, (fs::path(doc.ProgramFolder()) / "Bin").string(), message)) return false;
+            if (!message.empty()) platform::GetHost().Error(message);
+        }
         // The Flash 6 components a key frame shows first are set up by a frame script of their
         // own, before the frame's actions.
         if (&kf == movie.GetKeyFrame(i) && !options.preloaderBody &&

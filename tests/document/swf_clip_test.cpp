@@ -179,8 +179,14 @@ TEST_F(ClipExport, AComponentInAClipIsSetUpInsideTheClip) {
     std::unique_ptr<ShapeByFrame> placed(std::move(state));
     ASSERT_TRUE(inner.GetKeyFrame(0)->AddShapeNoUndo(placed, doc.get()));
     const auto swf = Export(*doc);
-    const ReadTag* sprite = FirstOf(swf.tags, kSpriteTag);
-    ASSERT_NE(sprite, nullptr);
+    // The component's own clip, empty, comes before the clip that places it.
+    std::vector<const ReadTag*> sprites;
+    for (const auto& t : swf.tags)
+        if (t.code == kSpriteTag) sprites.push_back(&t);
+    ASSERT_EQ(sprites.size(), 2u);
+    ASSERT_FALSE(sprites[0]->children.empty());
+    EXPECT_EQ(sprites[0]->children.front().code, kShowTag) << "an empty clip of one frame";
+    const ReadTag* sprite = sprites[1];
     const ReadTag* script = FirstOf(sprite->children, 12);  // DoAction
     ASSERT_NE(script, nullptr);
     const std::string text(script->body.begin(), script->body.end());

@@ -214,17 +214,54 @@ TEST_F(SwfExport, AFlash6ComponentIsSetUpByAFrameScript) {
     state->SetHeight(22);
     std::unique_ptr<ShapeByFrame> placed(std::move(state));
     doc->GetKeyFrame(0)->AddShapeNoUndo(placed, doc.get());
+    doc->m_Settings.m_bFlash6Components = false;
     EXPECT_EQ(MinimumSwfVersion(*doc), 6);
     EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash6Component);
+    // The version check also asks for the control library.
+    EXPECT_TRUE(doc->m_Settings.m_bFlash6Components);
 
     const std::string path = Path("component.swf");
     ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
     EXPECT_TRUE(doc->m_Settings.m_bFlash6Components);
     const SwfFile f = ParseSwf(ReadBytes(path));
-    EXPECT_NE(std::find(f.tags.begin(), f.tags.end(), 12), f.tags.end());  // DoAction
+    // The component's clip (an empty sprite), then the control library and the set-up script.
+    EXPECT_NE(std::find(f.tags.begin(), f.tags.end(), 39), f.tags.end());
+    EXPECT_EQ(std::count(f.tags.begin(), f.tags.end(), 12), 2);  // DoAction
     // The converted component needs no frame script.
     raw->SetConvertedFlag(1);
     EXPECT_EQ(MinimumSwfVersion(*doc), 5);
+}
+
+// A Flash 8 component places the library clip of the components document: the clip is written
+// and named for scripts before the first frame, and its init script registers the control class
+// before the clip is placed.
+TEST_F(SwfExport, AFlash8ComponentPlacesItsLibraryClip) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_bCompress = false;
+    CFunMovie& movie = *doc->GetMainMovie();
+    auto button = std::make_unique<CShapePushButton>("btn8");
+    CShapePushButton* raw = button.get();
+    movie.AddShapeParent(std::move(button));
+    auto state = std::make_unique<CPushButtonByFrame>(raw);
+    state->SetWidth(100);
+    state->SetHeight(22);
+    std::unique_ptr<ShapeByFrame> placed(std::move(state));
+    doc->GetKeyFrame(0)->AddShapeNoUndo(placed, doc.get());
+    ASSERT_TRUE(raw->AttachMovieClip(*doc, true)) << "the components document holds VQ8_Button";
+
+    const std::string path = Path("component8.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+    const SwfFile f = ParseSwf(ReadBytes(path));
+    EXPECT_EQ(f.version, 8);
+    auto at = [&f](int code) { return std::find(f.tags.begin(), f.tags.end(), code) - f.tags.begin(); };
+    const auto sprite = at(39), assets = at(56), init = at(59), place = at(26), show = at(1);
+    ASSERT_LT(place, static_cast<long>(f.tags.size()));
+    EXPECT_LT(sprite, assets);
+    EXPECT_LT(assets, show);
+    EXPECT_LT(init, place);
+    EXPECT_LT(place, show);
+    // No control library: the clip brings its classes.
+    EXPECT_EQ(std::count(f.tags.begin(), f.tags.end(), 12), 0);
 }
 
 TEST_F(SwfExport, ExportSettingsComeBackClamped) {

@@ -69,6 +69,13 @@ TEST_F(Walks, ButtonFlaggedShapesBecomeButtonsInEveryMovieOfTheTree) {
 
 TEST_F(Walks, NumberingOfNestedMovies) {
     auto doc = NewDoc();
+    // The components document's clips come first.
+    std::vector<CFunMovie*> library;
+    for (int i = 0; i < doc->GetMovieClipCount(); ++i) library.push_back(doc->GetMovieClip(i).Movie());
+    auto withLibrary = [&library](std::vector<CFunMovie*> more) {
+        more.insert(more.begin(), library.begin(), library.end());
+        return more;
+    };
     // The document deletes a movie once its entry held the last reference.
     CFunMovie& a = *doc->AddMovieClip(MakeMovie()).Movie();
     CFunMovie& component = *doc->AddMovieClip(MakeMovie(), true).Movie();
@@ -78,14 +85,14 @@ TEST_F(Walks, NumberingOfNestedMovies) {
     PrepareMovieClipsForExport(*doc, false);
     EXPECT_EQ(a.m_SpriteId, 1);
     EXPECT_EQ(b.m_SpriteId, 2);
-    EXPECT_EQ(doc->m_SpriteMovies, (std::vector<CFunMovie*>{&a, &component, &b}));
+    EXPECT_EQ(doc->m_SpriteMovies, withLibrary({&a, &component, &b}));
     EXPECT_EQ(FindNumberedMovie(*doc, 2), &b);
     EXPECT_EQ(FindNumberedMovie(*doc, 7), nullptr);
 
     // With the skip flag nothing is numbered and only the component is listed.
     PrepareMovieClipsForExport(*doc, true);
     EXPECT_EQ(a.m_SpriteId, 0);
-    EXPECT_EQ(doc->m_SpriteMovies, (std::vector<CFunMovie*>{&component}));
+    EXPECT_EQ(doc->m_SpriteMovies, withLibrary({&component}));
     // The entries hold references; the document lets go of them when cleared.
     EXPECT_EQ(a.GetUseCount(), 1);
     doc->ClearDocument();

@@ -16,7 +16,7 @@
 // node play.mjs [--report out.txt] [--timeout-ms 30000]
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
 //                               [--renderer canvas|webgl] [--click x,y ...] [--hover x,y] [--press x,y]
-//                               [--type TEXT] [--after-click-trace TEXT]
+//                               [--type TEXT] [--after-click-trace TEXT] [--drag x1,y1,x2,y2 ...]
 //               [--swf another.swf ...]
 // The options after a --swf belong to that movie. Pixel positions are in movie pixels from the
 // movie's top-left corner. --hover moves the mouse there after the clicks; --press moves it there
@@ -39,7 +39,7 @@ function parseArgs(argv) {
   for (let i = 0; i < argv.length; ++i) {
     const k = argv[i];
     const v = argv[i + 1];
-    if (k === "--swf") { a.movies.push({ swf: path.resolve(v), probes: [], clicks: [], waitMs: 500 }); ++i; }
+    if (k === "--swf") { a.movies.push({ swf: path.resolve(v), probes: [], clicks: [], drags: [], waitMs: 500 }); ++i; }
     else if (k === "--wait-ms") { movie(k).waitMs = Number(v); ++i; }
     else if (k === "--timeout-ms") { a.timeoutMs = Number(v); ++i; }
     else if (k === "--until-trace") { movie(k).untilTrace = v; ++i; }
@@ -47,6 +47,7 @@ function parseArgs(argv) {
     else if (k === "--screenshot") { movie(k).screenshot = v; ++i; }
     else if (k === "--renderer") { movie(k).renderer = v; ++i; }
     else if (k === "--click") { const [x, y] = v.split(",").map(Number); movie(k).clicks.push({ x, y }); ++i; }
+    else if (k === "--drag") { const [x1, y1, x2, y2] = v.split(",").map(Number); movie(k).drags.push({ x1, y1, x2, y2 }); ++i; }
     else if (k === "--after-click-trace") { movie(k).afterClickTrace = v; ++i; }
     else if (k === "--hover" || k === "--press") { const [x, y] = v.split(",").map(Number); movie(k)[k.slice(2)] = { x, y }; ++i; }
     else if (k === "--type") { movie(k).typed = v; ++i; }
@@ -71,6 +72,10 @@ function serve(served) {
     if (url === "/" || url === "/index.html") { res.writeHead(200, { "Content-Type": "text/html" }); res.end(page); return; }
     const m = /^\/movie\/(\d+)\.swf$/.exec(url);
     if (m && served.has(Number(m[1]))) file = served.get(Number(m[1]));
+    else if (/^(\/movie)?\/[^/]+$/.test(url) && served.size) {
+      // A file the movie loads by a relative name: beside the movie being played.
+      file = path.join(path.dirname([...served.values()].pop()), path.basename(url));
+    }
     else if (url.startsWith("/ruffle/")) {
       const name = path.basename(url);
       file = path.join(ruffleDir, name);
@@ -121,6 +126,13 @@ async function play(page, number, movie, timeoutMs, lines) {
   const box = await page.locator("#player").boundingBox();
   // Clicks at movie pixels, in order, once the movie stands where the test wants it.
   for (const { x, y } of movie.clicks) await page.mouse.click(box.x + x, box.y + y);
+  // Drags: pressed at the first point, moved in steps to the second and released there.
+  for (const { x1, y1, x2, y2 } of movie.drags) {
+    await page.mouse.move(box.x + x1, box.y + y1, { steps: 2 });
+    await page.mouse.down();
+    await page.mouse.move(box.x + x2, box.y + y2, { steps: 8 });
+    await page.mouse.up();
+  }
   for (const at of [movie.hover, movie.press]) if (at) await page.mouse.move(box.x + at.x, box.y + at.y, { steps: 2 });
   if (movie.press) await page.mouse.down();
   // Keys typed after the clicks, into whatever the last click focused.

@@ -57,6 +57,11 @@ struct PlayOptions {
     // Mouse clicks at movie pixels, made in order after the movie stands where untilTrace and
     // waitMs leave it; then the run waits for afterClickTrace when it is given.
     std::vector<std::pair<int, int>> clicks;
+    // Drags made after the clicks: pressed at (x1, y1), moved to (x2, y2) and released there.
+    struct Drag {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    std::vector<Drag> drags;
     // Keys typed after the clicks (before afterClickTrace is waited for).
     std::string typed;
     // After the clicks, the mouse moved to `hover`, then to `press` and held down there (never
@@ -208,6 +213,11 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
         for (const auto& [x, y] : job.options.clicks) {
             argv.push_back("--click");
             argv.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+        for (const auto& d : job.options.drags) {
+            argv.push_back("--drag");
+            argv.push_back(std::to_string(d.x1) + "," + std::to_string(d.y1) + "," + std::to_string(d.x2) + "," +
+                           std::to_string(d.y2));
         }
         for (const auto& [flag, at] : {std::pair{"--hover", job.options.hover}, {"--press", job.options.press}}) {
             if (at.first < 0) continue;

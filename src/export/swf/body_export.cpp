@@ -455,7 +455,7 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
         if (shown && fresh) Remove(w, *shown);
         ClipActionRecordsWriter actions;
         // A button's actions are its own condition records, not clip actions.
-        if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P);
+        if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P, s);
         WriteClipPlacement(w, now, fresh ? std::nullopt : shown->clip, ExtrasOf(w, &P), actions);
     }
     Showing(shown, d.depth, false).definition = ShapeDefinition{};
@@ -550,7 +550,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             slot.state = states[j];
             slot.parent = states[j]->GetShapeParent();
             slot.kind = ExportingKind(kinds, slot.parent);
-            slot.clip = !slot.kind && options.nestedMovies && slot.parent && slot.parent->GetNestedMovie();
+            slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
+                        (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
             if (!slot.kind && !slot.clip) continue;
             slot.shown = placeOf(slot.parent);
             auto depth = exportDepth.find(slot.parent);
@@ -596,6 +597,12 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     shift = 1;
                 }
                 if (w.Failed()) return false;
+            }
+            // The init clips run first, once, in the main movie's first frame: before its placements,
+            // so that the classes they register make the clips placed there.
+            if (writeControl && t == 0 && !options.nested && options.initClipActions && !initClipsWritten) {
+                initClipsWritten = true;
+                if (!options.initClipActions(w)) return false;
             }
             for (StateSlot& slot : slots) {
                 const CShapeParent* P = slot.parent;
@@ -667,11 +674,6 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             }
             for (const StateSlot& slot : slots)
                 if (slot.kind) ++slot.parent->m_nFilterPlacements;
-            // The init clips run first, once, in the main movie's first frame.
-            if (writeControl && t == 0 && !options.nested && options.initClipActions && !initClipsWritten) {
-                initClipsWritten = true;
-                if (!options.initClipActions(w)) return false;
-            }
             // The frame actions of the key frame and of the alternate frame shown with it.
             if (writeControl && t == 0 && options.frameActions)
                 for (const CKeyFrame* f : {here.kf, here.af})

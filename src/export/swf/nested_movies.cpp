@@ -25,9 +25,19 @@ CFunMovie* NestedMovieOf(const CShapeParent* p) { return p ? p->GetNestedMovie()
 
 }  // namespace
 
+bool IsPlaceholderClip(const CShapeParent& p) { return p.Is(KindTrait::Component) && !p.GetNestedMovie(); }
+
 bool NestedMovieExport::ExportNestedSprites(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& outer) {
     auto exportOne = [&](CShapeParent* p) {
         CFunMovie* inner = NestedMovieOf(p);
+        if (!inner && p && IsPlaceholderClip(*p) && !m_Buttons.count(p)) {
+            // A component without its library clip is an empty clip that its set-up script
+            // turns into the control; each shape has its own.
+            const uint16_t id = w.NextCharacterId();
+            w.WriteEmptySprite(id);
+            m_Buttons[p] = id;
+            return !w.Failed();
+        }
         if (!inner || inner == &movie) return true;
         const auto writer = m_Writers.find(p->Kind());
         const bool ownCharacter = writer != m_Writers.end() && writer->second;

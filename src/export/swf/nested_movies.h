@@ -87,10 +87,15 @@ private:
     bool ExportSprite(SwfWriterBase& w, CFunMovie& movie, CShapeParent* holder, const BodyExportOptions& outer);
 
     const KindRegistry& m_Kinds;
-    // Buttons carry their own actions, so each shape defines its own.
+    // Buttons carry their own actions, and placeholder clips are set up one by one, so each such
+    // shape defines its own.
     std::unordered_map<const CShapeParent*, uint16_t> m_Buttons;
     std::unordered_map<KindId, NestedCharacterWriter> m_Writers;
 };
+
+// A component without its library clip (its Flash 6 version): exported as an empty clip of its
+// own, placed under its name.
+bool IsPlaceholderClip(const CShapeParent& p);
 
 // How an instance of a clip or button is placed: its character at its depth under the shape's
 // name, through its instance transform at its position (less the stage offset of `how`), its

@@ -1,8 +1,12 @@
 #include "kinds/component/component_export.h"
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "actions/action_export.h"
+#include "formats/swf/assets.h"
+#include "formats/swf/swf_writer.h"
 #include "kinds/component/component.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -44,6 +48,18 @@ bool WriteComponentFrameScript(swf::SwfWriterBase& w, const CFunMovie& movie, in
     std::string script;
     if (!BuildComponentFrameScript(movie, k, firstFrame, stageOrigin, script)) return true;
     return WriteGeneratedFrameScript(w, script, ctx);
+}
+
+bool WriteComponentLibrary(swf::SwfWriterBase& w, const std::string& binFolder, std::string& message) {
+    message.clear();
+    std::vector<uint8_t> actions;
+    const std::string path = (std::filesystem::path(binFolder) / swf::ComponentLibraryFileName(w.Version())).string();
+    if (!swf::ReadComponentLibraryActions(path, actions, message)) actions.clear();
+    w.BeginTag(swf::TagCode::DoAction);
+    w.WriteBytes(actions);
+    w.WriteU8(0);  // ActionEndFlag
+    w.EndTag();
+    return !w.Failed();
 }
 
 }  // namespace glim

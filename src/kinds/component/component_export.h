@@ -32,4 +32,9 @@ bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, Po
 bool WriteComponentFrameScript(swf::SwfWriterBase& w, const CFunMovie& movie, int k, int firstFrame, PointI stageOrigin,
                                ActionEmitContext& ctx);
 
+// The control library of Flash 6 components for the writer's version, copied from its file in
+// `binFolder` into a DoAction of its own. A library that cannot be read leaves that DoAction
+// empty, with the reason in `message`, and the export goes on. False when the writer failed.
+bool WriteComponentLibrary(swf::SwfWriterBase& w, const std::string& binFolder, std::string& message);
+
 }  // namespace glim

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "component_fixture.h"
+#include "base/files/folders.h"
+#include "formats/swf/written.h"
 #include "kinds/component/component_export.h"
 
 namespace glim {
@@ -58,6 +64,62 @@ TEST(ComponentExport, OnlyFlash6ComponentsArePlaced) {
     ASSERT_TRUE(slider->AttachMovieClip(doc, true));
     EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 0, 0, {}, script));
     EXPECT_EQ(script, "");
+}
+
+// A library file of the version: 32 bytes of lead (header, stage, rate, count and the head of
+// its DoAction), the records, then its DoAction end, ShowFrame and End.
+void WriteLibraryFile(const std::filesystem::path& path, const std::vector<uint8_t>& records) {
+    std::vector<uint8_t> file{'F', 'W', 'S', 6, 0, 0, 0, 0};
+    file.resize(32, 0);
+    file.insert(file.end(), records.begin(), records.end());
+    file.insert(file.end(), {0x00, 0x40, 0x00, 0x00, 0x00});
+    const auto length = static_cast<uint32_t>(file.size());
+    for (int i = 0; i < 4; ++i) file[4 + i] = static_cast<uint8_t>(length >> (8 * i));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+}
+
+TEST(ComponentExport, LibraryIsCopiedIntoADoActionOfItsOwn) {
+    const auto folder = platform::PrivateTempFolder() / "component-library";
+    std::filesystem::create_directories(folder);
+    const std::vector<uint8_t> six{0x96, 3, 0, 0, '6', 0, 0x26};    // trace("6")
+    const std::vector<uint8_t> seven{0x96, 3, 0, 0, '7', 0, 0x26};  // trace("7")
+    WriteLibraryFile(folder / "vcomponents6.swf", six);
+    WriteLibraryFile(folder / "vcomponents7.swf", seven);
+    // A DoAction (12) in the long form or short form holding the records and its end byte.
+    auto doAction = [](const std::vector<uint8_t>& records) {
+        std::vector<uint8_t> tag{static_cast<uint8_t>(12 << 6 | (records.size() + 1)), 12 >> 2};
+        tag.insert(tag.end(), records.begin(), records.end());
+        tag.push_back(0);
+        return tag;
+    };
+    const struct {
+        int version;
+        const char* folder;
+        std::vector<uint8_t> records;
+        bool reported;
+    } cases[] = {
+        {6, "", six, false},
+        {7, "", seven, false},
+        {8, "", seven, false},
+        // A missing library leaves the DoAction empty and says why; the export goes on.
+        {6, "missing", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::string message;
+        bool ok = false;
+        const auto bytes = swf::test::Written(
+            [&](swf::SwfWriter& w) { ok = WriteComponentLibrary(w, (folder / c.folder).string(), message); }, nullptr,
+            c.version);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(!message.empty(), c.reported) << message;
+        ASSERT_GE(bytes.size(), 2u);
+        // The writer's header fields come first; the tag is what follows them.
+        const std::vector<uint8_t> tag = doAction(c.records);
+        ASSERT_GE(bytes.size(), tag.size());
+        EXPECT_EQ(std::vector<uint8_t>(bytes.end() - static_cast<long>(tag.size()), bytes.end()), tag);
+    }
 }
 
 }  // namespace
