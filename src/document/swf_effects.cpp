@@ -1,10 +1,12 @@
 #include "document/swf_effects.h"
 
 #include <filesystem>
+#include <unordered_set>
 
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "base/text/numbers.h"
+#include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "effects/letter/effect_clip.h"
@@ -106,13 +108,26 @@ EffectClipSource ShapeSource(const ShapeByFrame& state) {
 }  // namespace
 
 bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie) {
-    platform::Host& host = platform::GetHost();
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
     DocumentScriptContext scripts(doc);
     EffectClipWriting writing;
     writing.kinds = &doc.Kinds();
     writing.scripts = &scripts;
     writing.how.version = w.Version();
+    writing.random = &m_Random;
+    // The movie and every clip's movie inside it: each shape's clip is named by its place in
+    // its own movie.
+    bool ok = true;
+    std::unordered_set<const CFunMovie*> done;
+    WalkMovieTree(&movie, [&](CFunMovie& m) {
+        if (ok && done.insert(&m).second) ok = WriteClipsOf(w, m, folders, writing);
+    });
+    return ok && !w.Failed();
+}
+
+bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
+                                    const EffectClipWriting& writing) {
+    platform::Host& host = platform::GetHost();
     int index = 0;
     for (const auto& owned : movie.m_ShapeParents) {
         CShapeParent* P = owned.get();

@@ -17,18 +17,22 @@ class CFunDoc;
 class CFunMovie;
 class CShapeParent;
 class ShapeByFrame;
+struct EngineFolders;
+struct EffectClipWriting;
 namespace swf {
 class SwfWriterBase;
 }
 
 class EffectClipExport {
 public:
-    // Random numbers the generation draws are seeded once, when the export starts.
-    explicit EffectClipExport(std::uint32_t seed) : m_Random(seed) {}
+    // Random numbers the generation draws come from one generator, seeded once when the export
+    // starts: the same seed gives the same movie.
+    explicit EffectClipExport(std::uint32_t seed = kSeed) : m_Random(seed) {}
+    static constexpr std::uint32_t kSeed = 20061;
 
-    // Writes the clips of the movie's shapes. False when the export must
-    // stop: a missing engine has been reported (one message from the effect,
-    // then the motion-script message), or the writer failed.
+    // Writes the clips of the shapes of the movie and of every clip's movie inside it. False
+    // when the export must stop: a missing engine has been reported (one message from the
+    // effect, then the motion-script message), or the writer failed.
     bool WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie);
 
     // The clip that stands in for the state's shape, at the state's place; nothing for a
@@ -38,6 +42,9 @@ public:
     std::mt19937& Random() { return m_Random; }
 
 private:
+    bool WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
+                      const EffectClipWriting& writing);
+
     struct Written {
         std::uint16_t spriteId = 0;
         std::string name;

@@ -109,7 +109,8 @@ bool NeedsExportedAssets(CFunDoc& doc) {
 
 // The clips and buttons written before the body, when they load first or assets name them: the
 // linked library clips, then every clip of the main movie's tree. False when the export stops.
-bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media, swf::NestedMovieExport& nested) {
+bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media, swf::NestedMovieExport& nested,
+                     const EffectClipExport& effectClips) {
     if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc)) return true;
     nested.deferred = false;
     DocumentScriptContext scripts(doc);
@@ -117,6 +118,8 @@ bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& medi
     body.media = &media;
     body.nestedMovies = &nested;
     AttachClipActions(body, nested, {&scripts, doc.m_Settings.m_bVarIsObjectName != 0});
+    if (!effectClips.Empty())
+        body.effectStandIn = [&effectClips](const ShapeByFrame& s) { return effectClips.StandInFor(s); };
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
         MovieEntry& entry = doc.GetMovieClip(i);
         if (IsLinkedLibraryClip(entry) && !nested.ExportLibraryClip(w, *entry.Movie(), body)) return false;
@@ -283,15 +286,15 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     if (!WriteLibraryMedia(*this, w, media)) return fail(true);
     swf::NestedMovieExport nestedMovies(Kinds());
     AddBuiltInNestedWriters(nestedMovies);
-    if (!WriteClipsFirst(*this, w, media, nestedMovies)) return fail(true);
+    // The clips of letter-by-letter effects are sprites the bodies place, the main movie's and
+    // each clip's; their random numbers are drawn from one generator seeded for this export, so
+    // that an export can be repeated.
+    EffectClipExport effectClips;
+    if (!effectClips.WriteClips(w, *this, main)) return fail(true);
+    if (!WriteClipsFirst(*this, w, media, nestedMovies, effectClips)) return fail(true);
     m_nTransitionsBitmapId = -1;
     if (m_Settings.m_bExportTransitionsGif && !WriteTransitionsBitmap(*this, w)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages));
-
-    // The clips of letter-by-letter effects are sprites the body places; their random numbers are
-    // drawn from one generator seeded for this export.
-    EffectClipExport effectClips(std::random_device{}());
-    if (!effectClips.WriteClips(w, *this, main)) return fail(true);
 
     checkpoint("before exportswfbody");
     m_nBodyExtraFrames = 0;

@@ -103,6 +103,9 @@ public:
     bool CompileClipActions(const std::string& text, swf::ActionBuilder& out, uint32_t* allFlags = nullptr);
     // Runs the last parse in the environment (the 3D effects' interpreter).
     bool Evaluate(AsEnvironment& env);
+    // Math.random of the interpreter draws from a generator seeded when the unit is made; an
+    // export seeds it from its own generator, so that the same export gives the same movie.
+    void SeedRandom(std::uint32_t seed) { m_Random.seed(seed); }
     // Parses silently and stores the #initclip order (-1 without number);
     // leaves *order alone when the script has no #initclip block.
     bool GetInitClipOrder(const std::string& text, int* order);

@@ -3,12 +3,16 @@
 // stops the export with one message of its own and writes no file.
 
 #include "doc_fixture.h"
+#include "support/clip_shapes.h"
+#include "support/swf/place_reader.h"
+#include "support/swf/swf_reader.h"
 #include "swf_parse.h"
 
 #include <algorithm>
 
 #include "effects/letter/by_char.h"
 #include "effects/letter/effect_clip.h"
+#include "effects/letter/float_to_center.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect_strings.h"
 
@@ -17,12 +21,12 @@ namespace {
 
 class SwfEffects : public DocTest {
 protected:
-    // A square on the stage's first frame, spinning letter by letter.
-    void AddSpinningSquare(CFunDoc& doc) {
+    // A square on the stage's first frame, spinning letter by letter (or with another effect).
+    void AddSpinningSquare(CFunDoc& doc, std::unique_ptr<CEffect> effect = std::make_unique<CSpinAS>()) {
         CFunMovie& movie = *doc.GetMainMovie();
         auto parent = std::make_unique<NSidedShape>("square", 1);
         NSidedShape* square = parent.get();
-        square->AddEffect(EffectList::MotionScripts, std::make_unique<CSpinAS>());
+        square->AddEffect(EffectList::MotionScripts, std::move(effect));
         movie.AddShapeParent(std::move(parent));
         const PointI o = doc.GetStageOffset();
         auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
@@ -46,6 +50,55 @@ TEST_F(SwfEffects, TheEffectClipStandsInForItsShape) {
     EXPECT_NE(ReadBytes(path).find("mscrpt_0"), std::string::npos);
     // The last key frame brings the effect in: 12 more frames let its clip play.
     EXPECT_EQ(swf.frameCount, 13);
+}
+
+// Both engine kinds, exported twice: the same document gives the same movie, byte for byte.
+TEST_F(SwfEffects, AnExportCanBeRepeated) {
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        auto doc = NewDoc();
+        AddSpinningSquare(*doc);
+        AddSpinningSquare(*doc, std::make_unique<CFloatToCenterAS>());
+        doc->m_Settings.m_bCompress = false;
+        const std::string path = Path("again" + std::to_string(run) + ".swf");
+        ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << (MessageTexts().empty() ? "" : MessageTexts().front());
+        const std::string bytes = ReadBytes(path);
+        ASSERT_GT(bytes.size(), 100u);
+        if (run == 0)
+            first = bytes;
+        else
+            EXPECT_TRUE(bytes == first);
+    }
+}
+
+// A square spinning letter by letter inside a clip's movie: its effect's clip is written once
+// and placed, by its name, inside the clip's sprite.
+TEST_F(SwfEffects, AClipsShapeHasItsEffectClipInsideTheClip) {
+    auto doc = NewDoc();
+    doc->m_Settings.m_bCompress = false;
+    CFunMovie& main = *doc->GetMainMovie();
+    auto* clip = AddClipTo<CShapeSprite>(*doc, main, "holder");
+    NSidedByFrame* square = AddSquareTo(*doc, *clip->GetMovie(), 0, 0, 0, 40, MakeRgb(255, 0, 0));
+    square->GetShapeParent()->AddEffect(EffectList::MotionScripts, std::make_unique<CSpinAS>());
+    const PointI o = doc->GetStageOffset();
+    PlaceClip<CSpriteByFrame>(*doc, main, 0, clip, static_cast<float>(o.x + 10), static_cast<float>(o.y + 10));
+    const std::string path = Path("nested-spin.swf");
+    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << (MessageTexts().empty() ? "" : MessageTexts().front());
+    const std::string bytes = ReadBytes(path);
+    swf::test::ReadSwf swf;
+    std::string error;
+    ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(bytes.begin(), bytes.end()), swf, error)) << error;
+    // The effect's three clips and the holder's sprite; the holder's sprite places the effect's
+    // outer clip under its name.
+    const auto sprites = std::count_if(swf.tags.begin(), swf.tags.end(), [](const auto& t) { return t.code == 39; });
+    EXPECT_EQ(sprites, 4);
+    const auto& holder = *std::find_if(swf.tags.rbegin(), swf.tags.rend(), [](const auto& t) { return t.code == 39; });
+    bool placedByName = false;
+    for (const auto& t : holder.children) {
+        swf::test::ReadPlace3 p;
+        if (t.code == 26 && swf::test::ReadPlaceObject2(t.body, p, error)) placedByName |= p.name == "mscrpt_0";
+    }
+    EXPECT_TRUE(placedByName);
 }
 
 TEST_F(SwfEffects, AMissingEngineStopsTheExportWithoutAFile) {

@@ -50,6 +50,43 @@ TEST_F(SwfPreloader, MoviePreloaderMustNameADocument) {
     EXPECT_EQ(movie->m_FileName, "intro.fun");
 }
 
+// A document whose movie preloader names a document that is not there: opening it reports the
+// missing file and asks for another; a document chosen in the document's folder is kept by its
+// name there, anything but a document is refused, and a cancel leaves the preloader without one.
+TEST_F(SwfPreloader, OpeningAsksForAMissingPreloaderMovie) {
+    {
+        auto doc = NewDoc();
+        auto preloader = MakePreloader(PreloaderKind::FunFile);
+        preloader->m_FileName = "missing.fun";
+        doc->SetPreloader(std::move(preloader));
+        ASSERT_TRUE(doc->OnSave(Path("main.fun")));
+    }
+    WriteBytes(Path("intro.fun"), "");
+    const std::string missing = "Can't find preloader movie file - " + Path("missing.fun");
+    struct Case {
+        std::optional<std::string> answer;
+        std::string name;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {Path("intro.fun"), "intro.fun", {missing}},
+        {Path("intro.txt"), "", {missing, "Preloader file is not a .fun file."}},
+        {std::nullopt, "", {missing}},
+    };
+    for (const Case& c : cases) {
+        m_host.ClearRecords();
+        m_host.QueueFileAnswer(c.answer);
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OpenFunFile(Path("main.fun")));
+        auto* preloader = dynamic_cast<CPreloaderEffect*>(doc->GetPreloader());
+        ASSERT_NE(preloader, nullptr);
+        EXPECT_EQ(preloader->m_FileName, c.name);
+        EXPECT_EQ(MessageTexts(), c.messages);
+        ASSERT_EQ(m_host.FilePrompts().size(), 1u);
+        EXPECT_EQ(m_host.FilePrompts()[0].prompt.defaultExt, "fun");
+    }
+}
+
 // Without preloader frames written, a one-frame movie gets no frames to stop in.
 TEST_F(SwfPreloader, NoStopFramesWithoutPreloaderFrames) {
     auto doc = NewDoc();

@@ -120,15 +120,49 @@ TEST(EffectsInThePlayer, HelloSpinsAndFloatsToItsCentre) {
     EXPECT_EQ(landed, 5);
 }
 
-TEST(EffectsInThePlayer, TheFrameEngineEndsItsEffect) {
-    auto floating = std::make_unique<CFloatToCenterAS>();
-    floating->sub_delay = 1;
-    floating->lastsubframe = 4;
-    floating->glow_delay = 0;
-    const fs::path floated = ExportHello(std::move(floating), "float-end");
-    // The last letter starts at frame 5 and lands at frame 8; the next frame finds every letter
-    // done and ends the effect.
-    PlayUntil(floated, "float end 9");
+// The frame engine ends its effect once every letter is done; with out_effect set the letters
+// first float out again the way they came, and only then does the effect end.
+TEST(EffectsInThePlayer, TheFrameEngineEndsItsEffectAfterFloatingOut) {
+    std::vector<testing::PlayJob> jobs;
+    for (int out : {1, 0}) {
+        auto floating = std::make_unique<CFloatToCenterAS>();
+        floating->sub_delay = 1;
+        floating->lastsubframe = 4;
+        floating->glow_delay = 0;
+        floating->out_effect = out;
+        testing::PlayOptions options;
+        // The last letter starts at frame 5 and lands at frame 8; the next frame finds every
+        // letter done.
+        options.untilTrace = "float end 9";
+        options.waitMs = 0;
+        jobs.push_back({ExportHello(std::move(floating), "float-end"), options});
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_TRUE(HasTrace(r, "float end 9"));
+    }
+    const auto& out = results[0];
+    // Out: the end comes after the way out, which starts once the letters are home.
+    const auto at = [&out](const std::string& line) {
+        return std::find(out.traces.begin(), out.traces.end(), line) - out.traces.begin();
+    };
+    ASSERT_TRUE(HasTrace(out, "float out 9"));
+    EXPECT_LT(at("float out 9"), at("float end 9"));
+    // Each letter leaves from where it landed and ends where it started.
+    auto place = [&out](const std::string& head) {
+        for (const auto& t : out.traces)
+            if (t.rfind(head, 0) == 0) return t.substr(head.size());
+        return std::string("none");
+    };
+    for (int sub = 1; sub <= 5; ++sub) {
+        const std::string name = "sub" + std::to_string(sub) + " ";
+        EXPECT_EQ(place("float out " + name + "1 "), place("float " + name + "3 ")) << name;
+        EXPECT_NE(place("float out " + name + "4 "), place("float " + name + "4 ")) << name;
+    }
+    EXPECT_FALSE(HasTrace(results[1], "float out 9"));
 }
 
 // A movie behind the gradient bar preloader goes on to its own first frame once it has loaded.

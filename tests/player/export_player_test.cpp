@@ -3,6 +3,7 @@
 
 #include "base/files/folders.h"
 #include "base/memory/clearance_grid.h"
+#include "effects/transition/transitions.h"
 #include "export/swf/movie_export.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/bones/bones_kind.h"
@@ -172,6 +173,51 @@ TEST(ExportedMovies, TweenedSquareIsAtItsInBetweenPlaceAndColour) {
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
         ExpectColour(r, c.insideX, 120, c.red, 0, c.blue, 12);
         ExpectColour(r, c.outsideX, 120, 255, 255, 255);
+    }
+}
+
+// A square fading in over ten frames stands half transparent at the middle frame; one zooming in
+// from five times its size is three times its size there, about its middle.
+TEST(ExportedMovies, FadingAndZoomingSquaresAtTheirMiddleFrame) {
+    swf::MovieExportSettings settings;
+    settings.backgroundColor = MakeRgb(255, 255, 255);
+    struct Case {
+        bool zoom;
+        int frame;
+        int x;  // probed at (x, 120)
+        int red, green, blue;
+    };
+    const Case cases[] = {
+        {false, 0, 220, 255, 255, 255},  // not there yet
+        {false, 5, 220, 255, 127, 127},  // half way
+        {false, 10, 220, 255, 0, 0},     // the next key frame: opaque
+        {true, 5, 170, 255, 0, 0},       // 3 x 40 wide about x = 220
+        {true, 5, 150, 255, 255, 255},
+    };
+    std::vector<testing::PlayJob> jobs;
+    for (const Case& c : cases) {
+        Movie m;
+        NSidedShape* shape = m.Shape("square");
+        std::unique_ptr<CSimpleTransition> effect;
+        if (c.zoom)
+            effect = std::make_unique<CZoomIn>();
+        else
+            effect = std::make_unique<CFadeIn>();
+        effect->m_KeyFrames = 1;
+        shape->AddEffect(EffectList::Transitions, std::move(effect));
+        m.Square(m.Frame(9), shape, 200, 100, 40, MakeRgb(255, 0, 0));
+        m.Square(m.Frame(0), shape, 200, 100, 40, MakeRgb(255, 0, 0));
+        jobs.push_back({Export(m, settings, c.frame), testing::StoppedOptions({{c.x, 120}})});
+    }
+    const auto played = testing::PlaySwfs(jobs);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(::testing::Message() << (c.zoom ? "zoom" : "fade") << " frame " << c.frame << " x " << c.x);
+        const testing::PlayResult& r = played[k];
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        ExpectColour(r, c.x, 120, c.red, c.green, c.blue, 12);
     }
 }
 

@@ -82,9 +82,11 @@ bool DefineContent(swf::SwfWriterBase& w, const EffectClipNode& clip, const Effe
     return !w.Failed();
 }
 
-bool WriteScript(swf::SwfWriterBase& w, const std::string& text, script::AsScriptDocument& scripts) {
+bool WriteScript(swf::SwfWriterBase& w, const std::string& text, script::AsScriptDocument& scripts,
+                 std::mt19937* random) {
     swf::ActionBuilder out(w.Version());
     script::AsScriptCompiler compiler(&scripts);
+    if (random) compiler.SeedRandom(static_cast<std::uint32_t>((*random)()));
     if (!compiler.Compile(text, out)) return false;
     w.BeginTag(swf::TagCode::DoAction);
     w.WriteBytes(out.Bytes());
@@ -142,7 +144,8 @@ std::optional<std::uint16_t> WriteEffectClip(swf::SwfWriterBase& w, const Effect
         if (f < clip.FrameCount()) {
             const auto at = static_cast<size_t>(f);
             if (!clip.labels[at].empty()) w.WriteFrameLabel(clip.labels[at]);
-            if (!clip.scripts[at].empty() && !WriteScript(w, clip.scripts[at], scripts)) return std::nullopt;
+            if (!clip.scripts[at].empty() && !WriteScript(w, clip.scripts[at], scripts, how.random))
+                return std::nullopt;
         }
         w.WriteShowFrame();
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 
 #include "effects/letter/effect_clip.h"
 #include "export/swf/shape_export.h"
@@ -23,6 +24,9 @@ struct EffectClipWriting {
     script::AsScriptDocument* scripts = nullptr;
     // How drawings are exported (version, no stage offset: a clip has its own origin).
     swf::ShapeStateExport how;
+    // The export's one generator of random numbers, which seeds each script's compiler; null:
+    // each compiler keeps its own seed.
+    std::mt19937* random = nullptr;
 };
 
 // Writes the tree's sprites and answers the outer sprite's id; nothing when

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
+#include "base/host/host.h"
 #include "base/text/numbers.h"
 #include "formats/fun/body_parser.h"
+#include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_file.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "model/effect/effect_strings.h"
 #include "model/registry/kind_registry.h"
+#include "render/text/installed_fonts.h"
 
 namespace glim {
 
@@ -144,6 +148,119 @@ void CPreloaderEffect::AddBottomGradientParameter(int labelId) {
     AddParameter(std::make_unique<CGradientParm>(labelId))->SetValue(GradientText(m_BottomBands));
 }
 
+namespace {
+
+constexpr int kFontRow = 3479, kStyleRow = 3484, kCharsetRow = 3483;
+
+// The character sets a font's row lists: its own, in its order, without "OEM/DOS" and "Other"
+// when it has two or more.
+std::vector<std::pair<std::uint8_t, std::string>> ListedCharsets(const CFontListEntry& font) {
+    std::vector<std::pair<std::uint8_t, std::string>> out;
+    const int count = font.GetCharsetCount();
+    std::string name;
+    std::uint8_t code = 0;
+    for (int i = 0; font.GetCharset(i, &code, name); ++i)
+        if (count < 2 || (code != 255 && code != 1)) out.emplace_back(code, name);
+    return out;
+}
+
+// The font a text message takes when none is chosen: the program's own text face when it is
+// installed, else the first installed font.
+std::string DefaultPreloaderFont() {
+    const InstalledFontList& fonts = InstalledFonts();
+    if (fonts.Find("DejaVu Sans") || fonts.Fonts().empty()) return "DejaVu Sans";
+    return fonts.Fonts().front().GetName();
+}
+
+}  // namespace
+
+std::vector<std::string> CPreloaderEffect::AvailableStyles() {
+    m_FontStyles = FontStylesOf(m_FontName);
+    std::vector<std::string> out;
+    for (const char* name : {"Regular", "Italic", "Bold", "Bold Italic"})
+        if (std::any_of(m_FontStyles.begin(), m_FontStyles.end(),
+                        [name](std::uint32_t v) { return std::string(FontStyleName(v)) == name; }))
+            out.emplace_back(name);
+    return out;
+}
+
+int CPreloaderEffect::SelectedStyle() const {
+    const std::uint32_t value = static_cast<std::uint32_t>(m_FontWeight) | (m_Italic ? kItalicStyle : 0u);
+    if (std::find(m_FontStyles.begin(), m_FontStyles.end(), value) == m_FontStyles.end()) return 0;
+    // The place of the value's style among the available ones.
+    int index = 0;
+    for (const char* name : {"Regular", "Italic", "Bold", "Bold Italic"}) {
+        if (std::string(FontStyleName(value)) == name) return index;
+        if (std::any_of(m_FontStyles.begin(), m_FontStyles.end(),
+                        [name](std::uint32_t v) { return std::string(FontStyleName(v)) == name; }))
+            ++index;
+    }
+    return 0;
+}
+
+void CPreloaderEffect::AddFontRow() {
+    const InstalledFontList& fonts = InstalledFonts();
+    CParameter* font = AddParameter(std::make_unique<CCboParm>(kFontRow));
+    int selected = 0;  // the last font of that name
+    for (size_t i = 0; i < fonts.Fonts().size(); ++i) {
+        font->AddChoiceText(fonts.Fonts()[i].GetName());
+        if (fonts.Fonts()[i].GetName() == m_FontName) selected = static_cast<int>(i);
+    }
+    font->SetIntValue(selected);
+}
+
+void CPreloaderEffect::FillStyleRow(CParameter& row) {
+    row.ClearChoices();
+    for (const std::string& name : AvailableStyles()) row.AddChoiceText(name);
+    row.SetIntValue(SelectedStyle());
+}
+
+void CPreloaderEffect::AddStyleAndCharsetRows() {
+    FillStyleRow(*AddParameter(std::make_unique<CCboParm>(kStyleRow)));
+    CParameter* charsets = AddParameter(std::make_unique<CCboParm>(kCharsetRow));
+    const CFontListEntry* font = InstalledFonts().Find(m_FontName);
+    if (!font) {
+        charsets->AddChoiceText("Western");
+        charsets->SetIntValue(0);
+        return;
+    }
+    int selected = 0;
+    const auto listed = ListedCharsets(*font);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        charsets->AddChoiceText(listed[i].second);
+        if (listed[i].first == m_Charset) selected = static_cast<int>(i);
+    }
+    charsets->SetIntValue(selected);
+}
+
+void CPreloaderEffect::ReadFontRows(const ParamHolder& h) {
+    const InstalledFontList& fonts = InstalledFonts();
+    int index = -1;
+    h.GetParamInt(kFontRow, &index);
+    m_FontName = index >= 0 && index < static_cast<int>(fonts.Fonts().size())
+                     ? fonts.Fonts()[static_cast<size_t>(index)].GetName()
+                     : std::string();
+    std::string style;
+    h.GetParamText(kStyleRow, &style);
+    if (style == "Regular" || style == "Italic" || style == "Bold" || style == "Bold Italic") {
+        m_FontWeight = style == "Bold" || style == "Bold Italic" ? 700 : 400;
+        m_Italic = style == "Italic" || style == "Bold Italic" ? 1 : 0;
+    }
+    // The style row follows a change of font.
+    for (int i = 0; i < GetParameterCount(); ++i)
+        if (CParameter* row = GetParameter(i); row && row->m_LabelId == kStyleRow) FillStyleRow(*row);
+    int charset = 0;
+    h.GetParamInt(kCharsetRow, &charset);
+    const CFontListEntry* font = fonts.Find(m_FontName);
+    if (!font) {
+        m_Charset = 0;
+        return;
+    }
+    const auto listed = ListedCharsets(*font);
+    if (charset >= 0 && charset < static_cast<int>(listed.size()))
+        m_Charset = listed[static_cast<size_t>(charset)].first;
+}
+
 void CPreloaderEffect::BuildParameterList() {
     ClearParameters();
     auto bar = [&] {
@@ -158,9 +275,15 @@ void CPreloaderEffect::BuildParameterList() {
     };
     switch (m_Kind) {
         case PreloaderKind::Text:
+            if (m_FontName.empty()) {
+                m_FontName = DefaultPreloaderFont();
+                m_Charset = 0;
+            }
             AddParameter(std::make_unique<CTextParm>(3478))->SetValue(m_Message);
+            AddFontRow();
             AddColorParameterById(static_cast<std::uint32_t>(m_TextColor), 3480);
             AddIntegerParameterById(m_FontSize, 3481, 6, 50);
+            AddStyleAndCharsetRows();
             bar();
             break;
         case PreloaderKind::FunFile:
@@ -237,6 +360,7 @@ int CPreloaderEffect::ReadValuesFromHolder(const ParamHolder& h) {
         h.GetParamText(3478, &m_Message);
         colour(3480, m_TextColor);
         integer(3481, m_FontSize);
+        ReadFontRows(h);
     } else {
         h.GetParamText(3485, &m_FileName);
     }
@@ -289,6 +413,37 @@ std::unique_ptr<CPreloaderEffect> MakePreloader(PreloaderKind kind) {
     return nullptr;
 }
 
+namespace {
+
+// A movie-file preloader read with a document whose movie is not there: reported, and the user
+// may choose another document, which is kept relative to the document's folder when it lies
+// below it.
+void AskForPreloaderMovie(CPreloaderEffect& preloader, const FunDocContext& doc) {
+    if (preloader.m_FileName.empty()) return;
+    platform::Host& host = platform::GetHost();
+    if (preloader.ValidateFiles(doc.MakeFullPath(preloader.m_FileName),
+                                [&host](const std::string& m) { host.Error(m); }))
+        return;
+    platform::FilePrompt prompt;
+    prompt.filter = EffectString(2724);
+    prompt.defaultExt = "fun";
+    const std::optional<std::string> chosen = host.PromptOpenFile(prompt);
+    if (!chosen) return;
+    std::string extension = std::filesystem::path(*chosen).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".fun") {
+        host.Error(EffectString(2024));
+        return;
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(doc.MakeFullPath("x")).parent_path().lexically_normal();
+    const fs::path relative = fs::path(*chosen).lexically_normal().lexically_relative(folder);
+    const bool below = !relative.empty() && fs::path(*chosen).is_absolute() && *relative.begin() != "..";
+    preloader.m_FileName = below ? relative.generic_string() : *chosen;
+}
+
+}  // namespace
+
 bool RegisterPreloaders(KindRegistry& registry) {
     bool ok = true;
     for (PreloaderKind kind : {PreloaderKind::Text, PreloaderKind::FunFile, PreloaderKind::GradientBar}) {
@@ -298,6 +453,7 @@ bool RegisterPreloaders(KindRegistry& registry) {
             // It reaches the document only when whole.
             if (!preloader->ReadTokens(p.In())) return false;
             if (p.Reader().IsDocumentOpen()) {
+                if (kind == PreloaderKind::FunFile) AskForPreloaderMovie(*preloader, p.Doc());
                 p.cur.effect = preloader.get();
                 p.Doc().SetPreloader(std::move(preloader));
             }

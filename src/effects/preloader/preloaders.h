@@ -70,12 +70,22 @@ public:
     int m_BottomFillType = 1, m_BottomRoundness = 100, m_Padding = 0, m_TopLineColor = 0x999999;
     int m_TopLineOpacity = 30, m_TopFillType = 1, m_TopRoundness = 100, m_DelayMs = 0;
     std::vector<FilterBand> m_TopBands, m_BottomBands;
+    // Text message: the styles the chosen font offers (weight, 0x10000000 for italic), rebuilt
+    // whenever the style row is made or read.
+    std::vector<std::uint32_t> m_FontStyles;
 
 protected:
     explicit CPreloaderEffect(PreloaderKind kind);
 
 private:
     std::vector<EffectField> Fields();
+    // The text message's font, style and character-set rows, and their read-back.
+    void AddFontRow();
+    void AddStyleAndCharsetRows();
+    void FillStyleRow(CParameter& row);
+    void ReadFontRows(const ParamHolder& h);
+    std::vector<std::string> AvailableStyles();
+    int SelectedStyle() const;
     PreloaderKind m_Kind;
 };
 

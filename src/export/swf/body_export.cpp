@@ -11,6 +11,7 @@
 #include "export/swf/nested_movies.h"
 #include "export/swf/own_character.h"
 #include "export/swf/place_extras.h"
+#include "export/swf/step_effects.h"
 #include "export/swf/symbol_placement.h"
 #include "export/swf/tween_plan.h"
 #include "formats/swf/body_placement.h"
@@ -40,8 +41,10 @@ struct OnDisplay {
     bool morph = false;
     // The state whose own character (a text) is shown; null for shapes and morphs.
     const ShapeByFrame* character = nullptr;
-    // The alpha add of a bitmap-filled shape's colour transform (a bitmap fill has no alpha).
+    // The alpha add of a shape's colour transform: a bitmap fill's transparency (a bitmap fill
+    // has no alpha) and the fades; the matrix of its spins, rotations and zooms.
     int alphaAdd = 0;
+    Matrix matrix;
     // A clip or button instance: its last placement.
     std::optional<PlacementValues> clip;
     // An effect's clip stands in for the shape, placed with this matrix.
@@ -57,6 +60,7 @@ OnDisplay& Showing(std::optional<OnDisplay>& shown, uint16_t depth, bool shadow)
     shown->morph = false;
     shown->character = nullptr;
     shown->alphaAdd = 0;
+    shown->matrix = Matrix{};
     shown->clip.reset();
     shown->standIn.reset();
     return *shown;
@@ -255,24 +259,45 @@ struct FrameTweensGuard {
 };
 
 // Defines (through its kind) and places one state unless the same outline is
-// already shown at its depth. False when the writer failed.
+// already shown at its depth; a state shown before in the same outline that its effects fade,
+// scale or turn is moved with its new colour transform and matrix. False when the writer failed.
 bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
-                    int exportDepth, int shift, const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
-                    std::optional<OnDisplay>& shown, BodyScratch& scratch) {
+                    int exportDepth, int shift, const ShapeStateExport& how, const StepEffects& fx,
+                    bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown, BodyScratch& scratch) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     ShapeDefinition& def = scratch.definition;
     if (!kind.defineSwf(s, 0, how, def)) return true;  // the kind has no shape for this state: nothing is placed
     const bool hasShadow = P.HasShadow() != 0;
     // A bitmap fill carries no transparency: the placement's colour transform takes it.
-    const int alphaAdd = FillBitmapOf(s) ? -static_cast<int>(std::min<std::uint32_t>(s.GetBodyTrans(), 255)) : 0;
-    if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow &&
-        shown->alphaAdd == alphaAdd) {
-        // Unchanged, it stays as placed (with its shadow); filters that change over its life move on.
-        if (writeControl && FiltersMoveOn(w, P)) {
-            PlacementValues v;
-            v.depth = d.depth;
-            WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v, ExtrasOf(w, &P));
+    const int alphaAdd =
+        (FillBitmapOf(s) ? -static_cast<int>(std::min<std::uint32_t>(s.GetBodyTrans(), 255)) : 0) + fx.alphaAdd;
+    // The definition is in stage coordinates: only the effects move it.
+    const Matrix matrix = fx.Moves() ? AboutMiddle(fx, Matrix{}, s.BoundsF(), how.originX, how.originY) : Matrix{};
+    PlacementValues v;
+    v.depth = d.depth;
+    v.clip = d.clip;
+    v.matrix = matrix;
+    v.A = alphaAdd;
+    if (shown && !shown->morph && shown->definition == def && shown->depth == d.depth && shown->shadow == hasShadow) {
+        if (shown->alphaAdd == alphaAdd && shown->matrix == matrix) {
+            // Unchanged, it stays as placed (with its shadow); filters that change over its life move on.
+            if (writeControl && FiltersMoveOn(w, P))
+                WriteObjectPlacement(w, PlaceMode::MoveEffectsOnly, v, ExtrasOf(w, &P));
+            return !w.Failed();
         }
+        // The same outline faded, scaled or turned: moved, with its shadow.
+        if (writeControl) {
+            v.colourUnchanged = shown->alphaAdd == alphaAdd;
+            if (hasShadow) {
+                PlacementValues sv = v;
+                sv.depth = static_cast<uint16_t>(d.depth - 1);
+                sv.colourUnchanged = true;
+                WriteObjectPlacement(w, PlaceMode::MoveMatrix, sv, std::nullopt);
+            }
+            WriteObjectPlacement(w, PlaceMode::MoveMatrixColorAlways, v, ExtrasOf(w, &P));
+        }
+        shown->alphaAdd = alphaAdd;
+        shown->matrix = matrix;
         return !w.Failed();
     }
     uint16_t shadowId = hasShadow ? w.NextCharacterId() : 0;
@@ -289,18 +314,26 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
         def.id = 0;
     }
     if (writeControl) {
-        // A colour transform comes with a new placement, so such a shape is placed anew.
-        bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow &&
-                       alphaAdd == 0 && shown->alphaAdd == 0;
+        // A colour transform or a matrix comes with a new placement, so such a shape is placed anew.
+        const bool plain = alphaAdd == 0 && matrix == Matrix{};
+        bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow && plain &&
+                       shown->alphaAdd == 0 && shown->matrix == Matrix{};
         if (shown && !replace) Remove(w, *shown);
-        if (hasShadow) Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
-        if (alphaAdd != 0) {
-            PlacementValues v;
+        if (hasShadow) {
+            if (plain) {
+                Place(w, shadowId, static_cast<uint16_t>(d.depth - 1), d.clip, replace, nullptr);
+            } else {
+                PlacementValues sv = v;
+                sv.id = shadowId;
+                sv.depth = static_cast<uint16_t>(d.depth - 1);
+                sv.A = 0;
+                WriteObjectPlacement(w, PlaceMode::NewWithMatrix, sv, std::nullopt);
+            }
+        }
+        if (!plain) {
             v.id = id;
-            v.depth = d.depth;
-            v.clip = d.clip;
-            v.A = alphaAdd;
-            WriteObjectPlacement(w, PlaceMode::NewTranslateColor, v, ExtrasOf(w, &P));
+            v.colourUnchanged = alphaAdd == 0;
+            WriteObjectPlacement(w, PlaceMode::NewMatrixColor, v, ExtrasOf(w, &P));
         } else {
             Place(w, id, d.depth, d.clip, replace, &P);
         }
@@ -308,6 +341,7 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
     // The definition shown takes the new one's place; the old one's room serves the next.
     std::swap(Showing(shown, d.depth, hasShadow).definition, def);
     shown->alphaAdd = alphaAdd;
+    shown->matrix = matrix;
     return !w.Failed();
 }
 
@@ -316,13 +350,15 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
 // object refilled for every in-between frame, so it is never taken as already shown.
 bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, bool tweenStep,
                        const CShapeParent& P, int exportDepth, int shift, const ShapeStateExport& how,
-                       bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown) {
+                       const StepEffects& fx, bool writeDefinitions, bool writeControl,
+                       std::optional<OnDisplay>& shown) {
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     if (!tweenStep && shown && shown->character == &s && shown->depth == d.depth) return true;
     OwnCharacter c;
     if (!kind.writeSwfCharacter(w, s, how, writeDefinitions, c)) return false;
     if (c.id == 0) return true;
     const bool hasShadow = c.shadowId != 0;
+    const int alphaBefore = shown ? shown->alphaAdd : 0;
     if (writeControl) {
         const bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
         if (shown && !replace) Remove(w, *shown);
@@ -330,22 +366,30 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         v.depth = d.depth;
         v.clip = d.clip;
         const PlaceMode mode = replace ? PlaceMode::Replace : PlaceMode::NewWithMatrix;
+        const RectF bounds = fx.Moves() ? s.BoundsF() : RectF{};
         // A replaced character keeps the matrix it was placed with, and a text's place is in its
         // matrix: the new one follows.
         if (hasShadow) {
             v.id = c.shadowId;
             v.depth = static_cast<uint16_t>(d.depth - 1);
-            v.matrix = c.shadowMatrix;
+            v.matrix = AboutMiddle(fx, c.shadowMatrix, bounds, how.originX, how.originY);
             WriteObjectPlacement(w, mode, v, std::nullopt);
             if (replace) WriteObjectPlacement(w, PlaceMode::MoveMatrix, v, std::nullopt);
             v.depth = d.depth;
         }
         v.id = c.id;
-        v.matrix = c.matrix;
-        WriteObjectPlacement(w, mode, v, ExtrasOf(w, &P));
-        if (replace) WriteObjectPlacement(w, PlaceMode::MoveMatrix, v, std::nullopt);
+        v.matrix = AboutMiddle(fx, c.matrix, bounds, how.originX, how.originY);
+        // A fading text carries its fade in a colour transform, which a replaced one keeps
+        // until it is given another.
+        v.A = fx.alphaAdd;
+        v.colourUnchanged = fx.alphaAdd == 0 && (!replace || alphaBefore == 0);
+        WriteObjectPlacement(w, !replace && fx.alphaAdd != 0 ? PlaceMode::NewMatrixColor : mode, v, ExtrasOf(w, &P));
+        if (replace)
+            WriteObjectPlacement(w, v.colourUnchanged ? PlaceMode::MoveMatrix : PlaceMode::MoveMatrixColorAlways, v,
+                                 std::nullopt);
     }
     Showing(shown, d.depth, hasShadow).definition.records.clear();
+    shown->alphaAdd = fx.alphaAdd;
     shown->character = &s;
     return !w.Failed();
 }
@@ -444,12 +488,14 @@ void KeepStage(std::optional<OnDisplay>& shown, const SymbolOnStage& stage) {
 // A clip or button instance: placed anew when nothing of its shape is shown at its depth, else
 // moved; a clip is never replaced, so that it plays on.
 bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeByFrame& s, const CShapeParent& P,
-               int exportDepth, int shift, const ShapeStateExport& how, bool writeControl,
+               int exportDepth, int shift, const ShapeStateExport& how, const StepEffects& fx, bool writeControl,
                std::optional<OnDisplay>& shown) {
     const uint16_t id = options.nestedMovies->CharacterOf(P);
     if (id == 0) return true;  // not written: nothing to place
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
-    const PlacementValues now = ClipPlacement(s, P, id, d, how);
+    PlacementValues now = ClipPlacement(s, P, id, d, how);
+    now.matrix = AboutMiddle(fx, now.matrix, s.BoundsF(), how.originX, how.originY);
+    now.A += fx.alphaAdd;
     const bool fresh = !shown || !shown->clip || shown->depth != d.depth || shown->clip->id != id;
     if (writeControl) {
         if (shown && fresh) Remove(w, *shown);
@@ -475,6 +521,17 @@ struct StateSlot {
     CTweenShape* tween = nullptr;
     bool morph = false;
     bool morphShadow = false;
+    // For a shape whose transitions, spins or rotations act frame by frame: its key frame among
+    // those that show it, and their number.
+    bool stepEffects = false;
+    int occurrence = 0;
+    int appearances = 0;
+
+    StepEffects EffectsAt(int t, int T, const ShapeByFrame& s) const {
+        if (!stepEffects) return {};
+        return StepEffectsAt(*parent, EffectMoment{occurrence, t, appearances, T},
+                             static_cast<int>(std::min<std::uint32_t>(s.GetBodyTrans(), 255)));
+    }
 };
 
 }  // namespace
@@ -525,8 +582,21 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     std::unordered_map<const ShapeByFrame*, size_t> slotOf;
     const FrameWalk walk(movie);
     const int n = walk.Count();
+    // The frames that show each shape whose effects act frame by frame, and how many of them
+    // have come so far.
+    std::vector<CShapeParent*> stepParents;
+    std::unordered_map<const CShapeParent*, int> appearances, appeared, occurrence;
+    for (const auto& p : movie.m_ShapeParents)
+        if (p && HasStepEffects(*p)) {
+            stepParents.push_back(p.get());
+            for (int i = 0; i < n; ++i)
+                if (walk.At(i).Holds(p.get())) ++appearances[p.get()];
+        }
     for (int i = 0; i < n; ++i) {
         const FrameSources here = walk.At(i);
+        occurrence.clear();
+        for (CShapeParent* p : stepParents)
+            if (here.Holds(p)) occurrence[p] = appeared[p]++;
         if (here.Skipped()) continue;
         // A frame with no exported frame after it ends the movie: no in-between frames toward a
         // skipped key frame, and nothing written after its last ShowFrame.
@@ -554,6 +624,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                         (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
             if (!slot.kind && !slot.clip) continue;
             slot.shown = placeOf(slot.parent);
+            if (auto at = occurrence.find(slot.parent); at != occurrence.end()) {
+                slot.stepEffects = true;
+                slot.occurrence = at->second;
+                slot.appearances = appearances[slot.parent];
+            }
             auto depth = exportDepth.find(slot.parent);
             slot.depth = depth == exportDepth.end() ? 0 : depth->second;
         }
@@ -608,8 +683,9 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 const CShapeParent* P = slot.parent;
                 if (slot.clip) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    if (!PlaceClip(w, options, step ? *step : *slot.state, *P, slot.depth, shift, how, writeControl,
-                                   shown[slot.shown]))
+                    const ShapeByFrame& state = step ? *step : *slot.state;
+                    if (!PlaceClip(w, options, state, *P, slot.depth, shift, how, slot.EffectsAt(t, T, state),
+                                   writeControl, shown[slot.shown]))
                         return false;
                     continue;
                 }
@@ -625,17 +701,19 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 }
                 if (slot.kind->placeSwfSymbol) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
+                    const ShapeByFrame& state = step ? *step : *slot.state;
                     SymbolOnStage stage = StageOf(onDisplay);
-                    if (!symbols.Place(w, *slot.kind, step ? *step : *slot.state, *P, slot.depth, shift, how,
-                                       writeDefinitions, writeControl, stage))
+                    if (!symbols.Place(w, *slot.kind, state, *P, slot.depth, shift, how, writeDefinitions, writeControl,
+                                       stage, slot.EffectsAt(t, T, state)))
                         return false;
                     KeepStage(onDisplay, stage);
                     continue;
                 }
                 if (slot.kind->writeSwfCharacter) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    if (!PlaceOwnCharacter(w, *slot.kind, step ? *step : *slot.state, step != nullptr, *P, slot.depth,
-                                           shift, how, writeDefinitions, writeControl, onDisplay))
+                    const ShapeByFrame& state = step ? *step : *slot.state;
+                    if (!PlaceOwnCharacter(w, *slot.kind, state, step != nullptr, *P, slot.depth, shift, how,
+                                           slot.EffectsAt(t, T, state), writeDefinitions, writeControl, onDisplay))
                         return false;
                     continue;
                 }
@@ -650,7 +728,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     ParentPlanState& kept = planState[slot.shown];
                     const TweenPlan plan = PlanTween(PlainTweenFacts(*slot.tween, *P, at), kept);
                     StorePlan(*slot.tween, plan);
-                    slot.morph = plan.morph && MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
+                    // A morph moves by its ratio alone: a shape its effects fade, scale or turn
+                    // is written frame by frame.
+                    slot.morph =
+                        plan.morph && !slot.stepEffects && MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
                     kept.onDisplay = slot.morph;
                     if (slot.morph) {
                         slot.morphShadow = scratch.morph.shadow.has_value();
@@ -668,8 +749,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 // The tween's step state, brought to each frame in place.
                 const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                 const ShapeByFrame& state = stepState ? *stepState : *slot.state;
-                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, shift, how, writeDefinitions, writeControl,
-                                    onDisplay, scratch))
+                if (!DefineAndPlace(w, *slot.kind, state, *P, slot.depth, shift, how, slot.EffectsAt(t, T, state),
+                                    writeDefinitions, writeControl, onDisplay, scratch))
                     return false;
             }
             for (const StateSlot& slot : slots)

@@ -5,6 +5,7 @@
 #include "export/swf/state_placement.h"
 #include "formats/swf/shape.h"
 #include "model/registry/kind_registry.h"
+#include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
 namespace glim::swf {
@@ -31,7 +32,7 @@ uint16_t SymbolPlacements::DrawingId(const void* drawing) const {
 
 bool SymbolPlacements::Place(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& instance,
                              const CShapeParent& P, int exportDepth, int backgroundShift, const ShapeStateExport& how,
-                             bool writeDefinitions, bool writeControl, SymbolOnStage& stage) {
+                             bool writeDefinitions, bool writeControl, SymbolOnStage& stage, const StepEffects& fx) {
     SymbolInstance shows;
     if (!kind.placeSwfSymbol || !kind.defineSwfSymbol || !kind.placeSwfSymbol(instance, shows) || !shows.drawing)
         return true;
@@ -76,7 +77,8 @@ bool SymbolPlacements::Place(SwfWriterBase& w, const KindEntry& kind, const Shap
     v.matrix = MatrixFromAffine(shows.transform);
     v.matrix.tx = v.matrix.tx - how.originX;
     v.matrix.ty = v.matrix.ty - how.originY;
-    v.A = shows.A, v.R = shows.R, v.G = shows.G, v.B = shows.B;
+    if (fx.Moves()) v.matrix = AboutMiddle(fx, v.matrix, instance.BoundsF(), how.originX, how.originY);
+    v.A = shows.A + fx.alphaAdd, v.R = shows.R, v.G = shows.G, v.B = shows.B;
 
     const bool entering = !stage.shown || stage.depth != d.depth || stage.shadow != withShadow || last.id != id;
     PlaceMode mode = PlaceMode::NewMatrixColor;

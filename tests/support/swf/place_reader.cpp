@@ -140,11 +140,13 @@ bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::st
         r.bits.Align();
         if (r.UB(1)) {
             const int n = static_cast<int>(r.UB(5));
-            r.SB(n), r.SB(n);
+            out.scaleX = r.SB(n);
+            out.scaleY = r.SB(n);
         }
         if (r.UB(1)) {
             const int n = static_cast<int>(r.UB(5));
-            r.SB(n), r.SB(n);
+            out.rotate0 = r.SB(n);
+            out.rotate1 = r.SB(n);
         }
         const int n = static_cast<int>(r.UB(5));
         out.translateX = r.SB(n);
@@ -152,9 +154,15 @@ bool ReadPlaceObject3(const std::vector<uint8_t>& body, ReadPlace3& out, std::st
     }
     if (out.flags & 0x08) {
         r.bits.Align();
-        const bool add = r.UB(1), mult = r.UB(1);
+        out.hasColorTransform = true;
+        out.hasAdd = r.UB(1);
+        out.hasMult = r.UB(1);
         const int n = static_cast<int>(r.UB(4));
-        for (int i = 0; i < (add ? 4 : 0) + (mult ? 4 : 0); ++i) r.SB(n);
+        // The multiply terms come first.
+        if (out.hasMult)
+            for (int32_t& m : out.mult) m = r.SB(n);
+        if (out.hasAdd)
+            for (int32_t& a : out.add) a = r.SB(n);
     }
     if (out.flags & 0x10) r.U16();
     if (out.flags & 0x20) out.name = r.String();

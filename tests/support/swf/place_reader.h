@@ -25,6 +25,13 @@ struct ReadPlace3 {
     uint16_t depth = 0, characterId = 0;
     bool hasMatrix = false;
     int32_t translateX = 0, translateY = 0;
+    // 16.16 terms: scale x and y (65536 when left out), rotate-skew 0 and 1.
+    int32_t scaleX = 65536, scaleY = 65536, rotate0 = 0, rotate1 = 0;
+    // CXFORMWITHALPHA: present, and its add and multiply terms (r, g, b, a) when written.
+    bool hasColorTransform = false;
+    bool hasAdd = false, hasMult = false;
+    int32_t add[4] = {0, 0, 0, 0};
+    int32_t mult[4] = {256, 256, 256, 256};
     std::vector<ReadFilter> filters;
     int blendMode = -1;
     std::string name;
