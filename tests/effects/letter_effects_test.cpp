@@ -9,6 +9,7 @@
 
 #include "effects/letter/engine_scripts.h"
 #include "effects/letter/float_to_center.h"
+#include "effects/letter/letter_table.h"
 #include "formats/fun/fun_reader.h"
 #include "model/effect/param_holder.h"
 #include "script/avm1/action_builder.h"
@@ -197,6 +198,33 @@ TEST(LetterEffects, EveryScriptOfBothEnginesCompiles) {
     for (const char* name : {"function $av", "function $ord", "deg360 = ", "main_init($mmc);", "sub_effect(mc",
                              "main_effect($mmc, frame);", "initial_wait"})
         EXPECT_NE(frameBased.find(name), std::string::npos) << name;
+}
+
+// Every engine of the data folder compiles after its effect's set-up line and block at the
+// defaults (with the library after it for the frame engines), and defines what the frame scripts
+// read that its effect does not write.
+TEST(LetterEffects, EveryTableEngineCompiles) {
+    int engines = 0;
+    for (const LetterEffectSpec& spec : LetterEffectSpecs()) {
+        if (!*spec.tag) continue;
+        auto effect = MakeTableLetterEffect(spec.tag);
+        const int kind = effect->LocateEngineScript(kData);
+        if (kind == 0) continue;
+        ++engines;
+        SCOPED_TRACE(spec.tag);
+        effect->SetEngineKind(kind);
+        const auto engine = kData / effect->EngineFolder() / (kind == 1 ? "effect.txt" : "effect2.txt");
+        std::string script;
+        ASSERT_TRUE(effect->WriteLetterSetupScript(engine, engine, {true, "Hello World"}, script, 4, nullptr));
+        if (kind == 2) WriteEngineLibrary(script);
+        EXPECT_EQ(CompileError(script, effect->GetEngineGeneration() >= 8 ? 8 : 6), "");
+        const char* const kRead[2][6] = {{"mcN = ", "aLetters = ", "waitCharEnd = ", "delay = ", "loop = ", "loopDelay = "},
+                                         {"sub_delay = ", "sub_order = ", "glow_delay = ", "loop_delay = ",
+                                          "function main_effect(", "function sub_effect("}};
+        for (const char* name : kRead[kind - 1])
+            EXPECT_NE(script.find(name), std::string::npos) << name;
+    }
+    EXPECT_GE(engines, 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_records.h"
 #include "effects/letter/float_to_center.h"
+#include "effects/letter/letter_table.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"
 #include "model/effect/effect_strings.h"
@@ -190,6 +191,7 @@ bool RegisterLetterEffects(KindRegistry& registry) {
     EffectFamilyRegistration letters;
     letters.family = &kLetterFamily;
     letters.classes = {{"$spms$", Make<CSpinAS>}, {"$ftc$", Make<CFloatToCenterAS>}};
+    for (const EffectClass& c : TableLetterEffectClasses()) letters.classes.push_back(c);
     return AddEffectFamily(registry, std::move(letters));
 }
 
