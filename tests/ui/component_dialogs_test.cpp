@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -52,8 +53,8 @@ void WriteEmptySwf(const std::string& path, int width, int height) {
     std::vector<std::uint8_t> file = {'F', 'W', 'S', 6};
     for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
     file.insert(file.end(), body.begin(), body.end());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                 static_cast<std::streamsize>(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
 
 TEST_F(ComponentDialogs, NumberParameterRefusesALimitThatIsNotANumber) {
@@ -126,7 +127,9 @@ TEST_F(ComponentDialogs, ScrollBarDetailsChecksItsNumbersAndKeepsCancelledColour
     EXPECT_FALSE(dlg.colours[1]->Choose());
     EXPECT_EQ(dlg.Values().sliderFillColour, 0x0000FFu);
     EXPECT_EQ(dlg.Values().sliderFillTrans, 40);
-    dlg.colours[3]->m_Chooser = [](const ui::ChosenColour&) { return std::optional<ui::ChosenColour>({0x00FF00, 128}); };
+    dlg.colours[3]->m_Chooser = [](const ui::ChosenColour&) {
+        return std::optional<ui::ChosenColour>({0x00FF00, 128});
+    };
     EXPECT_TRUE(dlg.colours[3]->Choose());
 
     dlg.accept();
@@ -351,6 +354,9 @@ TEST_F(ComponentDialogs, SkinsDialogIgnoresOkWhileAPreviewIsBuilt) {
     ASSERT_GE(dlg.ShownPages().size(), 2u);
     EXPECT_EQ(dlg.ShownPages().back(), Path("~player.html"));
     EXPECT_TRUE(std::filesystem::exists(Path(kPreviewBlankPage)));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &enter);
+    EXPECT_TRUE(dlg.isVisible()) << "Enter presses the hidden default button, which does nothing";
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(modified, 1);
@@ -388,10 +394,11 @@ TEST_F(ComponentDialogs, GridClicksPickTheCellUnderThePoint) {
         int cell;
     } gallery[] = {
         {{5, 5}, 7, 0},   {{35, 5}, 7, 1},   {{65, 35}, 7, 6}, {{95, 35}, 7, -1},  // past the last item
-        {{5, 65}, 7, -1}, {{120, 5}, 7, -1}, {{5, 95}, 9, -1},                      // beyond the rows
+        {{5, 65}, 7, -1}, {{120, 5}, 7, -1}, {{5, 95}, 9, -1},                     // beyond the rows
     };
     // 120 pixels wide, four columns of 30-pixel cells, three rows.
-    for (const Case& c : gallery) EXPECT_EQ(ui::PickGalleryCell(c.p, 120, 4, 3, c.items), c.cell) << c.p.x << "," << c.p.y;
+    for (const Case& c : gallery)
+        EXPECT_EQ(ui::PickGalleryCell(c.p, 120, 4, 3, c.items), c.cell) << c.p.x << "," << c.p.y;
 
     ui::GridPreviewButton button;
     int picked = 3;
@@ -409,8 +416,8 @@ TEST_F(ComponentDialogs, GridClicksPickTheCellUnderThePoint) {
         PointI p;
         int cell;
     } colours[] = {
-        {{10, 10}, 2}, {{9, 9}, 2}, {{30, 20}, 2}, {{31, 20}, -1}, {{40, 10}, 3},
-        {{70, 30}, 7}, {{70, 45}, -1}, {{3, 3}, -1},
+        {{10, 10}, 2}, {{9, 9}, 2},   {{30, 20}, 2},  {{31, 20}, -1},
+        {{40, 10}, 3}, {{70, 30}, 7}, {{70, 45}, -1}, {{3, 3}, -1},
     };
     for (const ColourCase& c : colours)
         EXPECT_EQ(ui::PickColorOptionCell(c.p, QSize(100, 50), grid), c.cell) << c.p.x << "," << c.p.y;

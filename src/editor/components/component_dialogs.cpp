@@ -177,8 +177,9 @@ bool WritePreviewBlankPage(const std::string& path, bool savedFromUrlLine) {
 SkinChooser::SkinChooser(const std::vector<CMediaPlayerStyle>& styles, const std::string& playerSkin)
     : m_strSkin(playerSkin.empty() ? kDefaultSkin : playerSkin) {
     for (const CMediaPlayerStyle& style : styles) m_Entries.push_back(&style);
-    std::stable_sort(m_Entries.begin(), m_Entries.end(),
-                     [](const CMediaPlayerStyle* a, const CMediaPlayerStyle* b) { return a->displayName < b->displayName; });
+    std::stable_sort(m_Entries.begin(), m_Entries.end(), [](const CMediaPlayerStyle* a, const CMediaPlayerStyle* b) {
+        return a->displayName < b->displayName;
+    });
     for (int i = 0; i < Count(); ++i)
         if (Entry(i).name == m_strSkin) {
             m_nSelection = i;

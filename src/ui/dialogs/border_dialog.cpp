@@ -30,7 +30,8 @@ BorderDialog::BorderDialog(std::vector<ShapeByFrame*> targets, ColorRef c, int p
 }
 
 void BorderDialog::Preview() {
-    for (ShapeByFrame* s : m_Targets) m_Preview.ApplyBorder(*s, colour->Value().colour, transparency->value(), &m_Context);
+    for (ShapeByFrame* s : m_Targets)
+        m_Preview.ApplyBorder(*s, colour->Value().colour, transparency->value(), &m_Context);
     if (m_Redraw) m_Redraw();
 }
 

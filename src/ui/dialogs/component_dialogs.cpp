@@ -97,12 +97,11 @@ ScrollBarDetailsDialog::ScrollBarDetailsDialog(const ScrollBarSpecs& v, QWidget*
         form->addRow("Fill color", c);
         layout->addWidget(box);
     };
-    group("Slider", v.sliderWidth, v.sliderBorderThickness, v.sliderBorderColour, v.sliderBorderTrans,
-          v.sliderFilled, v.sliderFillColour, v.sliderFillTrans, sliderWidth, sliderBorderThickness,
-          sliderFilled, colours[0], colours[1]);
+    group("Slider", v.sliderWidth, v.sliderBorderThickness, v.sliderBorderColour, v.sliderBorderTrans, v.sliderFilled,
+          v.sliderFillColour, v.sliderFillTrans, sliderWidth, sliderBorderThickness, sliderFilled, colours[0],
+          colours[1]);
     group("Track", v.trackWidth, v.trackBorderThickness, v.trackBorderColour, v.trackBorderTrans, v.trackFilled,
-          v.trackFillColour, v.trackFillTrans, trackWidth, trackBorderThickness, trackFilled, colours[2],
-          colours[3]);
+          v.trackFillColour, v.trackFillTrans, trackWidth, trackBorderThickness, trackFilled, colours[2], colours[3]);
     // Choosing in a "Filled" list sets its flag at once.
     connect(sliderFilled, &QComboBox::currentIndexChanged, this, [this](int i) { m_Values.sliderFilled = i == 0; });
     connect(trackFilled, &QComboBox::currentIndexChanged, this, [this](int i) { m_Values.trackFilled = i == 0; });
@@ -113,7 +112,8 @@ std::string ScrollBarDetailsDialog::CheckNumbers() const {
     const struct {
         QLineEdit* field;
         int low, high;
-    } fields[] = {{sliderWidth, 10, 40}, {sliderBorderThickness, 0, 6}, {trackWidth, 10, 40}, {trackBorderThickness, 0, 6}};
+    } fields[] = {
+        {sliderWidth, 10, 40}, {sliderBorderThickness, 0, 6}, {trackWidth, 10, 40}, {trackBorderThickness, 0, 6}};
     for (const auto& f : fields) {
         int value = 0;
         std::string message = ReadInteger(f.field, f.low, f.high, value);

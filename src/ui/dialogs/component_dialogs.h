@@ -155,7 +155,8 @@ private:
 // to the slide show maker; until it is there, a slide cannot be edited here.
 class QtComponentEditor : public ComponentEditor {
 public:
-    QtComponentEditor(QWidget* parent, std::string docFolder) : m_pParent(parent), m_strDocFolder(std::move(docFolder)) {}
+    QtComponentEditor(QWidget* parent, std::string docFolder)
+        : m_pParent(parent), m_strDocFolder(std::move(docFolder)) {}
     std::optional<ContentDialogValues> EditContent(const ContentDialogValues& values,
                                                    const ContentLinkNames& names) override;
     std::optional<OverlayDialogValues> EditOverlay(const OverlayDialogValues& values) override;

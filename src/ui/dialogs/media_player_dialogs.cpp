@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -81,8 +82,8 @@ PlayerColorDialog::PlayerColorDialog(const PlayerColours& colours, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    const char* labels[] = {"Display background", "Component background", "Control base",
-                            "Control 1",          "Control 2",            "Control 3"};
+    const char* labels[] = {"Display background", "Component background", "Control base", "Control 1", "Control 2",
+                            "Control 3"};
     for (size_t i = 0; i < swatches.size(); ++i) {
         swatches[i] = new ColourSwatch({colours[i], 0}, this);
         form->addRow(labels[i], swatches[i]);
@@ -156,9 +157,11 @@ MediaSkinsDialog::MediaSkinsDialog(const std::vector<CMediaPlayerStyle>& styles,
         StopTimer();
         if (!m_Chooser.Select(row)) return;
         description->setPlainText(Q(m_Chooser.Description()));
-        QMetaObject::invokeMethod(this, [this] { Preview(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Preview(); }, Qt::QueuedConnection);
     });
-    QMetaObject::invokeMethod(this, [this] { Preview(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Preview(); }, Qt::QueuedConnection);
 }
 
 MediaSkinsDialog::~MediaSkinsDialog() { StopTimer(); }
@@ -189,6 +192,11 @@ void MediaSkinsDialog::resizeEvent(QResizeEvent* event) {
     StopTimer();
     m_nTimer = platform::GetHost().StartTimer(500, [this] { Preview(); });
     if (m_nTimer == 0) platform::GetHost().MessageBox(kNoTimerMessage, kNoTimerCaption, platform::MB_OK);
+}
+
+void MediaSkinsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    ResizableDialog::keyPressEvent(event);
 }
 
 void MediaSkinsDialog::StopTimer() {

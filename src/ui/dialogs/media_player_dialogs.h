@@ -95,6 +95,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Enter presses the dialog's hidden default button, which does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ProcessEvents() override;

@@ -59,13 +59,12 @@ void ParameterNameDialog::CheckLimit(bool isMaximum) {
 }
 
 bool ParameterNameDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == minimum || watched == maximum))
-        CheckLimit(watched == maximum);
+    if (event->type() == QEvent::FocusOut && (watched == minimum || watched == maximum)) CheckLimit(watched == maximum);
     return QDialog::eventFilter(watched, event);
 }
 
 std::optional<ParameterDialogValues> QtParameterEditor::Run(ParameterDialog dialog,
-                                                           const ParameterDialogValues& values) {
+                                                            const ParameterDialogValues& values) {
     ParameterNameDialog dlg(values, dialog == ParameterDialog::Number, m_pParent);
     if (dialog == ParameterDialog::ListItem) dlg.setWindowTitle("List Item");
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;

@@ -4,8 +4,8 @@
 
 #include <QImage>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QResizeEvent>
 
 namespace glim::ui {
@@ -64,7 +64,8 @@ bool GridPreviewButton::ClickAt(PointI p) {
 }
 
 void GridPreviewButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) ClickAt(PointI{event->position().toPoint().x(), event->position().toPoint().y()});
+    if (event->button() == Qt::LeftButton)
+        ClickAt(PointI{event->position().toPoint().x(), event->position().toPoint().y()});
 }
 
 void GridPreviewButton::mouseReleaseEvent(QMouseEvent*) {}

@@ -136,7 +136,7 @@ TEST(FrequencyData, TheCheckBoxIsOfferedForAnMp3WithItsFdFile) {
         {"bare.mp3", folder, FrequencyBox::Hidden},
         {"song.MP3", folder, FrequencyBox::Hidden},  // the extension must be exactly "mp3"
         {"song.flv", folder, FrequencyBox::Hidden},
-        {"song.mp3", "", FrequencyBox::AsBefore},    // a document without a folder
+        {"song.mp3", "", FrequencyBox::AsBefore},  // a document without a folder
         {"clip.jpg", "", FrequencyBox::Hidden},
         {(dir / "song.mp3").string(), "", FrequencyBox::Shown},  // a chosen full path
         {(dir / "bare.mp3").string(), "", FrequencyBox::Hidden},

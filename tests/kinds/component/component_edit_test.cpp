@@ -55,9 +55,12 @@ TEST(ContentPageEdit, TheDialogStartsFromThePage) {
         int source;
         int html;
     } cases[] = {
-        {ContentKind::Text, kSourceText, 0},           {ContentKind::Html, kSourceText, 1},
-        {ContentKind::TextFile, kSourceFile, 0},       {ContentKind::HtmlFile, kSourceFile, 0},
-        {ContentKind::GraphicFile, kSourceFile, 0},    {ContentKind::SymbolMovieClip, kSourceLinkName, 0},
+        {ContentKind::Text, kSourceText, 0},
+        {ContentKind::Html, kSourceText, 1},
+        {ContentKind::TextFile, kSourceFile, 0},
+        {ContentKind::HtmlFile, kSourceFile, 0},
+        {ContentKind::GraphicFile, kSourceFile, 0},
+        {ContentKind::SymbolMovieClip, kSourceLinkName, 0},
         {ContentKind::SymbolImage, kSourceLinkName, 0},
     };
     for (const Case& c : cases) {
@@ -90,11 +93,11 @@ TEST(ContentPageEdit, OkGivesTheKindBySourceFileAndName) {
         int html;
         int kind;
     } cases[] = {
-        {kSourceFile, "notes.TXT", 0, 2},   {kSourceFile, "page.html", 0, 3},  {kSourceFile, "page.Htm", 0, 3},
-        {kSourceFile, "clip.SWF", 0, 4},    {kSourceFile, "a.gif", 0, 4},      {kSourceFile, "a.png", 0, 4},
-        {kSourceFile, "a.jpg", 0, 4},       {kSourceFile, "a.jpeg", 0, keep},  {kSourceFile, "dir.swf/readme", 0, keep},
-        {kSourceLinkName, "Intro", 0, 5},   {kSourceLinkName, "Logo", 0, 6},   {kSourceLinkName, "Both", 0, 6},
-        {kSourceLinkName, "Gone", 0, keep}, {kSourceLinkName, "", 0, keep},    {kSourceText, "<b>hi</b>", 1, 1},
+        {kSourceFile, "notes.TXT", 0, 2},   {kSourceFile, "page.html", 0, 3}, {kSourceFile, "page.Htm", 0, 3},
+        {kSourceFile, "clip.SWF", 0, 4},    {kSourceFile, "a.gif", 0, 4},     {kSourceFile, "a.png", 0, 4},
+        {kSourceFile, "a.jpg", 0, 4},       {kSourceFile, "a.jpeg", 0, keep}, {kSourceFile, "dir.swf/readme", 0, keep},
+        {kSourceLinkName, "Intro", 0, 5},   {kSourceLinkName, "Logo", 0, 6},  {kSourceLinkName, "Both", 0, 6},
+        {kSourceLinkName, "Gone", 0, keep}, {kSourceLinkName, "", 0, keep},   {kSourceText, "<b>hi</b>", 1, 1},
         {kSourceText, "hi", 0, 0},
     };
     for (const Case& c : cases) {
