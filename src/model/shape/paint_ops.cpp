@@ -283,6 +283,7 @@ struct PaintPreview::Saved {
     AffineF fillTransform{};
 
     bool border = false;
+    ShapeByFrame* borderTarget = nullptr;  // the state, or an instance's symbol shape
     ColorRef borderColour = 0;
     std::uint32_t borderTrans = 0;
 
@@ -363,25 +364,33 @@ int PaintPreview::RestoreFill(ShapeByFrame& s) {
     return 1;
 }
 
-void PaintPreview::ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent) {
-    if (ForMembers(s, [&](ShapeByFrame& m) { ApplyBorder(m, colour, percent); })) return;
+void PaintPreview::ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent, PaintContext* ctx) {
+    if (ForMembers(s, [&](ShapeByFrame& m) { ApplyBorder(m, colour, percent, ctx); })) return;
     if (!Concerned(s)) return;
+    // The border of a symbol instance is its symbol's shape's border.
+    struct GoOn : PaintContext {
+        void ShowMessage(const std::string&) override {}
+    } goOn;
+    ShapeByFrame* target = PreviewTarget(s, ctx ? *ctx : goOn);
+    if (!target) return;
     Saved& saved = *Find(s);
     if (!saved.border) {
         saved.border = true;
-        saved.borderColour = s.GetBorderColor();
-        saved.borderTrans = s.GetBorderTrans();
+        saved.borderTarget = target;
+        saved.borderColour = target->GetBorderColor();
+        saved.borderTrans = target->GetBorderTrans();
     }
-    s.SetBorderColor(colour);
-    s.SetBorderTrans(PercentToTransparency(percent));
+    target->SetBorderColor(colour);
+    target->SetBorderTrans(PercentToTransparency(percent));
 }
 
 void PaintPreview::RestoreBorder(ShapeByFrame& s) {
     if (ForMembers(s, [this](ShapeByFrame& m) { RestoreBorder(m); })) return;
     auto it = m_Saved.find(&s);
     if (it == m_Saved.end() || !it->second->border) return;
-    s.SetBorderColor(it->second->borderColour);
-    s.SetBorderTrans(it->second->borderTrans);
+    ShapeByFrame* target = it->second->borderTarget ? it->second->borderTarget : &s;
+    target->SetBorderColor(it->second->borderColour);
+    target->SetBorderTrans(it->second->borderTrans);
     it->second->border = false;
 }
 

@@ -132,7 +132,9 @@ public:
     // *text is set when a gradient or bitmap goes to a text (the caller warns once).
     int ApplyFill(ShapeByFrame& s, const FillDialogValues& d, bool* text, PaintContext& ctx);
     int RestoreFill(ShapeByFrame& s);
-    void ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent);
+    // A symbol instance's border is its symbol's shape's (after the
+    // context's confirmation; without a context it goes on).
+    void ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent, PaintContext* ctx = nullptr);
     void RestoreBorder(ShapeByFrame& s);
     int ApplyShadow(ShapeByFrame& s, const ShadowDialogValues& d);
     int RestoreShadow(ShapeByFrame& s);

@@ -359,6 +359,20 @@ TEST(NonTextInstance, FillChangesGoToTheSymbolsShapeOncePerChange) {
     ASSERT_EQ(preview.RestoreFill(*instances[0]), 1);
     EXPECT_EQ(glyph->GetShapeParent()->GetShapeBitmap(), &bitmap);
     EXPECT_EQ(glyph->GetGradient(), nullptr);
+
+    // The line dialog's preview colours the symbol's border (a No leaves it), and Cancel brings it back.
+    glyph->SetBorderColor(kRed);
+    glyph->SetBorderTrans(0);
+    preview.ApplyBorder(*instances[0], kBlue, 100, &no);
+    EXPECT_EQ(glyph->GetBorderColor(), kRed);
+    preview.ApplyBorder(*instances[0], kGreen, 100, &yes);
+    preview.ApplyBorder(*instances[0], kBlue, 0, &yes);
+    EXPECT_EQ(glyph->GetBorderColor(), kBlue);
+    EXPECT_EQ(glyph->GetBorderTrans(), 0u);
+    EXPECT_NE(instances[0]->GetBorderColor(), kBlue) << "the instance's own border is not the one shown";
+    preview.RestoreBorder(*instances[0]);
+    EXPECT_EQ(glyph->GetBorderColor(), kRed);
+    EXPECT_EQ(glyph->GetBorderTrans(), 0u);
 }
 
 // ==== Glyph operations ====

@@ -1,0 +1,39 @@
+#pragma once
+// A button that shows a colour (and its transparency) and opens a colour
+// dialog when clicked. Which dialog opens is the owner's choice (a chooser
+// function), so that a test answers it.
+
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+
+#include "geom/color.h"
+
+namespace glim::ui {
+
+struct ChosenColour {
+    ColorRef colour = 0;
+    int transparency = 0;  // 0 opaque … 255 invisible
+};
+// Opens a colour dialog preset with a colour; the choice on OK, nothing on Cancel.
+using ColourChooser = std::function<std::optional<ChosenColour>(const ChosenColour& current)>;
+// The toolkit's colour dialog, with the transparency as its alpha channel.
+std::optional<ChosenColour> ChooseColourWithToolkit(const ChosenColour& current);
+
+class ColourSwatch : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ColourSwatch(const ChosenColour& value, QWidget* parent = nullptr);
+    const ChosenColour& Value() const { return m_Value; }
+    void SetValue(const ChosenColour& value);
+    // Runs the chooser: OK takes its colour, Cancel leaves the swatch as it was.
+    bool Choose();
+
+    ColourChooser m_Chooser = ChooseColourWithToolkit;
+
+private:
+    ChosenColour m_Value;
+};
+
+}  // namespace glim::ui

@@ -1,0 +1,118 @@
+// Preview buttons and their cell walks.
+
+#include "ui/dialogs/preview_button.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QResizeEvent>
+
+namespace glim::ui {
+
+PreviewButton::PreviewButton(QWidget* parent) : QPushButton(parent) {}
+PreviewButton::~PreviewButton() = default;
+
+EasePreviewButton::EasePreviewButton(QWidget* parent) : PreviewButton(parent) {
+    SetBackground(kPreviewWhite, FillWhen::FirstDrawing);
+    m_LabelFont.setPointSize(7);
+    m_LabelFont.setWeight(QFont::Medium);
+}
+
+ColorOptionPreviewButton::ColorOptionPreviewButton(QWidget* parent) : GridPreviewButton(parent) {
+    const QColor face = palette().color(QPalette::Button);
+    SetBackground(MakeRgb(face.red(), face.green(), face.blue()), FillWhen::EveryDrawing);
+}
+
+void PreviewButton::DrawItem() {
+    const bool first = m_NeedsSizing == 1;
+    if (first) {
+        // A canvas or mask that cannot be made leaves the button blank.
+        m_Canvas.Create(width(), height());
+        m_Mask.Allocate(width(), height());
+        m_NeedsSizing = 0;
+    }
+    if (!m_Canvas.Pixels()) return;
+    if (first || m_FillWhen == FillWhen::EveryDrawing) m_Canvas.Fill(m_clrBackground);
+    if (m_Owner) m_Owner(m_Canvas);
+}
+
+void PreviewButton::paintEvent(QPaintEvent*) {
+    DrawItem();
+    if (!m_Canvas.Pixels()) return;
+    const QImage image(reinterpret_cast<const uchar*>(m_Canvas.Pixels()), m_Canvas.Width(), m_Canvas.Height(),
+                       m_Canvas.Width() * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void PreviewButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    if (m_NeedsSizing) return;
+    const int cx = event->size().width();
+    const int cy = event->size().height();
+    m_Canvas.EnsureSize(cx, cy);
+    if (!m_Mask.HasSize(cx, cy)) m_Mask.EnsureSize(cx, cy);
+}
+
+bool GridPreviewButton::ClickAt(PointI p) {
+    const int cell = m_PickCell ? m_PickCell(p) : -1;
+    if (cell < 0) return false;
+    if (m_CellPicked) m_CellPicked(cell);
+    update();
+    return true;
+}
+
+void GridPreviewButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        ClickAt(PointI{event->position().toPoint().x(), event->position().toPoint().y()});
+}
+
+void GridPreviewButton::mouseReleaseEvent(QMouseEvent*) {}
+
+void GridPreviewButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_DoubleClicked) m_DoubleClicked();
+}
+
+int PickGalleryCell(PointI p, int clientWidth, int columns, int rows, int itemCount) {
+    if (columns <= 0) return -1;
+    const int size = clientWidth / columns;
+    int index = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col, ++index) {
+            if (index >= itemCount) return -1;
+            if (p.x >= col * size && p.x < (col + 1) * size && p.y >= row * size && p.y < (row + 1) * size)
+                return index;
+        }
+    return -1;
+}
+
+int PickColorOptionCell(PointI p, QSize client, const ColorOptionGrid& g) {
+    if (g.columns <= 0 || g.rows <= 0) return -1;
+    const int shareX = (client.width() - (g.cellWidth * g.columns + 10)) / g.columns;
+    const int shareY = (client.height() - (g.cellHeight * g.rows + 10)) / g.rows;
+    for (int i = g.first; i < g.cellCount; ++i) {
+        const int col = (i - g.first) % g.columns;
+        const int row = (i - g.first) / g.columns;
+        if (row >= g.rows) break;
+        const int left = g.cellWidth * col + 5 + shareX / 2 + col * shareX;
+        const int top = g.cellHeight * row + 5 + shareY / 2 + row * shareY;
+        if (p.x >= left - 1 && p.x < left + g.cellWidth + 1 && p.y >= top - 1 && p.y < top + g.cellHeight + 1) return i;
+    }
+    return -1;
+}
+
+bool LengthBarDrag::MoveTo(int x) {
+    x += scroll;
+    if (movesStart && minimum <= x && x < maximum) {
+        start = x;
+        return true;
+    }
+    if (movesEnd && minimum < x && x <= maximum) {
+        end = x;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace glim::ui

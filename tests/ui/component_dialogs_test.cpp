@@ -1,0 +1,466 @@
+// The component, media player, parameter and border dialogs and the preview
+// buttons, driven through their members under the offscreen platform: the data
+// checks, OK and Cancel, and what reaches the model.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <fstream>
+
+#include "base/host/scripted_host.h"
+#include "document/media_resources.h"
+#include "kinds/component/media_player.h"
+#include "kinds/nsided/nsided.h"
+#include "ui/dialogs/border_dialog.h"
+#include "ui/dialogs/component_dialogs.h"
+#include "ui/dialogs/media_player_dialogs.h"
+#include "ui/dialogs/parameter_dialogs.h"
+#include "ui/dialogs/preview_button.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using ComponentDialogs = ShellTest;
+
+// A SWF file of the given stage size that holds nothing else.
+void WriteEmptySwf(const std::string& path, int width, int height) {
+    std::vector<int> bits;
+    auto put = [&](int value, int n) {
+        for (int i = n - 1; i >= 0; --i) bits.push_back((value >> i) & 1);
+    };
+    put(15, 5);
+    put(0, 15);
+    put(width * 20, 15);
+    put(0, 15);
+    put(height * 20, 15);
+    while (bits.size() % 8) bits.push_back(0);
+    std::vector<std::uint8_t> body;
+    for (size_t i = 0; i < bits.size(); i += 8) {
+        int byte = 0;
+        for (size_t j = 0; j < 8; ++j) byte = byte << 1 | bits[i + j];
+        body.push_back(static_cast<std::uint8_t>(byte));
+    }
+    for (std::uint8_t b : {0, 12, 1, 0, 0, 0}) body.push_back(b);  // 12 frames a second, one frame, End
+    const std::uint32_t length = static_cast<std::uint32_t>(body.size() + 8);
+    std::vector<std::uint8_t> file = {'F', 'W', 'S', 6};
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
+    file.insert(file.end(), body.begin(), body.end());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+}
+
+TEST_F(ComponentDialogs, NumberParameterRefusesALimitThatIsNotANumber) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ui::ParameterNameDialog dlg({"Number Parameter", "speed", "", "1", "10"}, true);
+    EXPECT_EQ(dlg.windowTitle(), "Number Parameter");
+    dlg.maximum->setText("");
+    dlg.CheckLimit(true);
+    EXPECT_TRUE(host.Messages().empty()) << "an empty limit is no limit";
+    dlg.maximum->setText("ten");
+    dlg.CheckLimit(true);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages().back().text, "Maximum value is not a number. Re-enter.");
+    EXPECT_TRUE(dlg.maximum->text().isEmpty());
+    dlg.minimum->setText("x1");
+    dlg.CheckLimit(false);
+    EXPECT_EQ(host.Messages().back().text, "Minimum value is not a number. Re-enter.");
+    dlg.name->setText("rate");
+    const ParameterDialogValues v = dlg.Values();
+    EXPECT_EQ(v.name, "rate");
+    EXPECT_EQ(v.minimum, "");
+    EXPECT_EQ(v.maximum, "");
+
+    ui::ParameterNameDialog name({"String Parameter", "title", "help", "", ""}, false);
+    EXPECT_EQ(name.minimum, nullptr);
+    EXPECT_EQ(name.Values().description, "help");
+}
+
+TEST_F(ComponentDialogs, ScrollBarDetailsChecksItsNumbersAndKeepsCancelledColours) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ScrollBarSpecs start;
+    start.sliderWidth = 12;
+    start.sliderBorderThickness = 2;
+    start.trackWidth = 20;
+    start.trackBorderThickness = 0;
+    start.sliderFilled = 0;
+    start.trackFilled = 1;
+    start.sliderFillColour = 0x0000FF;
+    start.sliderFillTrans = 40;
+    ui::ScrollBarDetailsDialog dlg(start);
+    EXPECT_EQ(dlg.sliderFilled->currentText(), "no");
+    EXPECT_EQ(dlg.trackFilled->currentText(), "yes");
+    dlg.sliderFilled->setCurrentIndex(0);
+    EXPECT_EQ(dlg.Values().sliderFilled, 1) << "the flag is set as soon as the list changes";
+
+    struct Case {
+        QLineEdit* field;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {dlg.sliderWidth, "9", "Please enter an integer between 10 and 40."},
+        {dlg.sliderWidth, "41", "Please enter an integer between 10 and 40."},
+        {dlg.trackBorderThickness, "7", "Please enter an integer between 0 and 6."},
+        {dlg.trackWidth, "wide", "Please enter an integer."},
+    };
+    for (const Case& c : cases) {
+        const QString before = c.field->text();
+        c.field->setText(c.text);
+        dlg.setResult(QDialog::Rejected);
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected) << c.text << " keeps the dialog open";
+        EXPECT_EQ(host.Messages().back().text, c.message);
+        c.field->setText(before);
+    }
+
+    // A cancelled colour dialog changes nothing; OK there takes colour and transparency.
+    dlg.colours[1]->m_Chooser = [](const ui::ChosenColour&) { return std::optional<ui::ChosenColour>(); };
+    EXPECT_FALSE(dlg.colours[1]->Choose());
+    EXPECT_EQ(dlg.Values().sliderFillColour, 0x0000FFu);
+    EXPECT_EQ(dlg.Values().sliderFillTrans, 40);
+    dlg.colours[3]->m_Chooser = [](const ui::ChosenColour&) {
+        return std::optional<ui::ChosenColour>({0x00FF00, 128});
+    };
+    EXPECT_TRUE(dlg.colours[3]->Choose());
+
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    const ScrollBarSpecs v = dlg.Values();
+    EXPECT_EQ(v.sliderWidth, 12);
+    EXPECT_EQ(v.trackBorderThickness, 0);
+    EXPECT_EQ(v.trackFillColour, 0x00FF00u);
+    EXPECT_EQ(v.trackFillTrans, 128);
+}
+
+TEST_F(ComponentDialogs, ContentDialogShowsTheSourceAndTakesItsContentOnOk) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const ContentLinkNames names{{"Intro"}, {"Logo"}};
+
+    ContentDialogValues text;
+    text.source = kSourceText;
+    text.content = "Hello\r\nthere";
+    text.applyTransition = 0;
+    text.transition = 2;
+    text.duration = 3;
+    {
+        ui::ContentDialog dlg(text, names);
+        EXPECT_FALSE(dlg.transition->isEnabled()) << "no transition: its lists open disabled";
+        EXPECT_FALSE(dlg.duration->isEnabled());
+        EXPECT_EQ(dlg.transition->currentText(), "left to right") << "and keep their selections";
+        EXPECT_EQ(dlg.duration->currentText(), "4");
+        EXPECT_TRUE(dlg.text->isEnabled());
+        EXPECT_FALSE(dlg.browse->isEnabled());
+        EXPECT_FALSE(dlg.linkName->isEnabled());
+        EXPECT_EQ(dlg.linkName->count(), 2);
+        dlg.SetSource(kSourceLinkName);
+        EXPECT_TRUE(dlg.linkName->isEnabled());
+        EXPECT_FALSE(dlg.text->isEnabled());
+        EXPECT_FALSE(dlg.html->isEnabled());
+        dlg.accept();
+        EXPECT_EQ(dlg.Values().source, kSourceLinkName);
+        EXPECT_EQ(dlg.Values().content, "") << "no name selected";
+    }
+    {
+        ui::ContentDialog dlg(text, names);
+        dlg.applyTransition->setChecked(true);
+        EXPECT_TRUE(dlg.transition->isEnabled());
+        dlg.accept();
+        EXPECT_EQ(dlg.Values().content, "Hello\r\nthere");
+        EXPECT_EQ(dlg.Values().applyTransition, 1);
+    }
+    ContentDialogValues link;
+    link.source = kSourceLinkName;
+    for (const char* name : {"Logo", "Gone"}) {
+        link.content = name;
+        ui::ContentDialog dlg(link, names);
+        const bool known = std::string(name) == "Logo";
+        EXPECT_EQ(dlg.linkName->currentIndex(), known ? 1 : -1) << name;
+        dlg.accept();
+        EXPECT_EQ(dlg.Values().content, known ? "Logo" : "") << name;
+    }
+}
+
+TEST_F(ComponentDialogs, ContentDialogReadsTheStageSizeOfAChosenSwfFile) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    WriteEmptySwf(Path("MOVIE.SWF"), 400, 300);
+    std::ofstream(Path("photo.png")) << "png";
+    ContentDialogValues file;
+    file.source = kSourceFile;
+    file.content = "old.swf";
+    file.width = 1;
+    file.height = 1;
+    ui::ContentDialog dlg(file, {});
+    EXPECT_EQ(dlg.file->text(), "old.swf");
+    EXPECT_TRUE(dlg.browse->isEnabled());
+
+    host.QueueFileAnswer(std::nullopt);
+    dlg.Browse();
+    EXPECT_EQ(dlg.Values().width, 1) << "a cancelled file prompt changes nothing";
+
+    host.QueueFileAnswer(Path("MOVIE.SWF"));
+    dlg.Browse();
+    EXPECT_EQ(dlg.file->text(), "MOVIE.SWF");
+    EXPECT_EQ(dlg.Values().width, 400);
+    EXPECT_EQ(dlg.Values().height, 300);
+    EXPECT_EQ(dlg.m_strLastFolder, dir.string());
+    EXPECT_EQ(host.FilePrompts().back().prompt.filter, ui::kContentFileFilter);
+
+    host.QueueFileAnswer(Path("photo.png"));
+    dlg.Browse();
+    EXPECT_EQ(dlg.Values().width, 0);
+    EXPECT_EQ(dlg.Values().height, 0);
+    dlg.accept();
+    EXPECT_EQ(dlg.Values().content, "photo.png");
+
+    std::string topic;
+    dlg.m_ShowHelp = [&](const std::string& t) { topic = t; };
+    dlg.help->click();
+    EXPECT_EQ(topic, "Context Help\\setpanecontent.htm");
+}
+
+TEST_F(ComponentDialogs, ContentFileDialogTakesTheChosenImagesName) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ui::ContentFileDialog dlg("old.jpg");
+    dlg.file->setText("typed.jpg");
+    EXPECT_EQ(dlg.m_strFile, "typed.jpg");
+    host.QueueFileAnswer(Path("pane.jpg"));
+    dlg.Browse();
+    EXPECT_EQ(dlg.m_strFile, "pane.jpg");
+    EXPECT_EQ(dlg.m_strLastFolder, dir.string());
+    EXPECT_EQ(host.FilePrompts().back().prompt.title, "Content Pane Image");
+    EXPECT_EQ(host.FilePrompts().back().prompt.filter, "JPG (JPEG)|*.jpg|Flash Movie (*.swf)|*.swf||");
+}
+
+TEST_F(ComponentDialogs, MediaContentOffersFrequencyDataForAnMp3WithItsFdFile) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    std::ofstream(Path("song.mp3")) << "x";
+    std::ofstream(Path("song.fd")) << "x";
+    std::ofstream(Path("bare.mp3")) << "x";
+
+    ui::MediaContentDialog video({"Clip", "clip.flv", 1}, dir.string());
+    EXPECT_FALSE(video.FrequencyOffered());
+    EXPECT_EQ(video.Values().frequencyData, 0) << "the flag is cleared with the box";
+
+    ui::MediaContentDialog dlg({"Song", "song.mp3", 1}, dir.string());
+    EXPECT_TRUE(dlg.FrequencyOffered());
+    EXPECT_EQ(dlg.Values().frequencyData, 1);
+    host.QueueFileAnswer(Path("bare.mp3"));
+    dlg.Browse();
+    EXPECT_EQ(dlg.Values().file, "bare.mp3");
+    EXPECT_EQ(dlg.m_strMediaFolder, dir.string());
+    EXPECT_FALSE(dlg.FrequencyOffered());
+    EXPECT_EQ(dlg.Values().frequencyData, 0);
+    host.QueueFileAnswer(Path("song.mp3"));
+    dlg.Browse();
+    EXPECT_TRUE(dlg.FrequencyOffered());
+    dlg.label->setText("Tune");
+    EXPECT_EQ(dlg.Values().label, "Tune");
+}
+
+// Answers the play list's entry dialogs with a fixed entry.
+struct OneEntry : ComponentEditor {
+    std::optional<ContentDialogValues> EditContent(const ContentDialogValues&, const ContentLinkNames&) override {
+        return std::nullopt;
+    }
+    std::optional<OverlayDialogValues> EditOverlay(const OverlayDialogValues&) override { return std::nullopt; }
+    std::optional<SlideDialogValues> EditSlide(const SlideDialogValues&) override { return std::nullopt; }
+    std::optional<PlayerItemValues> EditPlayerItem(const PlayerItemValues&) override {
+        return PlayerItemValues{"Entry", "entry.mp3", 0};
+    }
+};
+
+TEST_F(ComponentDialogs, PlayListButtonsEditThePlayersList) {
+    CShapeMediaPlayer player;
+    OneEntry editor;
+    int modified = 0;
+    ui::PlayListDialog dlg(player, editor, [&] { ++modified; });
+    EXPECT_EQ(dlg.list->count(), 0);
+    EXPECT_FALSE(dlg.edit->isEnabled());
+    EXPECT_FALSE(dlg.del->isEnabled());
+    dlg.add->click();
+    dlg.add->click();
+    EXPECT_EQ(player.GetItemCount(), 2);
+    EXPECT_EQ(dlg.list->count(), 2);
+    EXPECT_EQ(dlg.list->currentRow(), 1);
+    EXPECT_TRUE(dlg.up->isEnabled());
+    EXPECT_FALSE(dlg.down->isEnabled());
+    dlg.list->setCurrentRow(0);
+    EXPECT_FALSE(dlg.up->isEnabled());
+    EXPECT_TRUE(dlg.down->isEnabled());
+    dlg.del->click();
+    EXPECT_EQ(player.GetItemCount(), 1);
+    EXPECT_EQ(dlg.list->currentRow(), -1);
+    EXPECT_FALSE(dlg.del->isEnabled());
+    EXPECT_EQ(modified, 3);
+}
+
+TEST_F(ComponentDialogs, PlayerColorsComeBackInTheirOrder) {
+    ui::PlayerColours colours = {1, 2, 3, 4, 5, 6};
+    ui::PlayerColorDialog dlg(colours);
+    dlg.swatches[4]->m_Chooser = [](const ui::ChosenColour& c) {
+        EXPECT_EQ(c.colour, 5u);
+        return std::optional<ui::ChosenColour>({0xABCDEF, 0});
+    };
+    dlg.swatches[4]->click();
+    EXPECT_EQ(dlg.Values(), (ui::PlayerColours{1, 2, 3, 4, 0xABCDEF, 6}));
+}
+
+TEST_F(ComponentDialogs, SkinsDialogIgnoresOkWhileAPreviewIsBuilt) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CMediaPlayerStyle blue;
+    blue.name = "blue";
+    blue.displayName = "Azure";
+    blue.audioVideo = 0;
+    CMediaPlayerStyle classic;
+    classic.name = kDefaultSkin;
+    classic.displayName = "Classic";
+    const std::vector<CMediaPlayerStyle> styles = {classic, blue};
+    int modified = 0;
+    ui::MediaSkinsDialog* pDlg = nullptr;
+    std::vector<std::string> built;
+    auto build = [&](const std::string& skin) {
+        built.push_back(skin);
+        pDlg->accept();  // pressed while the preview is built: nothing happens
+        pDlg->reject();
+        return Path("~player.html");
+    };
+    ui::MediaSkinsDialog dlg(styles, "", build, Path(kPreviewBlankPage), false, nullptr);
+    pDlg = &dlg;
+    dlg.m_Modified = [&] { ++modified; };
+    EXPECT_EQ(dlg.list->currentRow(), 1) << "an empty skin name selects the default skin";
+    EXPECT_EQ(dlg.description->toPlainText(), "No colors parameterized");
+    dlg.show();
+    dlg.list->setCurrentRow(0);
+    EXPECT_EQ(dlg.SkinName(), "blue");
+    EXPECT_EQ(dlg.description->toPlainText(), "Audio files supported, No colors parameterized");
+    dlg.Preview();
+    EXPECT_EQ(built.back(), "blue");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(modified, 0);
+    ASSERT_GE(dlg.ShownPages().size(), 2u);
+    EXPECT_EQ(dlg.ShownPages().back(), Path("~player.html"));
+    EXPECT_TRUE(std::filesystem::exists(Path(kPreviewBlankPage)));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &enter);
+    EXPECT_TRUE(dlg.isVisible()) << "Enter presses the hidden default button, which does nothing";
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(modified, 1);
+}
+
+TEST_F(ComponentDialogs, APreviewButtonMakesItsCanvasAtItsSize) {
+    ui::PreviewButton early;
+    early.resize(40, 30);
+    EXPECT_TRUE(early.NeedsSizing()) << "no canvas before the first drawing";
+    int drawn = 0;
+    early.m_Owner = [&](RasterCanvas& c) {
+        ++drawn;
+        c.SetPixel(0, 0, 0x0000FF);
+    };
+    early.SetBackground(0x00FF00, ui::PreviewButton::FillWhen::FirstDrawing);
+    early.show();
+    early.DrawItem();
+    EXPECT_FALSE(early.NeedsSizing());
+    EXPECT_EQ(early.GetCanvas().Width(), 40);
+    EXPECT_EQ(early.GetCanvas().Height(), 30);
+    EXPECT_EQ(early.GetMask().GetWidth(), 40);
+    EXPECT_EQ(early.GetCanvas().GetPixel(5, 5), 0x00FF00u);
+    EXPECT_EQ(early.GetCanvas().GetPixel(0, 0), 0x0000FFu);
+    early.resize(64, 48);
+    EXPECT_EQ(early.GetCanvas().Width(), 64) << "resized after the first drawing";
+    EXPECT_EQ(early.GetMask().GetHeight(), 48);
+    early.DrawItem();
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(ComponentDialogs, GridClicksPickTheCellUnderThePoint) {
+    struct Case {
+        PointI p;
+        int items;
+        int cell;
+    } gallery[] = {
+        {{5, 5}, 7, 0},   {{35, 5}, 7, 1},   {{65, 35}, 7, 6}, {{95, 35}, 7, -1},  // past the last item
+        {{5, 65}, 7, -1}, {{120, 5}, 7, -1}, {{5, 95}, 9, -1},                     // beyond the rows
+    };
+    // 120 pixels wide, four columns of 30-pixel cells, three rows.
+    for (const Case& c : gallery)
+        EXPECT_EQ(ui::PickGalleryCell(c.p, 120, 4, 3, c.items), c.cell) << c.p.x << "," << c.p.y;
+
+    ui::GridPreviewButton button;
+    int picked = 3;
+    button.m_PickCell = [](PointI p) { return ui::PickGalleryCell(p, 120, 4, 3, 7); };
+    button.m_CellPicked = [&](int cell) { picked = cell; };
+    EXPECT_FALSE(button.ClickAt({5, 65}));
+    EXPECT_EQ(picked, 3) << "a click on no cell keeps the selection";
+    EXPECT_TRUE(button.ClickAt({35, 35}));
+    EXPECT_EQ(picked, 5);
+
+    // Ten cells of 20 x 10 from the third on, in 3 columns and 2 rows, in a 100 x 50 client:
+    // the free 30 x 20 pixels give each column 10 and each row 10 more.
+    const ui::ColorOptionGrid grid{10, 2, 3, 2, 20, 10};
+    struct ColourCase {
+        PointI p;
+        int cell;
+    } colours[] = {
+        {{10, 10}, 2}, {{9, 9}, 2},   {{30, 20}, 2},  {{31, 20}, -1},
+        {{40, 10}, 3}, {{70, 30}, 7}, {{70, 45}, -1}, {{3, 3}, -1},
+    };
+    for (const ColourCase& c : colours)
+        EXPECT_EQ(ui::PickColorOptionCell(c.p, QSize(100, 50), grid), c.cell) << c.p.x << "," << c.p.y;
+
+    ui::LengthBarDrag drag{true, false, 10, 0, 100, 20, 80};
+    EXPECT_TRUE(drag.MoveTo(30));
+    EXPECT_EQ(drag.start, 40);
+    EXPECT_FALSE(drag.MoveTo(90)) << "the start stays below the maximum";
+    drag = {false, true, 0, 0, 100, 20, 80};
+    EXPECT_TRUE(drag.MoveTo(100));
+    EXPECT_EQ(drag.end, 100);
+    EXPECT_FALSE(drag.MoveTo(0));
+}
+
+TEST_F(ComponentDialogs, BorderDialogPreviewsOnTheShapesAndCancelGivesTheBorderBack) {
+    struct NoQuestions : paint::PaintContext {
+        void ShowMessage(const std::string&) override {}
+    } ctx;
+    NSidedShape parent{"r", 1};
+    NSidedByFrame state{&parent, 0x0000FF, 1, 0x111111, 1};
+    for (PointF q : {PointF{0, 0}, PointF{10, 0}, PointF{10, 10}}) state.AddLineVertexAt(q.x, q.y, 0);
+    state.Select();
+    state.SetBorderTrans(0);
+    int redraws = 0;
+    {
+        ui::BorderDialog dlg({&state}, 0x222222, 0, ctx, [&] { ++redraws; });
+        dlg.colour->m_Chooser = [](const ui::ChosenColour&) { return std::optional<ui::ChosenColour>({0x333333, 0}); };
+        dlg.colour->click();
+        EXPECT_EQ(state.GetBorderColor(), 0x333333u);
+        dlg.transparency->setValue(100);
+        EXPECT_EQ(state.GetBorderTrans(), 255u);
+        dlg.reject();
+        EXPECT_EQ(state.GetBorderColor(), 0x111111u);
+        EXPECT_EQ(state.GetBorderTrans(), 0u);
+    }
+    {
+        ui::BorderDialog dlg({&state}, 0x444444, 50, ctx, [&] { ++redraws; });
+        dlg.accept();
+        EXPECT_EQ(state.GetBorderColor(), 0x444444u);
+        EXPECT_EQ(state.GetBorderTrans(), paint::PercentToTransparency(50));
+    }
+    EXPECT_GE(redraws, 4);
+}
+
+}  // namespace
+}  // namespace glim::test
