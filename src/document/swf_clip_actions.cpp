@@ -7,12 +7,14 @@
 
 #include "actions/action.h"
 #include "actions/action_export.h"
+#include "document/component_media.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "export/swf/body_export.h"
 #include "export/swf/holder_text.h"
 #include "export/swf/nested_movies.h"
 #include "formats/swf/button.h"
+#include "kinds/component/component.h"
 #include "kinds/component/component_export.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
@@ -70,14 +72,27 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
         if (!w.Failed() && w.Position() == start) swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
         return !w.Failed();
     };
-    body.clipActions = [settings](const CShapeParent& clip) -> swf::ClipActionRecordsWriter {
+    body.clipActions = [settings](const ShapeByFrame& state, const CShapeParent& clip) -> swf::ClipActionRecordsWriter {
         struct Scripts {
+            std::unique_ptr<Action> generated;
             std::vector<const CAction*> actions;
             ActionEmitContext ctx;
         };
         auto scripts = std::make_shared<Scripts>();
-        for (const CAction* a : ActionsOf(clip))
-            if (const Action* action = AsAction(a); action && action->IsScripting()) scripts->actions.push_back(a);
+        const auto* component = dynamic_cast<const CShapeComponent*>(&clip);
+        const auto* placed = dynamic_cast<const CComponentByFrame*>(&state);
+        if (component && component->IsConverted()) {
+            // The library clip takes its settings from the script its kind writes for the placement.
+            if (!settings.doc || !placed) return {};
+            std::string text = ComponentClipScript(*settings.doc, *component, *placed);
+            if (text.empty()) return {};
+            scripts->generated = MakeAction(ActionClass::SpriteActionScripting);
+            scripts->generated->SetText(text);
+            scripts->actions.push_back(scripts->generated.get());
+        } else {
+            for (const CAction* a : ActionsOf(clip))
+                if (const Action* action = AsAction(a); action && action->IsScripting()) scripts->actions.push_back(a);
+        }
         if (scripts->actions.empty()) return {};
         scripts->ctx.scriptDocument = settings.scripts;
         scripts->ctx.variableIsObjectName = settings.variableIsObjectName;

@@ -455,7 +455,7 @@ bool PlaceClip(SwfWriterBase& w, const BodyExportOptions& options, const ShapeBy
         if (shown && fresh) Remove(w, *shown);
         ClipActionRecordsWriter actions;
         // A button's actions are its own condition records, not clip actions.
-        if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(P);
+        if (fresh && options.clipActions && !P.Is(KindTrait::Button)) actions = options.clipActions(s, P);
         WriteClipPlacement(w, now, fresh ? std::nullopt : shown->clip, ExtrasOf(w, &P), actions);
     }
     Showing(shown, d.depth, false).definition = ShapeDefinition{};

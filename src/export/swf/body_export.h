@@ -20,7 +20,7 @@ class ShapeByFrame;
 namespace glim::swf {
 class MediaExport;
 class NestedMovieExport;
-}
+}  // namespace glim::swf
 
 // The body of a movie: its frames, with the definitions and placements of the
 // vertex shapes of each key frame.
@@ -58,9 +58,9 @@ struct BodyExportOptions {
     NestedMovieExport* nestedMovies = nullptr;
     // The shape that holds this nested movie (null for the main movie and library clips).
     CShapeParent* holder = nullptr;
-    // The clip actions of a clip placed anew (its script's handlers); none, or an empty writer:
-    // the clip is placed without.
-    std::function<ClipActionRecordsWriter(const CShapeParent&)> clipActions;
+    // The clip actions of a clip placed anew by the state (its script's handlers); none, or an
+    // empty writer: the clip is placed without.
+    std::function<ClipActionRecordsWriter(const ShapeByFrame&, const CShapeParent&)> clipActions;
     // Writes the condition records of the actions of a button that `placing` holds into its open
     // DefineButton2; false stops the export. None: every button answers a release with no actions.
     std::function<bool(SwfWriterBase&, const CFunMovie& placing, const CShapeParent&)> buttonActions;
