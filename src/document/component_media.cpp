@@ -10,6 +10,7 @@
 #include "document/fun_doc.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/slide_show.h"
+#include "kinds/media/media_bitmap.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim {
@@ -56,7 +57,11 @@ bool SlideShowsUseTransitions(CFunDoc& doc) {
 
 bool WriteSlideShowMedia(CFunDoc& doc, swf::SwfWriterBase& w, std::vector<swf::ExportedAsset>& assets) {
     SlideMediaExport ex;
-    ex.doc = &doc;
+    ex.loadPicture = [&doc](const std::string& path) -> std::unique_ptr<CShapeBitmap> {
+        auto picture = std::make_unique<CDavBitmap>(path);
+        if (!picture->Load(&doc, true, false, false)) return nullptr;
+        return picture;
+    };
     ex.fullPath = [&doc](const std::string& file) { return doc.MakeFullPath(file); };
     ex.report = [](const std::string& message) { platform::GetHost().Error(message); };
     ex.jpegQuality = doc.m_Settings.m_nJpegQuality;

@@ -87,8 +87,12 @@ protected:
         m_doc.m_Settings.m_bCompress = false;
     }
 
-    // The library clip of the linkage name, its first frame running `script`.
+    // The library clip of the linkage name, its first frame running `script`, in place of the
+    // components document's clip of that name.
     void AddLibraryClip(const char* linkage, const char* script) {
+        for (int i = 0; i < m_doc.GetMovieClipCount(); ++i)
+            if (CFunMovie* m = m_doc.GetMovieClip(i).Movie(); m && m->m_LinkageName == linkage)
+                m->m_LinkageName.clear();
         auto movie = std::make_shared<CFunMovie>();
         movie->m_bMainMovie = 0;
         movie->m_bComponentMovie = 1;

@@ -14,7 +14,7 @@
 
 namespace glim {
 
-class FunDocContext;
+class CShapeBitmap;
 namespace swf {
 class SwfWriterBase;
 }
@@ -26,7 +26,8 @@ inline constexpr const char* kNoSlideSound = "Can't find slide sound ";
 
 // What the export of slide images and sounds takes from the document.
 struct SlideMediaExport {
-    FunDocContext* doc = nullptr;
+    // The picture of the file, loaded; null when it cannot be read.
+    std::function<std::unique_ptr<CShapeBitmap>(const std::string& path)> loadPicture;
     // A stored path resolved against the document's folder.
     std::function<std::string(const std::string&)> fullPath;
     // Tells the user of a slide file that is not there; the export goes on.

@@ -12,7 +12,7 @@
 #include "formats/swf/sound.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/component/slide_show.h"
-#include "kinds/media/media_bitmap.h"
+#include "model/movie/movie_objects.h"
 
 namespace glim {
 
@@ -64,10 +64,10 @@ bool CSlidePage::ExportImage(swf::SwfWriterBase& w, const SlideMediaExport& ex) 
         if (ex.report) ex.report(kNoSlideImage + path);
         return !w.Failed();
     }
-    CDavBitmap picture(path);
-    if (!picture.Load(ex.doc, true, false, false)) return !w.Failed();
+    const std::unique_ptr<CShapeBitmap> picture = ex.loadPicture ? ex.loadPicture(path) : nullptr;
+    if (!picture) return !w.Failed();
     m_nImageId = w.NextCharacterId();
-    swf::WriteBitmapCharacter(w, picture, m_nImageId, path, ex.jpegQuality, ex.jpegForAlpha);
+    swf::WriteBitmapCharacter(w, *picture, m_nImageId, path, ex.jpegQuality, ex.jpegForAlpha);
     return !w.Failed();
 }
 
