@@ -407,6 +407,10 @@ public:
     int m_nVideoHolderSpriteId = -1;
     // The media player's skins (LoadMediaPlayerStyles of MediaPlayerSkinRoot).
     std::vector<CMediaPlayerStyle> m_MediaPlayerStyles;
+    // Reads the skins again from the "Bin/media player" folder of the application's program
+    // folder (of the program's data folder without an application); a text file of a skin that
+    // cannot be read is reported.
+    void LoadMediaPlayerSkins(const app::CFunApp* app);
     bool m_bDeferredSprites = false;
     std::string m_strVersionReason;
     std::string m_strLastSwfPath;

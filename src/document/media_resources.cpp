@@ -4,7 +4,10 @@
 #include <cctype>
 #include <fstream>
 
+#include "base/app/fun_app.h"
 #include "base/files/folders.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
 
 namespace glim {
 
@@ -113,6 +116,14 @@ bool CopyActiveContentScript(const fs::path& programFolder, const fs::path& fold
     std::error_code ec;
     if (!fs::exists(source, ec)) return false;
     return fs::copy_file(source, folder / "AC_RunActiveContent.js", fs::copy_options::overwrite_existing, ec);
+}
+
+void CFunDoc::LoadMediaPlayerSkins(const app::CFunApp* app) {
+    const fs::path root = app && !app->m_strProgramFolder.empty()
+                              ? fs::path(app->m_strProgramFolder) / "Bin" / "media player"
+                              : MediaPlayerSkinRoot();
+    m_MediaPlayerStyles =
+        LoadMediaPlayerStyles(root, [](const std::string& message) { platform::GetHost().Error(message); });
 }
 
 }  // namespace glim

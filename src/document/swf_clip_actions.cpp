@@ -7,6 +7,7 @@
 
 #include "actions/action.h"
 #include "actions/action_export.h"
+#include "document/component_media.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "export/swf/body_export.h"
@@ -84,7 +85,8 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
             const auto* placed = dynamic_cast<const CComponentByFrame*>(&state);
             if (!component->IsConverted() || !placed) return {};
             std::string text;
-            component->WriteClipScript(text, static_cast<int>(placed->GetWidth()), static_cast<int>(placed->GetHeight()));
+            if (settings.doc) text = ComponentClipScript(*settings.doc, *component, *placed);
+            else component->WriteClipScript(text, static_cast<int>(placed->GetWidth()), static_cast<int>(placed->GetHeight()));
             if (text.empty()) return {};
             scripts->generated = MakeAction(ActionClass::SpriteActionScripting);
             scripts->generated->SetText(text);

@@ -19,10 +19,14 @@ struct ClipActionSettings {
     script::AsScriptDocument* scripts = nullptr;
     // The document's option to push a dynamic text's object name for its variable name.
     bool variableIsObjectName = false;
+    // The document of the Flash 8 components' clip scripts (its skins and folder); none: those
+    // components are placed without their scripts.
+    const CFunDoc* doc = nullptr;
 };
 
-// Gives `body` (and every body the nested export makes from it) the button and clip actions, and
-// `nested` the frame actions of nested movies.
+// Gives `body` (and every body the nested export makes from it) the button and clip actions (a
+// Flash 8 component's being the clip script its kind writes for the placement), and `nested` the
+// frame actions of nested movies.
 void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nested,
                        const ClipActionSettings& settings);
 

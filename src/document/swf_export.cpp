@@ -14,6 +14,7 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "base/system/trace_log.h"
+#include "document/component_media.h"
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
@@ -104,7 +105,7 @@ bool NeedsExportedAssets(CFunDoc& doc) {
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
     for (const auto& entry : doc.m_ExportBitmaps)
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
-    return false;
+    return UsesSlideShowComponent(doc);
 }
 
 // The clips and buttons written before the body, when they load first or assets name them: the
@@ -117,7 +118,7 @@ bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& medi
     swf::BodyExportOptions body;
     body.media = &media;
     body.nestedMovies = &nested;
-    AttachClipActions(body, nested, {&scripts, doc.m_Settings.m_bVarIsObjectName != 0});
+    AttachClipActions(body, nested, {&scripts, doc.m_Settings.m_bVarIsObjectName != 0, &doc});
     if (!effectClips.Empty())
         body.effectStandIn = [&effectClips](const ShapeByFrame& s) { return effectClips.StandInFor(s); };
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
@@ -184,7 +185,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     if (!options.nestedMovies) ownNested.emplace(doc.Kinds());
     if (ownNested) AddBuiltInNestedWriters(*ownNested);
     body.nestedMovies = options.nestedMovies ? options.nestedMovies : &*ownNested;
-    AttachClipActions(body, *body.nestedMovies, {&scripts, actions.variableIsObjectName});
+    AttachClipActions(body, *body.nestedMovies, {&scripts, actions.variableIsObjectName, &doc});
     if (!options.preloaderBody) AttachInitClips(body, doc, {&scripts, actions.variableIsObjectName});
     if (const EffectClipExport* clips = options.effectClips; clips && !clips->Empty())
         body.effectStandIn = [clips](const ShapeByFrame& s) { return clips->StandInFor(s); };
@@ -278,12 +279,21 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     std::vector<swf::ExportedAsset> skinImages;
     // The skins are read from the program folder when first needed, and on every export when the
     // program is set to reload them (so that skins edited meanwhile are taken).
-    if (m_MediaPlayerStyles.empty() || (app && app->m_bLoadStylesOnExport))
-        m_MediaPlayerStyles =
-            LoadMediaPlayerStyles(MediaPlayerSkinRoot(), [&](const std::string& m) { host.Error(m); });
+    if (m_MediaPlayerStyles.empty() || (app && app->m_bLoadStylesOnExport)) LoadMediaPlayerSkins(app);
+    MarkUsedMediaPlayerStyles(*this);
     if (!WriteSkinImages(*this, w, skinImages)) return fail(true);
     if (m_Settings.m_bLoadFirst && !WriteSharedMedia(*this, w, media)) return fail(true);
     if (!WriteLibraryMedia(*this, w, media)) return fail(true);
+    // The slides' images and sounds are named before any clip is written, so that a slide show
+    // inside a clip names this export's characters.
+    m_nTransitionsBitmapId = -1;
+    std::vector<swf::ExportedAsset> slideAssets;
+    if (m_Settings.m_bExportTransitionsGif || UsesSlideShowComponent(*this)) {
+        if ((m_Settings.m_bExportTransitionsGif || SlideShowsUseTransitions(*this)) &&
+            !WriteTransitionsBitmap(*this, w))
+            return fail(true);
+        if (!WriteSlideShowMedia(*this, w, slideAssets)) return fail(true);
+    }
     swf::NestedMovieExport nestedMovies(Kinds());
     AddBuiltInNestedWriters(nestedMovies);
     // The clips of letter-by-letter effects are sprites the bodies place, the main movie's and
@@ -292,9 +302,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     EffectClipExport effectClips;
     if (!effectClips.WriteClips(w, *this, main)) return fail(true);
     if (!WriteClipsFirst(*this, w, media, nestedMovies, effectClips)) return fail(true);
-    m_nTransitionsBitmapId = -1;
-    if (m_Settings.m_bExportTransitionsGif && !WriteTransitionsBitmap(*this, w)) return fail(true);
-    swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages));
+    swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages, slideAssets));
 
     checkpoint("before exportswfbody");
     m_nBodyExtraFrames = 0;

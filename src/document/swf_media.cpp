@@ -135,7 +135,8 @@ bool WriteBackgroundImage(const CFunDoc& doc, swf::SwfWriterBase& w, uint16_t bi
     return !w.Failed();
 }
 
-std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vector<swf::ExportedAsset>& skinImages) {
+std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vector<swf::ExportedAsset>& skinImages,
+                                                  const std::vector<swf::ExportedAsset>& slideMedia) {
     std::vector<swf::ExportedAsset> out;
     auto add = [&out](int id, const std::string& name) { out.push_back({static_cast<uint16_t>(id), name}); };
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
@@ -148,6 +149,7 @@ std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vecto
     for (const auto& entry : doc.m_ExportBitmaps)
         if (const CShapeBitmap* b = entry.object; b && !b->m_LinkName.empty() && b->m_nCharacterId > 0)
             add(b->m_nCharacterId, b->m_LinkName);
+    out.insert(out.end(), slideMedia.begin(), slideMedia.end());
     if (doc.m_nTransitionsBitmapId != -1) add(doc.m_nTransitionsBitmapId, swf::kTransitionsAssetName);
     out.insert(out.end(), skinImages.begin(), skinImages.end());
     if (doc.m_nVideoHolderSpriteId != -1) add(doc.m_nVideoHolderSpriteId, swf::kVideoHolderAssetName);

@@ -55,9 +55,11 @@ bool WriteBackgroundImage(const CFunDoc& doc, swf::SwfWriterBase& w, uint16_t bi
                           int oy);
 
 // The entries of the movie's ExportAssets tag, in order: nested movies with a linkage name and a
-// sprite id, library sounds and bitmaps with a linkage name and an id above 0, the transitions
-// bitmap, the skin images given (ids from 17000 up), the video holder.
-std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vector<swf::ExportedAsset>& skinImages = {});
+// sprite id, library sounds and bitmaps with a linkage name and an id above 0, the slide shows'
+// images and sounds given, the transitions bitmap, the skin images given (ids from 17000 up), the
+// video holder.
+std::vector<swf::ExportedAsset> MovieExportAssets(CFunDoc& doc, const std::vector<swf::ExportedAsset>& skinImages = {},
+                                                  const std::vector<swf::ExportedAsset>& slideMedia = {});
 
 // The smaller list of a test page: the library's component movies (with a linkage name and a
 // sprite id), the skin images given, the video holder.

@@ -114,6 +114,23 @@ protected:
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
+    // A PCM WAV file of 200 16-bit mono samples at 11,025 Hz.
+    std::string Wav(const std::string& name) {
+        std::string b = "RIFF";
+        auto put = [&b](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+        };
+        put(36 + 400, 4);
+        b += "WAVEfmt ";
+        put(16, 4), put(1, 2), put(1, 2), put(11025, 4), put(22050, 4), put(2, 2), put(16, 2);
+        b += "data";
+        put(400, 4);
+        for (int i = 0; i < 200; ++i) put(static_cast<uint32_t>((i % 20) * 1000), 2);
+        const std::string path = Path(name);
+        std::ofstream(path, std::ios::binary) << b;
+        return path;
+    }
+
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> out;
         for (const auto& m : m_host.Messages()) out.push_back(m.text);

@@ -8,30 +8,13 @@
 #include "base/system/process.h"
 #include "document/media_resources.h"
 #include "document/swf_media.h"
+#include "kinds/component/media_player.h"
 #include "kinds/media/media_sound.h"
 
 namespace glim::test {
 namespace {
 
-class SwfMedia : public DocTest {
-protected:
-    // A PCM WAV file of 200 16-bit mono samples at 11,025 Hz.
-    std::string Wav(const std::string& name) {
-        std::string b = "RIFF";
-        auto put = [&b](uint32_t v, int bytes) {
-            for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
-        };
-        put(36 + 400, 4);
-        b += "WAVEfmt ";
-        put(16, 4), put(1, 2), put(1, 2), put(11025, 4), put(22050, 4), put(2, 2), put(16, 2);
-        b += "data";
-        put(400, 4);
-        for (int i = 0; i < 200; ++i) put(static_cast<uint32_t>((i % 20) * 1000), 2);
-        const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary) << b;
-        return path;
-    }
-};
+using SwfMedia = DocTest;
 
 TEST_F(SwfMedia, FrameAndLibrarySoundsAreDefinedOnceBeforeTheBody) {
     struct Case {
@@ -122,10 +105,18 @@ TEST_F(SwfMedia, ASoundThatCannotBeReadStopsTheExport) {
 TEST_F(SwfMedia, TransitionsBitmapThatIsNotThereFailsWithItsMessage) {
     auto doc = NewDoc();
     doc->m_Settings.m_bExportTransitionsGif = true;
-    EXPECT_FALSE(doc->ExportSwfMovie(Path("transitions.swf"), true, true));
+    {
+        DataFolderOverride empty(m_dir / "data");
+        EXPECT_FALSE(doc->ExportSwfMovie(Path("transitions.swf"), true, true));
+    }
     ASSERT_FALSE(MessageTexts().empty());
     EXPECT_EQ(MessageTexts()[0], swfmsg::kNoTransitionsBitmap);
     EXPECT_EQ(doc->m_nTransitionsBitmapId, -1);
+    // The program's own bitmap is a colour-mapped lossless bitmap named for scripts.
+    doc->m_Settings.m_bCompress = false;
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("transitions.swf"), true, true)) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(ParseSwf(ReadBytes(Path("transitions.swf"))).tags, (std::vector<int>{9, 20, 56, 1, 0}));
+    EXPECT_GT(doc->m_nTransitionsBitmapId, 0);
 }
 
 // Writes text (or, for images, a 2 x 2 picture made by ImageMagick) at root/relative.
@@ -216,12 +207,21 @@ TEST_F(SwfMedia, UsedSkinImagesAreNumberedFrom17000AndNamedForScripts) {
     PutFile(root, "Unused/x.png");
     auto doc = NewDoc();
     doc->m_MediaPlayerStyles = LoadMediaPlayerStyles(root, {});
-    for (auto& style : doc->m_MediaPlayerStyles) style.used = style.name != "Unused";
+    // The skins the movie's media players name are used; "Unused" is named by none.
+    for (const char* skin : {"Blue Steel", "Dark", "Blue Steel"}) {
+        auto player = std::make_unique<CShapeMediaPlayer>(std::string("player") + skin);
+        player->m_strSkin = skin;
+        player->SetConvertedFlag(1);  // not a Flash 6 component, which would bring its library
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(player.get());
+        doc->GetMainMovie()->AddShapeParent(std::move(player));
+        ASSERT_TRUE(doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get()));
+    }
     const std::string path = Path("skins.swf");
     doc->m_Settings.m_bCompress = false;
     ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << ::testing::PrintToString(MessageTexts());
     const std::vector<int> tags = ParseSwf(ReadBytes(path)).tags;
     EXPECT_EQ(tags, (std::vector<int>{9, 21, 21, 21, 56, 1, 0}));
+    EXPECT_FALSE(FindMediaPlayerStyle(doc->m_MediaPlayerStyles, "Unused")->used);
     std::vector<swf::ExportedAsset> assets;
     swf::SwfWriter w;
     w.Open(6);

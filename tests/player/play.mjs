@@ -72,11 +72,14 @@ function serve(served) {
     if (url === "/" || url === "/index.html") { res.writeHead(200, { "Content-Type": "text/html" }); res.end(page); return; }
     const m = /^\/movie\/(\d+)\.swf$/.exec(url);
     if (m && served.has(Number(m[1]))) file = served.get(Number(m[1]));
-    else if (/^(\/movie)?\/[^/]+$/.test(url) && served.size) {
-      // A file the movie loads by a relative name: beside the movie being played.
-      file = path.join(path.dirname([...served.values()].pop()), path.basename(url));
-    }
-    else if (url.startsWith("/ruffle/")) {
+    else if (/^\/(movie\/)?[^/]+$/.test(url)) {
+      // A file a movie loads by a relative name (the player takes it from the page's folder): the
+      // one beside a movie being played.
+      for (const movie of served.values()) {
+        const beside = path.join(path.dirname(movie), path.basename(url));
+        if (fs.existsSync(beside)) { file = beside; break; }
+      }
+    } else if (url.startsWith("/ruffle/")) {
       const name = path.basename(url);
       file = path.join(ruffleDir, name);
     }

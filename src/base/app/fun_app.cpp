@@ -168,6 +168,7 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args) {
     m_bStartingUp = 0;
 
     FixLibraryFolders();
+    LoadMediaPlayerSkins();
     ReadTraceSwitches(std::filesystem::path(m_strProgramFolder) / kIniFileName, *this);
 
     ShowStartupPanels();

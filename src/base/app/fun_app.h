@@ -142,6 +142,8 @@ protected:
     // SEAM: restores the main window's placement (maximised when none is stored), shows it,
     // arranges the bars for the skill level and edits the menu.
     virtual void ShowMainWindow() {}
+    // SEAM: the document reads the media player's skins from the program folder.
+    virtual void LoadMediaPlayerSkins() {}
     // SEAM: opens StartupPanes() through the main frame and focuses the view.
     virtual void ShowStartupPanels() {}
     // SEAM: the tip of the day, when its own switch is on.

@@ -20,7 +20,7 @@ class ShapeByFrame;
 namespace glim::swf {
 class MediaExport;
 class NestedMovieExport;
-}
+}  // namespace glim::swf
 
 // The body of a movie: its frames, with the definitions and placements of the
 // vertex shapes of each key frame.

@@ -1,6 +1,7 @@
 #include "kinds/component/component_draw.h"
 
 #include "kinds/component/component.h"
+#include "kinds/symbol/component_tween.h"
 #include "kinds/symbol/symbol_draw.h"
 #include "model/registry/kind_registry.h"
 #include "render/canvas/raster_canvas.h"
@@ -26,7 +27,25 @@ void DrawComponent(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     canvas.DrawWideLine(box.right - 1, box.top, box.left, box.bottom - 1, 0, 1, 0);
 }
 
+// The start state's box at the step's place; a slider keeps only its track's width across.
+void DrawComponentTweenStep(const CTweenShape& t, int step, const draw::StepDrawArgs& a) {
+    const auto* start = dynamic_cast<const CComponentByFrame*>(t.GetStartState());
+    if (!start) return;
+    ComponentStepBox box{start->GetWidth(), start->GetHeight()};
+    if (const auto* slider = dynamic_cast<const CShapeSlider*>(start->GetShapeParent())) {
+        box.slider = true;
+        box.horizontal = slider->IsHorizontal() != 0;
+    }
+    DrawComponentStep(t, step, a, box);
+}
+
 }  // namespace
+
+void AddComponentTweens(KindEntry& entry,
+                        int (*build)(ShapeByFrame&, const TweenBuildArgs&, CFunMovie&, MovieContext&)) {
+    entry.buildTweens = build;
+    entry.drawTweenStep = DrawComponentTweenStep;
+}
 
 void AddComponentDrawing(KindEntry& entry) {
     entry.draw = DrawComponent;

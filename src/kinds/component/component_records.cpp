@@ -25,6 +25,7 @@
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
+#include "kinds/symbol/component_tween.h"
 #include "kinds/symbol/symbol_records.h"
 #include "model/registry/kind_registry.h"
 
@@ -571,7 +572,7 @@ bool WriteStateRecord(const ShapeByFrame& s, FunWriter& out, FunDocContext& doc,
     return fun::WriteComponentState(*state, out, doc, all);
 }
 
-template <class Parent>
+template <class Parent, class Tween>
 bool RegisterComponentKind(KindRegistry& registry) {
     using T = ComponentTraits<Parent>;
     using State = typename T::State;
@@ -586,21 +587,22 @@ bool RegisterComponentKind(KindRegistry& registry) {
     e.writeParent = WriteComponentRecord<Parent>;
     e.writeState = WriteStateRecord<Parent>;
     AddComponentDrawing(e);
+    AddComponentTweens(e, BuildComponentTweens<Tween>);
     return registry.AddKind(std::move(e));
 }
 
 }  // namespace
 
 bool RegisterComponents(KindRegistry& registry) {
-    bool ok = RegisterComponentKind<CShapeScrollBar>(registry);
-    ok = RegisterComponentKind<CShapePushButton>(registry) && ok;
-    ok = RegisterComponentKind<CShapeCheckBox>(registry) && ok;
-    ok = RegisterComponentKind<CShapeSlider>(registry) && ok;
-    ok = RegisterComponentKind<CShapeListBox>(registry) && ok;
-    ok = RegisterComponentKind<CShapeComboBox>(registry) && ok;
-    ok = RegisterComponentKind<CShapeScrollPane>(registry) && ok;
-    ok = RegisterComponentKind<CShapeSlideShow>(registry) && ok;
-    ok = RegisterComponentKind<CShapeMediaPlayer>(registry) && ok;
+    bool ok = RegisterComponentKind<CShapeScrollBar, CTweenScrollBar>(registry);
+    ok = RegisterComponentKind<CShapePushButton, CTweenPushButton>(registry) && ok;
+    ok = RegisterComponentKind<CShapeCheckBox, CTweenCheckBox>(registry) && ok;
+    ok = RegisterComponentKind<CShapeSlider, CTweenSlider>(registry) && ok;
+    ok = RegisterComponentKind<CShapeListBox, CTweenListBox>(registry) && ok;
+    ok = RegisterComponentKind<CShapeComboBox, CTweenComboBox>(registry) && ok;
+    ok = RegisterComponentKind<CShapeScrollPane, CTweenScrollPane>(registry) && ok;
+    ok = RegisterComponentKind<CShapeSlideShow, CTweenSlideShow>(registry) && ok;
+    ok = RegisterComponentKind<CShapeMediaPlayer, CTweenMediaPlayer>(registry) && ok;
     ok = registry.AddFunTag("$cp$", ReadContentPageTag) && ok;
     ok = registry.AddFunTag("$pli$", ReadPlayerItemTag) && ok;
     ok = registry.AddFunTag("$shp$", ReadSlideTag) && ok;

@@ -3,14 +3,39 @@
 // transition, durations, an optional sound and caption boxes) through the
 // library clip of the components document.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "formats/swf/assets.h"
 #include "kinds/component/component.h"
 #include "kinds/component/owned_items.h"
 
 namespace glim {
+
+class CShapeBitmap;
+namespace swf {
+class SwfWriterBase;
+}
+
+inline constexpr const char* kSlideImagePrefix = "VQ8_SLIDEIMAGE_";
+inline constexpr const char* kSlideSoundPrefix = "VQ8_SLIDESOUND_";
+inline constexpr const char* kNoSlideImage = "Can't find slide image ";
+inline constexpr const char* kNoSlideSound = "Can't find slide sound ";
+
+// What the export of slide images and sounds takes from the document.
+struct SlideMediaExport {
+    // The picture of the file, loaded; null when it cannot be read.
+    std::function<std::unique_ptr<CShapeBitmap>(const std::string& path)> loadPicture;
+    // A stored path resolved against the document's folder.
+    std::function<std::string(const std::string&)> fullPath;
+    // Tells the user of a slide file that is not there; the export goes on.
+    std::function<void(const std::string&)> report;
+    int jpegQuality = 85;
+    bool jpegForAlpha = true;  // pictures with alpha as JPEG with alpha rather than lossless
+    int adpcmBits = 4;
+};
 
 // One caption box of a slide.
 class CTextOverlayItem {
@@ -60,6 +85,14 @@ public:
     bool HasValidTransitionCode() const;
     // The code's value; 0 for a code that is not hex.
     std::uint32_t TransitionBits() const;
+
+    bool EmbedsImage() const { return m_nImageLoaded != 1; }
+    bool EmbedsSound() const { return m_nSoundLoaded != 1 && !m_strSoundFile.empty(); }
+    // The image (sound) as the next character of the writer, its id kept in the slide. A file
+    // that is not there is reported and left out, as is an image that cannot be read or a sound
+    // that is neither WAV nor MP3. False only when the writer failed.
+    bool ExportImage(swf::SwfWriterBase& w, const SlideMediaExport& ex);
+    bool ExportSound(swf::SwfWriterBase& w, const SlideMediaExport& ex);
 
     int m_nValid = 1;
     int m_bEm = 1;                                         // "$em$"
@@ -111,6 +144,18 @@ public:
     // Whether a slide's transition needs the shared transitions bitmap;
     // `flag` stays set once set.
     void NeedsTransitionBitmap(int& flag) const;
+
+    // ---- export of the slides' images and sounds ----
+    // A slide's image is exported once for all slides of equal path, by the last of them.
+    int CountEmbeddedImages() const;
+    int CountEmbeddedSounds() const;
+    // Every slide loses the names and ids of an earlier export; each selected slide is named
+    // with the prefix and `nameCounter` (which then grows) and its file written as the writer's
+    // next character. False when the writer failed.
+    bool ExportSlideImages(swf::SwfWriterBase& w, const SlideMediaExport& ex, int& nameCounter);
+    bool ExportSlideSounds(swf::SwfWriterBase& w, const SlideMediaExport& ex, int& nameCounter);
+    // The asset entries of the images, then the sounds, that this export defined.
+    void WriteAssetEntries(std::vector<swf::ExportedAsset>& entries) const;
 
     int m_bNavigation = 1;  // "$na$"
     int m_bLoop = 0;        // "$l$"

@@ -84,6 +84,11 @@ void LoadMovieMedia(CFunMovie& movie, FunDocContext& doc, bool bitmapsOnly) {
         if (!bitmap || bitmap->IsLoaded() || bitmap->m_bMissing) continue;
         if (bitmap->LocateFile(doc)) bitmap->Load(&doc, true, true, false);
     }
+    // A shape does not keep filling with a picture that could not be had: the movie would name a
+    // character that is never defined.
+    for (const OwnedList<CShapeParent>* parents : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents})
+        for (const auto& p : *parents)
+            if (p && p->GetBitmap() && p->GetBitmap()->m_bMissing) p->SetBitmap(nullptr);
     if (bitmapsOnly) return;
     std::vector<CSwfSound*> missing;
     for (const auto& s : movie.m_Sounds) {

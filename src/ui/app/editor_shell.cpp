@@ -76,6 +76,8 @@ void EditorShell::ApplyFrameAndDocumentSettings() {
     m_pDocument->m_nCanvasColor = m_DocSettings.m_cCanvasColor;
 }
 
+void EditorShell::LoadMediaPlayerSkins() { m_pDocument->LoadMediaPlayerSkins(this); }
+
 void EditorShell::ShowStartupPanels() {
     if (CFunView* view = m_pMainFrame->GetView()) view->setFocus();
 }

@@ -55,6 +55,7 @@ protected:
     void ApplyFrameAndDocumentSettings() override;
     void ShowMainWindow() override;
     // No pane windows exist yet: the drawing view gets the keyboard focus.
+    void LoadMediaPlayerSkins() override;
     void ShowStartupPanels() override;
     void SaveMainWindowPlacement() override;
 

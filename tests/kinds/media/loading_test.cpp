@@ -243,7 +243,8 @@ TEST(MediaLoading, AfterAReadMediaAreFoundLoadedAndMeasuredOrMarkedMissing) {
     auto* beep = doc.AddSound<CWavSound>((dir / "beep.wav").string());
     auto* gone = doc.AddSound<CWavSound>((dir / "gone.wav").string());
     CKeyFrame* kf = doc.Frame();
-    doc.Shape(kf, sky);
+    NSidedShape* filledWithSky = doc.Shape(kf, sky);
+    NSidedShape* filledWithLost = doc.Shape(kf, lost, "S2");
     kf->AddSound(beep);
     kf->AddSound(gone);
 
@@ -252,6 +253,8 @@ TEST(MediaLoading, AfterAReadMediaAreFoundLoadedAndMeasuredOrMarkedMissing) {
     EXPECT_EQ(sky->GetFileName(), (moved / "sky.png").string()) << "found in the moved-files folder";
     EXPECT_EQ(sky->GetWidth(), 3);
     EXPECT_TRUE(lost->m_bMissing);
+    EXPECT_EQ(filledWithLost->GetBitmap(), nullptr) << "no fill of a picture that is not there";
+    EXPECT_EQ(filledWithSky->GetBitmap(), sky);
     // The measured sound stays on its key frame: no audio device is asked for.
     EXPECT_FALSE(beep->m_bMissing);
     EXPECT_EQ(beep->m_nSampleRate, 22050);
