@@ -75,6 +75,12 @@ inline constexpr const char* kOneFramePreloader =
     "It is generally not a good idea to have a one key frame movie with a preloader. It is suggested that you "
     "increase the number of key frames to two.";
 inline constexpr const char* kSceneWord = "Scene";
+inline constexpr const char* kWebLinksCaption = "Http Urls with Local File Security";
+inline constexpr const char* kWebLinksWithLocalSecurity =
+    "Your animation has one or more references to web pages in other domains (e.g., http:// page urls). "
+    "Exporting as Flash 8 with Local Playback Security set to Local may cause these pages not to display. "
+    "Consider changing the file security to Network.";
+inline constexpr const char* kDontDisplayAgain = "Don't display again";
 }  // namespace docmsg
 
 // One nested movie of the document (movie clip, button, component). The entry
@@ -328,6 +334,10 @@ public:
     // m_strLastScratchSwf. False after "SWF file was not created." (or the
     // failing step's own message); no file is then left under path.
     bool ExportSwfMovie(const std::string& path, bool publish, bool toTargetFile);
+    // Before a publish for player 8 or later whose movie may play local files only: warns when a
+    // frame or button of any movie gets a web page ("http:"), unless the user asked not to be
+    // warned again (the warning's check box keeps that in the program settings).
+    void WarnWebLinksWithLocalSecurity(int version);
     // The body the export writes (null: the standard body, WriteStandardBody);
     // answers the previous one.
     SwfBodyExporter SetSwfBodyExporter(SwfBodyExporter exporter);

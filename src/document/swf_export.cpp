@@ -233,6 +233,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     const int version = GetSwfVersion();
     // The writer has shown why it cannot start.
     if (!w.Open(version)) return fail(false);
+    if (publish && toTargetFile) WarnWebLinksWithLocalSecurity(version);
     w.SetCompress(m_Settings.m_bCompress);
 
     checkpoint("before putmoviesize");

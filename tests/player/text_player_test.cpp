@@ -214,40 +214,55 @@ TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBor
 }
 
 // The in-between frames of a text tween are one step state refilled for each frame: every frame
-// must be placed where its step stands, not taken as the text already shown.
+// must be placed where its step stands, not taken as the text already shown. A text that only
+// moves is defined once and moved; one that changes colour is defined again in every frame.
 TEST(TextInTheExport, ATweenedTextMovesOnEveryInBetweenFrame) {
-    TextMovie m(false);
-    CShapeText* text = m.Text(kSquare, 100, 100, MakeRgb(255, 0, 0));
-    m.frame->m_nTweens = 3;
-    auto last = std::make_unique<CKeyFrame>();
-    last->CreateInitialState();
-    auto end = std::make_unique<CTextByFrame>(text, MakeRgb(255, 0, 0), MakeRgb(255, 0, 0), 1);
-    end->SetPosition({180, 100});
-    end->SetBodyColor(MakeRgb(255, 0, 0));
-    std::unique_ptr<ShapeByFrame> endState = std::move(end);
-    ASSERT_TRUE(last->AddShapeNoUndo(endState, &m.doc));
-    m.movie.AddKeyFrame(std::move(last));
+    struct Case {
+        const char* name;
+        ColorRef endColour;
+        int definitions;
+    } cases[] = {
+        {"moving", MakeRgb(255, 0, 0), 1},
+        {"recoloured", MakeRgb(0, 0, 255), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextMovie m(false);
+        CShapeText* text = m.Text(kSquare, 100, 100, MakeRgb(255, 0, 0));
+        m.frame->m_nTweens = 3;
+        auto last = std::make_unique<CKeyFrame>();
+        last->CreateInitialState();
+        auto end = std::make_unique<CTextByFrame>(text, c.endColour, c.endColour, 1);
+        end->SetPosition({180, 100});
+        end->SetBodyColor(c.endColour);
+        std::unique_ptr<ShapeByFrame> endState = std::move(end);
+        ASSERT_TRUE(last->AddShapeNoUndo(endState, &m.doc));
+        m.movie.AddKeyFrame(std::move(last));
 
-    swf::SwfWriter w;
-    swf::MovieExportSettings settings;
-    settings.compress = false;
-    const auto bytes = swf::ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
-    ASSERT_TRUE(bytes) << w.FailureMessage();
-    swf::test::ReadSwf read;
-    std::string error;
-    ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, read, error)) << error;
-    // The text's matrix in each frame: placed, then moved after each replacement.
-    std::vector<int32_t> xs;
-    for (const auto& tag : read.tags) {
-        if (tag.code != static_cast<uint16_t>(swf::TagCode::PlaceObject2)) continue;
-        swf::test::ReadPlace3 place;
-        ASSERT_TRUE(swf::test::ReadPlaceObject2(tag.body, place, error)) << error;
-        if (place.hasMatrix) xs.push_back(place.translateX);
+        swf::SwfWriter w;
+        swf::MovieExportSettings settings;
+        settings.compress = false;
+        const auto bytes = swf::ExportMovieToBytes(w, m.movie, settings, m.doc.Kinds());
+        ASSERT_TRUE(bytes) << w.FailureMessage();
+        swf::test::ReadSwf read;
+        std::string error;
+        ASSERT_TRUE(swf::test::ReadSwfFile(*bytes, read, error)) << error;
+        // The text's matrix in each frame: placed, then moved (after each replacement).
+        std::vector<int32_t> xs;
+        int definitions = 0;
+        for (const auto& tag : read.tags) {
+            if (tag.code == 33) ++definitions;  // DefineText2
+            if (tag.code != static_cast<uint16_t>(swf::TagCode::PlaceObject2)) continue;
+            swf::test::ReadPlace3 place;
+            ASSERT_TRUE(swf::test::ReadPlaceObject2(tag.body, place, error)) << error;
+            if (place.hasMatrix) xs.push_back(place.translateX);
+        }
+        EXPECT_EQ(definitions, c.definitions);
+        // The start, three steps and the end, each further right; the end 80 pixels from the start.
+        ASSERT_EQ(xs.size(), 5u);
+        for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]) << i;
+        EXPECT_EQ(xs.back() - xs.front(), 80 * 20);
     }
-    // The start, three steps and the end, each further right; the end 80 pixels from the start.
-    ASSERT_EQ(xs.size(), 5u);
-    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]) << i;
-    EXPECT_EQ(xs.back() - xs.front(), 80 * 20);
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ int Host::Message(const std::string& text, unsigned flags) { return MessageBox(t
 
 int Host::Question(const std::string& text, unsigned flags) { return MessageBox(text, std::string(), flags); }
 
+int Host::MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
+                              const std::string& /*checkBoxText*/, bool& /*checked*/) {
+    return MessageBox(text, caption, flags);
+}
+
 int DefaultHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     int answer = DefaultButton(flags);
     std::fprintf(stderr, "%s: %s: %s\n", caption.empty() ? ProgramName() : caption.c_str(), IconWord(flags),

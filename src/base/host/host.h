@@ -106,6 +106,12 @@ public:
     // True when the answer to a Yes/No question is Yes.
     bool AskYesNo(const std::string& text) { return Question(text) == IDYES; }
 
+    // A message with a check box under it (such as "Don't display again"): returns the button
+    // pressed, and `checked` (coming in as the box's first state) goes out as the user left it.
+    // A host without such a box shows the message alone and leaves `checked` as it was.
+    virtual int MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
+                                    const std::string& checkBoxText, bool& checked);
+
     // File prompts: the chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> PromptOpenFile(const FilePrompt& prompt) = 0;
     virtual std::optional<std::string> PromptSaveFile(const FilePrompt& prompt) = 0;

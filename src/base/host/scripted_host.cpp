@@ -26,6 +26,18 @@ int ScriptedHost::MessageBox(const std::string& text, const std::string& caption
     return result;
 }
 
+int ScriptedHost::MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
+                                      const std::string& checkBoxText, bool& checked) {
+    const int result = MessageBox(text, caption, flags);
+    if (!m_checkBoxAnswers.empty()) {
+        checked = m_checkBoxAnswers.front();
+        m_checkBoxAnswers.pop_front();
+    }
+    m_messages.back().checkBoxText = checkBoxText;
+    m_messages.back().checked = checked;
+    return result;
+}
+
 std::optional<std::string> ScriptedHost::PromptOpenFile(const FilePrompt& prompt) {
     m_filePrompts.push_back({false, prompt});
     if (m_fileAnswers.empty()) return std::nullopt;

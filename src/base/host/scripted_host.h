@@ -25,6 +25,8 @@ public:
         std::string caption;  // as passed (empty when the caller used the program's name)
         unsigned flags = 0;
         int result = 0;  // the answer given
+        std::string checkBoxText;  // the check box under the message (empty: none)
+        bool checked = false;      // the box's state as the answer left it
     };
     struct RecordedFilePrompt {
         bool save = false;
@@ -38,6 +40,9 @@ public:
     // Answers for the next message boxes, in order. When the queue is empty a
     // message box gets its default button (DefaultButton).
     void QueueAnswer(int result) { m_answers.push_back(result); }
+    // States the user leaves the next check boxes of messages in, in order; an empty queue
+    // leaves each box as it was shown.
+    void QueueCheckBoxAnswer(bool checked) { m_checkBoxAnswers.push_back(checked); }
     // Answers for the next file prompts (open and save share one queue) and
     // folder prompts; nothing means "cancelled". An empty queue cancels.
     void QueueFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
@@ -62,6 +67,8 @@ public:
     std::optional<unsigned> TimerInterval(int timerId) const;
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    int MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
+                            const std::string& checkBoxText, bool& checked) override;
     std::optional<std::string> PromptOpenFile(const FilePrompt& prompt) override;
     std::optional<std::string> PromptSaveFile(const FilePrompt& prompt) override;
     std::optional<std::string> PromptFolder(const FolderPrompt& prompt) override;
@@ -74,6 +81,7 @@ public:
 
 private:
     std::deque<int> m_answers;
+    std::deque<bool> m_checkBoxAnswers;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::deque<std::optional<std::string>> m_folderAnswers;
     std::vector<RecordedMessage> m_messages;

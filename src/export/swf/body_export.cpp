@@ -36,11 +36,14 @@ struct OnDisplay {
     ShapeDefinition definition;  // as last defined, id 0 (empty for a morph)
     uint16_t depth = 0;
     bool shadow = false;  // a drop shadow sits at depth - 1
+    bool scrollBar = false;  // a text field's scroll bar sits at depth + 1
     // A morph (with a morph for its shadow): players let only another morph take its place, so
     // anything else removes it first; likewise a morph never takes a plain shape's place.
     bool morph = false;
     // The state whose own character (a text) is shown; null for shapes and morphs.
     const ShapeByFrame* character = nullptr;
+    // That character as its kind gave it.
+    std::optional<OwnCharacter> own;
     // The alpha add of a shape's colour transform: a bitmap fill's transparency (a bitmap fill
     // has no alpha) and the fades; the matrix of its spins, rotations and zooms.
     int alphaAdd = 0;
@@ -57,8 +60,10 @@ OnDisplay& Showing(std::optional<OnDisplay>& shown, uint16_t depth, bool shadow)
     if (!shown) shown.emplace();
     shown->depth = depth;
     shown->shadow = shadow;
+    shown->scrollBar = false;
     shown->morph = false;
     shown->character = nullptr;
+    shown->own.reset();
     shown->alphaAdd = 0;
     shown->matrix = Matrix{};
     shown->clip.reset();
@@ -111,21 +116,6 @@ uint16_t RatioAt(const CTweenShape& tw, int t) {
     return static_cast<uint16_t>(std::trunc(f * 65535.0));
 }
 
-// The drop shadow of a state: its outline moved by the shadow offset, filled
-// (or, when unfilled, outlined) in the shadow colour.
-ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
-                                 ShapeStateExport how) {
-    how.solidOnly = true;
-    how.originX -= Twips::FromWholePixels(P.ShadowOffset().x);
-    how.originY -= Twips::FromWholePixels(P.ShadowOffset().y);
-    ShapeDefinition def;
-    kind.defineSwf(s, 0, how, def);
-    Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
-    for (auto& f : def.fills) f.color = colour;
-    for (auto& l : def.lines) l.color = colour;
-    return def;
-}
-
 // Places a character; P is the shape whose blend mode applies (null for shadows).
 void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace, const CShapeParent* P) {
     PlacementValues v;
@@ -138,6 +128,7 @@ void Place(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip, bool replace
 void Remove(SwfWriterBase& w, const OnDisplay& shown) {
     if (shown.shadow) WriteRemoveObject2(w, static_cast<uint16_t>(shown.depth - 1));
     WriteRemoveObject2(w, shown.depth);
+    if (shown.scrollBar) WriteRemoveObject2(w, static_cast<uint16_t>(shown.depth + 1));
 }
 
 // The kind entry that exports the shape's states; null when its kind is not exported.
@@ -151,10 +142,11 @@ int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
     return kf.m_nTweens < 0 ? 0 : kf.m_nTweens;
 }
 
-// Export depths of the shape parents, walking them in level order.
+// Export depths of the shape parents, walking them in level order: a drop shadow takes the depth
+// below its shape, a scroll bar the one above its text field.
 std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
     std::unordered_map<const CShapeParent*, int> depth;
-    int shadows = 0, absent = 0;
+    int shadows = 0, scrollBars = 0, absent = 0;
     auto heldByAltFrame = [&](CShapeParent* p) {
         for (const auto& af : movie.m_AltFrames)
             if (af && af->FindShapeOfParent(p)) return true;
@@ -167,9 +159,10 @@ std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
         // A parent without a level (never placed by the editor) stacks by its place in the list.
         const int level = p->GetLevel() >= 0 ? p->GetLevel() : index;
         ++index;
-        int d = level + shadows - absent;
+        int d = level + shadows + scrollBars - absent;
         p->m_nExportLevel = d;
         depth[p.get()] = d;
+        if (p->HasScrollBar()) ++scrollBars;  // the depth above the field is its scroll bar's
         if (!movie.AnyKeyFrameUses(p.get()) && !heldByAltFrame(p.get())) ++absent;
     }
     return depth;
@@ -346,8 +339,9 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
 }
 
 // A state that its kind writes as its own character (a text): defined and placed unless the same
-// state is already shown at its depth, its drop shadow one depth below. A tween step is one state
-// object refilled for every in-between frame, so it is never taken as already shown.
+// state is already shown at its depth, its drop shadow one depth below; the kind may keep the
+// character shown and have it moved. A tween step is one state object refilled for every
+// in-between frame, so it is never taken as already shown.
 bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, bool tweenStep,
                        const CShapeParent& P, int exportDepth, int shift, const ShapeStateExport& how,
                        const StepEffects& fx, bool writeDefinitions, bool writeControl,
@@ -355,10 +349,37 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
     ObjectDepth d = ComputeObjectDepth(exportDepth, shift, P.IsMask() != 0, P.m_bMasked != 0, P.GetMdValue());
     if (!tweenStep && shown && shown->character == &s && shown->depth == d.depth) return true;
     OwnCharacter c;
+    if (shown && shown->own && shown->depth == d.depth) c = *shown->own;
     if (!kind.writeSwfCharacter(w, s, how, writeDefinitions, c)) return false;
     if (c.id == 0) return true;
+    if (c.kept) {
+        // The character shown stays; it (and its shadow) move when their place changed, and it
+        // takes its new fade.
+        const RectF bounds = fx.Moves() ? s.BoundsF() : RectF{};
+        const Matrix placed = AboutMiddle(fx, c.matrix, bounds, how.originX, how.originY);
+        if (writeControl && (placed != shown->matrix || fx.alphaAdd != shown->alphaAdd)) {
+            PlacementValues v;
+            if (c.shadowId != 0) {
+                v.depth = static_cast<uint16_t>(d.depth - 1);
+                v.matrix = AboutMiddle(fx, c.shadowMatrix, bounds, how.originX, how.originY);
+                WriteObjectPlacement(w, PlaceMode::MoveMatrix, v, std::nullopt);
+            }
+            v.depth = d.depth;
+            v.matrix = placed;
+            v.A = fx.alphaAdd;
+            v.colourUnchanged = fx.alphaAdd == shown->alphaAdd;
+            WriteObjectPlacement(w, v.colourUnchanged ? PlaceMode::MoveMatrix : PlaceMode::MoveMatrixColorAlways, v,
+                                 std::nullopt);
+        }
+        shown->character = &s;
+        shown->matrix = placed;
+        shown->alphaAdd = fx.alphaAdd;
+        shown->own = std::move(c);
+        return !w.Failed();
+    }
     const bool hasShadow = c.shadowId != 0;
     const int alphaBefore = shown ? shown->alphaAdd : 0;
+    Matrix placedMatrix;
     if (writeControl) {
         const bool replace = shown && !shown->morph && shown->depth == d.depth && shown->shadow == hasShadow;
         if (shown && !replace) Remove(w, *shown);
@@ -379,18 +400,32 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         }
         v.id = c.id;
         v.matrix = AboutMiddle(fx, c.matrix, bounds, how.originX, how.originY);
+        placedMatrix = v.matrix;
+        v.name = c.name;
         // A fading text carries its fade in a colour transform, which a replaced one keeps
-        // until it is given another.
+        // until it is given another; a named object keeps the name it was placed under.
         v.A = fx.alphaAdd;
         v.colourUnchanged = fx.alphaAdd == 0 && (!replace || alphaBefore == 0);
-        WriteObjectPlacement(w, !replace && fx.alphaAdd != 0 ? PlaceMode::NewMatrixColor : mode, v, ExtrasOf(w, &P));
+        PlaceMode first = mode;
+        if (!replace && fx.alphaAdd != 0) first = v.name.empty() ? PlaceMode::NewMatrixColor : PlaceMode::NewMatrixColorName;
+        else if (!replace && !v.name.empty()) first = PlaceMode::NewMatrixName;
+        WriteObjectPlacement(w, first, v, ExtrasOf(w, &P));
         if (replace)
             WriteObjectPlacement(w, v.colourUnchanged ? PlaceMode::MoveMatrix : PlaceMode::MoveMatrixColorAlways, v,
                                  std::nullopt);
+        // The scroll bar of the field is placed anew with it, in place of the old one.
+        if (replace && shown->scrollBar) WriteRemoveObject2(w, static_cast<uint16_t>(d.depth + 1));
+        if (c.scrollBarId != 0) {
+            v.name = P.GetName();
+            WriteScrollBarPlacement(w, PlaceMode::NewWithMatrix, v, c.scrollBarId, c.scrollBarAt.x, c.scrollBarAt.y);
+        }
     }
     Showing(shown, d.depth, hasShadow).definition.records.clear();
     shown->alphaAdd = fx.alphaAdd;
+    shown->matrix = placedMatrix;
     shown->character = &s;
+    shown->scrollBar = c.scrollBarId != 0;
+    shown->own = std::move(c);
     return !w.Failed();
 }
 
@@ -550,6 +585,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     how.version = w.Version();
     how.bitmapContext = options.bitmapContext;
     how.templateFile = options.templateFile;
+    // Before version 6 a text field has no instance name; a document whose field variables are
+    // named after the fields leaves the names to the variables.
+    const MovieContext* document = movie.GetDocument();
+    how.namedFields = how.version >= 6 && !(document && document->m_Settings.m_bVarIsObjectName != 0);
     if (!options.nested) {
         how.originX = options.stageOffsetX;
         how.originY = options.stageOffsetY;

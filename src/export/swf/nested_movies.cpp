@@ -125,6 +125,12 @@ bool NestedMovieExport::DefineState(SwfWriterBase& w, const ShapeByFrame& state,
     if (!kind->defineSwf) return true;
     ShapeDefinition def;
     if (!kind->defineSwf(state, 0, how, def)) return true;  // no shape for this state
+    // Its drop shadow first, as in a movie's frames.
+    if (p->HasShadow()) {
+        ShapeDefinition shadow = ShadowDefinition(*kind, state, *p, how);
+        shadow.id = out.shadowId = w.NextCharacterId();
+        WriteDefineShape3(w, shadow);
+    }
     def.id = w.NextCharacterId();
     WriteDefineShape3(w, def);
     out.id = def.id;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "formats/swf/text.h"
 #include "formats/swf/units.h"
 
-// What a kind that writes its own character tags (a text) hands the body to place.
+// What a kind that writes its own character tags (a text) hands the body to place. It comes in as
+// the character the shape shows at its depth (empty when none), so that the kind can keep it.
 namespace glim::swf {
 
 struct OwnCharacter {
@@ -12,6 +15,13 @@ struct OwnCharacter {
     uint16_t shadowId = 0;  // the drop shadow's character, placed one depth below (0: none)
     Matrix matrix;
     Matrix shadowMatrix;
+    std::string name;          // the instance name it is placed under (empty: none)
+    uint16_t scrollBarId = 0;  // a text field's scroll bar, placed one depth above (0: none)
+    TwipsPoint scrollBarAt;    // the scroll bar's translation
+    // The text's records as defined (id 0): a text whose records stay the same is moved, not
+    // defined again.
+    TextDefinition definition;
+    bool kept = false;  // the character shown is kept and only moved
 };
 
 }  // namespace glim::swf

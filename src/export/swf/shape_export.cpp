@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/movie/movie_objects.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -351,6 +352,19 @@ bool OutlineRunsForward(const ShapeByFrame& state) {
 
 void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how) {
     WriteDefineShape3(w, ShapeDefinitionFromState(state, id, how));
+}
+
+ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
+                                 ShapeStateExport how) {
+    how.solidOnly = true;
+    how.originX -= Twips::FromWholePixels(P.ShadowOffset().x);
+    how.originY -= Twips::FromWholePixels(P.ShadowOffset().y);
+    ShapeDefinition def;
+    kind.defineSwf(s, 0, how, def);
+    Rgba colour = RgbaFromColorRef(P.GetShadowColor(), static_cast<int>(P.GetShadowTrans()));
+    for (auto& f : def.fills) f.color = colour;
+    for (auto& l : def.lines) l.color = colour;
+    return def;
 }
 
 }  // namespace glim::swf

@@ -15,7 +15,9 @@
 namespace glim {
 class CGradient;
 class CShapeBitmap;
+class CShapeParent;
 class ShapeByFrame;
+struct KindEntry;
 struct OutlineVertex;
 struct TweenStepOutline;
 }  // namespace glim
@@ -50,6 +52,8 @@ struct ShapeStateExport {
     BitmapFillContext bitmapContext = BitmapFillContext::MainMovie;
     // A template movie: each text and text field is followed by its text-format record.
     bool templateFile = false;
+    // Text fields are placed under their names (off when their variables are named after them).
+    bool namedFields = true;
 };
 
 // Twips added to a state's bitmap-fill translation for the context and version.
@@ -90,6 +94,11 @@ void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const Outline
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 
 void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
+
+// The drop shadow of a state that its kind defines as a shape: its outline moved by the shadow
+// offset of `P`, filled (or, when unfilled, outlined) in the shadow colour.
+ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
+                                 ShapeStateExport how);
 
 // The outline records of a font glyph (a glyph shape state): FillStyle1 1 and
 // LineStyle 0 at the move to vertex 0, then every vertex in order and the

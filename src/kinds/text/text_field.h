@@ -58,6 +58,7 @@ public:
     void CopyTo(CShapeParent* target) const override;
     // A field has no button actions.
     int GetActionCount() const override { return 0; }
+    bool HasScrollBar() const override { return m_bScrollBar != 0; }
 
     void MakeDefaultVariableName() { m_strVariableName = GetName() + "var"; }
     // "default specs" or "custom specs".

@@ -13,6 +13,8 @@
 #include "base/text/string_helpers.h"
 #include "export/swf/own_character.h"
 #include "export/swf/shape_export.h"
+#include "formats/swf/body_placement.h"
+#include "formats/swf/scroll_bar.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
@@ -266,6 +268,19 @@ swf::EditTextData EditTextDataOf(const CTextFieldByFrame& state, std::uint16_t i
     return d;
 }
 
+swf::ScrollBarLook ScrollBarLookOf(const ScrollBarSpecs& specs) {
+    swf::ScrollBarLook look;
+    look.thumb = swf::ScrollBarPart{specs.sliderWidth, specs.sliderBorderThickness,
+                                    swf::RgbaFromColorRef(specs.sliderBorderColour, specs.sliderBorderTrans),
+                                    specs.sliderFilled != 0,
+                                    swf::RgbaFromColorRef(specs.sliderFillColour, specs.sliderFillTrans)};
+    look.track = swf::ScrollBarPart{specs.trackWidth, specs.trackBorderThickness,
+                                    swf::RgbaFromColorRef(specs.trackBorderColour, specs.trackBorderTrans),
+                                    specs.trackFilled != 0,
+                                    swf::RgbaFromColorRef(specs.trackFillColour, specs.trackFillTrans)};
+    return look;
+}
+
 swf::DeviceFontData DeviceFontOf(const CTextField& field) {
     return swf::DeviceFontData{field.m_strFontName, field.m_nWeight, field.m_nItalic != 0, field.m_nCharSet};
 }
@@ -329,18 +344,17 @@ namespace {
 
 bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
                         bool writeDefinitions, swf::OwnCharacter& out) {
+    const swf::OwnCharacter shown = std::move(out);
     out = swf::OwnCharacter{};
     const auto* state = dynamic_cast<const CTextByFrame*>(&s);
     CShapeText* text = state ? state->GetText() : nullptr;
     CShapeFont* font = text ? text->GetFont() : nullptr;
     if (!font) return true;  // nothing to draw with: not placed
-    const std::uint16_t fontCandidate = w.NextCharacterId();
-    if (font->m_nSwfId < 0 && writeDefinitions && !WriteFontDefinition(w, *font, fontCandidate)) return false;
-    const auto fontId = static_cast<std::uint16_t>(font->m_nSwfId < 0 ? fontCandidate : font->m_nSwfId);
 
     TextExportValues values;
-    values.fontId = fontId;
     values.version = w.Version();
+    values.color = state->GetBodyColor();
+    values.transparency = static_cast<int>(state->GetBodyTrans());
     const AffineF m = state->InstanceTransform();
     auto matrixAt = [&](PointF at) {
         swf::Matrix mx;
@@ -352,23 +366,42 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY;
         return mx;
     };
+    const PointF shadowAt{state->Position().x + static_cast<float>(text->ShadowOffset().x),
+                          state->Position().y + static_cast<float>(text->ShadowOffset().y)};
+    // The same records in the same font as the character shown (a text moved, scaled or turned
+    // by a tween): that character is moved, nothing is defined.
+    if (shown.id != 0 && font->m_nSwfId >= 0 && (shown.shadowId != 0) == text->HasShadow()) {
+        values.fontId = static_cast<std::uint16_t>(font->m_nSwfId);
+        swf::TextDefinition same;
+        if (TextDefinitionOf(*text, values, same) && same == shown.definition) {
+            out = shown;
+            out.kept = true;
+            out.matrix = matrixAt(state->Position());
+            if (out.shadowId) out.shadowMatrix = matrixAt(shadowAt);
+            return true;
+        }
+    }
+
+    const std::uint16_t fontCandidate = w.NextCharacterId();
+    if (font->m_nSwfId < 0 && writeDefinitions && !WriteFontDefinition(w, *font, fontCandidate)) return false;
+    const auto fontId = static_cast<std::uint16_t>(font->m_nSwfId < 0 ? fontCandidate : font->m_nSwfId);
+    values.fontId = fontId;
     swf::TextDefinition def;
     if (text->HasShadow()) {
+        TextExportValues shadow = values;
         out.shadowId = w.NextCharacterId();
-        values.id = out.shadowId;
-        values.color = text->GetShadowColor();
-        values.transparency = static_cast<int>(text->GetShadowTrans());
-        if (writeDefinitions && TextDefinitionOf(*text, values, def)) swf::WriteDefineText2(w, def);
-        const PointF shifted{state->Position().x + static_cast<float>(text->ShadowOffset().x),
-                             state->Position().y + static_cast<float>(text->ShadowOffset().y)};
-        out.shadowMatrix = matrixAt(shifted);
+        shadow.id = out.shadowId;
+        shadow.color = text->GetShadowColor();
+        shadow.transparency = static_cast<int>(text->GetShadowTrans());
+        if (writeDefinitions && TextDefinitionOf(*text, shadow, def)) swf::WriteDefineText2(w, def);
+        out.shadowMatrix = matrixAt(shadowAt);
     }
     out.id = w.NextCharacterId();
-    values.id = out.id;
-    values.color = state->GetBodyColor();
-    values.transparency = static_cast<int>(state->GetBodyTrans());
-    if (writeDefinitions && TextDefinitionOf(*text, values, def)) {
-        swf::WriteDefineText2(w, def);
+    if (!TextDefinitionOf(*text, values, out.definition)) return !w.Failed();
+    if (writeDefinitions) {
+        out.definition.id = out.id;
+        swf::WriteDefineText2(w, out.definition);
+        out.definition.id = 0;
         if (how.templateFile)
             swf::WriteTextFormatTag(w, TextFormatOf(*text, fontId, values.color, values.transparency));
     }
@@ -393,14 +426,26 @@ bool WriteTextFieldCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const
         swf::WriteDeviceFont2(w, DeviceFontOf(*field), fontCandidate);
     }
     out.id = w.NextCharacterId();
-    if (writeDefinitions) {
-        swf::WriteDefineEditText(w, EditTextDataOf(*state, out.id, fontId));
-        if (how.templateFile)
-            swf::WriteTextFormatTag(
-                w, TextFormatOf(*field, fontId, state->GetBodyColor(), static_cast<int>(state->GetBodyTrans())));
-    }
+    if (how.namedFields) out.name = field->GetName();
+    if (writeDefinitions) swf::WriteDefineEditText(w, EditTextDataOf(*state, out.id, fontId));
     out.matrix.tx = swf::Twips::FromPixels(swf::Pixels(state->Position().x)) - how.originX;
     out.matrix.ty = swf::Twips::FromPixels(swf::Pixels(state->Position().y)) - how.originY;
+    // A field taller than two thumbs gets its scroll bar, which finds the field by its name
+    // whatever the version.
+    const int height = static_cast<int>(state->m_fBoxHeight);
+    if (field->m_bScrollBar && 2 * field->m_ScrollBar.sliderWidth < height) {
+        if (writeDefinitions) {
+            out.scrollBarId = swf::WriteTextScrollSprite(w, ScrollBarLookOf(field->m_ScrollBar), height,
+                                                         field->GetName());
+        } else {
+            for (int k = 0; k < swf::kScrollBarIds; ++k) out.scrollBarId = w.NextCharacterId();
+        }
+        out.scrollBarAt = swf::ScrollBarTranslation(state->m_fBoxWidth, state->m_fBoxHeight,
+                                                    field->m_ScrollBar.sliderWidth, out.matrix.tx, out.matrix.ty);
+    }
+    if (writeDefinitions && how.templateFile)
+        swf::WriteTextFormatTag(
+            w, TextFormatOf(*field, fontId, state->GetBodyColor(), static_cast<int>(state->GetBodyTrans())));
     return !w.Failed();
 }
 

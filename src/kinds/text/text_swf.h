@@ -7,6 +7,7 @@
 
 #include "formats/swf/edit_text.h"
 #include "formats/swf/font.h"
+#include "formats/swf/scroll_bar.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/text.h"
 #include "formats/swf/text_format.h"
@@ -19,6 +20,7 @@ class CShapeFont;
 class CShapeText;
 class CTextField;
 class CTextFieldByFrame;
+struct ScrollBarSpecs;
 struct KindEntry;
 
 // The code a glyph has in the file's code table: from version 6 on its
@@ -62,6 +64,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& values, sw
 // The DefineEditText of a text field's state: its box from (0, 0), its settings,
 // its alignment in the players' order, a right margin for its scroll bar.
 swf::EditTextData EditTextDataOf(const CTextFieldByFrame& state, std::uint16_t id, std::uint16_t fontId);
+// How a field's scroll bar looks in the movie.
+swf::ScrollBarLook ScrollBarLookOf(const ScrollBarSpecs& specs);
 // The device font a field without an embedded font names.
 swf::DeviceFontData DeviceFontOf(const CTextField& field);
 

@@ -80,6 +80,9 @@ public:
     void SetShadow(bool on);
     PointI ShadowOffset() const { return m_ShadowOffset; }
     ColorRef GetShadowColor() const { return m_ShadowColor; }
+    // A text field that shows a scroll bar beside it ("$scb$"); the exported movie keeps the
+    // depth above the field for it.
+    virtual bool HasScrollBar() const { return false; }
     std::uint32_t GetShadowTrans() const { return m_nShadowTrans; }
     void SetShadowOffset(PointI d) { m_ShadowOffset = d; }
     void SetShadowColor(ColorRef c) { m_ShadowColor = c; }

@@ -1,6 +1,7 @@
 #include "ui/app/qt_host.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,6 +77,17 @@ QString ToQtFilter(const std::string& filter) {
 }
 
 int QtHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    bool unused = false;
+    return ShowMessage(text, caption, flags, nullptr, unused);
+}
+
+int QtHost::MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
+                                const std::string& checkBoxText, bool& checked) {
+    return ShowMessage(text, caption, flags, &checkBoxText, checked);
+}
+
+int QtHost::ShowMessage(const std::string& text, const std::string& caption, unsigned flags,
+                        const std::string* checkBoxText, bool& checked) {
     QMessageBox box(m_pMainWindow);
     box.setWindowTitle(QString::fromStdString(caption.empty() ? ProgramName() : caption));
     box.setText(QString::fromStdString(text));
@@ -99,7 +111,14 @@ int QtHost::MessageBox(const std::string& text, const std::string& caption, unsi
     for (int i = 0; i < ButtonCount(flags); ++i) buttons |= ToQtButton(ButtonAt(flags, i));
     box.setStandardButtons(buttons);
     box.setDefaultButton(ToQtButton(DefaultButton(flags)));
+    QCheckBox* check = nullptr;
+    if (checkBoxText) {
+        check = new QCheckBox(QString::fromStdString(*checkBoxText), &box);
+        check->setChecked(checked);
+        box.setCheckBox(check);
+    }
     const int pressed = box.exec();
+    if (check) checked = check->isChecked();
     const int result = FromQtButton(pressed);
     // Closing the box with the window's close button counts as its cancel answer, or the only one.
     if (box.clickedButton() == nullptr) return ButtonCount(flags) == 1 ? ButtonAt(flags, 0) : IDCANCEL;

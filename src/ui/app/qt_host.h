@@ -27,6 +27,8 @@ public:
     void SetRefreshHandler(std::function<void(unsigned)> handler) { m_refreshHandler = std::move(handler); }
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    int MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
+                            const std::string& checkBoxText, bool& checked) override;
     std::optional<std::string> PromptOpenFile(const platform::FilePrompt& prompt) override;
     std::optional<std::string> PromptSaveFile(const platform::FilePrompt& prompt) override;
     std::optional<std::string> PromptFolder(const platform::FolderPrompt& prompt) override;
@@ -38,6 +40,10 @@ public:
     void SetClipboardText(const std::string& text) override;
 
 private:
+    // A message box, with a check box under it when `checkBoxText` is given.
+    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags,
+                    const std::string* checkBoxText, bool& checked);
+
     QWidget* m_pMainWindow = nullptr;
     std::function<void(int)> m_commandHandler;
     std::function<void(unsigned)> m_refreshHandler;

@@ -280,6 +280,7 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         int hitArea;
         std::vector<uint8_t> flags;  // in record order; the hit-area rectangle last
         int hitLeft = 0, hitRight = 0;  // pixels of the button's movie (the up square spans 0 to 20)
+        bool shadow = false;            // the up square has a drop shadow, its record first
     };
     const Case cases[] = {
         {"up only", false, false, 100, {0x0F}},
@@ -288,6 +289,7 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         {"all three", true, true, 100, {0x09, 0x02, 0x04}},
         {"up only, half-size hit area", false, false, 50, {0x07, 0x08}, 5, 15},
         {"all three, double hit area", true, true, 200, {0x01, 0x02, 0x04, 0x08}, -10, 30},
+        {"up only, with a drop shadow", false, false, 100, {0x0F, 0x0F}, 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,7 +300,11 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
         CFunMovie& m = *button->GetMovie();
         test::AddClipFrame(m, 0);
         test::AddClipFrame(m, 0);
-        doc.AddSquare(m, 0, 0, 0, 20, MakeRgb(0, 0, 255));
+        NSidedByFrame* up = doc.AddSquare(m, 0, 0, 0, 20, MakeRgb(0, 0, 255));
+        if (c.shadow) {
+            up->GetShapeParent()->SetShadow(true);
+            up->GetShapeParent()->SetShadowOffset({3, 4});
+        }
         if (c.over) doc.AddSquare(m, 1, 0, 0, 20, MakeRgb(0, 255, 0));
         if (c.down) doc.AddSquare(m, 2, 0, 0, 20, MakeRgb(255, 0, 0));
         doc.Place<CButtonByFrame>(doc.M(), 0, button, 50, 50);
@@ -319,6 +325,17 @@ TEST(ButtonExport, StateRecordsFollowTheStateFramesAndHitArea) {
             ASSERT_TRUE(swf::test::ReadDefineShape3(shapes.back()->body, hit, error)) << error;
             EXPECT_EQ(hit.xMin, c.hitLeft * 20);
             EXPECT_EQ(hit.xMax, c.hitRight * 20);
+        }
+        if (c.shadow) {
+            // The shadow is the square moved by the shadow offset.
+            swf::test::ReadShape shadow, square;
+            std::string error;
+            ASSERT_TRUE(swf::test::ReadDefineShape3(shapes[0]->body, shadow, error)) << error;
+            ASSERT_TRUE(swf::test::ReadDefineShape3(shapes[1]->body, square, error)) << error;
+            ASSERT_FALSE(shadow.records.empty());
+            ASSERT_FALSE(square.records.empty());
+            EXPECT_EQ(shadow.records[0].x - square.records[0].x, 3 * 20);
+            EXPECT_EQ(shadow.records[0].y - square.records[0].y, 4 * 20);
         }
         EXPECT_EQ(read.firstConditionSize, 0) << "one condition record, the last";
         EXPECT_EQ(read.firstCondition, 0x0008) << "a release, with no actions";
