@@ -220,7 +220,8 @@ TEST_F(SwfMedia, UsedSkinImagesAreNumberedFrom17000AndNamedForScripts) {
     doc->m_Settings.m_bCompress = false;
     ASSERT_TRUE(doc->ExportSwfMovie(path, true, true)) << ::testing::PrintToString(MessageTexts());
     const std::vector<int> tags = ParseSwf(ReadBytes(path)).tags;
-    EXPECT_EQ(tags, (std::vector<int>{9, 21, 21, 21, 56, 1, 0}));
+    // The skin images come first; each player, bound to no library clip here, is a clip of its own.
+    EXPECT_EQ(tags, (std::vector<int>{9, 21, 21, 21, 39, 39, 39, 56, 26, 26, 26, 1, 0}));
     EXPECT_FALSE(FindMediaPlayerStyle(doc->m_MediaPlayerStyles, "Unused")->used);
     std::vector<swf::ExportedAsset> assets;
     swf::SwfWriter w;
