@@ -205,13 +205,13 @@ TEST(LetterEffects, EveryScriptOfBothEnginesCompiles) {
 // read that its effect does not write.
 TEST(LetterEffects, EveryTableEngineCompiles) {
     int engines = 0;
-    for (const LetterEffectSpec& spec : LetterEffectSpecs()) {
-        if (!*spec.tag) continue;
-        auto effect = MakeTableLetterEffect(spec.tag);
+    for (const LetterEffectDesc& desc : LetterEffectDescs()) {
+        if (!*desc.tag) continue;
+        auto effect = MakeTableLetterEffect(desc.tag);
         const int kind = effect->LocateEngineScript(kData);
         if (kind == 0) continue;
         ++engines;
-        SCOPED_TRACE(spec.tag);
+        SCOPED_TRACE(desc.tag);
         effect->SetEngineKind(kind);
         const auto engine = kData / effect->EngineFolder() / (kind == 1 ? "effect.txt" : "effect2.txt");
         std::string script;

@@ -99,7 +99,7 @@ TEST_P(LetterClasses, RoundTripKeepsEveryValue) {
     const std::string longText = std::string(300, 'x') + "\"\\ end";
     if (table) {
         int n = 0;
-        for (const LetterValueSpec& v : table->Spec().values) {
+        for (const LetterValueDesc& v : table->Desc().values) {
             ++n;
             if (v.kind == LetterValueKind::Text)
                 table->SetText(v.name, longText);
@@ -381,20 +381,20 @@ TEST(LetterTable, EveryDescriptionIsRegisteredAndTested) {
     for (const LetterClassCase& c : kLetterClasses) tested.insert(c.tag);
     std::set<std::string> registered;
     for (const EffectClass& c : TableLetterEffectClasses()) registered.insert(std::string(c.tag));
-    for (const LetterEffectSpec& s : LetterEffectSpecs()) {
+    for (const LetterEffectDesc& s : LetterEffectDescs()) {
         if (!*s.tag) continue;
         EXPECT_TRUE(registered.count(s.tag)) << s.tag;
         EXPECT_TRUE(tested.count(s.tag) || std::string(s.tag).starts_with("$ms")) << s.tag;
         // Every row names a value the class has.
-        for (const LetterRowSpec& r : s.rows) {
+        for (const LetterRowDesc& r : s.rows) {
             if (!r.value) continue;
             bool found = false;
-            for (const LetterValueSpec& v : s.values) found = found || std::string(v.name) == r.value;
+            for (const LetterValueDesc& v : s.values) found = found || std::string(v.name) == r.value;
             EXPECT_TRUE(found) << s.tag << " " << r.value;
         }
     }
     // Every description but the placeholder has a tag the documents name it by.
-    EXPECT_EQ(registered.size() + 1, LetterEffectSpecs().size());
+    EXPECT_EQ(registered.size() + 1, LetterEffectDescs().size());
 }
 
 // ---- rows: what a value shows, and what an edit stores ----

@@ -37,20 +37,20 @@ std::string FormatValue(double v) { return platform::FormatInt(static_cast<long 
 
 }  // namespace
 
-CTableLetterEffect::CTableLetterEffect(const LetterEffectSpec& spec)
-    : CByCharAS(spec.folder), m_Spec(&spec), m_Values(spec.values.size()) {
-    m_CommandId = spec.commandId;
-    if (spec.effectName) m_Name = spec.effectName;
-    SetInitialWait(spec.initialWait);
-    for (std::size_t i = 0; i < spec.values.size(); ++i) {
-        m_Values[i].text = spec.values[i].text;
-        Store(i, spec.values[i].number);
+CTableLetterEffect::CTableLetterEffect(const LetterEffectDesc& desc)
+    : CByCharAS(desc.folder), m_Desc(&desc), m_Values(desc.values.size()) {
+    m_CommandId = desc.commandId;
+    if (desc.effectName) m_Name = desc.effectName;
+    SetInitialWait(desc.initialWait);
+    for (std::size_t i = 0; i < desc.values.size(); ++i) {
+        m_Values[i].text = desc.values[i].text;
+        Store(i, desc.values[i].number);
     }
 }
 
 int CTableLetterEffect::IndexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < m_Spec->values.size(); ++i)
-        if (name == m_Spec->values[i].name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < m_Desc->values.size(); ++i)
+        if (name == m_Desc->values[i].name) return static_cast<int>(i);
     return -1;
 }
 
@@ -60,7 +60,7 @@ CTableLetterEffect::Value* CTableLetterEffect::Find(std::string_view name) {
 }
 
 void CTableLetterEffect::Store(std::size_t index, double value) {
-    switch (m_Spec->values[index].kind) {
+    switch (m_Desc->values[index].kind) {
         case LetterValueKind::Int:
             // Whole numbers as a 32-bit integer holds them; a float-typed source is cut.
             m_Values[index].number = static_cast<double>(
@@ -92,48 +92,48 @@ const std::string& CTableLetterEffect::Text(std::string_view name) const {
 
 bool CTableLetterEffect::Set(std::string_view name, double value) {
     const int i = IndexOf(name);
-    if (i < 0 || m_Spec->values[static_cast<std::size_t>(i)].kind == LetterValueKind::Text) return false;
+    if (i < 0 || m_Desc->values[static_cast<std::size_t>(i)].kind == LetterValueKind::Text) return false;
     Store(static_cast<std::size_t>(i), value);
     return true;
 }
 
 bool CTableLetterEffect::SetText(std::string_view name, std::string value) {
     Value* v = Find(name);
-    if (!v || m_Spec->values[static_cast<std::size_t>(IndexOf(name))].kind != LetterValueKind::Text) return false;
+    if (!v || m_Desc->values[static_cast<std::size_t>(IndexOf(name))].kind != LetterValueKind::Text) return false;
     v->text = std::move(value);
     return true;
 }
 
 bool CTableLetterEffect::AddBand(BandList list, const FilterBand& band) {
-    if (!m_Spec->bands || list != BandList::Filter) return false;
+    if (!m_Desc->bands || list != BandList::Filter) return false;
     m_Bands.push_back(band);
     return true;
 }
 
 int CTableLetterEffect::GetEngineGeneration() const {
-    if (m_Spec->rule == LetterRule::BlendNeedsEight) return Int("blend") > 1 ? 8 : 6;
-    return m_Spec->generation ? m_Spec->generation : CByCharAS::GetEngineGeneration();
+    if (m_Desc->rule == LetterRule::BlendNeedsEight) return Int("blend") > 1 ? 8 : 6;
+    return m_Desc->generation ? m_Desc->generation : CByCharAS::GetEngineGeneration();
 }
 
 int CTableLetterEffect::GetMinPlayerVersion() const {
     const int base = CByCharAS::GetMinPlayerVersion();
-    if (m_Spec->rule == LetterRule::BlendNeedsEight || m_Spec->generation) return std::max(base, GetEngineGeneration());
+    if (m_Desc->rule == LetterRule::BlendNeedsEight || m_Desc->generation) return std::max(base, GetEngineGeneration());
     return base;
 }
 
 // ---- document ----
 
 int CTableLetterEffect::WriteTokens(FunWriter& out, int version) {
-    if (m_Spec->rule == LetterRule::Placeholder) return 1;
-    out.Tag(m_Spec->tag);
+    if (m_Desc->rule == LetterRule::Placeholder) return 1;
+    out.Tag(m_Desc->tag);
     return WriteFieldTokens(out, version);
 }
 
 int CTableLetterEffect::WriteFieldTokens(FunWriter& out, int) {
     for (std::size_t i = 0; i <= m_Values.size(); ++i) {
-        if (i == m_Spec->pauseAfter && m_Spec->pause != PausePair::None) out.TagInt("$pau$", GetInitialWait());
+        if (i == m_Desc->pauseAfter && m_Desc->pause != PausePair::None) out.TagInt("$pau$", GetInitialWait());
         if (i == m_Values.size()) break;
-        const LetterValueSpec& v = m_Spec->values[i];
+        const LetterValueDesc& v = m_Desc->values[i];
         if (!*v.token) continue;
         switch (v.kind) {
             case LetterValueKind::Int:
@@ -152,10 +152,10 @@ int CTableLetterEffect::WriteFieldTokens(FunWriter& out, int) {
 }
 
 int CTableLetterEffect::ReadTokens(FunReader& in) {
-    const bool pause = m_Spec->pause == PausePair::Always ||
-                       (m_Spec->pause == PausePair::Since56 && in.FileVersion() >= kPauseVersion);
+    const bool pause = m_Desc->pause == PausePair::Always ||
+                       (m_Desc->pause == PausePair::Since56 && in.FileVersion() >= kPauseVersion);
     for (std::size_t i = 0; i <= m_Values.size(); ++i) {
-        if (pause && i == m_Spec->pauseAfter) {
+        if (pause && i == m_Desc->pauseAfter) {
             // The one message of these effects that names no class.
             if (in.ReadString() != "$pau$") {
                 in.Fail("expected $pau$");
@@ -164,9 +164,9 @@ int CTableLetterEffect::ReadTokens(FunReader& in) {
             SetInitialWait(in.ReadInt());
         }
         if (i == m_Values.size()) break;
-        const LetterValueSpec& v = m_Spec->values[i];
+        const LetterValueDesc& v = m_Desc->values[i];
         if (!*v.token || (v.sinceVersion && in.FileVersion() < v.sinceVersion)) continue;
-        if (!in.Expect(v.token, v.messageClass ? v.messageClass : m_Spec->className)) return 0;
+        if (!in.Expect(v.token, v.messageClass ? v.messageClass : m_Desc->className)) return 0;
         switch (v.kind) {
             case LetterValueKind::Int:
                 Store(i, in.ReadInt());
@@ -186,7 +186,7 @@ int CTableLetterEffect::ReadTokens(FunReader& in) {
 // ---- copies and names ----
 
 std::unique_ptr<CEffect> CTableLetterEffect::Clone() const {
-    auto copy = std::make_unique<CTableLetterEffect>(*m_Spec);
+    auto copy = std::make_unique<CTableLetterEffect>(*m_Desc);
     CopyParametersTo(copy.get());
     return copy;
 }
@@ -195,17 +195,17 @@ void CTableLetterEffect::CopyParametersTo(CEffect* target) const {
     CByCharAS::CopyParametersTo(target);
     auto* t = dynamic_cast<CTableLetterEffect*>(target);
     if (!t) return;
-    if (t->m_Spec == m_Spec) {
+    if (t->m_Desc == m_Desc) {
         t->m_Values = m_Values;
         t->m_Bands = m_Bands;
         return;
     }
     // Another class takes the values whose setter it shares.
-    auto setterOf = [](const LetterValueSpec& v) { return std::string_view(v.setter ? v.setter : v.name); };
+    auto setterOf = [](const LetterValueDesc& v) { return std::string_view(v.setter ? v.setter : v.name); };
     for (std::size_t i = 0; i < m_Values.size(); ++i) {
-        const LetterValueSpec& from = m_Spec->values[i];
+        const LetterValueDesc& from = m_Desc->values[i];
         for (std::size_t j = 0; j < t->m_Values.size(); ++j) {
-            const LetterValueSpec& to = t->m_Spec->values[j];
+            const LetterValueDesc& to = t->m_Desc->values[j];
             if (setterOf(from) != setterOf(to) || (from.kind == LetterValueKind::Text) != (to.kind == LetterValueKind::Text))
                 continue;
             t->m_Values[j].text = m_Values[i].text;
@@ -214,10 +214,10 @@ void CTableLetterEffect::CopyParametersTo(CEffect* target) const {
     }
 }
 
-void CTableLetterEffect::GetDisplayName(std::string& out) const { out = m_Spec->displayName; }
+void CTableLetterEffect::GetDisplayName(std::string& out) const { out = m_Desc->displayName; }
 
 void CTableLetterEffect::GetShortName(std::string& out) const {
-    out = m_Spec->shortName ? m_Spec->shortName : LowerCase(m_Spec->displayName);
+    out = m_Desc->shortName ? m_Desc->shortName : LowerCase(m_Desc->displayName);
 }
 
 // ---- parameter rows ----
@@ -229,15 +229,15 @@ void CTableLetterEffect::KeepBelowSpectrumSize() {
 }
 
 void CTableLetterEffect::BuildParameterList() {
-    for (const LetterRowSpec& row : m_Spec->rows) {
+    for (const LetterRowDesc& row : m_Desc->rows) {
         AddRow(row);
         // The corrections come right after the size row, before the rows they change.
-        if (m_Spec->rule == LetterRule::SpectrumBelowSize && row.value && std::string_view(row.value) == "spectrum_size")
+        if (m_Desc->rule == LetterRule::SpectrumBelowSize && row.value && std::string_view(row.value) == "spectrum_size")
             KeepBelowSpectrumSize();
     }
 }
 
-void CTableLetterEffect::AddRow(const LetterRowSpec& row) {
+void CTableLetterEffect::AddRow(const LetterRowDesc& row) {
     const double v = row.value ? Number(row.value) : GetInitialWait();
     const int iv = row.value ? Int(row.value) : GetInitialWait();
     switch (row.kind) {
@@ -339,11 +339,11 @@ void CTableLetterEffect::AddRow(const LetterRowSpec& row) {
 }
 
 int CTableLetterEffect::ReadValuesFromHolder(const ParamHolder& h) {
-    if (m_Spec->rule == LetterRule::Placeholder) return h.GetItemCount();
+    if (m_Desc->rule == LetterRule::Placeholder) return h.GetItemCount();
     if (h.GetItemCount() == 0) return 0;
-    for (const LetterRowSpec& row : m_Spec->rows) {
+    for (const LetterRowDesc& row : m_Desc->rows) {
         ReadRow(h, row);
-        if (m_Spec->rule == LetterRule::SpectrumBelowSize && row.value &&
+        if (m_Desc->rule == LetterRule::SpectrumBelowSize && row.value &&
             (std::string_view(row.value) == "spectrum_start" || std::string_view(row.value) == "cycle_speed")) {
             const int size = Int("spectrum_size");
             if (Int(row.value) >= size) Set(row.value, static_cast<double>(size) - 1);
@@ -352,7 +352,7 @@ int CTableLetterEffect::ReadValuesFromHolder(const ParamHolder& h) {
     return 1;
 }
 
-void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowSpec& row) {
+void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowDesc& row) {
     if (!row.value) {
         int wait = GetInitialWait();
         h.GetParamInt(kPauseLabel, &wait);
@@ -470,7 +470,7 @@ void CTableLetterEffect::ReadRow(const ParamHolder& h, const LetterRowSpec& row)
 // ---- the parameter block ----
 
 std::string CTableLetterEffect::ScriptValue(std::size_t index) const {
-    const LetterValueSpec& v = m_Spec->values[index];
+    const LetterValueDesc& v = m_Desc->values[index];
     const double n = m_Values[index].number;
     switch (v.form) {
         case ScriptForm::Decimal:
@@ -521,24 +521,24 @@ std::string CTableLetterEffect::ScriptValue(std::size_t index) const {
 }
 
 void CTableLetterEffect::WriteParameterScript(std::string& script, int padding) const {
-    if (m_Spec->rule == LetterRule::Placeholder) return;
+    if (m_Desc->rule == LetterRule::Placeholder) return;
     script += "\r\n";
-    if (m_Spec->padding) script += "$padding = " + platform::FormatInt(padding) + ";\r\n";
-    auto line = [&](std::size_t i) { script += std::string(m_Spec->values[i].name) + " = " + ScriptValue(i) + ";\r\n"; };
-    if (m_Spec->script.empty()) {
+    if (m_Desc->padding) script += "$padding = " + platform::FormatInt(padding) + ";\r\n";
+    auto line = [&](std::size_t i) { script += std::string(m_Desc->values[i].name) + " = " + ScriptValue(i) + ";\r\n"; };
+    if (m_Desc->script.empty()) {
         for (std::size_t i = 0; i < m_Values.size(); ++i)
-            if (*m_Spec->values[i].token) line(i);
+            if (*m_Desc->values[i].token) line(i);
     } else {
-        for (const char* name : m_Spec->script) {
+        for (const char* name : m_Desc->script) {
             const int i = IndexOf(name);
             if (i >= 0) line(static_cast<std::size_t>(i));
         }
     }
     // The layout's texts come from the document's text: the break list goes in as a literal it
     // cannot end, and the spacing, a number list, only when it is one.
-    if (m_Spec->lineBreaks && !m_LineBreaks.empty())
+    if (m_Desc->lineBreaks && !m_LineBreaks.empty())
         script += "$linebreak = \"" + EscapeForScript(m_LineBreaks) + "\";\r\n";
-    if (m_Spec->vSpacing && !m_VSpacing.empty() &&
+    if (m_Desc->vSpacing && !m_VSpacing.empty() &&
         m_VSpacing.find_first_not_of("0123456789.-|, ") == std::string::npos)
         script += "$vspacing = " + m_VSpacing + ";\r\n";
 }
@@ -554,36 +554,36 @@ bool IsLinkIdentifier(std::string_view name) {
 
 // ---- making ----
 
-const LetterEffectSpec* FindLetterEffectSpec(std::string_view tag) {
-    for (const LetterEffectSpec& s : LetterEffectSpecs())
+const LetterEffectDesc* FindLetterEffectDesc(std::string_view tag) {
+    for (const LetterEffectDesc& s : LetterEffectDescs())
         if (*s.tag && tag == s.tag) return &s;
     return nullptr;
 }
 
 std::unique_ptr<CTableLetterEffect> MakeNoTextEffect() {
-    for (const LetterEffectSpec& s : LetterEffectSpecs())
+    for (const LetterEffectDesc& s : LetterEffectDescs())
         if (s.rule == LetterRule::Placeholder) return std::make_unique<CTableLetterEffect>(s);
     return nullptr;
 }
 
 std::unique_ptr<CTableLetterEffect> MakeTableLetterEffect(std::string_view tag) {
-    const LetterEffectSpec* spec = FindLetterEffectSpec(tag);
-    return spec ? std::make_unique<CTableLetterEffect>(*spec) : nullptr;
+    const LetterEffectDesc* desc = FindLetterEffectDesc(tag);
+    return desc ? std::make_unique<CTableLetterEffect>(*desc) : nullptr;
 }
 
 namespace {
 
 template <std::size_t N>
 std::unique_ptr<CEffect> MakeNth() {
-    return std::make_unique<CTableLetterEffect>(LetterEffectSpecs()[N]);
+    return std::make_unique<CTableLetterEffect>(LetterEffectDescs()[N]);
 }
 
 template <std::size_t... N>
 std::vector<EffectClass> ClassesOf(std::index_sequence<N...>) {
     std::vector<EffectClass> classes;
     // The placeholder has no tag: the documents never name it.
-    ((N < LetterEffectSpecs().size() && *LetterEffectSpecs()[N].tag
-          ? classes.push_back({LetterEffectSpecs()[N].tag, MakeNth<N>})
+    ((N < LetterEffectDescs().size() && *LetterEffectDescs()[N].tag
+          ? classes.push_back({LetterEffectDescs()[N].tag, MakeNth<N>})
           : void()),
      ...);
     return classes;

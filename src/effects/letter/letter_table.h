@@ -30,7 +30,7 @@ enum class ScriptForm : unsigned char {
     GlowColors,  // the colours of the effect's bands as an array
 };
 
-struct LetterValueSpec {
+struct LetterValueDesc {
     const char* name;  // the script variable
     LetterValueKind kind = LetterValueKind::Int;
     double number = 0;           // default of a number
@@ -81,7 +81,7 @@ struct LetterSteps {
     double values[5];
 };
 
-struct LetterRowSpec {
+struct LetterRowDesc {
     LetterRowKind kind;
     const char* value;           // the value's name; null for the pause before the effect
     int label = 0;
@@ -105,7 +105,7 @@ enum class LetterRule : unsigned char {
     Placeholder,        // "No effect": no rows, no script, nothing in the document
 };
 
-struct LetterEffectSpec {
+struct LetterEffectDesc {
     const char* className;  // the class the messages name
     const char* tag;
     const char* displayName;
@@ -122,24 +122,24 @@ struct LetterEffectSpec {
     bool bands = false;       // the effect keeps gradient bands, stored after its values
     int generation = 0;    // the player version the engine needs; 0: by its engine file
     LetterRule rule = LetterRule::None;
-    std::vector<LetterValueSpec> values = {};  // in document order
+    std::vector<LetterValueDesc> values = {};  // in document order
     std::vector<const char*> script = {};      // names in script order; empty: document order
-    std::vector<LetterRowSpec> rows = {};      // in parameter order
+    std::vector<LetterRowDesc> rows = {};      // in parameter order
 };
 
 // Every description, in chooser order.
-std::span<const LetterEffectSpec> LetterEffectSpecs();
-const LetterEffectSpec* FindLetterEffectSpec(std::string_view tag);
+std::span<const LetterEffectDesc> LetterEffectDescs();
+const LetterEffectDesc* FindLetterEffectDesc(std::string_view tag);
 
 class CTableLetterEffect : public CByCharAS {
 public:
     static constexpr const char* kClassName = "CTableLetterEffect";
-    explicit CTableLetterEffect(const LetterEffectSpec& spec);
+    explicit CTableLetterEffect(const LetterEffectDesc& desc);
 
-    const LetterEffectSpec& Spec() const { return *m_Spec; }
+    const LetterEffectDesc& Desc() const { return *m_Desc; }
 
     bool IsStockEffect() const override { return true; }
-    bool IsNoEffect() const override { return m_Spec->rule == LetterRule::Placeholder; }
+    bool IsNoEffect() const override { return m_Desc->rule == LetterRule::Placeholder; }
     bool AddBand(BandList list, const FilterBand& band) override;
     const std::vector<FilterBand>& Bands() const { return m_Bands; }
     int GetEngineGeneration() const override;
@@ -175,11 +175,11 @@ private:
     Value* Find(std::string_view name);
     void Store(std::size_t index, double value);
     void KeepBelowSpectrumSize();
-    void AddRow(const LetterRowSpec& row);
-    void ReadRow(const ParamHolder& h, const LetterRowSpec& row);
+    void AddRow(const LetterRowDesc& row);
+    void ReadRow(const ParamHolder& h, const LetterRowDesc& row);
     std::string ScriptValue(std::size_t index) const;
 
-    const LetterEffectSpec* m_Spec;
+    const LetterEffectDesc* m_Desc;
     std::vector<Value> m_Values;
     std::vector<std::string> m_LinkNames;
     std::vector<FilterBand> m_Bands;

@@ -12,24 +12,24 @@ using R = LetterRowKind;
 
 // ---- values ----
 
-LetterValueSpec I(const char* name, double def, const char* token, const char* setter = nullptr) {
-    LetterValueSpec v{name};
+LetterValueDesc I(const char* name, double def, const char* token, const char* setter = nullptr) {
+    LetterValueDesc v{name};
     v.number = def;
     v.token = token;
     v.setter = setter;
     return v;
 }
 // A float the script gets cut to a whole number.
-LetterValueSpec Cut(const char* name, double def, const char* token, const char* setter = nullptr) {
-    LetterValueSpec v = I(name, def, token, setter);
+LetterValueDesc Cut(const char* name, double def, const char* token, const char* setter = nullptr) {
+    LetterValueDesc v = I(name, def, token, setter);
     v.kind = K::Float;
     v.form = ScriptForm::Truncated;
     return v;
 }
 // A float the script gets with `width` and `decimals`, within low .. high when they differ.
-LetterValueSpec Fx(const char* name, double def, const char* token, int width, int decimals, double low = 0,
+LetterValueDesc Fx(const char* name, double def, const char* token, int width, int decimals, double low = 0,
                    double high = 0) {
-    LetterValueSpec v = I(name, def, token);
+    LetterValueDesc v = I(name, def, token);
     v.kind = K::Float;
     v.form = ScriptForm::Fixed;
     v.width = width;
@@ -38,44 +38,44 @@ LetterValueSpec Fx(const char* name, double def, const char* token, int width, i
     v.high = high;
     return v;
 }
-LetterValueSpec Named(LetterValueSpec v, const char* messageClass) {
+LetterValueDesc Named(LetterValueDesc v, const char* messageClass) {
     v.messageClass = messageClass;
     return v;
 }
-LetterValueSpec Since(LetterValueSpec v, int version) {
+LetterValueDesc Since(LetterValueDesc v, int version) {
     v.sinceVersion = version;
     return v;
 }
 
 // ---- rows ----
 
-LetterRowSpec RInt(const char* name, int label, double low, double high) { return {R::Integer, name, label, low, high}; }
-LetterRowSpec RInv(const char* name, int label) { return {R::Inverse, name, label, 0, 100}; }
-LetterRowSpec RYes(const char* name, int label) { return {R::YesNo, name, label}; }
-LetterRowSpec RSteps(const char* name, const LetterSteps& steps) {
-    LetterRowSpec r{R::Steps, name, steps.label};
+LetterRowDesc RInt(const char* name, int label, double low, double high) { return {R::Integer, name, label, low, high}; }
+LetterRowDesc RInv(const char* name, int label) { return {R::Inverse, name, label, 0, 100}; }
+LetterRowDesc RYes(const char* name, int label) { return {R::YesNo, name, label}; }
+LetterRowDesc RSteps(const char* name, const LetterSteps& steps) {
+    LetterRowDesc r{R::Steps, name, steps.label};
     r.steps = &steps;
     return r;
 }
-LetterRowSpec RDir() { return {R::Direction, "reverse", 2900}; }
-LetterRowSpec RSeq() { return {R::Sequencing, "waitCharEnd", 2902}; }
-LetterRowSpec RPause() { return {R::Pause, nullptr, 3282}; }
-LetterRowSpec RLoop() { return {R::LoopPause, "loop_delay", 2903}; }
-LetterRowSpec RFlow(const char* name = "sub_order") { return {R::Flow, name, 2993}; }
-LetterRowSpec RNum(const char* name, int label, double low, double high, int width, int decimals) {
-    LetterRowSpec r{R::Number, name, label, low, high};
+LetterRowDesc RDir() { return {R::Direction, "reverse", 2900}; }
+LetterRowDesc RSeq() { return {R::Sequencing, "waitCharEnd", 2902}; }
+LetterRowDesc RPause() { return {R::Pause, nullptr, 3282}; }
+LetterRowDesc RLoop() { return {R::LoopPause, "loop_delay", 2903}; }
+LetterRowDesc RFlow(const char* name = "sub_order") { return {R::Flow, name, 2993}; }
+LetterRowDesc RNum(const char* name, int label, double low, double high, int width, int decimals) {
+    LetterRowDesc r{R::Number, name, label, low, high};
     r.width = width;
     r.decimals = decimals;
     return r;
 }
-LetterRowSpec RColor(const char* name, int label) { return {R::Color, name, label}; }
-LetterRowSpec RFlip(const char* name, int label, int flipLabel) {
-    LetterRowSpec r{R::Flip, name, label};
+LetterRowDesc RColor(const char* name, int label) { return {R::Color, name, label}; }
+LetterRowDesc RFlip(const char* name, int label, int flipLabel) {
+    LetterRowDesc r{R::Flip, name, label};
     r.label2 = flipLabel;
     return r;
 }
-LetterRowSpec RChoice(const char* name, int label, std::vector<int> choices) {
-    LetterRowSpec r{R::Choice, name, label};
+LetterRowDesc RChoice(const char* name, int label, std::vector<int> choices) {
+    LetterRowDesc r{R::Choice, name, label};
     r.choices = std::move(choices);
     return r;
 }
@@ -97,39 +97,39 @@ const LetterSteps kSlowFrames{2991, false, {6, 10, 20, 40}, {4, 3, 2, 1}, 0, {60
 
 // ---- shared pieces ----
 
-LetterRowSpec RDelay() { return RInt("delay", 2905, 0, 5000); }
-LetterRowSpec RLoopFlag() { return RYes("loop", 2903); }
-LetterRowSpec RLoopDelay() { return RInt("loopDelay", 2904, 0, 5000); }
+LetterRowDesc RDelay() { return RInt("delay", 2905, 0, 5000); }
+LetterRowDesc RLoopFlag() { return RYes("loop", 2903); }
+LetterRowDesc RLoopDelay() { return RInt("loopDelay", 2904, 0, 5000); }
 
 // The ten values of the drop-in effects, with the offset or angle in fourth place.
-std::vector<LetterValueSpec> DropInValues(LetterValueSpec fourth, double alpha, double scale, double random) {
+std::vector<LetterValueDesc> DropInValues(LetterValueDesc fourth, double alpha, double scale, double random) {
     return {Cut("speed", 300, "$sp$"), I("random", random, "$ra$"), I("reverse", 0, "$re$"), fourth,
             I("alpha", alpha, "$al$"), I("delay", 400, "$de$"),     I("loop", 0, "$lo$"),
             I("loopDelay", 0, "$ld$"),  I("waitCharEnd", 0, "$wc$"), I("scale", scale, "$sc$")};
 }
-std::vector<LetterRowSpec> DropInRows(LetterRowSpec fourth) {
+std::vector<LetterRowDesc> DropInRows(LetterRowDesc fourth) {
     return {RSteps("speed", kDropInSpeed), RInt("scale", 2910, 100, 20000), RInv("alpha", 2911), fourth, RDir(), RSeq(),
             RDelay(), RLoopFlag(), RLoopDelay()};
 }
 
 // The flow-on effects: eight shared values, then their own.
-std::vector<LetterValueSpec> FlowValues(double delay, double random, std::vector<LetterValueSpec> own) {
-    std::vector<LetterValueSpec> v{Cut("increments", 12, "$sp$", "speed"), I("random", random, "$ra$"),
+std::vector<LetterValueDesc> FlowValues(double delay, double random, std::vector<LetterValueDesc> own) {
+    std::vector<LetterValueDesc> v{Cut("increments", 12, "$sp$", "speed"), I("random", random, "$ra$"),
                                    I("reverse", 0, "$re$"), I("alpha", 0, "$al$"), I("delay", delay, "$de$"),
                                    I("loop", 0, "$lo$"), I("loopDelay", 0, "$ld$"), I("waitCharEnd", 0, "$wc$")};
     v.insert(v.end(), own.begin(), own.end());
     return v;
 }
-std::vector<LetterRowSpec> FlowRows(std::vector<LetterRowSpec> own) {
-    std::vector<LetterRowSpec> r{RSteps("increments", kStepSpeed)};
+std::vector<LetterRowDesc> FlowRows(std::vector<LetterRowDesc> own) {
+    std::vector<LetterRowDesc> r{RSteps("increments", kStepSpeed)};
     r.insert(r.end(), own.begin(), own.end());
-    for (LetterRowSpec s : {RDir(), RSeq(), RDelay(), RLoopFlag(), RLoopDelay()}) r.push_back(s);
+    for (LetterRowDesc s : {RDir(), RSeq(), RDelay(), RLoopFlag(), RLoopDelay()}) r.push_back(s);
     return r;
 }
 
 // The zoom effects; the messages of the nine shared pairs name their shared part.
-std::vector<LetterValueSpec> ZoomValues(LetterValueSpec speed, double scale, const char* leaf) {
-    std::vector<LetterValueSpec> v{speed,
+std::vector<LetterValueDesc> ZoomValues(LetterValueDesc speed, double scale, const char* leaf) {
+    std::vector<LetterValueDesc> v{speed,
                                    I("random", 0, "$ra$"),
                                    I("reverse", 0, "$re$"),
                                    I("alpha", 0, "$al$"),
@@ -141,61 +141,61 @@ std::vector<LetterValueSpec> ZoomValues(LetterValueSpec speed, double scale, con
     if (leaf) v.push_back(Named(I("startDelay", 1000, "$sd$"), leaf));
     return v;
 }
-std::vector<LetterRowSpec> ZoomRows(LetterRowSpec speed, bool out) {
-    std::vector<LetterRowSpec> r;
+std::vector<LetterRowDesc> ZoomRows(LetterRowDesc speed, bool out) {
+    std::vector<LetterRowDesc> r;
     if (out) r.push_back(RInt("startDelay", 2932, 0, 100000));
     r.push_back(speed);
     r.push_back(out ? RInt("scale", 2912, 300, 20000) : RInt("scale", 2910, 100, 20000));
     if (!out) r.push_back(RInv("alpha", 2911));
-    for (LetterRowSpec s : {RDir(), RSeq(), RDelay(), RLoopFlag(), RLoopDelay()}) r.push_back(s);
+    for (LetterRowDesc s : {RDir(), RSeq(), RDelay(), RLoopFlag(), RLoopDelay()}) r.push_back(s);
     return r;
 }
 
 // The frame-counting values of the float-to-center family.
-std::vector<LetterValueSpec> FloatValues(double out, double order) {
+std::vector<LetterValueDesc> FloatValues(double out, double order) {
     return {I("out_effect", out, "$oe$"), I("lastsubframe", 12, "$lsf$"), I("sub_delay", 5, "$sd$"),
             I("sub_order", order, "$so$"), I("glow_delay", 2, "$gd$"),  Fx("glow_factor", 0.5, "$gf$", 5, 2),
             I("loop_delay", -1, "$ld$")};
 }
-LetterRowSpec ROut() { return RYes("out_effect", 2990); }
-LetterRowSpec RFrames() { return RSteps("lastsubframe", kFrameSpeed); }
-LetterRowSpec RSubDelay() { return RInt("sub_delay", 2992, 0, 100); }
-LetterRowSpec RGlowDelay() { return RInt("glow_delay", 2994, 0, 100); }
-LetterRowSpec RGlowFactor() { return RNum("glow_factor", 2995, 0, 1, 5, 2); }
-std::vector<LetterRowSpec> FloatRows() {
+LetterRowDesc ROut() { return RYes("out_effect", 2990); }
+LetterRowDesc RFrames() { return RSteps("lastsubframe", kFrameSpeed); }
+LetterRowDesc RSubDelay() { return RInt("sub_delay", 2992, 0, 100); }
+LetterRowDesc RGlowDelay() { return RInt("glow_delay", 2994, 0, 100); }
+LetterRowDesc RGlowFactor() { return RNum("glow_factor", 2995, 0, 1, 5, 2); }
+std::vector<LetterRowDesc> FloatRows() {
     return {RPause(), ROut(), RFrames(), RSubDelay(), RFlow(), RGlowDelay(), RGlowFactor(), RLoop()};
 }
-std::vector<LetterValueSpec> OpposingValues(double out) {
+std::vector<LetterValueDesc> OpposingValues(double out) {
     return {I("out_effect", out, "$oe$"),      I("lastsubframe", 12, "$lsf$"),   I("sub_delay", 5, "$sd$"),
             I("sub_order", 0, "$so$"),         I("shade_offset", 4, "$sho$"),    I("shade_direction", 315, "$sdi$"),
             I("shade_alpha", 35, "$sal$"),     I("loop_delay", -1, "$ld$")};
 }
-std::vector<LetterRowSpec> ShadeRows() {
+std::vector<LetterRowDesc> ShadeRows() {
     return {RInt("shade_offset", 2998, 0, 100), RInt("shade_direction", 2999, 0, 360), RInv("shade_alpha", 3000)};
 }
 
-LetterEffectSpec Spec(const char* className, const char* tag, const char* display, const char* shortName,
+LetterEffectDesc Desc(const char* className, const char* tag, const char* display, const char* shortName,
                       const char* effectName, int id, const char* folder) {
-    LetterEffectSpec s{className, tag, display, shortName, effectName, id, folder};
+    LetterEffectDesc s{className, tag, display, shortName, effectName, id, folder};
     return s;
 }
 
 // A frame-counting effect: the padding line, and its own name as its effect name.
-LetterEffectSpec Frames(const char* className, const char* tag, const char* display, int id, const char* folder,
+LetterEffectDesc Frames(const char* className, const char* tag, const char* display, int id, const char* folder,
                         PausePair pause) {
-    LetterEffectSpec s = Spec(className, tag, display, nullptr, display, id, folder);
+    LetterEffectDesc s = Desc(className, tag, display, nullptr, display, id, folder);
     s.padding = true;
     s.pause = pause;
     return s;
 }
 
-std::vector<LetterEffectSpec> BuildSpecs() {
-    std::vector<LetterEffectSpec> all;
-    auto add = [&](LetterEffectSpec s) -> LetterEffectSpec& { return all.emplace_back(std::move(s)); };
+std::vector<LetterEffectDesc> BuildDescs() {
+    std::vector<LetterEffectDesc> all;
+    auto add = [&](LetterEffectDesc s) -> LetterEffectDesc& { return all.emplace_back(std::move(s)); };
 
     // ---- a few values, millisecond engines ----
     {
-        auto& s = add(Spec("CBounceAS", "$boms$", "Bounce", "bounce", "Bounce", 33122, "Motion Scripts/Bounce"));
+        auto& s = add(Desc("CBounceAS", "$boms$", "Bounce", "bounce", "Bounce", 33122, "Motion Scripts/Bounce"));
         s.values = {Cut("speed", 30, "$sp$"), I("random", 0, "$ra$"),           I("reverse", 0, "$re$"),
                     Fx("gravity", 2.0, "$gr$", 4, 1), Fx("drag", 0.98, "$dr$", 4, 2), Fx("bounce", 0.9, "$bo$", 4, 2),
                     I("top", 200, "$to$"),    I("delay", 0, "$de$")};
@@ -203,13 +203,13 @@ std::vector<LetterEffectSpec> BuildSpecs() {
                   RSteps("bounce", kBounciness), RDir(), RDelay(), RInt("top", 2909, 5, 999)};
     }
     {
-        auto& s = add(Spec("CSnakeAS", "$snms$", "Snake", "snake", "Snake", 33125, "Motion Scripts/Snake"));
+        auto& s = add(Desc("CSnakeAS", "$snms$", "Snake", "snake", "Snake", 33125, "Motion Scripts/Snake"));
         s.values = {Cut("speed", 30, "$sp$"), I("random", 0, "$ra$"), I("reverse", 0, "$re$"),
                     I("height", 20, "$to$", "top"), I("delay", 0, "$de$")};
         s.rows = {RSteps("speed", kSnakeSpeed), RDir(), RDelay(), RInt("height", 2933, 1, 300)};
     }
     {
-        auto& s = add(Spec("CShakeAS", "$shms$", "Shake", "shake", "Shake", 33129, "Motion Scripts/Shake"));
+        auto& s = add(Desc("CShakeAS", "$shms$", "Shake", "shake", "Shake", 33129, "Motion Scripts/Shake"));
         s.values = {I("random", 0, "$ra$"),  I("reverse", 0, "$re$"), I("delay", 0, "$de$"),
                     I("scaleX", 10, "$sx$"), I("scaleY", 10, "$sy$"), I("posX", 2, "$px$", "xDis"),
                     I("posY", 2, "$py$", "yDis")};
@@ -217,13 +217,13 @@ std::vector<LetterEffectSpec> BuildSpecs() {
                   RInt("posY", 2915, 0, 20),   RDelay(),                    RDir()};
     }
     {
-        auto& s = add(Spec("CDecodeAS", "$dems$", "Decode", "decode", "Decode", 33130, "Motion Scripts/Decode"));
+        auto& s = add(Desc("CDecodeAS", "$dems$", "Decode", "decode", "Decode", 33130, "Motion Scripts/Decode"));
         s.values = {I("numCirc", 1, "$nc$", "numCir"), I("random", 0, "$ra$"), I("reverse", 0, "$re$"),
                     I("delay", 0, "$de$")};
         s.rows = {RInt("numCirc", 2917, 1, 100), RDir(), RDelay()};
     }
     {
-        auto& s = add(Spec("CSimpleWriteOnAS", "$swms$", "Simple write on", "simple write on", nullptr, 33144,
+        auto& s = add(Desc("CSimpleWriteOnAS", "$swms$", "Simple write on", "simple write on", nullptr, 33144,
                            "Motion Scripts/Simple Write On"));
         s.values = {I("random", 0, "$ra$"), I("reverse", 0, "$re$"), I("delay", 300, "$de$"), I("loop", 0, "$lo$"),
                     I("loopDelay", 0, "$ld$")};
@@ -234,29 +234,29 @@ std::vector<LetterEffectSpec> BuildSpecs() {
     // ---- drop-in ----
     {
         auto& s = add(
-            Spec("CSpiralInAS", "$sims$", "Spiral in", "spiral in", nullptr, 33137, "Motion Scripts/Spiral In"));
+            Desc("CSpiralInAS", "$sims$", "Spiral in", "spiral in", nullptr, 33137, "Motion Scripts/Spiral In"));
         s.values = DropInValues(I("angle", -360, "$an$"), 0, 3000, 0);
         s.rows = DropInRows(RInt("angle", 2918, -5000, 5000));
     }
     {
-        auto& s = add(Spec("CDropInAS", "$dims$", "Drop in", "drop in", nullptr, 33142, "Motion Scripts/Drop In"));
+        auto& s = add(Desc("CDropInAS", "$dims$", "Drop in", "drop in", nullptr, 33142, "Motion Scripts/Drop In"));
         s.values = DropInValues(I("top", 200, "$to$"), 0, 3000, 0);
         s.rows = DropInRows(RInt("top", 2934, -900, 900));
     }
     {
-        auto& s = add(Spec("CDropInAS", "$jsms$", "Jigsaw", "jigsaw", "Jigsaw Motion Script", 33151,
+        auto& s = add(Desc("CDropInAS", "$jsms$", "Jigsaw", "jigsaw", "Jigsaw Motion Script", 33151,
                            "Motion Scripts/Jigsaw"));
         s.values = DropInValues(I("top", 200, "$to$"), 100, 100, 1);
         s.rows = DropInRows(RInt("top", 2931, -900, 900));
     }
     {
-        auto& s = add(Spec("CDropInAS", "$jtms$", "Jigsaw tumble", "jigsaw tumble", "Jigsaw Tumble Motion Script",
+        auto& s = add(Desc("CDropInAS", "$jtms$", "Jigsaw tumble", "jigsaw tumble", "Jigsaw Tumble Motion Script",
                            33153, "Motion Scripts/Jigsaw Tumble"));
         s.values = DropInValues(I("top", 200, "$to$"), 100, 100, 1);
         s.rows = DropInRows(RInt("top", 2931, -900, 900));
     }
     {
-        auto& s = add(Spec("CWriteOn1AS", "$w1ms$", "Flow on Stretched", "flow on stretched", nullptr, 33139,
+        auto& s = add(Desc("CWriteOn1AS", "$w1ms$", "Flow on Stretched", "flow on stretched", nullptr, 33139,
                            "Motion Scripts/Write On 1"));
         s.values = DropInValues(I("top", 400, "$to$"), 0, 3000, 0);
         s.rows = DropInRows(RInt("top", 2935, -2000, 2000));
@@ -264,7 +264,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
 
     // ---- flow-on, ripple, falling leaves ----
     {
-        auto& s = add(Spec("CWriteOn2AS", "$w2ms$", "Flow on Straight", "Flow on straight", nullptr, 33140,
+        auto& s = add(Desc("CWriteOn2AS", "$w2ms$", "Flow on Straight", "Flow on straight", nullptr, 33140,
                            "Motion Scripts/Write On 2"));
         s.values = FlowValues(400, 0,
                               {I("xscale", 0, "$sx$", "initialXScale"), I("yscale", 0, "$sy$", "initialYScale"),
@@ -273,7 +273,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
                            RInt("xDis", 2935, -2000, 2000), RInt("yDis", 2934, -900, 900)});
     }
     {
-        auto& s = add(Spec("CWriteOn3AS", "$w3ms$", "Flow on Curved", "flow on curved", nullptr, 33141,
+        auto& s = add(Desc("CWriteOn3AS", "$w3ms$", "Flow on Curved", "flow on curved", nullptr, 33141,
                            "Motion Scripts/Write On 3"));
         s.values = FlowValues(400, 0,
                               {I("xscale", 0, "$sx$", "initialXScale"), I("yscale", 0, "$sy$", "initialYScale"),
@@ -284,7 +284,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
                            RInt("finalAngle", 2926, -90, 0), RInt("tilt", 2927, -90, 90)});
     }
     {
-        auto& s = add(Spec("CRippleAS", "$rims$", "Ripple", "ripple", nullptr, 33143, "Motion Scripts/Ripple"));
+        auto& s = add(Desc("CRippleAS", "$rims$", "Ripple", "ripple", nullptr, 33143, "Motion Scripts/Ripple"));
         s.values = FlowValues(100, 0,
                               {I("xscale", 200, "$sx$", "initialXScale"), I("yscale", 200, "$sy$", "initialYScale"),
                                I("yDis", 0, "$yd$")});
@@ -292,7 +292,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
                            RInt("yDis", 2928, -900, 900)});
     }
     {
-        auto& s = add(Spec("CFallingLeavesAS", "$flms$", "Falling leaves", "falling leaves", nullptr, 33145,
+        auto& s = add(Desc("CFallingLeavesAS", "$flms$", "Falling leaves", "falling leaves", nullptr, 33145,
                            "Motion Scripts/Falling Leaves"));
         s.values = FlowValues(400, 1, {I("yDis", -80, "$yd$")});
         s.rows = FlowRows({RInv("alpha", 2911), RInt("yDis", 2934, -900, 900)});
@@ -300,25 +300,25 @@ std::vector<LetterEffectSpec> BuildSpecs() {
 
     // ---- zoom ----
     {
-        auto& s = add(Spec("CZoomAS", "$zims$", "Zoom In", "zoom in", "Zoom In Motion Script", 33123,
+        auto& s = add(Desc("CZoomAS", "$zims$", "Zoom In", "zoom in", "Zoom In Motion Script", 33123,
                            "Motion Scripts/Zoom In"));
         s.values = ZoomValues(Cut("speed", 300, "$sp$"), 3000, nullptr);
         s.rows = ZoomRows(RSteps("speed", kDropInSpeed), false);
     }
     {
-        auto& s = add(Spec("CZoomAS", "$tims$", "Tumble In", "tumble in", "Tumble In Motion Script", 33146,
+        auto& s = add(Desc("CZoomAS", "$tims$", "Tumble In", "tumble in", "Tumble In Motion Script", 33146,
                            "Motion Scripts/Tumble In"));
         s.values = ZoomValues(Cut("increments", 12, "$sp$", "speed"), 3000, nullptr);
         s.rows = ZoomRows(RSteps("increments", kStepSpeed), false);
     }
     {
-        auto& s = add(Spec("CZoomAS", "$zoms$", "Zoom Out", "zoom out", "Zoom Out Motion Script", 33124,
+        auto& s = add(Desc("CZoomAS", "$zoms$", "Zoom Out", "zoom out", "Zoom Out Motion Script", 33124,
                            "Motion Scripts/Zoom Out"));
         s.values = ZoomValues(Cut("speed", 300, "$sp$"), 5000, "CZoomOutAS");
         s.rows = ZoomRows(RSteps("speed", kDropInSpeed), true);
     }
     {
-        auto& s = add(Spec("CZoomAS", "$exms$", "Explode", "explode", "Explode Motion Script", 33147,
+        auto& s = add(Desc("CZoomAS", "$exms$", "Explode", "explode", "Explode Motion Script", 33147,
                            "Motion Scripts/Explode"));
         s.values = ZoomValues(Cut("increments", 12, "$sp$", "speed"), 5000, "CExplodeAS");
         s.rows = ZoomRows(RSteps("increments", kStepSpeed), true);
@@ -344,7 +344,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
         auto& s = add(Frames("COpposingMotionAS", v.tag, v.name, v.id, v.folder, PausePair::Since56));
         s.values = OpposingValues(v.order);
         s.rows = {RPause(), ROut(), RFrames(), RSubDelay(), RFlow()};
-        for (const LetterRowSpec& r : ShadeRows()) s.rows.push_back(r);
+        for (const LetterRowDesc& r : ShadeRows()) s.rows.push_back(r);
         s.rows.push_back(RLoop());
     }
 
@@ -431,7 +431,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
                   RYes("rainbow_spectrum", 3010),       RColor("spectrum_color1", 3004),
                   RColor("spectrum_color2", 3005),      RYes("cycle_vertical", 3011),
                   RInt("cycle_speed", 3003, 0, 100),    RInv("orig_text_alpha", 3012)};
-        for (const LetterRowSpec& r : ShadeRows()) s.rows.push_back(r);
+        for (const LetterRowDesc& r : ShadeRows()) s.rows.push_back(r);
     }
     {
         auto& s = add(Frames("CMatrixAS", "$mat$", "Matrix", 862, "Motion Scripts/Matrix", PausePair::None));
@@ -589,7 +589,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
         auto& s = add(
             Frames("CGrowingMaskAS", "$grm$", "Growing Mask", 906, "Motion Scripts/Growing Mask", PausePair::Since56));
         // The block mask's size and order ride along for copies only.
-        LetterValueSpec varSize = I("var_size", 1, ""), blockOrder = I("block_order", 6, "");
+        LetterValueDesc varSize = I("var_size", 1, ""), blockOrder = I("block_order", 6, "");
         s.values = {I("lastsubframe", 20, "$lsf$"), I("out_effect", 0, "$oe$"), I("rows", 1, "$ro$"),
                     I("cols", 1, "$co$"),           I("shape", 2, "$sh$"),      I("rotate", 0, "$ro$", "angle"),
                     I("equal_wh", 0, "$ew$"),       I("loop_delay", -1, "$ld$"), varSize, blockOrder};
@@ -734,7 +734,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
     {
         auto& s = add(Frames("CAlphaBarsAS", "$alb$", "Alpha Bars", 1013, "Motion Scripts/Alpha Bars", PausePair::None));
         s.rule = LetterRule::BlendNeedsEight;
-        LetterValueSpec blend = I("blend", 0, "$bl$");
+        LetterValueDesc blend = I("blend", 0, "$bl$");
         blend.form = ScriptForm::PlusOne;
         s.values = {I("bars", 3, "$ba$"),         I("vertical", 1, "$ve$"),     I("color", 0xFFFFFF, "$co$"),
                     I("thin_width", 4, "$w1$"),   I("thick_width", 80, "$w2$"), I("thin_alpha", 70, "$a1$"),
@@ -742,7 +742,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
                     Fx("min_speed", 0.5, "$s1$", 8, 2, 0, 10), Fx("max_speed", 2.0, "$s2$", 8, 2, 0, 10)};
         s.script = {"bars",        "vertical", "color", "thin_width", "thin_alpha",
                     "thick_width", "thick_alpha", "blend", "min_speed", "max_speed"};
-        LetterRowSpec blendRow = RChoice("blend", 3520, {});
+        LetterRowDesc blendRow = RChoice("blend", 3520, {});
         blendRow.choiceTexts = {"normal", "layer",      "multiply", "screen", "lighten", "darken",  "difference",
                                 "add",    "subtract",   "invert",   "alpha",  "erase",   "overlay", "hardlight"};
         s.rows = {RInt("bars", 3512, 2, 9),
@@ -760,7 +760,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
     // ---- motion path, multi-fade, multi-wipe, sweeping arc, cursor write-on ----
     {
         auto& s = add(Frames("CMotionsAS", "$mot$", "Motion Path 1", 908, "Motion Scripts/Motions", PausePair::Since56));
-        LetterValueSpec motion = I("motion", 4, "$mo$");
+        LetterValueDesc motion = I("motion", 4, "$mo$");
         motion.form = ScriptForm::MotionPath;
         // Its own pairs come first; the pause and the float-to-center pairs follow, read as that
         // effect reads them.
@@ -959,12 +959,12 @@ std::vector<LetterEffectSpec> BuildSpecs() {
             "Motion Scripts/My Scripts/Motion Script 1", "Motion Scripts/My Scripts/Motion Script 2",
             "Motion Scripts/My Scripts/Motion Script 3", "Motion Scripts/My Scripts/Motion Script 4",
             "Motion Scripts/My Scripts/Motion Script 5"};
-        auto& s = add(Spec("CMyMotionScriptAS", kTags[n - 1], kNames[n - 1], kShort[n - 1], nullptr, 33131 + n,
+        auto& s = add(Desc("CMyMotionScriptAS", kTags[n - 1], kNames[n - 1], kShort[n - 1], nullptr, 33131 + n,
                            kFolders[n - 1]));
         s.padding = s.lineBreaks = s.vSpacing = true;
     }
     {
-        auto& s = add(Spec("CNoEffectAS", "", "", "", "No effect", 791, "Motion Scripts/No Effect"));
+        auto& s = add(Desc("CNoEffectAS", "", "", "", "No effect", 791, "Motion Scripts/No Effect"));
         s.rule = LetterRule::Placeholder;
     }
 
@@ -974,12 +974,12 @@ std::vector<LetterEffectSpec> BuildSpecs() {
         s.initialWait = 10;
         s.generation = 8;
         s.bands = true;
-        LetterValueSpec shape = I("shape_id", 0, "$si$");
+        LetterValueDesc shape = I("shape_id", 0, "$si$");
         shape.kind = K::Text;
         shape.text = "star";
         shape.form = ScriptForm::ShapeId;
         // The band colours reach the script from the bands; the document keeps the bands themselves.
-        LetterValueSpec glow = I("glow_colors", 0, "");
+        LetterValueDesc glow = I("glow_colors", 0, "");
         glow.form = ScriptForm::GlowColors;
         s.values = {shape,
                     I("shapes_per_char", 7, "$sp$"),
@@ -1025,7 +1025,7 @@ std::vector<LetterEffectSpec> BuildSpecs() {
     // ---- particles ----
     {
         auto& s = add(Frames("CParticlesAS", "$par$", "Particles **", 938, "Motion Scripts/Particles", PausePair::None));
-        LetterValueSpec link = I("link_name", 0, "$ln$");
+        LetterValueDesc link = I("link_name", 0, "$ln$");
         link.kind = K::Text;
         link.form = ScriptForm::LinkName;
         s.values = {link,
@@ -1076,9 +1076,9 @@ std::vector<LetterEffectSpec> BuildSpecs() {
 
 }  // namespace
 
-std::span<const LetterEffectSpec> LetterEffectSpecs() {
-    static const std::vector<LetterEffectSpec> specs = BuildSpecs();
-    return specs;
+std::span<const LetterEffectDesc> LetterEffectDescs() {
+    static const std::vector<LetterEffectDesc> descs = BuildDescs();
+    return descs;
 }
 
 }  // namespace glim
