@@ -21,6 +21,7 @@
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/effect_text_movie.h"
 #include "support/player.h"
 
 namespace glim {
@@ -46,29 +47,7 @@ testing::PlayResult PlayUntil(const fs::path& swf, const std::string& line) {
 
 // "Hello" in DejaVu Sans on the first frame, carrying the effect.
 fs::path ExportHello(std::unique_ptr<CEffect> effect, const std::string& name) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
-    CFunMovie& movie = *doc.GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(movie, *f, "Hello");
-    auto text = std::make_unique<CShapeText>("hello", "Hello", f, 40, 0);
-    CShapeText* raw = text.get();
-    raw->AddEffect(EffectList::MotionScripts, std::move(effect));
-    movie.AddShapeParent(std::move(text));
-    auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-    const PointI o = doc.GetStageOffset();
-    state->SetPosition({static_cast<float>(o.x + 100), static_cast<float>(o.y + 100)});
-    std::unique_ptr<ShapeByFrame> s = std::move(state);
-    EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
-    const fs::path swf = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
-    EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true))
-        << (host.Messages().empty() ? "" : host.Messages()[0].text);
-    return swf;
+    return testing::ExportEffectText(std::move(effect), "Hello", name);
 }
 
 TEST(EffectsInThePlayer, HelloSpinsAndFloatsToItsCentre) {

@@ -18,6 +18,7 @@
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/effect_text_movie.h"
 #include "support/player.h"
 
 namespace glim {
@@ -51,32 +52,11 @@ const EngineRow kEngines[] = {
     {"$rai$", "rainbow", "sub1", "1", "", "10", "", "rainbow frame 10"},
 };
 
-// "Hello World" in DejaVu Sans on the first frame, carrying the effect.
+// "Hello World" in DejaVu Sans on the first frame, carrying the effect; it exports with no message.
 fs::path ExportEngineMovie(std::unique_ptr<CEffect> effect, const std::string& name) {
-    platform::ScriptedHost host;
-    platform::HostGuard guard(host);
-    CFunDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
-    CFunMovie& movie = *doc.GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(movie, *f, "Hello World");
-    auto text = std::make_unique<CShapeText>("hello", "Hello World", f, 40, 0);
-    CShapeText* raw = text.get();
-    raw->AddEffect(EffectList::MotionScripts, std::move(effect));
-    movie.AddShapeParent(std::move(text));
-    auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
-    const PointI o = doc.GetStageOffset();
-    state->SetPosition({static_cast<float>(o.x + 100), static_cast<float>(o.y + 100)});
-    std::unique_ptr<ShapeByFrame> s = std::move(state);
-    EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
-    const fs::path swf = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
-    // The export compiles every frame script: a compiler error fails it with a message.
-    EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true))
-        << name << ": " << (host.Messages().empty() ? "" : host.Messages()[0].text);
-    EXPECT_TRUE(host.Messages().empty()) << name << ": " << host.Messages()[0].text;
+    std::vector<std::string> messages;
+    fs::path swf = testing::ExportEffectText(std::move(effect), "Hello World", name, &messages);
+    EXPECT_TRUE(messages.empty()) << name << ": " << messages.front();
     return swf;
 }
 
