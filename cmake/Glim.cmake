@@ -159,7 +159,8 @@ function(glim_test_definitions target)
     GLIM_TEST_ENV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     GLIM_TEST_ENV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     GLIM_TEST_ENV_HOME="${CMAKE_BINARY_DIR}/testhome"
-    GLIM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    GLIM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    GLIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # Precompiled headers. The standard library headers most files include (and, for the tests,
