@@ -48,6 +48,7 @@ struct PlayResult {
 
 struct PlayOptions {
     int waitMs = 500;
+    // The trace line the run waits for; one ending in "*" stands for any line starting with the rest.
     std::string untilTrace;
     std::vector<std::pair<int, int>> probes;
     std::filesystem::path screenshot;
