@@ -845,7 +845,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         }
         if (w.Failed()) return false;
     }
-    if (!options.nested && movie.m_bMainMovie && writeControl && options.preloaderStop && n == 1) {
+    const bool mainEnd = !options.nested && movie.m_bMainMovie && writeControl && !options.preloaderBody;
+    if (mainEnd && options.preloaderStop && n == 1) {
         w.WriteShowFrame();
         w.BeginTag(TagCode::DoAction);
         w.WriteU8(0x07);  // ActionStop
@@ -853,7 +854,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         w.EndTag();
         w.WriteShowFrame();
     }
-    if (!options.nested && movie.m_bMainMovie && writeControl && NeedsMotionScriptFrames(movie))
+    if (mainEnd && NeedsMotionScriptFrames(movie))
         for (int k = 0; k < 12; ++k) w.WriteShowFrame();
     return !w.Failed();
 }
