@@ -180,6 +180,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     body.stageOffsetX = swf::Twips::FromWholePixels(options.stageOffsetX);
     body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
     body.templateFile = options.templateFile;
+    body.preloaderBody = options.preloaderBody;
     DocumentScriptContext scripts(doc);
     ActionEmitContext actions;
     actions.scriptDocument = &scripts;
@@ -192,7 +193,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     std::optional<swf::MediaExport> ownMedia;
     if (!options.media) ownMedia.emplace(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
     body.media = options.media ? options.media : &*ownMedia;
-    if (doc.HasBackgroundImage() && &movie == doc.GetMainMovie()) {
+    if (doc.HasBackgroundImage() && &movie == doc.GetMainMovie() && !options.preloaderBody) {
         body.background = [&doc, &body](swf::SwfWriterBase& w, uint16_t bitmapId, uint16_t shapeId) {
             return WriteBackgroundImage(doc, w, bitmapId, shapeId, body.stageOffsetX.value, body.stageOffsetY.value);
         };
