@@ -220,9 +220,6 @@ std::string TracedValue(const testing::PlayResult& r, const EngineRow& row, cons
     return {};
 }
 
-bool Traced(const testing::PlayResult& r, const std::string& line) {
-    return std::find(r.traces.begin(), r.traces.end(), line) != r.traces.end();
-}
 bool TracedStart(const testing::PlayResult& r, const std::string& head) {
     return std::any_of(r.traces.begin(), r.traces.end(), [&](const std::string& t) { return t.rfind(head, 0) == 0; });
 }
@@ -266,8 +263,8 @@ TEST(LetterEnginesInThePlayer, EachEngineMovesItsLetters) {
         }
         EXPECT_NE(first, last);
         // An effect that does not loop stops once; a frame engine says first that its letters are done.
-        EXPECT_EQ(Traced(r, kStopped), row.stops);
-        EXPECT_FALSE(Traced(r, kLooped));
+        EXPECT_EQ(r.Traced(kStopped), row.stops);
+        EXPECT_FALSE(r.Traced(kLooped));
         if (row.stops && IsFrameEngine(row.tag)) {
             EXPECT_TRUE(TracedStart(r, std::string(row.word) + " end ")) << "no end_effect";
         }
@@ -296,8 +293,8 @@ TEST(LetterEnginesInThePlayer, LoopingEnginesStartAgain) {
         const auto& r = results[i];
         ASSERT_TRUE(r.ran) << r.runError;
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-        EXPECT_TRUE(Traced(r, kLooped));
-        EXPECT_FALSE(Traced(r, kStopped));
+        EXPECT_TRUE(r.Traced(kLooped));
+        EXPECT_FALSE(r.Traced(kStopped));
     }
 }
 

@@ -33,10 +33,6 @@ namespace fs = std::filesystem;
 constexpr int kBarWidth = 200, kBarHeight = 20;
 constexpr ColorRef kBarRed = 0x0000FF;
 
-bool Traced(const testing::PlayResult& r, const std::string& line) {
-    return std::find(r.traces.begin(), r.traces.end(), line) != r.traces.end();
-}
-
 std::unique_ptr<Action> Script(const std::string& text) {
     auto a = MakeAction(ActionClass::ActionScripting);
     a->SetText(text);
@@ -202,17 +198,17 @@ TEST(PreloadersInThePlayer, ThePreloaderShowsUntilLoadedThenTheMoviePlays) {
     // Waiting: the preloader loops (its script asks again and again) and shows the bar half full;
     // the movie's square is not there yet.
     for (const auto& [r, m] : {std::pair{&results[0], &textWaiting}, std::pair{&results[2], &movieWaiting}}) {
-        EXPECT_FALSE(Traced(*r, "movie at 3"));
+        EXPECT_FALSE(*r.Traced("movie at 3"));
         barOf(*r, *m, true);
         testing::ExpectColour(*r, 40, 40, 255, 255, 255, 40);
     }
     // The movie-file preloader plays its own document meanwhile.
-    EXPECT_TRUE(Traced(results[2], "intro 1"));
+    EXPECT_TRUE(results[2].Traced("intro 1"));
     testing::ExpectColour(results[2], 120, 40, 0, 255, 0, 40);
     // Loaded: the movie plays in the file's frame after the preloader's, and shows its square
     // without the preloader's bar or shapes.
     for (const auto& [r, m] : {std::pair{&results[1], &textLoaded}, std::pair{&results[3], &movieLoaded}}) {
-        EXPECT_TRUE(Traced(*r, "loading 4"));
+        EXPECT_TRUE(*r.Traced("loading 4"));
         barOf(*r, *m, false);
         testing::ExpectColour(*r, 40, 40, 0, 0, 255, 40);
         testing::ExpectColour(*r, 120, 40, 255, 255, 255, 40);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct PlayResult {
     std::vector<std::string> errors;
     std::vector<PlayedPixel> pixels;
     std::string runError;
+
+    // Whether the movie traced exactly this line.
+    bool Traced(const std::string& line) const {
+        return std::find(traces.begin(), traces.end(), line) != traces.end();
+    }
 
     // The probed pixel at (x, y), or null.
     const PlayedPixel* Pixel(int x, int y) const {
