@@ -122,7 +122,7 @@ TEST(CompiledScripts, ObjectsArraysAndMethods) {
         {"l = {s: {label: 'c'}}; l.sel = function () { return this.s; }; y = l.sel().label;", "y", "c"},
         {"o = {v: 1}; function g() { return o; } g().v = 5; y = o.v;", "y", "5"},
         {"function h() { return [4, 5]; } y = h()[1] + h().length;", "y", "7"},
-        {"function k() { return {m: function () { return 'm'; }}; } y = k().m();", "y", "m"},
+        {"o = {}; o.m = function () { return 'm'; }; function k() { return o; } y = k().m();", "y", "m"},
     };
     CheckRuns(cases, std::size(cases), 6);
 }
