@@ -99,13 +99,12 @@ public:
     std::uint32_t GetBodyTrans() const { return m_nBodyTrans; }
     void SetBodyTrans(std::uint32_t t) { m_nBodyTrans = t; }
     virtual void SetBodyTransparency(std::uint32_t t) { m_nBodyTrans = t; }
-    // A symbol instance answers its drawing's border (points are edited on the drawing).
-    virtual ColorRef GetBorderColor() const { return m_BorderColor; }
+    ColorRef GetBorderColor() const { return m_BorderColor; }
     void SetBorderColor(ColorRef c) { m_BorderColor = c; }
     virtual std::uint32_t GetBorderThickness() const { return 0; }
     std::uint32_t GetBorderWidth() const { return m_nBorderThickness; }
     void SetBorderWidth(std::uint32_t w) { m_nBorderThickness = w; }
-    virtual std::uint32_t GetBorderTrans() const { return m_nBorderTrans; }
+    std::uint32_t GetBorderTrans() const { return m_nBorderTrans; }
     void SetBorderTrans(std::uint32_t t) { m_nBorderTrans = t; }
     std::uint32_t GetEasing() const { return m_nEasing; }
     void SetEasing(std::uint32_t e) { m_nEasing = e; }

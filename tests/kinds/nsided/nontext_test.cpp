@@ -194,30 +194,6 @@ TEST(NonTextInstance, CopiesShareTheHolderAndCountTheirUses) {
     EXPECT_NE(Instance(symbol, {0, 0})->Bounds(), RectI{});
 }
 
-// Point editing asks the shape under the mouse for its border: an instance answers its glyph's,
-// keeping its own stored values, and answers 0 without a glyph.
-TEST(NonTextInstance, BorderColourAndTransparencyAreTheGlyphs) {
-    CFunMovie movie;
-    CShapeNonText* symbol = AddSquareSymbol(movie);
-    symbol->GetGlyph()->SetBorderTrans(40);
-    auto instance = Instance(symbol, {10, 10});
-    instance->SetBorderColor(kRed);
-    instance->SetBorderTrans(7);
-    const ShapeByFrame& shape = *instance;
-    EXPECT_EQ(shape.GetBorderColor(), kBlue);
-    EXPECT_EQ(shape.GetBorderTrans(), 40u);
-    EXPECT_EQ(instance->m_BorderColor, kRed) << "the instance's own record is unchanged";
-    EXPECT_EQ(instance->m_nBorderTrans, 7u);
-
-    CShapeNonText empty("E", nullptr);
-    auto orphan = Instance(&empty, {5, 5});
-    orphan->SetBorderColor(kRed);
-    orphan->SetBorderTrans(7);
-    const ShapeByFrame& none = *orphan;
-    EXPECT_EQ(none.GetBorderColor(), 0u);
-    EXPECT_EQ(none.GetBorderTrans(), 0u);
-}
-
 // ==== Point edits through an instance ====
 
 // Where an instance shows vertex i of its glyph.
@@ -393,7 +369,7 @@ TEST(NonTextInstance, FillChangesGoToTheSymbolsShapeOncePerChange) {
     preview.ApplyBorder(*instances[0], kBlue, 0, &yes);
     EXPECT_EQ(glyph->GetBorderColor(), kBlue);
     EXPECT_EQ(glyph->GetBorderTrans(), 0u);
-    EXPECT_NE(instances[0]->m_BorderColor, kBlue) << "the instance's own border is not the one shown";
+    EXPECT_NE(instances[0]->GetBorderColor(), kBlue) << "the instance's own border is not the one shown";
     preview.RestoreBorder(*instances[0]);
     EXPECT_EQ(glyph->GetBorderColor(), kRed);
     EXPECT_EQ(glyph->GetBorderTrans(), 0u);

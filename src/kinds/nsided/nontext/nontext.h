@@ -155,9 +155,6 @@ public:
     // ---- forwarded to the glyph ----
     bool IsClosedShape() const override;
     std::uint32_t GetBorderThickness() const override;
-    // The glyph's border colour and transparency; 0 when the symbol has no glyph.
-    ColorRef GetBorderColor() const override;
-    std::uint32_t GetBorderTrans() const override;
     CGradient* GetGradient() const override;
     int GetVertexCount() const;
     // The glyph's border width times its "$su$" scale.
