@@ -73,6 +73,27 @@ private:
     FrameController& m_Frame;
 };
 
+// The window as the insert commands see it.
+class ControllerInsertShell : public InsertShell {
+public:
+    explicit ControllerInsertShell(FrameController& frame) : m_Frame(frame) {}
+    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
+    int CurrentFrame() const override { return m_Frame.GetCurrentFrameIndex(); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
+    void GoToKeyFrame(int index) override { m_Frame.GoToKeyFrame(index); }
+    int RunGallery(GalleryModel& gallery) override { return m_Frame.onRunGallery ? m_Frame.onRunGallery(gallery) : 2; }
+    int RunInsertMovie(InsertMovieModel& dialog) override {
+        return m_Frame.onRunInsertMovie ? m_Frame.onRunInsertMovie(dialog) : 2;
+    }
+    void RunStoryBoard(StoryBoardModel& board) override {
+        if (m_Frame.onRunStoryBoard) m_Frame.onRunStoryBoard(board);
+    }
+
+private:
+    FrameController& m_Frame;
+};
+
 std::vector<std::string> SceneNames(const SceneList& scenes) {
     std::vector<std::string> names;
     for (int i = 0; i < scenes.GetSceneCount(); ++i)
@@ -83,6 +104,9 @@ std::vector<std::string> SceneNames(const SceneList& scenes) {
 }  // namespace
 
 std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) const {
+    if (IsInsertCommand(commandId))
+        return m_pDoc && IsInsertCommandEnabled(*m_pDoc, commandId,
+                                                ControllerInsertShell(const_cast<FrameController&>(*this)));
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
                        IsHelpMenuCommand(commandId) || commandId == ID_MOVE_FRAMES_EARLIER ||
                        commandId == ID_MOVE_FRAMES_LATER || commandId == ID_EDIT_UNDO || commandId == ID_EDIT_REDO ||
@@ -120,6 +144,10 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
     if (!enabled || !*enabled) return false;
     ControllerShell shell(*this);
     if (IsHelpMenuCommand(commandId)) return ExecuteHelpCommand(commandId, shell, m_Web, m_Opener);
+    if (IsInsertCommand(commandId)) {
+        ControllerInsertShell insertShell(*this);
+        return ExecuteInsertCommand(*m_pDoc, m_App, commandId, insertShell);
+    }
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
 
     if (ShapeCommandUndoName(commandId)) {

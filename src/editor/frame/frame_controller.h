@@ -7,6 +7,7 @@
 #include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/insert_commands.h"
 #include "editor/frame/view_sink.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
@@ -109,6 +110,11 @@ public:
     std::function<void()> onShowTipOfTheDay;
     std::function<void(const std::string&)> onShowHelpTopic;
     std::function<void(int)> onRunWizard;
+    // The library dialogs (editor/commands/library_dialogs): a gallery's and the Insert Movie
+    // dialog's results, and the Story Board.
+    std::function<int(GalleryModel&)> onRunGallery;
+    std::function<int(InsertMovieModel&)> onRunInsertMovie;
+    std::function<void(StoryBoardModel&)> onRunStoryBoard;
 
     // ---- key frames ----
     int KeyFrameCount() const override;

@@ -2,8 +2,10 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
+#include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
+#include "ui/dialogs/library_dialogs.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
@@ -89,6 +91,18 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
     };
     m_controller.onStatusText = m_pView->onStatusText;
     m_controller.onCloseMainWindow = [this] { close(); };
+    m_controller.onRunGallery = [this](editor::GalleryModel& gallery) {
+        GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this);
+        return dialog.exec();
+    };
+    m_controller.onRunStoryBoard = [this](editor::StoryBoardModel& board) {
+        StoryBoardDialog dialog(board, *m_controller.Document(), this);
+        dialog.exec();
+    };
+    m_controller.onRunInsertMovie = [this](editor::InsertMovieModel& model) {
+        InsertMovieDialog dialog(model, *m_controller.Document(), this);
+        return dialog.exec();
+    };
     setCentralWidget(m_pView);
     statusBar();
 
@@ -101,6 +115,9 @@ CMainFrame::~CMainFrame() {
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
     m_controller.onStatusText = nullptr;
+    m_controller.onRunGallery = nullptr;
+    m_controller.onRunStoryBoard = nullptr;
+    m_controller.onRunInsertMovie = nullptr;
     m_controller.SetView(nullptr);
 }
 
