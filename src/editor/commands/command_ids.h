@@ -78,6 +78,97 @@ enum CommandId : int {
     ID_CONVERT_TO_KEY_FRAME = 116,    // status text "Convert current tween frame to a key frame"
     ID_PASTE_SHAPES_TO_FILE = 32975,  // Edit/"Paste to File..."
     ID_PASTE_FRAMES_TO_FILE = 32976,  // the score's "Paste to File"
+
+    // Zoom, pan and frame deletion
+    ID_ZOOM_MENU = 132,             // tool tip "Zoom"
+    ID_ZOOM_OUT_ON_CLICK = 108,     // Options/"Zoom Out on Click"
+    ID_ZOOM_DRAGGED_RECT = 32949,   // Options/"Zoom Dragged Rectangle"
+    ID_ZOOM_IN_ON_CLICK = 4149,     // Options/"Zoom In on Click"
+    ID_PAN = 4133,                  // Options/"Pan"
+    ID_NO_PAN = 32839,              // Options/"No Pan"
+    ID_DELETE_FRAME = 4143,         // Frames/"Delete Frame"
+    ID_FORCE_THIS_FRAME = 512,      // no text: the scope goes back to This Frame
+    // Selection scope and the select tools (shapes, points, joints) of each scope
+    ID_SCOPE_THIS_FRAME = 554,      // Shapes/Selection Scope/"This Frame"
+    ID_SCOPE_ALL_FRAMES = 557,      // "All Frames"
+    ID_SCOPE_TO_FIRST = 558,        // "This Frame to First Frame"
+    ID_SCOPE_TO_LAST = 559,         // "This Frame To Last Frame"
+    ID_SELECT_SHAPES = 32882,       // Shapes/"Select/Move"
+    ID_SELECT_SHAPES_ALL = 32894,
+    ID_SELECT_SHAPES_TO_FIRST = 32916,
+    ID_SELECT_SHAPES_TO_LAST = 32917,
+    ID_SELECT_POINTS = 32881,       // Points/Select/Move/"This Frame"
+    ID_SELECT_POINTS_ALL = 32895,
+    ID_SELECT_POINTS_TO_FIRST = 32915,
+    ID_SELECT_POINTS_TO_LAST = 32914,
+    ID_SELECT_JOINTS = 625,
+    ID_SELECT_JOINTS_ALL = 626,
+    ID_SELECT_JOINTS_TO_FIRST = 627,
+    ID_SELECT_JOINTS_TO_LAST = 628,
+    ID_SELECT_POINT_TOOL = 677,     // tool tip "Select/Move Shape Point"
+    ID_SELECT_JOINT_TOOL = 678,     // tool tip "Select/Move Bones Joint"
+    // Drawing, point, text and depth tools
+    ID_DRAW_RECTANGLE = 32775,
+    ID_DRAW_SQUARE = 32780,
+    ID_DRAW_ROUNDED_RECT = 32997,
+    ID_DRAW_ELLIPSE = 32779,
+    ID_DRAW_CIRCLE = 287,
+    ID_DRAW_STAR = 945,
+    ID_DRAW_POLYGON = 946,
+    ID_DRAW_CIRCLE_SEGMENTS = 32778,
+    ID_DRAW_POINT_BY_POINT = 32781,
+    ID_DRAW_POINT_BY_POINT_OPEN = 32783,
+    ID_DRAW_LINE = 32784,
+    ID_DRAW_BONES = 619,
+    ID_EDIT_POINTS = 137,
+    ID_MOVE_POINT = 32787,
+    ID_INSERT_POINT = 32785,
+    ID_ADD_POINT = 32904,           // Points/"Add"
+    ID_ADD_JOINT = 622,
+    ID_ADD_CURVE = 32788,
+    ID_ADD_TEXT = 136,              // Shapes/"Add Text..."
+    ID_OBJECT_DEPTH = 4138,
+    // Joints, nudges, per-shape property values, masking
+    ID_VIEW_ASSOCIATED_JOINTS = 633,
+    ID_NUDGE_UP = 594,              // Shift+Up
+    ID_NUDGE_DOWN = 595,
+    ID_NUDGE_RIGHT = 596,
+    ID_NUDGE_LEFT = 597,
+    ID_MORPH_STANDARD = 606,
+    ID_MORPH_NONLINEAR = 607,
+    ID_MAKE_MASK = 609,
+    ID_REMOVE_MASK = 610,
+    ID_MASK_DEPTH_1 = 611,          // 611 .. 618: masking depth 1 .. 8
+    ID_MASK_DEPTH_8 = 618,
+    ID_CACHE_BITMAP_ON = 1010,
+    ID_CACHE_BITMAP_OFF = 1011,
+    ID_SHOW_ALL_MASKING = 33005,    // Options/"Show All Masking"
+    // Shape and frame clipboards
+    ID_COPY_SHAPES = 57634,         // Edit/"Copy Shapes"
+    ID_CUT_SHAPES = 57635,          // Edit/"Cut Shapes"
+    ID_PASTE_SHAPES = 57637,        // Edit/"Paste Shapes"
+    ID_PASTE_COMPLETE_COPY = 33241, // Edit/"Paste Shapes Complete Copy"
+    ID_PASTE_SHAPES_TO_END = 288,
+    ID_PASTE_SHAPES_TO_BEGINNING = 32891,
+    ID_COPY_FRAMES = 32937,
+    ID_CUT_FRAMES = 32936,
+    ID_PASTE_FRAMES = 32938,
+    ID_REVERSE_FRAMES = 32864,
+    ID_DELETE_KEY = 32993,          // the Delete key
+    ID_LOCK_SHAPES = 605,
+    ID_LOCK_ALL_SHAPES = 604,
+    // Depth
+    ID_BRING_FORWARD_SELECTION = 32808,
+    ID_BRING_FORWARD = 602,
+    ID_SEND_BACKWARD_SELECTION = 32809,
+    ID_SEND_BACKWARD = 603,
+    ID_SEND_TO_BACK = 32810,
+    ID_BRING_TO_FRONT = 32807,
+    // Adding key frames
+    ID_ADD_COPY_TO_END = 142,       // Frames/"Add Copy of Frame to End"
+    ID_ADD_COPY = 32825,            // Frames/"Add Copy of Frame"
+    ID_ADD_BLANK_TO_END = 4001,     // Frames/"Add Blank Frame to End"
+    ID_ADD_BLANK = 32826,           // Frames/"Add Blank Frame"
 };
 
 }  // namespace glim::editor::cmd

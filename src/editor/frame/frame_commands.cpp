@@ -156,7 +156,7 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         range.currentFrame = m_nCurrentFrame;
         range.askOtherFrames = m_bAskOtherFrames;
         range.edit = &m_EditSettings;
-        range.resetScope = [this] { m_nFrameScope = kScopeThisFrame; };
+        range.resetScope = [this] { ResetSelectionScope(); };
         ArrangeView view;
         view.zoom = m_fZoom;
         view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);
@@ -175,7 +175,10 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
             context.paint = m_Paint;
         }
         const bool done = ExecuteShapeCommand(commandId, context);
+        // The question is asked once per visit of a key frame.
+        m_bAskOtherFrames = range.askOtherFrames;
         if (done) m_pDoc->SetModifiedFlag(true);
+        UpdateSelectionFlags();
         return done;
     }
 
@@ -214,6 +217,28 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         default:
             return ExecuteMovieCommand(*m_pDoc, commandId);
     }
+}
+
+// The main frame's own command groups, each in its own file.
+std::optional<bool> FrameController::RunFrameCommand(int commandId) {
+    for (auto run : {&FrameController::RunToolCommand, &FrameController::RunClipboardCommand,
+                     &FrameController::RunDepthCommand, &FrameController::RunFrameEditCommand,
+                     &FrameController::RunNudgeCommand})
+        if (const std::optional<bool> done = (this->*run)(commandId)) return done;
+    return std::nullopt;
+}
+
+std::optional<bool> FrameController::FrameCommandEnabled(int commandId) const {
+    for (auto test : {&FrameController::ToolCommandEnabled, &FrameController::ClipboardCommandEnabled,
+                      &FrameController::DepthCommandEnabled, &FrameController::FrameEditCommandEnabled,
+                      &FrameController::NudgeCommandEnabled})
+        if (const std::optional<bool> enabled = (this->*test)(commandId)) return enabled;
+    return std::nullopt;
+}
+
+std::optional<bool> FrameController::FrameCommandChecked(int commandId) const {
+    if (const std::optional<bool> checked = ToolCommandChecked(commandId)) return checked;
+    return NudgeCommandChecked(commandId);
 }
 
 }  // namespace glim::editor
