@@ -5,6 +5,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/document_commands.h"
+#include "editor/frame/command_groups.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/movie_stepper.h"
 
@@ -38,7 +39,10 @@ ColorRef WorkspaceColourOf(int scheme) {
     }
 }
 
-FrameController::FrameController(app::CFunApp& app) : m_App(app) { m_TimerClient.SetWaitingFlag(&WaitingFlag()); }
+FrameController::FrameController(app::CFunApp& app)
+    : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)) {
+    m_TimerClient.SetWaitingFlag(&WaitingFlag());
+}
 
 FrameController::~FrameController() {
     m_Timer.Stop();
@@ -110,6 +114,8 @@ void FrameController::PrepareForCommand(int /*endEdit*/, int endTracker) {
     if (endTracker) m_pTracker = nullptr;
 }
 
+bool FrameController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
+
 bool FrameController::IsMainMovieCurrent() const {
     return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();
 }
@@ -152,11 +158,13 @@ bool FrameController::IsCommandEnabled(int commandId) const {
         default:
             if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
             if (const std::optional<bool> editing = IsEditingCommandEnabled(commandId)) return *editing;
+            if (const std::optional<bool> grouped = m_pCommands->IsEnabled(commandId)) return *grouped;
             return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
 
 bool FrameController::IsCommandChecked(int commandId) const {
+    if (const std::optional<bool> grouped = m_pCommands->IsChecked(commandId)) return *grouped;
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
 }
 
@@ -216,6 +224,10 @@ bool FrameController::ExecuteCommand(int commandId) {
             return true;
         default:
             break;
+    }
+    if (const std::optional<bool> grouped = m_pCommands->Execute(commandId)) {
+        Changed();
+        return *grouped;
     }
     // The editing commands (the Help menu's need no document).
     bool handled = false;

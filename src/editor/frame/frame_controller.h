@@ -35,6 +35,8 @@ namespace glim::editor {
 
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.
+class FrameCommandGroups;
+
 class ViewInputTarget {
 public:
     virtual ~ViewInputTarget() = default;
@@ -144,7 +146,8 @@ public:
     std::function<void(const std::string&)> onStatusText;
 
     // ---- PreviewShell ----
-    bool IsSymbolState() const override { return false; }
+    // Button states are being edited: the current movie is a button's.
+    bool IsSymbolState() const override;
     bool IsBonesState() const override { return false; }
     bool IsMainMovieCurrent() const override;
     int NavBarRangeMax() const override { return KeyFrameCount(); }
@@ -191,6 +194,10 @@ public:
     // Called after anything that changes what the window shows (frame, document, zoom).
     std::function<void()> onChanged;
 
+    // The command groups kept beside the controller, with their dialogs and the armed tool.
+    FrameCommandGroups& Commands() { return *m_pCommands; }
+    const FrameCommandGroups& Commands() const { return *m_pCommands; }
+
 private:
     void Changed();
     // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
@@ -219,6 +226,7 @@ private:
     float m_fZoom = 1.0f;
     int m_nScrollX = 0;
     int m_nScrollY = 0;
+    std::unique_ptr<FrameCommandGroups> m_pCommands;
 };
 
 }  // namespace glim::editor
