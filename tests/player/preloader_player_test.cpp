@@ -198,7 +198,7 @@ TEST(PreloadersInThePlayer, ThePreloaderShowsUntilLoadedThenTheMoviePlays) {
     // Waiting: the preloader loops (its script asks again and again) and shows the bar half full;
     // the movie's square is not there yet.
     for (const auto& [r, m] : {std::pair{&results[0], &textWaiting}, std::pair{&results[2], &movieWaiting}}) {
-        EXPECT_FALSE(*r.Traced("movie at 3"));
+        EXPECT_FALSE(r->Traced("movie at 3"));
         barOf(*r, *m, true);
         testing::ExpectColour(*r, 40, 40, 255, 255, 255, 40);
     }
@@ -208,7 +208,7 @@ TEST(PreloadersInThePlayer, ThePreloaderShowsUntilLoadedThenTheMoviePlays) {
     // Loaded: the movie plays in the file's frame after the preloader's, and shows its square
     // without the preloader's bar or shapes.
     for (const auto& [r, m] : {std::pair{&results[1], &textLoaded}, std::pair{&results[3], &movieLoaded}}) {
-        EXPECT_TRUE(*r.Traced("loading 4"));
+        EXPECT_TRUE(r->Traced("loading 4"));
         barOf(*r, *m, false);
         testing::ExpectColour(*r, 40, 40, 0, 0, 255, 40);
         testing::ExpectColour(*r, 120, 40, 255, 255, 255, 40);

@@ -28,7 +28,6 @@ namespace si = swf::import;
 constexpr float kPixelsPerTwip = 0.05f;
 constexpr const char* kImportStateName = "Import SWF";
 
-ColorRef ColorOf(const swf::Rgba& c) { return MakeRgb(c.r, c.g, c.b); }
 uint32_t TransparencyOf(const swf::Rgba& c) { return 255u - c.a; }
 
 // One contour of a shape character. Its glyph stays with the builder until the

@@ -24,7 +24,6 @@ constexpr float kFont3UnitPixels = 0.0025f;
 constexpr float kWideAdvance = 65.0f;
 
 int PixelsOf(swf::Twips t) { return static_cast<int>(static_cast<double>(t.value) * 0.05); }
-ColorRef ColorOf(const swf::Rgba& c) { return MakeRgb(c.r, c.g, c.b); }
 
 // One glyph: every contour in one vertex shape, each opened by a restart vertex.
 std::unique_ptr<CCharGlyph> GlyphFromOutline(const si::Outline& outline, float scale,

@@ -17,6 +17,9 @@
 
 namespace glim {
 
+// The colour of an imported record without its alpha.
+inline ColorRef ColorOf(const swf::Rgba& c) { return MakeRgb(c.r, c.g, c.b); }
+
 class CFunMovie;
 class CShapeFont;
 class CShapeParent;

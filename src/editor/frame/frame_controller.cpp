@@ -6,6 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/document_commands.h"
 #include "editor/frame/frame_walks.h"
+#include "editor/frame/command_groups.h"
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
@@ -41,7 +42,10 @@ ColorRef WorkspaceColourOf(int scheme) {
     }
 }
 
-FrameController::FrameController(app::CFunApp& app) : m_App(app) { m_TimerClient.SetWaitingFlag(&WaitingFlag()); }
+FrameController::FrameController(app::CFunApp& app)
+    : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)) {
+    m_TimerClient.SetWaitingFlag(&WaitingFlag());
+}
 
 FrameController::~FrameController() {
     DiscardFrameEditUndo();
@@ -263,6 +267,8 @@ void FrameController::RestoreTracker() {
     m_nPendingTracker = 0;
 }
 
+bool FrameController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
+
 bool FrameController::IsMainMovieCurrent() const {
     return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();
 }
@@ -308,12 +314,14 @@ bool FrameController::IsCommandEnabled(int commandId) const {
         default:
             if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
             if (const std::optional<bool> editing = IsEditingCommandEnabled(commandId)) return *editing;
+            if (const std::optional<bool> grouped = m_pCommands->IsEnabled(commandId)) return *grouped;
             return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
 
 bool FrameController::IsCommandChecked(int commandId) const {
     if (const std::optional<bool> own = FrameCommandChecked(commandId)) return *own;
+    if (const std::optional<bool> grouped = m_pCommands->IsChecked(commandId)) return *grouped;
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
 }
 
@@ -396,6 +404,10 @@ bool FrameController::ExecuteWindowCommand(int commandId) {
             return true;
         default:
             break;
+    }
+    if (const std::optional<bool> grouped = m_pCommands->Execute(commandId)) {
+        Changed();
+        return *grouped;
     }
     // The editing commands (the Help menu's need no document).
     bool handled = false;

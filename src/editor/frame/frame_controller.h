@@ -36,6 +36,8 @@ class MovieStepper;
 
 namespace glim::editor {
 
+class FrameCommandGroups;
+
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.
 class ViewInputTarget {
@@ -152,7 +154,8 @@ public:
     std::function<void(const std::string&)> onStatusText;
 
     // ---- PreviewShell ----
-    bool IsSymbolState() const override { return false; }
+    // Button states are being edited: the current movie is a button's.
+    bool IsSymbolState() const override;
     bool IsBonesState() const override { return false; }
     bool IsMainMovieCurrent() const override;
     int NavBarRangeMax() const override { return KeyFrameCount(); }
@@ -326,6 +329,9 @@ public:
     // The "Bring Shapes Forward"/"Send Shapes Backward" choosers: the chosen row of the shapes
     // listed (nearest first); nothing is Cancel.
     std::function<std::optional<int>(bool above, const std::vector<CShapeParent*>& rows)> onChooseDepthTarget;
+    // The command groups kept beside the controller, with their dialogs and the armed tool.
+    FrameCommandGroups& Commands() { return *m_pCommands; }
+    const FrameCommandGroups& Commands() const { return *m_pCommands; }
 
 private:
     void Changed();
@@ -389,6 +395,7 @@ private:
     std::vector<const FrameState*> m_FrameUndoMarks;
     void MarkFrameEdit();
     bool FrameEditStillUndoable();
+    std::unique_ptr<FrameCommandGroups> m_pCommands;
 };
 
 }  // namespace glim::editor
