@@ -175,7 +175,6 @@ enum CommandId : int {
     ID_GET_POSITION = 32900,            // Points/"Get Position..."
     ID_SET_POSITION = 32899,            // Points/"Set Position..."
     ID_MORPH_SOURCE = 32889,            // Shapes/Advanced/"Morph Source..."
-    ID_SELECT_MOVE_SHAPES = 32882,      // the Select/Move Shapes tool, this frame
 
     // Grid (Options)
     ID_SNAP_TO_GRID = 33004,  // "Snap to Grid"
@@ -256,7 +255,6 @@ enum CommandId : int {
     ID_WIZARD_STEP_RUN = 785,         // step 1
     ID_WIZARD_STEP_EDIT = 786,        // step 2
     ID_WIZARD_STEP_PUBLISH = 787,     // step 3
-    ID_SCOPE_THIS_TO_LAST = 559,      // selection scope: this frame to the last
     ID_WIZARD_SUGGESTIONS = 1016,     // the wizard suggestion window
 
     // Import

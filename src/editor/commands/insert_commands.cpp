@@ -29,7 +29,7 @@ bool RunGalleryCommand(CFunDoc& doc, app::CFunApp& app, GalleryKind kind, Insert
     }
     if (inserted) doc.SetModifiedFlag(true);
     if (result != 0 && result != 2) {
-        platform::GetHost().PostCommand(ID_SELECT_MOVE_SHAPES);
+        platform::GetHost().PostCommand(ID_SELECT_SHAPES);
         platform::GetHost().RefreshPanes(platform::REFRESH_VIEW);
     }
     shell.RestorePanes();

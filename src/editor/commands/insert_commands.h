@@ -21,7 +21,7 @@ inline constexpr int ID_INSERT_CLIP_ART = 33066;  // File/Insert from Animation 
 inline constexpr int ID_INSERT_BUTTON = 33085;    // File/Insert from Animation Libraries/"Buttons..."
 inline constexpr int ID_STORY_BOARD = 33067;      // status text "Show story board"
 // Posted after a gallery inserted something, so the insert can be moved at once.
-inline constexpr int ID_SELECT_MOVE_SHAPES = 32882;
+inline constexpr int ID_SELECT_SHAPES = 32882;
 // The Insert Movie dialog's result when it appended the movie's frames itself.
 inline constexpr int kInsertMovieAppend = 1216;
 

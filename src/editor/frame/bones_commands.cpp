@@ -230,7 +230,7 @@ bool BonesCommands::EnterDrawStep() {
     buttonState = kBonesDrawStep;
     if (onFrameText) onFrameText(kDrawStep);
     RefreshProperties();
-    platform::GetHost().PostCommand(cmd::ID_SELECT_MOVE_SHAPES);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     m_Frame.InvalidateView();
     return true;
 }
@@ -287,7 +287,7 @@ bool BonesCommands::BackToBody() {
     m_Frame.SetZoom(1.0f);
     const CKeyFrame* kf = c.KeyFrame();
     if (kf && kf->GetTopmostSelectedShape()) platform::GetHost().PostCommand(kViewProperties);
-    platform::GetHost().PostCommand(cmd::ID_SELECT_MOVE_SHAPES);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     m_Frame.InvalidateView();
     return true;
 }

@@ -143,10 +143,10 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
             m_pDoc->m_bShapesOnClipboard = true;
             m_pDoc->m_bFramesOnClipboard = false;
             m_nLastShapeOp = id == cmd::ID_COPY_SHAPES ? 2 : 1;
-            m_nCurrentTool = 0;
-            m_nCurrentTracker = 0;
-            m_bPointMode = false;
-            m_nCursor = 0;
+            m_Tools.currentTool = 0;
+            m_Tools.currentTracker = 0;
+            m_Tools.pointMode = false;
+            m_Tools.cursor = 0;
             if (id == cmd::ID_COPY_SHAPES) {
                 bool first = true;
                 for (int i = 0; i < current->GetShapeCount(); ++i) {
@@ -183,10 +183,10 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
             PrepareForCommand(1, 1);
             const bool pasted = PasteShapesIntoFrame(*current, true, id == cmd::ID_PASTE_COMPLETE_COPY);
             m_bClipboardFlag = false;
-            m_nCurrentTool = 0;
-            m_nCurrentTracker = 0;
-            m_nCursor = 0;
-            m_bPointMode = false;
+            m_Tools.currentTool = 0;
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
+            m_Tools.pointMode = false;
             PrepareForCommand(0, 0);
             m_pDoc->SetModifiedFlag(true);
             Changed();
@@ -201,10 +201,10 @@ std::optional<bool> FrameController::RunClipboardCommand(int id) {
                 PasteShapesIntoFrameRange(pos - 1, movie->GetKeyFrameCount() - 1);
             else
                 PasteShapesIntoFrameRange(0, pos - 1);
-            m_nCurrentTool = 0;
-            m_nCurrentTracker = 0;
-            m_nCursor = 0;
-            m_bPointMode = false;
+            m_Tools.currentTool = 0;
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
+            m_Tools.pointMode = false;
             PrepareForCommand(0, 0);
             m_pDoc->SetModifiedFlag(true);
             Changed();

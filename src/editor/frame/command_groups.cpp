@@ -66,7 +66,8 @@ Group* FrameCommandGroups::Add(FrameController& frame) {
     return raw;
 }
 
-FrameCommandGroups::FrameCommandGroups(FrameController& frame) : m_pTimers(std::make_unique<FrameTimers>()) {
+FrameCommandGroups::FrameCommandGroups(FrameController& frame)
+    : tools(frame.m_Tools), m_pTimers(std::make_unique<FrameTimers>()) {
     m_pScaleTranslate = Add<ScaleTranslateCommands>(frame);
     m_pMorphSource = Add<MorphSourceCommand>(frame);
     m_pGrid = Add<GridCommands>(frame);

@@ -64,7 +64,8 @@ public:
     FrameCommandGroups(const FrameCommandGroups&) = delete;
     FrameCommandGroups& operator=(const FrameCommandGroups&) = delete;
 
-    ToolState tools;
+    // The controller's armed tool, which the groups read and set.
+    ToolState& tools;
 
     ScaleTranslateCommands& ScaleTranslate() { return *m_pScaleTranslate; }
     MorphSourceCommand& MorphSource() { return *m_pMorphSource; }

@@ -253,7 +253,7 @@ bool EffectCommands::RunEffectDialog(int commandId) {
     onEffectDialog(commandId, *target->GetShapeParent());
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES | platform::REFRESH_VIEW);
     if (commandId != cmd::ID_APPLY_MOTION_SCRIPT && commandId != cmd::ID_MODIFY_MOTION_SCRIPT)
-        platform::GetHost().PostCommand(cmd::ID_SELECT_MOVE_SHAPES);
+        platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     m_Frame.InvalidateView();
     return true;
 }

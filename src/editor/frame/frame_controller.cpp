@@ -129,29 +129,29 @@ void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
     m_bMoveStatePushed = false;
     m_nFlyoutBar = 0;
     if (endTracker && m_bColorWndOpen) m_bColorWndOpen = false;
-    if ((endTracker && m_nCurrentTracker != 0) || (endPointMode && m_bPointMode)) {
-        if (endTracker && m_nCurrentTracker != 0) {
-            m_nCurrentTracker = 0;
-            m_nCurrentTool = 0;
+    if ((endTracker && m_Tools.currentTracker != 0) || (endPointMode && m_Tools.pointMode)) {
+        if (endTracker && m_Tools.currentTracker != 0) {
+            m_Tools.currentTracker = 0;
+            m_Tools.currentTool = 0;
         }
-        if (endPointMode) m_bPointMode = false;
+        if (endPointMode) m_Tools.pointMode = false;
         Changed();
     }
     if (endTracker) m_pTracker = nullptr;
     // With no tool current, the select tool of the current target and scope becomes current.
-    if (m_nCurrentTool == 0 && m_nFrameScope >= 0 && m_nFrameScope <= 3) {
-        m_nCurrentTool = static_cast<unsigned>(walks::SelectToolOf(m_nFrameScope, m_nEditTarget));
-        m_nCursor = 0;
+    if (m_Tools.currentTool == 0 && m_nFrameScope >= 0 && m_nFrameScope <= 3) {
+        m_Tools.currentTool = static_cast<unsigned>(walks::SelectToolOf(m_nFrameScope, m_Tools.editTarget));
+        m_Tools.cursor = 0;
     }
 }
 
 void FrameController::ResetEditState() {
     m_nCurrentFrame = 0;
-    m_nCurrentTool = 0;
+    m_Tools.currentTool = 0;
     m_nPrevTool = 0;
-    m_nCurrentTracker = 0;
+    m_Tools.currentTracker = 0;
     m_nReturnTracker = 0;
-    m_bPointMode = false;
+    m_Tools.pointMode = false;
     m_nFlyoutBar = 0;
     m_nLastShapeOp = 0;
     m_bPasteOffset = 0;
@@ -162,14 +162,14 @@ void FrameController::ResetEditState() {
     m_nAddedFrameIndex = 0;
     m_nPointSize = 3;
     m_nFrameScope = 0;
-    m_nEditTarget = 0;
+    m_Tools.editTarget = 0;
     m_bShapesSelected = false;
     m_bPointsSelected = false;
     m_bHideSelection = false;
     m_bShapesHidden = false;
     m_bFrameChanged = true;
     m_fZoom = 1.0f;
-    m_nCursor = 0;
+    m_Tools.cursor = 0;
     m_fReadoutAnchorX = 0.0f;
     m_fReadoutAnchorY = 0.0f;
     m_fReadoutMode = 0.0f;
@@ -256,9 +256,9 @@ int FrameController::NavFrameMax() const {
 
 void FrameController::RememberTracker() {
     m_bTrackerPending = false;
-    if (m_nCurrentTracker == 0) return;
+    if (m_Tools.currentTracker == 0) return;
     m_bTrackerPending = true;
-    m_nPendingTracker = m_nCurrentTracker;
+    m_nPendingTracker = m_Tools.currentTracker;
 }
 
 void FrameController::RestoreTracker() {
@@ -394,12 +394,12 @@ bool FrameController::ExecuteWindowCommand(int commandId) {
         case cmd::ID_ZOOM_NONE:
             if (IsPlaying()) return false;
             PrepareForCommand(0, 0);
-            m_nReturnTool = m_nCurrentTool;
-            m_nReturnTracker = m_nCurrentTracker;
-            m_nReturnCursor = m_nCursor;
-            m_nCurrentTool = 0;
-            m_nCurrentTracker = 0;
-            m_nCursor = 0;
+            m_nReturnTool = m_Tools.currentTool;
+            m_nReturnTracker = m_Tools.currentTracker;
+            m_nReturnCursor = m_Tools.cursor;
+            m_Tools.currentTool = 0;
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
             SetZoom(1.0f);
             return true;
         default:

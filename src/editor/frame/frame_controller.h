@@ -8,6 +8,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
+#include "editor/frame/tool_state.h"
 #include "editor/frame/view_sink.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
@@ -257,16 +258,13 @@ public:
     // The last status text written (two blanks, then the read-out).
     const std::string& StatusText() const { return m_strStatus; }
 
-    unsigned m_nCurrentTool = 0;
-    unsigned m_nCurrentTracker = 0;
     unsigned m_nReturnTool = 0;
     unsigned m_nReturnTracker = 0;
     unsigned m_nPrevTool = 0;
-    // Cursor resource of the current tool (0: the standard arrow) and the one saved with the tool.
-    int m_nCursor = 0;
+    // The armed tool, tracker, cursor and edit target, which the command groups share.
+    ToolState m_Tools;
+    // The cursor saved with the tool.
     int m_nReturnCursor = 0;
-    int m_nEditTarget = 0;  // 0 shapes, 1 points, 2 joints
-    bool m_bPointMode = false;
     bool m_bShapesSelected = false;
     bool m_bPointsSelected = false;
     bool m_bHideSelection = false;

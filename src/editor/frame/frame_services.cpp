@@ -108,7 +108,7 @@ void ResetToShapeSelection(ToolState& tools, CKeyFrame& keyFrame, bool& pointsSe
         pointsSelected = false;
     }
     if (OneOf(tools.currentTool, kShapeTools)) return;
-    tools.currentTool = cmd::ID_SELECT_MOVE_SHAPES;
+    tools.currentTool = cmd::ID_SELECT_SHAPES;
     tools.currentTracker = 0;
     tools.cursor = 0;
     tools.editTarget = 0;

@@ -84,7 +84,7 @@ bool ImportCommands::Start(int commandId) {
 
 void ImportCommands::End() {
     m_Frame.Commands().tools.currentTool = 0;
-    platform::GetHost().PostCommand(cmd::ID_SELECT_MOVE_SHAPES);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
 }
 
 std::optional<std::string> ImportCommands::AskFile(int commandId) const {

@@ -99,7 +99,7 @@ void FrameController::FormatPositionReadout(int x, int y) {
     std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
     const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
     if (emptyExtent) {
-        if (m_fReadoutMode == 1.0f && (IsPointTool(m_nCurrentTool) || m_bPointsSelected))
+        if (m_fReadoutMode == 1.0f && (IsPointTool(m_Tools.currentTool) || m_bPointsSelected))
             text += std::string(kSelection) + Fixed1((m_fReadoutAnchorX - origin.x) / m_fZoom) + ", " +
                     Fixed1((m_fReadoutAnchorY - origin.y) / m_fZoom) + ")";
     } else {

@@ -208,7 +208,7 @@ bool SymbolEditing::ShowButtonState(int state) {
     m_Frame.GoToKeyFrame(state);
     bones.buttonState = ButtonStateValue(state);
     if (onFrameText) onFrameText(kTitles[state]);
-    platform::GetHost().PostCommand(cmd::ID_SELECT_MOVE_SHAPES);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     return true;
 }
 
@@ -244,7 +244,7 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     if (level == EditLevel::MainMovie) m_Frame.CenterStage(1.0f);
     m_Frame.GoToKeyFrame(frame < 0 ? entered.GetModeWord() : frame);
     if (onRestorePanes) onRestorePanes();
-    platform::GetHost().PostCommand(cmd::ID_SELECT_MOVE_SHAPES);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     return true;
 }
 

@@ -115,10 +115,10 @@ std::optional<bool> FrameController::ToolCommandEnabled(int id) const {
 
 std::optional<bool> FrameController::ToolCommandChecked(int id) const {
     int scope = 0, target = 0;
-    if (FindScope(id, scope, target)) return target < 0 ? m_nFrameScope == scope : m_nCurrentTool == unsigned(id);
+    if (FindScope(id, scope, target)) return target < 0 ? m_nFrameScope == scope : m_Tools.currentTool == id;
     switch (id) {
         case cmd::ID_ZOOM_MENU:
-            return m_nCurrentTool == cmd::ID_ZOOM_IN_ON_CLICK || m_nCurrentTool == cmd::ID_ZOOM_OUT_ON_CLICK;
+            return m_Tools.currentTool == cmd::ID_ZOOM_IN_ON_CLICK || m_Tools.currentTool == cmd::ID_ZOOM_OUT_ON_CLICK;
         case cmd::ID_ZOOM_OUT_ON_CLICK:
         case cmd::ID_ZOOM_IN_ON_CLICK:
         case cmd::ID_PAN:
@@ -128,7 +128,7 @@ std::optional<bool> FrameController::ToolCommandChecked(int id) const {
         case cmd::ID_ADD_CURVE:
         case cmd::ID_ADD_TEXT:
         case cmd::ID_OBJECT_DEPTH:
-            return m_nCurrentTool == unsigned(id);
+            return m_Tools.currentTool == id;
         case cmd::ID_NO_PAN:
             return m_nScrollX == 0 && m_nScrollY == 0;
         default:
@@ -148,7 +148,7 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         PrepareForCommand(1, 0);
         for (int t = 0; t < 3; ++t) {
             for (int s = 0; s < 4; ++s) {
-                if (m_nCurrentTool != unsigned(walks::SelectToolOf(s, t))) continue;
+                if (m_Tools.currentTool != walks::SelectToolOf(s, t)) continue;
                 PostCommand(walks::SelectToolOf(scope, t));
                 return true;
             }
@@ -176,12 +176,12 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
                 MarkCurrentFrameShapes(*movie);
             }
             m_bPointsSelected = false;
-            m_nCurrentTool = unsigned(id);
-            m_nCurrentTracker = 0;
-            m_nCursor = 0;
+            m_Tools.currentTool = unsigned(id);
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
             m_nFrameScope = scope;
-            m_nEditTarget = 0;
-            m_bPointMode = false;
+            m_Tools.editTarget = 0;
+            m_Tools.pointMode = false;
             Changed();
             return true;
         }
@@ -204,12 +204,12 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
             Changed();
             return true;
         }
-        m_nCurrentTool = unsigned(id);
-        m_nCurrentTracker = 0;
-        m_nCursor = target == 1 ? kCursorPoints : 0;
+        m_Tools.currentTool = unsigned(id);
+        m_Tools.currentTracker = 0;
+        m_Tools.cursor = target == 1 ? kCursorPoints : 0;
         m_nFrameScope = scope;
-        m_nEditTarget = target;
-        m_bPointMode = true;
+        m_Tools.editTarget = target;
+        m_Tools.pointMode = true;
         Changed();
         return true;
     }
@@ -223,21 +223,21 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
             return true;  // the window pops its zoom menu up; the items come back as commands
         }
         if (id == cmd::ID_NO_PAN) {
-            m_nCurrentTool = 0;
+            m_Tools.currentTool = 0;
             PrepareForCommand(0, 0);
-            m_nCursor = 0;
+            m_Tools.cursor = 0;
             SetScroll(0, 0);
             return true;
         }
         if (id != cmd::ID_ZOOM_DRAGGED_RECT) PrepareForCommand(0, 0);
-        const bool leavePan = id == cmd::ID_PAN && m_nCurrentTool == cmd::ID_PAN;
-        m_nReturnTool = m_nCurrentTool;
-        m_nReturnTracker = m_nCurrentTracker;
-        m_nReturnCursor = m_nCursor;
+        const bool leavePan = id == cmd::ID_PAN && m_Tools.currentTool == cmd::ID_PAN;
+        m_nReturnTool = m_Tools.currentTool;
+        m_nReturnTracker = m_Tools.currentTracker;
+        m_nReturnCursor = m_Tools.cursor;
         if (leavePan) return RunToolCommand(cmd::ID_NO_PAN).value_or(false);
-        m_nCurrentTool = unsigned(id);
-        if (id != cmd::ID_ZOOM_DRAGGED_RECT) m_nCurrentTracker = 0;
-        m_nCursor = id == cmd::ID_PAN ? kCursorPan : id == cmd::ID_ZOOM_DRAGGED_RECT ? kCursorCross : kCursorZoom;
+        m_Tools.currentTool = unsigned(id);
+        if (id != cmd::ID_ZOOM_DRAGGED_RECT) m_Tools.currentTracker = 0;
+        m_Tools.cursor = id == cmd::ID_PAN ? kCursorPan : id == cmd::ID_ZOOM_DRAGGED_RECT ? kCursorCross : kCursorZoom;
         Changed();
         return true;
     }
@@ -245,11 +245,11 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
     // ---- drawing tools
     if (const DrawTool* tool = FindDrawTool(id)) {
         PrepareForCommand(1, 1);
-        m_nCurrentTracker = 0;
-        m_bPointMode = false;
+        m_Tools.currentTracker = 0;
+        m_Tools.pointMode = false;
         // The bones line is drawn with the line tool.
-        m_nCurrentTool = unsigned(id == cmd::ID_DRAW_BONES ? cmd::ID_DRAW_LINE : id);
-        m_nCursor = tool->cursor;
+        m_Tools.currentTool = unsigned(id == cmd::ID_DRAW_BONES ? cmd::ID_DRAW_LINE : id);
+        m_Tools.cursor = tool->cursor;
         Changed();
         return true;
     }
@@ -272,25 +272,25 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
                 m_bHandlesShown = false;
             }
             if (!CurrentFrameHasShapes()) return true;
-            m_nCurrentTool = unsigned(id == cmd::ID_ADD_JOINT ? cmd::ID_ADD_POINT : id);
-            m_nCurrentTracker = 0;
-            m_nCursor = id == cmd::ID_ADD_POINT || id == cmd::ID_ADD_JOINT ? kCursorAddPoint : kCursorMovePoint;
-            if (move || !m_bShapesSelected) m_bPointMode = true;
+            m_Tools.currentTool = unsigned(id == cmd::ID_ADD_JOINT ? cmd::ID_ADD_POINT : id);
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = id == cmd::ID_ADD_POINT || id == cmd::ID_ADD_JOINT ? kCursorAddPoint : kCursorMovePoint;
+            if (move || !m_bShapesSelected) m_Tools.pointMode = true;
             Changed();
             return true;
         }
         case cmd::ID_ADD_TEXT:
-            m_nCurrentTool = unsigned(id);
-            m_nCurrentTracker = 0;
-            m_nCursor = kCursorCross;
-            m_bPointMode = false;
+            m_Tools.currentTool = unsigned(id);
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = kCursorCross;
+            m_Tools.pointMode = false;
             Changed();
             return true;
         case cmd::ID_OBJECT_DEPTH:
             PrepareForCommand(1, 1);
-            m_nCurrentTool = unsigned(id);
-            m_nCurrentTracker = 0;
-            m_nCursor = 0;
+            m_Tools.currentTool = unsigned(id);
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
             Changed();
             return true;
         default:

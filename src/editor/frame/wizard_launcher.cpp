@@ -101,7 +101,7 @@ bool WizardLauncher::RunStep1() {
                 Post(ID_EDIT_UNDO);
                 return false;
             }
-            Post(cmd::ID_SCOPE_THIS_TO_LAST);
+            Post(cmd::ID_SCOPE_TO_LAST);
             platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
             if (!m_Frame.App().m_bDontAskSuggestions) Post(cmd::ID_WIZARD_SUGGESTIONS);
             Post(cmd::ID_WIZARD_STEP_EDIT);

@@ -105,7 +105,7 @@ TEST_F(LibraryCommands, ClipArtGoesIntoTheChosenFramesAsOneGroupAndOneUndoTakesI
     EXPECT_FALSE(asked->offerSceneEnd);
     EXPECT_EQ(doc->GetMainMovie()->GetAltFrameCount(), 0) << "no library element outlives the gallery";
     ASSERT_EQ(m_host.PostedCommands().size(), posted + 1);
-    EXPECT_EQ(m_host.PostedCommands().back(), ID_SELECT_MOVE_SHAPES);
+    EXPECT_EQ(m_host.PostedCommands().back(), ID_SELECT_SHAPES);
     for (int k = 0; k < 3; ++k) {
         ASSERT_EQ(ShapesIn(k), 1) << k;
         EXPECT_NE(dynamic_cast<CShapeGroup*>(doc->GetMainMovie()->GetKeyFrame(k)->GetShape(0)), nullptr);

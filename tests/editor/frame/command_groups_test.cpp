@@ -475,7 +475,7 @@ TEST_F(GroupCommandsTest, EffectsMenuNeedsExactlyOneSelectedShape) {
     m_host.ClearRecords();
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EFFECT_FADE_SIZE));
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_MOVE_SHAPES});
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
 }
 
 // ---- media player rows ----
@@ -1149,14 +1149,14 @@ TEST_F(GroupCommandsTest, ImportsCheckTheExtensionAndAlwaysEndOnTheSelectTool) {
         EXPECT_EQ(controller.ExecuteCommand(r.id), r.imported) << r.path;
         EXPECT_EQ(reached.size(), r.imported ? 1u : 0u) << r.path;
         EXPECT_EQ(Texts(), r.message ? std::vector<std::string>{r.message} : std::vector<std::string>{}) << r.path;
-        EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_MOVE_SHAPES}) << r.path;
+        EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES}) << r.path;
         EXPECT_EQ(Groups().tools.currentTool, 0) << r.path;
     }
     // A cancelled file prompt ends the same way.
     m_host.ClearRecords();
     m_host.QueueFileAnswer(std::nullopt);
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_IMAGE));
-    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_MOVE_SHAPES});
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
 }
 
 TEST_F(GroupCommandsTest, SwfImportModeIsKeptOnlyWhenConfirmed) {
@@ -1166,7 +1166,7 @@ TEST_F(GroupCommandsTest, SwfImportModeIsKeptOnlyWhenConfirmed) {
     imports.onSwfMode = [&](const SwfImportOptions&) { return answer; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_SWF));
     EXPECT_EQ(imports.swfOptions.mode, 0);
-    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_MOVE_SHAPES});
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
 
     m_host.ClearRecords();
     answer = SwfImportOptions{1, false, true, true, 3};
@@ -1198,6 +1198,7 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
     Groups().MorphSource().onChooseSource = [](const std::vector<MorphCandidate>&, int) {
         return std::optional<int>(0);
     };
+    const int toolBefore = Groups().tools.currentTool;
     controller.Preview().m_bPlaying = 1;
     const int ids[] = {cmd::ID_SCALE_TRANSLATE_MOVIE,
                        cmd::ID_SCALE_TRANSLATE_FRAMES,
@@ -1241,7 +1242,7 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
     EXPECT_EQ(Box(1, 0).left, 10);
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 2);
     EXPECT_EQ(app.m_FrameSettings.m_nGridSize, 0);
-    EXPECT_EQ(Groups().tools.currentTool, 0);
+    EXPECT_EQ(Groups().tools.currentTool, toolBefore);
 }
 
 TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
@@ -1253,7 +1254,7 @@ TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
         cmd::ID_GET_POSITION,
         cmd::ID_SET_POSITION,
         cmd::ID_MORPH_SOURCE,
-        cmd::ID_SELECT_MOVE_SHAPES,
+        cmd::ID_SELECT_SHAPES,
         cmd::ID_SNAP_TO_GRID,
         cmd::ID_NO_GRID,
         cmd::ID_GRID_6,
@@ -1425,7 +1426,7 @@ TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
     EXPECT_EQ(twice, sorted.end()) << (twice == sorted.end() ? 0 : *twice);
     // Each of them reaches a group (the select tool's id is only posted).
     for (int id : all)
-        EXPECT_TRUE(controller.Commands().IsEnabled(id).has_value() || id == cmd::ID_SELECT_MOVE_SHAPES) << id;
+        EXPECT_TRUE(controller.Commands().IsEnabled(id).has_value() || id == cmd::ID_SELECT_SHAPES) << id;
 }
 
 }  // namespace

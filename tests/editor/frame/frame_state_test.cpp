@@ -175,15 +175,15 @@ TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
         SCOPED_TRACE(c.command);
         ASSERT_TRUE(controller.ExecuteCommand(c.scope));
         ASSERT_TRUE(controller.ExecuteCommand(c.command));
-        EXPECT_EQ(controller.m_nCurrentTool, c.tool);
-        EXPECT_EQ(controller.m_nEditTarget, c.target);
+        EXPECT_EQ(controller.m_Tools.currentTool, c.tool);
+        EXPECT_EQ(controller.m_Tools.editTarget, c.target);
         EXPECT_TRUE(controller.IsCommandChecked(static_cast<int>(c.tool)));
         controller.ExecuteCommand(cmd::ID_SELECT_SHAPES);
     }
     // With a drawing tool current, a scope command only sets the scope.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_RECTANGLE));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_TO_LAST));
-    EXPECT_EQ(controller.m_nCurrentTool, unsigned(cmd::ID_DRAW_RECTANGLE));
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_DRAW_RECTANGLE));
     EXPECT_EQ(controller.GetSelectionScope(), 3);
     // 512 forces This Frame even when the scope is already there.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FORCE_THIS_FRAME));
@@ -194,7 +194,7 @@ TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
     ASSERT_TRUE(controller.m_bShapesSelected);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_POINTS));
     EXPECT_FALSE(controller.m_bShapesSelected);
-    EXPECT_TRUE(controller.m_bPointMode);
+    EXPECT_TRUE(controller.m_Tools.pointMode);
     EXPECT_TRUE(Shape(0, 0)->IsMarkedForPointEditing());
     EXPECT_FALSE(Shape(0, 0)->IsSelected());
 }
@@ -206,19 +206,19 @@ TEST_F(FrameState, ZoomAndPanToolsComeAndGo) {
     controller.SetZoom(0.6f);
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_ZOOM_OUT_ON_CLICK));
 
-    controller.m_nCurrentTracker = 4147;
+    controller.m_Tools.currentTracker = 4147;
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_DRAGGED_RECT));
-    EXPECT_EQ(controller.m_nCurrentTracker, 4147u) << "the rectangle zoom keeps the tracker";
+    EXPECT_EQ(controller.m_Tools.currentTracker, 4147u) << "the rectangle zoom keeps the tracker";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_IN_ON_CLICK));
-    EXPECT_EQ(controller.m_nCurrentTracker, 0u);
-    EXPECT_EQ(controller.m_nCurrentTool, unsigned(cmd::ID_ZOOM_IN_ON_CLICK));
+    EXPECT_EQ(controller.m_Tools.currentTracker, 0u);
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_ZOOM_IN_ON_CLICK));
     EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_ZOOM_MENU));
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PAN));
-    EXPECT_EQ(controller.m_nCurrentTool, unsigned(cmd::ID_PAN));
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_PAN));
     controller.SetScroll(40, 12);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PAN));
-    EXPECT_NE(controller.m_nCurrentTool, unsigned(cmd::ID_PAN)) << "Pan twice leaves pan";
+    EXPECT_NE(controller.m_Tools.currentTool, unsigned(cmd::ID_PAN)) << "Pan twice leaves pan";
     EXPECT_EQ(controller.ScrollX(), 0);
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_NONE));
@@ -235,7 +235,7 @@ TEST_F(FrameState, OtherFramesAreAskedForOncePerVisitAndNoKeepsThisFrame) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ALIGN_TOP));
     EXPECT_EQ(Questions(question), 1);
     EXPECT_EQ(controller.GetSelectionScope(), 0) << "No goes back to This Frame";
-    EXPECT_EQ(controller.m_nCurrentTool, unsigned(cmd::ID_SELECT_SHAPES));
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_SELECT_SHAPES));
 
     // The same visit: chosen again, the scope is used without a second question.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));
@@ -432,7 +432,7 @@ TEST_F(FrameState, EveryEditingCommandStandsStillWhilePlaying) {
     Frame(1).SelectInTree();
     Frame(2).SelectInTree();
     controller.Preview().m_bPlaying = 1;
-    const unsigned tool = controller.m_nCurrentTool;
+    const unsigned tool = controller.m_Tools.currentTool;
     for (int id : std::initializer_list<int>{cmd::ID_NUDGE_RIGHT, cmd::ID_COPY_SHAPES, cmd::ID_CUT_SHAPES, cmd::ID_PASTE_SHAPES,
                    cmd::ID_PASTE_COMPLETE_COPY, cmd::ID_PASTE_SHAPES_TO_END, cmd::ID_COPY_FRAMES, cmd::ID_CUT_FRAMES,
                    cmd::ID_PASTE_FRAMES, cmd::ID_REVERSE_FRAMES, cmd::ID_DELETE_KEY, cmd::ID_DELETE_SHAPES,
@@ -444,7 +444,7 @@ TEST_F(FrameState, EveryEditingCommandStandsStillWhilePlaying) {
         EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
     }
     controller.Preview().m_bPlaying = 0;
-    EXPECT_EQ(controller.m_nCurrentTool, tool);
+    EXPECT_EQ(controller.m_Tools.currentTool, tool);
     EXPECT_EQ(doc->GetKeyFrameCount(), 3);
     EXPECT_EQ(Frame(0).GetShapeCount(), 2);
     EXPECT_EQ(Frame(0).GetStateCount(), 1);
