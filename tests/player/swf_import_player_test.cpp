@@ -1,6 +1,6 @@
 // SWF movies imported and published again, played in Ruffle beside the
 // original: at chosen frames the two show the same colours at the same places
-// (shapes, a gradient, a text in an embedded font, a clip and a move).
+// (shapes, a gradient, a button, a text in an embedded font, a clip and a move).
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
     const std::vector<std::pair<int, int>> probes = {
         {60, 60},   {100, 60},  {160, 60},  {200, 60},  // the red square, then where it moves
         {255, 55},  {290, 90},  {325, 125},             // the gradient
-        {40, 300},                                      // below the button
+        {80, 230},  {40, 300},                          // the button, then below it
         {260, 225}, {290, 225}, {310, 225}, {360, 225}, // the text's blocks and a gap
         {430, 230}, {470, 270},                         // the clip
         {500, 20},

@@ -353,6 +353,20 @@ public:
 
     void OnDefineShape(const si::ShapeTag& tag) override {
         ShapeContourReader(tag, m_Contours).Run();
+        m_ShapeTags.insert_or_assign(tag.id, tag);
+    }
+
+    // A shape whose drawings went to another movie (a clip placed it first) is read again for
+    // the movie being filled: each movie owns the drawings its shapes show.
+    void ReadShapeForMovie(uint16_t id) {
+        bool defined = false;
+        for (const ShapeContour& contour : m_Contours) {
+            if (contour.id != id) continue;
+            if (contour.UsableIn(m_W.movie)) return;
+            defined = true;
+        }
+        if (auto tag = m_ShapeTags.find(id); defined && tag != m_ShapeTags.end())
+            ShapeContourReader(tag->second, m_Contours).Run();
     }
 
     void OnJpegTables(const si::JpegTablesTag& tag) override {
@@ -573,6 +587,7 @@ private:
             }
         } else {
             bool placed = false;
+            ReadShapeForMovie(id);
             for (ShapeContour& contour : m_Contours) {
                 if (contour.id != id || !contour.UsableIn(m_W.movie)) continue;
                 placed = true;
@@ -668,6 +683,7 @@ private:
     void PlaceButton(const ImportedButton& button, Placement& p, const std::optional<swf::Matrix>& matrix,
                      const std::optional<swf::ColorTransform>& color) {
         std::unique_ptr<ShapeByFrame> instance;
+        ReadShapeForMovie(button.up);
         for (ShapeContour& contour : m_Contours) {
             if (contour.id != button.up || !contour.UsableIn(m_W.movie)) continue;
             p.baseColor = contour.glyph->GetBodyColor();
@@ -684,7 +700,10 @@ private:
                 Report(kSwfMissingButtonUpState);
             return;
         }
+        // The mark is what the export turns into a button with up, over and down states; with no
+        // over or down drawing the up state shows in all three.
         symbol->MakeButton();
+        symbol->SetButtonMark(1);
         if (!button.script.empty()) {
             auto action = MakeAction(ActionClass::BtnActionScripting);
             action->SetText(button.script);
@@ -768,6 +787,7 @@ private:
     std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;  // each sprite's movie, until placed
 
     std::vector<ShapeContour> m_Contours;
+    std::map<uint16_t, si::ShapeTag> m_ShapeTags;  // read again for a second movie
     std::vector<ImportedFont> m_Fonts;
     std::map<uint16_t, ImportedText> m_Texts;
     std::map<uint16_t, ImportedEditText> m_EditTexts;

@@ -308,6 +308,7 @@ TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
         const auto* symbol = dynamic_cast<const CShapeSymbol*>(s->GetShapeParent());
         ASSERT_NE(symbol, nullptr);
         EXPECT_TRUE(symbol->HasButtonStates());
+        EXPECT_TRUE(symbol->GetButtonMark());  // what the export turns into a button
         ASSERT_EQ(symbol->GetActionCount(), 1);
         const auto* action = dynamic_cast<const Action*>(symbol->GetAction(0));
         ASSERT_NE(action, nullptr);
@@ -336,13 +337,13 @@ TEST(SwfMovieImport, SpritesFillMoviesOfTheirOwnThatTheirPlacementsShare) {
         swf::WritePlaceObject2(w, named);
         swf::WritePlaceObject2(w, PlaceAt(5, 2, 0, 0));
         w.WriteShowFrame();
-        // The sprite's shape is its movie's now; the main movie cannot place it.
+        // The sprite's shape placed in the main movie too: it gets drawings of its own there.
         swf::WritePlaceObject2(w, PlaceAt(1, 3, 0, 0));
         swf::WritePlaceObject2(w, PlaceAt(2, 4, 0, 0));
         w.WriteShowFrame();
     }));
     ASSERT_TRUE(m.result.ok) << m.result.error;
-    EXPECT_EQ(m.result.report, (std::vector<std::string>{kSwfMissingShape}));
+    EXPECT_TRUE(m.result.report.empty()) << m.result.report.front();
     ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
     ASSERT_EQ(m.Frame(0).GetShapeCount(), 2);
     const auto* first = dynamic_cast<const CSpriteByFrame*>(m.Frame(0).GetShape(0));
@@ -366,8 +367,14 @@ TEST(SwfMovieImport, SpritesFillMoviesOfTheirOwnThatTheirPlacementsShare) {
     EXPECT_FLOAT_EQ(inner->GetKeyFrame(0)->GetShape(0)->Position().x, 0.0f);
     EXPECT_FLOAT_EQ(inner->GetKeyFrame(1)->GetShape(0)->Position().x, 10.0f);
     EXPECT_EQ(inner->GetShapeParentCount(), 1);
-    // The main movie's second frame keeps both clips and adds the blue square alone.
-    EXPECT_EQ(m.Frame(1).GetShapeCount(), 3);
+    // The main movie's second frame keeps both clips and adds both squares; the red one draws
+    // from the main movie's own copy of the drawing, not the clip's.
+    ASSERT_EQ(m.Frame(1).GetShapeCount(), 4);
+    const auto* red = dynamic_cast<const CShapeNonText*>(m.Frame(1).GetShape(2)->GetShapeParent());
+    const auto* inRed = dynamic_cast<const CShapeNonText*>(inner->GetKeyFrame(0)->GetShape(0)->GetShapeParent());
+    ASSERT_TRUE(red && inRed);
+    EXPECT_NE(red->GetGlyphHolder(), inRed->GetGlyphHolder());
+    EXPECT_EQ(m.movie.GetGlyphHolderCount(), 2);
 }
 
 }  // namespace
