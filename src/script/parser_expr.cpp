@@ -122,9 +122,12 @@ AsExpression* AsParser::ParseConditional() {
     if (!cond || Peek() != Token::Question) return cond;
     int line;
     Next(&line);
+    // A colon inside the branches ends a branch rather than starting a slash path. The flag is
+    // put back as it was, so a conditional nested in another's branch leaves the outer one's on.
+    const bool outer = m_bInConditional;
     m_bInConditional = true;
     AsExpression* thenExpr = ParseAssignment();
-    m_bInConditional = false;
+    m_bInConditional = outer;
     if (!thenExpr) {
         if (!Failed()) Error(kMsgExpectingAssignment);
         return nullptr;
@@ -132,7 +135,7 @@ AsExpression* AsParser::ParseConditional() {
     if (!ExpectToken(Token::Colon, kMsgExpectingColon)) return nullptr;
     m_bInConditional = true;
     AsExpression* elseExpr = ParseAssignment();
-    m_bInConditional = false;
+    m_bInConditional = outer;
     if (!elseExpr) {
         if (!Failed()) Error(kMsgExpectingAssignment);
         return nullptr;

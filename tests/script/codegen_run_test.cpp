@@ -45,6 +45,11 @@ TEST(CompiledScripts, OperatorsAndExpressions) {
         {"x = 1; a = (x = 5, x + 1);", "a", "6"},
         {"a = 1 ? 'y' : 'n';", "a", "y"},
         {"a = 0 ? 'y' : 'n';", "a", "n"},
+        // Conditionals nested in a branch, in parentheses or not.
+        {"b = 1; c = 0; a = b ? (c ? 'bc' : 'b') : 'none';", "a", "b"},
+        {"b = 0; a = b ? (b ? 1 : 2) : (b ? 3 : 4);", "a", "4"},
+        {"b = 1; a = b ? b ? 'x' : 'y' : 'z';", "a", "x"},
+        {"b = 1; a = (b ? 2 : 3) + 1;", "a", "3"},
         {"a = 0.1 + 0.2;", "a", "0.3"},
         {"a = 0.1;", "a", "0.1"},
         {"a = 1e3 + .5;", "a", "1000.5"},
