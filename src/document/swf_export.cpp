@@ -17,6 +17,7 @@
 #include "document/component_media.h"
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
+#include "document/export_fonts.h"
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "document/swf_body.h"
@@ -31,6 +32,7 @@
 #include "export/swf/nested_movies.h"
 #include "formats/swf/file_attributes.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/text/text_swf.h"
 #include "kinds/builtin.h"
 #include "kinds/component/component_export.h"
 #include "model/movie/fun_movie.h"
@@ -295,6 +297,9 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     if (!WritePreloadSection(w, *this, m_nPreloaderFrames)) return fail(false);
     checkpoint("before assignsharedresources");
     ResetExportState(*this);
+    // A published movie defines equal fonts of different movies once, with all their glyphs.
+    ExportFontMerge mergedFonts;
+    if (publish) mergedFonts.Merge(*this);
     PrepareMovieClipsForExport(*this, false);
     UpdateEffectFrameSpans(&main);
     if (w.Failed()) return fail(true);
@@ -319,6 +324,9 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     MarkUsedMediaPlayerStyles(*this);
     if (!WriteSkinImages(*this, w, skinImages)) return fail(true);
     if (m_Settings.m_bLoadFirst && !WriteSharedMedia(*this, w, media)) return fail(true);
+    if (m_Settings.m_bLoadFirst)
+        for (const auto& font : mergedFonts.Merged())
+            if (!WriteFontDefinition(w, *font, w.NextCharacterId())) return fail(true);
     if (!WriteLibraryMedia(*this, w, media)) return fail(true);
     // The slides' images and sounds are named before any clip is written, so that a slide show
     // inside a clip names this export's characters.

@@ -26,6 +26,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "support/clip_shapes.h"
 #include "support/kind_registries.h"
 #include "support/player.h"
 #include "support/swf/place_reader.h"
@@ -137,6 +138,101 @@ TEST(TextInThePlayer, StaticTextInAnEmbeddedFontStandsWhereItWasPlaced) {
     ExpectColour(b, square.first, square.second, 0, 0, 255);
     ExpectColour(b, shadowOnly.first, shadowOnly.second, 0, 160, 0);
     ExpectColour(b, outside.first, outside.second, 255, 255, 255);
+}
+
+// The fonts a SWF file defines: the glyph count of each DefineFont2, in file order.
+std::vector<int> DefinedFontGlyphCounts(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    swf::test::ReadSwf read;
+    std::string error;
+    EXPECT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
+    std::vector<int> counts;
+    std::vector<const swf::test::ReadTag*> tags;
+    for (const auto& t : read.tags) {
+        tags.push_back(&t);
+        for (const auto& c : t.children) tags.push_back(&c);
+    }
+    for (const swf::test::ReadTag* t : tags) {
+        if (t->code != 48 || t->body.size() < 5) continue;  // DefineFont2
+        const size_t at = 5 + t->body[4];
+        if (t->body.size() >= at + 2) counts.push_back(t->body[at] | (t->body[at + 1] << 8));
+    }
+    return counts;
+}
+
+// A published movie defines the equal fonts of the main movie and of a clip once, holding the
+// glyphs of both; the texts find their letters in it. Without publishing each movie's font is
+// defined from itself.
+TEST(TextInThePlayer, EqualFontsOfDifferentMoviesAreDefinedOnceWhenPublished) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.m_Settings.m_bCompress = false;
+    CFunMovie& main = *doc.GetMainMovie();
+    const PointI o = doc.GetStageOffset();
+    // The main movie's text is a square, the clip's a dash and a square: in the merged font the
+    // square moves to the second place.
+    auto addText = [&doc](CFunMovie& movie, const std::string& letters, const std::string& text, float x, float y,
+                          ColorRef colour) {
+        auto f = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+        CShapeFont* font = f.get();
+        movie.AddShapeFont(std::move(f));
+        SplitTextIntoLetters(movie, *font, letters);
+        auto p = std::make_unique<CShapeText>("t", text, font, 51, 0);
+        CShapeText* raw = p.get();
+        raw->SetLevel(movie.GetShapeParentCount());
+        movie.AddShapeParent(std::move(p));
+        auto state = std::make_unique<CTextByFrame>(raw, colour, colour, 1);
+        state->SetPosition({x, y});
+        state->SetBodyColor(colour);
+        std::unique_ptr<ShapeByFrame> s = std::move(state);
+        EXPECT_TRUE(movie.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+        return font;
+    };
+    CShapeFont* mainFont =
+        addText(main, kSquare, kSquare, static_cast<float>(o.x + 100), static_cast<float>(o.y + 100), MakeRgb(255, 0, 0));
+    CShapeSprite* clip = test::AddClipTo(doc, main, "inner");
+    CShapeFont* clipFont = addText(*clip->GetMovie(), std::string("-") + kSquare, std::string("-") + kSquare, 0, 0,
+                                   MakeRgb(0, 0, 255));
+    test::PlaceClip(doc, main, 0, clip, static_cast<float>(o.x + 300), static_cast<float>(o.y + 100));
+
+    const auto published = platform::PrivateTempFolder() / ("merged-fonts-" + std::to_string(std::rand()) + ".swf");
+    ASSERT_TRUE(doc.ExportSwfMovie(published.string(), true, true))
+        << (host.Messages().empty() ? "" : host.Messages()[0].text);
+    EXPECT_EQ(DefinedFontGlyphCounts(published), std::vector<int>{2});
+    EXPECT_EQ(mainFont->m_pMerged, nullptr);  // the merge lasts the export only
+    const auto plain = platform::PrivateTempFolder() / ("own-fonts-" + std::to_string(std::rand()) + ".swf");
+    ASSERT_TRUE(doc.ExportSwfMovie(plain.string(), false, true));
+    // Loading first, the merged font is defined before the first frame, once as well.
+    doc.m_Settings.m_bLoadFirst = true;
+    const auto first = platform::PrivateTempFolder() / ("first-fonts-" + std::to_string(std::rand()) + ".swf");
+    ASSERT_TRUE(doc.ExportSwfMovie(first.string(), true, true));
+    EXPECT_EQ(DefinedFontGlyphCounts(first), std::vector<int>{2});
+    doc.m_Settings.m_bLoadFirst = false;
+    std::vector<int> own = DefinedFontGlyphCounts(plain);
+    std::sort(own.begin(), own.end());
+    EXPECT_EQ(own, (std::vector<int>{1, 2}));
+
+    const CCharGlyph* g = FindCharGlyph(*mainFont, 0x25A0);
+    ASSERT_TRUE(g && g->GetVertexCount() > 0) << "DejaVu Sans has no filled square";
+    const RectI box = g->Bounds({});
+    const CCharGlyph* dash = FindCharGlyph(*clipFont, '-');
+    ASSERT_NE(dash, nullptr);
+    const auto red = Centre(box, 100, 100), blue = Centre(box, 300 + dash->m_fWidth, 100);
+    const std::pair<int, int> beside{static_cast<int>(300 + dash->m_fWidth) + box.right + 20, red.second};
+    std::ifstream in(published, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto results =
+        testing::PlaySwfs({{testing::SaveSwf(bytes, "merged-fonts", 0), testing::StoppedOptions({red, blue, beside})}});
+    ASSERT_TRUE(results[0].ran) << results[0].runError;
+    ASSERT_TRUE(results[0].loaded);
+    EXPECT_TRUE(results[0].errors.empty()) << results[0].errors.front();
+    ExpectColour(results[0], red.first, red.second, 255, 0, 0);
+    ExpectColour(results[0], blue.first, blue.second, 0, 0, 255);
+    ExpectColour(results[0], beside.first, beside.second, 255, 255, 255);
 }
 
 // A document whose one key frame holds a field in the device font "_sans", named "fld" and bound

@@ -127,7 +127,7 @@ struct LaidGlyph {
 
 bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
                       TextExportBounds* bounds) {
-    const CShapeFont* font = text.GetFont();
+    const CShapeFont* font = text.GetFont() ? &text.GetFont()->Defined() : nullptr;
     if (!font) return false;
     const int height = text.GetFontSize() * 20;
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
@@ -348,7 +348,7 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     out = swf::OwnCharacter{};
     const auto* state = dynamic_cast<const CTextByFrame*>(&s);
     CShapeText* text = state ? state->GetText() : nullptr;
-    CShapeFont* font = text ? text->GetFont() : nullptr;
+    CShapeFont* font = text && text->GetFont() ? &text->GetFont()->Defined() : nullptr;
     if (!font) return true;  // nothing to draw with: not placed
 
     TextExportValues values;
@@ -431,7 +431,7 @@ bool WriteTextFieldCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const
     // The font candidate: the field's font, or the device font it names.
     const std::uint16_t fontCandidate = w.NextCharacterId();
     std::uint16_t fontId = fontCandidate;
-    if (CShapeFont* font = field->GetFont()) {
+    if (CShapeFont* font = field->GetFont() ? &field->GetFont()->Defined() : nullptr) {
         if (font->m_nSwfId < 0 && writeDefinitions && !WriteFontDefinition(w, *font, fontCandidate, {}, true))
             return false;
         if (font->m_nSwfId >= 0) fontId = static_cast<std::uint16_t>(font->m_nSwfId);

@@ -211,6 +211,11 @@ public:
     void SetFont2(int f) { m_nStyleFlag = f ? 1 : 0; }
     // The SWF character id of the current export (-1: not yet defined).
     int m_nSwfId = -1;
+    // During a published export: the merged copy defined in place of this font and of the equal
+    // fonts of other movies (null: the font is defined from itself).
+    CShapeFont* m_pMerged = nullptr;
+    CShapeFont& Defined() { return m_pMerged ? *m_pMerged : *this; }
+    const CShapeFont& Defined() const { return m_pMerged ? *m_pMerged : *this; }
     bool IsValid() const { return m_nValid == 1; }
     void Invalidate() { m_nValid = 0; }
 
