@@ -26,10 +26,9 @@ enum CommandId : int {
     // Key frames and the stage
     ID_FIRST_KEY_FRAME = 111,  // "First Key Frame"
     ID_LAST_KEY_FRAME = 112,   // "Last Key Frame"
-    // The navigation slider's one-step moves; the slider sends no command of its own, so these ids
-    // are the window's, chosen apart from every other command id.
-    ID_PREVIOUS_KEY_FRAME = 48896,
-    ID_NEXT_KEY_FRAME = 48897,
+    // One key frame back or on; the navigation slider's line steps move the same way.
+    ID_PREVIOUS_KEY_FRAME = 33212,  // "Frames/Previous Frame" (PgUp)
+    ID_NEXT_KEY_FRAME = 33211,      // "Frames/Next Frame" (PgDown)
     ID_ZOOM_NONE = 110,  // Options/"No Zoom"
 
     // Play

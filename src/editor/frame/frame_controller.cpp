@@ -5,6 +5,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/document_commands.h"
+#include "editor/palettes/tool_palettes.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/movie_stepper.h"
 
@@ -152,11 +153,13 @@ bool FrameController::IsCommandEnabled(int commandId) const {
         default:
             if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
             if (const std::optional<bool> editing = IsEditingCommandEnabled(commandId)) return *editing;
+            if (palettes::IsMouseToolCommand(commandId)) return !playing && !m_bBusy;
             return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
 
 bool FrameController::IsCommandChecked(int commandId) const {
+    if (palettes::IsMouseToolCommand(commandId)) return m_nCurrentTool == commandId;
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
 }
 
@@ -220,6 +223,13 @@ bool FrameController::ExecuteCommand(int commandId) {
     // The editing commands (the Help menu's need no document).
     bool handled = false;
     const bool edited = ExecuteEditingCommand(commandId, handled);
+    if (!handled && palettes::IsMouseToolCommand(commandId)) {
+        // A tool command arms its tool; the mouse then draws or selects with it.
+        if (!IsCommandEnabled(commandId)) return false;
+        m_nCurrentTool = commandId;
+        Changed();
+        return true;
+    }
     if (!handled && !m_pDoc) return false;
     const bool done = handled ? edited : ExecuteDocumentCommand(*m_pDoc, commandId);
     // Title and view follow whatever the command did, also when it was cancelled half-way.

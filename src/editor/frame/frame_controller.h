@@ -191,6 +191,10 @@ public:
     // Called after anything that changes what the window shows (frame, document, zoom).
     std::function<void()> onChanged;
 
+    // ---- tools ----
+    // The mouse tool a tool command armed last; 0 for none.
+    int CurrentTool() const { return m_nCurrentTool; }
+
 private:
     void Changed();
     // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
@@ -219,6 +223,7 @@ private:
     float m_fZoom = 1.0f;
     int m_nScrollX = 0;
     int m_nScrollY = 0;
+    int m_nCurrentTool = 0;
 };
 
 }  // namespace glim::editor
