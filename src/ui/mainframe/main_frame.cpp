@@ -132,10 +132,12 @@ CMainFrame::~CMainFrame() {
 QAction* CMainFrame::EnsureAction(int commandId, const QString& text) {
     auto it = m_actions.find(commandId);
     if (it != m_actions.end()) return it->second;
-    auto* action = new QAction(text.isEmpty() ? QString::number(commandId) : text, this);
+    // A command no menu names is called by its tip.
+    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
+    const QString name = !text.isEmpty() ? text : !tip.empty() ? FromView(tip) : QString::number(commandId);
+    auto* action = new QAction(name, this);
     action->setData(commandId);
     action->setCheckable(IsCheckable(commandId));
-    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
     if (!tip.empty()) action->setToolTip(FromView(tip));
     connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
     // The window holds every action, so its keys work wherever the menu is.
