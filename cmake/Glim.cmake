@@ -45,6 +45,9 @@ function(glim_layer name)
     add_library(glim_${name} STATIC ${srcs})
     target_link_libraries(glim_${name} PUBLIC glim_common ${deps} ${L_LIBS})
     glim_reuse_pch(glim_${name} glim_pch_core)
+    # Compiled a few files at a time, as the tests are: most of a file's compile time goes to
+    # reading the same headers as its neighbours.
+    set_target_properties(glim_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   else()
     # A layer whose folder holds no code yet still carries its links.
     add_library(glim_${name} INTERFACE)

@@ -1,5 +1,6 @@
-// Exporting a movie with effects: a text of 200 letters carrying a letter-by-letter effect (Spin)
-// and 1,000 squares each carrying a blur filter, all on one key frame, exported through the
+// Exporting a movie with effects: a text of 200 letters carrying a letter-by-letter effect (Spin,
+// or one of the three engines with the longest scripts: Particles, Block Mask and Multi-wipe) and
+// 1,000 squares each carrying a blur filter, all on one key frame, exported through the
 // document's export as a file. Each iteration also exports the same movie without its effects
 // and compiles the effect's scripts on their own; the counter x_target is the time with effects
 // over the time without them plus the compile time (target: at most 2).
@@ -17,6 +18,7 @@
 #include "effects/filter/filters.h"
 #include "effects/letter/by_char.h"
 #include "effects/letter/effect_clip.h"
+#include "effects/letter/letter_table.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
@@ -34,6 +36,15 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLetters = 200;
 constexpr int kSquares = 1000;
 
+// The letter effect of each run: Spin, then the engines with the longest scripts.
+constexpr const char* kEngineTags[] = {nullptr, "$par$", "$blo$", "$mwi$"};
+
+std::unique_ptr<CByCharAS> MakeLetterEffect(int run) {
+    const char* tag = kEngineTags[run];
+    if (!tag) return std::make_unique<CSpinAS>();
+    return MakeTableLetterEffect(tag);
+}
+
 std::string Letters() {
     static const std::string kWords = "Glimmerstride";
     std::string s;
@@ -42,7 +53,7 @@ std::string Letters() {
 }
 
 struct EffectsMovie {
-    explicit EffectsMovie(bool effects) {
+    EffectsMovie(bool effects, int run) {
         doc.OnNewDocument();
         doc.SetUpDocument();
         doc.m_Settings.m_nFlashVersion = 8;
@@ -70,7 +81,7 @@ struct EffectsMovie {
         auto text = std::make_unique<CShapeText>("letters", Letters(), font, 12, 0);
         CShapeText* raw = text.get();
         raw->SetLevel(kSquares);
-        if (effects) raw->AddEffect(EffectList::MotionScripts, std::make_unique<CSpinAS>());
+        if (effects) raw->AddEffect(EffectList::MotionScripts, MakeLetterEffect(run));
         movie.AddShapeParent(std::move(text));
         auto state = std::make_unique<CTextByFrame>(raw, 0, 0, 1);
         state->SetPosition({static_cast<float>(o.x + 10), static_cast<float>(o.y + 280)});
@@ -92,14 +103,14 @@ struct EffectsMovie {
 };
 
 // The effect clip's scripts compiled as the export compiles them; seconds, or -1.
-double CompileEffectScripts() {
-    CSpinAS spin;
+double CompileEffectScripts(int run) {
+    const std::unique_ptr<CByCharAS> effect = MakeLetterEffect(run);
     EffectClipSource source;
     source.isText = true;
     source.text.text = Letters();
     source.makeGlyph = [](const PlacedLetter&) { return EffectGlyph{}; };
     const auto clip =
-        GenerateEffectClip(spin, source, {platform::ProgramDataFolder(), platform::ProgramDataFolder()}, nullptr);
+        GenerateEffectClip(*effect, source, {platform::ProgramDataFolder(), platform::ProgramDataFolder()}, nullptr);
     if (!clip) return -1;
     script::AsScriptDocument quiet;
     const auto t0 = Clock::now();
@@ -118,12 +129,13 @@ double CompileEffectScripts() {
 }
 
 void BM_ExportWithEffects(benchmark::State& state) {
-    EffectsMovie with(true), without(false);
+    const int run = static_cast<int>(state.range(0));
+    EffectsMovie with(true, run), without(false, run);
     const auto folder = platform::PrivateTempFolder();
     const std::string a = (folder / "effects-bench-a.swf").string(), b = (folder / "effects-bench-b.swf").string();
     double withSeconds = 0, withoutSeconds = 0, compileSeconds = 0;
     for (auto _ : state) {
-        const double w = with.Export(a), wo = without.Export(b), c = CompileEffectScripts();
+        const double w = with.Export(a), wo = without.Export(b), c = CompileEffectScripts(run);
         if (w < 0 || wo < 0 || c < 0) {
             state.SkipWithError("an export failed");
             return;
@@ -141,7 +153,7 @@ void BM_ExportWithEffects(benchmark::State& state) {
     std::filesystem::remove(a, ec);
     std::filesystem::remove(b, ec);
 }
-BENCHMARK(BM_ExportWithEffects)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ExportWithEffects)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

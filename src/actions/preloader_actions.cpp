@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "formats/swf/box_shape.h"
 #include "formats/swf/placement.h"
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
@@ -138,6 +139,30 @@ void WritePreloaderScript(SwfWriterBase& w, script::AsScriptDocument* scripts, s
     CompileInto(scripts, "if (perc != 1) stop();", second);
     WriteDoAction(w, second);
     w.WriteShowFrame();
+}
+
+uint16_t WriteBarOutline(SwfWriterBase& w, int width, int height, int line, Rgba colour) {
+    const uint16_t id = w.NextCharacterId();
+    WriteRectangleShape(w, id, 0, 0, width, height, line, colour, std::nullopt);
+    return id;
+}
+
+uint16_t WriteBarSprite(SwfWriterBase& w, int width, int height, Rgba colour) {
+    const uint16_t shapeId = w.NextCharacterId();
+    WriteRectangleShape(w, shapeId, 0, 0, width, height, 0, colour, colour);
+    const uint16_t spriteId = w.NextCharacterId();
+    w.BeginSpriteTag();
+    w.WriteU16(spriteId);
+    w.WriteU16(2);
+    WritePlaceObject2Matrix(w, shapeId, 1, Matrix{}, 0);
+    w.WriteShowFrame();
+    ActionBuilder loop(w.Version());
+    AppendLoopTail(loop);
+    WriteDoAction(w, loop);
+    w.WriteShowFrame();
+    w.WriteEnd();
+    w.EndSpriteTag();
+    return spriteId;
 }
 
 }  // namespace glim::swf

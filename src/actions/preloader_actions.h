@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,14 @@ void WritePreloaderBarAction(SwfWriterBase& w, int depthCount, bool counter);
 // file) in frame 1; a stop in frame 2 until all has loaded.
 void WritePreloaderScript(SwfWriterBase& w, script::AsScriptDocument* scripts, std::string_view parameterScript,
                           std::string_view fileScript, const SimulatedDownload& download);
+
+// The progress bar's frame: a rectangle of width x height pixels from (0, 0), outlined `line`
+// pixels wide in `colour` and not filled. Takes the next id, which it returns.
+uint16_t WriteBarOutline(SwfWriterBase& w, int width, int height, int line, Rgba colour);
+
+// The progress bar itself: the same rectangle filled with `colour` and without outline, in a clip
+// of two frames that loops (the loaded share scales it across). Takes the next two ids, the
+// rectangle's then the clip's; returns the clip's.
+uint16_t WriteBarSprite(SwfWriterBase& w, int width, int height, Rgba colour);
 
 }  // namespace glim::swf

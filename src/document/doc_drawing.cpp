@@ -24,6 +24,11 @@ int CFunDoc::LoadImagesInAllMovies() {
 }
 
 void CFunDoc::PrepareDrawing() {
+    if (!m_bFirstDrawDone && GetMainMovie()) {
+        // As open and export do: shapes with the button flag are drawn as the button symbols they become.
+        m_bFirstDrawDone = true;
+        ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), *GetMainMovie());
+    }
     m_bDrawingPass = true;
     if (!m_Settings.m_strBackgroundImage.empty() && !m_bHasBackgroundImage) LoadBackgroundImage();
     LoadImagesInAllMovies();

@@ -157,6 +157,7 @@ void CFunDoc::ClearDocument() {
     m_SpriteMovies.clear();
     ReleaseMovieClips(false);
     m_bComponentsLoaded = false;
+    m_bFirstDrawDone = false;
 }
 
 const EaseCurve* CFunDoc::GetEaseCurve(int i) const {

@@ -225,6 +225,7 @@ public:
     // ---- the drawing view's passes ----
     // Before the view draws: the background image and every picture of the movie tree
     // that is neither loaded nor missing are loaded, with the drawing-pass flag set meanwhile.
+    // A document's first drawing also turns the shapes with the button flag into button symbols.
     void PrepareDrawing();
     bool IsDrawingPass() const { return m_bDrawingPass; }
     // Loads the pictures of the movie tree that are neither loaded nor missing; the number loaded.
@@ -393,6 +394,8 @@ public:
     // Background image (the header's "$jpeg$", "$xi$", "$yi$" live in m_Settings).
     bool m_bHasBackgroundImage = false;
     bool m_bDrawingPass = false;
+    // Set by the document's first drawing, which converts the older buttons of every movie.
+    bool m_bFirstDrawDone = false;
     int m_nBackgroundWidth = 0;
     int m_nBackgroundHeight = 0;
     // The loaded picture, m_nBackgroundWidth x m_nBackgroundHeight.

@@ -254,6 +254,8 @@ void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range
     for (int k = count; k <= range.end; ++k) {
         auto kf = std::make_unique<CKeyFrame>(0);
         kf->CreateInitialState();
+        // Marked, so that Undo removes this key frame and not an empty one of the user's.
+        kf->m_nAppendedByValue = value;
         CKeyFrame* raw = kf.get();
         movie.AddKeyFrame(std::move(kf));
         AdjustLastScene(doc, 1);

@@ -30,6 +30,15 @@ std::vector<const CAction*> ActionsOf(const CShapeParent& p) {
     return out;
 }
 
+// The holder's parameters set by the clip's first scripts; a component bound to its library clip
+// gets none (its clip script sets it up).
+std::string HolderTextFor(CShapeParent* holder) {
+    if (!holder) return {};
+    const auto* component = dynamic_cast<const CShapeComponent*>(holder);
+    if (component && component->IsConverted() && component->HasNestedMovie()) return {};
+    return swf::HolderText(*holder);
+}
+
 ActionEmitContext ContextFor(const ClipActionSettings& settings, const CFunMovie& movie) {
     ActionEmitContext ctx;
     ctx.scriptDocument = settings.scripts;
@@ -44,7 +53,7 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
                        const ClipActionSettings& settings) {
     nested.frameActionsFor = [settings](const CFunMovie& movie, CShapeParent* holder) -> swf::FrameActionWriter {
         auto ctx = std::make_shared<ActionEmitContext>(ContextFor(settings, movie));
-        std::string prefix = holder ? swf::HolderText(*holder) : std::string();
+        std::string prefix = HolderTextFor(holder);
         return [ctx, prefix, &movie](swf::SwfWriterBase& w, const CKeyFrame& kf, int index) {
             // The holder's parameters are set by the first scripts of the first frame.
             ctx->scriptPrefix = index == 0 ? prefix : std::string();

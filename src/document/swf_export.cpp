@@ -25,6 +25,7 @@
 #include "document/swf_media.h"
 #include "document/swf_preloader.h"
 #include "document/swf_prepare.h"
+#include "effects/letter/by_char.h"
 #include "export/swf/body_export.h"
 #include "export/swf/movie_queries.h"
 #include "export/swf/nested_movies.h"
@@ -34,6 +35,7 @@
 #include "kinds/component/component_export.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/shape/shape_parent.h"
 
 namespace glim {
 
@@ -95,12 +97,42 @@ std::vector<CFunMovie*> UsedComponentClips(CFunDoc& doc) {
     return used;
 }
 
+// The clips of the components document that the motion-script effects of the movie's shapes
+// name for their scripts and no component brings in already; the document's own linked clips are
+// written anyway.
+std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc) {
+    std::vector<std::string> names;
+    WalkMovieTree(doc.GetMainMovie(), [&names](CFunMovie& m) {
+        for (const auto& p : m.m_ShapeParents) {
+            if (!p) continue;
+            for (const auto& e : p->Effects(EffectList::MotionScripts)) {
+                const auto* effect = dynamic_cast<const CByCharAS*>(e.get());
+                std::string name;
+                if (effect && effect->UsesLibraryClip()) effect->GetLibraryLinkName(name);
+                if (!name.empty()) names.push_back(std::move(name));
+            }
+        }
+    });
+    std::vector<CFunMovie*> named;
+    if (names.empty()) return named;
+    const std::vector<CFunMovie*> components = UsedComponentClips(doc);
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+        const MovieEntry& entry = doc.GetMovieClip(i);
+        CFunMovie* m = entry.Movie();
+        if (entry.m_bLibrary && m && std::find(names.begin(), names.end(), m->m_LinkageName) != names.end() &&
+            std::find(components.begin(), components.end(), m) == components.end())
+            named.push_back(m);
+    }
+    return named;
+}
+
 // Whether the movie names anything for scripts: a linked library clip, sound or bitmap, or a
 // component clip.
 bool NeedsExportedAssets(CFunDoc& doc) {
     for (int i = 0; i < doc.GetMovieClipCount(); ++i)
         if (IsLinkedLibraryClip(doc.GetMovieClip(i))) return true;
     if (!UsedComponentClips(doc).empty()) return true;
+    if (!EffectNamedLibraryClips(doc).empty()) return true;
     for (const auto& entry : doc.m_ExportSounds)
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
     for (const auto& entry : doc.m_ExportBitmaps)
@@ -127,6 +159,8 @@ bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& medi
     }
     for (CFunMovie* clip : UsedComponentClips(doc))
         if (!nested.ExportLibraryClip(w, *clip, body)) return false;
+    for (CFunMovie* clip : EffectNamedLibraryClips(doc))
+        if (!nested.ExportLibraryClip(w, *clip, body)) return false;
     const bool ok = nested.ExportNestedSprites(w, *doc.GetMainMovie(), body);
     // The bodies that place them compile their scripts with a context of their own.
     nested.frameActionsFor = nullptr;
@@ -146,6 +180,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     body.stageOffsetX = swf::Twips::FromWholePixels(options.stageOffsetX);
     body.stageOffsetY = swf::Twips::FromWholePixels(options.stageOffsetY);
     body.templateFile = options.templateFile;
+    body.preloaderBody = options.preloaderBody;
     DocumentScriptContext scripts(doc);
     ActionEmitContext actions;
     actions.scriptDocument = &scripts;
@@ -158,7 +193,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     std::optional<swf::MediaExport> ownMedia;
     if (!options.media) ownMedia.emplace(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
     body.media = options.media ? options.media : &*ownMedia;
-    if (doc.HasBackgroundImage() && &movie == doc.GetMainMovie()) {
+    if (doc.HasBackgroundImage() && &movie == doc.GetMainMovie() && !options.preloaderBody) {
         body.background = [&doc, &body](swf::SwfWriterBase& w, uint16_t bitmapId, uint16_t shapeId) {
             return WriteBackgroundImage(doc, w, bitmapId, shapeId, body.stageOffsetX.value, body.stageOffsetY.value);
         };

@@ -272,8 +272,10 @@ AsExpression* AsParser::ParseMemberName(int line, AsExpression* object, bool all
         Error(kMsgExpectingVariableName);
         return nullptr;
     }
+    // A call's result is an object too (getSelectedItem().label).
     ExprKind k = object->Kind();
-    if (k != ExprKind::Identifier && k != ExprKind::ObjectProperty && k != ExprKind::ObjectArray) {
+    if (k != ExprKind::Identifier && k != ExprKind::ObjectProperty && k != ExprKind::ObjectArray &&
+        k != ExprKind::Call && k != ExprKind::GenericCall) {
         Error(kMsgExpectingPropertyTarget);
         return nullptr;
     }

@@ -20,8 +20,8 @@ TEST(SwfPreloaderNames, OnlyDocumentsServeAsMoviePreloaders) {
 }
 
 // A movie preloader that names no document stops the export with its own message, and no file
-// is written; one that names a document does not stop it, and one whose document is missing is
-// reported and left out.
+// is written; one whose document is missing is reported and left out, and one whose document
+// does not read stops the export.
 TEST_F(SwfPreloader, MoviePreloaderMustNameADocument) {
     auto doc = NewDoc();
     doc->m_strDocFolder = m_dir.string() + "/";
@@ -42,11 +42,17 @@ TEST_F(SwfPreloader, MoviePreloaderMustNameADocument) {
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Can't find preloader movie file - " + Path("intro.fun")}));
     EXPECT_EQ(movie->m_FileName, "");
 
+    // A file that does not read as a document stops the export, and no file is written.
     WriteBytes(Path("intro.fun"), "");
     movie->m_FileName = "intro.fun";
     m_host.ClearRecords();
-    EXPECT_TRUE(doc->ExportSwfMovie(path, true, true));
-    EXPECT_TRUE(m_host.Messages().empty());
+    const std::string unread = Path("unread.swf");
+    EXPECT_FALSE(doc->ExportSwfMovie(unread, true, true));
+    EXPECT_FALSE(fs::exists(unread));
+    const std::vector<std::string> texts = MessageTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
+              (std::vector<std::string>{docmsg::kPreloaderNotFun, docmsg::kSwfNotCreated}));
     EXPECT_EQ(movie->m_FileName, "intro.fun");
 }
 
@@ -87,13 +93,17 @@ TEST_F(SwfPreloader, OpeningAsksForAMissingPreloaderMovie) {
     }
 }
 
-// Without preloader frames written, a one-frame movie gets no frames to stop in.
-TEST_F(SwfPreloader, NoStopFramesWithoutPreloaderFrames) {
-    auto doc = NewDoc();
-    doc->SetPreloader(MakePreloader(PreloaderKind::Text));
-    const std::string path = Path("text.swf");
-    ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
-    EXPECT_EQ(ParseSwf(ReadBytes(path)).frameCount, 1);
+// A one-frame movie behind preloader frames gets two more, the first stopping it; without
+// preloader frames written (a movie preloader naming no document) it gets none.
+TEST_F(SwfPreloader, StopFramesOnlyBehindPreloaderFrames) {
+    const std::pair<PreloaderKind, int> cases[] = {{PreloaderKind::FunFile, 1}, {PreloaderKind::Text, 1 + 2 + 2}};
+    for (const auto& [kind, frames] : cases) {
+        auto doc = NewDoc();
+        doc->SetPreloader(MakePreloader(kind));
+        const std::string path = Path("one.swf");
+        ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+        EXPECT_EQ(ParseSwf(ReadBytes(path)).frameCount, frames);
+    }
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ std::unique_ptr<Action> Script(const std::string& text) {
     return a;
 }
 
-bool Traced(const testing::PlayResult& r, const std::string& line) {
-    return std::find(r.traces.begin(), r.traces.end(), line) != r.traces.end();
-}
-
 // Three key frames of 4, 9 and 0 tweens: the first sets a text variable, then goes to the third
 // key frame (frame 15) and stops there; the second would say that it was passed through.
 void ExportGoToMovie(const fs::path& swf) {
@@ -208,11 +204,11 @@ TEST(ActionsPlayer, FrameAndClipActionsRunInThePlayer) {
         ASSERT_TRUE(r.loaded) << r.runError;
         EXPECT_TRUE(r.errors.empty());
     }
-    EXPECT_TRUE(Traced(played[0], "landed 16"));
-    EXPECT_TRUE(Traced(played[0], "hello \"there\""));
-    EXPECT_FALSE(Traced(played[0], "passed"));
-    EXPECT_TRUE(Traced(played[1], "clip loaded"));
-    EXPECT_TRUE(Traced(played[1], "clip entered twice"));
+    EXPECT_TRUE(played[0].Traced("landed 16"));
+    EXPECT_TRUE(played[0].Traced("hello \"there\""));
+    EXPECT_FALSE(played[0].Traced("passed"));
+    EXPECT_TRUE(played[1].Traced("clip loaded"));
+    EXPECT_TRUE(played[1].Traced("clip entered twice"));
     EXPECT_EQ(played[2].traces, (std::vector<std::string>{"init", "init 1", "init 3", "frame"}));
     // A click on the button runs both handlers of its script, in order.
     EXPECT_EQ(played[3].traces, (std::vector<std::string>{"ready", "pressed", "released"}));

@@ -31,10 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool TracedLine(const testing::PlayResult& r, const std::string& line) {
-    return std::find(r.traces.begin(), r.traces.end(), line) != r.traces.end();
-}
-
 std::unique_ptr<CAction> ComponentScript(const std::string& text) {
     auto a = MakeAction(ActionClass::ComponentActionScripting);
     a->SetText(text);
@@ -268,7 +264,7 @@ TEST(ComponentPlayer, ControlsAnswerTheMouse) {
         ASSERT_TRUE(r.ran) << r.runError;
         EXPECT_TRUE(r.loaded);
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-        EXPECT_TRUE(TracedLine(r, c.changed));
+        EXPECT_TRUE(r.Traced(c.changed));
         if (c.probe.first >= 0) testing::ExpectColour(r, c.probe.first, c.probe.second, c.red, c.green, c.blue, 40);
     }
 }

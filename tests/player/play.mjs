@@ -122,7 +122,9 @@ async function play(page, number, movie, timeoutMs, lines) {
   await page.evaluate(({ w, h }) => { const p = document.getElementById("player"); p.style.width = `${w}px`; p.style.height = `${h}px`; },
     { w: meta.width, h: meta.height });
   if (movie.untilTrace) {
-    await page.waitForFunction((t) => window.__traces.includes(t), movie.untilTrace, { timeout: timeoutMs })
+    // A trailing "*" waits for the first line that starts with the rest.
+    await page.waitForFunction((t) => t.endsWith("*") ? window.__traces.some((l) => l.startsWith(t.slice(0, -1)))
+      : window.__traces.includes(t), movie.untilTrace, { timeout: timeoutMs })
       .catch(() => lines.push(`error trace "${movie.untilTrace}" never came`));
   }
   await page.waitForTimeout(movie.waitMs);

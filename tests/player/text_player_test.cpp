@@ -1,7 +1,7 @@
 // Texts played in Ruffle: static text in an embedded font stands where it was placed, in its
 // colour, through DefineFont with its info and through DefineFont2, a drop shadow under it; an
-// input field in a device font takes what is typed into it, and a field of the model is drawn
-// with its border where it was placed.
+// input field exported from a document takes what is typed into it, a field's scroll bar dragged
+// scrolls it, and a field of the model is drawn with its border where it was placed.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "actions/action.h"
 #include "base/files/folders.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
 #include "export/swf/movie_export.h"
 #include "formats/swf/body_placement.h"
 #include "formats/swf/edit_text.h"
@@ -136,48 +139,69 @@ TEST(TextInThePlayer, StaticTextInAnEmbeddedFontStandsWhereItWasPlaced) {
     ExpectColour(b, outside.first, outside.second, 255, 255, 255);
 }
 
-// A DoAction that traces the variable "entry".
-void TraceEntry(swf::SwfWriter& w) {
-    w.BeginTag(swf::TagCode::DoAction);
-    const std::vector<uint8_t> actions{0x96, 0x07, 0x00, 0x00, 'e', 'n', 't', 'r', 'y', 0x00, 0x1C, 0x26, 0x00};
-    w.WriteBytes(actions);
-    w.EndTag();
+// A document whose one key frame holds a field in the device font "_sans", named "fld" and bound
+// to "entry", 200 x 100 at (20, 20) on the stage, and a script run on every frame; exported from
+// the document as the program exports it.
+std::filesystem::path ExportFieldDocument(const std::string& name, const std::string& text, bool scrollBar,
+                                          const std::string& script) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.m_Settings.m_bCompress = false;
+    CFunMovie& main = *doc.GetMainMovie();
+    auto p = std::make_unique<CTextField>();
+    CTextField* field = p.get();
+    field->SetName("fld");
+    field->SetFontSize(12);
+    field->m_strFontName = "_sans";
+    field->m_strVariableName = "entry";
+    field->m_bScrollBar = scrollBar ? 1 : 0;
+    field->SetRawText(text);
+    field->SetLevel(0);
+    main.AddShapeParent(std::move(p));
+    auto state = std::make_unique<CTextFieldByFrame>(field, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0), 1);
+    const PointI o = doc.GetStageOffset();
+    state->SetPosition({static_cast<float>(o.x + 20), static_cast<float>(o.y + 20)});
+    state->m_fBoxWidth = 200;
+    state->m_fBoxHeight = 100;
+    std::unique_ptr<ShapeByFrame> s = std::move(state);
+    EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+    auto action = MakeAction(ActionClass::ActionScripting);
+    action->SetText("this.onEnterFrame = function() {\r\n" + script + "\r\n};");
+    doc.GetKeyFrame(0)->AddAction(std::move(action));
+    const auto path = platform::PrivateTempFolder() / (name + "-" + std::to_string(std::rand()) + ".swf");
+    EXPECT_TRUE(doc.ExportSwfMovie(path.string(), true, true))
+        << (host.Messages().empty() ? "" : host.Messages()[0].text);
+    return path;
 }
 
-TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBorder) {
-    // An input field bound to "entry", traced every other frame: frame 3 goes back to frame 2.
-    swf::SwfWriter w;
-    w.SetCompress(false);
-    w.Open(8);
-    w.WriteHeader(300, 100, swf::Fixed8::FromWhole(24));
-    w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
-    swf::WriteDeviceFont2(w, swf::DeviceFontData{"_sans", 400, false, 0}, 1);
-    swf::EditTextData field;
-    field.id = 2;
-    field.fontId = 1;
-    field.height = 400;
-    field.bounds = swf::Rect{swf::Twips(0), swf::Twips(4000), swf::Twips(0), swf::Twips(600)};
-    field.border = true;
-    field.variableName = "entry";
-    swf::WriteDefineEditText(w, field);
-    swf::PlacementValues place;
-    place.id = 2;
-    place.depth = 1;
-    place.matrix = swf::Matrix::Translate(swf::Twips(1000), swf::Twips(600));
-    swf::WriteObjectPlacement(w, swf::PlaceMode::NewWithMatrix, place, std::nullopt);
-    w.WriteShowFrame();
-    TraceEntry(w);
-    w.WriteShowFrame();
-    w.BeginTag(swf::TagCode::DoAction);
-    w.WriteBytes(std::vector<uint8_t>{0x81, 0x02, 0x00, 0x01, 0x00, 0x06, 0x00});  // gotoAndPlay(2)
-    w.EndTag();
-    w.WriteShowFrame();
-    const auto input = w.FinishToBytes();
-    ASSERT_TRUE(input) << w.FailureMessage();
+// Fields exported from a document: an input field takes what is typed into it, and a field's
+// scroll bar dragged to the bottom scrolls the field to its end. A field of the model is drawn
+// with its border where it was placed.
+TEST(TextInThePlayer, FieldsTakeTypingAndScrollByTheirBarAndShowTheirBorder) {
+    const auto input =
+        ExportFieldDocument("input-field", "", false, "if (entry != shown) { shown = entry; trace(entry); }");
     testing::PlayOptions typing;
-    typing.clicks = {{150, 45}};
+    typing.clicks = {{120, 70}};
     typing.typed = "xyz";
     typing.afterClickTrace = "xyz";
+
+    // Forty lines in a field 100 pixels high; its bar stands at its right edge, the thumb 7 pixels
+    // below the field's top.
+    std::string lines;
+    for (int i = 1; i <= 40; ++i) lines += "line " + std::to_string(i) + (i < 40 ? "\n" : "");
+    const auto scrolled = ExportFieldDocument(
+        "scroll-bar", lines, true,
+        "if (!started) { started = true; trace(\"start \" + fld.scroll); }\r\n"
+        "if (fld.maxscroll > 1 && fld.scroll == fld.maxscroll && !ended) { ended = true; trace(\"at the end\"); }");
+    testing::PlayOptions dragging;
+    dragging.untilTrace = "start 1";
+    dragging.waitMs = 0;
+    const int barX = 20 + 200 - 6 - 1;
+    dragging.drags = {{barX, 27, barX, 113}};
+    dragging.afterClickTrace = "at the end";
 
     // A field of the model in a device font, through the body export.
     TextMovie m(false);
@@ -197,8 +221,9 @@ TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBor
     ASSERT_TRUE(m.frame->AddShapeNoUndo(s, &m.doc));
 
     const auto results = testing::PlaySwfs({
-        {testing::SaveSwf(*input, "input-field"), typing},
+        {input, typing},
         {m.Export(8), testing::StoppedOptions({{100, 55}, {250, 55}, {175, 40}, {90, 55}, {175, 75}})},
+        {scrolled, dragging},
     });
     for (const auto& r : results) {
         ASSERT_TRUE(r.ran) << r.runError;
@@ -206,6 +231,7 @@ TEST(TextInThePlayer, AnInputFieldTakesWhatIsTypedAndAFieldOfTheModelShowsItsBor
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     }
     EXPECT_NE(std::find(results[0].traces.begin(), results[0].traces.end(), "xyz"), results[0].traces.end());
+    EXPECT_NE(std::find(results[2].traces.begin(), results[2].traces.end(), "at the end"), results[2].traces.end());
     const auto& b = results[1];
     // The border runs along the box's edges; outside it the stage stays white.
     for (auto [x, y] : std::vector<std::pair<int, int>>{{100, 55}, {250, 55}, {175, 40}})

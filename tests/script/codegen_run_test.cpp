@@ -117,6 +117,12 @@ TEST(CompiledScripts, ObjectsArraysAndMethods) {
         {"y = eval('x'); x = 3; z = eval('x');", "z", "3"},
         {"o = {}; o.x = 4; z = o:x;", "z", "4"},
         {"o = {}; o:x = 6; z = o.x;", "z", "6"},
+        // Members of a call's result: read, written, indexed and called.
+        {"function item() { return {label: 'b', value: 2}; } y = item().label + item().value;", "y", "b2"},
+        {"l = {s: {label: 'c'}}; l.sel = function () { return this.s; }; y = l.sel().label;", "y", "c"},
+        {"o = {v: 1}; function g() { return o; } g().v = 5; y = o.v;", "y", "5"},
+        {"function h() { return [4, 5]; } y = h()[1] + h().length;", "y", "7"},
+        {"o = {}; o.m = function () { return 'm'; }; function k() { return o; } y = k().m();", "y", "m"},
     };
     CheckRuns(cases, std::size(cases), 6);
 }

@@ -163,7 +163,6 @@ TEST(Parser, FirstErrorWithItsLine) {
         {"Mouse.hide(1);", "Line 1: miss-spelled or unknown function or incorrect number of arguments"},
         {"gotoAndPlay();", "Line 1: miss-spelled or unknown function or incorrect number of arguments"},
         {"x = a[1;", "Line 1: expecting a ]"},
-        {"x = f().y;", "Line 1: expecting a varible for the property target"},
         {"x = 'abc'.length;", "Line 1: expecting a varible for the property target"},
         {"x = (a + b).c;", "Line 1: expecting a varible for the property target"},
         {"x = f().load;", "Line 1: expecting a variable name"},

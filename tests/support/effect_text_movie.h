@@ -20,14 +20,17 @@
 
 namespace glim::testing {
 
-// The exported movie's path; the export's messages go to `messages` when given.
+// The exported movie's path; the export's messages go to `messages` when given. A frame rate
+// above 0 replaces the document's.
 inline std::filesystem::path ExportEffectText(std::unique_ptr<CEffect> effect, const std::string& line,
-                                              const std::string& name, std::vector<std::string>* messages = nullptr) {
+                                              const std::string& name, std::vector<std::string>* messages = nullptr,
+                                              unsigned frameRate = 0) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc doc;
     EXPECT_TRUE(doc.OnNewDocument());
     doc.SetUpDocument();
+    if (frameRate > 0) doc.m_Settings.m_nFrameRate = frameRate;
     CFunMovie& movie = *doc.GetMainMovie();
     auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
     CShapeFont* f = font.get();

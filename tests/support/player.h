@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct PlayResult {
     std::vector<PlayedPixel> pixels;
     std::string runError;
 
+    // Whether the movie traced exactly this line.
+    bool Traced(const std::string& line) const {
+        return std::find(traces.begin(), traces.end(), line) != traces.end();
+    }
+
     // The probed pixel at (x, y), or null.
     const PlayedPixel* Pixel(int x, int y) const {
         for (const auto& p : pixels)
@@ -48,6 +54,7 @@ struct PlayResult {
 
 struct PlayOptions {
     int waitMs = 500;
+    // The trace line the run waits for; one ending in "*" stands for any line starting with the rest.
     std::string untilTrace;
     std::vector<std::pair<int, int>> probes;
     std::filesystem::path screenshot;

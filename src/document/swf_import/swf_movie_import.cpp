@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "actions/action.h"
+#include "document/swf_import/swf_media_import.h"
+#include "document/swf_import/swf_text_import.h"
 #include "formats/swf/import/action_converter.h"
 #include "formats/swf/import/swf_file.h"
 #include "formats/swf/import/tag_driver.h"
+#include "kinds/clip/clip.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -24,7 +28,6 @@ namespace si = swf::import;
 constexpr float kPixelsPerTwip = 0.05f;
 constexpr const char* kImportStateName = "Import SWF";
 
-ColorRef ColorOf(const swf::Rgba& c) { return MakeRgb(c.r, c.g, c.b); }
 uint32_t TransparencyOf(const swf::Rgba& c) { return 255u - c.a; }
 
 // One contour of a shape character. Its glyph stays with the builder until the
@@ -35,6 +38,10 @@ struct ShapeContour {
     std::unique_ptr<CGlyphHolder> ownedHolder;  // holds the glyph, so it goes first
     CGlyphHolder* holder = nullptr;
     CNonTextGlyph* glyph = nullptr;
+    CFunMovie* owner = nullptr;  // the movie its first placement gave the glyph to
+
+    // A placement in `movie` can use it: it is free, or that movie's already.
+    bool UsableIn(const CFunMovie* movie) const { return !owner || owner == movie; }
 };
 
 // Cuts a shape's outline into contours at every move: each contour becomes one
@@ -141,18 +148,37 @@ private:
         } else {
             const bool open = std::fabs(m_Last.x - m_Start.x) >= 0.001f || std::fabs(m_Last.y - m_Start.y) >= 0.001f;
             m_Out.back().ownedParent->SetClosed(open ? 0 : 1);
+            if (m_GradientMatrix) PlaceGradient(*m_GradientMatrix);
             if (m_bFilled)
                 m_pGlyph->MarkFilled();
             else
                 m_pGlyph->MarkUnfilled();
         }
         m_pGlyph = nullptr;
+        m_GradientMatrix.reset();
+    }
+
+    // The gradient's matrix as the glyph keeps it: scale and skew as parts of
+    // the glyph's box (a gradient square is 32768 twips wide), the centre as
+    // a place in the box.
+    void PlaceGradient(const swf::Matrix& m) {
+        CGradient* g = m_pGlyph->GetGradient();
+        if (!g) return;
+        const RectI box = m_pGlyph->Bounds();
+        const double w = box.Width() > 0 ? box.Width() : 1.0, h = box.Height() > 0 ? box.Height() : 1.0;
+        g->m_fScaleX = static_cast<float>(m.a.raw / (40.0 * w));
+        g->m_fSkewB = static_cast<float>(m.b.raw / (40.0 * w));
+        g->m_fSkewC = static_cast<float>(m.c.raw / (40.0 * h));
+        g->m_fScaleY = static_cast<float>(m.d.raw / (40.0 * h));
+        g->m_fCentreX = static_cast<float>((m.tx.value / 20.0 - box.left) / w);
+        g->m_fCentreY = static_cast<float>((m.ty.value / 20.0 - box.top) / h);
     }
 
     void ApplyFill(const swf::FillStyle& fill) {
         if (!m_pGlyph) return;
         const auto kind = static_cast<uint8_t>(fill.kind);
         if (kind & 0x10) {
+            m_GradientMatrix = fill.matrix;
             auto gradient = std::make_unique<CGradient>();
             gradient->m_bLinear = kind == 0x10 ? 1 : 0;
             for (const swf::GradientRecord& r : fill.gradient)
@@ -168,6 +194,7 @@ private:
             m_pGlyph->SetBodyColor(ColorOf(fill.color));
             m_pGlyph->SetBodyTrans(TransparencyOf(fill.color));
         }
+        if (!(kind & 0x10)) m_GradientMatrix.reset();
     }
 
     // The border keeps a whole thickness (at least 1 for any visible line) and
@@ -192,7 +219,26 @@ private:
     bool m_bStarted = false;
     bool m_bFilled = false;
     PointF m_Start{}, m_Last{};
+    std::optional<swf::Matrix> m_GradientMatrix;  // of the contour's gradient fill
 };
+
+// A button: the characters of its states (a later record for a state wins) and its script.
+struct ImportedButton {
+    uint16_t id = 0;
+    uint16_t up = 0, over = 0, down = 0;
+    std::string script;
+};
+
+ImportedButton ButtonStates(uint16_t id, const std::vector<si::ButtonRecord>& records) {
+    ImportedButton b;
+    b.id = id;
+    for (const si::ButtonRecord& r : records) {
+        if (r.Up()) b.up = r.characterId;
+        if (r.Over()) b.over = r.characterId;
+        if (r.Down()) b.down = r.characterId;
+    }
+    return b;
+}
 
 // One instance on the SWF display list.
 struct Placement {
@@ -202,16 +248,42 @@ struct Placement {
     bool placedThisFrame = false;
     std::optional<swf::Matrix> pendingMatrix;
     std::optional<swf::ColorTransform> pendingColor;
+    // The character's own place (a text's offset, a field's corner), which
+    // the placement's translation moves.
+    PointF local{};
+    // The colour a colour transform starts from.
+    ColorRef baseColor = 0;
+    uint32_t baseTrans = 0;
 };
 
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
+
+// The state of one tag walk: the main movie's, or a sprite's into its own movie.
+struct FrameWalk {
+    CFunMovie* movie = nullptr;
+    PointI offset{};  // the stage offset (pixels); none inside a sprite
+    int startKeyFrame = 0;
+    std::vector<Placement> placements;
+    std::vector<std::unique_ptr<ShapeByFrame>> table;  // the frame being built
+    std::string label;
+    std::vector<CSwfSound*> frameSounds;
+    bool streamFrame = false;
+    bool frameContent = true;  // the first frame always becomes a key frame
+    int written = 0;           // key frames committed
+    int held = 0;              // frames shown since the last one
+    std::string script;        // the frame script, kept while a sprite's walk runs
+};
 
 class MovieBuilder : public si::SwfTagConsumer {
 public:
     MovieBuilder(CFunMovie& movie, MovieContext& doc, const SwfMovieImportOptions& options, int version,
                  SwfMovieImportResult& result)
-        : m_Movie(movie), m_Doc(doc), m_Options(options), m_Result(result), m_Converter(version) {
-        m_Offset = doc.GetStageOffset();
+        : m_Doc(doc), m_Options(options), m_Result(result), m_Converter(version) {
+        m_W.movie = &movie;
+        m_W.startKeyFrame = options.startKeyFrame;
+        m_W.offset = doc.GetStageOffset();
+        m_Media.folder = options.mediaFolder;
+        m_Media.stem = options.mediaStem;
     }
 
     bool Ok() const { return m_bOk; }
@@ -223,26 +295,44 @@ public:
         if (!m_bEnded && m_bOk) OnEnd();
     }
 
-    void OnBeginSprite(const si::SpriteHeader&) override { ++m_nSprite; }
-    void OnEndSprite(const si::SpriteHeader&) override { --m_nSprite; }
+    // A sprite's frames go into a movie of its own, which its placements share.
+    void OnBeginSprite(const si::SpriteHeader& header) override {
+        if (m_Outer) return;
+        auto sprite = std::make_unique<CShapeSprite>();
+        sprite->CreateNestedMovie(&m_Doc);
+        CFunMovie* nested = sprite->GetMovie();
+        if (!nested) return Stop(kSwfTooManyObjects);
+        m_Sprites.insert_or_assign(header.id, std::move(sprite));
+        m_W.script = m_Converter.TakeScript();
+        m_Outer = std::move(m_W);
+        m_W = FrameWalk{};
+        m_W.movie = nested;
+    }
+    void OnEndSprite(const si::SpriteHeader&) override {
+        if (!m_Outer) return;
+        m_W = std::move(*m_Outer);
+        m_Outer.reset();
+        m_Converter.SetScript(std::move(m_W.script));
+    }
 
     void OnEnd() override {
-        if (m_nSprite > 0) return;
-        if (m_nWritten == 0 || m_bFrameContent) OnShowFrame();
-        m_Placements.clear();
-        m_Table.clear();
+        if (m_W.written == 0 || m_W.frameContent) OnShowFrame();
+        m_W.placements.clear();
+        m_W.table.clear();
+        if (m_Outer) return;
+        m_Stream.Close();
         m_bEnded = true;
     }
 
     void OnShowFrame() override {
-        if (m_nSprite > 0 || !m_bOk) return;
-        if (m_bFrameContent) {
-            for (Placement& p : m_Placements) {
+        if (!m_bOk) return;
+        if (m_W.frameContent) {
+            for (Placement& p : m_W.placements) {
                 if (!p.placedThisFrame && p.instance) {
                     ShapeByFrame* clone = CloneIntoTable(*p.instance);
                     if (!clone) return;
-                    if (p.pendingMatrix) SetMatrix(*clone, *p.pendingMatrix);
-                    if (p.pendingColor) ApplyColorTransform(*clone, *p.pendingColor);
+                    if (p.pendingMatrix) SetMatrix(*clone, *p.pendingMatrix, p.local);
+                    if (p.pendingColor) ApplyColorTransform(*clone, *p.pendingColor, p);
                     p.instance = clone;
                 }
                 p.placedThisFrame = false;
@@ -250,23 +340,110 @@ public:
                 p.pendingColor.reset();
             }
             // Lower levels first; shapes that share a level keep their order.
-            std::stable_sort(m_Table.begin(), m_Table.end(),
+            std::stable_sort(m_W.table.begin(), m_W.table.end(),
                              [](const auto& a, const auto& b) { return a->GetLevel() < b->GetLevel(); });
             CommitFrame();
-            m_nHeld = 0;
+            m_W.held = 0;
         }
-        m_bFrameContent = false;
+        m_W.frameContent = false;
         m_Converter.ClearScript();
         SetHeldFrames();
-        ++m_nHeld;
+        ++m_W.held;
     }
 
     void OnDefineShape(const si::ShapeTag& tag) override {
         ShapeContourReader(tag, m_Contours).Run();
     }
 
+    void OnJpegTables(const si::JpegTablesTag& tag) override {
+        // The first tables serve every DefineBits of the movie.
+        if (m_JpegTables.empty()) m_JpegTables = tag.data;
+    }
+    void OnDefineBitsJpeg(const si::DefineBitsJpegTag& tag) override {
+        if (!m_Media.Enabled()) return;
+        ImportedBitmap bitmap;
+        std::string error;
+        if (!WriteJpegBitmap(tag, m_JpegTables, m_Media, static_cast<int>(m_Bitmaps.size()), bitmap, error))
+            return Stop(error);
+        m_Bitmaps.push_back(std::move(bitmap));
+        if (tag.code == si::kTagDefineBitsJpeg3) Report(kSwfMissingJpegAlpha);
+    }
+    void OnDefineBitsLossless(const si::DefineBitsLosslessTag& tag) override {
+        if (!m_Media.Enabled()) return;
+        ImportedBitmap bitmap;
+        std::string error;
+        if (!WriteLosslessBitmap(tag, m_Media, static_cast<int>(m_Bitmaps.size()), bitmap, error))
+            return Stop(error);
+        m_Bitmaps.push_back(std::move(bitmap));
+        if (tag.HasAlpha()) Report(kSwfMissingPngAlpha);
+    }
+    void OnDefineSound(const si::DefineSoundTag& tag) override {
+        if (tag.format.compression == si::kSoundAdpcm) return Report(kSwfMissingWavSound);
+        if (tag.format.compression != si::kSoundMp3 || !m_Media.Enabled()) return;
+        ImportedSound sound;
+        std::string error;
+        const bool written = WriteMp3Sound(tag, m_Media, static_cast<int>(m_Sounds.size()), sound, error);
+        if (sound.sound) m_Sounds.push_back(std::move(sound));
+        if (!written) Stop(error);
+    }
+    void OnStartSound(const si::StartSoundTag& tag) override {
+        m_W.frameContent = true;
+        if (tag.soundId == 0) return;
+        ImportedSound* found = nullptr;
+        for (ImportedSound& s : m_Sounds) {
+            if (s.id != tag.soundId || (s.owner && s.owner != m_W.movie)) continue;
+            found = &s;
+            if (!s.owner) break;
+        }
+        if (!found) return;
+        if (!found->owner) {
+            found->owner = m_W.movie;
+            Movie().AddSound(std::move(found->owned));
+        }
+        m_W.frameSounds.push_back(found->sound);
+    }
+    void OnSoundStreamHead(const si::SoundStreamHeadTag& tag) override {
+        if (tag.stream.compression != si::kSoundMp3 || !m_Media.Enabled()) return;
+        ImportedSound sound;
+        std::string error;
+        if (!m_Stream.Open(m_Media, static_cast<int>(m_Sounds.size()), sound, error)) return Stop(error);
+        sound.owner = m_W.movie;
+        m_W.frameSounds.push_back(sound.sound);
+        Movie().AddSound(std::move(sound.owned));
+        m_Sounds.push_back(std::move(sound));
+        m_W.streamFrame = true;
+        m_W.frameContent = true;
+    }
+    void OnSoundStreamBlock(const si::SoundStreamBlockTag& tag) override {
+        std::string error;
+        if (!m_Stream.Append(tag, error)) Stop(error);
+    }
+
+    void OnDefineButton(const si::DefineButtonTag& tag) override {
+        ImportedButton b = ButtonStates(tag.id, tag.records);
+        b.script = si::ConvertButtonActions(m_Converter, tag);
+        m_Buttons.insert_or_assign(tag.id, std::move(b));
+    }
+    void OnDefineButton2(const si::DefineButton2Tag& tag) override {
+        ImportedButton b = ButtonStates(tag.id, tag.records);
+        b.script = si::ConvertButtonConditions(m_Converter, tag);
+        m_Buttons.insert_or_assign(tag.id, std::move(b));
+    }
+
+    void OnDefineFont(const si::DefineFontTag& tag) override { m_Fonts.push_back(FontFromDefineFont(tag)); }
+    void OnDefineFont2(const si::DefineFont2Tag& tag) override { m_Fonts.push_back(FontFromDefineFont2(tag)); }
+    void OnDefineFontInfo(const si::DefineFontInfoTag& tag) override {
+        // Names and codes for a font no font tag defined are passed over.
+        if (ImportedFont* font = FindFont(tag.fontId)) ApplyFontInfo(*font, tag);
+    }
+    void OnDefineText(const si::DefineTextTag& tag) override {
+        m_Texts.insert_or_assign(tag.id, TextFromDefineText(tag, [this](uint16_t id) { return FindFont(id); }));
+    }
+    void OnDefineEditText(const si::DefineEditTextTag& tag) override {
+        m_EditTexts.insert_or_assign(tag.id, EditTextFromTag(tag, [this](uint16_t id) { return FindFont(id); }));
+    }
+
     void OnPlaceObject(const si::PlaceObjectTag& p) override {
-        if (m_nSprite > 0) return;
         if (p.clipDepth && *p.clipDepth) Report(kSwfClipDepth);
         bool move = p.move;
         if (p.characterId) {
@@ -276,12 +453,14 @@ public:
                 return q.depth == p.depth;
             });
         }
-        PlaceCharacter(p.characterId.value_or(0), p.depth, p.matrix, p.colorTransform, p.ratio.has_value(), move);
+        // Clip-event scripts go with the placement, never into the frame's script.
+        const std::string script = p.clipActions ? si::ConvertClipActions(m_Converter, *p.clipActions) : std::string();
+        PlaceCharacter(p.characterId.value_or(0), p.depth, p.matrix, p.colorTransform, p.ratio.has_value(), move,
+                       p.name.value_or(std::string()), script);
     }
 
     void OnRemoveObject(const si::RemoveObjectTag& r) override {
-        if (m_nSprite > 0) return;
-        m_bFrameContent = true;
+        m_W.frameContent = true;
         if (r.code == si::kTagRemoveObject)
             RemoveWhere([&](const Placement& q) { return r.characterId && q.id == *r.characterId; });
         else
@@ -289,19 +468,16 @@ public:
     }
 
     void OnFrameLabel(const si::FrameLabelTag& label) override {
-        if (m_nSprite > 0) return;
-        m_strLabel = label.name;
-        m_bFrameContent = true;
+        m_W.label = label.name;
+        m_W.frameContent = true;
     }
 
     void OnDoAction(const si::DoActionTag& tag) override {
-        if (m_nSprite > 0) return;
         m_Converter.ConvertActions(tag.actions);
-        m_bFrameContent = true;
+        m_W.frameContent = true;
     }
 
     void OnUnsupportedTag(uint16_t code) override {
-        if (m_nSprite > 0) return;
         Report(si::UnsupportedTagReport(code));
     }
 
@@ -310,31 +486,34 @@ private:
         if (!line.empty()) m_Result.report.push_back(line);
     }
 
+    // A failure that ends the import, with its message.
+    void Stop(const std::string& message) {
+        if (m_Result.error.empty()) m_Result.error = message;
+        m_bOk = false;
+    }
+
     template <typename Pred>
     void RemoveWhere(Pred pred) {
-        std::erase_if(m_Placements, pred);
+        std::erase_if(m_W.placements, pred);
     }
 
     // The matrix of a placement: the linear part is the instance transform,
     // the translation (twips) its place on the stage.
-    void SetMatrix(ShapeByFrame& s, const swf::Matrix& m) const {
+    void SetMatrix(ShapeByFrame& s, const swf::Matrix& m, PointF local) const {
         s.SetInstanceTransform(AffineF{static_cast<float>(m.a.ToDouble()), static_cast<float>(m.b.ToDouble()),
                                        static_cast<float>(m.c.ToDouble()), static_cast<float>(m.d.ToDouble()), 0.0f,
                                        0.0f});
-        s.SetPosition({static_cast<float>(m.tx.value) * kPixelsPerTwip + static_cast<float>(m_Offset.x),
-                       static_cast<float>(m.ty.value) * kPixelsPerTwip + static_cast<float>(m_Offset.y)});
+        s.SetPosition({local.x + static_cast<float>(m.tx.value) * kPixelsPerTwip + static_cast<float>(m_W.offset.x),
+                       local.y + static_cast<float>(m.ty.value) * kPixelsPerTwip + static_cast<float>(m_W.offset.y)});
     }
 
     // The instance's colour is the drawing's colour through the transform:
     // each channel times its multiplier (8.8), plus its addend.
-    static void ApplyColorTransform(ShapeByFrame& s, const swf::ColorTransform& cx) {
-        const auto* instance = dynamic_cast<const CNonTextByFrame*>(&s);
-        const CNonTextGlyph* inner = instance ? instance->GetGlyph() : nullptr;
-        if (!inner) return;
-        const ColorRef base = inner->GetBodyColor();
+    static void ApplyColorTransform(ShapeByFrame& s, const swf::ColorTransform& cx, const Placement& p) {
+        const ColorRef base = p.baseColor;
         const si::ColorTransformTerms t = si::UnpackColorTransform(cx);
         const int in[4] = {RedOf(base), GreenOf(base), BlueOf(base),
-                           255 - static_cast<int>(std::min<uint32_t>(inner->GetBodyTrans(), 255))};
+                           255 - static_cast<int>(std::min<uint32_t>(p.baseTrans, 255))};
         int out[4];
         for (int i = 0; i < 4; ++i) out[i] = Clamp255(in[i] * t.mult[i] / 256 + t.add[i]);
         s.SetBodyColor(MakeRgb(out[0], out[1], out[2]));
@@ -348,23 +527,24 @@ private:
             return nullptr;
         }
         ShapeByFrame* raw = clone.get();
-        m_Table.push_back(std::move(clone));
-        m_bFrameContent = true;
+        m_W.table.push_back(std::move(clone));
+        m_W.frameContent = true;
         return raw;
     }
 
     void PlaceCharacter(uint16_t id, uint16_t depth, const std::optional<swf::Matrix>& matrix,
-                        const std::optional<swf::ColorTransform>& color, bool hasRatio, bool move) {
+                        const std::optional<swf::ColorTransform>& color, bool hasRatio, bool move,
+                        const std::string& name, const std::string& script) {
         if (move && id == 0) {
-            if (!m_bFrameContent) {
+            if (!m_W.frameContent) {
                 // Nothing else changed yet: the values wait for the frame's commit.
-                for (Placement& p : m_Placements) {
+                for (Placement& p : m_W.placements) {
                     if (p.depth != depth) continue;
                     if (matrix) p.pendingMatrix = matrix;
                     if (color) p.pendingColor = color;
                 }
             } else if (matrix) {
-                for (Placement& p : m_Placements) {
+                for (Placement& p : m_W.placements) {
                     if (p.depth != depth || !p.instance) continue;
                     if (!p.placedThisFrame) {
                         ShapeByFrame* clone = CloneIntoTable(*p.instance);
@@ -372,84 +552,197 @@ private:
                         p.placedThisFrame = true;
                         p.instance = clone;
                     }
-                    SetMatrix(*p.instance, *matrix);
-                    if (color) ApplyColorTransform(*p.instance, *color);
+                    SetMatrix(*p.instance, *matrix, p.local);
+                    if (color) ApplyColorTransform(*p.instance, *color, p);
                 }
                 return;
             }
         }
         if (hasRatio && id == 0) return;
-        if (!hasRatio || color) m_bFrameContent = true;
+        if (!hasRatio || color) m_W.frameContent = true;
         if (id == 0) {
             if (hasRatio || move) return;
-            for (Placement& p : m_Placements) {
+            for (Placement& p : m_W.placements) {
                 if (p.depth != depth || !p.instance) continue;
                 ShapeByFrame* clone = CloneIntoTable(*p.instance);
                 if (!clone) return;
                 p.placedThisFrame = true;
                 p.instance = clone;
-                if (matrix) SetMatrix(*clone, *matrix);
-                if (color) ApplyColorTransform(*clone, *color);
+                if (matrix) SetMatrix(*clone, *matrix, p.local);
+                if (color) ApplyColorTransform(*clone, *color, p);
             }
         } else {
             bool placed = false;
             for (ShapeContour& contour : m_Contours) {
-                if (contour.id != id) continue;
+                if (contour.id != id || !contour.UsableIn(m_W.movie)) continue;
                 placed = true;
-                ShapeByFrame* instance = Instantiate(contour, matrix);
-                m_Placements.push_back({depth, id, instance, true, std::nullopt, std::nullopt});
-                if (instance && color) ApplyColorTransform(*instance, *color);
+                Placement p;
+                p.depth = depth;
+                p.id = id;
+                p.baseColor = contour.glyph->GetBodyColor();
+                p.baseTrans = contour.glyph->GetBodyTrans();
+                PlaceInstance(p, Instantiate(contour), matrix, color);
             }
+            if (!placed) placed = PlaceText(id, depth, matrix, color, name, script);
             if (!placed) Report(kSwfMissingShape);
         }
-        if (m_Movie.GetShapeParentCount() > kSwfMaxShapeParents) {
+        if (Movie().GetShapeParentCount() > kSwfMaxShapeParents) {
             Report(kSwfTooManyObjects);
             m_bOk = false;
         }
     }
 
-    // A new symbol over the contour's glyph and its instance in the frame being built.
-    ShapeByFrame* Instantiate(ShapeContour& contour, const std::optional<swf::Matrix>& matrix) {
+    // Puts a new instance into the frame being built at the placement's matrix and colour.
+    void PlaceInstance(Placement p, std::unique_ptr<ShapeByFrame> instance, const std::optional<swf::Matrix>& matrix,
+                       const std::optional<swf::ColorTransform>& color) {
+        if (!instance) return;
+        p.local = instance->Position();
+        p.placedThisFrame = true;
+        p.instance = instance.get();
+        SetMatrix(*instance, matrix.value_or(swf::Matrix{}), p.local);
+        if (color) ApplyColorTransform(*instance, *color, p);
+        m_W.table.push_back(std::move(instance));
+        m_W.placements.push_back(std::move(p));
+    }
+
+    // The text shape of a static text and its state; null without a font to draw with.
+    std::unique_ptr<ShapeByFrame> InstantiateText(const ImportedText& text, Placement& p) {
+        ImportedFont* font = text.hasFont ? FindFont(text.fontId) : nullptr;
+        CShapeFont* drawn = font ? AdoptFont(*font, Movie(), text.text) : nullptr;
+        if (!drawn) return nullptr;
+        p.baseColor = text.color;
+        p.baseTrans = text.transparency;
+        return MakeTextInstance(text, *drawn, Movie());
+    }
+
+    // A static text, edit text or button of that id; false when there is none.
+    bool PlaceText(uint16_t id, uint16_t depth, const std::optional<swf::Matrix>& matrix,
+                   const std::optional<swf::ColorTransform>& color, const std::string& name,
+                   const std::string& script) {
+        Placement p;
+        p.depth = depth;
+        p.id = id;
+        if (auto text = m_Texts.find(id); text != m_Texts.end()) {
+            std::unique_ptr<ShapeByFrame> instance = InstantiateText(text->second, p);
+            if (!instance) return false;
+            PlaceInstance(p, std::move(instance), matrix, color);
+            return true;
+        }
+        if (auto sprite = m_Sprites.find(id); sprite != m_Sprites.end()) {
+            PlaceInstance(p, InstantiateSprite(*sprite->second, name, script), matrix, color);
+            return true;
+        }
+        if (auto button = m_Buttons.find(id); button != m_Buttons.end()) {
+            PlaceButton(button->second, p, matrix, color);
+            return true;
+        }
+        if (auto field = m_EditTexts.find(id); field != m_EditTexts.end()) {
+            p.baseColor = field->second.color;
+            p.baseTrans = field->second.transparency;
+            PlaceInstance(p, MakeEditTextInstance(field->second, Movie()), matrix, color);
+            return true;
+        }
+        return false;
+    }
+
+    // A clip of the sprite's movie, under the placement's name or a new one,
+    // with the placement's clip-event scripts.
+    std::unique_ptr<ShapeByFrame> InstantiateSprite(const CShapeSprite& sprite, const std::string& name,
+                                                    const std::string& script) {
+        std::string label = name;
+        if (label.empty()) Movie().MakeUniqueMovieClipName(label);
+        std::unique_ptr<CShapeParent> copy = sprite.CloneWithName(label);
+        auto* clip = dynamic_cast<CShapeSprite*>(copy.get());
+        if (!clip) return nullptr;
+        clip->AssignNextLevel(Movie());
+        if (!script.empty()) {
+            auto action = MakeAction(ActionClass::SpriteActionScripting);
+            action->SetText(script);
+            clip->AddAction(std::move(action));
+        }
+        Movie().AddShapeParent(std::move(copy));
+        return std::make_unique<CSpriteByFrame>(clip);
+    }
+
+    // A button is its up state's shape or text made a button, with the button's script.
+    void PlaceButton(const ImportedButton& button, Placement& p, const std::optional<swf::Matrix>& matrix,
+                     const std::optional<swf::ColorTransform>& color) {
+        std::unique_ptr<ShapeByFrame> instance;
+        for (ShapeContour& contour : m_Contours) {
+            if (contour.id != button.up || !contour.UsableIn(m_W.movie)) continue;
+            p.baseColor = contour.glyph->GetBodyColor();
+            p.baseTrans = contour.glyph->GetBodyTrans();
+            instance = Instantiate(contour);
+            break;
+        }
+        if (auto text = m_Texts.find(button.up); !instance && text != m_Texts.end())
+            instance = InstantiateText(text->second, p);
+        auto* symbol = instance ? dynamic_cast<CShapeSymbol*>(instance->GetShapeParent()) : nullptr;
+        if (!symbol) {
+            // An up state of another kind (a field, a button) cannot become the button.
+            if (button.up && (m_EditTexts.contains(button.up) || m_Buttons.contains(button.up)))
+                Report(kSwfMissingButtonUpState);
+            return;
+        }
+        symbol->MakeButton();
+        if (!button.script.empty()) {
+            auto action = MakeAction(ActionClass::BtnActionScripting);
+            action->SetText(button.script);
+            symbol->AddAction(std::move(action));
+        }
+        PlaceInstance(p, std::move(instance), matrix, color);
+    }
+
+    ImportedFont* FindFont(uint16_t id) {
+        for (ImportedFont& f : m_Fonts)
+            if (f.id == id) return &f;
+        return nullptr;
+    }
+
+    // A new symbol over the contour's glyph and its instance for the frame being built.
+    std::unique_ptr<ShapeByFrame> Instantiate(ShapeContour& contour) {
         if (contour.ownedParent) {
-            m_Movie.AddSymbolGlyphParent(std::move(contour.ownedParent));
-            m_Movie.AddGlyphHolder(std::move(contour.ownedHolder));
+            Movie().AddSymbolGlyphParent(std::move(contour.ownedParent));
+            Movie().AddGlyphHolder(std::move(contour.ownedHolder));
+            contour.owner = m_W.movie;
         }
         std::string label;
-        m_Movie.MakeShapeLabel(label);
+        Movie().MakeShapeLabel(label);
         auto symbol = std::make_unique<CShapeNonText>(label, contour.holder);
-        symbol->AssignNextLevel(m_Movie);
+        symbol->AssignNextLevel(Movie());
         CShapeNonText* raw = symbol.get();
-        m_Movie.AddShapeParent(std::move(symbol));
+        Movie().AddShapeParent(std::move(symbol));
         const CNonTextGlyph& glyph = *contour.glyph;
         auto instance = std::make_unique<CNonTextByFrame>(raw, glyph.GetBodyColor(), glyph.GetBorderColor(), 1);
         instance->SetBodyTrans(glyph.GetBodyTrans());
         instance->SetBorderTrans(glyph.GetBorderTrans());
-        SetMatrix(*instance, matrix.value_or(swf::Matrix{}));
-        ShapeByFrame* out = instance.get();
-        m_Table.push_back(std::move(instance));
-        return out;
+        return instance;
     }
 
     void CommitFrame() {
-        const int index = m_Options.startKeyFrame + m_nWritten;
-        CKeyFrame* kf = index < m_Movie.GetKeyFrameCount() ? m_Movie.GetKeyFrame(index) : nullptr;
-        if (!kf) kf = m_Movie.AppendNewKeyFrame();
+        const int index = m_W.startKeyFrame + m_W.written;
+        CKeyFrame* kf = index < Movie().GetKeyFrameCount() ? Movie().GetKeyFrame(index) : nullptr;
+        if (!kf) kf = Movie().AppendNewKeyFrame();
         if (!kf) {
             m_bOk = false;
             return;
         }
-        ++m_nWritten;
-        m_Result.keyFramesWritten = m_nWritten;
+        ++m_W.written;
+        m_Result.keyFramesWritten = m_W.written;
         kf->PushState(1, kImportStateName, m_Options.importId, m_Doc);
-        if (!m_strLabel.empty()) kf->SetText(m_strLabel);
-        m_strLabel.clear();
-        for (auto& shape : m_Table) {
+        if (!m_W.label.empty()) kf->SetText(m_W.label);
+        m_W.label.clear();
+        for (auto it = m_W.frameSounds.rbegin(); it != m_W.frameSounds.rend(); ++it) kf->AddSound(*it);
+        if (!m_W.frameSounds.empty() && m_W.streamFrame) kf->m_bStreamSound = 1;
+        m_W.frameSounds.clear();
+        m_W.streamFrame = false;
+        for (auto& shape : m_W.table) {
             if (!kf->AddShapeNoUndo(shape, &m_Doc)) {
                 m_bOk = false;
                 break;
             }
         }
-        m_Table.clear();
+        m_W.table.clear();
         if (std::string script = m_Converter.TakeScript(); !script.empty()) {
             auto action = MakeAction(ActionClass::ActionScripting);
             action->SetText(script);
@@ -459,28 +752,33 @@ private:
 
     // The last key frame written lasts for the frames held since it.
     void SetHeldFrames() {
-        if (m_nWritten == 0) return;
-        if (CKeyFrame* kf = m_Movie.GetKeyFrame(m_Options.startKeyFrame + m_nWritten - 1))
-            kf->SetTweenCount(m_nHeld, m_Doc);
+        if (m_W.written == 0) return;
+        if (CKeyFrame* kf = Movie().GetKeyFrame(m_W.startKeyFrame + m_W.written - 1))
+            kf->SetTweenCount(m_W.held, m_Doc);
     }
 
-    CFunMovie& m_Movie;
+    CFunMovie& Movie() { return *m_W.movie; }
+
     MovieContext& m_Doc;
     const SwfMovieImportOptions& m_Options;
     SwfMovieImportResult& m_Result;
     si::ActionConverter m_Converter;
-    PointI m_Offset{};
+    FrameWalk m_W;                    // the movie being filled
+    std::optional<FrameWalk> m_Outer;  // the main movie's walk while a sprite's runs
+    std::map<uint16_t, std::unique_ptr<CShapeSprite>> m_Sprites;  // each sprite's movie, until placed
 
     std::vector<ShapeContour> m_Contours;
-    std::vector<Placement> m_Placements;
-    std::vector<std::unique_ptr<ShapeByFrame>> m_Table;  // the frame being built
-    std::string m_strLabel;
-    bool m_bFrameContent = true;  // the first frame always becomes a key frame
+    std::vector<ImportedFont> m_Fonts;
+    std::map<uint16_t, ImportedText> m_Texts;
+    std::map<uint16_t, ImportedEditText> m_EditTexts;
+    std::map<uint16_t, ImportedButton> m_Buttons;
+    SwfMediaFiles m_Media;
+    std::span<const uint8_t> m_JpegTables;
+    std::vector<ImportedBitmap> m_Bitmaps;
+    std::vector<ImportedSound> m_Sounds;
+    Mp3StreamWriter m_Stream;
     bool m_bOk = true;
     bool m_bEnded = false;
-    int m_nSprite = 0;
-    int m_nWritten = 0;
-    int m_nHeld = 0;
 };
 
 }  // namespace
@@ -492,6 +790,13 @@ SwfMovieImportResult ImportSwfMovie(std::span<const uint8_t> fileBytes, CFunMovi
     si::MovieHeader header;
     if (!si::LoadSwfBytes(fileBytes, file, result.error) || !si::ReadMovieHeader(file, header, result.error))
         return result;
+    if (options.useSwfSize) {
+        // Before the builder takes the stage offset, which follows the movie's size.
+        doc.m_Settings.m_nMovieWidth = static_cast<unsigned>(std::max(header.Width(), 1));
+        doc.m_Settings.m_nMovieHeight = static_cast<unsigned>(std::max(header.Height(), 1));
+        doc.m_Settings.m_nFrameRate = static_cast<unsigned>(std::max(header.FramesPerSecond(), 1));
+    }
+    doc.SetModifiedFlag(true);
     MovieBuilder builder(movie, doc, options, file.version, result);
     si::SwfTagDriver driver(file, header);
     const bool walked = driver.Walk(builder);

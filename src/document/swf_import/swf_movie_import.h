@@ -12,12 +12,17 @@
 //   frame after it adds one in-between frame to that key frame's tweens;
 // - frame labels become the key frames' texts and frame actions become a
 //   script action of the key frame (the action bytecode turned back into
-//   ActionScript).
+//   ActionScript);
+// - fonts, static texts and edit texts become fonts, text shapes and text
+//   fields (swf_text_import.h);
+// - bitmaps and MP3 sounds are written out as files (swf_media_import.h);
+//   a StartSound or a stream head puts its sound on the key frame.
 //
 // Features the builder does not carry over are listed in the result's report,
 // one line each time they are met; the import goes on without them.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@ class MovieContext;
 // Report lines of the import.
 inline constexpr const char* kSwfMissingShape = "Missing shape/text";
 inline constexpr const char* kSwfClipDepth = "Clip depth";
+inline constexpr const char* kSwfMissingButtonUpState = "Missing button up state";
 inline constexpr const char* kSwfTooManyObjects = "Exceeded number of objects that Glimmerstride can effectively handle";
 
 struct SwfMovieImportOptions {
@@ -38,6 +44,12 @@ struct SwfMovieImportOptions {
     int startKeyFrame = 0;
     // Carried by the "Import SWF" state of every key frame that receives content.
     int importId = 0;
+    // Where bitmaps and sounds are written ("<stem>_Img<n>", "<stem>_Aud<n>");
+    // without a folder they are left out.
+    std::filesystem::path mediaFolder;
+    std::string mediaStem;
+    // The document takes the movie's width, height and frame rate.
+    bool useSwfSize = false;
 };
 
 struct SwfMovieImportResult {

@@ -26,9 +26,8 @@ enum CommandId : int {
     // Key frames and the stage
     ID_FIRST_KEY_FRAME = 111,  // "First Key Frame"
     ID_LAST_KEY_FRAME = 112,   // "Last Key Frame"
-    // One key frame back or on; the navigation slider's line steps move the same way.
-    ID_PREVIOUS_KEY_FRAME = 33212,  // "Frames/Previous Frame" (PgUp)
-    ID_NEXT_KEY_FRAME = 33211,      // "Frames/Next Frame" (PgDown)
+    ID_PREVIOUS_KEY_FRAME = 33212,  // Frames/"Previous Frame" (PgUp)
+    ID_NEXT_KEY_FRAME = 33211,      // Frames/"Next Frame" (PgDown)
     ID_ZOOM_NONE = 110,  // Options/"No Zoom"
 
     // Play
@@ -77,6 +76,294 @@ enum CommandId : int {
     ID_CONVERT_TO_KEY_FRAME = 116,    // status text "Convert current tween frame to a key frame"
     ID_PASTE_SHAPES_TO_FILE = 32975,  // Edit/"Paste to File..."
     ID_PASTE_FRAMES_TO_FILE = 32976,  // the score's "Paste to File"
+
+    // Zoom, pan and frame deletion
+    ID_ZOOM_MENU = 132,             // tool tip "Zoom"
+    ID_ZOOM_OUT_ON_CLICK = 108,     // Options/"Zoom Out on Click"
+    ID_ZOOM_DRAGGED_RECT = 32949,   // Options/"Zoom Dragged Rectangle"
+    ID_ZOOM_IN_ON_CLICK = 4149,     // Options/"Zoom In on Click"
+    ID_PAN = 4133,                  // Options/"Pan"
+    ID_NO_PAN = 32839,              // Options/"No Pan"
+    ID_DELETE_FRAME = 4143,         // Frames/"Delete Frame"
+    ID_FORCE_THIS_FRAME = 512,      // no text: the scope goes back to This Frame
+    // Selection scope and the select tools (shapes, points, joints) of each scope
+    ID_SCOPE_THIS_FRAME = 554,      // Shapes/Selection Scope/"This Frame"
+    ID_SCOPE_ALL_FRAMES = 557,      // "All Frames"
+    ID_SCOPE_TO_FIRST = 558,        // "This Frame to First Frame"
+    ID_SCOPE_TO_LAST = 559,         // "This Frame To Last Frame"
+    ID_SELECT_SHAPES = 32882,       // Shapes/"Select/Move"
+    ID_SELECT_SHAPES_ALL = 32894,
+    ID_SELECT_SHAPES_TO_FIRST = 32916,
+    ID_SELECT_SHAPES_TO_LAST = 32917,
+    ID_SELECT_POINTS = 32881,       // Points/Select/Move/"This Frame"
+    ID_SELECT_POINTS_ALL = 32895,
+    ID_SELECT_POINTS_TO_FIRST = 32915,
+    ID_SELECT_POINTS_TO_LAST = 32914,
+    ID_SELECT_JOINTS = 625,
+    ID_SELECT_JOINTS_ALL = 626,
+    ID_SELECT_JOINTS_TO_FIRST = 627,
+    ID_SELECT_JOINTS_TO_LAST = 628,
+    ID_SELECT_POINT_TOOL = 677,     // tool tip "Select/Move Shape Point"
+    ID_SELECT_JOINT_TOOL = 678,     // tool tip "Select/Move Bones Joint"
+    // Drawing, point, text and depth tools
+    ID_DRAW_RECTANGLE = 32775,
+    ID_DRAW_SQUARE = 32780,
+    ID_DRAW_ROUNDED_RECT = 32997,
+    ID_DRAW_ELLIPSE = 32779,
+    ID_DRAW_CIRCLE = 287,
+    ID_DRAW_STAR = 945,
+    ID_DRAW_POLYGON = 946,
+    ID_DRAW_CIRCLE_SEGMENTS = 32778,
+    ID_DRAW_POINT_BY_POINT = 32781,
+    ID_DRAW_POINT_BY_POINT_OPEN = 32783,
+    ID_DRAW_LINE = 32784,
+    ID_DRAW_BONES = 619,
+    ID_EDIT_POINTS = 137,
+    ID_MOVE_POINT = 32787,
+    ID_INSERT_POINT = 32785,
+    ID_ADD_POINT = 32904,           // Points/"Add"
+    ID_ADD_JOINT = 622,
+    ID_ADD_CURVE = 32788,
+    ID_ADD_TEXT = 136,              // Shapes/"Add Text..."
+    ID_OBJECT_DEPTH = 4138,
+    // Joints, nudges, per-shape property values, masking
+    ID_VIEW_ASSOCIATED_JOINTS = 633,
+    ID_NUDGE_UP = 594,              // Shift+Up
+    ID_NUDGE_DOWN = 595,
+    ID_NUDGE_RIGHT = 596,
+    ID_NUDGE_LEFT = 597,
+    ID_MORPH_STANDARD = 606,
+    ID_MORPH_NONLINEAR = 607,
+    ID_MAKE_MASK = 609,
+    ID_REMOVE_MASK = 610,
+    ID_MASK_DEPTH_1 = 611,          // 611 .. 618: masking depth 1 .. 8
+    ID_MASK_DEPTH_8 = 618,
+    ID_CACHE_BITMAP_ON = 1010,
+    ID_CACHE_BITMAP_OFF = 1011,
+    ID_SHOW_ALL_MASKING = 33005,    // Options/"Show All Masking"
+    // Shape and frame clipboards
+    ID_COPY_SHAPES = 57634,         // Edit/"Copy Shapes"
+    ID_CUT_SHAPES = 57635,          // Edit/"Cut Shapes"
+    ID_PASTE_SHAPES = 57637,        // Edit/"Paste Shapes"
+    ID_PASTE_COMPLETE_COPY = 33241, // Edit/"Paste Shapes Complete Copy"
+    ID_PASTE_SHAPES_TO_END = 288,
+    ID_PASTE_SHAPES_TO_BEGINNING = 32891,
+    ID_COPY_FRAMES = 32937,
+    ID_CUT_FRAMES = 32936,
+    ID_PASTE_FRAMES = 32938,
+    ID_REVERSE_FRAMES = 32864,
+    ID_DELETE_KEY = 32993,          // the Delete key
+    ID_LOCK_SHAPES = 605,
+    ID_LOCK_ALL_SHAPES = 604,
+    // Depth
+    ID_BRING_FORWARD_SELECTION = 32808,
+    ID_BRING_FORWARD = 602,
+    ID_SEND_BACKWARD_SELECTION = 32809,
+    ID_SEND_BACKWARD = 603,
+    ID_SEND_TO_BACK = 32810,
+    ID_BRING_TO_FRONT = 32807,
+    // Adding key frames
+    ID_ADD_COPY_TO_END = 142,       // Frames/"Add Copy of Frame to End"
+    ID_ADD_COPY = 32825,            // Frames/"Add Copy of Frame"
+    ID_ADD_BLANK_TO_END = 4001,     // Frames/"Add Blank Frame to End"
+    ID_ADD_BLANK = 32826,           // Frames/"Add Blank Frame"
+    // Numeric geometry and point positions
+    ID_APPEND_TO_LINE = 32883,          // Points/"Append to Line"
+    ID_SCALE_TRANSLATE_MOVIE = 32884,   // Transforms/"Scale/Translate Movie..."
+    ID_SCALE_TRANSLATE_FRAMES = 32887,  // tool tip "Scale/Translate Selected Frames"
+    ID_SCALE_TRANSLATE_SHAPES = 32888,  // Transforms/"Scale/Translate Selected Shapes..."
+    ID_GET_POSITION = 32900,            // Points/"Get Position..."
+    ID_SET_POSITION = 32899,            // Points/"Set Position..."
+    ID_MORPH_SOURCE = 32889,            // Shapes/Advanced/"Morph Source..."
+
+    // Grid (Options)
+    ID_SNAP_TO_GRID = 33004,  // "Snap to Grid"
+    ID_NO_GRID = 32966,       // "No Grid"
+    ID_GRID_6 = 32969,        // "6 Pixel Grid"
+    ID_GRID_10 = 33187,       // "10 Pixel Grid"
+    ID_GRID_12 = 32970,       // "12 Pixel Grid"
+    ID_GRID_18 = 32968,       // "18 Pixel Grid"
+    ID_GRID_24 = 32971,       // "24 Pixel Grid"
+    ID_PREFERENCES = 32908,   // File/"Preferences..."
+
+    // Score window, navigation-bar side
+    ID_SHIFT_ON_TIMELINE = 33013,  // tool tip "Shift on Timeline"
+    ID_NAV_BAR_TOP = 33015,        // "Top"
+    ID_NAV_BAR_BOTTOM = 33016,     // "Bottom"
+
+    // Tools armed by command (components, dynamic text), the Numeric window
+    ID_ADD_PUSH_BUTTON = 792,
+    ID_ADD_CHECK_BOX = 793,
+    ID_ADD_LIST_BOX = 794,
+    ID_ADD_CONTENT_PANE = 795,
+    ID_ADD_COMBO_BOX = 33224,
+    ID_ADD_SLIDER = 33225,
+    ID_ADD_SLIDE_SHOW = 33233,
+    ID_ADD_MEDIA_PLAYER = 6084,
+    ID_ADD_DYNAMIC_TEXT = 33063,
+    ID_NUMERIC = 33077,  // Transforms/"Numeric..."
+
+    // Effects menu and the quick effect commands
+    ID_EFFECT_FADE_SIZE = 637,       // Effects/"Fade/Size..."
+    ID_EFFECT_SPIN_ROTATE = 730,     // Effects/"Spin/Rotate..."
+    ID_EFFECT_MOTION_SCRIPT = 731,   // Effects/"Motion Script..."
+    ID_EFFECT_3D = 33223,            // Effects/"3D..."
+    ID_EFFECT_FILTERS = 33227,       // Effects/"Filters..."
+    ID_EFFECT_BLEND_MODE = 993,      // Effects/"Blend Mode..."
+    ID_EFFECT_DROP_SHADOW = 32981,   // Effects/"Drop Shadow..."
+    ID_APPLY_MOTION_SCRIPT = 33119,  // "Apply motion script to text"
+    ID_MODIFY_MOTION_SCRIPT = 33120,
+    ID_REMOVE_MOTION_SCRIPT = 33121,
+    ID_ADD_FADE_IN = 33026,
+    ID_MODIFY_FADE_IN = 33024,
+    ID_REMOVE_FADE_IN = 33029,
+    ID_ADD_FADE_OUT = 33027,
+    ID_MODIFY_FADE_OUT = 33025,
+    ID_REMOVE_FADE_OUT = 33030,
+    ID_ADD_GROW = 33043,
+    ID_MODIFY_GROW = 33045,
+    ID_REMOVE_GROW = 33047,
+    ID_ADD_SHRINK = 33044,
+    ID_MODIFY_SHRINK = 33051,
+    ID_REMOVE_SHRINK = 33048,
+    ID_ADD_ZOOM_IN = 33086,
+    ID_MODIFY_ZOOM_IN = 33088,
+    ID_REMOVE_ZOOM_IN = 33090,
+    ID_ADD_ZOOM_OUT = 33087,
+    ID_MODIFY_ZOOM_OUT = 33094,
+    ID_REMOVE_ZOOM_OUT = 33091,
+    ID_ADD_SPIN = 33098,
+    ID_MODIFY_SPIN = 33099,
+    ID_REMOVE_SPIN = 33100,
+    ID_ADD_ROTATE = 33106,
+    ID_MODIFY_ROTATE = 33107,
+    ID_REMOVE_ROTATE = 33108,
+    ID_MODIFY_DROP_SHADOW = 33023,
+    ID_REMOVE_DROP_SHADOW = 33028,
+
+    // Media-player property rows of the properties panel
+    ID_PLAYER_START_PAUSED = 6104,  // 6104, 6105: "no", "yes"
+    ID_PLAYER_SCALE_MODE = 6106,    // 6106 .. 6109: fit, scale and crop, crop, skin default
+    ID_PLAYER_REPEAT = 6088,        // 6088 .. 6090: no, selected file only, yes
+    ID_PLAYER_STILLS_DURATION = 6094,
+    ID_PLAYER_BUFFER_TIME = 6095,
+    ID_PLAYER_START_VOLUME = 6096,
+    ID_PLAYER_COLORS = 6097,
+
+    // The Wizards level's wizard bar
+    ID_WIZARD_CHOICE = 788,           // the wizard combo box's selection change
+    ID_WIZARD_STEP_RUN = 785,         // step 1
+    ID_WIZARD_STEP_EDIT = 786,        // step 2
+    ID_WIZARD_STEP_PUBLISH = 787,     // step 3
+    ID_WIZARD_SUGGESTIONS = 1016,     // the wizard suggestion window
+
+    // Import
+    ID_IMPORT_IMAGE = 32979,          // &File/"Import Image..."
+    ID_IMPORT_VECTOR = 32978,         // &File/"Import Vector Graphic (Clip Art)..."
+    ID_IMPORT_SWF = 635,              // tool tip "Import SWF Movie"
+    ID_IMPORT_SWF_OBJECT = 33031,     // tool tip "Import SWF as an Object"
+    ID_IMPORT_SWF_SHAPES = 33162,     // tool tip "Insert Flash Movie as Shapes"
+    ID_IMPORT_FLV = 33195,            // tool tip "Import FLV Movie"
+    ID_IMPORT_FLV_FILE = 915,         // posted by Import FLV Movie
+    ID_IMPORT_CHOOSER = 33196,        // &File/"Import..."
+
+    // Shape, text and view commands
+    ID_HIDE_SHAPES = 32902,          // Shapes/"Hide Shapes\tCtrl+H", becomes "Show Shapes\tCtrl+H"
+    ID_INVERT_SELECTION = 32903,     // Shapes/"Invert Selection\tCtrl+I"
+    ID_FREEHAND_SHAPE = 640,         // Shapes/Draw/"Freehand Shape"
+    ID_FREEHAND_LINE = 641,          // Shapes/Draw/"Freehand Line"
+    ID_EDIT_TEXT = 32905,            // "Edit Text..."
+    ID_BUTTON_ACTIONS = 32944,       // tool tip "Button Actions"
+    ID_CLIP_ACTIONS = 1498,          // the properties panel's movie-clip row
+    ID_BUTTON_TOGGLE = 32946,        // tool tip "Button"
+    ID_WIRE_FRAME = 32939,           // Options/"Wire Frame Rendering"
+    ID_SEL_POINTS_LIGHT = 32940,     // Points/Color Selected Points/"Light"
+    ID_SEL_POINTS_DARK = 32941,      // .../"Dark"
+    ID_SEL_POINTS_DEFAULT = 32942,   // .../"Default"
+    ID_UNSEL_POINTS_CUSTOM = 33009,  // Points/Color Unselected Points/"Custom..."
+    ID_UNSEL_POINTS_DEFAULT = 33010, // .../"Default"
+    ID_STATUS_BAR = 32930,           // Views/"Status Bar"
+    ID_ZOOM_TIP = 4243,              // tool tip "Zoom"
+
+    // Fill transforms (Transforms)
+    ID_ROTATE_GRADIENT = 32950,  // "Rotate/Shift Gradient Fill"
+    ID_SCALE_GRADIENT = 33018,   // "Scale Gradient Fill"
+    ID_SCALE_IMAGE = 643,        // "Scale Image Fill"
+    ID_ROTATE_IMAGE = 32999,     // "Rotate Image Fill"
+    ID_SHIFT_IMAGE = 33000,      // "Shift Image Fill"
+
+    // Shape kinds, button states and bones (posted by the properties panel and the bars)
+    ID_SET_BUTTON_FLAG = 503,
+    ID_CLEAR_BUTTON_FLAG = 507,
+    ID_IS_SYMBOL_YES = 508,  // "Convert to Symbol"
+    ID_IS_SYMBOL_NO = 509,   // "Convert from Symbol"
+    ID_HAS_BONES_YES = 530,
+    ID_HAS_BONES_NO = 529,
+    ID_BUTTON_SOUND = 513,
+    ID_BACK_TO_BODY = 531,
+    ID_CREATE_BONES = 6064,  // "Create bones"
+    ID_ORIENT_BONES = 6063,  // "Identify rotation joint of each bone"
+
+    // Actions, sounds and scripts
+    ID_FRAME_ACTIONS = 752,         // Frames/"Edit Actions/Sounds..." (F8)
+    ID_FRAME_ACTION_SCRIPT = 33243, // Frames/"Edit Action Script..."
+    ID_BUTTON_ACTIONS_SOUNDS = 767, // "Edit Button Actions/Sounds..."
+    ID_BUTTON_DOCUMENTATION = 754,
+    ID_CLIP_PARAMETERS = 755,
+    ID_IMPORT_SOUND_TIP = 33190,    // tool tip "Import Sound"
+
+    // Symbol library, renaming and the task assistant
+    ID_RENAME_SHAPE = 33116,        // "Rename Shape..."
+    ID_NAVIGATION_OVERVIEW = 33191, // Views/"Navigation Overview..."
+    ID_TASK_ASSISTANT = 33219,      // &Help/"Simple Task Assistant..." (Ctrl+Q)
+
+    // Property-panel rows with a value (the ids do not follow the values for the hit area)
+    ID_HIT_AREA_100 = 514,
+    ID_HIT_AREA_125 = 519,
+    ID_HIT_AREA_150 = 515,
+    ID_HIT_AREA_175 = 520,
+    ID_HIT_AREA_200 = 516,
+    ID_LINE_SPACING_60 = 571,  // 571 .. 581: 60 .. 160 percent
+    ID_ALIGN_TEXT_LEFT = 582,  // 582 .. 585: left, center, right, full
+
+    // Dynamic-text field rows ("no" / "yes"), the position row
+    ID_TEXT_READ_ONLY_NO = 652,
+    ID_TEXT_READ_ONLY_YES = 651,
+    ID_TEXT_SELECTABLE_NO = 748,
+    ID_TEXT_SELECTABLE_YES = 749,
+    ID_TEXT_WORD_WRAP_NO = 654,
+    ID_TEXT_WORD_WRAP_YES = 653,
+    ID_TEXT_HTML_NO = 669,
+    ID_TEXT_HTML_YES = 668,
+    ID_TEXT_MULTILINE_NO = 656,
+    ID_TEXT_MULTILINE_YES = 655,
+    ID_TEXT_BORDER_NO = 658,
+    ID_TEXT_BORDER_YES = 657,
+    ID_TEXT_PASSWORD_NO = 660,
+    ID_TEXT_PASSWORD_YES = 659,
+    ID_TEXT_SCROLL_BAR_NO = 664,
+    ID_TEXT_SCROLL_BAR_YES = 665,
+    ID_POSITION_SIZE = 6050,
+
+    // Symbols
+    ID_CONVERT_TO_MOVIE_CLIP = 33081,  // Shapes/"Convert to Movie Clip"
+    ID_CONVERT_TO_BUTTON = 33222,      // Shapes/"Convert to Button"
+    ID_ADD_MOVIE_CLIP = 33082,         // Shapes/"Add Movie Clip"
+    ID_ADD_BUTTON = 33221,             // Shapes/"Add Button"
+
+    // Symbol-editing mode
+    ID_EXIT_CLIP = 703,             // the movie-clip bar's "Go to" (up) button
+    ID_EXIT_BUTTON_STATES = 959,    // the button-symbol bar's up button
+    ID_EDIT_CLIP = 704,
+    ID_EDIT_BUTTON_STATES = 960,    // "Edit Button States..."
+    ID_EDIT_CLIP_FRAMES = 33192,    // Frames/"Edit Movie Clip Frames" (Ctrl+F)
+    ID_VIEW_PARENT_MOVIE = 33084,   // Options/"View Parent Movie"
+    ID_REPOSITION_STAGE = 33078,    // Options/"Reposition Movie Frame..."
+    ID_BUTTON_SUGGESTIONS = 6134,   // the button suggestion window
+    ID_CLIP_SUGGESTIONS = 6135,     // the movie-clip suggestion window
+    ID_BUTTON_STATE_UP = 504,       // the button-symbol bar's Up, Over and Down buttons
+    ID_BUTTON_STATE_OVER = 505,
+    ID_BUTTON_STATE_DOWN = 506,
 };
 
 }  // namespace glim::editor::cmd

@@ -73,6 +73,27 @@ private:
     FrameController& m_Frame;
 };
 
+// The window as the insert commands see it.
+class ControllerInsertShell : public InsertShell {
+public:
+    explicit ControllerInsertShell(FrameController& frame) : m_Frame(frame) {}
+    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
+    int CurrentFrame() const override { return m_Frame.GetCurrentFrameIndex(); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
+    void GoToKeyFrame(int index) override { m_Frame.GoToKeyFrame(index); }
+    int RunGallery(GalleryModel& gallery) override { return m_Frame.onRunGallery ? m_Frame.onRunGallery(gallery) : 2; }
+    int RunInsertMovie(InsertMovieModel& dialog) override {
+        return m_Frame.onRunInsertMovie ? m_Frame.onRunInsertMovie(dialog) : 2;
+    }
+    void RunStoryBoard(StoryBoardModel& board) override {
+        if (m_Frame.onRunStoryBoard) m_Frame.onRunStoryBoard(board);
+    }
+
+private:
+    FrameController& m_Frame;
+};
+
 std::vector<std::string> SceneNames(const SceneList& scenes) {
     std::vector<std::string> names;
     for (int i = 0; i < scenes.GetSceneCount(); ++i)
@@ -83,6 +104,9 @@ std::vector<std::string> SceneNames(const SceneList& scenes) {
 }  // namespace
 
 std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) const {
+    if (IsInsertCommand(commandId))
+        return m_pDoc && IsInsertCommandEnabled(*m_pDoc, commandId,
+                                                ControllerInsertShell(const_cast<FrameController&>(*this)));
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
                        IsHelpMenuCommand(commandId) || commandId == ID_MOVE_FRAMES_EARLIER ||
                        commandId == ID_MOVE_FRAMES_LATER || commandId == ID_EDIT_UNDO || commandId == ID_EDIT_REDO ||
@@ -120,6 +144,10 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
     if (!enabled || !*enabled) return false;
     ControllerShell shell(*this);
     if (IsHelpMenuCommand(commandId)) return ExecuteHelpCommand(commandId, shell, m_Web, m_Opener);
+    if (IsInsertCommand(commandId)) {
+        ControllerInsertShell insertShell(*this);
+        return ExecuteInsertCommand(*m_pDoc, m_App, commandId, insertShell);
+    }
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
 
     if (ShapeCommandUndoName(commandId)) {
@@ -128,7 +156,7 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         range.currentFrame = m_nCurrentFrame;
         range.askOtherFrames = m_bAskOtherFrames;
         range.edit = &m_EditSettings;
-        range.resetScope = [this] { m_nFrameScope = kScopeThisFrame; };
+        range.resetScope = [this] { ResetSelectionScope(); };
         ArrangeView view;
         view.zoom = m_fZoom;
         view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);
@@ -147,7 +175,10 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
             context.paint = m_Paint;
         }
         const bool done = ExecuteShapeCommand(commandId, context);
+        // The question is asked once per visit of a key frame.
+        m_bAskOtherFrames = range.askOtherFrames;
         if (done) m_pDoc->SetModifiedFlag(true);
+        UpdateSelectionFlags();
         return done;
     }
 
@@ -186,6 +217,28 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
         default:
             return ExecuteMovieCommand(*m_pDoc, commandId);
     }
+}
+
+// The main frame's own command groups, each in its own file.
+std::optional<bool> FrameController::RunFrameCommand(int commandId) {
+    for (auto run : {&FrameController::RunToolCommand, &FrameController::RunClipboardCommand,
+                     &FrameController::RunDepthCommand, &FrameController::RunFrameEditCommand,
+                     &FrameController::RunNudgeCommand})
+        if (const std::optional<bool> done = (this->*run)(commandId)) return done;
+    return std::nullopt;
+}
+
+std::optional<bool> FrameController::FrameCommandEnabled(int commandId) const {
+    for (auto test : {&FrameController::ToolCommandEnabled, &FrameController::ClipboardCommandEnabled,
+                      &FrameController::DepthCommandEnabled, &FrameController::FrameEditCommandEnabled,
+                      &FrameController::NudgeCommandEnabled})
+        if (const std::optional<bool> enabled = (this->*test)(commandId)) return enabled;
+    return std::nullopt;
+}
+
+std::optional<bool> FrameController::FrameCommandChecked(int commandId) const {
+    if (const std::optional<bool> checked = ToolCommandChecked(commandId)) return checked;
+    return NudgeCommandChecked(commandId);
 }
 
 }  // namespace glim::editor

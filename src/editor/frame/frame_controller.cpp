@@ -5,8 +5,12 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/document_commands.h"
+#include "editor/frame/frame_walks.h"
+#include "editor/frame/command_groups.h"
 #include "editor/palettes/tool_palettes.h"
 #include "model/movie/fun_movie.h"
+#include "model/selection/point_selection.h"
+#include "model/shape/shape_by_frame.h"
 #include "model/tween/movie_stepper.h"
 
 #include <algorithm>
@@ -39,9 +43,13 @@ ColorRef WorkspaceColourOf(int scheme) {
     }
 }
 
-FrameController::FrameController(app::CFunApp& app) : m_App(app) { m_TimerClient.SetWaitingFlag(&WaitingFlag()); }
+FrameController::FrameController(app::CFunApp& app)
+    : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)) {
+    m_TimerClient.SetWaitingFlag(&WaitingFlag());
+}
 
 FrameController::~FrameController() {
+    DiscardFrameEditUndo();
     m_Timer.Stop();
     if (m_pDoc) m_pDoc->SetFrame(nullptr);
 }
@@ -49,6 +57,7 @@ FrameController::~FrameController() {
 std::atomic<int>& FrameController::WaitingFlag() { return m_App.m_bWaitingForTick; }
 
 void FrameController::SetDocument(CFunDoc* doc) {
+    DiscardFrameEditUndo();
     if (m_pDoc && m_pDoc != doc) m_pDoc->SetFrame(nullptr);
     m_pDoc = doc;
     if (m_pDoc) m_pDoc->SetFrame(this);
@@ -66,8 +75,9 @@ bool FrameController::StartFirstDocument(CFunDoc& doc, const std::string& comman
 void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {
     m_bBusy = false;
     m_bMouseDrag = false;
-    m_nFrameScope = 0;
-    m_nCurrentFrame = 0;
+    ResetEditState();
+    // A document just opened or made never asks about complete copies of a paste.
+    m_bClipboardFlag = true;
     // The stepper belongs to the movie just replaced.
     m_pStepper.reset();
     Changed();
@@ -92,8 +102,15 @@ int FrameController::KeyFrameCount() const {
 }
 
 void FrameController::GoToKeyFrame(int index) {
+    m_bFrameChanged = true;
+    // The first edit of other frames after arriving here asks first.
+    m_bAskOtherFrames = true;
+    PrepareForCommand(1, 0);
+    if (m_nLastFrameOp == 5) m_nLastFrameOp = 0;
+    m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
+    UpdateSelectionFlags();
     Changed();
 }
 
@@ -103,13 +120,155 @@ CKeyFrame* FrameController::CurrentKeyFrame() const {
 }
 
 void FrameController::PrepareForCommand(bool endEdit, bool deselect) {
+    // The document is about to save, export or replace the whole movie: the deleted key frames'
+    // shapes must not outlive it.
+    DiscardFrameEditUndo();
     PrepareForCommand(endEdit ? 1 : 0, deselect ? 1 : 0);
 }
 
-void FrameController::PrepareForCommand(int /*endEdit*/, int endTracker) {
-    // Ending the active tracker is all there is to end until the editing tools arrive.
+void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
+    m_bMoveStatePushed = false;
+    m_nFlyoutBar = 0;
+    if (endTracker && m_bColorWndOpen) m_bColorWndOpen = false;
+    if ((endTracker && m_Tools.currentTracker != 0) || (endPointMode && m_Tools.pointMode)) {
+        if (endTracker && m_Tools.currentTracker != 0) {
+            m_Tools.currentTracker = 0;
+            m_Tools.currentTool = 0;
+        }
+        if (endPointMode) m_Tools.pointMode = false;
+        Changed();
+    }
     if (endTracker) m_pTracker = nullptr;
+    // With no tool current, the select tool of the current target and scope becomes current.
+    if (m_Tools.currentTool == 0 && m_nFrameScope >= 0 && m_nFrameScope <= 3) {
+        m_Tools.currentTool = static_cast<unsigned>(walks::SelectToolOf(m_nFrameScope, m_Tools.editTarget));
+        m_Tools.cursor = 0;
+    }
 }
+
+void FrameController::ResetEditState() {
+    m_nCurrentFrame = 0;
+    m_Tools.currentTool = 0;
+    m_nPrevTool = 0;
+    m_Tools.currentTracker = 0;
+    m_nReturnTracker = 0;
+    m_Tools.pointMode = false;
+    m_nFlyoutBar = 0;
+    m_nLastShapeOp = 0;
+    m_bPasteOffset = 0;
+    m_nPasteIndex = 0;
+    m_nLastFrameOp = 0;
+    m_bFramesCut = false;
+    m_nFrameClipIndex = 0;
+    m_nAddedFrameIndex = 0;
+    m_nPointSize = 3;
+    m_nFrameScope = 0;
+    m_Tools.editTarget = 0;
+    m_bShapesSelected = false;
+    m_bPointsSelected = false;
+    m_bHideSelection = false;
+    m_bShapesHidden = false;
+    m_bFrameChanged = true;
+    m_fZoom = 1.0f;
+    m_Tools.cursor = 0;
+    m_fReadoutAnchorX = 0.0f;
+    m_fReadoutAnchorY = 0.0f;
+    m_fReadoutMode = 0.0f;
+}
+
+void FrameController::ResetBoundingBox() {
+    m_fExtentMinX = m_fExtentMinY = 2147483648.0f;
+    m_fExtentMaxX = m_fExtentMaxY = -2147483648.0f;
+}
+
+void FrameController::PostCommand(int commandId) {
+    m_Posted.push_back(commandId);
+    // Outside a command nothing else would run it.
+    if (m_nCommandDepth == 0) RunPostedCommands();
+}
+
+void FrameController::RunPostedCommands() {
+    while (!m_Posted.empty()) {
+        const int id = m_Posted.front();
+        m_Posted.erase(m_Posted.begin());
+        ExecuteCommand(id);
+    }
+}
+
+bool FrameController::SelectionNow(bool& shapes, bool& points) const {
+    shapes = points = false;
+    const CKeyFrame* kf = CurrentKeyFrame();
+    for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        if (!s) continue;
+        int shapeFlag = 0, pointFlag = 0;
+        if (selection::QuerySelectedOrActivePoints(*s, &shapeFlag, &pointFlag)) {
+            shapes = shapeFlag != 0;
+            points = pointFlag != 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FrameController::ShapesSelectedNow() const {
+    bool shapes = false, points = false;
+    SelectionNow(shapes, points);
+    return shapes;
+}
+
+bool FrameController::PointsSelectedNow() const {
+    bool shapes = false, points = false;
+    SelectionNow(shapes, points);
+    return points;
+}
+
+bool FrameController::UpdateSelectionFlags() { return SelectionNow(m_bShapesSelected, m_bPointsSelected); }
+
+bool FrameController::HasSelectedShape() const {
+    const CKeyFrame* kf = CurrentKeyFrame();
+    for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return true;
+    return false;
+}
+
+bool FrameController::CurrentFrameHasShapes() const {
+    const CKeyFrame* kf = CurrentKeyFrame();
+    return kf && kf->GetShapeCount() != 0;
+}
+
+int FrameController::NavFramePos() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
+    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    int pos = 0;
+    for (int i = 0; i <= m_nCurrentFrame && i < movie.GetKeyFrameCount(); ++i)
+        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++pos;
+    return std::max(pos, 1);
+}
+
+int FrameController::NavFrameMax() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
+    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    int count = 0;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++count;
+    return std::max(count, 1);
+}
+
+void FrameController::RememberTracker() {
+    m_bTrackerPending = false;
+    if (m_Tools.currentTracker == 0) return;
+    m_bTrackerPending = true;
+    m_nPendingTracker = m_Tools.currentTracker;
+}
+
+void FrameController::RestoreTracker() {
+    if (!m_bTrackerPending) return;
+    PostCommand(static_cast<int>(m_nPendingTracker));
+    m_nPendingTracker = 0;
+}
+
+bool FrameController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
 
 bool FrameController::IsMainMovieCurrent() const {
     return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();
@@ -135,13 +294,16 @@ bool IsPreviewCommand(int id) {
 
 bool FrameController::IsCommandEnabled(int commandId) const {
     const bool playing = IsPlaying();
+    if (const std::optional<bool> own = FrameCommandEnabled(commandId)) return *own;
     switch (commandId) {
         case cmd::ID_FILE_EXIT:
             return true;
         case cmd::ID_FIRST_KEY_FRAME:
+            return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() >= 2;
+        case cmd::ID_LAST_KEY_FRAME:
+            return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() < NavFrameMax();
         case cmd::ID_PREVIOUS_KEY_FRAME:
             return !playing && !m_bBusy && m_nCurrentFrame > 0;
-        case cmd::ID_LAST_KEY_FRAME:
         case cmd::ID_NEXT_KEY_FRAME:
             return !playing && !m_bBusy && m_nCurrentFrame + 1 < KeyFrameCount();
         case cmd::ID_ZOOM_NONE:
@@ -153,17 +315,34 @@ bool FrameController::IsCommandEnabled(int commandId) const {
         default:
             if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
             if (const std::optional<bool> editing = IsEditingCommandEnabled(commandId)) return *editing;
+            if (const std::optional<bool> grouped = m_pCommands->IsEnabled(commandId)) return *grouped;
             if (palettes::IsMouseToolCommand(commandId)) return !playing && !m_bBusy;
             return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
 
 bool FrameController::IsCommandChecked(int commandId) const {
-    if (palettes::IsMouseToolCommand(commandId)) return m_nCurrentTool == commandId;
+    if (const std::optional<bool> own = FrameCommandChecked(commandId)) return *own;
+    if (const std::optional<bool> grouped = m_pCommands->IsChecked(commandId)) return *grouped;
+    if (palettes::IsMouseToolCommand(commandId)) return m_Tools.currentTool == commandId;
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
 }
 
 bool FrameController::ExecuteCommand(int commandId) {
+    // Commands posted while this one runs come after it, in order.
+    // The view's tools select without telling: the flags are taken afresh for each command.
+    if (m_nCommandDepth == 0) UpdateSelectionFlags();
+    ++m_nCommandDepth;
+    bool done = false;
+    if (const std::optional<bool> own = RunFrameCommand(commandId))
+        done = *own;
+    else
+        done = ExecuteWindowCommand(commandId);
+    if (--m_nCommandDepth == 0) RunPostedCommands();
+    return done;
+}
+
+bool FrameController::ExecuteWindowCommand(int commandId) {
     if (IsPreviewCommand(commandId)) {
         if (!IsCommandEnabled(commandId)) return false;
         switch (commandId) {
@@ -206,8 +385,10 @@ bool FrameController::ExecuteCommand(int commandId) {
         case cmd::ID_LAST_KEY_FRAME:
         case cmd::ID_NEXT_KEY_FRAME: {
             if (!IsCommandEnabled(commandId)) return false;
-            const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? 0
-                               : commandId == cmd::ID_LAST_KEY_FRAME ? KeyFrameCount() - 1
+            PrepareForCommand(1, 1);
+            // First and last go by the top-level key frames, as the navigation bar counts them.
+            const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? m_pDoc->FindNthKeyFrameIndex(0)
+                               : commandId == cmd::ID_LAST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(NavFrameMax() - 1)
                                : commandId == cmd::ID_NEXT_KEY_FRAME ? m_nCurrentFrame + 1
                                                                      : m_nCurrentFrame - 1;
             GoToKeyFrame(target);
@@ -215,10 +396,21 @@ bool FrameController::ExecuteCommand(int commandId) {
         }
         case cmd::ID_ZOOM_NONE:
             if (IsPlaying()) return false;
+            PrepareForCommand(0, 0);
+            m_nReturnTool = m_Tools.currentTool;
+            m_nReturnTracker = m_Tools.currentTracker;
+            m_nReturnCursor = m_Tools.cursor;
+            m_Tools.currentTool = 0;
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
             SetZoom(1.0f);
             return true;
         default:
             break;
+    }
+    if (const std::optional<bool> grouped = m_pCommands->Execute(commandId)) {
+        Changed();
+        return *grouped;
     }
     // The editing commands (the Help menu's need no document).
     bool handled = false;
@@ -226,7 +418,7 @@ bool FrameController::ExecuteCommand(int commandId) {
     if (!handled && palettes::IsMouseToolCommand(commandId)) {
         // A tool command arms its tool; the mouse then draws or selects with it.
         if (!IsCommandEnabled(commandId)) return false;
-        m_nCurrentTool = commandId;
+        m_Tools.currentTool = commandId;
         Changed();
         return true;
     }

@@ -7,6 +7,8 @@
 #include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/insert_commands.h"
+#include "editor/frame/tool_state.h"
 #include "editor/frame/view_sink.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
@@ -28,10 +30,14 @@ class CFunApp;
 }
 class CFunDoc;
 class CKeyFrame;
+class CShapeParent;
+class FrameState;
 class MovieStepper;
 }  // namespace glim
 
 namespace glim::editor {
+
+class FrameCommandGroups;
 
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.
@@ -109,6 +115,11 @@ public:
     std::function<void()> onShowTipOfTheDay;
     std::function<void(const std::string&)> onShowHelpTopic;
     std::function<void(int)> onRunWizard;
+    // The library dialogs (editor/commands/library_dialogs): a gallery's and the Insert Movie
+    // dialog's results, and the Story Board.
+    std::function<int(GalleryModel&)> onRunGallery;
+    std::function<int(InsertMovieModel&)> onRunInsertMovie;
+    std::function<void(StoryBoardModel&)> onRunStoryBoard;
 
     // ---- key frames ----
     int KeyFrameCount() const override;
@@ -144,7 +155,8 @@ public:
     std::function<void(const std::string&)> onStatusText;
 
     // ---- PreviewShell ----
-    bool IsSymbolState() const override { return false; }
+    // Button states are being edited: the current movie is a button's.
+    bool IsSymbolState() const override;
     bool IsBonesState() const override { return false; }
     bool IsMainMovieCurrent() const override;
     int NavBarRangeMax() const override { return KeyFrameCount(); }
@@ -191,16 +203,163 @@ public:
     // Called after anything that changes what the window shows (frame, document, zoom).
     std::function<void()> onChanged;
 
-    // ---- tools ----
+    // ---- the editing state every command reads ----
+    // Commands posted while one runs; they run in order once the outermost command returns.
+    void PostCommand(int commandId) override;
+    // Returns the editing state to its start (new document, replaced movie); windows stay.
+    void ResetEditState();
+    // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
+    // for its this-frame twin.
+    void ResetSelectionScope();
+    void ResetPointSelectionScope() { ResetSelectionScope(); }
+    // Recomputes the two selection flags from the current key frame: the first shape that is
+    // selected, or has a selected point, decides.
+    bool UpdateSelectionFlags();
+    bool HasSelectedShape() const;
+    // The flags as the current key frame answers now (the menus' enable tests).
+    bool SelectionNow(bool& shapes, bool& points) const;
+    bool ShapesSelectedNow() const;
+    bool PointsSelectedNow() const;
+    bool CurrentFrameHasShapes() const;
+    // The navigation position of the current key frame (1-based, among the top-level key frames)
+    // and the last position, both from the document.
+    int NavFramePos() const;
+    int NavFrameMax() const;
+    // Frame-level undo: the key frames Delete Frame took out, or the frame an add-frame command
+    // put in; any later key-frame edit drops it.
+    bool UndoFrameEdit();
+    // Gives the frame-level undo up; a key frame's new state does so (seen when Undo is next
+    // asked for), and so does anything the document does to the whole movie.
+    void DiscardFrameEditUndo();
+    int FrameUndoCount() const { return static_cast<int>(m_FrameUndo.size()); }
+    // The tracker around a change of key frame.
+    void RememberTracker();
+    void RestoreTracker();
+    // Status read-outs (the status bar's first pane through onStatusText).
+    void FormatPositionReadout(int x, int y);
+    void FormatSelectionReadout();
+    // The read-out origin: the stage's top-left in the main movie, else the stage origin.
+    PointI ReadoutOrigin() const;
+    // The stage in a view of the given size, in twips from the workspace's corner.
+    PointI StageTwips() const;
+    // Grid lines of one direction across `extent` pixels (empty when the grid is off).
+    std::vector<int> GridLines(int origin, int extent) const;
+    // Where the stage lies in the view the controller was last told of (SetViewSize).
+    void SetViewSize(int width, int height) { m_nViewWidth = width; m_nViewHeight = height; }
+    StagePlacement CurrentStage() const { return Stage(m_nViewWidth, m_nViewHeight); }
+    // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11
+    // at 12 frames per second, " 4 tweens" without seconds.
+    std::string NavIntervalText(int value, bool seconds) const;
+    // Closes the main window's work: Deferred while a preview stops first, Cancelled when the
+    // user keeps a modified document open; Closed once the settings are written and the
+    // temporary files deleted.
+    enum class CloseResult { Deferred, Cancelled, Closed };
+    CloseResult CloseMainFrame();
+    // The last status text written (two blanks, then the read-out).
+    const std::string& StatusText() const { return m_strStatus; }
+
+    unsigned m_nReturnTool = 0;
+    unsigned m_nReturnTracker = 0;
+    unsigned m_nPrevTool = 0;
+    // The armed tool, tracker, cursor and edit target, which the command groups share.
+    ToolState m_Tools;
     // The mouse tool a tool command armed last; 0 for none.
-    int CurrentTool() const { return m_nCurrentTool; }
+    int CurrentTool() const { return m_Tools.currentTool; }
+    // The cursor saved with the tool.
+    int m_nReturnCursor = 0;
+    bool m_bShapesSelected = false;
+    bool m_bPointsSelected = false;
+    bool m_bHideSelection = false;
+    bool m_bShapesHidden = false;
+    bool m_bFrameChanged = true;
+    bool m_bMoveStatePushed = false;
+    bool m_bMouseButtonDown = false;
+    bool m_bImportAsShapes = false;
+    bool m_bRefreshHandles = false;
+    bool m_bHandlesShown = false;
+    bool m_bColorWndOpen = false;
+    bool m_bShowAllMasking = false;
+    bool m_bViewAssociatedJoints = false;
+    bool m_bTrackerPending = false;
+    unsigned m_nPendingTracker = 0;
+    float m_fTrackerRefX = 0.0f;
+    float m_fTrackerRefY = 0.0f;
+    unsigned m_nFlyoutBar = 0;
+    int m_nPointSize = 3;
+    int m_nButtonState = 0;
+    PointI m_ptNudgeOffset{};
+    // Clipboard and frame bookkeeping.
+    int m_nLastShapeOp = 0;  // 0 none, 1 cut, 2 copy, 3 paste
+    int m_nLastFrameOp = 0;  // 1 cut, 2 copy, 4 delete, 5 add frames
+    int m_bPasteOffset = 0;  // paste repeat count
+    int m_nPasteIndex = 0;
+    int m_nFrameClipIndex = 0;
+    int m_nAddedFrameIndex = 0;
+    bool m_bFramesCut = false;
+    bool m_bClipboardFlag = false;
+    // Moves the selected shapes above (below) the target's shapes in every key frame; false when
+    // refused (overlapping masks) or there is nothing to move.
+    bool MoveSelection(CShapeParent* target, bool above);
+    int m_nTool604 = 0;  // the lock-all toggle of the List of Shapes
+    // Pastes the shape clipboard into a key frame: a shape the frame does not show yet continues
+    // there, one it shows comes as a new shape 3 pixels further per paste. False when a copy
+    // could not be made (the paste stops there).
+    bool PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool complete);
+    // Into key frames first..last (indexes, both included), one shape spanning them.
+    void PasteShapesIntoFrameRange(int first, int last);
+    // The read-out's anchor and the transform values of the scale read-out.
+    float m_fReadoutAnchorX = 0.0f;
+    float m_fReadoutAnchorY = 0.0f;
+    float m_fReadoutMode = 0.0f;
+    float m_fReadoutScaleX = 0.0f;
+    float m_fReadoutScaleY = 0.0f;
+    float m_fReadoutRotB = 0.0f;
+    float m_fReadoutRotC = 0.0f;
+    bool m_bShowScaleReadout = false;
+    // The selection as last drawn (read-out coordinates are taken from these view pixels); empty
+    // while the minima lie above the maxima.
+    float m_fExtentMinX = 2147483648.0f, m_fExtentMaxX = -2147483648.0f;
+    float m_fExtentMinY = 2147483648.0f, m_fExtentMaxY = -2147483648.0f;
+    void ResetBoundingBox();
+    int m_nGridSize = 0;
+    // The window's dialogs of these commands; unset, the command does nothing. The complete-copy
+    // question of a movie clip or button being pasted where it is shown: nothing is Cancel, else
+    // 0 share or 1 complete copy.
+    std::function<std::optional<int>(bool button)> onAskCopyClip;
+    // The "Bring Shapes Forward"/"Send Shapes Backward" choosers: the chosen row of the shapes
+    // listed (nearest first); nothing is Cancel.
+    std::function<std::optional<int>(bool above, const std::vector<CShapeParent*>& rows)> onChooseDepthTarget;
+    // The command groups kept beside the controller, with their dialogs and the armed tool.
+    FrameCommandGroups& Commands() { return *m_pCommands; }
+    const FrameCommandGroups& Commands() const { return *m_pCommands; }
 
 private:
     void Changed();
     // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
     // file, converting a tween frame): handled answers whether the id is one of them.
     bool ExecuteEditingCommand(int commandId, bool& handled);
+    bool ExecuteWindowCommand(int commandId);
     std::optional<bool> IsEditingCommandEnabled(int commandId) const;
+    // The main frame's own command groups (tools and scope, clipboards, frames, depth, nudges and
+    // property commands): nothing when the id is not theirs.
+    std::optional<bool> RunFrameCommand(int commandId);
+    std::optional<bool> FrameCommandEnabled(int commandId) const;
+    std::optional<bool> FrameCommandChecked(int commandId) const;
+    std::optional<bool> RunToolCommand(int commandId);
+    std::optional<bool> ToolCommandEnabled(int commandId) const;
+    std::optional<bool> ToolCommandChecked(int commandId) const;
+    std::optional<bool> RunClipboardCommand(int commandId);
+    std::optional<bool> ClipboardCommandEnabled(int commandId) const;
+    std::optional<bool> RunDepthCommand(int commandId);
+    std::optional<bool> DepthCommandEnabled(int commandId) const;
+    std::optional<bool> RunFrameEditCommand(int commandId);
+    std::optional<bool> FrameEditCommandEnabled(int commandId) const;
+    std::optional<bool> RunNudgeCommand(int commandId);
+    std::optional<bool> NudgeCommandEnabled(int commandId) const;
+    std::optional<bool> NudgeCommandChecked(int commandId) const;
+    void SetStatusText(const std::string& text);
+    std::string SelectionBoxText(bool whileMoving) const;
+    void RunPostedCommands();
     std::atomic<int>& WaitingFlag();
 
     app::CFunApp& m_App;
@@ -223,7 +382,20 @@ private:
     float m_fZoom = 1.0f;
     int m_nScrollX = 0;
     int m_nScrollY = 0;
-    int m_nCurrentTool = 0;
+    int m_nViewWidth = 800;
+    int m_nViewHeight = 600;
+    std::string m_strStatus;
+    std::vector<int> m_Posted;
+    int m_nCommandDepth = 0;
+    // Key frames Delete Frame took out, in their order, to go back at m_nFrameClipIndex, with the
+    // movie they came from and each remaining key frame's newest state when the frame edit was
+    // made: a newer state anywhere means an edit came after it.
+    std::vector<std::unique_ptr<CKeyFrame>> m_FrameUndo;
+    CFunMovie* m_pFrameUndoMovie = nullptr;
+    std::vector<const FrameState*> m_FrameUndoMarks;
+    void MarkFrameEdit();
+    bool FrameEditStillUndoable();
+    std::unique_ptr<FrameCommandGroups> m_pCommands;
 };
 
 }  // namespace glim::editor

@@ -47,6 +47,11 @@ public:
     // The effect's parameter block: "\r\n", then one assignment a line.
     virtual void WriteParameterScript(std::string& script, int padding) const = 0;
 
+    // Whether the effect's script places a clip of the movie's library, named by
+    // GetLibraryLinkName (empty: none chosen); the export writes the clips so named.
+    virtual bool UsesLibraryClip() const { return false; }
+    virtual void GetLibraryLinkName(std::string& out) const { out.clear(); }
+
     void CopyParametersTo(CEffect* target) const override;
     void SetInitialWait(int frames) { m_InitialWait = frames; }
     int GetInitialWait() const { return m_InitialWait; }

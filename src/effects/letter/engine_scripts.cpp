@@ -36,8 +36,9 @@ std::string OuterFrameScript(int frame) {
                           "    if ( this[mcN + aLetters[numChar-1]]._currentframe ==  "
                           "this[mcN + aLetters[numChar-1]]._totalframes){",
                           "      loopNow = 1;", "      now = getTimer();", "    } ", "  }",
-                          "  if (getTimer() >= now + loopDelay && loopNow == 1){", "    gotoAndPlay(2);", "  } else {",
-                          "    prevFrame();", "    play();", "  }", "} else {", "  stop();", "}"});
+                          "  if (getTimer() >= now + loopDelay && loopNow == 1){", "    trace(\"effect looped\");",
+                          "    gotoAndPlay(2);", "  } else {", "    prevFrame();", "    play();", "  }", "} else {",
+                          "  trace(\"effect stopped\");", "  stop();", "}"});
         default:
             return {};
     }
@@ -115,6 +116,11 @@ void WriteEngineLibrary(std::string& script) {
         s += "deg" + platform::FormatInt(deg) + " = " + platform::FormatInt(deg) + " * Math.PI / 180;\r\n";
     s += Lines({
         "// [ initialize main mc ]",
+        "// The letters' home places are known before the main clip starts, which may lay things out by them.",
+        "for (var i = 0; i < $sub_cnt; i++) {",
+        "  $smc[i].__x = $smc[i]._x;",
+        "  $smc[i].__y = $smc[i]._y;",
+        "}",
         "$mmc.__x = $mmc._x;",
         "$mmc.__y = $mmc._y;",
         "main_init($mmc);",
@@ -155,6 +161,7 @@ void WriteEngineLibrary(std::string& script) {
         "onEnterFrame = function () {",
         "  if (end_effect) {",
         "    if (loop_delay < 0) {",
+        "      trace(\"effect stopped\");",
         "      delete onEnterFrame;",
         "      onEnd();",
         "    } else if ($loop_tm > 0) {",
@@ -174,6 +181,7 @@ void WriteEngineLibrary(std::string& script) {
         "      $ord(sub_order);",
         "      frame = 0;",
         "      $loop_tm = loop_delay;",
+        "      trace(\"effect looped\");",
         "      onLoop();",
         "    }",
         "    return;",

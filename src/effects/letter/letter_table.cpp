@@ -115,6 +115,17 @@ int CTableLetterEffect::GetEngineGeneration() const {
     return m_Desc->generation ? m_Desc->generation : CByCharAS::GetEngineGeneration();
 }
 
+bool CTableLetterEffect::UsesLibraryClip() const {
+    return std::any_of(m_Desc->values.begin(), m_Desc->values.end(),
+                       [](const LetterValueDesc& v) { return v.form == ScriptForm::LinkName; });
+}
+
+void CTableLetterEffect::GetLibraryLinkName(std::string& out) const {
+    out.clear();
+    for (std::size_t i = 0; i < m_Desc->values.size(); ++i)
+        if (m_Desc->values[i].form == ScriptForm::LinkName) out = m_Values[i].text;
+}
+
 int CTableLetterEffect::GetMinPlayerVersion() const {
     const int base = CByCharAS::GetMinPlayerVersion();
     if (m_Desc->rule == LetterRule::BlendNeedsEight || m_Desc->generation) return std::max(base, GetEngineGeneration());

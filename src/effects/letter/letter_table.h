@@ -154,6 +154,9 @@ public:
     void BuildParameterList() override;
     int ReadValuesFromHolder(const ParamHolder& holder) override;
     void WriteParameterScript(std::string& script, int padding) const override;
+    // An effect with a link-name value places the library clip it names.
+    bool UsesLibraryClip() const override;
+    void GetLibraryLinkName(std::string& out) const override;
 
     // The link names the link-name row offers: the document's movie clips
     // that have one and are no interface component, in list order.

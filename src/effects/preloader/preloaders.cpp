@@ -164,15 +164,13 @@ std::vector<std::pair<std::uint8_t, std::string>> ListedCharsets(const CFontList
     return out;
 }
 
-// The font a text message takes when none is chosen: the program's own text face when it is
-// installed, else the first installed font.
+}  // namespace
+
 std::string DefaultPreloaderFont() {
     const InstalledFontList& fonts = InstalledFonts();
     if (fonts.Find("DejaVu Sans") || fonts.Fonts().empty()) return "DejaVu Sans";
     return fonts.Fonts().front().GetName();
 }
-
-}  // namespace
 
 std::vector<std::string> CPreloaderEffect::AvailableStyles() {
     m_FontStyles = FontStylesOf(m_FontName);

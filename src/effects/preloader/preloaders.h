@@ -107,6 +107,10 @@ public:
 
 std::unique_ptr<CPreloaderEffect> MakePreloader(PreloaderKind kind);
 
+// The font a text message takes when none is chosen: the program's own text face when it is
+// installed, else the first installed font.
+std::string DefaultPreloaderFont();
+
 // The preloader tags: the reader that opens a document gives the preloader to
 // it; the other readers read it and drop it.
 bool RegisterPreloaders(KindRegistry& registry);

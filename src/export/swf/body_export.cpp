@@ -211,15 +211,34 @@ private:
     int m_count = 0;
 };
 
-// The states a frame index shows: the key frame's, then the alternate frame's.
-std::vector<const ShapeByFrame*> StatesOf(const FrameSources& f) {
-    std::vector<const ShapeByFrame*> out;
-    // A group is shown by its members, bottom first.
-    auto shown = [&out](const ShapeByFrame& m) { out.push_back(&m); };
+// A state a frame index shows, with the outermost group around it whose own transitions, spins
+// or rotations act frame by frame (null when none does).
+struct ShownState {
+    const ShapeByFrame* state = nullptr;
+    const ShapeByFrame* group = nullptr;
+};
+
+void CollectShown(const ShapeByFrame& s, const ShapeByFrame* group, std::vector<ShownState>& out, int nesting) {
+    const auto* members = s.Members();
+    if (!members) {
+        out.push_back({&s, group});
+        return;
+    }
+    if (nesting >= kMaxStateNesting) return;
+    if (!group)
+        if (const CShapeParent* g = s.GetShapeParent(); g && HasStepEffects(*g)) group = &s;
+    for (int i = 0; i < members->GetMemberCount(); ++i)
+        if (const ShapeByFrame* m = members->GetMember(i)) CollectShown(*m, group, out, nesting + 1);
+}
+
+// The states a frame index shows: the key frame's, then the alternate frame's. A group is shown
+// by its members, bottom first.
+std::vector<ShownState> StatesOf(const FrameSources& f) {
+    std::vector<ShownState> out;
     for (const CKeyFrame* frame : {f.kf, f.af})
         if (frame)
             for (int k = 0; k < frame->GetShapeCount(); ++k)
-                if (const ShapeByFrame* s = frame->GetShape(k)) ForEachStateDeep(*s, shown, true);
+                if (const ShapeByFrame* s = frame->GetShape(k)) CollectShown(*s, nullptr, out, 0);
     return out;
 }
 
@@ -556,16 +575,22 @@ struct StateSlot {
     CTweenShape* tween = nullptr;
     bool morph = false;
     bool morphShadow = false;
-    // For a shape whose transitions, spins or rotations act frame by frame: its key frame among
-    // those that show it, and their number.
+    // For a shape whose transitions, spins or rotations act frame by frame (its own, or those of
+    // the group it is a member of): the key frame among those that show the shape or group, and
+    // their number.
     bool stepEffects = false;
     int occurrence = 0;
     int appearances = 0;
+    const CShapeParent* effectParent = nullptr;
+    const ShapeByFrame* effectGroup = nullptr;  // the group whose effects the member takes
 
     StepEffects EffectsAt(int t, int T, const ShapeByFrame& s) const {
         if (!stepEffects) return {};
-        return StepEffectsAt(*parent, EffectMoment{occurrence, t, appearances, T},
-                             static_cast<int>(std::min<std::uint32_t>(s.GetBodyTrans(), 255)));
+        StepEffects fx = StepEffectsAt(*effectParent, EffectMoment{occurrence, t, appearances, T},
+                                       static_cast<int>(std::min<std::uint32_t>(s.GetBodyTrans(), 255)));
+        // The members of a group turn and scale about the group's middle.
+        if (effectGroup) fx.around = effectGroup->BoundsF();
+        return fx;
     }
 };
 
@@ -656,17 +681,23 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         slots.assign(states.size(), StateSlot{});
         for (size_t j = 0; j < states.size(); ++j) {
             StateSlot& slot = slots[j];
-            slot.state = states[j];
-            slot.parent = states[j]->GetShapeParent();
+            slot.state = states[j].state;
+            slot.parent = slot.state->GetShapeParent();
             slot.kind = ExportingKind(kinds, slot.parent);
             slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
                         (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
             if (!slot.kind && !slot.clip) continue;
             slot.shown = placeOf(slot.parent);
-            if (auto at = occurrence.find(slot.parent); at != occurrence.end()) {
+            // A member's own effects come first; a member without them takes its group's.
+            const ShapeByFrame* group = states[j].group;
+            const CShapeParent* effectParent = slot.parent;
+            if (!occurrence.count(slot.parent) && group) effectParent = group->GetShapeParent();
+            if (auto at = occurrence.find(effectParent); at != occurrence.end()) {
                 slot.stepEffects = true;
                 slot.occurrence = at->second;
-                slot.appearances = appearances[slot.parent];
+                slot.appearances = appearances[effectParent];
+                slot.effectParent = effectParent;
+                if (effectParent != slot.parent) slot.effectGroup = group;
             }
             auto depth = exportDepth.find(slot.parent);
             slot.depth = depth == exportDepth.end() ? 0 : depth->second;
@@ -681,7 +712,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             tweens.prepared = true;
             PrepareFrameTweens(movie, *doc, ordinal);
             slotOf.clear();
-            for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j], j);
+            for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j].state, j);
             for (const auto& tw : movie.m_Tweens)
                 if (tw && tw->GetStartState() && !tw->IsMaskShapeTween() && tw->GetStepCount() >= T)
                     if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
@@ -814,7 +845,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         }
         if (w.Failed()) return false;
     }
-    if (!options.nested && movie.m_bMainMovie && writeControl && options.preloaderStop && n == 1) {
+    const bool mainEnd = !options.nested && movie.m_bMainMovie && writeControl && !options.preloaderBody;
+    if (mainEnd && options.preloaderStop && n == 1) {
         w.WriteShowFrame();
         w.BeginTag(TagCode::DoAction);
         w.WriteU8(0x07);  // ActionStop
@@ -822,7 +854,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         w.EndTag();
         w.WriteShowFrame();
     }
-    if (!options.nested && movie.m_bMainMovie && writeControl && NeedsMotionScriptFrames(movie))
+    if (mainEnd && NeedsMotionScriptFrames(movie))
         for (int k = 0; k < 12; ++k) w.WriteShowFrame();
     return !w.Failed();
 }

@@ -44,6 +44,9 @@ struct BodyExportOptions {
     // The document has a preloader: a main movie of one frame gets two more,
     // the first stopping the movie, so that the preloader's loop ends there.
     bool preloaderStop = false;
+    // The movie is another document's, played as the preloader in front of the main movie: its
+    // end gets neither the stop frames nor the frames of motion scripts.
+    bool preloaderBody = false;
     // The sounds and bitmaps of the export (defined once, started, streamed); none: the movie is
     // written without them.
     MediaExport* media = nullptr;

@@ -62,8 +62,8 @@ Matrix AboutCentre(const StepEffects& fx, const Matrix& placed, double cx, doubl
 
 Matrix AboutMiddle(const StepEffects& fx, const Matrix& placed, const RectF& bounds, Twips originX, Twips originY) {
     if (!fx.Moves()) return placed;
-    return AboutCentre(fx, placed, (bounds.left + bounds.right) * 10.0 - originX.value,
-                       (bounds.top + bounds.bottom) * 10.0 - originY.value);
+    const RectF& b = fx.around ? *fx.around : bounds;
+    return AboutCentre(fx, placed, (b.left + b.right) * 10.0 - originX.value, (b.top + b.bottom) * 10.0 - originY.value);
 }
 
 }  // namespace glim::swf

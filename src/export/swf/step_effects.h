@@ -3,6 +3,8 @@
 // make of one frame of its life: a transparency and a matrix about the shape's centre, which its
 // placement carries.
 
+#include <optional>
+
 #include "formats/swf/types.h"
 #include "geom/rect.h"
 
@@ -23,6 +25,9 @@ struct StepEffects {
     int alphaAdd = 0;  // the colour transform's alpha add: the faded transparency less the own one
     // Scale, spin and turn, each applied about the shape's centre.
     float a = 1, b = 0, c = 0, d = 1;
+    // The bounds whose middle the shape turns about, when not its own: a group's, whose effects
+    // its members take.
+    std::optional<RectF> around;
 
     bool Moves() const { return a != 1 || b != 0 || c != 0 || d != 1; }
     bool Any() const { return alphaAdd != 0 || Moves(); }
@@ -37,8 +42,8 @@ StepEffects StepEffectsAt(const CShapeParent& P, const EffectMoment& at, int own
 // The placement `placed` scaled and turned by the effects about the point (cx, cy), in the
 // placement's own twips.
 Matrix AboutCentre(const StepEffects& fx, const Matrix& placed, double cx, double cy);
-// The same about the middle of a state's bounds (stage pixels), in a placement whose stage
-// starts at (originX, originY).
+// The same about the middle of a state's bounds (stage pixels; the effects' own bounds when they
+// have them), in a placement whose stage starts at (originX, originY).
 Matrix AboutMiddle(const StepEffects& fx, const Matrix& placed, const RectF& bounds, Twips originX, Twips originY);
 
 }  // namespace glim::swf

@@ -1,6 +1,7 @@
 #include "formats/swf/box_shape.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace glim::swf {
 
@@ -21,6 +22,23 @@ void WriteBoxShape(SwfWriterBase& w, uint16_t id, int x1, int x2, int y1, int y2
     w.WriteBits(1, 4);
     WriteShapeRecords(w, RectangleRecords({twips(x1, 0), twips(y1, 0)}, {twips(x2, 0), twips(y2, 0)}), 1, 1);
     w.EndTag();
+}
+
+void WriteRectangleShape(SwfWriterBase& w, uint16_t id, int left, int top, int right, int bottom, int line,
+                         Rgba lineColour, std::optional<Rgba> fill) {
+    ShapeDefinition def;
+    def.id = id;
+    const bool lined = line > 0;
+    const int reach = (lined ? line * 10 : 0) + 20;  // half the line and a twip margin
+    def.bounds = Rect{Twips(left * 20 - reach), Twips(right * 20 + reach), Twips(top * 20 - reach),
+                      Twips(bottom * 20 + reach)};
+    if (fill) def.fills.push_back(FillStyle::Solid(*fill));
+    if (lined) def.lines.push_back(LineStyle{Twips(line * 20), lineColour});
+    def.records = RectangleRecords({Twips(left * 20), Twips(top * 20)}, {Twips(right * 20), Twips(bottom * 20)});
+    auto& move = std::get<StyleChange>(def.records.front());
+    if (!fill) move.fillStyle1.reset();
+    if (lined) move.lineStyle = 1;
+    WriteDefineShape3(w, def);
 }
 
 std::vector<ShapeRecord> RectangleRecords(TwipsPoint topLeft, TwipsPoint bottomRight) {

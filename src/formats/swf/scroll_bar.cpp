@@ -31,19 +31,8 @@ enum : uint8_t {
 // A rectangle of the bar from (left, top) to (right, bottom) pixels.
 void WriteBarRectangle(SwfWriterBase& w, uint16_t id, const ScrollBarPart& part, int left, int top, int right,
                        int bottom) {
-    ShapeDefinition def;
-    def.id = id;
-    const bool lined = part.line > 0;
-    const int reach = (lined ? part.line * 10 : 0) + 20;  // half the line and a twip margin
-    def.bounds = Rect{Twips(left * 20 - reach), Twips(right * 20 + reach), Twips(top * 20 - reach),
-                      Twips(bottom * 20 + reach)};
-    if (part.filled) def.fills.push_back(FillStyle::Solid(part.fillColour));
-    if (lined) def.lines.push_back(LineStyle{Twips(part.line * 20), part.lineColour});
-    def.records = RectangleRecords({Twips(left * 20), Twips(top * 20)}, {Twips(right * 20), Twips(bottom * 20)});
-    auto& move = std::get<StyleChange>(def.records.front());
-    if (!part.filled) move.fillStyle1.reset();
-    if (lined) move.lineStyle = 1;
-    WriteDefineShape3(w, def);
+    WriteRectangleShape(w, id, left, top, right, bottom, part.line, part.lineColour,
+                        part.filled ? std::optional<Rgba>(part.fillColour) : std::nullopt);
 }
 
 // ActionPush of one string in its literal form.

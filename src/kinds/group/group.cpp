@@ -17,26 +17,9 @@ namespace glim {
 // ================================================================ the parent
 
 CShapeGroupParent::CShapeGroupParent() = default;
-CShapeGroupParent::CShapeGroupParent(const std::string& name) : CShapeParent(name) {}
+CShapeGroupParent::CShapeGroupParent(const std::string& name) : ButtonReferenceParent(name) {}
 // Uses are only lowered: the holders and sounds belong to the movie's lists.
 CShapeGroupParent::~CShapeGroupParent() { ResetButtonSettings(); }
-
-namespace {
-
-template <class T>
-void Rebind(T*& field, T* value) {
-    if (value) value->AddRef();
-    if (field) field->Release();
-    field = value;
-}
-
-}  // namespace
-
-void CShapeGroupParent::SetOverState(CGlyphHolder* holder) { Rebind(m_pOverState, holder); }
-void CShapeGroupParent::SetDownState(CGlyphHolder* holder) { Rebind(m_pDownState, holder); }
-void CShapeGroupParent::SetUpSound(CSwfSound* sound) { Rebind(m_pUpSound, sound); }
-void CShapeGroupParent::SetOverSound(CSwfSound* sound) { Rebind(m_pOverSound, sound); }
-void CShapeGroupParent::SetDownSound(CSwfSound* sound) { Rebind(m_pDownSound, sound); }
 
 void CShapeGroupParent::ResetButtonSettings() {
     DropButtonReferences(*this);
@@ -63,19 +46,7 @@ void CShapeGroupParent::CopyToInMovie(CShapeParent* target, CFunMovie* movie) co
     auto* g = dynamic_cast<CShapeGroupParent*>(target);
     if (!g || g == this) return;
     g->m_bHasStates = m_bHasStates;
-    for (auto [from, set] : {std::pair{m_pOverState, &CShapeGroupParent::SetOverState},
-                             std::pair{m_pDownState, &CShapeGroupParent::SetDownState}}) {
-        CGlyphHolder* given = from;
-        if (from && movie) {
-            std::unique_ptr<CGlyphHolder> copy = from->Duplicate(*movie);
-            given = copy.get();
-            if (copy) movie->AddGlyphHolder(std::move(copy));
-        }
-        (g->*set)(given);
-    }
-    g->SetUpSound(m_pUpSound);
-    g->SetOverSound(m_pOverSound);
-    g->SetDownSound(m_pDownSound);
+    CopyReferencesTo(*g, movie, true);
     g->m_nUpLoops = m_nUpLoops;
     g->m_nOverLoops = m_nOverLoops;
     g->m_nDownLoops = m_nDownLoops;

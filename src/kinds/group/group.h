@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kinds/symbol/button_references.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/skeleton.h"
@@ -24,7 +25,7 @@ inline constexpr KindInfo kGroupKind{"CShapeGroupParent", "CShapeGroup",
 
 // ==== The group across all frames: button settings and actions ====
 
-class CShapeGroupParent : public CShapeParent {
+class CShapeGroupParent : public ButtonReferenceParent<CShapeParent> {
 public:
     static constexpr const char* kClassName = "CShapeGroupParent";
     CShapeGroupParent();
@@ -57,26 +58,8 @@ public:
     void SetDownLoops(int n) { m_nDownLoops = n; }
     void SetHitArea(int n) { m_nHitArea = n; }
     // The over and down drawings ("$oh$", "$dh$") and the up, over and down
-    // sounds ("$us$", "$os$", "$ds$"): the group holds one use of each; the
-    // objects belong to the movie's lists.
-    CGlyphHolder* GetOverState() const { return m_pOverState; }
-    CGlyphHolder* GetDownState() const { return m_pDownState; }
-    void SetOverState(CGlyphHolder* holder);
-    void SetDownState(CGlyphHolder* holder);
-    CSwfSound* GetUpSound() const { return m_pUpSound; }
-    CSwfSound* GetOverSound() const { return m_pOverSound; }
-    CSwfSound* GetDownSound() const { return m_pDownSound; }
-    void SetUpSound(CSwfSound* sound);
-    void SetOverSound(CSwfSound* sound);
-    void SetDownSound(CSwfSound* sound);
-    CGlyphHolder* GetOverHolder() const override { return m_pOverState; }
-    CGlyphHolder* GetDownHolder() const override { return m_pDownState; }
-    CSwfSound* GetSound1() const override { return m_pUpSound; }
-    CSwfSound* GetSound2() const override { return m_pOverSound; }
-    CSwfSound* GetSound3() const override { return m_pDownSound; }
-    void SetSound1(CSwfSound* sound) override { SetUpSound(sound); }
-    void SetSound2(CSwfSound* sound) override { SetOverSound(sound); }
-    void SetSound3(CSwfSound* sound) override { SetDownSound(sound); }
+    // sounds ("$us$", "$os$", "$ds$") are the button references
+    // (ButtonReferences); the group holds one use of each.
     // What a group that stops being a button loses: both drawings and the
     // three sounds are released, the actions deleted, the loop counts 0 and
     // the hit area back to 100.
@@ -113,12 +96,6 @@ protected:
     // An empty parent of this class (a text group's copies stay text groups).
     virtual std::unique_ptr<CShapeGroupParent> NewOfClass() const { return std::make_unique<CShapeGroupParent>(); }
 
-private:
-    CGlyphHolder* m_pOverState = nullptr;
-    CGlyphHolder* m_pDownState = nullptr;
-    CSwfSound* m_pUpSound = nullptr;
-    CSwfSound* m_pOverSound = nullptr;
-    CSwfSound* m_pDownSound = nullptr;
 };
 
 // ==== The group in one key frame ====

@@ -88,7 +88,7 @@ bool ReadGroupParent(FunReader& in, FunDocContext& doc, CShapeGroupParent& p) {
     struct {
         const char* sound;
         const char* loops;
-        void (CShapeGroupParent::*set)(CSwfSound*);
+        void (ButtonReferences::*set)(CSwfSound*);
         int* field;
     } const sounds[] = {{"$us$", "$ul$", &CShapeGroupParent::SetUpSound, &p.m_nUpLoops},
                         {"$os$", "$ol$", &CShapeGroupParent::SetOverSound, &p.m_nOverLoops},

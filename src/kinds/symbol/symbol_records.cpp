@@ -131,7 +131,7 @@ bool ReadSymbolBlock(FunReader& in, FunDocContext& doc, CShapeSymbol& s, const S
         struct Sound {
             const char* tag;
             const char* loopsTag;
-            void (CShapeSymbol::*set)(CSwfSound*);
+            void (ButtonReferences::*set)(CSwfSound*);
             int* loops;
         } sounds3[] = {{"$us$", "$ul$", &CShapeSymbol::SetUpSound, &s.m_nUpLoops},
                        {"$os$", "$ol$", &CShapeSymbol::SetOverSound, &s.m_nOverLoops},

@@ -15,30 +15,10 @@ namespace glim {
 
 CShapeSymbol::CShapeSymbol() = default;
 
-CShapeSymbol::CShapeSymbol(const std::string& name) : CShapeParent(name) {}
+CShapeSymbol::CShapeSymbol(const std::string& name) : ButtonReferenceParent(name) {}
 
-CShapeSymbol::~CShapeSymbol() {
-    // Uses are only lowered: the objects belong to the movie's lists.
-    SetOverState(nullptr);
-    SetDownState(nullptr);
-    SetUpSound(nullptr);
-    SetOverSound(nullptr);
-    SetDownSound(nullptr);
-    m_Actions.clear();
-}
-
-template <class T>
-void CShapeSymbol::Rebind(T*& field, T* value) {
-    if (value) value->AddRef();
-    if (field) field->Release();
-    field = value;
-}
-
-void CShapeSymbol::SetOverState(CGlyphHolder* holder) { Rebind(m_pOverState, holder); }
-void CShapeSymbol::SetDownState(CGlyphHolder* holder) { Rebind(m_pDownState, holder); }
-void CShapeSymbol::SetUpSound(CSwfSound* sound) { Rebind(m_pUpSound, sound); }
-void CShapeSymbol::SetOverSound(CSwfSound* sound) { Rebind(m_pOverSound, sound); }
-void CShapeSymbol::SetDownSound(CSwfSound* sound) { Rebind(m_pDownSound, sound); }
+// The button references lower their uses as they go.
+CShapeSymbol::~CShapeSymbol() { m_Actions.clear(); }
 
 bool CShapeSymbol::MakeButton() {
     if (m_bButtonStates) return false;
@@ -60,20 +40,7 @@ void CShapeSymbol::CopyToInMovie(CShapeParent* target, CFunMovie* movie) const {
     auto* t = dynamic_cast<CShapeSymbol*>(target);
     if (!t) return;
     t->m_bButtonStates = m_bButtonStates;
-    if (movie) {
-        for (auto [from, set] : {std::pair{m_pOverState, &CShapeSymbol::SetOverState},
-                                 std::pair{m_pDownState, &CShapeSymbol::SetDownState}}) {
-            if (!from) continue;
-            std::unique_ptr<CGlyphHolder> copy = from->Duplicate(*movie);
-            if (!copy) continue;
-            CGlyphHolder* filed = copy.get();
-            movie->AddGlyphHolder(std::move(copy));
-            (t->*set)(filed);
-        }
-    }
-    t->SetUpSound(m_pUpSound);
-    t->SetOverSound(m_pOverSound);
-    t->SetDownSound(m_pDownSound);
+    CopyReferencesTo(*t, movie, false);
     t->m_nUpLoops = m_nUpLoops;
     t->m_nOverLoops = m_nOverLoops;
     t->m_nDownLoops = m_nDownLoops;
@@ -83,24 +50,6 @@ void CShapeSymbol::CopyToInMovie(CShapeParent* target, CFunMovie* movie) const {
     t->m_nCacheAsBitmap = m_nCacheAsBitmap;
     for (const auto& a : m_Actions)
         if (a) t->AddAction(a->Clone());
-}
-
-void CShapeSymbol::ReleaseReferences(CFunMovie& movie) {
-    const auto releaseHolder = [&](CGlyphHolder* held, void (CShapeSymbol::*set)(CGlyphHolder*)) {
-        if (!held) return;
-        (this->*set)(nullptr);
-        if (held->GetUseCount() == 0) movie.RemoveGlyphHolder(held);  // the handed-back holder is deleted here
-    };
-    const auto releaseSound = [&](CSwfSound* held, void (CShapeSymbol::*set)(CSwfSound*)) {
-        if (!held) return;
-        (this->*set)(nullptr);
-        if (held->GetUseCount() == 0) movie.RemoveSound(held);
-    };
-    releaseHolder(m_pOverState, &CShapeSymbol::SetOverState);
-    releaseHolder(m_pDownState, &CShapeSymbol::SetDownState);
-    releaseSound(m_pUpSound, &CShapeSymbol::SetUpSound);
-    releaseSound(m_pOverSound, &CShapeSymbol::SetOverSound);
-    releaseSound(m_pDownSound, &CShapeSymbol::SetDownSound);
 }
 
 void CShapeSymbol::ResetButtonSettings() {

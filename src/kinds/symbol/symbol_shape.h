@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "geom/affine.h"
+#include "kinds/symbol/button_references.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -32,7 +33,7 @@ inline constexpr KindInfo kSymbolKind{"CShapeSymbol", "CSymbolByFrame", KindTrai
 
 // ==== The symbol across all key frames ====
 
-class CShapeSymbol : public CShapeParent {
+class CShapeSymbol : public ButtonReferenceParent<CShapeParent> {
 public:
     static constexpr const char* kClassName = "CShapeSymbol";
 
@@ -64,27 +65,8 @@ public:
     int GetHitAreaPercent() const { return m_nHitAreaPercent; }
     void SetHitAreaPercent(int percent) { m_nHitAreaPercent = percent; }
 
-    // The over and down drawings; the symbol holds one use of each.
-    CGlyphHolder* GetOverState() const { return m_pOverState; }
-    CGlyphHolder* GetDownState() const { return m_pDownState; }
-    void SetOverState(CGlyphHolder* holder);
-    void SetDownState(CGlyphHolder* holder);
-    CGlyphHolder* GetOverHolder() const override { return m_pOverState; }
-    CGlyphHolder* GetDownHolder() const override { return m_pDownState; }
-
-    // The up, over and down sounds; the symbol holds one use of each.
-    CSwfSound* GetUpSound() const { return m_pUpSound; }
-    CSwfSound* GetOverSound() const { return m_pOverSound; }
-    CSwfSound* GetDownSound() const { return m_pDownSound; }
-    void SetUpSound(CSwfSound* sound);
-    void SetOverSound(CSwfSound* sound);
-    void SetDownSound(CSwfSound* sound);
-    CSwfSound* GetSound1() const override { return m_pUpSound; }
-    CSwfSound* GetSound2() const override { return m_pOverSound; }
-    CSwfSound* GetSound3() const override { return m_pDownSound; }
-    void SetSound1(CSwfSound* sound) override { SetUpSound(sound); }
-    void SetSound2(CSwfSound* sound) override { SetOverSound(sound); }
-    void SetSound3(CSwfSound* sound) override { SetDownSound(sound); }
+    // The over and down drawings and the up, over and down sounds are the
+    // button references (ButtonReferences); the symbol holds one use of each.
     int GetUpSoundLoops() const { return m_nUpLoops; }
     int GetOverSoundLoops() const { return m_nOverLoops; }
     int GetDownSoundLoops() const { return m_nDownLoops; }
@@ -92,9 +74,6 @@ public:
     void SetOverSoundLoops(int n) { m_nOverLoops = n; }
     void SetDownSoundLoops(int n) { m_nDownLoops = n; }
 
-    // When the symbol leaves `movie`: clears the holder and sound references,
-    // and removes from the movie's lists and deletes those no one uses then.
-    void ReleaseReferences(CFunMovie& movie);
     // What a symbol that stops being a button gives up: its over and down
     // drawings and its three sounds (one use each), its actions, its states
     // flag and loop counts; the hit area goes back to 100.
@@ -168,29 +147,8 @@ public:
     std::string m_strLinkageId;                   // "$id$"
 
 private:
-    template <class T>
-    static void Rebind(T*& field, T* value);
-
-    CGlyphHolder* m_pOverState = nullptr;  // "$oh$"
-    CGlyphHolder* m_pDownState = nullptr;  // "$dh$"
-    CSwfSound* m_pUpSound = nullptr;       // "$us$"
-    CSwfSound* m_pOverSound = nullptr;     // "$os$"
-    CSwfSound* m_pDownSound = nullptr;     // "$ds$"
     std::vector<std::unique_ptr<CAction>> m_Actions;
 };
-
-// What any button parent (a symbol, a group) gives up when it stops being a
-// button: its over and down drawings and its three sounds (one use each) and
-// its actions.
-template <class ButtonParent>
-void DropButtonReferences(ButtonParent& p) {
-    p.SetOverState(nullptr);
-    p.SetDownState(nullptr);
-    p.SetUpSound(nullptr);
-    p.SetOverSound(nullptr);
-    p.SetDownSound(nullptr);
-    p.DeleteAllActions();
-}
 
 // ==== The state of a symbol in one key frame ====
 

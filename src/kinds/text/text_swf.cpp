@@ -355,6 +355,17 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     values.version = w.Version();
     values.color = state->GetBodyColor();
     values.transparency = static_cast<int>(state->GetBodyTrans());
+    // A text that spins or turns is drawn about its middle: its records start from there, and its
+    // placement goes there by as much, so that it shows where it stands.
+    int offsetX = 0, offsetY = 0;
+    if (RectI box; text->HasSpinRotate() && text->GetFontSize() > 0 && text->GetBounds(box)) {
+        const double units = kGlyphReferenceHeight / static_cast<double>(text->GetFontSize());
+        values.offsetX = static_cast<float>((box.left + box.right) * 0.5 * units);
+        values.offsetY = static_cast<float>((box.top + box.bottom) * 0.5 * units);
+        const double k = text->GetFontSize() * 20 / static_cast<double>(kGlyphReferenceHeight);
+        offsetX = Trunc(values.offsetX * k);
+        offsetY = Trunc(values.offsetY * k);
+    }
     const AffineF m = state->InstanceTransform();
     auto matrixAt = [&](PointF at) {
         swf::Matrix mx;
@@ -362,8 +373,10 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         mx.b = swf::Fixed16::FromDouble(m.b);
         mx.c = swf::Fixed16::FromDouble(m.c);
         mx.d = swf::Fixed16::FromDouble(m.d);
-        mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX;
-        mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY;
+        mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX +
+                swf::Twips(static_cast<int32_t>(std::lround(m.a * offsetX + m.c * offsetY)));
+        mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY +
+                swf::Twips(static_cast<int32_t>(std::lround(m.b * offsetX + m.d * offsetY)));
         return mx;
     };
     const PointF shadowAt{state->Position().x + static_cast<float>(text->ShadowOffset().x),

@@ -584,8 +584,9 @@ int CKeyFrame::IndexOfState(const FrameState* state) const {
 
 FrameState* CKeyFrame::PushState(int kind, const std::string& action, int value, MovieContext& doc) {
     doc.RecordUserAction(action);
+    // The frame clipboard stays: the editor keeps its frame-level undo apart and gives it up
+    // when it sees a new state.
     CFunMovie* movie = doc.GetCurrentMovie();
-    if (movie) movie->DeleteParsedKeyFrames();
 
     // A local action ends the chain of global actions the movie could step through.
     if (kind == 0 && m_pCurrentState && m_pCurrentState->m_nKind != 0) {

@@ -2,6 +2,8 @@
 
 #include "ui/dialogs/preview_button.h"
 
+#include "editor/commands/library_dialogs.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,16 +77,7 @@ void GridPreviewButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 int PickGalleryCell(PointI p, int clientWidth, int columns, int rows, int itemCount) {
-    if (columns <= 0) return -1;
-    const int size = clientWidth / columns;
-    int index = 0;
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < columns; ++col, ++index) {
-            if (index >= itemCount) return -1;
-            if (p.x >= col * size && p.x < (col + 1) * size && p.y >= row * size && p.y < (row + 1) * size)
-                return index;
-        }
-    return -1;
+    return editor::PickGridCell(p, clientWidth, columns, rows, itemCount);
 }
 
 int PickColorOptionCell(PointI p, QSize client, const ColorOptionGrid& g) {

@@ -9,6 +9,7 @@
 #include "editor/frame/frame_controller.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
+#include "ui/dialogs/library_dialogs.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
@@ -107,6 +108,18 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     m_controller.onStatusText = m_pView->onStatusText;
     m_controller.onCloseMainWindow = [this] { close(); };
+    m_controller.onRunGallery = [this](editor::GalleryModel& gallery) {
+        GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this);
+        return dialog.exec();
+    };
+    m_controller.onRunStoryBoard = [this](editor::StoryBoardModel& board) {
+        StoryBoardDialog dialog(board, *m_controller.Document(), this);
+        dialog.exec();
+    };
+    m_controller.onRunInsertMovie = [this](editor::InsertMovieModel& model) {
+        InsertMovieDialog dialog(model, *m_controller.Document(), this);
+        return dialog.exec();
+    };
     setCentralWidget(m_pView);
     statusBar();
 
@@ -126,6 +139,9 @@ CMainFrame::~CMainFrame() {
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
     m_controller.onStatusText = nullptr;
+    m_controller.onRunGallery = nullptr;
+    m_controller.onRunStoryBoard = nullptr;
+    m_controller.onRunInsertMovie = nullptr;
     m_controller.SetView(nullptr);
 }
 
@@ -204,7 +220,16 @@ app::ScreenRect CMainFrame::WorkArea() const {
     return s ? ToScreenRect(s->availableGeometry()) : app::ScreenRect{0, 0, 1024, 768};
 }
 
-void CMainFrame::OnCommand(int commandId) { PostCommand(commandId); }
+void CMainFrame::OnCommand(int commandId) {
+    if (!m_bRunning) {
+        PostCommand(commandId);
+        return;
+    }
+    // A preview plays inside the command that started it and reads the user's input meanwhile; what
+    // the user chooses then (Esc, Stop) must reach it at once, not after the preview ends.
+    RunCommand(commandId);
+    Refresh();
+}
 
 void CMainFrame::PostCommand(int commandId) {
     m_posted.push_back(commandId);

@@ -1,110 +1,21 @@
 // SWF movies imported into a movie: shapes cut into symbol glyphs, the display
 // list turned into key frames and in-between frames, labels and frame scripts.
 
-#include "document/swf_import/swf_movie_import.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "actions/action.h"
-#include "formats/swf/placement.h"
-#include "formats/swf/shape.h"
-#include "formats/swf/swf_writer.h"
-#include "kinds/nsided/nontext/nontext.h"
-#include "kinds/nsided/nontext/nontext_kind.h"
-#include "model/movie/fun_movie.h"
-#include "model/movie/key_frame.h"
-#include "model/movie/movie_context.h"
-#include "support/kind_registries.h"
+#include "document/swf_import/import_fixture.h"
+#include "formats/swf/button.h"
+#include "kinds/clip/clip.h"
 
 namespace glim {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-swf::TwipsPoint Tw(int x, int y) { return {swf::Twips(x), swf::Twips(y)}; }
-
-// A square of `size` twips from the origin, filled with fill style 1 and
-// outlined with line style `line` (0 none).
-swf::ShapeDefinition Square(uint16_t id, int size, swf::Rgba fill, uint32_t line = 0,
-                            std::vector<swf::LineStyle> lines = {}) {
-    swf::ShapeDefinition s;
-    s.id = id;
-    s.bounds = {swf::Twips(0), swf::Twips(size), swf::Twips(0), swf::Twips(size)};
-    s.fills = {swf::FillStyle::Solid(fill)};
-    s.lines = std::move(lines);
-    swf::StyleChange start{Tw(0, 0), std::nullopt, 1u, std::nullopt};
-    if (line) start.lineStyle = line;
-    s.records = {start, swf::StraightEdge{Tw(size, 0)}, swf::StraightEdge{Tw(size, size)},
-                 swf::StraightEdge{Tw(0, size)}, swf::StraightEdge{Tw(0, 0)}};
-    return s;
-}
-
-swf::PlaceObject PlaceAt(uint16_t id, uint16_t depth, int tx, int ty) {
-    swf::PlaceObject p;
-    p.depth = depth;
-    p.characterId = id;
-    p.matrix = swf::Matrix::Translate(swf::Twips(tx), swf::Twips(ty));
-    return p;
-}
-
-swf::PlaceObject MoveTo(uint16_t depth, int tx, int ty) {
-    swf::PlaceObject p;
-    p.depth = depth;
-    p.move = true;
-    p.matrix = swf::Matrix::Translate(swf::Twips(tx), swf::Twips(ty));
-    return p;
-}
-
-Bytes Movie(const std::function<void(swf::SwfWriter&)>& body, bool compress = false) {
-    swf::SwfWriter w;
-    w.Open(8);
-    w.SetCompress(compress);
-    w.WriteHeader(550, 400, swf::Fixed8::FromWhole(12));
-    body(w);
-    w.WriteEnd();
-    auto bytes = w.FinishToBytes();
-    return bytes ? *bytes : Bytes{};
-}
-
-void DoAction(swf::SwfWriter& w, std::initializer_list<uint8_t> actions) {
-    w.BeginTag(12);
-    for (uint8_t b : actions) w.WriteU8(b);
-    w.EndTag(false);
-}
-
-struct ImportedMovie {
-    BasicMovieContext doc;
-    CFunMovie movie;
-    SwfMovieImportResult result;
-
-    ImportedMovie() {
-        movie.SetDocument(&doc);
-        doc.SetCurrentMovie(nullptr, &movie);
-        AddVertexKinds(doc.Kinds());
-        RegisterNonText(doc.Kinds());
-    }
-    explicit ImportedMovie(const Bytes& bytes) : ImportedMovie() { result = ImportSwfMovie(bytes, movie, doc); }
-    ~ImportedMovie() { movie.DeleteContents(); }
-    ImportedMovie(const ImportedMovie&) = delete;
-    ImportedMovie& operator=(const ImportedMovie&) = delete;
-
-    CKeyFrame& Frame(int i) const { return *movie.GetKeyFrame(i); }
-    CNonTextByFrame* Instance(int frame, int i) const {
-        return dynamic_cast<CNonTextByFrame*>(movie.GetKeyFrame(frame)->GetShape(i));
-    }
-    int Tweens(int frame) const { return Frame(frame).GetTweenCountFor(doc); }
-    // Stage place of an instance, back in twips from the movie's origin.
-    std::pair<int, int> TwipsOf(const ShapeByFrame& s) const {
-        const PointI o = doc.GetStageOffset();
-        return {static_cast<int>(std::lround((s.Position().x - o.x) * 20)),
-                static_cast<int>(std::lround((s.Position().y - o.y) * 20))};
-    }
-};
+using namespace swfimport_test;
 
 TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeThem) {
     struct Case {
@@ -345,6 +256,118 @@ TEST(SwfMovieImport, WhatIsNotCarriedOverIsReportedAndDamageEndsWithAMessage) {
     ImportedMovie none(Bytes{'X', 'Y', 'Z', 8, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_FALSE(none.result.ok);
     EXPECT_EQ(none.movie.GetKeyFrameCount(), 0);
+}
+
+TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
+    struct Case {
+        const char* name;
+        uint16_t up;
+        bool withCondition;
+        std::vector<std::string> report;
+        bool button;
+    };
+    const Case cases[] = {
+        {"a shape up state with a release condition", 1, true, {}, true},
+        {"a DefineButton: its actions without a condition block", 1, false, {}, true},
+        {"an up state that is a button", 3, true, {kSwfMissingButtonUpState}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportedMovie m(Movie([&](swf::SwfWriter& w) {
+            swf::WriteDefineShape3(w, Square(1, 400, {0, 255, 0, 255}));
+            swf::ButtonCharacters plain;
+            plain.buttonId = 3;
+            plain.up = 1;
+            swf::WriteDefineButton2(w, plain);
+            swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
+            w.EndTag(false);
+            if (c.withCondition) {
+                swf::ButtonCharacters b;
+                b.buttonId = 2;
+                b.up = c.up;
+                swf::WriteDefineButton2(w, b);
+                w.WriteU16(0);  // the last condition
+                w.WriteU16(swf::kButtonReleaseCondition);
+                for (uint8_t a : {0x07, 0x00}) w.WriteU8(a);  // stop
+                w.EndTag(false);
+            } else {
+                w.BeginTag(7);  // DefineButton: one up record, no matrix terms, then stop
+                for (int v : {2, 0, 0x01, int{c.up}, 0, 1, 0, 0x00, 0x00, 0x07, 0x00}) w.WriteU8(static_cast<uint8_t>(v));
+                w.EndTag(false);
+            }
+            swf::WritePlaceObject2(w, PlaceAt(2, 1, 100, 100));
+            w.WriteShowFrame();
+        }));
+        ASSERT_TRUE(m.result.ok) << m.result.error;
+        EXPECT_EQ(m.result.report, c.report);
+        ASSERT_EQ(m.Frame(0).GetShapeCount(), c.button ? 1 : 0);
+        if (!c.button) continue;
+        const CNonTextByFrame* s = m.Instance(0, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(m.TwipsOf(*s), std::make_pair(100, 100));
+        const auto* symbol = dynamic_cast<const CShapeSymbol*>(s->GetShapeParent());
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_TRUE(symbol->HasButtonStates());
+        ASSERT_EQ(symbol->GetActionCount(), 1);
+        const auto* action = dynamic_cast<const Action*>(symbol->GetAction(0));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->Class(), ActionClass::BtnActionScripting);
+        if (c.withCondition)
+            EXPECT_EQ(action->GetText().rfind("on (release) {", 0), 0u) << action->GetText();
+        else
+            EXPECT_EQ(action->GetText(), "stop();");
+        EXPECT_NE(action->GetText().find("stop();"), std::string::npos);
+    }
+}
+
+TEST(SwfMovieImport, SpritesFillMoviesOfTheirOwnThatTheirPlacementsShare) {
+    ImportedMovie m(Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {255, 0, 0, 255}));
+        swf::WriteDefineShape3(w, Square(2, 200, {0, 0, 255, 255}));
+        swf::BeginDefineSprite(w, 5, 3);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, MoveTo(1, 200, 0));
+        w.WriteShowFrame();
+        swf::EndDefineSprite(w);
+        swf::PlaceObject named = PlaceAt(5, 1, 1000, 400);
+        named.name = "wheel";
+        swf::WritePlaceObject2(w, named);
+        swf::WritePlaceObject2(w, PlaceAt(5, 2, 0, 0));
+        w.WriteShowFrame();
+        // The sprite's shape is its movie's now; the main movie cannot place it.
+        swf::WritePlaceObject2(w, PlaceAt(1, 3, 0, 0));
+        swf::WritePlaceObject2(w, PlaceAt(2, 4, 0, 0));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    EXPECT_EQ(m.result.report, (std::vector<std::string>{kSwfMissingShape}));
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    ASSERT_EQ(m.Frame(0).GetShapeCount(), 2);
+    const auto* first = dynamic_cast<const CSpriteByFrame*>(m.Frame(0).GetShape(0));
+    const auto* second = dynamic_cast<const CSpriteByFrame*>(m.Frame(0).GetShape(1));
+    ASSERT_TRUE(first && second);
+    const auto* clip = dynamic_cast<const CShapeSprite*>(first->GetShapeParent());
+    const auto* other = dynamic_cast<const CShapeSprite*>(second->GetShapeParent());
+    ASSERT_TRUE(clip && other);
+    EXPECT_EQ(clip->GetName(), "wheel");
+    EXPECT_FALSE(other->GetName().empty());
+    EXPECT_NE(other->GetName(), "wheel");
+    EXPECT_EQ(clip->GetMovie(), other->GetMovie());
+    EXPECT_EQ(m.TwipsOf(*first), std::make_pair(1000, 400));
+
+    // Inside the clip: no stage offset, a key frame and a tween, then the move.
+    const CFunMovie* inner = clip->GetMovie();
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->GetKeyFrameCount(), 2);
+    EXPECT_EQ(inner->GetKeyFrame(0)->GetTweenCountFor(m.doc), 1);
+    ASSERT_EQ(inner->GetKeyFrame(1)->GetShapeCount(), 1);
+    EXPECT_FLOAT_EQ(inner->GetKeyFrame(0)->GetShape(0)->Position().x, 0.0f);
+    EXPECT_FLOAT_EQ(inner->GetKeyFrame(1)->GetShape(0)->Position().x, 10.0f);
+    EXPECT_EQ(inner->GetShapeParentCount(), 1);
+    // The main movie's second frame keeps both clips and adds the blue square alone.
+    EXPECT_EQ(m.Frame(1).GetShapeCount(), 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/selected_square.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"
@@ -48,12 +49,7 @@ protected:
         DocTest::TearDown();
     }
     void Square(int frame, int parent, float x, float y, float side) {
-        auto s = std::make_unique<NSidedByFrame>(parents[static_cast<std::size_t>(parent)], 0, 1, 0, 1);
-        for (PointF q : {PointF{x, y}, PointF{x + side, y}, PointF{x + side, y + side}, PointF{x, y + side}})
-            s->AddLineVertexAt(q.x, q.y, 0);
-        s->Select();
-        std::unique_ptr<ShapeByFrame> state = std::move(s);
-        doc->GetKeyFrame(frame)->AddShapeNoUndo(state, doc.get());
+        AddSelectedSquare(*doc, frame, parents[static_cast<std::size_t>(parent)], x, y, side);
     }
     NSidedByFrame* Shape(int frame, int i) const {
         return dynamic_cast<NSidedByFrame*>(doc->GetKeyFrame(frame)->GetShape(i));

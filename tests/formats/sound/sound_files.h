@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/system/process.h"
+#include <unistd.h>
 
 namespace glim::sound::test {
 
@@ -111,7 +112,7 @@ inline Bytes MakeMp3Frame(const Bytes& header, size_t length, uint8_t fill = 0x5
 }
 
 inline std::filesystem::path TempFile(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / ("glim_sound_" + name);
+    return std::filesystem::path(::testing::TempDir()) / ("glim_sound_" + std::to_string(::getpid()) + "_" + name);
 }
 
 inline std::string WriteTemp(const std::string& name, const Bytes& bytes) {

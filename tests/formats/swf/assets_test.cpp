@@ -9,6 +9,7 @@
 
 #include "formats/swf/assets.h"
 #include "formats/swf/written.h"
+#include <unistd.h>
 
 namespace glim::swf {
 namespace {
@@ -80,7 +81,7 @@ std::string LibraryFile(const std::string& name, uint32_t length, const Bytes& r
     } else {
         file.insert(file.end(), body.begin(), body.end());
     }
-    const auto path = std::filesystem::path(::testing::TempDir()) / ("glim_" + name);
+    const auto path = std::filesystem::path(::testing::TempDir()) / ("glim_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     return path.string();
@@ -105,7 +106,7 @@ TEST(ComponentLibrary, DamagedOrForeignFilesAreRefusedWithTheirMessage) {
         std::string path;
         std::string message;
     };
-    const std::string missing = (std::filesystem::path(::testing::TempDir()) / "glim_no_library.swf").string();
+    const std::string missing = (std::filesystem::path(::testing::TempDir()) / ("glim_no_library_" + std::to_string(::getpid()) + ".swf")).string();
     const Case cases[] = {
         {"missing", missing, "ERROR: Can't open file " + missing},
         {"too short", LibraryFile("short.swf", 20, {}), "File size is too short"},

@@ -12,6 +12,7 @@
 #include "formats/swf/bit_writer.h"
 #include "formats/swf/swf_writer.h"
 #include "support/swf/swf_reader.h"
+#include <unistd.h>
 
 namespace glim::swf {
 namespace {
@@ -273,7 +274,7 @@ struct TempDir {
     std::filesystem::path path;
     TempDir() {
         path = std::filesystem::temp_directory_path() /
-               ("glim_swf_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("glim_swf_test_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);

@@ -1,0 +1,106 @@
+#include "editor/commands/insert_commands.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/doc_walks.h"
+#include "document/fun_doc.h"
+#include "document/movie_insert.h"
+#include "editor/commands/library_dialogs.h"
+#include "kinds/media/media_kind.h"
+#include "model/movie/fun_movie.h"
+
+namespace glim::editor {
+
+namespace {
+
+constexpr const char* kInsertedMovie = "Inserted Movie";
+
+// The gallery's result is the placement code, 0 or 2 when nothing was placed; true when the
+// element went into the movie.
+bool RunGalleryCommand(CFunDoc& doc, app::CFunApp& app, GalleryKind kind, InsertShell& shell) {
+    shell.PrepareForCommand();
+    shell.HidePanes();
+    int result = 0;
+    bool inserted = false;
+    {
+        GalleryModel gallery(kind, app, doc);
+        result = shell.RunGallery(gallery);
+        inserted = gallery.Inserted();
+    }
+    if (inserted) doc.SetModifiedFlag(true);
+    if (result != 0 && result != 2) {
+        platform::GetHost().PostCommand(ID_SELECT_SHAPES);
+        platform::GetHost().RefreshPanes(platform::REFRESH_VIEW);
+    }
+    shell.RestorePanes();
+    return inserted;
+}
+
+bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
+    CFunMovie& movie = *doc.GetCurrentMovie();
+    shell.HidePanes();
+    InsertMovieModel dialog(app, doc, shell.CurrentFrame());
+    const int result = shell.RunInsertMovie(dialog);
+    const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();
+    if (inserted) {
+        // The inserted movie's sounds, and its older buttons made button symbols while its frames
+        // are still staged: the conversion's clean-up would drop the insert's undo checkpoints.
+        WalkMovieTree(&movie, [&doc](CFunMovie& m) { LoadMovieMedia(m, doc, false); });
+        ConvertButtonShapesInMovieTree(doc, doc.PeekCurrentMovieHolder(), movie);
+    }
+    if (result == kInsertMovieAppend)
+        AppendAltFrames(doc, movie, false);
+    else if (result == kInsertMovieAdd)
+        InsertParsedFrames(doc, movie, InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false});
+    movie.DeleteAltFrames();
+    movie.PurgeUnreferencedObjects();
+    if (inserted) doc.SetModifiedFlag(true);
+    shell.RestorePanes();
+    return inserted;
+}
+
+}  // namespace
+
+bool IsInsertCommand(int commandId) {
+    return commandId == ID_INSERT_MOVIE || commandId == ID_INSERT_CLIP_ART || commandId == ID_INSERT_BUTTON ||
+           commandId == ID_STORY_BOARD;
+}
+
+bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell) {
+    if (!doc.GetCurrentMovie() || shell.IsBonesMode()) return false;
+    switch (commandId) {
+        case ID_INSERT_MOVIE:
+            return true;
+        case ID_INSERT_CLIP_ART:
+        case ID_INSERT_BUTTON:
+        case ID_STORY_BOARD:
+            return !doc.IsMovieFlagSet() && !shell.IsPlaying();
+        default:
+            return false;
+    }
+}
+
+bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, InsertShell& shell) {
+    if (!IsInsertCommandEnabled(doc, commandId, shell) || shell.IsPlaying()) return false;
+    switch (commandId) {
+        case ID_INSERT_MOVIE:
+            return RunInsertMovie(doc, app, shell);
+        case ID_INSERT_CLIP_ART:
+        case ID_INSERT_BUTTON:
+            return RunGalleryCommand(doc, app,
+                                     commandId == ID_INSERT_BUTTON ? GalleryKind::Buttons : GalleryKind::ClipArt,
+                                     shell);
+        case ID_STORY_BOARD: {
+            const int count = doc.GetCurrentMovie()->GetKeyFrameCount();
+            StoryBoardModel board(count, shell.CurrentFrame());
+            shell.RunStoryBoard(board);
+            if (!board.GoTo() || board.Target() < 0 || board.Target() >= count) return false;
+            shell.GoToKeyFrame(board.Target());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace glim::editor

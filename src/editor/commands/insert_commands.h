@@ -1,0 +1,50 @@
+#pragma once
+// The commands that bring library elements and other movies into the current
+// movie, and the Story Board: each runs its dialog through the window (the
+// models of editor/commands/library_dialogs) and then inserts what was chosen.
+
+namespace glim {
+class CFunDoc;
+namespace app {
+class CFunApp;
+}
+}  // namespace glim
+
+namespace glim::editor {
+
+class GalleryModel;
+class InsertMovieModel;
+class StoryBoardModel;
+
+inline constexpr int ID_INSERT_MOVIE = 32890;     // File/"Insert Brantelle Movie..."
+inline constexpr int ID_INSERT_CLIP_ART = 33066;  // File/Insert from Animation Libraries/"Clip Art..."
+inline constexpr int ID_INSERT_BUTTON = 33085;    // File/Insert from Animation Libraries/"Buttons..."
+inline constexpr int ID_STORY_BOARD = 33067;      // status text "Show story board"
+// Posted after a gallery inserted something, so the insert can be moved at once.
+inline constexpr int ID_SELECT_SHAPES = 32882;
+// The Insert Movie dialog's result when it appended the movie's frames itself.
+inline constexpr int kInsertMovieAppend = 1216;
+
+// What these commands ask of the main window.
+class InsertShell {
+public:
+    virtual ~InsertShell() = default;
+    virtual bool IsPlaying() const { return false; }
+    virtual bool IsBonesMode() const { return false; }
+    virtual int CurrentFrame() const { return 0; }
+    virtual void PrepareForCommand() {}
+    virtual void HidePanes() {}
+    virtual void RestorePanes() {}
+    virtual void GoToKeyFrame(int /*index*/) {}
+    // The dialogs, modal; a shell without them cancels.
+    virtual int RunGallery(GalleryModel& /*gallery*/) { return 2; }
+    virtual int RunInsertMovie(InsertMovieModel& /*dialog*/) { return 2; }
+    virtual void RunStoryBoard(StoryBoardModel& /*board*/) {}
+};
+
+bool IsInsertCommand(int commandId);
+bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell);
+// False when the command is disabled, or its dialog was cancelled or inserted nothing.
+bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, InsertShell& shell);
+
+}  // namespace glim::editor

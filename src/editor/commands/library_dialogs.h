@@ -1,0 +1,230 @@
+#pragma once
+// What the library dialogs decide, without their windows: the Button and
+// Clipart galleries (categories of a library folder, their elements read into
+// the current movie's alternate frames, a 4 x 3 grid of thumbnails, the
+// placement question and the insert), the Story Board (pages of 24 key-frame
+// thumbnails and the frame to go to) and the Insert Movie browser (the .fun
+// movies of a folder read into the alternate frames, recoloured, shifted and
+// laid over a range of key frames). The Qt dialogs are thin windows over these.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/movie_insert.h"
+#include "geom/point.h"
+
+namespace glim {
+class CFunDoc;
+class CFunMovie;
+class CKeyFrame;
+class CShapeParent;
+namespace app {
+class CFunApp;
+}
+}  // namespace glim
+
+namespace glim::editor {
+
+// A grid of square cells clientWidth / columns wide, numbered row by row,
+// left to right, stopping at itemCount: the number of the cell holding p, -1
+// for none (the galleries' grids and the story board's).
+int PickGridCell(PointI p, int clientWidth, int columns, int rows, int itemCount);
+
+// ---- galleries
+
+enum class GalleryKind { Buttons, ClipArt };
+
+// The twins' differences.
+struct GalleryTraits {
+    const char* caption;
+    const char* placementCaption;  // of the placement question
+    const char* notice;            // the library's terms of use
+    const char* helpTopic;
+    int fewestCategories;          // fewer give the missing-libraries message
+    bool convertButtons;           // passed to the folder read
+    bool hasPlay;
+};
+const GalleryTraits& TraitsOf(GalleryKind kind);
+
+inline constexpr const char* kLibrariesMissing =
+    "There are library elements missing. The libraries are unpacked when the program is installed; when they "
+    "were, set the folders of the libraries on the Libraries page of the Preferences.";
+inline constexpr const char* kCouldNotCreateFile = "Could not create the file";
+// Where the button page sends a browser without a player.
+inline constexpr const char* kPlayerPackage = "https://ruffle.rs/#downloads";
+inline constexpr const char* kPlayerDownload = "https://ruffle.rs/#downloads";
+inline constexpr const char* kPlayerHome = "https://ruffle.rs/";
+
+// The placement question: which key frames receive the element.
+struct PlacementQuestion {
+    std::string caption;
+    bool offerSceneEnd = false;  // "Current frame to end of scene" is offered
+};
+
+class GalleryModel {
+public:
+    static constexpr int kColumns = 4;
+    static constexpr int kRows = 3;
+
+    GalleryModel(GalleryKind kind, app::CFunApp& app, CFunDoc& doc);
+    // No library element outlives the dialog.
+    ~GalleryModel();
+    GalleryModel(const GalleryModel&) = delete;
+    GalleryModel& operator=(const GalleryModel&) = delete;
+
+    GalleryKind Kind() const { return m_Kind; }
+    const GalleryTraits& Traits() const { return TraitsOf(m_Kind); }
+    const std::string& LibraryFolder() const { return m_strLibraryFolder; }
+
+    // Opening: lists the categories; true when the missing-libraries message is due.
+    bool Open();
+    // The sub-folders of the library folder, sorted.
+    const std::vector<std::string>& Categories() const { return m_Categories; }
+    // The window has been shown: from now on a category choice loads.
+    void SetShown() { m_bShown = true; }
+    // A category chosen in the list: its documents become the elements
+    // (only once the window is shown, and never the recycle folder).
+    void ChooseCategory(int index);
+    const std::string& CategoryFolder() const { return m_strCategoryFolder; }
+
+    int ElementCount() const;
+    std::string ElementName(int index) const;
+    // The element shown in grid cell `index` (the first twelve only).
+    CKeyFrame* ShownElement(int index) const;
+    int SelectedIndex() const { return m_nSelected; }
+    // A click at p in a grid of the given client width; true when it picked an element.
+    bool ClickAt(PointI p, int clientWidth);
+    // The cell framed as selected: (column, row), or none when outside the grid.
+    std::optional<PointI> SelectedCell() const;
+
+    // Add: asks where the element goes (unless there is one key frame, the
+    // question is switched off or a button's movie is current), lets the
+    // button's actions and sounds be set on the library copy, then inserts.
+    // The dialog's result: the placement code, 0 when the question was cancelled.
+    std::function<std::optional<int>(const PlacementQuestion&)> askPlacement;
+    std::function<void(CShapeParent&)> editButtonActions;
+    int Add();
+    // Whether Add put the element into the movie.
+    bool Inserted() const { return m_bInserted; }
+
+    // Play (buttons): writes "button.html" for the element's movie beside it
+    // and hands its path to `showPage`; false with a message when it cannot.
+    std::function<void(const std::string& page)> showPage;
+    bool Play(const std::string& playerPackage = kPlayerPackage, const std::string& playerDownload = kPlayerDownload,
+              const std::string& vendorHome = kPlayerHome);
+
+private:
+    GalleryKind m_Kind;
+    app::CFunApp& m_App;
+    CFunDoc& m_Doc;
+    std::string m_strLibraryFolder;
+    std::string m_strCategoryFolder;
+    std::vector<std::string> m_Categories;
+    int m_nSelected = 0;
+    bool m_bShown = false;
+    bool m_bInserted = false;
+};
+
+// The page that plays a library button's movie of w x h pixels.
+std::vector<std::string> ButtonPageLines(const std::string& swfName, int w, int h, bool markOfWeb,
+                                         const std::string& playerPackage, const std::string& playerDownload,
+                                         const std::string& vendorHome);
+
+// ---- story board
+
+class StoryBoardModel {
+public:
+    static constexpr int kColumns = 6;
+    static constexpr int kRows = 4;
+    static constexpr int kPage = kColumns * kRows;
+
+    StoryBoardModel(int keyFrameCount, int currentFrame) : m_nCount(keyFrameCount), m_nTarget(currentFrame) {}
+
+    int First() const { return m_nFirst; }
+    int Target() const { return m_nTarget; }
+    bool GoTo() const { return m_bGoTo; }
+    // The key frames on the page, as (key-frame index, column, row).
+    struct Cell {
+        int frame, column, row;
+    };
+    std::vector<Cell> PageCells() const;
+    std::string Caption() const;
+    bool CanNext() const { return m_nFirst + kPage < m_nCount; }
+    bool CanPrevious() const { return m_nFirst - kPage >= 0; }
+    void Next();
+    void Previous();
+    // A click at p in a canvas of the given client width; true when it set the target.
+    bool ClickAt(PointI p, int clientWidth);
+    // The target's cell on this page, if it is on it.
+    std::optional<PointI> TargetCell() const;
+    void PressGoTo() { m_bGoTo = true; }
+
+private:
+    int m_nCount;
+    int m_nTarget;
+    int m_nFirst = 0;
+    bool m_bGoTo = false;
+};
+
+// ---- Insert Movie
+
+inline constexpr int kInsertMovieAdd = 1217;
+inline constexpr const char* kInsertMovieCaption = "Insert Movie";
+
+class InsertMovieModel {
+public:
+    static constexpr int kAddedStart = 20;
+    static constexpr int kAddedEnd = 50;
+
+    // The folder is the setting "Insert Movie Path"; `current` the current key frame.
+    InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current);
+
+    const std::string& Folder() const { return m_strFolder; }
+    // "..." chose another folder: stored in the setting, the choice starts over.
+    void SetFolder(const std::string& folder);
+    // The .fun files of the folder, each with its extension, sorted.
+    const std::vector<std::string>& Movies() const { return m_Movies; }
+    // A movie chosen in the list: read, recoloured and shifted into the staged frames.
+    bool ChooseMovie(int index);
+    const std::string& MoviePath() const { return m_strMoviePath; }
+    // Reads the chosen movie again and applies the palette and the offsets;
+    // false when it cannot be read.
+    bool Refresh();
+
+    // The twelve palette entries the staged frames show, and a new colour for one.
+    const InsertColourTable& Palette() const { return m_Palette; }
+    void SetPaletteColour(int slot, std::uint32_t colour, std::uint32_t trans);
+    // The shift of the staged shapes in pixels (each -1000 .. 1000).
+    void SetOffsets(int x, int y);
+    int OffsetX() const { return m_nOffsetX; }
+    int OffsetY() const { return m_nOffsetY; }
+
+    // "Start at" and "End at": their entries, and the choices.
+    std::vector<std::string> StartEntries() const;
+    std::vector<std::string> EndEntries() const;
+    int StartSelection() const { return m_nStartSelection; }
+    int EndSelection() const { return m_nEndSelection; }
+    int EndFrame() const { return m_nEndFrame; }
+    int StagedFrameCount() const { return m_nStagedFrames; }
+    void ChooseStart(int selection);
+    void ChooseEnd(int selection);
+
+private:
+    void Restage();
+
+    app::CFunApp& m_App;
+    CFunDoc& m_Doc;
+    std::string m_strFolder;
+    std::string m_strMoviePath;
+    std::vector<std::string> m_Movies;
+    InsertColourTable m_Palette;
+    int m_nOffsetX = 0, m_nOffsetY = 0;
+    int m_nStartSelection = -1;
+    int m_nEndSelection = -1;
+    int m_nEndFrame = -1;
+    int m_nStagedFrames = 0;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,113 @@
+#include "editor/frame/command_groups.h"
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/frame/action_commands.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/effect_commands.h"
+#include "editor/frame/fill_transform_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_services.h"
+#include "editor/frame/grid_commands.h"
+#include "editor/frame/import_commands.h"
+#include "editor/frame/key_frame_services.h"
+#include "editor/frame/media_player_commands.h"
+#include "editor/frame/morph_source_command.h"
+#include "editor/frame/property_row_commands.h"
+#include "editor/frame/property_value_commands.h"
+#include "editor/frame/scale_translate_commands.h"
+#include "editor/frame/shape_view_commands.h"
+#include "editor/frame/symbol_commands.h"
+#include "editor/frame/symbol_editing.h"
+#include "editor/frame/palette_tool_commands.h"
+#include "editor/frame/wizard_launcher.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/key_frame_edit.h"
+#include "model/shape/shape_by_frame.h"
+
+namespace glim::editor {
+
+void ShowCommandMessage(const std::string& text) { platform::GetHost().MessageBox(text, "", platform::MB_OK); }
+
+bool CommandContext::Playing() const { return m_Frame.IsPlaying(); }
+bool CommandContext::Busy() const { return m_Frame.m_bBusy; }
+
+bool CommandContext::SymbolState() const { return m_Frame.IsSymbolState(); }
+
+bool CommandContext::MainMovie() const { return m_Frame.IsMainMovieCurrent(); }
+
+CFunMovie* CommandContext::Movie() const {
+    return m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
+}
+
+CKeyFrame* CommandContext::KeyFrame() const { return m_Frame.CurrentKeyFrame(); }
+
+bool CommandContext::ShapesSelected() const {
+    const CKeyFrame* kf = KeyFrame();
+    if (!kf) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return true;
+    return false;
+}
+
+bool CommandContext::PointsSelected() const {
+    const CKeyFrame* kf = KeyFrame();
+    if (!kf || m_Frame.Commands().tools.editTarget != 1) return false;
+    float x = 0.0f, y = 0.0f;
+    return frameops::GetSelectedPointPosition(*kf, true, &x, &y) != 0;
+}
+
+template <class Group>
+Group* FrameCommandGroups::Add(FrameController& frame) {
+    auto group = std::make_unique<Group>(frame);
+    Group* raw = group.get();
+    m_Groups.push_back(std::move(group));
+    return raw;
+}
+
+FrameCommandGroups::FrameCommandGroups(FrameController& frame)
+    : tools(frame.m_Tools), m_pTimers(std::make_unique<FrameTimers>()) {
+    m_pScaleTranslate = Add<ScaleTranslateCommands>(frame);
+    m_pMorphSource = Add<MorphSourceCommand>(frame);
+    m_pGrid = Add<GridCommands>(frame);
+    m_pKeyFrames = Add<KeyFrameServices>(frame);
+    m_pEffects = Add<EffectCommands>(frame);
+    m_pMediaPlayer = Add<MediaPlayerCommands>(frame);
+    m_pTools = Add<ToolCommands>(frame);
+    m_pWizard = Add<WizardLauncher>(frame);
+    m_pImports = Add<ImportCommands>(frame);
+    m_pShapeView = Add<ShapeViewCommands>(frame);
+    m_pFillTransforms = Add<FillTransformCommands>(frame);
+    m_pBones = Add<BonesCommands>(frame);
+    m_pActions = Add<ActionCommands>(frame);
+    Add<PropertyValueCommands>(frame);
+    Add<PropertyRowCommands>(frame);
+    m_pSymbols = Add<SymbolCommands>(frame);
+    m_pSymbolEditing = Add<SymbolEditing>(frame);
+}
+
+FrameCommandGroups::~FrameCommandGroups() = default;
+
+std::optional<bool> FrameCommandGroups::IsEnabled(int commandId) const {
+    for (const auto& group : m_Groups)
+        if (const std::optional<bool> enabled = group->IsEnabled(commandId)) return enabled;
+    return std::nullopt;
+}
+
+std::optional<bool> FrameCommandGroups::IsChecked(int commandId) const {
+    for (const auto& group : m_Groups)
+        if (const std::optional<bool> checked = group->IsChecked(commandId)) return checked;
+    return std::nullopt;
+}
+
+std::optional<bool> FrameCommandGroups::Execute(int commandId) {
+    for (const auto& group : m_Groups) {
+        const std::optional<bool> enabled = group->IsEnabled(commandId);
+        if (!enabled) continue;
+        return *enabled && group->Execute(commandId);
+    }
+    return std::nullopt;
+}
+
+}  // namespace glim::editor

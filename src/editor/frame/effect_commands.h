@@ -1,0 +1,50 @@
+#pragma once
+// The canned effect commands: the Effects menu opens an effect's chooser for
+// the one selected shape after checking that the shape can take it; the quick
+// commands add, change or remove one simple effect on every selected shape of
+// the current key frame, after asking for its values. Adding an effect may
+// carry the shape into following key frames and lengthen the movie.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/frame/command_group.h"
+#include "effects/canned/canned_effects.h"
+
+namespace glim {
+class CShapeParent;
+class ShapeByFrame;
+}  // namespace glim
+
+namespace glim::editor {
+
+class EffectCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The option dialog of a quick command, opened with the starting values; `showAddFrames`
+    // is false when an effect is modified. The values chosen, nothing on Cancel or when unset.
+    std::function<std::optional<CannedEffectValues>(CannedEffectKind kind, const std::string& title,
+                                                    const CannedEffectValues& start, bool showAddFrames)>
+        onEffectOptions;
+    // An Effects menu dialog (by its command id) on the target's shape; it edits the effects itself.
+    std::function<void(int commandId, CShapeParent& target)> onEffectDialog;
+    // The modeless "Add Drop Shadow" window on the shape.
+    std::function<void(ShapeByFrame& shape)> onDropShadowWindow;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool RunEffectDialog(int commandId);
+    bool RunQuick(int commandId);
+    bool DropShadow(int commandId);
+    void AfterQuick();
+};
+
+// The values an added effect of the kind starts from.
+CannedEffectValues DefaultEffectValues(CannedEffectKind kind);
+
+}  // namespace glim::editor

@@ -1,0 +1,201 @@
+// Key frames added and deleted from the Frames menu, with their frame-level undo: Undo first
+// takes back the last Delete Frame or add-frame command, then steps back in the current key
+// frame. The deleted key frames wait in the window's own buffer, apart from the frame clipboard,
+// so that a copy of frames is never pasted by Undo.
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_walks.h"
+#include "model/movie/frame_state.h"
+
+#include <utility>
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kNoDeleteAllFrames = "Not allowed to delete all the frames.";
+inline constexpr const char* kDeleteFramesQuestion = "Are you sure you want to delete frame(s)?";
+
+bool IsAddFrameCommand(int id) {
+    return id == cmd::ID_ADD_COPY_TO_END || id == cmd::ID_ADD_COPY || id == cmd::ID_ADD_BLANK_TO_END ||
+           id == cmd::ID_ADD_BLANK;
+}
+
+}  // namespace
+
+std::optional<bool> FrameController::FrameEditCommandEnabled(int id) const {
+    const bool playing = IsPlaying();
+    const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (IsAddFrameCommand(id)) return movie && !playing && !IsSymbolState() && !m_bBusy;
+    switch (id) {
+        case cmd::ID_DELETE_FRAME:
+            return movie && !playing && NavFrameMax() >= 2 && !IsSymbolState() && !m_bBusy;
+        case ID_EDIT_UNDO: {
+            if (!movie || m_bImportAsShapes || playing) return false;
+            // A key frame's later edit has given the frame edit up.
+            const_cast<FrameController*>(this)->FrameEditStillUndoable();
+            const int index = std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1);
+            return !m_FrameUndo.empty() || m_nLastFrameOp == 5 || movie->CanUndoFrame(index);
+        }
+        case ID_EDIT_REDO: {
+            if (!movie || m_bImportAsShapes || playing) return false;
+            return movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
+        }
+        case cmd::ID_FORCE_THIS_FRAME:
+            return true;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<bool> FrameController::RunFrameEditCommand(int id) {
+    const std::optional<bool> enabled = FrameEditCommandEnabled(id);
+    if (!enabled) return std::nullopt;
+    if (id == cmd::ID_FORCE_THIS_FRAME) {
+        // An impossible scope, so that the reset always posts This Frame.
+        m_nFrameScope = 9999;
+        ResetSelectionScope();
+        return true;
+    }
+    if (IsPlaying() || !*enabled) return false;
+    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+
+    if (IsAddFrameCommand(id)) {
+        const bool copy = id == cmd::ID_ADD_COPY_TO_END || id == cmd::ID_ADD_COPY;
+        const bool toEnd = id == cmd::ID_ADD_COPY_TO_END || id == cmd::ID_ADD_BLANK_TO_END;
+        if (copy) RememberTracker();
+        PrepareForCommand(1, copy ? 0 : 1);
+        const int n = copy ? m_pDoc->AddCopyOfFrame(m_nCurrentFrame, toEnd ? 1 : 0)
+                           : m_pDoc->InsertKeyFrameAfter(m_nCurrentFrame, toEnd ? 1 : 0);
+        if (n < 0) return false;
+        GoToKeyFrame(n);
+        m_nAddedFrameIndex = n;
+        m_nLastFrameOp = 5;
+        MarkFrameEdit();
+        m_pDoc->SetModifiedFlag(true);
+        if (copy) RestoreTracker();
+        return true;
+    }
+
+    switch (id) {
+        case ID_EDIT_UNDO:
+            PrepareForCommand(1, 1);
+            if (UndoFrameEdit()) return true;
+            break;
+        case ID_EDIT_REDO:
+            PrepareForCommand(1, 1);
+            break;
+        case cmd::ID_DELETE_FRAME: {
+            PrepareForCommand(1, 1);
+            const int n = movie.GetKeyFrameCount();
+            if (n <= 0) return false;
+            // The marked key frames go; with none marked, the current one.
+            std::vector<CKeyFrame*> doomed;
+            for (int i = 0; i < n; ++i)
+                if (walks::IsMarked(movie.GetKeyFrame(i))) doomed.push_back(movie.GetKeyFrame(i));
+            if (doomed.empty()) doomed.push_back(movie.GetKeyFrame(m_nCurrentFrame));
+            bool keepsOne = false;
+            for (int i = 0; i < n; ++i) {
+                CKeyFrame* kf = movie.GetKeyFrame(i);
+                if (walks::IsTopLevel(kf) && std::find(doomed.begin(), doomed.end(), kf) == doomed.end()) keepsOne = true;
+            }
+            platform::Host& host = platform::GetHost();
+            if (!keepsOne) {
+                host.Message(kNoDeleteAllFrames, platform::MB_OK);
+                return false;
+            }
+            if (host.Question(kDeleteFramesQuestion) != platform::IDYES) return false;
+            DiscardFrameEditUndo();
+            m_nLastShapeOp = 0;
+            m_nLastFrameOp = 0;
+            m_nFrameClipIndex = movie.FindKeyFrameIndex(doomed.front());
+            std::vector<std::unique_ptr<CKeyFrame>> taken;
+            for (CKeyFrame* kf : doomed) kf->DiscardOtherStates();
+            for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+                (*it)->DeselectInTree();
+                movie.NotifyFramesDeleted(movie.FindKeyFrameIndex(*it));
+                taken.push_back(movie.RemoveKeyFrame(*it));
+            }
+            // The shapes of the deleted frames stay in the movie while Undo can bring them back.
+            const int target = walks::TopLevelAtOrBelow(movie, std::min(movie.GetKeyFrameCount(), m_nCurrentFrame + 1) - 1);
+            GoToKeyFrame(std::max(target, 0));
+            for (auto it = taken.rbegin(); it != taken.rend(); ++it) m_FrameUndo.push_back(std::move(*it));
+            m_pFrameUndoMovie = &movie;
+            m_nLastFrameOp = 4;
+            MarkFrameEdit();
+            m_pDoc->SetModifiedFlag(true);
+            return true;
+        }
+        default:
+            return false;
+    }
+    // Undo and Redo in the current key frame.
+    bool handled = false;
+    const bool done = ExecuteEditingCommand(id, handled);
+    UpdateSelectionFlags();
+    Changed();
+    return done;
+}
+
+bool FrameController::UndoFrameEdit() {
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (!movie) return false;
+    if (!FrameEditStillUndoable()) return false;
+    m_pDoc->RecordUserAction("Undo frame edit");
+    if (m_nLastFrameOp == 5) {
+        m_nLastFrameOp = 0;
+        if (CKeyFrame* added = movie->GetKeyFrame(m_nAddedFrameIndex);
+            added && m_nAddedFrameIndex < movie->GetKeyFrameCount()) {
+            movie->NotifyFramesDeleted(m_nAddedFrameIndex);
+            std::unique_ptr<CKeyFrame> gone = movie->RemoveKeyFrame(added);
+        }
+        const int target = walks::TopLevelAtOrBelow(*movie, std::min(movie->GetKeyFrameCount(), m_nCurrentFrame + 1) - 1);
+        if (target >= 0) GoToKeyFrame(target);
+        m_pDoc->SetModifiedFlag(true);
+        return true;
+    }
+    if (m_FrameUndo.empty()) return false;
+    int at = std::clamp(m_nFrameClipIndex, 0, movie->GetKeyFrameCount());
+    std::vector<std::unique_ptr<CKeyFrame>> frames = std::exchange(m_FrameUndo, {});
+    m_pFrameUndoMovie = nullptr;
+    for (auto& kf : frames) {
+        movie->InsertKeyFrameAt(at, std::move(kf));
+        movie->NotifyFramesInserted(at);
+        ++at;
+    }
+    m_nLastFrameOp = 0;
+    GoToKeyFrame(m_nCurrentFrame);
+    m_pDoc->SetModifiedFlag(true);
+    return true;
+}
+
+void FrameController::DiscardFrameEditUndo() {
+    if (m_nLastFrameOp == 4 || m_nLastFrameOp == 5) m_nLastFrameOp = 0;
+    m_FrameUndo.clear();
+    m_pFrameUndoMovie = nullptr;
+    m_FrameUndoMarks.clear();
+}
+
+void FrameController::MarkFrameEdit() {
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    m_pFrameUndoMovie = movie;
+    m_FrameUndoMarks.clear();
+    for (int i = 0; movie && i < movie->GetKeyFrameCount(); ++i)
+        m_FrameUndoMarks.push_back(movie->GetKeyFrame(i) ? movie->GetKeyFrame(i)->GetLastState() : nullptr);
+}
+
+bool FrameController::FrameEditStillUndoable() {
+    if (m_nLastFrameOp != 4 && m_nLastFrameOp != 5 && m_FrameUndo.empty()) return true;
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    bool same = movie && movie == m_pFrameUndoMovie && movie->GetKeyFrameCount() == static_cast<int>(m_FrameUndoMarks.size());
+    for (int i = 0; same && i < movie->GetKeyFrameCount(); ++i)
+        same = (movie->GetKeyFrame(i) ? movie->GetKeyFrame(i)->GetLastState() : nullptr) ==
+               m_FrameUndoMarks[static_cast<std::size_t>(i)];
+    if (!same) DiscardFrameEditUndo();
+    return same;
+}
+
+}  // namespace glim::editor

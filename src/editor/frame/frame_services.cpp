@@ -1,0 +1,117 @@
+#include "editor/frame/frame_services.h"
+
+#include "base/host/host.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_group.h"
+#include "model/movie/key_frame.h"
+
+namespace glim::editor {
+
+namespace {
+
+constexpr unsigned kVkReturn = 13;
+constexpr unsigned kVkUp = 38;
+constexpr unsigned kVkDown = 40;
+
+struct KeyRow {
+    KeyMessage message;
+    unsigned key;
+    bool anyData;
+    unsigned data;
+    int command;
+};
+
+// Bring Forward, Send Backward, Play in Stand-Alone Player, Play in Internal Player, Rotate,
+// Resize/Scale, Slant.
+constexpr KeyRow kKeyMap[] = {
+    {KeyMessage::KeyUp, kVkUp, true, 0, 602},
+    {KeyMessage::KeyUp, kVkDown, true, 0, 603},
+    {KeyMessage::KeyDown, kVkReturn, false, 0x201C0001u, 4241},
+    {KeyMessage::KeyDown, kVkReturn, false, 0x001C0001u, 32858},
+    {KeyMessage::KeyUp, 'R', false, 0xE0130001u, 4148},
+    {KeyMessage::KeyUp, 'S', false, 0xE01F0001u, 4147},
+    {KeyMessage::KeyUp, 'T', false, 0xE0140001u, 146},
+};
+
+inline constexpr const char* kNoTimer = "Unable to obtain timer";
+inline constexpr const char* kNoTimerCaption = "IDT_TIMER_0";
+constexpr int kViewProperties = 32952;
+
+constexpr int kPointTools[] = {32881, 32895, 32914, 32915};
+constexpr int kShapeTools[] = {32882, 32894, 32916, 32917};
+
+template <std::size_t N>
+bool OneOf(int id, const int (&ids)[N]) {
+    for (int v : ids)
+        if (v == id) return true;
+    return false;
+}
+
+int StartOneShot(unsigned ms, std::function<void()> expired) {
+    const int id = platform::GetHost().StartTimer(ms, std::move(expired));
+    if (id == 0) platform::GetHost().MessageBox(kNoTimer, kNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
+    return id;
+}
+
+bool Kill(int& field) {
+    if (field == 0) return false;
+    platform::GetHost().StopTimer(field);
+    field = 0;
+    return true;
+}
+
+}  // namespace
+
+bool MapKeyToCommand(KeyMessage message, unsigned key, unsigned lParam) {
+    for (const KeyRow& row : kKeyMap) {
+        if (row.message != message || row.key != key || (!row.anyData && row.data != lParam)) continue;
+        platform::GetHost().PostCommand(row.command);
+        return true;
+    }
+    return false;
+}
+
+FrameTimers::~FrameTimers() {
+    Kill(m_nChooserTimer);
+    Kill(m_nPanelTimer);
+}
+
+int FrameTimers::StartChooserTimer() {
+    Kill(m_nChooserTimer);
+    m_nChooserTimer = StartOneShot(kChooserDelayMs, [this] { ChooserExpired(); });
+    return m_nChooserTimer;
+}
+
+int FrameTimers::SchedulePanelRebuild() {
+    Kill(m_nPanelTimer);
+    m_nPanelTimer = StartOneShot(kPanelRebuildDelayMs, [this] { PanelRebuildExpired(); });
+    return m_nPanelTimer;
+}
+
+bool FrameTimers::KillChooserTimer() { return Kill(m_nChooserTimer); }
+bool FrameTimers::KillPanelRebuildTimer() { return Kill(m_nPanelTimer); }
+
+void FrameTimers::ChooserExpired() {
+    KillChooserTimer();
+    shapeChooserActive = false;
+}
+
+void FrameTimers::PanelRebuildExpired() {
+    KillPanelRebuildTimer();
+    if (onClosePropertiesPanel) onClosePropertiesPanel();
+    platform::GetHost().PostCommand(kViewProperties);
+}
+
+void ResetToShapeSelection(ToolState& tools, CKeyFrame& keyFrame, bool& pointsSelected) {
+    if (OneOf(tools.currentTool, kPointTools) || pointsSelected) {
+        keyFrame.DeselectAllPoints();
+        pointsSelected = false;
+    }
+    if (OneOf(tools.currentTool, kShapeTools)) return;
+    tools.currentTool = cmd::ID_SELECT_SHAPES;
+    tools.currentTracker = 0;
+    tools.cursor = 0;
+    tools.editTarget = 0;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,60 @@
+#pragma once
+// Small services of the main window that other code calls: the key map the
+// pane windows consult before their own accelerators, the one-shot timers of
+// the group-member chooser and of the properties panel rebuild, and the return
+// to the shape-selection tool.
+
+#include <functional>
+
+namespace glim {
+class CKeyFrame;
+}
+
+namespace glim::editor {
+
+struct ToolState;
+
+// Key messages as the pane windows pass them on.
+enum class KeyMessage { KeyDown, KeyUp };
+
+// Posts the command a key of a pane window stands for and answers true; false when the key is
+// not in the map. `lParam` is the message's key data (repeat count, scan code, flags), compared whole.
+bool MapKeyToCommand(KeyMessage message, unsigned key, unsigned lParam);
+
+inline constexpr unsigned kChooserDelayMs = 500;
+inline constexpr unsigned kPanelRebuildDelayMs = 250;
+
+class FrameTimers {
+public:
+    FrameTimers() = default;
+    ~FrameTimers();
+    FrameTimers(const FrameTimers&) = delete;
+    FrameTimers& operator=(const FrameTimers&) = delete;
+
+    // Set while the "Select Which Shape" chooser runs and until its timer ends.
+    bool shapeChooserActive = false;
+    // Closes the properties panel; the rebuild then asks for it again by command.
+    std::function<void()> onClosePropertiesPanel;
+
+    // Each starts its own timer, first stopping a pending one of its own; the two never stand for
+    // each other. 0 when no timer could be made (the user is told).
+    int StartChooserTimer();
+    int SchedulePanelRebuild();
+    bool KillChooserTimer();
+    bool KillPanelRebuildTimer();
+    int ChooserTimer() const { return m_nChooserTimer; }
+    int PanelRebuildTimer() const { return m_nPanelTimer; }
+
+private:
+    void ChooserExpired();
+    void PanelRebuildExpired();
+
+    int m_nChooserTimer = 0;
+    int m_nPanelTimer = 0;
+};
+
+// Drops a point selection and makes Select/Move Shapes (this frame) the tool, unless a shape
+// selection tool already is.
+void ResetToShapeSelection(ToolState& tools, CKeyFrame& keyFrame, bool& pointsSelected);
+
+}  // namespace glim::editor

@@ -1,0 +1,208 @@
+#include "editor/frame/import_commands.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "document/movie_insert.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kImageFilter =
+    "All Formats|*.bmp;*.gif;*.jpg;*.pcx;*.png;*.tif|BMP (Windows Bitmap)|*.bmp|GIF (Graphics Interchange "
+    "Format)|*.gif|JPG (JPEG)|*.jpg|PCX (PC Paintbrush)|*.pcx|PNG (Portable Network Graphics)|*.png|TIF (Tagged "
+    "Image File)|*.tif||";
+inline constexpr const char* kVectorFilter =
+    "All Formats|*.eps;*.emf;*.dxf;*.svg;*.wmf|EPS (Encapsulated Postscript)|*.eps|EMF (Enhanced "
+    "Metafile)|*.emf|DXF (AutoCAD)|*.dxf|SVG (Scalable Vector Graphics)|*.svg|WMF (Windows Metafile)|*.wmf||";
+inline constexpr const char* kSwfFilter = "Flash Movie (*.swf)|*.swf||";
+
+inline constexpr const char* kNotImage = "Not a supported image format";
+inline constexpr const char* kNotVector = "Not a supported vector format";
+inline constexpr const char* kNotSwf = "Not a swf file.";
+inline constexpr const char* kNotFlv = "Not a FLV file.";
+
+int PaletteImage(int id) {
+    switch (id) {
+        case cmd::ID_IMPORT_IMAGE:
+            return 3;
+        case cmd::ID_IMPORT_VECTOR:
+            return 4;
+        case cmd::ID_IMPORT_SWF:
+            return 5;
+        default:
+            return 6;
+    }
+}
+
+bool Run(const std::function<bool(const std::string&)>& op, const std::string& path) { return op && op(path); }
+
+}  // namespace
+
+ImportCommands::ImportCommands(FrameController& frame) : CommandGroup(frame) {
+    operations.image = [&frame](const std::string& path) {
+        CFunDoc* doc = frame.Document();
+        return doc && doc->GetCurrentMovie() && ImportImage(*doc, *doc->GetCurrentMovie(), path);
+    };
+}
+
+std::optional<bool> ImportCommands::IsEnabled(int commandId) const {
+    const CommandContext c(m_Frame);
+    const bool idle = !c.Playing() && !c.Busy() && m_Frame.Document();
+    switch (commandId) {
+        case cmd::ID_IMPORT_IMAGE:
+        case cmd::ID_IMPORT_CHOOSER:
+            return idle;
+        case cmd::ID_IMPORT_VECTOR:
+        case cmd::ID_IMPORT_SWF:
+        case cmd::ID_IMPORT_FLV:
+            return idle && !c.SymbolState();
+        case cmd::ID_IMPORT_SWF_OBJECT:
+        case cmd::ID_IMPORT_SWF_SHAPES:
+        case cmd::ID_IMPORT_FLV_FILE:
+            // Posted by the commands above; they have no guard of their own.
+            return m_Frame.Document() != nullptr;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool ImportCommands::Start(int commandId) {
+    const CommandContext c(m_Frame);
+    if (c.Playing() || c.Busy()) return false;
+    m_Frame.PrepareForCommand(0, 0);
+    if (onPaletteImage) onPaletteImage(commandId, PaletteImage(commandId));
+    m_Frame.Commands().tools.currentTool = commandId;
+    if (commandId != cmd::ID_IMPORT_FLV && m_Frame.App().m_nSkillLevel == app::kSkillWizards && onApplyBasicLevel)
+        onApplyBasicLevel();
+    return true;
+}
+
+void ImportCommands::End() {
+    m_Frame.Commands().tools.currentTool = 0;
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+}
+
+std::optional<std::string> ImportCommands::AskFile(int commandId) const {
+    platform::FilePrompt prompt;
+    switch (commandId) {
+        case cmd::ID_IMPORT_IMAGE:
+            prompt.title = "Import Image Graphic";
+            prompt.filter = kImageFilter;
+            break;
+        case cmd::ID_IMPORT_VECTOR:
+            prompt.title = "Import Vector Graphic (Clip Art)";
+            prompt.filter = kVectorFilter;
+            break;
+        case cmd::ID_IMPORT_SWF_OBJECT:
+            prompt.title = "Import SWF as an Object";
+            prompt.filter = kSwfFilter;
+            break;
+        default:
+            prompt.title = "Import SWF as an Editable Movie";
+            prompt.filter = kSwfFilter;
+            break;
+    }
+    return platform::GetHost().PromptOpenFile(prompt);
+}
+
+bool ImportCommands::Dispatch(int commandId, const std::string& path, int width, int height) {
+    const auto refuse = [](const char* text) {
+        ShowCommandMessage(text);
+        return false;
+    };
+    switch (commandId) {
+        case cmd::ID_IMPORT_IMAGE:
+            for (const char* ext : {"bmp", "jpg", "png", "gif", "tif", "pcx"})
+                if (HasFileExtension(path, ext)) return Run(operations.image, path);
+            return refuse(kNotImage);
+        case cmd::ID_IMPORT_VECTOR:
+            if (HasFileExtension(path, "wmf")) return Run(operations.wmf, path);
+            for (const char* ext : {"eps", "emf", "dxf"})
+                if (HasFileExtension(path, ext)) return Run(operations.metafile, path);
+            if (HasFileExtension(path, "svg")) return Run(operations.svg, path);
+            return refuse(kNotVector);
+        case cmd::ID_IMPORT_SWF_OBJECT:
+            return HasFileExtension(path, "swf") ? Run(operations.swfObject, path) : refuse(kNotSwf);
+        case cmd::ID_IMPORT_SWF_SHAPES:
+            return HasFileExtension(path, "swf") ? Run(operations.swfShapes, path) : refuse(kNotSwf);
+        default:
+            if (!HasFileExtension(path, "flv")) return refuse(kNotFlv);
+            return operations.flv && operations.flv(path, width, height);
+    }
+}
+
+bool ImportCommands::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_IMPORT_IMAGE:
+        case cmd::ID_IMPORT_VECTOR: {
+            if (!Start(commandId)) return false;
+            const std::optional<std::string> path = AskFile(commandId);
+            const bool done = path && Dispatch(commandId, *path);
+            End();
+            return done;
+        }
+        case cmd::ID_IMPORT_SWF: {
+            if (!Start(commandId)) return false;
+            const std::optional<SwfImportOptions> chosen = onSwfMode ? onSwfMode(swfOptions) : std::nullopt;
+            if (!chosen) {
+                End();
+                return false;
+            }
+            swfOptions = *chosen;
+            // The posted command asks for the file; the tool stays armed until it ends.
+            platform::GetHost().PostCommand(swfOptions.mode == 0 ? cmd::ID_IMPORT_SWF_OBJECT
+                                                                 : cmd::ID_IMPORT_SWF_SHAPES);
+            return true;
+        }
+        case cmd::ID_IMPORT_SWF_OBJECT:
+        case cmd::ID_IMPORT_SWF_SHAPES: {
+            const std::optional<std::string> path = AskFile(commandId);
+            bool done = false;
+            if (path) {
+                const bool asShapes = commandId == cmd::ID_IMPORT_SWF_SHAPES;
+                if (asShapes)
+                    importAsShapes = true;
+                else if (onClearMediaObjects)
+                    onClearMediaObjects();
+                done = Dispatch(commandId, *path);
+                importAsShapes = false;
+                if (!asShapes && onClearMediaObjects) onClearMediaObjects();
+            }
+            End();
+            return done;
+        }
+        case cmd::ID_IMPORT_FLV:
+            if (!Start(commandId)) return false;
+            platform::GetHost().PostCommand(cmd::ID_IMPORT_FLV_FILE);
+            return true;
+        case cmd::ID_IMPORT_FLV_FILE: {
+            // The path goes on as chosen: on this system "/" is the folder separator.
+            const std::optional<FlvImportChoice> choice = onFlvFile ? onFlvFile() : std::nullopt;
+            bool done = false;
+            if (choice) {
+                if (onClearMediaObjects) onClearMediaObjects();
+                done = Dispatch(commandId, choice->path, choice->width, choice->height);
+                if (onClearMediaObjects) onClearMediaObjects();
+            }
+            End();
+            return done;
+        }
+        case cmd::ID_IMPORT_CHOOSER: {
+            const std::optional<int> choice = onChooseImport ? onChooseImport() : std::nullopt;
+            constexpr int kPosted[] = {cmd::ID_IMPORT_SWF, cmd::ID_IMPORT_FLV, cmd::ID_IMPORT_IMAGE,
+                                       cmd::ID_IMPORT_VECTOR};
+            if (!choice || *choice < 0 || *choice > 3) return false;
+            platform::GetHost().PostCommand(kPosted[*choice]);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace glim::editor

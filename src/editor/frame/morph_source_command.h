@@ -1,0 +1,48 @@
+#pragma once
+// Morph Source: says which shape of the previous key frame the selected shape
+// of the current one morphs from, or, with "None", cuts it loose as a new
+// shape from the current key frame on. Shape ownership is rewritten across
+// key frames, so the undo states of the key frames it touches are dropped.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/frame/command_group.h"
+
+namespace glim {
+class CFunMovie;
+class CShapeParent;
+}  // namespace glim
+
+namespace glim::editor {
+
+// A line of the Select Morph Source dialog after "None": a shape of the previous key frame, and
+// whether it already continues as a selected shape from the current key frame on.
+struct MorphCandidate {
+    CShapeParent* parent = nullptr;
+    bool continuesSelected = false;
+    std::string name;
+};
+
+// The candidates the dialog lists and the line it preselects (0 "None", n candidate n - 1).
+std::vector<MorphCandidate> MorphSourceCandidates(const CFunMovie& movie, int previousFrame, int currentFrame,
+                                                  int& preselected);
+
+class MorphSourceCommand : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The Select Morph Source dialog: the chosen line, nothing when cancelled or unset.
+    std::function<std::optional<int>(const std::vector<MorphCandidate>& candidates, int preselected)> onChooseSource;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool MakeNewShape(CFunMovie& movie, CShapeParent& target);
+    bool ContinueFrom(CFunMovie& movie, CShapeParent& target, const MorphCandidate& source);
+};
+
+}  // namespace glim::editor

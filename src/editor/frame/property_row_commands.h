@@ -1,0 +1,28 @@
+#pragma once
+// Property-panel rows of a dynamic-text field: each yes/no row posts one of two
+// ids and the chosen value goes to every selected field of the current key
+// frame. Also the renaming of a dynamic-text variable in every action that
+// sets dynamic text.
+
+#include <string>
+
+#include "editor/frame/command_group.h"
+
+namespace glim {
+class CFunMovie;
+}
+
+namespace glim::editor {
+
+class PropertyRowCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+};
+
+// Renames the variable `from` (exact match) to `to` in every dynamic-text action of the movie's
+// shapes and key frames; the number of actions renamed.
+int ReplaceNameEverywhere(CFunMovie& movie, const std::string& from, const std::string& to);
+
+}  // namespace glim::editor

@@ -1,0 +1,239 @@
+#include "editor/frame/shape_view_commands.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/kind.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kHideText = "Hide Shapes\tCtrl+H";
+inline constexpr const char* kShowText = "Show Shapes\tCtrl+H";
+constexpr int kFreehandCursor = 377;
+
+bool Selected(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
+
+bool IsKind(const ShapeByFrame& s, KindTrait t) { return s.GetShapeParent() && s.GetShapeParent()->Is(t); }
+
+// Every selected, visible shape of the key frame passes the test.
+template <class Test>
+bool AllSelectedAre(const CKeyFrame* kf, Test test) {
+    if (!kf) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && Selected(*s) && !test(*s)) return false;
+    return true;
+}
+
+bool IsButtonState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Button); }
+bool IsClipState(const ShapeByFrame& s) { return IsKind(s, KindTrait::SpriteLike) && !IsKind(s, KindTrait::Button); }
+bool IsTextState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Text); }
+
+void RefreshLists() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW); }
+
+}  // namespace
+
+std::optional<bool> ShapeViewCommands::IsEnabled(int commandId) const {
+    const CommandContext c(m_Frame);
+    const bool usual = c.EditGuard();
+    switch (commandId) {
+        case cmd::ID_HIDE_SHAPES:
+            return (c.ShapesSelected() || shapesHidden) && usual;
+        case cmd::ID_INVERT_SELECTION:
+            return c.ShapesSelected() && usual;
+        case cmd::ID_FREEHAND_SHAPE:
+        case cmd::ID_FREEHAND_LINE:
+            return !c.Playing() && !c.Busy();
+        case cmd::ID_EDIT_TEXT:
+            return !c.Playing() && c.ShapesSelected() && AllSelectedAre(c.KeyFrame(), IsTextState);
+        case cmd::ID_BUTTON_ACTIONS:
+            return c.ShapesSelected() && usual && AllSelectedAre(c.KeyFrame(), IsButtonState);
+        case cmd::ID_CLIP_ACTIONS:
+            return c.ShapesSelected() && usual && AllSelectedAre(c.KeyFrame(), IsClipState);
+        case cmd::ID_BUTTON_TOGGLE:
+            return !c.Playing();
+        case cmd::ID_WIRE_FRAME:
+            return usual;
+        case cmd::ID_SEL_POINTS_LIGHT:
+        case cmd::ID_SEL_POINTS_DARK:
+        case cmd::ID_SEL_POINTS_DEFAULT:
+        case cmd::ID_UNSEL_POINTS_CUSTOM:
+        case cmd::ID_UNSEL_POINTS_DEFAULT:
+            return !c.Playing();
+        case cmd::ID_STATUS_BAR:
+        case cmd::ID_ZOOM_TIP:
+            return true;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<bool> ShapeViewCommands::IsChecked(int commandId) const {
+    switch (commandId) {
+        case cmd::ID_WIRE_FRAME:
+            return wireFrame;
+        case cmd::ID_SEL_POINTS_LIGHT:
+        case cmd::ID_SEL_POINTS_DARK:
+        case cmd::ID_SEL_POINTS_DEFAULT:
+            return selectedPointColour == commandId;
+        case cmd::ID_UNSEL_POINTS_CUSTOM:
+        case cmd::ID_UNSEL_POINTS_DEFAULT:
+            return unselectedPointColour == commandId;
+        case cmd::ID_STATUS_BAR:
+            return m_Frame.App().m_bStatusBarOn != 0 && CommandContext(m_Frame).EditGuard();
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string ShapeViewCommands::HideShapesText() const { return shapesHidden ? kShowText : kHideText; }
+
+void ShapeViewCommands::SetUnselectedPointColour(ColorRef colour) {
+    unselectedPointCustom = colour;
+    m_Frame.InvalidateView();
+}
+
+bool ShapeViewCommands::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_HIDE_SHAPES:
+            return HideShapes();
+        case cmd::ID_INVERT_SELECTION:
+            return InvertSelection();
+        case cmd::ID_FREEHAND_SHAPE:
+        case cmd::ID_FREEHAND_LINE:
+            return Freehand(commandId);
+        case cmd::ID_EDIT_TEXT:
+            return EditText();
+        case cmd::ID_BUTTON_ACTIONS:
+        case cmd::ID_CLIP_ACTIONS:
+            return Actions(commandId);
+        case cmd::ID_BUTTON_TOGGLE:
+            m_Frame.PrepareForCommand(1, 1);
+            platform::GetHost().PostCommand(cmd::ID_CONVERT_TO_BUTTON);
+            return true;
+        case cmd::ID_WIRE_FRAME:
+            wireFrame = !wireFrame;
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_SEL_POINTS_LIGHT:
+        case cmd::ID_SEL_POINTS_DARK:
+        case cmd::ID_SEL_POINTS_DEFAULT:
+            selectedPointColour = commandId;
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_UNSEL_POINTS_DEFAULT:
+            unselectedPointColour = commandId;
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_UNSEL_POINTS_CUSTOM:
+            unselectedPointColour = commandId;
+            if (onChooseUnselectedPointColour) onChooseUnselectedPointColour(unselectedPointCustom);
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_STATUS_BAR:
+            m_Frame.App().m_bStatusBarOn = m_Frame.App().m_bStatusBarOn ? 0 : 1;
+            platform::GetHost().RefreshPanes(platform::REFRESH_STATUSBAR);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ShapeViewCommands::HideShapes() {
+    const CommandContext c(m_Frame);
+    m_Frame.PrepareForCommand(1, 1);
+    CKeyFrame* kf = c.KeyFrame();
+    if (!shapesHidden) {
+        if (!kf || kf->GetShapeCount() < 1) return false;
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (!s || !Selected(*s)) continue;
+            s->SetEnabled(0);
+            s->Deselect();
+        }
+        shapesHidden = true;
+    } else {
+        // Show Shapes shows every hidden shape of the movie, not only the last ones hidden.
+        CFunMovie& movie = *c.Movie();
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+            if (CShapeParent* p = movie.GetShapeParent(i)) p->m_bEnabled = 1;
+        shapesHidden = false;
+    }
+    m_Frame.InvalidateView();
+    RefreshLists();
+    return true;
+}
+
+bool ShapeViewCommands::InvertSelection() {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        // Hidden shapes stay as they are.
+        if (!s || !s->IsEnabled()) continue;
+        if (s->IsSelected())
+            s->Deselect();
+        else
+            s->Select();
+    }
+    m_Frame.InvalidateView();
+    RefreshLists();
+    return true;
+}
+
+bool ShapeViewCommands::Freehand(int commandId) {
+    m_Frame.PrepareForCommand(1, 1);
+    const bool shape = commandId == cmd::ID_FREEHAND_SHAPE;
+    if (onFreehandPalette) onFreehandPalette(commandId, shape ? 14 : 17, shape ? 4328 : 4331);
+    m_Frame.Commands().tools.Arm(commandId, kFreehandCursor);
+    return true;
+}
+
+bool ShapeViewCommands::EditText() {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    bool edited = false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !Selected(*s) || !IsTextState(*s)) continue;
+        // Only the first text found is edited.
+        edited = onEditText && onEditText(*s->GetShapeParent());
+        if (edited) m_Frame.Document()->SetModifiedFlag(true);
+        break;
+    }
+    m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return edited;
+}
+
+bool ShapeViewCommands::Actions(int commandId) {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    const bool buttons = commandId == cmd::ID_BUTTON_ACTIONS;
+    CShapeParent* found = nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !Selected(*s) || !(buttons ? IsButtonState(*s) : IsClipState(*s))) continue;
+        if (found) {
+            ShowCommandMessage(kOneButtonActions);
+            return false;
+        }
+        found = s->GetShapeParent();
+    }
+    if (!found) return false;
+    const auto& dialog = buttons ? onButtonActions : onClipActions;
+    if (!dialog) return false;
+    dialog(*found);
+    RefreshLists();
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,121 @@
+#include "editor/frame/symbol_commands.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_services.h"
+#include "editor/frame/symbol_editing.h"
+#include "kinds/clip/clip.h"
+#include "kinds/clip/clip_convert.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kToSprite = "Convert to Sprite";
+inline constexpr const char* kToButton = "Convert to Button";
+// Where a new symbol stands: the stage's centre in the main movie, the origin inside a symbol.
+constexpr PointF kStageCentre{304.5f, 203.0f};
+
+}  // namespace
+
+std::optional<bool> SymbolCommands::IsEnabled(int commandId) const {
+    const CommandContext c(m_Frame);
+    const bool idle = !c.Playing() && !c.Busy() && c.KeyFrame();
+    switch (commandId) {
+        case cmd::ID_ADD_MOVIE_CLIP:
+            return idle;
+        case cmd::ID_ADD_BUTTON:
+            return idle && !c.SymbolState();
+        case cmd::ID_CONVERT_TO_MOVIE_CLIP:
+        case cmd::ID_CONVERT_TO_BUTTON:
+            return c.EditGuard() && c.ShapesSelected();
+        default:
+            return std::nullopt;
+    }
+}
+
+bool SymbolCommands::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_ADD_MOVIE_CLIP:
+        case cmd::ID_ADD_BUTTON:
+            return AddSymbol(commandId == cmd::ID_ADD_BUTTON);
+        default:
+            return Convert(commandId == cmd::ID_CONVERT_TO_BUTTON);
+    }
+}
+
+bool SymbolCommands::AddSymbol(bool button) {
+    m_Frame.PrepareForCommand(1, 1);
+    if (onSplitButton) onSplitButton(button ? cmd::ID_ADD_BUTTON : cmd::ID_ADD_MOVIE_CLIP, button ? 40 : 38);
+    const CommandContext c(m_Frame);
+    CFunDoc& doc = *m_Frame.Document();
+    CFunMovie& movie = *c.Movie();
+    CKeyFrame& kf = *c.KeyFrame();
+    std::string name;
+    if (button)
+        movie.MakeUniqueButtonName(name);
+    else
+        movie.MakeUniqueMovieClipName(name);
+    std::unique_ptr<CShapeSprite> symbol =
+        button ? std::make_unique<CShapeButton>(name) : std::make_unique<CShapeSprite>(name);
+    symbol->AssignNextLevel(movie);
+    symbol->CreateNestedMovie(&doc);
+    CFunMovie& nested = *symbol->GetMovie();
+    // A button's movie has its Up, Over and Down states, none of them tweened.
+    for (int k = 0; k < (button ? 3 : 1); ++k)
+        if (CKeyFrame* state = nested.AppendNewKeyFrame(); state && button) state->m_nTweens = 0;
+    const bool main = c.MainMovie();
+    doc.RecordUserAction(button ? (main ? "Adding new button inside main movie" : "Adding new button inside sprite")
+                                : (c.SymbolState() ? "Adding new sprite inside button state"
+                                   : main          ? "Adding new sprite inside main movie"
+                                                   : "Adding new sprite inside sprite"));
+    std::unique_ptr<CSpriteByFrame> state =
+        button ? std::make_unique<CButtonByFrame>(symbol.get()) : std::make_unique<CSpriteByFrame>(symbol.get());
+    state->SetPosition(main ? kStageCentre : PointF{0.0f, 0.0f});
+    CShapeSprite* added = symbol.get();
+    movie.AddShapeParent(std::move(symbol));
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i)) s->Deselect();
+    state->Select();
+    std::unique_ptr<ShapeByFrame> filed(std::move(state));
+    kf.AddShapeNoUndo(filed, &doc);
+    doc.SetModifiedFlag(true);
+    if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry) onOfferLibraryEntry(nested);
+    SymbolEditing& levels = m_Frame.Commands().Levels();
+    const bool entered = button ? levels.EditButtonStates(*added, 0) : levels.EnterMovieClipFrames(*added, 0);
+    if (entered) {
+        const int suggestions = button ? cmd::ID_BUTTON_SUGGESTIONS : cmd::ID_CLIP_SUGGESTIONS;
+        if (!m_Frame.App().m_bDontAskSuggestions) platform::GetHost().PostCommand(suggestions);
+        doc.RecordUserAction(button ? "New Button" : "New Sprite");
+    }
+    return entered;
+}
+
+bool SymbolCommands::Convert(bool button) {
+    const int commandId = button ? cmd::ID_CONVERT_TO_BUTTON : cmd::ID_CONVERT_TO_MOVIE_CLIP;
+    m_Frame.PrepareForCommand(0, 0);
+    if (onSplitButton) onSplitButton(commandId, button ? 41 : 39);
+    CFunDoc& doc = *m_Frame.Document();
+    doc.RecordUserAction(button ? kToButton : kToSprite);
+    const CommandContext c(m_Frame);
+    // The originals leave the key frame only once their copies are in the symbol's movie.
+    CSpriteByFrame* placed = ConvertSelectionToClip(doc, *c.Movie(), *c.KeyFrame(), button);
+    if (!placed) return false;
+    doc.SetModifiedFlag(true);
+    CShapeSprite* clip = placed->GetSprite();
+    if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry && clip && clip->GetMovie())
+        onOfferLibraryEntry(*clip->GetMovie());
+    if (button) m_Frame.Commands().Timers().SchedulePanelRebuild();
+    platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES |
+                                     platform::REFRESH_OVERVIEW);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,35 @@
+#pragma once
+// Creating symbols: Add Movie Clip and Add Button put an empty symbol at the
+// current level and enter it; Convert to Movie Clip and Convert to Button turn
+// the selected shapes of the current key frame into one symbol whose own movie
+// holds copies of them, and an instance of it takes their place (the editor
+// stays at its level).
+
+#include <functional>
+
+#include "editor/frame/command_group.h"
+
+namespace glim {
+class CFunMovie;
+}
+
+namespace glim::editor {
+
+class SymbolCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The split button of the tool bar shows the command's image.
+    std::function<void(int commandId, int image)> onSplitButton;
+    // Offers a new symbol's movie to the symbol library (while "bAddToSymbolLibrary" is on).
+    std::function<void(CFunMovie& symbolMovie)> onOfferLibraryEntry;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool AddSymbol(bool button);
+    bool Convert(bool button);
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,72 @@
+#pragma once
+// Symbol-editing mode: the editor edits one movie of the document's tree at a
+// time. These operations move the editing level down into a movie clip's
+// frames or a button's states and back up, carry the paste clipboard across
+// (moved between the stage's and the symbol's origin), keep each movie's last
+// key frame, and give the window the colour and bars of the level.
+
+#include <functional>
+#include <string>
+
+#include "editor/frame/command_group.h"
+
+namespace glim {
+class CFunMovie;
+class CFunMovieHolder;
+class CKeyFrame;
+class CShapeParent;
+}  // namespace glim
+
+namespace glim::editor {
+
+// The level kinds, as the workspace colour and the bars know them.
+enum class EditLevel { MainMovie, MovieClip, ButtonStates };
+
+// How far the clipboard moves between two movies: between the stage's corner and a symbol's
+// origin it moves by the stage's centre; between movies of one kind it stays.
+void CopyBufferShift(const CFunMovie* left, const CFunMovie* entered, int& dx, int& dy);
+
+class SymbolEditing : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The window's bars for the level entered: the symbol's name and its parent's label.
+    std::function<void(EditLevel level, const std::string& name, const std::string& parentLabel)> onLevelBars;
+    // The pane windows hide while the level changes and come back afterwards.
+    std::function<void()> onHidePanes;
+    std::function<void()> onRestorePanes;
+
+    bool showParent = false;
+
+    // An empty Over or Down state offers to be filled: 0 copy the Up state, 1 the user draws it,
+    // 2 copy the other state (`otherHasShapes` tells the dialog whether it has any); nothing on
+    // Cancel or while unset.
+    std::function<std::optional<int>(int state, bool otherHasShapes)> onFillState;
+    // The navigation bar's key-frame text in button states.
+    std::function<void(const std::string& text)> onFrameText;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+    // frame -1: the movie's remembered key frame.
+    bool EnterMovieClipFrames(CShapeParent& clip, int frame);
+    bool EditButtonStates(CShapeParent& button, int state);
+    bool ExitMovieClipFrames(CFunMovieHolder& target, int frame);
+    bool ExitButtonStates(CFunMovieHolder& target, int frame);
+    // Jumps to any level; the key frame, when given, is found in the target's movie.
+    bool EditSymbol(CFunMovieHolder& target, const CKeyFrame* keyFrame);
+
+    // Makes key frame `state` (0 Up, 1 Over, 2 Down) of the button being edited current.
+    bool ShowButtonState(int state);
+
+private:
+    // Leaves the current movie for `holder`'s: remembers the key frame, carries the clipboard,
+    // colours the workspace and goes to `frame` (-1: the movie's remembered key frame).
+    bool Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLevel level, int frame, bool rememberLeft,
+                const std::string& action);
+    CShapeParent* LastSelectedSymbol(bool buttonsOnly) const;
+    CShapeParent* FindSymbolOf(const CFunMovieHolder& target) const;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace glim::editor {
+
+// The mouse tool and tracker the window has armed, by command id, and what the tools edit.
+struct ToolState {
+    int currentTool = 0;
+    int currentTracker = 0;
+    int editTarget = 0;  // 0 shapes, 1 points, 2 joints
+    bool pointMode = false;
+    int cursor = 0;  // cursor resource id; 0 the arrow
+
+    // Makes a drawing tool current: no tracker, the tool's cursor, shapes rather than points.
+    void Arm(int tool, int toolCursor) {
+        currentTool = tool;
+        currentTracker = 0;
+        cursor = toolCursor;
+        pointMode = false;
+    }
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,329 @@
+#include "ui/dialogs/library_dialogs.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/help_commands.h"
+#include "kinds/group/library_insert.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "render/frame/preview_draw.h"
+#include "ui/dialogs/colour_swatch.h"
+#include "ui/dialogs/preview_button.h"
+
+namespace glim::ui {
+
+namespace {
+
+// The selection frame of a grid cell.
+constexpr ColorRef kCellFrameColour = 0x8BA6E4;
+
+void DrawInCell(RasterCanvas& canvas, const KindRegistry& kinds, CKeyFrame& frame, int columns, int column, int row) {
+    RectI bounds{0, 0, 1, 1};
+    bool any = false;
+    for (int s = 0; s < frame.GetShapeCount(); ++s)
+        if (const ShapeByFrame* state = frame.GetShape(s)) {
+            bounds = any ? bounds.Union(state->Bounds()) : state->Bounds();
+            any = true;
+        }
+    draw::PreviewDrawArgs args;
+    args.kinds = &kinds;
+    args.canvas = &canvas;
+    draw::DrawKeyFramePreview(frame, draw::GridCellPlacement(canvas.Width(), columns, column, row, bounds, false),
+                              args);
+}
+
+void FrameCell(RasterCanvas& canvas, int columns, PointI cell) {
+    const int c = canvas.Width() / columns;
+    canvas.SetColor(kCellFrameColour);
+    canvas.SetLineWidth(2);
+    canvas.FrameBox(cell.x * c + 5, cell.y * c + 5, (cell.x + 1) * c - 5, (cell.y + 1) * c - 5);
+}
+
+}  // namespace
+
+// ---- galleries
+
+GalleryDialog::GalleryDialog(editor::GalleryModel& model, const KindRegistry& kinds, QWidget* parent)
+    : QDialog(parent), m_Model(model), m_Kinds(kinds) {
+    const editor::GalleryTraits& traits = model.Traits();
+    setWindowTitle(traits.caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    categories = new QListWidget(this);
+    categories->setObjectName("Categories");
+    row->addWidget(categories);
+    grid = new GalleryPreviewButton(this);
+    grid->setObjectName("Grid");
+    grid->setFixedSize(276 * 2, 224 * 2);
+    grid->m_Owner = [this](RasterCanvas& canvas) { DrawGrid(canvas); };
+    grid->m_PickCell = [this](PointI p) {
+        return m_Model.ClickAt(p, grid->width()) ? m_Model.SelectedIndex() : -1;
+    };
+    grid->m_CellPicked = [this](int) { grid->update(); };
+    row->addWidget(grid);
+    auto* notice = new QPlainTextEdit(traits.notice, this);
+    notice->setReadOnly(true);
+    notice->setMaximumHeight(60);
+    layout->addWidget(notice);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton("Add", QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    if (traits.hasPlay) {
+        QPushButton* play = buttons->addButton("Play", QDialogButtonBox::ActionRole);
+        connect(play, &QPushButton::clicked, this, [this] { m_Model.Play(); });
+        m_Model.showPage = [](const std::string& page) { editor::OpenUrl(page); };
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &GalleryDialog::AddElement);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    m_bMissingShown = !m_Model.Open();
+    for (const std::string& name : m_Model.Categories()) categories->addItem(QString::fromStdString(name));
+    connect(categories, &QListWidget::currentRowChanged, this, [this](int r) {
+        m_Model.ChooseCategory(r);
+        grid->update();
+    });
+    m_Model.askPlacement = [this](const editor::PlacementQuestion& q) { return AskPlacement(q, this); };
+}
+
+void GalleryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_Model.SetShown();
+    if (!m_bMissingShown) {
+        m_bMissingShown = true;
+        platform::GetHost().Message(editor::kLibrariesMissing);
+    }
+}
+
+void GalleryDialog::AddElement() { done(m_Model.Add()); }
+
+void GalleryDialog::DrawGrid(RasterCanvas& canvas) {
+    bool drawn = false;
+    for (int i = 0; i < editor::GalleryModel::kColumns * editor::GalleryModel::kRows; ++i) {
+        CKeyFrame* frame = m_Model.ShownElement(i);
+        if (!frame) break;
+        DrawInCell(canvas, m_Kinds, *frame, editor::GalleryModel::kColumns, i % editor::GalleryModel::kColumns,
+                   i / editor::GalleryModel::kColumns);
+        drawn = true;
+    }
+    if (drawn)
+        if (const std::optional<PointI> cell = m_Model.SelectedCell())
+            FrameCell(canvas, editor::GalleryModel::kColumns, *cell);
+}
+
+std::optional<int> GalleryDialog::AskPlacement(const editor::PlacementQuestion& question, QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromStdString(question.caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QButtonGroup(&dialog);
+    std::vector<std::pair<const char*, int>> choices = {{"Current frame", kInsertInCurrentFrame},
+                                                        {"All frames", kInsertInAllFrames},
+                                                        {"Current frame to last", kInsertToLastFrame},
+                                                        {"Current frame to next labelled frame", kInsertToNextLabelledFrame}};
+    if (question.offerSceneEnd) choices.push_back({"Current frame to end of scene", kInsertToSceneEnd});
+    for (const auto& [text, code] : choices) {
+        auto* radio = new QRadioButton(text, &dialog);
+        group->addButton(radio, code);
+        layout->addWidget(radio);
+    }
+    group->button(kInsertInCurrentFrame)->setChecked(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return group->checkedId();
+}
+
+// ---- story board
+
+StoryBoardDialog::StoryBoardDialog(editor::StoryBoardModel& model, CFunDoc& doc, QWidget* parent)
+    : QDialog(parent), m_Model(model), m_Doc(doc) {
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    m_pPrevious = new QPushButton("Previous", this);
+    m_pNext = new QPushButton("Next", this);
+    auto* goTo = new QPushButton("Go To", this);
+    row->addWidget(m_pPrevious);
+    row->addWidget(m_pNext);
+    row->addWidget(goTo);
+    row->addStretch();
+    m_pGrid = new StoryBoardPreviewButton(this);
+    m_pGrid->setFixedSize(6 * 110, 4 * 110);
+    m_pGrid->SetBackground(doc.m_Settings.m_clrBackground, PreviewButton::FillWhen::EveryDrawing);
+    m_pGrid->m_Owner = [this](RasterCanvas& canvas) { DrawPage(canvas); };
+    m_pGrid->m_PickCell = [this](PointI p) { return m_Model.ClickAt(p, m_pGrid->width()) ? m_Model.Target() : -1; };
+    m_pGrid->m_CellPicked = [this](int) { Update(); };
+    layout->addWidget(m_pGrid);
+    connect(m_pPrevious, &QPushButton::clicked, this, [this] {
+        m_Model.Previous();
+        Update();
+    });
+    connect(m_pNext, &QPushButton::clicked, this, [this] {
+        m_Model.Next();
+        Update();
+    });
+    connect(goTo, &QPushButton::clicked, this, [this] {
+        m_Model.PressGoTo();
+        accept();
+    });
+    Update();
+}
+
+void StoryBoardDialog::Update() {
+    setWindowTitle(QString::fromStdString(m_Model.Caption()));
+    m_pPrevious->setEnabled(m_Model.CanPrevious());
+    m_pNext->setEnabled(m_Model.CanNext());
+    m_pGrid->update();
+}
+
+void StoryBoardDialog::DrawPage(RasterCanvas& canvas) {
+    CFunMovie* movie = m_Doc.GetCurrentMovie();
+    if (!movie) return;
+    const std::vector<editor::StoryBoardModel::Cell> cells = m_Model.PageCells();
+    for (const auto& cell : cells)
+        if (CKeyFrame* frame = movie->GetKeyFrame(cell.frame))
+            DrawInCell(canvas, m_Doc.Kinds(), *frame, editor::StoryBoardModel::kColumns, cell.column, cell.row);
+    if (!cells.empty())
+        if (const std::optional<PointI> cell = m_Model.TargetCell())
+            FrameCell(canvas, editor::StoryBoardModel::kColumns, *cell);
+}
+
+// ---- Insert Movie
+
+InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent)
+    : QDialog(parent), m_Model(model), m_Doc(doc) {
+    setWindowTitle(editor::kInsertMovieCaption);
+    auto* layout = new QVBoxLayout(this);
+    auto* folderRow = new QHBoxLayout;
+    layout->addLayout(folderRow);
+    auto* folder = new QLabel(QString::fromStdString(model.Folder()), this);
+    folderRow->addWidget(folder, 1);
+    auto* browse = new QPushButton("...", this);
+    browse->setToolTip("Select Path");
+    folderRow->addWidget(browse);
+    connect(browse, &QPushButton::clicked, this, [this, folder] {
+        platform::FolderPrompt prompt{"Select Directory", m_Model.Folder()};
+        if (const std::optional<std::string> chosen = platform::GetHost().PromptFolder(prompt)) {
+            m_Model.SetFolder(*chosen);
+            folder->setText(QString::fromStdString(*chosen));
+            FillMovies();
+            ShowPalette();
+        }
+    });
+
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    m_pMovies = new QListWidget(this);
+    row->addWidget(m_pMovies);
+    m_pPreview = new GalleryPreviewButton(this);
+    m_pPreview->setFixedSize(320, 240);
+    m_pPreview->m_Owner = [this](RasterCanvas& canvas) { DrawStaged(canvas); };
+    row->addWidget(m_pPreview);
+
+    auto* swatches = new QGridLayout;
+    layout->addLayout(swatches);
+    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
+        auto* swatch = new ColourSwatch({0xFFFFFF, 0}, this);
+        m_Swatches.push_back(swatch);
+        swatches->addWidget(swatch, 0, i);
+        connect(swatch, &QPushButton::clicked, this, [this, i, swatch] {
+            if (!swatch->Choose()) return;
+            m_Model.SetPaletteColour(i, swatch->Value().colour, static_cast<std::uint32_t>(swatch->Value().transparency));
+            m_pPreview->update();
+        });
+    }
+
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    m_pStart = new QComboBox(this);
+    m_pEnd = new QComboBox(this);
+    form->addRow("Start at", m_pStart);
+    form->addRow("End at", m_pEnd);
+    m_pX = new QSpinBox(this);
+    m_pY = new QSpinBox(this);
+    for (QSpinBox* box : {m_pX, m_pY}) box->setRange(-1000, 1000);
+    form->addRow("X offset", m_pX);
+    form->addRow("Y offset", m_pY);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton("Add", QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(editor::kInsertMovieAdd); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    FillMovies();
+    FillRange();
+    ShowPalette();
+    connect(m_pMovies, &QListWidget::currentRowChanged, this, [this](int r) {
+        m_Model.ChooseMovie(r);
+        FillRange();
+        ShowPalette();
+    });
+    connect(m_pStart, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_Model.ChooseStart(i);
+        FillRange();
+    });
+    connect(m_pEnd, &QComboBox::currentIndexChanged, this, [this](int i) { m_Model.ChooseEnd(i); });
+    for (QSpinBox* box : {m_pX, m_pY})
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            m_Model.SetOffsets(m_pX->value(), m_pY->value());
+            m_pPreview->update();
+        });
+}
+
+void InsertMovieDialog::FillMovies() {
+    QSignalBlocker block(m_pMovies);
+    m_pMovies->clear();
+    for (const std::string& name : m_Model.Movies()) m_pMovies->addItem(QString::fromStdString(name));
+}
+
+void InsertMovieDialog::FillRange() {
+    QSignalBlocker blockStart(m_pStart);
+    QSignalBlocker blockEnd(m_pEnd);
+    m_pStart->clear();
+    for (const std::string& entry : m_Model.StartEntries()) m_pStart->addItem(QString::fromStdString(entry));
+    m_pStart->setCurrentIndex(m_Model.StartSelection());
+    m_pEnd->clear();
+    for (const std::string& entry : m_Model.EndEntries()) m_pEnd->addItem(QString::fromStdString(entry));
+    m_pEnd->setCurrentIndex(m_Model.EndSelection());
+}
+
+void InsertMovieDialog::ShowPalette() {
+    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
+        const InsertColourEntry& e = m_Model.Palette().entries[i];
+        ColourSwatch* swatch = m_Swatches[static_cast<size_t>(i)];
+        swatch->setEnabled(e.inUse);
+        swatch->SetValue(e.inUse ? ChosenColour{e.currentColour, static_cast<int>(e.currentTrans)}
+                                 : ChosenColour{0xFFFFFF, 0});
+    }
+    m_pPreview->update();
+}
+
+void InsertMovieDialog::DrawStaged(RasterCanvas& canvas) {
+    CFunMovie* movie = m_Doc.GetCurrentMovie();
+    if (!movie || movie->m_AltFrames.empty() || !movie->m_AltFrames.front()) return;
+    DrawInCell(canvas, m_Doc.Kinds(), *movie->m_AltFrames.front(), 1, 0, 0);
+}
+
+}  // namespace glim::ui

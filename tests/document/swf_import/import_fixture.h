@@ -1,0 +1,111 @@
+#pragma once
+// Small SWF movies written with the exporter's writer and imported into a
+// movie of a plain movie context.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/swf_import/swf_movie_import.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/shape.h"
+#include "formats/swf/swf_writer.h"
+#include "kinds/nsided/nontext/nontext.h"
+#include "kinds/nsided/nontext/nontext_kind.h"
+#include "kinds/text/text_kind.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "support/kind_registries.h"
+
+namespace glim::swfimport_test {
+
+using Bytes = std::vector<uint8_t>;
+
+inline swf::TwipsPoint Tw(int x, int y) { return {swf::Twips(x), swf::Twips(y)}; }
+
+// A square of `size` twips from the origin, filled with fill style 1 and
+// outlined with line style `line` (0 none).
+inline swf::ShapeDefinition Square(uint16_t id, int size, swf::Rgba fill, uint32_t line = 0,
+                            std::vector<swf::LineStyle> lines = {}) {
+    swf::ShapeDefinition s;
+    s.id = id;
+    s.bounds = {swf::Twips(0), swf::Twips(size), swf::Twips(0), swf::Twips(size)};
+    s.fills = {swf::FillStyle::Solid(fill)};
+    s.lines = std::move(lines);
+    swf::StyleChange start{Tw(0, 0), std::nullopt, 1u, std::nullopt};
+    if (line) start.lineStyle = line;
+    s.records = {start, swf::StraightEdge{Tw(size, 0)}, swf::StraightEdge{Tw(size, size)},
+                 swf::StraightEdge{Tw(0, size)}, swf::StraightEdge{Tw(0, 0)}};
+    return s;
+}
+
+inline swf::PlaceObject PlaceAt(uint16_t id, uint16_t depth, int tx, int ty) {
+    swf::PlaceObject p;
+    p.depth = depth;
+    p.characterId = id;
+    p.matrix = swf::Matrix::Translate(swf::Twips(tx), swf::Twips(ty));
+    return p;
+}
+
+inline swf::PlaceObject MoveTo(uint16_t depth, int tx, int ty) {
+    swf::PlaceObject p;
+    p.depth = depth;
+    p.move = true;
+    p.matrix = swf::Matrix::Translate(swf::Twips(tx), swf::Twips(ty));
+    return p;
+}
+
+inline Bytes Movie(const std::function<void(swf::SwfWriter&)>& body, bool compress = false) {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(compress);
+    w.WriteHeader(550, 400, swf::Fixed8::FromWhole(12));
+    body(w);
+    w.WriteEnd();
+    auto bytes = w.FinishToBytes();
+    return bytes ? *bytes : Bytes{};
+}
+
+inline void DoAction(swf::SwfWriter& w, std::initializer_list<uint8_t> actions) {
+    w.BeginTag(12);
+    for (uint8_t b : actions) w.WriteU8(b);
+    w.EndTag(false);
+}
+
+struct ImportedMovie {
+    BasicMovieContext doc;
+    CFunMovie movie;
+    SwfMovieImportResult result;
+
+    ImportedMovie() {
+        movie.SetDocument(&doc);
+        doc.SetCurrentMovie(nullptr, &movie);
+        AddVertexKinds(doc.Kinds());
+        RegisterNonText(doc.Kinds());
+        RegisterText(doc.Kinds());
+    }
+    explicit ImportedMovie(const Bytes& bytes) : ImportedMovie() { result = ImportSwfMovie(bytes, movie, doc); }
+    ~ImportedMovie() { movie.DeleteContents(); }
+    ImportedMovie(const ImportedMovie&) = delete;
+    ImportedMovie& operator=(const ImportedMovie&) = delete;
+
+    CKeyFrame& Frame(int i) const { return *movie.GetKeyFrame(i); }
+    CNonTextByFrame* Instance(int frame, int i) const {
+        return dynamic_cast<CNonTextByFrame*>(movie.GetKeyFrame(frame)->GetShape(i));
+    }
+    int Tweens(int frame) const { return Frame(frame).GetTweenCountFor(doc); }
+    // Stage place of an instance, back in twips from the movie's origin.
+    std::pair<int, int> TwipsOf(const ShapeByFrame& s) const {
+        const PointI o = doc.GetStageOffset();
+        return {static_cast<int>(std::lround((s.Position().x - o.x) * 20)),
+                static_cast<int>(std::lround((s.Position().y - o.y) * 20))};
+    }
+};
+
+}  // namespace glim::swfimport_test

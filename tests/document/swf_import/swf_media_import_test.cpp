@@ -1,0 +1,248 @@
+// Bitmaps and sounds of imported SWF movies: the files written beside the
+// document (on free numbers), what they decode to, and the sounds on the key
+// frames that start them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/host/scripted_host.h"
+#include "document/swf_import/import_fixture.h"
+#include "document/swf_import/swf_file_import.h"
+#include "document/swf_import/swf_media_import.h"
+#include "formats/image/image_file.h"
+#include "formats/swf/bitmap.h"
+#include "support/temp_folder.h"
+
+namespace glim {
+namespace {
+
+using namespace swfimport_test;
+namespace fs = std::filesystem;
+
+// One MPEG-1 Layer III frame at 128 kbit/s and 44100 Hz: 4 header bytes and 413 more.
+std::vector<uint8_t> MediaMp3Frame(uint8_t fill) {
+    std::vector<uint8_t> f(417, fill);
+    f[0] = 0xFF, f[1] = 0xFB, f[2] = 0x90, f[3] = 0x00;
+    return f;
+}
+
+std::vector<uint8_t> MediaMp3Frames(int n) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < n; ++i) {
+        const std::vector<uint8_t> f = MediaMp3Frame(static_cast<uint8_t>(i));
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
+void MediaDefineSound(swf::SwfWriter& w, uint16_t id, uint8_t format, const std::vector<uint8_t>& frames) {
+    w.BeginTag(14);
+    w.WriteU16(id);
+    w.WriteU8(static_cast<uint8_t>(format << 4 | 0x0E));  // 44 kHz, 16-bit, stereo
+    w.WriteU32(1152);
+    w.WriteU16(0);  // SeekSamples
+    w.WriteBytes(frames);
+    w.EndTag(false);
+}
+
+void MediaStartSound(swf::SwfWriter& w, uint16_t id) {
+    w.BeginTag(15);
+    w.WriteU16(id);
+    w.WriteU8(0);
+    w.EndTag(false);
+}
+
+void MediaStreamHead(swf::SwfWriter& w, uint8_t compression) {
+    w.BeginTag(45);
+    w.WriteU8(0x0E);
+    w.WriteU8(static_cast<uint8_t>(compression << 4 | 0x0E));
+    w.WriteU16(1152);
+    if (compression == 2) w.WriteS16(0);
+    w.EndTag(false);
+}
+
+void MediaStreamBlock(swf::SwfWriter& w, const std::vector<uint8_t>& frames) {
+    w.BeginTag(19);
+    w.WriteU16(1152);
+    w.WriteU16(0);
+    w.WriteBytes(frames);
+    w.EndTag(false);
+}
+
+std::vector<uint8_t> MediaFileBytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+class SwfMediaImport : public ::testing::Test {
+protected:
+    test::TempFolder m_tmp;
+
+    SwfMovieImportOptions Options() const {
+        SwfMovieImportOptions o;
+        o.mediaFolder = m_tmp.Path();
+        o.mediaStem = "clip";
+        return o;
+    }
+    SwfMovieImportResult Import(ImportedMovie& m, const Bytes& bytes) const {
+        return m.result = ImportSwfMovie(bytes, m.movie, m.doc, Options());
+    }
+};
+
+TEST_F(SwfMediaImport, BitmapsBecomeFilesOnFreeNumbersThatDecodeToTheirPixels) {
+    const std::vector<uint32_t> pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x102030, 0x405060};
+    const swf::PictureView picture{3, 2, pixels, {}};
+    const Bytes bytes = Movie([&](swf::SwfWriter& w) {
+        swf::WriteBitsLossless(w, 1, picture);
+        swf::WriteJpegBits(w, 2, picture, "photo", 90);
+        w.WriteShowFrame();
+    });
+    // A file an earlier import left under the first number stays as it was.
+    const fs::path earlier = m_tmp.Path() / "clip_Img0.png";
+    std::ofstream(earlier) << "earlier";
+
+    ImportedMovie m;
+    Import(m, bytes);
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    EXPECT_EQ(MediaFileBytes(earlier), (std::vector<uint8_t>{'e', 'a', 'r', 'l', 'i', 'e', 'r'}));
+    Bitmap32 png;
+    std::string why;
+    ASSERT_TRUE(ReadPng((m_tmp.Path() / "clip_Img1.png").string(), png, &why)) << why;
+    ASSERT_EQ(png.width, 3);
+    ASSERT_EQ(png.height, 2);
+    for (size_t i = 0; i < pixels.size(); ++i) EXPECT_EQ(png.pixels[i] & 0xFFFFFF, pixels[i]) << i;
+    EXPECT_TRUE(fs::exists(m_tmp.Path() / "clip_Img2.jpg"));
+    EXPECT_EQ(m.result.report, (std::vector<std::string>{kSwfMissingPngAlpha}));
+
+    // Damaged JPEG data stops the import with the message.
+    ImportedMovie damaged;
+    Import(damaged, Movie([](swf::SwfWriter& w) {
+        w.BeginTag(21);
+        w.WriteU16(5);
+        for (uint8_t b : {0xFF, 0xD8, 0x00, 0x01, 0x02}) w.WriteU8(b);
+        w.EndTag(false);
+        w.WriteShowFrame();
+    }));
+    EXPECT_FALSE(damaged.result.ok);
+    EXPECT_NE(damaged.result.error.find(kSwfJpegDataError), std::string::npos) << damaged.result.error;
+}
+
+TEST_F(SwfMediaImport, SoundsBecomeMp3FilesOnTheKeyFramesThatStartThem) {
+    const std::vector<uint8_t> frames = MediaMp3Frames(10);
+    const Bytes bytes = Movie([&](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        MediaDefineSound(w, 7, 2, frames);
+        MediaDefineSound(w, 8, 1, {1, 2, 3});  // ADPCM: reported
+        MediaDefineSound(w, 9, 2, MediaMp3Frames(1));  // never started
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        MediaStartSound(w, 7);
+        w.WriteShowFrame();
+        w.WriteShowFrame();
+        // A start alone makes a key frame; the same sound again.
+        MediaStartSound(w, 7);
+        w.WriteShowFrame();
+        MediaStreamHead(w, 2);
+        MediaStreamBlock(w, MediaMp3Frames(2));
+        w.WriteShowFrame();
+        MediaStreamBlock(w, MediaMp3Frames(1));
+        w.WriteShowFrame();
+    });
+    ImportedMovie m;
+    Import(m, bytes);
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    EXPECT_EQ(m.result.report, (std::vector<std::string>{kSwfMissingWavSound}));
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 3);
+    EXPECT_EQ(m.Tweens(0), 1);
+    EXPECT_EQ(m.Tweens(2), 1);
+    ASSERT_EQ(m.Frame(0).GetSoundCount(), 1);
+    ASSERT_EQ(m.Frame(1).GetSoundCount(), 1);
+    const CSwfSound* sound = m.Frame(0).GetSound(0);
+    EXPECT_EQ(m.Frame(1).GetSound(0), sound);
+    EXPECT_EQ(sound->GetFileName(), (m_tmp.Path() / "clip_Aud0.mp3").string());
+    EXPECT_EQ(sound->m_nSampleRate, 44100);
+    EXPECT_FLOAT_EQ(sound->m_fDuration, 0.258125f);
+    EXPECT_EQ(MediaFileBytes(sound->GetFileName()), frames);
+    // The unused sound's file stays; the stream gets the next number and its blocks' frames.
+    EXPECT_TRUE(fs::exists(m_tmp.Path() / "clip_Aud1.mp3"));
+    ASSERT_EQ(m.Frame(2).GetSoundCount(), 1);
+    EXPECT_TRUE(m.Frame(2).IsStreamSound());
+    const CSwfSound* stream = m.Frame(2).GetSound(0);
+    EXPECT_EQ(stream->GetFileName(), (m_tmp.Path() / "clip_Aud2.mp3").string());
+    EXPECT_EQ(MediaFileBytes(stream->GetFileName()).size(), 3u * 417u);
+    EXPECT_EQ(m.movie.GetSoundCount(), 2);
+
+    // A bad frame header stops the import with its message.
+    std::vector<uint8_t> bad = MediaMp3Frames(2);
+    bad[417 + 1] = 0xFD;  // Layer II
+    ImportedMovie stopped;
+    Import(stopped, Movie([&](swf::SwfWriter& w) {
+        MediaDefineSound(w, 7, 2, bad);
+        w.WriteShowFrame();
+    }));
+    EXPECT_FALSE(stopped.result.ok);
+    EXPECT_EQ(stopped.result.error, "Bad MP3 frame header");
+}
+
+TEST_F(SwfMediaImport, TheFileCommandAsksForTheMediaFolderAndCanTakeTheMoviesSize) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const fs::path swf = m_tmp.Path() / "movie.swf";
+    const Bytes bytes = Movie([](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
+        MediaDefineSound(w, 7, 2, MediaMp3Frames(1));
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
+        MediaStartSound(w, 7);
+        w.WriteShowFrame();
+    });
+    std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+    const fs::path media = m_tmp.Path() / "media";
+    fs::create_directories(media);
+
+    struct Case {
+        bool useSize;
+        unsigned width, height;
+    };
+    for (const Case c : {Case{false, 550, 300}, Case{true, 550, 400}}) {
+        SCOPED_TRACE(c.useSize);
+        ImportedMovie m;
+        // A cancelled folder prompt imports nothing.
+        host.QueueFolderAnswer(std::nullopt);
+        EXPECT_EQ(ImportSwfFileIntoMovie(m.doc, swf.string(), {c.useSize, false}), 0);
+        EXPECT_EQ(m.movie.GetKeyFrameCount(), 0);
+        ASSERT_FALSE(host.FolderPrompts().empty());
+        EXPECT_EQ(host.FolderPrompts().back().title, kSwfMediaFolderTitle);
+        EXPECT_EQ(host.FolderPrompts().back().startFolder, m_tmp.Path().string());
+
+        host.QueueFolderAnswer(media.string());
+        SwfMovieImportResult r;
+        EXPECT_EQ(ImportSwfFileIntoMovie(m.doc, swf.string(), {c.useSize, false}, &r), 1);
+        EXPECT_TRUE(r.ok) << r.error;
+        ASSERT_EQ(m.movie.GetKeyFrameCount(), 1);
+        EXPECT_EQ(m.doc.m_Settings.m_nMovieWidth, c.width);
+        EXPECT_EQ(m.doc.m_Settings.m_nMovieHeight, c.height);
+        // The place on the stage of whichever size the movie has.
+        ASSERT_EQ(m.Frame(0).GetShapeCount(), 1);
+        EXPECT_EQ(m.TwipsOf(*m.Frame(0).GetShape(0)), std::make_pair(200, 400));
+        ASSERT_EQ(m.Frame(0).GetSoundCount(), 1);
+        EXPECT_EQ(fs::path(m.Frame(0).GetSound(0)->GetFileName()).parent_path(), media);
+        EXPECT_EQ(fs::path(m.Frame(0).GetSound(0)->GetFileName()).filename().string().rfind("movie_Aud", 0), 0u);
+    }
+
+    // A file that is not a movie says so and changes nothing.
+    const fs::path text = m_tmp.Path() / "notes.swf";
+    std::ofstream(text) << "not a movie at all, only some words";
+    ImportedMovie m;
+    host.ClearRecords();
+    host.QueueFolderAnswer(media.string());
+    EXPECT_EQ(ImportSwfFileIntoMovie(m.doc, text.string(), {}), 1);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 0);
+    EXPECT_EQ(m.doc.m_Messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace glim

@@ -1,0 +1,317 @@
+// The insert commands and their dialogs run by id through the frame controller, with the
+// dialogs scripted: the Clipart and Button galleries, the Story Board and Insert Movie, and
+// the button conversion of an inserted movie and of a document's first drawing.
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/app/fun_app.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/insert_commands.h"
+#include "editor/commands/library_dialogs.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "kinds/group/group.h"
+#include "kinds/group/library_insert.h"
+#include "model/movie/scene.h"
+#include "support/clip_shapes.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A document of three key frames under a controller, with a library folder beside it.
+class LibraryCommands : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc = NewDoc();
+        ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+        AddFrame(*doc, 0);
+        AddFrame(*doc, 0);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(3);
+        app.m_strClipArtPath = Path("clipart");
+        app.m_strButtonPath = Path("buttons");
+        app.m_strInsertMoviePath = Path("movies");
+        controller.SetDocument(doc.get());
+    }
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    // Saves a library document of `frames` key frames, each with a square; with button, the
+    // square carries the button flag.
+    void SaveElement(const std::string& name, int frames, bool button, ColorRef colour = MakeRgb(0, 0, 255)) {
+        fs::create_directories(fs::path(Path(name)).parent_path());
+        auto lib = NewDoc();
+        CFunMovie& m = *lib->GetMainMovie();
+        for (int k = 0; k < frames; ++k) {
+            if (k > 0) AddFrame(*lib, 0);
+            NSidedByFrame* square = AddSquareTo(*lib, m, k, 300 + 10.0f * k, 200, 20, colour);
+            if (button) square->GetShapeParent()->SetButtonMark(1);
+        }
+        ASSERT_TRUE(lib->OnSave(Path(name)));
+    }
+    int ShapesIn(int k) const { return doc->GetMainMovie()->GetKeyFrame(k)->GetShapeCount(); }
+
+    std::unique_ptr<CFunDoc> doc;
+    app::CFunApp app;
+    FrameController controller{app};
+};
+
+TEST_F(LibraryCommands, ClipArtGoesIntoTheChosenFramesAsOneGroupAndOneUndoTakesItBack) {
+    SaveElement("clipart/Animals/Big Cat.fun", 1, false);
+    SaveElement("clipart/Animals/dog.fun", 1, false);
+    fs::create_directories(Path("clipart/Shapes"));
+    std::optional<PlacementQuestion> asked;
+    bool missingMessage = false;
+    controller.onRunGallery = [&](GalleryModel& gallery) {
+        EXPECT_EQ(gallery.Kind(), GalleryKind::ClipArt);
+        missingMessage = gallery.Open();
+        EXPECT_EQ(gallery.Categories(), (std::vector<std::string>{"Animals", "Shapes"}));
+        // Chosen before the window shows, a category loads nothing.
+        gallery.ChooseCategory(0);
+        EXPECT_EQ(gallery.ElementCount(), 0);
+        gallery.SetShown();
+        gallery.ChooseCategory(0);
+        EXPECT_EQ(gallery.ElementCount(), 2);
+        EXPECT_EQ(gallery.ElementName(0), "BigCat");
+        // Cells of 30 pixels in a 120-pixel grid: the second one, then a click on no element.
+        EXPECT_TRUE(gallery.ClickAt({45, 10}, 120));
+        EXPECT_FALSE(gallery.ClickAt({75, 10}, 120));
+        EXPECT_EQ(gallery.SelectedIndex(), 1);
+        EXPECT_EQ(gallery.SelectedCell(), (PointI{1, 0}));
+        gallery.askPlacement = [&](const PlacementQuestion& q) -> std::optional<int> {
+            asked = q;
+            return kInsertInAllFrames;
+        };
+        return gallery.Add();
+    };
+    const size_t posted = m_host.PostedCommands().size();
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_CLIP_ART));
+    EXPECT_TRUE(missingMessage) << "two categories are fewer than a full library's";
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->caption, "Add Clip Art");
+    EXPECT_FALSE(asked->offerSceneEnd);
+    EXPECT_EQ(doc->GetMainMovie()->GetAltFrameCount(), 0) << "no library element outlives the gallery";
+    ASSERT_EQ(m_host.PostedCommands().size(), posted + 1);
+    EXPECT_EQ(m_host.PostedCommands().back(), ID_SELECT_SHAPES);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(ShapesIn(k), 1) << k;
+        EXPECT_NE(dynamic_cast<CShapeGroup*>(doc->GetMainMovie()->GetKeyFrame(k)->GetShape(0)), nullptr);
+    }
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
+}
+
+// The placement question's answers, and the movies that are never asked.
+TEST_F(LibraryCommands, TheButtonGalleryAsksWhereUnlessThereIsOneFrameAndSetsTheButtonFirst) {
+    SaveElement("buttons/Round/Blue Button.fun", 1, true);
+    struct Case {
+        const char* name;
+        bool singleFrame;
+        std::optional<int> answer;
+        int result;
+        std::vector<int> shapes;  // per key frame afterwards
+    } const cases[] = {
+        {"cancelled", false, std::nullopt, 0, {0, 0, 0}},
+        {"current frame", false, kInsertInCurrentFrame, kInsertInCurrentFrame, {1, 0, 0}},
+        {"to the last", false, kInsertToLastFrame, kInsertToLastFrame, {2, 1, 1}},
+        {"one frame: not asked", true, std::nullopt, kInsertInCurrentFrame, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.singleFrame) {
+            doc->GetMainMovie()->SetKeyFrameCount(1);
+            doc->GetScenes()->GetScene(0)->SetFrameCount(1);
+        }
+        int questions = 0, actionEdits = 0, result = -1;
+        controller.onRunGallery = [&](GalleryModel& gallery) {
+            gallery.Open();
+            gallery.SetShown();
+            gallery.ChooseCategory(0);
+            gallery.askPlacement = [&](const PlacementQuestion& q) {
+                EXPECT_EQ(q.caption, "Add Button");
+                ++questions;
+                return c.answer;
+            };
+            gallery.editButtonActions = [&](CShapeParent& parent) {
+                EXPECT_NE(parent.GetButtonMark(), 0) << "the library copy, before it is inserted";
+                ++actionEdits;
+            };
+            result = gallery.Add();
+            return result;
+        };
+        EXPECT_EQ(controller.ExecuteCommand(ID_INSERT_BUTTON), !c.shapes.empty() && c.result != 0);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(questions, c.singleFrame ? 0 : 1);
+        EXPECT_EQ(actionEdits, c.result != 0 ? 1 : 0);
+        for (size_t k = 0; k < c.shapes.size(); ++k) EXPECT_EQ(ShapesIn(static_cast<int>(k)), c.shapes[k]) << k;
+        if (c.result != 0) {
+            EXPECT_NE(dynamic_cast<CButtonByFrame*>(doc->GetMainMovie()->GetKeyFrame(0)->GetShape(0)), nullptr);
+        }
+    }
+}
+
+TEST_F(LibraryCommands, GalleryGridShowsTwelveAndNeverReadsTheRecycleFolder) {
+    for (int i = 0; i < 14; ++i) SaveElement("clipart/Many/e" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".fun", 1, false);
+    SaveElement("clipart/RECYCLED/old.fun", 1, false);
+    GalleryModel gallery(GalleryKind::ClipArt, app, *doc);
+    gallery.Open();
+    gallery.SetShown();
+    ASSERT_EQ(gallery.Categories(), (std::vector<std::string>{"Many", "RECYCLED"}));
+    gallery.ChooseCategory(1);
+    EXPECT_EQ(gallery.ElementCount(), 0);
+    EXPECT_EQ(gallery.CategoryFolder(), Path("clipart/RECYCLED"));
+    gallery.ChooseCategory(0);
+    EXPECT_EQ(gallery.ElementCount(), 14);
+    EXPECT_NE(gallery.ShownElement(11), nullptr);
+    EXPECT_EQ(gallery.ShownElement(12), nullptr);
+    // Twelve cells of a 4 x 3 grid take clicks; the cell below the grid none.
+    EXPECT_TRUE(gallery.ClickAt({95, 65}, 120));
+    EXPECT_EQ(gallery.SelectedIndex(), 11);
+    EXPECT_FALSE(gallery.ClickAt({5, 95}, 120));
+}
+
+TEST_F(LibraryCommands, PlayWritesTheButtonPageBesideTheButtonsMovie) {
+    SaveElement("buttons/Round/Blue Button.fun", 1, true);
+    // The button's movie: a SWF header of 120 x 40 pixels.
+    const std::string header{"FWS\x06\x16\x00\x00\x00\x68\x00\x12\xC0\x00\x01\x90\x00\x00\x0C\x01\x00\x00\x00", 22};
+    WriteBytes(Path("buttons/Round/BlueButton.swf"), header);
+    std::string shown;
+    for (bool markOfWeb : {true, false}) {
+        app.m_bMarkOfWeb = markOfWeb;
+        GalleryModel gallery(GalleryKind::Buttons, app, *doc);
+        gallery.Open();
+        gallery.SetShown();
+        gallery.ChooseCategory(0);
+        gallery.showPage = [&](const std::string& page) { shown = page; };
+        ASSERT_TRUE(gallery.Play("pkg", "dl", "home"));
+        EXPECT_EQ(shown, Path("buttons/Round/button.html"));
+        const std::vector<std::string> lines = ReadLines(shown);
+        ASSERT_EQ(lines.size(), markOfWeb ? 32u : 31u);
+        const std::string& object = lines[markOfWeb ? 8 : 7];
+        EXPECT_NE(object.find("width=120 height=40"), std::string::npos) << object;
+        EXPECT_NE(object.find("value=\"BlueButton.swf\""), std::string::npos) << object;
+        EXPECT_EQ(lines[markOfWeb ? 4 : 3], markOfWeb ? "<!-- saved from url=(0013)about:internet -->" : "<TITLE></TITLE>");
+    }
+}
+
+TEST_F(LibraryCommands, StoryBoardPagesAndTheFrameItGoesTo) {
+    StoryBoardModel one(24, 3);
+    EXPECT_FALSE(one.CanNext());
+    EXPECT_EQ(one.Caption(), "Story Board of Frames 1 to 24");
+    EXPECT_EQ(one.TargetCell(), (PointI{3, 0}));
+
+    StoryBoardModel board(30, 0);
+    board.Next();
+    EXPECT_EQ(board.First(), 24);
+    EXPECT_EQ(board.Caption(), "Story Board of Frames 25 to 30");
+    EXPECT_EQ(board.PageCells().size(), 6u);
+    EXPECT_FALSE(board.TargetCell());
+    // Cells of 20 pixels in 120, counted from the page's first as far as the key-frame count:
+    // a cell past the last key frame still sets the target, which Go To then leaves alone.
+    EXPECT_TRUE(board.ClickAt({5, 25}, 120));
+    EXPECT_EQ(board.Target(), 30);
+    EXPECT_FALSE(board.ClickAt({5, 105}, 120)) << "below the grid";
+    EXPECT_TRUE(board.ClickAt({45, 5}, 120));
+    EXPECT_EQ(board.Target(), 26);
+    EXPECT_TRUE(board.CanPrevious());
+    board.Previous();
+    EXPECT_EQ(board.First(), 0);
+
+    // Through the command: only "Go To" with a key frame of the movie moves there.
+    for (const auto& [goTo, target, frame] : {std::tuple{false, 2, 0}, std::tuple{true, 2, 2}}) {
+        controller.GoToKeyFrame(0);
+        controller.onRunStoryBoard = [&, goTo = goTo, target = target](StoryBoardModel& b) {
+            EXPECT_EQ(b.Caption(), "Story Board of Frames 1 to 3");
+            EXPECT_TRUE(b.ClickAt({20 * target + 1, 1}, 120));
+            if (goTo) b.PressGoTo();
+        };
+        EXPECT_EQ(controller.ExecuteCommand(ID_STORY_BOARD), goTo);
+        EXPECT_EQ(controller.GetCurrentFrameIndex(), frame);
+    }
+}
+
+TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWithItsButtonsConverted) {
+    SaveElement("movies/two.fun", 2, true, MakeRgb(255, 0, 0));
+    WriteBytes(Path("movies/notes.txt"), "text");
+    controller.GoToKeyFrame(1);
+    controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+        EXPECT_EQ(dialog.Movies(), (std::vector<std::string>{"two.fun"}));
+        EXPECT_EQ(dialog.StartSelection(), 1);
+        const std::vector<std::string> start = dialog.StartEntries();
+        EXPECT_EQ(start.size(), 23u);
+        EXPECT_EQ(start.size() > 3 ? start[3] : "", "Key Frame 4 (added)");
+        EXPECT_TRUE(dialog.ChooseMovie(0));
+        EXPECT_EQ(dialog.StagedFrameCount(), 2);
+        EXPECT_EQ(dialog.EndFrame(), 2);
+        EXPECT_TRUE(dialog.Palette().entries[0].inUse);
+        EXPECT_FALSE(dialog.Palette().entries[1].inUse);
+        dialog.SetPaletteColour(0, MakeRgb(0, 255, 0), 0);
+        dialog.SetOffsets(5, -3);
+        // Reading the movie again keeps the chosen colour and shift.
+        EXPECT_TRUE(dialog.Refresh());
+        dialog.ChooseEnd(1);  // up to key frame 4, one past the movie's end
+        EXPECT_EQ(dialog.EndFrame(), 3);
+        return kInsertMovieAdd;
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_MOVIE));
+    CFunMovie& movie = *doc->GetMainMovie();
+    ASSERT_EQ(movie.GetKeyFrameCount(), 4);
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    EXPECT_EQ(app.m_strInsertMoviePath, Path("movies"));
+    EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2), ShapesIn(3)}), (std::vector<int>{0, 1, 1, 0}));
+    for (int k : {1, 2}) {
+        auto* button = dynamic_cast<CButtonByFrame*>(movie.GetKeyFrame(k)->GetShape(0));
+        ASSERT_NE(button, nullptr) << "the inserted movie's flagged shapes become buttons";
+        const ShapeByFrame* up = button->GetSprite()->GetMovie()->GetKeyFrame(0)->GetShape(0);
+        EXPECT_EQ(up->GetBodyColor(), MakeRgb(0, 255, 0));
+        EXPECT_EQ(button->Bounds().left, 305 + 10 * (k - 1)) << k;
+    }
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(movie.GetKeyFrameCount(), 3) << "one Undo takes the whole insert back";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
+
+    // Cancel inserts nothing.
+    controller.onRunInsertMovie = [](InsertMovieModel& dialog) {
+        dialog.ChooseMovie(0);
+        return 2;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(ID_INSERT_MOVIE));
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
+}
+
+TEST_F(LibraryCommands, TheFirstDrawingMakesFlaggedShapesButtonsOnce) {
+    AddSquareTo(*doc, *doc->GetMainMovie(), 0, 10, 10, 20, MakeRgb(0, 0, 255))->GetShapeParent()->SetButtonMark(1);
+    doc->PrepareDrawing();
+    EXPECT_NE(dynamic_cast<CButtonByFrame*>(doc->GetMainMovie()->GetKeyFrame(0)->GetShape(0)), nullptr);
+    AddSquareTo(*doc, *doc->GetMainMovie(), 1, 10, 10, 20, MakeRgb(0, 0, 255))->GetShapeParent()->SetButtonMark(1);
+    doc->PrepareDrawing();
+    EXPECT_EQ(dynamic_cast<CButtonByFrame*>(doc->GetMainMovie()->GetKeyFrame(1)->GetShape(0)), nullptr)
+        << "only the first drawing converts";
+}
+
+TEST_F(LibraryCommands, GalleriesAndStoryBoardAreRefusedInAButtonsMovie) {
+    CShapeSprite* button = AddClipTo<CShapeButton>(*doc, *doc->GetMainMovie(), "b");
+    CurrentSceneGuard guard(*doc);
+    guard.SelectScene(button->GetHolder());
+    for (int id : {ID_INSERT_CLIP_ART, ID_INSERT_BUTTON, ID_STORY_BOARD})
+        EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
+    EXPECT_TRUE(controller.IsCommandEnabled(ID_INSERT_MOVIE));
+}
+
+}  // namespace
+}  // namespace glim::test

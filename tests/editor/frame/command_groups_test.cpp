@@ -1,0 +1,1433 @@
+// The command groups beside the frame controller, run by id as the menus,
+// bars and panel rows send them: numeric scale and point positions, Morph
+// Source, the grid, key-frame insertion, the canned effect commands, the
+// media player's rows, the armed tools, the timers and key map, the wizards.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actions/action.h"
+#include "base/app/fun_app.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/action_commands.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/effect_commands.h"
+#include "editor/frame/fill_transform_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_services.h"
+#include "editor/frame/grid_commands.h"
+#include "editor/frame/import_commands.h"
+#include "editor/frame/key_frame_services.h"
+#include "editor/frame/media_player_commands.h"
+#include "editor/frame/morph_source_command.h"
+#include "editor/frame/property_row_commands.h"
+#include "editor/frame/property_value_commands.h"
+#include "editor/frame/scale_translate_commands.h"
+#include "editor/frame/selected_square.h"
+#include "editor/frame/shape_view_commands.h"
+#include "editor/frame/symbol_commands.h"
+#include "editor/frame/symbol_editing.h"
+#include "editor/frame/palette_tool_commands.h"
+#include "editor/frame/wizard_launcher.h"
+#include "kinds/clip/clip.h"
+#include "kinds/component/media_player.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/text/text_field.h"
+#include "model/effect/effect.h"
+#include "model/movie/scene.h"
+#include "model/shape/gradient.h"
+#include "model/shape/shape_bones.h"
+#include "model/shape/vertex.h"
+#include "model/shape/vertex_outline.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+// A document of `frames` key frames; shape "a" (a 20-pixel square at x = 10) and shape "b" (a
+// 30-pixel square at x = 60) in each, both selected, under a controller.
+class GroupCommandsTest : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc = NewDoc();
+        controller.SetDocument(doc.get());
+        // What the new document reported while it was set up is not the commands'.
+        m_host.ClearRecords();
+    }
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    void Build(int frames, int shapes = 2) {
+        for (int k = 1; k < frames; ++k) AddFrame(*doc, 0);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0))
+            scenes->GetScene(0)->SetFrameCount(frames);
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        for (int i = 0; i < shapes; ++i) {
+            auto p = std::make_unique<NSidedShape>(i == 0 ? "a" : "b", 1);
+            p->AssignNextLevel(movie);
+            parents.push_back(p.get());
+            movie.AddShapeParent(std::move(p));
+        }
+        for (int k = 0; k < frames; ++k) {
+            Square(k, 0, 10, 10, 20);
+            if (shapes > 1) Square(k, 1, 60, 40, 30);
+        }
+        controller.GoToKeyFrame(0);
+    }
+    void Square(int frame, int parent, float x, float y, float side) {
+        AddSelectedSquare(*doc, frame, parents[static_cast<std::size_t>(parent)], x, y, side);
+    }
+    ShapeByFrame* Shape(int frame, int i) const { return doc->GetKeyFrame(frame)->GetShape(i); }
+    // A selected media player in the first key frame.
+    CShapeMediaPlayer* AddSelectedPlayer() {
+        auto player = std::make_unique<CShapeMediaPlayer>("player");
+        CShapeMediaPlayer* p = player.get();
+        doc->GetCurrentMovie()->AddShapeParent(std::move(player));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(p);
+        state->Select();
+        doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+        return p;
+    }
+    RectI Box(int frame, int i) const { return Shape(frame, i)->Bounds(); }
+    RectF BoxF(int frame, int i) const { return Shape(frame, i)->BoundsF(); }
+    void DeselectAll(int frame) {
+        for (int i = 0; i < doc->GetKeyFrame(frame)->GetShapeCount(); ++i) Shape(frame, i)->Deselect();
+    }
+    std::vector<std::string> Texts() const { return MessageTexts(); }
+    FrameCommandGroups& Groups() { return controller.Commands(); }
+
+    std::unique_ptr<CFunDoc> doc;
+    std::vector<NSidedShape*> parents;
+    app::CFunApp app;
+    FrameController controller{app};
+};
+
+// ---- scale, translate and point positions ----
+
+TEST(ScaleTranslateInputTest, TypedValuesAreCheckedBeforeAnythingChanges) {
+    struct Row {
+        ScaleTranslateInput in;
+        bool accepted;
+        int percent;
+    };
+    const Row rows[] = {
+        {{"100", "0", "0"}, true, 100},  {{" 250 ", "-20", "400"}, true, 250}, {{"+50", "1000", "-400"}, true, 50},
+        {{"1", "0", "0"}, true, 1},      {{"1000", "0", "0"}, true, 1000},     {{"abc", "0", "0"}, false, 0},
+        {{"", "0", "0"}, false, 0},      {{"0", "0", "0"}, false, 0},          {{"1001", "0", "0"}, false, 0},
+        {{"-5", "0", "0"}, false, 0},    {{"12abc", "0", "0"}, false, 0},      {{"100", "1.5", "0"}, false, 0},
+        {{"100", "0", "401"}, false, 0}, {{"100", "0", "x"}, false, 0},        {{"99999999999", "0", "0"}, false, 0},
+    };
+    for (const Row& r : rows) {
+        std::string refusal;
+        const auto v = ParseScaleTranslate(r.in, refusal);
+        EXPECT_EQ(v.has_value(), r.accepted) << r.in.percent << " / " << r.in.x << " / " << r.in.y;
+        if (v) {
+            EXPECT_EQ(v->percent, r.percent);
+        } else {
+            EXPECT_FALSE(refusal.empty());
+        }
+    }
+}
+
+TEST_F(GroupCommandsTest, ScaleTranslateMovieScalesAboutTheStageCentreWithOneUndoIdPerFrame) {
+    Build(2);
+    // The new document's stage is 550 x 300 with its corner at (29, 53): its centre is (304, 203).
+    Groups().ScaleTranslate().onScaleTranslate = [](const std::string& title) {
+        EXPECT_EQ(title, "Scale/Translate Movie");
+        return std::optional<ScaleTranslateInput>({"200", "10", "0"});
+    };
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_SCALE_TRANSLATE_MOVIE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(BoxF(k, 0).left, 304.0f + (10.0f - 304.0f) * 2.0f + 10.0f);
+        EXPECT_FLOAT_EQ(BoxF(k, 0).right - BoxF(k, 0).left, 40.0f);
+        EXPECT_FLOAT_EQ(BoxF(k, 0).top, 203.0f + (10.0f - 203.0f) * 2.0f);
+    }
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(GroupCommandsTest, ScaleTranslateRefusesTypedValuesOutsideTheirRangesAndChangesNothing) {
+    Build(1);
+    const int states = doc->GetKeyFrame(0)->GetStateCount();
+    for (const char* percent : {"abc", "0", "1001"}) {
+        m_host.ClearRecords();
+        Groups().ScaleTranslate().onScaleTranslate = [percent](const std::string&) {
+            return std::optional<ScaleTranslateInput>({percent, "0", "0"});
+        };
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE)) << percent;
+        EXPECT_EQ(Box(0, 0).left, 10) << percent;
+        EXPECT_EQ(Texts().size(), 1u) << percent;
+        EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states) << "no undo state for a refusal";
+    }
+    // Cancel changes nothing either.
+    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) { return std::nullopt; };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE));
+    EXPECT_EQ(Box(0, 0).left, 10);
+}
+
+TEST_F(GroupCommandsTest, ScaleSelectedShapesReachesEveryFrameAboutEachFramesOwnCentre) {
+    Build(2);
+    // Only "a" is selected, in frame 0; frame 1 has it 10 pixels further right.
+    DeselectAll(0);
+    Shape(0, 0)->Select();
+    Shape(1, 0)->MoveBy(10, 0);
+    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) {
+        return std::optional<ScaleTranslateInput>({"200", "0", "0"});
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_SHAPES));
+    EXPECT_EQ(Box(0, 0).left, 0) << "[10,30] doubled about 20";
+    EXPECT_EQ(Box(1, 0).left, 10) << "[20,40] doubled about 30";
+    EXPECT_EQ(Box(0, 1).left, 60) << "b is not selected";
+    EXPECT_EQ(Box(1, 1).left, 60);
+}
+
+TEST_F(GroupCommandsTest, ScaleSelectedFramesChangesOnlyTheFramesMarkedOnTheScore) {
+    Build(3);
+    const int states = doc->GetKeyFrame(0)->GetStateCount();
+    doc->GetKeyFrame(1)->SelectInTree();
+    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) {
+        return std::optional<ScaleTranslateInput>({"100", "5", "0"});
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_FRAMES));
+    EXPECT_EQ(Box(0, 0).left, 10);
+    EXPECT_EQ(Box(1, 0).left, 15);
+    EXPECT_EQ(Box(2, 0).left, 10);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(doc->GetKeyFrame(k)->GetStateCount(), states + 1) << "every frame records the step";
+}
+
+TEST_F(GroupCommandsTest, SetPositionProposesTheRememberedPointOnce) {
+    Build(1, 1);
+    Groups().tools.editTarget = 1;
+    VertexOutline* outline = Shape(0, 0)->Outline();
+    ASSERT_NE(outline, nullptr);
+    outline->GetVertex(0)->Select();
+    ScaleTranslateCommands& points = Groups().ScaleTranslate();
+    std::optional<PointF> shown;
+    points.onShowPointPosition = [&](PointF p) { shown = p; };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GET_POSITION));
+    ASSERT_TRUE(shown);
+    // The main movie shows points from the stage's corner (29, 53).
+    EXPECT_FLOAT_EQ(shown->x, 10.0f - 29.0f);
+    EXPECT_FLOAT_EQ(shown->y, 10.0f - 53.0f);
+
+    // Another point becomes the selected one; Set Position proposes the remembered one.
+    outline->GetVertex(0)->Deselect();
+    outline->GetVertex(2)->Select();
+    const int states = doc->GetKeyFrame(0)->GetStateCount();
+    std::vector<PointF> proposed;
+    points.onSetPointPosition = [&](PointF, PointF p) {
+        proposed.push_back(p);
+        return std::optional<PointF>(PointF{p.x + 5.0f, p.y});
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SET_POSITION));
+    ASSERT_EQ(proposed.size(), 1u);
+    EXPECT_FLOAT_EQ(proposed[0].x, 10.0f - 29.0f) << "the remembered point is proposed";
+    // The command worked on the key frame's new current state.
+    outline = Shape(0, 0)->Outline();
+    EXPECT_FLOAT_EQ(outline->GetVertex(2)->m_x, 15.0f);
+    EXPECT_FLOAT_EQ(outline->GetVertex(2)->m_y, 10.0f);
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states + 1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SET_POSITION));
+    ASSERT_EQ(proposed.size(), 2u);
+    EXPECT_FLOAT_EQ(proposed[1].x, 15.0f - 29.0f) << "the second proposes the point's own position";
+
+    // A typed position outside -500 .. 1200 is refused.
+    points.onSetPointPosition = [](PointF, PointF) { return std::optional<PointF>(PointF{1300.0f, 0.0f}); };
+    m_host.ClearRecords();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SET_POSITION));
+    EXPECT_EQ(Texts().size(), 1u);
+}
+
+// ---- Morph Source ----
+
+TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
+    Build(3, 1);
+    controller.GoToKeyFrame(1);
+    doc->GetKeyFrame(1)->PushState(0, "edit", 0, *doc);
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE));
+    int preselected = -1;
+    Groups().MorphSource().onChooseSource = [&](const std::vector<MorphCandidate>& candidates, int pre) {
+        preselected = pre;
+        EXPECT_EQ(candidates.size(), 1u);
+        return std::optional<int>(0);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_MORPH_SOURCE));
+    EXPECT_EQ(preselected, 1) << "the shape continues selected, so its own line is offered";
+    CShapeParent* old = parents[0];
+    CShapeParent* fresh = Shape(1, 0)->GetShapeParent();
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent(), old);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(Shape(2, 0)->GetShapeParent(), fresh);
+    EXPECT_EQ(fresh->GetName().substr(0, 1), "S");
+    EXPECT_EQ(old->GetLevel(), fresh->GetLevel() + 1) << "the new shape takes the old one's depth";
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 1) << "the undo states are dropped";
+}
+
+TEST_F(GroupCommandsTest, MorphSourceStopsOnTheFirstFrameAndOnCancel) {
+    Build(2, 1);
+    int asked = 0;
+    Groups().MorphSource().onChooseSource = [&](const std::vector<MorphCandidate>&, int) {
+        ++asked;
+        return std::optional<int>();
+    };
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE)) << "no previous key frame";
+    controller.GoToKeyFrame(1);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_MORPH_SOURCE));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Shape(1, 0)->GetShapeParent(), parents[0]);
+}
+
+// ---- grid ----
+
+TEST_F(GroupCommandsTest, GridCommandsSetSizeAndSnapping) {
+    Build(1, 1);
+    const app::MainFrameSettings& grid = app.m_FrameSettings;
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_SNAP_TO_GRID)) << "no grid to snap to";
+    struct Step {
+        int id;
+        int size, shown, snap;
+    };
+    const Step steps[] = {
+        {cmd::ID_GRID_12, 12, 1, 0}, {cmd::ID_SNAP_TO_GRID, 12, 1, 1}, {cmd::ID_GRID_24, 24, 1, 1},
+        {cmd::ID_NO_GRID, 0, 0, 0},  {cmd::ID_GRID_6, 6, 1, 0},        {cmd::ID_GRID_10, 10, 1, 0},
+        {cmd::ID_GRID_18, 18, 1, 0},
+    };
+    for (const Step& s : steps) {
+        ASSERT_TRUE(controller.ExecuteCommand(s.id)) << s.id;
+        EXPECT_EQ(grid.m_nGridSize, s.size) << s.id;
+        EXPECT_EQ(grid.m_bGrid, s.shown) << s.id;
+        EXPECT_EQ(grid.m_bSnapToGrid, s.snap) << s.id;
+        EXPECT_TRUE(controller.IsCommandChecked(s.id == cmd::ID_SNAP_TO_GRID ? cmd::ID_SNAP_TO_GRID : s.id)) << s.id;
+    }
+}
+
+TEST_F(GroupCommandsTest, PreferencesWriteBackOnlyOnOk) {
+    Build(1, 1);
+    GridCommands& grid = Groups().Grid();
+    doc->m_nLocalUndos = 10;
+    doc->m_nGlobalUndos = 20;
+    app.m_nSkillLevel = app::kSkillBasic;
+    std::vector<int> levels;
+    grid.onApplySkillLevel = [&](int level) { levels.push_back(level); };
+    int shownLocal = 0, shownGlobal = 0;
+    bool ok = false;
+    int choice = 1;
+    grid.onPreferences = [&](PreferencesDraft& d) {
+        shownLocal = d.localUndos;
+        shownGlobal = d.globalUndos;
+        d.program.m_nGridTrans = 55;
+        d.navBarTop = true;
+        d.skillChoice = choice;
+        return ok;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PREFERENCES));
+    EXPECT_EQ(shownLocal, 9);
+    EXPECT_EQ(shownGlobal, 19);
+    EXPECT_NE(app.m_nGridTrans, 55) << "Cancel writes nothing";
+    EXPECT_TRUE(m_host.PostedCommands().empty());
+
+    ok = true;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PREFERENCES));
+    EXPECT_EQ(doc->m_nLocalUndos, 10);
+    EXPECT_EQ(doc->m_nGlobalUndos, 20);
+    EXPECT_EQ(app.m_nGridTrans, 55);
+    EXPECT_TRUE(levels.empty()) << "the same level runs no level command";
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_NAV_BAR_TOP});
+
+    choice = 2;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PREFERENCES));
+    EXPECT_EQ(levels, std::vector<int>{app::kSkillAdvanced});
+    EXPECT_EQ(app.m_nBrowser, 1);
+}
+
+// ---- key-frame services ----
+
+TEST_F(GroupCommandsTest, InsertKeyFramesCopiesTheFrameAndKeepsTheSelection) {
+    Build(1);
+    doc->GetKeyFrame(0)->PushState(0, "edit", 0, *doc);
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    InsertKeyFrames(movie, *doc, doc->GetKeyFrame(0), 0, 0);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), 2) << "a count of 0 leaves even the undo states";
+
+    InsertKeyFrames(movie, *doc, doc->GetKeyFrame(0), 0, 3);
+    ASSERT_EQ(movie.GetKeyFrameCount(), 4);
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(Box(k, 1).left, 60) << k;
+    EXPECT_TRUE(Shape(0, 0)->IsSelected());
+    EXPECT_TRUE(Shape(0, 1)->IsSelected());
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), 1);
+}
+
+TEST_F(GroupCommandsTest, CopyShapesIntoFramesCarriesTheSelectionWithoutTheClipboard) {
+    Build(3, 2);
+    // Frames 1 and 2 lose "b"; only "b" is selected in frame 0.
+    for (int k = 1; k < 3; ++k) doc->GetKeyFrame(k)->RemoveShape(Shape(k, 1));
+    Shape(0, 0)->Deselect();
+    m_host.SetClipboardText("kept");
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    EXPECT_EQ(CopyShapesIntoFrames(movie, *doc, doc->GetKeyFrame(0), 0, 2), 1);
+    for (int k = 1; k < 3; ++k) {
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 2) << k;
+        EXPECT_EQ(Shape(k, 1)->GetShapeParent(), parents[1]) << "the same shape continues";
+    }
+    EXPECT_TRUE(Shape(0, 1)->IsSelected());
+    EXPECT_FALSE(Shape(0, 0)->IsSelected());
+    EXPECT_EQ(m_host.GetClipboardText(), "kept");
+    EXPECT_EQ(movie.m_ParsedShapes.size(), 0u) << "the shape clipboard is untouched";
+}
+
+TEST_F(GroupCommandsTest, NavigationBarSideTakesEffectAtTheNextStart) {
+    Build(1, 1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NAV_BAR_TOP));
+    EXPECT_EQ(app.m_nNavToolBarPos, kNavBarTop);
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_NAV_BAR_BOTTOM)) << "the bar stays where it was built";
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0], "Change will take effect next time Glimmerstride is opened.");
+}
+
+// ---- canned effects ----
+
+TEST_F(GroupCommandsTest, FinalFadeOutWithAddFramesLengthensTheMovie) {
+    Build(1, 1);
+    EffectCommands& effects = Groups().Effects();
+    bool addFramesShown = false;
+    effects.onEffectOptions = [&](CannedEffectKind kind, const std::string& title, const CannedEffectValues& start,
+                                  bool showAddFrames) {
+        EXPECT_EQ(kind, CannedEffectKind::FadeOut);
+        EXPECT_EQ(title, "Final Fade Out");
+        EXPECT_EQ(start.duration, 2);
+        addFramesShown = showAddFrames;
+        CannedEffectValues v = start;
+        v.duration = 10;
+        return std::optional<CannedEffectValues>(v);
+    };
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_FADE_OUT));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
+    EXPECT_TRUE(addFramesShown);
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 11);
+    for (int k = 0; k < 11; ++k) EXPECT_NE(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0]), nullptr) << k;
+    // A second fade out is refused by the shape; the command changes nothing.
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
+    EXPECT_EQ(parents[0]->EffectCount(EffectList::Transitions), 1);
+
+    // Remove takes it away again; the frames stay.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REMOVE_FADE_OUT));
+    EXPECT_EQ(parents[0]->EffectCount(EffectList::Transitions), 0);
+}
+
+TEST_F(GroupCommandsTest, FadeOutWithoutAddFramesAndCancelledDialogsLeaveTheMovie) {
+    Build(1, 1);
+    EffectCommands& effects = Groups().Effects();
+    effects.onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues&, bool) {
+        return std::optional<CannedEffectValues>();
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
+    EXPECT_EQ(parents[0]->EffectCount(EffectList::Transitions), 0);
+    effects.onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+        CannedEffectValues v = start;
+        v.duration = 10;
+        v.addFrames = 0;
+        return std::optional<CannedEffectValues>(v);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1);
+}
+
+TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
+    Build(1, 1);
+    Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
+        return std::optional<CannedEffectValues>(v);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_GROW));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ADD_ZOOM_IN));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_ZOOM_OUT));
+}
+
+TEST_F(GroupCommandsTest, EffectsMenuNeedsExactlyOneSelectedShape) {
+    Build(1);
+    int opened = 0;
+    Groups().Effects().onEffectDialog = [&](int, CShapeParent&) { ++opened; };
+    struct Case {
+        int selected;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, "Effects can be viewed or edited for a single selected shape. Reduce the selections to one."},
+        {0, "First select a shape."},
+    };
+    for (const Case& c : cases) {
+        DeselectAll(0);
+        for (int i = 0; i < c.selected; ++i) Shape(0, i)->Select();
+        m_host.ClearRecords();
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EFFECT_FADE_SIZE));
+        ASSERT_EQ(Texts().size(), 1u);
+        EXPECT_EQ(Texts()[0], c.message);
+    }
+    Shape(0, 0)->Select();
+    m_host.ClearRecords();
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EFFECT_FADE_SIZE));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
+}
+
+// ---- media player rows ----
+
+TEST(TypedCountTest, TextIsReadAsTheLeadingNumberAndClamped) {
+    struct Row {
+        const char* text;
+        int limit;
+        int value;
+    };
+    const Row rows[] = {
+        {"2500", 1000, 1000},
+        {"-3", 1000, 0},
+        {"12abc", 1000, 12},
+        {"150", 100, 100},
+        {"  7", 1000, 7},
+        {"abc", 1000, 0},
+        {"+8", 1000, 8},
+        {"99999999999999999999999", 1000, 1000},
+        {"-99999999999999999999", 1000, 0},
+        {"", 100, 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(ParseTypedCount(r.text, r.limit), r.value) << r.text;
+}
+
+TEST_F(GroupCommandsTest, MediaPlayerRowsReachTheSelectedPlayers) {
+    Build(1, 1);
+    CShapeMediaPlayer* p = AddSelectedPlayer();
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_SCALE_MODE + 2));
+    EXPECT_EQ(p->m_nScaleMode, 2);
+    std::string typed = "2500";
+    Groups().MediaPlayer().onPanelText = [&] { return std::optional<std::string>(typed); };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_STILLS_DURATION));
+    EXPECT_EQ(p->m_nStillsDuration, 1000);
+    typed = "150";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_START_VOLUME));
+    EXPECT_EQ(p->m_nVolume, 100);
+    typed = "";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAYER_BUFFER_TIME));
+    EXPECT_EQ(p->m_nBufferTime, 3);
+}
+
+TEST_F(GroupCommandsTest, PlayerColoursNeedASelectedPlayer) {
+    Build(1, 1);
+    int asked = 0;
+    Groups().MediaPlayer().onChooseColours = [&](const PlayerColourSet& c) {
+        ++asked;
+        return std::optional<PlayerColourSet>(c);
+    };
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAYER_COLORS));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// ---- armed tools, palette tests, default tool ----
+
+TEST_F(GroupCommandsTest, ComponentCommandsArmTheirToolAndShowItOnThePalette) {
+    Build(1, 1);
+    std::vector<std::pair<int, int>> faces;
+    Groups().Tools().onPaletteImage = [&](PaletteButton, int id, int image) { faces.emplace_back(id, image); };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_CHECK_BOX));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_SLIDER));
+    EXPECT_EQ(Groups().tools.currentTool, cmd::ID_ADD_SLIDER);
+    EXPECT_EQ(Groups().tools.cursor, 377);
+    EXPECT_EQ(faces, (std::vector<std::pair<int, int>>{{cmd::ID_ADD_CHECK_BOX, 49}, {cmd::ID_ADD_SLIDER, 53}}));
+
+    // In button states the components are disabled; dynamic text is not.
+    doc->GetCurrentMovie()->m_bSymbolMovie = 1;
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ADD_CHECK_BOX));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_DYNAMIC_TEXT));
+    doc->GetCurrentMovie()->m_bSymbolMovie = 0;
+}
+
+TEST_F(GroupCommandsTest, PaletteTestsFollowTheBusyFlag) {
+    Build(1, 1);
+    ToolCommands& tools = Groups().Tools();
+    controller.m_bBusy = true;
+    EXPECT_FALSE(tools.CanUse(PaletteTool::Import));
+    EXPECT_FALSE(tools.CanUse(PaletteTool::Shape));
+    EXPECT_FALSE(tools.CanUse(PaletteTool::Text));
+    EXPECT_TRUE(tools.CanUse(PaletteTool::Transform));
+    EXPECT_TRUE(tools.CanUse(PaletteTool::SelectShape));
+    EXPECT_FALSE(tools.CanUse(PaletteTool::JoinJoints)) << "one shape";
+    controller.m_bBusy = false;
+}
+
+TEST(DefaultToolTest, TargetAndScopeChooseTheSelectTool) {
+    EXPECT_EQ(DefaultToolFor(0, 0), 32882);
+    EXPECT_EQ(DefaultToolFor(0, 3), 32917);
+    EXPECT_EQ(DefaultToolFor(1, 2), 32915);
+    EXPECT_EQ(DefaultToolFor(1, 3), 32914);
+    EXPECT_EQ(DefaultToolFor(2, 1), 626);
+    EXPECT_EQ(DefaultToolFor(0, 7), 32882) << "an unknown scope counts as this frame";
+    EXPECT_EQ(DefaultToolFor(3, 0), 0);
+}
+
+TEST_F(GroupCommandsTest, SelectDefaultToolKeepsACurrentToolAndSwitchesOnePage) {
+    Build(1, 1);
+    ToolCommands& tools = Groups().Tools();
+    std::vector<int> pages;
+    tools.onSelectPalettePage = [&](int page) { pages.push_back(page); };
+    Groups().tools.currentTool = 136;
+    tools.SelectDefaultTool();
+    EXPECT_EQ(Groups().tools.currentTool, 136);
+    Groups().tools.currentTool = 0;
+    controller.SetSelectionScope(3);
+    tools.SelectDefaultTool();
+    EXPECT_EQ(Groups().tools.currentTool, 32917);
+    Groups().tools.currentTool = 0;
+    Groups().tools.editTarget = 2;
+    tools.SelectDefaultTool();
+    EXPECT_EQ(Groups().tools.currentTool, 628);
+    EXPECT_EQ(pages, std::vector<int>{kSelectPage}) << "joints switch no page";
+}
+
+// ---- timers and key map ----
+
+TEST_F(GroupCommandsTest, ChooserAndPanelTimersAreSeparate) {
+    FrameTimers& timers = Groups().Timers();
+    int closed = 0;
+    timers.onClosePropertiesPanel = [&] { ++closed; };
+    timers.shapeChooserActive = true;
+    const int chooser = timers.StartChooserTimer();
+    const int panel = timers.SchedulePanelRebuild();
+    ASSERT_NE(chooser, 0);
+    ASSERT_NE(panel, 0);
+    EXPECT_NE(chooser, panel);
+    EXPECT_EQ(m_host.TimerInterval(chooser), 500u);
+    EXPECT_EQ(m_host.TimerInterval(panel), 250u);
+
+    // A second rebuild request starts the wait again.
+    const int again = timers.SchedulePanelRebuild();
+    EXPECT_FALSE(m_host.IsTimerRunning(panel));
+    ASSERT_TRUE(m_host.FireTimer(again));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{32952});
+    EXPECT_TRUE(timers.shapeChooserActive) << "the panel's timer is not the chooser's";
+    EXPECT_TRUE(m_host.IsTimerRunning(chooser));
+
+    ASSERT_TRUE(m_host.FireTimer(chooser));
+    EXPECT_FALSE(timers.shapeChooserActive);
+    EXPECT_EQ(m_host.RunningTimerCount(), 0u);
+    EXPECT_FALSE(timers.KillChooserTimer()) << "nothing pending";
+}
+
+TEST_F(GroupCommandsTest, PaneKeysPostTheirCommands) {
+    struct Row {
+        KeyMessage message;
+        unsigned key;
+        unsigned data;
+        int posted;  // 0: not in the map
+    };
+    const Row rows[] = {
+        {KeyMessage::KeyUp, 38, 0xC0480001u, 602},
+        {KeyMessage::KeyUp, 40, 0u, 603},
+        {KeyMessage::KeyDown, 13, 0x201C0001u, 4241},
+        {KeyMessage::KeyDown, 13, 0x001C0001u, 32858},
+        {KeyMessage::KeyDown, 13, 0x011C0001u, 0},
+        {KeyMessage::KeyDown, 13, 0x001C0002u, 0},
+        {KeyMessage::KeyUp, 'R', 0xE0130001u, 4148},
+        {KeyMessage::KeyUp, 'S', 0xE01F0001u, 4147},
+        {KeyMessage::KeyUp, 'T', 0xE0140001u, 146},
+        {KeyMessage::KeyDown, 'T', 0xE0140001u, 0},
+        {KeyMessage::KeyDown, 38, 0u, 0},
+    };
+    for (const Row& r : rows) {
+        m_host.ClearRecords();
+        EXPECT_EQ(MapKeyToCommand(r.message, r.key, r.data), r.posted != 0) << r.key << " " << r.data;
+        EXPECT_EQ(m_host.PostedCommands(), r.posted ? std::vector<int>{r.posted} : std::vector<int>{}) << r.key;
+    }
+}
+
+// ---- wizards ----
+
+TEST_F(GroupCommandsTest, WizardValuesApplyOnlyWhenConfirmed) {
+    Build(1, 1);
+    WizardLauncher& wizard = Groups().Wizard();
+    wizard.wizardsBar = true;
+    int selection = kSlideShowWizard;
+    wizard.onComboSelection = [&] { return selection; };
+    std::optional<MovieFrameValues> answer;
+    wizard.onSlideShowWizard = [&](const MovieFrameValues&) { return answer; };
+    wizard.onMovieSettings = [&](const MovieFrameValues&) { return answer; };
+    doc->SetModifiedFlag(false);
+
+    // Cancelled: the document keeps its size, nothing is posted, the step stays at 1.
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_WIZARD_CHOICE));
+    EXPECT_EQ(wizard.step, 1);
+    EXPECT_EQ(doc->m_Settings.m_nMovieWidth, 550u);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(m_host.PostedCommands().empty());
+
+    answer = MovieFrameValues{640, 480, 0x000000};
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_WIZARD_STEP_RUN));
+    EXPECT_EQ(doc->m_Settings.m_nMovieWidth, 640u);
+    EXPECT_EQ(doc->m_Settings.m_nMovieHeight, 480u);
+    EXPECT_EQ(app.m_nMovieWidth, 640);
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_WIZARD_STEP_EDIT});
+
+    // The getting-started question comes once, at the first edit step of a Banner.
+    selection = kBannerWizard;
+    answer = MovieFrameValues{640, 480, 0x000000};
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_WIZARD_CHOICE));
+    m_host.ClearRecords();
+    m_host.QueueAnswer(platform::IDNO);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_WIZARD_STEP_EDIT));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_WIZARD_STEP_EDIT));
+    EXPECT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(wizard.step, 2);
+
+    // "Select a wizard..." puts the step back to none.
+    selection = kNoWizard;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_WIZARD_CHOICE));
+    EXPECT_EQ(wizard.step, 0);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_WIZARD_STEP_RUN)) << "no wizard chosen";
+}
+
+// ---- shape and view commands ----
+
+TEST_F(GroupCommandsTest, HideShapesThenShowShapesShowsEveryHiddenShape) {
+    Build(2);
+    ShapeViewCommands& view = Groups().ShapeView();
+    // "b" was hidden earlier in the other frame; "a" is hidden now.
+    parents[1]->m_bEnabled = 0;
+    Shape(0, 1)->Deselect();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HIDE_SHAPES));
+    EXPECT_EQ(parents[0]->m_bEnabled, 0);
+    EXPECT_FALSE(Shape(0, 0)->IsSelected());
+    EXPECT_EQ(view.HideShapesText(), "Show Shapes\tCtrl+H");
+
+    // Invert Selection leaves hidden shapes alone.
+    parents[0]->m_bEnabled = 1;
+    Shape(0, 0)->Select();
+    parents[1]->m_bEnabled = 0;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INVERT_SELECTION));
+    EXPECT_FALSE(Shape(0, 0)->IsSelected());
+    EXPECT_FALSE(Shape(0, 1)->IsSelected());
+
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_HIDE_SHAPES)) << "shapes are hidden, nothing selected";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HIDE_SHAPES));
+    EXPECT_EQ(parents[0]->m_bEnabled, 1);
+    EXPECT_EQ(parents[1]->m_bEnabled, 1);
+    EXPECT_EQ(view.HideShapesText(), "Hide Shapes\tCtrl+H");
+}
+
+TEST_F(GroupCommandsTest, PointColourAndViewOptionsCheckTheirChoice) {
+    Build(1, 1);
+    ShapeViewCommands& view = Groups().ShapeView();
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_SEL_POINTS_DEFAULT));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SEL_POINTS_DARK));
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_SEL_POINTS_DARK));
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_SEL_POINTS_DEFAULT));
+    view.onChooseUnselectedPointColour = [&](ColorRef start) {
+        EXPECT_EQ(start, 0x333333u);
+        view.SetUnselectedPointColour(0x00FF00);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNSEL_POINTS_CUSTOM));
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_UNSEL_POINTS_CUSTOM));
+    EXPECT_EQ(view.unselectedPointCustom, 0x00FF00u);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_WIRE_FRAME));
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_WIRE_FRAME));
+    const int statusBar = app.m_bStatusBarOn;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_STATUS_BAR));
+    EXPECT_NE(app.m_bStatusBarOn, statusBar);
+    // Freehand without a palette arms the tool alone.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FREEHAND_LINE));
+    EXPECT_EQ(Groups().tools.currentTool, cmd::ID_FREEHAND_LINE);
+}
+
+// ---- fill transforms ----
+
+TEST_F(GroupCommandsTest, GradientCommandsNeedExactlyOneSelectedShapeWithAGradient) {
+    Build(1);
+    Shape(0, 0)->SetGradient(std::make_unique<CGradient>());
+    std::vector<int> started;
+    std::optional<PointF> centre;
+    Groups().FillTransforms().onStartTracker = [&](int id, const RectI&, std::optional<PointF> c) {
+        started.push_back(id);
+        centre = c;
+    };
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ROTATE_GRADIENT)) << "b has no gradient";
+    Shape(0, 1)->SetGradient(std::make_unique<CGradient>());
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ROTATE_GRADIENT)) << "two gradients";
+    Shape(0, 1)->Deselect();
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_ROTATE_GRADIENT));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_SCALE_IMAGE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ROTATE_GRADIENT));
+    EXPECT_EQ(started, std::vector<int>{cmd::ID_ROTATE_GRADIENT});
+    ASSERT_TRUE(centre);
+    EXPECT_FLOAT_EQ(centre->x, 0.5f);
+    EXPECT_EQ(Groups().tools.currentTracker, cmd::ID_ROTATE_GRADIENT);
+
+    // A point selection stops the command after the preparation.
+    Groups().tools.editTarget = 1;
+    Shape(0, 0)->Outline()->GetVertex(0)->Select();
+    Groups().tools.currentTracker = 0;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ROTATE_GRADIENT));
+    EXPECT_EQ(Groups().tools.currentTracker, 0);
+}
+
+// ---- shape kinds and bones ----
+
+TEST_F(GroupCommandsTest, BonesModeSetsTheKeyFramesAsideAndBringsThemBack) {
+    Build(3);
+    controller.GoToKeyFrame(2);
+    BonesCommands& bones = Groups().Bones();
+    int panesClosed = 0;
+    std::vector<std::string> texts;
+    bones.onClosePanes = [&] { ++panesClosed; };
+    bones.onFrameText = [&](const std::string& t) { texts.push_back(t); };
+
+    // Two selected shapes: the panes close and the command stops.
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    EXPECT_EQ(panesClosed, 1);
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 3);
+
+    Shape(2, 1)->Deselect();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1) << "only the bones frame";
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+    EXPECT_TRUE(controller.m_bBusy);
+    EXPECT_EQ(bones.buttonState, kBonesDrawStep);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CREATE_BONES)) << "already in the Draw step";
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ORIENT_BONES));
+    EXPECT_EQ(bones.buttonState, kBonesOrientStep);
+    EXPECT_EQ(Groups().tools.currentTool, 6065);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    EXPECT_EQ(bones.buttonState, kBonesDrawStep);
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1) << "back to Draw without touching the movie";
+    EXPECT_EQ(texts, (std::vector<std::string>{"Draw Step", "Orient Step", "Draw Step"}));
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BACK_TO_BODY));
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 3);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+    EXPECT_FALSE(controller.m_bBusy);
+    EXPECT_EQ(bones.buttonState, kButtonStateNormal);
+    ASSERT_NE(Shape(2, 0)->Bones(), nullptr);
+    EXPECT_TRUE(Shape(2, 0)->Bones()->HasSkeleton()) << "a shape without bones got an empty skeleton";
+}
+
+TEST_F(GroupCommandsTest, HasBonesNeedsOneShapeThatMayHaveThem) {
+    Build(1);
+    ASSERT_FALSE(controller.ExecuteCommand(cmd::ID_HAS_BONES_YES));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Reduce the selections to one."});
+    Shape(0, 1)->Deselect();
+    m_host.ClearRecords();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HAS_BONES_YES));
+    EXPECT_TRUE(Shape(0, 0)->Bones()->HasSkeleton());
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_HAS_BONES_YES)) << "it has bones already";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HAS_BONES_NO));
+    EXPECT_FALSE(Shape(0, 0)->Bones()->HasSkeleton());
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(GroupCommandsTest, ConvertToSymbolAndBackKeepsIndexAndDepth) {
+    Build(1);
+    const int levelA = parents[0]->GetLevel();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_IS_SYMBOL_YES));
+    ASSERT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_NE(Shape(0, i)->GetShapeParent(), parents[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent()->GetLevel(), levelA);
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), 1);
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_IS_SYMBOL_NO));
+    ASSERT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 2);
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent()->GetLevel(), levelA);
+    EXPECT_EQ(Box(0, 1).left, 60);
+}
+
+TEST_F(GroupCommandsTest, ConvertToButtonReplacesTheSelectionByOneInstance) {
+    Build(1);
+    int offered = 0;
+    Groups().Symbols().onOfferLibraryEntry = [&](CFunMovie&) { ++offered; };
+    app.m_bAddToSymbolLibrary = 1;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+    CKeyFrame& kf = *doc->GetKeyFrame(0);
+    ASSERT_EQ(kf.GetShapeCount(), 1);
+    auto* instance = dynamic_cast<CSpriteByFrame*>(kf.GetShape(0));
+    ASSERT_NE(instance, nullptr);
+    EXPECT_TRUE(instance->IsSelected());
+    CFunMovie* states = instance->GetSprite()->GetMovie();
+    ASSERT_NE(states, nullptr);
+    ASSERT_EQ(states->GetKeyFrameCount(), 3) << "up, over and down";
+    EXPECT_EQ(states->GetKeyFrame(0)->GetShapeCount(), 2);
+    EXPECT_EQ(offered, 1);
+    EXPECT_NE(Groups().Timers().PanelRebuildTimer(), 0) << "the properties panel is built again";
+    // A button is not made a button again; nothing changes.
+    m_host.ClearRecords();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Can't convert a button into a button so conversion is aborted"});
+    EXPECT_EQ(kf.GetShape(0), instance);
+}
+
+TEST(CopyBufferShiftTest, TheClipboardMovesBetweenTheStageAndASymbolsOrigin) {
+    CFunMovie main, clip, other;
+    main.m_bMainMovie = 1;
+    clip.m_bMainMovie = 0;
+    other.m_bMainMovie = 0;
+    int dx = 1, dy = 1;
+    CopyBufferShift(&main, &clip, dx, dy);
+    EXPECT_EQ(dx, -304);
+    EXPECT_EQ(dy, -203);
+    CopyBufferShift(&clip, &main, dx, dy);
+    EXPECT_EQ(dx, 304);
+    EXPECT_EQ(dy, 203);
+    CopyBufferShift(&clip, &other, dx, dy);
+    EXPECT_EQ(dx, 0);
+    CopyBufferShift(&main, &main, dx, dy);
+    EXPECT_EQ(dy, 0);
+}
+
+TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToTheFrame) {
+    Build(2);
+    controller.GoToKeyFrame(1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    CFunMovie* main = doc->GetCurrentMovie();
+    auto* instance = dynamic_cast<CSpriteByFrame*>(Shape(1, 0));
+    ASSERT_NE(instance, nullptr);
+    CFunMovie* clip = instance->GetSprite()->GetMovie();
+
+    // A copied shape on the clipboard at the main movie.
+    std::unique_ptr<ShapeByFrame> copied(Shape(0, 0)->Clone());
+    const float x = copied->BoundsF().left;
+    main->m_ParsedShapes.push_back(std::move(copied));
+    std::vector<EditLevel> levels;
+    Groups().Levels().onLevelBars = [&](EditLevel level, const std::string&, const std::string&) {
+        levels.push_back(level);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+    EXPECT_EQ(doc->GetCurrentMovie(), clip);
+    EXPECT_EQ(controller.WorkspaceScheme(), 1);
+    ASSERT_EQ(clip->m_ParsedShapes.size(), 1u);
+    EXPECT_FLOAT_EQ(clip->m_ParsedShapes[0]->BoundsF().left, x - 304.0f) << "moved to the symbol's origin";
+    EXPECT_TRUE(main->m_ParsedShapes.empty());
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
+    EXPECT_EQ(doc->GetCurrentMovie(), main);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1) << "back at the key frame left";
+    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+    ASSERT_EQ(main->m_ParsedShapes.size(), 1u);
+    EXPECT_FLOAT_EQ(main->m_ParsedShapes[0]->BoundsF().left, x);
+    EXPECT_EQ(levels, (std::vector<EditLevel>{EditLevel::MovieClip, EditLevel::MainMovie}));
+}
+
+TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
+    Build(1);
+    CFunMovie* main = doc->GetCurrentMovie();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    CKeyFrame& kf = *main->GetKeyFrame(0);
+    ASSERT_EQ(kf.GetShapeCount(), 3);
+    auto* instance = dynamic_cast<CButtonByFrame*>(kf.GetShape(2));
+    ASSERT_NE(instance, nullptr);
+    EXPECT_TRUE(instance->IsSelected());
+    EXPECT_FALSE(kf.GetShape(0)->IsSelected());
+    EXPECT_FLOAT_EQ(instance->Position().x, 304.5f);
+    EXPECT_FLOAT_EQ(instance->Position().y, 203.0f);
+    CFunMovie* states = doc->GetCurrentMovie();
+    EXPECT_EQ(states, instance->GetSprite()->GetMovie());
+    ASSERT_EQ(states->GetKeyFrameCount(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(states->GetKeyFrame(k)->m_nTweens, 0) << k;
+    EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal);
+    EXPECT_TRUE(controller.IsSymbolState());
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ADD_BUTTON)) << "no button inside button states";
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_ADD_MOVIE_CLIP));
+
+    // A clip added inside a button state stands at the state's origin.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP));
+    const ShapeByFrame* clip = states->GetKeyFrame(0)->GetShape(0);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->Position().x, 0.0f);
+    EXPECT_NE(doc->GetCurrentMovie(), states) << "the editor is inside the new clip";
+    EXPECT_EQ(controller.WorkspaceScheme(), 1);
+}
+
+TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
+    Build(1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+    CFunMovie* main = doc->GetCurrentMovie();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_BUTTON_STATES));
+    CFunMovie* states = doc->GetCurrentMovie();
+    ASSERT_NE(states, main);
+    EXPECT_EQ(controller.WorkspaceScheme(), 4);
+    EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal) << "the Up state";
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_BUTTON_STATES)) << "not from inside button states";
+
+    // The Over state is emptied; pressing Over offers to fill it, telling whether Down has shapes.
+    CKeyFrame& over = *states->GetKeyFrame(1);
+    while (over.GetShapeCount() > 0) over.RemoveShape(over.GetShape(0));
+    std::vector<std::pair<int, bool>> offers;
+    Groups().Levels().onFillState = [&](int state, bool otherHasShapes) {
+        offers.emplace_back(state, otherHasShapes);
+        return std::optional<int>(0);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_STATE_OVER));
+    EXPECT_EQ(offers, (std::vector<std::pair<int, bool>>{{1, true}}));
+    EXPECT_EQ(over.GetShapeCount(), 2) << "the Up state copied";
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    EXPECT_EQ(Groups().Bones().buttonState, 1);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_STATE_OVER)) << "already there";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_STATE_DOWN));
+    EXPECT_EQ(offers.size(), 1u) << "the Down state has shapes: no offer";
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES));
+    EXPECT_EQ(doc->GetCurrentMovie(), main);
+    EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal);
+    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+}
+
+// ---- actions, sounds, task assistant ----
+
+TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheBonesTarget) {
+    Build(1);
+    ActionCommands& actions = Groups().Actions();
+    std::vector<CShapeParent*> opened;
+    actions.onButtonActionsSounds = [&](CShapeParent& b) {
+        opened.push_back(&b);
+        return true;
+    };
+    // Nothing selected is a button: nothing opens, the panes still refresh.
+    m_host.ClearRecords();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_NE(m_host.RefreshedPanes() & platform::REFRESH_PROPERTIES, 0u);
+
+    // In button states a bones target left over must not be taken for the button.
+    doc->GetCurrentMovie()->m_bSymbolMovie = 1;
+    Groups().Bones().bones.source = Shape(0, 0);
+    Groups().Bones().buttonState = 1;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS)) << "no edited button known";
+    EXPECT_TRUE(opened.empty());
+    actions.onEditedButton = [&]() -> CShapeParent* { return parents[1]; };
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS));
+    EXPECT_EQ(opened, std::vector<CShapeParent*>{parents[1]});
+    Groups().Bones().buttonState = kButtonStateNormal;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS)) << "the Up state opens nothing";
+    Groups().Bones().bones.source = nullptr;
+    doc->GetCurrentMovie()->m_bSymbolMovie = 0;
+}
+
+TEST_F(GroupCommandsTest, TaskAssistantPostsTheTasksCommand) {
+    Build(1, 1);
+    ActionCommands& actions = Groups().Actions();
+    int task = 0;
+    bool panelOpen = false;
+    actions.onChooseTask = [&] { return std::optional<int>(task); };
+    actions.onPropertiesOpen = [&] { return panelOpen; };
+    struct Row {
+        int task;
+        bool panelOpen;
+        std::vector<int> posted;
+    };
+    const Row rows[] = {
+        {0, false, {cmd::ID_IMPORT_IMAGE}},
+        {1, false, {136}},
+        {2, false, {cmd::ID_VIEW_PROPERTIES}},
+        {2, true, {}},
+        {5, false, {113}},
+        {5, true, {}},
+        {7, true, {cmd::ID_BUTTON_TOGGLE}},
+        {11, false, {860}},
+        {13, false, {33216}},
+    };
+    for (const Row& r : rows) {
+        m_host.ClearRecords();
+        task = r.task;
+        panelOpen = r.panelOpen;
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TASK_ASSISTANT)) << r.task;
+        EXPECT_EQ(m_host.PostedCommands(), r.posted) << r.task << " " << r.panelOpen;
+    }
+    task = 14;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TASK_ASSISTANT));
+}
+
+// ---- property values and queries ----
+
+TEST(PropertyRowTest, RowIdsStandForTheirValues) {
+    const std::pair<int, int> hitAreas[] = {{514, 100}, {519, 125}, {515, 150}, {520, 175}, {516, 200}, {517, -1}};
+    for (const auto& [id, value] : hitAreas) EXPECT_EQ(HitAreaOfCommand(id), value) << id;
+    EXPECT_EQ(LineSpacingOfCommand(571), 60);
+    EXPECT_EQ(LineSpacingOfCommand(581), 160);
+    EXPECT_EQ(LineSpacingOfCommand(582), -1);
+    EXPECT_EQ(AlignmentOfCommand(582), 0);
+    EXPECT_EQ(AlignmentOfCommand(585), 3);
+    EXPECT_EQ(AlignmentOfCommand(586), -1);
+}
+
+TEST_F(GroupCommandsTest, OneEditableClipMeansExactlyOne) {
+    Build(1, 1);
+    EXPECT_FALSE(IsOneEditableClipSelected(doc->GetKeyFrame(0))) << "a drawn shape holds no movie";
+    for (int n = 0; n < 2; ++n) {
+        AddSelectedPlayer();
+        EXPECT_EQ(IsOneEditableClipSelected(doc->GetKeyFrame(0)), n == 0) << n;
+    }
+}
+
+TEST_F(GroupCommandsTest, MultiLineRowKeepsTheFieldConsistent) {
+    Build(1, 1);
+    auto owned = std::make_unique<CTextField>();
+    CTextField* field = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
+    state->Select();
+    doc->GetKeyFrame(0)->AddShapeNoUndo(state, doc.get());
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_PASSWORD_YES));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_MULTILINE_YES));
+    EXPECT_EQ(field->m_bPassword, 0) << "a multi-line field is no password field";
+    field->m_bScrollBar = field->m_bWordWrap = field->m_bHtml = 1;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_MULTILINE_NO));
+    EXPECT_EQ(field->m_bMultiline, 0);
+    EXPECT_EQ(field->m_bScrollBar + field->m_bWordWrap + field->m_bHtml, 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_READ_ONLY_YES));
+    EXPECT_EQ(field->m_bReadOnly, 1);
+}
+
+TEST_F(GroupCommandsTest, ReplaceNameEverywhereRenamesOnlyDynamicTextVariables) {
+    Build(2, 1);
+    const auto add = [&](int frame, ActionClass kind, const std::string& variable) {
+        std::unique_ptr<Action> a = MakeAction(kind);
+        a->SetVariableName(variable);
+        Action* raw = a.get();
+        doc->GetKeyFrame(frame)->AddAction(std::move(a));
+        return raw;
+    };
+    Action* first = add(0, ActionClass::SetDynamicText, "score");
+    Action* second = add(1, ActionClass::SetDynamicText, "score");
+    Action* other = add(1, ActionClass::SetDynamicText, "lives");
+    Action* notText = add(1, ActionClass::GetURL, "score");
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    EXPECT_EQ(ReplaceNameEverywhere(movie, "score", "score"), 0);
+    EXPECT_EQ(ReplaceNameEverywhere(movie, "score", "points"), 2);
+    EXPECT_EQ(first->GetVariableName(), "points");
+    EXPECT_EQ(second->GetVariableName(), "points");
+    EXPECT_EQ(other->GetVariableName(), "lives");
+    EXPECT_EQ(notText->GetVariableName(), "score");
+}
+
+// ---- imports ----
+
+TEST_F(GroupCommandsTest, ImportsCheckTheExtensionAndAlwaysEndOnTheSelectTool) {
+    Build(1, 1);
+    ImportCommands& imports = Groups().Imports();
+    std::vector<std::string> reached;
+    const auto record = [&](const std::string& path) {
+        reached.push_back(path);
+        return true;
+    };
+    imports.operations.image = record;
+    imports.operations.svg = record;
+    imports.operations.metafile = record;
+    struct Row {
+        int id;
+        const char* path;
+        bool imported;
+        const char* message;
+    };
+    const Row rows[] = {
+        {cmd::ID_IMPORT_IMAGE, "/pictures/Photo.JPG", true, nullptr},
+        {cmd::ID_IMPORT_IMAGE, "/pictures/photo.webp", false, "Not a supported image format"},
+        {cmd::ID_IMPORT_VECTOR, "/art/logo.svg", true, nullptr},
+        {cmd::ID_IMPORT_VECTOR, "/art/plan.DXF", true, nullptr},
+        {cmd::ID_IMPORT_VECTOR, "/art/logo.svgz", false, "Not a supported vector format"},
+    };
+    for (const Row& r : rows) {
+        m_host.ClearRecords();
+        reached.clear();
+        m_host.QueueFileAnswer(std::string(r.path));
+        EXPECT_EQ(controller.ExecuteCommand(r.id), r.imported) << r.path;
+        EXPECT_EQ(reached.size(), r.imported ? 1u : 0u) << r.path;
+        EXPECT_EQ(Texts(), r.message ? std::vector<std::string>{r.message} : std::vector<std::string>{}) << r.path;
+        EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES}) << r.path;
+        EXPECT_EQ(Groups().tools.currentTool, 0) << r.path;
+    }
+    // A cancelled file prompt ends the same way.
+    m_host.ClearRecords();
+    m_host.QueueFileAnswer(std::nullopt);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_IMAGE));
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
+}
+
+TEST_F(GroupCommandsTest, SwfImportModeIsKeptOnlyWhenConfirmed) {
+    Build(1, 1);
+    ImportCommands& imports = Groups().Imports();
+    std::optional<SwfImportOptions> answer;
+    imports.onSwfMode = [&](const SwfImportOptions&) { return answer; };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_SWF));
+    EXPECT_EQ(imports.swfOptions.mode, 0);
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
+
+    m_host.ClearRecords();
+    answer = SwfImportOptions{1, false, true, true, 3};
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_IMPORT_SWF));
+    EXPECT_EQ(imports.swfOptions.option5, 3);
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_IMPORT_SWF_SHAPES});
+    EXPECT_EQ(Groups().tools.currentTool, cmd::ID_IMPORT_SWF) << "armed until the posted command ends";
+
+    // At the Wizards level the editor first goes to the basic level.
+    int switched = 0;
+    imports.onApplyBasicLevel = [&] { ++switched; };
+    app.m_nSkillLevel = app::kSkillWizards;
+    m_host.QueueFileAnswer(std::nullopt);
+    controller.ExecuteCommand(cmd::ID_IMPORT_IMAGE);
+    EXPECT_EQ(switched, 1);
+}
+
+// ---- playing ----
+
+TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
+    Build(2);
+    controller.GoToKeyFrame(1);
+    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) {
+        return std::optional<ScaleTranslateInput>({"200", "0", "0"});
+    };
+    Groups().Effects().onEffectOptions = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
+        return std::optional<CannedEffectValues>(v);
+    };
+    Groups().MorphSource().onChooseSource = [](const std::vector<MorphCandidate>&, int) {
+        return std::optional<int>(0);
+    };
+    const int toolBefore = Groups().tools.currentTool;
+    controller.Preview().m_bPlaying = 1;
+    const int ids[] = {cmd::ID_SCALE_TRANSLATE_MOVIE,
+                       cmd::ID_SCALE_TRANSLATE_FRAMES,
+                       cmd::ID_SCALE_TRANSLATE_SHAPES,
+                       cmd::ID_APPEND_TO_LINE,
+                       cmd::ID_MORPH_SOURCE,
+                       cmd::ID_GRID_12,
+                       cmd::ID_SNAP_TO_GRID,
+                       cmd::ID_ADD_FADE_IN,
+                       cmd::ID_REMOVE_SPIN,
+                       cmd::ID_EFFECT_FADE_SIZE,
+                       cmd::ID_EFFECT_DROP_SHADOW,
+                       cmd::ID_ADD_SLIDER,
+                       cmd::ID_ADD_DYNAMIC_TEXT,
+                       cmd::ID_NUMERIC,
+                       cmd::ID_PLAYER_REPEAT,
+                       cmd::ID_SHIFT_ON_TIMELINE,
+                       cmd::ID_NAV_BAR_TOP,
+                       cmd::ID_IMPORT_IMAGE,
+                       cmd::ID_IMPORT_SWF,
+                       cmd::ID_HIDE_SHAPES,
+                       cmd::ID_INVERT_SELECTION,
+                       cmd::ID_FREEHAND_SHAPE,
+                       cmd::ID_WIRE_FRAME,
+                       cmd::ID_SEL_POINTS_DARK,
+                       cmd::ID_PREFERENCES,
+                       cmd::ID_ROTATE_GRADIENT,
+                       cmd::ID_CREATE_BONES,
+                       cmd::ID_HAS_BONES_YES,
+                       cmd::ID_IS_SYMBOL_YES,
+                       cmd::ID_FRAME_ACTIONS,
+                       cmd::ID_BUTTON_ACTIONS_SOUNDS,
+                       cmd::ID_TASK_ASSISTANT,
+                       cmd::ID_HIT_AREA_125,
+                       cmd::ID_TEXT_MULTILINE_YES};
+    for (int id : ids) {
+        EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
+        EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    }
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_EQ(Box(1, 0).left, 10);
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 2);
+    EXPECT_EQ(app.m_FrameSettings.m_nGridSize, 0);
+    EXPECT_EQ(Groups().tools.currentTool, toolBefore);
+}
+
+TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
+    const std::vector<int> ids = {
+        cmd::ID_APPEND_TO_LINE,
+        cmd::ID_SCALE_TRANSLATE_MOVIE,
+        cmd::ID_SCALE_TRANSLATE_FRAMES,
+        cmd::ID_SCALE_TRANSLATE_SHAPES,
+        cmd::ID_GET_POSITION,
+        cmd::ID_SET_POSITION,
+        cmd::ID_MORPH_SOURCE,
+        cmd::ID_SELECT_SHAPES,
+        cmd::ID_SNAP_TO_GRID,
+        cmd::ID_NO_GRID,
+        cmd::ID_GRID_6,
+        cmd::ID_GRID_10,
+        cmd::ID_GRID_12,
+        cmd::ID_GRID_18,
+        cmd::ID_GRID_24,
+        cmd::ID_SHIFT_ON_TIMELINE,
+        cmd::ID_NAV_BAR_TOP,
+        cmd::ID_NAV_BAR_BOTTOM,
+        cmd::ID_ADD_PUSH_BUTTON,
+        cmd::ID_ADD_CHECK_BOX,
+        cmd::ID_ADD_LIST_BOX,
+        cmd::ID_ADD_CONTENT_PANE,
+        cmd::ID_ADD_COMBO_BOX,
+        cmd::ID_ADD_SLIDER,
+        cmd::ID_ADD_SLIDE_SHOW,
+        cmd::ID_ADD_MEDIA_PLAYER,
+        cmd::ID_ADD_DYNAMIC_TEXT,
+        cmd::ID_NUMERIC,
+        cmd::ID_EFFECT_FADE_SIZE,
+        cmd::ID_EFFECT_SPIN_ROTATE,
+        cmd::ID_EFFECT_MOTION_SCRIPT,
+        cmd::ID_EFFECT_3D,
+        cmd::ID_EFFECT_FILTERS,
+        cmd::ID_EFFECT_BLEND_MODE,
+        cmd::ID_EFFECT_DROP_SHADOW,
+        cmd::ID_APPLY_MOTION_SCRIPT,
+        cmd::ID_MODIFY_MOTION_SCRIPT,
+        cmd::ID_REMOVE_MOTION_SCRIPT,
+        cmd::ID_ADD_FADE_IN,
+        cmd::ID_MODIFY_FADE_IN,
+        cmd::ID_REMOVE_FADE_IN,
+        cmd::ID_ADD_FADE_OUT,
+        cmd::ID_MODIFY_FADE_OUT,
+        cmd::ID_REMOVE_FADE_OUT,
+        cmd::ID_ADD_GROW,
+        cmd::ID_MODIFY_GROW,
+        cmd::ID_REMOVE_GROW,
+        cmd::ID_ADD_SHRINK,
+        cmd::ID_MODIFY_SHRINK,
+        cmd::ID_REMOVE_SHRINK,
+        cmd::ID_ADD_ZOOM_IN,
+        cmd::ID_MODIFY_ZOOM_IN,
+        cmd::ID_REMOVE_ZOOM_IN,
+        cmd::ID_ADD_ZOOM_OUT,
+        cmd::ID_MODIFY_ZOOM_OUT,
+        cmd::ID_REMOVE_ZOOM_OUT,
+        cmd::ID_ADD_SPIN,
+        cmd::ID_MODIFY_SPIN,
+        cmd::ID_REMOVE_SPIN,
+        cmd::ID_ADD_ROTATE,
+        cmd::ID_MODIFY_ROTATE,
+        cmd::ID_REMOVE_ROTATE,
+        cmd::ID_MODIFY_DROP_SHADOW,
+        cmd::ID_REMOVE_DROP_SHADOW,
+        cmd::ID_PLAYER_START_PAUSED,
+        cmd::ID_PLAYER_START_PAUSED + 1,
+        cmd::ID_PLAYER_SCALE_MODE,
+        cmd::ID_PLAYER_SCALE_MODE + 1,
+        cmd::ID_PLAYER_SCALE_MODE + 2,
+        cmd::ID_PLAYER_SCALE_MODE + 3,
+        cmd::ID_PLAYER_REPEAT,
+        cmd::ID_PLAYER_REPEAT + 1,
+        cmd::ID_PLAYER_REPEAT + 2,
+        cmd::ID_PLAYER_STILLS_DURATION,
+        cmd::ID_PLAYER_BUFFER_TIME,
+        cmd::ID_PLAYER_START_VOLUME,
+        cmd::ID_PLAYER_COLORS,
+        cmd::ID_WIZARD_CHOICE,
+        cmd::ID_WIZARD_STEP_RUN,
+        cmd::ID_WIZARD_STEP_EDIT,
+        cmd::ID_WIZARD_STEP_PUBLISH,
+        cmd::ID_IMPORT_IMAGE,
+        cmd::ID_IMPORT_VECTOR,
+        cmd::ID_IMPORT_SWF,
+        cmd::ID_IMPORT_SWF_OBJECT,
+        cmd::ID_IMPORT_SWF_SHAPES,
+        cmd::ID_IMPORT_FLV,
+        cmd::ID_IMPORT_FLV_FILE,
+        cmd::ID_IMPORT_CHOOSER,
+        cmd::ID_HIDE_SHAPES,
+        cmd::ID_INVERT_SELECTION,
+        cmd::ID_FREEHAND_SHAPE,
+        cmd::ID_FREEHAND_LINE,
+        cmd::ID_EDIT_TEXT,
+        cmd::ID_BUTTON_ACTIONS,
+        cmd::ID_CLIP_ACTIONS,
+        cmd::ID_BUTTON_TOGGLE,
+        cmd::ID_WIRE_FRAME,
+        cmd::ID_SEL_POINTS_LIGHT,
+        cmd::ID_SEL_POINTS_DARK,
+        cmd::ID_SEL_POINTS_DEFAULT,
+        cmd::ID_UNSEL_POINTS_CUSTOM,
+        cmd::ID_UNSEL_POINTS_DEFAULT,
+        cmd::ID_STATUS_BAR,
+        cmd::ID_ZOOM_TIP,
+        cmd::ID_PREFERENCES,
+        cmd::ID_ROTATE_GRADIENT,
+        cmd::ID_SCALE_GRADIENT,
+        cmd::ID_SCALE_IMAGE,
+        cmd::ID_ROTATE_IMAGE,
+        cmd::ID_SHIFT_IMAGE,
+        cmd::ID_SET_BUTTON_FLAG,
+        cmd::ID_CLEAR_BUTTON_FLAG,
+        cmd::ID_IS_SYMBOL_YES,
+        cmd::ID_IS_SYMBOL_NO,
+        cmd::ID_HAS_BONES_YES,
+        cmd::ID_HAS_BONES_NO,
+        cmd::ID_BUTTON_SOUND,
+        cmd::ID_BACK_TO_BODY,
+        cmd::ID_CREATE_BONES,
+        cmd::ID_ORIENT_BONES,
+        cmd::ID_FRAME_ACTIONS,
+        cmd::ID_FRAME_ACTION_SCRIPT,
+        cmd::ID_BUTTON_ACTIONS_SOUNDS,
+        cmd::ID_BUTTON_DOCUMENTATION,
+        cmd::ID_CLIP_PARAMETERS,
+        cmd::ID_IMPORT_SOUND_TIP,
+        cmd::ID_RENAME_SHAPE,
+        cmd::ID_NAVIGATION_OVERVIEW,
+        cmd::ID_TASK_ASSISTANT,
+        cmd::ID_HIT_AREA_100,
+        cmd::ID_HIT_AREA_125,
+        cmd::ID_HIT_AREA_150,
+        cmd::ID_HIT_AREA_175,
+        cmd::ID_HIT_AREA_200,
+        cmd::ID_ALIGN_TEXT_LEFT,
+        cmd::ID_ALIGN_TEXT_LEFT + 1,
+        cmd::ID_ALIGN_TEXT_LEFT + 2,
+        cmd::ID_ALIGN_TEXT_LEFT + 3,
+        cmd::ID_TEXT_READ_ONLY_NO,
+        cmd::ID_TEXT_READ_ONLY_YES,
+        cmd::ID_TEXT_SELECTABLE_NO,
+        cmd::ID_TEXT_SELECTABLE_YES,
+        cmd::ID_TEXT_WORD_WRAP_NO,
+        cmd::ID_TEXT_WORD_WRAP_YES,
+        cmd::ID_TEXT_HTML_NO,
+        cmd::ID_TEXT_HTML_YES,
+        cmd::ID_TEXT_MULTILINE_NO,
+        cmd::ID_TEXT_MULTILINE_YES,
+        cmd::ID_TEXT_BORDER_NO,
+        cmd::ID_TEXT_BORDER_YES,
+        cmd::ID_TEXT_PASSWORD_NO,
+        cmd::ID_TEXT_PASSWORD_YES,
+        cmd::ID_TEXT_SCROLL_BAR_NO,
+        cmd::ID_TEXT_SCROLL_BAR_YES,
+        cmd::ID_POSITION_SIZE,
+        cmd::ID_CONVERT_TO_MOVIE_CLIP,
+        cmd::ID_CONVERT_TO_BUTTON,
+        cmd::ID_EXIT_CLIP,
+        cmd::ID_EXIT_BUTTON_STATES,
+        cmd::ID_EDIT_CLIP,
+        cmd::ID_EDIT_BUTTON_STATES,
+        cmd::ID_EDIT_CLIP_FRAMES,
+        cmd::ID_VIEW_PARENT_MOVIE,
+        cmd::ID_REPOSITION_STAGE,
+        cmd::ID_BUTTON_STATE_UP,
+        cmd::ID_BUTTON_STATE_OVER,
+        cmd::ID_BUTTON_STATE_DOWN,
+        cmd::ID_ADD_MOVIE_CLIP,
+        cmd::ID_ADD_BUTTON,
+    };
+    std::vector<int> all = ids;
+    for (int i = 0; i < 11; ++i) all.push_back(cmd::ID_LINE_SPACING_60 + i);
+    std::vector<int> sorted = all;
+    std::sort(sorted.begin(), sorted.end());
+    const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+    EXPECT_EQ(twice, sorted.end()) << (twice == sorted.end() ? 0 : *twice);
+    // Each of them reaches a group (the select tool's id is only posted).
+    for (int id : all)
+        EXPECT_TRUE(controller.Commands().IsEnabled(id).has_value() || id == cmd::ID_SELECT_SHAPES) << id;
+}
+
+}  // namespace
+}  // namespace glim::test

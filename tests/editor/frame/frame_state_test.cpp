@@ -1,0 +1,492 @@
+// The main window's editing state through the controller, as menus, keys and the panes post ids:
+// stage placement and status read-outs, the selection scope with its select tools, nudges, the
+// shape and frame clipboards, frame deletion with its frame-level undo, depth, and every editing
+// command standing still while a preview plays.
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/app/fun_app.h"
+#include "base/settings/program_settings.h"
+#include "base/settings/registry.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/frame_range_command.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/scene.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+using platform::IDNO;
+using platform::IDYES;
+
+// A movie of `frames` key frames, each showing the same `shapes` squares side by side (square i
+// at x = 10 + 40 i), none selected, under a controller whose view shows the workspace unscrolled.
+class FrameState : public DocTest {
+protected:
+    void Build(int frames, int shapes) {
+        doc = NewDoc();
+        for (int k = 1; k < frames; ++k) AddFrame(*doc, 0);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0))
+            scenes->GetScene(0)->SetFrameCount(frames);
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        for (int i = 0; i < shapes; ++i) {
+            auto p = std::make_unique<NSidedShape>("s" + std::to_string(i), 1);
+            parents.push_back(p.get());
+            movie.AddShapeParent(std::move(p));
+        }
+        for (int k = 0; k < frames; ++k)
+            for (int i = 0; i < shapes; ++i) AddSquare(k, i, 10.0f + 40.0f * static_cast<float>(i), 10.0f);
+        movie.RebuildShapeLevels();
+        controller.SetDocument(doc.get());
+        controller.SetViewSize(609, 406);
+    }
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    void AddSquare(int frame, int parent, float x, float y) {
+        auto s = std::make_unique<NSidedByFrame>(parents[static_cast<std::size_t>(parent)], 0, 1, 0, 1);
+        for (PointF q : {PointF{x, y}, PointF{x + 20, y}, PointF{x + 20, y + 20}, PointF{x, y + 20}})
+            s->AddLineVertexAt(q.x, q.y, 0);
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        doc->GetKeyFrame(frame)->AddShapeNoUndo(state, doc.get());
+    }
+    CKeyFrame& Frame(int k) const { return *doc->GetKeyFrame(k); }
+    ShapeByFrame* Shape(int frame, int i) const { return Frame(frame).GetShape(i); }
+    int Left(int frame, int i) const { return Shape(frame, i)->Bounds().left; }
+    // Selects shapes of the current key frame the way a click would, with the shape tool current.
+    void Select(std::initializer_list<int> shapes) {
+        CKeyFrame& kf = *controller.CurrentKeyFrame();
+        kf.DeselectShapes(0);
+        for (int i : shapes) kf.GetShape(i)->Select();
+        controller.UpdateSelectionFlags();
+    }
+    std::vector<std::string> Parents(int frame) const {
+        std::vector<std::string> names;
+        for (int i = 0; i < Frame(frame).GetShapeCount(); ++i) names.push_back(Shape(frame, i)->GetShapeParent()->GetName());
+        return names;
+    }
+    int Questions(const std::string& text) const {
+        int n = 0;
+        for (const auto& m : m_host.Messages()) n += m.text == text;
+        return n;
+    }
+
+    std::unique_ptr<CFunDoc> doc;
+    std::vector<NSidedShape*> parents;
+    app::CFunApp app;
+    FrameController controller{app};
+};
+
+TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
+    Build(1, 1);
+    struct Case {
+        unsigned w, h;
+        float zoom;
+        int viewW, viewH;
+        int left, top, right, bottom;
+    };
+    for (const Case& c : {Case{600, 400, 1.0f, 609, 406, 4, 3, 604, 403}, Case{550, 400, 2.5f, 1522, 1015, 74, 7, 1448, 1007}}) {
+        doc->m_Settings.m_nMovieWidth = c.w;
+        doc->m_Settings.m_nMovieHeight = c.h;
+        controller.SetZoom(c.zoom);
+        controller.SetViewSize(c.viewW, c.viewH);
+        const StagePlacement s = controller.CurrentStage();
+        EXPECT_EQ((std::vector<int>{s.left, s.top, s.right, s.bottom}), (std::vector<int>{c.left, c.top, c.right, c.bottom}))
+            << c.w << " at " << c.zoom;
+    }
+    doc->m_Settings.m_nMovieWidth = 600;
+    EXPECT_EQ(controller.StageTwips().x, 80);
+    EXPECT_EQ(controller.StageTwips().y, 60);
+
+    controller.SetZoom(0.5f);
+    controller.m_nGridSize = 6;
+    EXPECT_EQ(controller.GridLines(0, 12), (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(controller.GridLines(-1, 7), (std::vector<int>{2, 5}));
+    controller.m_nGridSize = 0;
+    EXPECT_TRUE(controller.GridLines(0, 12).empty());
+
+    // The mouse read-out in movie pixels from the stage's corner at (30, 20).
+    doc->m_Settings.m_nMovieWidth = 550;
+    struct Readout {
+        float zoom;
+        int viewW, viewH, scrollX, scrollY;
+        int x, y;
+        const char* text;
+    };
+    for (const Readout& r : {Readout{1.0f, 609, 406, 1, 17, 130, 95, "  Mouse: (100, 75)"},
+                             Readout{2.0f, 1218, 812, -29, 14, 130, 95, "  Mouse: (50.0, 37.5)"},
+                             Readout{1.0f, 609, 406, 1, 17, 100, 19, "  Movie Frame: 550 x 400"},
+                             Readout{1.0f, 609, 406, 1, 17, 100, 17, "  Mouse: (70, -3)"}}) {
+        controller.SetZoom(r.zoom);
+        controller.SetViewSize(r.viewW, r.viewH);
+        controller.SetScroll(r.scrollX, r.scrollY);
+        controller.FormatPositionReadout(r.x, r.y);
+        EXPECT_EQ(controller.StatusText(), r.text);
+    }
+
+    // The selection box, and the scale while moving (a leading "0." only is shortened).
+    controller.SetZoom(1.0f);
+    controller.m_fExtentMinX = 40, controller.m_fExtentMaxX = 60;
+    controller.m_fExtentMinY = 30, controller.m_fExtentMaxY = 35;
+    controller.m_bShowScaleReadout = true;
+    controller.m_fReadoutScaleX = 0.5f;
+    controller.m_fReadoutScaleY = 10.5f;
+    controller.FormatPositionReadout(130, 95);
+    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0"
+                                       "  Scale/Rot: Sx=.50 Sy=10.50 Rb=.00 Rc=.00");
+    controller.FormatSelectionReadout();
+    EXPECT_EQ(controller.StatusText(), "  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0  Scale/Rot: Sx=0.5 Sy=10.5 "
+                                       "Rb=0.0 Rc=0.0");
+    controller.ResetBoundingBox();
+    controller.FormatSelectionReadout();
+    EXPECT_EQ(controller.StatusText(), "");
+
+    // The navigation bar's interval field; a rate of 0 never divides.
+    doc->m_Settings.m_nFrameRate = 12;
+    EXPECT_EQ(controller.NavIntervalText(11, true), " 1.000 sec");
+    EXPECT_EQ(controller.NavIntervalText(0, false), " 0 tweens");
+    doc->m_Settings.m_nFrameRate = 0;
+    EXPECT_EQ(controller.NavIntervalText(11, true), " 11 tweens");
+}
+
+TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
+    Build(2, 2);
+    struct Case {
+        int scope;     // the scope command chosen first
+        int command;   // then this
+        unsigned tool; // the tool current after both (and what they posted)
+        int target;
+    };
+    const Case cases[] = {
+        {cmd::ID_SCOPE_TO_LAST, cmd::ID_SELECT_POINT_TOOL, cmd::ID_SELECT_POINTS_TO_LAST, 1},
+        {cmd::ID_SCOPE_TO_FIRST, cmd::ID_SELECT_JOINT_TOOL, cmd::ID_SELECT_JOINTS_TO_FIRST, 2},
+        {cmd::ID_SELECT_POINTS_ALL, cmd::ID_SCOPE_THIS_FRAME, cmd::ID_SELECT_POINTS, 1},
+        {cmd::ID_SELECT_SHAPES_TO_LAST, cmd::ID_SCOPE_ALL_FRAMES, cmd::ID_SELECT_SHAPES_ALL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(controller.ExecuteCommand(c.scope));
+        ASSERT_TRUE(controller.ExecuteCommand(c.command));
+        EXPECT_EQ(controller.m_Tools.currentTool, c.tool);
+        EXPECT_EQ(controller.m_Tools.editTarget, c.target);
+        EXPECT_TRUE(controller.IsCommandChecked(static_cast<int>(c.tool)));
+        controller.ExecuteCommand(cmd::ID_SELECT_SHAPES);
+    }
+    // With a drawing tool current, a scope command only sets the scope.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_RECTANGLE));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_TO_LAST));
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_DRAW_RECTANGLE));
+    EXPECT_EQ(controller.GetSelectionScope(), 3);
+    // 512 forces This Frame even when the scope is already there.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FORCE_THIS_FRAME));
+    EXPECT_EQ(controller.GetSelectionScope(), 0);
+
+    // A point tool chosen with two shapes selected makes only those editable, none selected.
+    Select({0, 1});
+    ASSERT_TRUE(controller.m_bShapesSelected);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_POINTS));
+    EXPECT_FALSE(controller.m_bShapesSelected);
+    EXPECT_TRUE(controller.m_Tools.pointMode);
+    EXPECT_TRUE(Shape(0, 0)->IsMarkedForPointEditing());
+    EXPECT_FALSE(Shape(0, 0)->IsSelected());
+}
+
+TEST_F(FrameState, ZoomAndPanToolsComeAndGo) {
+    Build(1, 1);
+    controller.SetZoom(0.5f);
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ZOOM_OUT_ON_CLICK));
+    controller.SetZoom(0.6f);
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_ZOOM_OUT_ON_CLICK));
+
+    controller.m_Tools.currentTracker = 4147;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_DRAGGED_RECT));
+    EXPECT_EQ(controller.m_Tools.currentTracker, 4147u) << "the rectangle zoom keeps the tracker";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_IN_ON_CLICK));
+    EXPECT_EQ(controller.m_Tools.currentTracker, 0u);
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_ZOOM_IN_ON_CLICK));
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_ZOOM_MENU));
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PAN));
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_PAN));
+    controller.SetScroll(40, 12);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PAN));
+    EXPECT_NE(controller.m_Tools.currentTool, unsigned(cmd::ID_PAN)) << "Pan twice leaves pan";
+    EXPECT_EQ(controller.ScrollX(), 0);
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_NONE));
+    EXPECT_EQ(controller.Zoom(), 1.0f);
+}
+
+TEST_F(FrameState, OtherFramesAreAskedForOncePerVisitAndNoKeepsThisFrame) {
+    Build(2, 2);
+    const std::string question = kChangeOtherFramesQuestion;
+    controller.GoToKeyFrame(0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES_ALL));
+    Select({0, 1});
+    m_host.QueueAnswer(IDNO);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ALIGN_TOP));
+    EXPECT_EQ(Questions(question), 1);
+    EXPECT_EQ(controller.GetSelectionScope(), 0) << "No goes back to This Frame";
+    EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_SELECT_SHAPES));
+
+    // The same visit: chosen again, the scope is used without a second question.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));
+    Select({0, 1});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    EXPECT_EQ(Questions(question), 1);
+    EXPECT_EQ(controller.GetSelectionScope(), 1);
+
+    // A new visit asks again.
+    controller.GoToKeyFrame(1);
+    controller.GoToKeyFrame(0);
+    Select({0, 1});
+    m_host.QueueAnswer(IDYES);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    EXPECT_EQ(Questions(question), 2);
+}
+
+TEST_F(FrameState, ShiftArrowNudgesAddUpToOneUndoStep) {
+    Build(1, 2);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES));
+    Select({0});
+    const int before = Left(0, 0);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUDGE_RIGHT));
+    EXPECT_EQ(Left(0, 0), before + 30);
+    EXPECT_EQ(Left(0, 1), 50) << "unselected shapes stay";
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(Left(0, 0), before);
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO)) << "the three nudges were one step";
+
+    // After another command a nudge starts again from nothing, as its own step.
+    Select({0});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUDGE_DOWN));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_THIS_FRAME));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUDGE_LEFT));
+    EXPECT_EQ(Left(0, 0), before - 10);
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(Left(0, 0), before) << "Undo takes back the left nudge alone";
+    EXPECT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO)) << "the nudge down is a step of its own";
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_REDO));
+
+    // No nudge with a drawing tool current, or while a tool holds the mouse button.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_ELLIPSE));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_NUDGE_LEFT));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES));
+    controller.m_bMouseButtonDown = true;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_NUDGE_LEFT));
+    EXPECT_EQ(Left(0, 0), before - 10);
+}
+
+TEST_F(FrameState, PastedShapesContinueOrComeAsNewShapesFurtherOff) {
+    Build(2, 1);
+    Select({0});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
+    EXPECT_EQ(controller.m_nLastShapeOp, 2);
+    // Pasted where the shape is shown: new shapes, 3 and then 6 pixels further.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
+    ASSERT_EQ(Frame(0).GetShapeCount(), 3);
+    EXPECT_EQ(Left(0, 1) - Left(0, 0), 3);
+    EXPECT_EQ(Left(0, 2) - Left(0, 0), 6);
+    const std::vector<std::string> names = Parents(0);
+    EXPECT_NE(names[1], names[0]);
+    EXPECT_NE(names[2], names[1]);
+
+    // Cut, then Paste: back in place as the same shape; pasted into a frame that does not show
+    // it, it continues there with no offset.
+    controller.GoToKeyFrame(1);
+    Select({0});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CUT_SHAPES));
+    EXPECT_EQ(Frame(1).GetShapeCount(), 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
+    ASSERT_EQ(Frame(1).GetShapeCount(), 1);
+    EXPECT_EQ(Shape(1, 0)->GetShapeParent(), parents[0]);
+    EXPECT_EQ(Left(1, 0), 10);
+    EXPECT_TRUE(controller.m_bShapesSelected);
+
+    // Without a selection, copy says so and keeps the clipboard.
+    Select({});
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_COPY_SHAPES));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
+    EXPECT_EQ(MessageTexts().back(), "First select a shape.");
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_PASTE_SHAPES));
+}
+
+TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {
+    Build(8, 0);
+    // Each frame is known by its tween count.
+    for (int k = 0; k < 8; ++k) Frame(k).m_nTweens = k;
+    const auto names = [&] {
+        std::string all;
+        for (int k = 0; k < doc->GetKeyFrameCount(); ++k) all += "f" + std::to_string(Frame(k).m_nTweens) + " ";
+        return all;
+    };
+    for (int k : {2, 5, 7}) Frame(k).SelectInTree();
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_REVERSE_FRAMES));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REVERSE_FRAMES));
+    EXPECT_EQ(names(), "f0 f1 f7 f3 f4 f5 f6 f2 ");
+
+    // Copy Frames, then Undo: the frame clipboard is never pasted by Undo.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
+    EXPECT_EQ(doc->GetCurrentMovie()->GetParsedKeyFrameCount(), 3);
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO));
+    controller.ExecuteCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(doc->GetKeyFrameCount(), 8);
+    // Pasted before the last marked frame; the clipboard keeps them for another paste.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_FRAMES));
+    EXPECT_EQ(names(), "f0 f1 f7 f3 f4 f5 f6 f7 f5 f2 f2 ");
+
+    // Cut Frames takes out exactly the marked frames it put on the clipboard.
+    for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).DeselectInTree();
+    Frame(1).SelectInTree();
+    Frame(4).SelectInTree();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CUT_FRAMES));
+    EXPECT_EQ(names(), "f0 f7 f3 f5 f6 f7 f5 f2 f2 ");
+    EXPECT_EQ(doc->GetCurrentMovie()->GetParsedKeyFrameCount(), 2);
+    // Every frame marked: refused.
+    for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).SelectInTree();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CUT_FRAMES));
+    EXPECT_EQ(MessageTexts().back(), "Not allowed to cut all the frames.");
+    EXPECT_EQ(doc->GetKeyFrameCount(), 9);
+}
+
+TEST_F(FrameState, DeletedFramesComeBackWithUndoAndSurviveSaving) {
+    Build(3, 2);
+    Frame(1).SelectInTree();
+    controller.GoToKeyFrame(1);
+    m_host.QueueAnswer(IDYES);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
+    ASSERT_EQ(doc->GetKeyFrameCount(), 2);
+    EXPECT_EQ(controller.m_nLastFrameOp, 4);
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    ASSERT_EQ(doc->GetKeyFrameCount(), 3);
+    EXPECT_EQ(Frame(1).GetStateCount(), 1) << "the key frame's own undo is untouched";
+
+    ASSERT_TRUE(doc->OnSave(Path("kept.fun")));
+    CFunDoc reloaded;
+    ASSERT_TRUE(reloaded.OnOpenDocument(Path("kept.fun")));
+    ASSERT_EQ(reloaded.GetKeyFrameCount(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(reloaded.GetKeyFrame(k)->GetShapeCount(), 2) << k;
+
+    // An edit after a deletion gives the deletion up: Undo then takes back the edit.
+    controller.GoToKeyFrame(0);
+    m_host.QueueAnswer(IDYES);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
+    ASSERT_EQ(controller.FrameUndoCount(), 1);
+    Select({0});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_VERTICALLY));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+    EXPECT_EQ(controller.FrameUndoCount(), 0);
+    for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).SelectInTree();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
+    EXPECT_EQ(MessageTexts().back(), "Not allowed to delete all the frames.");
+
+    // An added frame is what Undo takes back first.
+    for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).DeselectInTree();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BLANK));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 3);
+    EXPECT_EQ(controller.m_nLastFrameOp, 5);
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+}
+
+TEST_F(FrameState, SendToBackMovesTheSelectionUnderEveryShapeInEveryFrame) {
+    Build(2, 5);
+    Select({2, 3});
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_SEND_TO_BACK));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SEND_TO_BACK));
+    for (int k : {0, 1}) EXPECT_EQ(Parents(k), (std::vector<std::string>{"s2", "s3", "s0", "s1", "s4"})) << k;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shape(0, i)->GetShapeParent()->GetLevel(), i);
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_EDIT_UNDO)) << "depth changes cannot be undone";
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_SEND_TO_BACK)) << "the bottom shape is selected";
+
+    // Bring Forward: directly above the next shape up, in order.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BRING_FORWARD));
+    EXPECT_EQ(Parents(1), (std::vector<std::string>{"s0", "s2", "s3", "s1", "s4"}));
+
+    // A mask may not come within another mask's depth.
+    parents[4]->SetIsMask(1);
+    parents[4]->SetMaskDepth(2);
+    parents[0]->SetIsMask(1);
+    parents[0]->SetMaskDepth(1);
+    Select({0});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BRING_TO_FRONT) == false);
+    EXPECT_EQ(MessageTexts().back(), "Mask would fall within masking depth of another mask so level change is cancelled");
+    EXPECT_EQ(Parents(0), (std::vector<std::string>{"s0", "s2", "s3", "s1", "s4"}));
+}
+
+TEST_F(FrameState, EveryEditingCommandStandsStillWhilePlaying) {
+    Build(3, 2);
+    Select({0, 1});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
+    Frame(1).SelectInTree();
+    Frame(2).SelectInTree();
+    controller.Preview().m_bPlaying = 1;
+    const unsigned tool = controller.m_Tools.currentTool;
+    for (int id : std::initializer_list<int>{cmd::ID_NUDGE_RIGHT, cmd::ID_COPY_SHAPES, cmd::ID_CUT_SHAPES, cmd::ID_PASTE_SHAPES,
+                   cmd::ID_PASTE_COMPLETE_COPY, cmd::ID_PASTE_SHAPES_TO_END, cmd::ID_COPY_FRAMES, cmd::ID_CUT_FRAMES,
+                   cmd::ID_PASTE_FRAMES, cmd::ID_REVERSE_FRAMES, cmd::ID_DELETE_KEY, cmd::ID_DELETE_SHAPES,
+                   cmd::ID_DELETE_FRAME, cmd::ID_SEND_TO_BACK, cmd::ID_BRING_FORWARD, cmd::ID_ADD_BLANK, cmd::ID_ADD_COPY,
+                   ID_EDIT_UNDO, ID_EDIT_REDO, cmd::ID_SCOPE_ALL_FRAMES, cmd::ID_SELECT_POINTS, cmd::ID_DRAW_RECTANGLE,
+                   cmd::ID_PAN, cmd::ID_ZOOM_IN_ON_CLICK, cmd::ID_MAKE_MASK, cmd::ID_SHOW_ALL_MASKING,
+                   cmd::ID_ALIGN_LEFT, cmd::ID_FLIP_HORIZONTALLY, cmd::ID_FIRST_KEY_FRAME, cmd::ID_LAST_KEY_FRAME}) {
+        EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
+        EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    }
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_EQ(controller.m_Tools.currentTool, tool);
+    EXPECT_EQ(doc->GetKeyFrameCount(), 3);
+    EXPECT_EQ(Frame(0).GetShapeCount(), 2);
+    EXPECT_EQ(Frame(0).GetStateCount(), 1);
+    EXPECT_FALSE(parents[0]->IsMask());
+}
+
+TEST_F(FrameState, CloseWritesEverySettingWithItsTypeAndCancelWritesNone) {
+    Build(1, 1);
+    namespace fs = std::filesystem;
+    const fs::path store = m_dir / "registry.txt";
+    app.SetSettingsStore(platform::RegistryStore(store));
+    app.m_strWorkingFolder = m_dir.string();
+    std::ofstream(m_dir / "~player.swf") << "preview";
+    doc->SetModifiedFlag(true);
+
+    m_host.QueueAnswer(platform::IDCANCEL);
+    EXPECT_EQ(controller.CloseMainFrame(), FrameController::CloseResult::Cancelled);
+    EXPECT_FALSE(fs::exists(store));
+    EXPECT_TRUE(fs::exists(m_dir / "~player.swf"));
+    EXPECT_TRUE(doc->IsModified());
+
+    controller.m_nGridSize = 12;
+    m_host.QueueAnswer(platform::IDNO);
+    EXPECT_EQ(controller.CloseMainFrame(), FrameController::CloseResult::Closed);
+    EXPECT_FALSE(fs::exists(m_dir / "~player.swf"));
+    const platform::RegistryStore written(store);
+    struct Row {
+        const char* name;
+        std::uint32_t type;
+    };
+    for (const Row& r : {Row{"nNavToolBarPos", platform::REG_DWORD}, Row{"nGridSize", platform::REG_DWORD},
+                         Row{"nPrevFontSizeUnit", platform::REG_DWORD}, Row{"AudEditors", platform::REG_MULTI_SZ},
+                         Row{"ImgEditorLocs", platform::REG_MULTI_SZ}, Row{"Last Version", platform::REG_SZ},
+                         Row{"PrevFontName", platform::REG_SZ}}) {
+        platform::RegData data;
+        ASSERT_EQ(written.Read(app::kSettingsKey, r.name, data), platform::RegStatus::Ok) << r.name;
+        EXPECT_EQ(data.type, r.type) << r.name;
+    }
+    std::uint32_t grid = 0;
+    written.ReadDword(app::kSettingsKey, "nGridSize", grid);
+    EXPECT_EQ(grid, 12u);
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -1,0 +1,24 @@
+#pragma once
+// A selected square of an n-sided shape added to a key frame of a document: the
+// drawn shape the frame command tests move, align and convert.
+
+#include <memory>
+
+#include "document/fun_doc.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/key_frame.h"
+
+namespace glim::test {
+
+inline NSidedByFrame* AddSelectedSquare(CFunDoc& doc, int frame, CShapeParent* parent, float x, float y, float side) {
+    auto s = std::make_unique<NSidedByFrame>(parent, 0, 1, 0, 1);
+    for (PointF q : {PointF{x, y}, PointF{x + side, y}, PointF{x + side, y + side}, PointF{x, y + side}})
+        s->AddLineVertexAt(q.x, q.y, 0);
+    s->Select();
+    NSidedByFrame* raw = s.get();
+    std::unique_ptr<ShapeByFrame> state = std::move(s);
+    doc.GetKeyFrame(frame)->AddShapeNoUndo(state, &doc);
+    return raw;
+}
+
+}  // namespace glim::test
