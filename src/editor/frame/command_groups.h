@@ -33,6 +33,8 @@ class ActionCommands;
 class SymbolCommands;
 class SymbolEditing;
 class FrameTimers;
+class SelectionCommands;
+class ViewOptionCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -83,6 +85,8 @@ public:
     SymbolCommands& Symbols() { return *m_pSymbols; }
     SymbolEditing& Levels() { return *m_pSymbolEditing; }
     FrameTimers& Timers() { return *m_pTimers; }
+    SelectionCommands& Selection() { return *m_pSelection; }
+    ViewOptionCommands& ViewOptions() { return *m_pViewOptions; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -110,6 +114,8 @@ private:
     SymbolCommands* m_pSymbols = nullptr;
     SymbolEditing* m_pSymbolEditing = nullptr;
     std::unique_ptr<FrameTimers> m_pTimers;
+    SelectionCommands* m_pSelection = nullptr;
+    ViewOptionCommands* m_pViewOptions = nullptr;
 };
 
 }  // namespace glim::editor
