@@ -20,6 +20,7 @@
 #include "editor/frame/shape_view_commands.h"
 #include "editor/frame/symbol_commands.h"
 #include "editor/frame/symbol_editing.h"
+#include "editor/frame/tracker_commands.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
@@ -89,6 +90,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pSymbolEditing = Add<SymbolEditing>(frame);
     m_pSelection = Add<SelectionCommands>(frame);
     m_pViewOptions = Add<ViewOptionCommands>(frame);
+    m_pTrackers = Add<TrackerCommands>(frame);
 }
 
 FrameCommandGroups::~FrameCommandGroups() = default;

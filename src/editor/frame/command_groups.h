@@ -35,6 +35,7 @@ class SymbolEditing;
 class FrameTimers;
 class SelectionCommands;
 class ViewOptionCommands;
+class TrackerCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -87,6 +88,7 @@ public:
     FrameTimers& Timers() { return *m_pTimers; }
     SelectionCommands& Selection() { return *m_pSelection; }
     ViewOptionCommands& ViewOptions() { return *m_pViewOptions; }
+    TrackerCommands& Trackers() { return *m_pTrackers; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<FrameTimers> m_pTimers;
     SelectionCommands* m_pSelection = nullptr;
     ViewOptionCommands* m_pViewOptions = nullptr;
+    TrackerCommands* m_pTrackers = nullptr;
 };
 
 }  // namespace glim::editor

@@ -10,7 +10,9 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/shape_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/tracker_commands.h"
 #include "formats/fun/movie/paste_to_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -26,6 +28,11 @@ inline constexpr const char* kRenameSceneCaption = "Rename Scene";
 
 bool IsSceneMenuCommand(int id) {
     return id == ID_ADD_SCENE || id == ID_DELETE_SCENE || id == ID_RENAME_SCENE || id == ID_CHANGE_SCENE;
+}
+
+bool IsOneStepTransform(int id) {
+    return id == cmd::ID_FLIP_HORIZONTALLY || id == cmd::ID_FLIP_VERTICALLY || id == cmd::ID_ROTATE_LEFT_90 ||
+           id == cmd::ID_ROTATE_RIGHT_90;
 }
 
 bool IsHelpMenuCommand(int id) {
@@ -151,6 +158,14 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
 
     if (ShapeCommandUndoName(commandId)) {
+        if (IsOneStepTransform(commandId)) {
+            // The flips show on the palettes' transform button; no tracker stays armed.
+            if (commandId == cmd::ID_FLIP_HORIZONTALLY || commandId == cmd::ID_FLIP_VERTICALLY)
+                m_pCommands->Trackers().UpdateTransformButton(commandId);
+            m_Tools.currentTracker = 0;
+            if (CKeyFrame* kf = CurrentKeyFrame())
+                m_pCommands->Trackers().transformFrameState = kf->RememberSelectedPositions() != 0;
+        }
         FrameRangeState range;
         range.scope = m_nFrameScope;
         range.currentFrame = m_nCurrentFrame;

@@ -1,6 +1,7 @@
 // The Shapes menu's Ungroup, Select All and Unselect All, Last Segment Closed,
-// and the point-area, Hide Selection and moving-mark options, run by id through
-// the controller as the menus send them.
+// the point-area, Hide Selection and moving-mark options, and the Transforms
+// menu's trackers and flips, run by id through the controller as the menus
+// send them.
 
 #include <memory>
 #include <string>
@@ -15,7 +16,9 @@
 #include "editor/frame/selection_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "kinds/group/grouping.h"
+#include "editor/frame/tracker_commands.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/text/text_field.h"
 #include "model/movie/frame_state.h"
 #include "model/shape/kind.h"
 
@@ -198,6 +201,143 @@ TEST_F(SelectionCommandsTest, MarkMovingMarksOnlyTheSelectedShapesParents) {
     EXPECT_EQ(parents[2]->m_bMark, 1);
     SelectOnly({});
     EXPECT_FALSE(controller.IsCommandEnabled(kMarkMovingId));
+}
+
+// ---- transform trackers ----
+
+struct ArmedTracker {
+    int id;
+    RectI box;
+    std::optional<PointF> centre;
+};
+
+class TrackerCommandsTest : public SelectionCommandsTest {
+protected:
+    void SetUp() override {
+        SelectionCommandsTest::SetUp();
+        TrackerCommands& trackers = controller.Commands().Trackers();
+        trackers.onStartTracker = [this](int id, const RectI& box, std::optional<PointF> centre) {
+            started.push_back({id, box, centre});
+        };
+        trackers.onTransformButton = [this](bool aux, int image, int id) {
+            EXPECT_FALSE(aux);
+            buttonImages.push_back(image);
+            buttonCommands.push_back(id);
+        };
+    }
+    void AddSelectedTextField() {
+        auto owned = std::make_unique<CTextField>();
+        CTextField* field = owned.get();
+        doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
+        state->Select();
+        Frame().AddShapeNoUndo(state, doc.get());
+    }
+    ToolState& Tools() { return controller.Commands().tools; }
+
+    std::vector<ArmedTracker> started;
+    std::vector<int> buttonImages;
+    std::vector<int> buttonCommands;
+};
+
+TEST_F(TrackerCommandsTest, EachTransformArmsItsTrackerAroundTheSelectionAndShowsOnTheButton) {
+    struct Row {
+        int id;
+        int image;
+        bool refreshesHandles;
+    };
+    const Row rows[] = {{146, 28, true}, {4147, 24, false}, {32840, 29, false}, {32878, 30, true}, {4148, 25, false}};
+    for (const Row& row : rows) {
+        started.clear();
+        controller.m_bRefreshHandles = false;
+        controller.m_bHandlesShown = true;
+        ASSERT_TRUE(controller.IsCommandEnabled(row.id)) << row.id;
+        ASSERT_TRUE(controller.ExecuteCommand(row.id)) << row.id;
+        EXPECT_EQ(Tools().currentTool, row.id);
+        EXPECT_EQ(Tools().currentTracker, row.id);
+        ASSERT_EQ(started.size(), 1u) << row.id;
+        EXPECT_EQ(started[0].id, row.id);
+        EXPECT_GT(started[0].box.Width(), 0);
+        EXPECT_GT(started[0].box.Height(), 0);
+        EXPECT_FALSE(started[0].centre.has_value()) << "no pivot of their own";
+        EXPECT_EQ(buttonImages.back(), row.image);
+        EXPECT_EQ(controller.Commands().Trackers().transformCommand, row.id);
+        EXPECT_EQ(controller.m_bRefreshHandles, row.refreshesHandles) << row.id;
+    }
+    EXPECT_TRUE(MessageTexts().empty());
+
+    // Nothing selected, or a preview playing: all six are disabled.
+    const int ids[] = {146, 4147, 32840, 32878, 4148, 33235};
+    SelectOnly({});
+    for (int id : ids) EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
+    SelectOnly({0});
+    controller.Preview().m_bPlaying = 1;
+    for (int id : ids) EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(TrackerCommandsTest, OneSelectedPointGivesAnEmptyBoxAndArmsNoTracker) {
+    SelectOnly({});
+    Tools().editTarget = 1;
+    static_cast<NSidedByFrame*>(Frame().GetShape(1))->GetVertex(2)->Select();
+    ASSERT_TRUE(controller.IsCommandEnabled(4147)) << "a selected point enables the transforms";
+    EXPECT_FALSE(controller.ExecuteCommand(4147));
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(Tools().currentTool, 0);
+    EXPECT_EQ(Tools().currentTracker, 0);
+}
+
+TEST_F(TrackerCommandsTest, ResetRotateCenterForgetsTheShapesPivotAndArmsRotateAgain) {
+    Frame().SetShapesPivot({30.0f, 25.0f});
+    ASSERT_TRUE(controller.ExecuteCommand(4148));
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_TRUE(started[0].centre.has_value());
+    EXPECT_FLOAT_EQ(started[0].centre->x, 30.0f);
+    EXPECT_FLOAT_EQ(started[0].centre->y, 25.0f);
+
+    // The posted Rotate runs once Reset Rotate Center has returned, on the box alone.
+    ASSERT_TRUE(controller.ExecuteCommand(33235));
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1].id, 4148);
+    EXPECT_FALSE(started[1].centre.has_value());
+    EXPECT_EQ(started[1].box, started[0].box);
+    EXPECT_EQ(Tools().currentTracker, 4148);
+}
+
+TEST_F(TrackerCommandsTest, TextRefusesSlantOnceAndMixedTextFieldsEndScale) {
+    AddSelectedTextField();
+    ASSERT_TRUE(controller.ExecuteCommand(146));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Slant and perspective transforms do not apply to text."}));
+    EXPECT_EQ(Tools().currentTracker, 146) << "the tracker is armed all the same";
+    EXPECT_FALSE(controller.Commands().Trackers().transformFrameState);
+
+    m_host.ClearRecords();
+    ASSERT_TRUE(controller.ExecuteCommand(4147));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"You are not allowed to scale dynamic text and other types at the same time."}));
+    // The posted Select/Move ended the tracker.
+    EXPECT_EQ(Tools().currentTracker, 0);
+    EXPECT_EQ(Tools().currentTool, cmd::ID_SELECT_SHAPES);
+    EXPECT_EQ(buttonCommands.back(), 4147);
+}
+
+TEST_F(TrackerCommandsTest, FlipHorizontallyTwiceReturnsTheSelectionAndShowsTheFlipImage) {
+    SelectOnly({0, 2});
+    const RectI a = Frame().GetShape(0)->Bounds();
+    const RectI c = Frame().GetShape(2)->Bounds();
+    Tools().currentTracker = 4147;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    EXPECT_EQ(Tools().currentTracker, 0);
+    EXPECT_EQ(Frame().GetShape(0)->Bounds().left, c.left) << "the outer squares change places";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    EXPECT_EQ(Frame().GetShape(0)->Bounds(), a);
+    EXPECT_EQ(Frame().GetShape(2)->Bounds(), c);
+    EXPECT_EQ(buttonImages, (std::vector<int>{26, 26}));
+    EXPECT_EQ(controller.Commands().Trackers().transformCommand, cmd::ID_FLIP_HORIZONTALLY);
+
+    // The quarter turns leave the button as it is.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ROTATE_LEFT_90));
+    EXPECT_EQ(buttonImages.size(), 2u);
 }
 
 }  // namespace
