@@ -300,6 +300,10 @@ public:
     // Moves the selected shapes above (below) the target's shapes in every key frame; false when
     // refused (overlapping masks) or there is nothing to move.
     bool MoveSelection(CShapeParent* target, bool above);
+    // Makes the selected run from `low` to `high` contiguous in every key frame: the unselected
+    // shapes inside it sink below `low` (rise above `high`).
+    void LowerShapesBetween(CShapeParent* high, CShapeParent* low);
+    void RaiseShapesBetween(CShapeParent* high, CShapeParent* low);
     int m_nTool604 = 0;  // the lock-all toggle of the List of Shapes
     // Pastes the shape clipboard into a key frame: a shape the frame does not show yet continues
     // there, one it shows comes as a new shape 3 pixels further per paste. False when a copy
@@ -396,6 +400,9 @@ private:
     void MarkFrameEdit();
     bool FrameEditStillUndoable();
     std::unique_ptr<FrameCommandGroups> m_pCommands;
+    void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
+    // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
+    bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
 };
 
 }  // namespace glim::editor

@@ -18,11 +18,13 @@ namespace glim::editor {
 
 namespace {
 
+constexpr int kGroup = 32816;
 constexpr int kUngroup = 32817;
 constexpr int kSelectAll = 32823;
 constexpr int kUnselectAll = 32824;
 constexpr int kLastSegmentClosed = 32801;
 
+inline constexpr const char* kGroupAction = "Group Objects";
 inline constexpr const char* kUngroupAction = "Ungroup Objects";
 inline constexpr const char* kCloseBorder = "Close border";
 inline constexpr const char* kOpenBorder = "Open border";
@@ -38,6 +40,13 @@ std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
     const CKeyFrame* kf = ctx.KeyFrame();
     const bool hasShapes = kf && kf->GetShapeCount() > 0;
     switch (commandId) {
+        case kGroup: {
+            if (!ctx.ShapesSelected() || !ctx.EditGuard()) return false;
+            int grouped = 0;
+            for (int i = 0; i < kf->GetShapeCount(); ++i)
+                if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) ++grouped;
+            return grouped >= 2;
+        }
         case kUngroup: {
             if (!ctx.EditGuard() || !hasShapes) return false;
             for (int i = 0; i < kf->GetShapeCount(); ++i)
@@ -63,6 +72,8 @@ std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
 bool SelectionCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
     switch (commandId) {
+        case kGroup:
+            return Group();
         case kUngroup:
             return Ungroup();
         case kSelectAll:
@@ -74,6 +85,33 @@ bool SelectionCommands::Execute(int commandId) {
         default:
             return false;
     }
+}
+
+bool SelectionCommands::Group() {
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = CommandContext(m_Frame).Movie();
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!doc || !movie || !kf) return false;
+    CShapeParent* low = nullptr;
+    CShapeParent* high = nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        if (!low) low = s->GetShapeParent();
+        high = s->GetShapeParent();
+    }
+    if (!low || !high) return false;
+    doc->RecordUserAction(kGroupAction);
+    movie->CompactGlyphHolders();
+    movie->DeleteParsedObjects();
+    // The unselected shapes between the ends sink below the run first, so the group takes exactly
+    // the selected shapes.
+    m_Frame.LowerShapesBetween(high, low);
+    CKeyFrame* current = CommandContext(m_Frame).KeyFrame();
+    if (!current || !GroupSelectedShapes(*movie, *current, *doc)) return false;
+    doc->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    return true;
 }
 
 bool SelectionCommands::Ungroup() {

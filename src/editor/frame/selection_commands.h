@@ -1,5 +1,5 @@
 #pragma once
-// The Shapes menu's Ungroup, Select All and Unselect All, and the Last Segment
+// The Shapes menu's Group, Ungroup, Select All and Unselect All, and the Last Segment
 // Closed option, which sets how new shapes are drawn and opens or closes the
 // boundary of the selected shapes.
 
@@ -19,6 +19,7 @@ public:
     bool Execute(int commandId) override;
 
 private:
+    bool Group();
     bool Ungroup();
     bool SelectAll();
     bool UnselectAll();

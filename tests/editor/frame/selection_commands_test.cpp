@@ -20,6 +20,7 @@
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/frame_state.h"
+#include "model/movie/scene.h"
 #include "model/shape/kind.h"
 
 namespace glim::test {
@@ -27,6 +28,7 @@ namespace {
 
 using namespace glim::editor;
 
+constexpr int kGroupId = 32816;
 constexpr int kUngroupId = 32817;
 constexpr int kSelectAllId = 32823;
 constexpr int kUnselectAllId = 32824;
@@ -142,6 +144,49 @@ TEST_F(SelectionCommandsTest, LastSegmentClosedOpensAndClosesTheSelectedBoundari
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(TopStateName(), "Close border");
     for (const NSidedShape* p : parents) EXPECT_TRUE(p->IsClosed());
+}
+
+TEST_F(SelectionCommandsTest, GroupSinksTheUnselectedShapesBetweenAndGroupsTheRunInEveryKeyFrame) {
+    // Shapes 0 to 4 (bottom first) in the first key frame; 1, 2 and 3 also in a second one.
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    for (const char* name : {"d", "e"}) {
+        auto p = std::make_unique<NSidedShape>(name, 1);
+        p->AssignNextLevel(movie);
+        parents.push_back(p.get());
+        movie.AddShapeParent(std::move(p));
+        AddSelectedSquare(*doc, 0, parents.back(), 130.0f + 40 * (parents.size() - 4), 10, 20);
+    }
+    AddFrame(*doc, 0);
+    if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
+    for (int i = 1; i <= 3; ++i) AddSelectedSquare(*doc, 1, parents[static_cast<std::size_t>(i)], 10.0f + 40 * i, 50, 20);
+    controller.GoToKeyFrame(0);
+
+    SelectOnly({1});
+    EXPECT_FALSE(controller.IsCommandEnabled(kGroupId)) << "one selected shape";
+    SelectOnly({1, 3});
+    ASSERT_TRUE(controller.IsCommandEnabled(kGroupId));
+    ASSERT_TRUE(controller.ExecuteCommand(kGroupId));
+
+    // Shape 2 sank below shape 1; the group stands where shape 3 stood; shape 4 stays on top.
+    const auto parentsOf = [&](int frame) {
+        std::vector<CShapeParent*> out;
+        for (int i = 0; i < doc->GetKeyFrame(frame)->GetShapeCount(); ++i)
+            out.push_back(doc->GetKeyFrame(frame)->GetShape(i)->GetShapeParent());
+        return out;
+    };
+    const std::vector<CShapeParent*> first = parentsOf(0);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], parents[0]);
+    EXPECT_EQ(first[1], parents[2]);
+    ASSERT_TRUE(first[2]->Is(KindTrait::Group));
+    EXPECT_EQ(first[3], parents[4]);
+    EXPECT_TRUE(Frame().GetShape(2)->IsSelected());
+    for (std::size_t i = 1; i < first.size(); ++i) EXPECT_LT(first[i - 1]->GetLevel(), first[i]->GetLevel()) << i;
+
+    // The second key frame has its own group state of its own members.
+    const std::vector<CShapeParent*> second = parentsOf(1);
+    EXPECT_EQ(second, (std::vector<CShapeParent*>{parents[2], first[2]}));
+    EXPECT_EQ(doc->m_Actions.GetAt(doc->m_Actions.GetCount() - 1), "Group Objects");
 }
 
 TEST_F(SelectionCommandsTest, UngroupBreaksUpTheSelectedGroupAndRecordsTheAction) {
