@@ -35,6 +35,12 @@ bool IsOneStepTransform(int id) {
            id == cmd::ID_ROTATE_RIGHT_90;
 }
 
+bool IsFillOrBorderCommand(int id) {
+    int width = 0;
+    float factor = 1.0f;
+    return id == cmd::ID_FILLED_SHAPE || id == cmd::ID_TRANSPARENT_FILL || BorderOfCommand(id, width, factor);
+}
+
 bool IsHelpMenuCommand(int id) {
     switch (id) {
         case ID_APP_ABOUT:
@@ -126,6 +132,7 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
     }
     if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    if (IsFillOrBorderCommand(commandId)) return !IsPlaying();
     if (ShapeCommandUndoName(commandId))
         return !IsPlaying() && IsShapeCommandEnabled(commandId, CurrentKeyFrame(), m_bBusy);
     if (IsSceneMenuCommand(commandId)) {
@@ -189,7 +196,23 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
             m_Paint.borderWidthScale = factor;
             context.paint = m_Paint;
         }
-        const bool done = ExecuteShapeCommand(commandId, context);
+        int runId = commandId;
+        if (IsFillOrBorderCommand(commandId)) {
+            // Symbol instances ask again whether every instance may change.
+            PrepareForCommand(1, 1);
+            m_bRefreshHandles = true;
+            m_bHandlesShown = false;
+        }
+        if (commandId == cmd::ID_FILLED_SHAPE || commandId == cmd::ID_TRANSPARENT_FILL) {
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
+        }
+        if (commandId == cmd::ID_FILLED_SHAPE) {
+            // Filled Shape is a toggle: set, it fills the selection; cleared, it takes the fill away.
+            m_bFilled = !m_bFilled;
+            if (!m_bFilled) runId = cmd::ID_TRANSPARENT_FILL;
+        }
+        const bool done = ExecuteShapeCommand(runId, context);
         // The question is asked once per visit of a key frame.
         m_bAskOtherFrames = range.askOtherFrames;
         if (done) m_pDoc->SetModifiedFlag(true);
@@ -253,6 +276,8 @@ std::optional<bool> FrameController::FrameCommandEnabled(int commandId) const {
 
 std::optional<bool> FrameController::FrameCommandChecked(int commandId) const {
     if (const std::optional<bool> checked = ToolCommandChecked(commandId)) return checked;
+    if (commandId == cmd::ID_FILLED_SHAPE) return m_bFilled;
+    if (commandId == cmd::ID_TRANSPARENT_FILL) return !m_bFilled;
     return NudgeCommandChecked(commandId);
 }
 

@@ -320,6 +320,8 @@ public:
     float m_fReadoutRotB = 0.0f;
     float m_fReadoutRotC = 0.0f;
     bool m_bShowScaleReadout = false;
+    // New shapes are filled; Filled Shape toggles it.
+    bool m_bFilled = true;
     // The selection as last drawn (read-out coordinates are taken from these view pixels); empty
     // while the minima lie above the maxima.
     float m_fExtentMinX = 2147483648.0f, m_fExtentMaxX = -2147483648.0f;

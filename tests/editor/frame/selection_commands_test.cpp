@@ -237,6 +237,46 @@ TEST_F(SelectionCommandsTest, PointAreaAndHideSelectionSetTheViewOptions) {
     EXPECT_FALSE(controller.m_bHideSelection);
 }
 
+TEST_F(SelectionCommandsTest, FilledShapeTogglesTheFillAndTransparentFillKeepsTheOption) {
+    SelectOnly({0});
+    // Each command pushes a state of new shapes: the square is looked up afresh.
+    const auto squareFilled = [&] { return Frame().GetShape(0)->IsFilled(); };
+    ASSERT_TRUE(squareFilled());
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_FILLED_SHAPE));
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_TRANSPARENT_FILL));
+
+    controller.m_bRefreshHandles = false;
+    controller.m_bHandlesShown = true;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILLED_SHAPE));
+    EXPECT_FALSE(squareFilled());
+    EXPECT_FALSE(controller.m_bFilled);
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_TRANSPARENT_FILL));
+    EXPECT_TRUE(controller.m_bRefreshHandles);
+    EXPECT_FALSE(controller.m_bHandlesShown);
+    EXPECT_TRUE(Frame().GetShape(1)->IsFilled()) << "unselected shapes keep their fill";
+
+    // No border on a shape without fill is refused.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NO_BORDER));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"No fill with no border is not allowed."}));
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILLED_SHAPE));
+    EXPECT_TRUE(squareFilled());
+    EXPECT_TRUE(controller.m_bFilled);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TRANSPARENT_FILL));
+    EXPECT_FALSE(squareFilled());
+    EXPECT_TRUE(controller.m_bFilled) << "Transparent Fill leaves the option as it is";
+
+    // Enabled without a selection, never while a preview plays.
+    SelectOnly({});
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_FILLED_SHAPE));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_NO_BORDER));
+    controller.Preview().m_bPlaying = 1;
+    for (int id : {int{cmd::ID_FILLED_SHAPE}, int{cmd::ID_TRANSPARENT_FILL}, int{cmd::ID_NO_BORDER}, 32844})
+        EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_TRUE(controller.m_bFilled);
+}
+
 TEST_F(SelectionCommandsTest, MarkMovingMarksOnlyTheSelectedShapesParents) {
     parents[1]->m_bMark = 1;
     SelectOnly({0, 2});
