@@ -67,6 +67,18 @@ TEST_F(BarsAndPalettes, TheAdvancedLevelShowsMenu128WithPoints) {
     EXPECT_EQ(f.ListsBar()->BarId(), 631);
 }
 
+TEST_F(BarsAndPalettes, HideSelectionRenamesItsMenuItemAndChecksIt) {
+    ui::CMainFrame& f = Open(33096);
+    QAction* hide = f.Action(32865);
+    ASSERT_NE(hide, nullptr);
+    f.OnCommand(32865);
+    EXPECT_EQ(hide->text(), "Show Points");
+    EXPECT_TRUE(hide->isChecked());
+    f.OnCommand(32865);
+    EXPECT_EQ(hide->text(), "Hide Points");
+    EXPECT_FALSE(hide->isChecked());
+}
+
 TEST_F(BarsAndPalettes, TheBasicLevelShowsMenu721WithoutPoints) {
     ui::CMainFrame& f = Open(33095);
     EXPECT_EQ(f.MenuId(), 721);

@@ -6,7 +6,9 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/view_option_commands.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/dialogs/library_dialogs.h"
@@ -50,6 +52,13 @@ bool IsCheckable(int id) {
         case editor::cmd::ID_FASTEST_SPEED:
         case editor::cmd::ID_SINGLE_STEP:
         case 32927:  // Views/Tools
+        case 32801:  // Last Segment Closed
+        case 32862:  // Filled Shape
+        case 32863:  // Transparent Fill
+        case 32832:  // Points/Selection Area
+        case 32833:
+        case 32834:
+        case 32865:  // Points/Hide Selection
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
@@ -107,6 +116,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         Refresh();
     };
     m_controller.onStatusText = m_pView->onStatusText;
+    m_controller.Commands().ViewOptions().onMenuText = [this](int id, const std::string& text) {
+        if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
+    };
     m_controller.onCloseMainWindow = [this] { close(); };
     m_controller.onRunGallery = [this](editor::GalleryModel& gallery) {
         GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this);
