@@ -16,10 +16,13 @@
 #include "editor/frame/property_row_commands.h"
 #include "editor/frame/property_value_commands.h"
 #include "editor/frame/scale_translate_commands.h"
+#include "editor/frame/selection_commands.h"
 #include "editor/frame/shape_view_commands.h"
 #include "editor/frame/symbol_commands.h"
 #include "editor/frame/symbol_editing.h"
+#include "editor/frame/tracker_commands.h"
 #include "editor/frame/palette_tool_commands.h"
+#include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -85,6 +88,9 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<PropertyRowCommands>(frame);
     m_pSymbols = Add<SymbolCommands>(frame);
     m_pSymbolEditing = Add<SymbolEditing>(frame);
+    m_pSelection = Add<SelectionCommands>(frame);
+    m_pViewOptions = Add<ViewOptionCommands>(frame);
+    m_pTrackers = Add<TrackerCommands>(frame);
 }
 
 FrameCommandGroups::~FrameCommandGroups() = default;

@@ -33,6 +33,9 @@ class ActionCommands;
 class SymbolCommands;
 class SymbolEditing;
 class FrameTimers;
+class SelectionCommands;
+class ViewOptionCommands;
+class TrackerCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -83,6 +86,9 @@ public:
     SymbolCommands& Symbols() { return *m_pSymbols; }
     SymbolEditing& Levels() { return *m_pSymbolEditing; }
     FrameTimers& Timers() { return *m_pTimers; }
+    SelectionCommands& Selection() { return *m_pSelection; }
+    ViewOptionCommands& ViewOptions() { return *m_pViewOptions; }
+    TrackerCommands& Trackers() { return *m_pTrackers; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -110,6 +116,9 @@ private:
     SymbolCommands* m_pSymbols = nullptr;
     SymbolEditing* m_pSymbolEditing = nullptr;
     std::unique_ptr<FrameTimers> m_pTimers;
+    SelectionCommands* m_pSelection = nullptr;
+    ViewOptionCommands* m_pViewOptions = nullptr;
+    TrackerCommands* m_pTrackers = nullptr;
 };
 
 }  // namespace glim::editor

@@ -77,6 +77,33 @@ void SelectedEnds(const CKeyFrame& kf, int& lowest, int& highest) {
 }  // namespace
 
 bool FrameController::MoveSelection(CShapeParent* target, bool above) {
+    return MoveMarkedShapes(target, above, [](const CKeyFrame& current) {
+        for (int i = 0; i < current.GetShapeCount(); ++i)
+            if (ShapeByFrame* s = current.GetShape(i); s && s->IsSelected() && s->GetShapeParent())
+                s->GetShapeParent()->m_bMark = 1;
+    });
+}
+
+void FrameController::LowerShapesBetween(CShapeParent* high, CShapeParent* low) { MoveShapesBetween(high, low, false); }
+
+void FrameController::RaiseShapesBetween(CShapeParent* high, CShapeParent* low) { MoveShapesBetween(high, low, true); }
+
+void FrameController::MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above) {
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (!movie || !high || !low) return;
+    // The unselected shapes inside the run move, so that the selected run becomes contiguous.
+    MoveMarkedShapes(above ? high : low, above, [&](const CKeyFrame& current) {
+        for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
+            CShapeParent* p = movie->GetShapeParent(i);
+            if (!p || p->GetLevel() <= low->GetLevel() || p->GetLevel() >= high->GetLevel()) continue;
+            const ShapeByFrame* s = current.FindShapeOfParent(p);
+            if (!s || !s->IsSelected()) p->m_bMark = 1;
+        }
+    });
+}
+
+bool FrameController::MoveMarkedShapes(CShapeParent* target, bool above,
+                                       const std::function<void(const CKeyFrame& current)>& mark) {
     CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     CKeyFrame* current = CurrentKeyFrame();
     if (!movie || !current || !target) return false;
@@ -88,9 +115,7 @@ bool FrameController::MoveSelection(CShapeParent* target, bool above) {
     m_pDoc->m_bFramesOnClipboard = false;
     for (int i = 0; i < movie->GetShapeParentCount(); ++i)
         if (CShapeParent* p = movie->GetShapeParent(i)) p->m_bMark = 0;
-    for (int i = 0; i < current->GetShapeCount(); ++i)
-        if (ShapeByFrame* s = current->GetShape(i); s && s->IsSelected() && s->GetShapeParent())
-            s->GetShapeParent()->m_bMark = 1;
+    mark(*current);
     movie->CompactGlyphHolders();
     // Every key frame is checked before any is changed.
     for (int f = 0; f < movie->GetKeyFrameCount(); ++f) {

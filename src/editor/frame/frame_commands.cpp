@@ -10,7 +10,9 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/shape_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/tracker_commands.h"
 #include "formats/fun/movie/paste_to_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -26,6 +28,17 @@ inline constexpr const char* kRenameSceneCaption = "Rename Scene";
 
 bool IsSceneMenuCommand(int id) {
     return id == ID_ADD_SCENE || id == ID_DELETE_SCENE || id == ID_RENAME_SCENE || id == ID_CHANGE_SCENE;
+}
+
+bool IsOneStepTransform(int id) {
+    return id == cmd::ID_FLIP_HORIZONTALLY || id == cmd::ID_FLIP_VERTICALLY || id == cmd::ID_ROTATE_LEFT_90 ||
+           id == cmd::ID_ROTATE_RIGHT_90;
+}
+
+bool IsFillOrBorderCommand(int id) {
+    int width = 0;
+    float factor = 1.0f;
+    return id == cmd::ID_FILLED_SHAPE || id == cmd::ID_TRANSPARENT_FILL || BorderOfCommand(id, width, factor);
 }
 
 bool IsHelpMenuCommand(int id) {
@@ -119,6 +132,7 @@ std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) cons
     }
     if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    if (IsFillOrBorderCommand(commandId)) return !IsPlaying();
     if (ShapeCommandUndoName(commandId))
         return !IsPlaying() && IsShapeCommandEnabled(commandId, CurrentKeyFrame(), m_bBusy);
     if (IsSceneMenuCommand(commandId)) {
@@ -151,6 +165,14 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
 
     if (ShapeCommandUndoName(commandId)) {
+        if (IsOneStepTransform(commandId)) {
+            // The flips show on the palettes' transform button; no tracker stays armed.
+            if (commandId == cmd::ID_FLIP_HORIZONTALLY || commandId == cmd::ID_FLIP_VERTICALLY)
+                m_pCommands->Trackers().UpdateTransformButton(commandId);
+            m_Tools.currentTracker = 0;
+            if (CKeyFrame* kf = CurrentKeyFrame())
+                m_pCommands->Trackers().transformFrameState = kf->RememberSelectedPositions() != 0;
+        }
         FrameRangeState range;
         range.scope = m_nFrameScope;
         range.currentFrame = m_nCurrentFrame;
@@ -174,7 +196,23 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
             m_Paint.borderWidthScale = factor;
             context.paint = m_Paint;
         }
-        const bool done = ExecuteShapeCommand(commandId, context);
+        int runId = commandId;
+        if (IsFillOrBorderCommand(commandId)) {
+            // Symbol instances ask again whether every instance may change.
+            PrepareForCommand(1, 1);
+            m_bRefreshHandles = true;
+            m_bHandlesShown = false;
+        }
+        if (commandId == cmd::ID_FILLED_SHAPE || commandId == cmd::ID_TRANSPARENT_FILL) {
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
+        }
+        if (commandId == cmd::ID_FILLED_SHAPE) {
+            // Filled Shape is a toggle: set, it fills the selection; cleared, it takes the fill away.
+            m_bFilled = !m_bFilled;
+            if (!m_bFilled) runId = cmd::ID_TRANSPARENT_FILL;
+        }
+        const bool done = ExecuteShapeCommand(runId, context);
         // The question is asked once per visit of a key frame.
         m_bAskOtherFrames = range.askOtherFrames;
         if (done) m_pDoc->SetModifiedFlag(true);
@@ -238,6 +276,8 @@ std::optional<bool> FrameController::FrameCommandEnabled(int commandId) const {
 
 std::optional<bool> FrameController::FrameCommandChecked(int commandId) const {
     if (const std::optional<bool> checked = ToolCommandChecked(commandId)) return checked;
+    if (commandId == cmd::ID_FILLED_SHAPE) return m_bFilled;
+    if (commandId == cmd::ID_TRANSPARENT_FILL) return !m_bFilled;
     return NudgeCommandChecked(commandId);
 }
 

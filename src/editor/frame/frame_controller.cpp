@@ -7,6 +7,7 @@
 #include "editor/commands/document_commands.h"
 #include "editor/frame/frame_walks.h"
 #include "editor/frame/command_groups.h"
+#include "editor/palettes/tool_palettes.h"
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
@@ -315,6 +316,7 @@ bool FrameController::IsCommandEnabled(int commandId) const {
             if (IsPreviewCommand(commandId)) return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
             if (const std::optional<bool> editing = IsEditingCommandEnabled(commandId)) return *editing;
             if (const std::optional<bool> grouped = m_pCommands->IsEnabled(commandId)) return *grouped;
+            if (palettes::IsMouseToolCommand(commandId)) return !playing && !m_bBusy;
             return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
     }
 }
@@ -322,6 +324,7 @@ bool FrameController::IsCommandEnabled(int commandId) const {
 bool FrameController::IsCommandChecked(int commandId) const {
     if (const std::optional<bool> own = FrameCommandChecked(commandId)) return *own;
     if (const std::optional<bool> grouped = m_pCommands->IsChecked(commandId)) return *grouped;
+    if (palettes::IsMouseToolCommand(commandId)) return m_Tools.currentTool == commandId;
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
 }
 
@@ -412,6 +415,13 @@ bool FrameController::ExecuteWindowCommand(int commandId) {
     // The editing commands (the Help menu's need no document).
     bool handled = false;
     const bool edited = ExecuteEditingCommand(commandId, handled);
+    if (!handled && palettes::IsMouseToolCommand(commandId)) {
+        // A tool command arms its tool; the mouse then draws or selects with it.
+        if (!IsCommandEnabled(commandId)) return false;
+        m_Tools.currentTool = commandId;
+        Changed();
+        return true;
+    }
     if (!handled && !m_pDoc) return false;
     const bool done = handled ? edited : ExecuteDocumentCommand(*m_pDoc, commandId);
     // Title and view follow whatever the command did, also when it was cancelled half-way.

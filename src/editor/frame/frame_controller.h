@@ -263,6 +263,8 @@ public:
     unsigned m_nPrevTool = 0;
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
+    // The mouse tool a tool command armed last; 0 for none.
+    int CurrentTool() const { return m_Tools.currentTool; }
     // The cursor saved with the tool.
     int m_nReturnCursor = 0;
     bool m_bShapesSelected = false;
@@ -298,6 +300,10 @@ public:
     // Moves the selected shapes above (below) the target's shapes in every key frame; false when
     // refused (overlapping masks) or there is nothing to move.
     bool MoveSelection(CShapeParent* target, bool above);
+    // Makes the selected run from `low` to `high` contiguous in every key frame: the unselected
+    // shapes inside it sink below `low` (rise above `high`).
+    void LowerShapesBetween(CShapeParent* high, CShapeParent* low);
+    void RaiseShapesBetween(CShapeParent* high, CShapeParent* low);
     int m_nTool604 = 0;  // the lock-all toggle of the List of Shapes
     // Pastes the shape clipboard into a key frame: a shape the frame does not show yet continues
     // there, one it shows comes as a new shape 3 pixels further per paste. False when a copy
@@ -314,6 +320,8 @@ public:
     float m_fReadoutRotB = 0.0f;
     float m_fReadoutRotC = 0.0f;
     bool m_bShowScaleReadout = false;
+    // New shapes are filled; Filled Shape toggles it.
+    bool m_bFilled = true;
     // The selection as last drawn (read-out coordinates are taken from these view pixels); empty
     // while the minima lie above the maxima.
     float m_fExtentMinX = 2147483648.0f, m_fExtentMaxX = -2147483648.0f;
@@ -394,6 +402,9 @@ private:
     void MarkFrameEdit();
     bool FrameEditStillUndoable();
     std::unique_ptr<FrameCommandGroups> m_pCommands;
+    void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
+    // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
+    bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
 };
 
 }  // namespace glim::editor

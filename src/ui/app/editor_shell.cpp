@@ -79,6 +79,7 @@ void EditorShell::ApplyFrameAndDocumentSettings() {
 void EditorShell::LoadMediaPlayerSkins() { m_pDocument->LoadMediaPlayerSkins(this); }
 
 void EditorShell::ShowStartupPanels() {
+    m_pMainFrame->ShowToolsPalette();
     if (CFunView* view = m_pMainFrame->GetView()) view->setFocus();
 }
 

@@ -3,85 +3,111 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/command_table.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/view_option_commands.h"
+#include "ui/mainframe/tool_palette.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <span>
+
 namespace glim::ui {
 
 namespace {
+
+using editor::palettes::Slot;
 
 app::ScreenRect ToScreenRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 QRect ToQRect(const app::ScreenRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// The table's key names in Qt's terms.
+QKeySequence KeysOf(std::string_view keys) {
+    QString text = FromView(keys);
+    text.replace("Ctrl+Enter", "Ctrl+Return");
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+// The commands whose actions show a check mark.
+bool IsCheckable(int id) {
+    switch (id) {
+        case editor::cmd::ID_PLAY_ONCE:
+        case editor::cmd::ID_PLAY_LOOP:
+        case editor::cmd::ID_FASTEST_SPEED:
+        case editor::cmd::ID_SINGLE_STEP:
+        case 32927:  // Views/Tools
+        case 32801:  // Last Segment Closed
+        case 32862:  // Filled Shape
+        case 32863:  // Transparent Fill
+        case 32832:  // Points/Selection Area
+        case 32833:
+        case 32834:
+        case 32865:  // Points/Hide Selection
+            return true;
+        default:
+            return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
+    }
+}
+
+// The pop-ups that Play Movie and Add Frame drop under their buttons.
+struct PopupItem {
+    int id;
+    const char* text;
+};
+constexpr PopupItem kPlayPopup[] = {{32928, "Play in Web Browser"},
+                                    {33185, "Play Portion of Movie..."},
+                                    {4241, "Play in Stand-Alone Player"},
+                                    {33226, "Set Play Directory..."},
+                                    {0, nullptr},
+                                    {32871, "Play Single Step"},
+                                    {0, nullptr},
+                                    {32977, "SWF File Statistics..."}};
+constexpr PopupItem kPlayPopupBasic[] = {
+    {32928, "Play in Web Browser"}, {33226, "Set Play Directory..."}, {0, nullptr}, {32977, "SWF File Statistics..."}};
+constexpr PopupItem kAddFramePopup[] = {{32825, "Add Copy of Frame"},
+                                        {142, "Add Copy of Frame to End"},
+                                        {0, nullptr},
+                                        {32826, "Add Blank Frame"},
+                                        {4001, "Add Blank Frame to End"}};
+
+constexpr int kPlayMovie = 496;
+constexpr int kAddFrame = 860;
+constexpr int kViewsTools = 32927;
+constexpr int kZoomList = 4170;
+
 }  // namespace
 
-CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(controller) {
+CMainFrame::CMainFrame(editor::FrameController& controller)
+    : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
     setWindowTitle(app::kAppTitle);
     resize(1024, 720);
 
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    AddCommand(file, tr("&New"), editor::cmd::ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddCommand(file, tr("&Open..."), editor::cmd::ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddCommand(file, tr("&Save"), editor::cmd::ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddCommand(file, tr("Save &As..."), editor::cmd::ID_FILE_SAVE_AS);
-    file->addSeparator();
-    QMenu* exportMenu = file->addMenu(tr("Export Movie"));
-    AddCommand(exportMenu, tr("As SWF (Flash Movie)..."), editor::cmd::ID_EXPORT_AS_SWF);
-    file->addSeparator();
-    AddCommand(file, tr("E&xit"), editor::cmd::ID_FILE_EXIT);
-    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-    connect(exportMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-
-    QMenu* play = menuBar()->addMenu(tr("&Play"));
-    AddCommand(play, tr("Play Once"), editor::cmd::ID_PLAY_ONCE);
-    AddCommand(play, tr("Play in Internal Player"), editor::cmd::ID_PLAY_LOOP, QKeySequence(Qt::CTRL | Qt::Key_Return));
-    AddCommand(play, tr("Stop Play"), editor::cmd::ID_STOP_PLAY);
-    AddCommand(play, tr("Fastest Speed"), editor::cmd::ID_FASTEST_SPEED)->setCheckable(true);
-    play->addSeparator();
-    AddCommand(play, tr("Single Step"), editor::cmd::ID_SINGLE_STEP)->setCheckable(true);
-    AddCommand(play, tr("Step Forward"), editor::cmd::ID_STEP_FORWARD, QKeySequence(Qt::Key_Greater));
-    AddCommand(play, tr("Step Backward"), editor::cmd::ID_STEP_BACKWARD, QKeySequence(Qt::Key_Less));
-    m_actions[editor::cmd::ID_PLAY_ONCE]->setCheckable(true);
-    m_actions[editor::cmd::ID_PLAY_LOOP]->setCheckable(true);
-    connect(play, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-    // Esc stops a preview; the action is enabled only while one plays, so Esc reaches the tools
-    // at every other time.
-    AddCommand(nullptr, tr("Esc Stop"), editor::cmd::ID_ESC_STOP, QKeySequence(Qt::Key_Escape));
-
-    // The navigation strip: first, one back, one on, last, and the key-frame field.
-    QToolBar* nav = addToolBar(tr("Navigation"));
-    nav->setObjectName("NavBar");
-    AddCommand(nullptr, tr("First Key Frame"), editor::cmd::ID_FIRST_KEY_FRAME);
-    AddCommand(nullptr, tr("Previous Key Frame"), editor::cmd::ID_PREVIOUS_KEY_FRAME);
-    AddCommand(nullptr, tr("Next Key Frame"), editor::cmd::ID_NEXT_KEY_FRAME);
-    AddCommand(nullptr, tr("Last Key Frame"), editor::cmd::ID_LAST_KEY_FRAME);
-    m_actions[editor::cmd::ID_FIRST_KEY_FRAME]->setIconText("|<");
-    m_actions[editor::cmd::ID_PREVIOUS_KEY_FRAME]->setIconText("<");
-    m_actions[editor::cmd::ID_NEXT_KEY_FRAME]->setIconText(">");
-    m_actions[editor::cmd::ID_LAST_KEY_FRAME]->setIconText(">|");
-    nav->addAction(m_actions[editor::cmd::ID_FIRST_KEY_FRAME]);
-    nav->addAction(m_actions[editor::cmd::ID_PREVIOUS_KEY_FRAME]);
-    nav->addAction(m_actions[editor::cmd::ID_NEXT_KEY_FRAME]);
-    nav->addAction(m_actions[editor::cmd::ID_LAST_KEY_FRAME]);
-    m_pFrameField = new QLabel(nav);
-    m_pFrameField->setObjectName("KeyFrameField");
-    m_pFrameField->setMinimumWidth(100);
-    m_pFrameField->setFrameShape(QFrame::Panel);
-    m_pFrameField->setFrameShadow(QFrame::Sunken);
-    nav->addWidget(m_pFrameField);
+    // Every key of the accelerator table, whether or not a menu shows its command.
+    for (const editor::cmd::Accelerator& a : editor::cmd::Accelerators()) {
+        QAction* action = EnsureAction(a.id, FromView(editor::cmd::ToolTipOf(a.id)));
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.append(KeysOf(a.keys));
+        action->setShortcuts(keys);
+    }
+    // The commands of the bars that no menu carries.
+    for (int id : {111, 112, kPlayMovie, kAddFrame, 4143, 826, 922, int{editor::cmd::ID_ESC_STOP}, 33095, 33096, 773})
+        EnsureAction(id, FromView(editor::cmd::ToolTipOf(id)));
 
     m_pView = new CFunView(m_controller, this);
     m_pView->onStatusText = [this](const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); };
@@ -90,6 +116,9 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
         Refresh();
     };
     m_controller.onStatusText = m_pView->onStatusText;
+    m_controller.Commands().ViewOptions().onMenuText = [this](int id, const std::string& text) {
+        if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
+    };
     m_controller.onCloseMainWindow = [this] { close(); };
     m_controller.onRunGallery = [this](editor::GalleryModel& gallery) {
         GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this);
@@ -106,12 +135,19 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
     setCentralWidget(m_pView);
     statusBar();
 
+    m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
+    m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
+    m_levels.SetStartMenu();
+    m_levels.CreateStartBars();
+
     m_controller.onChanged = [this] { Refresh(); };
     m_pView->OnInitialUpdate();
     Refresh();
 }
 
 CMainFrame::~CMainFrame() {
+    m_bars.onChanged = nullptr;
+    m_slots.onChanged = nullptr;
     m_controller.onChanged = nullptr;
     m_controller.onCloseMainWindow = nullptr;
     m_controller.onStatusText = nullptr;
@@ -121,17 +157,19 @@ CMainFrame::~CMainFrame() {
     m_controller.SetView(nullptr);
 }
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut) {
-    auto* action = new QAction(text, this);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+QAction* CMainFrame::EnsureAction(int commandId, const QString& text) {
+    auto it = m_actions.find(commandId);
+    if (it != m_actions.end()) return it->second;
+    // A command no menu names is called by its tip.
+    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
+    const QString name = !text.isEmpty() ? text : !tip.empty() ? FromView(tip) : QString::number(commandId);
+    auto* action = new QAction(name, this);
     action->setData(commandId);
+    action->setCheckable(IsCheckable(commandId));
+    if (!tip.empty()) action->setToolTip(FromView(tip));
     connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
-    if (menu)
-        menu->addAction(action);
-    else
-        addAction(action);
-    // Two actions on one id would leave one of them unreachable.
-    Q_ASSERT(m_actions.count(commandId) == 0);
+    // The window holds every action, so its keys work wherever the menu is.
+    addAction(action);
     m_actions[commandId] = action;
     return action;
 }
@@ -139,6 +177,36 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId,
 QAction* CMainFrame::Action(int commandId) const {
     auto it = m_actions.find(commandId);
     return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::AddMenuItems(QMenu* menu, const void* nodes) {
+    for (const editor::cmd::MenuNode& node : *static_cast<const std::vector<editor::cmd::MenuNode>*>(nodes)) {
+        if (node.IsSeparator()) {
+            menu->addSeparator();
+        } else if (node.IsPopup()) {
+            QMenu* sub = menu->addMenu(QString::fromStdString(node.text));
+            connect(sub, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+            AddMenuItems(sub, &node.items);
+        } else {
+            QAction* action = EnsureAction(node.id, QString::fromStdString(node.text));
+            // The wording of the menu on show.
+            action->setText(QString::fromStdString(node.text));
+            menu->addAction(action);
+        }
+    }
+}
+
+void CMainFrame::BuildMenuBar(int menuId) {
+    // The old pop-ups may be the ones whose item asked for the new menu: they go once it is done.
+    for (QMenu* m : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) m->deleteLater();
+    menuBar()->clear();
+    const std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
+    for (const editor::cmd::MenuNode& popup : menu) {
+        QMenu* m = menuBar()->addMenu(QString::fromStdString(popup.text));
+        connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        AddMenuItems(m, &popup.items);
+    }
+    m_nMenuId = menuId;
 }
 
 app::WindowPlacement CMainFrame::CurrentPlacement() const {
@@ -165,19 +233,119 @@ app::ScreenRect CMainFrame::WorkArea() const {
 }
 
 void CMainFrame::OnCommand(int commandId) {
+    if (!m_bRunning) {
+        PostCommand(commandId);
+        return;
+    }
+    // A preview plays inside the command that started it and reads the user's input meanwhile; what
+    // the user chooses then (Esc, Stop) must reach it at once, not after the preview ends.
+    RunCommand(commandId);
+    Refresh();
+}
+
+void CMainFrame::PostCommand(int commandId) {
+    m_posted.push_back(commandId);
+    // A command posted while one runs waits for it.
+    if (m_bRunning) return;
+    m_bRunning = true;
+    while (!m_posted.empty()) {
+        const int id = m_posted.front();
+        m_posted.pop_front();
+        RunCommand(id);
+    }
+    m_bRunning = false;
+    Refresh();
+}
+
+void CMainFrame::RunCommand(int commandId) {
     if (commandId == editor::cmd::ID_FILE_EXIT) {
         close();
         return;
     }
-    m_controller.ExecuteCommand(commandId);
-    Refresh();
+    // A new command ends the fly-out bar.
+    CloseFlyout();
+    if (editor::bars::SkillLevels::IsLevelCommand(commandId)) {
+        if (IsEnabled(commandId)) m_levels.Execute(commandId);
+        return;
+    }
+    switch (commandId) {
+        case kViewsTools:
+            if (!m_controller.IsPlaying()) m_slots.ToggleTools(m_controller.m_bBusy);
+            return;
+        case kPlayMovie:
+        case kAddFrame:
+            if (IsEnabled(commandId)) DropPopup(commandId);
+            return;
+        default:
+            m_controller.ExecuteCommand(commandId);
+            return;
+    }
+}
+
+bool CMainFrame::IsEnabled(int commandId) const {
+    if (editor::bars::SkillLevels::IsLevelCommand(commandId))
+        return m_levels.IsEnabled(commandId, m_controller.IsPlaying(), false, m_controller.m_bBusy,
+                                  m_controller.IsMainMovieCurrent());
+    switch (commandId) {
+        case kViewsTools:
+            return !m_controller.IsPlaying();
+        case kPlayMovie:
+        case kAddFrame:
+            return !m_controller.IsPlaying() && !m_controller.m_bBusy;
+        default:
+            return m_controller.IsCommandEnabled(commandId);
+    }
+}
+
+bool CMainFrame::IsChecked(int commandId) const {
+    if (editor::bars::SkillLevels::IsLevelCommand(commandId)) return m_levels.IsChecked(commandId);
+    if (commandId == kViewsTools) return m_slots.ToolsChecked();
+    return m_controller.IsCommandChecked(commandId);
+}
+
+void CMainFrame::DropPopup(int commandId) {
+    if (!m_pNavBar) return;
+    const int level = SkillLevel();
+    std::span<const PopupItem> items = commandId == kAddFrame           ? std::span<const PopupItem>(kAddFramePopup)
+                                       : level == 33095 || level == 779 ? std::span<const PopupItem>(kPlayPopupBasic)
+                                                                        : std::span<const PopupItem>(kPlayPopup);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(commandId == kAddFrame ? "AddFramePopup" : "PlayPopup");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const PopupItem& item : items) {
+        if (!item.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(item.text);
+        const int id = item.id;
+        a->setEnabled(IsEnabled(id));
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    // Right-aligned under the button: its right edge at the button's right, its top at the button's top.
+    QWidget* button = m_pNavBar->widgetForAction(Action(commandId));
+    const QRect r = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
+    const QSize size = menu->sizeHint();
+    menu->popup(QPoint(r.right() + 1 - size.width(), r.top()));
 }
 
 void CMainFrame::Refresh() {
     UpdateTitle();
     UpdateCommandStates();
-    if (m_pFrameField) m_pFrameField->setText(" " + QString::number(m_controller.GetCurrentFrameIndex() + 1));
+    RefreshNavBar();
+    for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
+    if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Zoom());
     if (m_pView) m_pView->update();
+}
+
+void CMainFrame::RefreshNavBar() {
+    CFunDoc* doc = m_controller.Document();
+    // While the document is being made it has no movie yet.
+    if (!doc || !doc->GetCurrentMovie()) return;
+    const editor::bars::NavReadouts r = editor::bars::ReadNavBar(*doc, m_controller.GetCurrentFrameIndex(), m_controller.App().m_bScenesIcon != 0);
+    if (m_pNavBar) m_pNavBar->Show(r);
+    if (m_pNavBarX && SkillLevel() != editor::bars::kLevelWizards)
+        m_pNavBarX->SetFrameText(QString::number(r.position));
 }
 
 void CMainFrame::RefreshPanes(unsigned flags) {
@@ -188,8 +356,8 @@ void CMainFrame::RefreshPanes(unsigned flags) {
 
 void CMainFrame::UpdateCommandStates() {
     for (auto& [id, action] : m_actions) {
-        action->setEnabled(m_controller.IsCommandEnabled(id));
-        if (action->isCheckable()) action->setChecked(m_controller.IsCommandChecked(id));
+        action->setEnabled(IsEnabled(id));
+        if (action->isCheckable()) action->setChecked(IsChecked(id));
     }
 }
 
@@ -197,6 +365,142 @@ void CMainFrame::UpdateTitle() {
     setWindowTitle(QString::fromStdString(m_controller.TitleTemplate()));
     setWindowModified(m_controller.DocumentModified());
 }
+
+void CMainFrame::ShowToolsPalette() { m_levels.ShowToolsPalette(); }
+
+CToolPalette* CMainFrame::Palette(Slot slot) const {
+    auto it = m_palettes.find(slot);
+    return it == m_palettes.end() ? nullptr : it->second;
+}
+
+void CMainFrame::OnBarChanged(int id, bool shown) {
+    using namespace editor::bars;
+    auto actionOf = [this](int command) { return Action(command) ? Action(command) : EnsureAction(command, {}); };
+    switch (id) {
+        case kNavBar:
+            if (shown) {
+                m_pNavBar = new CNavBar(actionOf, this);
+                m_pNavBar->isPlaying = [this] { return m_controller.IsPlaying(); };
+                m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame); };
+                addToolBar(Qt::TopToolBarArea, m_pNavBar);
+            } else {
+                delete m_pNavBar;
+                m_pNavBar = nullptr;
+            }
+            break;
+        case kNavBarX:
+            if (shown) {
+                m_pNavBarX = new CNavBarX(this);
+                m_pNavBarX->SetFrameText(QString::fromStdString(m_bars.NavBarXTitle()));
+                addToolBar(Qt::TopToolBarArea, m_pNavBarX);
+            } else {
+                delete m_pNavBarX;
+                m_pNavBarX = nullptr;
+            }
+            break;
+        case kListsBarA:
+        case kListsBarW:
+            if (shown) {
+                const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+                const int width = s ? s->geometry().width() : 1024;
+                const bool large = ListsBarUsesLargeSet(width, m_controller.App().m_bLargeIconToolbar);
+                m_pListsBar = new CListsBar(id, large, actionOf, this);
+                m_pListsBar->onCommand = [this](int command) { OnCommand(command); };
+                m_pListsBar->onZoom = [this](float zoom) {
+                    if (zoom > 0 && !m_controller.IsPlaying()) m_controller.SetZoom(zoom);
+                    Refresh();
+                };
+                addToolBar(Qt::TopToolBarArea, m_pListsBar);
+                insertToolBarBreak(m_pListsBar);
+            } else if (m_pListsBar && m_pListsBar->BarId() == id) {
+                delete m_pListsBar;
+                m_pListsBar = nullptr;
+            }
+            break;
+        default:
+            // The movie-clip, button-symbol, bones and single-step bars come with their modes.
+            break;
+    }
+}
+
+void CMainFrame::OnPaletteChanged(Slot slot) {
+    // The bones palette belongs to the bones mode, which brings its own window.
+    if (slot == Slot::Bones) return;
+    CToolPalette* palette = Palette(slot);
+    if (!m_slots.Exists(slot)) {
+        if (palette) {
+            m_palettes.erase(slot);
+            delete palette;
+        }
+        return;
+    }
+    if (!palette) {
+        palette = new CToolPalette(editor::palettes::PaletteSlots::TemplateOf(slot), *this, this);
+        palette->onCommand = [this](int command) { OnCommand(command); };
+        palette->onFlyout = [this](CPaletteButton& button, int barId) { OpenFlyout(button, barId); };
+        palette->onMoved = [this](int x, int y) { m_placement.OnMove(x, y); };
+        palette->move(m_controller.App().m_nXToolsDlg, m_controller.App().m_nYToolsDlg);
+        m_palettes[slot] = palette;
+        m_placement.MarkPlaced();
+    }
+    palette->setVisible(m_slots.Visible(slot));
+    palette->UpdateButtons();
+    UpdateCommandStates();
+}
+
+void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
+    const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId);
+    if (!bar || m_controller.IsPlaying()) return;
+    CloseFlyout();
+    m_controller.PrepareForCommand(bar->endEditFirst, bar->endEditFirst);
+    auto* flyout = new CFlyoutBar(*bar, this);
+    QPointer<CPaletteButton> owner(&button);
+    flyout->onChosen = [this, owner](int command) {
+        // The group button repeats the tool last chosen from its bar.
+        if (owner) owner->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
+        OnCommand(command);
+    };
+    const QPoint topLeft = button.mapToGlobal(QPoint(0, 0));
+    const PointI at = editor::palettes::FlyoutPosition(
+        {topLeft.x(), topLeft.y(), topLeft.x() + button.width(), topLeft.y() + button.height()});
+    flyout->move(at.x, at.y);
+    flyout->show();
+    m_pFlyout = flyout;
+}
+
+CFlyoutBar* CMainFrame::Flyout() const { return m_pFlyout.data(); }
+
+void CMainFrame::CloseFlyout() {
+    if (m_pFlyout) m_pFlyout->close();
+    m_pFlyout = nullptr;
+}
+
+int CMainFrame::SkillLevel() const { return m_controller.App().m_nSkillLevel; }
+
+void CMainFrame::SetSkillLevel(int level) { m_controller.App().m_nSkillLevel = level; }
+
+void CMainFrame::SetEffectiveFlags(int /*drawSymbols*/, int scenesIcon) {
+    m_controller.App().m_bScenesIcon = scenesIcon;
+}
+
+bool CMainFrame::SetMenu(int menuId) {
+    if (menuId != m_nMenuId) BuildMenuBar(menuId);
+    return true;
+}
+
+void CMainFrame::RemoveMenuItem(int commandId) {
+    QAction* action = Action(commandId);
+    if (!action) return;
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->removeAction(action);
+}
+
+bool CMainFrame::DontAskSuggestions() const { return m_controller.App().m_bDontAskSuggestions != 0; }
+
+void CMainFrame::ShowMessage(const char* text) { platform::GetHost().Message(text, platform::MB_OK); }
+
+bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest /*test*/, int command) const { return IsEnabled(command); }
+
+int CMainFrame::CurrentTool() const { return m_controller.CurrentTool(); }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // While a preview plays the close only stops it; the window closes when the preview is over.
@@ -208,6 +512,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    CloseFlyout();
     event->accept();
 }
 

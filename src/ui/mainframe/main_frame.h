@@ -1,9 +1,14 @@
 #pragma once
 
 #include "base/settings/window_placement.h"
+#include "editor/bars/bar_set.h"
+#include "editor/bars/skill_levels.h"
+#include "editor/palettes/tool_palettes.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -20,9 +25,16 @@ class FrameController;
 
 namespace glim::ui {
 
-// The editor's main window: the menus and the navigation strip map to command ids, which go to
-// the Qt-free FrameController; the drawing view is the central widget.
-class CMainFrame : public QMainWindow {
+class CFlyoutBar;
+class CListsBar;
+class CNavBar;
+class CNavBarX;
+class CPaletteButton;
+class CToolPalette;
+
+// The editor's main window: the menu of the skill level, the bars and the Tools palette map to
+// command ids, which go to the Qt-free FrameController; the drawing view is the central widget.
+class CMainFrame : public QMainWindow, private editor::bars::LevelShell, private editor::palettes::PaletteHost {
     Q_OBJECT
 public:
     explicit CMainFrame(editor::FrameController& controller);
@@ -34,35 +46,86 @@ public:
     // The work area of the desktop the window stands on.
     app::ScreenRect WorkArea() const;
 
-    // Runs a command id (menus, tool bars and posted commands end here).
+    // Runs a command id (menus, tool bars, palettes and posted commands end here), then the
+    // commands it posted, in order.
     void OnCommand(int commandId);
+    // A command to run after the current one.
+    void PostCommand(int commandId) override;
     // Called when the window is asked to close, before it closes: the application saves its
     // placement and settings here. Returning false keeps the window open.
     void SetCloseHandler(std::function<bool(CMainFrame&)> handler) { m_closeHandler = std::move(handler); }
 
-    // Brings title, view, navigation field and menu states up to date with the controller.
+    // Brings title, view, bars, palettes and menu states up to date with the controller.
     void Refresh();
     // Pane refresh requests of the core (platform::RefreshFlags).
     void RefreshPanes(unsigned flags);
+    // Opens the Tools palette of the skill level (the start-up calls it once the window shows).
+    void ShowToolsPalette();
 
     CFunView* GetView() const { return m_pView; }
     editor::FrameController& Controller() const { return m_controller; }
     // The action of a command id; null when the window has none.
     QAction* Action(int commandId) const;
+    // The menu resource the window shows (128 or 721).
+    int MenuId() const { return m_nMenuId; }
+    CToolPalette* Palette(editor::palettes::Slot slot) const;
+    CFlyoutBar* Flyout() const;
+    CNavBar* NavBar() const { return m_pNavBar; }
+    CNavBarX* NavBarX() const { return m_pNavBarX; }
+    CListsBar* ListsBar() const { return m_pListsBar; }
+    editor::bars::BarSet& Bars() { return m_bars; }
+    editor::palettes::PaletteSlots& PaletteSlots() { return m_slots; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut = {});
+    QAction* EnsureAction(int commandId, const QString& text);
+    void BuildMenuBar(int menuId);
+    void AddMenuItems(QMenu* menu, const void* node);
     void UpdateCommandStates();
     void UpdateTitle();
+    void RunCommand(int commandId);
+    bool IsEnabled(int commandId) const;
+    bool IsChecked(int commandId) const;
+    void OnBarChanged(int id, bool shown);
+    void OnPaletteChanged(editor::palettes::Slot slot);
+    void OpenFlyout(CPaletteButton& button, int barId);
+    void CloseFlyout();
+    void DropPopup(int commandId);
+
+    // ---- LevelShell ----
+    int SkillLevel() const override;
+    void SetSkillLevel(int level) override;
+    void SetEffectiveFlags(int drawSymbols, int scenesIcon) override;
+    void HidePaneWindows() override {}
+    void RestorePaneWindows() override {}
+    bool SetMenu(int menuId) override;
+    void RemoveMenuItem(int commandId) override;
+    bool DontAskSuggestions() const override;
+    void RefreshNavBar() override;
+    void ResetTool() override {}
+    void ShowMessage(const char* text) override;
+    // ---- PaletteHost ----
+    bool IsToolAvailable(editor::palettes::ToolTest test, int command) const override;
+    int CurrentTool() const override;
 
     editor::FrameController& m_controller;
     CFunView* m_pView = nullptr;
-    QLabel* m_pFrameField = nullptr;
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
+    int m_nMenuId = 0;
+    editor::bars::BarSet m_bars;
+    editor::palettes::PaletteSlots m_slots;
+    editor::bars::SkillLevels m_levels{*this, m_bars, m_slots};
+    std::map<editor::palettes::Slot, CToolPalette*> m_palettes;
+    editor::palettes::PalettePlacement m_placement;
+    QPointer<CFlyoutBar> m_pFlyout;
+    CNavBar* m_pNavBar = nullptr;
+    CNavBarX* m_pNavBarX = nullptr;
+    CListsBar* m_pListsBar = nullptr;
+    std::deque<int> m_posted;
+    bool m_bRunning = false;
 };
 
 }  // namespace glim::ui

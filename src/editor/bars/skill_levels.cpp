@@ -1,0 +1,96 @@
+#include "editor/bars/skill_levels.h"
+
+#include "editor/bars/top_bars.h"
+#include "editor/commands/command_table.h"
+
+namespace glim::editor::bars {
+
+namespace {
+
+inline constexpr const char* kWizardTitle = "Wizard";
+inline constexpr int kWebInterfaces = 33117;
+inline constexpr int kWizardSuggestions = 1020;
+inline constexpr int kSelectMoveShapes = 32882;
+
+}  // namespace
+
+void SkillLevels::CreateStartBars() {
+    if (m_Shell.SkillLevel() == kLevelWizards) {
+        m_Bars.ShowNavBarX(kWizardTitle);
+        m_Bars.ShowBar(kListsBarW, true);
+    } else {
+        m_Bars.ShowNavBar();
+        m_Bars.ShowLevelListsBar(m_Shell.SkillLevel());
+    }
+}
+
+void SkillLevels::SetStartMenu() {
+    if (!m_Shell.SetMenu(cmd::MenuForSkillLevel(m_Shell.SkillLevel()))) m_Shell.ShowMessage("Could not set menu.");
+}
+
+bool SkillLevels::IsLevelCommand(int commandId) {
+    return commandId == kLevelWizards || commandId == kLevelBasic || commandId == kLevelAdvanced ||
+           commandId == kLevelOther;
+}
+
+bool SkillLevels::IsEnabled(int commandId, bool playing, bool buttonStates, bool busy, bool mainMovie) const {
+    return IsLevelCommand(commandId) && !playing && !buttonStates && !busy && mainMovie;
+}
+
+bool SkillLevels::IsChecked(int commandId) const {
+    return IsLevelCommand(commandId) && m_Shell.SkillLevel() == commandId;
+}
+
+bool SkillLevels::Execute(int commandId) {
+    if (!IsLevelCommand(commandId)) return false;
+    if (commandId == kLevelWizards || commandId == kLevelBasic) Apply(commandId);
+    return true;
+}
+
+void SkillLevels::Apply(int level) {
+    const int old = m_Shell.SkillLevel();
+    if (old == level) return;
+    m_Shell.HidePaneWindows();
+    m_Shell.SetEffectiveFlags(1, 0);
+    DestroyLevelToolBars();
+    m_Bars.HideLevelListsBar(old);
+    m_Bars.ShowNavBar();
+    m_Shell.SetSkillLevel(level);
+    const bool wizards = level == kLevelWizards;
+    if (wizards) m_nWizardStep = 0;
+    CreateLevelToolBars();
+    if (wizards) {
+        HideLevelPalette();
+        m_Bars.ShowNavBarX(kWizardTitle);
+    }
+    m_Bars.ShowLevelListsBar(level);
+    if (wizards) m_nWizardChoice = 0;
+    if (!wizards) m_Shell.RefreshNavBar();
+    if (!m_Shell.SetMenu(cmd::kBasicMenu)) m_Shell.ShowMessage("Could not set menu.");
+    if (wizards) m_Shell.RemoveMenuItem(kWebInterfaces);
+    m_Shell.RestorePaneWindows();
+    if (wizards && !m_Shell.DontAskSuggestions()) m_Shell.PostCommand(kWizardSuggestions);
+    m_Shell.ResetTool();
+    m_Shell.PostCommand(kSelectMoveShapes);
+}
+
+void SkillLevels::DestroyLevelToolBars() {
+    using palettes::Slot;
+    for (Slot s : {Slot::Wizard, Slot::Basic, Slot::Advanced}) m_Palettes.Close(s);
+}
+
+void SkillLevels::CreateLevelToolBars() {
+    m_Palettes.Create(palettes::PaletteSlots::ForSkillLevel(m_Shell.SkillLevel()));
+}
+
+void SkillLevels::ShowLevelPalette() { m_Palettes.Show(palettes::PaletteSlots::ForSkillLevel(m_Shell.SkillLevel())); }
+
+void SkillLevels::HideLevelPalette() { m_Palettes.Hide(palettes::PaletteSlots::ForSkillLevel(m_Shell.SkillLevel())); }
+
+void SkillLevels::ShowToolsPalette() {
+    const int level = m_Shell.SkillLevel();
+    if (level == kLevelWizards && m_nWizardStep != 2) return;
+    m_Palettes.Create(palettes::PaletteSlots::ForSkillLevel(level));
+}
+
+}  // namespace glim::editor::bars

@@ -1,0 +1,63 @@
+#pragma once
+// The window's one command table: the items of the two main menus (128, the advanced menu with
+// Points; 721, the basic menu of the Wizards and Basic levels), the accelerator keys and the tool
+// tips. The Qt window builds its menu bar, shortcuts and bar tips from here; nothing else lists them.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glim::editor::cmd {
+
+inline constexpr int kAdvancedMenu = 128;
+inline constexpr int kBasicMenu = 721;
+
+// Which of the two menus carries a row.
+enum MenuMask : unsigned { kInAdvanced = 1, kInBasic = 2, kInBoth = 3 };
+
+// One item: its path of pop-up names and text ("&Shapes/Align/Left", "&" marking the mnemonic;
+// a last part of "-" is a separator), its command id and the accelerator text the menu shows after the item.
+struct MenuRow {
+    unsigned menus;
+    const char* path;
+    int id;
+    const char* accel;
+};
+
+// A menu as built: pop-ups hold items; an item without text is a separator.
+struct MenuNode {
+    std::string text;
+    int id = 0;
+    std::string accel;
+    std::vector<MenuNode> items;
+    bool IsPopup() const { return id == 0 && !items.empty(); }
+    bool IsSeparator() const { return id == 0 && items.empty() && text.empty(); }
+};
+
+struct Accelerator {
+    int id;
+    const char* keys;  // "Ctrl+Shift+Up", "F9", "Del"
+};
+
+struct ToolTip {
+    int id;
+    const char* tip;
+};
+
+std::span<const MenuRow> MenuRows();
+std::span<const Accelerator> Accelerators();
+std::span<const ToolTip> ToolTips();
+
+// The pop-ups of menu 128 or 721 in their order; empty for any other id.
+std::vector<MenuNode> BuildMenu(int menuId);
+// The menu a skill level shows: 721 at the Wizards (779) and Basic (33095) levels, else 128.
+int MenuForSkillLevel(int skillLevel);
+// Every command id of a built menu, in menu order (duplicates kept, so they can be found).
+std::vector<int> CommandIdsOf(const std::vector<MenuNode>& menu);
+// The tip of a command; empty when it has none.
+std::string_view ToolTipOf(int id);
+// The first accelerator of a command; empty when it has none.
+std::string_view AcceleratorOf(int id);
+
+}  // namespace glim::editor::cmd

@@ -1,0 +1,191 @@
+#include "editor/frame/selection_commands.h"
+
+#include <vector>
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/palette_tool_commands.h"
+#include "kinds/group/grouping.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/kind.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+constexpr int kGroup = 32816;
+constexpr int kUngroup = 32817;
+constexpr int kSelectAll = 32823;
+constexpr int kUnselectAll = 32824;
+constexpr int kLastSegmentClosed = 32801;
+
+inline constexpr const char* kGroupAction = "Group Objects";
+inline constexpr const char* kUngroupAction = "Ungroup Objects";
+inline constexpr const char* kCloseBorder = "Close border";
+inline constexpr const char* kOpenBorder = "Open border";
+
+bool IsSelectedGroup(const ShapeByFrame* s) {
+    return s && s->IsSelected() && s->GetShapeParent() && s->GetShapeParent()->Is(KindTrait::Group);
+}
+
+}  // namespace
+
+std::optional<bool> SelectionCommands::IsEnabled(int commandId) const {
+    const CommandContext ctx(m_Frame);
+    const CKeyFrame* kf = ctx.KeyFrame();
+    const bool hasShapes = kf && kf->GetShapeCount() > 0;
+    switch (commandId) {
+        case kGroup: {
+            if (!ctx.ShapesSelected() || !ctx.EditGuard()) return false;
+            int grouped = 0;
+            for (int i = 0; i < kf->GetShapeCount(); ++i)
+                if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) ++grouped;
+            return grouped >= 2;
+        }
+        case kUngroup: {
+            if (!ctx.EditGuard() || !hasShapes) return false;
+            for (int i = 0; i < kf->GetShapeCount(); ++i)
+                if (IsSelectedGroup(kf->GetShape(i))) return true;
+            return false;
+        }
+        case kSelectAll:
+            return hasShapes && !ctx.Playing();
+        case kUnselectAll:
+            return ctx.ShapesSelected() && !ctx.Playing();
+        case kLastSegmentClosed:
+            return !ctx.Playing();
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
+    if (commandId == kLastSegmentClosed) return lastSegmentClosed;
+    return std::nullopt;
+}
+
+bool SelectionCommands::Execute(int commandId) {
+    m_Frame.PrepareForCommand(1, 1);
+    switch (commandId) {
+        case kGroup:
+            return Group();
+        case kUngroup:
+            return Ungroup();
+        case kSelectAll:
+            return SelectAll();
+        case kUnselectAll:
+            return UnselectAll();
+        case kLastSegmentClosed:
+            return ToggleLastSegmentClosed();
+        default:
+            return false;
+    }
+}
+
+bool SelectionCommands::Group() {
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = CommandContext(m_Frame).Movie();
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!doc || !movie || !kf) return false;
+    CShapeParent* low = nullptr;
+    CShapeParent* high = nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        if (!low) low = s->GetShapeParent();
+        high = s->GetShapeParent();
+    }
+    if (!low || !high) return false;
+    doc->RecordUserAction(kGroupAction);
+    movie->CompactGlyphHolders();
+    movie->DeleteParsedObjects();
+    // The unselected shapes between the ends sink below the run first, so the group takes exactly
+    // the selected shapes.
+    m_Frame.LowerShapesBetween(high, low);
+    CKeyFrame* current = CommandContext(m_Frame).KeyFrame();
+    if (!current || !GroupSelectedShapes(*movie, *current, *doc)) return false;
+    doc->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool SelectionCommands::Ungroup() {
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = CommandContext(m_Frame).Movie();
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!doc || !movie || !kf) return false;
+    // The groups are taken first: ungrouping changes the key frame's list.
+    std::vector<CShapeParent*> groups;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf->GetShape(i); IsSelectedGroup(s)) groups.push_back(s->GetShapeParent());
+    for (CShapeParent* group : groups) UngroupInMovie(*movie, group, *doc);
+    doc->RecordUserAction(kUngroupAction);
+    if (!groups.empty()) doc->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    return !groups.empty();
+}
+
+bool SelectionCommands::SelectAll() {
+    // The select tool of this frame's shapes comes back with nothing else armed.
+    m_Frame.ResetSelectionScope();
+    ToolState& tools = m_Frame.Commands().tools;
+    tools.currentTool = 0;
+    m_Frame.Commands().Tools().SelectDefaultTool();
+    tools.currentTracker = 0;
+    tools.cursor = 0;
+    m_Frame.SetSelectionScope(0);
+    tools.editTarget = 0;
+    tools.pointMode = false;
+    SelectEveryShape(true);
+    return true;
+}
+
+bool SelectionCommands::UnselectAll() {
+    return SelectEveryShape(false);
+}
+
+bool SelectionCommands::SelectEveryShape(bool select) {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() == 0) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s) continue;
+        if (select)
+            s->Select();
+        else
+            s->Deselect();
+    }
+    m_Frame.m_bShapesSelected = select;
+    m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    return true;
+}
+
+bool SelectionCommands::ToggleLastSegmentClosed() {
+    lastSegmentClosed = !lastSegmentClosed;
+    CFunDoc* doc = m_Frame.Document();
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (doc && kf && kf->GetShapeCount() > 0) {
+        kf->PushState(0, lastSegmentClosed ? kCloseBorder : kOpenBorder, 0, *doc);
+        // Only selected vertex shapes of more than two points change.
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            if (lastSegmentClosed)
+                s->CloseOutline();
+            else
+                s->OpenOutline();
+        }
+        doc->SetModifiedFlag(true);
+        m_Frame.InvalidateView();
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,184 @@
+#pragma once
+// The Tools palettes without drawing: their buttons (image, command, the tools that light a
+// button, the test that enables it, the fly-out bar of its corner), the fly-out bars, the four
+// palette slots of the window with the Views/Tools toggle, the palette's remembered place and
+// the page host of its options area.
+
+#include "geom/rect.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace glim::editor::palettes {
+
+enum PaletteTemplate : int {
+    kToolsPalette = 4319,   // the column of tool groups with the options area
+    kWizardPalette = 4360,  // the short column of the Wizards and Basic levels
+    kBonesPalette = 4320,
+};
+
+// What enables a button: the tool-availability test of the window that answers for it.
+enum class ToolTest {
+    SelectShape,
+    Point,
+    Import,
+    MovieClip,
+    Button,
+    Library,
+    StandardShape,
+    Component,
+    Freehand,
+    PointByPoint,
+    Line,
+    Text,
+    AddPoint,
+    DeletePoint,
+    Curve,
+    Transform,
+    Effect,
+    Fill,
+    Always,
+};
+
+struct PaletteButton {
+    int control;
+    const char* group;           // the group class's name
+    int image;                   // index in the palette's strip; -1: the fill button's own bitmap
+    int command;                 // the command a click sends
+    std::span<const int> litBy;  // lit while the current tool is one of these; empty: never
+    ToolTest test;
+    int flyoutBar;  // the bar the corner opens; 0: no corner action
+    const char* tip;
+    bool hotImage;  // has a lit image in the white strip
+};
+
+std::span<const PaletteButton> PaletteButtons(int paletteTemplate);
+const PaletteButton* FindPaletteButton(int paletteTemplate, int control);
+
+// A fly-out bar of tool variants, opened from a palette button's corner.
+enum class EmptyOptionsFirst { No, Yes, WhenNotBusy };
+struct FlyoutBar {
+    int barId;
+    int bitmap;
+    int paletteButton;
+    std::span<const int> buttons;
+    int maskFlag;
+    bool endEditFirst;  // PrepareForCommand (1, 1) rather than (0, 0)
+    EmptyOptionsFirst emptyOptions;
+};
+std::span<const FlyoutBar> FlyoutBars();
+const FlyoutBar* FindFlyoutBar(int barId);
+// Where a fly-out floats beside its palette button (screen coordinates): 3 pixels inside the
+// button's right edge, at half its height.
+PointI FlyoutPosition(RectI button);
+// The corner square that opens the fly-out: 5 x 5 pixels in the button's top-right corner.
+bool IsCornerPress(RectI button, PointI press);
+
+// The window's answers for the buttons.
+class PaletteHost {
+public:
+    virtual ~PaletteHost() = default;
+    virtual bool IsToolAvailable(ToolTest test, int command) const = 0;
+    virtual int CurrentTool() const = 0;
+};
+
+struct ButtonState {
+    bool enabled = false;
+    bool lit = false;
+};
+ButtonState UpdateButton(const PaletteButton& button, const PaletteHost& host);
+
+// The border-width list's entry for a border of thickness x scale.
+int BorderWidthIndex(float thickness, float scaleY);
+
+// The palette's remembered place: moves are recorded once the palette has placed itself.
+class PalettePlacement {
+public:
+    PalettePlacement(int& x, int& y) : m_X(x), m_Y(y) {}
+    void MarkPlaced() { m_bPlaced = true; }
+    bool Placed() const { return m_bPlaced; }
+    // The palette's window moved to client position (x, y): y is kept 24 pixels higher.
+    void OnMove(int x, int y);
+
+private:
+    int& m_X;
+    int& m_Y;
+    bool m_bPlaced = false;
+};
+
+// The pages of a host window's options area: made once, one on view at a time.
+class PageHost {
+public:
+    void AddPage(int pageId);
+    // Hides the page on view, then shows the page of that id (if there is one).
+    void SelectPage(int pageId);
+    void HideCurrentPage();
+    // 0 when no page is on view.
+    int CurrentPage() const;
+    // The page after the current one, wrapping; 0 when none is on view.
+    int NextPage() const;
+    std::function<void(int pageId, bool shown)> onPageChanged;
+
+private:
+    struct Page {
+        int id;
+        bool shown;
+    };
+    std::vector<Page> m_Pages;
+};
+// The option pages of the Tools palette, first on view the selection-scope bar.
+inline constexpr int kFillBorderPage = 4328, kBorderPage = 4331, kScopePage = 4333, kEmptyPage = 4330;
+
+// The window's four palette slots.
+enum class Slot { Advanced, Wizard, Basic, Bones };
+class PaletteSlots {
+public:
+    bool Exists(Slot s) const { return m_Slots[Index(s)].exists; }
+    bool Visible(Slot s) const { return Exists(s) && m_Slots[Index(s)].visible; }
+    // Create replaces a palette of the slot; Show creates one when the slot is empty.
+    void Create(Slot s);
+    void Show(Slot s);
+    void Hide(Slot s);
+    void Close(Slot s);
+    // Views/Tools: the bones palette while bones are made, else the advanced or level-773
+    // palette; the wizard palette is left alone.
+    void ToggleTools(bool busy);
+    // Its check mark: some slot holds a visible palette.
+    bool ToolsChecked() const;
+    // The palette slot of a skill level.
+    static Slot ForSkillLevel(int skillLevel);
+    static int TemplateOf(Slot s) {
+        return s == Slot::Wizard ? kWizardPalette : s == Slot::Bones ? kBonesPalette : kToolsPalette;
+    }
+    // Told after a palette of a slot was made, shown, hidden or closed.
+    std::function<void(Slot)> onChanged;
+
+private:
+    struct State {
+        bool exists = false;
+        bool visible = false;
+    };
+    static int Index(Slot s) { return static_cast<int>(s); }
+    void Changed(Slot s) {
+        if (onChanged) onChanged(s);
+    }
+    State m_Slots[4];
+};
+
+// The commands that arm one of the window's mouse tools (drawing, selecting, zooming, panning).
+std::span<const int> MouseToolIds();
+bool IsMouseToolCommand(int commandId);
+
+// ---- pane companions ----
+struct PaneCompanion {
+    const char* pane;
+    int closeCommand;
+};
+std::span<const PaneCompanion> PaneCompanions();
+// Where Expand puts the pane: its size kept, its right edge at the companion's right edge and
+// its top at the companion's top (a pane wider than the space to the left goes off screen).
+RectI ExpandedPaneRect(RectI companion, RectI pane);
+
+}  // namespace glim::editor::palettes

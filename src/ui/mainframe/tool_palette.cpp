@@ -1,0 +1,223 @@
+#include "ui/mainframe/tool_palette.h"
+
+#include "editor/commands/command_table.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace glim::ui {
+
+namespace {
+
+using editor::palettes::PaletteButton;
+
+// The short names the buttons show; the tips carry the full text.
+QString ShortLabel(int control) {
+    switch (control) {
+        case 1449:
+        case 1506:
+            return "Sel";
+        case 1460:
+            return "Pt";
+        case 1461:
+        case 1508:
+            return "Imp";
+        case 1487:
+            return "Clip";
+        case 1912:
+            return "Btn";
+        case 1486:
+        case 1520:
+            return "Lib";
+        case 1462:
+            return "Circ";
+        case 1531:
+            return "Comp";
+        case 1466:
+            return "Free";
+        case 1471:
+            return "Pts";
+        case 1463:
+            return "Line";
+        case 1465:
+        case 1512:
+            return "Text";
+        case 1467:
+            return "+Pt";
+        case 1472:
+            return "-Pt";
+        case 1469:
+            return "Crv";
+        case 1468:
+        case 1513:
+            return "Xfm";
+        case 1936:
+        case 1514:
+            return "Eff";
+        case 1470:
+        case 1511:
+            return "Fill";
+        case 1510:
+            return "Oval";
+        case 1509:
+            return "Rect";
+        default:
+            return "?";
+    }
+}
+
+QString CommandLabel(int command) {
+    const std::string_view tip = editor::cmd::ToolTipOf(command);
+    return tip.empty() ? QString::number(command) : QString::fromUtf8(tip.data(), static_cast<int>(tip.size()));
+}
+
+// The rows of the Tools palette, two buttons each; the Wizards palette is one column.
+constexpr int kToolsRows[][2] = {{1449, 1460}, {1461, 1486}, {1531, 1465}, {1487, 1912}, {1463, 1462},
+                                 {1471, 1466}, {1467, 1472}, {1469, 1470}, {1468, 1936}};
+
+}  // namespace
+
+CPaletteButton::CPaletteButton(const PaletteButton& button, QWidget* parent)
+    : QAbstractButton(parent), m_Button(button), m_nCommand(button.command), m_Label(ShortLabel(button.control)) {
+    setObjectName(QString("PaletteButton%1").arg(button.control));
+    setToolTip(QString::fromUtf8(button.tip));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void CPaletteButton::SetCommand(int command, const QString& label) {
+    m_nCommand = command;
+    setToolTip(label);
+    update();
+}
+
+void CPaletteButton::SetLit(bool lit) {
+    if (m_bLit == lit) return;
+    m_bLit = lit;
+    update();
+}
+
+void CPaletteButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QPalette& pal = palette();
+    const bool hot = isEnabled() && (m_bLit || isDown() || underMouse());
+    // Lit and hot buttons get the flat highlight tint, framed in the highlight colour.
+    const QColor highlight = pal.color(QPalette::Highlight);
+    if (hot) {
+        p.fillRect(r, isDown() ? highlight.lighter(160) : QColor(0xC1, 0xD2, 0xEE));
+        p.setPen(highlight);
+    } else {
+        p.fillRect(r, pal.color(QPalette::Button));
+        p.setPen(pal.color(QPalette::Mid));
+    }
+    p.drawRect(r);
+    p.setPen(isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText));
+    QFont f = font();
+    f.setPixelSize(10);
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, m_Label);
+    if (m_Button.flyoutBar) {
+        // The corner that opens the group's fly-out.
+        const QPoint c = rect().bottomRight();
+        const QPoint tri[3] = {c + QPoint(-4, 0), c, c + QPoint(0, -4)};
+        p.setBrush(p.pen().color());
+        p.drawPolygon(tri, 3);
+    }
+}
+
+void CPaletteButton::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && m_Button.flyoutBar && isEnabled() &&
+        editor::palettes::IsCornerPress({0, 0, width(), height()}, {at.x(), at.y()})) {
+        SetLit(false);
+        emit cornerPressed();
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_nBarId(bar.barId) {
+    setObjectName(QString("FlyoutBar%1").arg(bar.barId));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(1);
+    for (int command : bar.buttons) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString("FlyoutButton%1").arg(command));
+        b->setText(CommandLabel(command));
+        b->setToolTip(CommandLabel(command));
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, [this, command] {
+            if (onChosen) onChosen(command);
+        });
+        row->addWidget(b);
+    }
+}
+
+CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_nTemplate(paletteTemplate), m_Host(host) {
+    setObjectName(QString("ToolPalette%1").arg(paletteTemplate));
+    setWindowTitle(paletteTemplate == editor::palettes::kToolsPalette ? "Tools" : QString());
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(2);
+    auto add = [&](int control, int row, int column) {
+        const PaletteButton* b = editor::palettes::FindPaletteButton(paletteTemplate, control);
+        if (!b) return;
+        auto* button = new CPaletteButton(*b, this);
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            if (onCommand) onCommand(button->Command());
+        });
+        connect(button, &CPaletteButton::cornerPressed, this, [this, button] {
+            if (onFlyout) onFlyout(*button, button->Button().flyoutBar);
+        });
+        grid->addWidget(button, row, column);
+        m_Buttons.push_back(button);
+    };
+    if (paletteTemplate == editor::palettes::kToolsPalette) {
+        int row = 0;
+        for (const auto& pair : kToolsRows) {
+            add(pair[0], row, 0);
+            add(pair[1], row, 1);
+            ++row;
+        }
+    } else {
+        int row = 0;
+        for (const PaletteButton& b : editor::palettes::PaletteButtons(paletteTemplate)) add(b.control, row++, 0);
+    }
+    UpdateButtons();
+}
+
+CPaletteButton* CToolPalette::ButtonOf(int control) const {
+    for (CPaletteButton* b : m_Buttons)
+        if (b->Button().control == control) return b;
+    return nullptr;
+}
+
+void CToolPalette::UpdateButtons() {
+    for (CPaletteButton* b : m_Buttons) {
+        const editor::palettes::ButtonState state = editor::palettes::UpdateButton(b->Button(), m_Host);
+        b->setEnabled(state.enabled);
+        b->SetLit(state.lit);
+    }
+}
+
+void CToolPalette::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (onMoved) onMoved(geometry().x(), geometry().y());
+}
+
+void CToolPalette::closeEvent(QCloseEvent* event) {
+    // The palette closes through the window's Views/Tools only.
+    event->ignore();
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,83 @@
+#pragma once
+// The floating Tools palettes: a column of tool-group buttons that light while their tool is
+// armed, send their group's command when clicked and open the group's fly-out bar from their
+// corner. What the buttons are and when they light is editor/palettes'; this draws them.
+
+#include "editor/palettes/tool_palettes.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace glim::ui {
+
+class CPaletteButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    CPaletteButton(const editor::palettes::PaletteButton& button, QWidget* parent);
+    const editor::palettes::PaletteButton& Button() const { return m_Button; }
+    // The command a click sends: the group's, or the tool last chosen from its fly-out.
+    int Command() const { return m_nCommand; }
+    void SetCommand(int command, const QString& label);
+    void SetLit(bool lit);
+    bool IsLit() const { return m_bLit; }
+    QSize sizeHint() const override { return {34, 30}; }
+
+signals:
+    void cornerPressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    editor::palettes::PaletteButton m_Button;
+    int m_nCommand;
+    QString m_Label;
+    bool m_bLit = false;
+};
+
+// A fly-out bar: the tools of one group in a row, floating without a title.
+class CFlyoutBar : public QWidget {
+    Q_OBJECT
+public:
+    CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent);
+    int BarId() const { return m_nBarId; }
+    // Called with the chosen command.
+    std::function<void(int command)> onChosen;
+
+private:
+    int m_nBarId;
+};
+
+class CToolPalette : public QWidget {
+    Q_OBJECT
+public:
+    // paletteTemplate: 4319 (the Tools palette) or 4360 (the Wizards and Basic palette).
+    CToolPalette(int paletteTemplate, const editor::palettes::PaletteHost& host, QWidget* parent);
+    int Template() const { return m_nTemplate; }
+    CPaletteButton* ButtonOf(int control) const;
+    const std::vector<CPaletteButton*>& Buttons() const { return m_Buttons; }
+    // Enables and lights the buttons from the host.
+    void UpdateButtons();
+
+    std::function<void(int command)> onCommand;
+    // A corner press on a button with a fly-out: the button and its bar id.
+    std::function<void(CPaletteButton& button, int barId)> onFlyout;
+    // The window moved (its client area's top-left on the screen).
+    std::function<void(int x, int y)> onMoved;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int m_nTemplate;
+    const editor::palettes::PaletteHost& m_Host;
+    std::vector<CPaletteButton*> m_Buttons;
+};
+
+}  // namespace glim::ui

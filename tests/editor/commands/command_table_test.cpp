@@ -1,0 +1,122 @@
+#include "editor/commands/command_table.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace glim::editor::cmd;
+
+namespace {
+
+// A name without its mnemonic mark.
+std::string Plain(std::string text) {
+    std::erase(text, '&');
+    return text;
+}
+
+const MenuNode* FindTopPopup(const std::vector<MenuNode>& menu, const std::string& name) {
+    for (const MenuNode& n : menu)
+        if (n.IsPopup() && Plain(n.text) == name) return &n;
+    return nullptr;
+}
+
+std::vector<std::string> PopupNames(const std::vector<MenuNode>& menu) {
+    std::vector<std::string> names;
+    for (const MenuNode& n : menu) names.push_back(Plain(n.text));
+    return names;
+}
+
+}  // namespace
+
+TEST(CommandTable, TheAdvancedMenuHasPointsAndTheBasicMenuNot) {
+    const std::vector<std::string> withPoints = {"File",       "Edit",   "Views", "Shapes", "Points",  "Effects",
+                                                 "Transforms", "Frames", "Movie", "Play",   "Options", "Help"};
+    std::vector<std::string> withoutPoints = withPoints;
+    withoutPoints.erase(withoutPoints.begin() + 4);
+    EXPECT_EQ(PopupNames(BuildMenu(kAdvancedMenu)), withPoints);
+    EXPECT_EQ(PopupNames(BuildMenu(kBasicMenu)), withoutPoints);
+    EXPECT_TRUE(BuildMenu(999).empty());
+}
+
+TEST(CommandTable, SkillLevelsChooseTheirMenu) {
+    const std::pair<int, int> cases[] = {
+        {779, kBasicMenu}, {33095, kBasicMenu}, {33096, kAdvancedMenu}, {773, kAdvancedMenu}, {0, kAdvancedMenu}};
+    for (auto [level, menu] : cases) EXPECT_EQ(MenuForSkillLevel(level), menu) << level;
+}
+
+TEST(CommandTable, NoCommandTwiceInOneMenu) {
+    for (int menuId : {kAdvancedMenu, kBasicMenu}) {
+        std::map<int, int> seen;
+        for (int id : CommandIdsOf(BuildMenu(menuId))) ++seen[id];
+        for (auto [id, count] : seen) EXPECT_EQ(count, 1) << "menu " << menuId << " id " << id;
+    }
+}
+
+TEST(CommandTable, TheBasicMenuDiffersWhereItShould) {
+    const std::vector<int> advanced = CommandIdsOf(BuildMenu(kAdvancedMenu));
+    const std::vector<int> basic = CommandIdsOf(BuildMenu(kBasicMenu));
+    auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    // Select/Move is 32882 in the advanced menu and 338 in the basic one; the two imports sit
+    // directly in the basic File menu.
+    for (int id : {338, 32979, 32978}) {
+        EXPECT_TRUE(has(basic, id)) << id;
+        EXPECT_FALSE(has(advanced, id)) << id;
+    }
+    // Commands only the advanced menu carries.
+    for (int id : {33196, 32918, 32919, 33241, 32975, 33204, 32882, 32929, 33063, 6084,  33082, 32808,
+                   33237, 32889, 33223, 32934, 33077, 32878, 33211, 33212, 33070, 32871, 32939, 33084}) {
+        EXPECT_TRUE(has(advanced, id)) << id;
+        EXPECT_FALSE(has(basic, id)) << id;
+    }
+    // The frame steps use their own ids, not ones made up for the window.
+    EXPECT_FALSE(has(advanced, 48896));
+    EXPECT_FALSE(has(advanced, 48897));
+    // Every basic command but its own three is in the advanced menu.
+    for (int id : basic) {
+        if (id != 338 && id != 32979 && id != 32978) {
+            EXPECT_TRUE(has(advanced, id)) << id;
+        }
+    }
+}
+
+TEST(CommandTable, TheBasicMenuWordsSomeItemsItsOwnWay) {
+    const std::vector<MenuNode> basic = BuildMenu(kBasicMenu);
+    const MenuNode* views = FindTopPopup(basic, "Views");
+    ASSERT_NE(views, nullptr);
+    auto props =
+        std::find_if(views->items.begin(), views->items.end(), [](const MenuNode& n) { return n.id == 32952; });
+    ASSERT_NE(props, views->items.end());
+    EXPECT_EQ(props->text, "Shape Properties..");
+    EXPECT_EQ(props->accel, "Ctrtl+F3");
+    // No accelerator texts on the basic Align items.
+    const MenuNode* shapes = FindTopPopup(basic, "Shapes");
+    ASSERT_NE(shapes, nullptr);
+    const MenuNode* align = FindTopPopup(shapes->items, "Align");
+    ASSERT_NE(align, nullptr);
+    for (const MenuNode& n : align->items) EXPECT_TRUE(n.accel.empty()) << n.text;
+    // "Select/Move" keeps its slash in the item's name.
+    EXPECT_TRUE(std::any_of(shapes->items.begin(), shapes->items.end(),
+                            [](const MenuNode& n) { return n.id == 338 && n.text == "Select/Move"; }));
+}
+
+TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
+    std::set<std::string> keys;
+    for (const Accelerator& a : Accelerators()) EXPECT_TRUE(keys.insert(a.keys).second) << a.keys;
+    std::set<int> tips;
+    for (const ToolTip& t : ToolTips()) EXPECT_TRUE(tips.insert(t.id).second) << t.id;
+    EXPECT_EQ(AcceleratorOf(596), "Shift+Right");
+    EXPECT_EQ(AcceleratorOf(57643), "Ctrl+Z");
+    EXPECT_EQ(ToolTipOf(4133), "Pan the View");
+    EXPECT_TRUE(ToolTipOf(1).empty());
+    // A menu's accelerator text names a key that runs the same command.
+    for (const MenuRow& row : MenuRows()) {
+        if (!*row.accel || std::string(row.accel) == "Ctrtl+F3" || row.id == 32796) continue;
+        bool found = false;
+        for (const Accelerator& a : Accelerators())
+            found = found || (a.id == row.id && std::string(a.keys) == row.accel);
+        EXPECT_TRUE(found) << row.path;
+    }
+}

@@ -1,0 +1,429 @@
+// The Shapes menu's Ungroup, Select All and Unselect All, Last Segment Closed,
+// the point-area, Hide Selection and moving-mark options, and the Transforms
+// menu's trackers and flips, run by id through the controller as the menus
+// send them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/app/fun_app.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/selected_square.h"
+#include "editor/frame/selection_commands.h"
+#include "editor/frame/view_option_commands.h"
+#include "kinds/group/grouping.h"
+#include "editor/frame/tracker_commands.h"
+#include "kinds/nsided/nsided.h"
+#include "kinds/text/text_field.h"
+#include "model/movie/frame_state.h"
+#include "model/movie/scene.h"
+#include "model/shape/kind.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+constexpr int kGroupId = 32816;
+constexpr int kUngroupId = 32817;
+constexpr int kSelectAllId = 32823;
+constexpr int kUnselectAllId = 32824;
+constexpr int kLastSegmentId = 32801;
+constexpr int kHideSelectionId = 32865;
+constexpr int kMarkMovingId = 32838;
+
+// One key frame with three selected squares "a", "b", "c" (bottom first) under a controller.
+class SelectionCommandsTest : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc = NewDoc();
+        controller.SetDocument(doc.get());
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        for (const char* name : {"a", "b", "c"}) {
+            auto p = std::make_unique<NSidedShape>(name, 1);
+            p->AssignNextLevel(movie);
+            parents.push_back(p.get());
+            movie.AddShapeParent(std::move(p));
+        }
+        for (int i = 0; i < 3; ++i) AddSelectedSquare(*doc, 0, parents[static_cast<std::size_t>(i)], 10.0f + 40 * i, 10, 20);
+        controller.GoToKeyFrame(0);
+        m_host.ClearRecords();
+    }
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    CKeyFrame& Frame() const { return *doc->GetKeyFrame(0); }
+    std::vector<bool> SelectedFlags() const {
+        std::vector<bool> flags;
+        for (int i = 0; i < Frame().GetShapeCount(); ++i) flags.push_back(Frame().GetShape(i)->IsSelected());
+        return flags;
+    }
+    void SelectOnly(std::vector<int> which) {
+        for (int i = 0; i < Frame().GetShapeCount(); ++i) Frame().GetShape(i)->Deselect();
+        for (int i : which) Frame().GetShape(i)->Select();
+    }
+    std::string TopStateName() const {
+        const glim::FrameState* s = Frame().GetState(Frame().GetStateCount() - 1);
+        return s ? s->m_strAction : std::string();
+    }
+
+    std::unique_ptr<CFunDoc> doc;
+    std::vector<NSidedShape*> parents;
+    app::CFunApp app;
+    FrameController controller{app};
+};
+
+TEST_F(SelectionCommandsTest, SelectAllResetsTheToolsAndSelectsEveryShapeUnselectAllClearsThem) {
+    ToolState& tools = controller.Commands().tools;
+    SelectOnly({});
+    EXPECT_FALSE(controller.IsCommandEnabled(kUnselectAllId)) << "nothing selected";
+    ASSERT_TRUE(controller.IsCommandEnabled(kSelectAllId));
+
+    // A tracker, another scope and the points as edit target all go back to the shapes' select tool.
+    tools.currentTool = cmd::ID_DRAW_LINE;
+    tools.currentTracker = 4148;
+    tools.pointMode = true;
+    ASSERT_TRUE(controller.ExecuteCommand(kSelectAllId));
+    EXPECT_EQ(SelectedFlags(), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(controller.m_bShapesSelected);
+    EXPECT_EQ(tools.currentTracker, 0);
+    EXPECT_EQ(tools.editTarget, 0);
+    EXPECT_FALSE(tools.pointMode);
+    EXPECT_EQ(controller.GetSelectionScope(), 0);
+    EXPECT_EQ(tools.currentTool, cmd::ID_SELECT_SHAPES);
+
+    ASSERT_TRUE(controller.IsCommandEnabled(kUnselectAllId));
+    ASSERT_TRUE(controller.ExecuteCommand(kUnselectAllId));
+    EXPECT_EQ(SelectedFlags(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(controller.m_bShapesSelected);
+
+    // Neither changes anything while a preview plays.
+    controller.Preview().m_bPlaying = 1;
+    for (int id : {kSelectAllId, kUnselectAllId, kLastSegmentId, kUngroupId}) {
+        EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
+        EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    }
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_EQ(SelectedFlags(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(SelectionCommandsTest, SelectAllInAnEmptyFrameResetsTheToolsButSelectsNothing) {
+    while (Frame().GetShapeCount() > 0) Frame().RemoveShape(Frame().GetShape(0));
+    ToolState& tools = controller.Commands().tools;
+    tools.currentTracker = 4148;
+    tools.editTarget = 2;
+    const bool flagBefore = controller.m_bShapesSelected;
+    EXPECT_FALSE(controller.IsCommandEnabled(kSelectAllId));
+    // Run without its menu (other commands post it), it still makes its resets.
+    controller.Commands().Selection().Execute(kSelectAllId);
+    EXPECT_EQ(tools.currentTracker, 0);
+    EXPECT_EQ(tools.editTarget, 0);
+    EXPECT_EQ(controller.m_bShapesSelected, flagBefore);
+}
+
+TEST_F(SelectionCommandsTest, LastSegmentClosedOpensAndClosesTheSelectedBoundariesWithOneUndoStateEach) {
+    SelectOnly({0, 2});
+    EXPECT_TRUE(controller.IsCommandChecked(kLastSegmentId));
+
+    ASSERT_TRUE(controller.ExecuteCommand(kLastSegmentId));
+    EXPECT_FALSE(controller.IsCommandChecked(kLastSegmentId));
+    EXPECT_EQ(TopStateName(), "Open border");
+    EXPECT_FALSE(parents[0]->IsClosed());
+    EXPECT_TRUE(parents[1]->IsClosed()) << "unselected shapes keep their boundary";
+    EXPECT_FALSE(parents[2]->IsClosed());
+    const int states = Frame().GetStateCount();
+
+    ASSERT_TRUE(controller.ExecuteCommand(kLastSegmentId));
+    EXPECT_TRUE(controller.IsCommandChecked(kLastSegmentId));
+    EXPECT_EQ(Frame().GetStateCount(), states + 1);
+    EXPECT_EQ(TopStateName(), "Close border");
+    for (const NSidedShape* p : parents) EXPECT_TRUE(p->IsClosed());
+}
+
+TEST_F(SelectionCommandsTest, GroupSinksTheUnselectedShapesBetweenAndGroupsTheRunInEveryKeyFrame) {
+    // Shapes 0 to 4 (bottom first) in the first key frame; 1, 2 and 3 also in a second one.
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    for (const char* name : {"d", "e"}) {
+        auto p = std::make_unique<NSidedShape>(name, 1);
+        p->AssignNextLevel(movie);
+        parents.push_back(p.get());
+        movie.AddShapeParent(std::move(p));
+        AddSelectedSquare(*doc, 0, parents.back(), 130.0f + 40 * (parents.size() - 4), 10, 20);
+    }
+    AddFrame(*doc, 0);
+    if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
+    for (int i = 1; i <= 3; ++i) AddSelectedSquare(*doc, 1, parents[static_cast<std::size_t>(i)], 10.0f + 40 * i, 50, 20);
+    controller.GoToKeyFrame(0);
+
+    SelectOnly({1});
+    EXPECT_FALSE(controller.IsCommandEnabled(kGroupId)) << "one selected shape";
+    SelectOnly({1, 3});
+    ASSERT_TRUE(controller.IsCommandEnabled(kGroupId));
+    ASSERT_TRUE(controller.ExecuteCommand(kGroupId));
+
+    // Shape 2 sank below shape 1; the group stands where shape 3 stood; shape 4 stays on top.
+    const auto parentsOf = [&](int frame) {
+        std::vector<CShapeParent*> out;
+        for (int i = 0; i < doc->GetKeyFrame(frame)->GetShapeCount(); ++i)
+            out.push_back(doc->GetKeyFrame(frame)->GetShape(i)->GetShapeParent());
+        return out;
+    };
+    const std::vector<CShapeParent*> first = parentsOf(0);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], parents[0]);
+    EXPECT_EQ(first[1], parents[2]);
+    ASSERT_TRUE(first[2]->Is(KindTrait::Group));
+    EXPECT_EQ(first[3], parents[4]);
+    EXPECT_TRUE(Frame().GetShape(2)->IsSelected());
+    for (std::size_t i = 1; i < first.size(); ++i) EXPECT_LT(first[i - 1]->GetLevel(), first[i]->GetLevel()) << i;
+
+    // The second key frame has its own group state of its own members.
+    const std::vector<CShapeParent*> second = parentsOf(1);
+    EXPECT_EQ(second, (std::vector<CShapeParent*>{parents[2], first[2]}));
+    EXPECT_EQ(doc->m_Actions.GetAt(doc->m_Actions.GetCount() - 1), "Group Objects");
+}
+
+TEST_F(SelectionCommandsTest, UngroupBreaksUpTheSelectedGroupAndRecordsTheAction) {
+    SelectOnly({});
+    EXPECT_FALSE(controller.IsCommandEnabled(kUngroupId)) << "no group";
+    SelectOnly({0, 1});
+    ASSERT_NE(GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc), nullptr);
+    ASSERT_EQ(Frame().GetShapeCount(), 2);
+    SelectOnly({});
+    EXPECT_FALSE(controller.IsCommandEnabled(kUngroupId)) << "the group is not selected";
+
+    Frame().GetShape(0)->Select();
+    ASSERT_TRUE(Frame().GetShape(0)->GetShapeParent()->Is(KindTrait::Group));
+    ASSERT_TRUE(controller.IsCommandEnabled(kUngroupId));
+    ASSERT_TRUE(controller.ExecuteCommand(kUngroupId));
+    ASSERT_EQ(Frame().GetShapeCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Frame().GetShape(i)->GetShapeParent(), parents[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(doc->m_Actions.GetAt(doc->m_Actions.GetCount() - 1), "Ungroup Objects");
+}
+
+TEST_F(SelectionCommandsTest, PointAreaAndHideSelectionSetTheViewOptions) {
+    struct Row {
+        int id;
+        int size;
+    };
+    for (const Row row : {Row{32832, 2}, Row{32834, 4}, Row{32833, 3}}) {
+        ASSERT_TRUE(controller.ExecuteCommand(row.id)) << row.id;
+        EXPECT_EQ(controller.m_nPointSize, row.size);
+        for (int other : {32832, 32833, 32834})
+            EXPECT_EQ(controller.IsCommandChecked(other), other == row.id) << row.id << " " << other;
+    }
+
+    std::vector<std::string> texts;
+    controller.Commands().ViewOptions().onMenuText = [&](int id, const std::string& text) {
+        EXPECT_EQ(id, kHideSelectionId);
+        texts.push_back(text);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(kHideSelectionId));
+    EXPECT_TRUE(controller.IsCommandChecked(kHideSelectionId));
+    ASSERT_TRUE(controller.ExecuteCommand(kHideSelectionId));
+    EXPECT_FALSE(controller.m_bHideSelection);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Show Points", "Hide Points"}));
+
+    controller.Preview().m_bPlaying = 1;
+    for (int id : {32832, kHideSelectionId, kMarkMovingId}) EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_EQ(controller.m_nPointSize, 3);
+    EXPECT_FALSE(controller.m_bHideSelection);
+}
+
+TEST_F(SelectionCommandsTest, FilledShapeTogglesTheFillAndTransparentFillKeepsTheOption) {
+    SelectOnly({0});
+    // Each command pushes a state of new shapes: the square is looked up afresh.
+    const auto squareFilled = [&] { return Frame().GetShape(0)->IsFilled(); };
+    ASSERT_TRUE(squareFilled());
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_FILLED_SHAPE));
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_TRANSPARENT_FILL));
+
+    controller.m_bRefreshHandles = false;
+    controller.m_bHandlesShown = true;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILLED_SHAPE));
+    EXPECT_FALSE(squareFilled());
+    EXPECT_FALSE(controller.m_bFilled);
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_TRANSPARENT_FILL));
+    EXPECT_TRUE(controller.m_bRefreshHandles);
+    EXPECT_FALSE(controller.m_bHandlesShown);
+    EXPECT_TRUE(Frame().GetShape(1)->IsFilled()) << "unselected shapes keep their fill";
+
+    // No border on a shape without fill is refused.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NO_BORDER));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"No fill with no border is not allowed."}));
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILLED_SHAPE));
+    EXPECT_TRUE(squareFilled());
+    EXPECT_TRUE(controller.m_bFilled);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TRANSPARENT_FILL));
+    EXPECT_FALSE(squareFilled());
+    EXPECT_TRUE(controller.m_bFilled) << "Transparent Fill leaves the option as it is";
+
+    // Enabled without a selection, never while a preview plays.
+    SelectOnly({});
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_FILLED_SHAPE));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_NO_BORDER));
+    controller.Preview().m_bPlaying = 1;
+    for (int id : {int{cmd::ID_FILLED_SHAPE}, int{cmd::ID_TRANSPARENT_FILL}, int{cmd::ID_NO_BORDER}, 32844})
+        EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    controller.Preview().m_bPlaying = 0;
+    EXPECT_TRUE(controller.m_bFilled);
+}
+
+TEST_F(SelectionCommandsTest, MarkMovingMarksOnlyTheSelectedShapesParents) {
+    parents[1]->m_bMark = 1;
+    SelectOnly({0, 2});
+    ASSERT_TRUE(controller.ExecuteCommand(kMarkMovingId));
+    EXPECT_EQ(parents[0]->m_bMark, 1);
+    EXPECT_EQ(parents[1]->m_bMark, 0);
+    EXPECT_EQ(parents[2]->m_bMark, 1);
+    SelectOnly({});
+    EXPECT_FALSE(controller.IsCommandEnabled(kMarkMovingId));
+}
+
+// ---- transform trackers ----
+
+struct ArmedTracker {
+    int id;
+    RectI box;
+    std::optional<PointF> centre;
+};
+
+class TrackerCommandsTest : public SelectionCommandsTest {
+protected:
+    void SetUp() override {
+        SelectionCommandsTest::SetUp();
+        TrackerCommands& trackers = controller.Commands().Trackers();
+        trackers.onStartTracker = [this](int id, const RectI& box, std::optional<PointF> centre) {
+            started.push_back({id, box, centre});
+        };
+        trackers.onTransformButton = [this](bool aux, int image, int id) {
+            EXPECT_FALSE(aux);
+            buttonImages.push_back(image);
+            buttonCommands.push_back(id);
+        };
+    }
+    void AddSelectedTextField() {
+        auto owned = std::make_unique<CTextField>();
+        CTextField* field = owned.get();
+        doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
+        state->Select();
+        Frame().AddShapeNoUndo(state, doc.get());
+    }
+    ToolState& Tools() { return controller.Commands().tools; }
+
+    std::vector<ArmedTracker> started;
+    std::vector<int> buttonImages;
+    std::vector<int> buttonCommands;
+};
+
+TEST_F(TrackerCommandsTest, EachTransformArmsItsTrackerAroundTheSelectionAndShowsOnTheButton) {
+    struct Row {
+        int id;
+        int image;
+        bool refreshesHandles;
+    };
+    const Row rows[] = {{146, 28, true}, {4147, 24, false}, {32840, 29, false}, {32878, 30, true}, {4148, 25, false}};
+    for (const Row& row : rows) {
+        started.clear();
+        controller.m_bRefreshHandles = false;
+        controller.m_bHandlesShown = true;
+        ASSERT_TRUE(controller.IsCommandEnabled(row.id)) << row.id;
+        ASSERT_TRUE(controller.ExecuteCommand(row.id)) << row.id;
+        EXPECT_EQ(Tools().currentTool, row.id);
+        EXPECT_EQ(Tools().currentTracker, row.id);
+        ASSERT_EQ(started.size(), 1u) << row.id;
+        EXPECT_EQ(started[0].id, row.id);
+        EXPECT_GT(started[0].box.Width(), 0);
+        EXPECT_GT(started[0].box.Height(), 0);
+        EXPECT_FALSE(started[0].centre.has_value()) << "no pivot of their own";
+        EXPECT_EQ(buttonImages.back(), row.image);
+        EXPECT_EQ(controller.Commands().Trackers().transformCommand, row.id);
+        EXPECT_EQ(controller.m_bRefreshHandles, row.refreshesHandles) << row.id;
+    }
+    EXPECT_TRUE(MessageTexts().empty());
+
+    // Nothing selected, or a preview playing: all six are disabled.
+    const int ids[] = {146, 4147, 32840, 32878, 4148, 33235};
+    SelectOnly({});
+    for (int id : ids) EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
+    SelectOnly({0});
+    controller.Preview().m_bPlaying = 1;
+    for (int id : ids) EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
+    controller.Preview().m_bPlaying = 0;
+}
+
+TEST_F(TrackerCommandsTest, OneSelectedPointGivesAnEmptyBoxAndArmsNoTracker) {
+    SelectOnly({});
+    Tools().editTarget = 1;
+    static_cast<NSidedByFrame*>(Frame().GetShape(1))->GetVertex(2)->Select();
+    ASSERT_TRUE(controller.IsCommandEnabled(4147)) << "a selected point enables the transforms";
+    EXPECT_FALSE(controller.ExecuteCommand(4147));
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(Tools().currentTool, 0);
+    EXPECT_EQ(Tools().currentTracker, 0);
+}
+
+TEST_F(TrackerCommandsTest, ResetRotateCenterForgetsTheShapesPivotAndArmsRotateAgain) {
+    Frame().SetShapesPivot({30.0f, 25.0f});
+    ASSERT_TRUE(controller.ExecuteCommand(4148));
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_TRUE(started[0].centre.has_value());
+    EXPECT_FLOAT_EQ(started[0].centre->x, 30.0f);
+    EXPECT_FLOAT_EQ(started[0].centre->y, 25.0f);
+
+    // The posted Rotate runs once Reset Rotate Center has returned, on the box alone.
+    ASSERT_TRUE(controller.ExecuteCommand(33235));
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1].id, 4148);
+    EXPECT_FALSE(started[1].centre.has_value());
+    EXPECT_EQ(started[1].box, started[0].box);
+    EXPECT_EQ(Tools().currentTracker, 4148);
+}
+
+TEST_F(TrackerCommandsTest, TextRefusesSlantOnceAndMixedTextFieldsEndScale) {
+    AddSelectedTextField();
+    ASSERT_TRUE(controller.ExecuteCommand(146));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Slant and perspective transforms do not apply to text."}));
+    EXPECT_EQ(Tools().currentTracker, 146) << "the tracker is armed all the same";
+    EXPECT_FALSE(controller.Commands().Trackers().transformFrameState);
+
+    m_host.ClearRecords();
+    ASSERT_TRUE(controller.ExecuteCommand(4147));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"You are not allowed to scale dynamic text and other types at the same time."}));
+    // The posted Select/Move ended the tracker.
+    EXPECT_EQ(Tools().currentTracker, 0);
+    EXPECT_EQ(Tools().currentTool, cmd::ID_SELECT_SHAPES);
+    EXPECT_EQ(buttonCommands.back(), 4147);
+}
+
+TEST_F(TrackerCommandsTest, FlipHorizontallyTwiceReturnsTheSelectionAndShowsTheFlipImage) {
+    SelectOnly({0, 2});
+    const RectI a = Frame().GetShape(0)->Bounds();
+    const RectI c = Frame().GetShape(2)->Bounds();
+    Tools().currentTracker = 4147;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    EXPECT_EQ(Tools().currentTracker, 0);
+    EXPECT_EQ(Frame().GetShape(0)->Bounds().left, c.left) << "the outer squares change places";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+    EXPECT_EQ(Frame().GetShape(0)->Bounds(), a);
+    EXPECT_EQ(Frame().GetShape(2)->Bounds(), c);
+    EXPECT_EQ(buttonImages, (std::vector<int>{26, 26}));
+    EXPECT_EQ(controller.Commands().Trackers().transformCommand, cmd::ID_FLIP_HORIZONTALLY);
+
+    // The quarter turns leave the button as it is.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ROTATE_LEFT_90));
+    EXPECT_EQ(buttonImages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -1,0 +1,194 @@
+#include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "editor/frame/frame_controller.h"
+#include "model/movie/key_frame.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/tool_palette.h"
+#include "ui/mainframe/top_bars.h"
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace glim;
+
+namespace {
+
+// A main window over a new document at a chosen skill level, without the application's start-up.
+class BarsAndPalettes : public test::ShellTest {
+protected:
+    void SetUp() override {
+        test::ShellTest::SetUp();
+        guard = std::make_unique<platform::HostGuard>(answers);
+        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+    }
+    void TearDown() override {
+        frame.reset();
+        guard.reset();
+        test::ShellTest::TearDown();
+    }
+    ui::CMainFrame& Open(int skillLevel) {
+        app.m_nSkillLevel = skillLevel;
+        frame = std::make_unique<ui::CMainFrame>(controller);
+        frame->show();
+        return *frame;
+    }
+    static QStringList MenuTitles(ui::CMainFrame& f) {
+        QStringList titles;
+        for (QAction* a : f.menuBar()->actions()) titles << a->text();
+        return titles;
+    }
+
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    CFunDoc doc;
+    app::CFunApp app;
+    editor::FrameController controller{app};
+    std::unique_ptr<ui::CMainFrame> frame;
+};
+
+TEST_F(BarsAndPalettes, TheAdvancedLevelShowsMenu128WithPoints) {
+    ui::CMainFrame& f = Open(33096);
+    EXPECT_EQ(f.MenuId(), 128);
+    EXPECT_TRUE(MenuTitles(f).contains("&Points"));
+    ASSERT_NE(f.Action(33212), nullptr);
+    EXPECT_EQ(f.Action(33212)->shortcut(), QKeySequence(Qt::Key_PageUp));
+    EXPECT_EQ(f.Action(596)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Right));
+    ASSERT_NE(f.NavBar(), nullptr);
+    ASSERT_NE(f.ListsBar(), nullptr);
+    EXPECT_EQ(f.ListsBar()->BarId(), 631);
+}
+
+TEST_F(BarsAndPalettes, HideSelectionRenamesItsMenuItemAndChecksIt) {
+    ui::CMainFrame& f = Open(33096);
+    QAction* hide = f.Action(32865);
+    ASSERT_NE(hide, nullptr);
+    f.OnCommand(32865);
+    EXPECT_EQ(hide->text(), "Show Points");
+    EXPECT_TRUE(hide->isChecked());
+    f.OnCommand(32865);
+    EXPECT_EQ(hide->text(), "Hide Points");
+    EXPECT_FALSE(hide->isChecked());
+}
+
+TEST_F(BarsAndPalettes, TheBasicLevelShowsMenu721WithoutPoints) {
+    ui::CMainFrame& f = Open(33095);
+    EXPECT_EQ(f.MenuId(), 721);
+    const QStringList titles = MenuTitles(f);
+    EXPECT_FALSE(titles.contains("&Points"));
+    EXPECT_TRUE(titles.contains("&Shapes"));
+    EXPECT_TRUE(f.Action(33095)->isChecked());
+    // Views/Wizards... switches to the Wizards bars; the menu stays 721 without Web Interfaces.
+    f.Action(779)->trigger();
+    EXPECT_EQ(app.m_nSkillLevel, 779);
+    EXPECT_NE(f.NavBarX(), nullptr);
+    EXPECT_EQ(f.NavBar(), nullptr);
+    ASSERT_NE(f.ListsBar(), nullptr);
+    EXPECT_EQ(f.ListsBar()->BarId(), 781);
+    EXPECT_EQ(f.NavBarX()->FrameField()->text(), " Wizard");
+    for (QMenu* m : f.menuBar()->findChildren<QMenu*>()) EXPECT_FALSE(m->actions().contains(f.Action(33117)));
+    EXPECT_TRUE(f.Action(779)->isChecked());
+}
+
+TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {
+    ui::CMainFrame& f = Open(33096);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(f.Action(32927)->isChecked());
+    ui::CPaletteButton* shapes = palette->ButtonOf(1462);
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_TRUE(shapes->isEnabled());
+    // Away from the pointer, so the hover look does not count.
+    QTest::mouseMove(palette->ButtonOf(1470));
+    const QImage unlit = shapes->grab().toImage();
+    QTest::mouseClick(shapes, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(controller.CurrentTool(), 287);
+    EXPECT_TRUE(shapes->IsLit());
+    QTest::mouseMove(palette->ButtonOf(1470));
+    EXPECT_NE(shapes->grab().toImage(), unlit);
+    // Another group's tool unlights it.
+    QTest::mouseClick(palette->ButtonOf(1463), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(controller.CurrentTool(), 32784);
+    EXPECT_FALSE(shapes->IsLit());
+    // Views/Tools hides the palette and shows it again.
+    f.Action(32927)->trigger();
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(f.Action(32927)->isChecked());
+    f.Action(32927)->trigger();
+    EXPECT_TRUE(palette->isVisible());
+}
+
+TEST_F(BarsAndPalettes, ACornerPressOpensTheFlyoutBesideTheButton) {
+    ui::CMainFrame& f = Open(33096);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
+    ASSERT_NE(palette, nullptr);
+    ui::CPaletteButton* shapes = palette->ButtonOf(1462);
+    ASSERT_NE(shapes, nullptr);
+    // Outside the corner a press is an ordinary click.
+    QTest::mouseClick(shapes, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(f.Flyout(), nullptr);
+    QTest::mousePress(shapes, Qt::LeftButton, {}, QPoint(shapes->width() - 2, shapes->height() - 2));
+    ui::CFlyoutBar* flyout = f.Flyout();
+    ASSERT_NE(flyout, nullptr);
+    EXPECT_EQ(flyout->BarId(), 143);
+    const QPoint topLeft = shapes->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(flyout->pos(), QPoint(topLeft.x() + shapes->width() - 3, topLeft.y() + shapes->height() / 2));
+    // Choosing the Ellipse arms it, makes it the group's tool and ends the bar.
+    auto* ellipse = flyout->findChild<QToolButton*>("FlyoutButton32779");
+    ASSERT_NE(ellipse, nullptr);
+    ellipse->click();
+    EXPECT_EQ(controller.CurrentTool(), 32779);
+    EXPECT_EQ(shapes->Command(), 32779);
+    EXPECT_TRUE(shapes->IsLit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.Flyout(), nullptr);
+}
+
+TEST_F(BarsAndPalettes, TheNavigationBarReadsTheDocument) {
+    doc.m_Settings.m_nFrameRate = 12;
+    doc.GetKeyFrame(0)->m_nTweens = 11;
+    doc.GetKeyFrame(0)->SetTweenUnit(1);
+    doc.AppendNewKeyFrame()->m_nTweens = 4;
+    doc.GetScene(0)->SetFrameCount(2);
+    ui::CMainFrame& f = Open(33095);
+    f.Refresh();
+    ui::CNavBar* nav = f.NavBar();
+    ASSERT_NE(nav, nullptr);
+    EXPECT_EQ(nav->FrameField()->text(), " 1");
+    EXPECT_EQ(nav->TimeField()->text(), "0.0 sec");
+    EXPECT_EQ(nav->IntervalField()->text(), " 1.000 sec");
+    EXPECT_EQ(nav->Slider()->maximum(), 2);
+    nav->Slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    EXPECT_EQ(nav->FrameField()->text(), " 2");
+    EXPECT_EQ(nav->TimeField()->text(), "1.0 sec");
+    EXPECT_EQ(nav->IntervalField()->text(), " 4 tweens");
+    EXPECT_EQ(nav->Slider()->value(), 2);
+    // At the end a step right does nothing; while a preview plays the slider does not react.
+    nav->Slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    controller.Preview().m_bPlaying = 1;
+    nav->Slider()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
+    controller.Preview().m_bPlaying = 0;
+    nav->Slider()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+    // A movie without a rate shows no times.
+    doc.m_Settings.m_nFrameRate = 0;
+    f.Refresh();
+    EXPECT_EQ(nav->TimeField()->text(), "");
+    EXPECT_EQ(nav->IntervalField()->text(), "");
+}
+
+}  // namespace
