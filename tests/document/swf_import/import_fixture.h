@@ -22,6 +22,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "support/kind_registries.h"
+#include "support/temp_folder.h"
 
 namespace glim::swfimport_test {
 
@@ -78,6 +79,39 @@ inline void DoAction(swf::SwfWriter& w, std::initializer_list<uint8_t> actions) 
     w.EndTag(false);
 }
 
+// One MPEG-1 Layer III frame at 128 kbit/s and 44100 Hz: 4 header bytes and 413 more.
+inline std::vector<uint8_t> MediaMp3Frame(uint8_t fill) {
+    std::vector<uint8_t> f(417, fill);
+    f[0] = 0xFF, f[1] = 0xFB, f[2] = 0x90, f[3] = 0x00;
+    return f;
+}
+
+inline std::vector<uint8_t> MediaMp3Frames(int n) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < n; ++i) {
+        const std::vector<uint8_t> f = MediaMp3Frame(static_cast<uint8_t>(i));
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
+inline void MediaDefineSound(swf::SwfWriter& w, uint16_t id, uint8_t format, const std::vector<uint8_t>& frames) {
+    w.BeginTag(14);
+    w.WriteU16(id);
+    w.WriteU8(static_cast<uint8_t>(format << 4 | 0x0E));  // 44 kHz, 16-bit, stereo
+    w.WriteU32(1152);
+    w.WriteU16(0);  // SeekSamples
+    w.WriteBytes(frames);
+    w.EndTag(false);
+}
+
+inline void MediaStartSound(swf::SwfWriter& w, uint16_t id) {
+    w.BeginTag(15);
+    w.WriteU16(id);
+    w.WriteU8(0);
+    w.EndTag(false);
+}
+
 struct ImportedMovie {
     BasicMovieContext doc;
     CFunMovie movie;
@@ -105,6 +139,22 @@ struct ImportedMovie {
         const PointI o = doc.GetStageOffset();
         return {static_cast<int>(std::lround((s.Position().x - o.x) * 20)),
                 static_cast<int>(std::lround((s.Position().y - o.y) * 20))};
+    }
+};
+
+// Imports that write their bitmaps and sounds into a folder of their own.
+class SwfMediaImport : public ::testing::Test {
+protected:
+    test::TempFolder m_tmp;
+
+    SwfMovieImportOptions Options() const {
+        SwfMovieImportOptions o;
+        o.mediaFolder = m_tmp.Path();
+        o.mediaStem = "clip";
+        return o;
+    }
+    SwfMovieImportResult Import(ImportedMovie& m, const Bytes& bytes) const {
+        return m.result = ImportSwfMovie(bytes, m.movie, m.doc, Options());
     }
 };
 
