@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/swf_import/swf_movie_import.h"
+#include "formats/swf/button.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
@@ -71,6 +72,16 @@ inline Bytes Movie(const std::function<void(swf::SwfWriter&)>& body, bool compre
     w.WriteEnd();
     auto bytes = w.FinishToBytes();
     return bytes ? *bytes : Bytes{};
+}
+
+// A DefineButton2 `id` showing character `up` in every state, without actions of its own.
+inline void PlainButton(swf::SwfWriter& w, uint16_t id, uint16_t up) {
+    swf::ButtonCharacters b;
+    b.buttonId = id;
+    b.up = up;
+    swf::WriteDefineButton2(w, b);
+    swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
+    w.EndTag(false);
 }
 
 inline void DoAction(swf::SwfWriter& w, std::initializer_list<uint8_t> actions) {

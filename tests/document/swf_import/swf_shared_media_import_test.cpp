@@ -9,7 +9,6 @@
 
 #include "document/swf_import/import_fixture.h"
 #include "formats/swf/bitmap.h"
-#include "formats/swf/button.h"
 #include "formats/swf/sound.h"
 #include "kinds/clip/clip.h"
 #include "kinds/symbol/symbol_shape.h"
@@ -103,12 +102,7 @@ TEST_F(SwfMediaImport, ButtonsAndClipsTakeTheirSoundsIntoTheirOwnMovie) {
         swf::WriteDefineShape3(w, Square(1, 400, {0, 255, 0, 255}));
         MediaDefineSound(w, 7, 2, MediaMp3Frames(2));
         MediaDefineSound(w, 8, 2, MediaMp3Frames(1));
-        swf::ButtonCharacters b;
-        b.buttonId = 3;
-        b.up = 1;
-        swf::WriteDefineButton2(w, b);
-        swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
-        w.EndTag(false);
+        PlainButton(w, 3, 1);
         swf::WriteDefineButtonSound(w, 3, {}, {7, 0}, {8, 0});
         // The clip starts sound 7 first, so the main movie gets a copy of it.
         swf::BeginDefineSprite(w, 5, 1);
