@@ -228,16 +228,17 @@ void AdvanceOutline(ShapeByFrame& shape, const ShapeByFrame& next) {
     }
 }
 
-bool OutlineAtEnd(const ShapeByFrame& shape) {
+void MoveOutlineTowardEnd(ShapeByFrame& shape, float t) {
     const NSidedByFrame* a = DrawnShape(shape);
-    if (!a) return true;
+    if (!a) return;
+    auto toward = [t](float from, float to) { return t == 1.0f ? to : from + t * (to - from); };
     for (int i = 0; i < a->GetVertexCount(); ++i) {
-        const CVertexByFrame* v = a->GetVertex(i);
-        if (v && (v->GetX() != v->GetX2() || v->GetY() != v->GetY2() ||
-                  v->GetControlX() != v->GetControlX2() || v->GetControlY() != v->GetControlY2()))
-            return false;
+        CVertexByFrame* v = a->GetVertex(i);
+        if (!v) continue;
+        v->SetX(toward(v->GetX(), v->GetX2()))->SetY(toward(v->GetY(), v->GetY2()));
+        v->SetControlX(toward(v->GetControlX(), v->GetControlX2()));
+        v->SetControlY(toward(v->GetControlY(), v->GetControlY2()));
     }
-    return true;
 }
 
 }  // namespace glim

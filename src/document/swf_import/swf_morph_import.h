@@ -58,7 +58,8 @@ bool OutlineContinues(const ShapeByFrame& shape, const ShapeByFrame& next);
 // (none for vertices without an end: they end at 0, 0).
 void AdvanceOutline(ShapeByFrame& shape, const ShapeByFrame& next);
 
-// True when every vertex of `shape` sits at its end position and handle.
-bool OutlineAtEnd(const ShapeByFrame& shape);
+// Every position and handle of `shape` moves the part t of the way to its end
+// (1: onto it; a t below 0 moves it back along the same line).
+void MoveOutlineTowardEnd(ShapeByFrame& shape, float t);
 
 }  // namespace glim

@@ -221,9 +221,12 @@ struct Placement {
     // The colour a colour transform starts from.
     ColorRef baseColor = 0;
     uint32_t baseTrans = 0;
-    // A morph's shape: placed by its translation alone, and a move to the
-    // last ratio keys its end outline.
+    // A morph's shape: placed by its translation alone. Its outline shows
+    // the ratio `ratio` (0 start, 1 end); a move to another ratio waits for
+    // the next key frame, and the last ratio makes one.
     bool morph = false;
+    float ratio = 0.0f;
+    std::optional<float> pendingRatio;
 };
 
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
@@ -308,6 +311,7 @@ public:
                     if (p.pendingColor) ApplyColorTransform(*clone, *p.pendingColor, p);
                     p.instance = clone;
                 }
+                ShowRatio(p);
                 p.placedThisFrame = false;
                 p.pendingMatrix.reset();
                 p.pendingColor.reset();
@@ -547,7 +551,7 @@ private:
                         const std::optional<swf::ColorTransform>& color, std::optional<uint16_t> ratio, bool move,
                         const std::string& name, const std::string& script) {
         const bool hasRatio = ratio.has_value();
-        if (move && id == 0 && ratio == kLastRatio) KeyMorphEnds(depth);
+        if (move && id == 0 && ratio) MoveMorphRatio(depth, *ratio);
         if (move && id == 0) {
             if (!m_W.frameContent) {
                 // Nothing else changed yet: the values wait for the frame's commit.
@@ -715,19 +719,33 @@ private:
         PlaceInstance(p, std::move(instance), matrix, color);
     }
 
-    // A morph moved to its last ratio shows its end outline, in a key frame of its own.
-    void KeyMorphEnds(uint16_t depth) {
+    // A morph's new ratio shows in the next key frame; the last ratio makes
+    // one, so that the tween before it ends at the morph's end outline.
+    void MoveMorphRatio(uint16_t depth, uint16_t ratio) {
         for (Placement& p : m_W.placements) {
-            if (p.depth != depth || !p.morph || !p.instance || OutlineAtEnd(*p.instance)) continue;
+            if (p.depth != depth || !p.morph || !p.instance) continue;
+            p.pendingRatio = static_cast<float>(ratio) / static_cast<float>(kLastRatio);
+            if (ratio != kLastRatio || p.ratio == 1.0f) continue;
             if (!p.placedThisFrame) {
                 ShapeByFrame* clone = CloneIntoTable(*p.instance);
                 if (!clone) return;
                 p.placedThisFrame = true;
                 p.instance = clone;
             }
-            AdvanceOutline(*p.instance, *p.instance);
+            ShowRatio(p);
             m_W.frameContent = true;
         }
+    }
+
+    // The instance of a morph, in the frame being built, takes its waiting ratio.
+    static void ShowRatio(Placement& p) {
+        if (!p.pendingRatio || !p.instance) return;
+        const float ratio = *p.pendingRatio;
+        p.pendingRatio.reset();
+        // At its end the shape has no start left to move back from.
+        if (ratio == p.ratio || p.ratio >= 1.0f) return;
+        MoveOutlineTowardEnd(*p.instance, (ratio - p.ratio) / (1.0f - p.ratio));
+        p.ratio = ratio;
     }
 
     // The shape of `from` goes on as a new placement of `id` at `depth`: a copy
@@ -763,7 +781,7 @@ private:
         for (const Placement& removed : m_W.removed) {
             if (!removed.instance) continue;
             for (auto c = m_Contours.begin(); c != m_Contours.end(); ++c) {
-                if (c->id != id || !c->ownedParent || c->matchId != removed.id) continue;
+                if (c->id != id || !c->ownedParent || !c->matchId || c->matchId != removed.id) continue;
                 CarryOn(removed, *c->glyph, id, depth, false);
                 m_Contours.erase(c);
                 return true;
@@ -778,7 +796,7 @@ private:
         for (auto live = m_W.placements.begin(); live != m_W.placements.end(); ++live) {
             if (!live->instance) continue;
             for (auto m = m_Morphs.begin(); m != m_Morphs.end(); ++m) {
-                if (m->id != id || !m->ownedShape || m->matchId != live->id) continue;
+                if (m->id != id || !m->ownedShape || !m->matchId || m->matchId != live->id) continue;
                 const Placement from = *live;
                 m_W.placements.erase(live);
                 CarryOn(from, *m->shape, id, depth, true);

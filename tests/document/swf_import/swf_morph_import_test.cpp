@@ -314,5 +314,37 @@ TEST(SwfMorphImport, AMorphThatStartsWhereAPlacedMorphEndsCarriesItOn) {
     EXPECT_EQ(Corners(*again), (std::vector<std::pair<float, float>>{{20, 0}, {20, 20}, {0, 20}, {0, 0}}));
 }
 
+TEST(SwfMorphImport, AnInBetweenRatioShowsInAKeyFrameThatAnotherChangeMakes) {
+    ImportedMovie m(Movie([](swf::SwfWriter& w) {
+        WriteSquareMorph(w);
+        swf::WriteDefineShape3(w, Square(11, 200, {0, 0, 255, 255}));
+        swf::WritePlaceObject2(w, PlaceAt(10, 1, 0, 0));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, RatioMove(1, 0x5555));  // a third of the way
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, RatioMove(1, 0xAAAA));  // two thirds, with another shape placed
+        swf::WritePlaceObject2(w, PlaceAt(11, 2, 2000, 0));
+        w.WriteShowFrame();
+        swf::WritePlaceObject2(w, RatioMove(1, 0xFFFF));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 3);
+    EXPECT_EQ(m.Tweens(0), 1);
+    const float expected[] = {20.0f, 20.0f + 40.0f / 3.0f, 40.0f};
+    const NSidedByFrame* first = MorphState(m, 0);
+    ASSERT_NE(first, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GE(m.Frame(k).GetShapeCount(), 1);
+        const auto* s = dynamic_cast<const NSidedByFrame*>(m.Frame(k).GetShape(0));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->GetShapeParent(), first->GetShapeParent());
+        EXPECT_NEAR(s->GetVertex(1)->GetX(), expected[k], 1e-3);
+        EXPECT_NEAR(s->GetVertex(1)->GetY(), expected[k], 1e-3);
+        EXPECT_EQ(EndOf(*s->GetVertex(1)), std::make_pair(40.0f, 40.0f));
+    }
+}
+
 }  // namespace
 }  // namespace glim
