@@ -15,10 +15,10 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_movie_import.h"
 #include "formats/swf/button.h"
 #include "formats/swf/font.h"
-#include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
@@ -50,28 +50,6 @@ swf::PlaceObject ImportPlace(uint16_t id, uint16_t depth, int x, int y) {
     p.depth = depth;
     p.characterId = id;
     p.matrix = swf::Matrix::Translate(swf::Twips(x), swf::Twips(y));
-    return p;
-}
-
-// A purple square growing from 400 to 1600 twips, as id 8.
-void WriteImportMorph(swf::SwfWriter& w) {
-    swf::MorphShapeDefinition d;
-    d.id = 8;
-    d.startBounds = {swf::Twips(0), swf::Twips(400), swf::Twips(0), swf::Twips(400)};
-    d.endBounds = {swf::Twips(0), swf::Twips(1600), swf::Twips(0), swf::Twips(1600)};
-    swf::MorphFillStyle fill;
-    fill.startColor = fill.endColor = {160, 0, 160, 255};
-    d.fills = {fill};
-    d.startRecords = ImportSquareRecords(0, 400);
-    d.endRecords = swf::MorphEndRecords(ImportSquareRecords(0, 1600));
-    swf::WriteDefineMorphShape(w, d);
-}
-
-swf::PlaceObject ImportRatio(uint16_t depth, uint16_t ratio) {
-    swf::PlaceObject p;
-    p.depth = depth;
-    p.move = true;
-    p.ratio = ratio;
     return p;
 }
 
@@ -126,7 +104,8 @@ std::vector<uint8_t> ImportFixtureMovie() {
     swf::WritePlaceObject2(w, ImportPlace(4, 3, 1000, 4000));
     swf::WritePlaceObject2(w, ImportPlace(6, 4, 5000, 4000));
     swf::WritePlaceObject2(w, ImportPlace(7, 5, 8000, 4000));
-    WriteImportMorph(w);
+    // A purple square growing from 400 to 1600 twips.
+    swf::WriteDefineMorphShape(w, swfimport_test::SquareMorph(8, 400, 1600, {160, 0, 160, 255}, {160, 0, 160, 255}));
     swf::PlaceObject morph = ImportPlace(8, 6, 6000, 6000);
     morph.ratio = 0;
     swf::WritePlaceObject2(w, morph);
@@ -136,9 +115,9 @@ std::vector<uint8_t> ImportFixtureMovie() {
     move.move = true;
     move.matrix = swf::Matrix::Translate(swf::Twips(3000), swf::Twips(1000));
     swf::WritePlaceObject2(w, move);
-    swf::WritePlaceObject2(w, ImportRatio(6, 0x8000));
+    swf::WritePlaceObject2(w, swfimport_test::RatioMove(6, 0x8000));
     w.WriteShowFrame();
-    swf::WritePlaceObject2(w, ImportRatio(6, 0xFFFF));
+    swf::WritePlaceObject2(w, swfimport_test::RatioMove(6, 0xFFFF));
     w.WriteShowFrame();
     w.WriteEnd();
     auto bytes = w.FinishToBytes();

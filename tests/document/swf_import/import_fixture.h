@@ -13,6 +13,7 @@
 
 #include "document/swf_import/swf_movie_import.h"
 #include "formats/swf/button.h"
+#include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
@@ -47,6 +48,21 @@ inline swf::ShapeDefinition Square(uint16_t id, int size, swf::Rgba fill, uint32
     return s;
 }
 
+// A morph from a square of `from` twips to one of `to` twips, both at the origin.
+inline swf::MorphShapeDefinition SquareMorph(uint16_t id, int from, int to, swf::Rgba start, swf::Rgba end) {
+    swf::MorphShapeDefinition d;
+    d.id = id;
+    d.startBounds = {swf::Twips(0), swf::Twips(from), swf::Twips(0), swf::Twips(from)};
+    d.endBounds = {swf::Twips(0), swf::Twips(to), swf::Twips(0), swf::Twips(to)};
+    swf::MorphFillStyle fill;
+    fill.startColor = start;
+    fill.endColor = end;
+    d.fills = {fill};
+    d.startRecords = Square(id, from, {}).records;
+    d.endRecords = swf::MorphEndRecords(Square(id, to, {}).records);
+    return d;
+}
+
 inline swf::PlaceObject PlaceAt(uint16_t id, uint16_t depth, int tx, int ty) {
     swf::PlaceObject p;
     p.depth = depth;
@@ -60,6 +76,15 @@ inline swf::PlaceObject MoveTo(uint16_t depth, int tx, int ty) {
     p.depth = depth;
     p.move = true;
     p.matrix = swf::Matrix::Translate(swf::Twips(tx), swf::Twips(ty));
+    return p;
+}
+
+// A move of the morph at `depth` to `ratio` (0xFFFF: its end).
+inline swf::PlaceObject RatioMove(uint16_t depth, uint16_t ratio) {
+    swf::PlaceObject p;
+    p.depth = depth;
+    p.move = true;
+    p.ratio = ratio;
     return p;
 }
 

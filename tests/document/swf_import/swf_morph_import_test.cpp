@@ -12,7 +12,6 @@
 
 #include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_morph_import.h"
-#include "formats/swf/morph.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/gradient.h"
 #include "model/shape/vertex.h"
@@ -172,25 +171,7 @@ TEST(SwfMorphImport, CurvesTakeBothHandlesAndARadialMorphFillGivesTwoRadialGradi
 
 // A morph from a 400-twip square to an 800-twip square, as id 10.
 void WriteSquareMorph(swf::SwfWriter& w) {
-    swf::MorphShapeDefinition d;
-    d.id = 10;
-    d.startBounds = {swf::Twips(0), swf::Twips(400), swf::Twips(0), swf::Twips(400)};
-    d.endBounds = {swf::Twips(0), swf::Twips(800), swf::Twips(0), swf::Twips(800)};
-    swf::MorphFillStyle fill;
-    fill.startColor = {255, 0, 0, 255};
-    fill.endColor = {0, 0, 255, 255};
-    d.fills = {fill};
-    d.startRecords = Square(10, 400, {}).records;
-    d.endRecords = swf::MorphEndRecords(Square(10, 800, {}).records);
-    swf::WriteDefineMorphShape(w, d);
-}
-
-swf::PlaceObject RatioMove(uint16_t depth, uint16_t ratio) {
-    swf::PlaceObject p;
-    p.depth = depth;
-    p.move = true;
-    p.ratio = ratio;
-    return p;
+    swf::WriteDefineMorphShape(w, SquareMorph(10, 400, 800, {255, 0, 0, 255}, {0, 0, 255, 255}));
 }
 
 const NSidedByFrame* MorphState(const ImportedMovie& m, int frame) {
@@ -280,16 +261,7 @@ TEST(SwfMorphImport, AMorphThatStartsWhereAPlacedMorphEndsCarriesItOn) {
         swf::WritePlaceObject2(w, PlaceAt(10, 1, 0, 0));
         w.WriteShowFrame();
         // From the 800-twip square on to a 1200-twip one, placed beside the first.
-        swf::MorphShapeDefinition d;
-        d.id = 12;
-        d.startBounds = {swf::Twips(0), swf::Twips(800), swf::Twips(0), swf::Twips(800)};
-        d.endBounds = {swf::Twips(0), swf::Twips(1200), swf::Twips(0), swf::Twips(1200)};
-        swf::MorphFillStyle fill;
-        fill.startColor = fill.endColor = {0, 255, 0, 255};
-        d.fills = {fill};
-        d.startRecords = Square(12, 800, {}).records;
-        d.endRecords = swf::MorphEndRecords(Square(12, 1200, {}).records);
-        swf::WriteDefineMorphShape(w, d);
+        swf::WriteDefineMorphShape(w, SquareMorph(12, 800, 1200, {0, 255, 0, 255}, {0, 255, 0, 255}));
         swf::WritePlaceObject2(w, PlaceAt(12, 2, 0, 0));
         w.WriteShowFrame();
         // A second placement of the first morph reads it again.
