@@ -10,14 +10,14 @@
 
 namespace glim {
 
-namespace si = swf::import;
-
 ImportedMorph::ImportedMorph() = default;
 ImportedMorph::~ImportedMorph() = default;
 ImportedMorph::ImportedMorph(ImportedMorph&&) noexcept = default;
 ImportedMorph& ImportedMorph::operator=(ImportedMorph&&) noexcept = default;
 
 namespace {
+
+namespace si = swf::import;
 
 constexpr float kMorphPixelsPerTwip = 0.05f;
 
@@ -168,7 +168,7 @@ const NSidedByFrame* DrawnShape(const ShapeByFrame& s) { return dynamic_cast<con
 
 }  // namespace
 
-bool ReadMorphShape(const si::MorphShapeTag& tag, ImportedMorph& out) {
+bool ReadMorphShape(const swf::import::MorphShapeTag& tag, ImportedMorph& out) {
     out = ImportedMorph{};
     out.id = tag.id;
     MorphStartReader start(tag, out);

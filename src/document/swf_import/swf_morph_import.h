@@ -26,7 +26,7 @@ class ShapeByFrame;
 
 struct ImportedMorph {
     uint16_t id = 0;
-    std::unique_ptr<NSidedShape> ownedParent;  // until the first placement hands it to a movie
+    std::unique_ptr<NSidedShape> ownedParent;   // until the first placement hands it to a movie
     std::unique_ptr<NSidedByFrame> ownedShape;  // holds vertices of the parent, so it goes first
     NSidedByFrame* shape = nullptr;
     CFunMovie* owner = nullptr;

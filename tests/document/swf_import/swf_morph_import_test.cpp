@@ -137,7 +137,8 @@ TEST(SwfMorphImport, CurvesTakeBothHandlesAndARadialMorphFillGivesTwoRadialGradi
                                      {MorphMove(0, 0, std::nullopt), swf::CurvedEdge{Tw(40, 0), Tw(40, 40)}});
     si::MorphFill radial;
     radial.type = 0x12;
-    radial.gradient = {{{0, {255, 0, 0, 255}}, {0, {0, 0, 255, 255}}}, {{255, {0, 255, 0, 128}}, {255, {255, 255, 255, 255}}}};
+    radial.gradient = {{{0, {255, 0, 0, 255}}, {0, {0, 0, 255, 255}}},
+                       {{255, {0, 255, 0, 128}}, {255, {255, 255, 255, 255}}}};
     tag.fills = {radial};
     tag.lines = {{swf::Twips(20), swf::Twips(100), {0, 0, 0, 255}, {0, 0, 0, 255}}};
     std::get<si::StyleChangeRecord>(tag.startEdges[0]).lineStyle = 1u;
@@ -176,7 +177,7 @@ void WriteSquareMorph(swf::SwfWriter& w) {
 
 const NSidedByFrame* MorphState(const ImportedMovie& m, int frame) {
     return m.Frame(frame).GetShapeCount() == 1 ? dynamic_cast<const NSidedByFrame*>(m.Frame(frame).GetShape(0))
-                                                : nullptr;
+                                               : nullptr;
 }
 
 std::vector<std::pair<float, float>> Corners(const NSidedByFrame& s) {
