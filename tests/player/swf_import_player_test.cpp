@@ -1,6 +1,7 @@
 // SWF movies imported and published again, played in Ruffle beside the
 // original: at chosen frames the two show the same colours at the same places
-// (shapes, a gradient, a button, a text in an embedded font, a clip and a move).
+// (shapes, a gradient, a button, a text in an embedded font, a clip, a move and
+// a morph).
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_movie_import.h"
 #include "formats/swf/button.h"
 #include "formats/swf/font.h"
@@ -51,7 +53,8 @@ swf::PlaceObject ImportPlace(uint16_t id, uint16_t depth, int x, int y) {
     return p;
 }
 
-// 550 x 400, two frames: the red square moves 2000 twips to the right in the second.
+// 550 x 400, three frames: the red square moves 2000 twips to the right in the
+// second; the morph is half grown in the second and whole in the third.
 std::vector<uint8_t> ImportFixtureMovie() {
     swf::SwfWriter w;
     w.Open(8);
@@ -101,12 +104,20 @@ std::vector<uint8_t> ImportFixtureMovie() {
     swf::WritePlaceObject2(w, ImportPlace(4, 3, 1000, 4000));
     swf::WritePlaceObject2(w, ImportPlace(6, 4, 5000, 4000));
     swf::WritePlaceObject2(w, ImportPlace(7, 5, 8000, 4000));
+    // A purple square growing from 400 to 1600 twips.
+    swf::WriteDefineMorphShape(w, swfimport_test::SquareMorph(8, 400, 1600, {160, 0, 160, 255}, {160, 0, 160, 255}));
+    swf::PlaceObject morph = ImportPlace(8, 6, 6000, 6000);
+    morph.ratio = 0;
+    swf::WritePlaceObject2(w, morph);
     w.WriteShowFrame();
     swf::PlaceObject move;
     move.depth = 1;
     move.move = true;
     move.matrix = swf::Matrix::Translate(swf::Twips(3000), swf::Twips(1000));
     swf::WritePlaceObject2(w, move);
+    swf::WritePlaceObject2(w, swfimport_test::RatioMove(6, 0x8000));
+    w.WriteShowFrame();
+    swf::WritePlaceObject2(w, swfimport_test::RatioMove(6, 0xFFFF));
     w.WriteShowFrame();
     w.WriteEnd();
     auto bytes = w.FinishToBytes();
@@ -141,14 +152,15 @@ TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
         {260, 225}, {290, 225}, {310, 225}, {360, 225}, // the text's blocks and a gap
         {430, 230}, {470, 270},                         // the clip
         {500, 20},
+        {310, 310}, {335, 335}, {370, 370}, {390, 390}, // the morph's start, middle and end, then beside it
     };
     std::vector<testing::PlayJob> jobs;
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         jobs.push_back({testing::SaveSwf(original, "import-original", frame), testing::StoppedOptions(probes)});
         jobs.push_back({testing::SaveSwf(again, "import-again", frame), testing::StoppedOptions(probes)});
     }
     const auto played = testing::PlaySwfs(jobs);
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         const testing::PlayResult& before = played[static_cast<size_t>(2 * frame)];
         const testing::PlayResult& after = played[static_cast<size_t>(2 * frame + 1)];
@@ -161,6 +173,11 @@ TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
             testing::ExpectColour(after, x, y, p->r, p->g, p->b, 16);
         }
     }
+    // The morph grows in the original: the comparison above covers its outline at each step.
+    testing::ExpectColour(played[0], 335, 335, 255, 255, 255, 16);
+    testing::ExpectColour(played[2], 335, 335, 160, 0, 160, 16);
+    testing::ExpectColour(played[2], 370, 370, 255, 255, 255, 16);
+    testing::ExpectColour(played[4], 370, 370, 160, 0, 160, 16);
 }
 
 }  // namespace

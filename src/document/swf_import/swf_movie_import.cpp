@@ -8,11 +8,15 @@
 
 #include "actions/action.h"
 #include "document/swf_import/swf_media_import.h"
+#include "document/swf_import/swf_morph_import.h"
+#include "document/swf_import/swf_shape_styles.h"
 #include "document/swf_import/swf_text_import.h"
 #include "formats/swf/import/action_converter.h"
 #include "formats/swf/import/swf_file.h"
 #include "formats/swf/import/tag_driver.h"
 #include "kinds/clip/clip.h"
+#include "kinds/media/media_bitmap.h"
+#include "kinds/nsided/nsided.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -27,8 +31,7 @@ namespace si = swf::import;
 
 constexpr float kPixelsPerTwip = 0.05f;
 constexpr const char* kImportStateName = "Import SWF";
-
-uint32_t TransparencyOf(const swf::Rgba& c) { return 255u - c.a; }
+constexpr uint16_t kLastRatio = 0xFFFF;  // a morph at its end outline
 
 // One contour of a shape character. Its glyph stays with the builder until the
 // character's first placement hands it to the movie; later placements share it.
@@ -39,6 +42,10 @@ struct ShapeContour {
     CGlyphHolder* holder = nullptr;
     CNonTextGlyph* glyph = nullptr;
     CFunMovie* owner = nullptr;  // the movie its first placement gave the glyph to
+    uint16_t bitmapId = 0;       // of its bitmap fill
+    // The id of a removed morph whose end outline this contour repeats; its
+    // placement carries that morph on.
+    uint16_t matchId = 0;
 
     // A placement in `movie` can use it: it is free, or that movie's already.
     bool UsableIn(const CFunMovie* movie) const { return !owner || owner == movie; }
@@ -53,14 +60,9 @@ public:
     void Run() {
         m_Fills = m_Tag.styles.fills;
         m_Lines = m_Tag.styles.lines;
-        for (const si::OutlineRecord& record : m_Tag.records) {
-            if (const auto* change = std::get_if<si::StyleChangeRecord>(&record))
-                OnStyleChange(*change);
-            else if (const auto* line = std::get_if<swf::StraightEdge>(&record))
-                OnEdge(line->to, nullptr);
-            else if (const auto* curve = std::get_if<swf::CurvedEdge>(&record))
-                OnEdge(curve->anchor, &curve->control);
-        }
+        WalkSwfOutline(
+            m_Tag.records, [this](const si::StyleChangeRecord& c) { OnStyleChange(c); },
+            [this](const swf::TwipsPoint& to, const swf::TwipsPoint* control) { OnEdge(to, control); });
         FinishContour();
     }
 
@@ -148,7 +150,7 @@ private:
         } else {
             const bool open = std::fabs(m_Last.x - m_Start.x) >= 0.001f || std::fabs(m_Last.y - m_Start.y) >= 0.001f;
             m_Out.back().ownedParent->SetClosed(open ? 0 : 1);
-            if (m_GradientMatrix) PlaceGradient(*m_GradientMatrix);
+            if (m_GradientMatrix) PlaceSwfGradient(*m_pGlyph, *m_GradientMatrix);
             if (m_bFilled)
                 m_pGlyph->MarkFilled();
             else
@@ -158,55 +160,19 @@ private:
         m_GradientMatrix.reset();
     }
 
-    // The gradient's matrix as the glyph keeps it: scale and skew as parts of
-    // the glyph's box (a gradient square is 32768 twips wide), the centre as
-    // a place in the box.
-    void PlaceGradient(const swf::Matrix& m) {
-        CGradient* g = m_pGlyph->GetGradient();
-        if (!g) return;
-        const RectI box = m_pGlyph->Bounds();
-        const double w = box.Width() > 0 ? box.Width() : 1.0, h = box.Height() > 0 ? box.Height() : 1.0;
-        g->m_fScaleX = static_cast<float>(m.a.raw / (40.0 * w));
-        g->m_fSkewB = static_cast<float>(m.b.raw / (40.0 * w));
-        g->m_fSkewC = static_cast<float>(m.c.raw / (40.0 * h));
-        g->m_fScaleY = static_cast<float>(m.d.raw / (40.0 * h));
-        g->m_fCentreX = static_cast<float>((m.tx.value / 20.0 - box.left) / w);
-        g->m_fCentreY = static_cast<float>((m.ty.value / 20.0 - box.top) / h);
-    }
-
     void ApplyFill(const swf::FillStyle& fill) {
         if (!m_pGlyph) return;
+        ApplySwfFillStyle(*m_pGlyph, fill);
         const auto kind = static_cast<uint8_t>(fill.kind);
-        if (kind & 0x10) {
+        if (kind & 0x10)
             m_GradientMatrix = fill.matrix;
-            auto gradient = std::make_unique<CGradient>();
-            gradient->m_bLinear = kind == 0x10 ? 1 : 0;
-            for (const swf::GradientRecord& r : fill.gradient)
-                gradient->AddBand(std::make_unique<CGradientBand>(ColorOf(r.color), r.ratio / 255.0f,
-                                                                  static_cast<int>(TransparencyOf(r.color))));
-            m_pGlyph->SetGradient(std::move(gradient));
-            m_pGlyph->SetBodyColor(MakeRgb(255, 255, 255));
-            m_pGlyph->SetBodyTrans(0);
-        } else if (kind & 0x40) {
-            m_pGlyph->SetBodyColor(MakeRgb(255, 255, 255));
-            m_pGlyph->SetBodyTrans(0);
-        } else {
-            m_pGlyph->SetBodyColor(ColorOf(fill.color));
-            m_pGlyph->SetBodyTrans(TransparencyOf(fill.color));
-        }
-        if (!(kind & 0x10)) m_GradientMatrix.reset();
+        else
+            m_GradientMatrix.reset();
+        m_Out.back().bitmapId = !(kind & 0x10) && (kind & 0x40) ? fill.bitmapId : 0;
     }
 
-    // The border keeps a whole thickness (at least 1 for any visible line) and
-    // a scale that gives the exact width.
     void ApplyLine(const swf::LineStyle& line) {
-        if (!m_pGlyph) return;
-        m_pGlyph->SetBorderColor(ColorOf(line.color));
-        m_pGlyph->SetBorderTrans(TransparencyOf(line.color));
-        const float width = static_cast<float>(line.width.value) * kPixelsPerTwip;
-        const uint32_t thickness = width <= 0 ? 0u : width < 1 ? 1u : static_cast<uint32_t>(width);
-        m_pGlyph->SetBorderWidth(thickness);
-        m_pGlyph->SetBorderWidthScale(thickness ? width / static_cast<float>(thickness) : 1.0f);
+        if (m_pGlyph) ApplySwfLineStyle(*m_pGlyph, line);
     }
 
     const si::ShapeTag& m_Tag;
@@ -226,6 +192,7 @@ private:
 struct ImportedButton {
     uint16_t id = 0;
     uint16_t up = 0, over = 0, down = 0;
+    uint16_t overSound = 0, downSound = 0;
     std::string script;
 };
 
@@ -254,6 +221,12 @@ struct Placement {
     // The colour a colour transform starts from.
     ColorRef baseColor = 0;
     uint32_t baseTrans = 0;
+    // A morph's shape: placed by its translation alone. Its outline shows
+    // the ratio `ratio` (0 start, 1 end); a move to another ratio waits for
+    // the next key frame, and the last ratio makes one.
+    bool morph = false;
+    float ratio = 0.0f;
+    std::optional<float> pendingRatio;
 };
 
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
@@ -264,6 +237,7 @@ struct FrameWalk {
     PointI offset{};  // the stage offset (pixels); none inside a sprite
     int startKeyFrame = 0;
     std::vector<Placement> placements;
+    std::vector<Placement> removed;  // in the frame being built
     std::vector<std::unique_ptr<ShapeByFrame>> table;  // the frame being built
     std::string label;
     std::vector<CSwfSound*> frameSounds;
@@ -318,6 +292,7 @@ public:
     void OnEnd() override {
         if (m_W.written == 0 || m_W.frameContent) OnShowFrame();
         m_W.placements.clear();
+        m_W.removed.clear();
         m_W.table.clear();
         if (m_Outer) return;
         m_Stream.Close();
@@ -326,15 +301,17 @@ public:
 
     void OnShowFrame() override {
         if (!m_bOk) return;
+        m_W.removed.clear();
         if (m_W.frameContent) {
             for (Placement& p : m_W.placements) {
                 if (!p.placedThisFrame && p.instance) {
                     ShapeByFrame* clone = CloneIntoTable(*p.instance);
                     if (!clone) return;
-                    if (p.pendingMatrix) SetMatrix(*clone, *p.pendingMatrix, p.local);
+                    if (p.pendingMatrix) SetMatrix(*clone, *p.pendingMatrix, p);
                     if (p.pendingColor) ApplyColorTransform(*clone, *p.pendingColor, p);
                     p.instance = clone;
                 }
+                ShowRatio(p);
                 p.placedThisFrame = false;
                 p.pendingMatrix.reset();
                 p.pendingColor.reset();
@@ -352,20 +329,41 @@ public:
     }
 
     void OnDefineShape(const si::ShapeTag& tag) override {
+        const size_t first = m_Contours.size();
         ShapeContourReader(tag, m_Contours).Run();
         m_ShapeTags.insert_or_assign(tag.id, tag);
+        // A contour that starts where a morph removed in this frame ends carries that morph on.
+        for (size_t i = first; i < m_Contours.size(); ++i) {
+            for (const Placement& p : m_W.removed) {
+                if (p.instance && OutlineContinues(*p.instance, *m_Contours[i].glyph)) {
+                    m_Contours[i].matchId = p.id;
+                    break;
+                }
+            }
+        }
+    }
+
+    void OnDefineMorphShape(const si::MorphShapeTag& tag) override {
+        ImportedMorph morph;
+        // A morph whose start edges draw nothing leaves nothing to place.
+        if (!ReadMorphShape(tag, morph)) return;
+        // A morph that starts where a live one ends carries it on.
+        for (const Placement& p : m_W.placements) {
+            if (p.instance && OutlineContinues(*p.instance, *morph.shape)) {
+                morph.matchId = p.id;
+                break;
+            }
+        }
+        m_Morphs.push_back(std::move(morph));
+        m_MorphTags.insert_or_assign(tag.id, tag);
     }
 
     // A shape whose drawings went to another movie (a clip placed it first) is read again for
     // the movie being filled: each movie owns the drawings its shapes show.
     void ReadShapeForMovie(uint16_t id) {
-        bool defined = false;
-        for (const ShapeContour& contour : m_Contours) {
-            if (contour.id != id) continue;
-            if (contour.UsableIn(m_W.movie)) return;
-            defined = true;
-        }
-        if (auto tag = m_ShapeTags.find(id); defined && tag != m_ShapeTags.end())
+        for (const ShapeContour& contour : m_Contours)
+            if (contour.id == id && contour.UsableIn(m_W.movie)) return;
+        if (auto tag = m_ShapeTags.find(id); tag != m_ShapeTags.end())
             ShapeContourReader(tag->second, m_Contours).Run();
     }
 
@@ -403,18 +401,7 @@ public:
     void OnStartSound(const si::StartSoundTag& tag) override {
         m_W.frameContent = true;
         if (tag.soundId == 0) return;
-        ImportedSound* found = nullptr;
-        for (ImportedSound& s : m_Sounds) {
-            if (s.id != tag.soundId || (s.owner && s.owner != m_W.movie)) continue;
-            found = &s;
-            if (!s.owner) break;
-        }
-        if (!found) return;
-        if (!found->owner) {
-            found->owner = m_W.movie;
-            Movie().AddSound(std::move(found->owned));
-        }
-        m_W.frameSounds.push_back(found->sound);
+        if (CSwfSound* sound = SoundForMovie(tag.soundId)) m_W.frameSounds.push_back(sound);
     }
     void OnSoundStreamHead(const si::SoundStreamHeadTag& tag) override {
         if (tag.stream.compression != si::kSoundMp3 || !m_Media.Enabled()) return;
@@ -444,6 +431,14 @@ public:
         m_Buttons.insert_or_assign(tag.id, std::move(b));
     }
 
+    // The sounds a button plays when the pointer comes over it and when it is pressed.
+    void OnDefineButtonSound(const si::DefineButtonSoundTag& tag) override {
+        auto button = m_Buttons.find(tag.buttonId);
+        if (button == m_Buttons.end()) return;
+        button->second.overSound = tag.soundIds[1];
+        button->second.downSound = tag.soundIds[2];
+    }
+
     void OnDefineFont(const si::DefineFontTag& tag) override { m_Fonts.push_back(FontFromDefineFont(tag)); }
     void OnDefineFont2(const si::DefineFont2Tag& tag) override { m_Fonts.push_back(FontFromDefineFont2(tag)); }
     void OnDefineFontInfo(const si::DefineFontInfoTag& tag) override {
@@ -469,7 +464,7 @@ public:
         }
         // Clip-event scripts go with the placement, never into the frame's script.
         const std::string script = p.clipActions ? si::ConvertClipActions(m_Converter, *p.clipActions) : std::string();
-        PlaceCharacter(p.characterId.value_or(0), p.depth, p.matrix, p.colorTransform, p.ratio.has_value(), move,
+        PlaceCharacter(p.characterId.value_or(0), p.depth, p.matrix, p.colorTransform, p.ratio, move,
                        p.name.value_or(std::string()), script);
     }
 
@@ -506,17 +501,23 @@ private:
         m_bOk = false;
     }
 
+    // Removed placements stay at hand until the frame is shown: a shape defined
+    // and placed in the same frame may carry a removed morph on.
     template <typename Pred>
     void RemoveWhere(Pred pred) {
+        for (const Placement& p : m_W.placements)
+            if (pred(p)) m_W.removed.push_back(p);
         std::erase_if(m_W.placements, pred);
     }
 
     // The matrix of a placement: the linear part is the instance transform,
-    // the translation (twips) its place on the stage.
-    void SetMatrix(ShapeByFrame& s, const swf::Matrix& m, PointF local) const {
-        s.SetInstanceTransform(AffineF{static_cast<float>(m.a.ToDouble()), static_cast<float>(m.b.ToDouble()),
-                                       static_cast<float>(m.c.ToDouble()), static_cast<float>(m.d.ToDouble()), 0.0f,
-                                       0.0f});
+    // the translation (twips) its place on the stage. A morph takes the translation alone.
+    void SetMatrix(ShapeByFrame& s, const swf::Matrix& m, const Placement& p) const {
+        if (!p.morph)
+            s.SetInstanceTransform(AffineF{static_cast<float>(m.a.ToDouble()), static_cast<float>(m.b.ToDouble()),
+                                           static_cast<float>(m.c.ToDouble()), static_cast<float>(m.d.ToDouble()),
+                                           0.0f, 0.0f});
+        const PointF local = p.local;
         s.SetPosition({local.x + static_cast<float>(m.tx.value) * kPixelsPerTwip + static_cast<float>(m_W.offset.x),
                        local.y + static_cast<float>(m.ty.value) * kPixelsPerTwip + static_cast<float>(m_W.offset.y)});
     }
@@ -547,8 +548,10 @@ private:
     }
 
     void PlaceCharacter(uint16_t id, uint16_t depth, const std::optional<swf::Matrix>& matrix,
-                        const std::optional<swf::ColorTransform>& color, bool hasRatio, bool move,
+                        const std::optional<swf::ColorTransform>& color, std::optional<uint16_t> ratio, bool move,
                         const std::string& name, const std::string& script) {
+        const bool hasRatio = ratio.has_value();
+        if (move && id == 0 && ratio) MoveMorphRatio(depth, *ratio);
         if (move && id == 0) {
             if (!m_W.frameContent) {
                 // Nothing else changed yet: the values wait for the frame's commit.
@@ -566,7 +569,7 @@ private:
                         p.placedThisFrame = true;
                         p.instance = clone;
                     }
-                    SetMatrix(*p.instance, *matrix, p.local);
+                    SetMatrix(*p.instance, *matrix, p);
                     if (color) ApplyColorTransform(*p.instance, *color, p);
                 }
                 return;
@@ -582,10 +585,11 @@ private:
                 if (!clone) return;
                 p.placedThisFrame = true;
                 p.instance = clone;
-                if (matrix) SetMatrix(*clone, *matrix, p.local);
+                if (matrix) SetMatrix(*clone, *matrix, p);
                 if (color) ApplyColorTransform(*clone, *color, p);
             }
         } else {
+            if (ContinueRemovedMorph(id, depth) || ContinueLiveMorph(id, depth)) return;
             bool placed = false;
             ReadShapeForMovie(id);
             for (ShapeContour& contour : m_Contours) {
@@ -598,6 +602,7 @@ private:
                 p.baseTrans = contour.glyph->GetBodyTrans();
                 PlaceInstance(p, Instantiate(contour), matrix, color);
             }
+            if (!placed) placed = PlaceMorph(id, depth, matrix, color);
             if (!placed) placed = PlaceText(id, depth, matrix, color, name, script);
             if (!placed) Report(kSwfMissingShape);
         }
@@ -614,7 +619,7 @@ private:
         p.local = instance->Position();
         p.placedThisFrame = true;
         p.instance = instance.get();
-        SetMatrix(*instance, matrix.value_or(swf::Matrix{}), p.local);
+        SetMatrix(*instance, matrix.value_or(swf::Matrix{}), p);
         if (color) ApplyColorTransform(*instance, *color, p);
         m_W.table.push_back(std::move(instance));
         m_W.placements.push_back(std::move(p));
@@ -704,12 +709,183 @@ private:
         // over or down drawing the up state shows in all three.
         symbol->MakeButton();
         symbol->SetButtonMark(1);
+        if (CSwfSound* over = button.overSound ? SoundForMovie(button.overSound) : nullptr) symbol->SetOverSound(over);
+        if (CSwfSound* down = button.downSound ? SoundForMovie(button.downSound) : nullptr) symbol->SetDownSound(down);
         if (!button.script.empty()) {
             auto action = MakeAction(ActionClass::BtnActionScripting);
             action->SetText(button.script);
             symbol->AddAction(std::move(action));
         }
         PlaceInstance(p, std::move(instance), matrix, color);
+    }
+
+    // A morph's new ratio shows in the next key frame; the last ratio makes
+    // one, so that the tween before it ends at the morph's end outline.
+    void MoveMorphRatio(uint16_t depth, uint16_t ratio) {
+        for (Placement& p : m_W.placements) {
+            if (p.depth != depth || !p.morph || !p.instance) continue;
+            p.pendingRatio = static_cast<float>(ratio) / static_cast<float>(kLastRatio);
+            if (ratio != kLastRatio || p.ratio == 1.0f) continue;
+            if (!p.placedThisFrame) {
+                ShapeByFrame* clone = CloneIntoTable(*p.instance);
+                if (!clone) return;
+                p.placedThisFrame = true;
+                p.instance = clone;
+            }
+            ShowRatio(p);
+            m_W.frameContent = true;
+        }
+    }
+
+    // The instance of a morph, in the frame being built, takes its waiting ratio.
+    static void ShowRatio(Placement& p) {
+        if (!p.pendingRatio || !p.instance) return;
+        const float ratio = *p.pendingRatio;
+        p.pendingRatio.reset();
+        // At its end the shape has no start left to move back from.
+        if (ratio == p.ratio || p.ratio >= 1.0f) return;
+        MoveOutlineTowardEnd(*p.instance, (ratio - p.ratio) / (1.0f - p.ratio));
+        p.ratio = ratio;
+    }
+
+    // The shape of `from` goes on as a new placement of `id` at `depth`: a copy
+    // at its end outline, in the colours of `next`, ending where `next` ends.
+    void CarryOn(const Placement& from, const NSidedByFrame& next, uint16_t id, uint16_t depth, bool morph) {
+        std::unique_ptr<ShapeByFrame> clone = from.instance->Clone();
+        if (!clone) {
+            m_bOk = false;
+            return;
+        }
+        clone->SetBodyColor(next.GetBodyColor());
+        clone->SetBorderColor(next.GetBorderColor());
+        clone->SetBodyTrans(next.GetBodyTrans());
+        clone->SetBorderTrans(next.GetBorderTrans());
+        AdvanceOutline(*clone, next);
+        Placement p;
+        p.depth = depth;
+        p.id = id;
+        p.local = from.local;
+        p.morph = morph;
+        p.baseColor = next.GetBodyColor();
+        p.baseTrans = next.GetBodyTrans();
+        p.placedThisFrame = true;
+        p.instance = clone.get();
+        m_W.table.push_back(std::move(clone));
+        m_W.placements.push_back(p);
+        m_W.frameContent = true;
+    }
+
+    // A shape that starts where a morph removed in this frame ends carries the
+    // morph's shape on to that outline; the shape's own drawing goes unused.
+    bool ContinueRemovedMorph(uint16_t id, uint16_t depth) {
+        for (const Placement& removed : m_W.removed) {
+            if (!removed.instance) continue;
+            for (auto c = m_Contours.begin(); c != m_Contours.end(); ++c) {
+                if (c->id != id || !c->ownedParent || !c->matchId || c->matchId != removed.id) continue;
+                CarryOn(removed, *c->glyph, id, depth, false);
+                m_Contours.erase(c);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A morph that starts where a live placement ends takes that placement's
+    // place: its shape goes on from there to the new morph's end.
+    bool ContinueLiveMorph(uint16_t id, uint16_t depth) {
+        for (auto live = m_W.placements.begin(); live != m_W.placements.end(); ++live) {
+            if (!live->instance) continue;
+            for (auto m = m_Morphs.begin(); m != m_Morphs.end(); ++m) {
+                if (m->id != id || !m->ownedShape || !m->matchId || m->matchId != live->id) continue;
+                const Placement from = *live;
+                m_W.placements.erase(live);
+                CarryOn(from, *m->shape, id, depth, true);
+                m_Morphs.erase(m);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A morph's first placement in the movie: its shape itself goes into the
+    // frame, at the placement's translation. Each later placement reads the
+    // morph again.
+    bool PlaceMorph(uint16_t id, uint16_t depth, const std::optional<swf::Matrix>& matrix,
+                    const std::optional<swf::ColorTransform>& color) {
+        auto tag = m_MorphTags.find(id);
+        if (tag == m_MorphTags.end()) return false;
+        ImportedMorph* morph = nullptr;
+        for (ImportedMorph& m : m_Morphs) {
+            if (m.id == id && m.ownedShape) {
+                morph = &m;
+                break;
+            }
+        }
+        if (!morph) {
+            ImportedMorph fresh;
+            if (!ReadMorphShape(tag->second, fresh)) return false;
+            m_Morphs.push_back(std::move(fresh));
+            morph = &m_Morphs.back();
+        }
+        if (morph->shape->GetVertexCount() == 0) return true;
+        std::string label;
+        Movie().MakeShapeLabel(label);
+        NSidedShape& parent = *morph->ownedParent;
+        parent.SetName(label);
+        parent.AssignNextLevel(Movie());
+        if (morph->bitmapId) parent.SetShapeBitmap(BitmapForMovie(morph->bitmapId));
+        Movie().AddShapeParent(std::move(morph->ownedParent));
+        morph->owner = m_W.movie;
+        Placement p;
+        p.depth = depth;
+        p.id = id;
+        p.morph = true;
+        p.baseColor = morph->shape->GetBodyColor();
+        p.baseTrans = morph->shape->GetBodyTrans();
+        PlaceInstance(p, std::move(morph->ownedShape), matrix, color);
+        return true;
+    }
+
+    // The bitmap of a fill in the movie being filled: the movie's own when it
+    // has the file already, else the file loaded for it.
+    CShapeBitmap* BitmapForMovie(uint16_t id) {
+        auto found = std::find_if(m_Bitmaps.begin(), m_Bitmaps.end(), [&](const ImportedBitmap& b) { return b.id == id; });
+        if (found == m_Bitmaps.end()) return nullptr;
+        const std::string path = found->path.string();
+        if (CShapeBitmap* known = Movie().FindShapeBitmapByFileName(path)) return known;
+        auto bitmap = std::make_unique<CDavBitmap>(path);
+        if (!bitmap->Load(nullptr, true, false, false)) return nullptr;
+        CShapeBitmap* raw = bitmap.get();
+        Movie().AddShapeBitmap(std::move(bitmap));
+        return raw;
+    }
+
+    // A sound for the movie being filled: one no movie took yet becomes the
+    // movie's, one the movie has is shared, and one another movie took is
+    // copied for this one.
+    CSwfSound* SoundForMovie(uint16_t id) {
+        ImportedSound *untaken = nullptr, *own = nullptr, *any = nullptr;
+        for (ImportedSound& s : m_Sounds) {
+            if (s.id != id || !s.sound) continue;
+            if (!any) any = &s;
+            if (!untaken && !s.owner) untaken = &s;
+            if (!own && s.owner == m_W.movie) own = &s;
+        }
+        if (untaken) {
+            untaken->owner = m_W.movie;
+            Movie().AddSound(std::move(untaken->owned));
+            return untaken->sound;
+        }
+        if (own) return own->sound;
+        std::unique_ptr<CSwfSound> copy = any ? any->sound->Clone() : nullptr;
+        if (!copy) return nullptr;
+        ImportedSound record;
+        record.id = id;
+        record.sound = copy.get();
+        record.owner = m_W.movie;
+        Movie().AddSound(std::move(copy));
+        m_Sounds.push_back(std::move(record));
+        return m_Sounds.back().sound;
     }
 
     ImportedFont* FindFont(uint16_t id) {
@@ -721,6 +897,7 @@ private:
     // A new symbol over the contour's glyph and its instance for the frame being built.
     std::unique_ptr<ShapeByFrame> Instantiate(ShapeContour& contour) {
         if (contour.ownedParent) {
+            if (contour.bitmapId) contour.ownedParent->SetShapeBitmap(BitmapForMovie(contour.bitmapId));
             Movie().AddSymbolGlyphParent(std::move(contour.ownedParent));
             Movie().AddGlyphHolder(std::move(contour.ownedHolder));
             contour.owner = m_W.movie;
@@ -788,6 +965,8 @@ private:
 
     std::vector<ShapeContour> m_Contours;
     std::map<uint16_t, si::ShapeTag> m_ShapeTags;  // read again for a second movie
+    std::vector<ImportedMorph> m_Morphs;
+    std::map<uint16_t, si::MorphShapeTag> m_MorphTags;  // read again for each later placement
     std::vector<ImportedFont> m_Fonts;
     std::map<uint16_t, ImportedText> m_Texts;
     std::map<uint16_t, ImportedEditText> m_EditTexts;

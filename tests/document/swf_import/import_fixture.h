@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "document/swf_import/swf_movie_import.h"
+#include "formats/swf/button.h"
+#include "formats/swf/morph.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
@@ -22,6 +24,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "support/kind_registries.h"
+#include "support/temp_folder.h"
 
 namespace glim::swfimport_test {
 
@@ -45,6 +48,21 @@ inline swf::ShapeDefinition Square(uint16_t id, int size, swf::Rgba fill, uint32
     return s;
 }
 
+// A morph from a square of `from` twips to one of `to` twips, both at the origin.
+inline swf::MorphShapeDefinition SquareMorph(uint16_t id, int from, int to, swf::Rgba start, swf::Rgba end) {
+    swf::MorphShapeDefinition d;
+    d.id = id;
+    d.startBounds = {swf::Twips(0), swf::Twips(from), swf::Twips(0), swf::Twips(from)};
+    d.endBounds = {swf::Twips(0), swf::Twips(to), swf::Twips(0), swf::Twips(to)};
+    swf::MorphFillStyle fill;
+    fill.startColor = start;
+    fill.endColor = end;
+    d.fills = {fill};
+    d.startRecords = Square(id, from, {}).records;
+    d.endRecords = swf::MorphEndRecords(Square(id, to, {}).records);
+    return d;
+}
+
 inline swf::PlaceObject PlaceAt(uint16_t id, uint16_t depth, int tx, int ty) {
     swf::PlaceObject p;
     p.depth = depth;
@@ -61,6 +79,15 @@ inline swf::PlaceObject MoveTo(uint16_t depth, int tx, int ty) {
     return p;
 }
 
+// A move of the morph at `depth` to `ratio` (0xFFFF: its end).
+inline swf::PlaceObject RatioMove(uint16_t depth, uint16_t ratio) {
+    swf::PlaceObject p;
+    p.depth = depth;
+    p.move = true;
+    p.ratio = ratio;
+    return p;
+}
+
 inline Bytes Movie(const std::function<void(swf::SwfWriter&)>& body, bool compress = false) {
     swf::SwfWriter w;
     w.Open(8);
@@ -72,9 +99,52 @@ inline Bytes Movie(const std::function<void(swf::SwfWriter&)>& body, bool compre
     return bytes ? *bytes : Bytes{};
 }
 
+// A DefineButton2 `id` showing character `up` in every state, without actions of its own.
+inline void PlainButton(swf::SwfWriter& w, uint16_t id, uint16_t up) {
+    swf::ButtonCharacters b;
+    b.buttonId = id;
+    b.up = up;
+    swf::WriteDefineButton2(w, b);
+    swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
+    w.EndTag(false);
+}
+
 inline void DoAction(swf::SwfWriter& w, std::initializer_list<uint8_t> actions) {
     w.BeginTag(12);
     for (uint8_t b : actions) w.WriteU8(b);
+    w.EndTag(false);
+}
+
+// One MPEG-1 Layer III frame at 128 kbit/s and 44100 Hz: 4 header bytes and 413 more.
+inline std::vector<uint8_t> MediaMp3Frame(uint8_t fill) {
+    std::vector<uint8_t> f(417, fill);
+    f[0] = 0xFF, f[1] = 0xFB, f[2] = 0x90, f[3] = 0x00;
+    return f;
+}
+
+inline std::vector<uint8_t> MediaMp3Frames(int n) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < n; ++i) {
+        const std::vector<uint8_t> f = MediaMp3Frame(static_cast<uint8_t>(i));
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
+inline void MediaDefineSound(swf::SwfWriter& w, uint16_t id, uint8_t format, const std::vector<uint8_t>& frames) {
+    w.BeginTag(14);
+    w.WriteU16(id);
+    w.WriteU8(static_cast<uint8_t>(format << 4 | 0x0E));  // 44 kHz, 16-bit, stereo
+    w.WriteU32(1152);
+    w.WriteU16(0);  // SeekSamples
+    w.WriteBytes(frames);
+    w.EndTag(false);
+}
+
+inline void MediaStartSound(swf::SwfWriter& w, uint16_t id) {
+    w.BeginTag(15);
+    w.WriteU16(id);
+    w.WriteU8(0);
     w.EndTag(false);
 }
 
@@ -105,6 +175,22 @@ struct ImportedMovie {
         const PointI o = doc.GetStageOffset();
         return {static_cast<int>(std::lround((s.Position().x - o.x) * 20)),
                 static_cast<int>(std::lround((s.Position().y - o.y) * 20))};
+    }
+};
+
+// Imports that write their bitmaps and sounds into a folder of their own.
+class SwfMediaImport : public ::testing::Test {
+protected:
+    test::TempFolder m_tmp;
+
+    SwfMovieImportOptions Options() const {
+        SwfMovieImportOptions o;
+        o.mediaFolder = m_tmp.Path();
+        o.mediaStem = "clip";
+        return o;
+    }
+    SwfMovieImportResult Import(ImportedMovie& m, const Bytes& bytes) const {
+        return m.result = ImportSwfMovie(bytes, m.movie, m.doc, Options());
     }
 };
 

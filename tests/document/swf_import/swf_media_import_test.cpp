@@ -23,39 +23,6 @@ namespace {
 using namespace swfimport_test;
 namespace fs = std::filesystem;
 
-// One MPEG-1 Layer III frame at 128 kbit/s and 44100 Hz: 4 header bytes and 413 more.
-std::vector<uint8_t> MediaMp3Frame(uint8_t fill) {
-    std::vector<uint8_t> f(417, fill);
-    f[0] = 0xFF, f[1] = 0xFB, f[2] = 0x90, f[3] = 0x00;
-    return f;
-}
-
-std::vector<uint8_t> MediaMp3Frames(int n) {
-    std::vector<uint8_t> out;
-    for (int i = 0; i < n; ++i) {
-        const std::vector<uint8_t> f = MediaMp3Frame(static_cast<uint8_t>(i));
-        out.insert(out.end(), f.begin(), f.end());
-    }
-    return out;
-}
-
-void MediaDefineSound(swf::SwfWriter& w, uint16_t id, uint8_t format, const std::vector<uint8_t>& frames) {
-    w.BeginTag(14);
-    w.WriteU16(id);
-    w.WriteU8(static_cast<uint8_t>(format << 4 | 0x0E));  // 44 kHz, 16-bit, stereo
-    w.WriteU32(1152);
-    w.WriteU16(0);  // SeekSamples
-    w.WriteBytes(frames);
-    w.EndTag(false);
-}
-
-void MediaStartSound(swf::SwfWriter& w, uint16_t id) {
-    w.BeginTag(15);
-    w.WriteU16(id);
-    w.WriteU8(0);
-    w.EndTag(false);
-}
-
 void MediaStreamHead(swf::SwfWriter& w, uint8_t compression) {
     w.BeginTag(45);
     w.WriteU8(0x0E);
@@ -77,21 +44,6 @@ std::vector<uint8_t> MediaFileBytes(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
-
-class SwfMediaImport : public ::testing::Test {
-protected:
-    test::TempFolder m_tmp;
-
-    SwfMovieImportOptions Options() const {
-        SwfMovieImportOptions o;
-        o.mediaFolder = m_tmp.Path();
-        o.mediaStem = "clip";
-        return o;
-    }
-    SwfMovieImportResult Import(ImportedMovie& m, const Bytes& bytes) const {
-        return m.result = ImportSwfMovie(bytes, m.movie, m.doc, Options());
-    }
-};
 
 TEST_F(SwfMediaImport, BitmapsBecomeFilesOnFreeNumbersThatDecodeToTheirPixels) {
     const std::vector<uint32_t> pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x102030, 0x405060};

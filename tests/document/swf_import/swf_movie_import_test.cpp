@@ -275,12 +275,7 @@ TEST(SwfMovieImport, AButtonIsItsUpStateMadeAButtonWithItsConditionScript) {
         SCOPED_TRACE(c.name);
         ImportedMovie m(Movie([&](swf::SwfWriter& w) {
             swf::WriteDefineShape3(w, Square(1, 400, {0, 255, 0, 255}));
-            swf::ButtonCharacters plain;
-            plain.buttonId = 3;
-            plain.up = 1;
-            swf::WriteDefineButton2(w, plain);
-            swf::WriteEmptyButtonCondition(w, swf::kButtonReleaseCondition);
-            w.EndTag(false);
+            PlainButton(w, 3, 1);
             if (c.withCondition) {
                 swf::ButtonCharacters b;
                 b.buttonId = 2;
