@@ -428,8 +428,6 @@ public:
     std::string m_strVersionReason;
     std::string m_strLastSwfPath;
     std::string m_strLastScratchSwf;
-    // The test page a preview wrote last, for the dialog that shows it.
-    std::string m_strTestPagePath;
     std::vector<CFunMovie*> m_SpriteMovies;  // not owned
     // Writers of the collecting pass set these while scripts compile.
     bool m_bFlash6ActionScript = false;

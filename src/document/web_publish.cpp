@@ -86,8 +86,8 @@ std::optional<fs::path> WriteMovieTestPage(CFunDoc& doc, const fs::path& folder,
 
 namespace {
 
-// A whole-movie test page without the preloader; the page path is kept for the caller.
-std::optional<fs::path> KeptTestPageWithoutPreloader(CFunDoc& doc, int x, int y, int version) {
+// A whole-movie test page without the preloader.
+std::optional<fs::path> TestPageWithoutPreloader(CFunDoc& doc, int x, int y, int version) {
     std::unique_ptr<CEffect> preloader;
     MovieTestPage request;
     request.x = x;
@@ -95,30 +95,27 @@ std::optional<fs::path> KeptTestPageWithoutPreloader(CFunDoc& doc, int x, int y,
     request.version = version;
     request.before = [&] { preloader = std::move(doc.m_pPreloader); };
     request.after = [&] { doc.m_pPreloader = std::move(preloader); };
-    auto page = WriteMovieTestPage(doc, TestFolder(doc), request);
-    if (page) doc.m_strTestPagePath = page->string();
-    return page;
+    return WriteMovieTestPage(doc, TestFolder(doc), request);
 }
 
 }  // namespace
 
 std::optional<fs::path> MakeMovieTestPage(CFunDoc& doc, int x, int y) {
-    return KeptTestPageWithoutPreloader(doc, x, y, 6);
+    return TestPageWithoutPreloader(doc, x, y, 6);
 }
 
 std::optional<fs::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y) {
-    return KeptTestPageWithoutPreloader(doc, x, y, 5);
+    return TestPageWithoutPreloader(doc, x, y, 5);
 }
 
 std::optional<fs::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y) {
+    // SEAM: the preloader plays its simulated download once the export can be asked for one.
     MovieTestPage request;
     request.body = web::TestPageBody::Plain;
     request.x = x;
     request.y = y;
     request.version = 0;
-    auto page = WriteMovieTestPage(doc, TestFolder(doc), request);
-    if (page) doc.m_strTestPagePath = page->string();
-    return page;
+    return WriteMovieTestPage(doc, TestFolder(doc), request);
 }
 
 std::string SwfHtmlDefaultName(const CFunDoc& doc) {

@@ -49,8 +49,8 @@ struct MovieTestPage {
 std::optional<std::filesystem::path> WriteMovieTestPage(CFunDoc& doc, const std::filesystem::path& folder,
                                                         const MovieTestPage& request);
 
-// The whole-movie test pages of the previews; each keeps the page path in the
-// document's test page path.
+// The whole-movie test pages of the previews; the calling dialog keeps the
+// page path and shows the page in its browser control.
 std::optional<std::filesystem::path> MakeMovieTestPage(CFunDoc& doc, int x, int y);
 std::optional<std::filesystem::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y);
 std::optional<std::filesystem::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y);

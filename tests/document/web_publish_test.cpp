@@ -1,5 +1,6 @@
 #include "doc_fixture.h"
 
+#include "document/export_settings.h"
 #include "document/web_publish.h"
 
 namespace glim::test {
@@ -34,7 +35,6 @@ TEST_F(WebPublish, TestPageBesideItsMovie) {
     const auto page = MakeMovieTestPage(*doc, 0, 7);
     ASSERT_TRUE(page);
     EXPECT_EQ(*page, m_dir / "~test.html");
-    EXPECT_EQ(doc->m_strTestPagePath, page->string());
     EXPECT_TRUE(fs::exists(m_dir / "~player.swf"));
     const std::string text = ReadBytes(*page);
     EXPECT_NE(text.find("scrollTop=7;"), std::string::npos);
@@ -74,6 +74,58 @@ TEST_F(WebPublish, ExportWithPublishedPage) {
     EXPECT_EQ(page.find("ruffle"), std::string::npos);
     EXPECT_TRUE(fs::exists(m_dir / "site" / "AC_RunActiveContent.js"));
     EXPECT_TRUE(fs::exists(request.swfPath));
+}
+
+}  // namespace
+}  // namespace glim::test
+
+namespace glim::test {
+namespace {
+
+using ExportSettingsDialogs = DocTest;
+
+TEST_F(ExportSettingsDialogs, VersionEntriesAndSmallDialogs) {
+    // A stored choice the list does not hold shows no selection, and OK then keeps it.
+    EXPECT_EQ(VersionIndexOf(3, 5), -1);
+    auto doc = NewDoc();
+    doc->m_Settings.m_nFlashVersion = 3;
+    ExportSettingsValues v = ExportSettingsFromDocument(*doc, 5);
+    ApplyExportSettings(*doc, v);
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, 3);
+
+    // The Flash Version dialog marks the document modified only when the choice changes.
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(ApplyFlashVersionEntry(*doc, -1));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(ApplyFlashVersionEntry(*doc, 3));
+    EXPECT_EQ(doc->m_Settings.m_nFlashVersion, 7);
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(ApplyFlashVersionEntry(*doc, 3));
+    EXPECT_FALSE(doc->IsModified());
+
+    struct Case {
+        int index;
+        const char* minimum;
+        bool atLeast6;
+    };
+    for (const Case& c : {Case{0, "5", false}, Case{0, "6", true}, Case{1, "8", false}, Case{2, "5", true},
+                          Case{4, "5", true}, Case{-1, "8", false}}) {
+        ExportSettingsValues values;
+        values.versionIndex = c.index;
+        values.minimumVersionText = c.minimum;
+        values.variableIsObjectName = values.flash6Components = values.flash8Components = values.compress = true;
+        EXPECT_EQ(EffectiveVersionAtLeast6(values), c.atLeast6) << c.index << " " << c.minimum;
+        ClearSwitchesBelowFlash6(values);
+        EXPECT_EQ(values.compress && values.flash6Components && values.flash8Components && values.variableIsObjectName,
+                  c.atLeast6);
+    }
+
+    EXPECT_EQ(SkinQualityEntry(95), 3);
+    EXPECT_EQ(SkinQualityEntry(87), 1);
+    EXPECT_EQ(SkinQualityEntry(40), 0);
+    EXPECT_EQ(SkinQualityEntry(200), 3);
+    EXPECT_EQ(SkinQualityOfEntry(2), 90);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ enum CommandId : int {
     ID_FILE_EXIT = 57665,        // "E&xit"
     ID_EXPORT_AS_SWF = 4000,     // "&File/Export Movie/As SWF (Flash Movie)..."
     ID_EXPORT_SETTINGS = 33181,  // "File/Export Settings..."
-    ID_EXPORT_SWF_AND_HTML = 32948,  // "&File/Export Movie/As SWF (Flash Movie) and HTML Page..."
     // Posted by the start-up of a first run; the ids live with the app object, which posts them.
     ID_FILE_CONFIGURE = app::ID_FILE_CONFIGURE,
     ID_HELP_INTERACTIVE_TUTORIAL = app::ID_HELP_INTERACTIVE_TUTORIAL,
@@ -41,8 +40,6 @@ enum CommandId : int {
     ID_FASTEST_SPEED = 32879,
     ID_ESC_STOP = 247,
     ID_ANTIALIASED = 32869,
-    ID_PLAY_IN_PLAYER = 4241,  // "Play/Play in Stand-Alone Player\tCtrl+Alt+Enter"
-    ID_PLAY_PORTION = 33185,   // "Play/Play Portion of Movie..."
 
     // View: the pane windows
     ID_VIEW_PROPERTIES = 32952,

@@ -17,6 +17,9 @@ class CFunDoc;
 
 namespace glim::editor {
 
+inline constexpr int ID_PLAY_IN_PLAYER = 4241;        // "Play/Play in Stand-Alone Player\tCtrl+Alt+Enter"
+inline constexpr int ID_PLAY_PORTION = 33185;         // "Play/Play Portion of Movie..."
+inline constexpr int ID_EXPORT_SWF_AND_HTML = 32948;  // "&File/Export Movie/As SWF (Flash Movie) and HTML Page..."
 inline constexpr const char* kPlayInBrowserAction = "Play in Browser";
 inline constexpr const char* kPlayCaption = "Play";
 inline constexpr const char* kNoStandAlonePlayer = "You do not have a stand-alone player.";

@@ -122,3 +122,76 @@ TEST_F(Previews, ExportWithPageAsksAndAdvises) {
 
 }  // namespace
 }  // namespace glim::test
+
+#include "editor/commands/web_page_commands.h"
+
+namespace glim::test {
+namespace {
+
+using AddMovieDialog = Previews;
+
+TEST_F(AddMovieDialog, TestAndSaveAsWithABackup) {
+    auto doc = PreviewDoc();
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("movie.swf"), false, true));
+    const std::string page = "<html><head></head><body>\n<img src=\"a.gif\">text\n</body></html>\n";
+    WriteBytes(m_dir / "page.html", page);
+    PreviewWindow window;
+    {
+        AddMovieToPage dialog(*doc);
+        // Without a page or a movie nothing is written.
+        EXPECT_FALSE(dialog.Test(window));
+        m_host.QueueFileAnswer(Path("page.html"));
+        ASSERT_TRUE(dialog.OpenWebPage());
+        EXPECT_FALSE(dialog.Test(window));
+        EXPECT_EQ(MessageTexts(), (std::vector<std::string>{web::kWebPageMissing, web::kSwfMissing}));
+        m_host.QueueFileAnswer(Path("movie.swf"));
+        ASSERT_TRUE(dialog.ChooseSwf());
+        dialog.SetLayout(web::PageLayout::ReplaceImage);
+        dialog.SelectImage(0);
+        dialog.loop = false;
+        ASSERT_TRUE(dialog.Test(window));
+        const fs::path testPage = m_dir / "~test.html";
+        EXPECT_EQ(window.shown, (std::vector<std::string>{testPage.string() + " 550x300 Play"}));
+        const std::string written = ReadBytes(testPage);
+        EXPECT_NE(written.find("<body>\r\n<script type=\"text/javascript\">AC_FL_RunContent("), std::string::npos);
+        EXPECT_NE(written.find("</object></noscript>text\r\n"), std::string::npos);
+        EXPECT_NE(written.find("<param name=\"loop\" value=\"false\" />"), std::string::npos);
+        EXPECT_TRUE(fs::exists(m_dir / "AC_RunActiveContent.js"));
+        // Saving over the page keeps it as ".bak" and removes the test page.
+        m_host.QueueFileAnswer(Path("page.html"));
+        ASSERT_TRUE(dialog.SaveAs());
+        EXPECT_FALSE(fs::exists(testPage));
+        EXPECT_EQ(ReadBytes(m_dir / "page.html.bak"), page);
+        EXPECT_EQ(ReadBytes(m_dir / "page.html"), written);
+        ASSERT_TRUE(dialog.Test(window));
+        EXPECT_TRUE(fs::exists(testPage));
+    }
+    // Closing the dialog removes the test page it left.
+    EXPECT_FALSE(fs::exists(m_dir / "~test.html"));
+}
+
+TEST_F(AddMovieDialog, PagesWithoutImagesOrBodies) {
+    auto doc = PreviewDoc();
+    doc->m_Settings.m_strSwfSubfolder = "swf";
+    WriteBytes(m_dir / "plain.html", "<html><body>no pictures</body></html>");
+    WriteBytes(m_dir / "nobody.html", "<html>nothing</html>");
+    AddMovieToPage dialog(*doc);
+    EXPECT_EQ(dialog.DirectoryChoice(), 1);
+    EXPECT_EQ(dialog.Subdirectory(), "swf");
+    m_host.QueueFileAnswer(Path("plain.html"));
+    ASSERT_TRUE(dialog.OpenWebPage());
+    dialog.SetLayout(web::PageLayout::ReplaceImage);
+    EXPECT_EQ(dialog.Layout(), web::PageLayout::InsertAtTop);
+    dialog.UseSameDirectory();
+    EXPECT_EQ(doc->m_Settings.m_strSwfSubfolder, "");
+    m_host.QueueFileAnswer(Path("nobody.html"));
+    EXPECT_FALSE(dialog.OpenWebPage());
+    EXPECT_EQ(MessageTexts().back(), web::kCantFindBody);
+    dialog.SetSwfPath(Path("m.swf"));
+    m_host.QueueFileAnswer(Path("out.html"));
+    EXPECT_FALSE(dialog.SaveAs());
+    EXPECT_FALSE(fs::exists(m_dir / "out.html"));
+}
+
+}  // namespace
+}  // namespace glim::test
