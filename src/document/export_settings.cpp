@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "actions/action_swf.h"
@@ -117,13 +118,52 @@ ExportSettingsValues PrepareExportSettings(CFunDoc& doc) {
     }
     doc.m_Settings.m_nBackgroundJpegQuality = background;
     doc.m_Settings.m_nJpegQuality = images;
-    return ExportSettingsFromDocument(doc, MinimumSwfVersion(doc));
+    ExportSettingsValues values = ExportSettingsFromDocument(doc, MinimumSwfVersion(doc));
+    ClearSwitchesBelowFlash6(values);
+    return values;
 }
 
 int VersionIndexOf(int chosenVersion, int minimumVersion) {
     if (chosenVersion == -2) return minimumVersion <= 6 ? 2 : (minimumVersion == 7 ? 3 : 4);
     if (chosenVersion >= 5 && chosenVersion <= 8) return chosenVersion - 4;
-    return 0;
+    return chosenVersion == -1 ? 0 : -1;
+}
+
+namespace {
+
+// The version choice of a list entry; nothing for no selection.
+std::optional<int> VersionOfIndex(int versionIndex) {
+    static const int kVersions[] = {-1, 5, 6, 7, 8};
+    if (versionIndex < 0 || versionIndex > 4) return std::nullopt;
+    return kVersions[versionIndex];
+}
+
+}  // namespace
+
+bool EffectiveVersionAtLeast6(const ExportSettingsValues& v) {
+    if (v.versionIndex >= 2 && v.versionIndex <= 4) return true;
+    return v.versionIndex == 0 && (v.minimumVersionText == "6" || v.minimumVersionText == "7" ||
+                                   v.minimumVersionText == "8");
+}
+
+void ClearSwitchesBelowFlash6(ExportSettingsValues& v) {
+    if (EffectiveVersionAtLeast6(v)) return;
+    v.variableIsObjectName = false;
+    v.flash6Components = false;
+    v.flash8Components = false;
+    v.compress = false;
+}
+
+int SkinQualityEntry(int quality) { return std::clamp((quality - 80) / 5, 0, 3); }
+
+int SkinQualityOfEntry(int entry) { return 80 + 5 * std::clamp(entry, 0, 3); }
+
+bool ApplyFlashVersionEntry(CFunDoc& doc, int versionIndex) {
+    const std::optional<int> version = VersionOfIndex(versionIndex);
+    if (!version || *version == doc.m_Settings.m_nFlashVersion) return false;
+    doc.m_Settings.m_nFlashVersion = *version;
+    doc.SetModifiedFlag(true);
+    return true;
 }
 
 ExportSettingsValues ExportSettingsFromDocument(const CFunDoc& doc, int minimumVersion) {
@@ -157,8 +197,8 @@ void ApplyExportSettings(CFunDoc& doc, const ExportSettingsValues& v) {
     s.m_nJpegQuality = ClampQuality(static_cast<int>(std::strtol(v.jpegQualityText.c_str(), nullptr, 10)));
     s.m_nSkinJpegQuality = ClampQuality(v.skinJpegQuality);
     s.m_nSoundBits = v.wavCompressionIndex + 2;
-    static const int kVersions[] = {-1, 5, 6, 7, 8};
-    s.m_nFlashVersion = kVersions[std::clamp(v.versionIndex, 0, 4)];
+    // No selection in the version list leaves the choice as it was.
+    if (const std::optional<int> version = VersionOfIndex(v.versionIndex)) s.m_nFlashVersion = *version;
     s.m_bLoadFirst = !v.loadAtFirstUse;
     s.m_bLoop = v.loop;
     s.m_bVarIsObjectName = v.variableIsObjectName ? 1 : 0;

@@ -62,10 +62,24 @@ ExportSettingsValues ExportSettingsFromDocument(const CFunDoc& doc, int minimumV
 void ApplyExportSettings(CFunDoc& doc, const ExportSettingsValues& values);
 // File/Export Settings...: a measuring export brings the movie's export state
 // up to date (with both JPEG qualities at 50 for its length), then the dialog's
-// values with the minimum version. The window shows them and, on OK, calls
-// ApplyExportSettings.
+// values with the minimum version (the Flash 6 switches off below version 6). The window shows
+// them and, on OK, calls ApplyExportSettings; Cancel changes nothing.
 ExportSettingsValues PrepareExportSettings(CFunDoc& doc);
-// The list index of a chosen version (-2 follows the minimum).
+// The list index of a chosen version (-2 follows the minimum); -1, no selection, for a value the
+// list does not hold. An index outside the list leaves the choice unchanged on OK.
 int VersionIndexOf(int chosenVersion, int minimumVersion);
+// Whether the dialog's version is 6 or later: an entry of 6, 7 or 8, or the minimum version when
+// the entry follows it.
+bool EffectiveVersionAtLeast6(const ExportSettingsValues& values);
+// The dialog opens with the four Flash 6 switches (text variable, both component switches,
+// compression) off when the movie is written for an earlier player.
+void ClearSwitchesBelowFlash6(ExportSettingsValues& values);
+// "Image Compression Options": the entry of a skin JPEG quality ((quality - 80) / 5, in 0..3)
+// and the quality of an entry (80, 85, 90, 95).
+int SkinQualityEntry(int quality);
+int SkinQualityOfEntry(int entry);
+// OK of the "Flash Version" dialog: the version choice of the list entry (no selection leaves
+// it); a changed choice marks the document modified. True when it changed.
+bool ApplyFlashVersionEntry(CFunDoc& doc, int versionIndex);
 
 }  // namespace glim

@@ -17,7 +17,10 @@
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
 //                               [--renderer canvas|webgl] [--click x,y ...] [--hover x,y] [--press x,y]
 //                               [--type TEXT] [--after-click-trace TEXT] [--drag x1,y1,x2,y2 ...]
-//               [--swf another.swf ...]
+//               [--swf another.swf ...] [--page page.html ...]
+// A --page is a web page that plays its movie itself (through Ruffle beside it): it is opened from
+// its folder, served as it stands, and its first Ruffle player is probed; its options are those of
+// a --swf.
 // The options after a --swf belong to that movie. Pixel positions are in movie pixels from the
 // movie's top-left corner. --hover moves the mouse there after the clicks; --press moves it there
 // and holds the button down (it is never released).
@@ -40,6 +43,7 @@ function parseArgs(argv) {
     const k = argv[i];
     const v = argv[i + 1];
     if (k === "--swf") { a.movies.push({ swf: path.resolve(v), probes: [], clicks: [], drags: [], waitMs: 500 }); ++i; }
+    else if (k === "--page") { a.movies.push({ page: path.resolve(v), probes: [], clicks: [], drags: [], waitMs: 500 }); ++i; }
     else if (k === "--wait-ms") { movie(k).waitMs = Number(v); ++i; }
     else if (k === "--timeout-ms") { a.timeoutMs = Number(v); ++i; }
     else if (k === "--until-trace") { movie(k).untilTrace = v; ++i; }
@@ -53,7 +57,7 @@ function parseArgs(argv) {
     else if (k === "--type") { movie(k).typed = v; ++i; }
     else if (k === "--report") { a.report = v; ++i; }
   }
-  if (!a.movies.length) throw new Error("--swf is required");
+  if (!a.movies.length) throw new Error("--swf or --page is required");
   return a;
 }
 
@@ -62,7 +66,7 @@ const types = { ".js": "text/javascript", ".wasm": "application/wasm", ".swf": "
 
 // Movies are served by a number that is never reused, so that the page never plays a movie of an
 // earlier run from its cache.
-function serve(served) {
+function serve(served, pages) {
   const page = `<!doctype html><html><head><style>html,body{margin:0;padding:0;background:#808080}</style></head>
 <body><div id="c"></div><script src="/ruffle/ruffle.js"></script></body></html>`;
   const server = http.createServer((req, res) => {
@@ -71,7 +75,13 @@ function serve(served) {
     if (url === "/favicon.ico") { res.writeHead(204); res.end(); return; }
     if (url === "/" || url === "/index.html") { res.writeHead(200, { "Content-Type": "text/html" }); res.end(page); return; }
     const m = /^\/movie\/(\d+)\.swf$/.exec(url);
-    if (m && served.has(Number(m[1]))) file = served.get(Number(m[1]));
+    const inPage = /^\/page\/(\d+)\/(.+)$/.exec(url);
+    if (inPage && pages.has(Number(inPage[1]))) {
+      // A file of a page's folder, never one outside it.
+      const dir = pages.get(Number(inPage[1]));
+      const wanted = path.resolve(dir, inPage[2]);
+      if (wanted.startsWith(dir + path.sep)) file = wanted;
+    } else if (m && served.has(Number(m[1]))) file = served.get(Number(m[1]));
     else if (/^\/(movie\/)?[^/]+$/.test(url)) {
       // A file a movie loads by a relative name (the player takes it from the page's folder): the
       // one beside a movie being played.
@@ -84,7 +94,11 @@ function serve(served) {
       file = path.join(ruffleDir, name);
     }
     if (!file || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    // A page's copy of the player is kept by the browser from one page to the next (its compiled
+    // code too); the page and its movie are fetched anew every time.
+    const cache = inPage ? (/^ruffle\//.test(inPage[2]) ? "max-age=3600" : "no-store") : null;
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+      ...(cache ? { "Cache-Control": cache } : {}) });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
@@ -165,9 +179,75 @@ async function play(page, number, movie, timeoutMs, lines) {
   for (const t of traces) lines.push(`trace ${t.replace(/\n/g, " ")}`);
 }
 
+// Opens a web page in a tab of its own and reports its movie's facts as play() does. Ruffle's
+// settings are given before the page's own scripts run; the movie's trace() lines come through
+// the player's log (at level "info").
+async function playPage(session, number, movie, timeoutMs, lines) {
+  if (!session.pageContext) session.pageContext = await session.browser.newContext({ viewport: { width: 1600, height: 1200 } });
+  const page = await session.pageContext.newPage();
+  const traces = [];
+  page.on("console", (m) => {
+    const text = m.text();
+    // Ruffle logs a trace() line through its log adapter, the line between the styles of its prefix.
+    const traced = /log_adapter\.rs:\d+%c ([\s\S]*?)(?: color: whitesmoke; background: #444[\s\S]*)?$/.exec(text);
+    if (traced) traces.push(traced[1]);
+    else if (m.type() === "error") lines.push(`error ${text.replace(/\n/g, " ")}`);
+  });
+  page.on("pageerror", (e) => lines.push(`error ${String(e).replace(/\n/g, " ")}`));
+  await page.addInitScript(() => {
+    window.RufflePlayer = { config: { autoplay: "on", splashScreen: false, unmuteOverlay: "hidden", letterbox: "off",
+      preferredRenderer: "canvas", logLevel: "info", contextMenu: "off" } };
+  });
+  try {
+    await page.goto(`http://127.0.0.1:${session.port}/page/${number}/${encodeURIComponent(path.basename(movie.page))}`);
+    const player = page.locator("ruffle-object, ruffle-embed").first();
+    const meta = await player.evaluate((p, timeoutMs) => new Promise((resolve) => {
+      if (p.metadata) resolve(p.metadata);
+      p.addEventListener("loadedmetadata", () => resolve(p.metadata));
+      p.addEventListener("loaderror", (e) => resolve({ error: String(e.detail || "load error") }));
+      setTimeout(() => resolve({ error: "timed out loading the movie" }), timeoutMs);
+    }), timeoutMs).catch((e) => ({ error: `no player on the page: ${String(e.message || e).split("\n")[0]}` }));
+    if (meta.error) {
+      lines.push("loaded 0");
+      lines.push(`error ${meta.error}`);
+      return;
+    }
+    lines.push("loaded 1");
+    lines.push(`meta ${meta.width} ${meta.height} ${meta.frameRate} ${meta.numFrames} ${meta.swfVersion}`);
+    if (movie.untilTrace) {
+      const seen = () => movie.untilTrace.endsWith("*") ? traces.some((l) => l.startsWith(movie.untilTrace.slice(0, -1)))
+        : traces.includes(movie.untilTrace);
+      const until = Date.now() + timeoutMs;
+      while (!seen() && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 10));
+      if (!seen()) lines.push(`error trace "${movie.untilTrace}" never came`);
+    }
+    await page.waitForTimeout(movie.waitMs);
+    const box = await player.boundingBox();
+    const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
+    if (movie.screenshot) fs.writeFileSync(movie.screenshot, png);
+    if (movie.probes.length) {
+      const pixels = await page.evaluate(async ({ data, probes }) => {
+        const img = new Image();
+        img.src = `data:image/png;base64,${data}`;
+        await img.decode();
+        const c = document.createElement("canvas");
+        c.width = img.width; c.height = img.height;
+        const g = c.getContext("2d");
+        g.drawImage(img, 0, 0);
+        return probes.map(({ x, y }) => { const d = g.getImageData(x, y, 1, 1).data; return [x, y, d[0], d[1], d[2]]; });
+      }, { data: png.toString("base64"), probes: movie.probes });
+      for (const p of pixels) lines.push(`pixel ${p.join(" ")}`);
+    }
+    for (const t of traces) lines.push(`trace ${t.replace(/\n/g, " ")}`);
+  } finally {
+    await page.close();
+  }
+}
+
 async function openBrowser() {
   const served = new Map();
-  const server = await serve(served);
+  const pages = new Map();
+  const server = await serve(served, pages);
   const port = server.address().port;
   const browser = await chromium.launch({
     executablePath: process.env.GLIM_CHROMIUM || "/usr/bin/chromium",
@@ -175,7 +255,7 @@ async function openBrowser() {
     args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
   });
-  const session = { served, server, browser, next: 0, lines: null };
+  const session = { served, pages, pageNumbers: new Map(), port, server, browser, next: 0, lines: null };
   try {
     const page = await browser.newPage({ viewport: { width: 1600, height: 1200 } });
     page.on("console", (m) => {
@@ -207,8 +287,16 @@ async function run(session, args) {
   try {
     for (let i = 0; i < args.movies.length; ++i) {
       const number = session.next++;
-      session.served.set(number, args.movies[i].swf);
       lines.push(`movie ${i}`);
+      if (args.movies[i].page) {
+        // One folder keeps its number, so that its copy of the player is loaded once.
+        const dir = path.dirname(args.movies[i].page);
+        if (!session.pageNumbers.has(dir)) session.pageNumbers.set(dir, number);
+        session.pages.set(session.pageNumbers.get(dir), dir);
+        await playPage(session, session.pageNumbers.get(dir), args.movies[i], args.timeoutMs, lines);
+        continue;
+      }
+      session.served.set(number, args.movies[i].swf);
       await play(session.page, number, args.movies[i], args.timeoutMs, lines);
       session.served.delete(number);
     }

@@ -78,7 +78,7 @@ struct PlayOptions {
     std::string afterClickTrace;
 };
 
-// One movie of a run of the player.
+// One movie of a run of the player: a SWF file, or a web page (".html") that plays its movie.
 struct PlayJob {
     std::filesystem::path swf;
     PlayOptions options;
@@ -203,7 +203,9 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
     if (jobs.empty()) return results;
     std::vector<std::string> argv;
     for (const PlayJob& job : jobs) {
-        argv.insert(argv.end(), {"--swf", std::filesystem::absolute(job.swf).string(), "--wait-ms",
+        // A web page plays the movie it names itself.
+        const char* kind = job.swf.extension() == ".html" ? "--page" : "--swf";
+        argv.insert(argv.end(), {kind, std::filesystem::absolute(job.swf).string(), "--wait-ms",
                                  std::to_string(job.options.waitMs)});
         if (!job.options.untilTrace.empty()) {
             argv.push_back("--until-trace");

@@ -1,0 +1,74 @@
+#pragma once
+// Pages that show the document's movie: the facts of a SWF file for its page
+// code, the test pages of the previews (the whole movie exported to
+// "~player.swf" beside "~test.html"), and the export of the movie with its
+// published web page.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "export/web/web_page.h"
+
+namespace glim {
+
+class CFunDoc;
+
+// The size, background colour and version of the SWF file at path. A file
+// that cannot be read shows the reader's message and gives the defaults
+// (0 by 0, black, version 4).
+web::SwfFacts GetSwfInfo(const std::string& path);
+
+// The folder of Ruffle that pages get a copy of: "ruffle" in the program's data folder.
+std::filesystem::path RufflePlayerFolder();
+
+// The folder of the test movie and page: the document's working folder, else
+// the program's temporary folder.
+std::filesystem::path TestFolder(const CFunDoc& doc);
+
+// The document's page options for its published page and page code.
+web::WebPageOptions DocumentPageOptions(const CFunDoc& doc);
+
+struct MovieTestPage {
+    web::TestPageBody body = web::TestPageBody::Scroll;
+    int x = 0, y = 0;
+    int version = 6;  // 0: the version of the export
+    bool loop = false;
+    // Changes the document for the export and puts it back afterwards.
+    std::function<void()> before, after;
+    // Told of each step ("before ExportSwf", "after ExportSwf", "after open file", "after close file").
+    std::function<void(const char*)> trace;
+};
+
+// Exports the whole movie to "~player.swf" in folder and writes "~test.html"
+// (with Ruffle beside it) around it. When the export fails, both files of an
+// earlier run are removed and nothing is written: no page ever shows a stale
+// movie. When the page cannot be created, "Could not create the file" is
+// shown. The page path, or nothing.
+std::optional<std::filesystem::path> WriteMovieTestPage(CFunDoc& doc, const std::filesystem::path& folder,
+                                                        const MovieTestPage& request);
+
+// The whole-movie test pages of the previews; the calling dialog keeps the
+// page path and shows the page in its browser control.
+std::optional<std::filesystem::path> MakeMovieTestPage(CFunDoc& doc, int x, int y);
+std::optional<std::filesystem::path> MakeLibraryTestMovie(CFunDoc& doc, int x, int y);
+std::optional<std::filesystem::path> MakePreloaderTestMovie(CFunDoc& doc, int x, int y);
+
+// What "As SWF (Flash Movie) and HTML Page..." asks of its dialog.
+struct SwfHtmlExport {
+    std::string swfPath;
+    std::string pagePath;
+    std::string subdirectory;  // empty: movie and page in one folder
+    bool withRuffle = true;    // copy Ruffle beside the page and load it
+};
+
+// The dialog's default name: the document's file name without folder and ".fun".
+std::string SwfHtmlDefaultName(const CFunDoc& doc);
+// Exports the movie to swfPath and writes the published page at pagePath,
+// with the active-content script (and Ruffle when asked) beside it. A failed
+// export writes no page and removes an earlier one. The document keeps the
+// subdirectory.
+bool ExportSwfAndHtml(CFunDoc& doc, const SwfHtmlExport& request);
+
+}  // namespace glim

@@ -1,0 +1,69 @@
+#pragma once
+// The Play menu's commands that show the movie as an exported SWF: Play in
+// Stand-Alone Player, Play in Web Browser and Play Portion of Movie, and the
+// export of the movie with its web page. Pages and movies are opened with the
+// opener program (an argument vector, never a shell).
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/web_publish.h"
+
+namespace glim {
+class CFunDoc;
+}
+
+namespace glim::editor {
+
+inline constexpr int ID_PLAY_IN_PLAYER = 4241;        // "Play/Play in Stand-Alone Player\tCtrl+Alt+Enter"
+inline constexpr int ID_PLAY_PORTION = 33185;         // "Play/Play Portion of Movie..."
+inline constexpr int ID_EXPORT_SWF_AND_HTML = 32948;  // "&File/Export Movie/As SWF (Flash Movie) and HTML Page..."
+inline constexpr const char* kPlayInBrowserAction = "Play in Browser";
+inline constexpr const char* kPlayCaption = "Play";
+inline constexpr const char* kNoStandAlonePlayer = "You do not have a stand-alone player.";
+inline constexpr const char* kPreloaderOneFrameAdvice =
+    "It is generally not a good idea to have a one key frame movie with a preloader. It is suggested that "
+    "you increase the number of key frames to two.";
+
+// What the preview commands ask of the main window.
+class PlayShell {
+public:
+    virtual ~PlayShell() = default;
+    virtual bool IsPlaying() const { return false; }
+    virtual bool InBonesMode() const { return false; }
+    virtual void PrepareForCommand(bool /*endEdit*/, bool /*deselect*/) {}
+    // The program's Play window showing a page at the movie's size.
+    virtual void ShowPlayWindow(const std::string& /*page*/, int /*width*/, int /*height*/,
+                                const std::string& /*caption*/) {}
+};
+
+// The Play commands and the export with a page are enabled when the internal
+// player is not playing, the current movie is the main movie and not a
+// button's, and the window is not in bones mode.
+bool IsPreviewCommandEnabled(const CFunDoc& doc, const PlayShell& shell);
+
+// Shows a finished test page: in the user's browser when the program's
+// browser setting is 1 (a failure shows the opener's message), else in the Play window.
+void ShowTestPage(CFunDoc& doc, PlayShell& shell, const std::filesystem::path& page, int width, int height,
+                  const std::string& opener = "xdg-open");
+
+// Play in Web Browser: the whole movie to "~player.swf" and "~test.html" in
+// the test folder, shown as ShowTestPage shows it. No page is shown after a
+// failed export. The page path, or empty.
+std::string PlayInBrowser(CFunDoc& doc, PlayShell& shell, const std::string& opener = "xdg-open");
+// Play in Stand-Alone Player: the movie to "~player.swf", opened with the
+// opener; a failed export opens nothing.
+bool PlayInPlayer(CFunDoc& doc, PlayShell& shell, const std::string& opener = "xdg-open");
+// Play Portion of Movie, after its dialog: every key frame outside first..last
+// is skipped by the next export, then Play in Web Browser is posted.
+bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last);
+
+// "As SWF (Flash Movie) and HTML Page...": advises against a preloader on a
+// one-key-frame movie, asks the dialog (given the default name; nothing on
+// Cancel) and exports the movie with its page.
+using SwfHtmlDialog = std::function<std::optional<SwfHtmlExport>(const std::string& defaultName)>;
+bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog& dialog);
+
+}  // namespace glim::editor
