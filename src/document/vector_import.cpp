@@ -1,5 +1,6 @@
 #include "document/vector_import.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -76,16 +77,58 @@ private:
     CFunMovie& m_movie;
 };
 
-ShapeByFrame* AddVectorShape(CFunMovie& movie, CKeyFrame& kf, CFunDoc& doc, const VectorShape& item, float dx,
-                             float dy, CShapeBitmap* bitmap) {
+// The shapes of one import: labels and stacking levels follow one another from those the movie
+// had, and the new parents join the movie's list together at the end, so that an import takes
+// time in proportion to what it brings.
+class VectorShapeBatch {
+public:
+    VectorShapeBatch(CFunDoc& doc, CFunMovie& movie, CKeyFrame& kf) : m_doc(doc), m_movie(movie), m_kf(kf) {
+        std::string label;
+        movie.MakeShapeLabel(label);
+        m_counted = std::atoi(label.c_str() + 1) - 1;
+    }
+    ~VectorShapeBatch() { m_movie.AddShapeParents(std::move(m_parents)); }
+    VectorShapeBatch(const VectorShapeBatch&) = delete;
+    VectorShapeBatch& operator=(const VectorShapeBatch&) = delete;
+
+    ShapeByFrame* AddShape(const VectorShape& item, float dx, float dy, CShapeBitmap* bitmap);
+    ShapeByFrame* AddText(const VectorText& item, float dx, float dy);
+
+private:
+    // A label counts the vertex shapes (not the texts) the movie holds.
+    std::string NextLabel(bool counted) {
+        const std::string label = "S" + std::to_string(m_counted + 1);
+        if (counted) ++m_counted;
+        return label;
+    }
+    template <class Parent>
+    Parent* Keep(std::unique_ptr<Parent> parent) {
+        Parent* p = parent.get();
+        p->m_bMark = 1;
+        if (m_parents.empty())
+            p->AssignNextLevel(m_movie);
+        else
+            p->SetLevel(m_parents.back()->GetLevel() + 1);
+        m_parents.push_back(std::move(parent));
+        return p;
+    }
+    ShapeByFrame* Place(std::unique_ptr<ShapeByFrame> state) {
+        state->Select();
+        ShapeByFrame* made = state.get();
+        m_kf.AddShapeNoUndo(state, &m_doc);
+        return made;
+    }
+
+    CFunDoc& m_doc;
+    CFunMovie& m_movie;
+    CKeyFrame& m_kf;
+    int m_counted = 0;
+    std::vector<std::unique_ptr<CShapeParent>> m_parents;
+};
+
+ShapeByFrame* VectorShapeBatch::AddShape(const VectorShape& item, float dx, float dy, CShapeBitmap* bitmap) {
     if (item.vertices.empty()) return nullptr;
-    std::string label;
-    movie.MakeShapeLabel(label);
-    auto parent = std::make_unique<NSidedShape>(label, item.closed ? 1 : 0);
-    NSidedShape* p = parent.get();
-    p->m_bMark = 1;
-    p->AssignNextLevel(movie);
-    movie.AddShapeParent(std::move(parent));
+    NSidedShape* p = Keep(std::make_unique<NSidedShape>(NextLabel(true), item.closed ? 1 : 0));
     if (bitmap) p->SetShapeBitmap(bitmap);
     auto state = std::make_unique<NSidedByFrame>(p, item.fillColor, static_cast<std::uint32_t>(item.borderWidth),
                                                  item.borderColor, item.filled ? 1 : 0);
@@ -99,33 +142,18 @@ ShapeByFrame* AddVectorShape(CFunMovie& movie, CKeyFrame& kf, CFunDoc& doc, cons
         else
             state->AddLineVertexAt(v.x + dx, v.y + dy, restart);
     }
-    state->Select();
-    ShapeByFrame* made = state.get();
-    std::unique_ptr<ShapeByFrame> added(state.release());
-    kf.AddShapeNoUndo(added, &doc);
-    return made;
+    return Place(std::move(state));
 }
 
-ShapeByFrame* AddVectorText(CFunMovie& movie, CKeyFrame& kf, CFunDoc& doc, const VectorText& item, float dx,
-                            float dy) {
+ShapeByFrame* VectorShapeBatch::AddText(const VectorText& item, float dx, float dy) {
     std::string text = ProgramTextOf(item.text);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     if (text.empty()) return nullptr;
-    CShapeFont& font = VectorTextFont(movie, item, text);
-    std::string label;
-    movie.MakeShapeLabel(label);
-    auto parent = std::make_unique<CShapeText>(label, text, &font, item.fontSize, 0);
-    CShapeText* p = parent.get();
-    p->m_bMark = 1;
-    p->AssignNextLevel(movie);
-    movie.AddShapeParent(std::move(parent));
+    CShapeFont& font = VectorTextFont(m_movie, item, text);
+    CShapeText* p = Keep(std::make_unique<CShapeText>(NextLabel(false), text, &font, item.fontSize, 0));
     auto state = std::make_unique<CTextByFrame>(p, item.color, item.color, 1);
     state->SetPosition(PointF{item.x + dx, item.y + dy});
-    state->Select();
-    ShapeByFrame* made = state.get();
-    std::unique_ptr<ShapeByFrame> added(state.release());
-    kf.AddShapeNoUndo(added, &doc);
-    return made;
+    return Place(std::move(state));
 }
 
 // The key frame the import goes to, with its undo state recorded and its shapes deselected.
@@ -148,13 +176,14 @@ int AddVectorItems(CFunDoc& doc, CFunMovie& movie, const std::vector<VectorItem>
     CKeyFrame* kf = movie.GetCurrentKeyFrame();
     if (!kf) return 0;
     int made = 0;
+    VectorShapeBatch batch(doc, movie, *kf);
     for (const VectorItem& item : items) {
         const ShapeByFrame* state = std::visit(
             [&](const auto& it) -> const ShapeByFrame* {
                 if constexpr (std::is_same_v<std::decay_t<decltype(it)>, VectorShape>)
-                    return AddVectorShape(movie, *kf, doc, it, dx, dy, nullptr);
+                    return batch.AddShape(it, dx, dy, nullptr);
                 else
-                    return AddVectorText(movie, *kf, doc, it, dx, dy);
+                    return batch.AddText(it, dx, dy);
             },
             item);
         if (state) ++made;
@@ -196,30 +225,33 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
 
     std::string folder = options.imageFolder;
     if (folder.empty()) folder = std::filesystem::path(path).parent_path().string();
-    for (size_t i = 0; i < result.items.size(); ++i) {
-        const VectorItem& item = result.items[i];
-        ShapeByFrame* state = nullptr;
-        if (const auto* text = std::get_if<VectorText>(&item)) {
-            state = AddVectorText(movie, *kf, doc, *text, 0, 0);
-        } else {
-            const VectorShape& shape = std::get<VectorShape>(item);
-            CShapeBitmap* bitmap = nullptr;
-            if (shape.picture >= 0 && static_cast<size_t>(shape.picture) < result.pictures.size()) {
-                const formats::emf::EmfPlacedPicture& placed = result.pictures[static_cast<size_t>(shape.picture)];
-                const std::string file = formats::emf::PictureFileName(folder, path, placed.number);
-                const std::vector<uint8_t> bytes =
-                    placed.picture ? formats::emf::BmpFileOf(*placed.picture) : std::vector<uint8_t>{};
-                std::ofstream out(file, std::ios::binary | std::ios::trunc);
-                out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-                out.close();
-                std::string name = doc.MakeRelativePath(file);
-                if (name.empty()) name = file;
-                bitmap = !bytes.empty() && out ? ImportImageFile(doc, movie, name) : nullptr;
-                if (!bitmap) continue;  // a picture that cannot be had leaves its shape out
+    {
+        VectorShapeBatch batch(doc, movie, *kf);
+        for (size_t i = 0; i < result.items.size(); ++i) {
+            const VectorItem& item = result.items[i];
+            ShapeByFrame* state = nullptr;
+            if (const auto* text = std::get_if<VectorText>(&item)) {
+                state = batch.AddText(*text, 0, 0);
+            } else {
+                const VectorShape& shape = std::get<VectorShape>(item);
+                CShapeBitmap* bitmap = nullptr;
+                if (shape.picture >= 0 && static_cast<size_t>(shape.picture) < result.pictures.size()) {
+                    const formats::emf::EmfPlacedPicture& placed = result.pictures[static_cast<size_t>(shape.picture)];
+                    const std::string file = formats::emf::PictureFileName(folder, path, placed.number);
+                    const std::vector<uint8_t> bytes =
+                        placed.picture ? formats::emf::BmpFileOf(*placed.picture) : std::vector<uint8_t>{};
+                    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+                    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                    out.close();
+                    std::string name = doc.MakeRelativePath(file);
+                    if (name.empty()) name = file;
+                    bitmap = !bytes.empty() && out ? ImportImageFile(doc, movie, name) : nullptr;
+                    if (!bitmap) continue;  // a picture that cannot be had leaves its shape out
+                }
+                state = batch.AddShape(shape, 0, 0, bitmap);
             }
-            state = AddVectorShape(movie, *kf, doc, shape, 0, 0, bitmap);
+            if (state && i < result.marks.size() && !result.marks[i]) state->GetShapeParent()->m_bMark = 0;
         }
-        if (state && i < result.marks.size() && !result.marks[i]) state->GetShapeParent()->m_bMark = 0;
     }
     EndVectorImport(doc);
     return result.result == 1;
@@ -292,8 +324,7 @@ void WriteSvgShape(std::string& out, const ShapeByFrame& state, bool all, int ox
         return;
     }
     if (state.Is(KindTrait::Text) && !state.Is(KindTrait::TextField))
-        if (const auto* text = dynamic_cast<const CTextByFrame*>(&state))
-            out += TextSvgElement(*text, ox, oy);
+        if (const auto* text = dynamic_cast<const CTextByFrame*>(&state)) out += TextSvgElement(*text, ox, oy);
 }
 
 }  // namespace

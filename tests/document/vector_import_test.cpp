@@ -32,7 +32,9 @@ std::vector<SeenVertex> VerticesOf(const ShapeByFrame& state) {
     return out;
 }
 
-bool HaveTool(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null").c_str()) == 0; }
+bool HaveTool(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null").c_str()) == 0;
+}
 
 class VectorImport : public DocTest {
 protected:
@@ -174,13 +176,16 @@ TEST_F(SvgExport, WritesTheFramingAndEveryShapeRelativeToTheStage) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
         "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
         "  \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
-        "<svg width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\"\n"
+        "<svg width=\"" +
+        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+        "\"\n"
         "     xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n"
         "  <title>Brantelle Shapes</title>\n"
         "  <desc>Brantelle Shapes</desc>\n";
     EXPECT_EQ(svg.substr(0, expectedStart.size()), expectedStart);
-    EXPECT_NE(svg.find("<path d=\"M0,0 L10,0 L10,10 L0,10 z\" fill=\"#05ab0c\" stroke=\"#000000\" stroke-width=\"1\"/>"),
-              std::string::npos)
+    EXPECT_NE(
+        svg.find("<path d=\"M0,0 L10,0 L10,10 L0,10 z\" fill=\"#05ab0c\" stroke=\"#000000\" stroke-width=\"1\"/>"),
+        std::string::npos)
         << svg;
     EXPECT_NE(svg.find("fill=\"none\""), std::string::npos) << "an unfilled shape says so";
     EXPECT_NE(svg.find(" M20,20"), std::string::npos) << "each contour starts with its own M";
@@ -269,10 +274,10 @@ TEST_F(SvgExport, ImportingTheExportGivesTheSameShapes) {
 
 TEST_F(SvgExport, TheExportRendersLikeTheKeyFrame) {
     if (!HaveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
-    ASSERT_TRUE(ImportSnippet(
-        "<rect x=\"20\" y=\"20\" width=\"100\" height=\"60\" fill=\"#c03020\"/>"
-        "<circle cx=\"250\" cy=\"150\" r=\"60\" fill=\"#2040d0\" stroke=\"#000000\" stroke-width=\"4\"/>"
-        "<path d=\"M 300 150 Q 400 100 500 150 L 500 250 L 300 250 z\" fill=\"#20a040\"/>"));
+    ASSERT_TRUE(
+        ImportSnippet("<rect x=\"20\" y=\"20\" width=\"100\" height=\"60\" fill=\"#c03020\"/>"
+                      "<circle cx=\"250\" cy=\"150\" r=\"60\" fill=\"#2040d0\" stroke=\"#000000\" stroke-width=\"4\"/>"
+                      "<path d=\"M 300 150 Q 400 100 500 150 L 500 250 L 300 250 z\" fill=\"#20a040\"/>"));
     Export(true);
     const std::string png = Path("out.png");
     ASSERT_EQ(std::system(("rsvg-convert -b white -o " + png + " " + Path("out.svg")).c_str()), 0);
