@@ -272,6 +272,44 @@ TEST_F(SvgExport, ImportingTheExportGivesTheSameShapes) {
     EXPECT_EQ(tb->Position(), ta->Position());
 }
 
+// The key frame drawn by our rasterizer from the stage's top-left corner on white.
+void DrawStage(CFunDoc& doc, CKeyFrame& kf, RasterCanvas& canvas, int w, int h) {
+    ASSERT_EQ(canvas.Create(w, h), 1);
+    canvas.Fill(0xFFFFFF);
+    kf.DeselectShapes(0);
+    const PointI stage = doc.GetStageOffset();
+    draw::KeyFrameDrawArgs args;
+    args.kinds = &doc.Kinds();
+    args.canvas = &canvas;
+    args.origin = PointI{-stage.x, -stage.y};
+    args.drawMarks = false;
+    draw::DrawKeyFrame(kf, args);
+}
+
+bool RenderWithRsvg(const std::string& svg, const std::string& png, RasterCanvas& out) {
+    return std::system(("rsvg-convert -b white -o " + png + " " + svg).c_str()) == 0 && ReadPngIntoCanvas(out, png);
+}
+
+TEST_F(VectorImport, AnImportedFileDrawsLikeItsRenderingByAnotherProgram) {
+    if (!HaveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    const char* data = std::getenv("GLIM_TEST_DATA");
+    const std::string file = std::string(data ? data : GLIM_SOURCE_DIR "/tests/data") + "/formats/svg/shapes.svg";
+    ASSERT_TRUE(ImportSvg(*m_doc, *m_movie, file));
+    RasterCanvas theirs, ours;
+    ASSERT_TRUE(RenderWithRsvg(file, Path("shapes.png"), theirs));
+    ASSERT_TRUE(theirs.HasSize(400, 300));
+    DrawStage(*m_doc, *m_kf, ours, 400, 300);
+    int off = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const ColorRef p = ours.GetPixel(x, y), q = theirs.GetPixel(x, y);
+            off += std::abs(RedOf(p) - RedOf(q)) > 64 || std::abs(GreenOf(p) - GreenOf(q)) > 64 ||
+                   std::abs(BlueOf(p) - BlueOf(q)) > 64;
+        }
+    // Outlines land a pixel apart and the corners of the rounded rect are square here.
+    EXPECT_LT(off, 400 * 300 / 100) << off << " pixels differ";
+}
+
 TEST_F(SvgExport, TheExportRendersLikeTheKeyFrame) {
     if (!HaveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
     ASSERT_TRUE(
@@ -279,24 +317,12 @@ TEST_F(SvgExport, TheExportRendersLikeTheKeyFrame) {
                       "<circle cx=\"250\" cy=\"150\" r=\"60\" fill=\"#2040d0\" stroke=\"#000000\" stroke-width=\"4\"/>"
                       "<path d=\"M 300 150 Q 400 100 500 150 L 500 250 L 300 250 z\" fill=\"#20a040\"/>"));
     Export(true);
-    const std::string png = Path("out.png");
-    ASSERT_EQ(std::system(("rsvg-convert -b white -o " + png + " " + Path("out.svg")).c_str()), 0);
-    RasterCanvas theirs;
-    ASSERT_TRUE(ReadPngIntoCanvas(theirs, png));
+    RasterCanvas theirs, ours;
+    ASSERT_TRUE(RenderWithRsvg(Path("out.svg"), Path("out.png"), theirs));
     const int w = static_cast<int>(m_doc->m_Settings.m_nMovieWidth);
     const int h = static_cast<int>(m_doc->m_Settings.m_nMovieHeight);
     ASSERT_TRUE(theirs.HasSize(w, h));
-
-    RasterCanvas ours;
-    ASSERT_EQ(ours.Create(w, h), 1);
-    ours.Fill(0xFFFFFF);
-    m_kf->DeselectShapes(0);
-    draw::KeyFrameDrawArgs args;
-    args.kinds = &m_doc->Kinds();
-    args.canvas = &ours;
-    args.origin = PointI{-m_stage.x, -m_stage.y};
-    args.drawMarks = false;
-    draw::DrawKeyFrame(*m_kf, args);
+    DrawStage(*m_doc, *m_kf, ours, w, h);
 
     struct Probe {
         int x, y;
