@@ -15,6 +15,7 @@ enum CommandId : int {
     ID_FILE_EXIT = 57665,        // "E&xit"
     ID_EXPORT_AS_SWF = 4000,     // "&File/Export Movie/As SWF (Flash Movie)..."
     ID_EXPORT_SETTINGS = 33181,  // "File/Export Settings..."
+    ID_EXPORT_AS_SVG = 33184,    // "File/Export Movie/As SVG (Scalable Vector Graphics)..."
     // Posted by the start-up of a first run; the ids live with the app object, which posts them.
     ID_FILE_CONFIGURE = app::ID_FILE_CONFIGURE,
     ID_HELP_INTERACTIVE_TUTORIAL = app::ID_HELP_INTERACTIVE_TUTORIAL,

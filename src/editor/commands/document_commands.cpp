@@ -3,6 +3,7 @@
 #include "document/doc_commands.h"
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
+#include "document/vector_import.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim::editor {
@@ -20,6 +21,8 @@ bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
             return FileSaveAs(doc);
         case cmd::ID_EXPORT_AS_SWF:
             return doc.ExportAsSwf();
+        case cmd::ID_EXPORT_AS_SVG:
+            return ExportSvgCommand(doc);
         default:
             return false;
     }
@@ -32,6 +35,7 @@ bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
         case cmd::ID_FILE_SAVE:
         case cmd::ID_FILE_SAVE_AS:
         case cmd::ID_EXPORT_AS_SWF:
+        case cmd::ID_EXPORT_AS_SVG:
         case cmd::ID_SWF_FILE_STATISTICS:
         case cmd::ID_EXPORT_SETTINGS:
         case cmd::ID_BACKGROUND_IMAGE: {

@@ -48,6 +48,21 @@ ImportCommands::ImportCommands(FrameController& frame) : CommandGroup(frame) {
         CFunDoc* doc = frame.Document();
         return doc && doc->GetCurrentMovie() && ImportImage(*doc, *doc->GetCurrentMovie(), path);
     };
+    operations.svg = [&frame](const std::string& path) {
+        CFunDoc* doc = frame.Document();
+        return doc && doc->GetCurrentMovie() && ImportSvg(*doc, *doc->GetCurrentMovie(), path);
+    };
+    const auto metafile = [this, &frame](const std::string& path, bool emf) {
+        CFunDoc* doc = frame.Document();
+        if (!doc || !doc->GetCurrentMovie()) return false;
+        const std::optional<VectorImportOptions> chosen =
+            onVectorOptions ? onVectorOptions(path, emf) : std::optional<VectorImportOptions>(VectorImportOptions{});
+        if (!chosen) return false;
+        return emf ? ImportEmf(*doc, *doc->GetCurrentMovie(), path, *chosen)
+                   : ImportWmf(*doc, *doc->GetCurrentMovie(), path, *chosen);
+    };
+    operations.metafile = [metafile](const std::string& path) { return metafile(path, true); };
+    operations.wmf = [metafile](const std::string& path) { return metafile(path, false); };
 }
 
 std::optional<bool> ImportCommands::IsEnabled(int commandId) const {

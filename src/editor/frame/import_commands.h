@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "document/vector_import.h"
 #include "editor/frame/command_group.h"
 
 namespace glim::editor {
@@ -58,6 +59,9 @@ public:
     std::function<void()> onApplyBasicLevel;
     // Empties the document's list of imported media objects around an object import.
     std::function<void()> onClearMediaObjects;
+    // The "Folder for Images" (EMF only, askFolder) and "Reduction in Points" dialogs of a
+    // metafile import; nothing on Cancel, which ends the import. Unset: the defaults.
+    std::function<std::optional<VectorImportOptions>(const std::string& path, bool askFolder)> onVectorOptions;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;

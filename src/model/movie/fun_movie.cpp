@@ -432,6 +432,18 @@ CShapeParent* CFunMovie::GetShapeParent(int i) const { return At(m_ShapeParents,
 int CFunMovie::AddShapeParent(std::unique_ptr<CShapeParent> p) {
     return AddParentOfKind(m_ShapeParents, std::move(p), 1);
 }
+void CFunMovie::AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> parents) {
+    std::size_t hole = 0;
+    for (auto& p : parents) {
+        if (!p) continue;
+        p->m_nListKind = 1;
+        while (hole < m_ShapeParents.size() && m_ShapeParents[hole]) ++hole;
+        if (hole < m_ShapeParents.size())
+            m_ShapeParents[hole++] = std::move(p);
+        else
+            m_ShapeParents.push_back(std::move(p));
+    }
+}
 int CFunMovie::FindShapeParentIndex(const CShapeParent* p) const { return IndexIn(m_ShapeParents, p); }
 int CFunMovie::ResizeShapeParentsFromBase(int n) {
     return ResizeFromBase(m_ShapeParents, BaseOf(m_pDocument, &BaseCounts::m_nBaseShapeParents), n);

@@ -129,6 +129,8 @@ public:
     CShapeParent* GetShapeParent(int i) const;
     int GetShapeParentCount() const { return static_cast<int>(m_ShapeParents.size()); }
     int AddShapeParent(std::unique_ptr<CShapeParent> p);
+    // Adds the parents in order as AddShapeParent would one by one, in one pass over the list.
+    void AddShapeParents(std::vector<std::unique_ptr<CShapeParent>> parents);
     int FindShapeParentIndex(const CShapeParent* p) const;
     int ResizeShapeParentsFromBase(int n);
     CShapeParent* FindShapeParentById(int key) const;

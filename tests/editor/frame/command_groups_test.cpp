@@ -1429,5 +1429,38 @@ TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
         EXPECT_TRUE(controller.Commands().IsEnabled(id).has_value() || id == cmd::ID_SELECT_SHAPES) << id;
 }
 
+TEST_F(GroupCommandsTest, VectorImportsAndTheSvgExportRunFromTheCommands) {
+    Build(1, 1);
+    CKeyFrame* kf = doc->GetCurrentKeyFrame();
+    kf->RemoveShape(kf->GetShape(0));
+    WriteBytes(Path("logo.SVG"), "<svg><rect width=\"8\" height=\"8\"/><circle r=\"4\"/></svg>");
+    m_host.QueueFileAnswer(Path("logo.SVG"));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_IMPORT_VECTOR));
+    EXPECT_EQ(kf->GetShapeCount(), 2);
+
+    // The metafile dialogs: Cancel ends the import before anything is read.
+    ImportCommands& imports = Groups().Imports();
+    std::vector<bool> asked;
+    imports.onVectorOptions = [&](const std::string&, bool askFolder) -> std::optional<VectorImportOptions> {
+        asked.push_back(askFolder);
+        return std::nullopt;
+    };
+    WriteBytes(Path("clip.wmf"), "not a metafile");
+    WriteBytes(Path("clip.emf"), "not a metafile");
+    m_host.ClearRecords();
+    for (const char* name : {"clip.wmf", "clip.emf"}) {
+        m_host.QueueFileAnswer(Path(name));
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_VECTOR)) << name;
+    }
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(kf->GetShapeCount(), 2);
+
+    m_host.QueueFileAnswer(Path("out.svg"));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EXPORT_AS_SVG)) << "the selected shapes, by default";
+    const std::string svg = ReadBytes(Path("out.svg"));
+    EXPECT_NE(svg.find("<path d=\"M0,0 L8,0 L8,8 L0,8 z\""), std::string::npos) << svg;
+}
+
 }  // namespace
 }  // namespace glim::test
