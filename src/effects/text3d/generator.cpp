@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "effects/text3d/effect3d.h"
 #include "effects/text3d/face_builder.h"
@@ -92,11 +93,8 @@ Letter3dPose ReadPose(const C3dEffect& e) {
     return p;
 }
 
-// One drawn letter of a text.
-struct Letter3d {
-    const Glyph3d* glyph = nullptr;
-    float x = 0;   // pen position, glyph units
-    int line = 0;  // line offset, glyph units
+// One drawn letter of a text and its depth in the frame.
+struct Letter3d : Letter3dSpot {
     float depth = 0;
 };
 
@@ -107,7 +105,8 @@ public:
         m_Centre = {(shape.bounds.left + shape.bounds.right) / 2, (shape.bounds.top + shape.bounds.bottom) / 2};
         RgbToHsv(static_cast<int>(shape.colour & 0xFF), static_cast<int>((shape.colour >> 8) & 0xFF),
                  static_cast<int>((shape.colour >> 16) & 0xFF), m_Hue, m_Saturation, m_Value);
-        if (shape.kind == Shape3dSource::Kind::Text) LayOut();
+        if (shape.kind == Shape3dSource::Kind::Text)
+            for (const Letter3dSpot& spot : LayOut3dLetters(shape)) m_Letters.push_back(Letter3d{spot});
     }
 
     PointI Centre() const { return m_Centre; }
@@ -138,13 +137,9 @@ public:
                                                              static_cast<float>(l.line)},
                                         pose);
         }
-        // Farthest first; every letter takes part, and letters at one depth keep their order.
-        std::vector<int> order(static_cast<std::size_t>(n));
-        for (int k = 0; k < n; ++k) order[static_cast<std::size_t>(k)] = k;
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-            return m_Letters[static_cast<std::size_t>(a)].depth > m_Letters[static_cast<std::size_t>(b)].depth;
-        });
-        for (int t : order) {
+        std::vector<float> depths;
+        for (const Letter3d& l : m_Letters) depths.push_back(l.depth);
+        for (int t : DrawingOrder(depths)) {
             const Letter3d& l = m_Letters[static_cast<std::size_t>(t)];
             EvaluateLetter(t, frame, l, scale);
             const Letter3dPose pose = ReadPose(m_Effect);
@@ -222,78 +217,11 @@ private:
     std::uint32_t LetterColour(int frame) const {
         int r = static_cast<int>(m_Shape.colour & 0xFF), g = static_cast<int>((m_Shape.colour >> 8) & 0xFF),
             b = static_cast<int>((m_Shape.colour >> 16) & 0xFF);
-        if (m_Settings.hueCycles != 0.0f) {
-            const double turned =
-                std::trunc(m_Hue + static_cast<double>(m_Settings.hueCycles) * 360.0 * frame / m_Settings.frames);
-            int hue = static_cast<int>(std::fmod(turned, 360.0));
-            if (hue < 0) hue += 360;
-            HsvToRgb(hue, m_Saturation, m_Value, r, g, b);
-        }
+        if (m_Settings.hueCycles != 0.0f)
+            HsvToRgb(CycledHue(m_Hue, m_Settings.hueCycles, frame, m_Settings.frames), m_Saturation, m_Value, r, g, b);
         SoftenExtremeColour(r, g, b);
         return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
                (static_cast<std::uint32_t>(b) << 16);
-    }
-
-    // Where each drawn letter of the text stands: the lines' alignment, justified
-    // spaces, line breaks, letter spacing.
-    void LayOut() {
-        const Shape3dSource& s = m_Shape;
-        const float scale = s.fontSize / 51.0f;
-        const float r = static_cast<float>(s.lineSpacing) / 100.0f;
-        const int lineAdvance = static_cast<int>(std::trunc(static_cast<double>(s.fontLineHeight) * static_cast<double>(r)));
-        const std::string& text = s.text;
-        auto lineStart = [&](std::size_t from, bool first, float& x, int& extra) {
-            const std::size_t end = text.find('\n', from);
-            const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-            const bool last = end == std::string::npos;
-            const float w = s.lineWidth ? s.lineWidth(line) : 0.0f;
-            x = 0;
-            extra = 0;
-            if (first && !(w > 0)) return;
-            switch (s.align) {
-                case Shape3dSource::Align::Right:
-                    x = (s.boxWidth - w) / scale;
-                    break;
-                case Shape3dSource::Align::Centre:
-                    x = (s.boxWidth - w) / 2 / scale;
-                    break;
-                case Shape3dSource::Align::Justified: {
-                    int spaces = 0;
-                    char32_t c = 0;
-                    for (std::size_t i = 0; i < line.size(); i += NextCode3d(line, i, c))
-                        if (IsSpace3d(c)) ++spaces;
-                    if (!last && spaces > 0)
-                        extra = static_cast<int>(
-                            std::trunc(static_cast<float>(static_cast<int>(s.boxWidth - w) / spaces) / scale));
-                    break;
-                }
-                case Shape3dSource::Align::Left:
-                    break;
-            }
-        };
-        float x = 0;
-        int line = 0, extra = 0;
-        lineStart(0, true, x, extra);
-        char32_t code = 0;
-        for (std::size_t i = 0; i < text.size();) {
-            const std::size_t len = NextCode3d(text, i, code);
-            i += len;
-            if (IsSkipped3d(code)) continue;
-            if (code == U'\n') {
-                if (i >= text.size()) break;
-                line += lineAdvance;
-                lineStart(i, false, x, extra);
-                continue;
-            }
-            const Glyph3d* g = s.glyph ? s.glyph(code) : nullptr;
-            if (!g) continue;
-            if (g->outline.empty()) {
-                x += static_cast<float>(extra);
-            } else {
-                m_Letters.push_back(Letter3d{g, x, line});
-            }
-            x += static_cast<float>(s.letterSpacing) + g->advance;
-        }
     }
 
     C3dEffect& m_Effect;
@@ -306,6 +234,84 @@ private:
 };
 
 }  // namespace
+
+std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& s) {
+    std::vector<Letter3dSpot> letters;
+    const float scale = s.fontSize / 51.0f;
+    const float r = static_cast<float>(s.lineSpacing) / 100.0f;
+    // The product in double precision from the float ratio: 70 percent of 10 gives 6.
+    const int lineAdvance = static_cast<int>(std::trunc(static_cast<double>(s.fontLineHeight) * static_cast<double>(r)));
+    const std::string& text = s.text;
+    auto lineStart = [&](std::size_t from, bool first, float& x, int& extra) {
+        const std::size_t end = text.find('\n', from);
+        const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const bool last = end == std::string::npos;
+        const float w = s.lineWidth ? s.lineWidth(line) : 0.0f;
+        x = 0;
+        extra = 0;
+        if (first && !(w > 0)) return;
+        switch (s.align) {
+            case Shape3dSource::Align::Right:
+                x = (s.boxWidth - w) / scale;
+                break;
+            case Shape3dSource::Align::Centre:
+                x = (s.boxWidth - w) / 2 / scale;
+                break;
+            case Shape3dSource::Align::Justified: {
+                int spaces = 0;
+                char32_t c = 0;
+                for (std::size_t i = 0; i < line.size(); i += NextCode3d(line, i, c))
+                    if (IsSpace3d(c)) ++spaces;
+                if (!last && spaces > 0)
+                    extra = static_cast<int>(std::trunc(static_cast<float>(static_cast<int>(s.boxWidth - w) / spaces) / scale));
+                break;
+            }
+            case Shape3dSource::Align::Left:
+                break;
+        }
+    };
+    float x = 0;
+    int line = 0, extra = 0;
+    lineStart(0, true, x, extra);
+    char32_t code = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        i += NextCode3d(text, i, code);
+        if (IsSkipped3d(code)) continue;
+        if (code == U'\n') {
+            if (i >= text.size()) break;
+            line += lineAdvance;
+            lineStart(i, false, x, extra);
+            continue;
+        }
+        const Glyph3d* g = s.glyph ? s.glyph(code) : nullptr;
+        if (!g) continue;
+        if (g->outline.empty())
+            x += static_cast<float>(extra);
+        else
+            letters.push_back(Letter3dSpot{g, x, line});
+        x += static_cast<float>(s.letterSpacing) + g->advance;
+    }
+    return letters;
+}
+
+std::vector<int> DrawingOrder(const std::vector<float>& depths) {
+    // Every letter takes part, however long the text.
+    std::vector<int> order(depths.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    auto depth = [&depths](int i) {
+        const float d = depths[static_cast<std::size_t>(i)];
+        return std::isnan(d) ? std::numeric_limits<float>::infinity() : d;
+    };
+    std::stable_sort(order.begin(), order.end(), [&depth](int a, int b) { return depth(a) > depth(b); });
+    return order;
+}
+
+int CycledHue(int baseHue, float cycles, int frame, int frames) {
+    const double turned = std::trunc(baseHue + static_cast<double>(cycles) * 360.0 * frame / std::max(1, frames));
+    int hue = static_cast<int>(std::fmod(turned, 360.0));
+    if (hue < 0) hue += 360;
+    return hue;
+}
 
 bool ReadEngineScript(const C3dEffect& effect, const std::filesystem::path& dataFolder, std::string& script,
                       const Effect3dMessage& message) {

@@ -68,6 +68,19 @@ bool Generate3dFrames(C3dEffect& effect, swf::SwfWriterBase& w, const Shape3dSou
 bool Generate3dFramesFromScript(C3dEffect& effect, swf::SwfWriterBase& w, const Shape3dSource& shape,
                                 const std::string& script, int& counter, const Effect3dMessage& message);
 
+// Where the drawn letters of a text stand: pen x and line offset in glyph units, in text
+// order. Characters without a glyph take no room; glyphs without points (spaces) move the pen.
+struct Letter3dSpot {
+    const Glyph3d* glyph = nullptr;
+    float x = 0;
+    int line = 0;
+};
+std::vector<Letter3dSpot> LayOut3dLetters(const Shape3dSource& text);
+// The letters from the farthest to the nearest; letters at one depth keep their order.
+std::vector<int> DrawingOrder(const std::vector<float>& depths);
+// The hue of a frame when the hue turns `cycles` times over the clip, 0-359.
+int CycledHue(int baseHue, float cycles, int frame, int frames);
+
 // Colour conversions of the hue cycles (hue 0-359, saturation and value 0-255).
 void RgbToHsv(int r, int g, int b, int& h, int& s, int& v);
 void HsvToRgb(int h, int s, int v, int& r, int& g, int& b);
