@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -503,6 +505,76 @@ TEST(Colour3d, HueCyclesAndSoftenedExtremes) {
     r = g = b = 255;
     SoftenExtremeColour(r, g, b);
     EXPECT_EQ(g, 243);
+}
+
+// ---- the engines we ship ----
+
+const std::filesystem::path kData3d = std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data";
+
+bool Moved(const Letter3dPose& a, const Letter3dPose& b) {
+    const float da[] = {a.xscale, a.yscale, a.zscale, a.xrotate, a.yrotate, a.zrotate, a.tx, a.ty, a.tz, a.alpha,
+                        a.ambient, a.lightX, a.lightY};
+    const float db[] = {b.xscale, b.yscale, b.zscale, b.xrotate, b.yrotate, b.zrotate, b.tx, b.ty, b.tz, b.alpha,
+                        b.ambient, b.lightX, b.lightY};
+    for (std::size_t i = 0; i < std::size(da); ++i)
+        if (std::abs(da[i] - db[i]) > 1e-3f) return true;
+    return false;
+}
+
+class Engines3d : public ::testing::TestWithParam<const Effect3dDesc*> {};
+
+TEST_P(Engines3d, EveryEngineParsesAndMovesTheLetters) {
+    const Effect3dDesc& desc = *GetParam();
+    CTable3dEffect effect(desc);
+    std::vector<std::string> messages;
+    auto sink = [&messages](const std::string& m) { messages.push_back(m); };
+    std::string script;
+    ASSERT_TRUE(ReadEngineScript(effect, kData3d, script, sink)) << desc.folder;
+    const SquareFont3d font;
+    const Shape3dSource text = font.Text("ABCD");
+    const int last = effect.GetFrameCount() - 1;
+    std::vector<std::vector<Letter3dPose>> frames;
+    for (int f : {0, last / 3, last / 2, last}) frames.push_back(EvaluateLetterPoses(effect, text, script, f, sink));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    bool moved = false;
+    for (const auto& poses : frames) {
+        ASSERT_EQ(poses.size(), 4u);
+        for (const Letter3dPose& p : poses) {
+            for (float v : {p.xscale, p.yscale, p.xrotate, p.yrotate, p.zrotate, p.tx, p.ty, p.tz, p.alpha})
+                EXPECT_TRUE(std::isfinite(v));
+            moved = moved || Moved(p, frames[0][0]);
+        }
+    }
+    EXPECT_TRUE(moved) << "the letters move over the clip";
+    // The whole clip through the data folder, without a message.
+    swf::SwfWriter w;
+    w.SetMessageSink([](const std::string&) {});
+    w.Open(8);
+    int counter = 1;
+    EXPECT_TRUE(Generate3dFrames(effect, w, text, kData3d, counter, sink));
+    EXPECT_EQ(counter, 1 + effect.GetFrameCount());
+    EXPECT_TRUE(messages.empty());
+}
+
+std::vector<const Effect3dDesc*> ShippedEngines() {
+    std::vector<const Effect3dDesc*> out;
+    for (const Effect3dDesc& d : Effect3dDescs())
+        if (d.kind != Class3dKind::User) out.push_back(&d);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Engines3d, ::testing::ValuesIn(ShippedEngines()),
+                         [](const ::testing::TestParamInfo<const Effect3dDesc*>& info) {
+                             return std::string(info.param->className);
+                         });
+
+TEST(Engines3d, UserFoldersHoldNoEngine) {
+    for (const Effect3dDesc& d : Effect3dDescs()) {
+        if (d.kind != Class3dKind::User) continue;
+        CTable3dEffect effect(d);
+        std::string script;
+        EXPECT_FALSE(ReadEngineScript(effect, kData3d, script, nullptr)) << d.folder;
+    }
 }
 
 }  // namespace

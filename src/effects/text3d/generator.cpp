@@ -152,7 +152,23 @@ public:
         }
     }
 
-    std::size_t LetterCount() const { return m_Letters.size(); }
+    // The pose the script gives each letter (text order; one for a shape that is no text).
+    std::vector<Letter3dPose> Poses(int frame) {
+        StandardVariables();
+        m_Effect.SetEngineVariables();
+        std::vector<Letter3dPose> poses;
+        if (m_Shape.kind != Shape3dSource::Kind::Text) {
+            Evaluate(0, 1, frame, 0, 0);
+            poses.push_back(ReadPose(m_Effect));
+            return poses;
+        }
+        const float scale = m_Shape.fontSize / 51.0f;
+        for (std::size_t k = 0; k < m_Letters.size(); ++k) {
+            EvaluateLetter(static_cast<int>(k), frame, m_Letters[k], scale);
+            poses.push_back(ReadPose(m_Effect));
+        }
+        return poses;
+    }
 
 private:
     bool Centred() const { return static_cast<int>(Clean(m_Effect.GetScriptVariable("bGlyphCentered"))) != 0; }
@@ -373,6 +389,15 @@ bool Generate3dFramesFromScript(C3dEffect& effect, swf::SwfWriterBase& w, const 
     swf::WriteFrameSequenceSprite(w, static_cast<std::uint16_t>(counter), frames, effect.Shared().loop == 1);
     counter += frames;
     return !w.Failed();
+}
+
+std::vector<Letter3dPose> EvaluateLetterPoses(C3dEffect& effect, const Shape3dSource& shape, const std::string& script,
+                                              int frame, const Effect3dMessage& message) {
+    EngineScriptDocument document(message);
+    script::AsScriptCompiler unit(&document);
+    unit.ParseSilently(script);
+    FrameGenerator generator(effect, shape, unit);
+    return generator.Poses(frame);
 }
 
 // ---- colours ----

@@ -68,6 +68,12 @@ bool Generate3dFrames(C3dEffect& effect, swf::SwfWriterBase& w, const Shape3dSou
 bool Generate3dFramesFromScript(C3dEffect& effect, swf::SwfWriterBase& w, const Shape3dSource& shape,
                                 const std::string& script, int& counter, const Effect3dMessage& message);
 
+// The pose the engine script gives each drawn letter in a frame, in text order (one pose for
+// a shape that is no text).
+struct Letter3dPose;
+std::vector<Letter3dPose> EvaluateLetterPoses(C3dEffect& effect, const Shape3dSource& shape, const std::string& script,
+                                              int frame, const Effect3dMessage& message);
+
 // Where the drawn letters of a text stand: pen x and line offset in glyph units, in text
 // order. Characters without a glyph take no room; glyphs without points (spaces) move the pen.
 struct Letter3dSpot {
