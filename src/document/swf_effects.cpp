@@ -115,6 +115,8 @@ bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie
     writing.scripts = &scripts;
     writing.how.version = w.Version();
     writing.random = &m_Random;
+    m_MovieWidth = static_cast<int>(doc.m_Settings.m_nMovieWidth);
+    m_MovieHeight = static_cast<int>(doc.m_Settings.m_nMovieHeight);
     // The movie and every clip's movie inside it: each shape's clip is named by its place in
     // its own movie.
     bool ok = true;
@@ -132,9 +134,13 @@ bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, con
     for (const auto& owned : movie.m_ShapeParents) {
         CShapeParent* P = owned.get();
         const int place = index++;
-        if (!P || !P->HasMotionScript()) continue;
+        if (!P || (!P->HasMotionScript() && !P->Has3dEffect())) continue;
         const ShapeByFrame* state = FirstStateOf(movie, P);
         if (!state) continue;
+        if (!P->HasMotionScript()) {
+            if (!Write3dClipOf(w, *P, *state, place, folders)) return false;
+            continue;
+        }
         const auto* text = P->Kind() == &kTextKind ? dynamic_cast<const CShapeText*>(P) : nullptr;
         const auto* textState = text ? dynamic_cast<const CTextByFrame*>(state) : nullptr;
         const EffectClipSource source = textState ? TextSource(*text, *textState) : ShapeSource(*state);

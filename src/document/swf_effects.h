@@ -1,7 +1,7 @@
 #pragma once
 // The effect side of the SWF export: before the body, every shape of the
-// main movie with a letter-by-letter effect has its effect's clip written as
-// a sprite; the body then places that sprite in the shape's stead.
+// main movie with a letter-by-letter effect or a 3D effect has its effect's
+// clip written as a sprite; the body then places that sprite in the shape's stead.
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +44,9 @@ public:
 private:
     bool WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
                       const EffectClipWriting& writing);
+    // The 3D effect's shapes and clip for the shape (swf_effects3d.cpp); false when the export must stop.
+    bool Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, const ShapeByFrame& state, int place,
+                       const EngineFolders& folders);
 
     struct Written {
         std::uint16_t spriteId = 0;
@@ -55,6 +58,7 @@ private:
     };
     std::unordered_map<const CShapeParent*, Written> m_Clips;
     std::mt19937 m_Random;
+    int m_MovieWidth = 550, m_MovieHeight = 400;
 };
 
 }  // namespace glim

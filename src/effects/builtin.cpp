@@ -5,6 +5,7 @@
 #include "effects/letter/by_char.h"
 #include "effects/parameter_records.h"
 #include "effects/preloader/preloaders.h"
+#include "effects/text3d/effect3d.h"
 #include "effects/transition/transitions.h"
 #include "model/registry/kind_registry.h"
 
@@ -16,6 +17,7 @@ bool RegisterBuiltInEffects(KindRegistry& registry) {
     ok = RegisterLetterEffects(registry) && ok;
     ok = RegisterParameterTags(registry) && ok;
     ok = RegisterPreloaders(registry) && ok;
+    ok = RegisterText3dEffects(registry) && ok;
     return ok;
 }
 

@@ -6,6 +6,8 @@
 // uses the defaults below (automatic version, no frames, no folder).
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,16 +58,32 @@ public:
     virtual void SetNamedValue(const std::string& name, float value) = 0;
 };
 
-// A plain list of named values (the 3D effects keep one such list).
+// Named values in the order of their first definition, each name kept in the
+// letter case it was first given (the 3D effects keep one such list). Names are
+// found through a case-blind hash, so a script's many reads stay cheap.
 class AsNamedValues : public AsEnvironment {
 public:
     float GetNamedValue(const std::string& name) const override;
     void SetNamedValue(const std::string& name, float value) override;
     bool Has(const std::string& name) const;
-    void Clear() { m_Values.clear(); }
+    void Clear() {
+        m_Values.clear();
+        m_Index.clear();
+    }
+    std::size_t Count() const { return m_Values.size(); }
+    const std::pair<std::string, float>& At(std::size_t i) const { return m_Values[i]; }
 
 private:
+    struct CaseBlindHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const;
+    };
+    struct CaseBlindEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     std::vector<std::pair<std::string, float>> m_Values;
+    std::unordered_map<std::string, std::size_t, CaseBlindHash, CaseBlindEqual> m_Index;
 };
 
 }  // namespace glim::script

@@ -1,6 +1,9 @@
 #include "formats/swf/incremental_shape.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include "formats/swf/bit_writer.h"
 
@@ -10,9 +13,11 @@ namespace {
 
 constexpr int kDefineShape3 = 32;
 constexpr size_t kFileHeader = 8;
-constexpr int32_t kMaxMove = 65535;
-
-int32_t Clamped(int32_t v) { return std::clamp(v, -kMaxMove, kMaxMove); }
+// Points are held within this many pixels of the origin, so that every move fits its
+// record and every edge splits into a bounded number of records.
+constexpr double kSafePixels = 100000.0;
+// The longest delta of one edge record (17 signed bits).
+constexpr int32_t kMaxDelta = 65535;
 
 }  // namespace
 
@@ -22,7 +27,13 @@ IncrementalShape::IncrementalShape(int version, Twips originX, Twips originY) : 
 }
 
 TwipsPoint IncrementalShape::Convert(double x, double y) const {
-    return {Twips::FromPixelsPoint(Pixels(x)) - m_originX, Twips::FromPixelsPoint(Pixels(y)) - m_originY};
+    auto safe = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -kSafePixels, kSafePixels); };
+    auto held = [](Twips t) {
+        return Twips(std::clamp(t.value, static_cast<int32_t>(-kSafePixels * kTwipsPerPixel),
+                                static_cast<int32_t>(kSafePixels * kTwipsPerPixel)));
+    };
+    return {held(Twips::FromPixelsPoint(Pixels(safe(x))) - m_originX),
+            held(Twips::FromPixelsPoint(Pixels(safe(y))) - m_originY)};
 }
 
 void IncrementalShape::Include(TwipsPoint p) {
@@ -59,7 +70,7 @@ void IncrementalShape::Styles(const FaceStyle& style) {
 void IncrementalShape::MoveRecord(double x, double y) {
     const TwipsPoint p = Convert(x, y);
     Include(p);
-    m_cur = {Twips(Clamped(p.x.value)), Twips(Clamped(p.y.value))};
+    m_cur = p;
     const int bits = std::max(SignedBitCount(m_cur.x.value), SignedBitCount(m_cur.y.value));
     m_records.WriteBits(bits, 5);
     m_records.WriteBits(m_cur.x.value, bits);
@@ -67,6 +78,7 @@ void IncrementalShape::MoveRecord(double x, double y) {
 }
 
 void IncrementalShape::BeginFirstFace(const FaceStyle& style, double x, double y) {
+    m_begun = true;
     Styles(style);
     MoveRecord(x, y);
     m_records.WriteBits(1, 1);  // FillStyle1
@@ -74,22 +86,38 @@ void IncrementalShape::BeginFirstFace(const FaceStyle& style, double x, double y
 }
 
 void IncrementalShape::BeginNextFace(const FaceStyle& style, double x, double y) {
+    if (!m_begun) return BeginFirstFace(style, x, y);
     m_records.WriteBits(0, 1);
     m_records.WriteBits(16, 5);  // StateNewStyles only
     BeginFirstFace(style, x, y);
 }
 
 void IncrementalShape::MoveTo(double x, double y) {
+    if (!m_begun) return;
     m_records.WriteBits(0, 1);
     m_records.WriteBits(1, 5);  // StateMoveTo only
     MoveRecord(x, y);
 }
 
 void IncrementalShape::LineTo(double x, double y) {
+    if (!m_begun) return;
     const TwipsPoint from = m_cur;
-    m_cur = Convert(x, y);
-    Include(m_cur);
-    const int32_t dx = m_cur.x.value - from.x.value, dy = m_cur.y.value - from.y.value;
+    const TwipsPoint to = Convert(x, y);
+    Include(to);
+    const int64_t dx = int64_t(to.x.value) - from.x.value, dy = int64_t(to.y.value) - from.y.value;
+    const int64_t longest = std::max(std::abs(dx), std::abs(dy));
+    const int64_t pieces = std::max<int64_t>(1, (longest + kMaxDelta - 1) / kMaxDelta);
+    int32_t doneX = 0, doneY = 0;
+    for (int64_t i = 1; i <= pieces; ++i) {
+        const auto px = static_cast<int32_t>(dx * i / pieces), py = static_cast<int32_t>(dy * i / pieces);
+        StraightRecord(px - doneX, py - doneY);
+        doneX = px;
+        doneY = py;
+    }
+    m_cur = to;
+}
+
+void IncrementalShape::StraightRecord(int32_t dx, int32_t dy) {
     const int bits = std::max({3, SignedBitCount(dx), SignedBitCount(dy)});
     SwfWriter& w = m_records;
     w.WriteBits(1, 1);
@@ -111,27 +139,50 @@ void IncrementalShape::LineTo(double x, double y) {
 }
 
 void IncrementalShape::CurveTo(double x, double y, double cx, double cy) {
-    const TwipsPoint from = m_cur;
+    if (!m_begun) return;
     const TwipsPoint control = Convert(cx, cy);
-    m_cur = Convert(x, y);
-    Include(m_cur);
+    const TwipsPoint to = Convert(x, y);
+    Include(to);
     Include(control);
-    const int32_t d[4] = {Clamped(control.x.value - from.x.value), Clamped(control.y.value - from.y.value),
-                          Clamped(m_cur.x.value - control.x.value), Clamped(m_cur.y.value - control.y.value)};
+    CurveRecords(m_cur, control, to);
+    m_cur = to;
+}
+
+// A curve whose deltas do not fit one record is split in halves until they do.
+void IncrementalShape::CurveRecords(TwipsPoint from, TwipsPoint control, TwipsPoint to) {
+    const int64_t d[4] = {int64_t(control.x.value) - from.x.value, int64_t(control.y.value) - from.y.value,
+                          int64_t(to.x.value) - control.x.value, int64_t(to.y.value) - control.y.value};
+    if (std::any_of(std::begin(d), std::end(d), [](int64_t v) { return std::abs(v) > kMaxDelta; })) {
+        auto mid = [](TwipsPoint a, TwipsPoint b) {
+            return TwipsPoint{Twips(static_cast<int32_t>((int64_t(a.x.value) + b.x.value) / 2)),
+                              Twips(static_cast<int32_t>((int64_t(a.y.value) + b.y.value) / 2))};
+        };
+        const TwipsPoint c1 = mid(from, control), c2 = mid(control, to), m = mid(c1, c2);
+        CurveRecords(from, c1, m);
+        CurveRecords(m, c2, to);
+        return;
+    }
     int bits = 3;
-    for (int32_t v : d) bits = std::max(bits, SignedBitCount(v));
+    for (int64_t v : d) bits = std::max(bits, SignedBitCount(v));
     SwfWriter& w = m_records;
     w.WriteBits(1, 1);
     w.WriteBits(0, 1);
     w.WriteBits(bits - 2, 4);
-    for (int32_t v : d) w.WriteBits(v, bits);
+    for (int64_t v : d) w.WriteBits(static_cast<int32_t>(v), bits);
 }
 
 Rect IncrementalShape::Bounds() const {
+    if (!m_begun) return Rect{};
     return Rect{Twips(m_minX - 50), Twips(m_maxX + 50), Twips(m_minY - 50), Twips(m_maxY + 50)};
 }
 
 void IncrementalShape::Write(SwfWriterBase& w, uint16_t id) {
+    if (!m_begun) {
+        // No face: empty fill and line style arrays and no index bits.
+        m_records.WriteU8(0);
+        m_records.WriteU8(0);
+        m_records.WriteU8(0);
+    }
     m_records.WriteBits(0, 1);
     m_records.WriteBits(0, 5);  // end of shape
     m_records.FlushBits();

@@ -29,10 +29,55 @@ bool ReadCount(BitReader& r, int& count) {
     return true;
 }
 
+// The fill and line style arrays and the index widths that follow them.
+bool ReadStyleArrays(BitReader& r, std::vector<ReadFill>& fills, std::vector<uint16_t>& lineWidths, uint32_t& fb,
+                     uint32_t& lb, std::string& error) {
+    int fillCount = 0;
+    if (!ReadCount(r, fillCount)) return false;
+    for (int i = 0; i < fillCount; ++i) {
+        ReadFill f;
+        if (!r.ReadU8(f.type)) return false;
+        if (f.type == 0x00) {
+            for (auto& c : f.rgba)
+                if (!r.ReadU8(c)) return false;
+        } else if (f.type == 0x10 || f.type == 0x12) {
+            uint8_t count = 0;
+            if (!ReadMatrix(r) || !r.ReadU8(count)) return false;
+            f.gradientCount = count;
+            for (int k = 0; k < (count & 0x0F); ++k) {
+                uint8_t ratio = 0, c = 0;
+                if (!r.ReadU8(ratio)) return false;
+                f.ratios.push_back(ratio);
+                for (int j = 0; j < 4; ++j)
+                    if (!r.ReadU8(c)) return false;
+            }
+        } else if (f.type >= 0x40 && f.type <= 0x43) {
+            if (!r.ReadU16(f.bitmapId) || !ReadMatrix(r)) return false;
+        } else {
+            error = "unknown fill type";
+            return false;
+        }
+        fills.push_back(f);
+    }
+    int lineCount = 0;
+    if (!ReadCount(r, lineCount)) return false;
+    for (int i = 0; i < lineCount; ++i) {
+        uint16_t width = 0;
+        uint8_t c = 0;
+        if (!r.ReadU16(width)) return false;
+        for (int j = 0; j < 4; ++j)
+            if (!r.ReadU8(c)) return false;
+        lineWidths.push_back(width);
+    }
+    r.Align();
+    if (!r.ReadUB(4, fb) || !r.ReadUB(4, lb)) return false;
+    return true;
+}
+
 }  // namespace
 
 bool ReadShapeRecords(BitReader& r, int fbits, int lbits, std::vector<ReadEdge>& records, std::string& error) {
-    const uint32_t fb = static_cast<uint32_t>(fbits), lb = static_cast<uint32_t>(lbits);
+    uint32_t fb = static_cast<uint32_t>(fbits), lb = static_cast<uint32_t>(lbits);
     error = "truncated shape records";
     int32_t x = 0, y = 0;
     while (true) {
@@ -43,10 +88,6 @@ bool ReadShapeRecords(BitReader& r, int fbits, int lbits, std::vector<ReadEdge>&
             uint32_t flags = 0;
             if (!r.ReadUB(5, flags)) return false;
             if (flags == 0) break;  // end of shape
-            if (flags & 0x10) {
-                error = "new styles are not expected";
-                return false;
-            }
             e.kind = ReadEdge::Move;
             if (flags & 0x01) {
                 uint32_t mb = 0;
@@ -64,6 +105,15 @@ bool ReadShapeRecords(BitReader& r, int fbits, int lbits, std::vector<ReadEdge>&
             if (flags & 0x08) {
                 if (!r.ReadUB(lb, v)) return false;
                 e.line = static_cast<int>(v);
+            }
+            if (flags & 0x10) {
+                // New style arrays: the index widths change for the records that follow.
+                e.newStyles = true;
+                uint32_t nfb = 0, nlb = 0;
+                if (!ReadStyleArrays(r, e.newFills, e.newLineWidths, nfb, nlb, error)) return false;
+                error = "truncated shape records";
+                fb = nfb;
+                lb = nlb;
             }
         } else {
             uint32_t straight = 0, nb = 0;
@@ -108,46 +158,8 @@ bool ReadDefineShape3(const std::vector<uint8_t>& body, ReadShape& out, std::str
     if (!r.ReadU16(out.id) || !r.ReadUB(5, n) || !r.ReadSB(n, out.xMin) || !r.ReadSB(n, out.xMax) ||
         !r.ReadSB(n, out.yMin) || !r.ReadSB(n, out.yMax))
         return false;
-    int fillCount = 0;
-    if (!ReadCount(r, fillCount)) return false;
-    for (int i = 0; i < fillCount; ++i) {
-        ReadFill f;
-        if (!r.ReadU8(f.type)) return false;
-        if (f.type == 0x00) {
-            for (auto& c : f.rgba)
-                if (!r.ReadU8(c)) return false;
-        } else if (f.type == 0x10 || f.type == 0x12) {
-            uint8_t count = 0;
-            if (!ReadMatrix(r) || !r.ReadU8(count)) return false;
-            f.gradientCount = count;
-            for (int k = 0; k < (count & 0x0F); ++k) {
-                uint8_t ratio = 0, c = 0;
-                if (!r.ReadU8(ratio)) return false;
-                f.ratios.push_back(ratio);
-                for (int j = 0; j < 4; ++j)
-                    if (!r.ReadU8(c)) return false;
-            }
-        } else if (f.type >= 0x40 && f.type <= 0x43) {
-            if (!r.ReadU16(f.bitmapId) || !ReadMatrix(r)) return false;
-        } else {
-            error = "unknown fill type";
-            return false;
-        }
-        out.fills.push_back(f);
-    }
-    int lineCount = 0;
-    if (!ReadCount(r, lineCount)) return false;
-    for (int i = 0; i < lineCount; ++i) {
-        uint16_t width = 0;
-        uint8_t c = 0;
-        if (!r.ReadU16(width)) return false;
-        for (int j = 0; j < 4; ++j)
-            if (!r.ReadU8(c)) return false;
-        out.lineWidths.push_back(width);
-    }
     uint32_t fb = 0, lb = 0;
-    r.Align();
-    if (!r.ReadUB(4, fb) || !r.ReadUB(4, lb)) return false;
+    if (!ReadStyleArrays(r, out.fills, out.lineWidths, fb, lb, error)) return false;
     out.fillBits = static_cast<int>(fb);
     out.lineBits = static_cast<int>(lb);
     if (!ReadShapeRecords(r, out.fillBits, out.lineBits, out.records, error)) return false;

@@ -26,6 +26,9 @@ struct ReadEdge {
     bool general = false, vertical = false;
     // style change
     int fill0 = -1, fill1 = -1, line = -1;
+    bool newStyles = false;  // the style arrays below replace the shape's
+    std::vector<ReadFill> newFills;
+    std::vector<uint16_t> newLineWidths;
 };
 
 struct ReadShape {

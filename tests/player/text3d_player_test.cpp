@@ -1,0 +1,197 @@
+// The 3D text engines played in Ruffle: "3D" in DejaVu Sans carries each effect twice, and a frame
+// script stops one clip at an early frame and the other at a later one (by frame, not by the
+// clock); the movie plays without an error, the letters stand in other poses in the two clips, and
+// the generator's poses for those frames differ the same way.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/action.h"
+#include "base/files/folders.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "effects/text3d/effect3d.h"
+#include "effects/text3d/face_builder.h"
+#include "effects/text3d/generator.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "support/player.h"
+
+namespace glim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Three engines share a movie, one a row; the two copies of "3D" of a row stand at kCopyX, and a
+// probe grid covers each (movie pixels).
+constexpr int kRowsPerMovie = 3;
+constexpr int kCopyX[2] = {60, 300};
+constexpr int kRowY0 = 50, kRowStep = 95;
+constexpr int kGridStep = 7, kGridW = 13, kGridH = 13;
+
+// One engine: its tag and the two frames (from 1) its clips are stopped at. Every clip is made
+// 10 frames long: the effects that bring their letters in show them on their way at frame 3 and
+// arrived at frame 10; the ones that loop at two points of their round.
+struct Engine3dRow {
+    const char* tag;
+    int early = 3, late = 10;
+};
+constexpr int kPlayerFrames = 10;
+
+const Engine3dRow kEngines3d[] = {
+    {"$ts3d$"}, {"$tu3d$"}, {"$tr3d$"}, {"$jol3d$"}, {"$pl3d$"}, {"$pw3d$"}, {"$ne3d$"}, {"$sh3d$"},
+    {"$st3d$"}, {"$sw3d$"}, {"$bf3d$"}, {"$ac3d$"}, {"$kr3d$"}, {"$to3d$"}, {"$as3d$"}, {"$bo3d$", 1, 4},
+    {"$el3d$"}, {"$zr3d$"}, {"$cl3d$"}, {"$di3d$"}, {"$dr3d$", 1, 4}, {"$in3d$"}, {"$t3d$", 1, 4}, {"$lb3d$"},
+    {"$or3d$", 1, 4}, {"$ro3d$"}, {"$tb3d$", 1, 4}, {"$tw3d$"}, {"$zm3d$"}, {"$ar3d$"}, {"$ba3d$"}, {"$rt3d$"},
+    {"$rl3d$"}, {"$zy3d$"}, {"$ta3d$"}, {"$bi3d$"}, {"$bu3d$"}, {"$he3d$"}, {"$hi3d$"}, {"$re3d$"},
+    {"$sp3d$"}, {"$pu3d$", 2}, {"$rd3d$"}, {"$r23d$"},
+};
+
+std::unique_ptr<C3dEffect> PlayerEffect(const char* tag) {
+    auto effect = MakeTable3dEffect(tag);
+    effect->SetNumberOfFrames(kPlayerFrames);
+    return effect;
+}
+
+std::unique_ptr<Action> FrameScript(const std::string& text) {
+    auto a = MakeAction(ActionClass::ActionScripting);
+    a->SetText(text);
+    return a;
+}
+
+// Two copies of "3D" for each engine of the rows, each with the effect; the frame script stops
+// their clips at the row's two frames.
+fs::path Export3dMovie(const Engine3dRow* rows, std::size_t count, std::vector<std::string>& messages) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    CFunMovie& movie = *doc.GetMainMovie();
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+    CShapeFont* f = font.get();
+    movie.AddShapeFont(std::move(font));
+    SplitTextIntoLetters(movie, *f, "3D");
+    const PointI o = doc.GetStageOffset();
+    std::string script;
+    for (std::size_t r = 0; r < count; ++r) {
+        for (int copy = 0; copy < 2; ++copy) {
+            auto text = std::make_unique<CShapeText>("three d", "3D", f, 40, 0);
+            CShapeText* raw = text.get();
+            raw->AddEffect(EffectList::ThreeD, PlayerEffect(rows[r].tag));
+            movie.AddShapeParent(std::move(text));
+            auto state = std::make_unique<CTextByFrame>(raw, MakeRgb(0, 0, 255), MakeRgb(0, 0, 255), 1);
+            state->SetPosition({static_cast<float>(o.x + kCopyX[copy]),
+                                static_cast<float>(o.y + kRowY0 + kRowStep * static_cast<int>(r))});
+            std::unique_ptr<ShapeByFrame> s = std::move(state);
+            EXPECT_TRUE(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc));
+            for (std::size_t i = 0; i < movie.m_ShapeParents.size(); ++i)
+                if (movie.m_ShapeParents[i].get() == raw)
+                    script += "fx3d_" + std::to_string(i) + ".gotoAndStop(" +
+                              std::to_string(copy == 0 ? rows[r].early : rows[r].late) + ");\r\n";
+        }
+    }
+    doc.GetKeyFrame(0)->AddAction(FrameScript(script + "stop();\r\ntrace(\"posed\");"));
+    std::string name = rows[0].tag;
+    std::erase(name, '$');
+    const fs::path swf = platform::PrivateTempFolder() / ("text3d-" + name + "-" + std::to_string(std::rand()) + ".swf");
+    EXPECT_TRUE(doc.ExportSwfMovie(swf.string(), true, true)) << name;
+    for (const auto& m : host.Messages()) messages.push_back(m.text);
+    return swf;
+}
+
+// The probes over one copy of a row, line by line.
+std::vector<std::pair<int, int>> Grid3d(std::size_t row, int copy) {
+    std::vector<std::pair<int, int>> probes;
+    const int y0 = kRowY0 + kRowStep * static_cast<int>(row);
+    for (int j = 0; j < kGridH; ++j)
+        for (int i = 0; i < kGridW; ++i) probes.push_back({kCopyX[copy] - 20 + i * kGridStep, y0 - 30 + j * kGridStep});
+    return probes;
+}
+
+// Which probes of a copy show the letters (anything but the white stage).
+std::vector<bool> Inked(const testing::PlayResult& r, std::size_t row, int copy) {
+    std::vector<bool> out;
+    for (const auto& [x, y] : Grid3d(row, copy)) {
+        const testing::PlayedPixel* p = r.Pixel(x, y);
+        out.push_back(p && (p->r < 230 || p->g < 230 || p->b < 230));
+    }
+    return out;
+}
+
+TEST(Text3dInThePlayer, EachEngineShowsTheLettersInOtherPosesAtTwoFrames) {
+    const std::size_t engines = std::size(kEngines3d);
+    std::vector<testing::PlayJob> jobs;
+    for (std::size_t first = 0; first < engines; first += kRowsPerMovie) {
+        const std::size_t count = std::min<std::size_t>(kRowsPerMovie, engines - first);
+        std::vector<std::string> messages;
+        testing::PlayJob job{Export3dMovie(&kEngines3d[first], count, messages), {}};
+        EXPECT_TRUE(messages.empty()) << kEngines3d[first].tag << ": " << messages.front();
+        job.options.waitMs = 0;
+        job.options.untilTrace = "posed";
+        for (std::size_t r = 0; r < count; ++r)
+            for (int copy = 0; copy < 2; ++copy)
+                for (const auto& p : Grid3d(r, copy)) job.options.probes.push_back(p);
+        jobs.push_back(std::move(job));
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    ASSERT_EQ(results.size(), jobs.size());
+    for (std::size_t e = 0; e < engines; ++e) {
+        const Engine3dRow& row = kEngines3d[e];
+        const auto& r = results[e / kRowsPerMovie];
+        const std::size_t at = e % kRowsPerMovie;
+        SCOPED_TRACE(row.tag);
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_TRUE(r.Traced("posed"));
+        const std::vector<bool> early = Inked(r, at, 0), late = Inked(r, at, 1);
+        EXPECT_NE(early, late) << "the letters stand alike in both clips";
+    }
+}
+
+// What the generator decides for those frames: the poses of the letters differ between them.
+TEST(Text3dInThePlayer, TheGeneratorsPosesDifferBetweenTheTwoFrames) {
+    Glyph3d glyph;
+    glyph.outline = {{0, 0, 0, 0, false, false}, {20, 0, 0, 0, false, false}, {20, -30, 0, 0, false, false},
+                     {0, 0, 0, 0, false, false}};
+    glyph.advance = 25;
+    glyph.cx = 10;
+    glyph.cy = -15;
+    Shape3dSource text;
+    text.kind = Shape3dSource::Kind::Text;
+    text.text = "3D";
+    text.fontSize = 40;
+    text.boxWidth = 50;
+    text.boxHeight = 45;
+    text.bounds = {60, 120, 110, 165};
+    text.glyph = [&glyph](char32_t) { return &glyph; };
+    for (const Engine3dRow& row : kEngines3d) {
+        auto effect = PlayerEffect(row.tag);
+        std::string script;
+        ASSERT_TRUE(ReadEngineScript(*effect, platform::ProgramDataFolder(), script, nullptr)) << row.tag;
+        const auto a = EvaluateLetterPoses(*effect, text, script, row.early - 1, nullptr);
+        const auto b = EvaluateLetterPoses(*effect, text, script, row.late - 1, nullptr);
+        ASSERT_EQ(a.size(), 2u);
+        bool differ = false;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const float da[] = {a[k].xrotate, a[k].yrotate, a[k].zrotate, a[k].tx, a[k].ty, a[k].tz, a[k].xscale,
+                                a[k].lightX, a[k].lightY, a[k].ambient};
+            const float db[] = {b[k].xrotate, b[k].yrotate, b[k].zrotate, b[k].tx, b[k].ty, b[k].tz, b[k].xscale,
+                                b[k].lightX, b[k].lightY, b[k].ambient};
+            for (std::size_t v = 0; v < std::size(da); ++v) differ = differ || std::abs(da[v] - db[v]) > 1e-3f;
+        }
+        EXPECT_TRUE(differ) << row.tag;
+    }
+}
+
+}  // namespace
+}  // namespace glim
