@@ -6,6 +6,7 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
+#include "model/shape/shape_parent.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,9 @@ inline bool IsRealKeyFrame(const CKeyFrame* kf) {
 inline bool IsTopLevel(const CKeyFrame* kf) { return kf && !kf->GetGroup(); }
 // Marked in the List of Key Frames or the score.
 inline bool IsMarked(const CKeyFrame* kf) { return kf && kf->IsTreeSelected(); }
+
+// A state whose shape is of the kind.
+inline bool IsKind(const ShapeByFrame& s, KindTrait t) { return s.GetShapeParent() && s.GetShapeParent()->Is(t); }
 
 inline void DeselectAllShapes(CFunMovie& movie) {
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i)

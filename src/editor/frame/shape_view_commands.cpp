@@ -6,6 +6,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_walks.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
@@ -22,7 +23,7 @@ constexpr int kFreehandCursor = 377;
 
 bool Selected(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
 
-bool IsKind(const ShapeByFrame& s, KindTrait t) { return s.GetShapeParent() && s.GetShapeParent()->Is(t); }
+using walks::IsKind;
 
 // Every selected, visible shape of the key frame passes the test.
 template <class Test>

@@ -3,6 +3,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_walks.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
@@ -42,7 +43,7 @@ bool IsTrackerCommand(int id) {
     return id == kSlant || id == kScale || id == kSquish || id == kPerspective || id == kRotate;
 }
 
-bool IsKind(const ShapeByFrame& s, KindTrait trait) { return s.GetShapeParent() && s.GetShapeParent()->Is(trait); }
+using walks::IsKind;
 
 // Some selected, selectable shape is a text field and some is not.
 bool MixesTextFields(const CKeyFrame& kf) {
