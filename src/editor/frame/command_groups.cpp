@@ -21,6 +21,7 @@
 #include "editor/frame/symbol_editing.h"
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/wizard_launcher.h"
+#include "editor/properties/properties_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -85,6 +86,8 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     Add<PropertyRowCommands>(frame);
     m_pSymbols = Add<SymbolCommands>(frame);
     m_pSymbolEditing = Add<SymbolEditing>(frame);
+    m_pProperties = Add<PropertiesCommands>(frame);
+    m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Close(); };
 }
 
 FrameCommandGroups::~FrameCommandGroups() = default;

@@ -33,6 +33,7 @@ class ActionCommands;
 class SymbolCommands;
 class SymbolEditing;
 class FrameTimers;
+class PropertiesCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -83,6 +84,7 @@ public:
     SymbolCommands& Symbols() { return *m_pSymbols; }
     SymbolEditing& Levels() { return *m_pSymbolEditing; }
     FrameTimers& Timers() { return *m_pTimers; }
+    PropertiesCommands& Properties() { return *m_pProperties; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -110,6 +112,7 @@ private:
     SymbolCommands* m_pSymbols = nullptr;
     SymbolEditing* m_pSymbolEditing = nullptr;
     std::unique_ptr<FrameTimers> m_pTimers;
+    PropertiesCommands* m_pProperties = nullptr;
 };
 
 }  // namespace glim::editor
