@@ -18,10 +18,7 @@ PropertyState PropertiesManager::Gather() {
 
 void PropertiesManager::Build(const PropertyState& state, bool anySelected) {
     const PanelContext context = m_Source.context ? m_Source.context() : PanelContext{};
-    // A kind whose panel is not built yet shows the default panel.
-    std::optional<PanelSpec> spec = PanelSpecOf(ChoosePanelKind(state, anySelected));
-    if (!spec) spec = PanelSpecOf(PanelKind::Default);
-    m_pPanel = std::make_unique<PropertiesPanel>(std::move(*spec), state, context);
+    m_pPanel = std::make_unique<PropertiesPanel>(PanelSpecOf(ChoosePanelKind(state, anySelected)), state, context);
     ++m_nBuilds;
     if (onPanelBuilt) onPanelBuilt(*m_pPanel);
 }
@@ -59,12 +56,7 @@ void PropertiesManager::Refresh() {
     if (!m_pPanel) return;
     const PropertyState state = Gather();
     const bool anySelected = m_Source.anySelected && m_Source.anySelected();
-    const PanelKind open = m_pPanel->Kind();
-    const bool fits = PanelFits(open, state, anySelected);
-    // A kind shown by the default panel for now keeps it while nothing of another kind is chosen.
-    const bool stand_in = open == PanelKind::Default && anySelected && !PanelSpecOf(ChoosePanelKind(state, true)) &&
-                          ChoosePanelKind(state, true) != PanelKind::Default;
-    if (fits || stand_in) {
+    if (PanelFits(m_pPanel->Kind(), state, anySelected)) {
         m_pPanel->UpdateFromState(state, m_Source.context ? m_Source.context() : PanelContext{});
         return;
     }

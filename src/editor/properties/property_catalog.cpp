@@ -190,6 +190,65 @@ std::map<int, PropRow> MakeCatalog() {
     put(Number(109, "  Starting volume", "Starting audio volume of mp3 files, 0 - 100 in value", 6096, 100));
     put(Button(110, "  Color options",
                "Color options for the skin (click on Skin property to see if colors can be changed)", 6097));
+    put(NoYes(50, "  Has gradient style", "Indicates color rendering style", 800, 801));
+    put(NoYes(51, "  Has liquid style", "Indicates color rendering style", 802, 803));
+    put(NoYes(52, "  Has shaded style", "Indicates color rendering style", 804, 805));
+    put(Choice(77, "  Version", "At this time there are 2 versions; the latest requires Flash 8 export",
+               {{"Flash 8", {966, ""}}, {"Flash 6", {967, ""}}}));
+    put(NoYes(78, "  Multipage content",
+              "With multipage content turned on, you can specify different content for each page and the user can "
+              "press page numbers to navigate the pages",
+              968, 969));
+    // The list and combo boxes' one scroll bar; the content pane's two take the four-way row.
+    put(NoYes(81, "  Hide scrollbar", "Don't display vertical scroll bar if possible", 970, 971));
+    put(NoYes(83, "  Multiple selection", "Enable single or multiple selection", 980, 981));
+    put(Choice(84, "  Orientation", "Orientation of object -- horizontal or vertical",
+               {{"horizontal", {985, ""}}, {"vertical", {986, ""}}}));
+    put(NoYes(92, "  Border", "Border around the component", 6000, 6001));
+    put(NoYes(93, "  Navigation controls", "Slide navigation controls include back and next buttons and a slider", 6002,
+              6003));
+    put(NoYes(97, "  Loop", "On completion, slide show loops back to the first slide", 6011, 6012));
+    put(Sequence(99, "  Sound/slide timing",
+                 "Sound stops when the transition ends, before the next slide, or the slide waits until the sound is "
+                 "completed",
+                 {"sound stops when transition ends", "sound stops before next slide", "slide waits for sound to complete"},
+                 6045));
+    const struct {
+        int id;
+        const char* label;
+        const char* help;
+        int command;
+    } colours[] = {
+        {53, "  Arrow color", "Color of arrow", 806},
+        {54, "  Background color", "Color of background", 807},
+        {55, "  Border color", "Color of border", 808},
+        {56, "  Check color", "Color of check in check box", 809},
+        {57, "  Button color", "Color of button or face", 810},
+        {59, "  Scroll bar color", "Color of scroll bar", 812},
+        {60, "  Scroll track color", "Color of scroll track in a scroll bar", 813},
+        {61, "  Selection bar color", "Color of selection bar that forms the background of selected text", 814},
+        {62, "  Text color", "Color of text", 815},
+        {63, "  Selected text color", "Color of selected text", 816},
+        {82, "  Text background color", "Color of surface underneath text items", 979},
+    };
+    for (const auto& c : colours) put(Row(c.id, c.label, c.help, RowKind::Colour, c.command));
+    put(Button(64, "  Label", "Text, font, and font size for label", 817));
+    put(Button(65, "  Font", "Font and font size for list box items", 818));
+    put(Button(98, "  Font", "Font and size for slide show captions", 6043));
+    put(Button(66, "  On change",
+               "Action script code which defines actions to take when the selection in the list box changes", 820));
+    put(Button(68, "  Items",
+               "Items that populate the list box. The values for each item can be accessed using GetValue() in action "
+               "script.",
+               822));
+    put(Button(67, "  Content",
+               "Set the content of the content pane component. Flash 8 version has a large selection of content types. "
+               "This can be also done through action script as shown in the Components folder in the Example folder.",
+               821));
+    put(Button(95, "  Content",
+               "Define the content of the slide show -- the image file, transition, cropping, etc  for each slide", 6006));
+    put(Button(85, "  Slider settings", "Set the minimum, maximum, and start values", 989));
+    put(Button(79, "  Text/html settings", "Settings that configure text and html content", 964));
     // Category headers.
     for (int id : {1, 8}) put(Row(id, "Look", "", RowKind::Category, 0));
     put(Row(19, "Effects", "", RowKind::Category, 0));

@@ -107,6 +107,8 @@ PropertiesPanel::PropertiesPanel(PanelSpec spec, const PropertyState& state, con
             const RowBinding* b = Binding(id);
             if (!b || !SkillAllows(skill, context.skillLevel)) continue;
             m_Lists[static_cast<std::size_t>(list)].rows.push_back(b->row);
+            if (list == static_cast<int>(ListId::All) && !b->helpInAll.empty())
+                m_Lists[static_cast<std::size_t>(list)].rows.back().help = b->helpInAll;
         }
     Fill(state, context);
 }

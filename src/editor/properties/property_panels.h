@@ -64,6 +64,8 @@ struct RowBinding {
     std::function<void(PropRow&, const PropertyState&)> fill;
     // Whether the row can be edited in a list; nothing means always.
     std::function<bool(const PropertyState&, const PanelContext&, ListId)> enabled;
+    // The help text of the row's All-list copy when it differs from the other lists'.
+    std::string helpInAll;
 };
 
 struct PanelButton {
@@ -81,8 +83,8 @@ struct PanelSpec {
     std::function<std::string(const PropertyState&, const PanelContext&)> caption;
 };
 
-// The spec of a kind; nothing for a kind not built yet (the manager shows the default panel).
-std::optional<PanelSpec> PanelSpecOf(PanelKind kind);
+// The rows, lists, buttons and caption of a kind's panel.
+PanelSpec PanelSpecOf(PanelKind kind);
 
 // A row of the catalog with its standard label, help, choices and commands.
 PropRow CatalogRow(int id);

@@ -46,7 +46,7 @@ PropertyState ShapeState() {
 }
 
 PropertiesPanel MakePanel(PanelKind kind, const PropertyState& s, PanelContext c = {}) {
-    return PropertiesPanel(*PanelSpecOf(kind), s, c);
+    return PropertiesPanel(PanelSpecOf(kind), s, c);
 }
 
 bool Enabled(const PropertiesPanel& p, ListId list, int id) {
@@ -225,6 +225,94 @@ TEST(PropertyPanels, PanelButtonsPostTheirCommands) {
         editing.editState = state;
         EXPECT_EQ(MakePanel(PanelKind::BonesShape, bones, editing).PressedButton(), 1320) << state;
     }
+}
+
+TEST(PropertyPanels, EveryListedRowIsBuilt) {
+    for (int k = 0; k <= static_cast<int>(PanelKind::Default); ++k) {
+        const PanelKind kind = static_cast<PanelKind>(k);
+        const PanelSpec spec = PanelSpecOf(kind);
+        EXPECT_EQ(spec.kind, kind);
+        const PropertiesPanel panel(spec, PropertyState{}, {});
+        for (int list = 0; list < 4; ++list) {
+            const auto& ids = spec.lists[static_cast<std::size_t>(list)];
+            const std::vector<PropRow>& rows = panel.List(static_cast<ListId>(list));
+            ASSERT_EQ(rows.size(), ids.size()) << k << " " << list;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                EXPECT_EQ(rows[i].id, ids[i].first) << k << " " << list;
+                EXPECT_FALSE(rows[i].label.empty()) << k << " row " << rows[i].id;
+                // The Look, Effects and Behavior lists hold no headers.
+                if (list != 0) {
+                    EXPECT_NE(rows[i].kind, RowKind::Category) << k << " row " << rows[i].id;
+                }
+            }
+        }
+    }
+}
+
+TEST(PropertyPanels, VersionAndNavigationDecideComponentRows) {
+    struct Case {
+        PanelKind kind;
+        int version;
+        std::vector<int> enabled;
+        std::vector<int> disabled;
+    };
+    const Case cases[] = {
+        {PanelKind::PushButton, 0, {80, 64}, {50, 51, 52, 55}},
+        {PanelKind::PushButton, 1, {50, 51, 52, 55}, {80}},
+        {PanelKind::PushButton, 2, {64}, {80, 50, 51, 52, 55}},
+        {PanelKind::ListBox, 0, {80, 81, 83, 82}, {50, 51, 52, 55}},
+        {PanelKind::ListBox, 1, {50, 51, 52, 55}, {80, 81, 83, 82}},
+        {PanelKind::ComboBox, 1, {80, 81, 82}, {}},
+        {PanelKind::ScrollPane, 0, {78, 80, 79, 81}, {55, 50, 51, 52}},
+        {PanelKind::ScrollPane, 1, {55, 50, 51, 52}, {78, 80, 79, 81}},
+    };
+    for (const Case& c : cases) {
+        PropertyState s;
+        s.m_nVersion = c.version;
+        PropertiesPanel panel = MakePanel(c.kind, PropertyState{});
+        panel.UpdateFromState(s, {});
+        for (int id : c.enabled) EXPECT_TRUE(Enabled(panel, ListId::Look, id)) << static_cast<int>(c.kind) << " " << id;
+        for (int id : c.disabled) EXPECT_FALSE(Enabled(panel, ListId::Look, id)) << static_cast<int>(c.kind) << " " << id;
+    }
+    PropertyState show;
+    show.m_nNavigation = 0;
+    show.m_strName = "tour";
+    PropertiesPanel slides = MakePanel(PanelKind::SlideShow, show);
+    EXPECT_EQ(slides.Caption(), "Slide Show tour");
+    for (int id : {80, 53, 54, 57, 59, 60}) EXPECT_FALSE(Enabled(slides, ListId::All, id)) << id;
+    show.m_nNavigation = 1;
+    slides.UpdateFromState(show, {});
+    for (int id : {80, 53, 54, 57, 59, 60}) EXPECT_TRUE(Enabled(slides, ListId::All, id)) << id;
+}
+
+TEST(PropertyPanels, TextAndGroupButtonsShowWhatTheSelectionHas) {
+    PropertyState s;
+    s.m_strName = "t";
+    s.m_nIsButton = 2;
+    for (PanelKind kind : {PanelKind::Text, PanelKind::Group}) {
+        PropertiesPanel panel = MakePanel(kind, s);
+        // A mixed selection shows the empty entry, not "yes".
+        EXPECT_EQ(panel.FindRow(ListId::All, 11)->ValueText(), "") << static_cast<int>(kind);
+        EXPECT_TRUE(Enabled(panel, ListId::All, 11));
+        PanelContext states;
+        states.editState = 2;
+        panel.UpdateFromState(s, states);
+        EXPECT_FALSE(Enabled(panel, ListId::All, 11));
+        EXPECT_FALSE(Enabled(MakePanel(kind, s, states), ListId::All, 11)) << "built the same way";
+        PanelContext symbol;
+        symbol.symbolState = true;
+        EXPECT_FALSE(Enabled(MakePanel(kind, s, symbol), ListId::Behavior, 11));
+    }
+    EXPECT_EQ(MakePanel(PanelKind::Text, s).Caption(), "Text t");
+    s.m_nIsButton = 1;
+    EXPECT_EQ(MakePanel(PanelKind::Text, s).Caption(), "Text Button t");
+    EXPECT_EQ(MakePanel(PanelKind::Group, s).Caption(), "Group t");
+    s.m_strName = "";
+    EXPECT_EQ(MakePanel(PanelKind::Button, s).Caption(), "Button Properties");
+    EXPECT_EQ(MakePanel(PanelKind::Swf, s).Caption(), "Shape Properties");
+    // The text panel's All list words Is a button for text; the Behavior list for shapes.
+    const PropertiesPanel text = MakePanel(PanelKind::Text, s);
+    EXPECT_NE(text.FindRow(ListId::All, 11)->help, text.FindRow(ListId::Behavior, 11)->help);
 }
 
 class PropertiesPanelTest : public DocTest {
