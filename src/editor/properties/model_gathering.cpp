@@ -32,15 +32,17 @@ ComponentKind ComponentKindOf(KindId kind) {
     return ComponentKind::None;
 }
 
-void AddSelected(const ShapeByFrame& s, std::vector<GatherObject>& out) {
+// Calls `take` with each selected object of the shape: the shape itself, or the selected members
+// of a group that is not selected itself.
+template <class Take>
+void ForSelected(const ShapeByFrame& s, const Take& take) {
     if (s.IsSelected() && s.IsSelectable()) {
-        out.push_back(GatherObjectOf(s));
+        take(s);
         return;
     }
-    // A group that is not selected itself passes on to its members.
     if (const ShapeMembers* members = s.Members())
         for (int i = 0; i < members->GetMemberCount(); ++i)
-            if (const ShapeByFrame* m = members->GetMember(i)) AddSelected(*m, out);
+            if (const ShapeByFrame* m = members->GetMember(i)) ForSelected(*m, take);
 }
 
 }  // namespace
@@ -134,19 +136,15 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
     return o;
 }
 
-std::vector<GatherObject> SelectedObjectsOf(const CKeyFrame& keyFrame) {
-    std::vector<GatherObject> out;
-    for (int i = 0; i < keyFrame.GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = keyFrame.GetShape(i)) AddSelected(*s, out);
-    return out;
-}
-
 PropertyState GatherKeyFrame(const CKeyFrame* keyFrame, const GatherContext& context) {
     GatherContext c = context;
     c.keyFrameHasShapes = keyFrame && keyFrame->GetShapeCount() > 0;
-    if (!c.keyFrameHasShapes) return GatherPropertyState({}, c);
-    const std::vector<GatherObject> objects = SelectedObjectsOf(*keyFrame);
-    return GatherPropertyState(objects, c);
+    PropertyGatherer gatherer(c);
+    // One object's answers at a time: a large selection is never copied whole.
+    for (int i = 0; c.keyFrameHasShapes && i < keyFrame->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = keyFrame->GetShape(i))
+            ForSelected(*s, [&](const ShapeByFrame& one) { gatherer.Add(GatherObjectOf(one)); });
+    return gatherer.Finish();
 }
 
 }  // namespace glim::editor::props

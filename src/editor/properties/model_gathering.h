@@ -16,9 +16,6 @@ namespace glim::editor::props {
 // The answers of one shape (whether or not it is selected).
 GatherObject GatherObjectOf(const ShapeByFrame& shape);
 
-// The selected objects of the key frame in key-frame order.
-std::vector<GatherObject> SelectedObjectsOf(const CKeyFrame& keyFrame);
-
 // The record for a key frame: null or empty gives the initial values.
 PropertyState GatherKeyFrame(const CKeyFrame* keyFrame, const GatherContext& context);
 

@@ -488,12 +488,18 @@ void ApplyRules(PropertyState& s, const GatherContext& ctx) {
 
 }  // namespace
 
+void PropertyGatherer::Add(const GatherObject& object) { MergeObject(m_State, object, m_Context); }
+
+PropertyState PropertyGatherer::Finish() {
+    if (m_Context.keyFrameHasShapes) ApplyRules(m_State, m_Context);
+    return std::move(m_State);
+}
+
 PropertyState GatherPropertyState(std::span<const GatherObject> selected, const GatherContext& context) {
-    PropertyState s;
-    if (!context.keyFrameHasShapes) return s;
-    for (const GatherObject& o : selected) MergeObject(s, o, context);
-    ApplyRules(s, context);
-    return s;
+    if (!context.keyFrameHasShapes) return PropertyState{};
+    PropertyGatherer gatherer(context);
+    for (const GatherObject& o : selected) gatherer.Add(o);
+    return gatherer.Finish();
 }
 
 }  // namespace glim::editor::props

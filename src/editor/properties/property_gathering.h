@@ -128,6 +128,19 @@ struct GatherContext {
 // order (a selected group as one object, the selected members of another group one by one).
 PropertyState GatherPropertyState(std::span<const GatherObject> selected, const GatherContext& context);
 
+// The same one object at a time, for callers that make each object's answers in turn.
+class PropertyGatherer {
+public:
+    explicit PropertyGatherer(const GatherContext& context) : m_Context(context) {}
+    void Add(const GatherObject& object);
+    // The record after the rules; the gatherer is spent.
+    PropertyState Finish();
+
+private:
+    GatherContext m_Context;
+    PropertyState m_State;
+};
+
 // "(x, y)": the selection rectangle's left and top against the origin, divided by the zoom, each
 // with one decimal.
 std::string PositionSizeText(float left, float top, float originX, float originY, float zoom);

@@ -395,6 +395,23 @@ TEST_F(PropertiesPanelTest, TheSelectionsKindChoosesThePanel) {
     EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_VIEW_PROPERTIES));
 }
 
+TEST_F(PropertiesPanelTest, TheKeyFrameAnswersForItsShapes) {
+    PropertiesCommands& props = controller.Commands().Properties();
+    PropertyState s = props.GatherState();
+    EXPECT_EQ(s.m_bShapePanel, 1);
+    EXPECT_EQ(s.m_nLineWidth, 3);
+    EXPECT_EQ(s.m_strName, "") << "two shapes";
+    EXPECT_EQ(s.m_nHasBones, 0);
+    EXPECT_EQ(s.m_nIsButton, 0);
+    Frame().GetShape(0)->SetBodyColor(MakeRgb(255, 0, 0));
+    Frame().GetShape(1)->SetBodyColor(MakeRgb(0, 0, 255));
+    EXPECT_EQ(props.GatherState().m_strFillColor, "mixed colors");
+    Frame().GetShape(1)->Deselect();
+    s = props.GatherState();
+    EXPECT_EQ(s.m_strName, "a");
+    EXPECT_EQ(s.m_strFillColor, "#4294901760");
+}
+
 TEST_F(PropertiesPanelTest, RefreshesAndRebuildsWaitForTheLoop) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
     const int gathers = Manager().GatherCount();
