@@ -58,6 +58,7 @@ void PropertiesManager::Refresh() {
     const bool anySelected = m_Source.anySelected && m_Source.anySelected();
     if (PanelFits(m_pPanel->Kind(), state, anySelected)) {
         m_pPanel->UpdateFromState(state, m_Source.context ? m_Source.context() : PanelContext{});
+        if (onPanelRefreshed) onPanelRefreshed(*m_pPanel);
         return;
     }
     // The old panel goes without committing: what was typed belongs to the old selection.

@@ -31,6 +31,8 @@ public:
     // The window side: a panel was built (show it where the last one was) or closed.
     std::function<void(PropertiesPanel&)> onPanelBuilt;
     std::function<void()> onPanelClosed;
+    // The open panel took a new record (its rows may show other values and flags).
+    std::function<void(PropertiesPanel&)> onPanelRefreshed;
 
     bool IsShown() const { return m_pPanel != nullptr; }
     PropertiesPanel* Panel() const { return m_pPanel.get(); }

@@ -4,8 +4,11 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/properties/properties_commands.h"
 #include "ui/dialogs/library_dialogs.h"
+#include "ui/properties/properties_window.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
@@ -60,6 +63,8 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
     // Esc stops a preview; the action is enabled only while one plays, so Esc reaches the tools
     // at every other time.
     AddCommand(nullptr, tr("Esc Stop"), editor::cmd::ID_ESC_STOP, QKeySequence(Qt::Key_Escape));
+    AddCommand(nullptr, tr("Shape Properties..."), editor::cmd::ID_VIEW_PROPERTIES, QKeySequence(Qt::CTRL | Qt::Key_F3))
+        ->setCheckable(true);
 
     // The navigation strip: first, one back, one on, last, and the key-frame field.
     QToolBar* nav = addToolBar(tr("Navigation"));
@@ -107,6 +112,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller) : m_controller(contr
     statusBar();
 
     m_controller.onChanged = [this] { Refresh(); };
+    m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
     m_pView->OnInitialUpdate();
     Refresh();
 }
@@ -184,6 +190,7 @@ void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TITLE) UpdateTitle();
     if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
+    if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
 }
 
 void CMainFrame::UpdateCommandStates() {

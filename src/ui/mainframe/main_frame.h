@@ -20,6 +20,8 @@ class FrameController;
 
 namespace glim::ui {
 
+class PropertiesWindow;
+
 // The editor's main window: the menus and the navigation strip map to command ids, which go to
 // the Qt-free FrameController; the drawing view is the central widget.
 class CMainFrame : public QMainWindow {
@@ -46,6 +48,7 @@ public:
     void RefreshPanes(unsigned flags);
 
     CFunView* GetView() const { return m_pView; }
+    PropertiesWindow* GetPropertiesWindow() const { return m_pProperties; }
     editor::FrameController& Controller() const { return m_controller; }
     // The action of a command id; null when the window has none.
     QAction* Action(int commandId) const;
@@ -61,6 +64,7 @@ private:
     editor::FrameController& m_controller;
     CFunView* m_pView = nullptr;
     QLabel* m_pFrameField = nullptr;
+    PropertiesWindow* m_pProperties = nullptr;
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
 };

@@ -18,7 +18,6 @@
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
 #include "kinds/nsided/nsided.h"
-#include "kinds/text/text_field.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::test {
@@ -473,16 +472,8 @@ TEST_F(PropertiesPanelTest, TypedValuesStayWithTheirRowAndSelection) {
 
 TEST_F(PropertiesPanelTest, RowCommandsUseTheValueThatCameWithThem) {
     // Two fields, one selected: the typed name reaches the selected one only.
-    CTextField* fields[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        auto owned = std::make_unique<CTextField>();
-        fields[i] = owned.get();
-        fields[i]->m_strVariableName = "old";
-        doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
-        std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(fields[i], 0, 0, 1);
-        if (i == 0) state->Select();
-        Frame().AddShapeNoUndo(state, doc.get());
-    }
+    CTextField* fields[2] = {AddTextField(*doc, 0, true), AddTextField(*doc, 0, false)};
+    for (CTextField* f : fields) f->m_strVariableName = "old";
     // With the squares still selected the selection is not all text fields: nothing changes.
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_VARIABLE_NAME, "score"));
     Frame().GetShape(0)->Deselect();
