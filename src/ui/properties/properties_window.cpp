@@ -68,7 +68,11 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
         list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         list->header()->setStretchLastSection(true);
         connect(list, &QTreeWidget::currentItemChanged, this,
-                [this, page](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentRow(page, current); });
+                [this, page, list](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                    // Only the current row shows its editor.
+                    if (previous) list->removeItemWidget(previous, 1);
+                    OnCurrentRow(page, current);
+                });
         m_pLists[page] = list;
         m_pTabs->addTab(list, tr(kPageTitles[page]));
     }
@@ -158,7 +162,6 @@ void PropertiesWindow::OnCurrentRow(int page, QTreeWidgetItem* item) {
     panel = m_Manager.Panel();
     if (!panel || row >= static_cast<int>(panel->List(PageList(page)).size())) return;
     m_pHelp->setText(QString::fromStdString(panel->List(PageList(page))[static_cast<std::size_t>(row)].help));
-    if (panel->CurrentRow(PageList(page)) != row) panel->SelectRow(PageList(page), row);
     PlaceEditor(page, row);
 }
 
