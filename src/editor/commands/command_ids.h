@@ -345,6 +345,13 @@ enum CommandId : int {
     ID_TEXT_SCROLL_BAR_NO = 664,
     ID_TEXT_SCROLL_BAR_YES = 665,
     ID_POSITION_SIZE = 6050,
+    ID_TEXT_VARIABLE_NAME = 930,  // the typed variable name comes with the command
+    // Properties panel rows whose chosen "0" or "1" comes with the command
+    ID_SET_CLOSED = 32801,  // "Is closed"
+    // Which member of the one selected group the properties panel is about ("Select Which
+    // Shape"); the repeat-playlist row keeps 6088 .. 6090.
+    ID_SELECT_WHICH_SHAPE = 6100,
+    ID_CLOSE_PROPERTIES = 499,  // the properties panel's close box
 
     // Symbols
     ID_CONVERT_TO_MOVIE_CLIP = 33081,  // Shapes/"Convert to Movie Clip"

@@ -65,6 +65,8 @@ std::optional<bool> ActionCommands::IsEnabled(int commandId) const {
         }
         case cmd::ID_IMPORT_SOUND_TIP:
             return true;
+        case cmd::ID_SELECT_WHICH_SHAPE:
+            return !c.Playing() && c.KeyFrame();
         case cmd::ID_RENAME_SHAPE: {
             const CKeyFrame* kf = c.KeyFrame();
             if (!kf) return false;
@@ -111,6 +113,8 @@ bool ActionCommands::Execute(int commandId) {
             return true;
         case cmd::ID_RENAME_SHAPE:
             return Rename();
+        case cmd::ID_SELECT_WHICH_SHAPE:
+            return ChooseGroupMember();
         case cmd::ID_NAVIGATION_OVERVIEW:
             if (onNavigationOverview) onNavigationOverview();
             return true;

@@ -24,6 +24,7 @@
 #include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
+#include "editor/properties/properties_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -91,6 +92,8 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pSelection = Add<SelectionCommands>(frame);
     m_pViewOptions = Add<ViewOptionCommands>(frame);
     m_pTrackers = Add<TrackerCommands>(frame);
+    m_pProperties = Add<PropertiesCommands>(frame);
+    m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Close(); };
 }
 
 FrameCommandGroups::~FrameCommandGroups() = default;

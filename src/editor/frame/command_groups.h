@@ -36,6 +36,7 @@ class FrameTimers;
 class SelectionCommands;
 class ViewOptionCommands;
 class TrackerCommands;
+class PropertiesCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -89,6 +90,7 @@ public:
     SelectionCommands& Selection() { return *m_pSelection; }
     ViewOptionCommands& ViewOptions() { return *m_pViewOptions; }
     TrackerCommands& Trackers() { return *m_pTrackers; }
+    PropertiesCommands& Properties() { return *m_pProperties; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -119,6 +121,7 @@ private:
     SelectionCommands* m_pSelection = nullptr;
     ViewOptionCommands* m_pViewOptions = nullptr;
     TrackerCommands* m_pTrackers = nullptr;
+    PropertiesCommands* m_pProperties = nullptr;
 };
 
 }  // namespace glim::editor

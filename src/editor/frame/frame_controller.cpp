@@ -182,16 +182,24 @@ void FrameController::ResetBoundingBox() {
 }
 
 void FrameController::PostCommand(int commandId) {
-    m_Posted.push_back(commandId);
+    m_Posted.emplace_back(commandId, std::nullopt);
     // Outside a command nothing else would run it.
+    if (m_nCommandDepth == 0) RunPostedCommands();
+}
+
+void FrameController::PostCommand(int commandId, const std::string& value) {
+    m_Posted.emplace_back(commandId, value);
     if (m_nCommandDepth == 0) RunPostedCommands();
 }
 
 void FrameController::RunPostedCommands() {
     while (!m_Posted.empty()) {
-        const int id = m_Posted.front();
+        const auto [id, value] = m_Posted.front();
         m_Posted.erase(m_Posted.begin());
-        ExecuteCommand(id);
+        if (value)
+            ExecuteCommand(id, *value);
+        else
+            ExecuteCommand(id);
     }
 }
 
@@ -328,7 +336,21 @@ bool FrameController::IsCommandChecked(int commandId) const {
     return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
 }
 
-bool FrameController::ExecuteCommand(int commandId) {
+bool FrameController::ExecuteCommand(int commandId, const std::string& value) {
+    return ExecuteWithValue(commandId, value);
+}
+
+bool FrameController::ExecuteCommand(int commandId) { return ExecuteWithValue(commandId, std::nullopt); }
+
+bool FrameController::ExecuteWithValue(int commandId, std::optional<std::string> value) {
+    // Each command sees only its own value, also one that another runs from inside it.
+    std::swap(m_CommandValue, value);
+    const bool done = RunOneCommand(commandId);
+    std::swap(m_CommandValue, value);
+    return done;
+}
+
+bool FrameController::RunOneCommand(int commandId) {
     // Commands posted while this one runs come after it, in order.
     // The view's tools select without telling: the flags are taken afresh for each command.
     if (m_nCommandDepth == 0) UpdateSelectionFlags();

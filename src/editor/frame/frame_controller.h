@@ -94,6 +94,11 @@ public:
     // ---- commands ----
     // Runs a command; false when the id is not one of the window's or it did nothing.
     bool ExecuteCommand(int commandId);
+    // Runs a command with the value a property row committed (a typed text, a chosen "0" or
+    // "1"); the handler reads it through CommandValue, never from a list that may have changed.
+    bool ExecuteCommand(int commandId, const std::string& value);
+    // The value the running command came with; nothing for a command without one.
+    const std::optional<std::string>& CommandValue() const { return m_CommandValue; }
     bool IsCommandEnabled(int commandId) const;
     bool IsCommandChecked(int commandId) const;
 
@@ -206,6 +211,8 @@ public:
     // ---- the editing state every command reads ----
     // Commands posted while one runs; they run in order once the outermost command returns.
     void PostCommand(int commandId) override;
+    // Posts a command with its value (see ExecuteCommand).
+    void PostCommand(int commandId, const std::string& value);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
     void ResetEditState();
     // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
@@ -240,6 +247,12 @@ public:
     void FormatSelectionReadout();
     // The read-out origin: the stage's top-left in the main movie, else the stage origin.
     PointI ReadoutOrigin() const;
+    // The selection rectangle's left and top in view pixels; false while it is empty.
+    bool SelectionTopLeft(float& left, float& top) const {
+        left = m_fExtentMinX;
+        top = m_fExtentMinY;
+        return m_fExtentMinX <= m_fExtentMaxX;
+    }
     // The stage in a view of the given size, in twips from the workspace's corner.
     PointI StageTwips() const;
     // Grid lines of one direction across `extent` pixels (empty when the grid is off).
@@ -366,6 +379,8 @@ private:
     void SetStatusText(const std::string& text);
     std::string SelectionBoxText(bool whileMoving) const;
     void RunPostedCommands();
+    bool ExecuteWithValue(int commandId, std::optional<std::string> value);
+    bool RunOneCommand(int commandId);
     std::atomic<int>& WaitingFlag();
 
     app::CFunApp& m_App;
@@ -391,7 +406,8 @@ private:
     int m_nViewWidth = 800;
     int m_nViewHeight = 600;
     std::string m_strStatus;
-    std::vector<int> m_Posted;
+    std::vector<std::pair<int, std::optional<std::string>>> m_Posted;
+    std::optional<std::string> m_CommandValue;
     int m_nCommandDepth = 0;
     // Key frames Delete Frame took out, in their order, to go back at m_nFrameClipIndex, with the
     // movie they came from and each remaining key frame's newest state when the frame edit was

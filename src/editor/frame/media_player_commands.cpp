@@ -121,7 +121,7 @@ bool MediaPlayerCommands::Execute(int commandId) {
         return true;
     }
     if (const TypedRow* row = FindTyped(commandId)) {
-        const std::optional<std::string> text = onPanelText ? onPanelText() : std::nullopt;
+        const std::optional<std::string>& text = m_Frame.CommandValue();
         if (!text || text->empty()) return false;
         const int value = ParseTypedCount(*text, row->limit);
         doc.SetModifiedFlag(true);

@@ -2,7 +2,7 @@
 // The media player's property rows: each row of the properties panel posts
 // one command, and the command gives the new value to every selected player
 // of the current key frame (the value lives on the player, so it holds in
-// every frame that shows it).
+// every frame that shows it). A typed number comes with its command.
 
 #include <array>
 #include <functional>
@@ -25,8 +25,6 @@ class MediaPlayerCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The text of the panel's active row; nothing while the panel is closed.
-    std::function<std::optional<std::string>()> onPanelText;
     // The "Media Player Color Options" dialog; the colours chosen, nothing on Cancel or unset.
     std::function<std::optional<PlayerColourSet>(const PlayerColourSet& start)> onChooseColours;
 

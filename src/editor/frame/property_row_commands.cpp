@@ -9,6 +9,7 @@
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim::editor {
@@ -62,7 +63,8 @@ int RenameIn(CAction* base, const std::string& from, const std::string& to) {
 }  // namespace
 
 std::optional<bool> PropertyRowCommands::IsEnabled(int commandId) const {
-    if (!FindRow(commandId) && commandId != cmd::ID_POSITION_SIZE) return std::nullopt;
+    if (!FindRow(commandId) && commandId != cmd::ID_POSITION_SIZE && commandId != cmd::ID_TEXT_VARIABLE_NAME)
+        return std::nullopt;
     return !CommandContext(m_Frame).Playing() && m_Frame.CurrentKeyFrame();
 }
 
@@ -72,6 +74,7 @@ bool PropertyRowCommands::Execute(int commandId) {
         platform::GetHost().PostCommand(cmd::ID_NUMERIC);
         return true;
     }
+    if (commandId == cmd::ID_TEXT_VARIABLE_NAME) return SetVariableName();
     const FieldRow& row = *FindRow(commandId);
     const int value = commandId == row.yes ? 1 : 0;
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
@@ -87,6 +90,26 @@ bool PropertyRowCommands::Execute(int commandId) {
     m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return changed > 0;
+}
+
+bool PropertyRowCommands::SetVariableName() {
+    // The name typed in the row comes with the command; without it there is nothing to set.
+    const std::optional<std::string>& name = m_Frame.CommandValue();
+    CKeyFrame* kf = m_Frame.CurrentKeyFrame();
+    if (!name) return false;
+    std::vector<CTextField*> fields;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        auto* field = dynamic_cast<CTextField*>(s->GetShapeParent());
+        if (!field) return false;  // a selection that is not all dynamic text takes no name
+        fields.push_back(field);
+    }
+    for (CTextField* f : fields) f->m_strVariableName = *name;
+    if (!fields.empty()) m_Frame.Document()->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return !fields.empty();
 }
 
 int ReplaceNameEverywhere(CFunMovie& movie, const std::string& from, const std::string& to) {

@@ -1,7 +1,8 @@
 #pragma once
 // Property-panel rows of a dynamic-text field: each yes/no row posts one of two
 // ids and the chosen value goes to every selected field of the current key
-// frame. Also the renaming of a dynamic-text variable in every action that
+// frame; the variable name and a shape's closed outline come with their
+// command. Also the renaming of a dynamic-text variable in every action that
 // sets dynamic text.
 
 #include <string>
@@ -19,6 +20,10 @@ public:
     using CommandGroup::CommandGroup;
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+
+private:
+    // The variable name and the closed outline come with their commands as the row committed them.
+    bool SetVariableName();
 };
 
 // Renames the variable `from` (exact match) to `to` in every dynamic-text action of the movie's

@@ -1,5 +1,7 @@
 #include "editor/frame/selection_commands.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/host/host.h"
@@ -167,7 +169,13 @@ bool SelectionCommands::SelectEveryShape(bool select) {
 }
 
 bool SelectionCommands::ToggleLastSegmentClosed() {
-    lastSegmentClosed = !lastSegmentClosed;
+    // The menu item flips the setting; the properties row's "Is closed" sends the value chosen.
+    if (const std::optional<std::string>& value = m_Frame.CommandValue()) {
+        if (*value != "0" && *value != "1") return false;
+        lastSegmentClosed = *value == "1";
+    } else {
+        lastSegmentClosed = !lastSegmentClosed;
+    }
     CFunDoc* doc = m_Frame.Document();
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (doc && kf && kf->GetShapeCount() > 0) {

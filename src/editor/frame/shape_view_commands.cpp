@@ -34,6 +34,13 @@ bool AllSelectedAre(const CKeyFrame* kf, Test test) {
     return true;
 }
 
+template <class Test>
+bool AnySelectedIs(const CKeyFrame* kf, Test test) {
+    for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && Selected(*s) && test(*s)) return true;
+    return false;
+}
+
 bool IsButtonState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Button); }
 bool IsClipState(const ShapeByFrame& s) { return IsKind(s, KindTrait::SpriteLike) && !IsKind(s, KindTrait::Button); }
 bool IsTextState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Text); }
@@ -116,10 +123,21 @@ bool ShapeViewCommands::Execute(int commandId) {
         case cmd::ID_BUTTON_ACTIONS:
         case cmd::ID_CLIP_ACTIONS:
             return Actions(commandId);
-        case cmd::ID_BUTTON_TOGGLE:
+        case cmd::ID_BUTTON_TOGGLE: {
             m_Frame.PrepareForCommand(1, 1);
+            // The properties panel's Is a button row sends the value chosen: "1" makes buttons of
+            // shapes that are none, "0" takes the button flag away; neither flips the other way.
+            const std::optional<std::string>& value = m_Frame.CommandValue();
+            const bool allButtons = AllSelectedAre(CommandContext(m_Frame).KeyFrame(), IsButtonState);
+            if (value && *value == "0") {
+                if (!AnySelectedIs(CommandContext(m_Frame).KeyFrame(), IsButtonState)) return false;
+                platform::GetHost().PostCommand(cmd::ID_CLEAR_BUTTON_FLAG);
+                return true;
+            }
+            if (value && allButtons) return false;
             platform::GetHost().PostCommand(cmd::ID_CONVERT_TO_BUTTON);
             return true;
+        }
         case cmd::ID_WIRE_FRAME:
             wireFrame = !wireFrame;
             m_Frame.InvalidateView();

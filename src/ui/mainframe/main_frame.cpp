@@ -9,9 +9,11 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/view_option_commands.h"
+#include "editor/properties/properties_commands.h"
+#include "ui/dialogs/library_dialogs.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
-#include "ui/dialogs/library_dialogs.h"
+#include "ui/properties/properties_window.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
@@ -141,6 +143,7 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     m_levels.CreateStartBars();
 
     m_controller.onChanged = [this] { Refresh(); };
+    m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
     m_pView->OnInitialUpdate();
     Refresh();
 }
@@ -352,6 +355,7 @@ void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TITLE) UpdateTitle();
     if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
+    if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
 }
 
 void CMainFrame::UpdateCommandStates() {

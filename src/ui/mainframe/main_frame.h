@@ -25,6 +25,7 @@ class FrameController;
 
 namespace glim::ui {
 
+class PropertiesWindow;
 class CFlyoutBar;
 class CListsBar;
 class CNavBar;
@@ -63,6 +64,7 @@ public:
     void ShowToolsPalette();
 
     CFunView* GetView() const { return m_pView; }
+    PropertiesWindow* GetPropertiesWindow() const { return m_pProperties; }
     editor::FrameController& Controller() const { return m_controller; }
     // The action of a command id; null when the window has none.
     QAction* Action(int commandId) const;
@@ -112,6 +114,7 @@ private:
 
     editor::FrameController& m_controller;
     CFunView* m_pView = nullptr;
+    PropertiesWindow* m_pProperties = nullptr;
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
     int m_nMenuId = 0;

@@ -507,14 +507,12 @@ TEST_F(GroupCommandsTest, MediaPlayerRowsReachTheSelectedPlayers) {
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_SCALE_MODE + 2));
     EXPECT_EQ(p->m_nScaleMode, 2);
-    std::string typed = "2500";
-    Groups().MediaPlayer().onPanelText = [&] { return std::optional<std::string>(typed); };
-    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_STILLS_DURATION));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_STILLS_DURATION, "2500"));
     EXPECT_EQ(p->m_nStillsDuration, 1000);
-    typed = "150";
-    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_START_VOLUME));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PLAYER_START_VOLUME, "150"));
     EXPECT_EQ(p->m_nVolume, 100);
-    typed = "";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAYER_BUFFER_TIME, ""));
+    // A number row's command without its committed value sets nothing.
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PLAYER_BUFFER_TIME));
     EXPECT_EQ(p->m_nBufferTime, 3);
 }

@@ -1,0 +1,150 @@
+#include "editor/properties/model_gathering.h"
+
+#include "actions/action.h"
+#include "kinds/bones/bones.h"
+#include "kinds/component/component.h"
+#include "kinds/component/media_player.h"
+#include "kinds/text/static_text.h"
+#include "kinds/text/text_field.h"
+#include "model/effect/effect.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/kind.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
+#include "model/shape/shape_parent.h"
+#include "model/shape/vertex_outline.h"
+#include "model/tween/motion_path.h"
+
+namespace glim::editor::props {
+
+namespace {
+
+ComponentKind ComponentKindOf(KindId kind) {
+    const std::pair<KindId, ComponentKind> kinds[] = {
+        {&kScrollBarKind, ComponentKind::ScrollBar},   {&kPushButtonKind, ComponentKind::PushButton},
+        {&kCheckBoxKind, ComponentKind::CheckBox},     {&kListBoxKind, ComponentKind::ListBox},
+        {&kComboBoxKind, ComponentKind::ComboBox},     {&kSliderKind, ComponentKind::Slider},
+        {&kScrollPaneKind, ComponentKind::ScrollPane}, {&kSlideShowKind, ComponentKind::SlideShow},
+        {&kMediaPlayerKind, ComponentKind::MediaPlayer},
+    };
+    for (const auto& [k, c] : kinds)
+        if (k == kind) return c;
+    return ComponentKind::None;
+}
+
+// Calls `take` with each selected object of the shape: the shape itself, or the selected members
+// of a group that is not selected itself.
+template <class Take>
+void ForSelected(const ShapeByFrame& s, const Take& take) {
+    if (s.IsSelected() && s.IsSelectable()) {
+        take(s);
+        return;
+    }
+    if (const ShapeMembers* members = s.Members())
+        for (int i = 0; i < members->GetMemberCount(); ++i)
+            if (const ShapeByFrame* m = members->GetMember(i)) ForSelected(*m, take);
+}
+
+}  // namespace
+
+GatherObject GatherObjectOf(const ShapeByFrame& s) {
+    GatherObject o;
+    const CShapeParent* p = s.GetShapeParent();
+    if (!p) return o;
+    const bool component = p->Is(KindTrait::Component);
+    o.isButton = p->Is(KindTrait::Button);
+    o.isLetter = p->Is(KindTrait::Glyph);
+    o.isBonesShape = p->Kind() == &kBonesKind;
+    o.isSprite = p->Is(KindTrait::SpriteLike) || o.isButton || component;
+    o.isTextField = p->Is(KindTrait::TextField);
+    o.isText = p->Is(KindTrait::Text) && !o.isTextField;
+    o.isSwf = p->Is(KindTrait::EmbeddedSwf);
+    o.isFlv = p->Is(KindTrait::Flv);
+    o.isGroup = p->Is(KindTrait::Group);
+    o.isMask = p->IsMask();
+    o.isSymbolInstance = p->Is(KindTrait::NonTextSymbol);
+    o.name = p->GetName();
+    if (const CMotionPath* path = p->GetMotionPath()) o.motionPath = path->GetName();
+    for (int i = 0; i < p->GetActionCount(); ++i) {
+        const auto* action = dynamic_cast<const Action*>(p->GetAction(i));
+        o.actions.push_back(action ? action->GetDescription() : std::string("action"));
+    }
+    const EffectList lists[] = {EffectList::Transitions, EffectList::SpinRotate, EffectList::MotionScripts,
+                                EffectList::ThreeD, EffectList::Filters};
+    for (std::size_t l = 0; l < 5; ++l)
+        for (int i = 0; i < p->EffectCount(lists[l]); ++i) {
+            std::string name;
+            if (const CEffect* e = p->EffectAt(lists[l], i)) e->GetDisplayName(name);
+            o.effects[l].push_back(name);
+        }
+    p->GetBlendModeName(o.blendMode);
+    o.dropShadow = p->HasShadow();
+    o.sound = p->GetSound1() || p->GetSound2() || p->GetSound3();
+    o.hasBones = s.Bones() && s.Bones()->HasSkeleton();
+    o.nonlinearMorphing = p->GetSmoothMotion() != 0;
+    o.bitmapCaching = p->IsCachedAsBitmap();
+    o.maskingDepth = p->GetMdValue();
+
+    if (component) {
+        o.component.kind = ComponentKindOf(p->Kind());
+        if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(p)) {
+            o.component.repeatMode = player->m_nRepeat;
+            o.component.scaleCrop = player->m_nScaleMode;
+            o.component.startPaused = player->m_bStartPaused != 0;
+            o.component.stills = player->m_nStillsDuration;
+            o.component.buffer = player->m_nBufferTime;
+            o.component.volume = player->m_nVolume;
+        }
+    }
+    if (const auto* text = dynamic_cast<const CShapeText*>(p)) {
+        o.lineSpacing = text->GetLineSpacing();
+        o.alignment = text->GetAlignment();
+        text->GetText(o.characters);
+        o.hasLineBreak = o.characters.find_first_of("\r\n") != std::string::npos;
+        o.leading = text->GetLeading();
+        o.bodyColour = s.GetBodyColor();
+        o.bodyTransparency = s.GetBodyTrans();
+    }
+    if (const auto* field = dynamic_cast<const CTextField*>(p)) {
+        o.variableName = field->m_strVariableName;
+        o.embeddedCount = field->m_nEmbedFlags;
+        o.readOnly = field->m_bReadOnly != 0;
+        o.selectable = field->m_bSelectable != 0;
+        o.border = field->m_bBorder != 0;
+        o.wordWrap = field->m_bWordWrap != 0;
+        o.multiLine = field->m_bMultiline != 0;
+        o.password = field->m_bPassword != 0;
+        o.scrollBar = field->m_bScrollBar != 0;
+        o.html = field->m_bHtml != 0;
+    }
+    if (o.isSwf || o.isFlv) p->GetFileName(o.filePath);
+
+    // Drawn shapes.
+    o.filled = s.IsFilled();
+    o.closed = p->IsClosed();
+    const VertexOutline* outline = s.Outline();
+    const float scale = outline ? outline->GetBorderWidthScaleValue() : 1.0f;
+    o.lineWidth = static_cast<float>(s.GetBorderWidth()) * (scale > 0.0f ? scale : 1.0f);
+    o.hasLineStyle = outline && outline->GetLineStyleValue() != 0;
+    o.lineColour = s.GetBorderColor();
+    o.lineTransparency = s.GetBorderTrans();
+    o.fill = s.GetGradient() ? FillKind::Gradient : p->GetBitmap() ? FillKind::Bitmap : FillKind::Colour;
+    if (!o.isText && !o.isTextField) {
+        o.bodyColour = s.GetBodyColor();
+        o.bodyTransparency = s.GetBodyTrans();
+    }
+    return o;
+}
+
+PropertyState GatherKeyFrame(const CKeyFrame* keyFrame, const GatherContext& context) {
+    GatherContext c = context;
+    c.keyFrameHasShapes = keyFrame && keyFrame->GetShapeCount() > 0;
+    PropertyGatherer gatherer(c);
+    // One object's answers at a time: a large selection is never copied whole.
+    for (int i = 0; c.keyFrameHasShapes && i < keyFrame->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = keyFrame->GetShape(i))
+            ForSelected(*s, [&](const ShapeByFrame& one) { gatherer.Add(GatherObjectOf(one)); });
+    return gatherer.Finish();
+}
+
+}  // namespace glim::editor::props

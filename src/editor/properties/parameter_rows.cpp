@@ -1,0 +1,92 @@
+#include "editor/properties/parameter_rows.h"
+
+#include "model/effect/parameter.h"
+
+namespace glim::editor::props {
+
+int ChoiceParameterCommand(int index) {
+    if (index >= 0 && index <= 6) return 829 + index;
+    if (index >= 7 && index <= 14) return 852 + index - 7;
+    if (index >= 15 && index <= 35) return 6111 + index - 15;
+    return 6013;
+}
+
+PropRow ParameterRow(const CParameter& p) {
+    PropRow r;
+    r.label = p.m_Name;
+    r.help = p.m_Help;
+    r.value = p.GetValue();
+    r.parameterId = p.m_LabelId;
+    switch (p.Kind()) {
+        case ParamKind::Array:
+            r.id = 44;
+            r.kind = RowKind::Edit;
+            r.command = 756;
+            break;
+        case ParamKind::Boolean:
+            // The value 0 means true.
+            r.id = 45;
+            r.kind = RowKind::Choice;
+            r.painter = Painter::Choice;
+            r.choices = {{"true", {764, ""}}, {"false", {765, ""}}};
+            r.selection = p.GetIntValue();
+            break;
+        case ParamKind::Color:
+            r.id = 46;
+            r.kind = RowKind::Colour;
+            r.painter = Painter::Swatch;
+            r.command = 758;
+            break;
+        case ParamKind::Font:
+            r.id = 47;
+            r.command = 759;
+            break;
+        case ParamKind::Numeric:
+            r.id = 48;
+            r.kind = RowKind::Decimal;
+            r.command = 760;
+            break;
+        case ParamKind::Integer:
+        case ParamKind::SpreadInteger:
+            r.id = 48;
+            r.kind = RowKind::Integer;
+            r.command = 836;
+            if (p.Kind() == ParamKind::SpreadInteger) {
+                r.hasSpread = true;
+                r.spread = p.GetSpreadText();
+                r.spreadCommand = 999;
+                r.painter = Painter::Spread;
+            }
+            break;
+        case ParamKind::Text:
+        case ParamKind::TextNoHelp:
+            r.id = 49;
+            r.kind = RowKind::Edit;
+            r.command = 761;
+            break;
+        case ParamKind::Choice:
+            r.id = 69;
+            r.kind = RowKind::Choice;
+            r.painter = Painter::Choice;
+            for (int i = 0; i < p.GetChoiceCount(); ++i)
+                r.choices.push_back({p.GetChoice(i)->text, {ChoiceParameterCommand(i), ""}});
+            r.selection = p.GetIntValue();
+            r.noChoiceCommand = ChoiceParameterCommand(-1);
+            break;
+        case ParamKind::Gradient:
+            r.id = 89;
+            r.command = 997;
+            r.painter = Painter::Gradient;
+            break;
+        case ParamKind::FunFile:
+            r.id = 90;
+            r.command = 1007;
+            r.painter = Painter::BlackText;
+            break;
+    }
+    r.minimumText = p.IsNumeric() ? p.GetMinimum() : "";
+    r.maximumText = p.IsNumeric() ? p.GetMaximum() : "";
+    return r;
+}
+
+}  // namespace glim::editor::props

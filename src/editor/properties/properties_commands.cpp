@@ -1,0 +1,62 @@
+#include "editor/properties/properties_commands.h"
+
+#include "base/app/fun_app.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/action_commands.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/properties/model_gathering.h"
+
+namespace glim::editor {
+
+PropertiesCommands::PropertiesCommands(FrameController& frame)
+    : CommandGroup(frame),
+      m_Manager({[this] { return GatherState(); }, [&frame] { return frame.ShapesSelectedNow(); },
+                 [this] { return Context(); }, [&frame] { frame.Commands().Actions().ChooseGroupMember(); }}) {
+    m_Manager.post = [&frame](const props::PostedCommand& c) { frame.PostCommand(c.id, c.value); };
+}
+
+props::PanelContext PropertiesCommands::Context() const {
+    props::PanelContext c;
+    c.buttonMovie = CommandContext(m_Frame).SymbolState();
+    c.symbolState = c.buttonMovie;
+    c.skillLevel = m_Frame.App().m_nSkillLevel;
+    c.editState = editState;
+    return c;
+}
+
+props::PropertyState PropertiesCommands::GatherState() const {
+    props::GatherContext context;
+    context.buttonMovie = CommandContext(m_Frame).SymbolState();
+    float left = 0.0f, top = 0.0f;
+    if (m_Frame.SelectionTopLeft(left, top)) {
+        const PointI origin = m_Frame.ReadoutOrigin();
+        context.positionSize = props::PositionSizeText(left, top, static_cast<float>(origin.x),
+                                                       static_cast<float>(origin.y), m_Frame.Zoom());
+    }
+    return props::GatherKeyFrame(m_Frame.CurrentKeyFrame(), context);
+}
+
+std::optional<bool> PropertiesCommands::IsEnabled(int commandId) const {
+    const CommandContext c(m_Frame);
+    if (commandId == cmd::ID_VIEW_PROPERTIES) return !c.Playing() && !c.Busy();
+    if (commandId == cmd::ID_CLOSE_PROPERTIES) return true;
+    return std::nullopt;
+}
+
+std::optional<bool> PropertiesCommands::IsChecked(int commandId) const {
+    if (commandId == cmd::ID_VIEW_PROPERTIES) return m_Manager.IsShown();
+    return std::nullopt;
+}
+
+bool PropertiesCommands::Execute(int commandId) {
+    if (commandId == cmd::ID_CLOSE_PROPERTIES) {
+        m_Manager.Close();
+        return true;
+    }
+    m_Frame.PrepareForCommand(0, 0);
+    m_Manager.Toggle();
+    return true;
+}
+
+}  // namespace glim::editor

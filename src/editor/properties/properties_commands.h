@@ -1,0 +1,31 @@
+#pragma once
+// The main window's side of the Object Properties panel: Ctrl+F3 opens or closes it, the close
+// box closes it, and the panel manager gathers from the window's current key frame. Rows post
+// their commands to the window with the value they committed.
+
+#include "editor/frame/command_group.h"
+#include "editor/properties/properties_manager.h"
+
+namespace glim::editor {
+
+class PropertiesCommands : public CommandGroup {
+public:
+    explicit PropertiesCommands(FrameController& frame);
+
+    props::PropertiesManager& Manager() { return m_Manager; }
+    // The editing state the bones panels show (4 body, 5 bones); the window sets it.
+    int editState = 0;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+    // The record of the current selection, as the panel shows it.
+    props::PropertyState GatherState() const;
+    props::PanelContext Context() const;
+
+private:
+    props::PropertiesManager m_Manager;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,95 @@
+#include "editor/properties/properties_manager.h"
+
+#include "base/host/host.h"
+
+namespace glim::editor::props {
+
+PropertiesManager::PropertiesManager(Source source) : m_Source(std::move(source)) {}
+
+PropertiesManager::~PropertiesManager() { StopRefreshTimer(); }
+
+PropertyState PropertiesManager::Gather() {
+    ++m_nGathers;
+    PropertyState s = m_Source.gather ? m_Source.gather() : PropertyState{};
+    // Nothing inside a button can be made a mask.
+    if (m_Source.context && m_Source.context().buttonMovie) s.m_bMaskAllowed = 0;
+    return s;
+}
+
+void PropertiesManager::Build(const PropertyState& state, bool anySelected) {
+    const PanelContext context = m_Source.context ? m_Source.context() : PanelContext{};
+    m_pPanel = std::make_unique<PropertiesPanel>(PanelSpecOf(ChoosePanelKind(state, anySelected)), state, context);
+    ++m_nBuilds;
+    if (onPanelBuilt) onPanelBuilt(*m_pPanel);
+}
+
+void PropertiesManager::Toggle() {
+    if (m_pPanel)
+        Close();
+    else
+        Open();
+}
+
+void PropertiesManager::Open() {
+    if (m_pPanel) return;
+    const bool anySelected = m_Source.anySelected && m_Source.anySelected();
+    if (!anySelected) {
+        Build(PropertyState{}, false);
+        return;
+    }
+    if (m_Source.chooseGroupMember) m_Source.chooseGroupMember();
+    Build(Gather(), true);
+}
+
+void PropertiesManager::Close() {
+    if (!m_pPanel) return;
+    StopRefreshTimer();
+    std::unique_ptr<PropertiesPanel> panel = std::move(m_pPanel);
+    const std::vector<PostedCommand> pending = panel->CommitAll();
+    panel.reset();
+    if (onPanelClosed) onPanelClosed();
+    Send(pending);
+}
+
+void PropertiesManager::Refresh() {
+    StopRefreshTimer();
+    if (!m_pPanel) return;
+    const PropertyState state = Gather();
+    const bool anySelected = m_Source.anySelected && m_Source.anySelected();
+    if (PanelFits(m_pPanel->Kind(), state, anySelected)) {
+        m_pPanel->UpdateFromState(state, m_Source.context ? m_Source.context() : PanelContext{});
+        if (onPanelRefreshed) onPanelRefreshed(*m_pPanel);
+        return;
+    }
+    // The old panel goes without committing: what was typed belongs to the old selection.
+    m_pPanel.reset();
+    if (onPanelClosed) onPanelClosed();
+    Build(anySelected ? state : PropertyState{}, anySelected);
+}
+
+void PropertiesManager::RequestRefresh() {
+    if (!m_pPanel || m_nRefreshTimer) return;
+    m_nRefreshTimer = platform::GetHost().StartTimer(0, [this] { Refresh(); });
+    // Without a timer the refresh cannot wait.
+    if (!m_nRefreshTimer) Refresh();
+}
+
+void PropertiesManager::StopRefreshTimer() {
+    if (!m_nRefreshTimer) return;
+    platform::GetHost().StopTimer(m_nRefreshTimer);
+    m_nRefreshTimer = 0;
+}
+
+void PropertiesManager::Send(const std::vector<PostedCommand>& commands) {
+    if (!post) return;
+    for (const PostedCommand& c : commands) post(c);
+}
+
+void PropertiesManager::SwitchPage(ListId page) {
+    if (!m_pPanel) return;
+    const std::vector<PostedCommand> pending = m_pPanel->CommitAll();
+    m_pPanel->SetActivePage(page);
+    Send(pending);
+}
+
+}  // namespace glim::editor::props

@@ -1,0 +1,70 @@
+#pragma once
+// The one Object Properties panel and its kind: opened and closed on request, refreshed in
+// place after every change while the selection keeps its kind, replaced by a panel of the new
+// kind when it does not. Refresh requests made within one turn of the event loop are served by
+// one refresh (a host timer of no delay), so a drag of many shapes gathers once per turn.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "editor/properties/property_panels.h"
+
+namespace glim::editor::props {
+
+class PropertiesManager {
+public:
+    // What the manager reads of the main frame.
+    struct Source {
+        std::function<PropertyState()> gather;    // the selection's record
+        std::function<bool()> anySelected;        // a shape of the current key frame is selected
+        std::function<PanelContext()> context;    // button movie, symbol state, skill, edit state
+        std::function<void()> chooseGroupMember;  // "Select Which Shape" before a panel opens
+    };
+    explicit PropertiesManager(Source source);
+    ~PropertiesManager();
+    PropertiesManager(const PropertiesManager&) = delete;
+    PropertiesManager& operator=(const PropertiesManager&) = delete;
+
+    // Where the panel's rows send their commands (the main frame, posted with their values).
+    std::function<void(const PostedCommand&)> post;
+    // The window side: a panel was built (show it where the last one was) or closed.
+    std::function<void(PropertiesPanel&)> onPanelBuilt;
+    std::function<void()> onPanelClosed;
+    // The open panel took a new record (its rows may show other values and flags).
+    std::function<void(PropertiesPanel&)> onPanelRefreshed;
+
+    bool IsShown() const { return m_pPanel != nullptr; }
+    PropertiesPanel* Panel() const { return m_pPanel.get(); }
+    int BuildCount() const { return m_nBuilds; }
+    int GatherCount() const { return m_nGathers; }
+
+    // Ctrl+F3: closes an open panel, else opens one.
+    void Toggle();
+    void Open();
+    // Commits a value still being typed, then closes.
+    void Close();
+    // Refreshes the open panel now, or replaces it when its kind no longer fits.
+    void Refresh();
+    // Asks for a refresh at the next turn of the event loop; requests until then are one.
+    void RequestRefresh();
+    bool RefreshPending() const { return m_nRefreshTimer != 0; }
+
+    // The panel's own edits, as the list drives them; what they post goes to `post`.
+    void Send(const std::vector<PostedCommand>& commands);
+    // A tab switch commits what was typed on the page being left, to its own row.
+    void SwitchPage(ListId page);
+
+private:
+    void Build(const PropertyState& state, bool anySelected);
+    PropertyState Gather();
+    void StopRefreshTimer();
+
+    Source m_Source;
+    std::unique_ptr<PropertiesPanel> m_pPanel;
+    int m_nRefreshTimer = 0;
+    int m_nBuilds = 0;
+    int m_nGathers = 0;
+};
+
+}  // namespace glim::editor::props

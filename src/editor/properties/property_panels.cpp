@@ -1,0 +1,231 @@
+#include "editor/properties/property_panels.h"
+
+#include <algorithm>
+
+#include "base/host/host.h"
+
+namespace glim::editor::props {
+
+namespace {
+
+constexpr int kAdvancedSkill = 33096;
+constexpr int kFullSkill = 773;
+constexpr int kCreateBones = 6064;
+constexpr int kBonesEditState = 5;
+
+// ---- kinds ----
+
+struct KindFlag {
+    PanelKind kind;
+    int PropertyState::*flag;
+};
+
+constexpr KindFlag kKindFlags[] = {
+    {PanelKind::DynamicText, &PropertyState::m_bDynamicTextPanel},
+    {PanelKind::Swf, &PropertyState::m_bSwfPanel},
+    {PanelKind::Flv, &PropertyState::m_bFlvPanel},
+    {PanelKind::ScrollBar, &PropertyState::m_bScrollBarPanel},
+    {PanelKind::PushButton, &PropertyState::m_bPushButtonPanel},
+    {PanelKind::CheckBox, &PropertyState::m_bCheckBoxPanel},
+    {PanelKind::Slider, &PropertyState::m_bSliderPanel},
+    {PanelKind::ListBox, &PropertyState::m_bListBoxPanel},
+    {PanelKind::ComboBox, &PropertyState::m_bComboBoxPanel},
+    {PanelKind::ScrollPane, &PropertyState::m_bScrollPanePanel},
+    {PanelKind::SlideShow, &PropertyState::m_bSlideShowPanel},
+    {PanelKind::MediaPlayer, &PropertyState::m_bMediaPlayerPanel},
+    {PanelKind::MovieClip, &PropertyState::m_bMovieClipPanel},
+    {PanelKind::Shape, &PropertyState::m_bShapePanel},
+    {PanelKind::BonesShape, &PropertyState::m_bBonesShapePanel},
+    {PanelKind::Text, &PropertyState::m_bTextPanel},
+    {PanelKind::Button, &PropertyState::m_bButtonPanel},
+    {PanelKind::Group, &PropertyState::m_bGroupPanel},
+    {PanelKind::BonesGroup, &PropertyState::m_bBonesGroupPanel},
+};
+
+bool IsBonesKind(PanelKind k) { return k == PanelKind::BonesShape || k == PanelKind::BonesGroup; }
+
+// Whether a panel of kind `open` accepts the flag of kind `flag`: every kind test the panel
+// answers must accept it (the shape test takes both shape flags, the group test both group
+// flags, the bones test both bones flags; every other test its own flag).
+bool Accepts(PanelKind open, PanelKind flag) {
+    switch (open) {
+        case PanelKind::Default:
+            return false;
+        case PanelKind::Shape:
+            return flag == PanelKind::Shape || flag == PanelKind::BonesShape;
+        case PanelKind::Group:
+            return flag == PanelKind::Group || flag == PanelKind::BonesGroup;
+        default:
+            return flag == open;
+    }
+}
+
+}  // namespace
+
+int PanelFlag(const PropertyState& state, PanelKind kind) {
+    for (const KindFlag& k : kKindFlags)
+        if (k.kind == kind) return state.*(k.flag);
+    return 0;
+}
+
+PanelKind ChoosePanelKind(const PropertyState& state, bool anySelected) {
+    if (!anySelected) return PanelKind::Default;
+    for (const KindFlag& k : kKindFlags)
+        if (state.*(k.flag)) return k.kind;
+    return PanelKind::Default;
+}
+
+bool PanelFits(PanelKind open, const PropertyState& state, bool anySelected) {
+    bool anyFlag = false;
+    for (const KindFlag& k : kKindFlags) anyFlag = anyFlag || state.*(k.flag);
+    if (open != PanelKind::Default && (!anySelected || !anyFlag)) return false;
+    for (const KindFlag& k : kKindFlags)
+        if (state.*(k.flag) && !Accepts(open, k.kind)) return false;
+    if (state.m_bButtonPanel && open != PanelKind::Button) return false;
+    if ((state.m_bBonesShapePanel || state.m_bBonesGroupPanel) && !IsBonesKind(open)) return false;
+    return true;
+}
+
+bool SkillAllows(Skill skill, int skillLevel) {
+    switch (skill) {
+        case Skill::Any:
+            return true;
+        case Skill::Advanced:
+            return skillLevel == kAdvancedSkill || skillLevel == kFullSkill;
+        case Skill::Full:
+            return skillLevel == kFullSkill;
+    }
+    return false;
+}
+
+// ---- the panel ----
+
+PropertiesPanel::PropertiesPanel(PanelSpec spec, const PropertyState& state, const PanelContext& context)
+    : m_Spec(std::move(spec)), m_Context(context) {
+    for (int list = 0; list < 4; ++list)
+        for (const auto& [id, skill] : m_Spec.lists[static_cast<std::size_t>(list)]) {
+            const RowBinding* b = Binding(id);
+            if (!b || !SkillAllows(skill, context.skillLevel)) continue;
+            m_Lists[static_cast<std::size_t>(list)].rows.push_back(b->row);
+            if (list == static_cast<int>(ListId::All) && !b->helpInAll.empty())
+                m_Lists[static_cast<std::size_t>(list)].rows.back().help = b->helpInAll;
+        }
+    Fill(state, context);
+}
+
+const RowBinding* PropertiesPanel::Binding(int id) const {
+    for (const RowBinding& b : m_Spec.rows)
+        if (b.row.id == id) return &b;
+    return nullptr;
+}
+
+int PropertiesPanel::PressedButton() const { return m_nPressed; }
+
+const PropRow* PropertiesPanel::FindRow(ListId list, int id) const {
+    for (const PropRow& r : List(list))
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+void PropertiesPanel::Fill(const PropertyState& state, const PanelContext& context) {
+    // The first button is latched, the Bones button while bones are edited; the panel shows the
+    // main frame's editing state and never changes it.
+    m_nPressed = m_Spec.buttons.empty() ? 0 : m_Spec.buttons.front().controlId;
+    for (const PanelButton& b : m_Spec.buttons)
+        if (b.command == kCreateBones && context.editState == kBonesEditState) m_nPressed = b.controlId;
+    m_Caption = m_Spec.caption ? m_Spec.caption(state, context) : "Shape Properties";
+    for (int list = 0; list < 4; ++list)
+        for (PropRow& row : m_Lists[static_cast<std::size_t>(list)].rows) {
+            const RowBinding* b = Binding(row.id);
+            if (!b || row.kind == RowKind::Category) continue;
+            if (b->fill) b->fill(row, state);
+            row.enabled = !b->enabled || b->enabled(state, context, static_cast<ListId>(list));
+        }
+}
+
+void PropertiesPanel::UpdateFromState(const PropertyState& state, const PanelContext& context) {
+    for (ListState& l : m_Lists) {
+        l.pending.reset();
+        l.current = -1;
+    }
+    // The button-movie flag is the panel's own, fixed when it was built.
+    PanelContext now = context;
+    now.buttonMovie = m_Context.buttonMovie;
+    m_Context = now;
+    Fill(state, now);
+}
+
+PropRow* PropertiesPanel::Current(ListId list) {
+    ListState& l = m_Lists[static_cast<std::size_t>(list)];
+    if (l.current < 0 || l.current >= static_cast<int>(l.rows.size())) return nullptr;
+    return &l.rows[static_cast<std::size_t>(l.current)];
+}
+
+std::vector<PostedCommand> PropertiesPanel::SelectRow(ListId list, int index) {
+    std::vector<PostedCommand> posted = CommitEdit(list);
+    ListState& l = m_Lists[static_cast<std::size_t>(list)];
+    l.current = index >= 0 && index < static_cast<int>(l.rows.size()) ? index : -1;
+    return posted;
+}
+
+void PropertiesPanel::TypeText(ListId list, const std::string& text) {
+    const PropRow* row = Current(list);
+    if (row && row->EditorKind() == PropRow::Editor::EditField) m_Lists[static_cast<std::size_t>(list)].pending = text;
+}
+
+std::vector<PostedCommand> PropertiesPanel::CommitEdit(ListId list) {
+    ListState& l = m_Lists[static_cast<std::size_t>(list)];
+    PropRow* row = Current(list);
+    if (!l.pending || !row) {
+        l.pending.reset();
+        return {};
+    }
+    row->value = *l.pending;
+    l.pending.reset();
+    const Validation v = ValidateRow(*row);
+    if (!v.accepted) platform::GetHost().Message(v.message, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    // A refused value is applied as corrected, so the model shows what the row shows.
+    std::vector<PostedCommand> posted;
+    if (auto c = ApplyRow(*row)) posted.push_back(*c);
+    return posted;
+}
+
+std::vector<PostedCommand> PropertiesPanel::PickChoice(ListId list, int choice) {
+    PropRow* row = Current(list);
+    if (!row || row->EditorKind() != PropRow::Editor::Choice) return {};
+    row->SetSelection(choice);
+    std::vector<PostedCommand> posted;
+    if (auto c = ApplyRow(*row)) posted.push_back(*c);
+    return posted;
+}
+
+std::vector<PostedCommand> PropertiesPanel::ClickButton(ListId list) {
+    PropRow* row = Current(list);
+    if (!row || row->EditorKind() != PropRow::Editor::Button) return {};
+    std::vector<PostedCommand> posted;
+    if (auto c = ApplyRow(*row)) posted.push_back(*c);
+    return posted;
+}
+
+std::vector<PostedCommand> PropertiesPanel::CommitAll() {
+    std::vector<PostedCommand> posted;
+    for (int list = 0; list < 4; ++list) {
+        std::vector<PostedCommand> one = CommitEdit(static_cast<ListId>(list));
+        posted.insert(posted.end(), one.begin(), one.end());
+    }
+    return posted;
+}
+
+void PropertiesPanel::SetActivePage(ListId page) { m_Active = page; }
+
+std::optional<PostedCommand> PropertiesPanel::ClickPanelButton(int controlId) {
+    for (const PanelButton& b : m_Spec.buttons)
+        if (b.controlId == controlId) {
+            m_nPressed = controlId;
+            if (b.command == 0) return std::nullopt;
+            return PostedCommand{b.command, ""};
+        }
+    return std::nullopt;
+}
+
+}  // namespace glim::editor::props

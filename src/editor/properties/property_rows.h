@@ -1,0 +1,112 @@
+#pragma once
+// One row of a property list: a label, a value (a text or a choice), the editor it takes, and
+// what applying it posts. A row never reads the model: it shows what it was last given, and
+// its Apply answers the command, with the value, that the owner posts to the main frame (or,
+// for an effect parameter's row, to the dialog that hosts the list).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geom/color.h"
+
+namespace glim::editor::props {
+
+// A command and the value chosen or typed, which travels with it so that the handler never has
+// to read a list that may have changed meanwhile. The value is empty for a command that carries
+// none.
+struct PostedCommand {
+    int id = 0;
+    std::string value;
+    bool operator==(const PostedCommand&) const = default;
+};
+
+enum class RowKind {
+    Plain,     // "..." button: a click applies
+    Category,  // a header, never edited
+    ReadOnly,  // shown in grey, never edited
+    Choice,    // a drop-down list of choices
+    Colour,    // "..." button, the value painted as a swatch
+    Integer,   // edit field, checked as an integer within minimum .. maximum
+    Decimal,   // edit field, checked as a number within the limit texts
+    Edit,      // edit field, any text
+};
+
+// How a row's value cell is painted.
+enum class Painter { Plain, Choice, Grey, OneLine, Swatch, Spread, Gradient, BlackText };
+
+struct PropChoice {
+    std::string text;
+    PostedCommand command;  // id 0: the choice posts nothing
+};
+
+struct PropRow {
+    int id = 0;
+    std::string label;
+    std::string help;
+    RowKind kind = RowKind::Plain;
+    Painter painter = Painter::Plain;
+    bool enabled = true;
+    std::string value;
+    int selection = -1;
+    std::vector<PropChoice> choices;
+    int command = 0;  // what a button or edit row posts
+    // Integer rows: the inclusive range.
+    int minimum = 0;
+    int maximum = 1000;
+    // Decimal and parameter integer rows: the limit texts ("" for none).
+    std::string minimumText;
+    std::string maximumText;
+    // Spread rows: the spread text and what the second button posts.
+    bool hasSpread = false;
+    std::string spread;
+    int spreadCommand = 0;
+    // An effect parameter's row: the parameter's label id, by which the dialog finds it.
+    int parameterId = 0;
+    // A choice row posts this when its selection is none of its choices (0: nothing).
+    int noChoiceCommand = 0;
+
+    // The editor the row takes in a list: none for disabled, category and read-only rows.
+    enum class Editor { None, Choice, EditField, Button };
+    Editor EditorKind() const;
+    // Sets the current choice; an index outside the choices (a value the row does not offer)
+    // selects the last entry, the empty one a choice row ends with.
+    void SetSelection(int index);
+    // The text of the current choice, or the value text.
+    std::string ValueText() const;
+};
+
+// What applying the row posts: nothing for a disabled, category or read-only row, or for a
+// choice row on its empty entry.
+std::optional<PostedCommand> ApplyRow(const PropRow& row);
+
+// The check of a typed value. A refused value puts the corrected text into the row (and the
+// editor shows it); the message is what the user is told.
+struct Validation {
+    bool accepted = true;
+    std::string message;
+};
+Validation ValidateRow(PropRow& row);
+
+// The locale-free number tests the edit rows use: an empty text passes.
+bool IsIntegerText(const std::string& text);
+bool IsNumberText(const std::string& text);
+// A decimal number, accepting "," as the decimal point when there is no ".".
+double ParseDecimal(const std::string& text);
+
+// What a colour row paints: a word or a text on white, nothing on white (a disabled row), or a
+// swatch of the colour blended toward white by its transparency.
+struct Swatch {
+    std::string text;
+    std::optional<ColorRef> colour;
+};
+Swatch SwatchOf(const std::string& value, bool enabled);
+
+// The summary of a spread text: "100% all frames" when every percentage is 100, else "varies
+// by frame".
+std::string SpreadSummary(const std::string& spread);
+
+// A value text on one line: carriage returns dropped, line feeds as blanks.
+std::string OneLineText(const std::string& value);
+
+}  // namespace glim::editor::props

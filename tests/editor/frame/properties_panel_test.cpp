@@ -1,0 +1,503 @@
+// The Object Properties panel: which panel a selection gets, the enabled rules of the panels'
+// rows (the same when the rows are built and when they are refreshed), edits that post their
+// command with the committed value, and the manager that opens, refreshes and replaces the
+// panel from the main window's selection.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/app/fun_app.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_services.h"
+#include "editor/frame/selected_square.h"
+#include "editor/properties/properties_commands.h"
+#include "kinds/clip/clip.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/key_frame.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+using namespace glim::editor::props;
+
+PropertyState ShapeState() {
+    PropertyState s;
+    s.m_bShapePanel = 1;
+    s.m_nIsFilled = 1;
+    s.m_nIsClosed = 1;
+    s.m_nLineWidth = 3;
+    s.m_nIsButton = 0;
+    s.m_nHasBones = 0;
+    s.m_nIsSymbol = 0;
+    s.m_nMorphing = 0;
+    s.m_nIsMask = 0;
+    s.m_nMaskingDepth = 8;
+    s.m_bMaskAllowed = 1;
+    s.m_bDropShadowAllowed = 1;
+    s.m_strName = "";
+    return s;
+}
+
+PropertiesPanel MakePanel(PanelKind kind, const PropertyState& s, PanelContext c = {}) {
+    return PropertiesPanel(PanelSpecOf(kind), s, c);
+}
+
+bool Enabled(const PropertiesPanel& p, ListId list, int id) {
+    const PropRow* r = p.FindRow(list, id);
+    return r && r->enabled;
+}
+
+int IndexOf(const PropertiesPanel& p, ListId list, int id) {
+    const std::vector<PropRow>& rows = p.List(list);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(PropertyPanels, AnOpenPanelFitsOnlyItsOwnKind) {
+    PropertyState shape, bones, button, none, slider;
+    shape.m_bShapePanel = 1;
+    bones.m_bBonesShapePanel = 1;
+    button.m_bButtonPanel = 1;
+    slider.m_bSliderPanel = 1;
+    struct Case {
+        PanelKind open;
+        const PropertyState* state;
+        bool anySelected;
+        bool fits;
+    };
+    const Case cases[] = {
+        {PanelKind::Shape, &shape, true, true},         {PanelKind::Shape, &bones, true, false},
+        {PanelKind::BonesShape, &bones, true, true},    {PanelKind::BonesShape, &shape, true, false},
+        {PanelKind::Shape, &none, true, false},         {PanelKind::Shape, &shape, false, false},
+        {PanelKind::Default, &none, true, true},        {PanelKind::Default, &shape, false, false},
+        {PanelKind::Default, &slider, true, false},     {PanelKind::Slider, &slider, true, true},
+        {PanelKind::Button, &button, true, true},       {PanelKind::MovieClip, &button, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PanelFits(c.open, *c.state, c.anySelected), c.fits)
+            << static_cast<int>(c.open) << " " << c.anySelected;
+}
+
+TEST(PropertyPanels, ShapeRowsFollowOneRule) {
+    PropertyState s = ShapeState();
+    s.m_nLineWidth = 0;
+    PropertiesPanel panel = MakePanel(PanelKind::Shape, s);
+    for (ListId list : {ListId::All, ListId::Look})
+        for (int id : {6, 71, 7}) EXPECT_FALSE(Enabled(panel, list, id)) << id;
+    // Widths that disagree still have a border to colour, when built and when refreshed.
+    s.m_nLineWidth = 11;
+    s.m_nIsFilled = 0;
+    s.m_nIsClosed = 0;
+    for (bool rebuilt : {true, false}) {
+        if (rebuilt)
+            panel = MakePanel(PanelKind::Shape, s);
+        else
+            panel.UpdateFromState(s, {});
+        EXPECT_TRUE(Enabled(panel, ListId::All, 6));
+        EXPECT_TRUE(Enabled(panel, ListId::All, 7));
+        EXPECT_TRUE(Enabled(panel, ListId::All, 71));
+        EXPECT_FALSE(Enabled(panel, ListId::All, 3));
+        EXPECT_EQ(panel.FindRow(ListId::All, 5)->ValueText(), "");
+    }
+    // Masking depth only for masks where masking is allowed; a button is no symbol and no mask.
+    s = ShapeState();
+    s.m_nIsMask = 1;
+    panel = MakePanel(PanelKind::Shape, s);
+    EXPECT_TRUE(Enabled(panel, ListId::Behavior, 26));
+    s.m_bMaskAllowed = 0;
+    panel.UpdateFromState(s, {});
+    EXPECT_FALSE(Enabled(panel, ListId::Behavior, 26));
+    s = ShapeState();
+    s.m_nIsButton = 1;
+    s.m_strName = "b1";
+    panel.UpdateFromState(s, {});
+    EXPECT_FALSE(Enabled(panel, ListId::All, 15));
+    EXPECT_FALSE(Enabled(panel, ListId::All, 25));
+    EXPECT_EQ(panel.Caption(), "Button b1");
+    s.m_nIsButton = 2;
+    panel.UpdateFromState(s, {});
+    EXPECT_EQ(panel.Caption(), "Shape b1");
+    EXPECT_EQ(panel.FindRow(ListId::All, 11)->ValueText(), "");
+    // The inside of a button: effects, easing and morphing rest, Is a button on Behavior too.
+    PanelContext inButton;
+    inButton.buttonMovie = true;
+    panel = MakePanel(PanelKind::Shape, ShapeState(), inButton);
+    for (int id : {39, 86, 27, 38, 20, 102, 113, 74, 24, 18}) EXPECT_FALSE(Enabled(panel, ListId::All, id)) << id;
+    EXPECT_TRUE(Enabled(panel, ListId::All, 11));
+    EXPECT_FALSE(Enabled(panel, ListId::Behavior, 11));
+}
+
+TEST(PropertyPanels, SkillLevelDecidesWhichRowsAreBuilt) {
+    struct Case {
+        int skill;
+        ListId list;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {33095, ListId::Behavior, {11}},
+        {33095, ListId::Look, {103, 2, 3, 5, 6}},
+        {33095, ListId::Effects, {39, 27, 38, 20}},
+        {33096, ListId::Look, {103, 2, 3, 5, 6, 7}},
+        {33096, ListId::Behavior, {11, 15, 25, 26, 102, 113, 74}},
+        {773, ListId::Look, {103, 2, 3, 5, 6, 71, 7}},
+        {773, ListId::Behavior, {11, 15, 25, 26, 102, 113, 74, 24, 18}},
+    };
+    for (const Case& c : cases) {
+        PanelContext context;
+        context.skillLevel = c.skill;
+        const PropertiesPanel panel = MakePanel(PanelKind::Shape, ShapeState(), context);
+        std::vector<int> ids;
+        for (const PropRow& r : panel.List(c.list)) ids.push_back(r.id);
+        EXPECT_EQ(ids, c.ids) << c.skill << " " << static_cast<int>(c.list);
+    }
+    PanelContext basic;
+    basic.skillLevel = 33095;
+    const PropertiesPanel all = MakePanel(PanelKind::Shape, ShapeState(), basic);
+    EXPECT_EQ(all.List(ListId::All).front().label, "Look");
+    EXPECT_EQ(all.List(ListId::All).size(), 3u + 5u + 4u + 1u);
+}
+
+TEST(PropertyPanels, MultiLineDecidesTheRowsOfTextFields) {
+    PropertyState s;
+    s.m_bDynamicTextPanel = 1;
+    s.m_strName = "field";
+    struct Case {
+        int multiLine;
+        bool multiRows;
+        bool password;
+    };
+    const Case cases[] = {{1, true, false}, {0, false, true}, {2, false, false}};
+    PropertiesPanel panel = MakePanel(PanelKind::DynamicText, s);
+    EXPECT_EQ(panel.Caption(), "Dynamic Text field");
+    for (const Case& c : cases) {
+        s.m_nMultiLine = c.multiLine;
+        s.m_nScrollBar = 0;
+        for (bool rebuilt : {true, false}) {
+            if (rebuilt)
+                panel = MakePanel(PanelKind::DynamicText, s);
+            else
+                panel.UpdateFromState(s, {});
+            for (int id : {76, 29, 34, 36}) EXPECT_EQ(Enabled(panel, ListId::Look, id), c.multiRows) << id;
+            EXPECT_EQ(Enabled(panel, ListId::Look, 32), c.password);
+            EXPECT_FALSE(Enabled(panel, ListId::Look, 35));
+        }
+    }
+    // An alignment the row does not offer shows the empty entry, which posts nothing.
+    s.m_nAlignment = 7;
+    panel.UpdateFromState(s, {});
+    const PropRow* alignment = panel.FindRow(ListId::All, 22);
+    EXPECT_EQ(alignment->selection, 3);
+    EXPECT_EQ(ApplyRow(*alignment), std::nullopt);
+}
+
+TEST(PropertyPanels, PanelButtonsPostTheirCommands) {
+    PropertyState clip;
+    clip.m_bMovieClipPanel = 1;
+    PropertiesPanel panel = MakePanel(PanelKind::MovieClip, clip);
+    EXPECT_EQ(panel.PressedButton(), 1485);
+    EXPECT_EQ(panel.ClickPanelButton(1490), std::optional<PostedCommand>(PostedCommand{704, ""}));
+    EXPECT_EQ(panel.PressedButton(), 1490);
+    EXPECT_EQ(panel.ClickPanelButton(1485), std::nullopt);
+
+    PropertyState bones = ShapeState();
+    bones.m_bBonesShapePanel = 1;
+    bones.m_strName = "arm";
+    PanelContext editing;
+    editing.editState = 5;
+    panel = MakePanel(PanelKind::BonesShape, bones, editing);
+    EXPECT_EQ(panel.PressedButton(), 1321);
+    EXPECT_EQ(panel.Caption(), "Bones Properties");
+    for (int id : {27, 2, 5, 11}) EXPECT_FALSE(Enabled(panel, ListId::All, id)) << id;
+    EXPECT_TRUE(Enabled(panel, ListId::All, 103));
+    EXPECT_FALSE(Enabled(panel, ListId::Behavior, 15));
+    EXPECT_EQ(panel.ClickPanelButton(1320), std::optional<PostedCommand>(PostedCommand{531, ""}));
+    EXPECT_EQ(panel.ClickPanelButton(1321), std::optional<PostedCommand>(PostedCommand{6064, ""}));
+    // Any other editing state shows the body, without the panel changing the state.
+    for (int state : {0, 1, 2, 6}) {
+        editing.editState = state;
+        EXPECT_EQ(MakePanel(PanelKind::BonesShape, bones, editing).PressedButton(), 1320) << state;
+    }
+}
+
+TEST(PropertyPanels, EveryListedRowIsBuilt) {
+    for (int k = 0; k <= static_cast<int>(PanelKind::Default); ++k) {
+        const PanelKind kind = static_cast<PanelKind>(k);
+        const PanelSpec spec = PanelSpecOf(kind);
+        EXPECT_EQ(spec.kind, kind);
+        const PropertiesPanel panel(spec, PropertyState{}, {});
+        for (int list = 0; list < 4; ++list) {
+            const auto& ids = spec.lists[static_cast<std::size_t>(list)];
+            const std::vector<PropRow>& rows = panel.List(static_cast<ListId>(list));
+            ASSERT_EQ(rows.size(), ids.size()) << k << " " << list;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                EXPECT_EQ(rows[i].id, ids[i].first) << k << " " << list;
+                EXPECT_FALSE(rows[i].label.empty()) << k << " row " << rows[i].id;
+                // The Look, Effects and Behavior lists hold no headers.
+                if (list != 0) {
+                    EXPECT_NE(rows[i].kind, RowKind::Category) << k << " row " << rows[i].id;
+                }
+            }
+        }
+    }
+}
+
+TEST(PropertyPanels, VersionAndNavigationDecideComponentRows) {
+    struct Case {
+        PanelKind kind;
+        int version;
+        std::vector<int> enabled;
+        std::vector<int> disabled;
+    };
+    const Case cases[] = {
+        {PanelKind::PushButton, 0, {80, 64}, {50, 51, 52, 55}},
+        {PanelKind::PushButton, 1, {50, 51, 52, 55}, {80}},
+        {PanelKind::PushButton, 2, {64}, {80, 50, 51, 52, 55}},
+        {PanelKind::ListBox, 0, {80, 81, 83, 82}, {50, 51, 52, 55}},
+        {PanelKind::ListBox, 1, {50, 51, 52, 55}, {80, 81, 83, 82}},
+        {PanelKind::ComboBox, 1, {80, 81, 82}, {}},
+        {PanelKind::ScrollPane, 0, {78, 80, 79, 81}, {55, 50, 51, 52}},
+        {PanelKind::ScrollPane, 1, {55, 50, 51, 52}, {78, 80, 79, 81}},
+    };
+    for (const Case& c : cases) {
+        PropertyState s;
+        s.m_nVersion = c.version;
+        PropertiesPanel panel = MakePanel(c.kind, PropertyState{});
+        panel.UpdateFromState(s, {});
+        for (int id : c.enabled) EXPECT_TRUE(Enabled(panel, ListId::Look, id)) << static_cast<int>(c.kind) << " " << id;
+        for (int id : c.disabled) EXPECT_FALSE(Enabled(panel, ListId::Look, id)) << static_cast<int>(c.kind) << " " << id;
+    }
+    PropertyState show;
+    show.m_nNavigation = 0;
+    show.m_strName = "tour";
+    PropertiesPanel slides = MakePanel(PanelKind::SlideShow, show);
+    EXPECT_EQ(slides.Caption(), "Slide Show tour");
+    for (int id : {80, 53, 54, 57, 59, 60}) EXPECT_FALSE(Enabled(slides, ListId::All, id)) << id;
+    show.m_nNavigation = 1;
+    slides.UpdateFromState(show, {});
+    for (int id : {80, 53, 54, 57, 59, 60}) EXPECT_TRUE(Enabled(slides, ListId::All, id)) << id;
+}
+
+TEST(PropertyPanels, TextAndGroupButtonsShowWhatTheSelectionHas) {
+    PropertyState s;
+    s.m_strName = "t";
+    s.m_nIsButton = 2;
+    for (PanelKind kind : {PanelKind::Text, PanelKind::Group}) {
+        PropertiesPanel panel = MakePanel(kind, s);
+        // A mixed selection shows the empty entry, not "yes".
+        EXPECT_EQ(panel.FindRow(ListId::All, 11)->ValueText(), "") << static_cast<int>(kind);
+        EXPECT_TRUE(Enabled(panel, ListId::All, 11));
+        PanelContext states;
+        states.editState = 2;
+        panel.UpdateFromState(s, states);
+        EXPECT_FALSE(Enabled(panel, ListId::All, 11));
+        EXPECT_FALSE(Enabled(MakePanel(kind, s, states), ListId::All, 11)) << "built the same way";
+        PanelContext symbol;
+        symbol.symbolState = true;
+        EXPECT_FALSE(Enabled(MakePanel(kind, s, symbol), ListId::Behavior, 11));
+    }
+    EXPECT_EQ(MakePanel(PanelKind::Text, s).Caption(), "Text t");
+    s.m_nIsButton = 1;
+    EXPECT_EQ(MakePanel(PanelKind::Text, s).Caption(), "Text Button t");
+    EXPECT_EQ(MakePanel(PanelKind::Group, s).Caption(), "Group t");
+    s.m_strName = "";
+    EXPECT_EQ(MakePanel(PanelKind::Button, s).Caption(), "Button Properties");
+    EXPECT_EQ(MakePanel(PanelKind::Swf, s).Caption(), "Shape Properties");
+    // The text panel's All list words Is a button for text; the Behavior list for shapes.
+    const PropertiesPanel text = MakePanel(PanelKind::Text, s);
+    EXPECT_NE(text.FindRow(ListId::All, 11)->help, text.FindRow(ListId::Behavior, 11)->help);
+}
+
+class PropertiesPanelTest : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc = NewDoc();
+        controller.SetDocument(doc.get());
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        for (const char* name : {"a", "b"}) {
+            auto p = std::make_unique<NSidedShape>(name, 1);
+            p->AssignNextLevel(movie);
+            parents.push_back(p.get());
+            movie.AddShapeParent(std::move(p));
+        }
+        AddSelectedSquare(*doc, 0, parents[0], 10, 10, 20);
+        AddSelectedSquare(*doc, 0, parents[1], 60, 40, 30);
+        controller.GoToKeyFrame(0);
+        m_host.ClearRecords();
+    }
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    CKeyFrame& Frame() { return *doc->GetKeyFrame(0); }
+    void SelectNone() {
+        for (int i = 0; i < Frame().GetShapeCount(); ++i) Frame().GetShape(i)->Deselect();
+    }
+    void AddSelectedClip() {
+        auto clip = std::make_unique<CShapeSprite>("mc");
+        clip->CreateNestedMovie(doc.get());
+        CShapeSprite* raw = clip.get();
+        doc->GetCurrentMovie()->AddShapeParent(std::move(clip));
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(raw);
+        state->Select();
+        Frame().AddShapeNoUndo(state, doc.get());
+    }
+    // Runs what the scripted host was asked to post, as the window's loop would.
+    void RunPosted() {
+        const std::vector<int> posted = m_host.PostedCommands();
+        m_host.ClearRecords();
+        for (int id : posted) controller.ExecuteCommand(id);
+    }
+    PropertiesManager& Manager() { return controller.Commands().Properties().Manager(); }
+
+    std::unique_ptr<CFunDoc> doc;
+    std::vector<NSidedShape*> parents;
+    app::CFunApp app;
+    FrameController controller{app};
+};
+
+TEST_F(PropertiesPanelTest, TheSelectionsKindChoosesThePanel) {
+    SelectNone();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(Manager().IsShown());
+    EXPECT_EQ(Manager().Panel()->Kind(), PanelKind::Default);
+    EXPECT_EQ(Manager().Panel()->Caption(), "Shape Properties");
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_VIEW_PROPERTIES));
+
+    int closed = 0;
+    Manager().onPanelClosed = [&] { ++closed; };
+    for (int i = 0; i < Frame().GetShapeCount(); ++i) Frame().GetShape(i)->Select();
+    Manager().Refresh();
+    EXPECT_EQ(Manager().Panel()->Kind(), PanelKind::Shape);
+    const int builds = Manager().BuildCount();
+    // The same kind is refreshed in place.
+    Frame().GetShape(1)->Deselect();
+    Manager().Refresh();
+    EXPECT_EQ(Manager().BuildCount(), builds);
+    EXPECT_EQ(Manager().Panel()->Caption(), "Shape a");
+    // A movie clip joins: nothing in common, so the default panel replaces it.
+    Frame().GetShape(1)->Select();
+    AddSelectedClip();
+    Manager().Refresh();
+    EXPECT_EQ(Manager().Panel()->Kind(), PanelKind::Default);
+    EXPECT_EQ(closed, 2);
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    EXPECT_FALSE(Manager().IsShown());
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_VIEW_PROPERTIES));
+}
+
+TEST_F(PropertiesPanelTest, TheKeyFrameAnswersForItsShapes) {
+    PropertiesCommands& props = controller.Commands().Properties();
+    PropertyState s = props.GatherState();
+    EXPECT_EQ(s.m_bShapePanel, 1);
+    EXPECT_EQ(s.m_nLineWidth, 3);
+    EXPECT_EQ(s.m_strName, "") << "two shapes";
+    EXPECT_EQ(s.m_nHasBones, 0);
+    EXPECT_EQ(s.m_nIsButton, 0);
+    Frame().GetShape(0)->SetBodyColor(MakeRgb(255, 0, 0));
+    Frame().GetShape(1)->SetBodyColor(MakeRgb(0, 0, 255));
+    EXPECT_EQ(props.GatherState().m_strFillColor, "mixed colors");
+    Frame().GetShape(1)->Deselect();
+    s = props.GatherState();
+    EXPECT_EQ(s.m_strName, "a");
+    EXPECT_EQ(s.m_strFillColor, "#4294901760");
+}
+
+TEST_F(PropertiesPanelTest, RefreshesAndRebuildsWaitForTheLoop) {
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    const int gathers = Manager().GatherCount();
+    // A drag asks after every move: one refresh serves them all.
+    for (int i = 0; i < 200; ++i) Manager().RequestRefresh();
+    EXPECT_EQ(Manager().GatherCount(), gathers);
+    EXPECT_EQ(m_host.FireAllTimers(), 1);
+    EXPECT_EQ(Manager().GatherCount(), gathers + 1);
+    EXPECT_FALSE(Manager().RefreshPending());
+
+    // Shapes drawn one after another within the delay lead to one rebuild.
+    const int builds = Manager().BuildCount();
+    FrameTimers& timers = controller.Commands().Timers();
+    for (int i = 0; i < 3; ++i) timers.SchedulePanelRebuild();
+    EXPECT_EQ(m_host.RunningTimerCount(), 1u);
+    m_host.FireAllTimers();
+    EXPECT_FALSE(Manager().IsShown());
+    RunPosted();
+    EXPECT_TRUE(Manager().IsShown());
+    EXPECT_EQ(Manager().BuildCount(), builds + 1);
+}
+
+TEST_F(PropertiesPanelTest, APickedLineWidthReachesBothShapes) {
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    PropertiesPanel* panel = Manager().Panel();
+    ASSERT_EQ(panel->Kind(), PanelKind::Shape);
+    const int row = IndexOf(*panel, ListId::All, 5);
+    ASSERT_GE(row, 0);
+    Manager().Send(panel->SelectRow(ListId::All, row));
+    Manager().Send(panel->PickChoice(ListId::All, 5));  // "3"
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Frame().GetShape(i)->GetBorderWidth(), 3u) << i;
+    Manager().Refresh();
+    EXPECT_EQ(Manager().Panel()->FindRow(ListId::All, 5)->ValueText(), "3");
+}
+
+TEST_F(PropertiesPanelTest, TypedValuesStayWithTheirRowAndSelection) {
+    PropertyState player;
+    player.m_bMediaPlayerPanel = 1;
+    player.m_strVolume = "70";
+    PropertiesPanel panel = MakePanel(PanelKind::MediaPlayer, player);
+    const int volume = IndexOf(panel, ListId::Look, 109);
+    panel.SelectRow(ListId::Look, volume);
+    panel.TypeText(ListId::Look, "150");
+    // A tab switch commits the typed value to its own row, corrected to the maximum.
+    std::vector<PostedCommand> posted = panel.CommitAll();
+    EXPECT_EQ(posted, (std::vector<PostedCommand>{{6096, "100"}}));
+    EXPECT_EQ(panel.FindRow(ListId::Look, 109)->value, "100");
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Value cannot be greater than 100"}));
+
+    // A refresh drops a value typed for the previous selection and leaves no row current.
+    panel.SelectRow(ListId::Look, volume);
+    panel.TypeText(ListId::Look, "30");
+    panel.UpdateFromState(player, {});
+    EXPECT_FALSE(panel.HasPendingEdit(ListId::Look));
+    EXPECT_EQ(panel.CurrentRow(ListId::Look), -1);
+    EXPECT_TRUE(panel.CommitAll().empty());
+    EXPECT_EQ(panel.FindRow(ListId::Look, 109)->value, "70");
+}
+
+TEST_F(PropertiesPanelTest, RowCommandsUseTheValueThatCameWithThem) {
+    // Two fields, one selected: the typed name reaches the selected one only.
+    CTextField* fields[2] = {AddTextField(*doc, 0, true), AddTextField(*doc, 0, false)};
+    for (CTextField* f : fields) f->m_strVariableName = "old";
+    // With the squares still selected the selection is not all text fields: nothing changes.
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_VARIABLE_NAME, "score"));
+    Frame().GetShape(0)->Deselect();
+    Frame().GetShape(1)->Deselect();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_TEXT_VARIABLE_NAME)) << "no typed name";
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_VARIABLE_NAME, "score"));
+    EXPECT_EQ(fields[0]->m_strVariableName, "score");
+    EXPECT_EQ(fields[1]->m_strVariableName, "old");
+
+    // "Is closed" sets the value chosen, whatever the outline was.
+    Frame().GetShape(0)->Select();
+    Frame().GetShape(1)->Select();
+    for (const char* value : {"0", "0", "1"}) {
+        controller.ExecuteCommand(cmd::ID_SET_CLOSED, value);
+        EXPECT_EQ(parents[0]->IsClosed(), value[0] == '1') << value;
+        EXPECT_EQ(parents[1]->IsClosed(), value[0] == '1') << value;
+    }
+    // "Is a button" "no" on shapes that are no buttons does nothing; "yes" converts them.
+    m_host.ClearRecords();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_TOGGLE, "0"));
+    EXPECT_TRUE(m_host.PostedCommands().empty());
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_TOGGLE, "1"));
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_CONVERT_TO_BUTTON});
+}
+
+}  // namespace
+}  // namespace glim::test
