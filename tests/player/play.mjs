@@ -104,6 +104,22 @@ function serve(served, pages) {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
+// The colours of the screenshot at the probes, one "pixel x y r g b" line each.
+async function pushProbedPixels(page, png, probes, lines) {
+  if (!probes.length) return;
+  const pixels = await page.evaluate(async ({ data, probes }) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${data}`;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    return probes.map(({ x, y }) => { const d = g.getImageData(x, y, 1, 1).data; return [x, y, d[0], d[1], d[2]]; });
+  }, { data: png.toString("base64"), probes });
+  for (const p of pixels) lines.push(`pixel ${p.join(" ")}`);
+}
+
 // Plays movie number `index` in a player of its own on the page and appends its facts to lines.
 // The page (and the player's code, loaded once) serves every movie of the run in turn.
 async function play(page, number, movie, timeoutMs, lines) {
@@ -162,19 +178,7 @@ async function play(page, number, movie, timeoutMs, lines) {
   }
   const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: meta.width, height: meta.height } });
   if (movie.screenshot) fs.writeFileSync(movie.screenshot, png);
-  if (movie.probes.length) {
-    const pixels = await page.evaluate(async ({ data, probes }) => {
-      const img = new Image();
-      img.src = `data:image/png;base64,${data}`;
-      await img.decode();
-      const c = document.createElement("canvas");
-      c.width = img.width; c.height = img.height;
-      const g = c.getContext("2d");
-      g.drawImage(img, 0, 0);
-      return probes.map(({ x, y }) => { const d = g.getImageData(x, y, 1, 1).data; return [x, y, d[0], d[1], d[2]]; });
-    }, { data: png.toString("base64"), probes: movie.probes });
-    for (const p of pixels) lines.push(`pixel ${p.join(" ")}`);
-  }
+  await pushProbedPixels(page, png, movie.probes, lines);
   const traces = await page.evaluate(() => window.__traces);
   for (const t of traces) lines.push(`trace ${t.replace(/\n/g, " ")}`);
 }
@@ -225,19 +229,7 @@ async function playPage(session, number, movie, timeoutMs, lines) {
     const box = await player.boundingBox();
     const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
     if (movie.screenshot) fs.writeFileSync(movie.screenshot, png);
-    if (movie.probes.length) {
-      const pixels = await page.evaluate(async ({ data, probes }) => {
-        const img = new Image();
-        img.src = `data:image/png;base64,${data}`;
-        await img.decode();
-        const c = document.createElement("canvas");
-        c.width = img.width; c.height = img.height;
-        const g = c.getContext("2d");
-        g.drawImage(img, 0, 0);
-        return probes.map(({ x, y }) => { const d = g.getImageData(x, y, 1, 1).data; return [x, y, d[0], d[1], d[2]]; });
-      }, { data: png.toString("base64"), probes: movie.probes });
-      for (const p of pixels) lines.push(`pixel ${p.join(" ")}`);
-    }
+    await pushProbedPixels(page, png, movie.probes, lines);
     for (const t of traces) lines.push(`trace ${t.replace(/\n/g, " ")}`);
   } finally {
     await page.close();
