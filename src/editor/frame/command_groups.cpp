@@ -22,6 +22,7 @@
 #include "editor/frame/symbol_editing.h"
 #include "editor/frame/tracker_commands.h"
 #include "editor/frame/palette_tool_commands.h"
+#include "editor/frame/play_page_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "editor/properties/properties_commands.h"
@@ -93,6 +94,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pViewOptions = Add<ViewOptionCommands>(frame);
     m_pTrackers = Add<TrackerCommands>(frame);
     m_pProperties = Add<PropertiesCommands>(frame);
+    m_pPlayPages = Add<PlayPageCommands>(frame);
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Close(); };
 }
 

@@ -37,6 +37,7 @@ class SelectionCommands;
 class ViewOptionCommands;
 class TrackerCommands;
 class PropertiesCommands;
+class PlayPageCommands;
 
 // The window's state as the command guards read it.
 class CommandContext {
@@ -83,6 +84,7 @@ public:
     ShapeViewCommands& ShapeView() { return *m_pShapeView; }
     FillTransformCommands& FillTransforms() { return *m_pFillTransforms; }
     BonesCommands& Bones() { return *m_pBones; }
+    const BonesCommands& Bones() const { return *m_pBones; }
     ActionCommands& Actions() { return *m_pActions; }
     SymbolCommands& Symbols() { return *m_pSymbols; }
     SymbolEditing& Levels() { return *m_pSymbolEditing; }
@@ -91,6 +93,7 @@ public:
     ViewOptionCommands& ViewOptions() { return *m_pViewOptions; }
     TrackerCommands& Trackers() { return *m_pTrackers; }
     PropertiesCommands& Properties() { return *m_pProperties; }
+    PlayPageCommands& PlayPages() { return *m_pPlayPages; }
 
     std::optional<bool> IsEnabled(int commandId) const;
     std::optional<bool> IsChecked(int commandId) const;
@@ -122,6 +125,7 @@ private:
     ViewOptionCommands* m_pViewOptions = nullptr;
     TrackerCommands* m_pTrackers = nullptr;
     PropertiesCommands* m_pProperties = nullptr;
+    PlayPageCommands* m_pPlayPages = nullptr;
 };
 
 }  // namespace glim::editor

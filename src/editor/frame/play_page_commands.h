@@ -1,0 +1,33 @@
+#pragma once
+// The Play menu's commands that show the movie through a web page or the stand-alone player,
+// and the export of the movie with its page, reached from the main window's dispatch.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "editor/commands/preview_commands.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/frame/command_group.h"
+
+namespace glim::editor {
+
+class PlayPageCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The window's side: the Play window showing a page at the movie's size (without one the
+    // page opens in the user's browser), the Play Portion dialog (first and last key frame, or
+    // nothing on Cancel) and the export-with-page dialog.
+    std::function<void(const std::string& page, int width, int height, const std::string& caption)> onPlayWindow;
+    std::function<std::optional<std::pair<int, int>>()> onChoosePortion;
+    SwfHtmlDialog onSwfHtmlDialog;
+    // The program that opens pages and movies (an argument, never a shell line).
+    std::string opener = "xdg-open";
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,94 @@
+// The Play menu's page commands run by id through the controller: Play in Web Browser writes the
+// page and opens it, in the browser when the program says so or else in the Play window (the
+// browser too while the window has none); nothing while a preview plays or in bones mode; the
+// dialogs' commands do nothing without their dialog.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/app/fun_app.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/preview_commands.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/play_page_commands.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+class PlayPageCommandsTest : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc = NewDoc();
+        doc->SetApp(&app);
+        doc->m_strWorkFolder = (m_dir / "work").string();
+        std::filesystem::create_directories(doc->m_strWorkFolder);
+        controller.SetDocument(doc.get());
+        // An opener that notes the file it was given.
+        const std::filesystem::path opener = m_dir / "opener.sh";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (m_dir / "opened").string() << "'\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        controller.Commands().PlayPages().opener = opener.string();
+    }
+    app::CFunApp app;
+    std::unique_ptr<CFunDoc> doc;
+    FrameController controller{app};
+};
+
+TEST_F(PlayPageCommandsTest, PlayInWebBrowserWritesThePageAndOpensIt) {
+    CacheFolderOverride cache(m_dir / "cache");
+    const std::string page = (m_dir / "work" / "~test.html").string();
+    PlayPageCommands& group = controller.Commands().PlayPages();
+
+    // The browser setting opens the page with the opener.
+    app.m_nBrowser = 1;
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_PLAY_IN_WEB_BROWSER));
+    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
+    EXPECT_TRUE(std::filesystem::exists(page));
+    EXPECT_EQ(ReadBytes(m_dir / "opened"), page + "\n");
+
+    // Otherwise the Play window shows it, or the browser when the window has none.
+    app.m_nBrowser = 0;
+    std::vector<std::string> shown;
+    group.onPlayWindow = [&shown](const std::string& p, int w, int h, const std::string& caption) {
+        shown.push_back(p + " " + std::to_string(w) + "x" + std::to_string(h) + " " + caption);
+    };
+    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
+    EXPECT_EQ(shown, (std::vector<std::string>{page + " 550x300 Play"}));
+    group.onPlayWindow = nullptr;
+    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
+    EXPECT_EQ(ReadBytes(m_dir / "opened"), page + "\n" + page + "\n");
+
+    // Bones mode disables the page commands.
+    controller.Commands().Bones().buttonState = kBonesDrawStep;
+    for (int id : {ID_PLAY_IN_WEB_BROWSER, ID_PLAY_IN_PLAYER, ID_PLAY_PORTION, ID_EXPORT_SWF_AND_HTML})
+        EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
+    controller.Commands().Bones().buttonState = kButtonStateNormal;
+}
+
+TEST_F(PlayPageCommandsTest, DialogCommandsNeedTheirDialogAndCancelDoesNothing) {
+    PlayPageCommands& group = controller.Commands().PlayPages();
+    EXPECT_FALSE(controller.ExecuteCommand(ID_PLAY_PORTION));
+    EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_SWF_AND_HTML));
+    group.onChoosePortion = [] { return std::nullopt; };
+    group.onSwfHtmlDialog = [](const std::string&) { return std::nullopt; };
+    m_host.ClearRecords();
+    EXPECT_FALSE(controller.ExecuteCommand(ID_PLAY_PORTION));
+    EXPECT_FALSE(controller.ExecuteCommand(ID_EXPORT_SWF_AND_HTML));
+    EXPECT_TRUE(m_host.PostedCommands().empty());
+    // A chosen range marks the frames and posts the play.
+    group.onChoosePortion = [] { return std::make_pair(0, 0); };
+    EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_PORTION));
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{ID_PLAY_IN_WEB_BROWSER});
+}
+
+}  // namespace
+}  // namespace glim::test
