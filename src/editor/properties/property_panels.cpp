@@ -100,8 +100,8 @@ bool SkillAllows(Skill skill, int skillLevel) {
 
 // ---- the panel ----
 
-PropertiesPanel::PropertiesPanel(PanelSpec spec, const PropertyState& state, const PanelContext& context)
-    : m_Spec(std::move(spec)), m_Context(context) {
+PropertiesPanel::PropertiesPanel(PanelSpec layout, const PropertyState& state, const PanelContext& context)
+    : m_Spec(std::move(layout)), m_Context(context) {
     for (int list = 0; list < 4; ++list)
         for (const auto& [id, skill] : m_Spec.lists[static_cast<std::size_t>(list)]) {
             const RowBinding* b = Binding(id);

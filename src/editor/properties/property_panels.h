@@ -92,7 +92,7 @@ PropRow CatalogRow(int id);
 // An open panel: four lists of rows built once from a record, refreshed in place after.
 class PropertiesPanel {
 public:
-    PropertiesPanel(PanelSpec spec, const PropertyState& state, const PanelContext& context);
+    PropertiesPanel(PanelSpec layout, const PropertyState& state, const PanelContext& context);
 
     PanelKind Kind() const { return m_Spec.kind; }
     const std::string& Caption() const { return m_Caption; }

@@ -229,11 +229,11 @@ TEST(PropertyPanels, PanelButtonsPostTheirCommands) {
 TEST(PropertyPanels, EveryListedRowIsBuilt) {
     for (int k = 0; k <= static_cast<int>(PanelKind::Default); ++k) {
         const PanelKind kind = static_cast<PanelKind>(k);
-        const PanelSpec spec = PanelSpecOf(kind);
-        EXPECT_EQ(spec.kind, kind);
-        const PropertiesPanel panel(spec, PropertyState{}, {});
+        const PanelSpec layout = PanelSpecOf(kind);
+        EXPECT_EQ(layout.kind, kind);
+        const PropertiesPanel panel(layout, PropertyState{}, {});
         for (int list = 0; list < 4; ++list) {
-            const auto& ids = spec.lists[static_cast<std::size_t>(list)];
+            const auto& ids = layout.lists[static_cast<std::size_t>(list)];
             const std::vector<PropRow>& rows = panel.List(static_cast<ListId>(list));
             ASSERT_EQ(rows.size(), ids.size()) << k << " " << list;
             for (std::size_t i = 0; i < ids.size(); ++i) {
