@@ -195,6 +195,19 @@ public:
     // Set by a drawing tool between button down and up.
     bool m_bMouseDrag = false;
 
+    // ---- the Score/Timeline's stale rows ----
+    // Commands that change the current movie's shapes, effects or actions mark the rows; the score
+    // rebuilds what is marked at its next refresh and clears the marks. Marking never refreshes.
+    struct ScoreStale {
+        bool shapeRows = false;
+        bool effectRows = false;
+        bool actionRows = false;
+    };
+    ScoreStale m_ScoreStale;
+    void MarkScoreDirty() { m_ScoreStale.shapeRows = true; }
+    void MarkScoreLayoutDirty() { m_ScoreStale.effectRows = true; }
+    void MarkScoreSelectionDirty() { m_ScoreStale.actionRows = true; }
+
     // ---- the editing objects the view routes input to (later tools install them) ----
     ViewInputTarget* m_pTracker = nullptr;
     ViewInputTarget* m_pTool = nullptr;
