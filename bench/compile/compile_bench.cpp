@@ -11,7 +11,12 @@
 #include <fstream>
 #include <string>
 
+#include "../support/bench_memory.h"
+
 namespace {
+
+using glim::bench::ResetPeakRss;
+using glim::bench::StatusKb;
 
 constexpr int kLines = 100000;
 
@@ -51,23 +56,6 @@ std::string GenerateScript(int lines) {
         --lines;
     }
     return s;
-}
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
-long StatusKb(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, field.size() + 1, field + ":") == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
-// Starts a new resident high-water mark at the current resident size.
-bool ResetPeakRss() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return static_cast<bool>(out);
 }
 
 bool CompileOnce(const std::string& script, glim::script::AsScriptDocument& doc) {
