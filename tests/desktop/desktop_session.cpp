@@ -1,0 +1,253 @@
+#include "desktop_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+extern char** environ;
+
+namespace glim::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The process environment with some variables replaced.
+class Environment {
+public:
+    explicit Environment(const std::vector<std::pair<std::string, std::string>>& overrides) {
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('='));
+            bool replaced = false;
+            for (const auto& [n, v] : overrides) replaced = replaced || n == name;
+            if (!replaced) m_entries.push_back(entry);
+        }
+        for (const auto& [n, v] : overrides) m_entries.push_back(n + "=" + v);
+        for (std::string& s : m_entries) m_pointers.push_back(s.data());
+        m_pointers.push_back(nullptr);
+    }
+    char** Get() { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_entries;
+    std::vector<char*> m_pointers;
+};
+
+std::vector<char*> Argv(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Starts a program with `outFd` (when not -1) as its descriptor `toFd` and its other output
+// thrown away; the process id, or -1.
+pid_t Spawn(const std::vector<std::string>& args, char** envp, int outFd, int toFd) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (toFd != 1) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, toFd);
+    std::vector<char*> argv = Argv(args);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Stop(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+int RunCapturedIn(const std::vector<std::string>& args, char** envp, std::string& out) {
+    out.clear();
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+    const pid_t pid = Spawn(args, envp, fds[1], 1);
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return -1;
+    }
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    return WaitFor(pid);
+}
+
+// A binary PPM (P6, maximum 255) as ImageMagick writes it.
+Grab ReadPpm(const std::string& bytes) {
+    Grab g;
+    std::istringstream in(bytes);
+    std::string magic;
+    int max = 0;
+    if (!(in >> magic >> g.width >> g.height >> max) || magic != "P6" || max != 255) return {};
+    in.get();
+    const std::size_t size = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height) * 3;
+    const std::size_t at = static_cast<std::size_t>(in.tellg());
+    if (g.width <= 0 || g.height <= 0 || bytes.size() < at + size) return {};
+    g.rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+    return g;
+}
+
+}  // namespace
+
+std::uint32_t Grab::At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    return (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
+}
+
+PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match) {
+    PixelBox box{grab.width, grab.height, -1, -1};
+    for (int y = 0; y < grab.height; ++y)
+        for (int x = 0; x < grab.width; ++x)
+            if (match(grab.At(x, y))) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+int RunCaptured(const std::vector<std::string>& argv, std::string& out) { return RunCapturedIn(argv, environ, out); }
+
+DesktopSession::DesktopSession(const fs::path& home) {
+    std::error_code ec;
+    for (const char* sub : {"config", "cache", "runtime"}) fs::create_directories(home / sub, ec);
+    fs::permissions(home / "runtime", fs::perms::owner_all, ec);
+    // The editor and the tools all run against this display and this home.
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        m_error = "no pipe";
+        return;
+    }
+    // Xvfb writes the display it took to descriptor 3 once it accepts connections.
+    m_xvfb = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, environ, fds[1], 3);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (m_xvfb > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (m_xvfb <= 0 || number.empty()) {
+        m_error = "Xvfb did not start";
+        Stop(m_xvfb);
+        return;
+    }
+    m_display = std::atoi(number.c_str());
+    setenv("DISPLAY", Display().c_str(), 1);
+}
+
+DesktopSession::~DesktopSession() {
+    Stop(m_editor);
+    Stop(m_xvfb);
+}
+
+bool DesktopSession::StartEditor(const std::vector<std::string>& args, const std::string& title) {
+    Environment env({{"QT_QPA_PLATFORM", "xcb"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
+    std::vector<std::string> argv{GLIM_EDITOR_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    m_editor = Spawn(argv, env.Get(), -1, 1);
+    if (m_editor < 0) {
+        m_error = "the editor did not start";
+        return false;
+    }
+    std::string out;
+    if (RunCaptured({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", title}, out) != 0 || out.empty()) {
+        m_error = "no window named " + title;
+        return false;
+    }
+    m_window = out.substr(0, out.find('\n'));
+    return true;
+}
+
+bool DesktopSession::AnswerQuestion(const std::string& title, const std::string& key) {
+    // The tool palettes carry the program's name too, but are narrow. Each look is a round trip to
+    // the server, so the editor goes on meanwhile.
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        std::string out;
+        RunCaptured({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, out);
+        std::istringstream ids(out);
+        std::string id;
+        while (std::getline(ids, id)) {
+            if (std::find(m_answered.begin(), m_answered.end(), id) != m_answered.end()) continue;
+            std::string geometry;
+            if (RunCaptured({"xdotool", "getwindowgeometry", "--shell", id}, geometry) != 0) continue;
+            const std::size_t at = geometry.find("WIDTH=");
+            if (at == std::string::npos || std::atoi(geometry.c_str() + at + 6) < 200) continue;
+            m_answered.push_back(id);
+            return XDo({"windowfocus", "--sync", id}) && XDo({"key", "--clearmodifiers", key});
+        }
+    }
+    return false;
+}
+
+bool DesktopSession::XDo(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::string out;
+    return RunCaptured(argv, out) == 0;
+}
+
+bool DesktopSession::Click(int x, int y) {
+    return XDo({"mousemove", "--window", m_window, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+bool DesktopSession::Keys(const std::vector<std::string>& keys) {
+    if (!XDo({"windowfocus", "--sync", m_window})) return false;
+    // One key at a time, as fingers press them: a chord's modifiers are released before the next.
+    for (const std::string& key : keys)
+        if (!XDo({"key", "--clearmodifiers", key})) return false;
+    return true;
+}
+
+Grab DesktopSession::GrabWindow() {
+    std::string out;
+    if (RunCaptured({"import", "-window", m_window, "-depth", "8", "ppm:-"}, out) != 0) return {};
+    return ReadPpm(out);
+}
+
+Grab DesktopSession::GrabUntil(const std::function<bool(const Grab&)>& ready, int attempts) {
+    Grab g;
+    for (int i = 0; i < attempts; ++i) {
+        g = GrabWindow();
+        if (!g.Empty() && ready(g)) return g;
+    }
+    // What the window showed when the wait gave up, for whoever reads the failure.
+    if (!g.Empty()) {
+        const fs::path keep = fs::temp_directory_path() / ("desktop-grab-" + std::to_string(getpid()) + ".ppm");
+        if (std::FILE* f = std::fopen(keep.c_str(), "wb")) {
+            std::fprintf(f, "P6\n%d %d\n255\n", g.width, g.height);
+            std::fwrite(g.rgb.data(), 1, g.rgb.size(), f);
+            std::fclose(f);
+            std::fprintf(stderr, "the window as last grabbed: %s\n", keep.c_str());
+        }
+    }
+    return g;
+}
+
+}  // namespace glim::test

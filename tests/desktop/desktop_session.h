@@ -1,0 +1,78 @@
+#pragma once
+// The editor on a virtual X display of its own (Xvfb), with a fresh settings folder, driven by
+// xdotool as a user would drive it, and its window grabbed with ImageMagick's import.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace glim::test {
+
+// A grabbed picture: 8-bit RGB rows, top first.
+struct Grab {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    std::uint32_t At(int x, int y) const;  // 0xRRGGBB
+};
+
+// The smallest rectangle holding every pixel that `match` accepts; empty when none does.
+struct PixelBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Empty() const { return right < left; }
+};
+PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& match);
+
+// Runs a program with its output read into `out`; its exit code, or -1 when it could not run.
+int RunCaptured(const std::vector<std::string>& argv, std::string& out);
+
+class DesktopSession {
+public:
+    // Starts Xvfb on a free display; Ok() is false when it could not.
+    explicit DesktopSession(const std::filesystem::path& home);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    bool Ok() const { return m_xvfb > 0; }
+    const std::string& Error() const { return m_error; }
+
+    // Starts the editor with these arguments and waits for its main window, whose title holds
+    // `title`; false when the window did not appear.
+    bool StartEditor(const std::vector<std::string>& args, const std::string& title);
+    const std::string& Window() const { return m_window; }
+
+    // Answers the next message box with a key ("Escape" for No): a visible window at least 200 px
+    // wide whose title is exactly `title` and that was not answered before; false when none comes.
+    bool AnswerQuestion(const std::string& title, const std::string& key);
+
+    // xdotool with these arguments on this display; false when it failed.
+    bool XDo(const std::vector<std::string>& args);
+    // Clicks at a point of the main window (window coordinates).
+    bool Click(int x, int y);
+    // Presses keys (xdotool names: "ctrl+a", "shift+Right") with the main window focused.
+    bool Keys(const std::vector<std::string>& keys);
+    // The main window as it shows now.
+    Grab GrabWindow();
+    // Grabs until `ready` accepts the picture or `attempts` grabs were taken (each grab takes a
+    // round trip to the server, so the editor has painted by the time a later one is taken);
+    // the last grab.
+    Grab GrabUntil(const std::function<bool(const Grab&)>& ready, int attempts = 40);
+
+private:
+    std::string Display() const { return ":" + std::to_string(m_display); }
+
+    pid_t m_xvfb = -1;
+    pid_t m_editor = -1;
+    int m_display = -1;
+    std::string m_window;
+    std::vector<std::string> m_answered;
+    std::string m_error;
+};
+
+}  // namespace glim::test

@@ -1,0 +1,85 @@
+// The editor on a virtual display, tried as a new user would: open a document, select with the
+// keyboard, nudge, undo, and see the stage change in the window's own pixels.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "desktop_session.h"
+#include "document/doc_fixture.h"
+#include "kinds/nsided/nsided.h"
+
+namespace glim::test {
+namespace {
+
+bool IsRed(std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40; }
+
+// The square's left and top edges: the red run through the middle of the red pixels, so that the
+// selection handles at the corners do not count.
+PointI SquareCorner(const Grab& g) {
+    const PixelBox box = FindPixels(g, IsRed);
+    if (box.Empty()) return {-1, -1};
+    const int midY = (box.top + box.bottom) / 2, midX = (box.left + box.right) / 2;
+    PointI corner{-1, -1};
+    for (int x = box.left; x <= box.right && corner.x < 0; ++x)
+        if (IsRed(g.At(x, midY))) corner.x = x;
+    for (int y = box.top; y <= box.bottom && corner.y < 0; ++y)
+        if (IsRed(g.At(midX, y))) corner.y = y;
+    return corner;
+}
+
+class EditorSessionTest : public DocTest {
+protected:
+    // A document of one key frame holding a red square of 60 px on the stage.
+    std::string SquareDocument() {
+        auto doc = NewDoc();
+        CFunMovie& movie = *doc->GetMainMovie();
+        auto parent = std::make_unique<NSidedShape>("square", 1);
+        NSidedShape* square = parent.get();
+        square->SetLevel(0);
+        movie.AddShapeParent(std::move(parent));
+        auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
+        const PointI o = doc->GetStageOffset();
+        const float x = static_cast<float>(o.x + 100), y = static_cast<float>(o.y + 100);
+        for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {60, 60}, {0, 60}})
+            s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
+        std::unique_ptr<ShapeByFrame> owned(s.release());
+        doc->GetKeyFrame(0)->AddShapeNoUndo(owned, doc.get());
+        const std::string path = Path("square.fun");
+        EXPECT_TRUE(doc->OnSave(path));
+        return path;
+    }
+};
+
+TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
+    const std::string path = SquareDocument();
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    ASSERT_TRUE(session.StartEditor({path}, "square")) << session.Error();
+    // A first start asks whether to configure the program for a task, then whether to get help in
+    // getting started: not now.
+    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+
+    const Grab first = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    const PixelBox box = FindPixels(first, IsRed);
+    ASSERT_FALSE(box.Empty()) << "the square never showed";
+    EXPECT_NEAR(box.right - box.left, 60, 2);
+    const PointI start = SquareCorner(first);
+
+    // Ctrl+A, then Shift+Right three times: 10 px a press.
+    ASSERT_TRUE(session.Keys({"ctrl+a", "shift+Right", "shift+Right", "shift+Right"}));
+    const PointI moved = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x >= start.x + 30; }));
+    EXPECT_EQ(moved.x, start.x + 30);
+    EXPECT_EQ(moved.y, start.y);
+
+    // One Undo takes the whole run of nudges back.
+    ASSERT_TRUE(session.Keys({"ctrl+z"}));
+    const PointI back = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
+    EXPECT_EQ(back.x, start.x);
+    EXPECT_EQ(back.y, start.y);
+}
+
+}  // namespace
+}  // namespace glim::test
