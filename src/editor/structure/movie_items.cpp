@@ -48,6 +48,22 @@ void MovieSceneBlock::OnRename(OverviewShell& shell) {
     shell.Doc().SetModifiedFlag(true);
 }
 
+void MovieSceneBlock::SetLabel(const std::string& label) {
+    if (m_pScene) m_pScene->SetText(label);
+}
+
+void MovieSceneBlock::GetLabel(std::string& out) const {
+    if (m_pScene) m_pScene->GetText(out);
+}
+
+void MovieFrameBlock::SetLabel(const std::string& label) {
+    if (CKeyFrame* frame = GetKeyFrame()) frame->SetText(label);
+}
+
+void MovieFrameBlock::GetLabel(std::string& out) const {
+    if (CKeyFrame* frame = GetKeyFrame()) frame->GetText(out);
+}
+
 int MovieFrameBlock::OnProperties(OverviewShell& shell) {
     shell.PostCommand(kCmdFrameActionsSounds);
     return 0;
@@ -98,6 +114,16 @@ int MovieActionText::OnProperties(OverviewShell& shell) {
 }
 
 bool MovieShape::IsShapeSelected() const { return m_pState && m_pState->IsSelected(); }
+
+bool MovieShape::HasInstanceName() const { return m_pState && m_pState->Is(KindTrait::HasInstanceName); }
+
+void MovieShape::SetLabel(const std::string& label) {
+    if (CShapeParent* p = m_pState ? m_pState->GetShapeParent() : nullptr) p->SetName(label);
+}
+
+void MovieShape::GetLabel(std::string& out) const {
+    if (const CShapeParent* p = m_pState ? m_pState->GetShapeParent() : nullptr) out = p->GetName();
+}
 
 int MovieShape::OnProperties(OverviewShell& shell) {
     if (!IsInClipboard() && !shell.IsPropertiesOpen()) shell.OpenPropertiesPanel();

@@ -97,6 +97,8 @@ public:
     void SetInClipboard(bool on) { m_bInClipboard = on; }
     // The context menu of the row (0: none).
     int ContextMenu() const;
+    // Only rows that stand for a named object take a label edit.
+    bool IsRenamable() const override { return false; }
 
 private:
     OverviewRow m_Row;
@@ -137,6 +139,9 @@ public:
     MovieSceneBlock(CScene* scene, CKeyFrame* first, CFunMovieHolder* owner)
         : FrameRowItem(OverviewRow::SceneBlock, 14, kImageScene, first, owner), m_pScene(scene) {}
     CScene* GetScene() const override { return m_pScene; }
+    bool IsRenamable() const override { return m_pScene && !IsInClipboard(); }
+    void SetLabel(const std::string& label) override;
+    void GetLabel(std::string& out) const override;
     void OnRename(OverviewShell& shell) override;
 
 private:
@@ -147,6 +152,9 @@ class MovieFrameBlock : public FrameRowItem {
 public:
     MovieFrameBlock(CKeyFrame* frame, CFunMovieHolder* owner)
         : FrameRowItem(OverviewRow::FrameBlock, 5, kImageFrame, frame, owner) {}
+    bool IsRenamable() const override { return GetKeyFrame() && !IsInClipboard(); }
+    void SetLabel(const std::string& label) override;
+    void GetLabel(std::string& out) const override;
     int OnProperties(OverviewShell& shell) override;
     void OnRename(OverviewShell& shell) override;
 };
@@ -232,6 +240,10 @@ public:
     ShapeByFrame* GetShape() const override { return m_pState; }
     CKeyFrame* GetKeyFrame() const override { return m_pFrame; }
     bool IsShapeSelected() const override;
+    bool IsRenamable() const override { return m_pState && !IsInClipboard(); }
+    bool HasInstanceName() const override;
+    void SetLabel(const std::string& label) override;
+    void GetLabel(std::string& out) const override;
     int OnProperties(OverviewShell& shell) override;
     void OnRename(OverviewShell& shell) override;
 

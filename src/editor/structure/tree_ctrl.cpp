@@ -380,7 +380,8 @@ void CTreeCtrlEx::OnKeyUpDown(bool down, bool shift) {
 // ---- labels
 
 bool CTreeCtrlEx::BeginLabelEdit(TreeHandle h) {
-    if (!Row(h) || h == GetRootRow()) return false;
+    const CTreeItem* object = GetItemObject(h);
+    if (!Row(h) || h == GetRootRow() || (object && !object->IsRenamable())) return false;
     m_bEditingLabel = true;
     return true;
 }

@@ -33,6 +33,8 @@ public:
     virtual bool IsShown() const { return true; }
     virtual bool IsMaskShown() const { return false; }
     virtual bool HasInstanceName() const { return false; }
+    // A label edit renames the object (rows that only group others keep their text).
+    virtual bool IsRenamable() const { return true; }
     virtual int GetGroupDepth() const { return 0; }
     virtual void SetLabel(const std::string& /*label*/) {}
     // Leaves `out` as it is unless the object has a label.

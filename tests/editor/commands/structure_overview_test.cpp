@@ -196,6 +196,40 @@ TEST(StructureOverview, PropertiesRenameAndMenusOfRows) {
     EXPECT_EQ(f.settings.m_nYExplorerDlg, 176);
 }
 
+// Knows the instance names of the current movie.
+struct OverviewNames : RenameHost {
+    explicit OverviewNames(CFunMovie& m) : movie(m) {}
+    bool IsInstanceNameUsed(const std::string& n) const override { return movie.IsInstanceNameUsed(n); }
+    void ReplaceNameEverywhere(const std::string&, const std::string&) override {}
+    CFunMovie& movie;
+};
+
+TEST(StructureOverview, LabelEditsRenameClipsFramesAndScenesOnly) {
+    OverviewFixture f;
+    f.shell.AddScenes({1});
+    PlaceClip(f.shell.doc, *f.shell.movie, 0, AddClipTo(f.shell.doc, *f.shell.movie, "clip"), 0, 0);
+    PlaceClip(f.shell.doc, *f.shell.movie, 0, AddClipTo(f.shell.doc, *f.shell.movie, "other"), 0, 0);
+    f.sync.Rebuild(true);
+    MovieTreeCtrl& tree = f.overview.Tree();
+    OverviewNames names(*f.shell.movie);
+    const TreeHandle clip = f.Find("clip");
+    for (const char* bad : {"2clip", "my clip", "other"}) {
+        ASSERT_TRUE(tree.BeginLabelEdit(clip));
+        EXPECT_FALSE(tree.EndLabelEdit(clip, std::string(bad), names)) << bad;
+    }
+    EXPECT_EQ(f.host.Messages().back().text, kNameInUse);
+    EXPECT_EQ(f.host.Messages().at(0).text, kNameMalformed);
+    EXPECT_TRUE(tree.EndLabelEdit(clip, std::string("hero"), names));
+    EXPECT_EQ(f.shell.movie->GetShapeParent(0)->GetName(), "hero");
+    EXPECT_TRUE(tree.EndLabelEdit(f.Find("Key frame 1"), std::string("12"), names));
+    EXPECT_EQ(f.shell.movie->GetKeyFrame(0)->m_strName, "12");
+    EXPECT_TRUE(tree.EndLabelEdit(f.Find("Scene 1"), std::string("Intro"), names));
+    EXPECT_EQ(f.shell.doc.GetScenes()->GetScene(0)->GetName(), "Intro");
+    // Rows that only group others take no edit.
+    EXPECT_FALSE(tree.BeginLabelEdit(f.Find(kShapesLabel)));
+    EXPECT_FALSE(tree.BeginLabelEdit(f.Find("Main movie")));
+}
+
 TEST(StructureOverview, TheMovieBeingEditedHangsBelowItsChainOfHolders) {
     OverviewFixture f;
     f.shell.AddFrames(1);
