@@ -289,7 +289,9 @@ void MovieOverview::BuildOverviewTree(CFunMovieHolder* holder, CShapeParent* sym
         for (int s = 0; s < scenes->GetSceneCount(); ++s) {
             CScene* scene = scenes->GetScene(s);
             const int first = scenes->GetSceneStart(s);
-            const int end = std::min(scenes->GetSceneEnd(s), movie->GetKeyFrameCount());
+            // A single scene holds every key frame.
+            const int end = scenes->GetSceneCount() == 1 ? movie->GetKeyFrameCount()
+                                                          : std::min(scenes->GetSceneEnd(s), movie->GetKeyFrameCount());
             const TreeHandle sceneRow = m_Tree.InsertItemRow(
                 m_Tree.AddItem<MovieSceneBlock>(scene, movie->GetKeyFrame(first), holder), scene ? scene->GetName() : "", row);
             for (int i = first; i < end; ++i) FrameBranch(holder, i, i - first + 1, sceneRow);

@@ -77,7 +77,8 @@ KeyFramesTreeSync::Range KeyFramesTreeSync::CurrentRange() const {
     const SceneList* scenes = doc.GetScenes();
     if (scenes && scenes->ScenesActive() && r.movie->m_bMainMovie) {
         r.first = std::clamp(scenes->GetCurrentSceneStart(), 0, count);
-        r.end = std::clamp(scenes->GetCurrentSceneEnd(), r.first, count);
+        // A single scene holds every key frame.
+        r.end = scenes->GetSceneCount() == 1 ? count : std::clamp(scenes->GetCurrentSceneEnd(), r.first, count);
     }
     return r;
 }
