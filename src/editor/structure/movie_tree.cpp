@@ -1,5 +1,6 @@
 #include "editor/structure/movie_tree.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -65,6 +66,30 @@ bool DocumentHoldsKeyFrame(const MovieContext& doc, const CFunMovieHolder* mainH
     bool found = false;
     VisitMovies(mainHolder, seen, holds, found);
     return found;
+}
+
+std::vector<std::string> MalformedInstanceNames(const CFunMovieHolder* holder) {
+    std::vector<std::string> names;
+    auto collect = [&names](const CFunMovie& m) {
+        for (int i = 0; i < m.GetShapeParentCount(); ++i) {
+            const CShapeParent* p = m.GetShapeParent(i);
+            if (!p || !p->Is(KindTrait::HasInstanceName) || IsWellFormedInstanceName(p->GetName())) continue;
+            if (std::find(names.begin(), names.end(), p->GetName()) == names.end()) names.push_back(p->GetName());
+        }
+        return false;
+    };
+    std::set<const CFunMovie*> seen;
+    bool found = false;
+    VisitMovies(holder, seen, collect, found);
+    return names;
+}
+
+void CheckInstanceNamesRead(MovieContext& doc, const CFunMovieHolder* mainHolder) {
+    const std::vector<std::string> names = MalformedInstanceNames(mainHolder);
+    if (names.empty()) return;
+    std::string text = kMalformedInstanceNames;
+    for (size_t i = 0; i < names.size(); ++i) text += (i ? ", \"" : "\"") + names[i] + "\"";
+    doc.ShowMessage(text);
 }
 
 // ---- the tree

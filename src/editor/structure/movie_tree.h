@@ -113,6 +113,14 @@ private:
     std::vector<std::unique_ptr<CMovieItem>> m_Items;
 };
 
+inline constexpr const char* kMalformedInstanceNames =
+    "Instance names must contain no spaces and begin with a character (a-z or A-Z). Rename these before "
+    "scripts use them: ";
+// The instance names of `holder`'s movie and the movies inside it that break the naming rule, each once.
+std::vector<std::string> MalformedInstanceNames(const CFunMovieHolder* holder);
+// Shows kMalformedInstanceNames with the names when a document read from a file has any.
+void CheckInstanceNamesRead(MovieContext& doc, const CFunMovieHolder* mainHolder);
+
 // True when a movie reachable from the document's main movie (or the current movie) holds `frame`.
 bool DocumentHoldsKeyFrame(const MovieContext& doc, const CFunMovieHolder* mainHolder, const CKeyFrame* frame);
 

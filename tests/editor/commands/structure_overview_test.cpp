@@ -230,6 +230,19 @@ TEST(StructureOverview, LabelEditsRenameClipsFramesAndScenesOnly) {
     EXPECT_FALSE(tree.BeginLabelEdit(f.Find("Main movie")));
 }
 
+TEST(StructureOverview, InstanceNamesReadFromADocumentAreCheckedInEveryMovie) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CShapeSprite* outer = AddClipTo(f.shell.doc, *f.shell.movie, "my clip");
+    AddClipTo(f.shell.doc, *outer->GetMovie(), "2inner");
+    AddClipTo(f.shell.doc, *f.shell.movie, "fine_1");
+    AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0)->GetShapeParent()->SetName("no names here");
+    EXPECT_EQ(MalformedInstanceNames(&f.shell.holder), (std::vector<std::string>{"my clip", "2inner"}));
+    CheckInstanceNamesRead(f.shell.doc, &f.shell.holder);
+    ASSERT_EQ(f.shell.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(f.shell.doc.m_Messages[0], std::string(kMalformedInstanceNames) + "\"my clip\", \"2inner\"");
+}
+
 TEST(StructureOverview, TheMovieBeingEditedHangsBelowItsChainOfHolders) {
     OverviewFixture f;
     f.shell.AddFrames(1);
