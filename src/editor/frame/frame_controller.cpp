@@ -1,4 +1,5 @@
 #include "editor/frame/frame_controller.h"
+#include "editor/structure/movie_tree.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
@@ -72,7 +73,10 @@ bool FrameController::StartFirstDocument(CFunDoc& doc, const std::string& comman
     return ok;
 }
 
-void FrameController::OnDocumentLoaded(CFunDoc& /*doc*/, int /*frameCount*/) {
+void FrameController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
+    // Scripts reach clips by their instance names: names a file brings that break the rule are
+    // shown before anything runs.
+    if (!doc.GetPathName().empty()) structure::CheckInstanceNamesRead(doc, doc.GetMainMovieHolder());
     m_bBusy = false;
     m_bMouseDrag = false;
     ResetEditState();

@@ -14,6 +14,7 @@
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
+#include "ui/structure/structure_windows.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
@@ -93,6 +94,11 @@ constexpr int kAddFrame = 860;
 constexpr int kViewsTools = 32927;
 constexpr int kZoomList = 4170;
 
+// The structure panes live as a child object of the window.
+StructureWindows* StructureWindowsOf(const QObject& window) {
+    return window.findChild<StructureWindows*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(editor::FrameController& controller)
@@ -144,6 +150,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
 
     m_controller.onChanged = [this] { Refresh(); };
     m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
+    (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
+    m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
+        ScenesDialog dialog(names, current, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Selected();
+    };
     m_pView->OnInitialUpdate();
     Refresh();
 }
@@ -157,6 +169,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunGallery = nullptr;
     m_controller.onRunStoryBoard = nullptr;
     m_controller.onRunInsertMovie = nullptr;
+    m_controller.onChooseScene = nullptr;
     m_controller.SetView(nullptr);
 }
 
@@ -280,6 +293,11 @@ void CMainFrame::RunCommand(int commandId) {
             if (IsEnabled(commandId)) DropPopup(commandId);
             return;
         default:
+            if (StructureWindows::Handles(commandId)) {
+                if (StructureWindows* structure = StructureWindowsOf(*this)) structure->Execute(commandId);
+                Refresh();
+                return;
+            }
             m_controller.ExecuteCommand(commandId);
             return;
     }
@@ -296,6 +314,10 @@ bool CMainFrame::IsEnabled(int commandId) const {
         case kAddFrame:
             return !m_controller.IsPlaying() && !m_controller.m_bBusy;
         default:
+            if (StructureWindows::Handles(commandId)) {
+                const StructureWindows* structure = StructureWindowsOf(*this);
+                return structure && structure->IsEnabled(commandId);
+            }
             return m_controller.IsCommandEnabled(commandId);
     }
 }
@@ -303,6 +325,10 @@ bool CMainFrame::IsEnabled(int commandId) const {
 bool CMainFrame::IsChecked(int commandId) const {
     if (editor::bars::SkillLevels::IsLevelCommand(commandId)) return m_levels.IsChecked(commandId);
     if (commandId == kViewsTools) return m_slots.ToolsChecked();
+    if (StructureWindows::Handles(commandId)) {
+        const StructureWindows* structure = StructureWindowsOf(*this);
+        return structure && structure->IsChecked(commandId);
+    }
     return m_controller.IsCommandChecked(commandId);
 }
 
@@ -339,6 +365,7 @@ void CMainFrame::Refresh() {
     for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
     if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Zoom());
     if (m_pView) m_pView->update();
+    if (StructureWindows* structure = StructureWindowsOf(*this)) structure->ScheduleRefresh();
 }
 
 void CMainFrame::RefreshNavBar() {

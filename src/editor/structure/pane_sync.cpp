@@ -1,0 +1,343 @@
+#include "editor/structure/pane_sync.h"
+
+#include <algorithm>
+
+#include "base/host/host.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_context.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor::structure {
+
+// ---- the shell's defaults
+
+void StructureShell::PostCommand(int id) { platform::GetHost().PostCommand(id); }
+void StructureShell::SelectShape(CKeyFrame& /*frame*/, ShapeByFrame& state) { SelectStateDeep(state, true); }
+void StructureShell::ShowMessage(const std::string& text) { Doc().ShowMessage(text); }
+void StructureShell::TraceToBugReport(const std::string& text) { Doc().TraceToBugReport(text); }
+
+// ---- the base
+
+PaneTreeSync::~PaneTreeSync() = default;
+
+PaneTreeSync* PaneSyncList::Find(int commandId) const {
+    for (PaneTreeSync* s : m_List)
+        if (s->GetCommandId() == commandId) return s;
+    return nullptr;
+}
+
+bool PaneTreeSync::StartRebuild() {
+    if (!m_pTree || m_Shell.IsMouseDragging()) return false;
+    m_pTree->DeleteAllRows();
+    m_pTree->ResetMouseState();
+    m_Items.clear();
+    return true;
+}
+
+bool PaneTreeSync::MirrorSelection(const std::vector<const void*>& objects, const char* message) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        CTreeItem* item = i < m_Items.size() ? m_Items[i].get() : nullptr;
+        if (!objects[i] || !item || item->Wrapped() != objects[i] || m_pTree->GetItemObject(item->GetHItem()) != item) {
+            m_Shell.ShowMessage(message);
+            return false;
+        }
+        if (m_pTree->IsItemSelected(item->GetHItem()))
+            item->Select();
+        else
+            item->Deselect();
+    }
+    return true;
+}
+
+CTreeItem* PaneTreeSync::SingleSelectedObject() const {
+    const TreeHandle one = m_pTree->GetSelectedCount() == 1 ? m_pTree->GetFirstSelected() : 0;
+    CTreeItem* object = one && one != m_pTree->GetRootRow() ? m_pTree->GetItemObject(one) : nullptr;
+    return object && !object->IsGroup() ? object : nullptr;
+}
+
+void PaneTreeSync::ReportBadShape() {
+    m_Shell.ShowMessage(kBadShapePointer);
+    m_Shell.TraceToBugReport(kBadShapeTrace);
+    m_Shell.ShowMessage(kSendBugReport);
+}
+
+// ---- the List of Key Frames
+
+KeyFramesTreeSync::Range KeyFramesTreeSync::CurrentRange() const {
+    Range r;
+    MovieContext& doc = m_Shell.Doc();
+    r.movie = doc.GetCurrentMovie();
+    if (!r.movie) return r;
+    const int count = r.movie->GetKeyFrameCount();
+    r.end = count;
+    const SceneList* scenes = doc.GetScenes();
+    if (scenes && scenes->ScenesActive() && r.movie->m_bMainMovie) {
+        r.first = std::clamp(scenes->GetCurrentSceneStart(), 0, count);
+        // A single scene holds every key frame.
+        r.end = scenes->GetSceneCount() == 1 ? count : std::clamp(scenes->GetCurrentSceneEnd(), r.first, count);
+    }
+    return r;
+}
+
+namespace {
+
+// The frames of the range whose group is `group` (its later members).
+bool AllMembersSelected(const CFunMovie& movie, int first, int end, const CKeyFrame* group) {
+    bool any = false;
+    for (int i = first; i < end; ++i) {
+        const CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf || kf->GetGroup() != group) continue;
+        any = true;
+        if (!kf->IsTreeSelected()) return false;
+    }
+    return any;
+}
+
+}  // namespace
+
+void KeyFramesTreeSync::Rebuild(bool relabel) {
+    m_pLastSelection = nullptr;
+    if (!StartRebuild()) return;
+    const SceneList* scenes = m_Shell.Doc().GetScenes();
+    m_nShownScene = scenes ? scenes->GetCurrentScene() : -1;
+    const TreeHandle root = m_pTree->InsertRow(kKeyFramesRoot, 0, nullptr);
+    const Range r = CurrentRange();
+    int groups = 0;
+    int plain = 0;
+    for (int i = r.first; i < r.end; ++i) {
+        CKeyFrame* kf = r.movie->GetKeyFrame(i);
+        if (!kf) continue;
+        KeyFrameTreeItem& item = MakeItem<KeyFrameTreeItem>(*kf);
+        const int number = item.IsGroup() ? ++groups : ++plain;
+        std::string label;
+        if (relabel) {
+            item.GetLabel(label);
+            if (label.empty()) label = item.IsGroup() ? "Scene " + std::to_string(number) : std::to_string(number);
+            item.SetName(label);
+            kf->SetTreeName(label);
+        } else {
+            kf->GetDisplayName(label, number, 0);
+        }
+        TreeHandle parent = root;
+        if (CKeyFrame* group = kf->GetGroup()) {
+            for (const auto& other : m_Items)
+                if (auto* g = dynamic_cast<KeyFrameTreeItem*>(other.get()); g && &g->Frame() == group && g->GetHItem())
+                    parent = g->GetHItem();
+        }
+        m_pTree->InsertRow(label, parent, &item);
+    }
+    m_Shell.ClearMovieListFlag();
+    m_pTree->Expand(root, true);
+    for (const auto& it : m_Items) {
+        auto* kfItem = static_cast<KeyFrameTreeItem*>(it.get());
+        if (kfItem->IsGroup() && kfItem->Frame().IsTreeExpanded()) m_pTree->Expand(kfItem->GetHItem(), true);
+    }
+    MarkSelected(r);
+}
+
+void KeyFramesTreeSync::MarkSelected(const Range& r) {
+    bool keep = false;
+    auto mark = [&](TreeHandle h) {
+        m_pTree->SelectItemKeep(h, keep, true);
+        keep = true;
+    };
+    for (const auto& it : m_Items) {
+        auto* item = static_cast<KeyFrameTreeItem*>(it.get());
+        if (item->Frame().IsTreeSelected()) mark(item->GetHItem());
+    }
+    for (const auto& it : m_Items) {
+        auto* item = static_cast<KeyFrameTreeItem*>(it.get());
+        if (item->IsGroup() && AllMembersSelected(*r.movie, r.first, r.end, &item->Frame())) mark(item->GetHItem());
+    }
+}
+
+void KeyFramesTreeSync::Refresh() {
+    if (!m_pTree) return;
+    const SceneList* scenes = m_Shell.Doc().GetScenes();
+    if (scenes && scenes->GetCurrentScene() != m_nShownScene) {
+        m_Shell.RefreshKeyFrameList(true);
+        return;
+    }
+    for (const auto& it : m_Items) m_pTree->SetSelectedBit(it->GetHItem(), false);
+    MarkSelected(CurrentRange());
+}
+
+void KeyFramesTreeSync::OnSelChanged(TreeHandle /*item*/) {
+    if (!m_pTree) return;
+    const Range r = CurrentRange();
+    std::vector<const void*> frames;
+    for (int i = r.first; i < r.end; ++i) frames.push_back(r.movie->GetKeyFrame(i));
+    if (!MirrorSelection(frames, kBadFramePointer)) return;
+    CTreeItem* object = SingleSelectedObject();
+    if (object && !object->IsGroup()) {
+        CKeyFrame& kf = static_cast<KeyFrameTreeItem*>(object)->Frame();
+        if (&kf != m_pLastSelection) m_Shell.GoToKeyFrame(r.movie->FindKeyFrameIndex(&kf), 0, 0, 1, 1, 1, 1);
+        m_pLastSelection = &kf;
+    } else {
+        m_pLastSelection = nullptr;
+    }
+}
+
+// ---- the Scenes panel's list
+
+void ScenesTreeSync::Rebuild(bool /*relabel*/) {
+    m_pLastSelection = nullptr;
+    if (!StartRebuild()) return;
+    const TreeHandle root = m_pTree->InsertRow(kScenesRoot, 0, nullptr);
+    SceneList* scenes = m_Shell.Doc().GetScenes();
+    if (scenes) {
+        for (int i = 0; i < scenes->GetSceneCount(); ++i) {
+            CScene* scene = scenes->GetScene(i);
+            if (!scene) continue;
+            SceneTreeItem& item = MakeItem<SceneTreeItem>(*scene);
+            if (i == scenes->GetCurrentScene())
+                item.Select();
+            else
+                item.Deselect();
+            std::string label;
+            item.GetLabel(label);
+            item.SetName(label);
+            m_pTree->InsertRow(label, root, &item);
+        }
+    }
+    m_Shell.ClearMovieListFlag();
+    m_pTree->Expand(root, true);
+    for (const auto& it : m_Items)
+        if (static_cast<SceneTreeItem*>(it.get())->Scene().m_bTreeSelected) m_pTree->SelectItemKeep(it->GetHItem(), true, true);
+}
+
+void ScenesTreeSync::Refresh() {
+    SceneList* scenes = m_Shell.Doc().GetScenes();
+    if (!m_pTree || !scenes || scenes->GetSceneCount() == 0) return;
+    for (const auto& it : m_Items) {
+        it->Deselect();
+        m_pTree->SetSelectedBit(it->GetHItem(), false);
+    }
+    CScene* current = scenes->GetScene(scenes->GetCurrentScene());
+    for (const auto& it : m_Items) {
+        auto* item = static_cast<SceneTreeItem*>(it.get());
+        if (&item->Scene() != current) continue;
+        item->Select();
+        m_pTree->SelectItemKeep(item->GetHItem(), false, true);
+    }
+}
+
+void ScenesTreeSync::OnSelChanged(TreeHandle /*item*/) {
+    SceneList* scenes = m_Shell.Doc().GetScenes();
+    if (!m_pTree || !scenes) return;
+    std::vector<const void*> list;
+    for (int i = 0; i < scenes->GetSceneCount(); ++i) list.push_back(scenes->GetScene(i));
+    if (!MirrorSelection(list, kBadScenePointer)) return;
+    CTreeItem* object = SingleSelectedObject();
+    if (!object || object->IsGroup()) {
+        m_pLastSelection = nullptr;
+        return;
+    }
+    CScene& scene = static_cast<SceneTreeItem*>(object)->Scene();
+    if (&scene != m_pLastSelection) {
+        for (int i = 0; i < scenes->GetSceneCount(); ++i)
+            if (scenes->GetScene(i) == &scene) scenes->SetCurrentScene(i);
+        m_Shell.ShowCurrentScene();
+    }
+    m_pLastSelection = &scene;
+}
+
+// ---- the List of Shapes
+
+CKeyFrame* ShapeListTreeSync::CurrentFrame() const {
+    CFunMovie* movie = m_Shell.Doc().GetCurrentMovie();
+    return movie ? movie->GetKeyFrame(m_Shell.CurrentFrameIndex()) : nullptr;
+}
+
+ShapeTreeItem* ShapeListTreeSync::ItemOf(const ShapeByFrame& state) const {
+    for (const auto& it : m_Items)
+        if (auto* s = static_cast<ShapeTreeItem*>(it.get()); &s->State() == &state) return s;
+    return nullptr;
+}
+
+void ShapeListTreeSync::AddShapeRow(ShapeByFrame& state, TreeHandle parent) {
+    ShapeTreeItem& item = MakeItem<ShapeTreeItem>(state);
+    std::string label;
+    item.GetLabel(label);
+    item.SetName(label);
+    const TreeHandle row = m_pTree->InsertRow(label, parent, &item, item.IsGroup() ? kImageGroup : kImageShapes);
+    // The topmost member first, as the stack is seen.
+    if (const ShapeMembers* members = state.Members())
+        for (int i = members->GetMemberCount() - 1; i >= 0; --i)
+            if (ShapeByFrame* m = members->GetMember(i)) AddShapeRow(*m, row);
+}
+
+void ShapeListTreeSync::Rebuild(bool /*relabel*/) {
+    CKeyFrame* frame = CurrentFrame();
+    m_pLastSelection = frame;
+    if (!StartRebuild()) return;
+    const TreeHandle root = m_pTree->InsertRow(kShapesLabel, 0, nullptr, kImageShapes);
+    if (frame) {
+        const int count = frame->GetShapeCount();
+        for (int i = 0; i < count; ++i)
+            if (ShapeByFrame* s = frame->GetShape(count - 1 - i)) AddShapeRow(*s, root);
+    }
+    m_pTree->Expand(root, true);
+    bool first = true;
+    if (frame)
+        for (int i = 0; i < frame->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = frame->GetShape(i)) MarkRow(*s, first);
+}
+
+void ShapeListTreeSync::MarkRow(ShapeByFrame& state, bool& first) {
+    ShapeTreeItem* item = ItemOf(state);
+    if (!item || !item->GetHItem()) {
+        m_Shell.ShowMessage(kGroupRowMissing);
+        return;
+    }
+    if (state.IsSelected()) {
+        m_pTree->SelectItemKeep(item->GetHItem(), !first, true);
+        first = false;
+    }
+    if (const ShapeMembers* members = state.Members()) {
+        bool anySelected = false;
+        for (int i = members->GetMemberCount() - 1; i >= 0; --i)
+            if (ShapeByFrame* m = members->GetMember(i)) {
+                MarkRow(*m, first);
+                anySelected = anySelected || m->IsSelected();
+            }
+        if (anySelected) m_pTree->Expand(item->GetHItem(), true);
+    }
+}
+
+void ShapeListTreeSync::Refresh() {
+    CKeyFrame* frame = CurrentFrame();
+    if (!m_pTree || !frame || frame->GetShapeCount() == 0) return;
+    for (const auto& it : m_Items) m_pTree->SetSelectedBit(it->GetHItem(), false);
+    bool first = true;
+    for (int i = 0; i < frame->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = frame->GetShape(i)) MarkRow(*s, first);
+}
+
+void ShapeListTreeSync::OnSelChanged(TreeHandle /*item*/) {
+    CKeyFrame* frame = CurrentFrame();
+    if (!m_pTree || !frame) return;
+    m_Shell.BeginPaneShapeSelection();
+    for (int i = 0; i < frame->GetShapeCount(); ++i) {
+        ShapeByFrame* s = frame->GetShape(i);
+        if (!s) continue;
+        ShapeTreeItem* item = ItemOf(*s);
+        if (!item || m_pTree->GetItemObject(item->GetHItem()) != item) {
+            ReportBadShape();
+            continue;
+        }
+        if (m_pTree->IsItemSelected(item->GetHItem())) {
+            m_Shell.SelectShape(*frame, *s);
+        } else {
+            s->SetSelected(0);
+            if (CShapeParent* p = s->GetShapeParent()) p->m_bSelectedAll = 0;
+        }
+    }
+    m_Shell.EndPaneShapeSelection();
+}
+
+}  // namespace glim::editor::structure

@@ -1,0 +1,165 @@
+#pragma once
+// The synchronisers between the document and the trees of the structure panes: a rebuild deletes
+// every row and inserts the rows again from the document, a refresh re-marks the selected rows,
+// and a selection made in a tree is copied into the objects (and, for one ordinary row, makes its
+// object current). One synchroniser per pane, kept by the main window and found by the pane's
+// command id. The synchroniser owns the item objects of its rows; a rebuild replaces them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/structure/tree_ctrl.h"
+
+namespace glim {
+class CFunMovie;
+class CFunMovieHolder;
+class CKeyFrame;
+class MovieContext;
+class SceneList;
+class ShapeByFrame;
+}  // namespace glim
+
+namespace glim::editor::structure {
+
+inline constexpr const char* kBadFramePointer = "Bad frame pointer -- what operation occurred before select?";
+inline constexpr const char* kBadScenePointer = "Bad scene pointer -- what operation occurred before select?";
+inline constexpr const char* kBadShapePointer = "Bad shape pointer -- what operation occurred before select?";
+inline constexpr const char* kBadShapeTrace = "Bad shape pointer";
+// 2026: asks for the bug report.
+inline constexpr const char* kSendBugReport =
+    "Something went wrong. Please send the file bugreport.txt to support@glimmerstride.org.";
+inline constexpr const char* kKeyFramesRoot = "Key frames";  // 2287
+inline constexpr const char* kScenesRoot = "Scenes";         // 3186
+inline constexpr const char* kShapesLabel = "Shapes";        // 2289
+inline constexpr const char* kFrameDirty = "pFrame is dirty -- write this down";
+inline constexpr const char* kGroupRowMissing = "hItem is NULL(1) -- write this down";
+inline constexpr int kImageShapes = 12;
+inline constexpr int kImageGroup = 23;
+
+// What the synchronisers ask of the main window. The defaults do nothing, so a test shell
+// overrides what it watches.
+class StructureShell {
+public:
+    virtual ~StructureShell() = default;
+    virtual MovieContext& Doc() = 0;
+    virtual int CurrentFrameIndex() const = 0;
+    // Set while a select tool drags shapes or points: no pane is rebuilt meanwhile.
+    virtual bool IsMouseDragging() const { return false; }
+    virtual void GoToKeyFrame(int index, int a, int b, int c, int d, int e, int f) = 0;
+    virtual void ShowCurrentScene() {}
+    virtual void RefreshKeyFrameList(bool relabel) { (void)relabel; }
+    virtual void RefreshScore() {}
+    virtual bool IsSymbolState() const { return false; }
+    virtual void PostCommand(int id);
+    // A shape selection made in a pane: the gesture starts afresh, the selection tool comes back.
+    virtual void BeginPaneShapeSelection() {}
+    // Selects the shape through a select-shapes command of the key frame.
+    virtual void SelectShape(CKeyFrame& frame, ShapeByFrame& state);
+    // The drawing state of the selection, the view redrawn, the score re-read, the view focused.
+    virtual void EndPaneShapeSelection() {}
+    virtual void RefreshAfterFrameChange() {}
+    // Starts editing the movie of `holder` at `frame`.
+    virtual void EditSymbol(CFunMovieHolder* holder, CKeyFrame* frame) { (void)holder, (void)frame; }
+    // The document's "list flag" of the current movie goes back to 0.
+    virtual void ClearMovieListFlag() {}
+    virtual void ShowMessage(const std::string& text);
+    virtual void TraceToBugReport(const std::string& text);
+};
+
+class PaneTreeSync {
+public:
+    PaneTreeSync(int commandId, StructureShell& shell) : m_nCommand(commandId), m_Shell(shell) {}
+    virtual ~PaneTreeSync();
+    PaneTreeSync(const PaneTreeSync&) = delete;
+    PaneTreeSync& operator=(const PaneTreeSync&) = delete;
+
+    int GetCommandId() const { return m_nCommand; }
+    // The pane's tree while the pane is open; null when it is closed.
+    void SetTree(CTreeCtrlEx* tree) { m_pTree = tree; }
+    CTreeCtrlEx* GetTree() const { return m_pTree; }
+    bool IsBuilt() const { return m_bBuilt; }
+
+    virtual void Rebuild(bool relabel) { (void)relabel; }
+    virtual void Refresh() {}
+    virtual void OnSelChanged(TreeHandle item) { (void)item; }
+
+protected:
+    // Deletes every row and item; false when there is no tree or a drag is on.
+    bool StartRebuild();
+    template <class Item, class Object>
+    Item& MakeItem(Object& object) {
+        auto item = std::make_unique<Item>(object);
+        Item& ref = *item;
+        m_Items.push_back(std::move(item));
+        return ref;
+    }
+    void ReportBadShape();
+    // Copies the rows' selected bits into the objects, item k standing for objects[k]; false,
+    // after `message`, when a row no longer stands for the object the document holds there.
+    bool MirrorSelection(const std::vector<const void*>& objects, const char* message);
+    // The object of the one selected row, unless it is the root row or a group.
+    CTreeItem* SingleSelectedObject() const;
+
+    int m_nCommand;
+    StructureShell& m_Shell;
+    CTreeCtrlEx* m_pTree = nullptr;
+    bool m_bBuilt = false;
+    const void* m_pLastSelection = nullptr;
+    std::vector<std::unique_ptr<CTreeItem>> m_Items;
+};
+
+// The main window's list of synchronisers.
+class PaneSyncList {
+public:
+    void Add(PaneTreeSync& sync) { m_List.push_back(&sync); }
+    PaneTreeSync* Find(int commandId) const;
+
+private:
+    std::vector<PaneTreeSync*> m_List;
+};
+
+class KeyFramesTreeSync : public PaneTreeSync {
+public:
+    explicit KeyFramesTreeSync(StructureShell& shell) : PaneTreeSync(kListOfKeyFramesCommand, shell) {}
+    void Rebuild(bool relabel) override;
+    void Refresh() override;
+    void OnSelChanged(TreeHandle item) override;
+    // The scene the list shows (-1 before the first rebuild).
+    int ShownScene() const { return m_nShownScene; }
+
+private:
+    struct Range {
+        CFunMovie* movie = nullptr;
+        int first = 0;
+        int end = 0;
+    };
+    Range CurrentRange() const;
+    void MarkSelected(const Range& r);
+    int m_nShownScene = -1;
+};
+
+class ScenesTreeSync : public PaneTreeSync {
+public:
+    explicit ScenesTreeSync(StructureShell& shell) : PaneTreeSync(kListOfScenesCommand, shell) {}
+    void Rebuild(bool relabel) override;
+    void Refresh() override;
+    void OnSelChanged(TreeHandle item) override;
+};
+
+class ShapeListTreeSync : public PaneTreeSync {
+public:
+    explicit ShapeListTreeSync(StructureShell& shell) : PaneTreeSync(kListOfShapesCommand, shell) {}
+    void Rebuild(bool relabel) override;
+    void Refresh() override;
+    void OnSelChanged(TreeHandle item) override;
+
+private:
+    CKeyFrame* CurrentFrame() const;
+    void AddShapeRow(ShapeByFrame& state, TreeHandle parent);
+    // Marks the row of a selected state (and of its selected members, opening the group).
+    void MarkRow(ShapeByFrame& state, bool& first);
+    ShapeTreeItem* ItemOf(const ShapeByFrame& state) const;
+};
+
+}  // namespace glim::editor::structure

@@ -1,0 +1,168 @@
+#include "editor/structure/structure_panes.h"
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/property_row_commands.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/scene.h"
+
+namespace glim::editor::structure {
+
+namespace {
+
+// The window as the Scenes panel's buttons see it.
+class PanesSceneShell : public SceneShell {
+public:
+    PanesSceneShell(FrameController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
+    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
+    void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
+    void RebuildSceneList() override { m_Scenes.Rebuild(true); }
+
+private:
+    FrameController& m_Frame;
+    PaneTreeSync& m_Scenes;
+};
+
+}  // namespace
+
+StructurePanes::StructurePanes(FrameController& frame) : m_Frame(frame) {
+    for (PaneTreeSync* s : {static_cast<PaneTreeSync*>(&m_KeyFrames), static_cast<PaneTreeSync*>(&m_Scenes),
+                            static_cast<PaneTreeSync*>(&m_Shapes), static_cast<PaneTreeSync*>(&m_OverviewSync)})
+        m_Syncs.Add(*s);
+}
+
+StructurePanes::~StructurePanes() {
+    CloseOverview();
+    CloseScenes();
+}
+
+// ---- the Movie Overview
+
+void StructurePanes::OpenOverview() {
+    if (m_pOverview || !m_Frame.Document()) return;
+    m_pOverview = std::make_unique<MovieOverview>(*this, m_Frame.App());
+    m_pOverview->Tree().SetSyncList(&m_Syncs);
+    m_OverviewSync.SetOverview(m_pOverview.get());
+    m_OverviewSync.Rebuild(true);
+}
+
+void StructurePanes::CloseOverview() {
+    m_OverviewSync.SetOverview(nullptr);
+    m_pOverview.reset();
+}
+
+// ---- the Scenes panel
+
+bool StructurePanes::CanOpenScenes() const {
+    const CFunDoc* doc = m_Frame.Document();
+    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
+    return scenes && scenes->ScenesActive() && !IsSymbolState() && !m_Frame.IsBonesState();
+}
+
+void StructurePanes::OpenScenes() {
+    if (m_pSceneTree || !CanOpenScenes()) return;
+    m_pSceneTree = std::make_unique<CTreeCtrlEx>();
+    m_pSceneTree->SetOwnerCommand(kListOfScenesCommand);
+    m_pSceneTree->SetSyncList(&m_Syncs);
+    m_Scenes.SetTree(m_pSceneTree.get());
+    m_Scenes.Rebuild(true);
+}
+
+void StructurePanes::CloseScenes() {
+    m_Scenes.SetTree(nullptr);
+    m_pSceneTree.reset();
+}
+
+bool StructurePanes::IsSceneButtonEnabled(int id) const {
+    CFunDoc* doc = m_Frame.Document();
+    const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
+    return scenes && structure::IsSceneButtonEnabled(id, *scenes);
+}
+
+bool StructurePanes::RunSceneButton(int id) {
+    CFunDoc* doc = m_Frame.Document();
+    SceneList* scenes = doc ? doc->GetScenes() : nullptr;
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    if (!scenes || !movie || !IsSceneButtonEnabled(id)) return false;
+    if (id == kSceneAdd) {
+        platform::GetHost().PostCommand(ID_ADD_SCENE);
+        return false;
+    }
+    PanesSceneShell shell(m_Frame, m_Scenes);
+    SceneTarget target{*scenes, *movie, *doc, shell};
+    switch (id) {
+        case kSceneUp: return MoveScenesUp(target);
+        case kSceneDown: return MoveScenesDown(target);
+        case kSceneCut: return CutScenes(target);
+        case kSceneCopy: return CopyScenes(target);
+        case kScenePaste: return PasteScenes(target);
+        case kSceneDelete: return DeleteScenes(target);
+        case kScenePlay: return PlayScenes(target);
+        default: return false;
+    }
+}
+
+void StructurePanes::RefreshAll() {
+    if (m_pSceneTree) {
+        if (CanOpenScenes())
+            m_Scenes.Rebuild(true);
+        else
+            CloseScenes();
+    }
+    if (m_pOverview) m_OverviewSync.Rebuild(true);
+}
+
+// ---- OverviewShell
+
+MovieContext& StructurePanes::Doc() { return *m_Frame.Document(); }
+int StructurePanes::CurrentFrameIndex() const { return m_Frame.GetCurrentFrameIndex(); }
+bool StructurePanes::IsMouseDragging() const { return m_Frame.m_bMouseDrag; }
+
+void StructurePanes::GoToKeyFrame(int index, int, int, int, int, int, int) {
+    m_Frame.GoToKeyFrame(index);
+    m_bRefreshPending = true;
+}
+
+void StructurePanes::ShowCurrentScene() {
+    CFunDoc* doc = m_Frame.Document();
+    if (SceneList* scenes = doc ? doc->GetScenes() : nullptr) m_Frame.GoToKeyFrame(scenes->GetCurrentSceneStart());
+    m_bRefreshPending = true;
+}
+
+void StructurePanes::RefreshKeyFrameList(bool relabel) { m_KeyFrames.Rebuild(relabel); }
+bool StructurePanes::IsSymbolState() const { return m_Frame.IsSymbolState(); }
+CFunMovieHolder* StructurePanes::MainHolder() const {
+    return m_Frame.Document() ? m_Frame.Document()->GetMainMovieHolder() : nullptr;
+}
+std::string StructurePanes::DocumentTitle() const {
+    const CFunDoc* doc = m_Frame.Document();
+    if (!doc || doc->GetPathName().empty()) return "Untitled";
+    const std::string& path = doc->GetPathName();
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+void StructurePanes::RebuildOverview() {
+    if (m_pOverview) m_OverviewSync.Rebuild(true);
+}
+bool StructurePanes::IsPlaying() const { return m_Frame.IsPlaying(); }
+bool StructurePanes::IsBusy() const { return m_Frame.m_bBusy; }
+
+std::optional<std::string> StructurePanes::PromptRename(const std::string& title, const std::string& current) {
+    return m_Frame.onAskText ? m_Frame.onAskText(title, current) : std::nullopt;
+}
+
+bool StructurePanes::IsInstanceNameUsed(const std::string& name) const {
+    const CFunDoc* doc = m_Frame.Document();
+    return doc && doc->GetCurrentMovie() && doc->GetCurrentMovie()->IsInstanceNameUsed(name);
+}
+
+void StructurePanes::ReplaceNameEverywhere(const std::string& from, const std::string& to) {
+    if (CFunDoc* doc = m_Frame.Document(); doc && doc->GetCurrentMovie())
+        editor::ReplaceNameEverywhere(*doc->GetCurrentMovie(), from, to);
+    m_Frame.Document()->SetModifiedFlag(true);
+}
+
+}  // namespace glim::editor::structure

@@ -1,0 +1,84 @@
+#pragma once
+// The structure panes of the main window, without any toolkit: the synchronisers of the List of
+// Key Frames, the List of Scenes, the List of Shapes and the Movie Overview, the trees of the open
+// panes, and the window's side of what they ask (going to a key frame, the scene commands of the
+// Scenes panel). The Qt windows show these trees and forward clicks, keys and buttons here.
+
+#include <memory>
+#include <string>
+
+#include "editor/structure/movie_tree.h"
+#include "editor/structure/scenes_panel.h"
+
+namespace glim::editor {
+class FrameController;
+}
+
+namespace glim::editor::structure {
+
+class StructurePanes : public OverviewShell, public RenameHost {
+public:
+    explicit StructurePanes(FrameController& frame);
+    ~StructurePanes() override;
+
+    // ---- the Movie Overview
+    bool IsOverviewOpen() const { return m_pOverview != nullptr; }
+    // Opens it (and builds its tree) or closes it; closing deletes its row objects.
+    void OpenOverview();
+    void CloseOverview();
+    MovieOverview* Overview() const { return m_pOverview.get(); }
+
+    // ---- the Scenes panel
+    bool CanOpenScenes() const;
+    bool IsScenesOpen() const { return m_pSceneTree != nullptr; }
+    void OpenScenes();
+    void CloseScenes();
+    CTreeCtrlEx* SceneTree() const { return m_pSceneTree.get(); }
+    bool IsSceneButtonEnabled(int id) const;
+    // Runs a button of the panel; true when it changed the document.
+    bool RunSceneButton(int id);
+
+    // Rebuilds the open panes from the document (the main window's refresh).
+    void RefreshAll();
+    PaneSyncList& Syncs() { return m_Syncs; }
+    // A selection made in a pane moved the editor: the window refreshes its panes once the
+    // pane's input handling is over (never while a tree is walking its rows).
+    bool TakeRefreshRequest() {
+        const bool pending = m_bRefreshPending;
+        m_bRefreshPending = false;
+        return pending;
+    }
+
+    // ---- OverviewShell
+    MovieContext& Doc() override;
+    int CurrentFrameIndex() const override;
+    bool IsMouseDragging() const override;
+    void GoToKeyFrame(int index, int a, int b, int c, int d, int e, int f) override;
+    void ShowCurrentScene() override;
+    void RefreshKeyFrameList(bool relabel) override;
+    bool IsSymbolState() const override;
+    CFunMovieHolder* MainHolder() const override;
+    std::string DocumentTitle() const override;
+    void RebuildOverview() override;
+    bool IsPlaying() const override;
+    bool IsBusy() const override;
+    std::optional<std::string> PromptRename(const std::string& title, const std::string& current) override;
+
+    // ---- RenameHost
+    bool IsInstanceNameUsed(const std::string& name) const override;
+    void ReplaceNameEverywhere(const std::string& from, const std::string& to) override;
+    void RefreshAfterRename() override { m_bRefreshPending = true; }
+
+private:
+    FrameController& m_Frame;
+    PaneSyncList m_Syncs;
+    KeyFramesTreeSync m_KeyFrames{*this};
+    ScenesTreeSync m_Scenes{*this};
+    ShapeListTreeSync m_Shapes{*this};
+    OverviewTreeSync m_OverviewSync{*this};
+    std::unique_ptr<MovieOverview> m_pOverview;
+    std::unique_ptr<CTreeCtrlEx> m_pSceneTree;
+    bool m_bRefreshPending = false;
+};
+
+}  // namespace glim::editor::structure

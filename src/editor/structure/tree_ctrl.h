@@ -1,0 +1,185 @@
+#pragma once
+// The tree control of the structure panes, without any toolkit: rows with a text, an item object,
+// an image and the selected and expanded bits, and the rules the panes share. Several rows can be
+// selected (Ctrl toggles, Shift takes a range); selecting every child of a row selects the row,
+// selecting a row selects its children, deselecting a row deselects its ancestors; collapsing a
+// branch deselects what it hides. Every change of a row's selected bit made here is reported to
+// the pane's synchroniser. Label edits follow the naming rules of the objects they rename.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/structure/tree_item.h"
+
+namespace glim::editor::structure {
+
+class PaneTreeSync;
+class PaneSyncList;
+
+// The key flags of a click.
+inline constexpr unsigned kKeyShift = 0x4;
+inline constexpr unsigned kKeyControl = 0x8;
+
+// The pane command ids that own a tree.
+inline constexpr int kListOfShapesCommand = 4144;
+inline constexpr int kListOfKeyFramesCommand = 4145;
+inline constexpr int kMovieOverviewCommand = 33150;
+inline constexpr int kListOfScenesCommand = 33208;
+
+// Longest label an edit accepts.
+inline constexpr int kLabelLimit = 30;
+// How far the mouse moves before a press on a selected row no longer selects it alone.
+inline constexpr int kDragDistance = 4;
+
+inline constexpr const char* kNameInUse = "Name is already in use.";                      // 2167
+inline constexpr const char* kNameMalformed =
+    "Name must contain no spaces and begin with a character (a-z or A-Z).";             // 2168
+
+// What a successful rename asks of the main window.
+class RenameHost {
+public:
+    virtual ~RenameHost() = default;
+    virtual bool IsInstanceNameUsed(const std::string& name) const = 0;
+    // Every named object of the document that refers to `from` refers to `to` afterwards.
+    virtual void ReplaceNameEverywhere(const std::string& from, const std::string& to) = 0;
+    // The score, the Movie Overview and the properties panel show the new name.
+    virtual void RefreshAfterRename() {}
+    virtual void RedrawCurrentFrame() {}
+};
+
+class CTreeCtrlEx {
+public:
+    static constexpr const char* kClassName = "CTreeCtrlEx";
+
+    CTreeCtrlEx() = default;
+    virtual ~CTreeCtrlEx() = default;
+    CTreeCtrlEx(const CTreeCtrlEx&) = delete;
+    CTreeCtrlEx& operator=(const CTreeCtrlEx&) = delete;
+
+    // ---- set-up by the owning pane
+    void SetOwnerCommand(int id) { m_nOwnerCommand = id; }
+    int GetOwnerCommand() const { return m_nOwnerCommand; }
+    // Where the synchronisers are found by the owner's command id.
+    void SetSyncList(PaneSyncList* list) { m_pSyncs = list; }
+    void SetRefreshAfterRename(bool on) { m_bRefreshAfterRename = on; }
+    void SetEditLabels(bool on) { m_bEditLabels = on; }
+    bool IsEditingLabel() const { return m_bEditingLabel; }
+    // Told after rows were rebuilt (reset) and after a row's bits or text changed.
+    std::function<void(bool reset)> onChanged;
+
+    // ---- rows
+    // A row as last child of `parent` (0: at the top), with the order every insertion keeps: the
+    // text, the item data, the image, then the item learns its row.
+    TreeHandle InsertRow(const std::string& text, TreeHandle parent, CTreeItem* item, int image = -1);
+    void DeleteAllRows();
+    // The one top-level row (the root row of the panes); 0 when there is none.
+    TreeHandle GetRootRow() const;
+    std::vector<TreeHandle> TopRows() const;
+    TreeHandle GetParent(TreeHandle h) const;
+    const std::vector<TreeHandle>& GetChildren(TreeHandle h) const;
+    bool HasRow(TreeHandle h) const { return Row(h) != nullptr; }
+    CTreeItem* GetItemObject(TreeHandle h) const;
+    const std::string& GetItemText(TreeHandle h) const;
+    void SetItemText(TreeHandle h, const std::string& text);
+    int GetItemImage(TreeHandle h) const;
+    bool IsExpanded(TreeHandle h) const;
+    // Collapsing deselects every selected row below `h`.
+    void Expand(TreeHandle h, bool expand);
+    // Every row, depth first (a row, its children, then its next sibling).
+    std::vector<TreeHandle> AllRows() const;
+    std::vector<TreeHandle> VisibleRows() const;
+    TreeHandle GetNextVisible(TreeHandle h) const;
+    TreeHandle GetPrevVisible(TreeHandle h) const;
+
+    // ---- selection
+    void ResetMouseState();
+    bool IsItemSelected(TreeHandle h) const;
+    // Sets or clears the selected bit alone.
+    void SetSelectedBit(TreeHandle h, bool on);
+    TreeHandle GetCaret() const { return m_hCaret; }
+    TreeHandle GetAnchor() const { return m_hAnchor; }
+    // Over the visible rows in display order.
+    int GetSelectedCount() const;
+    TreeHandle GetFirstSelected() const;
+    TreeHandle GetNextSelected(TreeHandle h) const;
+    void ClearSelection(bool keepCaret);
+    bool SelectRange(TreeHandle anchor, TreeHandle item);
+    bool SelectItemKeep(TreeHandle item, bool keepPrevious, bool keepIfSame);
+    void SelectByClick(TreeHandle item, unsigned keyFlags);
+    // Called after every change of a row's selected bit made by the control.
+    virtual void OnItemSelected(TreeHandle item, bool selected);
+
+    // ---- mouse and keys (points in the control's pixels)
+    enum class Press { Ignored, Selected, Deferred, EditLabel };
+    Press OnLButtonDown(TreeHandle hit, bool onLabel, unsigned keyFlags, int x, int y);
+    void OnMouseMove(int x, int y);
+    void OnLButtonUp(unsigned keyFlags);
+    // Up or Down; false when the key is left to the control's own handling.
+    void OnKeyUpDown(bool down, bool shift);
+
+    // ---- labels
+    // False for the root row; otherwise the edit starts.
+    bool BeginLabelEdit(TreeHandle h);
+    // Renames the row's object; a null text is a cancelled edit. True when renamed.
+    bool EndLabelEdit(TreeHandle h, const std::optional<std::string>& text, RenameHost& host);
+
+    // ---- painting
+    // The label is drawn grey: the object is hidden or shows its mask.
+    bool IsLabelGrey(TreeHandle h) const;
+    enum class Icon { Masked, Mask, Lock };
+    struct IconPlace {
+        Icon icon;
+        int x;
+        int y;
+    };
+    // The state icons right of a label (each icon `iconW` by `iconH`).
+    std::vector<IconPlace> StateIcons(TreeHandle h, int labelRight, int labelTop, int labelHeight, int iconH) const;
+
+protected:
+    PaneTreeSync* FindSync() const;
+    // Tells the synchroniser of a change of `item`; within a click, once at its end.
+    void NotifySync(TreeHandle item);
+    void EndBatch(TreeHandle item);
+    void SetCaret(TreeHandle h);
+    void Changed(bool reset = false) const {
+        if (onChanged) onChanged(reset);
+    }
+
+private:
+    struct TreeRow {
+        TreeHandle parent = 0;
+        std::vector<TreeHandle> children;
+        std::string text;
+        CTreeItem* item = nullptr;
+        int image = -1;
+        bool selected = false;
+        bool expanded = false;
+    };
+    const TreeRow* Row(TreeHandle h) const;
+    TreeRow* Row(TreeHandle h);
+    void VisibleFrom(const std::vector<TreeHandle>& rows, std::vector<TreeHandle>& out) const;
+    void AllFrom(const std::vector<TreeHandle>& rows, std::vector<TreeHandle>& out) const;
+
+    std::vector<TreeRow> m_Rows;
+    std::vector<TreeHandle> m_Top;
+    // Handles are never reused: a rebuild starts after the last handle given out.
+    int m_nBase = 0;
+    TreeHandle m_hCaret = 0;
+    TreeHandle m_hAnchor = 0;
+    TreeHandle m_hPressed = 0;
+    bool m_bDeferred = false;
+    bool m_bNotifyParent = true;
+    int m_nClickX = 0;
+    int m_nClickY = 0;
+    bool m_bEditingLabel = false;
+    bool m_bEditLabels = true;
+    bool m_bRefreshAfterRename = false;
+    int m_nOwnerCommand = 0;
+    PaneSyncList* m_pSyncs = nullptr;
+    int m_nBatch = 0;
+    bool m_bSyncPending = false;
+};
+
+}  // namespace glim::editor::structure

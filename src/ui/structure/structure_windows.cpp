@@ -1,0 +1,444 @@
+#include "ui/structure/structure_windows.h"
+
+#include "base/settings/program_settings.h"
+#include "editor/structure/structure_panes.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/structure/tree_ctrl.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace glim::ui {
+
+namespace es = editor::structure;
+
+// ---- the model
+
+StructureTreeModel::StructureTreeModel(es::CTreeCtrlEx& tree, es::RenameHost* renames, QObject* parent)
+    : QAbstractItemModel(parent), m_Tree(tree), m_pRenames(renames) {}
+
+StructureTreeModel::~StructureTreeModel() = default;
+
+void StructureTreeModel::EndEdit() {
+    if (m_pRenames && m_Tree.IsEditingLabel()) m_Tree.EndLabelEdit(0, std::nullopt, *m_pRenames);
+}
+
+void StructureTreeModel::Reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+QModelIndex StructureTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    const std::vector<int> rows = parent.isValid() ? m_Tree.GetChildren(HandleOf(parent)) : m_Tree.TopRows();
+    if (row < 0 || row >= static_cast<int>(rows.size()) || column != 0) return {};
+    return createIndex(row, column, static_cast<quintptr>(rows[static_cast<size_t>(row)]));
+}
+
+QModelIndex StructureTreeModel::IndexOf(int handle) const {
+    if (!m_Tree.HasRow(handle)) return {};
+    const int parent = m_Tree.GetParent(handle);
+    const std::vector<int> rows = parent ? m_Tree.GetChildren(parent) : m_Tree.TopRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] == handle) return createIndex(static_cast<int>(i), 0, static_cast<quintptr>(handle));
+    return {};
+}
+
+QModelIndex StructureTreeModel::parent(const QModelIndex& child) const {
+    const int p = m_Tree.GetParent(HandleOf(child));
+    return p ? IndexOf(p) : QModelIndex();
+}
+
+int StructureTreeModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) return static_cast<int>(m_Tree.TopRows().size());
+    return static_cast<int>(m_Tree.GetChildren(HandleOf(parent)).size());
+}
+
+int StructureTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+QVariant StructureTreeModel::data(const QModelIndex& index, int role) const {
+    const int h = HandleOf(index);
+    if (!m_Tree.HasRow(h)) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return QString::fromStdString(m_Tree.GetItemText(h));
+        case Qt::BackgroundRole:
+            return m_Tree.IsItemSelected(h) ? QVariant(QColor(0, 120, 215)) : QVariant();
+        case Qt::ForegroundRole:
+            if (m_Tree.IsItemSelected(h)) return QColor(Qt::white);
+            return m_Tree.IsLabelGrey(h) ? QColor(191, 191, 191) : QColor(Qt::black);
+        default: return {};
+    }
+}
+
+bool StructureTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !m_pRenames) return false;
+    const int h = HandleOf(index);
+    const bool renamed = m_Tree.EndLabelEdit(h, value.toString().toStdString(), *m_pRenames);
+    if (renamed) emit dataChanged(index, index);
+    return renamed;
+}
+
+Qt::ItemFlags StructureTreeModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled;
+    if (m_pRenames && m_Tree.IsEditingLabel()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+// ---- the view
+
+StructureTreeView::StructureTreeView(QWidget* parent) : QTreeView(parent) {
+    setHeaderHidden(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setStyleSheet("QTreeView { background: white; }");
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+        if (!m_bSyncingExpansion && m_pModel) m_pModel->Tree().Expand(m_pModel->HandleOf(i), true);
+    });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
+        if (m_bSyncingExpansion || !m_pModel) return;
+        m_pModel->Tree().Expand(m_pModel->HandleOf(i), false);
+        viewport()->update();
+        if (onInput) onInput();
+    });
+}
+
+void StructureTreeView::SetTreeModel(StructureTreeModel* model) {
+    m_pModel = model;
+    setModel(model);
+    ShowExpansion();
+}
+
+void StructureTreeView::ShowExpansion() {
+    if (!m_pModel) return;
+    m_bSyncingExpansion = true;
+    for (int h : m_pModel->Tree().AllRows())
+        setExpanded(m_pModel->IndexOf(h), m_pModel->Tree().IsExpanded(h));
+    m_bSyncingExpansion = false;
+}
+
+namespace {
+
+unsigned KeyFlagsOf(Qt::KeyboardModifiers m) {
+    unsigned flags = 0;
+    if (m & Qt::ShiftModifier) flags |= es::kKeyShift;
+    if (m & Qt::ControlModifier) flags |= es::kKeyControl;
+    return flags;
+}
+
+}  // namespace
+
+void StructureTreeView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->pos());
+    if (!m_pModel || !at.isValid()) {
+        QTreeView::mousePressEvent(event);
+        return;
+    }
+    const int h = m_pModel->HandleOf(at);
+    const QPoint p = event->pos();
+    if (event->button() == Qt::RightButton) {
+        if (!m_pModel->Tree().IsItemSelected(h)) m_pModel->Tree().SelectByClick(h, KeyFlagsOf(event->modifiers()));
+        viewport()->update();
+        if (onContextMenu) onContextMenu(h, event->globalPosition().toPoint());
+        if (onInput) onInput();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    // A press on the branch arrow opens or closes the row.
+    if (visualRect(at).left() > p.x()) {
+        QTreeView::mousePressEvent(event);
+        return;
+    }
+    const auto press = m_pModel->Tree().OnLButtonDown(h, true, KeyFlagsOf(event->modifiers()), p.x(), p.y());
+    viewport()->update();
+    if (press == es::CTreeCtrlEx::Press::EditLabel) edit(at);
+    if (onInput) onInput();
+}
+
+void StructureTreeView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_pModel) m_pModel->Tree().OnMouseMove(event->pos().x(), event->pos().y());
+}
+
+void StructureTreeView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_pModel) return;
+    m_pModel->Tree().OnLButtonUp(KeyFlagsOf(event->modifiers()));
+    viewport()->update();
+    if (onInput) onInput();
+}
+
+void StructureTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTreeView::closeEditor(editor, hint);
+    // A cancelled or refused edit ends the label edit too, so the window's keys work again.
+    if (m_pModel) m_pModel->EndEdit();
+    if (onInput) onInput();
+}
+
+void StructureTreeView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void StructureTreeView::keyPressEvent(QKeyEvent* event) {
+    if (!m_pModel || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    m_pModel->Tree().OnKeyUpDown(event->key() == Qt::Key_Down, (event->modifiers() & Qt::ShiftModifier) != 0);
+    viewport()->update();
+    if (onInput) onInput();
+}
+
+// ---- the pane windows
+
+StructurePaneWindow::StructurePaneWindow(const char* title, es::StructurePanes& panes, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_Panes(panes) {
+    setWindowTitle(title);
+    auto* layout = new QHBoxLayout(this);
+    m_pView = new StructureTreeView(this);
+    layout->addWidget(m_pView, 1);
+    auto* column = new QVBoxLayout;
+    layout->addLayout(column);
+    m_pButtonColumn = column;
+    m_pView->onInput = [this] {
+        if (onInput) onInput();
+    };
+}
+
+StructurePaneWindow::~StructurePaneWindow() = default;
+
+QToolButton* StructurePaneWindow::Button(int id) const {
+    auto it = m_Buttons.find(id);
+    return it == m_Buttons.end() ? nullptr : it->second;
+}
+
+void StructurePaneWindow::AddButtons(std::initializer_list<ButtonDef> defs, std::function<void(int)> run) {
+    for (const ButtonDef& d : defs) {
+        auto* b = new QToolButton(this);
+        b->setText(QString::fromUtf8(d.text));
+        b->setToolTip(QString::fromUtf8(d.tip));
+        m_pButtonColumn->addWidget(b);
+        m_Buttons[d.id] = b;
+        const int id = d.id;
+        connect(b, &QToolButton::clicked, this, [this, id, run] {
+            run(id);
+            if (onInput) onInput();
+            Reload();
+        });
+    }
+    static_cast<QVBoxLayout*>(m_pButtonColumn)->addStretch(1);
+}
+
+void StructurePaneWindow::ShowTree(es::CTreeCtrlEx& tree, es::RenameHost* renames) {
+    if (!m_pModel) {
+        m_pModel = new StructureTreeModel(tree, renames, this);
+        m_pView->SetTreeModel(m_pModel);
+    }
+    m_pModel->Reload();
+    m_pView->ShowExpansion();
+}
+
+void StructurePaneWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClosed) onClosed();
+}
+
+// ---- the Movie Overview
+
+MovieOverviewWindow::MovieOverviewWindow(es::StructurePanes& panes, QWidget* parent)
+    : StructurePaneWindow("Movie Overview", panes, parent) {
+    AddButtons({{es::kCmdOverviewProperties, "edit", "Show Properties of Selected Item"},
+                {es::kCmdViewAllActions, "act", "View All Actions"},
+                {es::kCmdViewAllSounds, "sou", "View All Sounds"},
+                {es::kCmdDisplayAllClips, "all", "Display All Movie Clips"},
+                {es::kCmdOverviewHelp, "help", "Help"}},
+               [this](int id) {
+                   if (m_Panes.Overview()) m_Panes.Overview()->OnCommand(id);
+               });
+    for (int id : {es::kCmdViewAllActions, es::kCmdViewAllSounds, es::kCmdDisplayAllClips}) m_Buttons[id]->setCheckable(true);
+    TreeView()->onContextMenu = [this](int h, QPoint global) {
+        es::MovieOverview* overview = m_Panes.Overview();
+        if (!overview || !overview->OpenContextMenu(h)) return;
+        QMenu menu(this);
+        QAction* properties = menu.addAction("Properties...");
+        QAction* rename = menu.addAction("Rename...");
+        QAction* chosen = menu.exec(global);
+        if (chosen == properties) overview->OnCommand(es::kCmdPopupProperties);
+        if (chosen == rename) overview->OnCommand(es::kCmdPopupRename);
+        Reload();
+    };
+    resize(320, 420);
+    Reload();
+}
+
+void MovieOverviewWindow::Reload() {
+    es::MovieOverview* overview = m_Panes.Overview();
+    if (!overview) return;
+    ShowTree(overview->Tree(), &m_Panes);
+    // The view switches show pressed while on.
+    m_Buttons[es::kCmdViewAllActions]->setChecked(overview->ViewAllActions());
+    m_Buttons[es::kCmdViewAllSounds]->setChecked(overview->ViewAllSounds());
+    m_Buttons[es::kCmdDisplayAllClips]->setChecked(overview->DisplayAllClips());
+}
+
+void MovieOverviewWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (es::MovieOverview* overview = m_Panes.Overview(); overview && isVisible()) overview->OnMoved(x(), y());
+}
+
+// ---- the Scenes panel
+
+ScenesPanelWindow::ScenesPanelWindow(es::StructurePanes& panes, QWidget* parent)
+    : StructurePaneWindow("Scenes", panes, parent) {
+    AddButtons({{es::kSceneAdd, "add", "Add Scene"},
+                {es::kSceneUp, "Up", "Move Up"},
+                {es::kSceneDown, "Down", "Move Down"},
+                {es::kSceneCut, "Cut", "Cut"},
+                {es::kSceneCopy, "Copy", "Copy"},
+                {es::kScenePaste, "Paste", "Paste before Selection"},
+                {es::kSceneDelete, "Delete", "Delete"},
+                {es::kScenePlay, "play", "Play Scene"}},
+               [this](int id) { m_Panes.RunSceneButton(id); });
+    TreeView()->onInput = [this] {
+        for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsSceneButtonEnabled(id));
+        if (onInput) onInput();
+    };
+    resize(260, 300);
+    Reload();
+}
+
+void ScenesPanelWindow::Reload() {
+    es::CTreeCtrlEx* tree = m_Panes.SceneTree();
+    if (!tree) return;
+    ShowTree(*tree, nullptr);
+    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsSceneButtonEnabled(id));
+}
+
+// ---- the main window's structure panes
+
+StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* mainWindow)
+    : QObject(mainWindow),
+      m_Frame(frame),
+      m_pMainWindow(mainWindow),
+      m_pPanes(std::make_unique<es::StructurePanes>(frame)) {}
+
+StructureWindows::~StructureWindows() {
+    delete m_pOverview.data();
+    delete m_pScenes.data();
+}
+
+bool StructureWindows::Handles(int commandId) {
+    return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST;
+}
+
+bool StructureWindows::IsEnabled(int commandId) const {
+    if (!m_Frame.Document() || m_Frame.IsPlaying()) return false;
+    if (commandId == editor::cmd::ID_VIEW_SCENE_LIST) return m_pScenes || m_pPanes->CanOpenScenes();
+    return true;
+}
+
+bool StructureWindows::IsChecked(int commandId) const {
+    return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW ? m_pOverview != nullptr : m_pScenes != nullptr;
+}
+
+void StructureWindows::Execute(int commandId) {
+    if (!IsEnabled(commandId)) return;
+    if (commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW) {
+        if (m_pOverview) {
+            CloseOverview();
+            return;
+        }
+        m_pPanes->OpenOverview();
+        m_pOverview = new MovieOverviewWindow(*m_pPanes, m_pMainWindow);
+        m_pOverview->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseOverview(); }); };
+        m_pOverview->onInput = [this] { AfterInput(); };
+        m_pOverview->move(m_Frame.App().m_nXExplorerDlg, m_Frame.App().m_nYExplorerDlg + 24);
+        m_pOverview->show();
+        return;
+    }
+    if (m_pScenes) {
+        CloseScenes();
+        return;
+    }
+    m_pPanes->OpenScenes();
+    if (!m_pPanes->IsScenesOpen()) return;
+    m_pScenes = new ScenesPanelWindow(*m_pPanes, m_pMainWindow);
+    m_pScenes->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseScenes(); }); };
+    m_pScenes->onInput = [this] { AfterInput(); };
+    m_pScenes->move(m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg + 24);
+    m_pScenes->show();
+}
+
+void StructureWindows::CloseOverview() {
+    delete m_pOverview.data();
+    m_pPanes->CloseOverview();
+}
+
+void StructureWindows::CloseScenes() {
+    delete m_pScenes.data();
+    m_pPanes->CloseScenes();
+}
+
+bool StructureWindows::IsEditingLabel() const {
+    const es::MovieOverview* overview = m_pPanes->Overview();
+    return overview && const_cast<es::MovieOverview*>(overview)->Tree().IsEditingLabel();
+}
+
+void StructureWindows::AfterInput() {
+    if (m_bAfterEdit && !IsEditingLabel()) {
+        m_bAfterEdit = false;
+        ScheduleRefresh();
+    }
+    if (m_pPanes->TakeRefreshRequest()) {
+        if (onEditorMoved) onEditorMoved();
+        ScheduleRefresh();
+    }
+}
+
+void StructureWindows::ScheduleRefresh() {
+    if (m_bQueued || (!m_pOverview && !m_pScenes)) return;
+    m_bQueued = true;
+    QTimer::singleShot(0, this, [this] { RefreshNow(); });
+}
+
+void StructureWindows::RefreshNow() {
+    m_bQueued = false;
+    // A rebuild would take the open label edit's row away: it waits for the edit to end.
+    if (IsEditingLabel()) {
+        m_bAfterEdit = true;
+        return;
+    }
+    m_pPanes->RefreshAll();
+    if (m_pOverview) m_pOverview->Reload();
+    if (m_pScenes) {
+        if (m_pPanes->IsScenesOpen())
+            m_pScenes->Reload();
+        else
+            delete m_pScenes.data();
+    }
+}
+
+// ---- the Scenes dialog
+
+ScenesDialog::ScenesDialog(const std::vector<std::string>& names, int selected, QWidget* parent)
+    : QDialog(parent), m_Model(names, selected) {
+    setWindowTitle("Scenes");
+    auto* layout = new QVBoxLayout(this);
+    m_pList = new QListWidget(this);
+    layout->addWidget(m_pList);
+    for (const std::string& name : m_Model.Names()) m_pList->addItem(QString::fromStdString(name));
+    if (m_Model.InitialSelection() >= 0) m_pList->setCurrentRow(m_Model.InitialSelection());
+    connect(m_pList, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_Model.Pick(row);
+        if (m_Model.IsDone()) accept();
+    });
+}
+
+}  // namespace glim::ui

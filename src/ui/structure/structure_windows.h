@@ -1,0 +1,196 @@
+#pragma once
+// The Qt windows of the structure panes: a tree view over the Qt-free tree control of a pane
+// (clicks, keys, expanding and label edits go to the control, which keeps the selection), the
+// Movie Overview window and the Scenes panel.
+
+#include <QAbstractItemModel>
+#include <QDialog>
+#include <QTreeView>
+#include <QWidget>
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/structure/scenes_panel.h"
+
+class QListWidget;
+class QToolButton;
+
+namespace glim::editor {
+class FrameController;
+}
+namespace glim::editor::structure {
+class CTreeCtrlEx;
+class RenameHost;
+class StructurePanes;
+}  // namespace glim::editor::structure
+
+namespace glim::ui {
+
+// The rows of a tree control as an item model; an index's internal id is the row's handle.
+class StructureTreeModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    StructureTreeModel(editor::structure::CTreeCtrlEx& tree, editor::structure::RenameHost* renames,
+                       QObject* parent = nullptr);
+    ~StructureTreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    QModelIndex IndexOf(int handle) const;
+    int HandleOf(const QModelIndex& index) const { return index.isValid() ? static_cast<int>(index.internalId()) : 0; }
+    editor::structure::CTreeCtrlEx& Tree() const { return m_Tree; }
+    // Reads the rows again after a rebuild.
+    void Reload();
+    // The label edit is over (a cancelled one included).
+    void EndEdit();
+
+private:
+    editor::structure::CTreeCtrlEx& m_Tree;
+    editor::structure::RenameHost* m_pRenames;
+};
+
+// A tree view whose selection is the tree control's.
+class StructureTreeView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit StructureTreeView(QWidget* parent = nullptr);
+    void SetTreeModel(StructureTreeModel* model);
+    // Expands the rows the control has open (after a rebuild).
+    void ShowExpansion();
+    // After every forwarded event (the window refreshes what the selection moved).
+    std::function<void()> onInput;
+    // A right click on a row (handle), at a point of the view.
+    std::function<void(int handle, QPoint global)> onContextMenu;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    StructureTreeModel* m_pModel = nullptr;
+    bool m_bSyncingExpansion = false;
+};
+
+// A structure pane's window: its tree beside a column of buttons.
+class StructurePaneWindow : public QWidget {
+    Q_OBJECT
+public:
+    StructurePaneWindow(const char* title, editor::structure::StructurePanes& panes, QWidget* parent);
+    ~StructurePaneWindow() override;
+    StructureTreeView* TreeView() const { return m_pView; }
+    StructureTreeModel* Model() const { return m_pModel; }
+    QToolButton* Button(int id) const;
+    // Shows the tree again after it was rebuilt.
+    virtual void Reload() = 0;
+    std::function<void()> onClosed;
+    std::function<void()> onInput;
+
+protected:
+    struct ButtonDef {
+        int id;
+        const char* text;
+        const char* tip;
+    };
+    // One button per entry; a click runs `run` with the button's id, then reloads.
+    void AddButtons(std::initializer_list<ButtonDef> defs, std::function<void(int)> run);
+    // Shows `tree` (label edits renamed through `renames`, none when null).
+    void ShowTree(editor::structure::CTreeCtrlEx& tree, editor::structure::RenameHost* renames);
+    void closeEvent(QCloseEvent* event) override;
+
+    editor::structure::StructurePanes& m_Panes;
+    std::map<int, QToolButton*> m_Buttons;
+
+private:
+    StructureTreeView* m_pView = nullptr;
+    StructureTreeModel* m_pModel = nullptr;
+    QLayout* m_pButtonColumn = nullptr;
+};
+
+// The Movie Overview window (Views/Movie Overview...).
+class MovieOverviewWindow : public StructurePaneWindow {
+    Q_OBJECT
+public:
+    MovieOverviewWindow(editor::structure::StructurePanes& panes, QWidget* parent);
+    void Reload() override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+};
+
+// The Scenes panel (Views/List of Scenes...).
+class ScenesPanelWindow : public StructurePaneWindow {
+    Q_OBJECT
+public:
+    ScenesPanelWindow(editor::structure::StructurePanes& panes, QWidget* parent);
+    void Reload() override;
+};
+
+// The structure panes of the main window: opened and closed by their Views commands, rebuilt
+// once the window's current change is over.
+class StructureWindows : public QObject {
+    Q_OBJECT
+public:
+    StructureWindows(editor::FrameController& frame, QWidget* mainWindow);
+    ~StructureWindows() override;
+
+    // Views/Movie Overview... and Views/List of Scenes...
+    static bool Handles(int commandId);
+    bool IsEnabled(int commandId) const;
+    bool IsChecked(int commandId) const;
+    void Execute(int commandId);
+    // The document changed: the open panes are rebuilt when the event loop is next free.
+    void ScheduleRefresh();
+    // Rebuilds the open panes now.
+    void RefreshNow();
+
+    editor::structure::StructurePanes& Panes() { return *m_pPanes; }
+    MovieOverviewWindow* OverviewWindow() const { return m_pOverview; }
+    ScenesPanelWindow* ScenesWindow() const { return m_pScenes; }
+    // After a pane moved the editor: the main window brings itself up to date.
+    std::function<void()> onEditorMoved;
+
+private:
+    void AfterInput();
+    bool IsEditingLabel() const;
+    void CloseOverview();
+    void CloseScenes();
+
+    editor::FrameController& m_Frame;
+    QWidget* m_pMainWindow;
+    std::unique_ptr<editor::structure::StructurePanes> m_pPanes;
+    QPointer<MovieOverviewWindow> m_pOverview;
+    QPointer<ScenesPanelWindow> m_pScenes;
+    bool m_bQueued = false;
+    bool m_bAfterEdit = false;
+};
+
+// The Scenes dialog of Change Scene...: one click on a scene picks it and closes the dialog.
+class ScenesDialog : public QDialog {
+    Q_OBJECT
+public:
+    ScenesDialog(const std::vector<std::string>& names, int selected, QWidget* parent);
+    QListWidget* List() const { return m_pList; }
+    int Selected() const { return m_Model.Selected(); }
+
+private:
+    editor::structure::ScenesDialogModel m_Model;
+    QListWidget* m_pList = nullptr;
+};
+
+}  // namespace glim::ui

@@ -1,0 +1,299 @@
+// The Movie Overview built from small documents: the movie, scene and frame rows, the view
+// switches, open branches kept across rebuilds, the row objects the tree owns, navigation from a
+// row, the holder chain of the movie being edited; and the Scenes dialog and panel.
+
+#include <gtest/gtest.h>
+
+#include "actions/action.h"
+#include "base/host/scripted_host.h"
+#include "base/settings/program_settings.h"
+#include "editor/structure/movie_tree.h"
+#include "editor/structure/scenes_panel.h"
+#include "support/clip_shapes.h"
+#include "support/structure_support.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor::structure;
+
+struct OverviewFixture {
+    OverviewFixture() {
+        sync.SetOverview(&overview);
+        syncs.Add(sync);
+        overview.Tree().SetSyncList(&syncs);
+    }
+    // Each row's text, indented by its depth.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> out;
+        const MovieTreeCtrl& t = const_cast<MovieOverview&>(overview).Tree();
+        for (TreeHandle h : t.AllRows()) {
+            std::string indent;
+            for (TreeHandle p = t.GetParent(h); p; p = t.GetParent(p)) indent += "  ";
+            out.push_back(indent + t.GetItemText(h));
+        }
+        return out;
+    }
+    TreeHandle Find(const std::string& text, int nth = 0) {
+        for (TreeHandle h : overview.Tree().AllRows())
+            if (overview.Tree().GetItemText(h) == text && nth-- == 0) return h;
+        return 0;
+    }
+    bool Has(const std::string& text) { return Find(text) != 0; }
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    StructureTestShell shell;
+    app::ProgramSettings settings;
+    MovieOverview overview{shell, settings};
+    OverviewTreeSync sync{shell};
+    PaneSyncList syncs;
+};
+
+TEST(StructureOverview, MainMovieWithScenesAndFrames) {
+    OverviewFixture f;
+    f.shell.AddScenes({2, 1});
+    f.shell.movie->GetKeyFrame(1)->m_strName = "intro";
+    f.sync.Rebuild(true);
+    EXPECT_EQ(f.Rows(), (std::vector<std::string>{"doc.fun", "  Main movie", "    Scene 1", "      Key frame 1",
+                                                  "      intro", "    Scene 2", "      Key frame 1"}));
+    EXPECT_TRUE(f.overview.Tree().IsExpanded(f.Find("Scene 1")));
+    EXPECT_FALSE(f.overview.Tree().IsExpanded(f.Find("Scene 2")));
+    EXPECT_EQ(f.overview.Tree().GetItemImage(f.Find("Main movie")), kImageMainMovie);
+    EXPECT_EQ(f.sync.RebuildCount(), 1);
+}
+
+TEST(StructureOverview, DisplayAllMovieClipsAddsTheClipsWithTheirPlace) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CShapeSprite* clip = AddClipTo(f.shell.doc, *f.shell.movie, "mc1");
+    PlaceClip(f.shell.doc, *f.shell.movie, 0, clip, 0, 0);
+    AddClipTo(f.shell.doc, *f.shell.movie, "unused");
+    f.sync.Rebuild(true);
+    EXPECT_FALSE(f.Has("mc1 (in Main movie)"));
+
+    EXPECT_TRUE(f.overview.OnCommand(kCmdDisplayAllClips));
+    EXPECT_EQ(f.settings.m_bViewSprites, 1);
+    EXPECT_EQ(f.shell.overviewRebuilds, 1);
+    f.sync.Rebuild(true);
+    const TreeHandle row = f.Find("mc1 (in Main movie)");
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(f.overview.Tree().GetParent(row), f.overview.Tree().GetRootRow());
+    EXPECT_EQ(f.overview.Tree().GetItemImage(row), kImageClip);
+    EXPECT_FALSE(f.Has("unused (in Main movie)"));
+}
+
+TEST(StructureOverview, ViewAllActionsOpensEveryActionsBlockAndOffLeavesTheRememberedOnes) {
+    OverviewFixture f;
+    f.shell.AddFrames(3);
+    for (int i : {0, 2}) f.shell.movie->GetKeyFrame(i)->AddAction(std::make_unique<Action>(ActionClass::StopMovie));
+    f.shell.movie->GetKeyFrame(2)->SetActionsExpanded(1);
+    auto openBlocks = [&] {
+        std::vector<bool> open;
+        for (TreeHandle h : f.overview.Tree().AllRows())
+            if (f.overview.Tree().GetItemText(h) == kActionsLabel) open.push_back(f.overview.Tree().IsExpanded(h));
+        return open;
+    };
+    f.sync.Rebuild(true);
+    EXPECT_EQ(openBlocks(), (std::vector<bool>{false, true}));
+    f.overview.OnCommand(kCmdViewAllActions);
+    f.sync.Rebuild(true);
+    EXPECT_EQ(openBlocks(), (std::vector<bool>{true, true}));
+    // The rebuild stored what was open; the first block is closed again before switching off.
+    f.overview.Tree().Expand(f.Find(kActionsLabel), false);
+    f.overview.OnCommand(kCmdViewAllActions);
+    f.sync.Rebuild(true);
+    EXPECT_EQ(openBlocks(), (std::vector<bool>{false, true}));
+}
+
+TEST(StructureOverview, ARebuildKeepsOpenBranchesOfFramesThatStillExist) {
+    OverviewFixture f;
+    f.shell.AddFrames(2);
+    AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0);
+    AddSquareTo(f.shell.doc, *f.shell.movie, 1, 0, 0, 5, 0);
+    f.sync.Rebuild(true);
+    f.overview.Tree().Expand(f.Find(kShapesLabel, 1), true);
+    f.sync.Rebuild(true);
+    EXPECT_FALSE(f.overview.Tree().IsExpanded(f.Find(kShapesLabel, 0)));
+    EXPECT_TRUE(f.overview.Tree().IsExpanded(f.Find(kShapesLabel, 1)));
+    EXPECT_EQ(f.shell.movie->GetKeyFrame(1)->m_bShapesExpanded, 1);
+
+    // A frame deleted since the last rebuild is neither read nor written.
+    f.overview.Tree().Expand(f.Find(kShapesLabel, 0), true);
+    std::unique_ptr<CKeyFrame> gone = f.shell.movie->RemoveKeyFrame(f.shell.movie->GetKeyFrame(0));
+    gone->m_bShapesExpanded = 0;
+    f.sync.Rebuild(true);
+    EXPECT_EQ(gone->m_bShapesExpanded, 0);
+}
+
+TEST(StructureOverview, TheTreeOwnsItsRowObjectsAndDropsRowsWithThem) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0);
+    f.sync.Rebuild(true);
+    const int objects = f.overview.Tree().ItemCount();
+    EXPECT_EQ(objects, 5);  // document, movie, frame, shapes block, shape
+    const TreeHandle old = f.Find("sq0");
+    f.sync.Rebuild(true);
+    EXPECT_EQ(f.overview.Tree().ItemCount(), objects);
+    // A row of an earlier build is no row any more: nothing reads its object.
+    EXPECT_EQ(f.overview.Tree().GetItemObject(old), nullptr);
+    EXPECT_EQ(f.overview.Tree().GetMovieItem(old), nullptr);
+    EXPECT_TRUE(f.overview.Tree().ClearItems());
+    EXPECT_EQ(f.overview.Tree().ItemCount(), 0);
+    EXPECT_TRUE(f.overview.Tree().AllRows().empty());
+    EXPECT_EQ(f.overview.Tree().GetFirstSelectedItem(), nullptr);
+}
+
+TEST(StructureOverview, SelectingRowsNavigates) {
+    OverviewFixture f;
+    f.shell.AddFrames(2);
+    NSidedByFrame* square = AddSquareTo(f.shell.doc, *f.shell.movie, 1, 0, 0, 5, 0);
+    f.sync.Rebuild(true);
+    MovieTreeCtrl& tree = f.overview.Tree();
+    tree.SelectByClick(f.Find("Key frame 2"), 0);
+    EXPECT_EQ(f.shell.goTos, std::vector<int>{1});
+    f.shell.doc.m_nCurrentFrame = 0;
+    f.sync.Rebuild(true);
+    tree.SelectByClick(f.Find("sq0"), 0);
+    EXPECT_EQ(f.shell.goTos, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(square->IsSelected());
+    EXPECT_EQ(f.shell.movie->GetKeyFrame(1)->m_bShapesExpanded, 1);
+    // The document row and the movie row go nowhere.
+    tree.SelectByClick(f.Find("Main movie"), 0);
+    EXPECT_EQ(f.shell.goTos.size(), 2u);
+}
+
+TEST(StructureOverview, PropertiesRenameAndMenusOfRows) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0);
+    f.shell.movie->GetKeyFrame(0)->m_strName = "start";
+    f.sync.Rebuild(true);
+    MovieTreeCtrl& tree = f.overview.Tree();
+    EXPECT_EQ(f.overview.OpenContextMenu(f.Find("Main movie")), 4431);
+    EXPECT_EQ(tree.GetMovieItem(f.Find("Main movie"))->OnProperties(f.shell), 1);
+    EXPECT_EQ(tree.GetMovieItem(f.Find(kShapesLabel))->OnProperties(f.shell), 0);
+    EXPECT_EQ(f.overview.OpenContextMenu(f.Find("doc.fun")), 4428);
+
+    // Renaming a frame to its own text changes nothing.
+    f.shell.renameTo = "start";
+    tree.GetMovieItem(f.Find("start"))->OnRename(f.shell);
+    EXPECT_FALSE(f.shell.doc.m_bModified);
+    f.shell.renameTo = "begin";
+    tree.GetMovieItem(f.Find("start"))->OnRename(f.shell);
+    EXPECT_EQ(f.shell.movie->GetKeyFrame(0)->m_strName, "begin");
+    EXPECT_TRUE(f.shell.doc.m_bModified);
+
+    // The document row's movie commands wait while a clip is edited.
+    EXPECT_TRUE(f.overview.IsCommandEnabled(kCmdMovieWidthHeight));
+    f.shell.movie->m_bMainMovie = 0;
+    EXPECT_FALSE(f.overview.IsCommandEnabled(kCmdMovieWidthHeight));
+    f.shell.movie->m_bMainMovie = 1;
+
+    f.overview.OnMoved(300, 200);
+    EXPECT_EQ(f.settings.m_nXExplorerDlg, 300);
+    EXPECT_EQ(f.settings.m_nYExplorerDlg, 176);
+}
+
+// Knows the instance names of the current movie.
+struct OverviewNames : RenameHost {
+    explicit OverviewNames(CFunMovie& m) : movie(m) {}
+    bool IsInstanceNameUsed(const std::string& n) const override { return movie.IsInstanceNameUsed(n); }
+    void ReplaceNameEverywhere(const std::string&, const std::string&) override {}
+    CFunMovie& movie;
+};
+
+TEST(StructureOverview, LabelEditsRenameClipsFramesAndScenesOnly) {
+    OverviewFixture f;
+    f.shell.AddScenes({1});
+    PlaceClip(f.shell.doc, *f.shell.movie, 0, AddClipTo(f.shell.doc, *f.shell.movie, "clip"), 0, 0);
+    PlaceClip(f.shell.doc, *f.shell.movie, 0, AddClipTo(f.shell.doc, *f.shell.movie, "other"), 0, 0);
+    f.sync.Rebuild(true);
+    MovieTreeCtrl& tree = f.overview.Tree();
+    OverviewNames names(*f.shell.movie);
+    const TreeHandle clip = f.Find("clip");
+    for (const char* bad : {"2clip", "my clip", "other"}) {
+        ASSERT_TRUE(tree.BeginLabelEdit(clip));
+        EXPECT_FALSE(tree.EndLabelEdit(clip, std::string(bad), names)) << bad;
+    }
+    EXPECT_EQ(f.host.Messages().back().text, kNameInUse);
+    EXPECT_EQ(f.host.Messages().at(0).text, kNameMalformed);
+    EXPECT_TRUE(tree.EndLabelEdit(clip, std::string("hero"), names));
+    EXPECT_EQ(f.shell.movie->GetShapeParent(0)->GetName(), "hero");
+    EXPECT_TRUE(tree.EndLabelEdit(f.Find("Key frame 1"), std::string("12"), names));
+    EXPECT_EQ(f.shell.movie->GetKeyFrame(0)->m_strName, "12");
+    EXPECT_TRUE(tree.EndLabelEdit(f.Find("Scene 1"), std::string("Intro"), names));
+    EXPECT_EQ(f.shell.doc.GetScenes()->GetScene(0)->GetName(), "Intro");
+    // Rows that only group others take no edit.
+    EXPECT_FALSE(tree.BeginLabelEdit(f.Find(kShapesLabel)));
+    EXPECT_FALSE(tree.BeginLabelEdit(f.Find("Main movie")));
+}
+
+TEST(StructureOverview, InstanceNamesReadFromADocumentAreCheckedInEveryMovie) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CShapeSprite* outer = AddClipTo(f.shell.doc, *f.shell.movie, "my clip");
+    AddClipTo(f.shell.doc, *outer->GetMovie(), "2inner");
+    AddClipTo(f.shell.doc, *f.shell.movie, "fine_1");
+    AddSquareTo(f.shell.doc, *f.shell.movie, 0, 0, 0, 5, 0)->GetShapeParent()->SetName("no names here");
+    EXPECT_EQ(MalformedInstanceNames(&f.shell.holder), (std::vector<std::string>{"my clip", "2inner"}));
+    CheckInstanceNamesRead(f.shell.doc, &f.shell.holder);
+    ASSERT_EQ(f.shell.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(f.shell.doc.m_Messages[0], std::string(kMalformedInstanceNames) + "\"my clip\", \"2inner\"");
+}
+
+TEST(StructureOverview, TheMovieBeingEditedHangsBelowItsChainOfHolders) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CShapeSprite* outer = AddClipTo(f.shell.doc, *f.shell.movie, "outer");
+    f.shell.doc.SetCurrentMovie(outer->GetHolder(), outer->GetMovie());
+    CShapeSprite* inner = AddClipTo(f.shell.doc, *outer->GetMovie(), "inner");
+    f.shell.doc.SetCurrentMovie(inner->GetHolder(), inner->GetMovie());
+    f.sync.Rebuild(true);
+    EXPECT_EQ(f.Rows(), (std::vector<std::string>{"doc.fun", "  Main movie", "    outer", "      inner",
+                                                  "        Key frame 1"}));
+    EXPECT_EQ(f.overview.Tree().GetItemImage(f.Find("Main movie")), kImageMainMovie);
+    EXPECT_EQ(f.overview.Tree().GetItemImage(f.Find("outer")), kImageClip);
+
+    // A chain that loops stops with a message and shows the movie alone.
+    CFunMovieHolder* a = outer->GetHolder();
+    CFunMovieHolder* b = inner->GetHolder();
+    a->SetParent(b);
+    f.sync.Rebuild(true);
+    ASSERT_FALSE(f.shell.doc.m_Messages.empty());
+    EXPECT_EQ(f.shell.doc.m_Messages.back(), kHolderChainBroken);
+    EXPECT_EQ(f.Rows(), (std::vector<std::string>{"doc.fun", "  inner", "    Key frame 1"}));
+    a->SetParent(&f.shell.holder);
+    f.shell.doc.SetCurrentMovie(&f.shell.holder, f.shell.movie);
+}
+
+TEST(StructureScenes, PanelButtonsDialogAndPlace) {
+    StructureTestShell shell;
+    shell.AddScenes({1});
+    SceneList& scenes = *shell.doc.GetScenes();
+    EXPECT_FALSE(IsSceneButtonEnabled(kSceneUp, scenes));
+    EXPECT_FALSE(IsSceneButtonEnabled(kSceneDown, scenes));
+    shell.AddScenes({1, 1});
+    scenes.GetScene(0)->m_bTreeSelected = 1;
+    EXPECT_FALSE(IsSceneButtonEnabled(kSceneUp, scenes));
+    EXPECT_TRUE(IsSceneButtonEnabled(kSceneDown, scenes));
+    EXPECT_FALSE(IsSceneButtonEnabled(kScenePaste, scenes));
+    EXPECT_TRUE(IsSceneButtonEnabled(kSceneCut, scenes));
+
+    ScenesDialogModel dialog(scenes, 0);
+    EXPECT_EQ(dialog.Names().size(), 3u);
+    EXPECT_EQ(dialog.InitialSelection(), 0);
+    dialog.Pick(1);
+    EXPECT_TRUE(dialog.IsDone());
+    EXPECT_EQ(dialog.Selected(), 1);
+    EXPECT_EQ(ScenesDialogModel(scenes, 7).InitialSelection(), -1);
+
+    app::ProgramSettings settings;
+    StoreScenesPanelPlace(settings, 300, 200);
+    EXPECT_EQ(settings.m_nXScenesDlg, 300);
+    EXPECT_EQ(settings.m_nYScenesDlg, 176);
+}
+
+}  // namespace
+}  // namespace glim::test

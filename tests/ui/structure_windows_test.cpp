@@ -1,0 +1,138 @@
+// The Movie Overview window and the Scenes panel opened from the main window's Views commands,
+// offscreen, used with the mouse and the keyboard as a user would.
+
+#include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/structure/structure_panes.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/structure/structure_windows.h"
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace glim;
+
+namespace {
+
+class StructureWindowsTest : public test::ShellTest {
+protected:
+    void SetUp() override {
+        test::ShellTest::SetUp();
+        guard = std::make_unique<platform::HostGuard>(answers);
+        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+        doc.AppendNewKeyFrame();
+        doc.AppendNewKeyFrame();
+        frame = std::make_unique<ui::CMainFrame>(controller);
+        frame->show();
+        structure = frame->findChild<ui::StructureWindows*>();
+        ASSERT_NE(structure, nullptr);
+    }
+    void TearDown() override {
+        frame.reset();
+        guard.reset();
+        test::ShellTest::TearDown();
+    }
+    // The point of a row's label in the view, found by its text.
+    QPoint RowPoint(ui::StructureTreeView& view, const QString& text) {
+        auto* model = static_cast<ui::StructureTreeModel*>(view.model());
+        for (int h : model->Tree().AllRows())
+            if (QString::fromStdString(model->Tree().GetItemText(h)) == text) {
+                const QModelIndex index = model->IndexOf(h);
+                view.scrollTo(index);
+                return view.visualRect(index).center();
+            }
+        ADD_FAILURE() << text.toStdString();
+        return {};
+    }
+
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    CFunDoc doc;
+    app::CFunApp app;
+    editor::FrameController controller{app};
+    std::unique_ptr<ui::CMainFrame> frame;
+    ui::StructureWindows* structure = nullptr;
+};
+
+TEST_F(StructureWindowsTest, TheOverviewShowsTheMovieAndGoesWhereTheUserClicks) {
+    frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+    ui::MovieOverviewWindow* window = structure->OverviewWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(structure->IsChecked(editor::cmd::ID_VIEW_MOVIE_OVERVIEW));
+    ui::StructureTreeView& view = *window->TreeView();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowPoint(view, "Key frame 3"));
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+    QCoreApplication::processEvents();
+    // After the rebuild that follows the move, the current frame's row carries the marker.
+    const editor::structure::MovieTreeCtrl& tree = structure->Panes().Overview()->Tree();
+    std::string marked;
+    for (int h : tree.AllRows())
+        if (tree.HasFrameMarker(h)) marked += tree.GetItemText(h);
+    EXPECT_EQ(marked, "Key frame 3");
+
+    // A second click on the label of the chosen row opens its edit; Enter renames the frame.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowPoint(view, "Key frame 2"));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowPoint(view, "Key frame 2"));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowPoint(view, "Key frame 2"));
+    ASSERT_TRUE(structure->Panes().Overview()->Tree().IsEditingLabel());
+    auto* model = static_cast<ui::StructureTreeModel*>(view.model());
+    const QModelIndex row = view.indexAt(RowPoint(view, "Key frame 2"));
+    EXPECT_TRUE(model->flags(row) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->setData(row, "intro", Qt::EditRole));
+    EXPECT_EQ(doc.GetMainMovie()->GetKeyFrame(1)->m_strName, "intro");
+    EXPECT_FALSE(structure->Panes().Overview()->Tree().IsEditingLabel());
+
+    // View All Actions shows its button pressed and is kept in the settings.
+    QTest::mouseClick(window->Button(editor::structure::kCmdViewAllActions), Qt::LeftButton);
+    EXPECT_TRUE(window->Button(editor::structure::kCmdViewAllActions)->isChecked());
+    EXPECT_EQ(app.m_bViewActions, 1);
+
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(structure->OverviewWindow(), nullptr);
+    EXPECT_FALSE(structure->Panes().IsOverviewOpen());
+}
+
+TEST_F(StructureWindowsTest, TheScenesPanelDisablesUpAndDownWithOneScene) {
+    SceneList* scenes = doc.GetScenes();
+    if (!scenes || !scenes->ScenesActive()) {
+        EXPECT_FALSE(frame->Action(editor::cmd::ID_VIEW_SCENE_LIST)->isEnabled());
+        return;
+    }
+    frame->OnCommand(editor::cmd::ID_VIEW_SCENE_LIST);
+    ui::ScenesPanelWindow* panel = structure->ScenesWindow();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->Button(editor::structure::kSceneUp)->isEnabled());
+    EXPECT_FALSE(panel->Button(editor::structure::kSceneDown)->isEnabled());
+    EXPECT_TRUE(panel->Button(editor::structure::kSceneCut)->isEnabled());
+    frame->OnCommand(editor::cmd::ID_VIEW_SCENE_LIST);
+    EXPECT_EQ(structure->ScenesWindow(), nullptr);
+}
+
+TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {
+    ui::ScenesDialog dialog({"Intro", "Main", "End"}, 0, frame.get());
+    dialog.show();
+    EXPECT_EQ(dialog.List()->currentRow(), 0);
+    QListWidget& list = *dialog.List();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Selected(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
