@@ -179,6 +179,20 @@ void ScoreWindow::RefreshFrameMarks() {
     InvalidatePages();
 }
 
+void ScoreWindow::RefreshCurrentFrameMarks() {
+    CFunDoc* doc = Document();
+    CKeyFrame* kf = m_Frame.CurrentKeyFrame();
+    const int column = CurrentSceneFrame();
+    for (int i = 0; kf && doc && i < m_SelectionList.GetRowCount(); ++i) {
+        ScoreItem* row = m_SelectionList.GetRow(i);
+        if (!row || !row->GetShape()) continue;
+        if (ShapeByFrame* s = FindShapeState(*kf, row->GetShape())) row->SetFrameMark(column, s->IsSelected());
+    }
+    m_SelectionList.RefreshScoreMarks();
+    m_EffectList.RefreshScoreMarks();
+    InvalidatePages();
+}
+
 void ScoreWindow::BuildShapeRows() {
     m_Frame.m_ScoreStale.shapeRows = false;
     m_Frame.m_ScoreStale.effectRows = false;

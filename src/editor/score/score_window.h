@@ -103,6 +103,9 @@ public:
     void RefreshActionSoundRows();
     void RefreshShapeRows();
     void RefreshFrameMarks();
+    // The marks of the current key frame's column and the names' highlight only: what the main
+    // window's routine refresh needs when no rows are stale.
+    void RefreshCurrentFrameMarks();
     void ClearRows();
     void SetScrollFrame(int frame);
     void BuildShapeRows();

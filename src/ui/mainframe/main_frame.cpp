@@ -14,6 +14,7 @@
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
+#include "ui/score/score_dialog.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
@@ -279,6 +280,12 @@ void CMainFrame::RunCommand(int commandId) {
         case kAddFrame:
             if (IsEnabled(commandId)) DropPopup(commandId);
             return;
+        case editor::cmd::ID_VIEW_SCORE:
+            if (!m_controller.IsPlaying()) ShowScore();
+            return;
+        case editor::score::kCloseScoreCommand:
+            CloseScore();
+            return;
         default:
             m_controller.ExecuteCommand(commandId);
             return;
@@ -295,6 +302,8 @@ bool CMainFrame::IsEnabled(int commandId) const {
         case kPlayMovie:
         case kAddFrame:
             return !m_controller.IsPlaying() && !m_controller.m_bBusy;
+        case editor::cmd::ID_VIEW_SCORE:
+            return !m_controller.IsPlaying();
         default:
             return m_controller.IsCommandEnabled(commandId);
     }
@@ -339,6 +348,22 @@ void CMainFrame::Refresh() {
     for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
     if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Zoom());
     if (m_pView) m_pView->update();
+    if (m_pScore) m_pScore->RefreshFromFrame();
+}
+
+void CMainFrame::ShowScore() {
+    if (!m_pScore) {
+        m_pScore = new ScoreDialog(m_controller, this);
+        m_pScore->Model().hooks.postCommand = [this](int id) { PostCommand(id); };
+        m_pScore->onChanged = [this] { Refresh(); };
+    }
+    m_pScore->show();
+    m_pScore->raise();
+}
+
+void CMainFrame::CloseScore() {
+    if (m_pScore) m_pScore->deleteLater();
+    m_pScore = nullptr;
 }
 
 void CMainFrame::RefreshNavBar() {

@@ -263,6 +263,62 @@ TEST_F(ScoreListsTest, ShiftsMoveEveryStateAndUndoInOneStep) {
     EXPECT_EQ(MessagesSaying(kMsgFirstFrameShiftRefused), 1);  // the refused shift says why
 }
 
+TEST_F(ScoreListsTest, DeleteInAllFramesAsksFirst) {
+    Frames(3);
+    CShapeParent* a = Shape("a", 1, 0, 2);
+    CShapeParent* b = Shape("b", 0, 0, 2);
+    window->RefreshAll();
+    a->SetInFrameMark(1);
+    m_host.QueueAnswer(platform::IDNO);
+    RunPageCommand(*window, kSelectionPage, page_cmd::kDeleteInAllFrames);
+    EXPECT_NE(FindShapeState(*doc->GetKeyFrame(2), a), nullptr);
+    m_host.QueueAnswer(platform::IDYES);
+    RunPageCommand(*window, kSelectionPage, page_cmd::kDeleteInAllFrames);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(FindShapeState(*doc->GetKeyFrame(f), a), nullptr);
+        EXPECT_NE(FindShapeState(*doc->GetKeyFrame(f), b), nullptr);
+    }
+    EXPECT_EQ(window->SelectionList().GetRowCount(), 1);
+}
+
+TEST_F(ScoreListsTest, EffectCommandsCheckTheSelectionAndTheShape) {
+    Frames(1);
+    CShapeParent* a = Shape("a", 1, 0, 0);
+    CShapeParent* b = Shape("b", 0, 0, 0);
+    int dialogs = 0;
+    window->hooks.effectDialog = [&](int, CShapeParent&) { ++dialogs; };
+    window->RefreshAll();
+    EXPECT_FALSE(PrepareAddEffect(*window));
+    EXPECT_EQ(MessagesSaying(kMsgSelectShapeFirst), 1);
+    a->SetInFrameMark(1);
+    b->SetInFrameMark(1);
+    for (int command : {page_cmd::kMotionScript, page_cmd::k3d, page_cmd::kFadeSize, page_cmd::kSpinRotate})
+        RunPageCommand(*window, kEffectsPage, command);
+    EXPECT_EQ(MessagesSaying(kMsgSingleShapeOnly), 4);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(PrepareAddEffect(*window));
+    EXPECT_TRUE(a->m_bScoreMark && b->m_bScoreMark);
+    b->SetInFrameMark(0);
+    RunPageCommand(*window, kEffectsPage, page_cmd::kFadeSize);
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(ScoreListsTest, RenamingToTheSameNameChangesNothing) {
+    Frames(1);
+    CShapeParent* a = Shape("a", 0, 0, 0);
+    window->RefreshAll();
+    a->SetInFrameMark(1);
+    std::string answer = "a";
+    window->hooks.rename = [&](const std::string&) { return std::optional<std::string>(answer); };
+    doc->SetModifiedFlag(false);
+    RunPageCommand(*window, kSelectionPage, page_cmd::kRenameShape);
+    EXPECT_FALSE(doc->IsModified());
+    answer = "renamed";
+    RunPageCommand(*window, kSelectionPage, page_cmd::kRenameShape);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(window->SelectionList().GetRow(0)->GetName(), "renamed");
+}
+
 // ---- the actions page ----
 
 TEST_F(ScoreListsTest, ActionMarksSelectShiftAndDelete) {
