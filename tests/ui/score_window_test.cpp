@@ -5,7 +5,11 @@
 #include "base/host/scripted_host.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
+#include "document/fun_doc.h"
+#include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
@@ -21,6 +25,14 @@
 using namespace glim;
 
 namespace {
+
+class UiFadeIn : public CEffect {
+public:
+    bool IsFadeIn() const override { return true; }
+    int GetTransitionFrameCount() const override { return m_nFrames; }
+    void SetTransitionFrameCount(int n) override { m_nFrames = n; }
+    int m_nFrames = 1;
+};
 
 class ScoreWindowTest : public test::ShellTest {
 protected:
@@ -81,6 +93,32 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     score->close();
     QApplication::processEvents();
     EXPECT_EQ(frame->GetScoreWindow(), nullptr);
+}
+
+TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
+    editor::FrameController& controller = *shell->Controller();
+    CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
+    auto fade = std::make_unique<UiFadeIn>();
+    UiFadeIn* effect = fade.get();
+    square->AddEffect(EffectList::Transitions, std::move(fade));
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->resize(640, 300);
+    score->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(score->windowTitle(), "Effects");
+    QApplication::processEvents();
+    ui::ScoreListView* list = score->ListView(1);
+    list->viewport()->grab();  // paints the rows, which leave their span areas
+    auto& effects = score->Model().EffectList();
+    ASSERT_EQ(effects.EffectAreas().size(), 1u);
+    const RectI span = effects.EffectAreas()[0]->m_Rect;
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 2, span.top + 4));
+    ASSERT_TRUE(effects.LengthBar().visible);
+    QTest::mouseMove(list->viewport(), QPoint(span.left + 20, span.top + 4));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 20, span.top + 4));
+    EXPECT_EQ(effect->m_nFrames, 2);
+    EXPECT_FALSE(effects.LengthBar().visible);
 }
 
 }  // namespace
