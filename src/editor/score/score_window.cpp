@@ -1,7 +1,6 @@
 #include "editor/score/score_window.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "actions/action.h"
 #include "document/fun_doc.h"
@@ -227,9 +226,11 @@ void ScoreWindow::BuildShapeRows() {
     const int end = std::min(doc->GetCurrentSceneEnd(), movie->GetKeyFrameCount());
     const int frameCount = std::max(doc->GetCurrentSceneEnd() - doc->GetCurrentSceneStart(), 0);
     const int sceneStart = doc->GetCurrentSceneStart();
-    std::unordered_map<const CShapeParent*, int> indexOf;
-    indexOf.reserve(listed.size() * 2);
-    for (std::size_t i = 0; i < listed.size(); ++i) indexOf.emplace(listed[i], static_cast<int>(i));
+    // Each listed shape's row number (plus 1) in its score working value for the walk; 0 elsewhere.
+    constexpr int kRowSlot = 0;
+    for (int i = 0; i < parents; ++i)
+        if (CShapeParent* p = movie->GetShapeParent(i)) p->m_nWork[kRowSlot] = 0;
+    for (std::size_t i = 0; i < listed.size(); ++i) listed[i]->m_nWork[kRowSlot] = static_cast<int>(i) + 1;
     std::vector<std::unique_ptr<ScoreItem>> rows(listed.size());
     for (std::size_t i = 0; i < listed.size(); ++i) {
         CShapeParent* p = listed[i];
@@ -245,9 +246,11 @@ void ScoreWindow::BuildShapeRows() {
             ShapeByFrame* top = kf->GetShape(s);
             if (!top) continue;
             ForEachStateDeep(*top, [&](ShapeByFrame& state) {
-                const auto found = indexOf.find(state.GetShapeParent());
-                if (found == indexOf.end()) return;
-                const auto i = static_cast<std::size_t>(found->second);
+                const CShapeParent* parent = state.GetShapeParent();
+                const int slot = parent ? parent->m_nWork[kRowSlot] : 0;
+                if (slot <= 0 || slot > static_cast<int>(listed.size()) || listed[static_cast<std::size_t>(slot - 1)] != parent)
+                    return;
+                const auto i = static_cast<std::size_t>(slot - 1);
                 if (seen[i] == f) return;  // the first state of the shape in the key frame decides
                 seen[i] = f;
                 rows[i]->SetFrameMark(f - sceneStart, state.IsSelected());
@@ -256,6 +259,7 @@ void ScoreWindow::BuildShapeRows() {
             });
         }
     }
+    for (CShapeParent* p : listed) p->m_nWork[kRowSlot] = 0;
     for (std::size_t i = 0; i < listed.size(); ++i)
         if (firstFrame[i] >= 0) m_SelectionList.AddRow(std::move(rows[i]));
     m_SelectionList.CompactRows();
