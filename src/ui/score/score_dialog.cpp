@@ -13,6 +13,7 @@
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_pages.h"
+#include "model/movie/stage_placement.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
 
@@ -162,7 +163,12 @@ StoryboardInputs StoryboardView::Inputs() const {
     const CFunDoc* doc = m_Score.Document();
     in.width = width();
     in.height = height();
-    in.stage = {0, 0, static_cast<int>(doc->m_Settings.m_nMovieWidth), static_cast<int>(doc->m_Settings.m_nMovieHeight)};
+    // Shapes keep workspace coordinates: the stage where it lies in the workspace, whose corner
+    // is the drawing origin.
+    const unsigned w = doc->m_Settings.m_nMovieWidth, h = doc->m_Settings.m_nMovieHeight;
+    const PointI corner = StageOffsetInWorkspace(w, h);
+    in.stage = {corner.x, corner.y, corner.x + static_cast<int>(w), corner.y + static_cast<int>(h)};
+    in.origin = {0, 0};
     in.sceneStart = doc->GetCurrentSceneStart();
     in.sceneEnd = doc->GetCurrentSceneEnd();
     in.currentFrame = m_Score.Frame().GetCurrentFrameIndex();
