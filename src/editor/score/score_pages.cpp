@@ -257,9 +257,62 @@ bool AddFrameAction(ScoreWindow& w, std::unique_ptr<CAction> action) {
     return true;
 }
 
+namespace {
+
+bool IsAdvancedLevel(int level) { return level == 33096 || level == 773; }
+
+// Dynamic text actions need a dynamic text field to name.
+bool HasTextField(ScoreWindow& w) {
+    CFunMovie* movie = ScoreMovie(w);
+    for (int i = 0; movie && i < movie->GetShapeParentCount(); ++i)
+        if (const CShapeParent* p = movie->GetShapeParent(i); p && p->Is(KindTrait::TextField)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<ScoreMenuItem> EventMenu(int skillLevel) {
+    if (IsAdvancedLevel(skillLevel))
+        return {{page_cmd::kStartSound, "Start Sound..."}, {0, ""}, {587, "Action Script..."}, {0, ""},
+                {32962, "Go To URL (URL Link)..."}, {32972, "Go To Key Frame..."}, {0, ""},
+                {32957, "Load Movie..."}, {32959, "Unload Movie..."}, {0, ""}, {32956, "Play Movie"},
+                {32955, "Stop Movie"}, {32958, "Stop Sounds"}, {0, ""}, {33064, "Set Dynamic Text..."},
+                {33068, "Load Dynamic Text..."}, {0, ""}, {32992, "FS Command..."}, {561, "Javascript..."}};
+    return {{page_cmd::kStartSound, "Start Sound..."}, {0, ""}, {32962, "Go To URL (URL Link)..."},
+            {32972, "Go To Key Frame..."}, {0, ""}, {32956, "Play Movie"}, {32955, "Stop Movie"},
+            {32958, "Stop Sounds"}};
+}
+
+std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel) {
+    std::vector<ScoreMenuItem> items = {{page_cmd::kMotionScript, "Motion Script..."},
+                                        {page_cmd::k3d, "3D..."},
+                                        {page_cmd::kFadeSize, "Fade/Size..."},
+                                        {page_cmd::kSpinRotate, "Spin/Rotate..."}};
+    if (!IsAdvancedLevel(skillLevel)) std::erase_if(items, [](const ScoreMenuItem& i) { return i.id == page_cmd::k3d; });
+    return items;
+}
+
+std::vector<ScoreMenuItem> ShiftMenu() { return {{page_cmd::kShiftRight, "Shift Right"}, {page_cmd::kShiftLeft, "Shift Left"}}; }
+
+// The document's Increase Movie Length commands, reached through the main window.
+std::vector<ScoreMenuItem> LengthMenu() { return {{33158, "Add Blank Frames..."}, {33157, "Duplicate Last Frame..."}}; }
+
+std::vector<ScoreMenuItem> FrameColumnMenu() {
+    return {{32907, "Sounds and Actions..."}, {0, ""}, {33052, "Delete"}, {33163, "Cut"}, {33164, "Copy"},
+            {33165, "Paste Before Selection"}, {0, ""}, {33058, "Add Copy of Frame"},
+            {33059, "Add Copy of Frame to End"}, {0, ""}, {33056, "Add Blank Frame"},
+            {33057, "Add Blank Frame to End"}, {0, ""}, {33166, "Reverse Frames"},
+            {33054, "Swap with Frame to Left"}, {33055, "Swap with Frame to Right"}, {0, ""},
+            {33168, "Paste to File..."}, {0, ""}, {page_cmd::kRenameFrame, "Rename..."}};
+}
+
 bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
     SelectionScoreList* list = ListOf(w, pageId);
+    if (const int posted = FrameColumnCommand(command)) return w.Frame().IsCommandEnabled(posted);
     switch (command) {
+        case 33064:
+        case 33068:
+            return HasTextField(w);
         case page_cmd::kRenameShape:
         case page_cmd::kAddToLibrary:
             return list && list->GetSelectedRowCount() == 1;
@@ -278,6 +331,11 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
     if (!w.Document() || !ScoreMovie(w)) return false;
     if (const int posted = FrameColumnCommand(command)) {
         w.Frame().PostCommand(posted);
+        return true;
+    }
+    // The document's commands the pages' menus carry go to the main window as they are.
+    if (command == 32907 || command == 33158 || command == 33157) {
+        w.Frame().PostCommand(command);
         return true;
     }
     if (command == page_cmd::kRenameFrame) {

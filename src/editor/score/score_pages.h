@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace glim {
 class CAction;
@@ -75,5 +76,21 @@ bool PrepareAddEffect(ScoreWindow& window);
 bool AddFrameAction(ScoreWindow& window, std::unique_ptr<CAction> action);
 // The action class a "+ event" command makes; null for other ids.
 std::unique_ptr<CAction> MakeEventAction(int command);
+
+// One item of a page button's menu: a command id and its label, or a separator (id 0).
+struct ScoreMenuItem {
+    int id;
+    const char* text;
+};
+// The "+ event" menu of a skill level: every action at Advanced (and 773), the seven plain ones
+// otherwise.
+std::vector<ScoreMenuItem> EventMenu(int skillLevel);
+// The effects page's add menu: "3D..." only at Advanced (and 773).
+std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel);
+// The menus of the selection page's shift button and of the length buttons.
+std::vector<ScoreMenuItem> ShiftMenu();
+std::vector<ScoreMenuItem> LengthMenu();
+// The frame-column menu of the pages' rulers.
+std::vector<ScoreMenuItem> FrameColumnMenu();
 
 }  // namespace glim::editor::score

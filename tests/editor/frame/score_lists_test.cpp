@@ -363,6 +363,28 @@ TEST_F(ScoreListsTest, AStopMovieInTheFirstFrameIsWarnedOnce) {
     EXPECT_EQ(MessagesSaying(kMsgStopInFirstFrame), 2);
 }
 
+TEST_F(ScoreListsTest, ButtonMenusFollowTheSkillLevel) {
+    auto ids = [](const std::vector<ScoreMenuItem>& items) {
+        std::vector<int> out;
+        for (const ScoreMenuItem& i : items)
+            if (i.id) out.push_back(i.id);
+        return out;
+    };
+    for (int level : {779, 33095}) {
+        EXPECT_EQ(ids(EventMenu(level)), (std::vector<int>{1150, 32962, 32972, 32956, 32955, 32958}));
+        EXPECT_EQ(ids(AddEffectMenu(level)), (std::vector<int>{33126, 734, 735}));
+    }
+    for (int level : {33096, 773}) {
+        EXPECT_EQ(ids(EventMenu(level)).size(), 13u);
+        EXPECT_EQ(ids(AddEffectMenu(level)), (std::vector<int>{33126, 33234, 734, 735}));
+    }
+    // Dynamic text actions wait for a dynamic text field.
+    Frames(1);
+    EXPECT_FALSE(IsPageCommandEnabled(*window, kActionsPage, 33064));
+    AddTextField(*doc, 0, false);
+    EXPECT_TRUE(IsPageCommandEnabled(*window, kActionsPage, 33068));
+}
+
 // ---- the storyboard ----
 
 TEST(ScoreStoryboardTest, SizesStayAtOneOrMore) {
