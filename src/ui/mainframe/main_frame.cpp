@@ -381,6 +381,7 @@ void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
     if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
+    if ((flags & platform::REFRESH_SCORE) && m_pScore) m_pScore->Model().RefreshAll();
 }
 
 void CMainFrame::UpdateCommandStates() {

@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "base/app/fun_app.h"
 #include "editor/score/score_pages.h"
 #include "model/movie/stage_placement.h"
 #include "render/canvas/device_context.h"
@@ -154,6 +157,60 @@ void ScoreListView::mouseReleaseEvent(QMouseEvent* event) {
     viewport()->update();
 }
 
+// ---- the frame ruler ----
+
+FrameRuler::FrameRuler(ScoreWindow& score, int pageId, QWidget* parent)
+    : QWidget(parent), m_Score(score), m_nPageId(pageId) {
+    setFixedHeight(14);
+}
+
+int FrameRuler::FrameAt(int x) const {
+    const int left = m_Score.m_nNameColumnWidth + 3;
+    if (x < left - 4) return -1;
+    return m_Score.m_nFirstFrame + (x - left + 4) / kColumnWidth;
+}
+
+void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(240, 240, 240));
+    QFont font = painter.font();
+    font.setPointSize(6);
+    painter.setFont(font);
+    const int left = m_Score.m_nNameColumnWidth + 3;
+    const int current = m_Score.CurrentSceneFrame();
+    for (int k = 0; left + kColumnWidth * k < width(); ++k) {
+        const int frame = m_Score.m_nFirstFrame + k, x = left + kColumnWidth * k;
+        if (frame == current) painter.fillRect(x - 3, 0, 7, height(), QColor(0xFF, 0xE0, 0xC1));
+        if (frame % 5 == 4 || frame == 0) {
+            painter.drawLine(x, height() - 4, x, height());
+            painter.drawText(x - 10, 0, 20, height() - 3, Qt::AlignCenter, QString::number(frame + 1));
+        }
+    }
+}
+
+void FrameRuler::mousePressEvent(QMouseEvent* event) {
+    const int frame = FrameAt(event->position().toPoint().x());
+    if (frame < 0) return;
+    const CFunDoc* doc = m_Score.Document();
+    if (event->button() == Qt::LeftButton) {
+        m_Score.SetScrollFrame(frame + (doc ? doc->GetCurrentSceneStart() : 0));
+    } else if (event->button() == Qt::RightButton && frame == m_Score.CurrentSceneFrame()) {
+        QMenu menu(this);
+        for (const ScoreMenuItem& item : FrameColumnMenu()) {
+            if (!item.id) {
+                menu.addSeparator();
+                continue;
+            }
+            QAction* action = menu.addAction(QString::fromUtf8(item.text));
+            action->setEnabled(IsPageCommandEnabled(m_Score, m_nPageId, item.id));
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { RunPageCommand(m_Score, m_nPageId, id); });
+        }
+        menu.exec(event->globalPosition().toPoint());
+    }
+    if (onChanged) onChanged();
+}
+
 // ---- storyboard ----
 
 StoryboardView::StoryboardView(ScoreWindow& score, QWidget* parent) : QWidget(parent), m_Score(score) {}
@@ -237,6 +294,11 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
         auto* page = new QWidget(m_pTabs);
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(2, 2, 2, 2);
+        pageLayout->setSpacing(1);
+        pageLayout->addWidget(MakeButtons(tab, page));
+        auto* ruler = new FrameRuler(*m_pModel, kPageOrder[tab], page);
+        ruler->onChanged = [this] { Changed(); };
+        pageLayout->addWidget(ruler);
         if (tab < 3) {
             m_Lists[tab] = new ScoreListView(*m_pModel, *lists[tab], kPageOrder[tab], page);
             m_Lists[tab]->onChanged = [this] { Changed(); };
@@ -264,6 +326,7 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     m_pModel->hooks.invalidatePages = [this] {
         for (ScoreListView* v : m_Lists) v->viewport()->update();
         m_pStoryboard->update();
+        for (FrameRuler* r : findChildren<FrameRuler*>()) r->update();
     };
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
         m_pModel->SelectTab(tab);
@@ -275,6 +338,63 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
 }
 
 ScoreDialog::~ScoreDialog() { m_pModel->hooks = {}; }
+
+QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
+    auto* row = new QWidget(page);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](const char* text, const char* tip, std::function<void(QToolButton*)> pressed) {
+        auto* b = new QToolButton(row);
+        b->setText(QString::fromUtf8(text));
+        b->setToolTip(QString::fromUtf8(tip));
+        connect(b, &QToolButton::clicked, this, [b, pressed] { pressed(b); });
+        layout->addWidget(b);
+    };
+    const int pageId = kPageOrder[tab];
+    const int level = m_pModel->Frame().App().m_nSkillLevel;
+    switch (pageId) {
+        case kSelectionPage:
+            button("Copy", "Copy Selected Shapes to Next Frame", [this](QToolButton*) {
+                RunPageCommand(*m_pModel, kSelectionPage, page_cmd::kCloneButton);
+                Changed();
+            });
+            button("Shift", "Shift Selected Shapes Right or Left",
+                   [this](QToolButton* b) { PopupMenu(ShiftMenu(), kSelectionPage, b); });
+            button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kSelectionPage, b); });
+            break;
+        case kEffectsPage:
+            button("add", "Add Effect", [this, level](QToolButton* b) {
+                if (PrepareAddEffect(*m_pModel)) PopupMenu(AddEffectMenu(level), kEffectsPage, b);
+            });
+            button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kEffectsPage, b); });
+            break;
+        case kActionsPage:
+            button("+ event", "Add Action or Sound", [this, level](QToolButton* b) { PopupMenu(EventMenu(level), kActionsPage, b); });
+            break;
+        default:
+            break;
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+void ScoreDialog::PopupMenu(const std::vector<ScoreMenuItem>& items, int pageId, QWidget* below) {
+    QMenu menu(this);
+    for (const ScoreMenuItem& item : items) {
+        if (!item.id) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromUtf8(item.text));
+        action->setEnabled(IsPageCommandEnabled(*m_pModel, pageId, item.id));
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, pageId, id] {
+            RunPageCommand(*m_pModel, pageId, id);
+            Changed();
+        });
+    }
+    menu.exec(below->mapToGlobal(QPoint(0, below->height())));
+}
 
 void ScoreDialog::SyncScrollBars() {
     for (QScrollBar* bar : m_Bars) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 
 class QScrollBar;
@@ -44,6 +45,25 @@ private:
 
     editor::score::ScoreWindow& m_Score;
     editor::score::SelectionScoreList& m_List;
+    int m_nPageId;
+};
+
+// The frame ruler above a page's rows: frame numbers every fifth column; a left click scrolls the
+// storyboard to a frame, a right click on the current frame's column opens the frame menu.
+class FrameRuler : public QWidget {
+    Q_OBJECT
+public:
+    FrameRuler(editor::score::ScoreWindow& score, int pageId, QWidget* parent);
+    std::function<void()> onChanged;
+    // The scene-relative frame under a ruler x; -1 left of the frame columns.
+    int FrameAt(int x) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    editor::score::ScoreWindow& m_Score;
     int m_nPageId;
 };
 
@@ -85,6 +105,9 @@ protected:
 private:
     void SyncScrollBars();
     void Changed();
+    // The page's buttons and the menus they open.
+    QWidget* MakeButtons(int tab, QWidget* page);
+    void PopupMenu(const std::vector<editor::score::ScoreMenuItem>& items, int pageId, QWidget* below);
 
     std::unique_ptr<editor::score::ScoreWindow> m_pModel;
     QTabWidget* m_pTabs = nullptr;
