@@ -356,6 +356,8 @@ void CMainFrame::ShowScore() {
         m_pScore = new ScoreDialog(m_controller, this);
         m_pScore->Model().hooks.postCommand = [this](int id) { PostCommand(id); };
         m_pScore->onChanged = [this] { Refresh(); };
+        // The main menu's keys work while the score has the focus.
+        m_pScore->addActions(actions());
     }
     m_pScore->show();
     m_pScore->raise();

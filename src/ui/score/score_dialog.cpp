@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,11 +16,14 @@
 
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "actions/action.h"
+#include "actions/action_edit.h"
 #include "base/app/fun_app.h"
 #include "editor/score/score_pages.h"
 #include "model/movie/stage_placement.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
+#include "ui/dialogs/action_edit_dialog.h"
 
 namespace glim::ui {
 namespace {
@@ -328,6 +333,27 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
         m_pStoryboard->update();
         for (FrameRuler* r : findChildren<FrameRuler*>()) r->update();
     };
+    // The dialogs the pages' commands open.
+    auto askName = [this](const char* title) {
+        return [this, title](const std::string& current) -> std::optional<std::string> {
+            bool ok = false;
+            const QString text = QInputDialog::getText(this, QString::fromUtf8(title), QStringLiteral("Name:"),
+                                                       QLineEdit::Normal, QString::fromStdString(current), &ok);
+            if (!ok) return std::nullopt;
+            return text.toStdString();
+        };
+    };
+    m_pModel->hooks.rename = askName("Rename");
+    m_pModel->hooks.renameFrame = askName("Rename Frame");
+    m_pModel->hooks.editAction = [this](CAction& action, bool isNew) {
+        auto* edited = dynamic_cast<Action*>(&action);
+        if (!edited) return false;
+        QtActionEditor editor(this);
+        const CFunDoc* doc = m_pModel->Document();
+        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
+    };
+    m_pModel->hooks.invalidateView = [this] { Changed(); };
+    m_pModel->hooks.refreshStructure = [this] { Changed(); };
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
         m_pModel->SelectTab(tab);
         setWindowTitle(QString::fromUtf8(m_pModel->Title()));
