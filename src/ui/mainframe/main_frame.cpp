@@ -15,6 +15,7 @@
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
 #include "ui/structure/structure_windows.h"
+#include "ui/score/score_dialog.h"
 #include "ui/view/fun_view.h"
 
 #include <QAction>
@@ -292,6 +293,12 @@ void CMainFrame::RunCommand(int commandId) {
         case kAddFrame:
             if (IsEnabled(commandId)) DropPopup(commandId);
             return;
+        case editor::cmd::ID_VIEW_SCORE:
+            if (!m_controller.IsPlaying()) ShowScore();
+            return;
+        case editor::score::kCloseScoreCommand:
+            CloseScore();
+            return;
         default:
             if (StructureWindows::Handles(commandId)) {
                 if (StructureWindows* structure = StructureWindowsOf(*this)) structure->Execute(commandId);
@@ -313,6 +320,8 @@ bool CMainFrame::IsEnabled(int commandId) const {
         case kPlayMovie:
         case kAddFrame:
             return !m_controller.IsPlaying() && !m_controller.m_bBusy;
+        case editor::cmd::ID_VIEW_SCORE:
+            return !m_controller.IsPlaying();
         default:
             if (StructureWindows::Handles(commandId)) {
                 const StructureWindows* structure = StructureWindowsOf(*this);
@@ -366,6 +375,24 @@ void CMainFrame::Refresh() {
     if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Zoom());
     if (m_pView) m_pView->update();
     if (StructureWindows* structure = StructureWindowsOf(*this)) structure->ScheduleRefresh();
+    if (m_pScore) m_pScore->RefreshFromFrame();
+}
+
+void CMainFrame::ShowScore() {
+    if (!m_pScore) {
+        m_pScore = new ScoreDialog(m_controller, this);
+        m_pScore->Model().hooks.postCommand = [this](int id) { PostCommand(id); };
+        m_pScore->onChanged = [this] { Refresh(); };
+        // The main menu's keys work while the score has the focus.
+        m_pScore->addActions(actions());
+    }
+    m_pScore->show();
+    m_pScore->raise();
+}
+
+void CMainFrame::CloseScore() {
+    if (m_pScore) m_pScore->deleteLater();
+    m_pScore = nullptr;
 }
 
 void CMainFrame::RefreshNavBar() {
@@ -383,6 +410,7 @@ void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
     if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
+    if ((flags & platform::REFRESH_SCORE) && m_pScore) m_pScore->Model().RefreshAll();
 }
 
 void CMainFrame::UpdateCommandStates() {

@@ -26,6 +26,7 @@ class FrameController;
 namespace glim::ui {
 
 class PropertiesWindow;
+class ScoreDialog;
 class CFlyoutBar;
 class CListsBar;
 class CNavBar;
@@ -77,6 +78,8 @@ public:
     CListsBar* ListsBar() const { return m_pListsBar; }
     editor::bars::BarSet& Bars() { return m_bars; }
     editor::palettes::PaletteSlots& PaletteSlots() { return m_slots; }
+    // The Score/Timeline window while it is open; null otherwise.
+    ScoreDialog* GetScoreWindow() const { return m_pScore; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +118,9 @@ private:
     editor::FrameController& m_controller;
     CFunView* m_pView = nullptr;
     PropertiesWindow* m_pProperties = nullptr;
+    ScoreDialog* m_pScore = nullptr;
+    void ShowScore();
+    void CloseScore();
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
     int m_nMenuId = 0;

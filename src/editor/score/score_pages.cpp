@@ -1,0 +1,416 @@
+#include "editor/score/score_pages.h"
+
+#include <algorithm>
+
+#include "actions/action.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/score/score_window.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor::score {
+namespace {
+
+CFunMovie* ScoreMovie(ScoreWindow& w) { return w.Document() ? w.Document()->GetCurrentMovie() : nullptr; }
+
+// The shapes of the selected rows of the page's list, in list order.
+std::vector<CShapeParent*> SelectedShapes(SelectionScoreList& list) {
+    std::vector<CShapeParent*> out;
+    for (int i : list.GetSelectedRows())
+        if (ScoreItem* row = list.GetRow(i); row && row->GetShape()) out.push_back(row->GetShape());
+    return out;
+}
+
+SelectionScoreList* ListOf(ScoreWindow& w, int pageId) {
+    switch (pageId) {
+        case kSelectionPage: return &w.SelectionList();
+        case kEffectsPage: return &w.EffectList();
+        case kActionsPage: return &w.ActionList();
+        default: return nullptr;
+    }
+}
+
+// The key frames holding a top-level or member state of the shape: first and last (-1 when none).
+void ShapeRange(const CFunMovie& movie, const CShapeParent* shape, int& first, int& last) {
+    first = last = -1;
+    for (int f = 0; f < movie.GetKeyFrameCount(); ++f)
+        if (const CKeyFrame* kf = movie.GetKeyFrame(f); kf && FindShapeState(*kf, shape)) {
+            if (first < 0) first = f;
+            last = f;
+        }
+}
+
+// The key frame gives up its top-level state of the shape for the carried one (which may be
+// none), keeping its place among the levels; the state given up is handed back.
+std::unique_ptr<ShapeByFrame> ExchangeShapeState(CKeyFrame& kf, CShapeParent* shape,
+                                                 std::unique_ptr<ShapeByFrame> carried, MovieContext& doc) {
+    std::unique_ptr<ShapeByFrame> mine;
+    if (ShapeByFrame* own = kf.FindShapeOfParent(shape)) mine = kf.RemoveShape(own);
+    if (carried) kf.InsertShapeByLevel(carried, &doc);
+    return mine;
+}
+
+void AfterShapeChange(ScoreWindow& w) {
+    w.Document()->SetModifiedFlag(true);
+    w.Frame().MarkScoreDirty();
+    w.Frame().MarkScoreLayoutDirty();
+    w.RefreshShapeRows();
+    if (w.hooks.refreshStructure) w.hooks.refreshStructure();
+    if (w.hooks.invalidateView) w.hooks.invalidateView();
+}
+
+void ShiftScoreShapes(ScoreWindow& w, bool right) {
+    CFunDoc& doc = *w.Document();
+    CFunMovie& movie = *doc.GetCurrentMovie();
+    const std::vector<CShapeParent*> shapes = SelectedShapes(w.SelectionList());
+    if (shapes.empty() || movie.GetKeyFrameCount() == 0) return;
+    if (right) {
+        int greatest = -1;
+        for (CShapeParent* s : shapes) {
+            int first, last;
+            ShapeRange(movie, s, first, last);
+            greatest = std::max(greatest, last);
+        }
+        // A shape in the last key frame needs a frame after it, or its last state would be lost.
+        if (greatest == movie.GetKeyFrameCount() - 1) {
+            doc.AddCopyOfFrame(greatest, 1);
+            w.Frame().MarkScoreSelectionDirty();
+        }
+    }
+    // One undo state in every key frame, of one group, so that the whole shift undoes at once.
+    const std::string undoName = right ? "Shift Right" : "Shift Left";
+    const int group = doc.NextObjectId();
+    for (int f = 0; f < movie.GetKeyFrameCount(); ++f)
+        if (CKeyFrame* kf = movie.GetKeyFrame(f)) kf->PushState(1, undoName, group, doc);
+    bool groupRefused = false, firstFrameRefused = false;
+    for (CShapeParent* shape : shapes) {
+        int first, last;
+        ShapeRange(movie, shape, first, last);
+        if (first < 0) continue;
+        CKeyFrame* firstKf = movie.GetKeyFrame(first);
+        if (!firstKf->FindShapeOfParent(shape)) {
+            // Only a member of a group there: the group keeps it.
+            groupRefused = true;
+            continue;
+        }
+        if (!right && first == 0) {
+            // The state of the movie's first frame has no frame to go to.
+            firstFrameRefused = true;
+            continue;
+        }
+        std::unique_ptr<ShapeByFrame> carried;
+        if (right) {
+            for (int f = first; f < movie.GetKeyFrameCount(); ++f)
+                carried = ExchangeShapeState(*movie.GetKeyFrame(f), shape, std::move(carried), doc);
+        } else {
+            for (int f = last; f >= 0; --f)
+                carried = ExchangeShapeState(*movie.GetKeyFrame(f), shape, std::move(carried), doc);
+        }
+    }
+    if (groupRefused) platform::GetHost().Warning(kMsgGroupShiftRefused);
+    if (firstFrameRefused) platform::GetHost().Warning(kMsgFirstFrameShiftRefused);
+    AfterShapeChange(w);
+}
+
+bool HasImageOrGradientFill(ScoreWindow& w, const CShapeParent& shape) {
+    if (shape.GetShapeBitmap()) return true;
+    CKeyFrame* kf = w.Frame().CurrentKeyFrame();
+    const ShapeByFrame* state = kf ? FindShapeState(*kf, &shape) : nullptr;
+    return state && state->GetGradient();
+}
+
+}  // namespace
+
+int FrameColumnCommand(int pageCommand) {
+    switch (pageCommand) {
+        case 33052: return 4143;   // Delete
+        case 33163: return 32936;  // Cut
+        case 33164: return 32937;  // Copy
+        case 33165: return 32938;  // Paste Before Selection
+        case 33058: return 32825;  // Add Copy of Frame
+        case 33059: return 142;    // Add Copy of Frame to End
+        case 33056: return 32826;  // Add Blank Frame
+        case 33057: return 4001;   // Add Blank Frame to End
+        case 33166: return 32864;  // Reverse Frames
+        case 33054: return 550;    // Swap with Frame to Left
+        case 33055: return 551;    // Swap with Frame to Right
+        case 33168: return 32976;  // Paste to File...
+        default: return 0;
+    }
+}
+
+void ShiftSelectedShapes(ScoreWindow& window, bool right) {
+    if (ScoreMovie(window)) ShiftScoreShapes(window, right);
+}
+
+void DeleteSelectedInAllFrames(ScoreWindow& w) {
+    CFunMovie* movie = ScoreMovie(w);
+    const std::vector<CShapeParent*> shapes = SelectedShapes(w.SelectionList());
+    if (!movie || shapes.empty()) return;
+    const int answer = platform::GetHost().Message(kMsgDeleteInAllFrames, platform::MB_YESNO | platform::MB_ICONQUESTION);
+    if (answer == platform::IDNO || answer == platform::IDCANCEL) return;
+    for (CShapeParent* shape : shapes)
+        for (int f = 0; f < movie->GetKeyFrameCount(); ++f)
+            if (CKeyFrame* kf = movie->GetKeyFrame(f))
+                while (ShapeByFrame* s = kf->FindShapeOfParent(shape)) kf->RemoveShape(s);
+    AfterShapeChange(w);
+}
+
+void RenameSelectedShape(ScoreWindow& w) {
+    SelectionScoreList& list = w.m_nCurrentPage == kEffectsPage ? w.EffectList() : w.SelectionList();
+    const std::vector<CShapeParent*> shapes = SelectedShapes(list);
+    if (shapes.size() != 1 || !w.hooks.rename) return;
+    CShapeParent* shape = shapes.front();
+    const std::string old = shape->GetName();
+    const std::optional<std::string> name = w.hooks.rename(old);
+    if (!name || *name == old) return;
+    shape->SetName(*name);
+    if (w.hooks.refreshStructure) w.hooks.refreshStructure();
+    if (w.hooks.refreshProperties) w.hooks.refreshProperties();
+    if (w.hooks.invalidateView) w.hooks.invalidateView();
+    w.Document()->SetModifiedFlag(true);
+    w.Frame().MarkScoreDirty();
+    w.RefreshShapeRows();
+}
+
+bool PrepareAddEffect(ScoreWindow& w) {
+    CFunMovie* movie = ScoreMovie(w);
+    const std::vector<CShapeParent*> shapes = SelectedShapes(w.EffectList());
+    if (!movie || shapes.empty()) {
+        platform::GetHost().Warning(kMsgSelectShapeFirst);
+        return false;
+    }
+    // The effect commands act on the shapes the effect-target mark names.
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie->GetShapeParent(i)) p->m_bScoreMark = 0;
+    for (CShapeParent* s : shapes) s->m_bScoreMark = 1;
+    return true;
+}
+
+bool RunEffectDialog(ScoreWindow& w, int command) {
+    const std::vector<CShapeParent*> shapes = SelectedShapes(w.EffectList());
+    if (shapes.size() != 1) {
+        platform::GetHost().Warning(kMsgSingleShapeOnly);
+        return false;
+    }
+    CShapeParent& shape = *shapes.front();
+    if (command == page_cmd::kMotionScript &&
+        (shape.Is(KindTrait::TextField) || shape.Is(KindTrait::Button) || shape.Is(KindTrait::Group) ||
+         shape.Is(KindTrait::EmbeddedSwf) || shape.Is(KindTrait::Component))) {
+        platform::GetHost().Warning(kMsgNoMotionScript);
+        return false;
+    }
+    if (command == page_cmd::k3d) {
+        const bool hasPoints = shape.Is(KindTrait::VertexShape) || shape.Is(KindTrait::NSided);
+        if (!shape.Is(KindTrait::Text) && !hasPoints) {
+            platform::GetHost().Warning(kMsgNo3dForKind);
+            return false;
+        }
+        if (HasImageOrGradientFill(w, shape)) {
+            platform::GetHost().Warning(kMsgNo3dForFill);
+            return false;
+        }
+    }
+    if (w.hooks.effectDialog) w.hooks.effectDialog(command, shape);
+    // Whatever the dialog answered, the panes show the shape's effects as they now are.
+    if (w.hooks.refreshProperties) w.hooks.refreshProperties();
+    w.RefreshShapeRows();
+    if (w.hooks.invalidateView) w.hooks.invalidateView();
+    return true;
+}
+
+std::unique_ptr<CAction> MakeEventAction(int command) {
+    switch (command) {
+        case 587: return MakeAction(ActionClass::ActionScripting);
+        case 32962: return MakeAction(ActionClass::GetURL);
+        case 32972: return MakeAction(ActionClass::GoToFrame);
+        case 32957: return MakeAction(ActionClass::LoadMovie);
+        case 32959: return MakeAction(ActionClass::UnloadMovie);
+        case 32956: return MakeAction(ActionClass::PlayMovie);
+        case 32955: return MakeAction(ActionClass::StopMovie);
+        case 32958: return MakeAction(ActionClass::StopSounds);
+        case 33064: return MakeAction(ActionClass::SetDynamicText);
+        case 33068: return MakeAction(ActionClass::LoadVariables);
+        case 32992: return MakeAction(ActionClass::FSCommand);
+        case 561: return MakeAction(ActionClass::Javascript);
+        default: return nullptr;
+    }
+}
+
+bool AddFrameAction(ScoreWindow& w, std::unique_ptr<CAction> action) {
+    CKeyFrame* kf = w.Frame().CurrentKeyFrame();
+    if (!action || !kf || !w.hooks.editAction || !w.hooks.editAction(*action, true)) return false;
+    kf->AddAction(std::move(action));
+    w.Document()->SetModifiedFlag(true);
+    if (w.Frame().GetCurrentFrameIndex() == 0)
+        for (int i = 0; i < kf->GetActionCount(); ++i)
+            if (const auto* a = dynamic_cast<const Action*>(kf->GetAction(i)); a && a->IsStopMovie()) {
+                platform::GetHost().Message(kMsgStopInFirstFrame, platform::MB_OK | platform::MB_ICONINFORMATION);
+                break;
+            }
+    w.RefreshActionSoundRows();
+    return true;
+}
+
+namespace {
+
+bool IsAdvancedLevel(int level) { return level == 33096 || level == 773; }
+
+// Dynamic text actions need a dynamic text field to name.
+bool HasTextField(ScoreWindow& w) {
+    CFunMovie* movie = ScoreMovie(w);
+    for (int i = 0; movie && i < movie->GetShapeParentCount(); ++i)
+        if (const CShapeParent* p = movie->GetShapeParent(i); p && p->Is(KindTrait::TextField)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<ScoreMenuItem> EventMenu(int skillLevel) {
+    if (IsAdvancedLevel(skillLevel))
+        return {{page_cmd::kStartSound, "Start Sound..."}, {0, ""}, {587, "Action Script..."}, {0, ""},
+                {32962, "Go To URL (URL Link)..."}, {32972, "Go To Key Frame..."}, {0, ""},
+                {32957, "Load Movie..."}, {32959, "Unload Movie..."}, {0, ""}, {32956, "Play Movie"},
+                {32955, "Stop Movie"}, {32958, "Stop Sounds"}, {0, ""}, {33064, "Set Dynamic Text..."},
+                {33068, "Load Dynamic Text..."}, {0, ""}, {32992, "FS Command..."}, {561, "Javascript..."}};
+    return {{page_cmd::kStartSound, "Start Sound..."}, {0, ""}, {32962, "Go To URL (URL Link)..."},
+            {32972, "Go To Key Frame..."}, {0, ""}, {32956, "Play Movie"}, {32955, "Stop Movie"},
+            {32958, "Stop Sounds"}};
+}
+
+std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel) {
+    std::vector<ScoreMenuItem> items = {{page_cmd::kMotionScript, "Motion Script..."},
+                                        {page_cmd::k3d, "3D..."},
+                                        {page_cmd::kFadeSize, "Fade/Size..."},
+                                        {page_cmd::kSpinRotate, "Spin/Rotate..."}};
+    if (!IsAdvancedLevel(skillLevel)) std::erase_if(items, [](const ScoreMenuItem& i) { return i.id == page_cmd::k3d; });
+    return items;
+}
+
+std::vector<ScoreMenuItem> ShiftMenu() { return {{page_cmd::kShiftRight, "Shift Right"}, {page_cmd::kShiftLeft, "Shift Left"}}; }
+
+// The document's Increase Movie Length commands, reached through the main window.
+std::vector<ScoreMenuItem> LengthMenu() { return {{33158, "Add Blank Frames..."}, {33157, "Duplicate Last Frame..."}}; }
+
+std::vector<ScoreMenuItem> FrameColumnMenu() {
+    return {{32907, "Sounds and Actions..."}, {0, ""}, {33052, "Delete"}, {33163, "Cut"}, {33164, "Copy"},
+            {33165, "Paste Before Selection"}, {0, ""}, {33058, "Add Copy of Frame"},
+            {33059, "Add Copy of Frame to End"}, {0, ""}, {33056, "Add Blank Frame"},
+            {33057, "Add Blank Frame to End"}, {0, ""}, {33166, "Reverse Frames"},
+            {33054, "Swap with Frame to Left"}, {33055, "Swap with Frame to Right"}, {0, ""},
+            {33168, "Paste to File..."}, {0, ""}, {page_cmd::kRenameFrame, "Rename..."}};
+}
+
+bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
+    SelectionScoreList* list = ListOf(w, pageId);
+    if (const int posted = FrameColumnCommand(command)) return w.Frame().IsCommandEnabled(posted);
+    switch (command) {
+        case 33064:
+        case 33068:
+            return HasTextField(w);
+        case page_cmd::kRenameShape:
+        case page_cmd::kAddToLibrary:
+            return list && list->GetSelectedRowCount() == 1;
+        case page_cmd::kDeleteInAllFrames:
+        case page_cmd::kMoveUp:
+        case page_cmd::kMoveDown:
+            return list && list->GetSelectedRowCount() >= 1;
+        case page_cmd::kEditMark:
+            return w.ActionList().CanEditSelection();
+        default:
+            return true;
+    }
+}
+
+bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
+    if (!w.Document() || !ScoreMovie(w)) return false;
+    if (const int posted = FrameColumnCommand(command)) {
+        w.Frame().PostCommand(posted);
+        return true;
+    }
+    // The document's commands the pages' menus carry go to the main window as they are.
+    if (command == 32907 || command == 33158 || command == 33157) {
+        w.Frame().PostCommand(command);
+        return true;
+    }
+    if (command == page_cmd::kRenameFrame) {
+        CKeyFrame* kf = w.Frame().CurrentKeyFrame();
+        if (!kf || !w.hooks.renameFrame) return true;
+        std::string old;
+        kf->GetText(old);
+        if (const auto name = w.hooks.renameFrame(old); name && *name != old) {
+            kf->SetText(*name);
+            if (w.hooks.refreshStructure) w.hooks.refreshStructure();
+            w.Document()->SetModifiedFlag(true);
+        }
+        return true;
+    }
+    switch (pageId) {
+        case kSelectionPage:
+            switch (command) {
+                case page_cmd::kRenameShape: RenameSelectedShape(w); return true;
+                case page_cmd::kCopyToNextFrame:
+                case page_cmd::kCloneButton: {
+                    const int next = ScoreMovie(w)->CopySelectionToNextFrame();
+                    w.Frame().MarkScoreDirty();
+                    w.Frame().GoToKeyFrame(next);
+                    AfterShapeChange(w);
+                    return true;
+                }
+                case page_cmd::kShiftRight: ShiftSelectedShapes(w, true); return true;
+                case page_cmd::kShiftLeft: ShiftSelectedShapes(w, false); return true;
+                case page_cmd::kDeleteInAllFrames: DeleteSelectedInAllFrames(w); return true;
+                case page_cmd::kMoveUp:
+                case page_cmd::kMoveDown: {
+                    const std::vector<int> rows = w.SelectionList().GetSelectedRows();
+                    if (rows.empty()) return true;
+                    if (command == page_cmd::kMoveUp && rows.front() > 0) w.Frame().PostCommand(602);
+                    if (command == page_cmd::kMoveDown && rows.front() < w.SelectionList().GetRowCount() - 1)
+                        w.Frame().PostCommand(603);
+                    return true;
+                }
+                case page_cmd::kAddToLibrary:
+                    if (w.SelectionList().GetSelectedRowCount() == 1) w.Frame().PostCommand(33205);
+                    return true;
+                default: return false;
+            }
+        case kEffectsPage:
+            switch (command) {
+                case page_cmd::kRenameShape: RenameSelectedShape(w); return true;
+                case page_cmd::kMotionScript:
+                case page_cmd::k3d:
+                case page_cmd::kFadeSize:
+                case page_cmd::kSpinRotate: RunEffectDialog(w, command); return true;
+                default: return false;
+            }
+        case kActionsPage: {
+            ActionScoreList& list = w.ActionList();
+            switch (command) {
+                case page_cmd::kEditMark: list.EditSelectedMark(); return true;
+                case page_cmd::kDeleteMark: list.DeleteSelectedMark(); return true;
+                case page_cmd::kShiftMarkRight: list.ShiftSelectedMarkRight(); return true;
+                case page_cmd::kShiftMarkLeft: list.ShiftSelectedMarkLeft(); return true;
+                case page_cmd::kStartSound:
+                    if (w.hooks.editSound && w.hooks.editSound()) {
+                        w.Document()->SetModifiedFlag(true);
+                        w.RefreshActionSoundRows();
+                    }
+                    return true;
+                default:
+                    if (auto action = MakeEventAction(command)) {
+                        AddFrameAction(w, std::move(action));
+                        return true;
+                    }
+                    return false;
+            }
+        }
+        default: return false;
+    }
+}
+
+}  // namespace glim::editor::score

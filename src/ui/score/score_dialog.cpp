@@ -1,0 +1,449 @@
+#include "ui/score/score_dialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "document/fun_doc.h"
+#include "editor/frame/frame_controller.h"
+#include "actions/action.h"
+#include "actions/action_edit.h"
+#include "base/app/fun_app.h"
+#include "editor/score/score_pages.h"
+#include "model/movie/stage_placement.h"
+#include "render/canvas/device_context.h"
+#include "render/canvas/raster_canvas.h"
+#include "ui/dialogs/action_edit_dialog.h"
+
+namespace glim::ui {
+namespace {
+
+using namespace editor::score;
+
+// A raster canvas shown as it is.
+QImage ImageOf(const RasterCanvas& canvas) {
+    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < canvas.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < canvas.Width(); ++x) line[x] = 0xFF000000u | canvas.GetRaw(x, y);
+    }
+    return image;
+}
+
+struct MenuItem {
+    int id;
+    const char* text;
+};
+
+const std::vector<MenuItem>& RowMenu(int pageId) {
+    static const std::vector<MenuItem> shapes = {
+        {page_cmd::kRenameShape, "Rename..."},         {page_cmd::kCopyToNextFrame, "Copy to Next Frame"},
+        {page_cmd::kShiftRight, "Shift Right"},        {page_cmd::kShiftLeft, "Shift Left"},
+        {page_cmd::kDeleteInAllFrames, "Delete in All Frames..."},
+        {page_cmd::kMoveUp, "Move Up"},                {page_cmd::kMoveDown, "Move Down"},
+        {page_cmd::kAddToLibrary, "Add to Symbol Library..."}};
+    static const std::vector<MenuItem> effects = {{page_cmd::kRenameShape, "Rename..."},
+                                                  {page_cmd::kMotionScript, "Motion Script..."},
+                                                  {page_cmd::k3d, "3D..."},
+                                                  {page_cmd::kFadeSize, "Fade/Size..."},
+                                                  {page_cmd::kSpinRotate, "Spin/Rotate..."}};
+    static const std::vector<MenuItem> marks = {{page_cmd::kEditMark, "Edit..."},
+                                                {page_cmd::kDeleteMark, "Delete..."},
+                                                {page_cmd::kShiftMarkRight, "Shift Right"},
+                                                {page_cmd::kShiftMarkLeft, "Shift Left"}};
+    return pageId == kSelectionPage ? shapes : pageId == kEffectsPage ? effects : marks;
+}
+
+}  // namespace
+
+// ---- row lists ----
+
+ScoreListView::ScoreListView(ScoreWindow& score, SelectionScoreList& list, int pageId, QWidget* parent)
+    : QAbstractScrollArea(parent), m_Score(score), m_List(list), m_nPageId(pageId) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void ScoreListView::UpdateScrollRange() {
+    const int visible = std::max(viewport()->height() / kLineHeight, 1);
+    verticalScrollBar()->setRange(0, std::max(m_List.GetRowCount() - visible, 0));
+    verticalScrollBar()->setPageStep(visible);
+}
+
+void ScoreListView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void ScoreListView::scrollContentsBy(int /*dx*/, int /*dy*/) { m_List.OnVScroll(verticalScrollBar()->value()); }
+
+void ScoreListView::paintEvent(QPaintEvent* /*event*/) {
+    UpdateScrollRange();
+    const int w = viewport()->width(), h = viewport()->height();
+    if (w <= 0 || h <= 0) return;
+    RasterCanvas canvas;
+    canvas.Create(w, h);
+    canvas.Fill(0xFFFFFF);
+    DeviceContext dc(&canvas);
+    m_List.Paint(dc, w, h);
+    if (auto* effects = dynamic_cast<EffectScoreList*>(&m_List); effects && effects->LengthBar().visible) {
+        // The length bar lies over its row.
+        const RectI bar = effects->LengthBar().barRect;
+        dc.SetViewportOrg(bar.left, bar.top);
+        effects->DrawLengthBar(dc);
+        dc.SetViewportOrg(0, 0);
+    }
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, ImageOf(canvas));
+}
+
+void ScoreListView::ShowRowMenu(const QPoint& at) {
+    QMenu menu(this);
+    for (const MenuItem& item : RowMenu(m_nPageId)) {
+        QAction* action = menu.addAction(QString::fromUtf8(item.text));
+        action->setEnabled(IsPageCommandEnabled(m_Score, m_nPageId, item.id));
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            RunPageCommand(m_Score, m_nPageId, id);
+            if (onChanged) onChanged();
+        });
+    }
+    menu.exec(viewport()->mapToGlobal(at));
+}
+
+void ScoreListView::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        m_List.OnLeftDown(p.x(), p.y(), (event->modifiers() & Qt::ShiftModifier) != 0);
+    } else if (event->button() == Qt::RightButton) {
+        if (m_List.OnRightDown(p.x(), p.y())) ShowRowMenu(p);
+    }
+    viewport()->update();
+    if (onChanged) onChanged();
+}
+
+void ScoreListView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    auto* effects = dynamic_cast<EffectScoreList*>(&m_List);
+    if (effects && effects->LengthBar().visible && (event->buttons() & Qt::LeftButton)) {
+        effects->DragLengthBarTo(p.x());
+        viewport()->update();
+        return;
+    }
+    switch (m_List.OnMouseMove(p.x(), p.y())) {
+        case ScoreCursor::Mark: viewport()->setCursor(Qt::PointingHandCursor); break;
+        case ScoreCursor::Sizing: viewport()->setCursor(Qt::SizeHorCursor); break;
+        case ScoreCursor::Default: viewport()->unsetCursor(); break;
+    }
+}
+
+void ScoreListView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    auto* effects = dynamic_cast<EffectScoreList*>(&m_List);
+    if (effects && effects->LengthBar().visible && event->button() == Qt::LeftButton) {
+        effects->ApplyLengthBar();
+        m_Score.RefreshShapeRows();
+        if (onChanged) onChanged();
+    } else {
+        m_List.OnLeftUp(p.x(), p.y());
+    }
+    viewport()->update();
+}
+
+// ---- the frame ruler ----
+
+FrameRuler::FrameRuler(ScoreWindow& score, int pageId, QWidget* parent)
+    : QWidget(parent), m_Score(score), m_nPageId(pageId) {
+    setFixedHeight(14);
+}
+
+int FrameRuler::FrameAt(int x) const {
+    const int left = m_Score.m_nNameColumnWidth + 3;
+    if (x < left - 4) return -1;
+    return m_Score.m_nFirstFrame + (x - left + 4) / kColumnWidth;
+}
+
+void FrameRuler::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(240, 240, 240));
+    QFont font = painter.font();
+    font.setPointSize(6);
+    painter.setFont(font);
+    const int left = m_Score.m_nNameColumnWidth + 3;
+    const int current = m_Score.CurrentSceneFrame();
+    for (int k = 0; left + kColumnWidth * k < width(); ++k) {
+        const int frame = m_Score.m_nFirstFrame + k, x = left + kColumnWidth * k;
+        if (frame == current) painter.fillRect(x - 3, 0, 7, height(), QColor(0xFF, 0xE0, 0xC1));
+        if (frame % 5 == 4 || frame == 0) {
+            painter.drawLine(x, height() - 4, x, height());
+            painter.drawText(x - 10, 0, 20, height() - 3, Qt::AlignCenter, QString::number(frame + 1));
+        }
+    }
+}
+
+void FrameRuler::mousePressEvent(QMouseEvent* event) {
+    const int frame = FrameAt(event->position().toPoint().x());
+    if (frame < 0) return;
+    const CFunDoc* doc = m_Score.Document();
+    if (event->button() == Qt::LeftButton) {
+        m_Score.SetScrollFrame(frame + (doc ? doc->GetCurrentSceneStart() : 0));
+    } else if (event->button() == Qt::RightButton && frame == m_Score.CurrentSceneFrame()) {
+        QMenu menu(this);
+        for (const ScoreMenuItem& item : FrameColumnMenu()) {
+            if (!item.id) {
+                menu.addSeparator();
+                continue;
+            }
+            QAction* action = menu.addAction(QString::fromUtf8(item.text));
+            action->setEnabled(IsPageCommandEnabled(m_Score, m_nPageId, item.id));
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { RunPageCommand(m_Score, m_nPageId, id); });
+        }
+        menu.exec(event->globalPosition().toPoint());
+    }
+    if (onChanged) onChanged();
+}
+
+// ---- storyboard ----
+
+StoryboardView::StoryboardView(ScoreWindow& score, QWidget* parent) : QWidget(parent), m_Score(score) {}
+
+StoryboardInputs StoryboardView::Inputs() const {
+    StoryboardInputs in;
+    const CFunDoc* doc = m_Score.Document();
+    in.width = width();
+    in.height = height();
+    // Shapes keep workspace coordinates: the stage where it lies in the workspace, whose corner
+    // is the drawing origin.
+    const unsigned w = doc->m_Settings.m_nMovieWidth, h = doc->m_Settings.m_nMovieHeight;
+    const PointI corner = StageOffsetInWorkspace(w, h);
+    in.stage = {corner.x, corner.y, corner.x + static_cast<int>(w), corner.y + static_cast<int>(h)};
+    in.origin = {0, 0};
+    in.sceneStart = doc->GetCurrentSceneStart();
+    in.sceneEnd = doc->GetCurrentSceneEnd();
+    in.currentFrame = m_Score.Frame().GetCurrentFrameIndex();
+    in.firstFrame = m_Score.m_nFirstFrame;
+    return in;
+}
+
+void StoryboardView::paintEvent(QPaintEvent* /*event*/) {
+    CFunDoc* doc = m_Score.Document();
+    if (!doc || !doc->GetCurrentMovie() || width() <= 0 || height() <= 0) return;
+    // Another tab shown: nothing is drawn.
+    if (m_Score.m_nCurrentPage != kStoryboardPage) return;
+    RasterCanvas canvas;
+    canvas.Create(width(), height());
+    const StoryboardInputs in = Inputs();
+    DrawStoryboard(*doc, canvas, m_Score.Storyboard(), in);
+    QPainter painter(this);
+    painter.drawImage(0, 0, ImageOf(canvas));
+    // The labels under the thumbnails.
+    StoryboardLayout& layout = m_Score.Storyboard();
+    int start = 0;
+    for (int k = 0; k < layout.firstShown; ++k)
+        if (CKeyFrame* kf = doc->GetKeyFrame(k)) start += kf->GetTweenCount(*doc) + 1;
+    QFont font = painter.font();
+    font.setPointSize(6);
+    painter.setFont(font);
+    for (int k = layout.firstShown, n = 1; k < in.sceneEnd; ++k, ++n) {
+        const int i = k - layout.firstShown, r = i / layout.columns, c = i - r * layout.columns;
+        if (r >= layout.rows) break;
+        CKeyFrame* kf = doc->GetKeyFrame(k);
+        if (!kf) break;
+        std::string label;
+        kf->GetDisplayNameEx(label, n, 1, 1);
+        const RectI rc = layout.ThumbnailRect(c, r, width(), in.stage, in.origin);
+        const QString text = painter.fontMetrics().elidedText(
+            QString::fromStdString(StoryboardLabel(start, static_cast<int>(doc->m_Settings.m_nFrameRate), label)),
+            Qt::ElideRight, rc.Width());
+        painter.drawText(QRect(rc.left, rc.bottom + 3, rc.Width(), painter.fontMetrics().height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, text);
+        start += kf->GetTweenCount(*doc) + 1;
+    }
+}
+
+void StoryboardView::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const StoryboardInputs in = Inputs();
+    const int frame = m_Score.Storyboard().FrameAt({p.x(), p.y()}, width(), in.stage, in.origin, in.sceneEnd);
+    if (frame < 0) return;
+    m_Score.Frame().GoToKeyFrame(frame);
+    update();
+    if (onChanged) onChanged();
+}
+
+// ---- the window ----
+
+ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_pModel(std::make_unique<ScoreWindow>(frame)) {
+    setObjectName("ScoreTimeline");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTabs = new QTabWidget(this);
+    layout->addWidget(m_pTabs);
+    SelectionScoreList* lists[3] = {&m_pModel->SelectionList(), &m_pModel->EffectList(), &m_pModel->ActionList()};
+    for (int tab = 0; tab < 4; ++tab) {
+        auto* page = new QWidget(m_pTabs);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(2, 2, 2, 2);
+        pageLayout->setSpacing(1);
+        pageLayout->addWidget(MakeButtons(tab, page));
+        auto* ruler = new FrameRuler(*m_pModel, kPageOrder[tab], page);
+        ruler->onChanged = [this] { Changed(); };
+        pageLayout->addWidget(ruler);
+        if (tab < 3) {
+            m_Lists[tab] = new ScoreListView(*m_pModel, *lists[tab], kPageOrder[tab], page);
+            m_Lists[tab]->onChanged = [this] { Changed(); };
+            pageLayout->addWidget(m_Lists[tab], 1);
+        } else {
+            m_pStoryboard = new StoryboardView(*m_pModel, page);
+            m_pStoryboard->onChanged = [this] { Changed(); };
+            pageLayout->addWidget(m_pStoryboard, 1);
+        }
+        m_Bars[tab] = new QScrollBar(Qt::Horizontal, page);
+        m_Bars[tab]->setRange(0, kScrollMax);
+        connect(m_Bars[tab], &QScrollBar::valueChanged, this, [this](int value) {
+            const int first = m_pModel->m_nFirstFrame;
+            if (value == first + 1)
+                m_pModel->HScroll(ScrollCode::LineRight);
+            else if (value == first - 1)
+                m_pModel->HScroll(ScrollCode::LineLeft);
+            else
+                m_pModel->HScroll(ScrollCode::ThumbTrack, value);
+            SyncScrollBars();
+        });
+        pageLayout->addWidget(m_Bars[tab]);
+        m_pTabs->addTab(page, QString::fromUtf8(kPageTitles[tab]));
+    }
+    m_pModel->hooks.invalidatePages = [this] {
+        for (ScoreListView* v : m_Lists) v->viewport()->update();
+        m_pStoryboard->update();
+        for (FrameRuler* r : findChildren<FrameRuler*>()) r->update();
+    };
+    // The dialogs the pages' commands open.
+    auto askName = [this](const char* title) {
+        return [this, title](const std::string& current) -> std::optional<std::string> {
+            bool ok = false;
+            const QString text = QInputDialog::getText(this, QString::fromUtf8(title), QStringLiteral("Name:"),
+                                                       QLineEdit::Normal, QString::fromStdString(current), &ok);
+            if (!ok) return std::nullopt;
+            return text.toStdString();
+        };
+    };
+    m_pModel->hooks.rename = askName("Rename");
+    m_pModel->hooks.renameFrame = askName("Rename Frame");
+    m_pModel->hooks.editAction = [this](CAction& action, bool isNew) {
+        auto* edited = dynamic_cast<Action*>(&action);
+        if (!edited) return false;
+        QtActionEditor editor(this);
+        const CFunDoc* doc = m_pModel->Document();
+        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
+    };
+    m_pModel->hooks.invalidateView = [this] { Changed(); };
+    m_pModel->hooks.refreshStructure = [this] { Changed(); };
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        m_pModel->SelectTab(tab);
+        setWindowTitle(QString::fromUtf8(m_pModel->Title()));
+    });
+    setWindowTitle(QString::fromUtf8(m_pModel->Title()));
+    resize(640, 300);
+    m_pModel->RefreshAll();
+}
+
+ScoreDialog::~ScoreDialog() { m_pModel->hooks = {}; }
+
+QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
+    auto* row = new QWidget(page);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](const char* text, const char* tip, std::function<void(QToolButton*)> pressed) {
+        auto* b = new QToolButton(row);
+        b->setText(QString::fromUtf8(text));
+        b->setToolTip(QString::fromUtf8(tip));
+        connect(b, &QToolButton::clicked, this, [b, pressed] { pressed(b); });
+        layout->addWidget(b);
+    };
+    const int pageId = kPageOrder[tab];
+    const int level = m_pModel->Frame().App().m_nSkillLevel;
+    switch (pageId) {
+        case kSelectionPage:
+            button("Copy", "Copy Selected Shapes to Next Frame", [this](QToolButton*) {
+                RunPageCommand(*m_pModel, kSelectionPage, page_cmd::kCloneButton);
+                Changed();
+            });
+            button("Shift", "Shift Selected Shapes Right or Left",
+                   [this](QToolButton* b) { PopupMenu(ShiftMenu(), kSelectionPage, b); });
+            button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kSelectionPage, b); });
+            break;
+        case kEffectsPage:
+            button("add", "Add Effect", [this, level](QToolButton* b) {
+                if (PrepareAddEffect(*m_pModel)) PopupMenu(AddEffectMenu(level), kEffectsPage, b);
+            });
+            button("Length", "Increase Length of Movie", [this](QToolButton* b) { PopupMenu(LengthMenu(), kEffectsPage, b); });
+            break;
+        case kActionsPage:
+            button("+ event", "Add Action or Sound", [this, level](QToolButton* b) { PopupMenu(EventMenu(level), kActionsPage, b); });
+            break;
+        default:
+            break;
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+void ScoreDialog::PopupMenu(const std::vector<ScoreMenuItem>& items, int pageId, QWidget* below) {
+    QMenu menu(this);
+    for (const ScoreMenuItem& item : items) {
+        if (!item.id) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromUtf8(item.text));
+        action->setEnabled(IsPageCommandEnabled(*m_pModel, pageId, item.id));
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, pageId, id] {
+            RunPageCommand(*m_pModel, pageId, id);
+            Changed();
+        });
+    }
+    menu.exec(below->mapToGlobal(QPoint(0, below->height())));
+}
+
+void ScoreDialog::SyncScrollBars() {
+    for (QScrollBar* bar : m_Bars) {
+        const QSignalBlocker block(bar);
+        bar->setValue(m_pModel->m_nFirstFrame);
+    }
+}
+
+void ScoreDialog::Changed() {
+    if (onChanged) onChanged();
+}
+
+void ScoreDialog::RefreshFromFrame() {
+    const auto& stale = m_pModel->Frame().m_ScoreStale;
+    if (stale.shapeRows || stale.effectRows) m_pModel->RefreshShapeRows();
+    if (stale.actionRows) m_pModel->RefreshActionSoundRows();
+    m_pModel->RefreshCurrentFrameMarks();
+}
+
+void ScoreDialog::closeEvent(QCloseEvent* event) {
+    // The main window closes the score through its command.
+    event->ignore();
+    m_pModel->Close();
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,119 @@
+#pragma once
+// The Score/Timeline tool window: four tabs (shapes, effects, actions and sounds, storyboard)
+// over the Qt-free score (editor/score). Each row list is a scroll area that shows what the
+// list paints on a raster canvas and hands its mouse events to the list; each page's horizontal
+// bar scrolls all four pages together.
+
+#include <QAbstractScrollArea>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "editor/score/score_pages.h"
+#include "editor/score/score_window.h"
+
+class QScrollBar;
+class QTabWidget;
+
+namespace glim::editor {
+class FrameController;
+}
+
+namespace glim::ui {
+
+class ScoreListView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    ScoreListView(editor::score::ScoreWindow& score, editor::score::SelectionScoreList& list, int pageId,
+                  QWidget* parent);
+    editor::score::SelectionScoreList& List() const { return m_List; }
+    // Called after a press or a command changed the model.
+    std::function<void()> onChanged;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdateScrollRange();
+    void ShowRowMenu(const QPoint& at);
+
+    editor::score::ScoreWindow& m_Score;
+    editor::score::SelectionScoreList& m_List;
+    int m_nPageId;
+};
+
+// The frame ruler above a page's rows: frame numbers every fifth column; a left click scrolls the
+// storyboard to a frame, a right click on the current frame's column opens the frame menu.
+class FrameRuler : public QWidget {
+    Q_OBJECT
+public:
+    FrameRuler(editor::score::ScoreWindow& score, int pageId, QWidget* parent);
+    std::function<void()> onChanged;
+    // The scene-relative frame under a ruler x; -1 left of the frame columns.
+    int FrameAt(int x) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    editor::score::ScoreWindow& m_Score;
+    int m_nPageId;
+};
+
+class StoryboardView : public QWidget {
+    Q_OBJECT
+public:
+    StoryboardView(editor::score::ScoreWindow& score, QWidget* parent);
+    std::function<void()> onChanged;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    editor::score::StoryboardInputs Inputs() const;
+
+    editor::score::ScoreWindow& m_Score;
+};
+
+class ScoreDialog : public QWidget {
+    Q_OBJECT
+public:
+    ScoreDialog(editor::FrameController& frame, QWidget* parent);
+    ~ScoreDialog() override;
+
+    editor::score::ScoreWindow& Model() { return *m_pModel; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+    ScoreListView* ListView(int tab) const { return tab >= 0 && tab < 3 ? m_Lists[tab] : nullptr; }
+    StoryboardView* Storyboard() const { return m_pStoryboard; }
+    QScrollBar* ScrollBar(int tab) const { return tab >= 0 && tab < 4 ? m_Bars[tab] : nullptr; }
+    // Rebuilds the rows the commands marked stale and repaints.
+    void RefreshFromFrame();
+    // The main window refreshes its view and bars after the score changed the model.
+    std::function<void()> onChanged;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SyncScrollBars();
+    void Changed();
+    // The page's buttons and the menus they open.
+    QWidget* MakeButtons(int tab, QWidget* page);
+    void PopupMenu(const std::vector<editor::score::ScoreMenuItem>& items, int pageId, QWidget* below);
+
+    std::unique_ptr<editor::score::ScoreWindow> m_pModel;
+    QTabWidget* m_pTabs = nullptr;
+    ScoreListView* m_Lists[3] = {nullptr, nullptr, nullptr};
+    StoryboardView* m_pStoryboard = nullptr;
+    QScrollBar* m_Bars[4] = {nullptr, nullptr, nullptr, nullptr};
+};
+
+}  // namespace glim::ui

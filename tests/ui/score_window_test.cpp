@@ -1,0 +1,124 @@
+// The Score/Timeline window as a user meets it: opened from the main window's command on the
+// squares document, its shape row painted with a mark per key frame, and a click on a mark that
+// goes to that frame with the square selected.
+
+#include "base/host/scripted_host.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/score/score_window.h"
+#include "document/fun_doc.h"
+#include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/score/score_dialog.h"
+#include "ui_fixture.h"
+
+#include <QImage>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace glim;
+
+namespace {
+
+class UiFadeIn : public CEffect {
+public:
+    bool IsFadeIn() const override { return true; }
+    int GetTransitionFrameCount() const override { return m_nFrames; }
+    void SetTransitionFrameCount(int n) override { m_nFrames = n; }
+    int m_nFrames = 1;
+};
+
+class ScoreWindowTest : public test::ShellTest {
+protected:
+    void SetUp() override {
+        test::ShellTest::SetUp();
+        ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
+        guard = std::make_unique<platform::HostGuard>(answers);
+        shell = std::make_unique<ui::EditorShell>(host, Store());
+        ASSERT_TRUE(shell->Start({Path("squares.fun")}));
+        frame = shell->MainFrame();
+        frame->showNormal();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        shell.reset();
+        guard.reset();
+        test::ShellTest::TearDown();
+    }
+
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    std::unique_ptr<ui::EditorShell> shell;
+    ui::CMainFrame* frame = nullptr;
+};
+
+TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->resize(640, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(score->windowTitle(), "Score/Timeline");
+    EXPECT_EQ(score->Tabs()->count(), 4);
+
+    ui::ScoreListView* list = score->ListView(0);
+    ASSERT_EQ(list->List().GetRowCount(), 1);
+    EXPECT_EQ(list->List().GetRow(0)->GetName(), "Square");
+    const QImage image = list->viewport()->grab().toImage();
+    const int left = score->Model().m_nNameColumnWidth + 3;
+    // The current frame's column, then a mark outline in each of the three columns.
+    EXPECT_EQ(image.pixel(left + 1, 1) & 0xFFFFFF, 0xFFE0C1u);
+    for (int k = 0; k < 3; ++k) {
+        int outline = 0;
+        for (int x = left + 8 * k - 2; x < left + 8 * k + 3; ++x)
+            for (int y = 7; y < 12; ++y) outline += (image.pixel(x, y) & 0xFFFFFF) == 0x666666u;
+        EXPECT_GT(outline, 0) << k;
+    }
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(left + 16, 9));
+    QApplication::processEvents();
+    editor::FrameController& controller = *shell->Controller();
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+    ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
+    EXPECT_TRUE(controller.CurrentKeyFrame()->GetShape(0)->IsSelected());
+
+    // Closing the window goes through the main window's command.
+    score->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->GetScoreWindow(), nullptr);
+}
+
+TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
+    editor::FrameController& controller = *shell->Controller();
+    CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
+    auto fade = std::make_unique<UiFadeIn>();
+    UiFadeIn* effect = fade.get();
+    square->AddEffect(EffectList::Transitions, std::move(fade));
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->resize(640, 300);
+    score->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(score->windowTitle(), "Effects");
+    QApplication::processEvents();
+    ui::ScoreListView* list = score->ListView(1);
+    list->viewport()->grab();  // paints the rows, which leave their span areas
+    auto& effects = score->Model().EffectList();
+    ASSERT_EQ(effects.EffectAreas().size(), 1u);
+    const RectI span = effects.EffectAreas()[0]->m_Rect;
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 2, span.top + 4));
+    ASSERT_TRUE(effects.LengthBar().visible);
+    QTest::mouseMove(list->viewport(), QPoint(span.left + 20, span.top + 4));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 20, span.top + 4));
+    EXPECT_EQ(effect->m_nFrames, 2);
+    EXPECT_FALSE(effects.LengthBar().visible);
+}
+
+}  // namespace
