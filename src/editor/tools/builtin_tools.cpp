@@ -3,11 +3,15 @@
 
 #include "editor/tools/tool_set.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/draw/draw_tools.h"
+#include "editor/tools/draw/point_tools.h"
 
 namespace glim::editor {
 
 void RegisterBuiltinTools(ToolSet& tools, FrameController& owner) {
     AddSelectTools(tools, owner);
+    draw::AddDrawTools(tools, owner);
+    draw::AddPointTools(tools, owner);
 }
 
 }  // namespace glim::editor
