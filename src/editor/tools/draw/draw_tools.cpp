@@ -296,7 +296,11 @@ public:
         if (!Shared().building) {
             m_nClicks = 1;
             m_Markers.assign(1, m_Markers.back());
-            Shared().building = StartShape(closed ? 1 : 0, filled ? 1 : 0);
+            CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
+            if (Shared().bonesDrawing && movie)
+                Shared().building = std::make_unique<NewShape>(*movie, NewShape::Bones{});
+            else
+                Shared().building = StartShape(closed ? 1 : 0, filled ? 1 : 0);
             if (!Shared().building) return;
         }
         Shared().building->AddPoint(p, o.ViewOrigin(), o.Zoom());
@@ -307,7 +311,8 @@ public:
         FrameController& o = Owner();
         GestureState& g = o.Gesture();
         PointI p{x, y};
-        if ((flags & kMkLButton) == 0 || !m_bButtonHeld || m_nClicks < 2) {
+        // Bones are straight: drawing them never bends.
+        if ((flags & kMkLButton) == 0 || Shared().bonesDrawing || !m_bButtonHeld || m_nClicks < 2) {
             // The rubber line from the last click.
             if (!Shared().building) return;
             SnapToGrid(p);

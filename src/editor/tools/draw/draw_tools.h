@@ -44,6 +44,9 @@ struct DrawToolsState {
     std::unique_ptr<NewShape> building;
     int starPoints = 5;
     int polygonSides = 5;
+    // Set while the window draws bones (Create bones): the point-by-point tools then make a
+    // bones shape of straight segments.
+    bool bonesDrawing = false;
 };
 
 // The base of the drawing tools: the box gesture and the steps every new shape takes.
@@ -52,8 +55,10 @@ public:
     CDrawTool(int commandId, FrameController& owner, std::shared_ptr<DrawToolsState> shared)
         : CMouseTool(commandId, owner), m_pShared(std::move(shared)) {}
 
-protected:
+    // The state the drawing tools share, which the window's commands set.
     DrawToolsState& Shared() const { return *m_pShared; }
+
+protected:
     // Box start: the snapped point is the gesture's origin and last point; the button is down.
     void BoxStart(PointI p);
     // The rubber band of a box gesture to `corner` while the button is held.

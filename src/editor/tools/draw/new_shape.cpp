@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kinds/bones/bones.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
@@ -37,6 +38,17 @@ NewShape::NewShape(CFunMovie& movie, bool asSymbol, int closed, const DrawStyle&
     m_pState->SetBodyTrans(style.fillTrans);
     m_pHolder->SetBorderTrans(style.lineTrans);
     m_pHolder->SetBorderWidthScale(style.lineWidthFactor);
+}
+
+NewShape::NewShape(CFunMovie& movie, Bones) : m_Movie(movie), m_bBones(true) {
+    std::string label;
+    movie.MakeBonesLabel(label);
+    auto parent = std::make_unique<CBonesShape>(label);
+    parent->AssignNextLevel(movie);
+    auto state = std::make_unique<CBonesByFrame>(parent.get());
+    m_pHolder = state.get();
+    m_pState = std::move(state);
+    m_pParent = std::move(parent);
 }
 
 NewShape::~NewShape() {
@@ -82,7 +94,10 @@ bool NewShape::Place(const std::function<bool(std::unique_ptr<ShapeByFrame>&)>& 
         m_Movie.AddSymbolGlyphParent(std::move(m_pGlyphParent));
         m_Movie.AddGlyphHolder(std::move(m_pGlyphHolder));
     }
-    m_Movie.AddShapeParent(std::move(m_pParent));
+    if (m_bBones)
+        m_Movie.AddBonesParent(std::move(m_pParent));
+    else
+        m_Movie.AddShapeParent(std::move(m_pParent));
     return true;
 }
 

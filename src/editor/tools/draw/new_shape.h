@@ -39,6 +39,9 @@ public:
     // The labels and the stacking level come from `movie`, which files the objects once the
     // shape is placed. `asSymbol`: the drawing becomes a non-text symbol's glyph.
     NewShape(CFunMovie& movie, bool asSymbol, int closed, const DrawStyle& style);
+    // A bones shape: its straight segments are the bones.
+    struct Bones {};
+    NewShape(CFunMovie& movie, Bones);
     ~NewShape();
     NewShape(const NewShape&) = delete;
     NewShape& operator=(const NewShape&) = delete;
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<CShapeParent> m_pGlyphParent;
     std::unique_ptr<CGlyphHolder> m_pGlyphHolder;
     CNonTextGlyph* m_pGlyph = nullptr;
+    bool m_bBones = false;
 };
 
 }  // namespace glim::editor::draw
