@@ -13,17 +13,20 @@
 
 namespace glim {
 
-int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp) {
+int ConvertVertexKindInMovie(CFunMovie& movie, CShapeParent* shape, CVertexParent* vp, VertexHistory history) {
     if (!shape || !vp || shape->FindVertexParent(vp) < 0) return 0;
-    movie.CompactGlyphHolders();
-    movie.DeleteParsedObjects();
-    for (auto& kf : movie.m_KeyFrames)
-        if (kf) kf->DiscardOtherStates();
+    if (history == VertexHistory::Discard) {
+        movie.CompactGlyphHolders();
+        movie.DeleteParsedObjects();
+        for (auto& kf : movie.m_KeyFrames)
+            if (kf) kf->DiscardOtherStates();
+    }
     std::unique_ptr<CVertexParent> owned = vp->ConvertKind();
     CVertexParent* converted = owned.get();
     if (!converted) return 0;
-    // Alternate and saved bones frames keep their history: none of their
-    // states may keep a vertex of the old parent either. Converted vertices
+    // Alternate and saved bones frames keep their history (and so do the key frames when asked
+    // to): none of their states may keep a vertex of the old parent either. A straight vertex
+    // becomes a curve bending midway, which draws the same segment. Converted vertices
     // take over the uses the new parent copied from the old one.
     auto convert = [&](OwnedList<CKeyFrame>& frames) {
         for (auto& kf : frames) {

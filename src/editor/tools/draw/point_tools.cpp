@@ -1,0 +1,413 @@
+#include "editor/tools/draw/point_tools.h"
+
+#include <cstdlib>
+#include <functional>
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/tools/mouse_tool.h"
+#include "editor/tools/tool_set.h"
+#include "kinds/vertex/vertex_shape.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/vertex_kind_conversion.h"
+#include "model/selection/edit_settings.h"
+#include "model/selection/instance_edit.h"
+#include "model/selection/point_edit.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/vertex.h"
+#include "model/shape/vertex_outline.h"
+
+namespace glim::editor::draw {
+
+namespace {
+
+constexpr int kCursorOverPoint = 172;
+constexpr int kCursorMovePoint = 195;
+constexpr int kCursorOverOutline = 170;
+constexpr int kCursorAddPoint = 193;
+constexpr int kCursorOverDelete = 171;
+constexpr int kCursorDeletePoint = 194;
+constexpr int kCursorOverJoint = 4690;
+constexpr int kCursorJoint = 4691;
+
+// What the point tools share: the shapes of the current key frame, topmost first, and the
+// editing settings brought up to the view.
+class CPointToolBase : public CMouseTool {
+public:
+    using CMouseTool::CMouseTool;
+
+protected:
+    CKeyFrame* Frame() const { return Owner().CurrentKeyFrame(); }
+    EditSettings& Ed() const {
+        EditSettings& ed = Owner().Edit();
+        ed.origin = Owner().ViewOrigin();
+        ed.zoom = Owner().Zoom();
+        return ed;
+    }
+    // The index of the first shape, topmost first, that `test` accepts; -1 for none. With a
+    // selection only selected shapes are looked at.
+    int FindShape(const std::function<bool(ShapeByFrame&)>& test) const {
+        CKeyFrame* kf = Frame();
+        if (!kf) return -1;
+        const bool selectedOnly = Owner().m_bShapesSelected;
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (!s || (selectedOnly && !s->IsSelected())) continue;
+            if (test(*s)) return i;
+        }
+        return -1;
+    }
+    bool OnOutline(const ShapeByFrame& s, PointI p) const {
+        const VertexOutline* o = s.Outline();
+        return o && o->HitTestOutlineAt(p, Owner().ViewOrigin(), Owner().Zoom()) >= 0;
+    }
+    void PushUndo(const char* name) const {
+        if (CKeyFrame* kf = Frame(); kf && Owner().Document()) kf->PushState(0, name, 0, *Owner().Document());
+    }
+    void ReleaseGesture() const { Owner().m_bMouseButtonDown = false; }
+    void RefreshPanes() const { platform::GetHost().RefreshPanes(platform::REFRESH_ALL); }
+    // A new operation on the points: symbol instances ask again before their symbol changes.
+    void BeginOperation() const { BeginInstanceEditOperation(Ed()); }
+    void SetCursor(int cursor) const { Owner().m_Tools.cursor = cursor; }
+};
+
+// ---- move point ----
+
+class CMovePointTool : public CPointToolBase {
+public:
+    using CPointToolBase::CPointToolBase;
+
+    void OnButtonDown(unsigned, int x, int y) override { PickPoint({x, y}); }
+
+    // While a point is dragged it follows the mouse; otherwise the cursor tells what a press
+    // would take.
+    void OnMouseMove(unsigned flags, int x, int y) override {
+        const PointI p{x, y};
+        if (Owner().m_bMouseButtonDown && (flags & kMkLButton) != 0)
+            DragTo(p);
+        else
+            SetCursor(HoverCursor(p));
+    }
+
+    void OnButtonUp(unsigned flags, int x, int y) override {
+        if (DoubleClickSwallowed()) return;
+        EndDrag(flags, x, y);
+    }
+
+protected:
+    // The press of a point drag: the first vertex, else control point, under the point.
+    void PickPoint(PointI p) {
+        FrameController& o = Owner();
+        GestureState& g = o.Gesture();
+        g.origin = g.last = p;
+        o.m_bMoveStatePushed = false;
+        m_pHitShape = nullptr;
+        m_nHitVertex = -1;
+        m_nHitKind = 0;
+        m_nHitShapeIndex = -1;
+        ReleaseGesture();
+        const int handle = Ed().handleSize;
+        const PointI origin = o.ViewOrigin();
+        const float zoom = o.Zoom();
+        m_nHitShapeIndex = FindShape([&](ShapeByFrame& s) {
+            const VertexOutline* outline = s.Outline();
+            if (!outline) return false;
+            int i = outline->FindVertexIndexAt(p, origin, zoom, handle);
+            int kind = 1;
+            if (i < 0) {
+                i = outline->FindControlIndexAt(p, origin, zoom, handle);
+                kind = 2;
+            }
+            if (i < 0) return false;
+            m_pHitShape = &s;
+            m_nHitVertex = i;
+            m_nHitKind = kind;
+            return true;
+        });
+        if (m_nHitShapeIndex >= 0) o.m_bMouseButtonDown = true;
+    }
+
+    void DragTo(PointI p) {
+        FrameController& o = Owner();
+        CKeyFrame* kf = Frame();
+        CFunDoc* doc = o.Document();
+        if (!kf || !doc) return;
+        GestureState& g = o.Gesture();
+        if (!o.m_bMoveStatePushed) {
+            // The state pushed keeps the shapes as they were at the press; the current state
+            // gets copies, which the drag moves from them.
+            kf->PushState(0, kMovePointUndo, 0, *doc);
+            kf->SumShapeValues(kMovePointUndo);
+            o.m_bMoveStatePushed = true;
+        }
+        ShapeByFrame* moving = m_nHitShapeIndex >= 0 ? kf->GetShape(m_nHitShapeIndex) : nullptr;
+        if (moving && m_pHitShape && moving != m_pHitShape) {
+            if (VertexOutline* outline = moving->Outline()) {
+                const int dx = p.x - g.origin.x;
+                const int dy = p.y - g.origin.y;
+                if (m_nHitKind == 1)
+                    outline->MoveVertexFromState(m_pHitShape, m_nHitVertex, dx, dy, o.Zoom());
+                else if (m_nHitKind == 2)
+                    outline->MoveControlFromState(m_pHitShape, m_nHitVertex, dx, dy, o.Zoom());
+            }
+        }
+        o.InvalidateView();
+        g.last = p;
+    }
+
+    void EndDrag(unsigned, int, int) {
+        FrameController& o = Owner();
+        if (!o.m_bMouseButtonDown) return;
+        ReleaseGesture();
+        o.InvalidateView();
+        RefreshPanes();
+    }
+
+    virtual int HoverCursor(PointI p) const { return HitsPoint(p) ? kCursorOverPoint : kCursorMovePoint; }
+
+    bool HitsPoint(PointI p) const {
+        const int handle = Owner().Edit().handleSize;
+        const PointI origin = Owner().ViewOrigin();
+        const float zoom = Owner().Zoom();
+        return FindShape([&](ShapeByFrame& s) {
+                   const VertexOutline* outline = s.Outline();
+                   return outline && (outline->FindVertexIndexAt(p, origin, zoom, handle) >= 0 ||
+                                      outline->FindControlIndexAt(p, origin, zoom, handle) >= 0);
+               }) >= 0;
+    }
+
+    int m_nHitKind = 0;
+    int m_nHitShapeIndex = -1;
+};
+
+// ---- insert point ----
+
+class CInsertPointTool : public CMovePointTool {
+public:
+    using CMovePointTool::CMovePointTool;
+
+    void OnButtonDown(unsigned, int x, int y) override {
+        const PointI p{x, y};
+        ReleaseGesture();
+        PushUndo(kAddPointUndo);
+        BeginOperation();
+        // A plain shape's outline under the point ends the search; an instance's symbol is
+        // only taken once the user agrees to change every instance.
+        FindShape([&](ShapeByFrame& s) {
+            if (!OnOutline(s, p)) return false;
+            if (!s.Symbol()) return true;
+            return ConfirmInstanceEdit(Ed(), Owner().App().m_bChangeAllInstances != 0, false);
+        });
+        Owner().InvalidateView();
+        PickPoint(p);
+        RefreshPanes();
+    }
+    int HoverCursor(PointI p) const override {
+        return FindShape([&](ShapeByFrame& s) { return OnOutline(s, p); }) >= 0 ? kCursorOverOutline : kCursorAddPoint;
+    }
+};
+
+// ---- add point (in every key frame that holds the shape) ----
+
+class CAddPointTool : public CInsertPointTool {
+public:
+    using CInsertPointTool::CInsertPointTool;
+
+    void OnButtonDown(unsigned, int x, int y) override {
+        const PointI p{x, y};
+        FrameController& o = Owner();
+        CKeyFrame* kf = Frame();
+        CFunDoc* doc = o.Document();
+        ReleaseGesture();
+        EditSettings& ed = Ed();
+        ed.addedShapeParent = nullptr;
+        ed.addedVertexParent = nullptr;
+        const int target = FindShape([&](ShapeByFrame& s) { return OnOutline(s, p); });
+        if (target < 0 || !kf || !doc) return;
+        PushUndo(kAddPointUndo);
+        const bool added = FindShape([&](ShapeByFrame& s) {
+                               return selection::AddPointOnOutline(s, ed, p, o.ViewOrigin(), o.Zoom()) != 0;
+                           }) >= 0;
+        if (!added || !ed.addedShapeParent || !ed.addedVertexParent) return;
+        o.InvalidateView();
+        // The same vertex in every other key frame that shows the shape.
+        CFunMovie* movie = doc->GetCurrentMovie();
+        for (int i = 0; movie && i < movie->GetKeyFrameCount(); ++i) {
+            CKeyFrame* other = movie->GetKeyFrame(i);
+            if (!other || other == kf) continue;
+            auto* shape = dynamic_cast<ShapeWVByFrame*>(other->FindShapeOfParent(ed.addedShapeParent));
+            if (!shape || shape->FindVertexByParent(ed.addedVertexParent)) continue;
+            other->PushState(0, kAddPointUndo, 0, *doc);
+            shape = dynamic_cast<ShapeWVByFrame*>(other->FindShapeOfParent(ed.addedShapeParent));
+            if (shape) shape->InsertVertexForParent(ed.addedVertexParent);
+        }
+        PickPoint(p);
+        RefreshPanes();
+    }
+};
+
+// ---- add curve ----
+
+class CAddCurveTool : public CMovePointTool {
+public:
+    using CMovePointTool::CMovePointTool;
+
+    void OnButtonDown(unsigned, int x, int y) override {
+        const PointI p{x, y};
+        FrameController& o = Owner();
+        ReleaseGesture();
+        EditSettings& ed = Ed();
+        CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
+        // The segment is bent in a state of its own, so that Undo takes the curve back and
+        // the frame's earlier history stays.
+        const int target = FindShape([&](ShapeByFrame& s) { return StraightSegmentAt(s, p); });
+        if (target >= 0 && movie) {
+            PushUndo(kAddCurveUndo);
+            KeepHistory keep(*movie);
+            PointEditSink* before = ed.pointEdits;
+            ed.pointEdits = &keep;
+            if (ShapeByFrame* s = Frame()->GetShape(target); s && selection::BendSegmentAt(*s, ed, p, movie))
+                o.InvalidateView();
+            ed.pointEdits = before;
+        }
+        PickPoint(p);
+        RefreshPanes();
+    }
+    int HoverCursor(PointI p) const override {
+        const bool over = HitsPoint(p) || FindShape([&](ShapeByFrame& s) { return StraightSegmentAt(s, p); }) >= 0;
+        return over ? kCursorOverPoint : kCursorMovePoint;
+    }
+
+private:
+    // The vertex changes kind through the whole history of every key frame, so that the
+    // frame keeps its earlier states.
+    class KeepHistory : public PointEditSink {
+    public:
+        explicit KeepHistory(CFunMovie& movie) : m_Movie(movie) {}
+        bool ConvertVertexKind(CShapeParent& shape, CVertexParent& vertexParent) override {
+            ConvertVertexKindInMovie(m_Movie, &shape, &vertexParent, VertexHistory::Keep);
+            return true;
+        }
+
+    private:
+        CFunMovie& m_Movie;
+    };
+
+    bool StraightSegmentAt(const ShapeByFrame& s, PointI p) const {
+        const VertexOutline* outline = s.Outline();
+        if (!outline) return false;
+        const int i = outline->HitTestOutlineAt(p, Owner().ViewOrigin(), Owner().Zoom());
+        const CVertexByFrame* v = i >= 0 ? outline->GetVertex(i) : nullptr;
+        return v && !v->IsSpline();
+    }
+};
+
+// ---- append to line ----
+
+class CAppendToLineTool : public CMovePointTool {
+public:
+    using CMovePointTool::CMovePointTool;
+
+    void OnButtonDown(unsigned, int x, int y) override {
+        const PointI p{x, y};
+        ReleaseGesture();
+        EditSettings& ed = Ed();
+        if (FindShape([&](ShapeByFrame& s) { return selection::CanExtendFromEndPoint(s, ed); }) < 0) return;
+        PushUndo(kAppendPointUndo);
+        if (FindShape([&](ShapeByFrame& s) { return selection::ExtendFromEndPoint(s, ed, p) != 0; }) >= 0)
+            Owner().InvalidateView();
+        PickPoint(p);
+        RefreshPanes();
+    }
+    int HoverCursor(PointI) const override { return kCursorOverOutline; }
+};
+
+// ---- delete point ----
+
+class CDeletePointTool : public CPointToolBase {
+public:
+    using CPointToolBase::CPointToolBase;
+
+    void OnButtonUp(unsigned, int x, int y) override {
+        if (DoubleClickSwallowed()) return;
+        const PointI p{x, y};
+        FrameController& o = Owner();
+        ReleaseGesture();
+        EditSettings& ed = Ed();
+        CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
+        // One undo state for the click, when it reaches a point at all.
+        if (FindShape([&](ShapeByFrame& s) { return VertexAt(s, p) || ControlAt(s, p); }) < 0) return;
+        PushUndo(kDeletePointUndo);
+        BeginOperation();
+        // Both passes run: a vertex and another shape's control point at the spot both go.
+        if (FindShape([&](ShapeByFrame& s) { return selection::DeletePointAt(s, ed, p) != 0; }) >= 0) o.InvalidateView();
+        if (FindShape([&](ShapeByFrame& s) { return selection::RemoveControlAt(s, ed, p, movie) != 0; }) >= 0)
+            o.InvalidateView();
+        RefreshPanes();
+    }
+    void OnMouseMove(unsigned, int x, int y) override {
+        const PointI p{x, y};
+        SetCursor(FindShape([&](ShapeByFrame& s) { return VertexAt(s, p) || ControlAt(s, p); }) >= 0
+                      ? kCursorOverDelete
+                      : kCursorDeletePoint);
+    }
+
+private:
+    bool VertexAt(const ShapeByFrame& s, PointI p) const {
+        const VertexOutline* o = s.Outline();
+        return o && o->FindVertexIndexAt(p, Owner().ViewOrigin(), Owner().Zoom(), Owner().Edit().handleSize) >= 0;
+    }
+    bool ControlAt(const ShapeByFrame& s, PointI p) const {
+        const VertexOutline* o = s.Outline();
+        return o && o->FindControlIndexAt(p, Owner().ViewOrigin(), Owner().Zoom(), Owner().Edit().handleSize) >= 0;
+    }
+};
+
+// ---- rotation joints of bones ----
+
+class CRotationJointTool : public CPointToolBase {
+public:
+    using CPointToolBase::CPointToolBase;
+
+    void OnButtonDown(unsigned, int x, int y) override {
+        ReleaseGesture();
+        CKeyFrame* kf = Frame();
+        if (!kf) return;
+        bool toggled = false;
+        // Every segment under the click, not only the topmost.
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            const VertexOutline* outline = s ? s->Outline() : nullptr;
+            if (!outline || outline->GetVertexCount() == 0) continue;
+            const int segment = outline->HitTestOutlineAt({x, y}, Owner().ViewOrigin(), Owner().Zoom());
+            if (segment < 0) continue;
+            const int start = segment == 0 ? outline->GetVertexCount() - 1 : segment - 1;
+            const CVertexByFrame* v = outline->GetVertex(start);
+            CVertexParent* vp = v ? v->GetParent() : nullptr;
+            if (!vp) continue;
+            vp->SetRotationJoint(vp->GetRotationJoint() ? 0 : 1);
+            toggled = true;
+        }
+        if (toggled) Owner().InvalidateView();
+    }
+    void OnMouseMove(unsigned, int x, int y) override {
+        const bool over = FindShape([&](ShapeByFrame& s) { return OnOutline(s, {x, y}); }) >= 0;
+        SetCursor(over ? kCursorOverJoint : kCursorJoint);
+    }
+};
+
+}  // namespace
+
+void AddPointTools(ToolSet& tools, FrameController& owner) {
+    tools.Add(std::make_unique<CMovePointTool>(kMovePointTool, owner));
+    tools.Add(std::make_unique<CInsertPointTool>(kInsertPointTool, owner));
+    tools.Add(std::make_unique<CAddPointTool>(kAddPointTool, owner));
+    tools.Add(std::make_unique<CAddCurveTool>(kAddCurveTool, owner));
+    tools.Add(std::make_unique<CAppendToLineTool>(kAppendToLineTool, owner));
+    tools.Add(std::make_unique<CDeletePointTool>(kDeletePointTool, owner));
+    tools.Add(std::make_unique<CRotationJointTool>(kRotationJointTool, owner));
+}
+
+}  // namespace glim::editor::draw

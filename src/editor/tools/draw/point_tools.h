@@ -1,0 +1,31 @@
+#pragma once
+// The point editing tools: move a vertex or a control point, insert, add, bend, append and
+// delete points, and mark the rotation joints of bones. The shapes' own operations do the
+// geometry; the tools choose the shape that takes the click and record the undo states.
+
+namespace glim::editor {
+
+class FrameController;
+class ToolSet;
+
+namespace draw {
+
+inline constexpr int kMovePointTool = 32787;
+inline constexpr int kInsertPointTool = 32785;
+inline constexpr int kAddPointTool = 32904;
+inline constexpr int kAddCurveTool = 32788;
+inline constexpr int kAppendToLineTool = 32883;
+inline constexpr int kDeletePointTool = 32786;
+inline constexpr int kRotationJointTool = 6065;
+
+inline constexpr const char* kMovePointUndo = "Move point";
+inline constexpr const char* kAddPointUndo = "Add point";
+inline constexpr const char* kAddCurveUndo = "Add curve";
+inline constexpr const char* kAppendPointUndo = "Append point";
+inline constexpr const char* kDeletePointUndo = "Delete point";
+
+// Adds the point editing tools to the tool set, one object per command.
+void AddPointTools(ToolSet& tools, FrameController& owner);
+
+}  // namespace draw
+}  // namespace glim::editor
