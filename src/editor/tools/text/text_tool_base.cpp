@@ -4,10 +4,16 @@
 
 #include "base/app/fun_app.h"
 #include "base/text/string_helpers.h"
+#include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/action_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_services.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
 
 namespace glim::editor {
 
@@ -46,7 +52,7 @@ CShapeFont& FindOrMakeFont(CFunMovie& movie, const std::string& face, int weight
     return font;
 }
 
-CTextToolBase::CTextToolBase(int commandId, FrameController& owner) : m_nCommandId(commandId), m_Owner(owner) {
+CTextToolBase::CTextToolBase(int commandId, FrameController& owner) : CMouseTool(commandId, owner) {
     const app::CFunApp& app = owner.App();
     m_nCharSet = app.m_nPrevFontCharSet;
     m_nHeightMode = app.m_nPrevFontSizeUnit;
@@ -79,7 +85,7 @@ void CTextToolBase::TakeFontSettings(const TextFontChoice& c) {
 }
 
 CFunMovie* CTextToolBase::Movie() const {
-    CFunDoc* doc = m_Owner.Document();
+    CFunDoc* doc = Owner().Document();
     return doc ? doc->GetCurrentMovie() : nullptr;
 }
 
@@ -87,9 +93,9 @@ int CTextToolBase::SplitTextIntoLetters(CShapeFont& font, const std::string& tex
     CFunMovie* movie = Movie();
     if (!movie) return 1;
     LetterSplitSettings settings;
-    settings.fill = m_clrFill;
-    settings.line = m_clrLine;
-    settings.messageFace = m_Owner.App().m_strMessageFontName;
+    settings.fill = m_crFill;
+    settings.line = m_crLine;
+    settings.messageFace = Owner().App().m_strMessageFontName;
     settings.keyboardCharSet = app::CharSetFromCodePage(app::KeyboardCodePage());
     return glim::SplitTextIntoLetters(*movie, font, text, settings);
 }
@@ -105,7 +111,7 @@ std::unique_ptr<CTextByFrame> CTextToolBase::MakeTextShape(CFunMovie& movie, CSh
     parent->AssignNextLevel(movie);
     CShapeText* p = parent.get();
     movie.AddShapeParent(std::move(parent));
-    auto state = std::make_unique<CTextByFrame>(p, body, m_clrLine, 1);
+    auto state = std::make_unique<CTextByFrame>(p, body, m_crLine, 1);
     state->SetBorderWidth(1);
     return state;
 }
@@ -124,7 +130,7 @@ std::unique_ptr<CTextByFrame> CTextToolBase::AskForNewText(bool refuseRichText, 
     m_nFontSize = std::max(m_nFontSize, 6);
     m_strText = c.text;
     m_nHeightMode = c.heightMode;
-    app::CFunApp& app = m_Owner.App();
+    app::CFunApp& app = Owner().App();
     app.m_strPrevFontName = m_strFaceName;
     app.m_nPrevFontSize = m_nFontSize;
     app.m_nPrevFontCharSet = m_nCharSet;
@@ -134,7 +140,34 @@ std::unique_ptr<CTextByFrame> CTextToolBase::AskForNewText(bool refuseRichText, 
     if (m_strText.empty()) return nullptr;
     CShapeFont& font = SettingsFont(*movie);
     SplitTextIntoLetters(font, m_strText);
-    return MakeTextShape(*movie, font, m_strText, m_nFontSize, m_nLetterSpacing, m_clrLine);
+    return MakeTextShape(*movie, font, m_strText, m_nFontSize, m_nLetterSpacing, m_crLine);
+}
+
+ShapeByFrame* CTextToolBase::PlaceText(std::unique_ptr<CTextByFrame> state, PointI viewPoint) {
+    CKeyFrame* kf = Owner().CurrentKeyFrame();
+    if (!state || !kf) {
+        if (CFunMovie* movie = Movie(); movie && state) {
+            CShapeParent* parent = state->GetShapeParent();
+            state.reset();
+            DiscardUnplacedShape(*movie, parent);
+        }
+        return nullptr;
+    }
+    SnapToGrid(viewPoint);
+    state->SetPosition(ToModel(viewPoint));
+    ShapeByFrame* placed = state.get();
+    if (!PlaceNewShape(*kf, std::move(state))) return nullptr;
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    kf->DeselectShapes(0);
+    placed->Select();
+    Owner().UpdateSelectionFlags();
+    return placed;
+}
+
+void CTextToolBase::FinishTextOperation() {
+    if (Owner().App().m_bDrawModeAfter == 0) platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    const auto& propertiesOpen = Owner().Commands().Actions().onPropertiesOpen;
+    if (propertiesOpen && propertiesOpen()) Owner().Commands().Timers().SchedulePanelRebuild();
 }
 
 }  // namespace glim::editor

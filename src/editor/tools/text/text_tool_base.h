@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/tools/mouse_tool.h"
 #include "geom/geom_types.h"
 #include "kinds/text/letter_splitter.h"
 
@@ -58,27 +59,18 @@ inline constexpr int kCaptionTextDialog = 4683;
 inline constexpr const char* kEmptyTextMessage = "Text string cannot be empty.";
 inline constexpr const char* kFirstListItem = "Item 1";
 
-class CTextToolBase {
+class CTextToolBase : public CMouseTool {
 public:
     // The size, character set, height mode and face start as the last ones the user chose.
     CTextToolBase(int commandId, FrameController& owner);
-    virtual ~CTextToolBase() = default;
-    CTextToolBase(const CTextToolBase&) = delete;
-    CTextToolBase& operator=(const CTextToolBase&) = delete;
 
     // Every character of `text` that `font` holds no glyph for gets one, in the document's
     // current movie; new glyphs take the tool's fill colour as body and its line colour as
     // outline (a space the line colour for both). Answers 1.
     virtual int SplitTextIntoLetters(CShapeFont& font, const std::string& text);
 
-    int CommandId() const { return m_nCommandId; }
     // The window's text dialogs; unset, nothing is asked and nothing changes.
     TextFontDialog dialog;
-    FrameController& Owner() const { return m_Owner; }
-
-    // Colours of the glyphs and texts the operation makes.
-    ColorRef m_clrFill = 0xFFFFFF;
-    ColorRef m_clrLine = 0;
 
     int m_bSmallText = 0;
     int m_bItalic = 0;
@@ -104,6 +96,13 @@ protected:
     // is made for Cancel (`cancelled` set), for a rich text when `refuseRichText`, or for a text
     // that is empty without its trailing line breaks.
     std::unique_ptr<CTextByFrame> AskForNewText(bool refuseRichText, bool& cancelled);
+    // The last steps: the new text goes to the snapped view point, into the key frames the user
+    // chooses, and becomes the only selected shape of the current key frame. Null when the
+    // placement was cancelled (the text's shape is gone again).
+    ShapeByFrame* PlaceText(std::unique_ptr<CTextByFrame> state, PointI viewPoint);
+    // Back to the select tool unless the user stays in drawing mode, and the properties panel
+    // rebuilt when it is open.
+    void FinishTextOperation();
     // The document's current movie; null without a document.
     CFunMovie* Movie() const;
     // The new text's font of the tool's settings, found in the movie or made (style flag 0).
@@ -112,10 +111,6 @@ protected:
     // and its state with `body` as body colour and the line colour as outline, filled.
     std::unique_ptr<CTextByFrame> MakeTextShape(CFunMovie& movie, CShapeFont& font, const std::string& text, int size,
                                                 int spacing, ColorRef body);
-
-private:
-    int m_nCommandId;
-    FrameController& m_Owner;
 };
 
 }  // namespace glim::editor
