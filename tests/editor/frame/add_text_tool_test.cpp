@@ -173,5 +173,25 @@ TEST_F(AddTextToolTest, CenteredTextIsMadeEvenRichAndCentredOnTheStage) {
     EXPECT_EQ(KeyFrame(0).GetShapeCount(), 1);
 }
 
+TEST_F(AddTextToolTest, TheWindowsDialogServesAddTextAndEditText) {
+    MakeStage(1, {});
+    InstallTextAndFontDialog(controller, Answer(Typed("first")));
+    controller.m_Tools.currentTool = kAddTextTool;
+    Click(View(60, 60));
+    CTextByFrame* text = TextAt(0, 0);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_TEXT));
+
+    InstallTextAndFontDialog(controller, Answer(Typed("second\r\n")));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_TEXT));
+    EXPECT_EQ(text->GetText()->GetRawText(), "second");
+    EXPECT_EQ(opened.back().text, "first") << "Edit Text opens on the shape's text";
+
+    InstallTextAndFontDialog(controller, Answer(Typed("\r\n")));
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_TEXT));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Text string cannot be empty."});
+    EXPECT_EQ(text->GetText()->GetRawText(), "second");
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -1,6 +1,9 @@
 #include "editor/tools/text/add_text_tool.h"
 
 #include "document/fun_doc.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/shape_view_commands.h"
+#include "editor/tools/text/text_jobs.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/key_frame.h"
@@ -61,5 +64,16 @@ bool CCenteredTextJob::AddCenteredText() {
 }
 
 void AddTextTools(ToolSet& tools, FrameController& owner) { tools.Add(std::make_unique<CAddTextTool>(owner)); }
+
+void InstallTextAndFontDialog(FrameController& frame, TextFontDialog dialog) {
+    if (auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(kAddTextTool))) tool->dialog = dialog;
+    frame.Commands().ShapeView().onEditText = [&frame, dialog](CShapeParent& parent) {
+        auto* text = dynamic_cast<CShapeText*>(&parent);
+        if (!text) return false;
+        CEditTextJob job(*text, frame);
+        job.dialog = dialog;
+        return job.EditText();
+    };
+}
 
 }  // namespace glim::editor

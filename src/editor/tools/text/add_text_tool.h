@@ -29,5 +29,8 @@ public:
 
 // The text tools of the window.
 void AddTextTools(ToolSet& tools, FrameController& owner);
+// The window's "Text and Font" dialog, for the Add Text tool and Edit Text (which edits the
+// first selected text through a CEditTextJob).
+void InstallTextAndFontDialog(FrameController& frame, TextFontDialog dialog);
 
 }  // namespace glim::editor
