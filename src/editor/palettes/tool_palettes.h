@@ -98,6 +98,8 @@ public:
     virtual ~PaletteHost() = default;
     virtual bool IsToolAvailable(ToolTest test, int command) const = 0;
     virtual int CurrentTool() const = 0;
+    // The frame scope the select buttons post their tool for (0 this frame .. 3 to the last).
+    virtual int FrameScope() const { return 0; }
 };
 
 struct ButtonState {

@@ -4,12 +4,14 @@
 #include "editor/tools/tool_set.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/text/add_text_tool.h"
+#include "editor/tools/components/component_tools.h"
 
 namespace glim::editor {
 
 void RegisterBuiltinTools(ToolSet& tools, FrameController& owner) {
     AddSelectTools(tools, owner);
     AddTextTools(tools, owner);
+    AddComponentTools(tools, owner);
 }
 
 }  // namespace glim::editor

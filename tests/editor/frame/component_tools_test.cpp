@@ -7,6 +7,10 @@
 #include "document/media_resources.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/controller_doc.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_services.h"
+#include "editor/frame/tool_fixture.h"
+#include "editor/tools/tool_set.h"
 #include "editor/tools/components/component_tools.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -164,6 +168,50 @@ TEST_F(ComponentToolsTest, APushButtonMadeWithoutItsClipIsSavedAndReadBack) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetComponent()->GetLabel(), "Label");
     EXPECT_FLOAT_EQ(button->GetWidth(), 80.0f);
+}
+
+// The tools through the view's dispatch: a drag makes the component in the current frame.
+class ComponentGestureTest : public ToolStageTest {};
+
+TEST_F(ComponentGestureTest, ADraggedBoxBecomesTheSelectedComponentAndAClickMakesNothing) {
+    MakeStage(1, {{10, 10, 20}});
+    struct Row {
+        int tool;
+        PointF from, to;
+        float x, y, width, height;
+    } rows[] = {
+        {cmd::ID_ADD_CHECK_BOX, {130, 90}, {30, 40}, 30, 40, 12, 12},
+        {cmd::ID_ADD_CONTENT_PANE, {50, 50}, {80, 170}, 50, 50, 75, 120},
+        {cmd::ID_ADD_LIST_BOX, {50, 50}, {150, 130}, 50, 50, 100, 80},
+    };
+    for (const Row& r : rows) {
+        // The previous component's panel rebuild runs first.
+        m_host.FireAllTimers();
+        m_host.ClearRecords();
+        controller.m_Tools.currentTool = r.tool;
+        ASSERT_NE(controller.FindTool(r.tool), nullptr) << r.tool;
+        const int shapes = KeyFrame(0).GetShapeCount();
+        Drag(View(r.from.x, r.from.y), View(r.to.x, r.to.y));
+        ASSERT_EQ(KeyFrame(0).GetShapeCount(), shapes + 1) << r.tool;
+        auto* made = dynamic_cast<CComponentByFrame*>(ShapeAt(0, shapes));
+        ASSERT_NE(made, nullptr) << r.tool;
+        EXPECT_FLOAT_EQ(made->Position().x, r.x) << r.tool;
+        EXPECT_FLOAT_EQ(made->Position().y, r.y) << r.tool;
+        EXPECT_FLOAT_EQ(made->GetWidth(), r.width) << r.tool;
+        EXPECT_FLOAT_EQ(made->GetHeight(), r.height) << r.tool;
+        EXPECT_TRUE(made->IsSelected()) << r.tool;
+        EXPECT_FALSE(ShapeAt(0, 0)->IsSelected()) << r.tool;
+        EXPECT_EQ(TopState(0), "Add to Movie") << r.tool;
+        EXPECT_TRUE(controller.Overlays().Empty()) << "the band goes with the release";
+        EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES}) << r.tool;
+        EXPECT_NE(controller.Commands().Timers().PanelRebuildTimer(), 0) << "the properties follow the new shape";
+    }
+    // A click, or a 1-pixel drag, makes nothing.
+    const int shapes = KeyFrame(0).GetShapeCount();
+    controller.m_Tools.currentTool = cmd::ID_ADD_PUSH_BUTTON;
+    Click(View(200, 200));
+    Drag(View(200, 200), View(201, 201));
+    EXPECT_EQ(KeyFrame(0).GetShapeCount(), shapes);
 }
 
 }  // namespace

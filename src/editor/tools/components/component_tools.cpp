@@ -1,18 +1,24 @@
 #include "editor/tools/components/component_tools.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "base/app/fun_app.h"
+#include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
 #include "editor/commands/command_ids.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/frame_services.h"
+#include "editor/tools/tool_set.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
 
 namespace glim::editor {
 
@@ -102,6 +108,51 @@ std::unique_ptr<ShapeByFrame> MakeComponent(FrameController& owner, const RectI&
 
 std::unique_ptr<ShapeByFrame> CComponentTool::CreateShape(const RectI& /*box*/) { return nullptr; }
 
+void CComponentTool::OnButtonDown(unsigned, int x, int y) {
+    PointI p{x, y};
+    SnapToGrid(p);
+    GestureState& g = Owner().Gesture();
+    g.origin = p;
+    g.last = p;
+    Owner().m_bMouseButtonDown = true;
+}
+
+void CComponentTool::OnMouseMove(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    if (!o.m_bMouseButtonDown) return;
+    o.Gesture().last = PointI{x, y};
+    o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, o.Gesture().last)});
+}
+
+void CComponentTool::OnButtonUp(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    if (DoubleClickSwallowed() || !o.m_bMouseButtonDown) return;
+    o.m_bMouseButtonDown = false;
+    o.Overlays().Clear(CommandId());
+    PointI end{x, y};
+    SnapToGrid(end);
+    const PointI start = o.Gesture().origin;
+    if (std::abs(end.x - start.x) < 2 && std::abs(end.y - start.y) < 2) return;
+    CKeyFrame* kf = o.CurrentKeyFrame();
+    if (!kf) return;
+    // The box in stage units, each side truncated.
+    const PointF a = ToModel(PointI{std::min(start.x, end.x), std::min(start.y, end.y)});
+    const float z = o.Zoom();
+    const float w = static_cast<float>(std::abs(end.x - start.x)) / z;
+    const float h = static_cast<float>(std::abs(end.y - start.y)) / z;
+    const RectI box{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.x + w),
+                    static_cast<int>(a.y + h)};
+    std::unique_ptr<ShapeByFrame> state = CreateShape(box);
+    ShapeByFrame* placed = state.get();
+    if (!state || !PlaceNewShape(*kf, std::move(state))) return;
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    kf->DeselectShapes(0);
+    placed->Select();
+    o.UpdateSelectionFlags();
+    if (o.App().m_bDrawModeAfter == 0) platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    o.Commands().Timers().SchedulePanelRebuild();
+}
+
 #define GLIM_COMPONENT_TOOL_BODY(Tool, Command, Parent, State, NameFn, Attach, Font, Label, Size)            \
     Tool::Tool(FrameController& owner) : CComponentTool(Command, owner) {}                                   \
     std::unique_ptr<ShapeByFrame> Tool::CreateShape(const RectI& box) {                                      \
@@ -147,6 +198,12 @@ std::unique_ptr<CComponentTool> MakeComponentTool(int commandId, FrameController
         default:
             return nullptr;
     }
+}
+
+void AddComponentTools(ToolSet& tools, FrameController& owner) {
+    for (int id : {cmd::ID_ADD_PUSH_BUTTON, cmd::ID_ADD_CHECK_BOX, cmd::ID_ADD_SLIDER, cmd::ID_ADD_LIST_BOX,
+                   cmd::ID_ADD_COMBO_BOX, cmd::ID_ADD_CONTENT_PANE, cmd::ID_ADD_SLIDE_SHOW, cmd::ID_ADD_MEDIA_PLAYER})
+        tools.Add(MakeComponentTool(id, owner));
 }
 
 }  // namespace glim::editor

@@ -1,10 +1,10 @@
 #pragma once
-// The tools of Shapes / Add Interface Component: each makes one component from the box the user
-// dragged. The drag and its release (placing the new state in the key frames, going back to the
-// select tool) are the box tools'; the tools here only make the shape.
+// The tools of Shapes / Add Interface Component: the user drags a box on the stage and the tool
+// makes one component from it, placed in the key frames the user chooses and selected.
 
 #include <memory>
 
+#include "editor/tools/mouse_tool.h"
 #include "geom/rect.h"
 
 namespace glim {
@@ -14,26 +14,22 @@ class ShapeByFrame;
 namespace glim::editor {
 
 class FrameController;
+class ToolSet;
 
-class CComponentTool {
+class CComponentTool : public CMouseTool {
 public:
-    CComponentTool(int commandId, FrameController& owner) : m_nCommandId(commandId), m_Owner(owner) {}
-    virtual ~CComponentTool() = default;
-    CComponentTool(const CComponentTool&) = delete;
-    CComponentTool& operator=(const CComponentTool&) = delete;
+    using CMouseTool::CMouseTool;
 
-    int CommandId() const { return m_nCommandId; }
+    // The box gesture: the snapped press is one corner, a dotted band follows the mouse, and the
+    // release is the opposite corner. A box under 2 pixels both ways makes nothing.
+    void OnButtonDown(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    void OnButtonUp(unsigned flags, int x, int y) override;
+
     // A new state of a new component of the current movie for the box (stage units): its
     // parent is already in the movie, named with the kind's next free instance name; the
     // caller owns the state. Null here and without a document.
     virtual std::unique_ptr<ShapeByFrame> CreateShape(const RectI& box);
-
-protected:
-    FrameController& Owner() const { return m_Owner; }
-
-private:
-    int m_nCommandId;
-    FrameController& m_Owner;
 };
 
 #define GLIM_COMPONENT_TOOL(Name)                                         \
@@ -55,5 +51,7 @@ GLIM_COMPONENT_TOOL(CMediaPlayerTool)
 // The component tool of a command (792, 793, 794, 795, 6084, 33224, 33225, 33233); null for
 // any other id.
 std::unique_ptr<CComponentTool> MakeComponentTool(int commandId, FrameController& owner);
+// The eight component tools of the window.
+void AddComponentTools(ToolSet& tools, FrameController& owner);
 
 }  // namespace glim::editor

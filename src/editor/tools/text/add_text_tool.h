@@ -9,7 +9,6 @@ namespace glim::editor {
 class ToolSet;
 
 inline constexpr int kAddTextTool = 136;
-inline constexpr int kAddCenteredText = 952;
 
 class CAddTextTool : public CTextToolBase {
 public:
