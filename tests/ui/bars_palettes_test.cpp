@@ -1,6 +1,8 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "editor/frame/bones_commands.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "model/movie/key_frame.h"
 #include "ui/mainframe/main_frame.h"
@@ -126,6 +128,28 @@ TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {
     EXPECT_FALSE(f.Action(32927)->isChecked());
     f.Action(32927)->trigger();
     EXPECT_TRUE(palette->isVisible());
+}
+
+TEST_F(BarsAndPalettes, TheBonesPaletteComesWithBonesEditingAndPostsTheToolsOfTheScope) {
+    ui::CMainFrame& f = Open(33096);
+    auto& bones = controller.Commands().Bones();
+    ASSERT_TRUE(bones.onBonesPalette);
+    bones.onBonesPalette(true);
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Bones);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->windowTitle(), "Tools");
+    for (int control : {1449, 1460, 1450, 1463, 1467, 1472, 1451, 1452, 1468})
+        EXPECT_NE(palette->ButtonOf(control), nullptr) << control;
+    // All frames: the first button arms the all-frames select tool and lights.
+    controller.SetSelectionScope(1);
+    ui::CPaletteButton* shapes = palette->ButtonOf(1449);
+    ASSERT_TRUE(shapes->isEnabled());
+    QTest::mouseClick(shapes, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(controller.CurrentTool(), 32894);
+    EXPECT_TRUE(shapes->IsLit());
+    bones.onBonesPalette(false);
+    EXPECT_EQ(f.Palette(editor::palettes::Slot::Bones), nullptr);
 }
 
 TEST_F(BarsAndPalettes, ACornerPressOpensTheFlyoutBesideTheButton) {

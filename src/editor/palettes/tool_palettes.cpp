@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/host/host.h"
+
 namespace glim::editor::palettes {
 
 namespace {
@@ -74,6 +76,29 @@ constexpr PaletteButton kWizardButtons[] = {
     {1511, "linetool", 8, 113, {}, T::Fill, 0, "Fill with solid color, gradient, or image", false},
 };
 
+constexpr int kLitBonesPoint[] = {32881, 32895, 32914, 32915};
+constexpr int kLitSkeleton[] = {634};
+constexpr int kLitShareJoints[] = {553};
+constexpr int kLitUnjoin[] = {629};
+
+using P = PressRule;
+constexpr PaletteButton kBonesButtons[] = {
+    {1449, "CSelectShapesPaletteButton", 0, 32882, kLitSelect, T::SelectShape, 0, "Select/move bones", true,
+     P::ShapesByScope},
+    {1460, "CPaletteButton", 42, 32881, kLitBonesPoint, T::Point, 0, "Select/move joints", true},
+    {1450, "CPaletteButton", 43, 634, kLitSkeleton, T::NotPlaying, 0,
+     "Add a basic human skeleton (automatically scales and positions the skeleton)", true},
+    {1463, "CPaletteButton", 31, 32784, kLitLine, T::Line, 0, "Draw bones joint by joint -- double-click on last joint",
+     true},
+    {1467, "CPaletteButton", 22, 32904, kLitAddPoint, T::AddPoint, 0, "Add joint", true},
+    {1472, "CPaletteButton", 23, 32786, kLitDeletePoint, T::DeletePoint, 0, "Delete joint", true},
+    {1451, "CPaletteButton", 44, 553, kLitShareJoints, T::ShareJoints, 0,
+     "Share joints between bones by drawing a box around joints", true},
+    {1452, "CPaletteButton", 45, 629, kLitUnjoin, T::UnjoinJoints, 0, "Unjoin joints shared by different bones", true},
+    {1468, "CTransformPaletteButton", 24, 4147, kLitTransform, T::Transform, 0,
+     "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", false, P::HeldCommand},
+};
+
 constexpr int kFlyPoint[] = {677, 678};
 constexpr int kFlyImport[] = {32979, 32978, 635, 33195};
 constexpr int kFlyClip[] = {33082, 33081};
@@ -126,6 +151,7 @@ bool IsMouseToolCommand(int commandId) {
 std::span<const PaletteButton> PaletteButtons(int paletteTemplate) {
     if (paletteTemplate == kToolsPalette) return kToolsButtons;
     if (paletteTemplate == kWizardPalette) return kWizardButtons;
+    if (paletteTemplate == kBonesPalette) return kBonesButtons;
     return {};
 }
 
@@ -156,6 +182,59 @@ ButtonState UpdateButton(const PaletteButton& button, const PaletteHost& host) {
     const int tool = host.CurrentTool();
     state.lit = tool != 0 && std::find(button.litBy.begin(), button.litBy.end(), tool) != button.litBy.end();
     return state;
+}
+
+int PressCommand(const PaletteButton& button, int shownCommand, int scope) {
+    static constexpr int kShapeTools[] = {32882, 32894, 32916, 32917};
+    static constexpr int kPointTools[] = {32881, 32895, 32915, 32914};
+    static constexpr int kJointTools[] = {625, 626, 627, 628};
+    const bool known = scope >= 0 && scope <= 3;
+    switch (button.press) {
+        case PressRule::ShapesByScope:
+            return known ? kShapeTools[scope] : 0;
+        case PressRule::PointsByScope:
+            return known ? kPointTools[scope] : 0;
+        case PressRule::HeldPointsOrJoints: {
+            const bool point = std::find(std::begin(kPointTools), std::end(kPointTools), shownCommand) !=
+                               std::end(kPointTools);
+            if (!known) return 0;
+            return point ? kPointTools[scope] : kJointTools[scope];
+        }
+        case PressRule::Plain:
+        case PressRule::HeldCommand:
+            break;
+    }
+    return shownCommand;
+}
+
+void HoverRepeatPress::Press(bool inCorner) {
+    StopTimer();
+    m_bPressed = true;
+    m_bHeld = false;
+    if (inCorner) {
+        Hold();
+        return;
+    }
+    m_nTimer = platform::GetHost().StartTimer(kHoverRepeatDelayMs, [this] { Hold(); });
+}
+
+void HoverRepeatPress::Release() {
+    const bool click = m_bPressed && !m_bHeld;
+    StopTimer();
+    m_bPressed = false;
+    if (click && m_Click) m_Click();
+}
+
+void HoverRepeatPress::StopTimer() {
+    if (m_nTimer != 0) platform::GetHost().StopTimer(m_nTimer);
+    m_nTimer = 0;
+}
+
+void HoverRepeatPress::Hold() {
+    // The timer is one-shot here: the held action runs once per press.
+    StopTimer();
+    m_bHeld = true;
+    if (m_Held) m_Held();
 }
 
 int BorderWidthIndex(float thickness, float scaleY) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glim::editor::palettes {
@@ -40,6 +41,20 @@ enum class ToolTest {
     Effect,
     Fill,
     Always,
+    NotPlaying,    // the skeleton button: only while nothing plays
+    ShareJoints,   // more than one shape in the current key frame
+    UnjoinJoints,  // a skeleton in the current key frame
+};
+
+// What pressing a button sends. Plain: its command at the press. The by-scope buttons send the
+// select tool of the window's frame scope. Held buttons (hover-repeat, auto-repeat kept) send
+// on release before their repeat timer fires; once it fires their held action runs instead.
+enum class PressRule {
+    Plain,
+    ShapesByScope,        // 32882, 32894, 32916, 32917 for scopes 0..3
+    PointsByScope,        // 32881, 32895, 32915, 32914 for scopes 0..3
+    HeldPointsOrJoints,   // the point tools by scope for a point command, else the joint tools
+    HeldCommand,          // its command (the transform button: the transform tools pop-up held)
 };
 
 struct PaletteButton {
@@ -52,6 +67,7 @@ struct PaletteButton {
     int flyoutBar;  // the bar the corner opens; 0: no corner action
     const char* tip;
     bool hotImage;  // has a lit image in the white strip
+    PressRule press = PressRule::Plain;
 };
 
 std::span<const PaletteButton> PaletteButtons(int paletteTemplate);
@@ -82,6 +98,8 @@ public:
     virtual ~PaletteHost() = default;
     virtual bool IsToolAvailable(ToolTest test, int command) const = 0;
     virtual int CurrentTool() const = 0;
+    // The frame scope the select buttons post their tool for (0 this frame .. 3 to the last).
+    virtual int FrameScope() const { return 0; }
 };
 
 struct ButtonState {
@@ -89,6 +107,41 @@ struct ButtonState {
     bool lit = false;
 };
 ButtonState UpdateButton(const PaletteButton& button, const PaletteHost& host);
+
+// The command a press of the button sends, for the command its face shows and the window's
+// frame scope; 0 sends nothing (a by-scope button with a scope outside 0..3).
+int PressCommand(const PaletteButton& button, int shownCommand, int scope);
+inline bool IsHeldButton(const PaletteButton& button) {
+    return button.press == PressRule::HeldPointsOrJoints || button.press == PressRule::HeldCommand;
+}
+
+// One press of a hover-repeat button: its repeat timer (window timer 1224, 250 ms, run through
+// the host's timers) starts at the press. A release before it fires clicks; once it fires the
+// held action runs and the release does nothing more. A press in the button's corner square
+// runs the held action at once.
+inline constexpr int kHoverRepeatTimer = 1224;
+inline constexpr unsigned kHoverRepeatDelayMs = 250;
+class HoverRepeatPress {
+public:
+    HoverRepeatPress(std::function<void()> click, std::function<void()> held)
+        : m_Click(std::move(click)), m_Held(std::move(held)) {}
+    ~HoverRepeatPress() { StopTimer(); }
+    HoverRepeatPress(const HoverRepeatPress&) = delete;
+    HoverRepeatPress& operator=(const HoverRepeatPress&) = delete;
+
+    void Press(bool inCorner);
+    void Release();
+    bool Pending() const { return m_nTimer != 0; }
+
+private:
+    void StopTimer();
+    void Hold();
+    std::function<void()> m_Click;
+    std::function<void()> m_Held;
+    int m_nTimer = 0;
+    bool m_bPressed = false;
+    bool m_bHeld = false;
+};
 
 // The border-width list's entry for a border of thickness x scale.
 int BorderWidthIndex(float thickness, float scaleY);

@@ -5,6 +5,8 @@
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/draw/point_tools.h"
+#include "editor/tools/text/add_text_tool.h"
+#include "editor/tools/components/component_tools.h"
 
 namespace glim::editor {
 
@@ -12,6 +14,8 @@ void RegisterBuiltinTools(ToolSet& tools, FrameController& owner) {
     AddSelectTools(tools, owner);
     draw::AddDrawTools(tools, owner);
     draw::AddPointTools(tools, owner);
+    AddTextTools(tools, owner);
+    AddComponentTools(tools, owner);
 }
 
 }  // namespace glim::editor

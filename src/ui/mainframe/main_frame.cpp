@@ -6,6 +6,7 @@
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/view_option_commands.h"
@@ -129,6 +130,10 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
     };
     m_controller.onCloseMainWindow = [this] { close(); };
+    // Bones editing brings its Tools palette and takes it away.
+    m_controller.Commands().Bones().onBonesPalette = [this](bool shown) {
+        shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones);
+    };
     m_controller.onRunGallery = [this](editor::GalleryModel& gallery) {
         GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), this);
         return dialog.exec();
@@ -483,8 +488,6 @@ void CMainFrame::OnBarChanged(int id, bool shown) {
 }
 
 void CMainFrame::OnPaletteChanged(Slot slot) {
-    // The bones palette belongs to the bones mode, which brings its own window.
-    if (slot == Slot::Bones) return;
     CToolPalette* palette = Palette(slot);
     if (!m_slots.Exists(slot)) {
         if (palette) {
@@ -560,6 +563,8 @@ void CMainFrame::ShowMessage(const char* text) { platform::GetHost().Message(tex
 bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest /*test*/, int command) const { return IsEnabled(command); }
 
 int CMainFrame::CurrentTool() const { return m_controller.CurrentTool(); }
+
+int CMainFrame::FrameScope() const { return m_controller.GetSelectionScope(); }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // While a preview plays the close only stops it; the window closes when the preview is over.

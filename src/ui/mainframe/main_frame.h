@@ -114,6 +114,7 @@ private:
     // ---- PaletteHost ----
     bool IsToolAvailable(editor::palettes::ToolTest test, int command) const override;
     int CurrentTool() const override;
+    int FrameScope() const override;
 
     editor::FrameController& m_controller;
     CFunView* m_pView = nullptr;

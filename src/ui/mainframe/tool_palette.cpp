@@ -165,7 +165,9 @@ CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)
 CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteHost& host, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_nTemplate(paletteTemplate), m_Host(host) {
     setObjectName(QString("ToolPalette%1").arg(paletteTemplate));
-    setWindowTitle(paletteTemplate == editor::palettes::kToolsPalette ? "Tools" : QString());
+    setWindowTitle(paletteTemplate == editor::palettes::kToolsPalette || paletteTemplate == editor::palettes::kBonesPalette
+                       ? "Tools"
+                       : QString());
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(2);
@@ -174,7 +176,8 @@ CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteH
         if (!b) return;
         auto* button = new CPaletteButton(*b, this);
         connect(button, &QAbstractButton::clicked, this, [this, button] {
-            if (onCommand) onCommand(button->Command());
+            const int command = editor::palettes::PressCommand(button->Button(), button->Command(), m_Host.FrameScope());
+            if (command != 0 && onCommand) onCommand(command);
         });
         connect(button, &CPaletteButton::cornerPressed, this, [this, button] {
             if (onFlyout) onFlyout(*button, button->Button().flyoutBar);

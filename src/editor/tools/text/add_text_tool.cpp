@@ -1,0 +1,79 @@
+#include "editor/tools/text/add_text_tool.h"
+
+#include "document/fun_doc.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/shape_view_commands.h"
+#include "editor/tools/text/text_jobs.h"
+#include "editor/tools/tool_set.h"
+#include "kinds/text/static_text.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
+
+namespace glim::editor {
+
+namespace {
+
+// The text operations take the window's current colours.
+void TakeDrawingColours(FrameController& frame, ColorRef& fill, ColorRef& line) {
+    fill = frame.Gesture().drawing.fillColour;
+    line = frame.Gesture().drawing.lineColour;
+}
+
+}  // namespace
+
+void CAddTextTool::OnButtonDown(unsigned, int x, int y) {
+    TakeDrawingColours(Owner(), m_crFill, m_crLine);
+    bool cancelled = false;
+    std::unique_ptr<CTextByFrame> state = AskForNewText(true, cancelled);
+    if (cancelled) {
+        FinishTextOperation();
+        return;
+    }
+    if (!state) return;
+    if (!PlaceText(std::move(state), PointI{x, y})) return;
+    FinishTextOperation();
+}
+
+bool CCenteredTextJob::AddCenteredText() {
+    FrameController& frame = Owner();
+    CFunDoc* doc = frame.Document();
+    if (!doc) return false;
+    TakeDrawingColours(frame, m_crFill, m_crLine);
+    bool cancelled = false;
+    std::unique_ptr<CTextByFrame> state = AskForNewText(false, cancelled);
+    if (cancelled) {
+        FinishTextOperation();
+        return false;
+    }
+    if (!state) return false;
+    const StagePlacement stage = frame.CurrentStage();
+    const PointI centre{(stage.left + stage.right) / 2, (stage.top + stage.bottom) / 2};
+    if (!PlaceText(std::move(state), centre)) return false;
+    if (CKeyFrame* kf = frame.CurrentKeyFrame()) {
+        ArrangeView view;
+        view.zoom = frame.Zoom();
+        view.origin = frame.ViewOrigin();
+        view.movieWidth = static_cast<int>(doc->m_Settings.m_nMovieWidth);
+        view.movieHeight = static_cast<int>(doc->m_Settings.m_nMovieHeight);
+        view.mainMovie = frame.IsMainMovieCurrent();
+        view.stageOffset = doc->GetStageOffset();
+        frameops::CenterOnStage(*kf, view);
+    }
+    FinishTextOperation();
+    return true;
+}
+
+void AddTextTools(ToolSet& tools, FrameController& owner) { tools.Add(std::make_unique<CAddTextTool>(owner)); }
+
+void InstallTextAndFontDialog(FrameController& frame, TextFontDialog dialog) {
+    if (auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(kAddTextTool))) tool->dialog = dialog;
+    frame.Commands().ShapeView().onEditText = [&frame, dialog](CShapeParent& parent) {
+        auto* text = dynamic_cast<CShapeText*>(&parent);
+        if (!text) return false;
+        CEditTextJob job(*text, frame);
+        job.dialog = dialog;
+        return job.EditText();
+    };
+}
+
+}  // namespace glim::editor
