@@ -376,6 +376,7 @@ enum CommandId : int {
     // The pick tools the colour and gradient dialogs make current
     ID_PICK_COLOUR = 700,
     ID_PICK_GRADIENT = 701,
+    ID_SELECT_SAME_COLOR = 32929,  // Shapes/"Select Same Color"
 };
 
 }  // namespace glim::editor::cmd

@@ -326,5 +326,41 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     controller.ViewButtonUp(0, 109, 100);
 }
 
+TEST_F(SelectToolsTest, SelectSameColorMatchesTheFirstNinetyColoursOfTheSelection) {
+    std::vector<SquareAt> squares;
+    for (int i = 0; i < 190; ++i) squares.push_back({float(i % 19) * 25, float(i / 19) * 25, 20});
+    MakeStage(1, squares);
+    // Shapes 0..94 selected with 95 colours; 95..189 unselected with the same colours.
+    for (int i = 0; i < 190; ++i) {
+        ShapeAt(0, i)->SetBodyColor(static_cast<ColorRef>(i % 95));
+        if (i >= 95) ShapeAt(0, i)->Deselect();
+    }
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_SELECT_SAME_COLOR));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SAME_COLOR));
+    for (int i = 95; i < 190; ++i) EXPECT_EQ(ShapeAt(0, i)->IsSelected(), i < 95 + 90) << i;
+    SelectOnly(0, {});
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_SELECT_SAME_COLOR)) << "nothing selected";
+}
+
+TEST(PointMarkColourTable, TheScopeTheJointsToolAndTheShadeChooseTheColour) {
+    const struct {
+        int scope, tool, shade;
+        ColorRef colour;
+    } cases[] = {
+        {0, cmd::ID_SELECT_POINTS, cmd::ID_SEL_POINTS_DEFAULT, 0xCC33CC},
+        {0, cmd::ID_SELECT_POINTS, cmd::ID_SEL_POINTS_LIGHT, 0xFF66FF},
+        {0, cmd::ID_SELECT_POINTS, cmd::ID_SEL_POINTS_DARK, 0x663366},
+        {0, cmd::ID_SELECT_JOINTS, cmd::ID_SEL_POINTS_DEFAULT, 0x647800},
+        {0, cmd::ID_SELECT_JOINTS, cmd::ID_SEL_POINTS_LIGHT, 0x788C00},
+        {0, cmd::ID_SELECT_JOINTS, cmd::ID_SEL_POINTS_DARK, 0x506400},
+        {1, cmd::ID_SELECT_JOINTS_ALL, cmd::ID_SEL_POINTS_DEFAULT, 0x3333FF},
+        {3, cmd::ID_SELECT_POINTS_TO_LAST, cmd::ID_SEL_POINTS_LIGHT, 0x6666FF},
+        {2, cmd::ID_SELECT_POINTS_TO_FIRST, cmd::ID_SEL_POINTS_DARK, 0x000066},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SelectedPointColour(c.scope, c.tool, c.shade), c.colour) << c.scope << " " << c.tool;
+    EXPECT_EQ(UnselectedPointColour(cmd::ID_UNSEL_POINTS_DEFAULT, 0x123456), 0x333333u);
+    EXPECT_EQ(UnselectedPointColour(cmd::ID_UNSEL_POINTS_CUSTOM, 0x123456), 0x123456u);
+}
+
 }  // namespace
 }  // namespace glim::test

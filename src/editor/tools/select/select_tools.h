@@ -5,6 +5,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace glim {
@@ -32,6 +33,18 @@ inline constexpr int kMaxMovieHeight = 2000;
 // Selects a shape state by the controller's scope: in this frame, in all frames, or in the key
 // frames from this one to the first or to the last.
 void SelectShapeInScope(FrameController& owner, ShapeByFrame& target);
+
+// Shapes/Select Same Color: every editable, unselected shape of the current key frame whose body
+// colour is one of the selected shapes' (the first 90 colours) is selected by the scope. The
+// number of shapes selected.
+inline constexpr std::size_t kSameColourLimit = 90;
+int SelectSameColour(FrameController& owner);
+
+// The colour the key frame marks selected points with: by the scope (the select-joints tool of
+// this frame has its own), light or dark by the Points/Color Selected Points choice.
+ColorRef SelectedPointColour(int scope, int currentTool, int colourCommand);
+// Unselected points: the custom colour when chosen, else dark grey.
+ColorRef UnselectedPointColour(int colourCommand, ColorRef custom);
 
 // Selects shapes by clicking or by a rubber band, moves the selection by dragging it, resizes the
 // stage by dragging an edge, and opens the shape properties on a double click.
