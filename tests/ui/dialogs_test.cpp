@@ -5,11 +5,15 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "base/files/folder_check.h"
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
+#include "editor/tools/add_clip_art.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
@@ -132,6 +136,30 @@ TEST_F(Dialogs, AboutBoxShowsTheVersionAndCredits) {
     EXPECT_EQ(about.windowTitle(), "About Glimmerstride");
     EXPECT_TRUE(about.VersionLine().startsWith("Glimmerstride "));
     EXPECT_FALSE(about.Credits().isEmpty());
+}
+
+TEST_F(Dialogs, AddClipArtContinuesWithTheCheckedDestinationAndEscCancels) {
+    // Untouched, "Continue" gives "Current frame to last".
+    editor::AddClipArtModel plain(editor::kAddClipArtTemplate);
+    std::vector<std::string> topics;
+    ui::AddClipArtDialog dialog(plain, [&](const std::string& topic) { topics.push_back(topic); });
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Add to Movie");
+    EXPECT_TRUE(dialog.Radio(editor::AddClipArtModel::CurrentToLast)->isChecked());
+    EXPECT_FALSE(dialog.Radio(editor::AddClipArtModel::ToSceneEnd)->isEnabled()) << "not offered without scenes";
+    dialog.ContinueButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(plain.Choice(), editor::AddClipArtModel::CurrentToLast);
+    dialog.HelpButton()->click();
+    EXPECT_EQ(topics, (std::vector<std::string>{"Context Help\\addtocanvas.htm"}));
+
+    editor::AddClipArtModel scenes(editor::kAddClipArtScenesTemplate);
+    ui::AddClipArtDialog second(scenes, nullptr);
+    EXPECT_EQ(second.windowTitle().toStdString(), "Add to Movie");
+    second.Radio(editor::AddClipArtModel::ToSceneEnd)->click();
+    EXPECT_EQ(scenes.Choice(), editor::AddClipArtModel::ToSceneEnd);
+    second.show();
+    QTest::keyClick(&second, Qt::Key_Escape);
+    EXPECT_EQ(second.result(), QDialog::Rejected);
 }
 
 }  // namespace

@@ -372,6 +372,11 @@ enum CommandId : int {
     ID_BUTTON_STATE_UP = 504,       // the button-symbol bar's Up, Over and Down buttons
     ID_BUTTON_STATE_OVER = 505,
     ID_BUTTON_STATE_DOWN = 506,
+
+    // The pick tools the colour and gradient dialogs make current
+    ID_PICK_COLOUR = 700,
+    ID_PICK_GRADIENT = 701,
+    ID_SELECT_SAME_COLOR = 32929,  // Shapes/"Select Same Color"
 };
 
 }  // namespace glim::editor::cmd

@@ -32,12 +32,17 @@ int TransformCommand::ApplyToOtherFrames(CFunMovie& movie, MovieContext& doc, Fr
     ed.editAllInstances = false;
 
     const float ox = static_cast<float>(view.origin.x), oy = static_cast<float>(view.origin.y);
+    int skipped = 0;
     const int changed = PushInOtherFrames(movie, doc, *current, m_UndoName, doc.NextObjectId(), [&](CKeyFrame& kf) {
         if (boxPerFrame) {
             RectI r;
             const int any = view.pointMode ? kf.GetSelectedPointBounds(r, view.origin, view.zoom)
                                            : kf.GetSelectionBoundsAt(r, view.origin, view.zoom);
-            if (r.Width() == 0 || r.Height() == 0) return false;
+            // A box without width or height cannot be scaled by: that frame is left as it is.
+            if (r.Width() == 0 || r.Height() == 0) {
+                ++skipped;
+                return true;
+            }
             if (any) {
                 box = {(static_cast<float>(r.left) - ox) / view.zoom, (static_cast<float>(r.right) - ox) / view.zoom,
                        (static_cast<float>(r.top) - oy) / view.zoom, (static_cast<float>(r.bottom) - oy) / view.zoom};
@@ -47,7 +52,7 @@ int TransformCommand::ApplyToOtherFrames(CFunMovie& movie, MovieContext& doc, Fr
         return true;
     });
     ed.editAllInstances = allInstances;
-    return changed;
+    return changed - skipped;
 }
 
 }  // namespace glim::editor

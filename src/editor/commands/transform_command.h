@@ -35,7 +35,7 @@ public:
                  const SelectionBox& box);
     // The end of the gesture: the other key frames of the scope, each with its
     // own selection box when `boxPerFrame` (else the gesture's). A key frame
-    // whose box has no width or height ends the walk; a key frame without a
+    // whose box has no width or height is skipped; a key frame without a
     // selection keeps the box of the one before. The number of frames changed.
     int ApplyToOtherFrames(CFunMovie& movie, MovieContext& doc, FrameRangeState& state, const ArrangeView& view,
                            SelectionBox box, bool boxPerFrame = true);

@@ -5,6 +5,7 @@
 
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "editor/frame/frame_walks.h"
@@ -24,6 +25,7 @@ constexpr int kCursorPoints = 4341;
 constexpr int kCursorPen = 163;
 constexpr int kCursorMovePoint = 195;
 constexpr int kCursorAddPoint = 193;
+constexpr int kCursorPick = 174;
 
 // The scope a scope command or select tool stands for and the target of the tool (0 shapes,
 // 1 points, 2 joints, -1 for a scope command); false when the id is neither.
@@ -103,7 +105,8 @@ std::optional<bool> FrameController::ToolCommandEnabled(int id) const {
     }
     if (id == cmd::ID_SELECT_POINT_TOOL || id == cmd::ID_SELECT_JOINT_TOOL) return !playing;
     if (id == cmd::ID_ZOOM_OUT_ON_CLICK) return !playing && m_fZoom >= 0.6f;
-    if (IsZoomOrPan(id)) return !playing;
+    if (IsZoomOrPan(id) || id == cmd::ID_PICK_COLOUR || id == cmd::ID_PICK_GRADIENT) return !playing;
+    if (id == cmd::ID_SELECT_SAME_COLOR) return !playing && ShapesSelectedNow();
     if (const DrawTool* tool = FindDrawTool(id)) return !playing && (!tool->needsIdle || !m_bBusy);
     if (IsPointTool(id)) {
         if (id == cmd::ID_MOVE_POINT) return !playing && CurrentFrameHasShapes();
@@ -284,6 +287,16 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
             m_Tools.currentTracker = 0;
             m_Tools.cursor = kCursorCross;
             m_Tools.pointMode = false;
+            Changed();
+            return true;
+        case cmd::ID_SELECT_SAME_COLOR:
+            SelectSameColour(*this);
+            return true;
+        case cmd::ID_PICK_COLOUR:
+        case cmd::ID_PICK_GRADIENT:
+            m_Tools.currentTool = unsigned(id);
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = kCursorPick;
             Changed();
             return true;
         case cmd::ID_OBJECT_DEPTH:

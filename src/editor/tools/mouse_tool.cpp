@@ -51,19 +51,23 @@ void CMouseTool::OnDoubleClick(unsigned, int, int) { m_bDoubleClick = true; }
 void CMouseTool::OnButtonUp(unsigned, int, int) { DoubleClickSwallowed(); }
 
 void CMouseTool::OnKeyDown(unsigned key, unsigned, unsigned) {
+    if (!m_Owner.m_bShapesSelected || m_Owner.m_bMouseButtonDown) return;
+    NudgeWithArrow(key, MoveTarget::Shapes);
+}
+
+bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
     FrameController& o = m_Owner;
-    if (!o.m_bShapesSelected || o.m_bMouseButtonDown) return;
     PointI step{};
     switch (key) {
         case kVkLeft: step = {-1, 0}; break;
         case kVkUp: step = {0, -1}; break;
         case kVkRight: step = {1, 0}; break;
         case kVkDown: step = {0, 1}; break;
-        default: return;
+        default: return false;
     }
     CFunDoc* doc = o.Document();
     CKeyFrame* current = o.CurrentKeyFrame();
-    if (!doc || !current) return;
+    if (!doc || !current) return false;
     GestureState& g = o.Gesture();
     if (!o.m_bMoveStatePushed) g.origin = PointI{0, 0};
     g.origin.x += step.x;
@@ -74,7 +78,7 @@ void CMouseTool::OnKeyDown(unsigned key, unsigned, unsigned) {
         current->PushState(others ? 1 : 0, kMoveUndoName, others ? doc->NextObjectId() : 0, *doc);
         current->SumShapeValues(kMoveUndoName);
     }
-    MoveSelectionStep(o, g.origin, MoveTarget::Shapes, true);
+    return MoveSelectionStep(o, g.origin, target, true);
 }
 
 bool CMouseTool::PlaceNewShape(CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {

@@ -6,6 +6,7 @@
 // the trackers and the commands see it too.
 
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/move_gesture.h"
 #include "geom/color.h"
 #include "geom/point.h"
 
@@ -68,6 +69,9 @@ public:
     bool PlaceNewShape(CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
 
 protected:
+    // One arrow key of a nudge run: the selection (shapes, points or joints) moves one view pixel
+    // further from where the run began. False for any other key or with nothing to move.
+    bool NudgeWithArrow(unsigned key, MoveTarget target);
     // Answers whether the button-up ends a double click, clearing the mark.
     bool DoubleClickSwallowed() {
         const bool was = m_bDoubleClick;

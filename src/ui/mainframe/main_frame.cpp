@@ -11,6 +11,8 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/tools/add_clip_art.h"
+#include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
@@ -146,6 +148,10 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         InsertMovieDialog dialog(model, *m_controller.Document(), this);
         return dialog.exec();
     };
+    m_controller.onRunAddClipArt = [this](editor::AddClipArtModel& model) {
+        AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
     setCentralWidget(m_pView);
     statusBar();
 
@@ -176,6 +182,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunStoryBoard = nullptr;
     m_controller.onRunInsertMovie = nullptr;
     m_controller.onChooseScene = nullptr;
+    m_controller.onRunAddClipArt = nullptr;
     m_controller.SetView(nullptr);
 }
 

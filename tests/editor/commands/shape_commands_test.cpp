@@ -292,17 +292,17 @@ TEST(TransformCommands, TheGestureIsCarriedIntoTheOtherFramesByTheirOwnBoxes) {
     EXPECT_EQ(f.BoundsOf(0, 0), (RectI{0, 0, 40, 10}));
     EXPECT_EQ(f.movie.GetKeyFrame(1)->GetStateCount(), 1);
 
-    EXPECT_EQ(scale.ApplyToOtherFrames(f.movie, f.doc, f.range, {}, {0, 20, 0, 10}), 2);
+    EXPECT_EQ(scale.ApplyToOtherFrames(f.movie, f.doc, f.range, {}, {0, 20, 0, 10}), 3);
     EXPECT_EQ(f.BoundsOf(1, 0), (RectI{50, 0, 70, 10}));    // not selected
     EXPECT_EQ(f.BoundsOf(2, 0), (RectI{100, 0, 140, 10}));  // by its own box
-    // A frame whose box has no size ends the walk.
-    EXPECT_EQ(f.BoundsOf(4, 0), (RectI{300, 0, 320, 10}));
-    EXPECT_EQ(f.movie.GetKeyFrame(4)->GetStateCount(), 1);
+    // A frame whose box has no size is skipped, and the frames after it still change.
+    EXPECT_EQ(f.BoundsOf(4, 0), (RectI{300, 0, 340, 10}));
     EXPECT_EQ(f.edit.editAllInstances, true);
 
     f.movie.Undo(2);
     EXPECT_EQ(f.BoundsOf(0, 0), (RectI{0, 0, 20, 10}));
     EXPECT_EQ(f.BoundsOf(2, 0), (RectI{100, 0, 120, 10}));
+    EXPECT_EQ(f.BoundsOf(4, 0), (RectI{300, 0, 320, 10}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/commands/command_ids.h"
+#include "editor/commands/movie_commands.h"
 #include "editor/frame/tool_fixture.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/overlays.h"

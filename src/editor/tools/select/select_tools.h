@@ -2,11 +2,214 @@
 // The select/move tools of shapes, points and joints in each frame scope, Share Joints, the zoom
 // and pan tools, and the pick and stage tools.
 
+#include "editor/commands/command_ids.h"
+#include "editor/tools/mouse_tool.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace glim {
+class CSharedJoint;
+class ShapeByFrame;
+}  // namespace glim
+
 namespace glim::editor {
 
-class FrameController;
 class ToolSet;
 
 void AddSelectTools(ToolSet& tools, FrameController& owner);
+
+// Cursors the select tools set as the frame cursor (0 is the arrow).
+inline constexpr int kCursorSizeWE = 32644;
+inline constexpr int kCursorSizeNS = 32645;
+inline constexpr int kCursorPointTool = 4341;
+// Views/Shape Properties..., posted by a double click on a selected shape.
+inline constexpr int kShapePropertiesCommand = cmd::ID_VIEW_PROPERTIES;
+// The limits of a movie size the stage edges are dragged to.
+inline constexpr int kMinMovieSide = 10;
+inline constexpr int kMaxMovieWidth = 5000;
+inline constexpr int kMaxMovieHeight = 2000;
+
+// Selects a shape state by the controller's scope: in this frame, in all frames, or in the key
+// frames from this one to the first or to the last.
+void SelectShapeInScope(FrameController& owner, ShapeByFrame& target);
+
+// Shapes/Select Same Color: every editable, unselected shape of the current key frame whose body
+// colour is one of the selected shapes' (the first 90 colours) is selected by the scope. The
+// number of shapes selected.
+inline constexpr std::size_t kSameColourLimit = 90;
+int SelectSameColour(FrameController& owner);
+
+// The colour the key frame marks selected points with: by the scope (the select-joints tool of
+// this frame has its own), light or dark by the Points/Color Selected Points choice.
+ColorRef SelectedPointColour(int scope, int currentTool, int colourCommand);
+// Unselected points: the custom colour when chosen, else dark grey.
+ColorRef UnselectedPointColour(int colourCommand, ColorRef custom);
+
+// Selects shapes by clicking or by a rubber band, moves the selection by dragging it, resizes the
+// stage by dragging an edge, and opens the shape properties on a double click.
+class CSelectShapesTool : public CMouseTool {
+public:
+    explicit CSelectShapesTool(FrameController& owner, int commandId = cmd::ID_SELECT_SHAPES)
+        : CMouseTool(commandId, owner) {}
+    void OnButtonDown(unsigned flags, int x, int y) override;
+    void OnDoubleClick(unsigned flags, int x, int y) override;
+    void OnButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+
+    // The stage edge under a view point: 0 none, 1 top, 2 bottom, 3 left, 4 right.
+    int StageEdgeAt(PointI p) const;
+
+private:
+    void DragSelection(unsigned flags, PointI p);
+    void ClickOrBand(unsigned flags, PointI p, PointI snapped);
+
+    bool m_bMoveDrag = false;
+    int m_nTopOffset = 0, m_nBottomOffset = 0, m_nLeftOffset = 0, m_nRightOffset = 0;
+    int m_nInitialWidth = 0, m_nInitialHeight = 0;
+    int m_nEdge = 0;
+};
+class CSelectShapesAllFramesTool : public CSelectShapesTool {
+public:
+    explicit CSelectShapesAllFramesTool(FrameController& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_ALL) {}
+};
+class CSelectShapesToFirstTool : public CSelectShapesTool {
+public:
+    explicit CSelectShapesToFirstTool(FrameController& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_TO_FIRST) {}
+};
+class CSelectShapesToLastTool : public CSelectShapesTool {
+public:
+    explicit CSelectShapesToLastTool(FrameController& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_TO_LAST) {}
+};
+
+// Selects and moves the points of vertex shapes.
+class CSelectPointsTool : public CMouseTool {
+public:
+    explicit CSelectPointsTool(FrameController& owner, int commandId = cmd::ID_SELECT_POINTS)
+        : CMouseTool(commandId, owner) {}
+    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+    void OnButtonDown(unsigned flags, int x, int y) override;
+    void OnButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    virtual void DragPoints(unsigned flags, PointI p);
+
+protected:
+    // Joints rather than points.
+    virtual bool Joints() const { return false; }
+    bool m_bMoveDrag = false;
+};
+class CSelectPointsAllFramesTool : public CSelectPointsTool {
+public:
+    explicit CSelectPointsAllFramesTool(FrameController& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_ALL) {}
+};
+class CSelectPointsToFirstTool : public CSelectPointsTool {
+public:
+    explicit CSelectPointsToFirstTool(FrameController& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_TO_FIRST) {}
+};
+class CSelectPointsToLastTool : public CSelectPointsTool {
+public:
+    explicit CSelectPointsToLastTool(FrameController& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_TO_LAST) {}
+};
+
+// Selects and moves the joints of bones.
+class CSelectJointsTool : public CSelectPointsTool {
+public:
+    explicit CSelectJointsTool(FrameController& owner, int commandId = cmd::ID_SELECT_JOINTS)
+        : CSelectPointsTool(owner, commandId) {}
+
+protected:
+    bool Joints() const override { return true; }
+};
+class CSelectJointsAllFramesTool : public CSelectJointsTool {
+public:
+    explicit CSelectJointsAllFramesTool(FrameController& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_ALL) {}
+};
+class CSelectJointsToFirstTool : public CSelectJointsTool {
+public:
+    explicit CSelectJointsToFirstTool(FrameController& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_TO_FIRST) {}
+};
+class CSelectJointsToLastTool : public CSelectJointsTool {
+public:
+    explicit CSelectJointsToLastTool(FrameController& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_TO_LAST) {}
+};
+
+// Joins one joint of each of several bones into one shared joint by a box around them.
+class CShareJointsTool : public CMouseTool {
+public:
+    static constexpr int kCommandId = 553;
+    explicit CShareJointsTool(FrameController& owner);
+    ~CShareJointsTool() override;
+    void OnButtonDown(unsigned flags, int x, int y) override;
+    void OnButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+
+private:
+    std::unique_ptr<CSharedJoint> m_pPending;
+};
+
+// Zoom in or out by one step at the clicked point.
+class CZoomClickTool : public CMouseTool {
+public:
+    using CMouseTool::CMouseTool;
+};
+class CZoomInTool : public CZoomClickTool {
+public:
+    explicit CZoomInTool(FrameController& o) : CZoomClickTool(cmd::ID_ZOOM_IN_ON_CLICK, o) {}
+    void OnButtonDown(unsigned flags, int x, int y) override;
+};
+class CZoomOutTool : public CZoomClickTool {
+public:
+    explicit CZoomOutTool(FrameController& o) : CZoomClickTool(cmd::ID_ZOOM_OUT_ON_CLICK, o) {}
+    void OnButtonDown(unsigned flags, int x, int y) override;
+};
+// Zooms so that a dragged box fills the view; a temporary tool.
+class CZoomRectTool : public CMouseTool {
+public:
+    explicit CZoomRectTool(FrameController& o) : CMouseTool(cmd::ID_ZOOM_DRAGGED_RECT, o) {}
+    void OnButtonDown(unsigned flags, int x, int y) override;
+    void OnButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+};
+// Moves the stage in the view; a temporary tool.
+class CPanTool : public CMouseTool {
+public:
+    explicit CPanTool(FrameController& o) : CMouseTool(cmd::ID_PAN, o) {}
+    void OnButtonDown(unsigned flags, int x, int y) override;
+    void OnButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+
+private:
+    PointI m_StartScroll{};
+};
+
+// Makes the view show the stage point `stage` (stage units) at the view point `at` for the
+// zoom, within the controller's zoom limits.
+void PlaceStagePointAt(FrameController& owner, PointF stage, PointI at, float zoom);
+
+// Hands the colour or the gradient of the topmost shape under a click to the dialog that asked.
+class CColorPickTool : public CMouseTool {
+public:
+    static constexpr int kCommandId = cmd::ID_PICK_COLOUR;
+    explicit CColorPickTool(FrameController& o, int commandId = kCommandId) : CMouseTool(commandId, o) {}
+    void OnButtonDown(unsigned flags, int x, int y) override;
+};
+class CGradientPickTool : public CColorPickTool {
+public:
+    static constexpr int kCommandId = cmd::ID_PICK_GRADIENT;
+    explicit CGradientPickTool(FrameController& o) : CColorPickTool(o, kCommandId) {}
+};
+
+// Drags the stage to another place in the workspace.
+class CRepositionStageTool : public CMouseTool {
+public:
+    explicit CRepositionStageTool(FrameController& o) : CMouseTool(cmd::ID_REPOSITION_STAGE, o) {}
+    void OnButtonDown(unsigned flags, int x, int y) override;
+    void OnButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+
+private:
+    PointI m_StartOffset{};
+    PointI m_StartScroll{};
+};
 
 }  // namespace glim::editor

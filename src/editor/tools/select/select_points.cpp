@@ -1,0 +1,236 @@
+// The select/move points and joints tools, and Share Joints.
+
+#include "document/fun_doc.h"
+#include "editor/tools/move_gesture.h"
+#include "editor/tools/select/select_tools.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
+#include "model/selection/edit_settings.h"
+#include "model/selection/point_selection.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/vertex.h"
+#include "model/shape/vertex_outline.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace glim::editor {
+
+namespace {
+
+// The point operations read the view's origin, zoom, scope and frame from the edit settings.
+EditSettings& PointSettingsFor(FrameController& o) {
+    EditSettings& ed = o.Edit();
+    ed.origin = o.ViewOrigin();
+    ed.zoom = o.Zoom();
+    ed.selectionScope = o.GetSelectionScope();
+    ed.currentKeyFrame = o.GetCurrentFrameIndex();
+    return ed;
+}
+
+RectI BandOf(PointI a, PointI b) {
+    return RectI{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// A shape the last point click hit keeps the mark while its points are dragged.
+bool IsPointTarget(const FrameController& o, const ShapeByFrame& s) {
+    const std::vector<CShapeParent*>& targets = o.Gesture().pointTargets;
+    return std::find(targets.begin(), targets.end(), s.GetShapeParent()) != targets.end();
+}
+
+}  // namespace
+
+void CSelectPointsTool::OnButtonDown(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    GestureState& g = o.Gesture();
+    g.origin = g.last = g.rawDown = PointI{x, y};
+    o.m_bMoveStatePushed = false;
+    m_bMoveDrag = false;
+    o.m_bMouseButtonDown = true;
+}
+
+void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
+    FrameController& o = Owner();
+    GestureState& g = o.Gesture();
+    const PointI p{x, y};
+    if (m_bMoveDrag) {
+        DragPoints(flags, p);
+        return;
+    }
+    CKeyFrame* kf = o.CurrentKeyFrame();
+    if (o.m_bMouseButtonDown && (flags & kMkLButton)) {
+        const bool selected = Joints() ? g.jointsSelected : o.m_bPointsSelected;
+        bool target = false;
+        for (int i = kf ? kf->GetShapeCount() - 1 : -1; selected && i >= 0 && !target; --i)
+            target = kf->GetShape(i) && IsPointTarget(o, *kf->GetShape(i));
+        if (target) {
+            m_bMoveDrag = true;
+            DragPoints(flags, p);
+            return;
+        }
+        o.Overlays().Set(CommandId(), {OverlayList::Band(g.origin, p)});
+        g.last = p;
+        return;
+    }
+    if (Joints()) return;
+    EditSettings& ed = PointSettingsFor(o);
+    bool near = false;
+    for (int i = kf ? kf->GetShapeCount() - 1 : -1; i >= 0 && !near; --i)
+        near = kf->GetShape(i) && selection::IsPointUnderMouse(*kf->GetShape(i), ed, p);
+    g.frameCursor = near ? 0 : kCursorPointTool;
+}
+
+void CSelectPointsTool::DragPoints(unsigned flags, PointI p) {
+    FrameController& o = Owner();
+    GestureState& g = o.Gesture();
+    const bool selected = Joints() ? g.jointsSelected : o.m_bPointsSelected;
+    if (!selected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
+    if (!Joints()) {
+        o.m_bMouseDrag = true;
+        std::fill(std::begin(g.pointWords), std::end(g.pointWords), 0);
+    }
+    MoveSelectionStep(o, PointI{p.x - g.origin.x, p.y - g.origin.y}, Joints() ? MoveTarget::Joints : MoveTarget::Points,
+                      false);
+    g.last = p;
+}
+
+void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
+    FrameController& o = Owner();
+    GestureState& g = o.Gesture();
+    if (DoubleClickSwallowed()) {
+        m_bMoveDrag = false;
+        return;
+    }
+    o.m_bMouseButtonDown = false;
+    const PointI p{x, y};
+    if (m_bMoveDrag) {
+        m_bMoveDrag = false;
+        MoveSelectionStep(o, PointI{p.x - g.origin.x, p.y - g.origin.y},
+                          Joints() ? MoveTarget::Joints : MoveTarget::Points, true);
+        o.m_bMoveStatePushed = false;
+        o.m_bMouseDrag = false;
+        return;
+    }
+    CFunDoc* doc = o.Document();
+    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+    CKeyFrame* kf = o.CurrentKeyFrame();
+    o.Overlays().Clear(CommandId());
+    // Unless the scope is all frames, the other key frames lose their point marks.
+    if (movie && kf && o.GetSelectionScope() != 1) {
+        for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
+            CKeyFrame* other = movie->GetKeyFrame(i);
+            if (!other || other == kf) continue;
+            for (int k = 0; k < other->GetShapeCount(); ++k)
+                if (ShapeByFrame* s = other->GetShape(k); s && s->Outline()) selection::DeselectPoints(*s->Outline(), selection::PointPart::Anchor), selection::DeselectPoints(*s->Outline(), selection::PointPart::Control);
+        }
+    }
+    o.m_bShapesSelected = false;
+    o.m_bPointsSelected = false;
+    if (Joints()) g.jointsSelected = false;
+    if (kf && kf->GetShapeCount() > 0) {
+        EditSettings& ed = PointSettingsFor(o);
+        const bool click = std::abs(g.origin.x - x) < 3 || std::abs(g.origin.y - y) < 3;
+        const RectI band = BandOf(g.origin, g.last);
+        int changed = 0, taken = 0;
+        g.pointTargets.clear();
+        std::fill(std::begin(g.pointWords), std::end(g.pointWords), 0);
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            selection::SetPointsEditable(*s, s->IsMarkedForPointEditing() ? 1 : 0);
+            if (click && selection::IsPointUnderMouse(*s, ed, p)) g.pointTargets.push_back(s->GetShapeParent());
+        }
+        for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (!s) continue;
+            if (click)
+                selection::SelectPointAt(*s, ed, flags, p, &changed, &taken);
+            else
+                selection::SelectPointsInRect(*s, ed, flags, band, &changed, &taken);
+            if (!Joints()) o.m_bAskOtherFrames = true;
+        }
+        // The selection flags follow what the shapes now hold.
+        bool any = false;
+        for (int i = 0; i < kf->GetShapeCount() && !any; ++i) {
+            const ShapeByFrame* s = kf->GetShape(i);
+            const VertexOutline* outline = s ? s->Outline() : nullptr;
+            for (int v = 0; outline && v < outline->GetVertexCount() && !any; ++v)
+                any = outline->GetVertex(v)->IsSelected() || outline->GetVertex(v)->IsControlSelected();
+        }
+        if (Joints())
+            g.jointsSelected = any;
+        else
+            o.m_bPointsSelected = any;
+        if (changed) o.InvalidateView();
+    }
+    g.origin = g.last = p;
+}
+
+void CSelectPointsTool::OnKeyDown(unsigned key, unsigned, unsigned) {
+    // Unlike the shapes' nudge, a held button does not stop it.
+    if (!(Joints() ? Owner().Gesture().jointsSelected : Owner().m_bPointsSelected)) return;
+    NudgeWithArrow(key, Joints() ? MoveTarget::Joints : MoveTarget::Points);
+}
+
+// ---- Share Joints
+
+CShareJointsTool::CShareJointsTool(FrameController& owner) : CMouseTool(kCommandId, owner) {}
+CShareJointsTool::~CShareJointsTool() = default;
+
+void CShareJointsTool::OnButtonDown(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    m_pPending = std::make_unique<CSharedJoint>();
+    o.m_bMouseButtonDown = true;
+}
+
+void CShareJointsTool::OnMouseMove(unsigned flags, int x, int y) {
+    FrameController& o = Owner();
+    if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
+    o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, PointI{x, y})});
+    o.Gesture().last = PointI{x, y};
+}
+
+void CShareJointsTool::OnButtonUp(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    GestureState& g = o.Gesture();
+    if (DoubleClickSwallowed()) return;
+    o.m_bMouseButtonDown = false;
+    o.Overlays().Clear(CommandId());
+    CKeyFrame* kf = o.CurrentKeyFrame();
+    std::unique_ptr<CSharedJoint> pending = std::move(m_pPending);
+    if (pending && kf && kf->GetShapeCount() > 0 && std::abs(g.origin.x - x) > 2 && std::abs(g.origin.y - y) > 2) {
+        const RectI band = BandOf(g.origin, g.last);
+        const PointI origin = o.ViewOrigin();
+        const float z = o.Zoom();
+        bool refused = false;
+        for (int i = kf->GetShapeCount() - 1; i >= 0 && !refused; --i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            const VertexOutline* outline = s ? s->Outline() : nullptr;
+            if (!outline) continue;
+            const int dx = static_cast<int>(s->Position().x * z + 0.5f);
+            const int dy = static_cast<int>(s->Position().y * z + 0.5f);
+            bool took = false;
+            for (int v = 0; v < outline->GetVertexCount(); ++v) {
+                CVertexByFrame* vertex = outline->GetVertex(v);
+                const PointI at{vertex->GetViewX(origin, z) + dx, vertex->GetViewY(origin, z) + dy};
+                if (!band.Contains(at)) continue;
+                // Two points of one shape cannot share a joint.
+                if (took) {
+                    refused = true;
+                    break;
+                }
+                pending->AddPoint(s, vertex);
+                took = true;
+            }
+        }
+        if (!refused && pending->GetPointCount() >= 2) {
+            kf->AddSharedJoint(pending->Clone());
+            o.InvalidateView();
+        }
+    }
+    g.origin = g.last = PointI{x, y};
+}
+
+}  // namespace glim::editor

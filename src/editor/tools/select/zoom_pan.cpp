@@ -1,0 +1,129 @@
+// The zoom and pan tools: they change how the stage is shown, never the movie.
+
+#include "editor/tools/select/select_tools.h"
+#include "model/movie/stage_placement.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace glim::editor {
+
+namespace {
+
+// Add 0.5 and truncate toward zero.
+int RoundHalfUp(double v) { return static_cast<int>(v + 0.5); }
+
+// The clicked point in stage units.
+PointF StagePointAt(const FrameController& o, PointI p) {
+    const PointI origin = o.ViewOrigin();
+    const double z = o.Zoom();
+    return PointF{static_cast<float>(RoundHalfUp((p.x - origin.x) / z)), static_cast<float>(RoundHalfUp((p.y - origin.y) / z))};
+}
+
+// The zoom with the stage placed as at the start (centred, no pan).
+void ResetPlacement(FrameController& o, float zoom) {
+    o.SetZoom(zoom);
+    o.SetScroll(0, 0);
+}
+
+// Gives back the tool, tracker and cursor a temporary tool stood in for.
+void RestoreReturnTool(FrameController& o, bool tracker) {
+    o.m_Tools.currentTool = static_cast<int>(o.m_nReturnTool);
+    if (tracker) o.m_Tools.currentTracker = static_cast<int>(o.m_nReturnTracker);
+    o.m_Tools.cursor = o.m_nReturnCursor;
+}
+
+}  // namespace
+
+void PlaceStagePointAt(FrameController& o, PointF stage, PointI at, float zoom) {
+    // The controller keeps the zoom within its limits; the placement uses the zoom it kept.
+    o.SetZoom(zoom);
+    const double z = o.Zoom();
+    const int ox = static_cast<int>(at.x - stage.x * z + 0.5);
+    const int oy = static_cast<int>(at.y - stage.y * z + 0.5);
+    o.SetScroll(0, 0);
+    const PointI centred = o.ViewOrigin();
+    o.SetScroll(ox - centred.x, oy - centred.y);
+}
+
+void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    const PointF s = StagePointAt(o, PointI{x, y});
+    if (o.Zoom() >= 0.6f)
+        PlaceStagePointAt(o, s, PointI{o.ViewWidth() / 2, o.ViewHeight() / 2}, o.Zoom() + 1.0f);
+    else
+        ResetPlacement(o, 1.0f);
+    o.InvalidateView();
+}
+
+void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    const PointF s = StagePointAt(o, PointI{x, y});
+    const float zoom = o.Zoom() >= 1.1f ? o.Zoom() - 1.0f : 0.5f;
+    if (zoom == 1.0f)
+        ResetPlacement(o, zoom);
+    else
+        PlaceStagePointAt(o, s, PointI{o.ViewWidth() / 2, o.ViewHeight() / 2}, zoom);
+    o.InvalidateView();
+}
+
+void CZoomRectTool::OnButtonDown(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    o.m_bMouseButtonDown = true;
+}
+
+void CZoomRectTool::OnMouseMove(unsigned flags, int x, int y) {
+    FrameController& o = Owner();
+    if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
+    o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, PointI{x, y})});
+    o.Gesture().last = PointI{x, y};
+}
+
+void CZoomRectTool::OnButtonUp(unsigned, int, int) {
+    FrameController& o = Owner();
+    if (DoubleClickSwallowed() || !o.m_bMouseButtonDown) return;
+    o.m_bMouseButtonDown = false;
+    o.Overlays().Clear(CommandId());
+    const GestureState& g = o.Gesture();
+    const int left = std::min(g.origin.x, g.last.x), right = std::max(g.origin.x, g.last.x);
+    const int top = std::min(g.origin.y, g.last.y), bottom = std::max(g.origin.y, g.last.y);
+    const PointF centre = StagePointAt(o, PointI{(left + right) / 2, (top + bottom) / 2});
+    const int fx = o.ViewWidth() / std::max(right - left, 60);
+    const int fy = o.ViewHeight() / std::max(bottom - top, 40);
+    float zoom = static_cast<float>(static_cast<int>(static_cast<float>(std::max(fx, fy)) * o.Zoom()));
+    if (zoom == 0.0f) zoom = 0.5f;
+    if (zoom == 1.0f)
+        ResetPlacement(o, zoom);
+    else
+        PlaceStagePointAt(o, centre, PointI{o.ViewWidth() / 2, o.ViewHeight() / 2}, zoom);
+    RestoreReturnTool(o, false);
+    o.InvalidateView();
+}
+
+void CPanTool::OnButtonDown(unsigned, int x, int y) {
+    FrameController& o = Owner();
+    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    m_StartScroll = PointI{o.ScrollX(), o.ScrollY()};
+    o.m_bMouseButtonDown = true;
+}
+
+void CPanTool::OnMouseMove(unsigned flags, int x, int y) {
+    FrameController& o = Owner();
+    if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
+    const PointI from = o.Gesture().origin;
+    o.SetScroll(m_StartScroll.x + x - from.x, m_StartScroll.y + y - from.y);
+    o.Gesture().last = PointI{x, y};
+}
+
+void CPanTool::OnButtonUp(unsigned, int, int) {
+    FrameController& o = Owner();
+    if (DoubleClickSwallowed()) return;
+    o.m_bMouseButtonDown = false;
+    RestoreReturnTool(o, true);
+    o.InvalidateView();
+}
+
+}  // namespace glim::editor
