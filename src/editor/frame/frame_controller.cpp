@@ -8,6 +8,7 @@
 #include "editor/frame/frame_walks.h"
 #include "editor/frame/command_groups.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/tools/tool_set.h"
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
@@ -46,6 +47,8 @@ ColorRef WorkspaceColourOf(int scheme) {
 FrameController::FrameController(app::CFunApp& app)
     : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)) {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
+    m_pToolSet = std::make_unique<ToolSet>();
+    RegisterBuiltinTools(*m_pToolSet, *this);
 }
 
 FrameController::~FrameController() {
@@ -139,6 +142,7 @@ void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
         Changed();
     }
     if (endTracker) m_pTracker = nullptr;
+    if (endPointMode) m_Gesture.pendingDrag = false;
     // With no tool current, the select tool of the current target and scope becomes current.
     if (m_Tools.currentTool == 0 && m_nFrameScope >= 0 && m_nFrameScope <= 3) {
         m_Tools.currentTool = static_cast<unsigned>(walks::SelectToolOf(m_nFrameScope, m_Tools.editTarget));

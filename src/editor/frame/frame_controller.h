@@ -12,6 +12,9 @@
 #include "editor/frame/view_sink.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
+#include "editor/tools/drag_timer.h"
+#include "editor/tools/gesture_state.h"
+#include "editor/tools/overlays.h"
 #include "model/movie/stage_placement.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/paint_ops.h"
@@ -38,6 +41,9 @@ class MovieStepper;
 namespace glim::editor {
 
 class FrameCommandGroups;
+class AddClipArtModel;
+class CMouseTool;
+class ToolSet;
 
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.
@@ -209,9 +215,13 @@ public:
     void MarkScoreSelectionDirty() { m_ScoreStale.actionRows = true; }
 
     // ---- the editing objects the view routes input to (later tools install them) ----
+    // Set, they stand in for the objects of the current tool and tracker ids.
     ViewInputTarget* m_pTracker = nullptr;
     ViewInputTarget* m_pTool = nullptr;
-    ViewInputTarget* CurrentInputTarget() const { return m_pTracker ? m_pTracker : m_pTool; }
+    // The active tracker, else the current tool; the zoom-rectangle tool keeps the mouse while a
+    // tracker is active (a double click and the keys still go to the tracker: InputTargetFor).
+    ViewInputTarget* CurrentInputTarget() const { return InputTargetFor(false); }
+    ViewInputTarget* InputTargetFor(bool trackerAlways) const;
 
     // ---- title ----
     // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
@@ -365,6 +375,36 @@ public:
     FrameCommandGroups& Commands() { return *m_pCommands; }
     const FrameCommandGroups& Commands() const { return *m_pCommands; }
 
+    // ---- mouse tools and trackers (editor/tools) ----
+    // The objects of the tool and tracker commands; null for 0 or an id without one.
+    ToolSet& Tools() { return *m_pToolSet; }
+    CMouseTool* FindTool(int commandId) const;
+    ViewInputTarget* FindTracker(int commandId) const;
+    // The state of the running gesture, which tools, trackers and commands share.
+    GestureState& Gesture() { return m_Gesture; }
+    const GestureState& Gesture() const { return m_Gesture; }
+    // Rubber bands, handles and markers the view paints over the frame.
+    OverlayList& Overlays() { return m_Overlays; }
+    const OverlayList& Overlays() const { return m_Overlays; }
+    // The view's drag delay after a button down.
+    DragTimer& DragDelay() { return m_DragTimer; }
+    // The workspace's corner in the view the controller was last told of: model coordinates are
+    // (view pixel - this) / zoom.
+    PointI ViewOrigin() const;
+    int ViewWidth() const { return m_nViewWidth; }
+    int ViewHeight() const { return m_nViewHeight; }
+    // The Add Clip Art dialog: true for "Continue" (the model then holds the choice), false when
+    // cancelled. Unset, "Continue" is taken with the preselected choice.
+    std::function<bool(AddClipArtModel&)> onRunAddClipArt;
+    // The view's mouse and key messages, dispatched to the active tracker or the current tool
+    // (points in view pixels, flags as the mouse messages give them).
+    void ViewButtonDown(unsigned flags, int x, int y);
+    void ViewMouseMove(unsigned flags, int x, int y);
+    void ViewButtonUp(unsigned flags, int x, int y);
+    void ViewDoubleClick(unsigned flags, int x, int y);
+    void ViewKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    void ViewChar(unsigned character, unsigned repeat, unsigned flags);
+
 private:
     void Changed();
     // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
@@ -431,6 +471,10 @@ private:
     void MarkFrameEdit();
     bool FrameEditStillUndoable();
     std::unique_ptr<FrameCommandGroups> m_pCommands;
+    GestureState m_Gesture;
+    OverlayList m_Overlays;
+    DragTimer m_DragTimer{m_Gesture};
+    std::unique_ptr<ToolSet> m_pToolSet;
     void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
     // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
     bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);

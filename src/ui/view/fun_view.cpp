@@ -48,6 +48,48 @@ unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     return flags;
 }
 
+void PaintOverlays(QPainter& painter, const editor::OverlayList& overlays) {
+    using Kind = editor::Overlay::Kind;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [tag, o] : overlays.All()) {
+        (void)tag;
+        if (o.points.empty()) continue;
+        const QColor colour(static_cast<int>(o.colour & 0xFF), static_cast<int>((o.colour >> 8) & 0xFF),
+                            static_cast<int>((o.colour >> 16) & 0xFF));
+        QPen pen(colour, 1, o.dotted ? Qt::DotLine : Qt::SolidLine);
+        painter.setPen(pen);
+        const QPoint a(o.points[0].x, o.points[0].y);
+        const QPoint b = o.points.size() > 1 ? QPoint(o.points[1].x, o.points[1].y) : a;
+        const int half = o.size / 2;
+        switch (o.kind) {
+            case Kind::Rect:
+                painter.drawRect(QRect(a, b).normalized());
+                break;
+            case Kind::Line:
+                painter.drawLine(a, b);
+                break;
+            case Kind::Handle:
+                painter.fillRect(QRect(a.x() - half, a.y() - half, o.size, o.size), colour);
+                break;
+            case Kind::Marker:
+                painter.drawLine(a.x() - half, a.y(), a.x() + half, a.y());
+                painter.drawLine(a.x(), a.y() - half, a.x(), a.y() + half);
+                break;
+            case Kind::Polyline: {
+                QPolygon poly;
+                for (const PointI& q : o.points) poly << QPoint(q.x, q.y);
+                if (o.closed)
+                    painter.drawPolygon(poly);
+                else
+                    painter.drawPolyline(poly);
+                break;
+            }
+        }
+    }
+    painter.restore();
+}
+
 unsigned VirtualKey(int qtKey) {
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return static_cast<unsigned>(qtKey);
@@ -102,10 +144,12 @@ CFunView::CFunView(editor::FrameController& frame, QWidget* parent) : QWidget(pa
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    m_Frame.Overlays().onChanged = [this] { update(); };
 }
 
 CFunView::~CFunView() {
     StopTimer();
+    m_Frame.Overlays().onChanged = nullptr;
     if (m_Frame.View() == this) m_Frame.SetView(nullptr);
 }
 
@@ -252,6 +296,7 @@ void CFunView::paintEvent(QPaintEvent* /*event*/) {
     const QImage image(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(), m_pCanvas->Height(),
                        m_pCanvas->Width() * 4, QImage::Format_RGB32);
     painter.drawImage(0, 0, image);
+    ui::PaintOverlays(painter, m_Frame.Overlays());
 }
 
 void CFunView::resizeEvent(QResizeEvent* event) {
@@ -266,10 +311,8 @@ void CFunView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
-        const QPoint p = event->position().toPoint();
-        target->OnButtonDown(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    m_Frame.ViewButtonDown(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     if (m_bRepaintOnButtonDown) {
         update();
         m_bRepaintOnButtonDown = 0;
@@ -281,10 +324,8 @@ void CFunView::mouseMoveEvent(QMouseEvent* event) {
         if (onStatusText) onStatusText(std::string("  ") + editor::kStopHint);
         return;
     }
-    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
-        const QPoint p = event->position().toPoint();
-        target->OnMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    m_Frame.ViewMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
 }
 
 void CFunView::mouseReleaseEvent(QMouseEvent* event) {
@@ -292,10 +333,8 @@ void CFunView::mouseReleaseEvent(QMouseEvent* event) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
-        const QPoint p = event->position().toPoint();
-        target->OnButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    m_Frame.ViewButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
 }
 
 void CFunView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -303,10 +342,8 @@ void CFunView::mouseDoubleClickEvent(QMouseEvent* event) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    if (editor::ViewInputTarget* target = m_Frame.CurrentInputTarget()) {
-        const QPoint p = event->position().toPoint();
-        target->OnDoubleClick(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    m_Frame.ViewDoubleClick(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
 }
 
 void CFunView::keyPressEvent(QKeyEvent* event) {
@@ -315,16 +352,15 @@ void CFunView::keyPressEvent(QKeyEvent* event) {
         if (onEscStop) onEscStop();
         return;
     }
-    editor::ViewInputTarget* target = m_Frame.CurrentInputTarget();
-    if (!target) {
+    if (!m_Frame.InputTargetFor(true)) {
         QWidget::keyPressEvent(event);
         return;
     }
     const unsigned flags = ui::ToolFlags(Qt::NoButton, event->modifiers());
     const unsigned repeat = event->isAutoRepeat() ? 2u : 1u;
-    if (const unsigned key = ui::VirtualKey(event->key())) target->OnKeyDown(key, repeat, flags);
+    if (const unsigned key = ui::VirtualKey(event->key())) m_Frame.ViewKeyDown(key, repeat, flags);
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).unicode() != 0) target->OnChar(text.at(0).unicode(), repeat, flags);
+    if (!text.isEmpty() && text.at(0).unicode() != 0) m_Frame.ViewChar(text.at(0).unicode(), repeat, flags);
 }
 
 void CFunView::wheelEvent(QWheelEvent* event) {

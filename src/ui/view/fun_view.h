@@ -12,6 +12,7 @@
 #include <string>
 
 class QImage;
+class QPainter;
 
 namespace glim {
 
@@ -22,6 +23,7 @@ class ByteGrid;
 }
 namespace editor {
 class FrameController;
+class OverlayList;
 }
 
 // The view registers with its frame controller as the view of the current document; the
@@ -114,6 +116,8 @@ unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // The virtual-key code of a key (letters and digits as their upper-case character; 0 when the
 // key has none).
 unsigned VirtualKey(int qtKey);
+// Paints the tools' rubber bands, handles and markers over the drawn frame.
+void PaintOverlays(QPainter& painter, const editor::OverlayList& overlays);
 }  // namespace ui
 
 }  // namespace glim

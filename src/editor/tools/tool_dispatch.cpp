@@ -1,0 +1,59 @@
+// How the view's mouse and key messages reach the tools and trackers: the tracker of the current
+// tracker id first, else the tool of the current tool id. The zoom-rectangle tool is the one tool
+// that keeps the mouse buttons and moves while a tracker is active.
+
+#include "editor/frame/frame_controller.h"
+#include "editor/tools/mouse_tool.h"
+#include "editor/tools/tool_set.h"
+
+namespace glim::editor {
+
+CMouseTool* FrameController::FindTool(int commandId) const { return m_pToolSet->FindTool(commandId); }
+
+ViewInputTarget* FrameController::FindTracker(int commandId) const { return m_pToolSet->FindTracker(commandId); }
+
+ViewInputTarget* FrameController::InputTargetFor(bool trackerAlways) const {
+    ViewInputTarget* tracker = m_pTracker ? m_pTracker : FindTracker(m_Tools.currentTracker);
+    ViewInputTarget* tool = m_pTool ? m_pTool : FindTool(m_Tools.currentTool);
+    if (tracker && (trackerAlways || m_Tools.currentTool != cmd::ID_ZOOM_DRAGGED_RECT)) return tracker;
+    return tool;
+}
+
+PointI FrameController::ViewOrigin() const {
+    PointI origin{};
+    WorkspaceOrigin(m_nViewWidth, m_nViewHeight, origin.x, origin.y);
+    return origin;
+}
+
+void FrameController::ViewButtonDown(unsigned flags, int x, int y) {
+    if (IsPlaying()) return;
+    if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonDown(flags, x, y);
+}
+
+void FrameController::ViewMouseMove(unsigned flags, int x, int y) {
+    if (IsPlaying()) return;
+    if (ViewInputTarget* target = InputTargetFor(false)) target->OnMouseMove(flags, x, y);
+    FormatPositionReadout(x, y);
+}
+
+void FrameController::ViewButtonUp(unsigned flags, int x, int y) {
+    if (IsPlaying()) return;
+    if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonUp(flags, x, y);
+}
+
+void FrameController::ViewDoubleClick(unsigned flags, int x, int y) {
+    if (IsPlaying()) return;
+    if (ViewInputTarget* target = InputTargetFor(true)) target->OnDoubleClick(flags, x, y);
+}
+
+void FrameController::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags) {
+    if (IsPlaying()) return;
+    if (ViewInputTarget* target = InputTargetFor(true)) target->OnKeyDown(key, repeat, flags);
+}
+
+void FrameController::ViewChar(unsigned character, unsigned repeat, unsigned flags) {
+    if (IsPlaying()) return;
+    if (ViewInputTarget* target = InputTargetFor(true)) target->OnChar(character, repeat, flags);
+}
+
+}  // namespace glim::editor
