@@ -3,11 +3,13 @@
 
 #include "editor/tools/tool_set.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/trackers/tracker_set.h"
 
 namespace glim::editor {
 
 void RegisterBuiltinTools(ToolSet& tools, FrameController& owner) {
     AddSelectTools(tools, owner);
+    AddTransformTrackers(tools, owner);
 }
 
 }  // namespace glim::editor

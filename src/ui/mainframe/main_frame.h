@@ -26,6 +26,7 @@ class FrameController;
 namespace glim::ui {
 
 class PropertiesWindow;
+class NumericTransformDialog;
 class CFlyoutBar;
 class CListsBar;
 class CNavBar;
@@ -129,6 +130,8 @@ private:
     CListsBar* m_pListsBar = nullptr;
     std::deque<int> m_posted;
     bool m_bRunning = false;
+    // The Numeric Transform window while it is open.
+    QPointer<NumericTransformDialog> m_pNumeric;
 };
 
 }  // namespace glim::ui

@@ -54,26 +54,26 @@ protected:
         }
         controller.GoToKeyFrame(0);
         controller.UpdateSelectionFlags();
-        trackers = std::make_unique<TrackerSet>(controller);
         origin = TrackerStageOrigin(controller);
         m_host.ClearRecords();
     }
     void TearDown() override {
-        trackers.reset();
         controller.SetDocument(nullptr);
         DocTest::TearDown();
     }
     // Arms a Transforms command; the view's tracker.
     TransformTracker* Arm(int id) {
         EXPECT_TRUE(controller.ExecuteCommand(id));
-        return trackers->Active();
+        return ActiveTransformTracker(controller);
     }
-    // A press at (x, y), moves through the points and a release at the last one (view pixels).
-    static void Drag(TransformTracker& t, PointI from, const std::vector<PointI>& through) {
-        t.OnButtonDown(1, from.x, from.y);
-        for (PointI p : through) t.OnMouseMove(1, p.x, p.y);
+    // A press at (x, y), moves through the points and a release at the last one (view pixels),
+    // through the view's dispatch, which finds the armed tracker.
+    void Drag(const TransformTracker& armed, PointI from, const std::vector<PointI>& through) {
+        ASSERT_EQ(ActiveTransformTracker(controller), &armed);
+        controller.ViewButtonDown(1, from.x, from.y);
+        for (PointI p : through) controller.ViewMouseMove(1, p.x, p.y);
         const PointI end = through.empty() ? from : through.back();
-        t.OnButtonUp(0, end.x, end.y);
+        controller.ViewButtonUp(0, end.x, end.y);
     }
     PointI View(float x, float y) const { return PointI{origin.x + static_cast<int>(x), origin.y + static_cast<int>(y)}; }
     FrameBounds BoundsIn(int frame) const {
@@ -87,7 +87,6 @@ protected:
     CShapeParent* parent = nullptr;
     app::CFunApp app;
     FrameController controller{app};
-    std::unique_ptr<TrackerSet> trackers;
     PointI origin{};
 };
 
@@ -194,7 +193,7 @@ TEST_F(TransformTrackersTest, EscapeEndsATrackerAndTheButtonUpOfADoubleClickChan
 
     scale->OnKeyDown(kTrackerEscape, 1, 0);
     EXPECT_EQ(controller.Commands().tools.currentTracker, 0);
-    EXPECT_EQ(controller.m_pTracker, nullptr);
+    EXPECT_EQ(ActiveTransformTracker(controller), nullptr);
 }
 
 TEST_F(TransformTrackersTest, PointerAngleIsARightAngleStraightAboveAndKeepsThePreviousOnTheCentre) {
@@ -317,7 +316,6 @@ TEST_F(TransformTrackersTest, ScalingOnlyTextFieldsHonoursTheScopeAndAsksFirst) 
         size_t questions = 0;
         for (const auto& m : m_host.Messages()) questions += m.text == kChangeOtherFramesQuestion;
         EXPECT_EQ(questions, r.answer ? 1u : 0u);
-        trackers.reset();
         controller.SetDocument(nullptr);
     }
 }
@@ -350,10 +348,9 @@ TEST_F(TransformTrackersTest, PerspectiveMovesOppositeEdgesTogetherAndTheCentreA
 
 TEST_F(TransformTrackersTest, ImageShiftArrowsShiftByTheTotalInOneGestureAndIgnoreEscape) {
     SetUpFrames({RectF{100, 100, 200, 150}});
-    TrackerSet& set = *trackers;
-    set.StartTracker(ImageShiftTracker::kId, RectI{0, 0, 10, 10}, std::nullopt);
+    StartTransformTracker(controller, ImageShiftTracker::kId, RectI{0, 0, 10, 10}, std::nullopt);
     controller.Commands().tools.currentTracker = ImageShiftTracker::kId;
-    auto* shift = dynamic_cast<ImageShiftTracker*>(set.Active());
+    auto* shift = dynamic_cast<ImageShiftTracker*>(ActiveTransformTracker(controller));
     ASSERT_NE(shift, nullptr);
     shift->OnKeyDown(39, 1, 0);
     const int states = doc->GetKeyFrame(0)->GetStateCount();
@@ -442,7 +439,6 @@ TEST_F(NumericTransformTest, ScaleTwiceAsWideFromTheAnchor) {
         EXPECT_NEAR(BoundsIn(0).left, r.left, 1e-3);
         EXPECT_NEAR(BoundsIn(0).right, r.right, 1e-3);
         EXPECT_NEAR(BoundsIn(0).bottom - BoundsIn(0).top, 50.0f, 1e-3);
-        trackers.reset();
         controller.SetDocument(nullptr);
     }
 }

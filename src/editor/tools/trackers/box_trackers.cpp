@@ -135,16 +135,16 @@ void SlantTracker::OnMouseMove(unsigned flags, int x, int y) {
     if (Hovered(flags, x, y)) return;
     switch (m_nHandle) {
         case 1:
-            m_Offsets.top = x - m_Anchor.x;
+            m_Offsets.top = x - Anchor().x;
             break;
         case 2:
-            m_Offsets.bottom = x - m_Anchor.x;
+            m_Offsets.bottom = x - Anchor().x;
             break;
         case 3:
-            m_Offsets.left = y - m_Anchor.y;
+            m_Offsets.left = y - Anchor().y;
             break;
         case 4:
-            m_Offsets.right = y - m_Anchor.y;
+            m_Offsets.right = y - Anchor().y;
             break;
         default:
             return;
@@ -155,7 +155,7 @@ void SlantTracker::OnMouseMove(unsigned flags, int x, int y) {
     m_Factors.ft = static_cast<float>(m_Offsets.top * 1.2 / AtLeastOne(m_C.TRx - m_C.TLx));
     m_Factors.fb = static_cast<float>(m_Offsets.bottom * 1.2 / AtLeastOne(m_C.BRx - m_C.BLx));
     Step(TransformKind::Slant, m_Factors, StageBox());
-    m_Last = PointI{x, y};
+    LastPoint() = PointI{x, y};
     Layout();
 }
 
@@ -227,25 +227,25 @@ void ScaleTracker::OnMouseMove(unsigned flags, int x, int y) {
     switch (m_nHandle) {
         case 1:
             if (y > s2.top) return;
-            o.top = std::min(y - m_Anchor.y, m_nBottom + o.bottom - m_nTop - 1);
+            o.top = std::min(y - Anchor().y, m_nBottom + o.bottom - m_nTop - 1);
             break;
         case 2:
             if (y < s1.bottom) return;
-            o.bottom = std::max(y - m_Anchor.y, m_nTop + o.top - m_nBottom + 1);
+            o.bottom = std::max(y - Anchor().y, m_nTop + o.top - m_nBottom + 1);
             break;
         case 3:
             if (x > s4.left) return;
-            o.left = std::min(x - m_Anchor.x, m_nRight + o.right - m_nLeft - 1);
+            o.left = std::min(x - Anchor().x, m_nRight + o.right - m_nLeft - 1);
             break;
         case 4:
             if (x < s3.right) return;
-            o.right = std::max(x - m_Anchor.x, m_nLeft + o.left - m_nRight + 1);
+            o.right = std::max(x - Anchor().x, m_nLeft + o.left - m_nRight + 1);
             break;
         case 5: {
             // The corner scales about the centre with the box's aspect, in the upper-right quarter.
             if (y > (s2.top + s1.bottom) / 2 - 2 || x < (s3.right + s4.left) / 2 + 2) return;
             const int bw = std::max(m_nBoxRight - m_nBoxLeft, 1), bh = m_nBoxBottom - m_nBoxTop;
-            o.right = x - m_Anchor.x;
+            o.right = x - Anchor().x;
             o.left = -o.right;
             o.top = static_cast<int>(static_cast<double>(o.left) * bh / bw + 0.5);
             o.bottom = -o.top;
@@ -259,7 +259,7 @@ void ScaleTracker::OnMouseMove(unsigned flags, int x, int y) {
     SetEdgeFactors(m_Factors, o, AtLeastOne(w), AtLeastOne(h));
     Step(Kind(), m_Factors, StageBox());
     if (Kind() == TransformKind::Scale) m_Owner.FormatPositionReadout(x, y);
-    m_Last = PointI{x, y};
+    LastPoint() = PointI{x, y};
     Layout();
 }
 
@@ -330,25 +330,25 @@ void SquishTracker::OnMouseMove(unsigned flags, int x, int y) {
     switch (m_nHandle) {
         case 1:
             if (y > m_Handles[1].top) return;
-            o.top = std::min(y - m_Anchor.y, H - 1);
+            o.top = std::min(y - Anchor().y, H - 1);
             o.left = SquishSpread(m_dArea, H - o.top, W);
             o.right = -o.left;
             break;
         case 2:
             if (y < m_Handles[0].bottom) return;
-            o.bottom = std::max(y - m_Anchor.y, 1 - H);
+            o.bottom = std::max(y - Anchor().y, 1 - H);
             o.left = SquishSpread(m_dArea, H + o.bottom, W);
             o.right = -o.left;
             break;
         case 3:
             if (x > m_Handles[3].left) return;
-            o.left = std::min(x - m_Anchor.x, W - 1);
+            o.left = std::min(x - Anchor().x, W - 1);
             o.top = SquishSpread(m_dArea, W - o.left, H);
             o.bottom = -o.top;
             break;
         case 4:
             if (x < m_Handles[2].right) return;
-            o.right = std::max(x - m_Anchor.x, 1 - W);
+            o.right = std::max(x - Anchor().x, 1 - W);
             o.top = SquishSpread(m_dArea, W + o.right, H);
             o.bottom = -o.top;
             break;
@@ -358,7 +358,7 @@ void SquishTracker::OnMouseMove(unsigned flags, int x, int y) {
     m_Offsets = o;
     SetEdgeFactors(m_Factors, o, static_cast<float>(W), static_cast<float>(H));
     Step(TransformKind::Squish, m_Factors, StageBox());
-    m_Last = PointI{x, y};
+    LastPoint() = PointI{x, y};
     Layout();
 }
 
@@ -439,23 +439,23 @@ void PerspectiveTracker::OnMouseMove(unsigned flags, int x, int y) {
     switch (m_nHandle) {
         case 1:
             if (y > m_Handles[1].top) return;
-            o.top = std::min(y - m_Anchor.y, o.bottom + maxF);
+            o.top = std::min(y - Anchor().y, o.bottom + maxF);
             break;
         case 2:
             if (y < m_Handles[0].bottom) return;
-            o.bottom = std::max(y - m_Anchor.y, o.top - maxF);
+            o.bottom = std::max(y - Anchor().y, o.top - maxF);
             break;
         case 3:
             if (x > m_Handles[3].left) return;
-            o.left = std::min(x - m_Anchor.x, o.right + maxE);
+            o.left = std::min(x - Anchor().x, o.right + maxE);
             break;
         case 4:
             if (x < m_Handles[2].right) return;
-            o.right = std::max(x - m_Anchor.x, o.left - maxE);
+            o.right = std::max(x - Anchor().x, o.left - maxE);
             break;
         case 5:
-            m_nCentreDx = x - m_Anchor.x;
-            m_nCentreDy = y - m_Anchor.y;
+            m_nCentreDx = x - Anchor().x;
+            m_nCentreDy = y - Anchor().y;
             break;
         default:
             return;
@@ -466,7 +466,7 @@ void PerspectiveTracker::OnMouseMove(unsigned flags, int x, int y) {
     m_Factors.rx = m_fRelCentreX = (m_fCentreX - static_cast<float>(m_nLeft)) / w;
     m_Factors.ry = m_fRelCentreY = (m_fCentreY - static_cast<float>(m_nTop)) / h;
     Step(TransformKind::Perspective, m_Factors, StageBox());
-    m_Last = PointI{x, y};
+    LastPoint() = PointI{x, y};
     Layout();
 }
 

@@ -155,8 +155,8 @@ void RotateTracker::OnMouseMove(unsigned flags, int x, int y) {
         m_fRelCentreY = (m_fCentreY - static_cast<float>(m_nBoxTop)) / h;
         Step(Kind(), Params(m_fRelCentreX, m_fRelCentreY), StageBox());
     } else if (m_nMode == 2) {
-        m_nCentreDx = x - m_Anchor.x;
-        m_nCentreDy = y - m_Anchor.y;
+        m_nCentreDx = x - Anchor().x;
+        m_nCentreDy = y - Anchor().y;
         m_Owner.FormatPositionReadout(x, y);
         if (CentreMoveApplies()) {
             m_fRelCentreX = (m_fCentreX + static_cast<float>(m_nCentreDx) - static_cast<float>(m_nBoxLeft)) / w;
@@ -168,7 +168,7 @@ void RotateTracker::OnMouseMove(unsigned flags, int x, int y) {
     } else {
         return;
     }
-    m_Last = PointI{x, y};
+    LastPoint() = PointI{x, y};
 }
 
 void RotateTracker::OnButtonUp(unsigned, int x, int y) {
@@ -184,7 +184,7 @@ void RotateTracker::OnButtonUp(unsigned, int x, int y) {
             kf->SetShapesPivot({(m_fCentreX - static_cast<float>(o.x)) / Zoom(), (m_fCentreY - static_cast<float>(o.y)) / Zoom()});
         }
     }
-    m_Anchor = m_Last = PointI{x, y};
+    Anchor() = LastPoint() = PointI{x, y};
     m_nCursor = FrameCursor();
     SetBox(FreshBox(Kind() == TransformKind::Rotate && PointsSelected()));
     m_nCentreDx = m_nCentreDy = 0;
@@ -221,11 +221,11 @@ void ImageShiftTracker::OnMouseMove(unsigned flags, int x, int y) {
         m_nCursor = kCursorSizeAll;
         return;
     }
-    m_nDx = x - m_Anchor.x;
-    m_nDy = y - m_Anchor.y;
+    m_nDx = x - Anchor().x;
+    m_nDy = y - Anchor().y;
     m_Owner.FormatPositionReadout(x, y);
     Step(TransformKind::ImageShift, Params(), StageBox());
-    m_Last = PointI{x, y};
+    LastPoint() = PointI{x, y};
 }
 
 void ImageShiftTracker::OnButtonUp(unsigned, int x, int y) {
@@ -261,9 +261,9 @@ void ImageShiftTracker::OnKeyDown(unsigned key, unsigned, unsigned) {
     if (!movie || !doc || !current) return;
     // The anchor point is the running total of one gesture's presses.
     const bool first = !m_Owner.m_bMoveStatePushed;
-    if (first) m_Anchor = PointI{0, 0};
-    m_Anchor.x += step.x;
-    m_Anchor.y += step.y;
+    if (first) Anchor() = PointI{0, 0};
+    Anchor().x += step.x;
+    Anchor().y += step.y;
 
     const int scope = m_Owner.GetSelectionScope();
     const std::string name = TransformUndoName(TransformKind::ImageShift);
@@ -285,8 +285,8 @@ void ImageShiftTracker::OnKeyDown(unsigned key, unsigned, unsigned) {
         }
     }
     TransformParams p;
-    p.pixelDx = m_Anchor.x;
-    p.pixelDy = m_Anchor.y;
+    p.pixelDx = Anchor().x;
+    p.pixelDy = Anchor().y;
     p.zoom = Zoom();
     if (first) {
         // The first press pushes the gesture's state here and in the other frames of the scope.

@@ -98,7 +98,7 @@ public:
     void OnButtonUp(unsigned flags, int x, int y) override;
     PointI Shift() const { return PointI{m_nDx, m_nDy}; }
     // The running total of the arrow presses of the gesture.
-    PointI NudgeTotal() const { return m_Anchor; }
+    PointI NudgeTotal() const { return m_Owner.Gesture().origin; }
 
 private:
     TransformParams Params() const;

@@ -1,38 +1,26 @@
 #pragma once
-// The ten transform trackers of a main window, one per Transforms command,
-// made with the window and kept for its life. Arming a Transforms command
-// starts its tracker on the selection and makes it the one the view hands the
-// mouse and the keys to.
+// The ten transform trackers of a window, one per Transforms command, kept in
+// the window's tool set for its life. Arming a Transforms command starts its
+// tracker on the selection; the view then hands it the mouse and the keys.
 
-#include <memory>
-#include <vector>
+#include <optional>
 
 #include "editor/tools/trackers/transform_tracker.h"
 
 namespace glim::editor {
 
-class TrackerSet {
-public:
-    // Makes the trackers and lets the window's Transforms commands start them.
-    explicit TrackerSet(FrameController& owner);
-    ~TrackerSet();
-    TrackerSet(const TrackerSet&) = delete;
-    TrackerSet& operator=(const TrackerSet&) = delete;
+class ToolSet;
 
-    // The tracker of a command id; null for 0 or an unknown id.
-    TransformTracker* Find(int commandId) const;
-    // The tracker the window has armed; null when none.
-    TransformTracker* Active() const;
-    // Starts a tracker on a box in view pixels measured from the workspace corner, about a
-    // centre in stage units when given (the rotate trackers), and makes it the view's.
-    void StartTracker(int commandId, const RectI& box, std::optional<PointF> centre);
-    // Before a key frame is copied: the window keeps the active tracker and its centre, which
-    // the next start of a rotate or perspective tracker takes.
-    void RememberActiveTracker();
-
-private:
-    FrameController& m_Owner;
-    std::vector<std::unique_ptr<TransformTracker>> m_Trackers;
-};
+// Adds the trackers to the tool set and lets the window's Transforms commands start them.
+void AddTransformTrackers(ToolSet& tools, FrameController& owner);
+// The transform tracker of the window's current tracker id; null when none.
+TransformTracker* ActiveTransformTracker(const FrameController& owner);
+// Starts a tracker on a box in view pixels measured from the workspace corner, about a centre in
+// stage units when given (the rotate trackers; the gradient tracker's is the gradient's own,
+// relative to the box).
+void StartTransformTracker(FrameController& owner, int commandId, const RectI& box, std::optional<PointF> centre);
+// Before a key frame is copied: the window keeps the active tracker and its centre, which the
+// next start of a rotate or perspective tracker takes.
+void RememberActiveTracker(FrameController& owner);
 
 }  // namespace glim::editor

@@ -6,25 +6,10 @@
 #include "editor/frame/command_groups.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/stage_placement.h"
 
 namespace glim::editor {
 
-PointI TrackerStageOrigin(const FrameController& owner) {
-    // The stage placement is centred in the workspace; the workspace's corner is where the
-    // model's stage units start.
-    const StagePlacement s = owner.CurrentStage();
-    const double zoom = owner.Zoom();
-    unsigned w = 550, h = 400;
-    if (const CFunDoc* doc = owner.Document()) {
-        w = doc->m_Settings.m_nMovieWidth;
-        h = doc->m_Settings.m_nMovieHeight;
-    }
-    const auto trunc = [](double v) { return static_cast<int>(v); };
-    const int hw = trunc(kWorkspaceWidth * zoom / 2.0), hh = trunc(kWorkspaceHeight * zoom / 2.0);
-    const int mw = trunc(w * zoom / 2.0), mh = trunc(h * zoom / 2.0);
-    return PointI{s.left - hw + mw, s.top - hh + mh};
-}
+PointI TrackerStageOrigin(const FrameController& owner) { return owner.ViewOrigin(); }
 
 FrameRangeState TrackerRangeState(FrameController& owner) {
     FrameRangeState range;
@@ -65,13 +50,13 @@ SelectionBox TransformTracker::StageBox() const {
 }
 
 void TransformTracker::BeginDrag(int x, int y) {
-    m_Anchor = m_Last = PointI{x, y};
+    Anchor() = LastPoint() = PointI{x, y};
     m_Owner.m_bMouseButtonDown = true;
 }
 
 void TransformTracker::EndDrag(int x, int y) {
     m_Owner.m_bMouseButtonDown = false;
-    m_Anchor = m_Last = PointI{x, y};
+    Anchor() = LastPoint() = PointI{x, y};
     m_nCursor = FrameCursor();
 }
 

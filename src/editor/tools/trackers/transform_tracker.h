@@ -82,6 +82,9 @@ protected:
     bool MouseDown() const { return m_Owner.m_bMouseButtonDown; }
     bool Dragging(unsigned flags) const { return MouseDown() && (flags & kTrackerLeftButton) != 0; }
     float Zoom() const { return m_Owner.Zoom(); }
+    // Where the drag began and where it was last: the window's, which the tools share.
+    PointI& Anchor() { return m_Owner.Gesture().origin; }
+    PointI& LastPoint() { return m_Owner.Gesture().last; }
     // The box in stage units.
     SelectionBox StageBox() const;
     // Sets the anchor and last points and the mouse-down flag.
@@ -115,9 +118,6 @@ protected:
     float m_fRelCentreX = 0.0f, m_fRelCentreY = 0.0f;
     double m_dCos = 1.0, m_dSin = 0.0;
     FrameController& m_Owner;
-    // Where the drag began and where it was last.
-    PointI m_Anchor{};
-    PointI m_Last{};
     int m_nCursor = 0;
 };
 
