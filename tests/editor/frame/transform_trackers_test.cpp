@@ -248,6 +248,13 @@ TEST_F(TransformTrackersTest, TheRotateCentreIsMovedByItsSquareAndBecomesTheShap
     rotate = dynamic_cast<RotateTracker*>(Arm(RotateTracker::kId));
     ASSERT_NE(rotate, nullptr);
     EXPECT_EQ(rotate->GetCentreX(), static_cast<float>(c.x + 20));
+    // Before a key frame is copied the window keeps the centre; the perspective takes it once.
+    Drag(*rotate, PointI{c.x + 20, c.y + 10}, {PointI{c.x + 25, c.y + 10}});
+    controller.RememberTracker();
+    auto* persp = dynamic_cast<PerspectiveTracker*>(Arm(PerspectiveTracker::kId));
+    ASSERT_NE(persp, nullptr);
+    EXPECT_EQ(persp->GetCentreX(), static_cast<float>(c.x + 25));
+    EXPECT_FALSE(controller.m_bTrackerPending);
 }
 
 TEST_F(TransformTrackersTest, AScaleDragIsCarriedToTheOtherFramesEachByItsOwnBox) {

@@ -55,12 +55,4 @@ void StartTransformTracker(FrameController& owner, int commandId, const RectI& b
     }
 }
 
-void RememberActiveTracker(FrameController& owner) {
-    TransformTracker* active = ActiveTransformTracker(owner);
-    owner.RememberTracker();
-    if (!active) return;
-    owner.m_fTrackerRefX = active->GetCentreX();
-    owner.m_fTrackerRefY = active->GetCentreY();
-}
-
 }  // namespace glim::editor

@@ -19,8 +19,5 @@ TransformTracker* ActiveTransformTracker(const FrameController& owner);
 // stage units when given (the rotate trackers; the gradient tracker's is the gradient's own,
 // relative to the box).
 void StartTransformTracker(FrameController& owner, int commandId, const RectI& box, std::optional<PointF> centre);
-// Before a key frame is copied: the window keeps the active tracker and its centre, which the
-// next start of a rotate or perspective tracker takes.
-void RememberActiveTracker(FrameController& owner);
 
 }  // namespace glim::editor
