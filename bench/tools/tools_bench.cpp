@@ -3,8 +3,9 @@
 // Scale drag: 2,000 selected shapes of 16 points in one key frame. A drag of 200 moves of the
 // scale tracker's right handle: the first move saves the gesture's undo state, every move
 // rebuilds the shapes from it with the scale so far and draws the key frame on a 640 x 480
-// canvas, as the view does. Counters: moves_per_s (target: at least 60) and move_x_draw, the time
-// of a move over the time of drawing the key frame alone (target: at most 2).
+// canvas, as the view does. Counters (the thread's processor time): moves_per_s (target: at
+// least 60) and move_x_draw, the time of a move over the time of drawing the key frame alone
+// (target: at most 2).
 //
 // Move over all frames: 1,000 key frames of 200 shapes, every shape selected, moved by the
 // select tool's offset with the scope all frames: every key frame gets its undo state (a copy of
@@ -16,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -34,7 +35,13 @@
 namespace {
 
 using namespace glim;
-using Clock = std::chrono::steady_clock;
+// The thread's processor time: the machine the benchmarks run on is shared, and the moves are
+// the work of this one thread.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void SelectAll(CFunMovie& movie) {
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
@@ -73,26 +80,27 @@ void BM_ScaleDrag(benchmark::State& state) {
     long moves = 0, draws = 0;
     for (auto _ : state) {
         // The frame drawn alone, for the comparison.
-        const auto d0 = Clock::now();
+        const double d0 = ThreadSeconds();
         for (int i = 0; i < 20; ++i) draw::DrawKeyFrame(kf, args);
-        drawSeconds += std::chrono::duration<double>(Clock::now() - d0).count();
+        drawSeconds += ThreadSeconds() - d0;
         draws += 20;
 
         editor::FrameRangeState range;
         bool pushed = false;
         const editor::SelectionBox box{0, 600, 0, 480};
-        const auto m0 = Clock::now();
+        const double m0 = ThreadSeconds();
         for (int step = 1; step <= 200; ++step) {
             editor::TransformParams p;
             p.fr = static_cast<float>(step) / 600.0f;
             editor::MakeTransformCommand(editor::TransformKind::Scale, p, {}).Execute(movie, doc, range, pushed, box);
             draw::DrawKeyFrame(kf, args);
         }
-        moveSeconds += std::chrono::duration<double>(Clock::now() - m0).count();
+        moveSeconds += ThreadSeconds() - m0;
         moves += 200;
     }
     state.counters["moves_per_s"] = static_cast<double>(moves) / moveSeconds;
-    state.counters["move_x_draw"] = (moveSeconds / static_cast<double>(moves)) / (drawSeconds / static_cast<double>(draws));
+    state.counters["move_x_draw"] =
+        (moveSeconds / static_cast<double>(moves)) / (drawSeconds / static_cast<double>(draws));
 }
 BENCHMARK(BM_ScaleDrag)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -45,8 +45,8 @@ NumericTransformDialog::NumericTransformDialog(editor::FrameController& controll
     width = new QLineEdit(this);
     height = new QLineEdit(this);
     anchor = new QComboBox(this);
-    anchor->addItems({"center", "upper left", "upper right", "lower left", "lower right", "top", "bottom", "left",
-                      "right"});
+    anchor->addItems(
+        {"center", "upper left", "upper right", "lower left", "lower right", "top", "bottom", "left", "right"});
     constrain = new QCheckBox("Constrain proportions", this);
     grid->addWidget(scale, 0, 2, 1, 2);
     grid->addWidget(unit, 1, 3);

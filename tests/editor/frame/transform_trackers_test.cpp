@@ -75,7 +75,9 @@ protected:
         const PointI end = through.empty() ? from : through.back();
         controller.ViewButtonUp(0, end.x, end.y);
     }
-    PointI View(float x, float y) const { return PointI{origin.x + static_cast<int>(x), origin.y + static_cast<int>(y)}; }
+    PointI View(float x, float y) const {
+        return PointI{origin.x + static_cast<int>(x), origin.y + static_cast<int>(y)};
+    }
     FrameBounds BoundsIn(int frame) const {
         FrameBounds b;
         doc->GetKeyFrame(frame)->GetSelectionBoundsF(b, {0, 0});
@@ -154,10 +156,8 @@ TEST_F(TransformTrackersTest, ScaleHandlesStopAtTheirLimitsAndTheCornerKeepsTheA
         EdgeOffsets expected;
     };
     const Row rows[] = {
-        {1, {0, 20}, {20, 0, 0, 0}},
-        {1, {0, 200}, {0, 0, 0, 0}},   // below the bottom handle: ignored
-        {4, {30, 0}, {0, 0, 0, 30}},
-        {4, {-300, 0}, {0, 0, 0, 0}},  // left of the left handle: ignored
+        {1, {0, 20}, {20, 0, 0, 0}},    {1, {0, 200}, {0, 0, 0, 0}},   // below the bottom handle: ignored
+        {4, {30, 0}, {0, 0, 0, 30}},    {4, {-300, 0}, {0, 0, 0, 0}},  // left of the left handle: ignored
         {5, {10, 0}, {-4, 4, -10, 10}},  // about the centre, half as high as wide (-4.5 rounds to -4)
         {5, {-60, 0}, {0, 0, 0, 0}},     // out of the upper-right quarter: ignored
     };
@@ -217,7 +217,8 @@ TEST_F(TransformTrackersTest, ARotateDragIsOneUndoStatePerFrameAndOneUndoRestore
     rotate->OnMouseMove(1, c.x + 40, c.y - 40);
     EXPECT_EQ(rotate->RotationText(), "Rotation: -45 degrees");
     rotate->OnButtonUp(0, c.x + 40, c.y - 40);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(doc->GetKeyFrame(i)->GetStateCount(), states[static_cast<std::size_t>(i)] + 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(doc->GetKeyFrame(i)->GetStateCount(), states[static_cast<std::size_t>(i)] + 1);
     // A 100 by 50 box turned by 45 degrees is about 106 wide in every frame.
     for (int i = 0; i < 2; ++i) EXPECT_NEAR(BoundsIn(i).right - BoundsIn(i).left, 106.07f, 0.1f);
     EXPECT_NEAR(BoundsIn(2).right - BoundsIn(2).left, 70.71f, 0.1f);
@@ -479,11 +480,8 @@ TEST_F(NumericTransformTest, TypedValuesAreCheckedBeforeAnythingChanges) {
         bool ok;
     };
     const Row rows[] = {
-        {"-0.0", "100.0", "0", true},
-        {"5000.5", "100.0", "0", false},
-        {"abc", "100.0", "0", false},
-        {"10", "-1", "0", false},
-        {"10", "100.0", "361", false},
+        {"-0.0", "100.0", "0", true}, {"5000.5", "100.0", "0", false}, {"abc", "100.0", "0", false},
+        {"10", "-1", "0", false},     {"10", "100.0", "361", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.x + " " + r.width + " " + r.angle);

@@ -122,8 +122,10 @@ void SlantTracker::Layout() {
 
 void SlantTracker::Draw(RasterCanvas& canvas) {
     const EdgeOffsets& o = m_Offsets;
-    DrawClosedOutline(canvas, {OutlinePoint{m_C.TLx + o.top, m_C.TLy + o.left}, {m_C.TRx + o.top, m_C.TRy + o.right},
-                               {m_C.BRx + o.bottom, m_C.BRy + o.right}, {m_C.BLx + o.bottom, m_C.BLy + o.left}});
+    DrawClosedOutline(canvas, {OutlinePoint{m_C.TLx + o.top, m_C.TLy + o.left},
+                               {m_C.TRx + o.top, m_C.TRy + o.right},
+                               {m_C.BRx + o.bottom, m_C.BRy + o.right},
+                               {m_C.BLx + o.bottom, m_C.BLy + o.left}});
     Layout();
     FillHandles(canvas, m_Handles);
 }
@@ -313,8 +315,10 @@ void SquishTracker::Layout() {
 
 void SquishTracker::Draw(RasterCanvas& canvas) {
     const EdgeOffsets& o = m_Offsets;
-    DrawClosedOutline(canvas, {OutlinePoint{m_C.TLx + o.left, m_C.TLy + o.top}, {m_C.TRx + o.right, m_C.TRy + o.top},
-                               {m_C.BRx + o.right, m_C.BRy + o.bottom}, {m_C.BLx + o.left, m_C.BLy + o.bottom}});
+    DrawClosedOutline(canvas, {OutlinePoint{m_C.TLx + o.left, m_C.TLy + o.top},
+                               {m_C.TRx + o.right, m_C.TRy + o.top},
+                               {m_C.BRx + o.right, m_C.BRy + o.bottom},
+                               {m_C.BLx + o.left, m_C.BLy + o.bottom}});
     Layout();
     FillHandles(canvas, m_Handles);
 }
@@ -407,16 +411,20 @@ void PerspectiveTracker::Layout() {
 
 void PerspectiveTracker::Draw(RasterCanvas& canvas) {
     const int e = m_Offsets.left - m_Offsets.right, f = m_Offsets.top - m_Offsets.bottom;
-    DrawClosedOutline(canvas, {OutlinePoint{m_nLeft + e, m_nTop + f}, {m_nRight - e, m_nTop + f},
-                               {m_nRight - e, m_nBottom - f}, {m_nLeft + e, m_nBottom - f}});
+    DrawClosedOutline(canvas, {OutlinePoint{m_nLeft + e, m_nTop + f},
+                               {m_nRight - e, m_nTop + f},
+                               {m_nRight - e, m_nBottom - f},
+                               {m_nLeft + e, m_nBottom - f}});
     Layout();
     FillHandles(canvas, m_Handles, 4);
     // The centre: a small square with four ticks, dashed like the outline.
     const int cx = static_cast<int>(m_fCentreX + static_cast<float>(m_nCentreDx));
     const int cy = static_cast<int>(m_fCentreY + static_cast<float>(m_nCentreDy));
     DrawClosedOutline(canvas, {OutlinePoint{cx - 2, cy - 2}, {cx + 2, cy - 2}, {cx + 2, cy + 2}, {cx - 2, cy + 2}});
-    for (const auto& [x0, y0, x1, y1] : {std::array<int, 4>{cx - 5, cy, cx - 2, cy}, {cx + 5, cy, cx + 2, cy},
-                                         {cx, cy - 5, cx, cy - 2}, {cx, cy + 5, cx, cy + 2}}) {
+    for (const auto& [x0, y0, x1, y1] : {std::array<int, 4>{cx - 5, cy, cx - 2, cy},
+                                         {cx + 5, cy, cx + 2, cy},
+                                         {cx, cy - 5, cx, cy - 2},
+                                         {cx, cy + 5, cx, cy + 2}}) {
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
     }

@@ -17,7 +17,7 @@ class FrameController;
 
 // The values the window exchanges with its controls, as the fields show them.
 struct NumericTransformValues {
-    bool constrain = true;    // "Constrain proportions"
+    bool constrain = true;     // "Constrain proportions"
     bool absoluteAll = false;  // "Absolute all frames"
     bool position = true;
     bool rotate = false;

@@ -181,7 +181,8 @@ void RotateTracker::OnButtonUp(unsigned, int x, int y) {
     if (Kind() == TransformKind::Rotate) {
         if (CKeyFrame* kf = KeyFrame()) {
             const PointI o = TrackerStageOrigin(m_Owner);
-            kf->SetShapesPivot({(m_fCentreX - static_cast<float>(o.x)) / Zoom(), (m_fCentreY - static_cast<float>(o.y)) / Zoom()});
+            kf->SetShapesPivot(
+                {(m_fCentreX - static_cast<float>(o.x)) / Zoom(), (m_fCentreY - static_cast<float>(o.y)) / Zoom()});
         }
     }
     Anchor() = LastPoint() = PointI{x, y};

@@ -70,13 +70,13 @@ void ChangeFills(CKeyFrame& kf, Fn fn) {
 }
 
 void TransformShapes(CKeyFrame& kf, const EditSettings& ed, int kind, const float* values, int count) {
-    TrackerForEachWithSaved(kf, [&](ShapeByFrame& cur, const ShapeByFrame& old) {
-        cur.TransformFromState(ed, kind, &old, values, count);
-    });
+    TrackerForEachWithSaved(
+        kf, [&](ShapeByFrame& cur, const ShapeByFrame& old) { cur.TransformFromState(ed, kind, &old, values, count); });
 }
 
 void MoveShapesBy(CKeyFrame& kf, float dx, float dy, MovieContext* doc) {
-    TrackerForEachWithSaved(kf, [&](ShapeByFrame& cur, const ShapeByFrame& old) { cur.MoveFrom(&kf, &old, dx, dy, doc); });
+    TrackerForEachWithSaved(kf,
+                            [&](ShapeByFrame& cur, const ShapeByFrame& old) { cur.MoveFrom(&kf, &old, dx, dy, doc); });
 }
 
 void MovePointsBy(CKeyFrame& kf, float dx, float dy) {
@@ -197,7 +197,8 @@ void ApplyTransformToKeyFrame(CKeyFrame& kf, TransformKind kind, const Selection
                 dx = static_cast<float>(p.pixelDx) / p.zoom;
                 dy = static_cast<float>(p.pixelDy) / p.zoom;
             }
-            ChangeFills(kf, [&](NSidedByFrame& s, const NSidedByFrame& start) { s.MoveBitmapFill(ed, &start, dx, dy); });
+            ChangeFills(kf,
+                        [&](NSidedByFrame& s, const NSidedByFrame& start) { s.MoveBitmapFill(ed, &start, dx, dy); });
             return;
         }
         case TransformKind::MoveBy:
@@ -242,9 +243,9 @@ TransformCommand MakeTransformCommand(TransformKind kind, const TransformParams&
     });
 }
 
-int ApplyToOtherFramesFromNumeric(CFunMovie& movie, MovieContext& doc, FrameRangeState& state,
-                                  const ArrangeView& view, TransformKind kind, const TransformParams& p,
-                                  SelectionBox box, const TransformFrameView& frameView) {
+int ApplyToOtherFramesFromNumeric(CFunMovie& movie, MovieContext& doc, FrameRangeState& state, const ArrangeView& view,
+                                  TransformKind kind, const TransformParams& p, SelectionBox box,
+                                  const TransformFrameView& frameView) {
     return MakeTransformCommand(kind, p, frameView)
         .ApplyToOtherFramesFromNumeric(movie, doc, state, view, box, TransformUsesBox(kind));
 }

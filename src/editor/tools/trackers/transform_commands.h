@@ -80,9 +80,9 @@ TransformCommand MakeTransformCommand(TransformKind kind, const TransformParams&
 // each other key frame measured by its own floating-point box (view pixels at
 // the view's origin and zoom; the selected points' box in point mode). The
 // number of frames changed.
-int ApplyToOtherFramesFromNumeric(CFunMovie& movie, MovieContext& doc, FrameRangeState& state,
-                                  const ArrangeView& view, TransformKind kind, const TransformParams& p,
-                                  SelectionBox box, const TransformFrameView& frameView);
+int ApplyToOtherFramesFromNumeric(CFunMovie& movie, MovieContext& doc, FrameRangeState& state, const ArrangeView& view,
+                                  TransformKind kind, const TransformParams& p, SelectionBox box,
+                                  const TransformFrameView& frameView);
 
 // The end of a scale whose selection holds only text fields: the text fields
 // of the current key frame are found in the other key frames of the scope

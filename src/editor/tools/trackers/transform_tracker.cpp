@@ -45,9 +45,7 @@ CFunMovie* TransformTracker::Movie() const {
 
 CKeyFrame* TransformTracker::KeyFrame() const { return m_Owner.CurrentKeyFrame(); }
 
-SelectionBox TransformTracker::StageBox() const {
-    return StageBoxOf(Box(), TrackerStageOrigin(m_Owner), Zoom());
-}
+SelectionBox TransformTracker::StageBox() const { return StageBoxOf(Box(), TrackerStageOrigin(m_Owner), Zoom()); }
 
 void TransformTracker::BeginDrag(int x, int y) {
     Anchor() = LastPoint() = PointI{x, y};
