@@ -1,11 +1,15 @@
 #include "editor/commands/shape_commands.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "editor/commands/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
+#include "model/shape/shape_by_frame.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/instance_edit.h"
 
@@ -29,6 +33,7 @@ enum class Op {
     Border,
     DeleteShapes,
     DeletePoints,
+    LineStyle,
 };
 
 struct ShapeCommand {
@@ -59,6 +64,7 @@ constexpr std::array kCommands{
     ShapeCommand{cmd::ID_DELETE_SHAPES, "Delete shape", Op::DeleteShapes},
     ShapeCommand{cmd::ID_DELETE_POINT, "Delete point", Op::DeletePoints, AlignEdge::Left, 0},
     ShapeCommand{cmd::ID_DELETE_JOINT, "Delete point", Op::DeletePoints, AlignEdge::Left, 0},
+    ShapeCommand{kLineStyleCommand, "Easing", Op::LineStyle},
 };
 
 constexpr ShapeCommand kBorderCommand{0, "Border", Op::Border};
@@ -120,11 +126,14 @@ void Apply(const ShapeCommand& c, ShapeCommandContext& ctx, CKeyFrame& kf, int& 
             frameops::SetFilled(kf);
             return;
         case Op::Transparent:
-        case Op::Border: {
+        case Op::Border:
+        case Op::LineStyle: {
             DocumentPaintContext fallback(ctx);
             paint::PaintContext& paintContext = ctx.paintContext ? *ctx.paintContext : fallback;
             if (c.op == Op::Transparent) {
                 frameops::SetTransparentFill(kf, paintContext);
+            } else if (c.op == Op::LineStyle) {
+                frameops::SetLineStyle(kf, ctx.paint, paintContext);
             } else {
                 frameops::SetBorder(kf, ctx.paint, paintContext);
             }
@@ -178,6 +187,43 @@ bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context) {
     if (c->op == Op::Border) BorderOfCommand(commandId, context.paint.borderWidth, context.paint.borderWidthScale);
     FrameRangeCommand command(c->undoName, [&](CKeyFrame& kf, int& result) { Apply(*c, context, kf, result); });
     return command.Execute(context.movie, context.doc, context.range) > 0;
+}
+
+bool ExecuteEasingValueCommand(std::int32_t value, ShapeCommandContext& context) {
+    FrameRangeCommand command(kEasingUndoName, [value](CKeyFrame& kf, int&) {
+        frameops::SetEasing(kf, static_cast<std::uint32_t>(value));
+    });
+    return command.Execute(context.movie, context.doc, context.range) > 0;
+}
+
+int SelectSameColor(CFunMovie& movie, int currentFrame, int scope) {
+    CKeyFrame* kf = movie.GetKeyFrame(currentFrame);
+    if (!kf) return 0;
+    std::vector<ColorRef> colours;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelected() || !s->IsEditable()) continue;
+        const ColorRef c = s->GetBodyColor();
+        if (std::find(colours.begin(), colours.end(), c) == colours.end() && colours.size() < kSameColorLimit)
+            colours.push_back(c);
+    }
+    int selected = 0;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || s->IsSelected() || !s->IsEditable()) continue;
+        if (std::find(colours.begin(), colours.end(), s->GetBodyColor()) == colours.end()) continue;
+        // The scope decides the key frames the shape is selected in.
+        for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+            const bool reached = k == currentFrame || scope == 1 || (scope == 2 && k < currentFrame) ||
+                                 (scope == 3 && k > currentFrame);
+            CKeyFrame* other = movie.GetKeyFrame(k);
+            if (!reached || !other) continue;
+            ShapeByFrame* state = other == kf ? s : other->FindShapeOfParent(s->GetShapeParent());
+            if (state) state->Select();
+        }
+        ++selected;
+    }
+    return selected;
 }
 
 bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, bool busy) {

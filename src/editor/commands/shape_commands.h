@@ -3,6 +3,9 @@
 // quarter turns, align, space evenly, centre, fill, border, delete): each runs
 // its key-frame operation as a frame-range command under its undo name.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "editor/commands/frame_range_command.h"
 #include "model/movie/key_frame_arrange.h"
 #include "model/shape/paint_ops.h"
@@ -41,6 +44,21 @@ const char* ShapeCommandUndoName(int commandId);
 // Runs a shape command over the frames of the selection scope; false when the
 // id is not one of them or the movie has no key frames.
 bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context);
+// The line-style command (its handler stores the chosen style in the window's
+// paint values first); it shares the undo name of the easing command.
+inline constexpr int kLineStyleCommand = 943;
+inline constexpr const char* kEasingUndoName = "Easing";
+// The easing chosen in the Ease In/Out dialog, given to the selected shapes of
+// the frames of the scope under one undo step.
+bool ExecuteEasingValueCommand(std::int32_t value, ShapeCommandContext& context);
+
+// Select Same Color: every editable, unselected shape of the current key frame
+// whose body colour one of the selected shapes has (at most 90 colours, the
+// first met) is selected in the key frames the scope reaches. No undo state.
+// The number of shapes selected.
+inline constexpr std::size_t kSameColorLimit = 90;
+int SelectSameColor(CFunMovie& movie, int currentFrame, int scope);
+
 // Menu state: the align commands need two selected shapes, spacing three, the
 // others one; none while the window is busy or while a frame group is current.
 bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, bool busy);

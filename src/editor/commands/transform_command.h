@@ -22,6 +22,9 @@ struct SelectionBox {
     float bottom = 0.0f;
 };
 
+// A box of view pixels in stage units: less the view origin, divided by the zoom.
+SelectionBox StageBoxOf(const RectI& r, PointI origin, float zoom);
+
 class TransformCommand {
 public:
     // Rebuilds one key frame from its previous state for the box.
@@ -35,12 +38,22 @@ public:
                  const SelectionBox& box);
     // The end of the gesture: the other key frames of the scope, each with its
     // own selection box when `boxPerFrame` (else the gesture's). A key frame
-    // whose box has no width or height is skipped; a key frame without a
-    // selection keeps the box of the one before. The number of frames changed.
+    // whose box has no width or height is left as it is (with its undo state)
+    // and the walk goes on; a key frame without a selection keeps the box of
+    // the one before. The number of frames changed.
     int ApplyToOtherFrames(CFunMovie& movie, MovieContext& doc, FrameRangeState& state, const ArrangeView& view,
                            SelectionBox box, bool boxPerFrame = true);
+    // The same with each frame's floating-point box (typed values: no rounding to pixels).
+    int ApplyToOtherFramesFromNumeric(CFunMovie& movie, MovieContext& doc, FrameRangeState& state,
+                                      const ArrangeView& view, SelectionBox box, bool boxPerFrame = true);
 
 private:
+    // Measures a key frame's selection box into `box` (kept when the frame has no selection);
+    // false when the box has no width or height.
+    using Measure = std::function<bool(const CKeyFrame& keyFrame, SelectionBox& box)>;
+    int CarryIntoOtherFrames(CFunMovie& movie, MovieContext& doc, FrameRangeState& state, SelectionBox box,
+                             const Measure& measure);
+
     std::string m_UndoName;
     Step m_Step;
 };

@@ -10,6 +10,7 @@
 #include "editor/frame/command_groups.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/tool_set.h"
+#include "editor/tools/trackers/box_trackers.h"
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
@@ -139,6 +140,9 @@ void FrameController::PrepareForCommand(int endTracker, int endPointMode) {
     if (endTracker && m_bColorWndOpen) m_bColorWndOpen = false;
     if ((endTracker && m_Tools.currentTracker != 0) || (endPointMode && m_Tools.pointMode)) {
         if (endTracker && m_Tools.currentTracker != 0) {
+            // The shapes a scale tracker resized are told so once it ends.
+            if (m_Tools.currentTracker == ScaleTracker::kId && m_pDoc && m_pDoc->GetCurrentMovie())
+                m_pDoc->GetCurrentMovie()->NotifyCurrentFrameShapes();
             m_Tools.currentTracker = 0;
             m_Tools.currentTool = 0;
         }
@@ -276,6 +280,11 @@ void FrameController::RememberTracker() {
     if (m_Tools.currentTracker == 0) return;
     m_bTrackerPending = true;
     m_nPendingTracker = m_Tools.currentTracker;
+    // The rotate and perspective trackers start again about the same centre.
+    if (const auto* tracker = dynamic_cast<const TransformTracker*>(FindTracker(m_Tools.currentTracker))) {
+        m_fTrackerRefX = tracker->GetCentreX();
+        m_fTrackerRefY = tracker->GetCentreY();
+    }
 }
 
 void FrameController::RestoreTracker() {

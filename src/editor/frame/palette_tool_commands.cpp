@@ -63,6 +63,12 @@ std::optional<bool> ToolCommands::IsEnabled(int commandId) const {
 bool ToolCommands::Execute(int commandId) {
     if (commandId == cmd::ID_NUMERIC) {
         m_Frame.PrepareForCommand(1, 1);
+        // The command opens the window, and closes it when it is open.
+        if (numericOpen) {
+            numericOpen = false;
+            if (onCloseNumeric) onCloseNumeric();
+            return true;
+        }
         numericOpen = true;
         if (onOpenNumeric) onOpenNumeric();
         return true;

@@ -45,6 +45,8 @@ public:
     std::function<void(PaletteButton button, int commandId, int image)> onPaletteImage;
     // Opens the modeless Numeric Transform window.
     std::function<void()> onOpenNumeric;
+    // Closes it (the window commits its pending operation first).
+    std::function<void()> onCloseNumeric;
     // The open palette turns to an option page (the symbol-state page or the select page).
     std::function<void(int page)> onSelectPalettePage;
 

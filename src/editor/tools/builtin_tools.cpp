@@ -7,6 +7,7 @@
 #include "editor/tools/draw/point_tools.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/components/component_tools.h"
+#include "editor/tools/trackers/tracker_set.h"
 
 namespace glim::editor {
 
@@ -16,6 +17,7 @@ void RegisterBuiltinTools(ToolSet& tools, FrameController& owner) {
     draw::AddPointTools(tools, owner);
     AddTextTools(tools, owner);
     AddComponentTools(tools, owner);
+    AddTransformTrackers(tools, owner);
 }
 
 }  // namespace glim::editor

@@ -9,11 +9,13 @@
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/view_option_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/add_clip_art.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
+#include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
@@ -154,6 +156,17 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
     };
     setCentralWidget(m_pView);
     statusBar();
+    m_controller.Commands().Tools().onOpenNumeric = [this] {
+        if (!m_pNumeric) {
+            m_pNumeric = new NumericTransformDialog(m_controller, this);
+            m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
+            m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
+        }
+        m_pNumeric->show();
+    };
+    m_controller.Commands().Tools().onCloseNumeric = [this] {
+        if (m_pNumeric) m_pNumeric->close();
+    };
 
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
     m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
@@ -183,6 +196,12 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunInsertMovie = nullptr;
     m_controller.onChooseScene = nullptr;
     m_controller.onRunAddClipArt = nullptr;
+    m_controller.Commands().Tools().onOpenNumeric = nullptr;
+    m_controller.Commands().Tools().onCloseNumeric = nullptr;
+    if (m_pNumeric) {
+        m_pNumeric->onClosed = nullptr;
+        delete m_pNumeric;
+    }
     m_controller.SetView(nullptr);
 }
 

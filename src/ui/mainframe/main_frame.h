@@ -27,6 +27,7 @@ namespace glim::ui {
 
 class PropertiesWindow;
 class ScoreDialog;
+class NumericTransformDialog;
 class CFlyoutBar;
 class CListsBar;
 class CNavBar;
@@ -136,6 +137,8 @@ private:
     CListsBar* m_pListsBar = nullptr;
     std::deque<int> m_posted;
     bool m_bRunning = false;
+    // The Numeric Transform window while it is open.
+    QPointer<NumericTransformDialog> m_pNumeric;
 };
 
 }  // namespace glim::ui

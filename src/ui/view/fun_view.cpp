@@ -5,6 +5,7 @@
 #include "base/memory/byte_buffer.h"
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/trackers/tracker_set.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/tween/frame_tweens.h"
@@ -232,6 +233,9 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.IsPlaying();
         draw::DrawKeyFrame(*frame, args);
+        // The active transform tracker draws its outline and handles over the shapes.
+        m_Frame.SetViewSize(m_pCanvas->Width(), m_pCanvas->Height());
+        if (editor::TransformTracker* tracker = editor::ActiveTransformTracker(m_Frame)) tracker->Draw(*m_pCanvas);
     }
     FinishFrame();
 }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "base/host/scripted_host.h"
 #include "editor/commands/command_ids.h"
@@ -12,6 +14,7 @@
 #include "editor/commands/transform_command.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
+#include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -278,6 +281,46 @@ TEST(ShapeCommands, DeleteShapesAndMenuStates) {
 namespace glim::test {
 namespace {
 
+TEST(ShapeCommands, LineStyleAndEasingShareTheUndoNameAndReachTheScope) {
+    CommandFixture f({{{0, 0, 10, 10}}, {{0, 0, 10, 10}}});
+    f.range.scope = kScopeAllFrames;
+    ShapeCommandContext ctx{f.movie, f.doc, f.range, {}};
+    ASSERT_TRUE(ExecuteEasingValueCommand(-40, ctx));
+    ASSERT_TRUE(f.Run(kLineStyleCommand));
+    for (int k = 0; k < 2; ++k) {
+        const CKeyFrame* kf = f.movie.GetKeyFrame(k);
+        EXPECT_EQ(kf->GetShape(0)->GetEasing(), static_cast<std::uint32_t>(-40));
+        EXPECT_EQ(kf->GetCurrentState()->m_strAction, kEasingUndoName);
+    }
+    EXPECT_STREQ(ShapeCommandUndoName(kLineStyleCommand), kEasingUndoName);
+}
+
+TEST(ShapeCommands, SelectSameColorMatchesTheFirstNinetyColoursInTheScope) {
+    // 95 selected shapes of distinct colours, then 95 unselected ones of the same colours.
+    CommandFixture f({{}});
+    CKeyFrame* kf = f.movie.GetKeyFrame(0);
+    CommandFixture two({{{0, 0, 10, 10}, {0, 0, 10, 10}}, {{0, 0, 10, 10}, {0, 0, 10, 10}}});
+    for (int i = 0; i < 190; ++i) {
+        auto parent = std::make_unique<NSidedShape>("c", 1);
+        auto s = std::make_unique<NSidedByFrame>(parent.get(), 0, 1, 0, 1);
+        f.movie.AddShapeParent(std::move(parent));
+        s->SetBodyColor(static_cast<ColorRef>(i % 95 + 1));
+        if (i < 95) s->Select();
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        kf->AddShapeNoUndo(state, &f.doc);
+    }
+    EXPECT_EQ(SelectSameColor(f.movie, 0, kScopeThisFrame), 90);
+    EXPECT_TRUE(kf->GetShape(95 + 89)->IsSelected());
+    EXPECT_FALSE(kf->GetShape(95 + 90)->IsSelected());
+
+    // All frames: the matching shape is selected in the other key frame too.
+    for (int k = 0; k < 2; ++k) two.movie.GetKeyFrame(k)->GetShape(1)->Deselect();
+    two.movie.GetKeyFrame(1)->GetShape(0)->Deselect();
+    EXPECT_EQ(SelectSameColor(two.movie, 0, kScopeAllFrames), 1);
+    EXPECT_TRUE(two.movie.GetKeyFrame(1)->GetShape(1)->IsSelected());
+    EXPECT_FALSE(two.movie.GetKeyFrame(1)->GetShape(0)->IsSelected());
+}
+
 TEST(TransformCommands, TheGestureIsCarriedIntoTheOtherFramesByTheirOwnBoxes) {
     CommandFixture f({{{0, 0, 20, 10}}, {{50, 0, 70, 10}}, {{100, 0, 120, 10}}, {{1, 0, 0, 0}}, {{300, 0, 320, 10}}});
     f.movie.GetKeyFrame(1)->GetShape(0)->Deselect();
@@ -295,8 +338,10 @@ TEST(TransformCommands, TheGestureIsCarriedIntoTheOtherFramesByTheirOwnBoxes) {
     EXPECT_EQ(scale.ApplyToOtherFrames(f.movie, f.doc, f.range, {}, {0, 20, 0, 10}), 3);
     EXPECT_EQ(f.BoundsOf(1, 0), (RectI{50, 0, 70, 10}));    // not selected
     EXPECT_EQ(f.BoundsOf(2, 0), (RectI{100, 0, 140, 10}));  // by its own box
-    // A frame whose box has no size is skipped, and the frames after it still change.
+    // A frame whose box has no size is skipped; the frames after it still change.
+    EXPECT_EQ(f.movie.GetKeyFrame(3)->GetStateCount(), 2);
     EXPECT_EQ(f.BoundsOf(4, 0), (RectI{300, 0, 340, 10}));
+    EXPECT_EQ(f.movie.GetKeyFrame(4)->GetStateCount(), 2);
     EXPECT_EQ(f.edit.editAllInstances, true);
 
     f.movie.Undo(2);

@@ -1,0 +1,57 @@
+// The Numeric Transform window under the offscreen platform: it shows the
+// selection's position, Apply moves the selection by the typed values, the
+// three operation boxes act as one choice with their fields, and closing the
+// window carries the operation into the other frames of the scope.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
+#include "editor/frame/frame_controller.h"
+#include "ui/dialogs/numeric_transform_dialog.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using NumericTransformWindow = ShellTest;
+
+TEST_F(NumericTransformWindow, ApplyMovesTheSelectionAndClosingCommitsTheOtherFrames) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    ASSERT_TRUE(WriteSquaresDocument(Path("squares.fun")));
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("squares.fun")));
+    app::CFunApp app;
+    editor::FrameController controller(app);
+    controller.SetDocument(&doc);
+    controller.GoToKeyFrame(0);
+    for (int k = 0; k < 3; ++k) doc.GetKeyFrame(k)->GetShape(0)->Select();
+    controller.UpdateSelectionFlags();
+    controller.SetSelectionScope(1);
+
+    ui::NumericTransformDialog dialog(controller);
+    const float shownX = dialog.x->text().toFloat();
+    dialog.x->setText(QString::number(shownX + 40.0f));
+    dialog.apply->click();
+    FrameBounds b;
+    doc.GetKeyFrame(0)->GetSelectionBoundsF(b, {0, 0});
+    EXPECT_NEAR(b.left, kSquareX + 40.0f, 1e-3);
+    doc.GetKeyFrame(1)->GetSelectionBoundsF(b, {0, 0});
+    EXPECT_NEAR(b.left, kSquareX + kSquareStep, 1e-3);
+
+    dialog.scale->click();
+    EXPECT_FALSE(dialog.position->isChecked());
+    EXPECT_FALSE(dialog.x->isEnabled());
+    EXPECT_TRUE(dialog.width->isEnabled());
+    // Switching the operation committed the move to the other frames.
+    doc.GetKeyFrame(2)->GetSelectionBoundsF(b, {0, 0});
+    EXPECT_NEAR(b.left, kSquareX + 2 * kSquareStep + 40.0f, 1e-3);
+    dialog.close();
+    controller.SetDocument(nullptr);
+}
+
+}  // namespace
+}  // namespace glim::test
