@@ -44,6 +44,7 @@ function parseArgs(argv) {
     const v = argv[i + 1];
     if (k === "--swf") { a.movies.push({ swf: path.resolve(v), probes: [], clicks: [], drags: [], waitMs: 500 }); ++i; }
     else if (k === "--page") { a.movies.push({ page: path.resolve(v), probes: [], clicks: [], drags: [], waitMs: 500 }); ++i; }
+    else if (k === "--url") { a.movies.push({ page: v, url: v, probes: [], clicks: [], drags: [], waitMs: 500 }); ++i; }
     else if (k === "--wait-ms") { movie(k).waitMs = Number(v); ++i; }
     else if (k === "--timeout-ms") { a.timeoutMs = Number(v); ++i; }
     else if (k === "--until-trace") { movie(k).untilTrace = v; ++i; }
@@ -203,7 +204,7 @@ async function playPage(session, number, movie, timeoutMs, lines) {
       preferredRenderer: "canvas", logLevel: "info", contextMenu: "off" } };
   });
   try {
-    await page.goto(`http://127.0.0.1:${session.port}/page/${number}/${encodeURIComponent(path.basename(movie.page))}`);
+    await page.goto(movie.url || `http://127.0.0.1:${session.port}/page/${number}/${encodeURIComponent(path.basename(movie.page))}`);
     const player = page.locator("ruffle-object, ruffle-embed").first();
     const meta = await player.evaluate((p, timeoutMs) => new Promise((resolve) => {
       if (p.metadata) resolve(p.metadata);

@@ -1,8 +1,10 @@
-// "Play in Web Browser" writes a page that plays the movie through the copy of Ruffle beside it:
-// stopped at chosen frames, the tweened shape stands where the editor draws it.
+// "Play in Web Browser" writes a page that plays the movie through the copy of Ruffle beside it,
+// loaded from the program's local page server as the user's browser loads it: stopped at chosen
+// frames, the tweened shape stands where the editor draws it.
 
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
+#include "base/system/page_server.h"
 #include "document/fun_doc.h"
 #include "editor/commands/preview_commands.h"
 #include "kinds/nsided/nsided.h"
@@ -72,6 +74,11 @@ TEST(WebPagePlayer, PlayInWebBrowserShowsTheTweenWhereTheEditorDrawsIt) {
     const fs::path original = folder / "whole.swf";
     fs::copy_file(movie, original);
 
+    // The user's browser gets the page from the program's own local server.
+    platform::PageServer server;
+    const std::optional<std::string> address = server.AddressOf(page);
+    ASSERT_TRUE(address);
+
     std::vector<std::pair<int, int>> probes;
     for (int x = 5; x < 260; x += 10) probes.push_back({x, 70});
     for (int frame : {1, 3}) {
@@ -86,7 +93,7 @@ TEST(WebPagePlayer, PlayInWebBrowserShowsTheTweenWhereTheEditorDrawsIt) {
         args.origin = {-stage.x, -stage.y};
         ASSERT_TRUE(draw::DrawMovieFrame(*doc.GetMainMovie(), doc, frame, args));
         ASSERT_TRUE(testing::StopAtFrame(original, movie, frame));
-        const testing::PlayResult r = testing::PlaySwfs({{page, testing::StoppedOptions(probes)}}).front();
+        const testing::PlayResult r = testing::PlaySwfs({{*address, testing::StoppedOptions(probes)}}).front();
         ASSERT_TRUE(r.ran) << r.runError;
         ASSERT_TRUE(r.loaded) << (r.errors.empty() ? "" : r.errors.front());
         EXPECT_TRUE(r.Traced(testing::kStoppedTrace));

@@ -78,7 +78,8 @@ struct PlayOptions {
     std::string afterClickTrace;
 };
 
-// One movie of a run of the player: a SWF file, or a web page (".html") that plays its movie.
+// One movie of a run of the player: a SWF file, or a web page (".html", or an "http://" address
+// another server answers) that plays its movie.
 struct PlayJob {
     std::filesystem::path swf;
     PlayOptions options;
@@ -204,9 +205,10 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
     std::vector<std::string> argv;
     for (const PlayJob& job : jobs) {
         // A web page plays the movie it names itself.
-        const char* kind = job.swf.extension() == ".html" ? "--page" : "--swf";
-        argv.insert(argv.end(), {kind, std::filesystem::absolute(job.swf).string(), "--wait-ms",
-                                 std::to_string(job.options.waitMs)});
+        const bool address = job.swf.string().rfind("http://", 0) == 0;
+        const char* kind = address ? "--url" : job.swf.extension() == ".html" ? "--page" : "--swf";
+        argv.insert(argv.end(), {kind, address ? job.swf.string() : std::filesystem::absolute(job.swf).string(),
+                                 "--wait-ms", std::to_string(job.options.waitMs)});
         if (!job.options.untilTrace.empty()) {
             argv.push_back("--until-trace");
             argv.push_back(job.options.untilTrace);

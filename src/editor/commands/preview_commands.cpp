@@ -25,7 +25,7 @@ void ShowTestPage(CFunDoc& doc, PlayShell& shell, const fs::path& page, int widt
                   const std::string& opener) {
     const app::CFunApp* app = doc.GetApp();
     if (app && app->m_nBrowser == 1)
-        OpenUrl(page.string(), opener);
+        OpenUrl(shell.PageAddress(page.string()), opener);
     else
         shell.ShowPlayWindow(page.string(), width, height, kPlayCaption);
 }

@@ -37,6 +37,9 @@ public:
     // The program's Play window showing a page at the movie's size.
     virtual void ShowPlayWindow(const std::string& /*page*/, int /*width*/, int /*height*/,
                                 const std::string& /*caption*/) {}
+    // What the user's browser is given to open a page: its path, or an address it may load the
+    // player and the movie beside it from.
+    virtual std::string PageAddress(const std::string& page) { return page; }
 };
 
 // The Play commands and the export with a page are enabled when the internal

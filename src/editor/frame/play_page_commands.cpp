@@ -13,7 +13,8 @@ namespace {
 // What the preview commands ask of the window, answered by the controller and the group's hooks.
 class FramePlayShell : public PlayShell {
 public:
-    FramePlayShell(FrameController& frame, const PlayPageCommands& group) : m_Frame(frame), m_Group(group) {}
+    FramePlayShell(FrameController& frame, const PlayPageCommands& group, platform::PageServer* server = nullptr)
+        : m_Frame(frame), m_Group(group), m_pServer(server) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
     bool InBonesMode() const override {
         const int state = m_Frame.Commands().Bones().buttonState;
@@ -24,12 +25,17 @@ public:
         if (m_Group.onPlayWindow)
             m_Group.onPlayWindow(page, width, height, caption);
         else
-            OpenUrl(page, m_Group.opener);
+            OpenUrl(PageAddress(page), m_Group.opener);
+    }
+    // Over the local server when it can listen; the file itself otherwise.
+    std::string PageAddress(const std::string& page) override {
+        return m_pServer ? m_pServer->AddressOf(page).value_or(page) : page;
     }
 
 private:
     FrameController& m_Frame;
     const PlayPageCommands& m_Group;
+    platform::PageServer* m_pServer;
 };
 
 }  // namespace
@@ -47,7 +53,7 @@ std::optional<bool> PlayPageCommands::IsEnabled(int commandId) const {
 bool PlayPageCommands::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
     if (!doc) return false;
-    FramePlayShell shell(m_Frame, *this);
+    FramePlayShell shell(m_Frame, *this, &pageServer);
     switch (commandId) {
         case ID_PLAY_IN_WEB_BROWSER:
             return !PlayInBrowser(*doc, shell, opener).empty();

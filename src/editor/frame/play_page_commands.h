@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/system/page_server.h"
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/frame/command_group.h"
@@ -28,6 +29,9 @@ public:
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+
+    // Serves the pages the user's browser opens (from the first one on).
+    platform::PageServer pageServer;
 };
 
 }  // namespace glim::editor

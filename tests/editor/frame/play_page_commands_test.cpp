@@ -48,12 +48,21 @@ TEST_F(PlayPageCommandsTest, PlayInWebBrowserWritesThePageAndOpensIt) {
     const std::string page = (m_dir / "work" / "~test.html").string();
     PlayPageCommands& group = controller.Commands().PlayPages();
 
-    // The browser setting opens the page with the opener.
+    // The browser setting opens the page with the opener, over the local server, which hands
+    // the browser the page as it was written.
     app.m_nBrowser = 1;
     ASSERT_TRUE(controller.IsCommandEnabled(ID_PLAY_IN_WEB_BROWSER));
     EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
     EXPECT_TRUE(std::filesystem::exists(page));
-    EXPECT_EQ(ReadBytes(m_dir / "opened"), page + "\n");
+    const std::string address = ReadBytes(m_dir / "opened");
+    const std::string origin = "http://127.0.0.1:" + std::to_string(group.pageServer.Port());
+    ASSERT_EQ(address.rfind(origin + "/", 0), 0u) << address;
+    ASSERT_EQ(address.substr(address.size() - 12), "/~test.html\n");
+    const platform::PageServer::Reply served =
+        group.pageServer.Answer("GET", address.substr(origin.size(), address.size() - origin.size() - 1));
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.body, ReadBytes(page));
+    std::filesystem::remove(m_dir / "opened");
 
     // Otherwise the Play window shows it, or the browser when the window has none.
     app.m_nBrowser = 0;
@@ -65,7 +74,7 @@ TEST_F(PlayPageCommandsTest, PlayInWebBrowserWritesThePageAndOpensIt) {
     EXPECT_EQ(shown, (std::vector<std::string>{page + " 550x300 Play"}));
     group.onPlayWindow = nullptr;
     EXPECT_TRUE(controller.ExecuteCommand(ID_PLAY_IN_WEB_BROWSER));
-    EXPECT_EQ(ReadBytes(m_dir / "opened"), page + "\n" + page + "\n");
+    EXPECT_EQ(ReadBytes(m_dir / "opened"), address);
 
     // Bones mode disables the page commands.
     controller.Commands().Bones().buttonState = kBonesDrawStep;
