@@ -21,6 +21,10 @@ class ShapeByFrame;
 
 namespace glim::editor {
 
+// The system's size cursors, which select tools and trackers set over edges and handles.
+inline constexpr int kCursorSizeWE = 32644;
+inline constexpr int kCursorSizeNS = 32645;
+
 // The key flags of the mouse handlers.
 inline constexpr unsigned kMkLButton = 0x1;
 inline constexpr unsigned kMkShift = 0x4;

@@ -19,9 +19,7 @@ class ToolSet;
 
 void AddSelectTools(ToolSet& tools, FrameController& owner);
 
-// Cursors the select tools set as the frame cursor (0 is the arrow).
-inline constexpr int kCursorSizeWE = 32644;
-inline constexpr int kCursorSizeNS = 32645;
+// Cursors the select tools set as the frame cursor besides the size cursors (0 is the arrow).
 inline constexpr int kCursorPointTool = 4341;
 // Views/Shape Properties..., posted by a double click on a selected shape.
 inline constexpr int kShapePropertiesCommand = cmd::ID_VIEW_PROPERTIES;

@@ -11,6 +11,7 @@
 
 #include "editor/commands/transform_command.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/mouse_tool.h"
 #include "editor/tools/trackers/transform_commands.h"
 #include "geom/geom_types.h"
 
@@ -20,9 +21,7 @@ class RasterCanvas;
 
 namespace glim::editor {
 
-// Cursors the trackers show: the system's size cursors and the program's own.
-inline constexpr int kCursorSizeWE = 32644;
-inline constexpr int kCursorSizeNS = 32645;
+// Cursors the trackers show besides the size cursors: the system's and the program's own.
 inline constexpr int kCursorSizeAll = 32646;
 inline constexpr int kCursorDiagonal = 192;
 inline constexpr int kCursorRotate = 210;
