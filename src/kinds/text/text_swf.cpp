@@ -165,6 +165,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     // The lines of the text, each its glyphs.
     const std::string laid = text.LaidOutText();
     std::vector<std::vector<LaidGlyph>> lines(1);
+    lines.back().reserve(laid.size());
     long long minY = INT_MAX, maxY = -INT_MAX;
     int y = 0;
     for (size_t pos = 0; pos < laid.size();) {
@@ -194,7 +195,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     // The letters' box across by their advances from where each line starts: a walk of what is
     // laid out already instead of every outline's points; the margin takes what a letter
     // reaches past its advance.
-    const std::vector<TextLineStart> starts = text.LineStarts();
+    const std::vector<TextLineStart> starts = text.LineStarts(laid);
     auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
     long long leftmost = 0, rightmost = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
