@@ -113,6 +113,16 @@ void GradientSpanFiller::WriteRamp(int col, int row, ColorRef background, ColorR
         m_pCanvas->SetPixel(col, row, ApplyTransparency(background, mixed, k));
 }
 
+void GradientSpanFiller::PutRamp(std::uint32_t& pixel, int index) const {
+    const int k = m_RampTrans[index];
+    if (k < 1) {
+        pixel = m_Packed[index];
+    } else {
+        const ColorRef K = render::SwapRB(m_Packed[index]);
+        pixel = render::SwapRB(ApplyTransparency(render::SwapRB(pixel) & 0xFFFFFF, K, k));
+    }
+}
+
 template <class Trunc, class Position>
 void GradientSpanFiller::RampRun(std::uint32_t* px, int c0, int c1, double bu, double bv, Trunc trunc,
                                  Position position) const {
@@ -121,13 +131,7 @@ void GradientSpanFiller::RampRun(std::uint32_t* px, int c0, int c1, double bu, d
         const int u = trunc(m_Inv1[0] * dx + bu) - m_nCentreX;
         const int v = trunc(m_Inv1[2] * dx + bv) - m_nCentreY;
         const int index = std::clamp(position(u, v), 0, 255);
-        const int k = m_RampTrans[index];
-        if (k < 1) {
-            px[x] = m_Packed[index];
-        } else {
-            const ColorRef K = render::SwapRB(m_Packed[index]);
-            px[x] = render::SwapRB(ApplyTransparency(render::SwapRB(px[x]) & 0xFFFFFF, K, k));
-        }
+        PutRamp(px[x], index);
     }
 }
 
@@ -185,13 +189,7 @@ void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
     if (!m_bOpaque) {
         for (int x = c0; x <= c1; ++x) {
             const int index = indexOf(m_ColumnShare[static_cast<size_t>(x)] - kBeyond);
-            const int k = m_RampTrans[index];
-            if (k < 1) {
-                px[x] = m_Packed[index];
-            } else {
-                const ColorRef K = render::SwapRB(m_Packed[index]);
-                px[x] = render::SwapRB(ApplyTransparency(render::SwapRB(px[x]) & 0xFFFFFF, K, k));
-            }
+            PutRamp(px[x], index);
         }
         return;
     }

@@ -34,6 +34,8 @@ protected:
     // The subclass's index without a virtual call (for the runs).
     int LinearIndex(int u, int v) const;
     int RadialIndex(int u, int v) const;
+    // A pixel of a run given its ramp index: the ramp's colour, or the pixel seen through it.
+    void PutRamp(std::uint32_t& pixel, int index) const;
     // The run's pixels from their ramp positions.
     template <class Trunc, class Position>
     void RampRun(std::uint32_t* px, int c0, int c1, double bu, double bv, Trunc trunc, Position position) const;
