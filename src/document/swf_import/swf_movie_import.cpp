@@ -18,6 +18,7 @@
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/nsided/nontext/nontext.h"
+#include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
@@ -932,6 +933,8 @@ private:
         if (!m_W.frameSounds.empty() && m_W.streamFrame) kf->m_bStreamSound = 1;
         m_W.frameSounds.clear();
         m_W.streamFrame = false;
+        if (FrameState* state = kf->GetCurrentState())
+            state->m_Shapes.reserve(state->m_Shapes.size() + m_W.table.size());
         for (auto& shape : m_W.table) {
             if (!kf->AddShapeNoUndo(shape, &m_Doc)) {
                 m_bOk = false;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "export/swf/media_export.h"
@@ -147,11 +148,20 @@ int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
 std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
     std::unordered_map<const CShapeParent*, int> depth;
     int shadows = 0, scrollBars = 0, absent = 0;
+    // The parents of the frames' own states, gathered in one walk: those are held for certain;
+    // any other parent may still be held as a member of a group, which the frames are asked.
+    std::unordered_set<const CShapeParent*> placed;
+    for (const auto* frames : {&movie.m_KeyFrames, &movie.m_AltFrames})
+        for (const auto& f : *frames)
+            if (f)
+                for (int i = 0, count = f->GetShapeCount(); i < count; ++i)
+                    if (const ShapeByFrame* s = f->GetShape(i)) placed.insert(s->GetShapeParent());
     auto heldByAltFrame = [&](CShapeParent* p) {
         for (const auto& af : movie.m_AltFrames)
             if (af && af->FindShapeOfParent(p)) return true;
         return false;
     };
+    auto held = [&](CShapeParent* p) { return placed.count(p) || movie.AnyKeyFrameUses(p) || heldByAltFrame(p); };
     int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p) continue;
@@ -163,7 +173,7 @@ std::unordered_map<const CShapeParent*, int> AssignDepths(CFunMovie& movie) {
         p->m_nExportLevel = d;
         depth[p.get()] = d;
         if (p->HasScrollBar()) ++scrollBars;  // the depth above the field is its scroll bar's
-        if (!movie.AnyKeyFrameUses(p.get()) && !heldByAltFrame(p.get())) ++absent;
+        if (!held(p.get())) ++absent;
     }
     return depth;
 }
@@ -607,6 +617,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     auto exportDepth = AssignDepths(movie);
 
     ShapeStateExport how;
+    TextFontLayouts textFonts;
+    how.textFonts = &textFonts;
     how.version = w.Version();
     how.bitmapContext = options.bitmapContext;
     how.templateFile = options.templateFile;
@@ -624,6 +636,11 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     std::vector<std::optional<OnDisplay>> shown;
     std::vector<ParentPlanState> planState;  // what the placement plan keeps of each, likewise
     std::unordered_map<const CShapeParent*, size_t> shownPlace;
+    // Room for every parent at once: the entries are large, and moving them as the lists grow
+    // costs more than the rest of a text's export.
+    shown.reserve(movie.m_ShapeParents.size());
+    planState.reserve(movie.m_ShapeParents.size());
+    shownPlace.reserve(movie.m_ShapeParents.size());
     auto placeOf = [&](const CShapeParent* P) {
         auto [it, added] = shownPlace.try_emplace(P, shown.size());
         if (added) {

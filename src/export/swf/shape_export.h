@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/swf/text_font_layouts.h"
 #include "formats/swf/shape.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/units.h"
@@ -54,6 +55,9 @@ struct ShapeStateExport {
     bool templateFile = false;
     // Text fields are placed under their names (off when their variables are named after them).
     bool namedFields = true;
+    // Kept by the body export for its run: the fonts' layouts the texts share (null: each text
+    // works its font out afresh).
+    TextFontLayouts* textFonts = nullptr;
 };
 
 // Twips added to a state's bitmap-fill translation for the context and version.

@@ -251,18 +251,21 @@ int CShapeText::GetStringHeight(std::string_view s) const {
     return BoxOf(s, box, true) ? box.bottom - box.top : 0;
 }
 
-std::vector<TextLineStart> CShapeText::LineStarts() const {
-    const std::string text = LaidOutText();
+std::vector<TextLineStart> CShapeText::LineStarts() const { return LineStarts(LaidOutText()); }
+
+std::vector<TextLineStart> CShapeText::LineStarts(std::string_view text) const {
+    // Left-aligned lines, and a text of one line, start at 0 with nothing added.
+    if (m_nAlignment == kAlignLeft)
+        return std::vector<TextLineStart>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::vector<std::string> lines;
     for (std::size_t at = 0;;) {
         const std::size_t lf = text.find('\n', at);
-        lines.push_back(text.substr(at, lf == std::string::npos ? std::string::npos : lf - at));
+        lines.emplace_back(text.substr(at, lf == std::string::npos ? std::string::npos : lf - at));
         if (lf == std::string::npos) break;
         at = lf + 1;
     }
     std::vector<TextLineStart> starts(lines.size());
-    // Left-aligned lines, and a text of one line, start at 0 with nothing added.
-    if (lines.size() < 2 || m_nAlignment == kAlignLeft) return starts;
+    if (lines.size() < 2) return starts;
     const int W = GetTextWidth();
     const double k = TextScale();
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -123,6 +123,25 @@ struct LaidGlyph {
     bool space = false;
 };
 
+// What a text takes of its font's glyphs: the first glyph of each code (the one a text draws),
+// when it is a character glyph the file carries.
+swf::TextFontLayout TextLayoutOf(const CShapeFont& font, int version) {
+    swf::TextFontLayout layout;
+    const auto order = CodeOrder(font, version);
+    layout.glyphCount = order.size();
+    std::vector<bool> seen(0x10000);
+    for (int i = 0; i < font.GetGlyphCount(); ++i) {
+        const CFontGlyph* glyph = font.GlyphAt(i);
+        if (!glyph || seen[glyph->GetCode()]) continue;
+        seen[glyph->GetCode()] = true;
+        const auto* g = dynamic_cast<const CCharGlyph*>(glyph);
+        auto place = g ? order.find(g->GetCode()) : order.end();
+        if (place == order.end()) continue;
+        layout.byCode.try_emplace(g->GetCode(), swf::TextGlyphLayout{place->second, g->m_fWidth, g->m_fMinY, g->m_fMaxY});
+    }
+    return layout;
+}
+
 }  // namespace
 
 bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
@@ -132,12 +151,21 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     const int height = text.GetFontSize() * 20;
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
     const int xoff = Trunc(v.offsetX * k), yoff = Trunc(v.offsetY * k);
-    const auto order = CodeOrder(*font, v.version);
+    swf::TextFontLayout own;
+    const swf::TextFontLayout* layout = &own;
+    if (v.layouts) {
+        auto [kept, added] = v.layouts->try_emplace({font, v.version});
+        if (added) kept->second = TextLayoutOf(*font, v.version);
+        layout = &kept->second;
+    } else {
+        own = TextLayoutOf(*font, v.version);
+    }
     const int lineAdvance = Trunc(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
 
     // The lines of the text, each its glyphs.
     const std::string laid = text.LaidOutText();
     std::vector<std::vector<LaidGlyph>> lines(1);
+    lines.back().reserve(laid.size());
     long long minY = INT_MAX, maxY = -INT_MAX;
     int y = 0;
     for (size_t pos = 0; pos < laid.size();) {
@@ -151,23 +179,23 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             y += lineAdvance;
             continue;
         }
-        const CCharGlyph* g = FindCharGlyph(*font, static_cast<int>(code));
-        auto place = g ? order.find(g->GetCode()) : order.end();
-        if (place == order.end()) continue;  // a character the font lacks is skipped
+        const auto found = layout->byCode.find(static_cast<std::uint16_t>(code & 0xFFFF));
+        if (found == layout->byCode.end()) continue;  // a character the font lacks is skipped
+        const swf::TextGlyphLayout& g = found->second;
         LaidGlyph e;
-        e.index = place->second;
-        e.advance = Trunc((text.GetSpacing() + g->m_fWidth) * k + 0.5);
+        e.index = g.place;
+        e.advance = Trunc((text.GetSpacing() + g.advance) * k + 0.5);
         e.space = IsSpace(code);
         lines.back().push_back(e);
-        minY = std::min<long long>(minY, y - Trunc(g->m_fMaxY * k + 0.5));
-        maxY = std::max<long long>(maxY, y - Trunc(g->m_fMinY * k + 0.5));
+        minY = std::min<long long>(minY, y - Trunc(g.maxY * k + 0.5));
+        maxY = std::max<long long>(maxY, y - Trunc(g.minY * k + 0.5));
     }
     if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
 
     // The letters' box across by their advances from where each line starts: a walk of what is
     // laid out already instead of every outline's points; the margin takes what a letter
     // reaches past its advance.
-    const std::vector<TextLineStart> starts = text.LineStarts();
+    const std::vector<TextLineStart> starts = text.LineStarts(laid);
     auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
     long long leftmost = 0, rightmost = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -187,7 +215,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     out.id = v.id;
     out.bounds = swf::Rect{swf::Twips(b.xMin - margin), swf::Twips(b.xMax + margin), swf::Twips(b.yMin - margin),
                            swf::Twips(b.yMax + margin)};
-    out.glyphBits = order.size() > 1 ? swf::UnsignedBitCount(order.size() - 1) : 0;
+    out.glyphBits = layout->glyphCount > 1 ? swf::UnsignedBitCount(layout->glyphCount - 1) : 0;
 
     bool first = true;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -353,6 +381,7 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
 
     TextExportValues values;
     values.version = w.Version();
+    values.layouts = how.textFonts;
     values.color = state->GetBodyColor();
     values.transparency = static_cast<int>(state->GetBodyTrans());
     // A text that spins or turns is drawn about its middle: its records start from there, and its

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "export/swf/text_font_layouts.h"
 #include "formats/swf/edit_text.h"
 #include "formats/swf/font.h"
 #include "formats/swf/scroll_bar.h"
@@ -47,6 +48,8 @@ struct TextExportValues {
     // The text's offset to its placement origin, in glyph units.
     float offsetX = 0, offsetY = 0;
     int version = 8;
+    // Where the fonts' layouts are kept between texts (null: worked out for this text alone).
+    swf::TextFontLayouts* layouts = nullptr;
 };
 
 // The box the text's definition covers (twips, without the margin), for the placement.

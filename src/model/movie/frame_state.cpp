@@ -135,8 +135,11 @@ void ShapeParentIndex::Lost() {
 bool ShapeParentIndex::Ready(const Slots& slots) {
     if (m_bBuilt) return true;
     if (slots.size() < kIndexFrom) return false;
+    // A list that made room for more states than it holds is about to take them: the index
+    // makes room for them too (up to a few times what the list holds).
+    const std::size_t room = std::max(slots.size(), std::min(slots.capacity(), 8 * slots.size()));
     std::size_t size = 16;
-    while (size * 7 < slots.size() * 8) size *= 2;
+    while (size * 7 < room * 8) size *= 2;
     m_Table.assign(size, Entry{});
     m_nUsed = 0;
     m_bBuilt = true;

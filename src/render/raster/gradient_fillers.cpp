@@ -35,12 +35,17 @@ GradientSpanFiller::GradientSpanFiller(RasterCanvas* canvas, MaskView* mask, int
 void GradientSpanFiller::Begin() {
     Invert(m_M1, 1.0, m_Inv1);
     Invert(m_M2, 1.0, m_Inv2);
+    m_bOpaque = true;
     for (int i = 0; i < 256; ++i) {
         int r = 255, g = 255, b = 255, t = 0;
         if (m_pGradient) m_pGradient->GetRampColor(i, m_nTintGreen, m_nTintBlue, r, g, b, t);
         m_Packed[i] = render::SwapRB(Rgb(r, g, b));
         m_RampTrans[i] = t;
+        if (t >= 1) m_bOpaque = false;
     }
+    m_bSeparable = m_nKind == 2 && m_Inv1[1] == 0 && m_Inv1[2] == 0 && m_Inv2[1] == 0 && m_Inv2[2] == 0;
+    m_ColumnShare.clear();
+    m_RadialRows.clear();
 }
 
 void GradientSpanFiller::ColorAt(int x, int y, ColorRef& colour, int& transparency) const {
@@ -108,6 +113,16 @@ void GradientSpanFiller::WriteRamp(int col, int row, ColorRef background, ColorR
         m_pCanvas->SetPixel(col, row, ApplyTransparency(background, mixed, k));
 }
 
+void GradientSpanFiller::PutRamp(std::uint32_t& pixel, int index) const {
+    const int k = m_RampTrans[index];
+    if (k < 1) {
+        pixel = m_Packed[index];
+    } else {
+        const ColorRef K = render::SwapRB(m_Packed[index]);
+        pixel = render::SwapRB(ApplyTransparency(render::SwapRB(pixel) & 0xFFFFFF, K, k));
+    }
+}
+
 template <class Trunc, class Position>
 void GradientSpanFiller::RampRun(std::uint32_t* px, int c0, int c1, double bu, double bv, Trunc trunc,
                                  Position position) const {
@@ -116,13 +131,7 @@ void GradientSpanFiller::RampRun(std::uint32_t* px, int c0, int c1, double bu, d
         const int u = trunc(m_Inv1[0] * dx + bu) - m_nCentreX;
         const int v = trunc(m_Inv1[2] * dx + bv) - m_nCentreY;
         const int index = std::clamp(position(u, v), 0, 255);
-        const int k = m_RampTrans[index];
-        if (k < 1) {
-            px[x] = m_Packed[index];
-        } else {
-            const ColorRef K = render::SwapRB(m_Packed[index]);
-            px[x] = render::SwapRB(ApplyTransparency(render::SwapRB(px[x]) & 0xFFFFFF, K, k));
-        }
+        PutRamp(px[x], index);
     }
 }
 
@@ -137,7 +146,9 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     const double bu = m_Inv1[1] * dy, bv = m_Inv1[3] * dy;
     const long long half = (static_cast<long long>(m_Box.right) - m_Box.left) >> 1;
     const bool plain = m_nKind != 0 && PlainRun(m_Inv1, m_Inv2, bu, bv, m_nOriginX, c0, c1, m_nCentreX, m_nCentreY);
-    if (m_nKind == 2) {
+    if (m_nKind == 2 && m_bSeparable) {
+        RadialRun(px, c0, c1, row);
+    } else if (m_nKind == 2) {
         if (plain)
             RampRun(px, c0, c1, bu, bv, PlainTrunc{},
                     [this](int u, int v) { return RadialPosition(m_Inv2, m_nScaleX, m_nScaleY, u, v, PlainTrunc{}); });
@@ -152,6 +163,55 @@ void GradientSpanFiller::FillRun(int c0, int c1, int row) {
     } else {
         RampRun(px, c0, c1, bu, bv, CheckedTrunc{}, [](int, int) { return 0; });
     }
+}
+
+void GradientSpanFiller::RadialRun(std::uint32_t* px, int c0, int c1, int row) {
+    // The products with the matrices' zero terms add nothing (zero times a whole number), so
+    // each stage keeps its own term alone: the same values as the run of any gradient. A share
+    // across beyond 256 either way gives the ramp's end, so the columns keep it clamped to 257.
+    constexpr long long kBeyond = 257;
+    if (m_ColumnShare.empty()) {
+        m_ColumnShare.resize(static_cast<size_t>(TargetWidth()));
+        for (int x = 0; x < TargetWidth(); ++x) {
+            const double dx = static_cast<double>(x) - m_nOriginX;
+            const int u = TruncD(m_Inv1[0] * dx) - m_nCentreX;
+            const long long p = (static_cast<long long>(TruncD(m_Inv2[0] * u)) * m_nScaleX) >> 9;
+            m_ColumnShare[static_cast<size_t>(x)] = static_cast<std::uint16_t>(std::clamp(p, -kBeyond, kBeyond) + kBeyond);
+        }
+    }
+    const double dy = static_cast<double>(row) - m_nOriginY;
+    const int v = TruncD(m_Inv1[3] * dy) - m_nCentreY;
+    const long long q = (static_cast<long long>(TruncD(m_Inv2[3] * v)) * m_nScaleY) >> 9;
+    auto indexOf = [q](long long p) {
+        if (std::llabs(p) > 256 || std::llabs(q) > 256) return 255;
+        return RadialRampIndex(p * p + q * q);
+    };
+    if (!m_bOpaque) {
+        for (int x = c0; x <= c1; ++x) {
+            const int index = indexOf(m_ColumnShare[static_cast<size_t>(x)] - kBeyond);
+            PutRamp(px[x], index);
+        }
+        return;
+    }
+    if (std::llabs(q) > 256) {
+        std::fill(px + c0, px + c1 + 1, m_Packed[255]);
+        return;
+    }
+    if (m_RadialRows.empty()) m_RadialRows.resize(257);
+    RadialRow& kept = m_RadialRows[static_cast<size_t>(std::llabs(q))];
+    if (c0 < kept.from || c1 > kept.to) {
+        // The row's colour of each share across, then each column's.
+        std::uint32_t byShare[2 * kBeyond + 1];
+        for (long long i = 0; i <= 2 * kBeyond; ++i) byShare[i] = m_Packed[indexOf(i - kBeyond)];
+        if (c1 - c0 + 1 > kept.room) {
+            kept.room = c1 - c0 + 1;
+            kept.colours = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(kept.room));
+        }
+        kept.from = c0;
+        kept.to = c1;
+        for (int x = c0; x <= c1; ++x) kept.colours[static_cast<size_t>(x - c0)] = byShare[m_ColumnShare[static_cast<size_t>(x)]];
+    }
+    std::copy_n(kept.colours.get() + (c0 - kept.from), c1 - c0 + 1, px + c0);
 }
 
 void GradientSpanFiller::LeftEdgePixel(int col, int row, int x) {

@@ -3,6 +3,8 @@
 // along the gradient's line or its distance from the gradient's centre.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "geom/gradient_ramp.h"
 #include "render/raster/solid_fillers.h"
@@ -32,6 +34,8 @@ protected:
     // The subclass's index without a virtual call (for the runs).
     int LinearIndex(int u, int v) const;
     int RadialIndex(int u, int v) const;
+    // A pixel of a run given its ramp index: the ramp's colour, or the pixel seen through it.
+    void PutRamp(std::uint32_t& pixel, int index) const;
     // The run's pixels from their ramp positions.
     template <class Trunc, class Position>
     void RampRun(std::uint32_t* px, int c0, int c1, double bu, double bv, Trunc trunc, Position position) const;
@@ -48,6 +52,22 @@ protected:
     double m_Inv2[4] = {1, 0, 0, 1};
     int m_nScaleX, m_nScaleY;
     float m_fZoom;
+
+private:
+    // A radial gradient whose matrices neither turn nor shear: a pixel's distance across comes
+    // from its column alone and its distance down from its row alone. The columns' share is
+    // worked out once; with an opaque ramp, the colours of a row once for each distance down
+    // (rows as far above the centre as below look the same).
+    void RadialRun(std::uint32_t* px, int c0, int c1, int row);
+    struct RadialRow {
+        int from = 0, to = -1;  // the columns held
+        int room = 0;
+        std::unique_ptr<std::uint32_t[]> colours;
+    };
+    bool m_bSeparable = false;
+    bool m_bOpaque = false;
+    std::vector<std::uint16_t> m_ColumnShare;  // by column, 0..514 for -257..257
+    std::vector<RadialRow> m_RadialRows;       // by the distance down, 0..256
 };
 
 class LinearGradientSpanFiller : public GradientSpanFiller {

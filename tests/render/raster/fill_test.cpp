@@ -217,6 +217,57 @@ TEST(FillMatrices, RunsAgreeWithTheMappingOfEachPixel) {
     }
 }
 
+// A radial gradient that is neither turned nor sheared works its columns and rows apart, and
+// with an opaque ramp keeps the colours of a row for the rows as far from the centre: every
+// pixel still gets what ColorAt gives it (blended where the ramp is see-through), whatever
+// columns each row's run takes.
+TEST(FillMatrices, UnturnedRadialRowsAgreeWithEachPixel) {
+    constexpr int kW = 48, kH = 40;
+    const ColorRef kBackground = Rgb(0, 77, 0);  // no ramp colour has this green
+    struct Case {
+        AffineF m1, m2;
+        float originX, originY;
+        bool seeThrough;
+    } cases[] = {
+        {{}, {}, 0, 0, false},
+        {{1.5f, 0, 0, 0.75f}, {}, 2.5f, -1.0f, false},
+        {{}, {-2.0f, 0, 0, 0.5f}, 0, 3.0f, false},
+        {{0.5f, 0, 0, -1.25f}, {1.0f, 0, 0, 3.0f}, -4.0f, 0, true},
+        {{1e-9f, 0, 0, 1e-9f}, {}, 0, 0, false},  // beyond the ramp's end almost everywhere
+    };
+    // The whole canvas, and a diamond whose rows start and end at other columns each.
+    const std::vector<std::vector<RasterPoint>> shapes = {
+        {{0, 0, 0}, {kW, 0, 0}, {kW, kH, 0}, {0, kH, 0}},
+        {{kW / 2, 0, 0}, {kW, kH / 2, 0}, {kW / 2, kH, 0}, {0, kH / 2, 0}},
+    };
+    for (const Case& k : cases) {
+        const int n = static_cast<int>(&k - cases);
+        GradientRamp g = IndexRamp(false);
+        if (k.seeThrough)
+            for (int i = 0; i < 256; i += 3) g.transparency[i] = 128;
+        for (const auto& shape : shapes) {
+            RasterCanvas c;
+            ASSERT_EQ(c.Create(kW, kH), 1);
+            c.Fill(kBackground);
+            RadialGradientSpanFiller f(&c, nullptr, 0, 0, 1, 0, &g, RectI{0, 0, kW, kH}, 0, 0, 1.0f, k.m1, k.m2,
+                                       k.originX, k.originY);
+            ASSERT_EQ(f.Fill({static_cast<int>(shape.size()), shape.data()}), 1);
+            int painted = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    if (c.GetPixel(x, y) == kBackground) continue;
+                    ++painted;
+                    ColorRef K;
+                    int t;
+                    f.ColorAt(x, y, K, t);
+                    const ColorRef expected = t < 1 ? K : SpanFiller::ApplyTransparency(kBackground, K, t);
+                    ASSERT_EQ(c.GetPixel(x, y), expected) << "case " << n << " at " << x << "," << y;
+                }
+            EXPECT_GT(painted, kW * kH / 3) << "case " << n;
+        }
+    }
+}
+
 TEST(FillMatrices, DegenerateMatricesStillFill) {
     GradientRamp g = IndexRamp(true);
     PixelTexture tex(2, 2, {1, 2, 3, 4});
