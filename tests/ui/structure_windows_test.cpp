@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -106,6 +108,22 @@ TEST_F(StructureWindowsTest, TheOverviewShowsTheMovieAndGoesWhereTheUserClicks) 
     QCoreApplication::processEvents();
     EXPECT_EQ(structure->OverviewWindow(), nullptr);
     EXPECT_FALSE(structure->Panes().IsOverviewOpen());
+}
+
+TEST_F(StructureWindowsTest, TheOverviewOpensInsideTheScreen) {
+    // The default place is 200 px from the screen's right edge, less than the window's width.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint saved : {QPoint(area.right() - 200, 70), QPoint(area.right() + 5000, area.bottom() + 5000)}) {
+        app.m_nXExplorerDlg = saved.x();
+        app.m_nYExplorerDlg = saved.y();
+        frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+        ui::MovieOverviewWindow* window = structure->OverviewWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << saved.x() << "," << saved.y();
+        frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(structure->OverviewWindow(), nullptr);
+    }
 }
 
 TEST_F(StructureWindowsTest, TheScenesPanelDisablesUpAndDownWithOneScene) {

@@ -6,7 +6,11 @@
 #include "editor/frame/frame_controller.h"
 #include "editor/structure/tree_ctrl.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QColor>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -348,6 +352,25 @@ bool StructureWindows::IsChecked(int commandId) const {
     return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW ? m_pOverview != nullptr : m_pScenes != nullptr;
 }
 
+namespace {
+
+// Shows a pane window at its saved or default place, moved back inside the screen's work area
+// where that place would leave part of it off the screen (a window wider than the default place
+// allows for, a smaller screen than the one the place was saved on).
+void ShowOnScreen(QWidget& window, int x, int y) {
+    window.move(x, y);
+    window.show();
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) window.move(window.pos() + QPoint(left - frame.left(), top - frame.top()));
+}
+
+}  // namespace
+
 void StructureWindows::Execute(int commandId) {
     if (!IsEnabled(commandId)) return;
     if (commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW) {
@@ -359,8 +382,7 @@ void StructureWindows::Execute(int commandId) {
         m_pOverview = new MovieOverviewWindow(*m_pPanes, m_pMainWindow);
         m_pOverview->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseOverview(); }); };
         m_pOverview->onInput = [this] { AfterInput(); };
-        m_pOverview->move(m_Frame.App().m_nXExplorerDlg, m_Frame.App().m_nYExplorerDlg + 24);
-        m_pOverview->show();
+        ShowOnScreen(*m_pOverview, m_Frame.App().m_nXExplorerDlg, m_Frame.App().m_nYExplorerDlg + 24);
         return;
     }
     if (m_pScenes) {
@@ -372,8 +394,7 @@ void StructureWindows::Execute(int commandId) {
     m_pScenes = new ScenesPanelWindow(*m_pPanes, m_pMainWindow);
     m_pScenes->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseScenes(); }); };
     m_pScenes->onInput = [this] { AfterInput(); };
-    m_pScenes->move(m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg + 24);
-    m_pScenes->show();
+    ShowOnScreen(*m_pScenes, m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg + 24);
 }
 
 void StructureWindows::CloseOverview() {
