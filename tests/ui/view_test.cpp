@@ -241,6 +241,41 @@ TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool) {
     Controller().m_pTool = nullptr;
 }
 
+// A tracker that asks for a cursor of its own.
+struct CursorTracker : editor::ViewInputTarget {
+    int cursor = 0;
+    int CursorId() const override { return cursor; }
+};
+
+TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
+    editor::FrameController& c = Controller();
+    // A tool that leaves the cursors as they are set, so each row's values stand.
+    CursorTracker tool, tracker;
+    c.m_pTool = &tool;
+    struct Case {
+        int trackerCursor;  // -1: no tracker
+        int frameCursor;
+        int toolCursor;
+        Qt::CursorShape shape;
+    };
+    int x = 40;
+    for (const Case& k : {Case{-1, 0, 0, Qt::ArrowCursor}, Case{-1, 0, 377, Qt::CrossCursor},
+                          Case{-1, 32645, 377, Qt::SizeVerCursor}, Case{-1, 0, 201, Qt::OpenHandCursor},
+                          Case{-1, 0, 193, Qt::PointingHandCursor}, Case{32644, 32645, 377, Qt::SizeHorCursor},
+                          Case{0, 32646, 0, Qt::SizeAllCursor}, Case{192, 0, 0, Qt::SizeFDiagCursor}}) {
+        c.m_pTracker = k.trackerCursor >= 0 ? &tracker : nullptr;
+        tracker.cursor = std::max(k.trackerCursor, 0);
+        c.Gesture().frameCursor = k.frameCursor;
+        c.m_Tools.cursor = k.toolCursor;
+        QTest::mouseMove(view, QPoint(x += 3, 50));
+        EXPECT_EQ(view->cursor().shape(), k.shape) << k.trackerCursor << " " << k.frameCursor << " " << k.toolCursor;
+    }
+    c.m_pTracker = nullptr;
+    c.m_pTool = nullptr;
+    c.Gesture().frameCursor = 0;
+    c.m_Tools.cursor = 0;
+}
+
 TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {
     Recorder tool;
     Controller().m_pTool = &tool;

@@ -56,6 +56,8 @@ public:
     virtual void OnDoubleClick(unsigned /*flags*/, int /*x*/, int /*y*/) {}
     virtual void OnButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {}
     virtual void OnMouseMove(unsigned /*flags*/, int /*x*/, int /*y*/) {}
+    // The cursor the target shows over the view now (a cursor id; 0 leaves it to the tool).
+    virtual int CursorId() const { return 0; }
 };
 
 // The workspace colour of a scheme (0 main movie, 1 nested movie, 2 bones, 3 playback, 4 symbol
@@ -400,6 +402,9 @@ public:
     // (points in view pixels, flags as the mouse messages give them).
     void ViewButtonDown(unsigned flags, int x, int y);
     void ViewMouseMove(unsigned flags, int x, int y);
+    // The cursor over the view (a cursor id, 0 the arrow): the armed tracker's, else the one a
+    // tool set for what lies under the pointer, else the armed tool's.
+    int ViewCursor() const;
     void ViewButtonUp(unsigned flags, int x, int y);
     void ViewDoubleClick(unsigned flags, int x, int y);
     void ViewKeyDown(unsigned key, unsigned repeat, unsigned flags);

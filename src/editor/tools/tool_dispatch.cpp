@@ -36,6 +36,12 @@ void FrameController::ViewMouseMove(unsigned flags, int x, int y) {
     FormatPositionReadout(x, y);
 }
 
+int FrameController::ViewCursor() const {
+    if (const ViewInputTarget* target = InputTargetFor(false); target && target->CursorId() != 0)
+        return target->CursorId();
+    return m_Gesture.frameCursor != 0 ? m_Gesture.frameCursor : m_Tools.cursor;
+}
+
 void FrameController::ViewButtonUp(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonUp(flags, x, y);

@@ -309,6 +309,23 @@ void CFunView::resizeEvent(QResizeEvent* event) {
     EnsureBuffers(event->size().width(), event->size().height());
 }
 
+Qt::CursorShape ui::CursorShapeFor(int cursorId) {
+    switch (cursorId) {
+        case 0: return Qt::ArrowCursor;
+        case 32644: return Qt::SizeHorCursor;
+        case 32645: return Qt::SizeVerCursor;
+        case 32646: return Qt::SizeAllCursor;
+        case 192: return Qt::SizeFDiagCursor;  // a corner handle
+        case 201: return Qt::OpenHandCursor;   // pan
+        case 170: case 171: case 172:          // over a point, an outline or a point to delete
+        case 193: case 194: case 195:          // adding, deleting, moving a point
+        case 174:                              // picking a colour
+        case 4341: case 4690: case 4691:       // the point tools, over and at a joint
+            return Qt::PointingHandCursor;
+        default: return Qt::CrossCursor;       // drawing, bending, zooming, turning, placing
+    }
+}
+
 void CFunView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -330,6 +347,12 @@ void CFunView::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     m_Frame.ViewMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    ShowToolCursor();
+}
+
+void CFunView::ShowToolCursor() {
+    const Qt::CursorShape shape = ui::CursorShapeFor(m_Frame.ViewCursor());
+    if (cursor().shape() != shape) setCursor(shape);
 }
 
 void CFunView::mouseReleaseEvent(QMouseEvent* event) {
@@ -339,6 +362,7 @@ void CFunView::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     m_Frame.ViewButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    ShowToolCursor();
 }
 
 void CFunView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -340,7 +340,9 @@ TEST(MediaExport, BitmapsAreWrittenInTheTagTheirPictureCallsFor) {
         ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
         ASSERT_EQ(Codes(swf.tags), (std::vector<uint16_t>{c.code, kEnd})) << c.what;
         EXPECT_EQ(swf.tags[0].body[0], 5);
-        if (c.losslessFormat) EXPECT_EQ(swf.tags[0].body[2], c.losslessFormat) << c.what;
+        if (c.losslessFormat) {
+            EXPECT_EQ(swf.tags[0].body[2], c.losslessFormat) << c.what;
+        }
     }
 }
 

@@ -149,7 +149,9 @@ TEST(TextFieldInTheMovie, NamesFollowTheVersionAndTheDocumentAndShortFieldsHaveN
         // Placed, then removed (with its bar).
         ASSERT_EQ(events.size(), c.sprites ? 4u : 2u);
         EXPECT_EQ(events[0].place.name, c.fieldName) << c.version << " " << c.varIsName;
-        if (c.sprites) EXPECT_EQ(events[1].place.name, "f1sbar") << c.version;
+        if (c.sprites) {
+            EXPECT_EQ(events[1].place.name, "f1sbar") << c.version;
+        }
     }
 }
 

@@ -86,20 +86,6 @@ void MovePointsBy(CKeyFrame& kf, float dx, float dy) {
     });
 }
 
-bool IsFillKind(TransformKind kind) {
-    switch (kind) {
-        case TransformKind::GradientScale:
-        case TransformKind::BitmapScale:
-        case TransformKind::GradientRotate:
-        case TransformKind::ImageRotate:
-        case TransformKind::ImageShift:
-        case TransformKind::ImageShiftMove:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 const char* TransformUndoName(TransformKind kind) {

@@ -72,6 +72,7 @@ public:
     RectI Box() const { return RectI{m_nBoxLeft, m_nBoxTop, m_nBoxRight, m_nBoxBottom}; }
     // The cursor shown over the view (cursor resource id; 0 the arrow).
     int Cursor() const { return m_nCursor; }
+    int CursorId() const override { return m_nCursor; }
 
 protected:
     CFunMovie* Movie() const;
