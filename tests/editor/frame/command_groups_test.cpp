@@ -15,6 +15,7 @@
 #include "editor/frame/action_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/controller_doc.h"
 #include "editor/frame/effect_commands.h"
 #include "editor/frame/fill_transform_commands.h"
 #include "editor/frame/frame_controller.h"
@@ -51,19 +52,8 @@ using namespace glim::editor;
 
 // A document of `frames` key frames; shape "a" (a 20-pixel square at x = 10) and shape "b" (a
 // 30-pixel square at x = 60) in each, both selected, under a controller.
-class GroupCommandsTest : public DocTest {
+class GroupCommandsTest : public ControllerDocTest {
 protected:
-    void SetUp() override {
-        DocTest::SetUp();
-        doc = NewDoc();
-        controller.SetDocument(doc.get());
-        // What the new document reported while it was set up is not the commands'.
-        m_host.ClearRecords();
-    }
-    void TearDown() override {
-        controller.SetDocument(nullptr);
-        DocTest::TearDown();
-    }
     void Build(int frames, int shapes = 2) {
         for (int k = 1; k < frames; ++k) AddFrame(*doc, 0);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0))
@@ -103,10 +93,7 @@ protected:
     std::vector<std::string> Texts() const { return MessageTexts(); }
     FrameCommandGroups& Groups() { return controller.Commands(); }
 
-    std::unique_ptr<CFunDoc> doc;
     std::vector<NSidedShape*> parents;
-    app::CFunApp app;
-    FrameController controller{app};
 };
 
 // ---- scale, translate and point positions ----
