@@ -1,9 +1,64 @@
 // The main of every test program: points the program's folders at the test tree before any test
 // runs, so tests never touch the user's own settings, whether run through ctest or by hand.
+// A case that hangs names itself and ends the program, so a stuck run says where it stuck instead
+// of running until the build's time is up.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+// What the watcher reads. It is never destroyed: the watcher thread runs until the process ends,
+// after GoogleTest has deleted its listeners.
+struct HangWatch {
+    std::mutex mutex;
+    std::string name;
+    std::chrono::steady_clock::time_point started;
+    bool running = false;
+};
+
+HangWatch& Watched() {
+    static HangWatch* watch = new HangWatch;
+    return *watch;
+}
+
+void WatchForHangs(int limitSeconds) {
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        HangWatch& w = Watched();
+        std::lock_guard<std::mutex> g(w.mutex);
+        if (w.running && std::chrono::steady_clock::now() - w.started > std::chrono::seconds(limitSeconds)) {
+            std::fprintf(stderr, "\n%s has run for over %d s: it is taken to hang, and the program ends.\n",
+                         w.name.c_str(), limitSeconds);
+            std::fflush(stderr);
+            std::_Exit(124);
+        }
+    }
+}
+
+class HangGuard : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        HangWatch& w = Watched();
+        std::lock_guard<std::mutex> g(w.mutex);
+        w.name = std::string(info.test_suite_name()) + "." + info.name();
+        w.started = std::chrono::steady_clock::now();
+        w.running = true;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        HangWatch& w = Watched();
+        std::lock_guard<std::mutex> g(w.mutex);
+        w.running = false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const char* vars[][2] = {
@@ -16,5 +71,13 @@ int main(int argc, char** argv) {
     };
     for (const auto& v : vars) setenv(v[0], v[1], 1);
     ::testing::InitGoogleTest(&argc, argv);
+    // No single case comes near this even on a slow, loaded machine; GLIM_TEST_HANG_SECONDS=0
+    // turns the guard off (for a debugger).
+    int limit = 600;
+    if (const char* s = std::getenv("GLIM_TEST_HANG_SECONDS")) limit = std::atoi(s);
+    if (limit > 0) {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new HangGuard);
+        std::thread(WatchForHangs, limit).detach();
+    }
     return RUN_ALL_TESTS();
 }

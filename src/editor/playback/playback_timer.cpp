@@ -56,6 +56,7 @@ public:
                     const auto now = std::chrono::steady_clock::now();
                     if (next < now) next = now;  // a slow callback does not make events pile up
                 }
+                raw->done = true;
             });
         } catch (const std::system_error&) {
             std::lock_guard<std::mutex> g(m_Mutex);
@@ -91,6 +92,7 @@ private:
         std::mutex mutex;
         std::condition_variable cv;
         bool stop = false;
+        std::atomic<bool> done{false};  // the thread has left its loop and only has to end
     };
 
     static void Halt(Event& ev, bool join) {
@@ -102,13 +104,16 @@ private:
         if (join && ev.thread.joinable() && ev.thread.get_id() != std::this_thread::get_id()) ev.thread.join();
     }
 
-    // Events that stopped themselves are joined later, from another thread.
+    // Events that stopped themselves are joined later, from another thread, once their thread
+    // has left its loop. One still finishing its stopping callback is left for a later call:
+    // that callback may be waiting for a lock the caller holds (a timer restarted at once
+    // holds its own lock while it sets the next event).
     void JoinFinished() {
         std::vector<std::unique_ptr<Event>> done;
         {
             std::lock_guard<std::mutex> g(m_Mutex);
             for (auto it = m_Finished.begin(); it != m_Finished.end();) {
-                if ((*it)->thread.get_id() != std::this_thread::get_id()) {
+                if ((*it)->thread.get_id() != std::this_thread::get_id() && (*it)->done.load()) {
                     done.push_back(std::move(*it));
                     it = m_Finished.erase(it);
                 } else {

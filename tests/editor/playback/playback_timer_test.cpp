@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -203,6 +207,34 @@ TEST(PlaybackTimer, DestroyedRightAfterStoppingItself) {
         ASSERT_TRUE(timer->Start(1, 1));
         while (waiting) std::this_thread::yield();
         timer.reset();
+    }
+}
+
+
+// At the fastest speed the play loop restarts the timer without waiting for it: the restart can
+// come while the timer's thread is still finishing the callback in which it stopped itself, and
+// the two must not wait for each other.
+TEST(PlaybackTimer, RestartWhileTheTimerIsStoppingItselfDoesNotDeadlock) {
+    auto run = std::async(std::launch::async, [] {
+        std::atomic<int> waiting{1};
+        DocumentTimerClient client(&waiting);
+        DocumentPlaybackTimer timer(&client);
+        std::mt19937 rng(7);
+        for (int i = 0; i < 2000; ++i) {
+            timer.Stop();
+            waiting = 1;
+            timer.Start(1, 1);
+            // Spin rather than sleep, so the restart lands anywhere in the timer's two periods.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % 3000);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        }
+        timer.Stop();
+    });
+    if (run.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+        // The deadlocked threads cannot be joined: report and end the program instead of hanging.
+        std::fprintf(stderr, "the timer deadlocked on a restart\n");
+        std::_Exit(1);
     }
 }
 
