@@ -237,6 +237,9 @@ void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range
     const int used = range.end - range.start + 1;
     const int alternates = static_cast<int>(movie.m_AltFrames.size());
     const int value = doc.NextObjectId();
+    // Undo must tell the frames this insert appends from the user's own empty frames, even when
+    // it appends none.
+    movie.m_MarkingActions.push_back(value);
     double dx = 0, dy = 0;
     GetInsertOffset(movie, dx, dy);
     const bool move = range.offset && !movie.m_bMainMovie;

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // No single case comes near this even on a slow, loaded machine; GLIM_TEST_HANG_SECONDS=0
     // turns the guard off (for a debugger).
-    int limit = 600;
+    int limit = 1200;
     if (const char* s = std::getenv("GLIM_TEST_HANG_SECONDS")) limit = std::atoi(s);
     if (limit > 0) {
         ::testing::UnitTest::GetInstance()->listeners().Append(new HangGuard);

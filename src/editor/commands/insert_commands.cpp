@@ -1,6 +1,7 @@
 #include "editor/commands/insert_commands.h"
 
 #include "base/app/fun_app.h"
+#include "base/settings/program_settings.h"
 #include "base/host/host.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
@@ -59,11 +60,36 @@ bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
     return inserted;
 }
 
+bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
+    if (shell.IsBusy()) return false;
+    shell.PrepareForCommand();
+    shell.ShowHoverCommand(ID_INSERT_TEXT_TEMPLATE);
+    shell.HidePanes();
+    CFunMovie& movie = *doc.GetCurrentMovie();
+    // Reading templates changes the folder the document last read from; the document's own
+    // names stay relative to its folder.
+    const std::string folder = doc.m_strMovedFilesFolder;
+    if (app.m_nSkillLevel == app::kSkillWizards) shell.ApplyBasicLevel();
+    TextTemplatesRun run{doc, shell.CurrentFrame()};
+    const int result = shell.RunTextEffectsTemplates(run);
+    doc.m_strMovedFilesFolder = folder;
+    const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();
+    if (result == kInsertMovieAppend)
+        AppendAltFrames(doc, movie, false);
+    else if (result == kInsertMovieAdd)
+        InsertParsedFrames(doc, movie, InsertRange{run.start, run.end, kAddTextEffectsAction, false});
+    movie.DeleteAltFrames();
+    movie.PurgeUnreferencedObjects();
+    if (inserted) doc.SetModifiedFlag(true);
+    shell.RestorePanes();
+    return inserted;
+}
+
 }  // namespace
 
 bool IsInsertCommand(int commandId) {
     return commandId == ID_INSERT_MOVIE || commandId == ID_INSERT_CLIP_ART || commandId == ID_INSERT_BUTTON ||
-           commandId == ID_STORY_BOARD;
+           commandId == ID_STORY_BOARD || commandId == ID_INSERT_TEXT_TEMPLATE;
 }
 
 bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell) {
@@ -71,6 +97,8 @@ bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell
     switch (commandId) {
         case ID_INSERT_MOVIE:
             return true;
+        case ID_INSERT_TEXT_TEMPLATE:
+            return !doc.IsMovieFlagSet();
         case ID_INSERT_CLIP_ART:
         case ID_INSERT_BUTTON:
         case ID_STORY_BOARD:
@@ -85,6 +113,8 @@ bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, Insert
     switch (commandId) {
         case ID_INSERT_MOVIE:
             return RunInsertMovie(doc, app, shell);
+        case ID_INSERT_TEXT_TEMPLATE:
+            return RunTextTemplates(doc, app, shell);
         case ID_INSERT_CLIP_ART:
         case ID_INSERT_BUTTON:
             return RunGalleryCommand(doc, app,

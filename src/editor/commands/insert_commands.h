@@ -16,10 +16,22 @@ class GalleryModel;
 class InsertMovieModel;
 class StoryBoardModel;
 
+// The Text Effects Templates dialog's run: it reads a template into the current movie's
+// alternate frames and rebuilds them with GenerateRipple as the user chooses; with "Add" it
+// names the key frames the effect goes over.
+struct TextTemplatesRun {
+    CFunDoc& doc;
+    int currentFrame = 0;
+    int start = 0;
+    int end = 0;
+};
+
 inline constexpr int ID_INSERT_MOVIE = 32890;     // File/"Insert Brantelle Movie..."
 inline constexpr int ID_INSERT_CLIP_ART = 33066;  // File/Insert from Animation Libraries/"Clip Art..."
 inline constexpr int ID_INSERT_BUTTON = 33085;    // File/Insert from Animation Libraries/"Buttons..."
 inline constexpr int ID_STORY_BOARD = 33067;      // status text "Show story board"
+inline constexpr int ID_INSERT_TEXT_TEMPLATE = 32951;  // ... Libraries/"Text Effects Templates..."
+inline constexpr const char* kAddTextEffectsAction = "Add Text Effects";
 // Posted after a gallery inserted something, so the insert can be moved at once.
 inline constexpr int ID_SELECT_SHAPES = 32882;
 // The Insert Movie dialog's result when it appended the movie's frames itself.
@@ -40,6 +52,13 @@ public:
     virtual int RunGallery(GalleryModel& /*gallery*/) { return 2; }
     virtual int RunInsertMovie(InsertMovieModel& /*dialog*/) { return 2; }
     virtual void RunStoryBoard(StoryBoardModel& /*board*/) {}
+    virtual int RunTextEffectsTemplates(TextTemplatesRun& /*run*/) { return 2; }
+    // A modal edit or mode of the main window that keeps the library inserts out.
+    virtual bool IsBusy() const { return false; }
+    // The side panel's hover button shows the command.
+    virtual void ShowHoverCommand(int /*commandId*/) {}
+    // The wizards view gives way to the basic skill level for the dialog.
+    virtual void ApplyBasicLevel() {}
 };
 
 bool IsInsertCommand(int commandId);

@@ -102,6 +102,10 @@ public:
     void RunStoryBoard(StoryBoardModel& board) override {
         if (m_Frame.onRunStoryBoard) m_Frame.onRunStoryBoard(board);
     }
+    int RunTextEffectsTemplates(TextTemplatesRun& run) override {
+        return m_Frame.onRunTextEffectsTemplates ? m_Frame.onRunTextEffectsTemplates(run) : 2;
+    }
+    bool IsBusy() const override { return m_Frame.IsBusy(); }
 
 private:
     FrameController& m_Frame;

@@ -133,6 +133,7 @@ public:
     std::function<int(GalleryModel&)> onRunGallery;
     std::function<int(InsertMovieModel&)> onRunInsertMovie;
     std::function<void(StoryBoardModel&)> onRunStoryBoard;
+    std::function<int(TextTemplatesRun&)> onRunTextEffectsTemplates;
 
     // ---- key frames ----
     int KeyFrameCount() const override;

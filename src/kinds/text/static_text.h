@@ -64,6 +64,10 @@ public:
     void SetFontRaw(CShapeFont* font) { m_pFont = font; }
     // Name, text, font, size and spacing at once.
     void Reset(const std::string& name, const std::string& text, CShapeFont* font, int fontSize, int spacing);
+    void SetText(const std::string& label, const std::string& text, CShapeFont* font, int size, int spacing = 0,
+                 int = 0) override {
+        Reset(label, text, font, size, spacing);
+    }
 
     // The text as it is laid out: a line's one or three blanks before its CR
     // dropped (two or four keep one), trailing white space trimmed.

@@ -358,6 +358,9 @@ public:
     int m_ModeWord = 0;
     BaseCounts m_SavedBaseCounts{};
     int m_NextObjectId = 0;
+    // Global actions that mark every key frame they append (m_nAppendedByValue): undoing one
+    // removes exactly those, none when it appended none.
+    std::vector<int> m_MarkingActions;
     int m_ImportWord = 0;
     MovieContext* m_pDocument = nullptr;
     std::unique_ptr<CShapeFont> m_pDefaultFont;

@@ -45,7 +45,8 @@ void CFunMovie::Undo(int k) {
 void CFunMovie::TidyAfterGlobalUndo(int value) {
     // Only the frames the undone action appended go; which they are must be
     // decided before their histories are discarded.
-    const bool marked = std::any_of(m_KeyFrames.begin(), m_KeyFrames.end(),
+    const bool marked = std::find(m_MarkingActions.begin(), m_MarkingActions.end(), value) != m_MarkingActions.end() ||
+                        std::any_of(m_KeyFrames.begin(), m_KeyFrames.end(),
                                     [value](const auto& f) { return f && f->m_nAppendedByValue == value; });
     std::vector<CKeyFrame*> appended;
     for (auto& frame : m_KeyFrames) {

@@ -304,11 +304,48 @@ TEST_F(LibraryCommands, TheFirstDrawingMakesFlaggedShapesButtonsOnce) {
         << "only the first drawing converts";
 }
 
+TEST_F(LibraryCommands, TextEffectsTemplatesAppendOrAddTheRewrittenFramesAsOneUndoableStep) {
+    SaveElement("templates/two.fun", 2, false);
+    CFunMovie& movie = *doc->GetMainMovie();
+    controller.GoToKeyFrame(1);
+    // The dialog reads the template into the staged frames; "Add" lays them over frames 1 and 2.
+    controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+        EXPECT_EQ(run.currentFrame, 1);
+        EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
+        run.start = 1;
+        run.end = 2;
+        return kInsertMovieAdd;
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2)}), (std::vector<int>{0, 1, 1}));
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    // One Undo takes the effect back and keeps the user's own empty key frames.
+    ASSERT_EQ(movie.GetKeyFrameCount(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
+
+    // Appending puts the frames after the last key frame; Cancel adds nothing.
+    controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+        EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
+        return kInsertMovieAppend;
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    EXPECT_EQ(movie.GetKeyFrameCount(), 5);
+    controller.onRunTextEffectsTemplates = [&](TextTemplatesRun& run) {
+        EXPECT_TRUE(LoadMovieFile(run.doc, movie, Path("templates/two.fun"), true, true));
+        return 2;
+    };
+    EXPECT_FALSE(controller.ExecuteCommand(ID_INSERT_TEXT_TEMPLATE));
+    EXPECT_EQ(movie.GetKeyFrameCount(), 5);
+    EXPECT_EQ(movie.GetAltFrameCount(), 0) << "the staged frames never outlive the dialog";
+}
+
 TEST_F(LibraryCommands, GalleriesAndStoryBoardAreRefusedInAButtonsMovie) {
     CShapeSprite* button = AddClipTo<CShapeButton>(*doc, *doc->GetMainMovie(), "b");
     CurrentSceneGuard guard(*doc);
     guard.SelectScene(button->GetHolder());
-    for (int id : {ID_INSERT_CLIP_ART, ID_INSERT_BUTTON, ID_STORY_BOARD})
+    for (int id : {ID_INSERT_CLIP_ART, ID_INSERT_BUTTON, ID_STORY_BOARD, ID_INSERT_TEXT_TEMPLATE})
         EXPECT_FALSE(controller.IsCommandEnabled(id)) << id;
     EXPECT_TRUE(controller.IsCommandEnabled(ID_INSERT_MOVIE));
 }
