@@ -2,7 +2,9 @@
 // squares document, its shape row painted with a mark per key frame, and a click on a mark that
 // goes to that frame with the square selected.
 
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
 #include "document/fun_doc.h"
@@ -14,11 +16,13 @@
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/score/score_dialog.h"
+#include "ui/structure/structure_windows.h"
 #include "ui_fixture.h"
 
 #include <QImage>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,44 @@ TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 20, span.top + 4));
     EXPECT_EQ(effect->m_nFrames, 2);
     EXPECT_FALSE(effects.LengthBar().visible);
+}
+
+TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitleBar) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    QApplication::processEvents();
+    score->resize(660, 320);
+    score->move(100, 150);
+    QApplication::processEvents();
+    frame->OnCommand(editor::score::kCloseScoreCommand);
+    QApplication::processEvents();
+    ASSERT_EQ(frame->GetScoreWindow(), nullptr);
+    platform::AppProfile profile(app::kProfileKey, app::kAppTitle, Store());
+    EXPECT_EQ(profile.GetProfileInt("1da", "CX", 0), 660);
+    EXPECT_EQ(profile.GetProfileInt("1da", "CY", 0), 320);
+
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(score->size(), QSize(660, 320));
+    EXPECT_EQ(score->pos(), QPoint(100, 150));
+
+    // Collapsed, the title bar stands at the window's top right corner with its title.
+    score->Tabs()->setCurrentIndex(1);
+    score->CollapseButton()->click();
+    QApplication::processEvents();
+    ui::PaneTitleBar* bar = score->TitleBar();
+    EXPECT_FALSE(score->isVisible());
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->windowTitle(), "Effects");
+    EXPECT_EQ(bar->frameGeometry().right(), score->frameGeometry().right());
+    EXPECT_EQ(bar->frameGeometry().top(), score->frameGeometry().top());
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(score->isVisible());
+    EXPECT_FALSE(bar->isVisible());
 }
 
 }  // namespace
