@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -31,36 +32,42 @@ PointI SquareCorner(const Grab& g) {
 
 class EditorSessionTest : public DocTest {
 protected:
-    // A document of one key frame holding a red square of 60 px on the stage.
-    std::string SquareDocument() {
+    // A document of `frames` key frames, each holding the same red square of 60 px on the stage.
+    std::string SquareDocument(int frames = 1) {
         auto doc = NewDoc();
+        while (doc->GetKeyFrameCount() < frames) doc->AppendNewKeyFrame();
         CFunMovie& movie = *doc->GetMainMovie();
         auto parent = std::make_unique<NSidedShape>("square", 1);
         NSidedShape* square = parent.get();
         square->SetLevel(0);
         movie.AddShapeParent(std::move(parent));
-        auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
-        const PointI o = doc->GetStageOffset();
-        const float x = static_cast<float>(o.x + 100), y = static_cast<float>(o.y + 100);
-        for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {60, 60}, {0, 60}})
-            s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
-        std::unique_ptr<ShapeByFrame> owned(s.release());
-        doc->GetKeyFrame(0)->AddShapeNoUndo(owned, doc.get());
+        for (int k = 0; k < frames; ++k) {
+            auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
+            const PointI o = doc->GetStageOffset();
+            const float x = static_cast<float>(o.x + 100), y = static_cast<float>(o.y + 100);
+            for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {60, 60}, {0, 60}})
+                s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
+            std::unique_ptr<ShapeByFrame> owned(s.release());
+            doc->GetKeyFrame(k)->AddShapeNoUndo(owned, doc.get());
+        }
         const std::string path = Path("square.fun");
         EXPECT_TRUE(doc->OnSave(path));
         return path;
+    }
+    // Starts the editor on `path`. A first start asks whether to configure the program for a
+    // task, then whether to get help in getting started: not now.
+    void Start(DesktopSession& session, const std::string& path) {
+        ASSERT_TRUE(session.Ok()) << session.Error();
+        ASSERT_TRUE(session.StartEditor({path}, "square")) << session.Error();
+        ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+        ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
     }
 };
 
 TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    ASSERT_TRUE(session.StartEditor({path}, "square")) << session.Error();
-    // A first start asks whether to configure the program for a task, then whether to get help in
-    // getting started: not now.
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
 
     const Grab first = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
     const PixelBox box = FindPixels(first, IsRed);
@@ -79,6 +86,62 @@ TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
     const PointI back = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
     EXPECT_EQ(back.x, start.x);
     EXPECT_EQ(back.y, start.y);
+}
+
+// The score's current-frame column and the outline of its marks.
+bool IsCurrentColumn(std::uint32_t c) { return c == 0xFFE0C1u; }
+bool IsMarkOutline(std::uint32_t c) { return c == 0x666666u; }
+
+TEST_F(EditorSessionTest, TheScoreShowsTheMarksAndAClickGoesToItsFrameWithTheShapeSelected) {
+    const std::string path = SquareDocument(3);
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    const Grab before = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    const PixelBox square = FindPixels(before, IsRed);
+    ASSERT_FALSE(square.Empty()) << "the square never showed";
+
+    // Views/Score/Timeline... by its key.
+    ASSERT_TRUE(session.Keys({"shift+F3"}));
+    const std::string score = session.FindWindow("Score/Timeline");
+    ASSERT_FALSE(score.empty()) << "no Score/Timeline window";
+    // The first frame's column is lit; the row has a mark in each of the three columns, 8 px apart.
+    const Grab shown = session.GrabUntil(score, [](const Grab& g) {
+        return !FindPixels(g, IsCurrentColumn).Empty() && !FindPixels(g, IsMarkOutline).Empty();
+    });
+    const PixelBox column = FindPixels(shown, IsCurrentColumn);
+    ASSERT_FALSE(column.Empty());
+    // The rows start below the 14-pixel frame ruler, which is lit in the same column.
+    PixelBox marks;
+    for (int y = column.top + 15; y <= column.bottom; ++y)
+        for (int x = std::max(column.left - 4, 0); x < std::min(column.left + 28, shown.width); ++x)
+            if (IsMarkOutline(shown.At(x, y))) {
+                marks.left = marks.right < marks.left ? x : std::min(marks.left, x);
+                marks.right = std::max(marks.right, x);
+                marks.top = marks.bottom < marks.top ? y : std::min(marks.top, y);
+                marks.bottom = std::max(marks.bottom, y);
+            }
+    ASSERT_FALSE(marks.Empty()) << "no marks in the row";
+    // Each outline is 6 pixels wide: from the first column's left edge to the third's right.
+    EXPECT_EQ(marks.right - marks.left + 1, 16 + 6);
+
+    // A click on the third mark goes to the third frame: its column is lit, and the view shows
+    // the square selected (its handles change the pixels around it).
+    ASSERT_TRUE(session.Click(score, marks.right - 2, (marks.top + marks.bottom) / 2));
+    const Grab moved = session.GrabUntil(score, [&](const Grab& g) {
+        const PixelBox lit = FindPixels(g, IsCurrentColumn);
+        return !lit.Empty() && lit.left >= column.left + 16;
+    });
+    EXPECT_EQ(FindPixels(moved, IsCurrentColumn).left, column.left + 16);
+    const auto handlesShown = [&](const Grab& g) {
+        int changed = 0;
+        for (int y = square.top - 6; y <= square.bottom + 6; ++y)
+            for (int x = square.left - 6; x <= square.right + 6; ++x) {
+                const bool inside = x >= square.left && x <= square.right && y >= square.top && y <= square.bottom;
+                if (!inside && x >= 0 && y >= 0 && x < g.width && y < g.height && g.At(x, y) != before.At(x, y)) ++changed;
+            }
+        return changed > 0;
+    };
+    EXPECT_TRUE(handlesShown(session.GrabUntil(handlesShown))) << "the square was not selected";
 }
 
 }  // namespace
