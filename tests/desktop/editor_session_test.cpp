@@ -1,5 +1,6 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
-// keyboard, nudge, undo, and see the stage change in the window's own pixels.
+// keyboard, nudge, undo, and see the stage change in the window's own pixels; open the score,
+// click a mark, and rename a frame in the Movie Overview.
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
 bool IsCurrentColumn(std::uint32_t c) { return c == 0xFFE0C1u; }
 bool IsMarkOutline(std::uint32_t c) { return c == 0x666666u; }
 
-TEST_F(EditorSessionTest, TheScoreShowsTheMarksAndAClickGoesToItsFrameWithTheShapeSelected) {
+TEST_F(EditorSessionTest, TheScoreGoesToAMarksFrameAndTheOverviewRenamesAFrame) {
     const std::string path = SquareDocument(3);
     DesktopSession session(fs::path(Path("home")));
     ASSERT_NO_FATAL_FAILURE(Start(session, path));
@@ -142,6 +143,35 @@ TEST_F(EditorSessionTest, TheScoreShowsTheMarksAndAClickGoesToItsFrameWithTheSha
         return changed > 0;
     };
     EXPECT_TRUE(handlesShown(session.GrabUntil(handlesShown))) << "the square was not selected";
+
+    // Views/Movie Overview...: the current key frame's row carries the red marker. Its label is
+    // clicked until it opens for editing, renamed, and the document saved with the new name.
+    ASSERT_TRUE(session.Keys({"alt+F3"}));
+    const std::string overview = session.FindWindow("Movie Overview");
+    ASSERT_FALSE(overview.empty()) << "no Movie Overview window";
+    ASSERT_TRUE(session.XDo({"windowraise", overview}));
+    const auto isMarker = [](std::uint32_t c) { return c == 0xD00000u; };
+    const Grab tree = session.GrabUntil(overview, [&](const Grab& g) { return !FindPixels(g, isMarker).Empty(); });
+    const PixelBox marker = FindPixels(tree, isMarker);
+    ASSERT_FALSE(marker.Empty()) << "no current-frame marker";
+    const int labelX = marker.left + 24, labelY = (marker.top + marker.bottom) / 2;
+    ASSERT_TRUE(session.Click(overview, labelX, labelY));
+    session.GrabWindow(overview);
+    ASSERT_TRUE(session.Click(overview, labelX, labelY));
+    ASSERT_TRUE(session.Click(overview, labelX, labelY));
+    session.GrabWindow(overview);
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+a"}));
+    ASSERT_TRUE(session.XDo({"type", "intro"}));
+    ASSERT_TRUE(session.XDo({"key", "Return"}));
+    session.GrabWindow(overview);
+    ASSERT_TRUE(session.Keys({"ctrl+s"}));
+    std::string name;
+    for (int attempt = 0; attempt < 40 && name != "intro"; ++attempt) {
+        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        auto saved = NewDoc();
+        if (saved->OnOpenDocument(path) && saved->GetKeyFrameCount() == 3) name = saved->GetKeyFrame(2)->m_strName;
+    }
+    EXPECT_EQ(name, "intro");
 }
 
 }  // namespace
