@@ -1,6 +1,6 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
 // keyboard, nudge, undo, and see the stage change in the window's own pixels; open the score,
-// click a mark, and rename a frame in the Movie Overview.
+// click a mark, drag an effect span, and rename a frame in the Movie Overview.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
+#include "effects/transition/transitions.h"
 #include "kinds/nsided/nsided.h"
+#include "model/effect/effect.h"
 
 namespace glim::test {
 namespace {
@@ -34,13 +36,18 @@ PointI SquareCorner(const Grab& g) {
 class EditorSessionTest : public DocTest {
 protected:
     // A document of `frames` key frames, each holding the same red square of 60 px on the stage.
-    std::string SquareDocument(int frames = 1) {
+    std::string SquareDocument(int frames = 1, bool fadeIn = false) {
         auto doc = NewDoc();
         while (doc->GetKeyFrameCount() < frames) doc->AppendNewKeyFrame();
         CFunMovie& movie = *doc->GetMainMovie();
         auto parent = std::make_unique<NSidedShape>("square", 1);
         NSidedShape* square = parent.get();
         square->SetLevel(0);
+        if (fadeIn) {
+            auto fade = std::make_unique<CFadeIn>();
+            fade->SetKeyFrameSpan(1);
+            square->AddEffect(EffectList::Transitions, std::move(fade));
+        }
         movie.AddShapeParent(std::move(parent));
         for (int k = 0; k < frames; ++k) {
             auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
@@ -93,8 +100,19 @@ TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
 bool IsCurrentColumn(std::uint32_t c) { return c == 0xFFE0C1u; }
 bool IsMarkOutline(std::uint32_t c) { return c == 0x666666u; }
 
-TEST_F(EditorSessionTest, TheScoreGoesToAMarksFrameAndTheOverviewRenamesAFrame) {
-    const std::string path = SquareDocument(3);
+TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocument) {
+    const std::string path = SquareDocument(3, true);
+    const auto fadeFramesIn = [&](CFunDoc& doc) {
+        const CShapeParent* p = doc.GetMainMovie()->GetShapeParent(0);
+        return p && p->EffectCount(EffectList::Transitions) == 1
+                   ? p->EffectAt(EffectList::Transitions, 0)->GetTransitionFrameCount()
+                   : 0;
+    };
+    {
+        auto stored = NewDoc();
+        ASSERT_TRUE(stored->OnOpenDocument(path));
+        ASSERT_EQ(fadeFramesIn(*stored), 1);
+    }
     DesktopSession session(fs::path(Path("home")));
     ASSERT_NO_FATAL_FAILURE(Start(session, path));
     const Grab before = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
@@ -144,6 +162,19 @@ TEST_F(EditorSessionTest, TheScoreGoesToAMarksFrameAndTheOverviewRenamesAFrame) 
     };
     EXPECT_TRUE(handlesShown(session.GrabUntil(handlesShown))) << "the square was not selected";
 
+    // The Effects tab (Ctrl+Tab): the fade-in's one-frame span starts in the first column of the
+    // same row; dragged 18 pixels right it covers two frames.
+    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", score}));
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+Tab"}));
+    ASSERT_FALSE(session.FindWindow("Effects").empty()) << "the Effects tab did not show";
+    session.GrabWindow(score);
+    const int spanX = column.left + 2, spanY = (marks.top + marks.bottom) / 2;
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX), std::to_string(spanY), "mousedown", "1"}));
+    session.GrabWindow(score);
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 9), std::to_string(spanY)}));
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 18), std::to_string(spanY), "mouseup", "1"}));
+    session.GrabWindow(score);
+
     // Views/Movie Overview...: the current key frame's row carries the red marker. Its label is
     // clicked until it opens for editing, renamed, and the document saved with the new name.
     ASSERT_TRUE(session.Keys({"alt+F3"}));
@@ -166,12 +197,16 @@ TEST_F(EditorSessionTest, TheScoreGoesToAMarksFrameAndTheOverviewRenamesAFrame) 
     session.GrabWindow(overview);
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
     std::string name;
+    int fadeFrames = 0;
     for (int attempt = 0; attempt < 40 && name != "intro"; ++attempt) {
         session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
         auto saved = NewDoc();
-        if (saved->OnOpenDocument(path) && saved->GetKeyFrameCount() == 3) name = saved->GetKeyFrame(2)->m_strName;
+        if (!saved->OnOpenDocument(path) || saved->GetKeyFrameCount() != 3) continue;
+        name = saved->GetKeyFrame(2)->m_strName;
+        fadeFrames = fadeFramesIn(*saved);
     }
     EXPECT_EQ(name, "intro");
+    EXPECT_EQ(fadeFrames, 2);
 }
 
 }  // namespace
