@@ -15,11 +15,13 @@
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
 #include "ui_fixture.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -92,6 +94,11 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     EXPECT_TRUE(controller.CurrentKeyFrame()->GetShape(0)->IsSelected());
+    // The navigation bar's frame field shows the third frame.
+    ASSERT_NE(frame->NavBar(), nullptr);
+    const QString field = frame->NavBar()->FrameField()->text();
+    EXPECT_TRUE(field.contains('3')) << field.toStdString();
+    EXPECT_FALSE(field.contains('1')) << field.toStdString();
 
     // Closing the window goes through the main window's command.
     score->close();
