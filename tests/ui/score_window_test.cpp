@@ -168,6 +168,15 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     QApplication::processEvents();
     EXPECT_TRUE(score->isVisible());
     EXPECT_FALSE(bar->isVisible());
+
+    // Opened again in this run, the score shows the page it showed last.
+    frame->OnCommand(editor::score::kCloseScoreCommand);
+    QApplication::processEvents();
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(score->windowTitle(), "Effects");
 }
 
 }  // namespace

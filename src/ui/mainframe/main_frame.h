@@ -127,6 +127,8 @@ private:
     PropertiesWindow* m_pProperties = nullptr;
     ScoreDialog* m_pScore = nullptr;
     platform::AppProfile* m_pProfile = nullptr;
+    // The score's page last shown in this run (its template id).
+    int m_nScorePage = 4375;
     void ShowScore();
     void CloseScore();
     std::map<int, QAction*> m_actions;

@@ -396,6 +396,11 @@ void ScoreDialog::ShowAtStoredPlace() {
     m_pModel->m_bTrackMove = true;
 }
 
+void ScoreDialog::ShowPage(int pageId) {
+    for (int tab = 0; tab < 4; ++tab)
+        if (kPageOrder[tab] == pageId) m_pTabs->setCurrentIndex(tab);
+}
+
 void ScoreDialog::SaveSize() {
     if (!m_pProfile || !m_bResized) return;
     m_pProfile->WriteProfileInt(kSizeSection, "CX", width());

@@ -110,6 +110,8 @@ public:
     void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
     // Opens the window at the application's stored place, inside the screen's work area.
     void ShowAtStoredPlace();
+    // Shows the page of a template id (one of the four; any other leaves the page as it is).
+    void ShowPage(int pageId);
     // Keeps the window's size in the profile when the user resized it.
     void SaveSize();
     // Hides the window and shows the title bar in its place, right edges and tops together.
