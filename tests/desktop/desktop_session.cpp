@@ -213,9 +213,7 @@ bool DesktopSession::XDo(const std::vector<std::string>& args) {
     return RunCaptured(argv, out) == 0;
 }
 
-bool DesktopSession::Click(int x, int y) {
-    return XDo({"mousemove", "--window", m_window, std::to_string(x), std::to_string(y), "click", "1"});
-}
+bool DesktopSession::Click(int x, int y) { return Click(m_window, x, y); }
 
 bool DesktopSession::Keys(const std::vector<std::string>& keys) {
     if (!XDo({"windowfocus", "--sync", m_window})) return false;
@@ -225,16 +223,33 @@ bool DesktopSession::Keys(const std::vector<std::string>& keys) {
     return true;
 }
 
-Grab DesktopSession::GrabWindow() {
+Grab DesktopSession::GrabWindow() { return GrabWindow(m_window); }
+
+Grab DesktopSession::GrabWindow(const std::string& window) {
     std::string out;
-    if (RunCaptured({"import", "-window", m_window, "-depth", "8", "ppm:-"}, out) != 0) return {};
+    if (RunCaptured({"import", "-window", window, "-depth", "8", "ppm:-"}, out) != 0) return {};
     return ReadPpm(out);
 }
 
+std::string DesktopSession::FindWindow(const std::string& title) {
+    std::string out;
+    if (RunCaptured({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, out) != 0)
+        return {};
+    return out.substr(0, out.find('\n'));
+}
+
+bool DesktopSession::Click(const std::string& window, int x, int y) {
+    return XDo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
 Grab DesktopSession::GrabUntil(const std::function<bool(const Grab&)>& ready, int attempts) {
+    return GrabUntil(m_window, ready, attempts);
+}
+
+Grab DesktopSession::GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts) {
     Grab g;
     for (int i = 0; i < attempts; ++i) {
-        g = GrabWindow();
+        g = GrabWindow(window);
         if (!g.Empty() && ready(g)) return g;
     }
     // What the window showed when the wait gave up, for whoever reads the failure.

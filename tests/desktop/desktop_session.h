@@ -64,6 +64,15 @@ public:
     // the last grab.
     Grab GrabUntil(const std::function<bool(const Grab&)>& ready, int attempts = 40);
 
+    // Another window of the editor: the first visible one whose title is exactly `title`,
+    // waited for up to a minute; empty when none came.
+    std::string FindWindow(const std::string& title);
+    // That window as it shows now, and grabbed until `ready` accepts it, as above.
+    Grab GrabWindow(const std::string& window);
+    Grab GrabUntil(const std::string& window, const std::function<bool(const Grab&)>& ready, int attempts = 40);
+    // Clicks at a point of that window (window coordinates).
+    bool Click(const std::string& window, int x, int y);
+
 private:
     std::string Display() const { return ":" + std::to_string(m_display); }
 

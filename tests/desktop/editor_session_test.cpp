@@ -1,14 +1,18 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
-// keyboard, nudge, undo, and see the stage change in the window's own pixels.
+// keyboard, nudge, undo, and see the stage change in the window's own pixels; open the score,
+// click a mark, drag an effect span, and rename a frame in the Movie Overview.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
+#include "effects/transition/transitions.h"
 #include "kinds/nsided/nsided.h"
+#include "model/effect/effect.h"
 
 namespace glim::test {
 namespace {
@@ -31,36 +35,47 @@ PointI SquareCorner(const Grab& g) {
 
 class EditorSessionTest : public DocTest {
 protected:
-    // A document of one key frame holding a red square of 60 px on the stage.
-    std::string SquareDocument() {
+    // A document of `frames` key frames, each holding the same red square of 60 px on the stage.
+    std::string SquareDocument(int frames = 1, bool fadeIn = false) {
         auto doc = NewDoc();
+        while (doc->GetKeyFrameCount() < frames) doc->AppendNewKeyFrame();
         CFunMovie& movie = *doc->GetMainMovie();
         auto parent = std::make_unique<NSidedShape>("square", 1);
         NSidedShape* square = parent.get();
         square->SetLevel(0);
+        if (fadeIn) {
+            auto fade = std::make_unique<CFadeIn>();
+            fade->SetKeyFrameSpan(1);
+            square->AddEffect(EffectList::Transitions, std::move(fade));
+        }
         movie.AddShapeParent(std::move(parent));
-        auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
-        const PointI o = doc->GetStageOffset();
-        const float x = static_cast<float>(o.x + 100), y = static_cast<float>(o.y + 100);
-        for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {60, 60}, {0, 60}})
-            s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
-        std::unique_ptr<ShapeByFrame> owned(s.release());
-        doc->GetKeyFrame(0)->AddShapeNoUndo(owned, doc.get());
+        for (int k = 0; k < frames; ++k) {
+            auto s = std::make_unique<NSidedByFrame>(square, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0), 1);
+            const PointI o = doc->GetStageOffset();
+            const float x = static_cast<float>(o.x + 100), y = static_cast<float>(o.y + 100);
+            for (auto [dx, dy] : {std::pair{0, 0}, {60, 0}, {60, 60}, {0, 60}})
+                s->AddLineVertexAt(x + static_cast<float>(dx), y + static_cast<float>(dy), 0);
+            std::unique_ptr<ShapeByFrame> owned(s.release());
+            doc->GetKeyFrame(k)->AddShapeNoUndo(owned, doc.get());
+        }
         const std::string path = Path("square.fun");
         EXPECT_TRUE(doc->OnSave(path));
         return path;
+    }
+    // Starts the editor on `path`. A first start asks whether to configure the program for a
+    // task, then whether to get help in getting started: not now.
+    void Start(DesktopSession& session, const std::string& path) {
+        ASSERT_TRUE(session.Ok()) << session.Error();
+        ASSERT_TRUE(session.StartEditor({path}, "square")) << session.Error();
+        ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+        ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
     }
 };
 
 TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    ASSERT_TRUE(session.StartEditor({path}, "square")) << session.Error();
-    // A first start asks whether to configure the program for a task, then whether to get help in
-    // getting started: not now.
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
-    ASSERT_TRUE(session.AnswerQuestion("Glimmerstride", "Escape"));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
 
     const Grab first = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
     const PixelBox box = FindPixels(first, IsRed);
@@ -79,6 +94,119 @@ TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
     const PointI back = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
     EXPECT_EQ(back.x, start.x);
     EXPECT_EQ(back.y, start.y);
+}
+
+// The score's current-frame column and the outline of its marks.
+bool IsCurrentColumn(std::uint32_t c) { return c == 0xFFE0C1u; }
+bool IsMarkOutline(std::uint32_t c) { return c == 0x666666u; }
+
+TEST_F(EditorSessionTest, AMarkClickADraggedSpanAndAnOverviewRenameReachTheDocument) {
+    const std::string path = SquareDocument(3, true);
+    const auto fadeFramesIn = [&](CFunDoc& doc) {
+        const CShapeParent* p = doc.GetMainMovie()->GetShapeParent(0);
+        return p && p->EffectCount(EffectList::Transitions) == 1
+                   ? p->EffectAt(EffectList::Transitions, 0)->GetTransitionFrameCount()
+                   : 0;
+    };
+    {
+        auto stored = NewDoc();
+        ASSERT_TRUE(stored->OnOpenDocument(path));
+        ASSERT_EQ(fadeFramesIn(*stored), 1);
+    }
+    DesktopSession session(fs::path(Path("home")));
+    ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    const Grab before = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    const PixelBox square = FindPixels(before, IsRed);
+    ASSERT_FALSE(square.Empty()) << "the square never showed";
+
+    // Views/Score/Timeline... by its key.
+    ASSERT_TRUE(session.Keys({"shift+F3"}));
+    const std::string score = session.FindWindow("Score/Timeline");
+    ASSERT_FALSE(score.empty()) << "no Score/Timeline window";
+    // The first frame's column is lit; the row has a mark in each of the three columns, 8 px apart.
+    const Grab shown = session.GrabUntil(score, [](const Grab& g) {
+        return !FindPixels(g, IsCurrentColumn).Empty() && !FindPixels(g, IsMarkOutline).Empty();
+    });
+    const PixelBox column = FindPixels(shown, IsCurrentColumn);
+    ASSERT_FALSE(column.Empty());
+    // The rows start below the 14-pixel frame ruler, which is lit in the same column.
+    PixelBox marks;
+    for (int y = column.top + 15; y <= column.bottom; ++y)
+        for (int x = std::max(column.left - 4, 0); x < std::min(column.left + 28, shown.width); ++x)
+            if (IsMarkOutline(shown.At(x, y))) {
+                marks.left = marks.right < marks.left ? x : std::min(marks.left, x);
+                marks.right = std::max(marks.right, x);
+                marks.top = marks.bottom < marks.top ? y : std::min(marks.top, y);
+                marks.bottom = std::max(marks.bottom, y);
+            }
+    ASSERT_FALSE(marks.Empty()) << "no marks in the row";
+    // Each outline is 6 pixels wide: from the first column's left edge to the third's right.
+    EXPECT_EQ(marks.right - marks.left + 1, 16 + 6);
+
+    // A click on the third mark goes to the third frame: its column is lit, and the view shows
+    // the square selected (its handles change the pixels around it).
+    ASSERT_TRUE(session.Click(score, marks.right - 2, (marks.top + marks.bottom) / 2));
+    const Grab moved = session.GrabUntil(score, [&](const Grab& g) {
+        const PixelBox lit = FindPixels(g, IsCurrentColumn);
+        return !lit.Empty() && lit.left >= column.left + 16;
+    });
+    EXPECT_EQ(FindPixels(moved, IsCurrentColumn).left, column.left + 16);
+    const auto handlesShown = [&](const Grab& g) {
+        int changed = 0;
+        for (int y = square.top - 6; y <= square.bottom + 6; ++y)
+            for (int x = square.left - 6; x <= square.right + 6; ++x) {
+                const bool inside = x >= square.left && x <= square.right && y >= square.top && y <= square.bottom;
+                if (!inside && x >= 0 && y >= 0 && x < g.width && y < g.height && g.At(x, y) != before.At(x, y)) ++changed;
+            }
+        return changed > 0;
+    };
+    EXPECT_TRUE(handlesShown(session.GrabUntil(handlesShown))) << "the square was not selected";
+
+    // The Effects tab (Ctrl+Tab): the fade-in's one-frame span starts in the first column of the
+    // same row; dragged 18 pixels right it covers two frames.
+    ASSERT_TRUE(session.XDo({"windowfocus", "--sync", score}));
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+Tab"}));
+    ASSERT_FALSE(session.FindWindow("Effects").empty()) << "the Effects tab did not show";
+    session.GrabWindow(score);
+    const int spanX = column.left + 2, spanY = (marks.top + marks.bottom) / 2;
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX), std::to_string(spanY), "mousedown", "1"}));
+    session.GrabWindow(score);
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 9), std::to_string(spanY)}));
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", score, std::to_string(spanX + 18), std::to_string(spanY), "mouseup", "1"}));
+    session.GrabWindow(score);
+
+    // Views/Movie Overview...: the current key frame's row carries the red marker. Its label is
+    // clicked until it opens for editing, renamed, and the document saved with the new name.
+    ASSERT_TRUE(session.Keys({"alt+F3"}));
+    const std::string overview = session.FindWindow("Movie Overview");
+    ASSERT_FALSE(overview.empty()) << "no Movie Overview window";
+    ASSERT_TRUE(session.XDo({"windowraise", overview}));
+    const auto isMarker = [](std::uint32_t c) { return c == 0xD00000u; };
+    const Grab tree = session.GrabUntil(overview, [&](const Grab& g) { return !FindPixels(g, isMarker).Empty(); });
+    const PixelBox marker = FindPixels(tree, isMarker);
+    ASSERT_FALSE(marker.Empty()) << "no current-frame marker";
+    const int labelX = marker.left + 24, labelY = (marker.top + marker.bottom) / 2;
+    ASSERT_TRUE(session.Click(overview, labelX, labelY));
+    session.GrabWindow(overview);
+    ASSERT_TRUE(session.Click(overview, labelX, labelY));
+    ASSERT_TRUE(session.Click(overview, labelX, labelY));
+    session.GrabWindow(overview);
+    ASSERT_TRUE(session.XDo({"key", "--clearmodifiers", "ctrl+a"}));
+    ASSERT_TRUE(session.XDo({"type", "intro"}));
+    ASSERT_TRUE(session.XDo({"key", "Return"}));
+    session.GrabWindow(overview);
+    ASSERT_TRUE(session.Keys({"ctrl+s"}));
+    std::string name;
+    int fadeFrames = 0;
+    for (int attempt = 0; attempt < 40 && name != "intro"; ++attempt) {
+        session.GrabWindow();  // a round trip: the editor goes on saving meanwhile
+        auto saved = NewDoc();
+        if (!saved->OnOpenDocument(path) || saved->GetKeyFrameCount() != 3) continue;
+        name = saved->GetKeyFrame(2)->m_strName;
+        fadeFrames = fadeFramesIn(*saved);
+    }
+    EXPECT_EQ(name, "intro");
+    EXPECT_EQ(fadeFrames, 2);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // squares document, its shape row painted with a mark per key frame, and a click on a mark that
 // goes to that frame with the square selected.
 
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
+#include "base/settings/profile.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
 #include "document/fun_doc.h"
@@ -13,12 +15,16 @@
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/score/score_dialog.h"
+#include "ui/structure/structure_windows.h"
 #include "ui_fixture.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +94,11 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     EXPECT_TRUE(controller.CurrentKeyFrame()->GetShape(0)->IsSelected());
+    // The navigation bar's frame field shows the third frame.
+    ASSERT_NE(frame->NavBar(), nullptr);
+    const QString field = frame->NavBar()->FrameField()->text();
+    EXPECT_TRUE(field.contains('3')) << field.toStdString();
+    EXPECT_FALSE(field.contains('1')) << field.toStdString();
 
     // Closing the window goes through the main window's command.
     score->close();
@@ -119,6 +130,53 @@ TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(span.left + 20, span.top + 4));
     EXPECT_EQ(effect->m_nFrames, 2);
     EXPECT_FALSE(effects.LengthBar().visible);
+}
+
+TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitleBar) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    ui::ScoreDialog* score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    QApplication::processEvents();
+    score->resize(660, 320);
+    score->move(100, 150);
+    QApplication::processEvents();
+    frame->OnCommand(editor::score::kCloseScoreCommand);
+    QApplication::processEvents();
+    ASSERT_EQ(frame->GetScoreWindow(), nullptr);
+    platform::AppProfile profile(app::kProfileKey, app::kAppTitle, Store());
+    EXPECT_EQ(profile.GetProfileInt("1da", "CX", 0), 660);
+    EXPECT_EQ(profile.GetProfileInt("1da", "CY", 0), 320);
+
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(score->size(), QSize(660, 320));
+    EXPECT_EQ(score->pos(), QPoint(100, 150));
+
+    // Collapsed, the title bar stands at the window's top right corner with its title.
+    score->Tabs()->setCurrentIndex(1);
+    score->CollapseButton()->click();
+    QApplication::processEvents();
+    ui::PaneTitleBar* bar = score->TitleBar();
+    EXPECT_FALSE(score->isVisible());
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->windowTitle(), "Effects");
+    EXPECT_EQ(bar->frameGeometry().right(), score->frameGeometry().right());
+    EXPECT_EQ(bar->frameGeometry().top(), score->frameGeometry().top());
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(score->isVisible());
+    EXPECT_FALSE(bar->isVisible());
+
+    // Opened again in this run, the score shows the page it showed last.
+    frame->OnCommand(editor::score::kCloseScoreCommand);
+    QApplication::processEvents();
+    frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
+    score = frame->GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(score->windowTitle(), "Effects");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QGuiApplication>
 #include <QScreen>
@@ -140,6 +141,59 @@ TEST_F(StructureWindowsTest, TheScenesPanelDisablesUpAndDownWithOneScene) {
     EXPECT_TRUE(panel->Button(editor::structure::kSceneCut)->isEnabled());
     frame->OnCommand(editor::cmd::ID_VIEW_SCENE_LIST);
     EXPECT_EQ(structure->ScenesWindow(), nullptr);
+}
+
+TEST_F(StructureWindowsTest, OverviewRowsShowTheirImagesTheCurrentFrameMarkerAndTheMainKeys) {
+    controller.GoToKeyFrame(1);
+    frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+    ui::MovieOverviewWindow* window = structure->OverviewWindow();
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    ui::StructureTreeView& view = *window->TreeView();
+    auto* model = static_cast<ui::StructureTreeModel*>(view.model());
+    const auto image = [&](const QString& text) {
+        return model->data(view.indexAt(RowPoint(view, text)), Qt::DecorationRole).value<QPixmap>().toImage();
+    };
+    const QImage current = image("Key frame 2"), other = image("Key frame 1"), movie = image("Main movie");
+    ASSERT_EQ(current.size(), QSize(16, 15));
+    EXPECT_EQ(current.pixel(1, 7) & 0xFFFFFF, ui::kFrameMarkerRgb);
+    EXPECT_NE(other.pixel(1, 7) & 0xFFFFFF, ui::kFrameMarkerRgb);
+    // Rows of another kind have another tile.
+    EXPECT_NE(movie.pixel(6, 3), other.pixel(6, 3));
+    // The main menu's keys reach the main window from the pane.
+    ASSERT_FALSE(frame->actions().isEmpty());
+    for (QAction* action : frame->actions()) EXPECT_TRUE(window->actions().contains(action));
+    frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+}
+
+TEST_F(StructureWindowsTest, PanesCollapseToTheirTitleBarsAndKeepTheirPlaces) {
+    frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+    ui::MovieOverviewWindow* window = structure->OverviewWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window->CollapseButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ui::PaneTitleBar* bar = window->TitleBar();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->windowTitle(), window->windowTitle());
+    EXPECT_EQ(bar->frameGeometry().right(), window->frameGeometry().right());
+    EXPECT_EQ(bar->frameGeometry().top(), window->frameGeometry().top());
+    QTest::mouseClick(bar, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(bar->isVisible());
+    frame->OnCommand(editor::cmd::ID_VIEW_MOVIE_OVERVIEW);
+    QCoreApplication::processEvents();
+
+    SceneList* scenes = doc.GetScenes();
+    if (!scenes || !scenes->ScenesActive()) return;
+    frame->OnCommand(editor::cmd::ID_VIEW_SCENE_LIST);
+    ui::ScenesPanelWindow* panel = structure->ScenesWindow();
+    ASSERT_NE(panel, nullptr);
+    panel->move(210, 180);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.m_nXScenesDlg, 210);
+    EXPECT_EQ(app.m_nYScenesDlg, 156);
+    frame->OnCommand(editor::cmd::ID_VIEW_SCENE_LIST);
 }
 
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {

@@ -5,6 +5,7 @@
 #include "actions/action.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/score/score_window.h"
 #include "model/movie/fun_movie.h"
@@ -317,9 +318,12 @@ bool IsPageCommandEnabled(ScoreWindow& w, int pageId, int command) {
         case page_cmd::kAddToLibrary:
             return list && list->GetSelectedRowCount() == 1;
         case page_cmd::kDeleteInAllFrames:
+            return list && list->GetSelectedRowCount() >= 1;
+        // The main window's depth test: one level forward and back go together.
         case page_cmd::kMoveUp:
         case page_cmd::kMoveDown:
-            return list && list->GetSelectedRowCount() >= 1;
+            return list && list->GetSelectedRowCount() >= 1 &&
+                   (w.Frame().IsCommandEnabled(cmd::ID_BRING_FORWARD) || w.Frame().IsCommandEnabled(cmd::ID_SEND_BACKWARD));
         case page_cmd::kEditMark:
             return w.ActionList().CanEditSelection();
         default:
@@ -343,10 +347,17 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
         if (!kf || !w.hooks.renameFrame) return true;
         std::string old;
         kf->GetText(old);
-        if (const auto name = w.hooks.renameFrame(old); name && *name != old) {
+        if (const auto name = w.hooks.renameFrame(old); name) {
             kf->SetText(*name);
-            if (w.hooks.refreshStructure) w.hooks.refreshStructure();
-            w.Document()->SetModifiedFlag(true);
+            std::string now;
+            kf->GetText(now);
+            if (now != old) {
+                // The navigation bar shows the new label; the key-frame list and the overview
+                // are rebuilt.
+                platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW | platform::REFRESH_STATUSBAR);
+                if (w.hooks.refreshStructure) w.hooks.refreshStructure();
+                w.Document()->SetModifiedFlag(true);
+            }
         }
         return true;
     }
@@ -369,9 +380,10 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
                 case page_cmd::kMoveDown: {
                     const std::vector<int> rows = w.SelectionList().GetSelectedRows();
                     if (rows.empty()) return true;
-                    if (command == page_cmd::kMoveUp && rows.front() > 0) w.Frame().PostCommand(602);
-                    if (command == page_cmd::kMoveDown && rows.front() < w.SelectionList().GetRowCount() - 1)
-                        w.Frame().PostCommand(603);
+                    const int depthCommand = command == page_cmd::kMoveUp ? cmd::ID_BRING_FORWARD : cmd::ID_SEND_BACKWARD;
+                    const bool inside = command == page_cmd::kMoveUp ? rows.front() > 0
+                                                                     : rows.front() < w.SelectionList().GetRowCount() - 1;
+                    if (inside && w.Frame().IsCommandEnabled(depthCommand)) w.Frame().PostCommand(depthCommand);
                     return true;
                 }
                 case page_cmd::kAddToLibrary:

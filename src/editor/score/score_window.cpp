@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "actions/action.h"
+#include "base/app/fun_app.h"
+#include "base/system/trace_log.h"
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
 #include "model/effect/effect.h"
@@ -103,6 +105,17 @@ void ScoreWindow::Close() {
         hooks.postCommand(kCloseScoreCommand);
     else
         m_Frame.PostCommand(kCloseScoreCommand);
+}
+
+void ScoreWindow::OnMoved(int x, int y) {
+    if (!m_bTrackMove) return;
+    m_Frame.App().m_nXScoreDlg = x;
+    m_Frame.App().m_nYScoreDlg = y - 24;
+}
+
+void ScoreWindow::TraceResize(const std::filesystem::path& file) const {
+    app::TraceLog trace(m_Frame.App().m_bTraceTimelineResize != 0, file);
+    for (const char* step : kResizeTraceSteps) trace.Write(step);
 }
 
 void ScoreWindow::InvalidatePages() const {

@@ -5,6 +5,7 @@
 // main window's (FrameController::m_ScoreStale): commands set them, the score rebuilds what is
 // marked at its next refresh or before it acts on the next press.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,15 @@ inline constexpr const char* kPageTitles[4] = {"Score/Timeline", "Effects", "Act
 inline constexpr int kScrollMax = 1600;
 // The posted command that closes the score.
 inline constexpr int kCloseScoreCommand = 639;
+// The profile section of the window's remembered size (its template id in hexadecimal).
+inline constexpr const char* kSizeSection = "1da";
+// The steps a traced resize writes, in order.
+inline constexpr const char* kResizeTraceSteps[9] = {
+    "before m_TabCtrl.SetWindowPos",       "before set page window positions",
+    "before selection listscore",          "before effects page listscore",
+    "before actionsound page listscore",   "before storyboard canvas",
+    "before scrollbars",                   "before timelines",
+    "after timelines"};
 
 // The scroll bar codes of a horizontal scroll.
 enum class ScrollCode { LineLeft, LineRight, PageLeft, PageRight, ThumbTrack, Other };
@@ -96,6 +106,16 @@ public:
     const char* Title() const;
     // Asks the main window to close the score, the first time only.
     void Close();
+
+    // ---- the window's place ----
+    // Set once the window stands at its stored place; moves before that are not stored.
+    bool m_bTrackMove = false;
+    // The window's frame moved to (x, y): the application keeps the place for the next opening
+    // (stored as the place of its client area less the 24-pixel caption, opened 24 lower).
+    void OnMoved(int x, int y);
+    // Writes the steps of one resize to `file` when the application's "TraceTimelineResize"
+    // switch is on.
+    void TraceResize(const std::filesystem::path& file) const;
 
     // ---- refresh ----
     void RefreshAll();

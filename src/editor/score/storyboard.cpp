@@ -7,6 +7,7 @@
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/shape/shape_parent.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 
@@ -84,6 +85,11 @@ bool DrawStoryboard(CFunDoc& doc, RasterCanvas& canvas, StoryboardLayout& layout
     if (!movie) return false;
     bool drawn = false;
     RectI current{};
+    const auto showMasks = [movie](int show) {
+        for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+            if (CShapeParent* p = movie->GetShapeParent(i)) p->SetShowMask(show);
+    };
+    if (in.showAllMasking) showMasks(0);
     for (int k = layout.firstShown; k < in.sceneEnd; ++k) {
         const int n = k - layout.firstShown, r = n / layout.columns, c = n - r * layout.columns;
         if (r >= layout.rows) break;
@@ -99,6 +105,7 @@ bool DrawStoryboard(CFunDoc& doc, RasterCanvas& canvas, StoryboardLayout& layout
         drawn = true;
         if (k == layout.currentAtLayout) current = layout.ThumbnailRect(c, r, in.width, in.stage, in.origin);
     }
+    if (in.showAllMasking) showMasks(1);
     if (drawn && !current.IsEmpty()) {
         // The current frame's thumbnail framed two pixels wide in dark red.
         const ColorRef red = render::Rgb(153, 0, 0);

@@ -25,6 +25,7 @@ struct StoryboardInputs {
     int sceneEnd = 0;
     int currentFrame = 0;      // the current key-frame index
     int firstFrame = 0;        // the score's first visible frame (scene-relative)
+    bool showAllMasking = false;  // the main window's "Show All Masking" option
 };
 
 class StoryboardLayout {
@@ -56,8 +57,9 @@ public:
 std::string StoryboardLabel(int startFrames, int frameRate, const std::string& frameLabel);
 
 // Draws the grid of the current scene on the canvas (filled with the movie's background first):
-// each key frame's shapes, then the dark red frame around the current one. False when no
-// thumbnail was drawn.
+// each key frame's shapes, then the dark red frame around the current one. With "Show All
+// Masking" on, the thumbnails are drawn with every mask hidden and the masks are shown again
+// afterwards. False when no thumbnail was drawn.
 bool DrawStoryboard(CFunDoc& doc, RasterCanvas& canvas, StoryboardLayout& layout, const StoryboardInputs& in);
 
 }  // namespace glim::editor::score

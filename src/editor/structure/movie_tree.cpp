@@ -450,6 +450,23 @@ bool MovieOverview::OnCommand(int id) {
     }
 }
 
+std::vector<OverviewMenuItem> OverviewMenuItems(int menuId) {
+    if (menuId == 4428)
+        return {{kCmdMovieWidthHeight, "Movie Width/Height..."},
+                {kCmdMovieSpeed, "Movie Speed..."},
+                {kCmdBackgroundColour, "Background Color..."},
+                {0, "Background Image..."},
+                {0, "Loop Movie"},
+                {0, "Loading Message..."},
+                {0, "SWF File Statistics..."},
+                {0, "Movie Dependencies..."},
+                {0, "Quality of Shape Images..."},
+                {0, "Wav Sound Compression..."},
+                {0, "Advanced/Order for Loading Resources..."}};
+    if (menuId == 0) return {};
+    return {{kCmdPopupProperties, "Properties..."}, {kCmdPopupRename, "Rename..."}};
+}
+
 int MovieOverview::OpenContextMenu(TreeHandle h) {
     CMovieItem* item = m_Tree.GetFirstSelectedItem();
     if (!item && !m_Tree.GetFirstSelected()) item = m_Tree.CheckedItem(h);

@@ -50,6 +50,15 @@ inline constexpr int kCmdMovieWidthHeight = 269;
 inline constexpr int kCmdMovieSpeed = 268;
 inline constexpr int kCmdBackgroundColour = 1055;
 
+// An item of a row's context menu: the command it runs (0: none in this window, shown disabled).
+struct OverviewMenuItem {
+    int id;
+    const char* text;
+};
+// The items of context menu `menuId`, in order. The document row's menu carries the Movie menu's
+// settings, of which only the three the window handles can be enabled.
+std::vector<OverviewMenuItem> OverviewMenuItems(int menuId);
+
 // What the overview asks of the main window beyond the synchronisers' needs.
 class OverviewShell : public StructureShell {
 public:

@@ -1,10 +1,17 @@
 #include "editor/structure/structure_panes.h"
 
+#include <set>
+
 #include "base/host/host.h"
+#include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/frame/command_groups.h"
 #include "editor/frame/property_row_commands.h"
+#include "editor/frame/symbol_editing.h"
+#include "editor/structure/tree_item.h"
+#include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
 
@@ -160,9 +167,40 @@ bool StructurePanes::IsInstanceNameUsed(const std::string& name) const {
 }
 
 void StructurePanes::ReplaceNameEverywhere(const std::string& from, const std::string& to) {
-    if (CFunDoc* doc = m_Frame.Document(); doc && doc->GetCurrentMovie())
-        editor::ReplaceNameEverywhere(*doc->GetCurrentMovie(), from, to);
-    m_Frame.Document()->SetModifiedFlag(true);
+    CFunDoc* doc = m_Frame.Document();
+    if (!doc) return;
+    ReplaceNameInDocument(doc->GetMainMovie(), doc->GetCurrentMovie(), from, to);
+    doc->SetModifiedFlag(true);
+}
+
+void StructurePanes::SelectShape(CKeyFrame& frame, ShapeByFrame& state) {
+    // A pane selects as the select-shapes command does: over the frame scope from the current
+    // key frame, the members of a group with it.
+    SelectStateDeep(state, true);
+    if (&frame == m_Frame.CurrentKeyFrame()) SelectShapeInScope(m_Frame, state);
+}
+
+void StructurePanes::EditSymbol(CFunMovieHolder* holder, CKeyFrame* frame) {
+    // A row of another movie: the editor moves to that movie's level (a clip's frames, a
+    // button's states, or back up), at the row's key frame when it has one.
+    if (!holder || !m_Frame.Document()) return;
+    if (m_Frame.Commands().Levels().EditSymbol(*holder, frame)) m_bRefreshPending = true;
+}
+
+void StructurePanes::OpenHelp(int topic) {
+    if (topic == 4479 && m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kOverviewHelpTopic);
+}
+
+int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,
+                          const std::string& to) {
+    std::set<const CFunMovie*> done;
+    int renamed = 0;
+    const auto rename = [&](CFunMovie& m) {
+        if (done.insert(&m).second) renamed += editor::ReplaceNameEverywhere(m, from, to);
+    };
+    if (mainMovie) WalkMovieTree(mainMovie, rename);
+    if (currentMovie) rename(*currentMovie);
+    return renamed;
 }
 
 }  // namespace glim::editor::structure

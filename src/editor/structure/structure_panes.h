@@ -16,9 +16,19 @@ class FrameController;
 
 namespace glim::editor::structure {
 
+// The Movie Overview's help page.
+inline constexpr const char* kOverviewHelpTopic = "Context Help/explorer.htm";
+
+// Replaces an instance name by another in every named object of the document: the main movie,
+// every movie its clips, buttons and components hold, and the movie being edited. The number of
+// objects renamed.
+int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,
+                          const std::string& to);
+
 class StructurePanes : public OverviewShell, public RenameHost {
 public:
     explicit StructurePanes(FrameController& frame);
+    FrameController& Frame() const { return m_Frame; }
     ~StructurePanes() override;
 
     // ---- the Movie Overview
@@ -62,6 +72,9 @@ public:
     void RebuildOverview() override;
     bool IsPlaying() const override;
     bool IsBusy() const override;
+    void SelectShape(CKeyFrame& frame, ShapeByFrame& state) override;
+    void OpenHelp(int topic) override;
+    void EditSymbol(CFunMovieHolder* holder, CKeyFrame* frame) override;
     std::optional<std::string> PromptRename(const std::string& title, const std::string& current) override;
 
     // ---- RenameHost

@@ -52,6 +52,7 @@ bool EditorShell::CreateDocumentTemplate() {
     m_pController = std::make_unique<editor::FrameController>(*this);
     m_pController->SetDocument(m_pDocument.get());
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pController);
+    m_pMainFrame->SetProfile(m_profile.get());
     m_pMainView = m_pMainFrame->GetView();
     m_host.SetMainWindow(m_pMainFrame.get());
     m_host.SetCommandHandler([this](int id) {

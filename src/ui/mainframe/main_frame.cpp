@@ -416,13 +416,23 @@ void CMainFrame::ShowScore() {
         m_pScore->onChanged = [this] { Refresh(); };
         // The main menu's keys work while the score has the focus.
         m_pScore->addActions(actions());
+        m_pScore->SetProfile(m_pProfile);
+        // The page shown last in this run comes back.
+        m_pScore->ShowPage(m_nScorePage);
+        m_pScore->ShowAtStoredPlace();
     }
+    if (m_pScore->TitleBar()) m_pScore->TitleBar()->hide();
     m_pScore->show();
     m_pScore->raise();
 }
 
 void CMainFrame::CloseScore() {
-    if (m_pScore) m_pScore->deleteLater();
+    if (m_pScore) {
+        m_nScorePage = m_pScore->Model().m_nCurrentPage;
+        m_pScore->SaveSize();
+        m_pScore->hide();
+        m_pScore->deleteLater();
+    }
     m_pScore = nullptr;
 }
 

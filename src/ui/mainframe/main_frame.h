@@ -18,6 +18,9 @@ class QMenu;
 
 namespace glim {
 class CFunView;
+namespace platform {
+class AppProfile;
+}
 namespace editor {
 class FrameController;
 }
@@ -81,6 +84,8 @@ public:
     editor::palettes::PaletteSlots& PaletteSlots() { return m_slots; }
     // The Score/Timeline window while it is open; null otherwise.
     ScoreDialog* GetScoreWindow() const { return m_pScore; }
+    // The profile the panes remember their sizes in (may be null).
+    void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +126,9 @@ private:
     CFunView* m_pView = nullptr;
     PropertiesWindow* m_pProperties = nullptr;
     ScoreDialog* m_pScore = nullptr;
+    platform::AppProfile* m_pProfile = nullptr;
+    // The score's page last shown in this run (its template id).
+    int m_nScorePage = 4375;
     void ShowScore();
     void CloseScore();
     std::map<int, QAction*> m_actions;

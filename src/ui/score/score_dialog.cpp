@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QHBoxLayout>
@@ -19,11 +21,14 @@
 #include "actions/action.h"
 #include "actions/action_edit.h"
 #include "base/app/fun_app.h"
+#include "base/settings/profile.h"
+#include "base/system/trace_log.h"
 #include "editor/score/score_pages.h"
 #include "model/movie/stage_placement.h"
 #include "render/canvas/device_context.h"
 #include "render/canvas/raster_canvas.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/structure/structure_windows.h"
 
 namespace glim::ui {
 namespace {
@@ -235,6 +240,7 @@ StoryboardInputs StoryboardView::Inputs() const {
     in.sceneEnd = doc->GetCurrentSceneEnd();
     in.currentFrame = m_Score.Frame().GetCurrentFrameIndex();
     in.firstFrame = m_Score.m_nFirstFrame;
+    in.showAllMasking = m_Score.Frame().m_bShowAllMasking;
     return in;
 }
 
@@ -354,6 +360,14 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     };
     m_pModel->hooks.invalidateView = [this] { Changed(); };
     m_pModel->hooks.refreshStructure = [this] { Changed(); };
+    // The collapse button keeps its place at the right edge, beside the tabs.
+    m_pCollapse = new QToolButton(m_pTabs);
+    m_pCollapse->setObjectName("collapse");
+    m_pCollapse->setText(QStringLiteral("_"));
+    m_pCollapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
+    m_pTabs->setCornerWidget(m_pCollapse, Qt::TopRightCorner);
+    connect(m_pCollapse, &QToolButton::clicked, this, [this] { CollapseToTitleBar(); });
+    m_pTitleBar = new PaneTitleBar(*this, parent);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
         m_pModel->SelectTab(tab);
         setWindowTitle(QString::fromUtf8(m_pModel->Title()));
@@ -363,7 +377,52 @@ ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
     m_pModel->RefreshAll();
 }
 
-ScoreDialog::~ScoreDialog() { m_pModel->hooks = {}; }
+ScoreDialog::~ScoreDialog() {
+    m_pModel->hooks = {};
+    delete m_pTitleBar;
+}
+
+void ScoreDialog::ShowAtStoredPlace() {
+    // The size it opens at is the smallest it may get; the remembered size comes back.
+    setMinimumSize(size());
+    if (m_pProfile) {
+        const int cx = m_pProfile->GetProfileInt(kSizeSection, "CX", 0);
+        const int cy = m_pProfile->GetProfileInt(kSizeSection, "CY", 0);
+        if (cx > 0 && cy > 0) resize(std::max(cx, minimumWidth()), std::max(cy, minimumHeight()));
+    }
+    const app::CFunApp& app = m_pModel->Frame().App();
+    ShowOnScreen(*this, app.m_nXScoreDlg, app.m_nYScoreDlg + 24);
+    m_bResized = false;
+    m_pModel->m_bTrackMove = true;
+}
+
+void ScoreDialog::ShowPage(int pageId) {
+    for (int tab = 0; tab < 4; ++tab)
+        if (kPageOrder[tab] == pageId) m_pTabs->setCurrentIndex(tab);
+}
+
+void ScoreDialog::SaveSize() {
+    if (!m_pProfile || !m_bResized) return;
+    m_pProfile->WriteProfileInt(kSizeSection, "CX", width());
+    m_pProfile->WriteProfileInt(kSizeSection, "CY", height());
+}
+
+void ScoreDialog::CollapseToTitleBar() {
+    if (m_pTitleBar) m_pTitleBar->Collapse();
+}
+
+void ScoreDialog::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) m_pModel->OnMoved(x(), y());
+}
+
+void ScoreDialog::resizeEvent(QResizeEvent* event) {
+    // A minimised window is left as it is.
+    if (isMinimized()) return;
+    if (m_pModel->Frame().App().m_bTraceTimelineResize) m_pModel->TraceResize(app::TraceLogPath());
+    QWidget::resizeEvent(event);
+    if (m_pModel->m_bTrackMove && event->oldSize().isValid()) m_bResized = true;
+}
 
 QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
     auto* row = new QWidget(page);

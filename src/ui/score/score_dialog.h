@@ -15,12 +15,19 @@
 
 class QScrollBar;
 class QTabWidget;
+class QToolButton;
+
+namespace glim::platform {
+class AppProfile;
+}
 
 namespace glim::editor {
 class FrameController;
 }
 
 namespace glim::ui {
+
+class PaneTitleBar;
 
 class ScoreListView : public QAbstractScrollArea {
     Q_OBJECT
@@ -99,8 +106,23 @@ public:
     // The main window refreshes its view and bars after the score changed the model.
     std::function<void()> onChanged;
 
+    // The profile that remembers the window's size from one run to the next (may be null).
+    void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
+    // Opens the window at the application's stored place, inside the screen's work area.
+    void ShowAtStoredPlace();
+    // Shows the page of a template id (one of the four; any other leaves the page as it is).
+    void ShowPage(int pageId);
+    // Keeps the window's size in the profile when the user resized it.
+    void SaveSize();
+    // Hides the window and shows the title bar in its place, right edges and tops together.
+    void CollapseToTitleBar();
+    PaneTitleBar* TitleBar() const { return m_pTitleBar; }
+    QToolButton* CollapseButton() const { return m_pCollapse; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SyncScrollBars();
@@ -114,6 +136,10 @@ private:
     ScoreListView* m_Lists[3] = {nullptr, nullptr, nullptr};
     StoryboardView* m_pStoryboard = nullptr;
     QScrollBar* m_Bars[4] = {nullptr, nullptr, nullptr, nullptr};
+    QToolButton* m_pCollapse = nullptr;
+    PaneTitleBar* m_pTitleBar = nullptr;
+    platform::AppProfile* m_pProfile = nullptr;
+    bool m_bResized = false;
 };
 
 }  // namespace glim::ui

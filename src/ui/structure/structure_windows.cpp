@@ -1,12 +1,14 @@
 #include "ui/structure/structure_windows.h"
 
 #include "base/settings/program_settings.h"
+#include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/commands/command_ids.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/structure/tree_ctrl.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -15,10 +17,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +32,43 @@ namespace glim::ui {
 namespace es = editor::structure;
 
 // ---- the model
+
+QPixmap StructureTreeModel::RowImage(int image, bool frameMarker, bool shapeMarker) {
+    static std::map<int, QPixmap> cache;
+    const int key = image * 4 + (frameMarker ? 1 : 0) + (shapeMarker ? 2 : 0);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // Each kind of row has its own tile: a hue and a letter.
+    static const char kLetters[] = "BbCcdefghFSAtTklmnopqrsuGMXDvwS";
+    QPixmap pixmap(16, 15);
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        const QColor tile = QColor::fromHsv((image * 47) % 360, 90, 235);
+        painter.fillRect(QRect(4, 1, 11, 13), tile);
+        painter.setPen(tile.darker(160));
+        painter.drawRect(QRect(4, 1, 10, 12));
+        QFont font = painter.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const int letter = image >= 0 && image < static_cast<int>(sizeof kLetters) - 1 ? image : 0;
+        painter.drawText(QRect(4, 1, 11, 13), Qt::AlignCenter, QString(QChar(kLetters[letter])));
+        if (frameMarker) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(kFrameMarkerRgb));
+            const QPoint arrow[3] = {{0, 3}, {4, 7}, {0, 11}};
+            painter.drawPolygon(arrow, 3);
+        }
+        if (shapeMarker) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(kShapeMarkerRgb));
+            painter.drawRect(QRect(11, 10, 4, 4));
+        }
+    }
+    cache.emplace(key, pixmap);
+    return pixmap;
+}
 
 StructureTreeModel::StructureTreeModel(es::CTreeCtrlEx& tree, es::RenameHost* renames, QObject* parent)
     : QAbstractItemModel(parent), m_Tree(tree), m_pRenames(renames) {}
@@ -76,6 +117,14 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole: return QString::fromStdString(m_Tree.GetItemText(h));
+        case Qt::DecorationRole: {
+            const int image = m_Tree.GetItemImage(h);
+            const auto* movieTree = dynamic_cast<const es::MovieTreeCtrl*>(&m_Tree);
+            const bool frameMarker = movieTree && movieTree->HasFrameMarker(h);
+            const bool shapeMarker = movieTree && movieTree->HasShapeMarker(h);
+            if (image < 0 && !frameMarker && !shapeMarker) return {};
+            return RowImage(image, frameMarker, shapeMarker);
+        }
         case Qt::BackgroundRole:
             return m_Tree.IsItemSelected(h) ? QVariant(QColor(0, 120, 215)) : QVariant();
         case Qt::ForegroundRole:
@@ -202,6 +251,41 @@ void StructureTreeView::keyPressEvent(QKeyEvent* event) {
 
 // ---- the pane windows
 
+// ---- the collapsed panes
+
+PaneTitleBar::PaneTitleBar(QWidget& window, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_Window(window) {
+    setObjectName("PaneTitleBar");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    m_pLabel = new QLabel(this);
+    layout->addWidget(m_pLabel);
+    setFixedSize(160, 22);
+    setAutoFillBackground(true);
+    hide();
+}
+
+void PaneTitleBar::Collapse() {
+    const QRect rect = m_Window.frameGeometry();
+    m_Window.hide();
+    m_pLabel->setText(m_Window.windowTitle());
+    setWindowTitle(m_Window.windowTitle());
+    move(rect.x() + rect.width() - frameGeometry().width(), rect.y());
+    show();
+}
+
+void PaneTitleBar::Restore() {
+    hide();
+    m_Window.show();
+    m_Window.raise();
+}
+
+void PaneTitleBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Restore();
+}
+
+// ---- the pane windows
+
 StructurePaneWindow::StructurePaneWindow(const char* title, es::StructurePanes& panes, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_Panes(panes) {
     setWindowTitle(title);
@@ -214,9 +298,16 @@ StructurePaneWindow::StructurePaneWindow(const char* title, es::StructurePanes& 
     m_pView->onInput = [this] {
         if (onInput) onInput();
     };
+    // The collapse button heads the column.
+    m_pTitleBar = new PaneTitleBar(*this, parent);
+    m_pCollapse = new QToolButton(this);
+    m_pCollapse->setText(QStringLiteral("_"));
+    m_pCollapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
+    column->addWidget(m_pCollapse);
+    connect(m_pCollapse, &QToolButton::clicked, this, [this] { m_pTitleBar->Collapse(); });
 }
 
-StructurePaneWindow::~StructurePaneWindow() = default;
+StructurePaneWindow::~StructurePaneWindow() { delete m_pTitleBar; }
 
 QToolButton* StructurePaneWindow::Button(int id) const {
     auto it = m_Buttons.find(id);
@@ -269,13 +360,17 @@ MovieOverviewWindow::MovieOverviewWindow(es::StructurePanes& panes, QWidget* par
     for (int id : {es::kCmdViewAllActions, es::kCmdViewAllSounds, es::kCmdDisplayAllClips}) m_Buttons[id]->setCheckable(true);
     TreeView()->onContextMenu = [this](int h, QPoint global) {
         es::MovieOverview* overview = m_Panes.Overview();
-        if (!overview || !overview->OpenContextMenu(h)) return;
+        const int menuId = overview ? overview->OpenContextMenu(h) : 0;
+        if (!menuId) return;
         QMenu menu(this);
-        QAction* properties = menu.addAction("Properties...");
-        QAction* rename = menu.addAction("Rename...");
+        for (const es::OverviewMenuItem& item : es::OverviewMenuItems(menuId)) {
+            QAction* action = menu.addAction(QString::fromUtf8(item.text));
+            action->setData(item.id);
+            const bool popupCommand = item.id == es::kCmdPopupProperties || item.id == es::kCmdPopupRename;
+            action->setEnabled(item.id != 0 && (popupCommand || overview->IsCommandEnabled(item.id)));
+        }
         QAction* chosen = menu.exec(global);
-        if (chosen == properties) overview->OnCommand(es::kCmdPopupProperties);
-        if (chosen == rename) overview->OnCommand(es::kCmdPopupRename);
+        if (chosen && m_Panes.Overview()) m_Panes.Overview()->OnCommand(chosen->data().toInt());
         Reload();
     };
     resize(320, 420);
@@ -318,6 +413,11 @@ ScenesPanelWindow::ScenesPanelWindow(es::StructurePanes& panes, QWidget* parent)
     Reload();
 }
 
+void ScenesPanelWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) es::StoreScenesPanelPlace(m_Panes.Frame().App(), x(), y());
+}
+
 void ScenesPanelWindow::Reload() {
     es::CTreeCtrlEx* tree = m_Panes.SceneTree();
     if (!tree) return;
@@ -352,11 +452,6 @@ bool StructureWindows::IsChecked(int commandId) const {
     return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW ? m_pOverview != nullptr : m_pScenes != nullptr;
 }
 
-namespace {
-
-// Shows a pane window at its saved or default place, moved back inside the screen's work area
-// where that place would leave part of it off the screen (a window wider than the default place
-// allows for, a smaller screen than the one the place was saved on).
 void ShowOnScreen(QWidget& window, int x, int y) {
     window.move(x, y);
     window.show();
@@ -369,8 +464,6 @@ void ShowOnScreen(QWidget& window, int x, int y) {
     if (left != frame.left() || top != frame.top()) window.move(window.pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
-}  // namespace
-
 void StructureWindows::Execute(int commandId) {
     if (!IsEnabled(commandId)) return;
     if (commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW) {
@@ -382,6 +475,8 @@ void StructureWindows::Execute(int commandId) {
         m_pOverview = new MovieOverviewWindow(*m_pPanes, m_pMainWindow);
         m_pOverview->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseOverview(); }); };
         m_pOverview->onInput = [this] { AfterInput(); };
+        // The main menu's keys work while the pane has the focus.
+        m_pOverview->addActions(m_pMainWindow->actions());
         ShowOnScreen(*m_pOverview, m_Frame.App().m_nXExplorerDlg, m_Frame.App().m_nYExplorerDlg + 24);
         return;
     }
@@ -394,6 +489,7 @@ void StructureWindows::Execute(int commandId) {
     m_pScenes = new ScenesPanelWindow(*m_pPanes, m_pMainWindow);
     m_pScenes->onClosed = [this] { QTimer::singleShot(0, this, [this] { CloseScenes(); }); };
     m_pScenes->onInput = [this] { AfterInput(); };
+    m_pScenes->addActions(m_pMainWindow->actions());
     ShowOnScreen(*m_pScenes, m_Frame.App().m_nXScenesDlg, m_Frame.App().m_nYScenesDlg + 24);
 }
 

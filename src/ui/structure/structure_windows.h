@@ -4,6 +4,7 @@
 // Movie Overview window and the Scenes panel.
 
 #include <QAbstractItemModel>
+#include <QPixmap>
 #include <QDialog>
 #include <QTreeView>
 #include <QWidget>
@@ -18,6 +19,7 @@
 
 #include "editor/structure/scenes_panel.h"
 
+class QLabel;
 class QListWidget;
 class QToolButton;
 
@@ -31,6 +33,11 @@ class StructurePanes;
 }  // namespace glim::editor::structure
 
 namespace glim::ui {
+
+// The markers the Movie Overview draws over a row's image: a red arrow at the left edge for the
+// current key frame's row, a blue dot at the bottom right for a selected shape's row.
+inline constexpr unsigned kFrameMarkerRgb = 0xD00000u;
+inline constexpr unsigned kShapeMarkerRgb = 0x0040E0u;
 
 // The rows of a tree control as an item model; an index's internal id is the row's handle.
 class StructureTreeModel : public QAbstractItemModel {
@@ -49,6 +56,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     QModelIndex IndexOf(int handle) const;
+    // A row's image (16 x 15): the tile of its image index with the row's markers over it.
+    static QPixmap RowImage(int image, bool frameMarker, bool shapeMarker);
     int HandleOf(const QModelIndex& index) const { return index.isValid() ? static_cast<int>(index.internalId()) : 0; }
     editor::structure::CTreeCtrlEx& Tree() const { return m_Tree; }
     // Reads the rows again after a rebuild.
@@ -87,6 +96,26 @@ private:
     bool m_bSyncingExpansion = false;
 };
 
+// The small bar that stands for a collapsed pane window: it shows the window's title and brings
+// the window back when clicked. Made hidden together with its window.
+class PaneTitleBar : public QWidget {
+    Q_OBJECT
+public:
+    PaneTitleBar(QWidget& window, QWidget* parent);
+    // Hides the window and shows the bar in its place: the bar keeps its size, takes the
+    // window's title, and its right edge and top meet the window's.
+    void Collapse();
+    // Hides the bar and shows the window again.
+    void Restore();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QWidget& m_Window;
+    QLabel* m_pLabel = nullptr;
+};
+
 // A structure pane's window: its tree beside a column of buttons.
 class StructurePaneWindow : public QWidget {
     Q_OBJECT
@@ -96,6 +125,8 @@ public:
     StructureTreeView* TreeView() const { return m_pView; }
     StructureTreeModel* Model() const { return m_pModel; }
     QToolButton* Button(int id) const;
+    PaneTitleBar* TitleBar() const { return m_pTitleBar; }
+    QToolButton* CollapseButton() const { return m_pCollapse; }
     // Shows the tree again after it was rebuilt.
     virtual void Reload() = 0;
     std::function<void()> onClosed;
@@ -120,6 +151,8 @@ private:
     StructureTreeView* m_pView = nullptr;
     StructureTreeModel* m_pModel = nullptr;
     QLayout* m_pButtonColumn = nullptr;
+    PaneTitleBar* m_pTitleBar = nullptr;
+    QToolButton* m_pCollapse = nullptr;
 };
 
 // The Movie Overview window (Views/Movie Overview...).
@@ -139,6 +172,9 @@ class ScenesPanelWindow : public StructurePaneWindow {
 public:
     ScenesPanelWindow(editor::structure::StructurePanes& panes, QWidget* parent);
     void Reload() override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
 };
 
 // The structure panes of the main window: opened and closed by their Views commands, rebuilt
@@ -192,5 +228,10 @@ private:
     editor::structure::ScenesDialogModel m_Model;
     QListWidget* m_pList = nullptr;
 };
+
+// Shows a pane window at its saved or default place, moved back inside the screen's work area
+// where that place would leave part of it off the screen (a window wider than the default place
+// allows for, a smaller screen than the one the place was saved on).
+void ShowOnScreen(QWidget& window, int x, int y);
 
 }  // namespace glim::ui

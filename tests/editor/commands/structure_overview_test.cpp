@@ -9,6 +9,7 @@
 #include "base/settings/program_settings.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
+#include "editor/structure/structure_panes.h"
 #include "support/clip_shapes.h"
 #include "support/structure_support.h"
 
@@ -228,6 +229,49 @@ TEST(StructureOverview, LabelEditsRenameClipsFramesAndScenesOnly) {
     // Rows that only group others take no edit.
     EXPECT_FALSE(tree.BeginLabelEdit(f.Find(kShapesLabel)));
     EXPECT_FALSE(tree.BeginLabelEdit(f.Find("Main movie")));
+}
+
+TEST(StructureOverview, TheDocumentRowsMenuEnablesOnlyTheMovieSettingsTheWindowHandles) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    f.shell.movie->m_bMainMovie = 1;
+    f.sync.Rebuild(true);
+    const TreeHandle row = f.overview.Tree().GetRootRow();
+    const int menu = f.overview.OpenContextMenu(row);
+    ASSERT_EQ(menu, 4428);
+    const std::vector<OverviewMenuItem> items = OverviewMenuItems(menu);
+    ASSERT_EQ(items.size(), 11u);
+    std::vector<std::string> enabled;
+    for (const OverviewMenuItem& item : items)
+        if (item.id && f.overview.IsCommandEnabled(item.id)) enabled.push_back(item.text);
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Movie Width/Height...", "Movie Speed...", "Background Color..."}));
+    f.overview.OnCommand(items[1].id);
+    EXPECT_EQ(f.shell.posted, std::vector<int>{kCmdMovieSpeed});
+    // Other rows keep their Properties and Rename.
+    EXPECT_EQ(OverviewMenuItems(4442).front().id, kCmdPopupProperties);
+    EXPECT_TRUE(OverviewMenuItems(0).empty());
+}
+
+TEST(StructureOverview, ARenameReachesTheNamesOfEveryMovieOfTheDocument) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CShapeSprite* clip = AddClipTo(f.shell.doc, *f.shell.movie, "mc1");
+    CFunMovie& nested = *clip->GetMovie();
+    const auto setText = [](CKeyFrame& kf, const std::string& variable) {
+        std::unique_ptr<Action> a = MakeAction(ActionClass::SetDynamicText);
+        a->SetVariableName(variable);
+        Action* raw = a.get();
+        kf.AddAction(std::move(a));
+        return raw;
+    };
+    Action* top = setText(*f.shell.movie->GetKeyFrame(0), "score");
+    Action* inside = setText(*nested.GetKeyFrame(0), "score");
+    Action* other = setText(*nested.GetKeyFrame(0), "lives");
+    // The clip's movie is the one being edited: it is renamed once.
+    EXPECT_EQ(ReplaceNameInDocument(f.shell.movie, &nested, "score", "points"), 2);
+    EXPECT_EQ(top->GetVariableName(), "points");
+    EXPECT_EQ(inside->GetVariableName(), "points");
+    EXPECT_EQ(other->GetVariableName(), "lives");
 }
 
 TEST(StructureOverview, InstanceNamesReadFromADocumentAreCheckedInEveryMovie) {

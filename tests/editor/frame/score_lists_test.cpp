@@ -2,12 +2,16 @@
 // shared horizontal scroll, the effects length bar, the selection page's shifts, the actions
 // page's marks and the storyboard's grid.
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "actions/action.h"
 #include "base/app/fun_app.h"
+#include "base/host/host.h"
 #include "document/doc_fixture.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/selected_square.h"
@@ -15,10 +19,14 @@
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 #include "editor/score/storyboard.h"
+#include "editor/structure/structure_panes.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/scene.h"
+#include "model/movie/key_frame.h"
 #include "render/canvas/device_context.h"
+#include "render/canvas/raster_canvas.h"
+#include "support/clip_shapes.h"
 
 namespace glim::test {
 namespace {
@@ -319,6 +327,142 @@ TEST_F(ScoreListsTest, RenamingToTheSameNameChangesNothing) {
     EXPECT_EQ(window->SelectionList().GetRow(0)->GetName(), "renamed");
 }
 
+TEST_F(ScoreListsTest, MoveUpAndDownFollowTheDepthTestAndTheRowOrder) {
+    Frames(1);
+    CShapeParent* b = Shape("b", 0, 0, 0);
+    CShapeParent* a = Shape("a", 1, 0, 0);
+    window->RefreshAll();
+    SelectionScoreList& list = window->SelectionList();
+    CKeyFrame& kf = *doc->GetKeyFrame(0);
+    const auto top = [&] { return kf.GetShape(kf.GetShapeCount() - 1)->GetShapeParent(); };
+    ASSERT_EQ(top(), a);
+    // Nothing selected: both are off.
+    EXPECT_FALSE(IsPageCommandEnabled(*window, kSelectionPage, page_cmd::kMoveUp));
+    // The bottom row: Move Down stays put, Move Up brings the shape forward.
+    Paint(list);
+    const PointI markB = MarkOf(list, b, 0);
+    list.OnLeftDown(markB.x, markB.y, false);
+    ASSERT_EQ(list.GetSelectedRows(), std::vector<int>{1});
+    EXPECT_TRUE(IsPageCommandEnabled(*window, kSelectionPage, page_cmd::kMoveDown));
+    RunPageCommand(*window, kSelectionPage, page_cmd::kMoveDown);
+    EXPECT_EQ(top(), a);
+    RunPageCommand(*window, kSelectionPage, page_cmd::kMoveUp);
+    EXPECT_EQ(top(), b);
+    // The depth test: a shape alone in its key frame has no depth to change, whatever the rows say.
+    kf.RemoveShape(FindShapeState(kf, a));
+    window->RefreshAll();
+    Paint(list);
+    const PointI alone = MarkOf(list, b, 0);
+    list.OnLeftDown(alone.x, alone.y, false);
+    EXPECT_EQ(list.GetSelectedRowCount(), 1);
+    EXPECT_FALSE(IsPageCommandEnabled(*window, kSelectionPage, page_cmd::kMoveUp));
+    EXPECT_FALSE(IsPageCommandEnabled(*window, kSelectionPage, page_cmd::kMoveDown));
+}
+
+TEST_F(ScoreListsTest, RenamingAFrameRefreshesThePanesOnlyWhenTheTextChanges) {
+    Frames(2);
+    std::string answer;
+    window->hooks.renameFrame = [&](const std::string&) { return std::optional<std::string>(answer); };
+    int structure = 0;
+    window->hooks.refreshStructure = [&] { ++structure; };
+    const auto overviewRefreshes = [&] {
+        int n = 0;
+        for (unsigned f : m_host.Refreshes()) n += (f & platform::REFRESH_OVERVIEW) != 0;
+        return n;
+    };
+    std::string old;
+    doc->GetKeyFrame(0)->GetText(old);
+    answer = old;
+    doc->SetModifiedFlag(false);
+    const int earlier = overviewRefreshes();
+    RunPageCommand(*window, kSelectionPage, page_cmd::kRenameFrame);
+    EXPECT_EQ(overviewRefreshes(), earlier);
+    EXPECT_EQ(structure, 0);
+    EXPECT_FALSE(doc->IsModified());
+
+    answer = "Intro";
+    RunPageCommand(*window, kSelectionPage, page_cmd::kRenameFrame);
+    std::string now;
+    doc->GetKeyFrame(0)->GetText(now);
+    EXPECT_EQ(now, "Intro");
+    EXPECT_EQ(overviewRefreshes(), earlier + 1);
+    EXPECT_EQ(structure, 1);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(ScoreListsTest, TheWindowKeepsItsPlaceOnlyOnceShownAndTracesResizesWhenAsked) {
+    app.m_nXScoreDlg = 120;
+    app.m_nYScoreDlg = 0;
+    window->OnMoved(300, 400);  // still being set up
+    EXPECT_EQ(app.m_nXScoreDlg, 120);
+    window->m_bTrackMove = true;
+    window->OnMoved(300, 400);
+    EXPECT_EQ(app.m_nXScoreDlg, 300);
+    EXPECT_EQ(app.m_nYScoreDlg, 376);
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "score_resize_trace.log";
+    std::filesystem::remove(file);
+    app.m_bTraceTimelineResize = 0;
+    window->TraceResize(file);
+    EXPECT_FALSE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0);
+    app.m_bTraceTimelineResize = 1;
+    window->TraceResize(file);
+    app.m_bTraceTimelineResize = 0;
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 9u);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(kResizeTraceSteps[i]), std::string::npos) << lines[i];
+    std::filesystem::remove(file);
+}
+
+TEST_F(ScoreListsTest, APaneSelectsAShapeOverTheFrameScope) {
+    Frames(3);
+    CShapeParent* a = Shape("a", 0, 0, 2);
+    controller.GoToKeyFrame(1);
+    structure::StructurePanes panes(controller);
+    struct Case {
+        int scope;
+        bool selected[3];
+    };
+    // This frame; to the first; to the last.
+    for (const Case& c : {Case{0, {false, true, false}}, Case{2, {true, true, false}}, Case{3, {false, true, true}}}) {
+        for (int k = 0; k < 3; ++k) FindShapeState(*doc->GetKeyFrame(k), a)->Deselect();
+        controller.SetSelectionScope(c.scope);
+        panes.SelectShape(*doc->GetKeyFrame(1), *FindShapeState(*doc->GetKeyFrame(1), a));
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(SelectedIn(k, a), c.selected[k]) << c.scope << " frame " << k;
+    }
+    controller.SetSelectionScope(0);
+}
+
+TEST_F(ScoreListsTest, AnOverviewRowOfAnotherMovieEditsThatMovie) {
+    Frames(1);
+    CFunMovie* main = doc->GetCurrentMovie();
+    CShapeSprite* clip = AddClipTo(*doc, *main, "mc1");
+    PlaceClip(*doc, *main, 0, clip, 0, 0);
+    structure::StructurePanes panes(controller);
+    panes.EditSymbol(clip->GetHolder(), clip->GetMovie()->GetKeyFrame(0));
+    EXPECT_EQ(doc->GetCurrentMovie(), clip->GetMovie());
+    EXPECT_TRUE(panes.TakeRefreshRequest());
+    panes.EditSymbol(doc->GetMainMovieHolder(), nullptr);
+    EXPECT_EQ(doc->GetCurrentMovie(), main);
+    EXPECT_TRUE(panes.TakeRefreshRequest());
+}
+
+TEST_F(ScoreListsTest, TheOverviewsHelpButtonOpensItsPage) {
+    std::vector<std::string> shown;
+    controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
+    structure::StructurePanes panes(controller);
+    panes.OpenOverview();
+    ASSERT_NE(panes.Overview(), nullptr);
+    EXPECT_TRUE(panes.Overview()->OnCommand(structure::kCmdOverviewHelp));
+    EXPECT_EQ(shown, std::vector<std::string>{"Context Help/explorer.htm"});
+    panes.CloseOverview();
+    controller.onShowHelpTopic = nullptr;
+}
+
 // ---- the actions page ----
 
 TEST_F(ScoreListsTest, ActionMarksSelectShiftAndDelete) {
@@ -408,6 +552,33 @@ TEST(ScoreStoryboardTest, SizesStayAtOneOrMore) {
         EXPECT_GE(layout.columns, 4);
         EXPECT_GE(layout.rows, 1);
     }
+}
+
+TEST_F(ScoreListsTest, StoryboardThumbnailsHideShownMasksAndShowThemAgain) {
+    Frames(1);
+    CShapeParent* mask = Shape("mask", 1, 0, 0);
+    Shape("under", 0, 0, 0);
+    mask->SetMask(1);
+    StoryboardInputs in;
+    in.width = 400;
+    in.height = 100;
+    in.stage = {0, 0, 550, 400};
+    in.sceneEnd = 1;
+    window->m_nCurrentPage = kStoryboardPage;
+    RasterCanvas hidden, withOption;
+    hidden.Create(in.width, in.height);
+    withOption.Create(in.width, in.height);
+    StoryboardLayout layout;
+    mask->SetShowMask(0);
+    DrawStoryboard(*doc, hidden, layout, in);
+    mask->SetShowMask(1);
+    in.showAllMasking = true;
+    DrawStoryboard(*doc, withOption, layout, in);
+    EXPECT_TRUE(mask->IsMaskShown());
+    int differing = 0;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) differing += hidden.GetRaw(x, y) != withOption.GetRaw(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(ScoreStoryboardTest, TheLastFrameEndsTheGridAndLabelsShowTheTime) {
