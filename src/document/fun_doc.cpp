@@ -12,6 +12,7 @@
 #include "formats/fun/movie/movie_section.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/builtin.h"
+#include "kinds/text/name_label.h"
 #include "model/movie/frame_order.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -44,6 +45,14 @@ bool HasFileExtension(const std::string& path, const std::string& ext) {
 }
 
 CFunDoc::CFunDoc() { RegisterBuiltInKinds(Kinds()); }
+
+NameLabels& CFunDoc::GetNameLabels() {
+    // In the application's message font and character set.
+    if (!m_pNameLabels)
+        m_pNameLabels = m_pApp ? std::make_unique<NameLabels>(m_pApp->m_strMessageFontName, m_pApp->m_nCharSet)
+                               : std::make_unique<NameLabels>();
+    return *m_pNameLabels;
+}
 
 CFunDoc::~CFunDoc() {
     // What ClearDocument releases, the framework's DeleteContents would have

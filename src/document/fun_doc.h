@@ -40,6 +40,7 @@ class MediaReloader;
 
 class CFunMovie;
 class CFunMovieHolder;
+class NameLabels;
 class CKeyFrame;
 class EaseCurve;
 class DocumentFrame;
@@ -138,6 +139,8 @@ public:
     // The movie's preloader (one at most; a new one replaces the old).
     void SetPreloader(std::unique_ptr<CEffect> preloader) override { m_pPreloader = std::move(preloader); }
     CEffect* GetPreloader() const override { return m_pPreloader.get(); }
+    // The name labels the view draws with the boxes of text fields; their font is made on first use.
+    NameLabels& GetNameLabels();
     bool HasPreloader() const override { return m_pPreloader != nullptr; }
     bool WritePreloader(FunWriter& out) override {
         m_pPreloader->WriteTokens(out, 0);
@@ -448,6 +451,7 @@ private:
     std::unique_ptr<CFunMovieHolder> m_pMainMovieHolder;
     std::unique_ptr<swf::SwfWriter> m_pSwfWriter;
     std::unique_ptr<swf::NullSwfWriter> m_pNullSwfWriter;
+    std::unique_ptr<NameLabels> m_pNameLabels;
     std::vector<std::unique_ptr<EaseCurve>> m_EaseCurves;
     std::vector<std::unique_ptr<MovieEntry>> m_MovieClips;
     SceneList m_Scenes;

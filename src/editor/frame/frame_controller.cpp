@@ -7,6 +7,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/document_commands.h"
 #include "editor/frame/frame_walks.h"
+#include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/tool_set.h"
@@ -294,6 +295,8 @@ void FrameController::RestoreTracker() {
 }
 
 bool FrameController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
+
+bool FrameController::IsBonesState() const { return m_pCommands && m_pCommands->Bones().bones.active; }
 
 bool FrameController::IsMainMovieCurrent() const {
     return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();

@@ -171,7 +171,8 @@ public:
     // ---- PreviewShell ----
     // Button states are being edited: the current movie is a button's.
     bool IsSymbolState() const override;
-    bool IsBonesState() const override { return false; }
+    // A shape's skeleton is being edited (Create bones until Back to Body).
+    bool IsBonesState() const override;
     bool IsMainMovieCurrent() const override;
     int NavBarRangeMax() const override { return KeyFrameCount(); }
     int CurrentFrameIndex() const override { return m_nCurrentFrame; }

@@ -253,7 +253,7 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     st.thickness = static_cast<int>(state.GetBorderThickness());
     st.filled = state.IsFilled() != 0;
     st.body = RgbaFromColorRef(state.GetBodyColor(), static_cast<int>(state.GetBodyTrans()));
-    st.border = RgbaFromColorRef(state.GetBorderColor(), static_cast<int>(state.GetBorderTrans()));
+    st.border = RgbaFromColorRef(state.m_BorderColor, static_cast<int>(state.m_nBorderTrans));
     st.gradient = state.GetGradient();
     st.bitmap = FillBitmapOf(state);
     const AffineF fill = state.FillTransform();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/movie/fun_movie.h"
+#include "render/frame/frame_draw.h"
 #include "model/movie/movie_objects.h"
 
 namespace glim {
@@ -100,6 +101,11 @@ CSymbolByFrame::CSymbolByFrame(CShapeParent* parent, ColorRef body, ColorRef bor
 }
 
 CSymbolByFrame::~CSymbolByFrame() = default;
+
+void CSymbolByFrame::DrawNameLabel(draw::NameLabelPainter* labels, RasterCanvas& canvas, int left, int right,
+                                   int top) const {
+    if (labels && m_pShapeParent) labels->DrawNameLabel(canvas, m_pShapeParent->GetName(), left, right, top);
+}
 
 CShapeSymbol* CSymbolByFrame::GetSymbol() const { return dynamic_cast<CShapeSymbol*>(m_pShapeParent); }
 

@@ -28,6 +28,13 @@
 #include "model/shape/shape_symbol.h"
 
 namespace glim {
+class RasterCanvas;
+namespace draw {
+class NameLabelPainter;
+}
+}  // namespace glim
+
+namespace glim {
 
 inline constexpr KindInfo kSymbolKind{"CShapeSymbol", "CSymbolByFrame", KindTrait::Symbol};
 
@@ -232,6 +239,9 @@ public:
 
     // ---- corner handles ----
     virtual HandleColour GetHandleColour() const { return kSymbolHandles; }
+
+    // The parent's name as a label with the state's box (view pixels); nothing without a painter.
+    void DrawNameLabel(draw::NameLabelPainter* labels, RasterCanvas& canvas, int left, int right, int top) const;
 
     // ---- the symbol facet (text and non-text symbols keep no movie of their own) ----
     ShapeSymbol* Symbol() override { return this; }

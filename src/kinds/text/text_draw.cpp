@@ -221,8 +221,10 @@ void DrawTextField(ShapeByFrame& state, const draw::StateDrawArgs& a) {
     auto* s = dynamic_cast<CTextFieldByFrame*>(&state);
     if (!s || !s->GetField() || !PassesMaskTests(*s, a) || a.maskPass) return;
     DrawTextFieldBox(*s, *a.canvas, a.origin, a.zoom);
-    // The field's name label waits for the view's label font.
-    if (!a.noMarks) DrawEffectMark(*a.canvas, *s->GetShapeParent(), s->Bounds(ViewMapping(a.origin, a.zoom)), a.zoom);
+    if (a.noMarks) return;
+    const RectI box = s->Bounds(ViewMapping(a.origin, a.zoom));
+    DrawEffectMark(*a.canvas, *s->GetShapeParent(), box, a.zoom);
+    s->DrawNameLabel(a.nameLabels, *a.canvas, box.left, box.right, box.top);
 }
 
 }  // namespace

@@ -377,8 +377,8 @@ void PaintPreview::ApplyBorder(ShapeByFrame& s, ColorRef colour, int percent, Pa
     if (!saved.border) {
         saved.border = true;
         saved.borderTarget = target;
-        saved.borderColour = target->GetBorderColor();
-        saved.borderTrans = target->GetBorderTrans();
+        saved.borderColour = target->m_BorderColor;
+        saved.borderTrans = target->m_nBorderTrans;
     }
     target->SetBorderColor(colour);
     target->SetBorderTrans(PercentToTransparency(percent));

@@ -99,12 +99,15 @@ public:
     std::uint32_t GetBodyTrans() const { return m_nBodyTrans; }
     void SetBodyTrans(std::uint32_t t) { m_nBodyTrans = t; }
     virtual void SetBodyTransparency(std::uint32_t t) { m_nBodyTrans = t; }
-    ColorRef GetBorderColor() const { return m_BorderColor; }
+    // The border the state shows: a symbol instance answers its drawing's, whose points are the
+    // ones edited. Writers and tweens of the state's own record read m_BorderColor and
+    // m_nBorderTrans.
+    virtual ColorRef GetBorderColor() const { return m_BorderColor; }
     void SetBorderColor(ColorRef c) { m_BorderColor = c; }
     virtual std::uint32_t GetBorderThickness() const { return 0; }
     std::uint32_t GetBorderWidth() const { return m_nBorderThickness; }
     void SetBorderWidth(std::uint32_t w) { m_nBorderThickness = w; }
-    std::uint32_t GetBorderTrans() const { return m_nBorderTrans; }
+    virtual std::uint32_t GetBorderTrans() const { return m_nBorderTrans; }
     void SetBorderTrans(std::uint32_t t) { m_nBorderTrans = t; }
     std::uint32_t GetEasing() const { return m_nEasing; }
     void SetEasing(std::uint32_t e) { m_nEasing = e; }

@@ -69,12 +69,13 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
     m_bFilled = (m_pStart->IsFilled() || m_pEnd->IsFilled()) ? 1 : 0;
     m_BodyColorStart = m_pStart->GetBodyColor();
     m_BodyColorEnd = m_pEnd->GetBodyColor();
-    m_LineColorStart = m_pStart->GetBorderColor();
-    m_LineColorEnd = m_pEnd->GetBorderColor();
+    // The states' own border values: an instance's getters answer its drawing's.
+    m_LineColorStart = m_pStart->m_BorderColor;
+    m_LineColorEnd = m_pEnd->m_BorderColor;
     m_nBodyTransStart = static_cast<int>(m_pStart->GetBodyTrans());
     m_nBodyTransEnd = static_cast<int>(m_pEnd->GetBodyTrans());
-    m_nLineTransStart = static_cast<int>(m_pStart->GetBorderTrans());
-    m_nLineTransEnd = static_cast<int>(m_pEnd->GetBorderTrans());
+    m_nLineTransStart = static_cast<int>(m_pStart->m_nBorderTrans);
+    m_nLineTransEnd = static_cast<int>(m_pEnd->m_nBorderTrans);
     m_nThicknessStart = static_cast<int>(m_pStart->GetBorderThickness());
     m_nThicknessEnd = static_cast<int>(m_pEnd->GetBorderThickness());
     m_nBodyRedStart = RedOf(m_BodyColorStart);

@@ -175,6 +175,7 @@ void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
     base.origin = a.origin;
     base.zoom = a.zoom;
     base.edgeFlag = a.antiAlias ? 1 : 0;
+    base.nameLabels = a.nameLabels;
     DrawExtent extent;
     base.extent = &extent;
     auto drawAll = [&](CKeyFrame& kf, int dimming) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <unordered_set>
 
 #include "geom/affine.h"
@@ -36,6 +37,14 @@ inline int Trunc(double v) {
 }
 
 // What the drawing of one state takes.
+// The name label of a symbol shown as a box: the name above the box when the box is narrower than
+// the text, else centred inside its top.
+class NameLabelPainter {
+public:
+    virtual ~NameLabelPainter() = default;
+    virtual void DrawNameLabel(RasterCanvas& canvas, const std::string& name, int left, int right, int top) = 0;
+};
+
 struct StateDrawArgs {
     RasterCanvas* canvas = nullptr;
     app::ByteGrid* grid = nullptr;  // the mask grid
@@ -67,6 +76,8 @@ struct StateDrawArgs {
     // The window's bones flags: bones drawn as plain outlines, and the bones editing mode.
     bool bonesAsOutlines = false;
     bool bonesEditing = false;
+    // Draws the name labels of the symbols shown as a box (null: no labels).
+    NameLabelPainter* nameLabels = nullptr;
 };
 
 // A state's drawing arguments in the view's terms: a fractional origin and a
@@ -183,6 +194,7 @@ struct KeyFrameDrawArgs {
     std::vector<CKeyFrame*> ghostsAfter;
     MarkArgs marks;
     bool drawMarks = true;
+    NameLabelPainter* nameLabels = nullptr;
 };
 void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& args);
 

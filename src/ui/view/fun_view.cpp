@@ -6,6 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/trackers/tracker_set.h"
+#include "kinds/text/name_label.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/tween/frame_tweens.h"
@@ -232,6 +233,7 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         args.marks.dotColour = kPointColour;
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.IsPlaying();
+        args.nameLabels = &doc->GetNameLabels();
         draw::DrawKeyFrame(*frame, args);
         // The active transform tracker draws its outline and handles over the shapes.
         m_Frame.SetViewSize(m_pCanvas->Width(), m_pCanvas->Height());

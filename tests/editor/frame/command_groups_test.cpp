@@ -779,8 +779,10 @@ TEST_F(GroupCommandsTest, BonesModeSetsTheKeyFramesAsideAndBringsThemBack) {
     EXPECT_EQ(panesClosed, 1);
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 3);
 
+    EXPECT_FALSE(controller.IsBonesState());
     Shape(2, 1)->Deselect();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    EXPECT_TRUE(controller.IsBonesState()) << "the window's bones-editing flag";
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1) << "only the bones frame";
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
     EXPECT_TRUE(controller.m_bBusy);
@@ -795,7 +797,10 @@ TEST_F(GroupCommandsTest, BonesModeSetsTheKeyFramesAsideAndBringsThemBack) {
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1) << "back to Draw without touching the movie";
     EXPECT_EQ(texts, (std::vector<std::string>{"Draw Step", "Orient Step", "Draw Step"}));
 
+    EXPECT_TRUE(controller.IsBonesState()) << "the Draw and Orient steps are both bones editing";
+
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BACK_TO_BODY));
+    EXPECT_FALSE(controller.IsBonesState());
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 3);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
     EXPECT_FALSE(controller.m_bBusy);

@@ -194,6 +194,41 @@ TEST(NonTextInstance, CopiesShareTheHolderAndCountTheirUses) {
     EXPECT_NE(Instance(symbol, {0, 0})->Bounds(), RectI{});
 }
 
+// The border an instance shows and offers for editing is its glyph's; the instance's own record
+// stays, and tweens between instances blend the records. Without a glyph the answer is 0.
+TEST(NonTextInstance, BorderColourAndTransparencyAreTheGlyphs) {
+    CFunMovie movie;
+    CShapeNonText* symbol = AddSquareSymbol(movie);
+    symbol->GetGlyph()->SetBorderTrans(40);
+    auto a = Instance(symbol, {10, 10});
+    auto b = Instance(symbol, {50, 10});
+    a->SetBorderColor(kRed);
+    a->SetBorderTrans(8);
+    b->SetBorderColor(kRed);
+    b->SetBorderTrans(20);
+    const ShapeByFrame& shown = *a;
+    EXPECT_EQ(shown.GetBorderColor(), kBlue);
+    EXPECT_EQ(shown.GetBorderTrans(), 40u);
+    EXPECT_EQ(a->m_BorderColor, kRed) << "the instance's own record is unchanged";
+    EXPECT_EQ(a->m_nBorderTrans, 8u);
+
+    CTweenShapeNonText tween(nullptr, 0, 0xFFFFFF, a.get(), 1, b.get(), 0);
+    tween.Build();
+    const std::unique_ptr<ShapeByFrame> mid = tween.MakeStateAt(1);
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(mid->m_BorderColor, kRed) << "a step blends the instances' own records";
+    EXPECT_EQ(mid->m_nBorderTrans, 14u);
+    EXPECT_EQ(mid->GetBorderColor(), kBlue);
+
+    CShapeNonText empty("E", nullptr);
+    auto orphan = Instance(&empty, {5, 5});
+    orphan->SetBorderColor(kRed);
+    orphan->SetBorderTrans(7);
+    const ShapeByFrame& none = *orphan;
+    EXPECT_EQ(none.GetBorderColor(), 0u);
+    EXPECT_EQ(none.GetBorderTrans(), 0u);
+}
+
 // ==== Point edits through an instance ====
 
 // Where an instance shows vertex i of its glyph.
@@ -369,7 +404,7 @@ TEST(NonTextInstance, FillChangesGoToTheSymbolsShapeOncePerChange) {
     preview.ApplyBorder(*instances[0], kBlue, 0, &yes);
     EXPECT_EQ(glyph->GetBorderColor(), kBlue);
     EXPECT_EQ(glyph->GetBorderTrans(), 0u);
-    EXPECT_NE(instances[0]->GetBorderColor(), kBlue) << "the instance's own border is not the one shown";
+    EXPECT_NE(instances[0]->m_BorderColor, kBlue) << "the instance's own border is not the one shown";
     preview.RestoreBorder(*instances[0]);
     EXPECT_EQ(glyph->GetBorderColor(), kRed);
     EXPECT_EQ(glyph->GetBorderTrans(), 0u);

@@ -14,6 +14,7 @@
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_draw.h"
 #include "kinds/text/text_field.h"
+#include "kinds/text/name_label.h"
 #include "kinds/text/text_kind.h"
 #include "model/registry/kind_registry.h"
 #include "render/canvas/raster_canvas.h"
@@ -304,4 +305,72 @@ TEST(TextFieldDraw, HandlesOfASelectedField) {
     draw::DrawMarks(tc.kinds, *fc.state, marks);
     EXPECT_EQ(tc.At(10 - marks.handleSize, 10 - marks.handleSize), kRed);
     EXPECT_EQ(tc.At(50 + marks.handleSize, 50 + marks.handleSize), kRed);
+}
+
+namespace {
+
+// Pixels of the label colour in the rows y0..y1 and columns x0..x1, and their mean column.
+struct LabelPixels {
+    int count = 0;
+    double meanX = 0;
+};
+
+LabelPixels CountLabelPixels(const RasterCanvas& c, bool white, int x0, int x1, int y0, int y1) {
+    LabelPixels out;
+    double sumX = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const ColorRef p = c.GetPixel(x, y);
+            const int sum = static_cast<int>(RedOf(p) + GreenOf(p) + BlueOf(p));
+            if (white ? sum > 600 : sum < 150) {
+                ++out.count;
+                sumX += x;
+            }
+        }
+    if (out.count) out.meanX = sumX / out.count;
+    return out;
+}
+
+}  // namespace
+
+// A field's name goes above a box narrower than the label and centred inside the top of a wider
+// one, black over a light picture and white over a dark one; without a painter there is none.
+TEST(TextFieldDraw, NameLabelAboveANarrowBoxAndInsideAWideOne) {
+    struct Case {
+        float width;
+        bool dark;
+        bool above;
+    } cases[] = {{20, false, true}, {200, false, false}, {20, true, true}, {200, true, false}};
+    NameLabels labels;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << (c.dark ? " dark" : " light"));
+        FieldCase fc(40);
+        fc.field.SetName("Score");
+        fc.field.m_bBorder = 0;  // grey box lines, neither label colour
+        fc.state->m_Position = {10, 60};
+        fc.state->m_fBoxWidth = c.width;
+        TextCanvas tc;
+        if (c.dark) tc.canvas.Fill(MakeRgb(0, 0, 0));
+        draw::StateDrawArgs args;
+        args.nameLabels = &labels;
+        tc.Draw(*fc.state, args);
+        const LabelPixels above = CountLabelPixels(tc.canvas, c.dark, 0, 239, 44, 58);
+        const LabelPixels inside = CountLabelPixels(tc.canvas, c.dark, 11, 208, 61, 71);
+        if (c.above) {
+            EXPECT_GT(above.count, 20);
+            EXPECT_EQ(inside.count, 0);
+            EXPECT_GE(above.meanX, 10.0) << "starts at the box's left";
+        } else {
+            EXPECT_EQ(above.count, 0);
+            EXPECT_GT(inside.count, 20);
+            EXPECT_NEAR(inside.meanX, 110.0, 4.0) << "centred in the box";
+        }
+    }
+    FieldCase plain(40);
+    plain.field.SetName("Score");
+    plain.state->m_Position = {10, 60};
+    plain.state->m_fBoxWidth = 20;
+    TextCanvas tc;
+    tc.Draw(*plain.state);
+    EXPECT_EQ(CountLabelPixels(tc.canvas, false, 0, 239, 44, 58).count, 0);
 }

@@ -276,6 +276,16 @@ std::uint32_t CNonTextByFrame::GetBorderThickness() const {
     return g ? g->GetBorderThickness() : 0;
 }
 
+ColorRef CNonTextByFrame::GetBorderColor() const {
+    const CNonTextGlyph* g = GetGlyph();
+    return g ? g->GetBorderColor() : 0;
+}
+
+std::uint32_t CNonTextByFrame::GetBorderTrans() const {
+    const CNonTextGlyph* g = GetGlyph();
+    return g ? g->GetBorderTrans() : 0;
+}
+
 CGradient* CNonTextByFrame::GetGradient() const {
     const CNonTextGlyph* g = GetGlyph();
     return g ? g->GetGradient() : nullptr;

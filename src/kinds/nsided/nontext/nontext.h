@@ -155,6 +155,10 @@ public:
     // ---- forwarded to the glyph ----
     bool IsClosedShape() const override;
     std::uint32_t GetBorderThickness() const override;
+    // The glyph's border colour and transparency, 0 when the holder has no
+    // glyph; the instance's own record (m_BorderColor, m_nBorderTrans) stays.
+    ColorRef GetBorderColor() const override;
+    std::uint32_t GetBorderTrans() const override;
     CGradient* GetGradient() const override;
     int GetVertexCount() const;
     // The glyph's border width times its "$su$" scale.
