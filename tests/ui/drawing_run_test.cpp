@@ -8,7 +8,6 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/frame/frame_controller.h"
-#include "editor/tools/drag_timer.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
@@ -36,33 +35,23 @@ constexpr ColorRef kRunFill = MakeRgb(250, 140, 20);
 constexpr ColorRef kRunBorder = MakeRgb(20, 40, 200);
 constexpr int kRunBorderWidth = 6;
 
-class DrawingRun : public test::ShellTest {
+class DrawingRun : public test::EditorWindowTest {
 protected:
     void SetUp() override {
-        test::ShellTest::SetUp();
+        test::EditorWindowTest::SetUp();
         platform::RegistryStore store = Store();
         store.WriteDword(app::kSettingsKey, "nFillColorDef", kRunFill);
         store.WriteDword(app::kSettingsKey, "nBorderColorDef", kRunBorder);
         store.WriteDword(app::kSettingsKey, "nBorderThickDef", kRunBorderWidth);
-        guard = std::make_unique<platform::HostGuard>(answers);
-        shell = std::make_unique<ui::EditorShell>(host, store);
-        ASSERT_TRUE(shell->Start({}));
-        frame = shell->MainFrame();
-        view = frame->GetView();
-        frame->showNormal();
-        frame->resize(1000, 720);
-        QApplication::processEvents();
+        StartEditor(store, {}, 1000, 720);
         // The view has told the controller its size by drawing once.
         view->grab();
     }
     void TearDown() override {
         if (shell && shell->Document()) shell->Document()->SetModifiedFlag(false);
-        shell.reset();
-        guard.reset();
-        test::ShellTest::TearDown();
+        test::EditorWindowTest::TearDown();
     }
 
-    editor::FrameController& Controller() { return *shell->Controller(); }
     CKeyFrame& Frame0() { return *shell->Document()->GetKeyFrame(0); }
 
     // A point of the stage (movie pixels from its top-left corner) in view pixels.
@@ -107,13 +96,6 @@ protected:
         const PointI s = shell->Document()->GetStageOffset();
         return RectI{b.left - s.x, b.top - s.y, b.right - s.x, b.bottom - s.y};
     }
-
-    ui::QtHost host;
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    std::unique_ptr<ui::EditorShell> shell;
-    ui::CMainFrame* frame = nullptr;
-    CFunView* view = nullptr;
 };
 
 ::testing::AssertionResult Near(ColorRef got, ColorRef want, int tolerance = 12) {

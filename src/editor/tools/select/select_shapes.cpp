@@ -295,7 +295,6 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
         if (s->IsSelected()) o.m_bShapesSelected = true;
     }
     if (changed) {
-        o.m_bMouseButtonDown = false;
         o.MarkScoreSelectionDirty();
         platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
         TakeShapeDrawingState(o);
