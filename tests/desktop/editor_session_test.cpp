@@ -1,10 +1,12 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
-// keyboard, nudge, undo, and see the stage change in the window's own pixels.
+// keyboard, nudge, undo, drag with the mouse, redo, and see the stage change in the window's own
+// pixels.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
@@ -52,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
+TEST_F(EditorSessionTest, NudgesAMouseDragUndoAndRedoMoveTheSquareOnScreen) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
     ASSERT_TRUE(session.Ok()) << session.Error();
@@ -79,6 +81,33 @@ TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
     const PointI back = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
     EXPECT_EQ(back.x, start.x);
     EXPECT_EQ(back.y, start.y);
+
+    // With the mouse: a click selects the square, a drag takes it 40 px down. The move starts
+    // once the editor's drag delay has passed after the press, so the pointer is moved to and
+    // fro about the end point until the window shows the square there.
+    ASSERT_TRUE(session.Click(start.x + 45, start.y + 45));
+    // The press is well away from the click, or the two would make a double click.
+    const int cx = start.x + 15, cy = start.y + 15;
+    const std::string window = session.Window();
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy), "mousedown", "1"}));
+    bool dragged = false;
+    for (int attempt = 0; attempt < 40 && !dragged; ++attempt) {
+        ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx + attempt % 2),
+                                 std::to_string(cy + 40)}));
+        dragged = SquareCorner(session.GrabWindow()).y >= start.y + 40;
+    }
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy + 40), "mouseup", "1"}));
+    ASSERT_TRUE(dragged) << "the square never followed the mouse";
+    const PointI down = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
+    EXPECT_EQ(down.x, start.x);
+    EXPECT_EQ(down.y, start.y + 40);
+
+    // Undo puts it back, Redo moves it again.
+    ASSERT_TRUE(session.Keys({"ctrl+z"}));
+    EXPECT_EQ(SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).y == start.y; })).y, start.y);
+    ASSERT_TRUE(session.Keys({"ctrl+y"}));
+    EXPECT_EQ(SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).y == start.y + 40; })).y,
+              start.y + 40);
 }
 
 }  // namespace
