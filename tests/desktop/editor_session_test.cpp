@@ -1,6 +1,6 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
-// keyboard, nudge, undo, drag with the mouse, redo, and see the stage change in the window's own
-// pixels.
+// keyboard, nudge, undo, drag with the mouse, redo, turn with the Rotate tracker, and see the
+// stage change in the window's own pixels.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(EditorSessionTest, NudgesAMouseDragUndoAndRedoMoveTheSquareOnScreen) {
+TEST_F(EditorSessionTest, NudgesAMouseDragARotationUndoAndRedoShowOnScreen) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
     ASSERT_TRUE(session.Ok()) << session.Error();
@@ -108,6 +108,27 @@ TEST_F(EditorSessionTest, NudgesAMouseDragUndoAndRedoMoveTheSquareOnScreen) {
     ASSERT_TRUE(session.Keys({"ctrl+y"}));
     EXPECT_EQ(SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).y == start.y + 40; })).y,
               start.y + 40);
+
+    // Transforms/Rotate, then a drag about the centre from its right to its lower right turns the
+    // square an eighth: it stands on a corner, so 20 px below its centre it is 2 x (42.4 - 20) px
+    // wide instead of 60 (measured there, clear of the tracker's marks); Undo squares it again.
+    auto widthBelowCentre = [](const Grab& g) {
+        const PixelBox b = FindPixels(g, IsRed);
+        if (b.Empty()) return 0;
+        const int y = (b.top + b.bottom) / 2 + 20;
+        int red = 0;
+        for (int x = b.left; x <= b.right; ++x) red += IsRed(g.At(x, y)) ? 1 : 0;
+        return red;
+    };
+    ASSERT_TRUE(session.Keys({"ctrl+alt+r"}));
+    const int mx = start.x + 30, my = start.y + 70;
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my), "mousedown",
+                             "1", "mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my + 30),
+                             "mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my + 60),
+                             "mouseup", "1"}));
+    EXPECT_NEAR(widthBelowCentre(session.GrabUntil([&](const Grab& g) { return widthBelowCentre(g) < 52; })), 45, 4);
+    ASSERT_TRUE(session.Keys({"ctrl+z"}));
+    EXPECT_NEAR(widthBelowCentre(session.GrabUntil([&](const Grab& g) { return widthBelowCentre(g) > 56; })), 60, 2);
 }
 
 }  // namespace
