@@ -1,12 +1,14 @@
 // The editor on a virtual display, tried as a new user would: open a document, select with the
-// keyboard, nudge, undo, and see the stage change in the window's own pixels; open the score,
-// click a mark, drag an effect span, and rename a frame in the Movie Overview.
+// keyboard, nudge, undo, drag with the mouse, redo, turn with the Rotate tracker, and see the
+// stage change in the window's own pixels; open the score, click a mark, drag an effect span,
+// and rename a frame in the Movie Overview.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
@@ -72,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
+TEST_F(EditorSessionTest, NudgesAMouseDragARotationUndoAndRedoShowOnScreen) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
     ASSERT_NO_FATAL_FAILURE(Start(session, path));
@@ -94,6 +96,54 @@ TEST_F(EditorSessionTest, SelectAllNudgeAndUndoMoveTheSquareOnScreen) {
     const PointI back = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
     EXPECT_EQ(back.x, start.x);
     EXPECT_EQ(back.y, start.y);
+
+    // With the mouse: a click selects the square, a drag takes it 40 px down. The move starts
+    // once the editor's drag delay has passed after the press, so the pointer is moved to and
+    // fro about the end point until the window shows the square there.
+    ASSERT_TRUE(session.Click(start.x + 45, start.y + 45));
+    // The press is well away from the click, or the two would make a double click.
+    const int cx = start.x + 15, cy = start.y + 15;
+    const std::string window = session.Window();
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy), "mousedown", "1"}));
+    bool dragged = false;
+    for (int attempt = 0; attempt < 40 && !dragged; ++attempt) {
+        ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx + attempt % 2),
+                                 std::to_string(cy + 40)}));
+        dragged = SquareCorner(session.GrabWindow()).y >= start.y + 40;
+    }
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(cx), std::to_string(cy + 40), "mouseup", "1"}));
+    ASSERT_TRUE(dragged) << "the square never followed the mouse";
+    const PointI down = SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).x == start.x; }));
+    EXPECT_EQ(down.x, start.x);
+    EXPECT_EQ(down.y, start.y + 40);
+
+    // Undo puts it back, Redo moves it again.
+    ASSERT_TRUE(session.Keys({"ctrl+z"}));
+    EXPECT_EQ(SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).y == start.y; })).y, start.y);
+    ASSERT_TRUE(session.Keys({"ctrl+y"}));
+    EXPECT_EQ(SquareCorner(session.GrabUntil([&](const Grab& g) { return SquareCorner(g).y == start.y + 40; })).y,
+              start.y + 40);
+
+    // Transforms/Rotate, then a drag about the centre from its right to its lower right turns the
+    // square an eighth: it stands on a corner, so 20 px below its centre it is 2 x (42.4 - 20) px
+    // wide instead of 60 (measured there, clear of the tracker's marks); Undo squares it again.
+    auto widthBelowCentre = [](const Grab& g) {
+        const PixelBox b = FindPixels(g, IsRed);
+        if (b.Empty()) return 0;
+        const int y = (b.top + b.bottom) / 2 + 20;
+        int red = 0;
+        for (int x = b.left; x <= b.right; ++x) red += IsRed(g.At(x, y)) ? 1 : 0;
+        return red;
+    };
+    ASSERT_TRUE(session.Keys({"ctrl+alt+r"}));
+    const int mx = start.x + 30, my = start.y + 70;
+    ASSERT_TRUE(session.XDo({"mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my), "mousedown",
+                             "1", "mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my + 30),
+                             "mousemove", "--window", window, std::to_string(mx + 60), std::to_string(my + 60),
+                             "mouseup", "1"}));
+    EXPECT_NEAR(widthBelowCentre(session.GrabUntil([&](const Grab& g) { return widthBelowCentre(g) < 52; })), 45, 4);
+    ASSERT_TRUE(session.Keys({"ctrl+z"}));
+    EXPECT_NEAR(widthBelowCentre(session.GrabUntil([&](const Grab& g) { return widthBelowCentre(g) > 56; })), 60, 2);
 }
 
 // The score's current-frame column and the outline of its marks.

@@ -2,12 +2,17 @@
 // What the UI tests share: the one QApplication of the test program, a settings store and a
 // folder of the test's own, and a fixture document of coloured squares over three key frames.
 
+#include "base/host/scripted_host.h"
 #include "base/settings/registry.h"
 #include "document/fun_doc.h"
 #include "geom/geom_types.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/view/fun_view.h"
 
 #include <QApplication>
 
@@ -16,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace glim::test {
 
@@ -45,6 +51,37 @@ protected:
     platform::RegistryStore Store() const { return platform::RegistryStore(dir / "registry.txt"); }
 
     std::filesystem::path dir;
+};
+
+// The editor started with a settings store and arguments, under a scripted host that answers its
+// questions and runs its timers, its main window shown at a given size.
+class EditorWindowTest : public ShellTest {
+protected:
+    void StartEditor(const platform::RegistryStore& store, const std::vector<std::string>& args, int width,
+                     int height) {
+        guard = std::make_unique<platform::HostGuard>(answers);
+        shell = std::make_unique<ui::EditorShell>(host, store);
+        ASSERT_TRUE(shell->Start(args));
+        frame = shell->MainFrame();
+        view = frame->GetView();
+        frame->showNormal();
+        frame->resize(width, height);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        shell.reset();
+        guard.reset();
+        ShellTest::TearDown();
+    }
+
+    editor::FrameController& Controller() { return *shell->Controller(); }
+
+    ui::QtHost host;
+    platform::ScriptedHost answers;
+    std::unique_ptr<platform::HostGuard> guard;
+    std::unique_ptr<ui::EditorShell> shell;
+    ui::CMainFrame* frame = nullptr;
+    CFunView* view = nullptr;
 };
 
 // The squares of the fixture document: one per key frame, each 60 pixels wide, moving right by

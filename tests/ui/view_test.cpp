@@ -53,27 +53,13 @@ const Rgb kWhite{255, 255, 255};
 const Rgb kWorkspace{230, 220, 220};
 
 // An editor started on the fixture document, under a scripted host.
-class DrawingView : public test::ShellTest {
+class DrawingView : public test::EditorWindowTest {
 protected:
     void SetUp() override {
-        test::ShellTest::SetUp();
+        test::EditorWindowTest::SetUp();
         ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
-        guard = std::make_unique<platform::HostGuard>(answers);
-        shell = std::make_unique<ui::EditorShell>(host, Store());
-        ASSERT_TRUE(shell->Start({Path("squares.fun")}));
-        frame = shell->MainFrame();
-        view = frame->GetView();
-        frame->showNormal();
-        frame->resize(900, 640);
-        QApplication::processEvents();
+        StartEditor(Store(), {Path("squares.fun")}, 900, 640);
     }
-    void TearDown() override {
-        shell.reset();
-        guard.reset();
-        test::ShellTest::TearDown();
-    }
-
-    editor::FrameController& Controller() { return *shell->Controller(); }
 
     // The view pixel of a workspace point at the current zoom and scroll.
     QPoint ViewPoint(float wx, float wy) {
@@ -88,13 +74,6 @@ protected:
                          test::kSquareY + test::kSquareSize / 2);
     }
     QImage Shown() { return view->grab().toImage(); }
-
-    ui::QtHost host;
-    platform::ScriptedHost answers;
-    std::unique_ptr<platform::HostGuard> guard;
-    std::unique_ptr<ui::EditorShell> shell;
-    ui::CMainFrame* frame = nullptr;
-    CFunView* view = nullptr;
 };
 
 TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {

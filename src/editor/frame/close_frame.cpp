@@ -6,6 +6,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/mouse_tool.h"
 
 #include <filesystem>
 #include <system_error>
@@ -21,6 +22,7 @@ FrameController::CloseResult FrameController::CloseMainFrame() {
     }
     // The window's and the document's own values go back with the application's.
     m_App.m_FrameSettings.m_nGridSize = m_nGridSize;
+    GiveDrawingDefaults(m_Gesture.drawing, m_App.m_FrameSettings);
     if (m_pDoc) {
         m_App.m_DocSettings.m_nLocalUndos = m_pDoc->m_nLocalUndos;
         m_App.m_DocSettings.m_nGlobalUndos = m_pDoc->m_nGlobalUndos;

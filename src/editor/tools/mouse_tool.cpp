@@ -10,7 +10,9 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace glim::editor {
@@ -21,6 +23,22 @@ int SnapCoordinate(int value, int origin, int step) {
     const double q = d / step;
     const int n = static_cast<int>(d > 0 ? q + 0.5 : q - 0.5);
     return origin + n * step;
+}
+
+void TakeDrawingDefaults(DrawingState& drawing, const app::MainFrameSettings& settings) {
+    drawing.fillColour = settings.m_nFillColorDef;
+    drawing.lineColour = settings.m_nBorderColorDef;
+    drawing.fillTransparency = static_cast<std::uint32_t>(std::clamp(settings.m_nFillTransDef, 0, 255));
+    drawing.lineTransparency = static_cast<std::uint32_t>(std::clamp(settings.m_nBorderTransDef, 0, 255));
+    drawing.lineWidth = std::max(settings.m_nBorderThickDef, 0);
+}
+
+void GiveDrawingDefaults(const DrawingState& drawing, app::MainFrameSettings& settings) {
+    settings.m_nFillColorDef = drawing.fillColour;
+    settings.m_nBorderColorDef = drawing.lineColour;
+    settings.m_nFillTransDef = static_cast<int>(drawing.fillTransparency);
+    settings.m_nBorderTransDef = static_cast<int>(drawing.lineTransparency);
+    settings.m_nBorderThickDef = drawing.lineWidth;
 }
 
 void CMouseTool::SnapToGrid(PointI& p) const {

@@ -19,6 +19,10 @@ class CShapeParent;
 class ShapeByFrame;
 }  // namespace glim
 
+namespace glim::app {
+struct MainFrameSettings;
+}  // namespace glim::app
+
 namespace glim::editor {
 
 // The system's size cursors, which select tools and trackers set over edges and handles.
@@ -43,6 +47,11 @@ void DiscardUnplacedShape(CFunMovie& movie, CShapeParent* parent);
 // Snaps one coordinate to a grid of `step` pixels laid from `origin`; half-way rounds away from
 // the origin.
 int SnapCoordinate(int value, int origin, int step);
+
+// The drawing values new shapes take are the program's default fill and border: the drawing
+// state starts from them when the settings are read and gives them back before they are written.
+void TakeDrawingDefaults(DrawingState& drawing, const app::MainFrameSettings& settings);
+void GiveDrawingDefaults(const DrawingState& drawing, app::MainFrameSettings& settings);
 
 class CMouseTool : public ViewInputTarget {
 public:

@@ -4,6 +4,7 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/mouse_tool.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
@@ -71,6 +72,7 @@ bool EditorShell::ProcessCommandLine() {
 }
 
 void EditorShell::ApplyFrameAndDocumentSettings() {
+    editor::TakeDrawingDefaults(m_pController->Gesture().drawing, m_FrameSettings);
     m_pDocument->m_nLocalUndos = m_DocSettings.m_nLocalUndos;
     m_pDocument->m_nGlobalUndos = m_DocSettings.m_nGlobalUndos;
     m_pDocument->m_bSaveCompressed = m_DocSettings.m_bSaveCompressed != 0;
@@ -106,6 +108,7 @@ bool EditorShell::OnClose(CMainFrame& frame) {
     m_DocSettings.m_nGlobalUndos = m_pDocument->m_nGlobalUndos;
     m_DocSettings.m_bSaveCompressed = m_pDocument->m_bSaveCompressed ? 1 : 0;
     m_DocSettings.m_cCanvasColor = m_pDocument->m_nCanvasColor;
+    editor::GiveDrawingDefaults(m_pController->Gesture().drawing, m_FrameSettings);
     SaveSettings();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
 
 #include <cstdlib>
 
@@ -23,8 +24,8 @@ void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
         PickResult result;
         if (CommandId() == CGradientPickTool::kCommandId) {
             result.gradient = s->GetGradient();
-        } else if (s->GetGradient()) {
-            // Another fill than a plain colour: the colour of the pixel under the point, when it can be read.
+        } else if (s->GetGradient() || (s->GetShapeParent() && s->GetShapeParent()->GetBitmap())) {
+            // A gradient or an image fill: the colour of the pixel under the point, when it can be read.
             if (!g.readPixel) return;
             const std::optional<ColorRef> pixel = g.readPixel(PointI{x, y});
             if (!pixel) return;

@@ -82,6 +82,20 @@ void SelectShapeInScope(FrameController& o, ShapeByFrame& target) {
     }
 }
 
+void TakeShapeDrawingState(FrameController& o, const ShapeByFrame* shape) {
+    if (o.IsPlaying()) return;
+    if (!shape)
+        if (const CKeyFrame* kf = o.CurrentKeyFrame())
+            for (int i = kf->GetShapeCount() - 1; i >= 0 && !shape; --i)
+                if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->IsShown()) shape = s;
+    if (shape) {
+        DrawingState& d = o.Gesture().drawing;
+        d.lineWidth = static_cast<int>(shape->GetBorderWidth());
+        o.m_bFilled = shape->IsFilled();
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+}
+
 int CSelectShapesTool::StageEdgeAt(PointI p) const {
     const FrameController& o = Owner();
     const StagePlacement stage = o.CurrentStage();
@@ -213,6 +227,7 @@ void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
         o.m_bMoveStatePushed = false;
         o.m_bMouseDrag = false;
         o.MarkScoreDirty();
+        platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
         return;
     }
     ClickOrBand(flags, p, snapped);
@@ -281,6 +296,8 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
     }
     if (changed) {
         o.MarkScoreSelectionDirty();
+        platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
+        TakeShapeDrawingState(o);
         o.InvalidateView();
     }
 }

@@ -32,6 +32,11 @@ inline constexpr int kMaxMovieHeight = 2000;
 // frames from this one to the first or to the last.
 void SelectShapeInScope(FrameController& owner, ShapeByFrame& target);
 
+// The drawing state follows a shape: its border thickness and filled flag; with no
+// shape given, the current key frame's topmost selected, shown shape (none: nothing changes).
+// The properties panel is refreshed either way; nothing happens while the movie plays.
+void TakeShapeDrawingState(FrameController& owner, const ShapeByFrame* shape = nullptr);
+
 // Shapes/Select Same Color: every editable, unselected shape of the current key frame whose body
 // colour is one of the selected shapes' (the first 90 colours) is selected by the scope. The
 // number of shapes selected.

@@ -1,5 +1,7 @@
 // The zoom and pan tools: they change how the stage is shown, never the movie.
 
+#include "editor/frame/command_groups.h"
+#include "editor/frame/fill_transform_commands.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/stage_placement.h"
 
@@ -31,6 +33,9 @@ void RestoreReturnTool(FrameController& o, bool tracker) {
     o.m_Tools.currentTool = static_cast<int>(o.m_nReturnTool);
     if (tracker) o.m_Tools.currentTracker = static_cast<int>(o.m_nReturnTracker);
     o.m_Tools.cursor = o.m_nReturnCursor;
+    // The tracker goes round the selection where the new zoom or scroll shows it; an empty
+    // selection ends the tracker and the tool.
+    if (o.m_Tools.currentTracker != 0) o.Commands().FillTransforms().RestartTracker();
 }
 
 }  // namespace

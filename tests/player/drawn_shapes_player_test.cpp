@@ -1,0 +1,127 @@
+// Shapes drawn, moved and turned with the mouse tools, exported and played: at points inside and
+// outside each shape the player shows what the editor's canvas shows.
+
+#include "base/app/fun_app.h"
+#include "base/settings/program_settings.h"
+#include "document/doc_fixture.h"
+#include "editor/commands/command_ids.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/tools/mouse_tool.h"
+#include "editor/tools/trackers/rotate_trackers.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+#include "support/player.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace glim::test {
+namespace {
+
+class DrawnShapesPlayerTest : public DocTest {
+protected:
+    void TearDown() override {
+        controller.SetDocument(nullptr);
+        DocTest::TearDown();
+    }
+    // A point of the stage in view pixels.
+    PointI OnStage(int x, int y) const {
+        const PointI o = controller.ViewOrigin();
+        const PointI s = doc->GetStageOffset();
+        const float z = controller.Zoom();
+        return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z), o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
+    }
+    // Press, moves with the button held, release, through the view's dispatch; the drag delay
+    // passes after the press.
+    void DragOnStage(PointI from, PointI to, int steps = 6) {
+        const PointI a = OnStage(from.x, from.y), b = OnStage(to.x, to.y);
+        controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
+        m_host.FireAllTimers();
+        for (int s = 1; s <= steps; ++s)
+            controller.ViewMouseMove(editor::kMkLButton, a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps);
+        controller.ViewButtonUp(0, b.x, b.y);
+    }
+    void ClickOnStage(PointI at) {
+        const PointI a = OnStage(at.x, at.y);
+        controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
+        controller.ViewButtonUp(0, a.x, a.y);
+    }
+
+    std::unique_ptr<CFunDoc> doc;
+    app::CFunApp app;
+    editor::FrameController controller{app};
+};
+
+TEST_F(DrawnShapesPlayerTest, TheMovieShowsTheShapesWhereTheyWereDrawnMovedAndTurned) {
+    doc = NewDoc();
+    controller.SetDocument(doc.get());
+    controller.SetViewSize(800, 600);
+    controller.GoToKeyFrame(0);
+    app::MainFrameSettings settings;
+    settings.m_nFillColorDef = MakeRgb(250, 140, 20);
+    settings.m_nBorderColorDef = MakeRgb(20, 40, 200);
+    settings.m_nBorderThickDef = 6;
+    editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
+
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_RECTANGLE));
+    DragOnStage({40, 40}, {140, 100});
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_ELLIPSE));
+    DragOnStage({200, 40}, {320, 100});
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FREEHAND_LINE));
+    DragOnStage({60, 220}, {300, 220}, 40);
+    CKeyFrame& kf = *doc->GetKeyFrame(0);
+    ASSERT_EQ(kf.GetShapeCount(), 3);
+    // The rectangle moved by 30, 20; the ellipse turned a quarter about its centre.
+    ClickOnStage({90, 70});
+    DragOnStage({90, 70}, {120, 90});
+    ClickOnStage({260, 70});
+    ASSERT_TRUE(controller.ExecuteCommand(editor::RotateTracker::kId));
+    DragOnStage({300, 70}, {260, 110}, 12);
+    const RectI turned = kf.GetShape(1)->Bounds();
+    ASSERT_LT(turned.Width(), turned.Height()) << "the ellipse stands upright";
+
+    const PointI stage = doc->GetStageOffset();
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(550, 300), 1);
+    canvas.Fill(0xFFFFFF);
+    draw::KeyFrameDrawArgs args;
+    args.kinds = &doc->Kinds();
+    args.canvas = &canvas;
+    args.origin = PointI{-stage.x, -stage.y};
+    args.drawMarks = false;
+    draw::DrawKeyFrame(kf, args);
+
+    const std::string exported = Path("drawn.swf");
+    m_host.QueueFileAnswer(exported);
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXPORT_AS_SWF));
+    const std::filesystem::path stopped = Path("drawn-stopped.swf");
+    ASSERT_TRUE(testing::StopAtFrame(exported, stopped, 0));
+
+    // Inside and outside each shape as it stands now, and where it stood before it moved or turned.
+    const std::vector<std::pair<int, int>> points = {
+        {120, 90}, {90, 75},  {200, 150}, {50, 45},   // the rectangle, its old corner
+        {260, 70}, {260, 35}, {260, 105}, {310, 70},  // the upright ellipse, its old end
+        {180, 220}, {80, 220}, {180, 240}, {20, 280}, // the line, beside it, the empty stage
+    };
+    testing::PlayOptions options = testing::StoppedOptions();
+    for (auto p : points) options.probes.push_back(p);
+    const testing::PlayResult r = testing::PlaySwf(stopped, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    for (auto [x, y] : points) {
+        const ColorRef ours = canvas.GetPixel(x, y);
+        testing::ExpectColour(r, x, y, render::RedOf(ours), render::GreenOf(ours), render::BlueOf(ours), 24);
+    }
+    // The canvas itself shows each shape in the drawing defaults, not white.
+    EXPECT_EQ(canvas.GetPixel(120, 90), settings.m_nFillColorDef);
+    EXPECT_EQ(canvas.GetPixel(260, 70), settings.m_nFillColorDef);
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -1,0 +1,207 @@
+// A new user's first drawing on the real main window, with the mouse on the drawing view: a
+// rectangle, an ellipse and a freehand line in the default fill and border the settings give;
+// selecting, moving and turning them; Undo and Redo; saving, reopening and exporting.
+
+#include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
+#include "base/settings/program_settings.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/tools/trackers/rotate_trackers.h"
+#include "model/shape/shape_by_frame.h"
+#include "render/canvas/raster_canvas.h"
+#include "ui/app/editor_shell.h"
+#include "ui/app/qt_host.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/view/fun_view.h"
+#include "ui_fixture.h"
+
+#include <QImage>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+using namespace glim;
+
+namespace {
+
+// The settings a user chose before the first drawing: an orange fill and a thick blue border.
+constexpr ColorRef kRunFill = MakeRgb(250, 140, 20);
+constexpr ColorRef kRunBorder = MakeRgb(20, 40, 200);
+constexpr int kRunBorderWidth = 6;
+
+class DrawingRun : public test::EditorWindowTest {
+protected:
+    void SetUp() override {
+        test::EditorWindowTest::SetUp();
+        platform::RegistryStore store = Store();
+        store.WriteDword(app::kSettingsKey, "nFillColorDef", kRunFill);
+        store.WriteDword(app::kSettingsKey, "nBorderColorDef", kRunBorder);
+        store.WriteDword(app::kSettingsKey, "nBorderThickDef", kRunBorderWidth);
+        StartEditor(store, {}, 1000, 720);
+        // The view has told the controller its size by drawing once.
+        view->grab();
+    }
+    void TearDown() override {
+        if (shell && shell->Document()) shell->Document()->SetModifiedFlag(false);
+        test::EditorWindowTest::TearDown();
+    }
+
+    CKeyFrame& Frame0() { return *shell->Document()->GetKeyFrame(0); }
+
+    // A point of the stage (movie pixels from its top-left corner) in view pixels.
+    QPoint At(int x, int y) {
+        const PointI o = Controller().ViewOrigin();
+        const PointI s = shell->Document()->GetStageOffset();
+        const float z = Controller().Zoom();
+        return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z),
+                o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
+    }
+    void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
+    // Press, move in steps with the button held, release; the drag delay passes after the press
+    // (the scripted host's timer fires).
+    void Drag(QPoint from, QPoint to, int steps = 6) {
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        answers.FireTimer(Controller().DragDelay().HostTimerId());
+        for (int s = 1; s <= steps; ++s)
+            Mouse(QEvent::MouseMove, from + (to - from) * s / steps, Qt::NoButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    void Click(QPoint at) {
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    void Command(int id) {
+        frame->OnCommand(id);
+        QApplication::processEvents();
+    }
+    // The colour the window shows at a stage point.
+    ColorRef Shown(QImage& image, int x, int y) {
+        const QRgb p = image.pixel(At(x, y));
+        return MakeRgb(qRed(p), qGreen(p), qBlue(p));
+    }
+    // A shape's bounds on the stage.
+    RectI BoundsOf(int i) {
+        const RectI b = Frame0().GetShape(i)->Bounds();
+        const PointI s = shell->Document()->GetStageOffset();
+        return RectI{b.left - s.x, b.top - s.y, b.right - s.x, b.bottom - s.y};
+    }
+};
+
+::testing::AssertionResult Near(ColorRef got, ColorRef want, int tolerance = 12) {
+    const int d[3] = {render::RedOf(got) - render::RedOf(want), render::GreenOf(got) - render::GreenOf(want),
+                      render::BlueOf(got) - render::BlueOf(want)};
+    for (int v : d)
+        if (std::abs(v) > tolerance)
+            return ::testing::AssertionFailure() << "colour " << std::hex << got << " instead of " << want;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
+    const ColorRef white = MakeRgb(255, 255, 255);
+    // Draw: each tool gives the select tool back after its shape.
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(40, 40), At(140, 100));
+    Command(editor::cmd::ID_DRAW_ELLIPSE);
+    Drag(At(200, 40), At(320, 100));
+    Command(editor::cmd::ID_FREEHAND_LINE);
+    Drag(At(60, 220), At(300, 220), 40);
+    ASSERT_EQ(Frame0().GetShapeCount(), 3);
+    EXPECT_EQ(Controller().m_Tools.currentTool, editor::cmd::ID_SELECT_SHAPES);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Frame0().GetShape(i)->GetBodyColor(), kRunFill) << i;
+        EXPECT_EQ(Frame0().GetShape(i)->GetBorderColor(), kRunBorder) << i;
+    }
+    const RectI rect = BoundsOf(0), ellipse = BoundsOf(1), line = BoundsOf(2);
+    EXPECT_NEAR(rect.left, 40, 4);
+    EXPECT_NEAR(rect.right, 140, 4);
+    EXPECT_NEAR(ellipse.Width(), 120, 8);
+    EXPECT_NEAR(ellipse.Height(), 60, 8);
+    EXPECT_NEAR(line.top, 220, 6);
+    QImage drawn = view->grab().toImage();
+    EXPECT_TRUE(Near(Shown(drawn, 90, 70), kRunFill));
+    EXPECT_TRUE(Near(Shown(drawn, 260, 70), kRunFill));
+    EXPECT_TRUE(Near(Shown(drawn, 180, 220), kRunBorder, 40));
+    EXPECT_TRUE(Near(Shown(drawn, 170, 70), white));
+
+    // A click selects only the rectangle; a drag moves it by 30, 20 as one undo step.
+    Click(At(90, 70));
+    EXPECT_TRUE(Frame0().GetShape(0)->IsSelected());
+    EXPECT_FALSE(Frame0().GetShape(1)->IsSelected());
+    EXPECT_FALSE(Frame0().GetShape(2)->IsSelected());
+    Drag(At(90, 70), At(120, 90));
+    EXPECT_EQ(BoundsOf(0).left, rect.left + 30);
+    EXPECT_EQ(BoundsOf(0).top, rect.top + 20);
+    EXPECT_EQ(BoundsOf(1).left, ellipse.left);
+
+    // Select the ellipse and turn it a quarter with the Rotate tracker.
+    Click(At(260, 70));
+    ASSERT_TRUE(Frame0().GetShape(1)->IsSelected());
+    ASSERT_FALSE(Frame0().GetShape(0)->IsSelected());
+    Command(editor::RotateTracker::kId);
+    ASSERT_EQ(Controller().m_Tools.currentTracker, editor::RotateTracker::kId);
+    Drag(At(300, 70), At(260, 110), 12);
+    const RectI turned = BoundsOf(1);
+    EXPECT_NEAR(turned.Width(), ellipse.Height(), 6);
+    EXPECT_NEAR(turned.Height(), ellipse.Width(), 6);
+    EXPECT_NEAR((turned.left + turned.right) / 2, (ellipse.left + ellipse.right) / 2, 3);
+
+    // Undo gives the ellipse its shape back, Redo turns it again.
+    Command(editor::ID_EDIT_UNDO);
+    EXPECT_EQ(BoundsOf(1), ellipse);
+    Command(editor::ID_EDIT_REDO);
+    EXPECT_EQ(BoundsOf(1), turned);
+
+    // Save, reopen: the three shapes come back where they were, in their colours.
+    const std::string saved = Path("first.fun");
+    answers.QueueFileAnswer(saved);
+    Command(editor::cmd::ID_FILE_SAVE);
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    Command(editor::cmd::ID_FILE_NEW);
+    ASSERT_EQ(Frame0().GetShapeCount(), 0);
+    answers.QueueFileAnswer(saved);
+    Command(editor::cmd::ID_FILE_OPEN);
+    ASSERT_EQ(Frame0().GetShapeCount(), 3);
+    EXPECT_EQ(BoundsOf(0).left, rect.left + 30);
+    EXPECT_EQ(BoundsOf(1), turned);
+    EXPECT_EQ(BoundsOf(2), line);
+    QImage reopened = view->grab().toImage();
+    EXPECT_TRUE(Near(Shown(reopened, 120, 90), kRunFill));
+    EXPECT_TRUE(Near(Shown(reopened, 50, 45), white)) << "the rectangle's old corner";
+    EXPECT_TRUE(Near(Shown(reopened, 260, 100), kRunFill)) << "the turned ellipse's lower half";
+    EXPECT_TRUE(Near(Shown(reopened, 310, 70), white)) << "the ellipse's old right end";
+    EXPECT_TRUE(Near(Shown(reopened, 180, 220), kRunBorder, 40));
+
+    // Export: a Flash movie is written where the user said.
+    const std::string movie = Path("first.swf");
+    answers.QueueFileAnswer(movie);
+    Command(editor::cmd::ID_EXPORT_AS_SWF);
+    std::ifstream swf(movie, std::ios::binary);
+    std::string head(3, '\0');
+    ASSERT_TRUE(swf.read(head.data(), 3));
+    EXPECT_TRUE(head == "FWS" || head == "CWS") << head;
+}
+
+TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {
+    Controller().Gesture().drawing.fillColour = MakeRgb(1, 2, 3);
+    Controller().Gesture().drawing.lineWidth = 3;
+    frame->close();
+    shell->Exit(0);
+    std::uint32_t fill = 0, width = 0;
+    ASSERT_TRUE(Store().ReadDword(app::kSettingsKey, "nFillColorDef", fill) == platform::RegStatus::Ok);
+    ASSERT_TRUE(Store().ReadDword(app::kSettingsKey, "nBorderThickDef", width) == platform::RegStatus::Ok);
+    EXPECT_EQ(fill, MakeRgb(1, 2, 3));
+    EXPECT_EQ(width, 3u);
+}
+
+}  // namespace
