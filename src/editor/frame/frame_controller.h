@@ -43,6 +43,7 @@ namespace glim::editor {
 class FrameCommandGroups;
 class AddClipArtModel;
 struct ShapeCountChoice;
+struct LineStyleChoice;
 class CMouseTool;
 class ToolSet;
 
@@ -402,6 +403,8 @@ public:
     // The "Star Shape" and "Polygon Shape" choosers: true for OK (the choice then holds the
     // chosen row). Unset, the count stays as it is.
     std::function<bool(ShapeCountChoice&)> onChooseShapeCount;
+    // The "Line Style" chooser of Line Style: true for OK. Unset, the shape's style is applied.
+    std::function<bool(LineStyleChoice&)> onChooseLineStyle;
     // The view's mouse and key messages, dispatched to the active tracker or the current tool
     // (points in view pixels, flags as the mouse messages give them).
     void ViewButtonDown(unsigned flags, int x, int y);

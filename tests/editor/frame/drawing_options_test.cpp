@@ -1,12 +1,13 @@
 // The drawing settings the window asks for before a tool draws: the star's points and the
 // polygon's sides (their choosers, the commands that ask and what the tools then draw), the line
-// style chooser's rows, the shape button after a Shift switch, and bones drawing, which only the
-// Draw step of Create bones turns on.
+// style chooser and the Line Style command, the shape button after a Shift switch, and bones
+// drawing, which only the Draw step of Create bones turns on.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/commands/shape_commands.h"
 #include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/palette_tool_commands.h"
@@ -15,6 +16,7 @@
 #include "editor/tools/draw/drawing_options.h"
 #include "kinds/bones/bones.h"
 #include "kinds/nsided/nsided.h"
+#include "model/shape/vertex_outline.h"
 
 namespace glim::test {
 namespace {
@@ -165,6 +167,34 @@ TEST_F(DrawingOptionsTest, CreateBonesTurnsBonesDrawingOnForItsDrawStepOnly) {
     auto* tool = dynamic_cast<CDrawTool*>(controller.FindTool(kPointByPointTool));
     ASSERT_NE(tool, nullptr);
     EXPECT_FALSE(tool->BonesDrawing());
+}
+
+TEST_F(DrawingOptionsTest, LineStyleOpensOnTheSelectedShapesStyleAndAppliesTheAnswer) {
+    MakeStage(1, {{20, 20, 40}});
+    VertexOutline* outline = ShapeAt(0, 0)->Outline();
+    ASSERT_NE(outline, nullptr);
+    outline->SetLineStyleValues(3, 6);
+    controller.UpdateSelectionFlags();
+    std::vector<std::pair<int, int>> opened;
+    std::optional<LineStyleChoice> answer = LineStyleChoice::For(1, 9);
+    controller.onChooseLineStyle = [&](LineStyleChoice& choice) {
+        opened.emplace_back(choice.style, choice.WidestWidth());
+        if (!answer) return false;
+        choice = *answer;
+        return true;
+    };
+    answer.reset();
+    EXPECT_FALSE(controller.ExecuteCommand(kLineStyleCommand));
+    EXPECT_EQ(outline->GetLineStyleValue(), 3) << "Cancel changes nothing";
+    const int states = StateCount(0);
+    answer = LineStyleChoice::For(1, 9);
+    ASSERT_TRUE(controller.ExecuteCommand(kLineStyleCommand));
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{3, 6}, {3, 6}}));
+    outline = ShapeAt(0, 0)->Outline();
+    EXPECT_EQ(outline->GetLineStyleValue(), 1);
+    EXPECT_EQ(outline->GetWidestLineWidthValue(), 9);
+    EXPECT_EQ(StateCount(0), states + 1);
+    EXPECT_EQ(TopState(0), "Easing");
 }
 
 }  // namespace
