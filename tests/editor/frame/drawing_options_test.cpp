@@ -14,6 +14,7 @@
 #include "editor/frame/tool_fixture.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/draw/drawing_options.h"
+#include "editor/tools/select/bones_tool_commands.h"
 #include "kinds/bones/bones.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/vertex_outline.h"
@@ -195,6 +196,23 @@ TEST_F(DrawingOptionsTest, LineStyleOpensOnTheSelectedShapesStyleAndAppliesTheAn
     EXPECT_EQ(outline->GetWidestLineWidthValue(), 9);
     EXPECT_EQ(StateCount(0), states + 1);
     EXPECT_EQ(TopState(0), "Easing");
+}
+
+TEST_F(DrawingOptionsTest, BonesPaletteJointCommandsFollowTheirButtonsRules) {
+    MakeStage(1, {{20, 20, 40}});
+    EXPECT_FALSE(controller.IsCommandEnabled(kShareJointsCommand)) << "one shape shares nothing";
+    EXPECT_FALSE(controller.IsCommandEnabled(kUnjoinJointsCommand)) << "no shared joint";
+    EXPECT_TRUE(controller.IsCommandEnabled(kHumanSkeletonCommand));
+    controller.SetDocument(nullptr);
+    parents.clear();
+    MakeStage(1, {{20, 20, 40}, {100, 20, 40}});
+    ASSERT_TRUE(controller.IsCommandEnabled(kShareJointsCommand));
+    SelectOnly(0, {});
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(kShareJointsCommand));
+    EXPECT_EQ(controller.CurrentTool(), kShareJointsCommand);
+    EXPECT_EQ(controller.m_Tools.cursor, 170);
+    EXPECT_TRUE(controller.m_Tools.pointMode) << "no shape selected: the points are edited";
 }
 
 }  // namespace
