@@ -13,11 +13,14 @@
 #include "editor/tools/text/text_commands.h"
 #include "kinds/component/component.h"
 #include "kinds/text/static_text.h"
+#include "kinds/text/text_field.h"
 
 namespace glim::test {
 namespace {
 
 using namespace glim::editor;
+
+constexpr int kRectangleToolForTextTest = 32775;
 
 class TextCommandsTest : public ToolStageTest {
 protected:
@@ -116,6 +119,43 @@ TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetRawText(), "Hi");
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected());
+}
+
+TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
+    InstallDialog();
+    for (int i = 0; i < 2; ++i) {
+        controller.m_Tools.currentTool = 33063;
+        Drag({150 + 150 * i, 200}, {270 + 150 * i, 240}, 0, false);
+    }
+    ASSERT_EQ(KeyFrame(0).GetShapeCount(), 2);
+    SelectOnly(0, {0, 1});
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.IsCommandEnabled(kFieldFontCommand));
+    TextFontChoice typed;
+    typed.text = "Score";
+    typed.text2 = "_serif";
+    typed.faceName = "DejaVu Serif";
+    typed.weight = 700;
+    typed.size = 24;
+    answer = typed;
+    ASSERT_TRUE(controller.ExecuteCommand(kFieldFontCommand));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].templateId, kDynamicTextDialog);
+    for (int i : {0, 1}) {
+        auto* field = dynamic_cast<CTextField*>(ShapeAt(0, i)->GetShapeParent());
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->m_strFontName, "DejaVu Serif") << i;
+        EXPECT_EQ(field->m_strExportFontName, "_serif") << i;
+        EXPECT_EQ(field->m_nWeight, 700) << i;
+        EXPECT_EQ(field->GetFontSize(), 24) << i;
+        EXPECT_EQ(field->GetRawText(), "Score") << i;
+    }
+    // A selected shape that is no dynamic text turns the command off.
+    controller.m_Tools.currentTool = kRectangleToolForTextTest;
+    Drag({150, 350}, {250, 400}, 0, false);
+    SelectOnly(0, {0, 2});
+    controller.UpdateSelectionFlags();
+    EXPECT_FALSE(controller.IsCommandEnabled(kFieldFontCommand));
 }
 
 }  // namespace
