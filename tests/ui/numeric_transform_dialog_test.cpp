@@ -1,7 +1,7 @@
 // The Numeric Transform window under the offscreen platform: it shows the
 // selection's position, Apply moves the selection by the typed values, the
 // three operation boxes act as one choice with their fields, and closing the
-// window carries the operation into the other frames of the scope.
+// window carries the operation into the other frames of the scope; its help button opens its topic.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/trackers/numeric_transform.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui_fixture.h"
 
@@ -49,6 +50,12 @@ TEST_F(NumericTransformWindow, ApplyMovesTheSelectionAndClosingCommitsTheOtherFr
     // Switching the operation committed the move to the other frames.
     doc.GetKeyFrame(2)->GetSelectionBoundsF(b, {0, 0});
     EXPECT_NEAR(b.left, kSquareX + 2 * kSquareStep + 40.0f, 1e-3);
+
+    // The help button opens the window's topic.
+    std::string topic;
+    controller.onShowHelpTopic = [&topic](const std::string& t) { topic = t; };
+    dialog.help->click();
+    EXPECT_EQ(topic, editor::kNumericHelpTopic);
     dialog.close();
     controller.SetDocument(nullptr);
 }

@@ -26,6 +26,8 @@
 #include "editor/frame/view_option_commands.h"
 #include "editor/frame/wizard_launcher.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/tools/select/bones_tool_commands.h"
+#include "editor/tools/text/text_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -95,6 +97,8 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pTrackers = Add<TrackerCommands>(frame);
     m_pProperties = Add<PropertiesCommands>(frame);
     m_pPlayPages = Add<PlayPageCommands>(frame);
+    Add<TextJobCommands>(frame);
+    Add<BonesToolCommands>(frame);
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Close(); };
 }
 

@@ -13,10 +13,13 @@
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/frame/tracker_commands.h"
+#include "editor/tools/draw/drawing_options.h"
 #include "formats/fun/movie/paste_to_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/vertex_outline.h"
 #include "model/tween/movie_stepper.h"
 
 namespace glim::editor {
@@ -118,6 +121,33 @@ std::vector<std::string> SceneNames(const SceneList& scenes) {
     return names;
 }
 
+
+// Line Style asks for the style first, opened on the last selected shape's style and widest
+// width; the answer becomes the window's and the command applies it. False when the key frame
+// has no shapes or the chooser was cancelled.
+bool AskLineStyle(FrameController& frame) {
+    frame.PrepareForCommand(1, 1);
+    CKeyFrame* kf = frame.CurrentKeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    paint::PaintSettings& paint = frame.Paint();
+    int style = paint.lineStyle;
+    int widest = paint.widestLineWidth;
+    for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        if (const VertexOutline* outline = s->Outline()) {
+            style = outline->GetLineStyleValue();
+            widest = outline->GetWidestLineWidthValue();
+        }
+        break;
+    }
+    LineStyleChoice choice = LineStyleChoice::For(style, widest);
+    if (frame.onChooseLineStyle && !frame.onChooseLineStyle(choice)) return false;
+    paint.lineStyle = choice.style;
+    paint.widestLineWidth = choice.WidestWidth();
+    return true;
+}
+
 }  // namespace
 
 std::optional<bool> FrameController::IsEditingCommandEnabled(int commandId) const {
@@ -168,6 +198,7 @@ bool FrameController::ExecuteEditingCommand(int commandId, bool& handled) {
     }
     CFunMovie& movie = *m_pDoc->GetCurrentMovie();
 
+    if (commandId == kLineStyleCommand && !AskLineStyle(*this)) return false;
     if (ShapeCommandUndoName(commandId)) {
         if (IsOneStepTransform(commandId)) {
             // The flips show on the palettes' transform button; no tracker stays armed.

@@ -42,6 +42,8 @@ namespace glim::editor {
 
 class FrameCommandGroups;
 class AddClipArtModel;
+struct ShapeCountChoice;
+struct LineStyleChoice;
 class CMouseTool;
 class ToolSet;
 
@@ -400,6 +402,11 @@ public:
     // The Add Clip Art dialog: true for "Continue" (the model then holds the choice), false when
     // cancelled. Unset, "Continue" is taken with the preselected choice.
     std::function<bool(AddClipArtModel&)> onRunAddClipArt;
+    // The "Star Shape" and "Polygon Shape" choosers: true for OK (the choice then holds the
+    // chosen row). Unset, the count stays as it is.
+    std::function<bool(ShapeCountChoice&)> onChooseShapeCount;
+    // The "Line Style" chooser of Line Style: true for OK. Unset, the shape's style is applied.
+    std::function<bool(LineStyleChoice&)> onChooseLineStyle;
     // The view's mouse and key messages, dispatched to the active tracker or the current tool
     // (points in view pixels, flags as the mouse messages give them).
     void ViewButtonDown(unsigned flags, int x, int y);

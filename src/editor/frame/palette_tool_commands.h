@@ -11,7 +11,7 @@
 namespace glim::editor {
 
 // The Tools palette buttons whose face shows the last command chosen from their fly-out.
-enum class PaletteButton { Components, Text };
+enum class PaletteButton { Components, Text, Shapes };
 
 // The palette buttons an enable test serves.
 enum class PaletteTool {

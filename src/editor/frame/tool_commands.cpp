@@ -5,6 +5,7 @@
 
 #include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
+#include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -250,6 +251,12 @@ std::optional<bool> FrameController::RunToolCommand(int id) {
         PrepareForCommand(1, 1);
         m_Tools.currentTracker = 0;
         m_Tools.pointMode = false;
+        draw::ShowOnShapeButton(*this, id);
+        // The star and the polygon ask for their count first; a cancel keeps the tool.
+        if ((id == cmd::ID_DRAW_STAR || id == cmd::ID_DRAW_POLYGON) && !draw::ChooseShapeCount(*this, id)) {
+            Changed();
+            return false;
+        }
         // The bones line is drawn with the line tool.
         m_Tools.currentTool = unsigned(id == cmd::ID_DRAW_BONES ? cmd::ID_DRAW_LINE : id);
         m_Tools.cursor = tool->cursor;

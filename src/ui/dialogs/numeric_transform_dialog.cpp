@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -65,7 +66,16 @@ NumericTransformDialog::NumericTransformDialog(editor::FrameController& controll
     grid->addWidget(new QLabel("\u00b0", this), 1, 6);
 
     apply = new QPushButton("Apply", this);
-    layout->addWidget(apply);
+    help = new QPushButton("?", this);
+    help->setToolTip("Help");
+    help->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(apply);
+    buttons->addWidget(help);
+    layout->addLayout(buttons);
+    connect(help, &QPushButton::clicked, this, [&controller] {
+        if (controller.onShowHelpTopic) controller.onShowHelpTopic(editor::kNumericHelpTopic);
+    });
 
     connect(position, &QCheckBox::clicked, this, [this] {
         ReadFields();

@@ -45,6 +45,7 @@ public:
     QComboBox* at = nullptr;
     QComboBox* anchor = nullptr;
     QPushButton* apply = nullptr;
+    QPushButton* help = nullptr;  // opens the window's help topic
 
 protected:
     void closeEvent(QCloseEvent* event) override;

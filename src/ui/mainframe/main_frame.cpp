@@ -13,7 +13,10 @@
 #include "editor/frame/view_option_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/add_clip_art.h"
+#include "editor/tools/text/add_text_tool.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
+#include "ui/dialogs/drawing_option_dialogs.h"
+#include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/mainframe/tool_palette.h"
@@ -154,6 +157,30 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, this);
         return dialog.exec() == QDialog::Accepted;
     };
+    m_controller.onChooseShapeCount = [this](editor::ShapeCountChoice& choice) {
+        ShapeCountDialog dialog(choice, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    m_controller.onChooseLineStyle = [this](editor::LineStyleChoice& choice) {
+        LineStyleDialog dialog(choice, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
+        return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
+    });
+    // A group button of the open palettes shows the tool a command or a Shift press chose: the
+    // first whose face does not show it yet.
+    m_controller.Commands().Tools().onPaletteImage = [this](editor::PaletteButton button, int command, int) {
+        const int control = button == editor::PaletteButton::Shapes ? 1462
+                            : button == editor::PaletteButton::Text ? 1465
+                                                                    : 1531;
+        for (const auto& [slot, palette] : m_palettes) {
+            CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
+            if (!face || face->Command() == command) continue;
+            face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
+            return;
+        }
+    };
     setCentralWidget(m_pView);
     statusBar();
     m_controller.Commands().Tools().onOpenNumeric = [this] {
@@ -196,6 +223,10 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunInsertMovie = nullptr;
     m_controller.onChooseScene = nullptr;
     m_controller.onRunAddClipArt = nullptr;
+    m_controller.onChooseShapeCount = nullptr;
+    m_controller.onChooseLineStyle = nullptr;
+    editor::InstallTextAndFontDialog(m_controller, nullptr);
+    m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Tools().onOpenNumeric = nullptr;
     m_controller.Commands().Tools().onCloseNumeric = nullptr;
     if (m_pNumeric) {

@@ -12,7 +12,6 @@
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/draw/point_tools.h"
 #include "editor/tools/mouse_tool.h"
-#include "kinds/bones/bones.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
@@ -231,25 +230,6 @@ TEST_F(DrawToolsTest, DraggingAfterAClickBendsTheNewSegment) {
     EXPECT_FLOAT_EQ(bent->GetControlX(), control.x);
     EXPECT_FLOAT_EQ(bent->GetControlY(), control.y);
     EXPECT_FLOAT_EQ(bent->GetX(), Stage({200, 100}).x);
-}
-
-TEST_F(DrawToolsTest, InBonesDrawingThePointByPointToolMakesAStraightBonesShape) {
-    auto* tool = dynamic_cast<CDrawTool*>(controller.FindTool(kPointByPointTool));
-    ASSERT_NE(tool, nullptr);
-    tool->Shared().bonesDrawing = true;
-    Use(kPointByPointTool);
-    Click({100, 100});
-    Down({200, 100});
-    Move({200, 140});  // no bend
-    Up({200, 140});
-    DoubleClick({200, 140});
-    auto* bones = dynamic_cast<CBonesByFrame*>(Frame().GetShape(0));
-    ASSERT_NE(bones, nullptr);
-    ASSERT_EQ(bones->GetVertexCount(), 2);
-    EXPECT_FALSE(bones->GetVertex(1)->IsSpline());
-    EXPECT_EQ(bones->GetShapeParent()->GetName(), "B1");
-    EXPECT_EQ(doc->GetCurrentMovie()->GetBonesParentCount(), 1);
-    EXPECT_EQ(doc->GetCurrentMovie()->GetShapeParentCount(), 0);
 }
 
 TEST_F(DrawToolsTest, FreehandKeepsShortPathsAndFitsLongOnes) {

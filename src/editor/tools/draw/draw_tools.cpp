@@ -8,9 +8,12 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/frame/bones_commands.h"
 #include "editor/frame/command_groups.h"
+#include "editor/frame/palette_tool_commands.h"
 #include "editor/frame/frame_services.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/tools/draw/drawing_options.h"
 #include "editor/tools/tool_set.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -75,7 +78,38 @@ bool CDrawTool::BoxEnd() {
     return true;
 }
 
-void CDrawTool::SwitchTool(int tool) { Owner().m_Tools.currentTool = tool; }
+void CDrawTool::SwitchTool(int tool) {
+    Owner().m_Tools.currentTool = tool;
+    ShowOnShapeButton(Owner(), tool);
+}
+
+bool CDrawTool::BonesDrawing() const {
+    // Only the Draw step draws bones: a Create bones that found no single shape to take leaves
+    // the draw flag set but the window out of bones editing.
+    const BonesCommands& bones = Owner().Commands().Bones();
+    return bones.drawFlag && bones.buttonState == kBonesDrawStep;
+}
+
+void ShowOnShapeButton(FrameController& owner, int tool) {
+    static constexpr struct {
+        int tool, image;
+    } kShapeGroup[] = {{kRectangleTool, 7},  {kSquareTool, 8},      {kRoundedRectangleTool, 9}, {kEllipseTool, 10},
+                       {kCurveCircleTool, 11}, {kStarTool, 15}, {kPolygonTool, 16}};
+    const auto& show = owner.Commands().Tools().onPaletteImage;
+    for (const auto& row : kShapeGroup)
+        if (row.tool == tool && show) show(PaletteButton::Shapes, tool, row.image);
+}
+
+bool ChooseShapeCount(FrameController& owner, int tool) {
+    auto* drawTool = dynamic_cast<CDrawTool*>(owner.FindTool(tool));
+    if (!drawTool || (tool != kStarTool && tool != kPolygonTool)) return false;
+    DrawToolsState& shared = drawTool->Shared();
+    int& count = tool == kStarTool ? shared.starPoints : shared.polygonSides;
+    ShapeCountChoice choice = tool == kStarTool ? StarShapeChoice(count) : PolygonShapeChoice(count);
+    if (owner.onChooseShapeCount && !owner.onChooseShapeCount(choice)) return false;
+    count = choice.Value();
+    return true;
+}
 
 std::unique_ptr<NewShape> CDrawTool::StartShape(int closed, int filled) const {
     FrameController& o = Owner();
@@ -297,7 +331,7 @@ public:
             m_nClicks = 1;
             m_Markers.assign(1, m_Markers.back());
             CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
-            if (Shared().bonesDrawing && movie)
+            if (BonesDrawing() && movie)
                 Shared().building = std::make_unique<NewShape>(*movie, NewShape::Bones{});
             else
                 Shared().building = StartShape(closed ? 1 : 0, filled ? 1 : 0);
@@ -312,7 +346,7 @@ public:
         GestureState& g = o.Gesture();
         PointI p{x, y};
         // Bones are straight: drawing them never bends.
-        if ((flags & kMkLButton) == 0 || Shared().bonesDrawing || !m_bButtonHeld || m_nClicks < 2) {
+        if ((flags & kMkLButton) == 0 || BonesDrawing() || !m_bButtonHeld || m_nClicks < 2) {
             // The rubber line from the last click.
             if (!Shared().building) return;
             SnapToGrid(p);

@@ -44,9 +44,6 @@ struct DrawToolsState {
     std::unique_ptr<NewShape> building;
     int starPoints = 5;
     int polygonSides = 5;
-    // Set while the window draws bones (Create bones): the point-by-point tools then make a
-    // bones shape of straight segments.
-    bool bonesDrawing = false;
 };
 
 // The base of the drawing tools: the box gesture and the steps every new shape takes.
@@ -57,6 +54,9 @@ public:
 
     // The state the drawing tools share, which the window's commands set.
     DrawToolsState& Shared() const { return *m_pShared; }
+    // The window draws bones (the Draw step of Create bones): the point-by-point tools then make
+    // a bones shape of straight segments.
+    bool BonesDrawing() const;
 
 protected:
     // Box start: the snapped point is the gesture's origin and last point; the button is down.
@@ -65,7 +65,8 @@ protected:
     void BoxBand(unsigned flags, PointI corner, bool ellipse);
     // Ends a box gesture: false when the button-up ends a double click or no gesture runs.
     bool BoxEnd();
-    // Makes `tool` current for the rest of the gesture (the Shift switch).
+    // Makes `tool` current for the rest of the gesture (the Shift switch); the shape button of
+    // the Tools palette shows it.
     void SwitchTool(int tool);
     // A new shape of the window's drawing state, as a symbol when shapes are drawn as symbols.
     std::unique_ptr<draw::NewShape> StartShape(int closed, int filled) const;
@@ -84,6 +85,12 @@ protected:
 private:
     std::shared_ptr<DrawToolsState> m_pShared;
 };
+
+// The shape button of the Tools palette shows a tool of its group (nothing for another tool).
+void ShowOnShapeButton(FrameController& owner, int tool);
+// The Star and Polygon commands ask for the count first: true when it was chosen (and stored for
+// the tool), false when the chooser was cancelled.
+bool ChooseShapeCount(FrameController& owner, int tool);
 
 // Adds the drawing tools to the tool set, one object per command.
 void AddDrawTools(ToolSet& tools, FrameController& owner);

@@ -13,6 +13,9 @@
 
 namespace glim::editor {
 
+// The topic the Numeric Transform window's help button opens.
+inline constexpr const char* kNumericHelpTopic = "Context Help\\numerictransform.htm";
+
 class FrameController;
 
 // The values the window exchanges with its controls, as the fields show them.

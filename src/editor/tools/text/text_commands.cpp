@@ -1,0 +1,156 @@
+#include "editor/tools/text/text_commands.h"
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/frame/command_groups.h"
+#include "editor/frame/frame_controller.h"
+#include "editor/frame/palette_tool_commands.h"
+#include "editor/tools/text/add_text_tool.h"
+#include "editor/tools/text/text_jobs.h"
+#include "kinds/component/component.h"
+#include "kinds/text/text_field.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+
+namespace glim::editor {
+
+namespace {
+
+constexpr int kTextCursor = 377;
+constexpr int kAddTextImage = 18;
+
+// The window's text dialog, which the Add Text tool keeps.
+TextFontDialog WindowTextDialog(FrameController& frame) {
+    auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(kAddTextTool));
+    return tool ? tool->dialog : TextFontDialog{};
+}
+
+CShapeComponent* ComponentOf(ShapeByFrame* s) {
+    if (!s || !s->IsSelectedAndEditable()) return nullptr;
+    return dynamic_cast<CShapeComponent*>(s->GetShapeParent());
+}
+
+CTextField* FieldOf(ShapeByFrame* s) {
+    if (!s || !s->IsSelectedAndEditable()) return nullptr;
+    return dynamic_cast<CTextField*>(s->GetShapeParent());
+}
+
+}  // namespace
+
+std::optional<bool> TextJobCommands::IsEnabled(int commandId) const {
+    const CommandContext c(m_Frame);
+    switch (commandId) {
+        case kFieldFontCommand: {
+            if (c.Playing() || !c.ShapesSelected()) return false;
+            // Only while every selected shape is a dynamic text.
+            const CKeyFrame* kf = c.KeyFrame();
+            for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
+                ShapeByFrame* s = kf->GetShape(i);
+                if (s && s->IsSelectedAndEditable() && !FieldOf(s)) return false;
+            }
+            return true;
+        }
+        case kLabelFontCommand:
+        case kListFontCommand:
+        case kCaptionFontCommand:
+            return !c.Playing() && c.ShapesSelected();
+        case kCenteredTextCommand:
+            return !c.Playing() && !c.Busy();
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<bool> TextJobCommands::IsChecked(int commandId) const {
+    if (commandId != kCenteredTextCommand) return std::nullopt;
+    return m_Frame.CurrentTool() == kAddTextTool;
+}
+
+bool TextJobCommands::Execute(int commandId) {
+    if (commandId == kFieldFontCommand) return FieldFont();
+    return commandId == kCenteredTextCommand ? CenteredText() : ComponentFont(commandId);
+}
+
+bool TextJobCommands::FieldFont() {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf) return false;
+    CTextField* first = nullptr;
+    for (int i = 0; i < kf->GetShapeCount() && !first; ++i) first = FieldOf(kf->GetShape(i));
+    if (!first) return false;
+    // What the embedded characters were made with.
+    const std::string face = first->m_strFontName;
+    const int weight = first->m_nWeight;
+    const int italic = first->m_nItalic;
+    const std::uint8_t charSet = first->m_nCharSet;
+    const bool embeds = first->m_nEmbedFlags != 0 && !first->GetEmbeddedCharacters().empty();
+    CTextFieldFontJob job(*first, m_Frame);
+    job.dialog = WindowTextDialog(m_Frame);
+    if (!job.AskFont()) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        CTextField* field = FieldOf(kf->GetShape(i));
+        if (!field) continue;
+        field->m_strFontName = job.m_strFaceName;
+        field->m_strExportFontName = job.m_strText2;
+        field->m_nWeight = job.m_nWeight;
+        field->m_nItalic = job.m_bItalic;
+        field->m_nCharSet = job.m_nCharSet;
+        field->SetFontSize(job.m_nFontSize);
+        field->SetRawText(job.m_strText);
+    }
+    job.EmbedCharacters();
+    if (embeds && (face != job.m_strFaceName || weight != job.m_nWeight || italic != job.m_bItalic ||
+                   charSet != job.m_nCharSet))
+        ShowCommandMessage(kEmbedAgainMessage);
+    m_Frame.Document()->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+bool TextJobCommands::ComponentFont(int commandId) {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf) return false;
+    CShapeComponent* first = nullptr;
+    for (int i = 0; i < kf->GetShapeCount() && !first; ++i) first = ComponentOf(kf->GetShape(i));
+    if (!first) return false;
+    const bool label = commandId == kLabelFontCommand;
+    CLabelTextJob labelJob(*first, m_Frame);
+    CListTextJob listJob(*first, m_Frame);
+    CCaptionTextJob captionJob(*first, m_Frame);
+    CTextJob& job = label ? static_cast<CTextJob&>(labelJob)
+                    : commandId == kListFontCommand ? static_cast<CTextJob&>(listJob)
+                                                    : static_cast<CTextJob&>(captionJob);
+    job.dialog = WindowTextDialog(m_Frame);
+    const bool ok = label ? labelJob.AskLabelText()
+                    : commandId == kListFontCommand ? listJob.AskListText()
+                                                    : captionJob.AskCaptionText();
+    if (!ok) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        CShapeComponent* c = ComponentOf(kf->GetShape(i));
+        if (!c) continue;
+        c->SetFontName(job.m_strFaceName);
+        c->SetScriptFontName(job.m_strText2);
+        c->SetWeight(job.m_nWeight);
+        c->SetItalic(job.m_bItalic);
+        c->SetSize(job.m_nFontSize);
+        c->SetCharSet(job.m_nCharSet);
+        if (label) c->SetLabel(job.m_strText);
+    }
+    m_Frame.Document()->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+bool TextJobCommands::CenteredText() {
+    // The palette and the tool as for Add Text; the text is asked for at once.
+    m_Frame.PrepareForCommand(1, 1);
+    if (const auto& show = m_Frame.Commands().Tools().onPaletteImage)
+        show(PaletteButton::Text, kAddTextTool, kAddTextImage);
+    m_Frame.m_Tools.Arm(kAddTextTool, kTextCursor);
+    CCenteredTextJob job(m_Frame);
+    job.dialog = WindowTextDialog(m_Frame);
+    return job.AddCenteredText();
+}
+
+}  // namespace glim::editor

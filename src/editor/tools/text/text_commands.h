@@ -1,0 +1,34 @@
+#pragma once
+// The text commands the property rows and the guide post: a dynamic text field's text and font,
+// given to every selected field; the font of a component's label
+// (with its text), of a list box's items and of a slide show's captions, each asked on the first
+// selected component and given to every selected one; and a text added at the stage's centre.
+// They ask through the window's "Text and Font" dialog that the Add Text tool holds.
+
+#include "editor/frame/command_group.h"
+
+namespace glim::editor {
+
+inline constexpr int kFieldFontCommand = 663;
+inline constexpr int kLabelFontCommand = 817;
+inline constexpr int kListFontCommand = 818;
+inline constexpr int kCaptionFontCommand = 6043;
+inline constexpr int kCenteredTextCommand = 952;
+inline constexpr const char* kEmbedAgainMessage =
+    "The dynamic text font has changed since embed characters was selected. Select embed characters again.";
+
+class TextJobCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool FieldFont();
+    bool ComponentFont(int commandId);
+    bool CenteredText();
+};
+
+}  // namespace glim::editor
