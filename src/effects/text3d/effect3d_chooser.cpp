@@ -162,7 +162,7 @@ bool Effect3dChooser::SetColourParameter(int row, std::uint32_t rgb) {
 }
 
 void Effect3dChooser::Preview() {
-    if (m_bBusy) return;
+    if (m_bBusy || m_bEnded) return;
     m_bBusy = true;
     if (m_Shape.EffectCount(EffectList::ThreeD) > 0) {
         CEffect* chosen = GetSelectedEffect();

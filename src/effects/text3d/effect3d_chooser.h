@@ -79,7 +79,7 @@ public:
     bool SetColourParameter(int row, std::uint32_t rgb);
 
     // Exports the chosen effect through the host, the shape's own effect put back
-    // afterwards. Nothing happens while a preview is running.
+    // afterwards. Nothing happens while a preview is running or after OK or Cancel.
     void Preview();
     bool IsBusy() const { return m_bBusy; }
     bool PreviewAll() const { return m_bPreviewAll; }
