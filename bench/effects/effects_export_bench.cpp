@@ -3,11 +3,13 @@
 // 1,000 squares each carrying a blur filter, all on one key frame, exported through the
 // document's export as a file. Each iteration also exports the same movie without its effects
 // and compiles the effect's scripts on their own; the counter x_target is the time with effects
-// over the time without them plus the compile time (target: at most 2).
+// over the time without them plus the compile time (target: at most 2); x_target_cpu is the same
+// ratio of this thread's processor time, which leaves out the waits for the disk.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,6 +34,19 @@ namespace {
 
 using namespace glim;
 using Clock = std::chrono::steady_clock;
+
+// This thread's processor time, seconds: what the export itself costs, without the waits for
+// the disk (the file is synced before it replaces the old one) that a busy machine stretches.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall and processor seconds of one call; wall -1 when it failed.
+struct Timed {
+    double wall = -1, cpu = 0;
+};
 
 constexpr int kLetters = 200;
 constexpr int kSquares = 1000;
@@ -89,12 +104,13 @@ struct EffectsMovie {
         frame->AddShapeNoUndo(s, &doc);
     }
 
-    // Seconds, or -1 when the export failed.
-    double Export(const std::string& path) {
+    Timed Export(const std::string& path) {
         const auto t0 = Clock::now();
+        const double c0 = ThreadSeconds();
         const bool ok = doc.ExportSwfMovie(path, true, true);
+        const double cpu = ThreadSeconds() - c0;
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        return ok ? seconds : -1;
+        return {ok ? seconds : -1, cpu};
     }
 
     platform::ScriptedHost host;
@@ -102,8 +118,8 @@ struct EffectsMovie {
     CFunDoc doc;
 };
 
-// The effect clip's scripts compiled as the export compiles them; seconds, or -1.
-double CompileEffectScripts(int run) {
+// The effect clip's scripts compiled as the export compiles them.
+Timed CompileEffectScripts(int run) {
     const std::unique_ptr<CByCharAS> effect = MakeLetterEffect(run);
     EffectClipSource source;
     source.isText = true;
@@ -111,9 +127,10 @@ double CompileEffectScripts(int run) {
     source.makeGlyph = [](const PlacedLetter&) { return EffectGlyph{}; };
     const auto clip =
         GenerateEffectClip(*effect, source, {platform::ProgramDataFolder(), platform::ProgramDataFolder()}, nullptr);
-    if (!clip) return -1;
+    if (!clip) return {};
     script::AsScriptDocument quiet;
     const auto t0 = Clock::now();
+    const double c0 = ThreadSeconds();
     auto compile = [&](const EffectClipNode& node, auto& self) -> void {
         for (const std::string& text : node.scripts) {
             if (text.empty()) continue;
@@ -125,7 +142,7 @@ double CompileEffectScripts(int run) {
         for (const auto& child : node.children) self(*child, self);
     };
     compile(*clip->outer, compile);
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    return {std::chrono::duration<double>(Clock::now() - t0).count(), ThreadSeconds() - c0};
 }
 
 void BM_ExportWithEffects(benchmark::State& state) {
@@ -134,21 +151,28 @@ void BM_ExportWithEffects(benchmark::State& state) {
     const auto folder = platform::PrivateTempFolder();
     const std::string a = (folder / "effects-bench-a.swf").string(), b = (folder / "effects-bench-b.swf").string();
     double withSeconds = 0, withoutSeconds = 0, compileSeconds = 0;
+    double withCpu = 0, withoutCpu = 0, compileCpu = 0;
     for (auto _ : state) {
-        const double w = with.Export(a), wo = without.Export(b), c = CompileEffectScripts(run);
-        if (w < 0 || wo < 0 || c < 0) {
+        const Timed wo = without.Export(b), w = with.Export(a), c = CompileEffectScripts(run);
+        if (w.wall < 0 || wo.wall < 0 || c.wall < 0) {
             state.SkipWithError("an export failed");
             return;
         }
-        state.SetIterationTime(w);
-        withSeconds += w;
-        withoutSeconds += wo;
-        compileSeconds += c;
+        state.SetIterationTime(w.wall);
+        withSeconds += w.wall;
+        withoutSeconds += wo.wall;
+        compileSeconds += c.wall;
+        withCpu += w.cpu;
+        withoutCpu += wo.cpu;
+        compileCpu += c.cpu;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["without_ms"] = withoutSeconds / n * 1e3;
     state.counters["compile_ms"] = compileSeconds / n * 1e3;
     state.counters["x_target"] = withSeconds / (withoutSeconds + compileSeconds);
+    state.counters["with_cpu_ms"] = withCpu / n * 1e3;
+    state.counters["without_cpu_ms"] = withoutCpu / n * 1e3;
+    state.counters["x_target_cpu"] = withCpu / (withoutCpu + compileCpu);
     std::error_code ec;
     std::filesystem::remove(a, ec);
     std::filesystem::remove(b, ec);

@@ -5,6 +5,7 @@
 // is what tests and command-line tools need.
 
 #include "geom/color.h"
+#include "geom/point.h"
 
 namespace glim {
 
@@ -31,6 +32,13 @@ public:
     virtual int GetSelectionScope() const { return 0; }
     // The view's zoom factor (1.0: unscaled).
     virtual float GetZoom() const { return 1.0f; }
+    // The view's stage origin less the top-left corner of its stage rectangle (view pixels), and
+    // the zoom: what moves a nested movie's shapes into stage coordinates.
+    struct StageOriginView {
+        PointI offset;
+        float zoom = 1.0f;
+    };
+    virtual StageOriginView GetStageOriginView() const { return {}; }
 
     // The document has been filled anew (new or open): the window resets its
     // edit state, its navigation range (1..frameCount) and goes to frame 0.

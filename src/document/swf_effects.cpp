@@ -6,6 +6,7 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "base/text/numbers.h"
+#include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "document/script_context.h"
@@ -117,6 +118,12 @@ bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie
     writing.random = &m_Random;
     m_MovieWidth = static_cast<int>(doc.m_Settings.m_nMovieWidth);
     m_MovieHeight = static_cast<int>(doc.m_Settings.m_nMovieHeight);
+    m_EdgeShift = {};
+    if (doc.GetCurrentMovie() && doc.GetCurrentMovie() != doc.GetMainMovie()) {
+        const DocumentFrame::StageOriginView view = doc.Frame().GetStageOriginView();
+        if (view.zoom > 0.0f)
+            m_EdgeShift = {static_cast<float>(view.offset.x) / view.zoom, static_cast<float>(view.offset.y) / view.zoom};
+    }
     // The movie and every clip's movie inside it: each shape's clip is named by its place in
     // its own movie.
     bool ok = true;

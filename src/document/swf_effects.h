@@ -59,6 +59,8 @@ private:
     std::unordered_map<const CShapeParent*, Written> m_Clips;
     std::mt19937 m_Random;
     int m_MovieWidth = 550, m_MovieHeight = 400;
+    // Moves a 3D effect's bounds into stage coordinates while a nested movie is edited in place.
+    PointF m_EdgeShift;
 };
 
 }  // namespace glim

@@ -65,6 +65,7 @@ bool EffectClipExport::Write3dClipOf(swf::SwfWriterBase& w, CShapeParent& P, con
         source.y = state.Position().y;
         source.movieWidth = m_MovieWidth;
         source.movieHeight = m_MovieHeight;
+        source.edgeShift = m_EdgeShift;
         // The glyphs the text uses, fitted once for the whole generation.
         std::map<char32_t, Glyph3d> glyphs;
         const auto* text = P.Kind() == &kTextKind ? dynamic_cast<const CShapeText*>(&P) : nullptr;

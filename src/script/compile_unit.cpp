@@ -106,7 +106,7 @@ AsScriptDocument& DefaultDocument(std::unique_ptr<AsScriptDocument>& own, AsScri
 
 AsCompileUnit::AsCompileUnit(AsScriptDocument* document)
     : m_pDocument(&DefaultDocument(m_pOwnDocument, document)),
-      m_Random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+      m_nRandomSeed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
 AsCompileUnit::~AsCompileUnit() { Reset(); }
 

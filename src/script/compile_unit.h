@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,7 +106,10 @@ public:
     bool Evaluate(AsEnvironment& env);
     // Math.random of the interpreter draws from a generator seeded when the unit is made; an
     // export seeds it from its own generator, so that the same export gives the same movie.
-    void SeedRandom(std::uint32_t seed) { m_Random.seed(seed); }
+    void SeedRandom(std::uint32_t seed) {
+        m_nRandomSeed = seed;
+        m_Random.reset();
+    }
     // Parses silently and stores the #initclip order (-1 without number);
     // leaves *order alone when the script has no #initclip block.
     bool GetInitClipOrder(const std::string& text, int* order);
@@ -176,7 +180,14 @@ private:
     AsNameTable m_Names;
     AsNodeArena m_Arena;  // after m_Names: nodes refer to the names
     friend class AsEvaluator;
-    std::mt19937 m_Random;  // Math.random of the interpreter, seeded once per unit
+    // Math.random of the interpreter: made from the seed when first drawn from, as most units
+    // never draw and making the generator is dear.
+    std::mt19937& Random() {
+        if (!m_Random) m_Random.emplace(m_nRandomSeed);
+        return *m_Random;
+    }
+    std::uint32_t m_nRandomSeed;
+    std::optional<std::mt19937> m_Random;
 };
 
 class AsScriptCompiler : public AsCompileUnit {

@@ -60,7 +60,7 @@ float AsEvaluator::MathCall(const AsCallExpression& e) {
     if (n == "random") {
         // One generator per compile unit, seeded once when the unit was made.
         std::uniform_real_distribution<float> dist(0.0f, 1.0f);
-        return dist(m_Unit.m_Random);
+        return dist(m_Unit.Random());
     }
     float a = e.ArgCount() > 0 ? Eval(*e.Arg(0)) : 0.0f;
     float b = e.ArgCount() > 1 ? Eval(*e.Arg(1)) : 0.0f;

@@ -398,6 +398,29 @@ TEST(Generator3d, AShapeThatIsNoTextIsOneBody) {
     EXPECT_EQ(e->GetPlacementPoint(), (PointI{200 - 150, 200 - 150}));
 }
 
+TEST(Generator3d, ANestedMovieEditedInPlaceMovesTheEdgesTheScriptSees) {
+    struct Case {
+        PointF shift;
+        float left, top, right, bottom, width;
+    };
+    // Each edge is truncated toward zero after the shift (-170 + 0.5 gives -169.5, then -169).
+    for (const Case c : {Case{{0, 0}, -170, 170, 230, 230, 400}, Case{{12.5f, -7.75f}, -157, 162, 242, 222, 399},
+                         Case{{0.5f, 0}, -169, 170, 230, 230, 399}}) {
+        SCOPED_TRACE(c.shift.x);
+        auto e = MakeTable3dEffect("$t3d$");
+        Shape3dSource plain;
+        plain.outline = Square3d(30, false, true, 200, 200);
+        plain.bounds = {-170, 170, 230, 230};
+        plain.edgeShift = c.shift;
+        ASSERT_TRUE(Generate(*e, plain, "seenLeft = left; seenTop = top; seenRight = right; seenBottom = bottom;").ok);
+        EXPECT_EQ(e->GetScriptVariable("seenLeft"), c.left);
+        EXPECT_EQ(e->GetScriptVariable("seenTop"), c.top);
+        EXPECT_EQ(e->GetScriptVariable("seenRight"), c.right);
+        EXPECT_EQ(e->GetScriptVariable("seenBottom"), c.bottom);
+        EXPECT_EQ(e->GetScriptVariable("width"), c.width);
+    }
+}
+
 TEST(Generator3d, AFrameWithoutFacesIsAnEmptyWellFormedShape) {
     const SquareFont3d font;
     auto e = MakeTable3dEffect("$t3d$");

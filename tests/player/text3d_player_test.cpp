@@ -43,13 +43,14 @@ constexpr int kGridStep = 7, kGridW = 13, kGridH = 13;
 struct Engine3dRow {
     const char* tag;
     int early = 3, late = 10;
+    bool counter = true;  // the "D" shows its counter at one of the two frames
 };
 constexpr int kPlayerFrames = 10;
 
 const Engine3dRow kEngines3d[] = {
     {"$ts3d$"}, {"$tu3d$"}, {"$tr3d$"}, {"$jol3d$"}, {"$pl3d$"}, {"$pw3d$"}, {"$ne3d$"}, {"$sh3d$"},
     {"$st3d$"}, {"$sw3d$"}, {"$bf3d$"}, {"$ac3d$"}, {"$kr3d$"}, {"$to3d$"}, {"$as3d$"}, {"$bo3d$", 1, 4},
-    {"$el3d$"}, {"$zr3d$"}, {"$cl3d$"}, {"$di3d$"}, {"$dr3d$", 1, 4}, {"$in3d$"}, {"$t3d$", 1, 4}, {"$lb3d$"},
+    {"$el3d$"}, {"$zr3d$"}, {"$cl3d$"}, {"$di3d$"}, {"$dr3d$", 1, 4, false}, {"$in3d$"}, {"$t3d$", 1, 4}, {"$lb3d$"},
     {"$or3d$", 1, 4}, {"$ro3d$"}, {"$tb3d$", 1, 4}, {"$tw3d$"}, {"$zm3d$"}, {"$ar3d$"}, {"$ba3d$"}, {"$rt3d$"},
     {"$rl3d$"}, {"$zy3d$"}, {"$ta3d$"}, {"$bi3d$"}, {"$bu3d$"}, {"$he3d$"}, {"$hi3d$"}, {"$re3d$"},
     {"$sp3d$"}, {"$pu3d$", 2}, {"$rd3d$"}, {"$r23d$"},
@@ -117,14 +118,52 @@ std::vector<std::pair<int, int>> Grid3d(std::size_t row, int copy) {
     return probes;
 }
 
+bool IsInk3d(const testing::PlayedPixel* p) { return p && (p->r < 230 || p->g < 230 || p->b < 230); }
+
 // Which probes of a copy show the letters (anything but the white stage).
 std::vector<bool> Inked(const testing::PlayResult& r, std::size_t row, int copy) {
     std::vector<bool> out;
-    for (const auto& [x, y] : Grid3d(row, copy)) {
-        const testing::PlayedPixel* p = r.Pixel(x, y);
-        out.push_back(p && (p->r < 230 || p->g < 230 || p->b < 230));
-    }
+    for (const auto& [x, y] : Grid3d(row, copy)) out.push_back(IsInk3d(r.Pixel(x, y)));
     return out;
+}
+
+// A finer grid over the same square, for the counter of the "D".
+constexpr int kFineStep = 2, kFineW = 43, kFineH = 43;
+std::vector<std::pair<int, int>> FineGrid3d(std::size_t row, int copy) {
+    std::vector<std::pair<int, int>> probes;
+    const int y0 = kRowY0 + kRowStep * static_cast<int>(row);
+    for (int j = 0; j < kFineH; ++j)
+        for (int i = 0; i < kFineW; ++i) probes.push_back({kCopyX[copy] - 20 + i * kFineStep, y0 - 30 + j * kFineStep});
+    return probes;
+}
+
+// Whether the stage shows through a hole in the ink: a patch of stage pixels that does not reach
+// the edge of the fine grid (the counter of the "D"; a filled counter leaves none).
+bool ShowsACounter(const testing::PlayResult& r, std::size_t row, int copy) {
+    const auto grid = FineGrid3d(row, copy);
+    std::vector<int> seen(grid.size(), 0);  // 0 unvisited stage, 1 ink, 2 reached from the edge
+    for (std::size_t k = 0; k < grid.size(); ++k) seen[k] = IsInk3d(r.Pixel(grid[k].first, grid[k].second)) ? 1 : 0;
+    std::vector<int> todo;
+    for (int j = 0; j < kFineH; ++j)
+        for (int i = 0; i < kFineW; ++i)
+            if ((i == 0 || j == 0 || i == kFineW - 1 || j == kFineH - 1) && seen[static_cast<std::size_t>(j * kFineW + i)] == 0) {
+                seen[static_cast<std::size_t>(j * kFineW + i)] = 2;
+                todo.push_back(j * kFineW + i);
+            }
+    while (!todo.empty()) {
+        const int k = todo.back();
+        todo.pop_back();
+        const int i = k % kFineW, j = k / kFineW;
+        const int next[4][2] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
+        for (const auto& n : next) {
+            if (n[0] < 0 || n[1] < 0 || n[0] >= kFineW || n[1] >= kFineH) continue;
+            const auto at = static_cast<std::size_t>(n[1] * kFineW + n[0]);
+            if (seen[at] != 0) continue;
+            seen[at] = 2;
+            todo.push_back(static_cast<int>(at));
+        }
+    }
+    return std::find(seen.begin(), seen.end(), 0) != seen.end();
 }
 
 TEST(Text3dInThePlayer, EachEngineShowsTheLettersInOtherPosesAtTwoFrames) {
@@ -139,7 +178,8 @@ TEST(Text3dInThePlayer, EachEngineShowsTheLettersInOtherPosesAtTwoFrames) {
         job.options.untilTrace = "posed";
         for (std::size_t r = 0; r < count; ++r)
             for (int copy = 0; copy < 2; ++copy)
-                for (const auto& p : Grid3d(r, copy)) job.options.probes.push_back(p);
+                for (const auto& grid : {Grid3d(r, copy), FineGrid3d(r, copy)})
+                    for (const auto& p : grid) job.options.probes.push_back(p);
         jobs.push_back(std::move(job));
     }
     const auto results = testing::PlaySwfs(jobs);
@@ -155,6 +195,7 @@ TEST(Text3dInThePlayer, EachEngineShowsTheLettersInOtherPosesAtTwoFrames) {
         EXPECT_TRUE(r.Traced("posed"));
         const std::vector<bool> early = Inked(r, at, 0), late = Inked(r, at, 1);
         EXPECT_NE(early, late) << "the letters stand alike in both clips";
+        if (row.counter) EXPECT_TRUE(ShowsACounter(r, at, 0) || ShowsACounter(r, at, 1)) << "the D shows no counter";
     }
 }
 

@@ -60,6 +60,13 @@ PointI FrameController::ReadoutOrigin() const {
     return PointI{x, y};
 }
 
+DocumentFrame::StageOriginView FrameController::GetStageOriginView() const {
+    int x = 0, y = 0;
+    WorkspaceOrigin(m_nViewWidth, m_nViewHeight, x, y);
+    const StagePlacement stage = CurrentStage();
+    return {PointI{x - stage.left, y - stage.top}, m_fZoom};
+}
+
 PointI FrameController::StageTwips() const {
     const StagePlacement stage = CurrentStage();
     // The horizontal pixel offset already lies one pixel left of the centred place.

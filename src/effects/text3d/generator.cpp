@@ -22,6 +22,13 @@ constexpr int kCouldNotOpen = 2038;
 // Half the 609 x 406 pixel workspace.
 constexpr int kWorkspaceHalfX = 304, kWorkspaceHalfY = 203;
 
+// The bounds' edges moved by the shift, each truncated toward zero; unchanged without a shift.
+RectI ShiftedEdges(const RectI& b, PointF shift) {
+    if (shift.x == 0.0f && shift.y == 0.0f) return b;
+    const auto edge = [](int e, float d) { return static_cast<int>(std::trunc(static_cast<double>(e) + d)); };
+    return {edge(b.left, shift.x), edge(b.top, shift.y), edge(b.right, shift.x), edge(b.bottom, shift.y)};
+}
+
 // The settings as the generator uses them: a document may hold values outside the rows' limits.
 Shared3dSettings Limited(const Shared3dSettings& s) {
     Shared3dSettings l = s;
@@ -177,7 +184,7 @@ private:
         C3dEffect& e = m_Effect;
         const Shared3dSettings& s = m_Settings;
         e.ClearScriptVariables();
-        const RectI& b = m_Shape.bounds;
+        const RectI b = ShiftedEdges(m_Shape.bounds, m_Shape.edgeShift);
         const std::pair<const char*, float> values[] = {
             {"xscale", 1.0f},
             {"yscale", 1.0f},

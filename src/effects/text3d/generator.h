@@ -47,6 +47,9 @@ struct Shape3dSource {
     RectI bounds;        // the shape's bounds, pixels
     std::uint32_t colour = 0;  // body colour, 0x00BBGGRR
     int movieWidth = 550, movieHeight = 400;
+    // Added to the bounds' edges before the script sees them (then truncated): how far a
+    // nested movie edited in place lies from stage coordinates, pixels.
+    PointF edgeShift;
 };
 
 using Effect3dMessage = std::function<void(const std::string&)>;

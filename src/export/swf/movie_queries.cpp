@@ -1,6 +1,8 @@
 #include "export/swf/movie_queries.h"
 
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -90,11 +92,23 @@ void NumberShapeFrames(CFunMovie& movie, int k, bool altFrames) {
 
 void ComputeFilterFrameSpans(CFunMovie& movie) {
     const auto& frames = movie.m_KeyFrames;
+    // The parents of each key frame's own states: a shape found there needs no walk through the
+    // frame's states (and group members); one that is not is looked for the long way.
+    std::vector<std::unordered_set<const CShapeParent*>> own(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i])
+            for (int k = 0; k < frames[i]->GetShapeCount(); ++k)
+                if (const ShapeByFrame* s = frames[i]->GetShape(k)) own[i].insert(s->GetShapeParent());
     for (const auto& p : movie.m_ShapeParents) {
         if (!p || !p->HasFilter() || p->GetUseCount() <= 0) continue;
         p->m_nFilterPlacements = 0;
         int count = 0, first = -1, last = -1;
-        GetShapeFrameRange(movie, p.get(), count, first, last, false);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (!frames[i] || (!own[i].contains(p.get()) && !StateIn(*frames[i], p.get()))) continue;
+            ++count;
+            if (first < 0) first = static_cast<int>(i);
+            last = static_cast<int>(i);
+        }
         if (count == 0) continue;
         int span = 0;
         for (int i = first; i <= last; ++i)

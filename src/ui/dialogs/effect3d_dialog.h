@@ -1,0 +1,54 @@
+#pragma once
+// The "3D Effects" dialog: the list of 3D effects, the chosen effect's
+// parameter rows and the preview controls over `Effect3dChooser`, which does
+// the work on the shape. Every choice and edit asks for a new preview; the
+// export of the preview and its display are the opener's (the host).
+
+#include <memory>
+
+#include "effects/text3d/effect3d_chooser.h"
+#include "ui/dialogs/resizable_dialog.h"
+
+class QCheckBox;
+class QFrame;
+class QListWidget;
+class QTableWidget;
+
+namespace glim::ui {
+
+class Effect3dDialog : public ResizableDialog {
+    Q_OBJECT
+public:
+    // The dialog opens on the shape's effect at once.
+    Effect3dDialog(CShapeParent& shape, const std::filesystem::path& programFolder, Effect3dChooserHost& host,
+                   bool previewAll, platform::AppProfile* profile, QWidget* parent = nullptr);
+    ~Effect3dDialog() override;
+
+    Effect3dChooser& Chooser() { return m_Chooser; }
+    // Where the opener shows the preview movie.
+    QFrame* PreviewArea() const { return m_pPreview; }
+
+    QListWidget* effects = nullptr;
+    QTableWidget* parameters = nullptr;
+    QCheckBox* previewAll = nullptr;
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnSelectEffect(int row);
+    void RefreshParameterRows();
+    void OnParameterEdited();
+    // Runs one preview once the current event is handled, as a posted command would.
+    void PostPreview();
+
+    Effect3dChooser m_Chooser;
+    QFrame* m_pPreview = nullptr;
+    bool m_bPreviewPosted = false;
+    bool m_bFilling = false;  // the controls are being filled: their signals change nothing
+};
+
+}  // namespace glim::ui

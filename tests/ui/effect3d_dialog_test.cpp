@@ -1,0 +1,105 @@
+// The "3D Effects" dialog on a square: its list, the parameter rows of the
+// chosen effect, previews asked for by every change, Enter that keeps the
+// dialog open, and Cancel that puts the shape's effect back.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "effects/text3d/effect3d.h"
+#include "effects/transition/transitions.h"
+#include "model/effect/effect_strings.h"
+#include "ui/dialogs/effect3d_dialog.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+struct Effect3dDialogHost : Effect3dChooserHost {
+    std::vector<std::string> messages;
+    std::vector<int> previewedFrames;  // the previewed 3D effect's frames; -1 for "No effect"
+    int modified = 0;
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ExportPreview(CShapeParent& shape, EffectList list, bool) override {
+        const auto* e = dynamic_cast<const C3dEffect*>(shape.EffectAt(list, 0));
+        previewedFrames.push_back(list == EffectList::ThreeD && e ? e->GetFrameCount() : -1);
+    }
+    void SetModified() override { ++modified; }
+};
+
+using Effect3dDialogs = ShellTest;
+
+int RowOfText(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return i;
+    return -1;
+}
+
+QLineEdit* FramesEdit(QTableWidget* table) {
+    for (int i = 0; i < table->rowCount(); ++i)
+        if (table->item(i, 0) && table->item(i, 0)->text() == QString::fromUtf8(EffectString(3583)))
+            return qobject_cast<QLineEdit*>(table->cellWidget(i, 1));
+    return nullptr;
+}
+
+TEST_F(Effect3dDialogs, ChoosingEditingAndCancellingWorkOnTheShape) {
+    NSidedShape shape("square");
+    shape.AddEffect(EffectList::ThreeD, MakeTable3dEffect("$ts3d$"));
+    Effect3dDialogHost host;
+    ui::Effect3dDialog dialog(shape, dir, host, false, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.effects->count(), 44);
+    EXPECT_EQ(dialog.effects->currentItem()->text(), "Tossing");
+    ASSERT_EQ(host.previewedFrames.size(), 1u);  // the first preview, once opened
+
+    dialog.effects->setCurrentRow(RowOfText(dialog.effects, "Swarm"));
+    QApplication::processEvents();
+    auto* swarm = dynamic_cast<C3dEffect*>(shape.EffectAt(EffectList::ThreeD, 0));
+    ASSERT_NE(swarm, nullptr);
+    EXPECT_EQ(swarm->EffectId(), 6039);
+    EXPECT_GT(dialog.parameters->rowCount(), 0);
+
+    // A typed frame count with Enter reaches the effect, is previewed, and the dialog stays.
+    QLineEdit* frames = FramesEdit(dialog.parameters);
+    ASSERT_NE(frames, nullptr);
+    frames->setFocus();
+    frames->selectAll();
+    QTest::keyClicks(frames, "12");
+    QTest::keyClick(frames, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(swarm->GetFrameCount(), 12);
+    EXPECT_EQ(host.previewedFrames.back(), 12);
+
+    dialog.reject();
+    auto* back = dynamic_cast<C3dEffect*>(shape.EffectAt(EffectList::ThreeD, 0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->EffectId(), 3577);
+    EXPECT_EQ(host.modified, 0);
+}
+
+TEST_F(Effect3dDialogs, ARefusedChoiceShowsThePreviousRowAgainAndOkKeepsTheEffect) {
+    NSidedShape shape("square");
+    shape.AddEffect(EffectList::Transitions, std::make_unique<CFadeIn>());
+    shape.AddEffect(EffectList::ThreeD, MakeTable3dEffect("$ts3d$"));
+    Effect3dDialogHost host;
+    ui::Effect3dDialog dialog(shape, dir, host, false, nullptr);
+    const int tossing = dialog.effects->currentRow();
+    dialog.effects->setCurrentRow(RowOfText(dialog.effects, "Swarm"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(dialog.effects->currentRow(), tossing);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(host.modified, 1);
+    auto* kept = dynamic_cast<C3dEffect*>(shape.EffectAt(EffectList::ThreeD, 0));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->EffectId(), 3577);
+    EXPECT_EQ(shape.EffectCount(EffectList::Transitions), 1);
+}
+
+}  // namespace
+}  // namespace glim::test
