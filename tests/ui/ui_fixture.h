@@ -8,6 +8,7 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "ui/preview/web_browser.h"
 
 #include <QApplication>
 
@@ -25,7 +26,7 @@ inline QApplication& App() {
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's own objects of the platform outlive the test run's static
     // destructors, and tearing the application down among them crashes at exit.
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = (ui::PrepareWebEngine(), new QApplication(argc, argv));
     return *app;
 }
 
