@@ -1,5 +1,6 @@
 #include "document/web_publish.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
+#include "formats/swf/import/swf_file.h"
 #include "formats/swf/import/swf_readers.h"
 
 namespace glim {
@@ -153,6 +155,107 @@ bool ExportSwfAndHtml(CFunDoc& doc, const SwfHtmlExport& request) {
         return false;
     }
     return true;
+}
+
+// ---- frame captures
+
+SlowedCaptureRate CaptureRateFor(int r) {
+    int slowed = r;
+    switch (r) {
+        case 6: case 7: case 15: case 18: slowed = 3; break;
+        case 8: case 9: case 12: case 13: case 14: case 16: case 17: slowed = 4; break;
+        case 10: case 11: case 25: case 30: slowed = 5; break;
+        default:
+            if ((r >= 19 && r <= 24) || (r >= 26 && r <= 29)) slowed = 4;
+            break;
+    }
+    if (slowed <= 0) return {r, 1.0f};
+    return {slowed, static_cast<float>(r) / static_cast<float>(slowed)};
+}
+
+std::vector<int> CaptureFrames(int count, int intervalChoice, int rate, int frameCount) {
+    std::vector<int> frames;
+    if (count <= 0) return frames;
+    frames.reserve(static_cast<size_t>(count));
+    const int last = std::max(frameCount - 1, 0);
+    for (int j = 1; j <= count; ++j) {
+        // j × (choice + 1) × 100 ms at `rate` frames a second.
+        const long long frame = static_cast<long long>(j) * (intervalChoice + 1) * std::max(rate, 0) / 10;
+        frames.push_back(static_cast<int>(std::min<long long>(frame, last)));
+    }
+    return frames;
+}
+
+bool StopMovieAtFrame(const std::vector<uint8_t>& swf, int frame, std::string_view trace, std::vector<uint8_t>& out) {
+    swf::import::SwfFile file;
+    std::string error;
+    if (frame < 0 || !swf::import::LoadSwfBytes(swf, file, error)) return false;
+    const std::vector<uint8_t>& d = file.data;
+    // The tags start after the frame rectangle (its bit size in the first 5 bits) and 4 bytes.
+    if (d.size() < 9) return false;
+    const size_t rectBits = 5 + 4 * static_cast<size_t>(d[8] >> 3);
+    size_t pos = 8 + (rectBits + 7) / 8 + 4;
+    int shown = 0;
+    while (pos + 2 <= d.size()) {
+        const size_t start = pos;
+        const unsigned word = d[pos] | (d[pos + 1] << 8);
+        const unsigned code = word >> 6;
+        size_t length = word & 0x3F;
+        pos += 2;
+        if (length == 0x3F) {
+            if (pos + 4 > d.size()) return false;
+            length = d[pos] | (d[pos + 1] << 8) | (d[pos + 2] << 16) | (static_cast<size_t>(d[pos + 3]) << 24);
+            pos += 4;
+        }
+        if (length > d.size() - pos) return false;
+        pos += length;
+        if (code == 0) return false;
+        if (code != 1 || shown++ != frame) continue;
+        // Push the text, trace it, stop.
+        std::vector<uint8_t> actions{0x96};
+        const size_t pushLength = trace.size() + 2;
+        if (pushLength > 0xFFFF) return false;
+        actions.insert(actions.end(), {static_cast<uint8_t>(pushLength), static_cast<uint8_t>(pushLength >> 8), 0});
+        actions.insert(actions.end(), trace.begin(), trace.end());
+        actions.insert(actions.end(), {0x00, 0x26, 0x07, 0x00});
+        std::vector<uint8_t> tag;
+        if (actions.size() < 0x3F) {
+            const unsigned header = (12u << 6) | static_cast<unsigned>(actions.size());
+            tag = {static_cast<uint8_t>(header), static_cast<uint8_t>(header >> 8)};
+        } else {
+            const unsigned header = (12u << 6) | 0x3Fu;
+            const size_t n = actions.size();
+            tag = {static_cast<uint8_t>(header), static_cast<uint8_t>(header >> 8), static_cast<uint8_t>(n),
+                   static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
+        }
+        tag.insert(tag.end(), actions.begin(), actions.end());
+        out.assign(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(start));
+        out.insert(out.end(), tag.begin(), tag.end());
+        out.insert(out.end(), d.begin() + static_cast<std::ptrdiff_t>(start), d.end());
+        out[0] = 'F';
+        const size_t total = out.size();
+        for (int b = 0; b < 4; ++b) out[4 + b] = static_cast<uint8_t>(total >> (8 * b));
+        return true;
+    }
+    return false;
+}
+
+TemporaryPageFolder::TemporaryPageFolder() {
+    std::error_code ec;
+    const fs::path base = platform::PrivateTempFolder();
+    if (base.empty()) return;
+    // A name no other preview holds: the unique file's name, made a folder.
+    const fs::path file = platform::CreateUniqueTempFile("page-", "", ec);
+    if (file.empty() || ec) return;
+    fs::remove(file, ec);
+    if (!fs::create_directory(file, ec) || ec) return;
+    m_Path = file;
+}
+
+TemporaryPageFolder::~TemporaryPageFolder() {
+    if (m_Path.empty()) return;
+    std::error_code ec;
+    fs::remove_all(m_Path, ec);
 }
 
 }  // namespace glim

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "export/web/web_page.h"
 
@@ -70,5 +72,42 @@ std::string SwfHtmlDefaultName(const CFunDoc& doc);
 // export writes no page and removes an earlier one. The document keeps the
 // subdirectory.
 bool ExportSwfAndHtml(CFunDoc& doc, const SwfHtmlExport& request);
+
+// ---- frame captures through the capture page
+
+// The rate the movie is exported at for captures, and the factor the capture interval is
+// stretched by (the document's rate over the slowed one).
+struct SlowedCaptureRate {
+    int rate = 0;
+    float factor = 1.0f;
+};
+SlowedCaptureRate CaptureRateFor(int rate);
+
+// The frame (from 0) each capture shows: capture j (from 1) is taken j intervals of
+// (choice + 1) × 100 ms into the movie at its own rate, and the last frame stays on once reached.
+std::vector<int> CaptureFrames(int count, int intervalChoice, int rate, int frameCount);
+
+// What a movie stopped by StopMovieAtFrame traces once it stands on its frame.
+inline constexpr const char* kCaptureStoppedTrace = "capture: stopped";
+
+// The movie `swf` stopped on frame `frame` (from 0): a DoAction that traces `trace` and stops
+// goes in front of that frame's ShowFrame, so the player halts there and tells so. A compressed
+// movie comes back uncompressed. False when the movie cannot be read or has no such frame.
+bool StopMovieAtFrame(const std::vector<uint8_t>& swf, int frame, std::string_view trace, std::vector<uint8_t>& out);
+
+// A folder of its own in the program's private temporary folder for one preview's or capture's
+// page, movie and player, removed with everything in it when this goes.
+class TemporaryPageFolder {
+public:
+    TemporaryPageFolder();
+    ~TemporaryPageFolder();
+    TemporaryPageFolder(const TemporaryPageFolder&) = delete;
+    TemporaryPageFolder& operator=(const TemporaryPageFolder&) = delete;
+    // Empty when it could not be made.
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
 
 }  // namespace glim

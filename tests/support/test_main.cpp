@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
         {"QT_QPA_PLATFORM", "offscreen"},
     };
     for (const auto& v : vars) setenv(v[0], v[1], 1);
+    // GLIM_TEST_QT_PLATFORM=xcb runs the Qt cases on a display (Xvfb) instead, for the web engine.
+    if (const char* platform = std::getenv("GLIM_TEST_QT_PLATFORM")) setenv("QT_QPA_PLATFORM", platform, 1);
     ::testing::InitGoogleTest(&argc, argv);
     // No single case comes near this even on a slow, loaded machine; GLIM_TEST_HANG_SECONDS=0
     // turns the guard off (for a debugger).

@@ -13,6 +13,7 @@
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
+#include "ui/preview/web_browser.h"
 
 #include <QApplication>
 
@@ -31,7 +32,7 @@ inline QApplication& App() {
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's own objects of the platform outlive the test run's static
     // destructors, and tearing the application down among them crashes at exit.
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = (ui::PrepareWebEngine(), new QApplication(argc, argv));
     return *app;
 }
 

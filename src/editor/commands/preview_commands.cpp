@@ -1,5 +1,8 @@
 #include "editor/commands/preview_commands.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "base/app/fun_app.h"
@@ -11,6 +14,8 @@
 #include "editor/commands/scene_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "formats/swf/import/swf_readers.h"
+#include "render/capture/movie_capture.h"
 
 namespace glim::editor {
 
@@ -94,6 +99,71 @@ bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog
     const std::optional<SwfHtmlExport> request = dialog ? dialog(SwfHtmlDefaultName(doc)) : std::nullopt;
     if (!request) return false;
     return ExportSwfAndHtml(doc, *request);
+}
+
+bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptureHost& host,
+                                    const std::string& captureName) {
+    if (shell.IsPlaying()) return false;
+    shell.PrepareForCommand(true, true);
+    platform::Host& messages = platform::GetHost();
+    const int width = static_cast<int>(doc.m_Settings.m_nMovieWidth);
+    const int height = static_cast<int>(doc.m_Settings.m_nMovieHeight);
+    const auto [screenWidth, screenHeight] = host.FullScreenClientSize();
+    std::string refusal;
+    if (!draw::CaptureFitsScreen(width, height, screenWidth, screenHeight, &refusal)) {
+        messages.Message(refusal);
+        return false;
+    }
+    doc.RecordUserAction(kPlayInBrowserAction);
+    shell.PrepareForCommand(false, false);
+
+    // The page and its movie live in a folder of this capture alone, gone when it ends.
+    const TemporaryPageFolder folder;
+    if (folder.Path().empty()) {
+        messages.Message(docmsg::kCouldNotCreate);
+        return false;
+    }
+    const unsigned rate = doc.m_Settings.m_nFrameRate;
+    const SlowedCaptureRate slowed = CaptureRateFor(static_cast<int>(rate));
+    MovieTestPage request;
+    request.body = web::TestPageBody::Capture;
+    request.version = 0;
+    request.before = [&] { doc.m_Settings.m_nFrameRate = static_cast<unsigned>(slowed.rate); };
+    request.after = [&] { doc.m_Settings.m_nFrameRate = rate; };
+    const std::optional<fs::path> page = WriteMovieTestPage(doc, folder.Path(), request);
+    if (!page) return false;
+
+    BrowserCaptureJob job;
+    job.page = *page;
+    job.movie = folder.Path() / web::kTestMovieName;
+    {
+        std::ifstream in(job.movie, std::ios::binary);
+        job.movieBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    swf::import::SwfInfoReader reader;
+    if (!reader.Import(job.movie.string())) return false;
+    const swf::import::SwfMovieInfo& info = reader.Info();
+    job.width = info.width;
+    job.height = info.height;
+    const float seconds = rate > 0 ? static_cast<float>(info.frameCount) / static_cast<float>(rate) : 0.0f;
+    const std::optional<BrowserCaptureChoice> choice = host.RunCaptureOptions(seconds);
+    if (!choice) return false;
+    static constexpr const char* kSuffixes[] = {"bmp", "jpg", "png"};
+    const int format = std::clamp(choice->format, 0, 2);
+    const std::optional<std::string> file = host.ChooseCaptureFile(captureName + "1." + kSuffixes[format], format);
+    if (!file) return false;
+    std::string error;
+    if (!SplitCaptureName(*file, job.name, &error)) {
+        messages.Message(error);
+        return false;
+    }
+    job.digits = 5;
+    job.intervalMs = static_cast<int>(static_cast<float>((choice->intervalChoice + 1) * 100) * slowed.factor);
+    job.frames = CaptureFrames(choice->count, choice->intervalChoice, static_cast<int>(rate), info.frameCount);
+    messages.Message(kCapturePatience);
+    host.RunCaptures(job);
+    messages.Message(kCapturesFinished);
+    return true;
 }
 
 }  // namespace glim::editor

@@ -6,10 +6,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/web_publish.h"
+#include "render/capture/frame_capture.h"
 
 namespace glim {
 class CFunDoc;
@@ -68,5 +72,49 @@ bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last);
 // Cancel) and exports the movie with its page.
 using SwfHtmlDialog = std::function<std::optional<SwfHtmlExport>(const std::string& defaultName)>;
 bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog& dialog);
+
+// ---- "As Frame Captures..." through the capture page
+
+inline constexpr const char* kCapturePatience =
+    "Screen captures will be taken while the animation plays at a slower than normal speed. Please be patient.";
+inline constexpr const char* kCapturesFinished = "Finished captures.";
+
+// What the "Capture Options" dialog answers.
+struct BrowserCaptureChoice {
+    int intervalChoice = 0;  // the interval is (choice + 1) × 100 ms
+    int format = 0;          // 0 BMP, 1 JPG, 2 PNG
+    int count = 0;
+};
+
+// What the "Capturing Frames -- please wait..." window is given: the page (in a folder of its
+// own, removed afterwards) around the slowed movie, and for each capture the frame it shows.
+// The window writes capture k's movie stopped at frames[k] over `movie`, reloads the page,
+// waits for the movie's trace, and saves the picture as the next numbered file.
+struct BrowserCaptureJob {
+    std::filesystem::path page;
+    std::filesystem::path movie;
+    std::vector<uint8_t> movieBytes;  // the slowed movie as exported
+    int width = 0, height = 0;
+    int intervalMs = 0;
+    std::vector<int> frames;
+    CaptureName name;
+    int digits = 5;
+};
+
+class BrowserCaptureHost {
+public:
+    virtual ~BrowserCaptureHost() = default;
+    // The client size of a full-screen window.
+    virtual std::pair<int, int> FullScreenClientSize() = 0;
+    virtual std::optional<BrowserCaptureChoice> RunCaptureOptions(float seconds) = 0;
+    // The save-file prompt for the format; nothing on Cancel.
+    virtual std::optional<std::string> ChooseCaptureFile(const std::string& initialName, int format) = 0;
+    // Runs the capture window; the number of files written.
+    virtual int RunCaptures(const BrowserCaptureJob& job) = 0;
+};
+
+// The capture of the movie as the player shows it. False when it stopped before capturing.
+bool ExportFrameCapturesFromBrowser(CFunDoc& doc, PlayShell& shell, BrowserCaptureHost& host,
+                                    const std::string& captureName = "capture");
 
 }  // namespace glim::editor

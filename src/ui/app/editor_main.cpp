@@ -4,12 +4,14 @@
 
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/preview/web_browser.h"
 
 #include <QApplication>
 
 namespace glim::ui {
 
 int RunApplication(int argc, char** argv) {
+    PrepareWebEngine();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Glimmerstride");
     QtHost host;

@@ -25,6 +25,8 @@
 #include "ui/structure/structure_windows.h"
 #include "ui/score/score_dialog.h"
 #include "ui/view/fun_view.h"
+#include "editor/frame/play_page_commands.h"
+#include "ui/preview/movie_preview_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -180,6 +182,15 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
             face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
             return;
         }
+    };
+    // The Play window: the test page in the program's own browser control.
+    m_controller.Commands().PlayPages().onPlayWindow = [this](const std::string& page, int width, int height,
+                                                              const std::string&) {
+        editor::PlayPageCommands& group = m_controller.Commands().PlayPages();
+        MoviePreviewDialog dialog(page, width, height, m_controller.App().m_bWarnAnimationMissing != 0,
+                                  &group.pageServer, nullptr, this);
+        dialog.m_ShowHelp = m_controller.onShowHelpTopic;
+        dialog.exec();
     };
     setCentralWidget(m_pView);
     statusBar();

@@ -1,0 +1,47 @@
+#pragma once
+// "Capturing Frames -- please wait...": shows the capture page in the browser control at the
+// movie's size and saves one numbered picture per capture. Each capture stands the movie on its
+// frame (the movie stops there and traces), waits until the page has drawn it, and grabs it:
+// the pictures follow the movie's frames, never the clock.
+
+#include <QDialog>
+
+#include <string>
+
+#include "editor/commands/preview_commands.h"
+
+namespace glim::platform {
+class PageServer;
+}
+
+namespace glim::ui {
+
+class WebBrowserCtrl;
+
+class FrameCaptureWindow : public QDialog {
+    Q_OBJECT
+public:
+    FrameCaptureWindow(editor::BrowserCaptureJob job, platform::PageServer* server, QWidget* parent = nullptr);
+
+    // Runs modally until every capture is saved or one fails; the number of files written.
+    int Run();
+    // Why the captures stopped early (empty when they did not).
+    const std::string& Error() const { return m_strError; }
+
+    WebBrowserCtrl* browser = nullptr;
+
+private:
+    void LoadNext();
+    void Save();
+    void Fail(const std::string& error);
+
+    editor::BrowserCaptureJob m_Job;
+    FrameCaptureWriter m_Writer;
+    size_t m_nNext = 0;
+    int m_nWritten = 0;
+    bool m_bWaitingForTrace = false;
+    bool m_bWaitingForPaint = false;
+    std::string m_strError;
+};
+
+}  // namespace glim::ui

@@ -1,0 +1,47 @@
+#pragma once
+// "Play": the modal window that shows a test page of the movie in the browser control, with a
+// Replay button that restarts the movie, a help button and, when the program's setting asks for
+// it, the hint "Animation missing?". Closed with the window's close box.
+
+#include <functional>
+#include <string>
+
+#include "ui/dialogs/resizable_dialog.h"
+
+class QLabel;
+class QPushButton;
+
+namespace glim::platform {
+class PageServer;
+}
+
+namespace glim::ui {
+
+class WebBrowserCtrl;
+
+inline constexpr const char* kAnimationMissingHint = "Animation missing?";
+inline constexpr const char* kMoviePreviewHelpTopic = "Flash Help\\windowssecurity.htm";
+
+class MoviePreviewDialog : public ResizableDialog {
+    Q_OBJECT
+public:
+    // Shows `page`, a movie of width × height pixels; `showHint` is the program's "Animation
+    // missing?" setting. `server` and `profile` may be null.
+    MoviePreviewDialog(const std::string& page, int width, int height, bool showHint, platform::PageServer* server,
+                       platform::AppProfile* profile, QWidget* parent = nullptr);
+
+    WebBrowserCtrl* browser = nullptr;
+    QPushButton* replay = nullptr;
+    QPushButton* help = nullptr;
+    QLabel* hint = nullptr;
+    std::function<void(const std::string& topic)> m_ShowHelp;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::string m_strPage;
+    bool m_bNavigated = false;
+};
+
+}  // namespace glim::ui

@@ -1,0 +1,103 @@
+// The web page code windows show their model: the chosen movie's code, the code form, the
+// subdirectory taken after typing, Enter doing nothing, and the parameter string's check.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "base/host/scripted_host.h"
+#include "ui/dialogs/web_code_dialogs.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::ui;
+
+class WebCodeDialogTest : public ShellTest {};
+
+TEST_F(WebCodeDialogTest, WizardPageShowsTheCodeOfTheChosenMovie) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    const std::string swf = Path("movie.swf");
+    ASSERT_TRUE(doc.ExportSwfMovie(swf, false, true));
+
+    WebCodeDialog page(doc, true);
+    EXPECT_TRUE(page.sameFolder->isChecked());
+    EXPECT_FALSE(page.subdirectory->isEnabled());
+    EXPECT_FALSE(page.fragment->isChecked());
+    EXPECT_FALSE(page.wholePage->isChecked());
+    page.onBrowseSwf = [&] { return std::optional<std::string>(swf); };
+    page.browse->click();
+    EXPECT_EQ(page.swfPath->text().toStdString(), swf);
+    EXPECT_TRUE(page.fragment->isChecked());
+    EXPECT_EQ(page.ShownCode(), page.Model().Code());
+    EXPECT_NE(page.Model().Code(), "");
+
+    page.wholePage->click();
+    EXPECT_TRUE(page.wholePage->isChecked());
+    EXPECT_FALSE(page.fragment->isChecked());
+    EXPECT_TRUE(page.sameFolder->isChecked()) << "the code form is a group of its own";
+    EXPECT_NE(page.code->toPlainText().indexOf("<HTML>", 0, Qt::CaseInsensitive), -1);
+
+    // Typing a subdirectory arms the refresh; when it fires the code and the document follow.
+    page.subfolder->click();
+    EXPECT_TRUE(page.subdirectory->isEnabled());
+    QTest::keyClicks(page.subdirectory, "graphics");
+    EXPECT_TRUE(page.refresh->isActive());
+    EXPECT_EQ(doc.m_Settings.m_strSwfSubfolder, "");
+    page.RefreshAfterTyping();
+    EXPECT_EQ(doc.m_Settings.m_strSwfSubfolder, "graphics");
+    EXPECT_NE(page.code->toPlainText().indexOf("graphics/movie.swf"), -1);
+
+    // Enter in the window neither copies nor closes it.
+    page.show();
+    const size_t messages = host.Messages().size();
+    QTest::keyClick(&page, Qt::Key_Return);
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(host.Messages().size(), messages);
+    page.copy->click();
+    EXPECT_EQ(host.GetClipboardText(), page.Model().Code()) << "CR LF line breaks and all";
+
+    // "Create Flash movie" exports and unchecks itself.
+    const std::string made = Path("made.swf");
+    page.onExportMovie = [&] {
+        return doc.ExportSwfMovie(made, false, true) ? std::optional<std::string>(made) : std::nullopt;
+    };
+    page.createMovie->click();
+    EXPECT_FALSE(page.createMovie->isChecked());
+    EXPECT_EQ(page.swfPath->text().toStdString(), made);
+    EXPECT_TRUE(page.fragment->isChecked());
+}
+
+TEST_F(WebCodeDialogTest, MethodChoiceAndParameters) {
+    AddToPageMethodDialog method;
+    EXPECT_EQ(method.ChosenCommand(), editor::ID_ADD_TO_PAGE_REWRITE);
+    method.copyPaste->click();
+    EXPECT_EQ(method.ChosenCommand(), editor::ID_ADD_TO_PAGE_COPY_PASTE);
+
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    SwfParametersDialog parameters("?conf=conf.xml");
+    EXPECT_EQ(parameters.Parameters(), "?conf=conf.xml");
+    parameters.show();
+    parameters.edit->setText("a=1");
+    parameters.accept();
+    EXPECT_TRUE(parameters.isVisible()) << "a string without ? keeps the dialog open";
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages().front().text, editor::kParametersStartWithQuestion);
+    parameters.edit->setText("?a=1&b=2");
+    parameters.accept();
+    EXPECT_FALSE(parameters.isVisible());
+    EXPECT_EQ(parameters.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace glim::test
