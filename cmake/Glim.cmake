@@ -9,6 +9,11 @@
 # Every folder below tests/ holding a CMakeLists.txt calls glim_add_test() and
 # becomes one test executable test_<path>, linked against the layers it names.
 
+# Files per unity batch, for the core layers and the Qt-free test programs. Larger batches read
+# the shared headers fewer times; a file whose file-local names clash with a neighbour's is
+# listed with SKIP_UNITY_BUILD_INCLUSION.
+set(GLIM_UNITY_BATCH 16)
+
 # glim_layer(<name> DIR <folder below src> [DEPS <lower layer>...] [LIBS <outside library>...])
 function(glim_layer name)
   cmake_parse_arguments(L "" "DIR" "DEPS;LIBS" ${ARGN})
@@ -45,9 +50,9 @@ function(glim_layer name)
     add_library(glim_${name} STATIC ${srcs})
     target_link_libraries(glim_${name} PUBLIC glim_common ${deps} ${L_LIBS})
     glim_reuse_pch(glim_${name} glim_pch_core)
-    # Compiled a few files at a time, as the tests are: most of a file's compile time goes to
+    # Compiled several files at a time, as the tests are: most of a file's compile time goes to
     # reading the same headers as its neighbours.
-    set_target_properties(glim_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(glim_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLIM_UNITY_BATCH})
   else()
     # A layer whose folder holds no code yet still carries its links.
     add_library(glim_${name} INTERFACE)
@@ -123,9 +128,14 @@ function(glim_add_test)
     glim_link_layers(test_${name} PRIVATE ${T_LINK})
     # Qt adds its own flags, so only the Qt-free programs share the tests' header.
     glim_reuse_pch(test_${name} glim_pch_tests)
-    # Compiled a few files at a time: most of a test file's time goes to reading the same
+    # Compiled several files at a time: most of a test file's time goes to reading the same
     # headers and instantiating the same GoogleTest templates as its neighbours.
-    set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLIM_UNITY_BATCH})
+  endif()
+  if(T_QT AND GLIM_PCH)
+    # The Qt programs are not unity-built, so each file would read Qt and GoogleTest again.
+    target_precompile_headers(test_${name} PRIVATE ${GLIM_PCH_STD} ${GLIM_PCH_QT}
+      <gtest/gtest.h> <gmock/gmock.h>)
   endif()
   target_link_libraries(test_${name} PRIVATE glim_test_support GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -170,6 +180,9 @@ endfunction()
 # GoogleTest) are compiled once, into a header of a small object library, and reused by every
 # target compiled with the same flags: most of a test file's compile time was spent reading
 # GoogleTest. Project headers stay out, so that editing one never rebuilds everything.
+# The Qt headers most files of the Qt shell and its tests include.
+set(GLIM_PCH_QT <QApplication> <QComboBox> <QDialog> <QDialogButtonBox> <QHBoxLayout> <QLabel>
+  <QLineEdit> <QPainter> <QPushButton> <QVBoxLayout> <QWidget>)
 set(GLIM_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstring> <filesystem> <functional>
   <map> <memory> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>)
 
