@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/letter/letter_table.h"
 #include "effects/text3d/effect3d.h"
 #include "effects/text3d/effect3d_chooser.h"
 #include "effects/transition/transitions.h"
@@ -39,6 +40,7 @@ struct ChooserHost3d : Effect3dChooserHost {
         exports.push_back({list, entireMovie, name, shape.EffectCount(list), e});
     }
     void SetModified() override { ++modified; }
+    std::unique_ptr<CEffect> MakeNoEffect() override { return MakeNoTextEffect(); }
 };
 
 struct Chooser3dFixture {

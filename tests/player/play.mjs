@@ -157,6 +157,7 @@ async function play(page, number, movie, timeoutMs, lines) {
     await page.waitForFunction((t) => t.endsWith("*") ? window.__traces.some((l) => l.startsWith(t.slice(0, -1)))
       : window.__traces.includes(t), movie.untilTrace, { timeout: timeoutMs })
       .catch(() => lines.push(`error trace "${movie.untilTrace}" never came`));
+    await afterNextPaint(page);
   }
   await page.waitForTimeout(movie.waitMs);
   const box = await page.locator("#player").boundingBox();
@@ -225,6 +226,7 @@ async function playPage(session, number, movie, timeoutMs, lines) {
       const until = Date.now() + timeoutMs;
       while (!seen() && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 10));
       if (!seen()) lines.push(`error trace "${movie.untilTrace}" never came`);
+      await afterNextPaint(page);
     }
     await page.waitForTimeout(movie.waitMs);
     const box = await player.boundingBox();
@@ -235,6 +237,12 @@ async function playPage(session, number, movie, timeoutMs, lines) {
   } finally {
     await page.close();
   }
+}
+
+// The frame whose script traced is drawn by the player's next paint: a busy machine can take the
+// picture before it otherwise.
+async function afterNextPaint(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
 
 async function openBrowser() {

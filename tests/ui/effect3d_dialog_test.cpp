@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "effects/letter/letter_table.h"
 #include "effects/text3d/effect3d.h"
 #include "effects/transition/transitions.h"
 #include "model/effect/effect_strings.h"
@@ -28,6 +29,7 @@ struct Effect3dDialogHost : Effect3dChooserHost {
         previewedFrames.push_back(list == EffectList::ThreeD && e ? e->GetFrameCount() : -1);
     }
     void SetModified() override { ++modified; }
+    std::unique_ptr<CEffect> MakeNoEffect() override { return MakeNoTextEffect(); }
 };
 
 using Effect3dDialogs = ShellTest;

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "base/text/string_helpers.h"
-#include "effects/letter/letter_table.h"
 #include "effects/motion_script.h"
 #include "effects/text3d/effect3d.h"
 #include "model/effect/effect_strings.h"
@@ -175,16 +174,19 @@ void Effect3dChooser::Preview() {
             for (auto& e : own) m_Shape.AddEffect(EffectList::ThreeD, std::move(e));
         }
     } else {
-        // "No effect" previews the text as it stands, through a placeholder text effect.
-        m_Shape.ClearEffects(EffectList::MotionScripts);
-        m_Shape.AddEffect(EffectList::MotionScripts, MakeNoTextEffect());
-        const CEffect* placeholder = m_Shape.EffectAt(EffectList::MotionScripts, 0);
-        if (std::unique_ptr<CEffect> clone = placeholder ? placeholder->Clone() : nullptr) {
-            CShapeParent::EffectOwnedList own = m_Shape.TakeEffects(EffectList::MotionScripts);
-            m_Shape.AddEffect(EffectList::MotionScripts, std::move(clone));
-            m_Host.ExportPreview(m_Shape, EffectList::MotionScripts, m_bPreviewAll);
+        // "No effect" previews the text as it stands, through a placeholder text effect the
+        // host makes (the letter effects are not this family's to name).
+        if (std::unique_ptr<CEffect> noEffect = m_Host.MakeNoEffect()) {
             m_Shape.ClearEffects(EffectList::MotionScripts);
-            for (auto& e : own) m_Shape.AddEffect(EffectList::MotionScripts, std::move(e));
+            m_Shape.AddEffect(EffectList::MotionScripts, std::move(noEffect));
+            const CEffect* placeholder = m_Shape.EffectAt(EffectList::MotionScripts, 0);
+            if (std::unique_ptr<CEffect> clone = placeholder ? placeholder->Clone() : nullptr) {
+                CShapeParent::EffectOwnedList own = m_Shape.TakeEffects(EffectList::MotionScripts);
+                m_Shape.AddEffect(EffectList::MotionScripts, std::move(clone));
+                m_Host.ExportPreview(m_Shape, EffectList::MotionScripts, m_bPreviewAll);
+                m_Shape.ClearEffects(EffectList::MotionScripts);
+                for (auto& e : own) m_Shape.AddEffect(EffectList::MotionScripts, std::move(e));
+            }
         }
     }
     m_bBusy = false;

@@ -46,6 +46,9 @@ public:
     // to preview: the shape alone, or with `entireMovie` the whole movie.
     virtual void ExportPreview(CShapeParent& shape, EffectList list, bool entireMovie) = 0;
     virtual void SetModified() = 0;
+    // The placeholder letter effect ("No effect") that previews a text without a 3D effect;
+    // null when the host has none, and the preview is skipped.
+    virtual std::unique_ptr<CEffect> MakeNoEffect() { return nullptr; }
 };
 
 class Effect3dChooser {
