@@ -298,5 +298,22 @@ TEST(LetterEnginesInThePlayer, LoopingEnginesStartAgain) {
     }
 }
 
+// Particles names a clip of the components document: the export brings the clip along and the
+// engine's particles are copies of it; without a name they are its own sparks.
+TEST(LetterEnginesInThePlayer, ParticlesAreCopiesOfTheNamedLibraryClip) {
+    auto named = MakeTableLetterEffect("$par$");
+    ASSERT_TRUE(named->SetText("link_name", "VQ8_Button"));
+    const auto results = testing::PlaySwfs({EngineJob(std::move(named), "particles-named", "particles clip *", false),
+                                            EngineJob(MakeTableLetterEffect("$par$"), "particles-spark",
+                                                      "particles clip *", false)});
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) {
+        ASSERT_TRUE(r.ran) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+    EXPECT_TRUE(results[0].Traced("particles clip VQ8_Button"));
+    EXPECT_TRUE(results[1].Traced("particles clip spark"));
+}
+
 }  // namespace
 }  // namespace glim
