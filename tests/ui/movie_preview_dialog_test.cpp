@@ -49,6 +49,12 @@ protected:
         if (QGuiApplication::platformName() == "offscreen")
             GTEST_SKIP() << "the web engine needs a display; run under Xvfb with QT_QPA_PLATFORM=xcb";
     }
+    // A new document whose test pages go to the test's folder.
+    void NewPreviewDocument(CFunDoc& doc) {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.SetUpDocument();
+        doc.m_strWorkFolder = dir.string();
+    }
 };
 
 // Puts a red square of 40 pixels at (x, y) on the stage into the key frame, as a state of `shape`.
@@ -86,9 +92,7 @@ TEST_F(MoviePreviewDialogTest, PlayWindowShowsTheMovieWhereTheEditorDrawsIt) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
-    doc.m_strWorkFolder = dir.string();
+    ASSERT_NO_FATAL_FAILURE(NewPreviewDocument(doc));
     // One key frame: a red square of 40 pixels at (120, 90) on the stage.
     auto owned = std::make_unique<NSidedShape>("square", 1);
     NSidedShape* square = owned.get();
@@ -170,9 +174,7 @@ TEST_F(MoviePreviewDialogTest, FrameCapturesShowTheirFrames) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     CFunDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.SetUpDocument();
-    doc.m_strWorkFolder = dir.string();
+    ASSERT_NO_FATAL_FAILURE(NewPreviewDocument(doc));
     doc.m_Settings.m_nMovieWidth = 320;
     doc.m_Settings.m_nMovieHeight = 160;
     doc.m_Settings.m_nFrameRate = 10;

@@ -37,6 +37,21 @@ bool RunGalleryCommand(CFunDoc& doc, app::CFunApp& app, GalleryKind kind, Insert
     return inserted;
 }
 
+// The end of a dialog that staged frames: 1216 appends them, 1217 lays them over `add`'s range;
+// the staged frames and what only they used go either way, and the panes come back.
+bool EndStagedInsert(CFunDoc& doc, CFunMovie& movie, int result, const InsertRange& add, bool inserted,
+                     InsertShell& shell) {
+    if (result == kInsertMovieAppend)
+        AppendAltFrames(doc, movie, false);
+    else if (result == kInsertMovieAdd)
+        InsertParsedFrames(doc, movie, add);
+    movie.DeleteAltFrames();
+    movie.PurgeUnreferencedObjects();
+    if (inserted) doc.SetModifiedFlag(true);
+    shell.RestorePanes();
+    return inserted;
+}
+
 bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
     CFunMovie& movie = *doc.GetCurrentMovie();
     shell.HidePanes();
@@ -49,15 +64,8 @@ bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
         WalkMovieTree(&movie, [&doc](CFunMovie& m) { LoadMovieMedia(m, doc, false); });
         ConvertButtonShapesInMovieTree(doc, doc.PeekCurrentMovieHolder(), movie);
     }
-    if (result == kInsertMovieAppend)
-        AppendAltFrames(doc, movie, false);
-    else if (result == kInsertMovieAdd)
-        InsertParsedFrames(doc, movie, InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false});
-    movie.DeleteAltFrames();
-    movie.PurgeUnreferencedObjects();
-    if (inserted) doc.SetModifiedFlag(true);
-    shell.RestorePanes();
-    return inserted;
+    return EndStagedInsert(doc, movie, result, InsertRange{dialog.StartSelection(), dialog.EndFrame(), kInsertedMovie, false},
+                           inserted, shell);
 }
 
 bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
@@ -74,15 +82,8 @@ bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
     const int result = shell.RunTextEffectsTemplates(run);
     doc.m_strMovedFilesFolder = folder;
     const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();
-    if (result == kInsertMovieAppend)
-        AppendAltFrames(doc, movie, false);
-    else if (result == kInsertMovieAdd)
-        InsertParsedFrames(doc, movie, InsertRange{run.start, run.end, kAddTextEffectsAction, false});
-    movie.DeleteAltFrames();
-    movie.PurgeUnreferencedObjects();
-    if (inserted) doc.SetModifiedFlag(true);
-    shell.RestorePanes();
-    return inserted;
+    return EndStagedInsert(doc, movie, result, InsertRange{run.start, run.end, kAddTextEffectsAction, false}, inserted,
+                           shell);
 }
 
 }  // namespace
