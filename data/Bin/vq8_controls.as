@@ -350,12 +350,648 @@ VQ8ContentPane.prototype.vDrawPageNumbers = function() {
     this.vLabelIn.call(nav, "vNumber", 3, 14, -2, 42, 18, (this.vPage + 1) + " / " + this.vPages.length, f);
 };
 
-// ---- Slide show and media player: "VQ8_SlideShow" and "VQ8_MediaPlayer". A framed box of the
-// component's size; their players build on it.
-
-_global.VQ8Frame = function() {
-    VControl.prototype.vSetUp.call(this);
-    this.createEmptyMovieClip("vBack", 1);
-    this.vBox(this.vBack, 0, 0, this.width, this.height, 0xffffff, this.border == 0 ? undefined : 0x000000);
+// A box with rounded corners of radius `r` (a plain box when r is 0).
+VControl.prototype.vRound = function(mc, x, y, w, h, r, fill, line) {
+    r = Math.max(0, Math.min(r, Math.min(w, h) / 2));
+    if (line == undefined) mc.lineStyle();
+    else mc.lineStyle(1, line, 100);
+    mc.beginFill(fill, 100);
+    mc.moveTo(x + r, y);
+    mc.lineTo(x + w - r, y);
+    mc.curveTo(x + w, y, x + w, y + r);
+    mc.lineTo(x + w, y + h - r);
+    mc.curveTo(x + w, y + h, x + w - r, y + h);
+    mc.lineTo(x + r, y + h);
+    mc.curveTo(x, y + h, x, y + h - r);
+    mc.lineTo(x, y + r);
+    mc.curveTo(x, y, x + r, y);
+    mc.endFill();
 };
-VQ8Frame.prototype = new VControl();
+
+// A picture of the movie's library (a bitmap exported under `name`) in a new clip `name` of
+// `mc`; undefined when the movie has no such picture.
+VControl.prototype.vPicture = function(mc, clipName, depth, name) {
+    if (name == undefined || name == null || name == "") return undefined;
+    var bmp = flash.display.BitmapData.loadBitmap(name);
+    if (bmp == undefined) return undefined;
+    var pic = mc.createEmptyMovieClip(clipName, depth);
+    pic.attachBitmap(bmp, 1, "auto", true);
+    return pic;
+};
+
+// ---- Slide show: "VQ8_SlideShow". The clip script hands over the slides, each an array
+//   [transition code, transition seconds, picture name, seconds shown, fit (0 scale to fit,
+//    1 scale and crop, 2 crop), background colour, tone (0, 2 sepia, 4 grey, 8 colour
+//    channels), sound name or null, overlay numbers, overlay transition (-1..4)]
+// and the overlays `cc` ({x, y, w, h, text, cradius, line, fill, link}) with their text format.
+// Each slide stays its seconds, then the next comes in with its transition; the navigation bar
+// (19 pixels under the pictures) has back and next buttons and a slider over the slides.
+// onSlideShown(n), when set, is told each slide that has finished coming in.
+
+_global.VQ8SlideShow = function() {
+    VControl.prototype.vSetUp.call(this);
+    this.vStyleFrom(["scrollTrack", "scrollBar", "face", "arrow", "background"]);
+    this.vBar = this.navigation == 0 ? 0 : 19;
+    this.vAreaW = Math.max(1, this.width);
+    this.vAreaH = Math.max(1, this.height - this.vBar);
+    this.vList = [];
+    this.vAt = -1;
+    this.vDepth = 10;
+    this.createEmptyMovieClip("vBack", 1);
+    this.vBox(this.vBack, 0, 0, this.vAreaW, this.vAreaH, this.vStyle.background,
+              this.border == 0 ? undefined : this.vStyle.border);
+    this.createEmptyMovieClip("vSlides", 2);
+    this.createEmptyMovieClip("vMask", 3);
+    this.vMask.beginFill(0, 100);
+    this.vMask.moveTo(0, 0);
+    this.vMask.lineTo(this.vAreaW, 0);
+    this.vMask.lineTo(this.vAreaW, this.vAreaH);
+    this.vMask.lineTo(0, this.vAreaH);
+    this.vMask.endFill();
+    this.vSlides.setMask(this.vMask);
+    this.createEmptyMovieClip("vCaptions", 4);
+    if (this.vBar > 0) this.vDrawNav();
+};
+VQ8SlideShow.prototype = new VControl();
+
+VQ8SlideShow.prototype.setSlides = function(slides, loop, cc, tf) {
+    this.vList = slides == undefined ? [] : slides;
+    this.vLoop = loop == 0;
+    this.vCc = cc == undefined ? [] : cc;
+    this.vTf = tf;
+    this.onEnterFrame = this.vTick;
+    if (this.vList.length > 0) this.vGo(0, false);
+};
+
+VQ8SlideShow.prototype.getSlideCount = function() {
+    return this.vList.length;
+};
+
+VQ8SlideShow.prototype.getCurrentSlide = function() {
+    return this.vAt;
+};
+
+VQ8SlideShow.prototype.next = function() {
+    if (this.vList.length == 0) return;
+    if (this.vAt + 1 < this.vList.length) this.vGo(this.vAt + 1, true);
+    else if (this.vLoop) this.vGo(0, true);
+};
+
+VQ8SlideShow.prototype.back = function() {
+    if (this.vList.length == 0) return;
+    if (this.vAt > 0) this.vGo(this.vAt - 1, true);
+    else if (this.vLoop) this.vGo(this.vList.length - 1, true);
+};
+
+// The clip of slide n: its background, its picture fitted into the area and toned.
+VQ8SlideShow.prototype.vMakeSlide = function(n) {
+    var e = this.vList[n];
+    this.vDepth++;
+    var mc = this.vSlides.createEmptyMovieClip("vSlide" + this.vDepth, this.vDepth);
+    var w = this.vAreaW;
+    var h = this.vAreaH;
+    mc.beginFill(e[5] == undefined ? this.vStyle.background : e[5], 100);
+    mc.moveTo(0, 0);
+    mc.lineTo(w, 0);
+    mc.lineTo(w, h);
+    mc.lineTo(0, h);
+    mc.endFill();
+    var pic = this.vPicture(mc, "vPic", 1, e[2]);
+    if (pic != undefined) {
+        var pw = pic._width;
+        var ph = pic._height;
+        var k = 1;
+        if (e[4] == 0) k = Math.min(w / pw, h / ph);
+        else if (e[4] == 1) k = Math.max(w / pw, h / ph);
+        pic._xscale = pic._yscale = k * 100;
+        pic._x = (w - pw * k) / 2;
+        pic._y = (h - ph * k) / 2;
+        if (e[6] == 2 || e[6] == 4) {
+            var m;
+            if (e[6] == 4) m = [0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0, 0, 0, 1, 0];
+            else m = [0.393, 0.769, 0.189, 0, 0, 0.349, 0.686, 0.168, 0, 0, 0.272, 0.534, 0.131, 0, 0, 0, 0, 0, 1, 0];
+            pic.filters = [new flash.filters.ColorMatrixFilter(m)];
+        }
+    }
+    return mc;
+};
+
+// Shows slide n, through its transition when `animate` is set.
+VQ8SlideShow.prototype.vGo = function(n, animate) {
+    if (n < 0 || n >= this.vList.length) return;
+    if (this.vNew != undefined) this.vEndTransition();
+    this.vStopSound();
+    this.vClearCaptions();
+    var e = this.vList[n];
+    this.vOld = this.vShown;
+    this.vNew = this.vMakeSlide(n);
+    this.vAt = n;
+    this.vKind = Number(e[0]) & 0xff;
+    this.vSeconds = animate && this.vOld != undefined ? Math.max(0.1, Number(e[1])) : 0;
+    this.vStart = getTimer();
+    this.vPhase = 0;
+    this.vStartSound(e[7]);
+    this.vStep(0);
+    if (this.vSeconds == 0) this.vEndTransition();
+    if (this.vBar > 0) this.vDrawNav();
+};
+
+// The transition at part p (0..1) of its time.
+VQ8SlideShow.prototype.vStep = function(p) {
+    var mc = this.vNew;
+    var w = this.vAreaW;
+    var h = this.vAreaH;
+    mc._alpha = 100;
+    mc._x = mc._y = 0;
+    mc._xscale = mc._yscale = 100;
+    var k = this.vKind;
+    if (k >= 2 && k <= 5) {
+        if (mc.vWipe == undefined) {
+            mc.vWipe = this.vSlides.createEmptyMovieClip("vWipe" + this.vDepth, 5000 + this.vDepth);
+            mc.setMask(mc.vWipe);
+        }
+        var m = mc.vWipe;
+        m.clear();
+        m.beginFill(0, 100);
+        var x0 = 0;
+        var y0 = 0;
+        var x1 = w;
+        var y1 = h;
+        if (k == 2) x1 = w * p;
+        else if (k == 3) x0 = w * (1 - p);
+        else if (k == 4) y1 = h * p;
+        else y0 = h * (1 - p);
+        m.moveTo(x0, y0);
+        m.lineTo(x1, y0);
+        m.lineTo(x1, y1);
+        m.lineTo(x0, y1);
+        m.endFill();
+    } else if (k == 6) {
+        mc._x = -w * (1 - p);
+    } else if (k == 7) {
+        mc._x = w * (1 - p);
+    } else if (k == 8) {
+        mc._xscale = mc._yscale = Math.max(1, p * 100);
+        mc._x = w * (1 - p) / 2;
+        mc._y = h * (1 - p) / 2;
+    } else if (k == 9 && this.vOld != undefined) {
+        // The old slide shrinks away over the new one.
+        this.vOld.swapDepths(this.vDepth + 1);
+        this.vOld._xscale = this.vOld._yscale = Math.max(1, (1 - p) * 100);
+        this.vOld._x = w * p / 2;
+        this.vOld._y = h * p / 2;
+    } else {
+        mc._alpha = p * 100;
+    }
+};
+
+VQ8SlideShow.prototype.vEndTransition = function() {
+    this.vStep(1);
+    if (this.vNew.vWipe != undefined) {
+        this.vNew.setMask(null);
+        this.vNew.vWipe.removeMovieClip();
+        delete this.vNew.vWipe;
+    }
+    if (this.vOld != undefined) this.vOld.removeMovieClip();
+    this.vOld = undefined;
+    this.vShown = this.vNew;
+    this.vNew = undefined;
+    this.vPhase = 1;
+    this.vStart = getTimer();
+    if (this.soundmode == 0) this.vStopSound();
+    this.vShowCaptions();
+    if (this.onSlideShown != undefined) this.onSlideShown(this.vAt);
+};
+
+VQ8SlideShow.prototype.vTick = function() {
+    var t = (getTimer() - this.vStart) / 1000;
+    if (this.vPhase == 0 && this.vNew != undefined) {
+        if (t >= this.vSeconds) this.vEndTransition();
+        else this.vStep(t / this.vSeconds);
+        return;
+    }
+    this.vTickCaptions();
+    if (this.vPhase != 1 || this.vList.length == 0) return;
+    var e = this.vList[this.vAt];
+    if (t < Number(e[3])) return;
+    // A slide may wait for its sound to end.
+    if (this.soundmode == 2 && this.vSound != undefined && !this.vSoundDone) return;
+    if (this.vAt + 1 < this.vList.length || this.vLoop) this.next();
+    else this.vPhase = 2;
+};
+
+VQ8SlideShow.prototype.vStartSound = function(name) {
+    if (name == undefined || name == null || name == "") return;
+    this.createEmptyMovieClip("vSoundClip", 6);
+    var s = new Sound(this.vSoundClip);
+    s.attachSound(name);
+    var show = this;
+    this.vSoundDone = false;
+    s.onSoundComplete = function() {
+        show.vSoundDone = true;
+    };
+    s.start();
+    this.vSound = s;
+};
+
+// A slide's sound stops before the next slide comes, or, in sound mode 0, as its transition ends.
+VQ8SlideShow.prototype.vStopSound = function() {
+    if (this.vSound == undefined) return;
+    this.vSound.stop();
+    this.vSound = undefined;
+};
+
+VQ8SlideShow.prototype.vClearCaptions = function() {
+    this.vCaptions.removeMovieClip();
+    this.createEmptyMovieClip("vCaptions", 4);
+};
+
+// The overlays of the shown slide, coming in by the slide's overlay transition.
+VQ8SlideShow.prototype.vShowCaptions = function() {
+    var e = this.vList[this.vAt];
+    var numbers = e[8];
+    if (numbers == undefined) return;
+    for (var i = 0; i < numbers.length; i++) {
+        var o = this.vCc[numbers[i]];
+        if (o == undefined) continue;
+        var mc = this.vCaptions.createEmptyMovieClip("vCaption" + i, i + 1);
+        this.vRound(mc, 0, 0, o.w, o.h, o.cradius, o.fill, o.line);
+        if (o.text != undefined) {
+            mc.createTextField("vText", 1, 2, 2, Math.max(1, o.w - 4), Math.max(1, o.h - 4));
+            mc.vText.multiline = true;
+            mc.vText.wordWrap = true;
+            mc.vText.selectable = false;
+            mc.vText.text = o.text;
+            if (this.vTf != undefined) mc.vText.setTextFormat(this.vTf);
+        }
+        if (o.link != undefined) {
+            mc.vLink = o.link;
+            mc.onRelease = function() {
+                getURL(this.vLink, "_blank");
+            };
+        }
+        mc.vX = o.x + 2;
+        mc.vY = o.y + 2;
+        mc._x = mc.vX;
+        mc._y = mc.vY;
+    }
+    this.vCaptionKind = e[9];
+    this.vCaptionStart = getTimer();
+    this.vTickCaptions();
+};
+
+VQ8SlideShow.prototype.vTickCaptions = function() {
+    var k = this.vCaptionKind;
+    if (k == undefined || k < 0) return;
+    var p = Math.min(1, (getTimer() - this.vCaptionStart) / 500);
+    for (var name in this.vCaptions) {
+        var mc = this.vCaptions[name];
+        if (typeof mc != "movieclip") continue;
+        mc._alpha = k == 0 ? p * 100 : 100;
+        mc._x = mc.vX + (k == 2 ? this.vAreaW * (1 - p) : k == 4 ? -this.vAreaW * (1 - p) : 0);
+        mc._y = mc.vY + (k == 1 ? -this.vAreaH * (1 - p) : k == 3 ? this.vAreaH * (1 - p) : 0);
+    }
+    if (p >= 1) this.vCaptionKind = undefined;
+};
+
+// The navigation bar: back and next buttons and a slider whose thumb stands on the slide shown.
+VQ8SlideShow.prototype.vDrawNav = function() {
+    var s = this.vStyle;
+    if (this.vNav == undefined) {
+        this.createEmptyMovieClip("vNav", 5);
+        this.vNav.createEmptyMovieClip("vBack", 1);
+        this.vNav.createEmptyMovieClip("vNext", 2);
+        this.vNav.createEmptyMovieClip("vTrack", 3);
+        this.vNav.createEmptyMovieClip("vThumb", 4);
+        this.vNav.vBack.onRelease = function() {
+            this._parent._parent.back();
+        };
+        this.vNav.vNext.onRelease = function() {
+            this._parent._parent.next();
+        };
+        this.vNav.vTrack.onRelease = function() {
+            var show = this._parent._parent;
+            var count = show.vList.length;
+            if (count < 2) return;
+            var n = Math.round(this._xmouse / Math.max(1, this._width) * (count - 1));
+            if (n != show.vAt) show.vGo(Math.max(0, Math.min(count - 1, n)), true);
+        };
+    }
+    var nav = this.vNav;
+    nav._y = this.vAreaH;
+    var h = this.vBar;
+    nav.vBack.clear();
+    this.vBox(nav.vBack, 0, 0, h, h, s.face, s.border);
+    this.vArrow(nav.vBack, 0, 0, h, h, 2, s.arrow);
+    nav.vNext.clear();
+    nav.vNext._x = h;
+    this.vBox(nav.vNext, 0, 0, h, h, s.face, s.border);
+    this.vArrow(nav.vNext, 0, 0, h, h, 3, s.arrow);
+    var left = 2 * h + 4;
+    var room = Math.max(10, this.vAreaW - left - 4);
+    nav.vTrack.clear();
+    nav.vTrack._x = left;
+    this.vBox(nav.vTrack, 0, 6, room, h - 12, s.scrollTrack, s.border);
+    nav.vThumb.clear();
+    var count = this.vList.length;
+    var at = count < 2 || this.vAt < 0 ? 0 : this.vAt / (count - 1);
+    nav.vThumb._x = left + at * (room - 8);
+    this.vBox(nav.vThumb, 0, 2, 8, h - 4, s.scrollBar, s.border);
+};
+
+// ---- Media player: "VQ8_MediaPlayer". A display over a bar of the skin's buttons (back, play or
+// pause, next, volume) and the item's time; it plays its list in order: MP3 sounds, FLV streams
+// (their sound) and still pictures (for the stills time). The skin's load script names its
+// images (`skinImages`, exported as prefix + name) and the bar's and buttons' sizes; a missing
+// image is drawn in the player's colours instead. onPlayStarted(n), when set, is told each item
+// whose sound or picture has begun.
+
+_global.VQ8MediaPlayer = function() {
+    VControl.prototype.vSetUp.call(this);
+    this.vItems = [];
+    this.vAt = 0;
+    this.vPlaying = false;
+    this.vVolume = 100;
+    this.vRepeat = 0;
+    this.vBuffer = 5;
+    this.vStills = 5000;
+    this.vScale = 0;
+    // Drawn at the first frame, after the load event gave the colours and the skin.
+    this.onEnterFrame = this.vTick;
+};
+VQ8MediaPlayer.prototype = new VControl();
+
+VQ8MediaPlayer.prototype.setScaleMode = function(mode) {
+    this.vScale = mode;
+};
+VQ8MediaPlayer.prototype.setBufferTime = function(t) {
+    this.vBuffer = t;
+};
+VQ8MediaPlayer.prototype.setStillsDuration = function(ms) {
+    this.vStills = ms;
+};
+VQ8MediaPlayer.prototype.setVolume = function(v) {
+    this.vVolume = Math.max(0, Math.min(100, v));
+    if (this.vSound != undefined) this.vSound.setVolume(this.vVolume);
+};
+VQ8MediaPlayer.prototype.setRepeat = function(r) {
+    this.vRepeat = r;
+};
+
+VQ8MediaPlayer.prototype.setPlaylist = function(items, start, paused) {
+    this.vItems = items == undefined ? [] : items;
+    this.vAt = start == undefined ? 0 : start;
+    this.vBuild();
+    if (paused != true && this.vItems.length > 0) this.vPlay(this.vAt);
+    else this.vShowItem();
+};
+
+VQ8MediaPlayer.prototype.vColour = function(i, fallback) {
+    return this.c != undefined && this.c[i] != undefined ? this.c[i] : fallback;
+};
+
+// The display and the bar, laid out for the component's size.
+VQ8MediaPlayer.prototype.vBuild = function() {
+    var bar = this.skinBarHeight == undefined ? 24 : this.skinBarHeight;
+    var size = this.skinButtonSize == undefined ? 18 : this.skinButtonSize;
+    var w = this.width;
+    var h = Math.max(bar + 1, this.height);
+    this.vDisplayH = h - bar;
+    this.createEmptyMovieClip("vScreen", 1);
+    this.vBox(this.vScreen, 0, 0, w, this.vDisplayH, this.vColour(5, 0x000000), this.vColour(4, 0x808080));
+    this.createEmptyMovieClip("vStill", 2);
+    this.createEmptyMovieClip("vBar", 3);
+    this.vBar._y = this.vDisplayH;
+    this.vBox(this.vBar, 0, 0, w, bar, this.vColour(0, 0x404040), this.vColour(4, 0x808080));
+    var back = this.vPicture(this.vBar, "vBarImage", 1, this.prefix + "bar");
+    if (back != undefined) {
+        back._width = w;
+        back._height = bar;
+    }
+    var names = ["back", "play", "pause", "next", "volume"];
+    var ways = [2, 3, -1, 3, -2];
+    var x = 4;
+    var y = Math.round((bar - size) / 2);
+    for (var i = 0; i < names.length; i++) {
+        var b = this.vBar.createEmptyMovieClip("v_" + names[i], 10 + i);
+        b._x = x;
+        b._y = y;
+        var pic = this.vPicture(b, "vFace", 1, this.prefix + names[i]);
+        if (pic != undefined) {
+            pic._width = size;
+            pic._height = size;
+        } else {
+            this.vBox(b, 0, 0, size, size, this.vColour(1, 0x606060), this.vColour(2, 0xc0c0c0));
+            if (ways[i] >= 0) this.vArrow(b, 0, 0, size, size, ways[i], this.vColour(3, 0xffffff));
+            else if (ways[i] == -1) this.vBox(b, size / 3, size / 4, size / 3, size / 2, this.vColour(3, 0xffffff));
+        }
+        // Play and pause share one place.
+        if (names[i] != "play") x += size + 4;
+    }
+    this.vBar.v_back.onRelease = function() {
+        this._parent._parent.back();
+    };
+    this.vBar.v_next.onRelease = function() {
+        this._parent._parent.next();
+    };
+    this.vBar.v_play.onRelease = function() {
+        this._parent._parent.play();
+    };
+    this.vBar.v_pause.onRelease = function() {
+        this._parent._parent.pause();
+    };
+    this.vBar.v_volume.onRelease = function() {
+        var p = this._parent._parent;
+        p.setVolume(p.vVolume > 0 ? 0 : 100);
+    };
+    var f = VControl.prototype.vFormat.call(this, this.vColour(3, 0xffffff));
+    this.vLabelIn.call(this.vBar, "vTime", 30, x, y - 2, Math.max(1, w - x - 4), size + 4, "0:00", f);
+    this.vLabelIn.call(this, "vTitle", 31, 4, 2, Math.max(1, w - 8), 20, "",
+                       VControl.prototype.vFormat.call(this, this.vColour(4, 0xffffff)));
+    this.vShowButtons();
+};
+
+VQ8MediaPlayer.prototype.vShowButtons = function() {
+    this.vBar.v_play._visible = !this.vPlaying;
+    this.vBar.v_pause._visible = this.vPlaying;
+};
+
+VQ8MediaPlayer.prototype.vShowItem = function() {
+    var item = this.vItems[this.vAt];
+    this.vTitle.text = item == undefined ? "" : item.label;
+    this.vShowButtons();
+};
+
+VQ8MediaPlayer.prototype.vKindOf = function(value) {
+    var dot = value.lastIndexOf(".");
+    var ext = dot < 0 ? "" : value.substr(dot + 1).toLowerCase();
+    if (ext == "mp3" || ext == "fd") return "sound";
+    if (ext == "flv") return "stream";
+    return "still";
+};
+
+VQ8MediaPlayer.prototype.vStop = function() {
+    if (this.vSound != undefined) this.vSound.stop();
+    this.vSound = undefined;
+    if (this.vStream != undefined) this.vStream.close();
+    this.vStream = undefined;
+    this.vStill.unloadMovie();
+    this.vStarted = false;
+    this.vPaused = undefined;
+};
+
+// Starts item n from its beginning.
+VQ8MediaPlayer.prototype.vPlay = function(n) {
+    this.vStop();
+    if (n < 0 || n >= this.vItems.length) return;
+    this.vAt = n;
+    this.vPlaying = true;
+    this.vBegun = getTimer();
+    var value = this.vItems[n].value;
+    var kind = this.vKindOf(value);
+    this.vKind = kind;
+    if (kind == "sound") {
+        // Frequency data sits beside its MP3 under the same name.
+        if (value.substr(value.length - 3).toLowerCase() == ".fd") value = value.substr(0, value.length - 3) + ".mp3";
+        this.createEmptyMovieClip("vSoundClip", 4);
+        var s = new Sound(this.vSoundClip);
+        var player = this;
+        s.onSoundComplete = function() {
+            player.vEnded();
+        };
+        s.setVolume(this.vVolume);
+        s.loadSound(value, true);
+        this.vSound = s;
+    } else if (kind == "stream") {
+        var nc = new NetConnection();
+        nc.connect(null);
+        var ns = new NetStream(nc);
+        ns.setBufferTime(this.vBuffer);
+        var owner = this;
+        ns.onStatus = function(info) {
+            if (info.code == "NetStream.Play.Stop") owner.vEnded();
+        };
+        ns.play(value);
+        this.vStream = ns;
+    } else {
+        var still = this.vStill;
+        still._x = 0;
+        still._y = 0;
+        still.loadMovie(value);
+    }
+    this.vShowItem();
+};
+
+// The item came to its end: the next one, or from the first again when the list repeats.
+VQ8MediaPlayer.prototype.vEnded = function() {
+    if (this.vAt + 1 < this.vItems.length) this.vPlay(this.vAt + 1);
+    else if (this.vRepeat != 0 && this.vItems.length > 0) this.vPlay(0);
+    else {
+        this.vStop();
+        this.vPlaying = false;
+        this.vShowItem();
+    }
+};
+
+VQ8MediaPlayer.prototype.play = function() {
+    if (this.vPlaying) return;
+    if (this.vPaused != undefined && this.vSound != undefined) {
+        this.vSound.start(this.vPaused / 1000);
+        this.vPaused = undefined;
+        this.vPlaying = true;
+        this.vShowButtons();
+        return;
+    }
+    if (this.vPaused != undefined && this.vStream != undefined) {
+        this.vStream.pause(false);
+        this.vPaused = undefined;
+        this.vPlaying = true;
+        this.vShowButtons();
+        return;
+    }
+    this.vPlay(this.vAt);
+};
+
+VQ8MediaPlayer.prototype.pause = function() {
+    if (!this.vPlaying) return;
+    this.vPlaying = false;
+    if (this.vSound != undefined) {
+        this.vPaused = this.vSound.position;
+        this.vSound.stop();
+    } else if (this.vStream != undefined) {
+        this.vPaused = this.vStream.time * 1000;
+        this.vStream.pause(true);
+    }
+    this.vShowButtons();
+};
+
+VQ8MediaPlayer.prototype.next = function() {
+    if (this.vItems.length == 0) return;
+    var n = this.vAt + 1 < this.vItems.length ? this.vAt + 1 : 0;
+    if (this.vPlaying) this.vPlay(n);
+    else {
+        this.vStop();
+        this.vAt = n;
+        this.vShowItem();
+    }
+};
+
+VQ8MediaPlayer.prototype.back = function() {
+    if (this.vItems.length == 0) return;
+    var n = this.vAt > 0 ? this.vAt - 1 : this.vItems.length - 1;
+    if (this.vPlaying) this.vPlay(n);
+    else {
+        this.vStop();
+        this.vAt = n;
+        this.vShowItem();
+    }
+};
+
+VQ8MediaPlayer.prototype.getCurrentItem = function() {
+    return this.vAt;
+};
+
+// Every frame: the time shown, a picture fitted once it has loaded and its time counted, and the
+// news that an item has begun.
+VQ8MediaPlayer.prototype.vTick = function() {
+    if (this.vScreen == undefined) {
+        this.vBuild();
+        this.vShowItem();
+    }
+    if (!this.vPlaying) return;
+    var ms = 0;
+    var begun = false;
+    if (this.vKind == "sound" && this.vSound != undefined) {
+        ms = this.vSound.position;
+        begun = ms > 0;
+    } else if (this.vKind == "stream" && this.vStream != undefined) {
+        ms = this.vStream.time * 1000;
+        begun = ms > 0;
+    } else if (this.vKind == "still") {
+        var still = this.vStill;
+        if (still._width > 0 && still.vFitted != true) {
+            var k = 1;
+            var w = this.width;
+            var h = this.vDisplayH;
+            if (this.vScale == 0) k = Math.min(w / still._width, h / still._height);
+            still._xscale = still._yscale = k * 100;
+            still._x = (w - still._width) / 2;
+            still._y = (h - still._height) / 2;
+            still.vFitted = true;
+            this.vBegun = getTimer();
+        }
+        begun = still.vFitted == true;
+        ms = getTimer() - this.vBegun;
+        if (begun && ms >= this.vStills) {
+            this.vEnded();
+            return;
+        }
+    }
+    var secs = Math.floor(ms / 1000);
+    var rest = secs % 60;
+    this.vBar.vTime.text = Math.floor(secs / 60) + ":" + (rest < 10 ? "0" : "") + rest;
+    if (begun && !this.vStarted) {
+        this.vStarted = true;
+        if (this.onPlayStarted != undefined) this.onPlayStarted(this.vAt);
+    }
+};

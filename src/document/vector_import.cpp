@@ -21,6 +21,7 @@
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
 #include "model/shape/shape_members.h"
 
 namespace glim {
@@ -395,6 +396,9 @@ bool ExportSvgCommand(CFunDoc& doc, const std::function<std::optional<int>()>& c
     prompt.defaultName = SvgExportDefaultName(doc.GetPathName());
     const std::optional<std::string> path = platform::GetHost().PromptSaveFile(prompt);
     if (!path) return false;
+    // The top-level movie is current while its frame is written; the editor's place comes back.
+    CurrentSceneGuard guard(doc);
+    guard.SelectScene(doc.GetMainMovieHolder());
     return ExportSvg(doc, *path, *scope == 1);
 }
 

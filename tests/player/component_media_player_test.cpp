@@ -1,7 +1,7 @@
-// The slide show and the media player in Ruffle. The library clips stand in for the components
-// document's run-time clips with just what these tests watch, so that what is checked is the
-// exported movie's side: the placement's clip script, the slides' pictures and the media named
-// for scripts.
+// The slide show and the media player of the components document in Ruffle: the placement's
+// clip script hands its slides or play list to the library clip, which shows the pictures with
+// their transitions and navigation, or plays the list with its skin's buttons. Each tells the
+// movie's frame script through its hook (onSlideShown, onPlayStarted) when something has come.
 
 #include <gtest/gtest.h>
 
@@ -25,60 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The slide-show clip: shows the first slide's picture over the component's size and the next
-// one on each mouse press.
-constexpr const char* kSlideShowStandIn =
-    "#initclip\r\n"
-    "function SlideStandIn() {}\r\n"
-    "SlideStandIn.prototype = new MovieClip();\r\n"
-    "SlideStandIn.prototype.showSlide = function() {\r\n"
-    "  var name = this.list[this.at][2];\r\n"
-    "  var pic = this.createEmptyMovieClip(\"pic\", 1);\r\n"
-    "  pic.attachBitmap(flash.display.BitmapData.loadBitmap(name), 1);\r\n"
-    "  pic._width = this.width;\r\n"
-    "  pic._height = this.height;\r\n"
-    "  trace(\"showing \" + name);\r\n"
-    "};\r\n"
-    "SlideStandIn.prototype.setSlides = function(s) {\r\n"
-    "  this.list = s;\r\n"
-    "  this.at = 0;\r\n"
-    "  this.showSlide();\r\n"
-    "  this.onMouseDown = function() {\r\n"
-    "    this.at = (this.at + 1) % this.list.length;\r\n"
-    "    this.showSlide();\r\n"
-    "  };\r\n"
-    "};\r\n"
-    "Object.registerClass(\"VQ8_SlideShow\", SlideStandIn);\r\n"
-    "#endinitclip\r\n";
-
-// The media-player clip: plays the first entry of its play list once a mouse press lets the page
-// play sound, and tells when the sound's position has moved.
-constexpr const char* kMediaPlayerStandIn =
-    "#initclip\r\n"
-    "function PlayerStandIn() {}\r\n"
-    "PlayerStandIn.prototype = new MovieClip();\r\n"
-    "PlayerStandIn.prototype.setPlaylist = function(items) {\r\n"
-    "  this.items = items;\r\n"
-    "  trace(\"list \" + items[0].value);\r\n"
-    "  this.onMouseDown = function() {\r\n"
-    "    var s = new Sound(this);\r\n"
-    "    this.sound = s;\r\n"
-    "    s.loadSound(this.items[0].value, true);\r\n"
-    "    this.onEnterFrame = function() {\r\n"
-    "      if (this.sound.position > 0) {\r\n"
-    "        trace(\"playing\");\r\n"
-    "        delete this.onEnterFrame;\r\n"
-    "      }\r\n"
-    "    };\r\n"
-    "  };\r\n"
-    "};\r\n"
-    "PlayerStandIn.prototype.setVolume = function(v) {};\r\n"
-    "PlayerStandIn.prototype.setRepeat = function(r) {};\r\n"
-    "PlayerStandIn.prototype.setBufferTime = function(t) {};\r\n"
-    "PlayerStandIn.prototype.setStillsDuration = function(t) {};\r\n"
-    "Object.registerClass(\"VQ8_MediaPlayer\", PlayerStandIn);\r\n"
-    "#endinitclip\r\n";
-
 class ComponentMediaPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,23 +33,11 @@ protected:
         m_doc.m_Settings.m_bCompress = false;
     }
 
-    // The library clip of the linkage name, its first frame running `script`, in place of the
-    // components document's clip of that name.
-    void AddLibraryClip(const char* linkage, const char* script) {
-        for (int i = 0; i < m_doc.GetMovieClipCount(); ++i)
-            if (CFunMovie* m = m_doc.GetMovieClip(i).Movie(); m && m->m_LinkageName == linkage)
-                m->m_LinkageName.clear();
-        auto movie = std::make_shared<CFunMovie>();
-        movie->m_bMainMovie = 0;
-        movie->m_bComponentMovie = 1;
-        movie->m_LinkageName = linkage;
-        auto kf = std::make_unique<CKeyFrame>(0);
-        kf->CreateInitialState();
+    // A frame script of the first key frame.
+    void FrameScript(const std::string& text) {
         auto action = MakeAction(ActionClass::ActionScripting);
-        action->SetText(script);
-        kf->AddAction(std::move(action));
-        movie->AddKeyFrame(std::move(kf));
-        m_doc.AddMovieClip(movie, true);
+        action->SetText(text);
+        m_doc.GetKeyFrame(0)->AddAction(std::move(action));
     }
 
     // The component bound to its library clip, placed 200 × 150 at (20, 20) of the stage.
@@ -146,51 +80,74 @@ protected:
     CFunDoc m_doc;
 };
 
-TEST_F(ComponentMediaPlayer, TheSlideShowShowsItsFirstPictureAndAdvancesOnAClick) {
-    AddLibraryClip(kSlideShowLinkage, kSlideShowStandIn);
+// A show of a red and a blue picture, 200 x 150 at (20, 20): the pictures fill the 200 x 131
+// above the navigation bar, whose next button stands at (49, 160). Each slide comes in over a
+// second; the first carries a green caption box without a transition.
+TEST_F(ComponentMediaPlayer, TheSlideShowShowsItsPicturesAndAdvancesByItsButtonOrItsTime) {
     auto* show = Place<CShapeSlideShow, CSlideShowByFrame>("show");
     for (const char* colour : {"red", "blue"}) {
         auto slide = std::make_unique<CSlidePage>();
         slide->m_strImageFile = Picture(std::string("slide-") + colour + ".png", colour);
+        slide->m_nTransitionDuration = 0;
+        slide->m_nSlideDuration = 600;
+        slide->m_nCropScale = 0;
         show->AddSlide(std::move(slide));
     }
-    const fs::path swf = Export("slides");
+    auto caption = std::make_unique<CTextOverlayItem>();
+    caption->m_strText = "Hi";
+    caption->m_clrFill = 0x00FF00;
+    caption->m_clrBorder = 0x00FF00;
+    show->GetSlide(0)->AddOverlay(std::move(caption));
+    show->GetSlide(0)->m_nOverlayTransition = 0;
+    FrameScript("show.onSlideShown = function(n) { trace(\"shown \" + n); };\r\ntrace(\"ready\");");
+    const fs::path clicked = Export("slides");
+    // The same show on its own: the first slide gives way after a second.
+    show->GetSlide(0)->m_nSlideDuration = 1;
+    const fs::path timed = Export("slides-timed");
+
     testing::PlayOptions first;
-    first.untilTrace = "showing VQ8_SLIDEIMAGE_0";
-    first.probes = {{120, 95}};
-    testing::PlayOptions clicked = first;
-    clicked.clicks = {{120, 95}};
-    clicked.afterClickTrace = "showing VQ8_SLIDEIMAGE_1";
-    const auto results = testing::PlaySwfs({{swf, first}, {swf, clicked}});
+    first.untilTrace = "ready";
+    first.probes = {{120, 120}, {150, 55}};
+    testing::PlayOptions next = first;
+    next.clicks = {{49, 160}};
+    next.afterClickTrace = "shown 1";
+    testing::PlayOptions byTime = first;
+    byTime.untilTrace = "shown 1";
+    const auto results = testing::PlaySwfs({{clicked, first}, {clicked, next}, {timed, byTime}});
     for (const auto& r : results) {
         ASSERT_TRUE(r.ran) << r.runError;
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     }
-    testing::ExpectColour(results[0], 120, 95, 255, 0, 0);
-    testing::ExpectColour(results[1], 120, 95, 0, 0, 255);
+    testing::ExpectColour(results[0], 120, 120, 255, 0, 0);
+    testing::ExpectColour(results[0], 150, 55, 0, 255, 0);
+    testing::ExpectColour(results[1], 120, 120, 0, 0, 255);
+    testing::ExpectColour(results[2], 120, 120, 0, 0, 255);
+    EXPECT_FALSE(results[0].Traced("shown 1")) << "the first slide stays until asked";
 }
 
-TEST_F(ComponentMediaPlayer, TheMediaPlayerPlaysTheSoundOfItsPlayList) {
-    AddLibraryClip(kMediaPlayerLinkage, kMediaPlayerStandIn);
+TEST_F(ComponentMediaPlayer, TheMediaPlayerPlaysTheSoundOfItsPlayListFromItsPlayButton) {
     auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>("player");
     auto item = std::make_unique<CPlayerItem>();
     item->m_strLabel = "Tone";
     item->m_strFile = "tone.mp3";
     player->AddItem(std::move(item));
+    player->m_bStartPaused = 1;
+    FrameScript("player.onPlayStarted = function(n) { trace(\"playing \" + n); };\r\ntrace(\"ready\");");
     const fs::path swf = Export("player");
     // The play list names a file beside the movie.
     std::error_code ec;
     fs::copy_file(fs::path(GLIM_TEST_SOURCE_DIR) / "tests/data/sound/tone_128k.mp3", swf.parent_path() / "tone.mp3",
                   fs::copy_options::overwrite_existing, ec);
     ASSERT_FALSE(ec) << ec.message();
+    // The bar's 24 pixels end the player; its play button is the second, 18 pixels square.
     testing::PlayOptions options;
-    options.untilTrace = "list tone.mp3";
-    options.clicks = {{120, 95}};
-    options.afterClickTrace = "playing";
+    options.untilTrace = "ready";
+    options.clicks = {{55, 158}};
+    options.afterClickTrace = "playing 0";
     const auto r = testing::PlaySwf(swf, options);
     ASSERT_TRUE(r.ran) << r.runError;
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    EXPECT_NE(std::find(r.traces.begin(), r.traces.end(), "playing"), r.traces.end());
+    EXPECT_TRUE(r.Traced("playing 0"));
 }
 
 }  // namespace

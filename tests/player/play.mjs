@@ -7,6 +7,7 @@
 //   trace <text>          (each trace() of the movie)
 //   error <text>          (console errors, page errors, a player that failed to load)
 //   pixel <x> <y> <r> <g> <b>
+//   opened <target> <url>  (each page the movie asked the browser to open; none is opened)
 //
 // node play.mjs --serve
 //   keeps one browser for a whole test program: reads one run a line on standard input, a JSON
@@ -17,6 +18,7 @@
 //               --swf movie.swf [--wait-ms 500] [--until-trace TEXT] [--probe x,y ...] [--screenshot out.png]
 //                               [--renderer canvas|webgl] [--click x,y ...] [--hover x,y] [--press x,y]
 //                               [--type TEXT] [--after-click-trace TEXT] [--drag x1,y1,x2,y2 ...]
+//                               [--flashvars name=value&...]
 //               [--swf another.swf ...] [--page page.html ...]
 // A --page is a web page that plays its movie itself (through Ruffle beside it): it is opened from
 // its folder, served as it stands, and its first Ruffle player is probed; its options are those of
@@ -56,6 +58,7 @@ function parseArgs(argv) {
     else if (k === "--after-click-trace") { movie(k).afterClickTrace = v; ++i; }
     else if (k === "--hover" || k === "--press") { const [x, y] = v.split(",").map(Number); movie(k)[k.slice(2)] = { x, y }; ++i; }
     else if (k === "--type") { movie(k).typed = v; ++i; }
+    else if (k === "--flashvars") { movie(k).flashVars = v; ++i; }
     else if (k === "--report") { a.report = v; ++i; }
   }
   if (!a.movies.length) throw new Error("--swf or --page is required");
@@ -124,8 +127,11 @@ async function pushProbedPixels(page, png, probes, lines) {
 // Plays movie number `index` in a player of its own on the page and appends its facts to lines.
 // The page (and the player's code, loaded once) serves every movie of the run in turn.
 async function play(page, number, movie, timeoutMs, lines) {
-  const meta = await page.evaluate(async ({ url, timeoutMs, renderer }) => {
+  const meta = await page.evaluate(async ({ url, timeoutMs, renderer, flashVars }) => {
     window.__traces = [];
+    // The pages a movie opens (getURL to a window) are recorded, never loaded.
+    window.__opened = [];
+    window.open = (u, t) => { window.__opened.push(`${t} ${u}`); return null; };
     const previous = document.getElementById("player");
     if (previous) previous.remove();
     const ruffle = window.RufflePlayer.newest();
@@ -136,12 +142,13 @@ async function play(page, number, movie, timeoutMs, lines) {
     const metaPromise = new Promise((resolve) => player.addEventListener("loadedmetadata", () => resolve(player.metadata)));
     const failPromise = new Promise((resolve) => player.addEventListener("loaderror", (e) => resolve({ error: String(e.detail || "load error") })));
     await player.ruffle().load({ url, autoplay: "on", unmuteOverlay: "hidden", splashScreen: false,
-      letterbox: "off", preferredRenderer: renderer, logLevel: "warn", contextMenu: "off" });
+      letterbox: "off", preferredRenderer: renderer, logLevel: "warn", contextMenu: "off",
+      ...(flashVars ? { parameters: flashVars } : {}) });
     // The observer reaches the movie's instance only once it exists.
     player.ruffle().traceObserver = (t) => window.__traces.push(String(t));
     const timeout = new Promise((resolve) => setTimeout(() => resolve({ error: "timed out loading the movie" }), timeoutMs));
     return await Promise.race([metaPromise, failPromise, timeout]);
-  }, { url: `/movie/${number}.swf`, timeoutMs, renderer: movie.renderer || "canvas" });
+  }, { url: `/movie/${number}.swf`, timeoutMs, renderer: movie.renderer || "canvas", flashVars: movie.flashVars || "" });
   if (meta.error) {
     lines.push("loaded 0");
     lines.push(`error ${meta.error}`);
@@ -183,6 +190,8 @@ async function play(page, number, movie, timeoutMs, lines) {
   await pushProbedPixels(page, png, movie.probes, lines);
   const traces = await page.evaluate(() => window.__traces);
   for (const t of traces) lines.push(`trace ${t.replace(/\n/g, " ")}`);
+  const opened = await page.evaluate(() => window.__opened);
+  for (const o of opened) lines.push(`opened ${o.replace(/\n/g, " ")}`);
 }
 
 // Opens a web page in a tab of its own and reports its movie's facts as play() does. Ruffle's

@@ -37,6 +37,8 @@ struct PlayResult {
     std::vector<std::string> traces;
     std::vector<std::string> errors;
     std::vector<PlayedPixel> pixels;
+    // The pages the movie asked the browser to open, each "<target> <url>" (none is loaded).
+    std::vector<std::string> opened;
     std::string runError;
 
     // Whether the movie traced exactly this line.
@@ -76,6 +78,8 @@ struct PlayOptions {
     std::pair<int, int> hover{-1, -1};
     std::pair<int, int> press{-1, -1};
     std::string afterClickTrace;
+    // The movie's FlashVars, as a query string ("clickTAG=http%3A%2F%2F...").
+    std::string flashVars;
 };
 
 // One movie of a run of the player: a SWF file, or a web page (".html", or an "http://" address
@@ -243,6 +247,10 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
             argv.push_back("--after-click-trace");
             argv.push_back(job.options.afterClickTrace);
         }
+        if (!job.options.flashVars.empty()) {
+            argv.push_back("--flashvars");
+            argv.push_back(job.options.flashVars);
+        }
         if (!job.options.screenshot.empty()) {
             argv.push_back("--screenshot");
             argv.push_back(std::filesystem::absolute(job.options.screenshot).string());
@@ -279,6 +287,8 @@ inline std::vector<PlayResult> PlaySwfs(const std::vector<PlayJob>& jobs) {
             result->traces.push_back(rest);
         } else if (key == "error") {
             result->errors.push_back(rest);
+        } else if (key == "opened") {
+            result->opened.push_back(rest);
         } else if (key == "pixel") {
             PlayedPixel p;
             std::istringstream ps(rest);

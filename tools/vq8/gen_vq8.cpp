@@ -33,14 +33,16 @@ struct LibraryClip {
     ColorRef border;  // COLORREF of its outline
 };
 
-// The clips and the look they are drawn with: the Flash 8 default colours of the components.
+// The clips and the look they are drawn with: the Flash 8 default colours of the components. The
+// slide show and the media player draw themselves whole at any size, so they have no face (a
+// face of a fixed size would stand out of a smaller one).
 constexpr LibraryClip kClips[] = {
     {"VQ8_Button", "VQ8Button", 100, 22, 0xE6D8B8, 0x9E876D},
     {"VQ8_ComboBox", "VQ8ComboBox", 100, 22, 0xFFFBF0, 0x9E876D},
     {"VQ8_ContentPane", "VQ8ContentPane", 200, 150, 0xFFFCF0, 0x9E876D},
     {"VQ8_Slider", "VQ8Slider", 100, 19, 0xE6D8B8, 0x9E876D},
-    {"VQ8_SlideShow", "VQ8Frame", 320, 240, 0xFFFFFF, 0x000000},
-    {"VQ8_MediaPlayer", "VQ8Frame", 320, 240, 0xFFFFFF, 0x000000},
+    {"VQ8_SlideShow", "VQ8SlideShow", 0, 0, 0, 0},
+    {"VQ8_MediaPlayer", "VQ8MediaPlayer", 0, 0, 0, 0},
 };
 
 bool ReadText(const fs::path& path, std::string& text) {
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
         kf->CreateInitialState();
         kf->m_nTweens = 0;
         movie.AddKeyFrame(std::move(kf));
-        DrawFace(doc, movie, clip);
+        if (clip.width > 0) DrawFace(doc, movie, clip);
         auto script = MakeAction(ActionClass::ActionScripting);
         script->SetText(WithCrLf("#initclip\n" + controls6 + "\n" + controls8 + "\nObject.registerClass(\"" +
                                  clip.linkage + "\", " + clip.className + ");\n#endinitclip\n"));

@@ -78,6 +78,7 @@ struct FilePrompt {
     std::string defaultName;    // proposed file name (save) or selection (open)
     std::string defaultFolder;  // folder the prompt starts in; empty for the toolkit's choice
     std::string defaultExt;     // extension added to a typed name without one ("fun"), may be empty
+    bool imagePreview = false;  // the prompt shows the selected picture beside its list
 };
 
 // What a folder prompt shows.

@@ -5,6 +5,7 @@
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/document_commands.h"
 #include "editor/frame/command_groups.h"
 #include "editor/frame/frame_controller.h"
 
@@ -12,10 +13,6 @@ namespace glim::editor {
 
 namespace {
 
-inline constexpr const char* kImageFilter =
-    "All Formats|*.bmp;*.gif;*.jpg;*.pcx;*.png;*.tif|BMP (Windows Bitmap)|*.bmp|GIF (Graphics Interchange "
-    "Format)|*.gif|JPG (JPEG)|*.jpg|PCX (PC Paintbrush)|*.pcx|PNG (Portable Network Graphics)|*.png|TIF (Tagged "
-    "Image File)|*.tif||";
 inline constexpr const char* kVectorFilter =
     "All Formats|*.eps;*.emf;*.dxf;*.svg;*.wmf|EPS (Encapsulated Postscript)|*.eps|EMF (Enhanced "
     "Metafile)|*.emf|DXF (AutoCAD)|*.dxf|SVG (Scalable Vector Graphics)|*.svg|WMF (Windows Metafile)|*.wmf||";
@@ -81,6 +78,11 @@ std::optional<bool> ImportCommands::IsEnabled(int commandId) const {
         case cmd::ID_IMPORT_FLV_FILE:
             // Posted by the commands above; they have no guard of their own.
             return m_Frame.Document() != nullptr;
+        case cmd::ID_EXPORT_AS_SVG:
+            return m_Frame.Document() && IsDocumentCommandEnabled(*m_Frame.Document(), commandId) &&
+                   !m_Frame.IsBonesState();
+        case cmd::ID_BACKGROUND_IMAGE:
+            return m_Frame.Document() && IsDocumentCommandEnabled(*m_Frame.Document(), commandId);
         default:
             return std::nullopt;
     }
@@ -107,7 +109,8 @@ std::optional<std::string> ImportCommands::AskFile(int commandId) const {
     switch (commandId) {
         case cmd::ID_IMPORT_IMAGE:
             prompt.title = "Import Image Graphic";
-            prompt.filter = kImageFilter;
+            prompt.filter = kImportImageFilter;
+            prompt.imagePreview = true;
             break;
         case cmd::ID_IMPORT_VECTOR:
             prompt.title = "Import Vector Graphic (Clip Art)";
@@ -207,6 +210,10 @@ bool ImportCommands::Execute(int commandId) {
             End();
             return done;
         }
+        case cmd::ID_EXPORT_AS_SVG:
+            return ExportSvgCommand(*m_Frame.Document(), onSvgScope);
+        case cmd::ID_BACKGROUND_IMAGE:
+            return BackgroundImageCommand(*m_Frame.Document(), onBackgroundImage);
         case cmd::ID_IMPORT_CHOOSER: {
             const std::optional<int> choice = onChooseImport ? onChooseImport() : std::nullopt;
             constexpr int kPosted[] = {cmd::ID_IMPORT_SWF, cmd::ID_IMPORT_FLV, cmd::ID_IMPORT_IMAGE,

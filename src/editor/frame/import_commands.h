@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/vector_import.h"
+#include "document/vector_import_choices.h"
 #include "editor/frame/command_group.h"
 
 namespace glim::editor {
@@ -15,7 +16,11 @@ namespace glim::editor {
 // The "Import SWF Flash Movie" dialog's values, kept between imports.
 struct SwfImportOptions {
     int mode = 0;  // 0 as an object, 1 as editable shapes
+    // The editable movie's option: "Use height and width of SWF".
     bool option1 = true;
+    // The object's options: a key frame for each labelled frame, the SWF's labels override the
+    // frame labels, and the frame mapping (0 one key frame per frame, 1 per labelled frame,
+    // 2 several per labelled frame).
     bool option2 = true;
     bool option3 = true;
     int option5 = 2;
@@ -26,6 +31,8 @@ struct FlvImportChoice {
     std::string path;
     int width = 320;
     int height = 240;
+    // The folder the file was browsed in: the document's folder of video files.
+    std::string videoFolder;
 };
 
 // The document's import operations, each taking the chosen path; false when it failed (the
@@ -62,6 +69,10 @@ public:
     // The "Folder for Images" (EMF only, askFolder) and "Reduction in Points" dialogs of a
     // metafile import; nothing on Cancel, which ends the import. Unset: the defaults.
     std::function<std::optional<VectorImportOptions>(const std::string& path, bool askFolder)> onVectorOptions;
+    // "SVG Export": the scope (0 the selected shapes, 1 all); nothing on Cancel. Unset: the selected shapes.
+    std::function<std::optional<int>()> onSvgScope;
+    // "Background Image": false on Cancel; unset, the command does nothing.
+    std::function<bool(BackgroundImageChoice&)> onBackgroundImage;
 
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;

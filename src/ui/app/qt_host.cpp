@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "document/swf_import/swf_file_import.h"
+#include "ui/dialogs/import_dialogs.h"
+
 namespace glim::ui {
 
 using namespace glim::platform;
@@ -130,6 +133,13 @@ std::optional<std::string> QtHost::PromptOpenFile(const FilePrompt& prompt) {
     if (!prompt.defaultName.empty())
         start = start.isEmpty() ? QString::fromStdString(prompt.defaultName)
                                 : start + "/" + QString::fromStdString(prompt.defaultName);
+    if (prompt.imagePreview) {
+        ui::ImagePreviewFileDialog dialog(QString::fromStdString(prompt.title), ToQtFilter(prompt.filter),
+                                          m_pMainWindow);
+        if (!start.isEmpty()) dialog.selectFile(start);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
+    }
     const QString path = QFileDialog::getOpenFileName(m_pMainWindow, QString::fromStdString(prompt.title), start,
                                                       ToQtFilter(prompt.filter));
     if (path.isEmpty()) return std::nullopt;
@@ -150,6 +160,13 @@ std::optional<std::string> QtHost::PromptSaveFile(const FilePrompt& prompt) {
 }
 
 std::optional<std::string> QtHost::PromptFolder(const FolderPrompt& prompt) {
+    // The SWF import asks where its images and sounds go in a dialog of its own, with a browser
+    // behind its "..." button.
+    if (prompt.title == kSwfMediaFolderTitle) {
+        ui::ImportFolderDialog dialog(ui::ImportFolderDialog::Kind::SwfMedia, prompt.startFolder, m_pMainWindow);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Folder();
+    }
     const QString path = QFileDialog::getExistingDirectory(m_pMainWindow, QString::fromStdString(prompt.title),
                                                            QString::fromStdString(prompt.startFolder));
     if (path.isEmpty()) return std::nullopt;

@@ -27,6 +27,7 @@
 #include "ui/view/fun_view.h"
 #include "editor/frame/play_page_commands.h"
 #include "ui/preview/movie_preview_dialog.h"
+#include "ui/dialogs/import_dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -219,6 +220,12 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Selected();
     };
+    InstallImportDialogs(
+        m_controller.Commands().Imports(), [this] { return m_controller.Document(); },
+        [this](const std::string& topic) {
+            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+        },
+        this);
     m_pView->OnInitialUpdate();
     Refresh();
 }
@@ -236,6 +243,7 @@ CMainFrame::~CMainFrame() {
     m_controller.onRunAddClipArt = nullptr;
     m_controller.onChooseShapeCount = nullptr;
     m_controller.onChooseLineStyle = nullptr;
+    UninstallImportDialogs(m_controller.Commands().Imports());
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Tools().onOpenNumeric = nullptr;

@@ -1452,5 +1452,77 @@ TEST_F(GroupCommandsTest, VectorImportsAndTheSvgExportRunFromTheCommands) {
     EXPECT_NE(svg.find("<path d=\"M0,0 L8,0 L8,8 L0,8 z\""), std::string::npos) << svg;
 }
 
+TEST_F(GroupCommandsTest, SvgExportTakesItsScopeAndIsOffInBonesMode) {
+    Build(1);
+    Shape(0, 1)->Deselect();
+    ImportCommands& imports = Groups().Imports();
+    std::optional<int> scope;
+    int asked = 0;
+    imports.onSvgScope = [&] {
+        ++asked;
+        return scope;
+    };
+    // Cancel in the scope dialog: no save prompt, no file.
+    m_host.ClearRecords();
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_AS_SVG));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(m_host.FilePrompts().empty());
+
+    // "All shapes in current frame" writes the unselected square too; "Selected" only the first.
+    const auto paths = [&](int chosen) {
+        scope = chosen;
+        const std::string out = Path("scope" + std::to_string(chosen) + ".svg");
+        m_host.QueueFileAnswer(out);
+        EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_EXPORT_AS_SVG));
+        const std::string svg = ReadBytes(out);
+        size_t count = 0;
+        for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(paths(0), 1u);
+    EXPECT_EQ(paths(1), 2u);
+
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EXPORT_AS_SVG));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EXPORT_AS_SVG)) << "bones mode";
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_AS_SVG));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BACK_TO_BODY));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EXPORT_AS_SVG));
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(GroupCommandsTest, BackgroundImageStoresTheChoiceOnOkOnly) {
+    Build(1);
+    ImportCommands& imports = Groups().Imports();
+    doc->m_Settings.m_nBackgroundJpegQuality = 70;
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BACKGROUND_IMAGE)) << "no dialog, no change";
+    std::optional<BackgroundImageChoice> shown;
+    bool ok = false;
+    imports.onBackgroundImage = [&](BackgroundImageChoice& choice) {
+        shown = choice;
+        choice.left = 40;
+        choice.top = 31;
+        choice.quality = "120";
+        return ok;
+    };
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BACKGROUND_IMAGE));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->quality, "70");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundJpegQuality, 70);
+
+    ok = true;
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BACKGROUND_IMAGE));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundJpegQuality, 95) << "held to 95";
+    // The dialog's position is in the workspace: the stage origin and one pixel down come off.
+    const PointI origin = doc->Frame().GetStageOriginView().offset;
+    EXPECT_EQ(shown->dx, origin.x);
+    EXPECT_EQ(shown->dy, origin.y);
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundImageX, 40 - origin.x);
+    EXPECT_EQ(doc->m_Settings.m_nBackgroundImageY, 31 - origin.y - 1);
+}
+
 }  // namespace
 }  // namespace glim::test
