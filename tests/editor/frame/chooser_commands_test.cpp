@@ -130,6 +130,16 @@ protected:
         MakeStage(frames, {{20, 20, 40}});
         for (int k = 0; k < frames; ++k) ShapeAt(k, 0)->MoveBy(30.0f * static_cast<float>(k), 0);
     }
+    // A square and a 100 by 20 text field at (200, 200) in one key frame: the field's state.
+    CTextFieldByFrame& SquareAndField(bool fieldSelected) {
+        MakeStage(1, {{20, 20, 40}});
+        AddTextField(*doc, 0, fieldSelected);
+        auto& field = dynamic_cast<CTextFieldByFrame&>(*ShapeAt(0, 1));
+        field.SetPosition({200, 200});
+        field.m_fBoxWidth = 100;
+        field.m_fBoxHeight = 20;
+        return field;
+    }
     std::vector<std::uint32_t> Easings() const {
         std::vector<std::uint32_t> kinds;
         for (int k = 0; k < doc->GetKeyFrameCount(); ++k) kinds.push_back(ShapeAt(k, 0)->GetEasing());
@@ -365,13 +375,8 @@ TEST_F(ChooserCommandsTest, TheHumanSkeletonIsFittedToTheShapeWhoseBonesAreMade)
 }
 
 TEST_F(ChooserCommandsTest, TheReadOutShowsTheOneSelectedTextFieldsTerms) {
-    MakeStage(1, {{20, 20, 40}});
-    AddTextField(*doc, 0, true);
+    CTextFieldByFrame& field = SquareAndField(true);
     AddTextField(*doc, 0, false);
-    auto& field = dynamic_cast<CTextFieldByFrame&>(*ShapeAt(0, 1));
-    field.SetPosition({200, 200});
-    field.m_fBoxWidth = 100;
-    field.m_fBoxHeight = 20;
     field.SetScaleX(1.5f);
     field.SetScaleY(0.5f);
     field.SetCosTerm(0.25f);
@@ -406,13 +411,7 @@ TEST_F(ChooserCommandsTest, TheReadOutShowsTheOneSelectedTextFieldsTerms) {
 }
 
 TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAfterAMove) {
-    MakeStage(1, {{20, 20, 40}});
-    AddTextField(*doc, 0, false);
-    auto& field = dynamic_cast<CTextFieldByFrame&>(*ShapeAt(0, 1));
-    field.SetPosition({200, 200});
-    field.m_fBoxWidth = 100;
-    field.m_fBoxHeight = 20;
-    field.SetScaleX(2.0f);
+    SquareAndField(false).SetScaleX(2.0f);
     controller.m_Tools.currentTool = cmd::ID_SELECT_SHAPES;
     int closed = 0;
     controller.onClosePopup = [&] { ++closed; };
