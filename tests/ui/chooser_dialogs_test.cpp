@@ -72,8 +72,7 @@ TEST_F(ChooserDialogs, EaseListDrivesTheChooserAndEveryEndPutsTheKindBack) {
     NSidedShape* square = parent.get();
     doc.GetMainMovie()->AddShapeParent(std::move(parent));
     auto owned = std::make_unique<NSidedByFrame>(square, 0, 0, 0, 1);
-    for (PointF p : {PointF{10, 10}, PointF{50, 10}, PointF{50, 50}})
-        owned->AddLineVertexAt(p.x, p.y, 0);
+    for (PointF p : {PointF{10, 10}, PointF{50, 10}, PointF{50, 50}}) owned->AddLineVertexAt(p.x, p.y, 0);
     owned->SetEasing(25);
     owned->Select();
     ShapeByFrame* state = owned.get();

@@ -44,8 +44,8 @@ void EaseCurveBox::paintEvent(QPaintEvent*) {
     const EaseCurve* curve = m_Chooser.CurveToDraw();
     if (!curve) return;
     const QFontMetrics metrics(font());
-    const editor::EaseCurvePlot plot = editor::LayOutEaseCurve(
-        *curve, RectI{0, 0, width(), height()}, metrics.horizontalAdvance(editor::kEaseWidestLabel));
+    const editor::EaseCurvePlot plot = editor::LayOutEaseCurve(*curve, RectI{0, 0, width(), height()},
+                                                               metrics.horizontalAdvance(editor::kEaseWidestLabel));
     const QColor grey(127, 127, 127);
     const QColor text(63, 63, 63);
     for (int i = 0; i <= 10; ++i) {
@@ -55,8 +55,8 @@ void EaseCurveBox::paintEvent(QPaintEvent*) {
         if (i % 2 == 0) {
             const QString label = QString("%1%").arg(100 - i * 10);
             painter.setPen(text);
-            painter.drawText(plot.x0 - metrics.horizontalAdvance(label) - 4, y - metrics.height() / 2 + metrics.ascent(),
-                             label);
+            painter.drawText(plot.x0 - metrics.horizontalAdvance(label) - 4,
+                             y - metrics.height() / 2 + metrics.ascent(), label);
         }
     }
     painter.setPen(text);

@@ -203,8 +203,8 @@ CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteH
         };
         if (editor::palettes::IsHeldButton(*b)) {
             button->SetHoldActions(send, [this, button] {
-                const PaletteButton* tools = editor::palettes::FindPaletteButton(editor::palettes::kToolsPalette,
-                                                                                 button->Button().control);
+                const PaletteButton* tools =
+                    editor::palettes::FindPaletteButton(editor::palettes::kToolsPalette, button->Button().control);
                 if (tools && tools->flyoutBar && onFlyout) onFlyout(*button, tools->flyoutBar);
             });
         } else {

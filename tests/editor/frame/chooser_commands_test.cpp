@@ -210,8 +210,8 @@ TEST_F(ChooserCommandsTest, EasePreviewTweensToTheNextKeyFramesStateInAlternativ
         chooser.SelectRow(2);
         chooser.Preview();
         if (!r.previewAll) {
-            EXPECT_EQ(host.frames, (std::vector<float>{ShapeAt(r.frame, 0)->Position().x,
-                                                       ShapeAt(r.endFrame, 0)->Position().x}));
+            EXPECT_EQ(host.frames,
+                      (std::vector<float>{ShapeAt(r.frame, 0)->Position().x, ShapeAt(r.endFrame, 0)->Position().x}));
             EXPECT_NE(ShapeAt(0, 0)->Position().x, ShapeAt(1, 0)->Position().x);
             EXPECT_EQ(host.altOnly, 1);
             EXPECT_EQ(host.kinds, (std::vector<std::uint32_t>{2, 2}));
@@ -367,7 +367,8 @@ TEST_F(ChooserCommandsTest, TheHumanSkeletonIsFittedToTheShapeWhoseBonesAreMade)
     EXPECT_EQ(bones.GetSharedJoint(0)->GetPoint(0).vertex, arms.Outline()->GetVertex(5));
     EXPECT_EQ(bones.GetSharedJoint(1)->GetPoint(1).vertex, legs.Outline()->GetVertex(5));
     // The points left of the spine carry the side flag.
-    for (int v = 0; v < 11; ++v) EXPECT_EQ(arms.Outline()->GetVertex(v)->GetParent()->GetRotationJoint(), v < 5 ? 1 : 0) << v;
+    for (int v = 0; v < 11; ++v)
+        EXPECT_EQ(arms.Outline()->GetVertex(v)->GetParent()->GetRotationJoint(), v < 5 ? 1 : 0) << v;
     for (int v = 0; v < 7; ++v) EXPECT_EQ(spine.Outline()->GetVertex(v)->GetParent()->GetRotationJoint(), 0) << v;
     EXPECT_EQ(legs.Outline()->GetVertex(0)->GetParent()->GetRotationJoint(), 1);
     EXPECT_EQ(legs.Outline()->GetVertex(6)->GetParent()->GetRotationJoint(), 0);

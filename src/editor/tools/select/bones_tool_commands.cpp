@@ -74,7 +74,8 @@ int AddHumanSkeleton(CFunMovie& movie, CFunDoc& doc, CKeyFrame& kf, const ShapeB
             if (v && v->GetParent()) v->GetParent()->SetRotationJoint(p.x < kSkeletonCentreX ? 1 : 0);
         }
         ShapeByFrame* state = &shape.State();
-        const bool placed = shape.Place([&](std::unique_ptr<ShapeByFrame>& s) { return kf.AddShapeNoUndo(s, &doc) > 0; });
+        const bool placed =
+            shape.Place([&](std::unique_ptr<ShapeByFrame>& s) { return kf.AddShapeNoUndo(s, &doc) > 0; });
         if (placed) bones.push_back(state);
     }
     if (bones.size() != SkeletonChains().size()) return static_cast<int>(bones.size());

@@ -42,10 +42,18 @@ void EmbedFontChoice::Choose(int which) {
 
 void EmbedFontChoice::Toggle(Box box) {
     switch (box) {
-        case kUppercase: uppercase = !uppercase; break;
-        case kLowercase: lowercase = !lowercase; break;
-        case kNumbers: numbers = !numbers; break;
-        case kPunctuation: punctuation = !punctuation; break;
+        case kUppercase:
+            uppercase = !uppercase;
+            break;
+        case kLowercase:
+            lowercase = !lowercase;
+            break;
+        case kNumbers:
+            numbers = !numbers;
+            break;
+        case kPunctuation:
+            punctuation = !punctuation;
+            break;
         case kOther:
             other = !other;
             editEnabled = true;
@@ -55,11 +63,16 @@ void EmbedFontChoice::Toggle(Box box) {
 
 bool EmbedFontChoice::Checked(Box box) const {
     switch (box) {
-        case kUppercase: return uppercase;
-        case kLowercase: return lowercase;
-        case kNumbers: return numbers;
-        case kPunctuation: return punctuation;
-        case kOther: return other;
+        case kUppercase:
+            return uppercase;
+        case kLowercase:
+            return lowercase;
+        case kNumbers:
+            return numbers;
+        case kPunctuation:
+            return punctuation;
+        case kOther:
+            return other;
     }
     return false;
 }
