@@ -377,6 +377,9 @@ enum CommandId : int {
     ID_PICK_COLOUR = 700,
     ID_PICK_GRADIENT = 701,
     ID_SELECT_SAME_COLOR = 32929,  // Shapes/"Select Same Color"
+
+    // Posted by the select tool after a move: the pop-up the window holds closes
+    ID_CLOSE_POPUP = 1015,
 };
 
 }  // namespace glim::editor::cmd

@@ -27,6 +27,7 @@
 #include "editor/frame/wizard_launcher.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
+#include "editor/tools/choosers/chooser_commands.h"
 #include "editor/tools/text/text_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -99,6 +100,7 @@ FrameCommandGroups::FrameCommandGroups(FrameController& frame)
     m_pPlayPages = Add<PlayPageCommands>(frame);
     Add<TextJobCommands>(frame);
     Add<BonesToolCommands>(frame);
+    Add<ChooserCommands>(frame);
     m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Close(); };
 }
 

@@ -44,6 +44,8 @@ class FrameCommandGroups;
 class AddClipArtModel;
 struct ShapeCountChoice;
 struct LineStyleChoice;
+class EaseChooser;
+struct EmbedFontChoice;
 class CMouseTool;
 class ToolSet;
 
@@ -267,6 +269,10 @@ public:
     // Gives the frame-level undo up; a key frame's new state does so (seen when Undo is next
     // asked for), and so does anything the document does to the whole movie.
     void DiscardFrameEditUndo();
+    // Before every button down in the view: records "Undo frame edit" in the user-action history.
+    // It never undoes the last frame-list edit (that is Undo's), so a click after Delete Frame
+    // leaves the deleted frames deleted and Undo still restores them.
+    void SaveFrameEditUndo(int, int);
     int FrameUndoCount() const { return static_cast<int>(m_FrameUndo.size()); }
     // The tracker around a change of key frame.
     void RememberTracker();
@@ -408,6 +414,13 @@ public:
     std::function<bool(ShapeCountChoice&)> onChooseShapeCount;
     // The "Line Style" chooser of Line Style: true for OK. Unset, the shape's style is applied.
     std::function<bool(LineStyleChoice&)> onChooseLineStyle;
+    // "Ease In/Out" on the opened chooser: true for OK (the chooser then holds the chosen kind).
+    // Unset, Ease In/Out does nothing.
+    std::function<bool(EaseChooser&)> onRunEaseChooser;
+    // "Embed Font Characters in SWF": true for OK. Unset, the command does nothing.
+    std::function<bool(EmbedFontChoice&)> onChooseEmbedFont;
+    // Closes the pop-up the window holds open (a held palette button's), when there is one.
+    std::function<void()> onClosePopup;
     // The view's mouse and key messages, dispatched to the active tracker or the current tool
     // (points in view pixels, flags as the mouse messages give them).
     void ViewButtonDown(unsigned flags, int x, int y);

@@ -2,6 +2,7 @@
 // tracker id first, else the tool of the current tool id. The zoom-rectangle tool is the one tool
 // that keeps the mouse buttons and moves while a tracker is active.
 
+#include "document/fun_doc.h"
 #include "editor/frame/frame_controller.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/tool_set.h"
@@ -25,8 +26,13 @@ PointI FrameController::ViewOrigin() const {
     return origin;
 }
 
+void FrameController::SaveFrameEditUndo(int, int) {
+    if (m_pDoc) m_pDoc->RecordUserAction("Undo frame edit");
+}
+
 void FrameController::ViewButtonDown(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
+    SaveFrameEditUndo(0, 0);
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonDown(flags, x, y);
 }
 

@@ -15,6 +15,7 @@
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
+#include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/library_dialogs.h"
@@ -168,6 +169,16 @@ CMainFrame::CMainFrame(editor::FrameController& controller)
         LineStyleDialog dialog(choice, this);
         return dialog.exec() == QDialog::Accepted;
     };
+    m_controller.onRunEaseChooser = [this](editor::EaseChooser& chooser) {
+        EaseDialog dialog(chooser, m_controller.onShowHelpTopic, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    m_controller.onChooseEmbedFont = [this](editor::EmbedFontChoice& choice) {
+        EmbedFontDialog dialog(choice, m_controller.onShowHelpTopic, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    // The pop-up a held palette button opened closes after a move.
+    m_controller.onClosePopup = [this] { CloseFlyout(); };
     editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
         return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
     });
@@ -244,6 +255,9 @@ CMainFrame::~CMainFrame() {
     m_controller.onChooseShapeCount = nullptr;
     m_controller.onChooseLineStyle = nullptr;
     UninstallImportDialogs(m_controller.Commands().Imports());
+    m_controller.onRunEaseChooser = nullptr;
+    m_controller.onChooseEmbedFont = nullptr;
+    m_controller.onClosePopup = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     m_controller.Commands().Tools().onPaletteImage = nullptr;
     m_controller.Commands().Tools().onOpenNumeric = nullptr;

@@ -132,6 +132,14 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
 
 void CPaletteButton::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (m_pHold && event->button() == Qt::LeftButton) {
+        if (isEnabled()) {
+            setDown(true);
+            m_pHold->Press(editor::palettes::IsCornerPress({0, 0, width(), height()}, {at.x(), at.y()}));
+        }
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton && m_Button.flyoutBar && isEnabled() &&
         editor::palettes::IsCornerPress({0, 0, width(), height()}, {at.x(), at.y()})) {
         SetLit(false);
@@ -140,6 +148,20 @@ void CPaletteButton::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QAbstractButton::mousePressEvent(event);
+}
+
+void CPaletteButton::SetHoldActions(std::function<void()> click, std::function<void()> held) {
+    m_pHold = std::make_unique<editor::palettes::HoverRepeatPress>(std::move(click), std::move(held));
+}
+
+void CPaletteButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_pHold && event->button() == Qt::LeftButton) {
+        setDown(false);
+        m_pHold->Release();
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)
@@ -175,10 +197,19 @@ CToolPalette::CToolPalette(int paletteTemplate, const editor::palettes::PaletteH
         const PaletteButton* b = editor::palettes::FindPaletteButton(paletteTemplate, control);
         if (!b) return;
         auto* button = new CPaletteButton(*b, this);
-        connect(button, &QAbstractButton::clicked, this, [this, button] {
+        const auto send = [this, button] {
             const int command = editor::palettes::PressCommand(button->Button(), button->Command(), m_Host.FrameScope());
             if (command != 0 && onCommand) onCommand(command);
-        });
+        };
+        if (editor::palettes::IsHeldButton(*b)) {
+            button->SetHoldActions(send, [this, button] {
+                const PaletteButton* tools =
+                    editor::palettes::FindPaletteButton(editor::palettes::kToolsPalette, button->Button().control);
+                if (tools && tools->flyoutBar && onFlyout) onFlyout(*button, tools->flyoutBar);
+            });
+        } else {
+            connect(button, &QAbstractButton::clicked, this, send);
+        }
         connect(button, &CPaletteButton::cornerPressed, this, [this, button] {
             if (onFlyout) onFlyout(*button, button->Button().flyoutBar);
         });

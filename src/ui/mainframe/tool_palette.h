@@ -24,6 +24,9 @@ public:
     void SetCommand(int command, const QString& label);
     void SetLit(bool lit);
     bool IsLit() const { return m_bLit; }
+    // A held button: a release before its repeat timer fires runs `click`; once the timer fires
+    // (or at once for a press in the corner) `held` runs instead and the release does nothing.
+    void SetHoldActions(std::function<void()> click, std::function<void()> held);
     QSize sizeHint() const override { return {34, 30}; }
 
 signals:
@@ -32,9 +35,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     editor::palettes::PaletteButton m_Button;
+    std::unique_ptr<editor::palettes::HoverRepeatPress> m_pHold;
     int m_nCommand;
     QString m_Label;
     bool m_bLit = false;
@@ -67,6 +72,8 @@ public:
     std::function<void(int command)> onCommand;
     // A corner press on a button with a fly-out: the button and its bar id.
     std::function<void(CPaletteButton& button, int barId)> onFlyout;
+    // A held button's held action: the Tools palette's fly-out of the same control (the
+    // transform tools, the point tools) opens at the button.
     // The window moved (its client area's top-left on the screen).
     std::function<void(int x, int y)> onMoved;
 

@@ -5,6 +5,13 @@
 
 #include "editor/frame/command_group.h"
 
+namespace glim {
+class CFunDoc;
+class CFunMovie;
+class CKeyFrame;
+class ShapeByFrame;
+}  // namespace glim
+
 namespace glim::editor {
 
 inline constexpr int kShareJointsCommand = 553;
@@ -19,6 +26,14 @@ public:
     // there; the skeleton only that nothing plays.
     std::optional<bool> IsEnabled(int commandId) const override;
     bool Execute(int commandId) override;
+
+private:
+    bool HumanSkeleton();
 };
+
+// Adds the basic human skeleton to the key frame as three bones shapes (arms, head and spine,
+// legs) joined at the neck and the hip, under one "Add Skeleton" state, scaled to the target's
+// height and centred on its box. The number of bones shapes added.
+int AddHumanSkeleton(CFunMovie& movie, CFunDoc& doc, CKeyFrame& kf, const ShapeByFrame& target);
 
 }  // namespace glim::editor

@@ -6,6 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/tools/move_gesture.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/select/text_field_readout.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -227,6 +228,8 @@ void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
         o.m_bMoveStatePushed = false;
         o.m_bMouseDrag = false;
         o.MarkScoreDirty();
+        // A pop-up the window holds (a held palette button's) closes after the move.
+        platform::GetHost().PostCommand(kClosePopupCommand);
         platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
         return;
     }
@@ -294,6 +297,7 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
         }
         if (s->IsSelected()) o.m_bShapesSelected = true;
     }
+    UpdateTextFieldReadout(*kf, o);
     if (changed) {
         o.MarkScoreSelectionDirty();
         platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);

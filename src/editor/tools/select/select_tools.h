@@ -23,6 +23,8 @@ void AddSelectTools(ToolSet& tools, FrameController& owner);
 inline constexpr int kCursorPointTool = 4341;
 // Views/Shape Properties..., posted by a double click on a selected shape.
 inline constexpr int kShapePropertiesCommand = cmd::ID_VIEW_PROPERTIES;
+// Posted after a move: closes the pop-up the window holds.
+inline constexpr int kClosePopupCommand = cmd::ID_CLOSE_POPUP;
 // The limits of a movie size the stage edges are dragged to.
 inline constexpr int kMinMovieSide = 10;
 inline constexpr int kMaxMovieWidth = 5000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/fun_doc.h"
+#include "editor/tools/select/text_field_readout.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
@@ -260,7 +261,11 @@ void ScaleTracker::OnMouseMove(unsigned flags, int x, int y) {
     m_Offsets = o;
     SetEdgeFactors(m_Factors, o, AtLeastOne(w), AtLeastOne(h));
     Step(Kind(), m_Factors, StageBox());
-    if (Kind() == TransformKind::Scale) m_Owner.FormatPositionReadout(x, y);
+    if (Kind() == TransformKind::Scale) {
+        // A scaled text field shows its scale and rotation terms in the read-out.
+        if (const CKeyFrame* kf = KeyFrame()) UpdateTextFieldReadout(*kf, m_Owner);
+        m_Owner.FormatPositionReadout(x, y);
+    }
     LastPoint() = PointI{x, y};
     Layout();
 }

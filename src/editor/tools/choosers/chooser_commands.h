@@ -1,0 +1,27 @@
+#pragma once
+// The property rows' chooser commands: "Ease In/Out" (6049) gives the selected shapes of the
+// scope the easing chosen for the top selected shape's tween, and "Embed Font Characters in
+// SWF" (955) the characters the selected text fields embed, with the glyphs they need. Also the
+// command that closes the pop-up the window holds (1015), which the select tool posts after a
+// move.
+
+#include "editor/frame/command_group.h"
+
+namespace glim::editor {
+
+inline constexpr int kEaseInOutCommand = 6049;
+inline constexpr int kEmbedCharactersCommand = 955;
+
+class ChooserCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    std::optional<bool> IsEnabled(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool EaseInOut();
+    bool EmbedCharacters();
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,111 @@
+#pragma once
+// "Ease In/Out" without a window: the 31 easing kinds of the tween that starts at one shape's
+// state in the current key frame. Choosing a kind sets it on the state at once (so that the
+// curve and the preview show it); whatever ends the chooser, every state of the shape gets back
+// the kind it had when the chooser opened, and the caller applies the chosen kind for real.
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "geom/point.h"
+#include "geom/rect.h"
+
+namespace glim {
+class CFunDoc;
+class CFunMovie;
+class CShapeParent;
+class EaseCurve;
+class ShapeByFrame;
+}  // namespace glim
+
+namespace glim::editor {
+
+struct EaseRow {
+    int commandId;  // also the row text's string id; command 3658 + k sets kind k
+    int kind;
+    const char* text;
+};
+// The rows in display order (the overshooting kinds come before the elastic ones).
+const std::array<EaseRow, 31>& EaseRows();
+// The row showing `kind`; -1 for none.
+int EaseRowOfKind(int kind);
+inline constexpr const char* kEaseNote = "* Requires many tweens for proper behavior";
+inline constexpr const char* kEaseHelpTopic = "Context Help\\easing.htm";
+
+// The curve box's graph: a plot of ten by ten cells with the percentage labels left of it and
+// "Tweens" under it, and the curve's samples from the bottom-left (0) to the top-right (1).
+struct EaseCurvePlot {
+    int x0 = 0, y0 = 0;  // the plot's top-left
+    int dx = 0, dy = 0;  // one cell
+    int Width() const { return 10 * dx; }
+    int Height() const { return 10 * dy; }
+    std::vector<PointI> samples;  // rounded to whole pixels
+};
+inline constexpr const char* kEaseCaption = "Tweens";
+inline constexpr const char* kEaseWidestLabel = "100%";
+// The graph of `curve` in a box of `client` whose widest label ("100%") is `labelWidth` wide.
+EaseCurvePlot LayOutEaseCurve(const EaseCurve& curve, const RectI& client, int labelWidth);
+
+// The export of a preview: the whole movie with the shape, or the movie's alternative frames
+// (the two-frame test movie the chooser builds for the time of the call).
+class EasePreviewHost {
+public:
+    virtual ~EasePreviewHost() = default;
+    virtual void ExportMovieTest(CShapeParent& shape) = 0;
+    virtual void ExportAltFramesTest(CFunMovie& movie) = 0;
+};
+
+class EaseChooser {
+public:
+    // `target` is the shape's state in key frame `currentFrame` of the document's current movie.
+    EaseChooser(ShapeByFrame& target, CFunDoc& doc, int currentFrame, bool previewAll);
+    ~EaseChooser();
+    EaseChooser(const EaseChooser&) = delete;
+    EaseChooser& operator=(const EaseChooser&) = delete;
+
+    // Keeps every state's kind, and selects the row of the target's kind.
+    void Open();
+    int CurrentRow() const { return m_nCurrent; }
+    int ChosenKind() const { return m_nChosenKind; }
+
+    // The user picks row i: its kind is set on the target. True when a preview should follow.
+    bool SelectRow(int row);
+    // Sets the kind on the target and makes it the chosen kind.
+    void SetEaseKind(int kind);
+    // The target's kind while a row is selected (it also becomes the chosen kind); else 0.
+    int GetSelectedKind();
+    // The document's curve of the selected kind, which the curve box draws; null for none.
+    const EaseCurve* CurveToDraw();
+
+    // The preview: every state of the shape that is selected takes the selected kind, and the
+    // host exports it (nothing is exported without a host). Nothing happens while one runs.
+    void Preview();
+    void SetPreviewHost(EasePreviewHost* host) { m_pHost = host; }
+    bool PreviewAll() const { return m_bPreviewAll; }
+    void SetPreviewAll(bool on) { m_bPreviewAll = on; }
+    bool IsBusy() const { return m_bBusy; }
+
+    // OK and Cancel both put every state's kind back; false while a preview runs (the dialog
+    // stays open). The chosen kind stays readable.
+    bool End();
+
+private:
+    std::vector<ShapeByFrame*> StatesOfShape() const;
+    void RestoreEasings();
+    void PreviewAltFrames(CFunMovie& movie);
+
+    ShapeByFrame& m_Target;
+    CFunDoc& m_Doc;
+    int m_nCurrentFrame;
+    bool m_bPreviewAll;
+    EasePreviewHost* m_pHost = nullptr;
+    bool m_bBusy = false;
+    int m_nCurrent = -1;
+    int m_nPrevious = -1;
+    int m_nChosenKind = 0;
+    std::vector<std::pair<ShapeByFrame*, std::uint32_t>> m_Saved;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,190 @@
+#include "ui/dialogs/chooser_dialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/dialog_text.h"
+
+namespace glim::ui {
+
+namespace {
+
+QDialogButtonBox* OkCancelHelp(QDialog& dialog, const std::function<void()>& help) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QPushButton* helpButton = buttons->addButton("Help", QDialogButtonBox::HelpRole);
+    helpButton->setToolTip("Help");
+    QObject::connect(helpButton, &QPushButton::clicked, &dialog, help);
+    return buttons;
+}
+
+}  // namespace
+
+// ---- Ease In/Out
+
+EaseCurveBox::EaseCurveBox(editor::EaseChooser& chooser, QWidget* parent) : QWidget(parent), m_Chooser(chooser) {
+    setMinimumSize(160, 120);
+}
+
+void EaseCurveBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const EaseCurve* curve = m_Chooser.CurveToDraw();
+    if (!curve) return;
+    const QFontMetrics metrics(font());
+    const editor::EaseCurvePlot plot = editor::LayOutEaseCurve(*curve, RectI{0, 0, width(), height()},
+                                                               metrics.horizontalAdvance(editor::kEaseWidestLabel));
+    const QColor grey(127, 127, 127);
+    const QColor text(63, 63, 63);
+    for (int i = 0; i <= 10; ++i) {
+        const int y = plot.y0 + i * plot.dy;
+        painter.setPen(grey);
+        painter.drawLine(plot.x0, y, plot.x0 + plot.Width(), y);
+        if (i % 2 == 0) {
+            const QString label = QString("%1%").arg(100 - i * 10);
+            painter.setPen(text);
+            painter.drawText(plot.x0 - metrics.horizontalAdvance(label) - 4,
+                             y - metrics.height() / 2 + metrics.ascent(), label);
+        }
+    }
+    painter.setPen(text);
+    const QString caption(editor::kEaseCaption);
+    painter.drawText((plot.x0 + plot.x0 + plot.Width()) / 2 - metrics.horizontalAdvance(caption) / 2,
+                     plot.y0 + plot.Height() + 3 + metrics.ascent(), caption);
+    painter.setPen(grey);
+    for (int i = 0; i <= 10; ++i) {
+        const int x = plot.x0 + i * plot.dx;
+        painter.drawLine(x, plot.y0, x, plot.y0 + plot.Height());
+    }
+    painter.setPen(QColor(255, 0, 0));
+    for (std::size_t i = 1; i < plot.samples.size(); ++i)
+        painter.drawLine(plot.samples[i - 1].x, plot.samples[i - 1].y, plot.samples[i].x, plot.samples[i].y);
+}
+
+EaseDialog::EaseDialog(editor::EaseChooser& chooser, HelpTopic help, QWidget* parent)
+    : QDialog(parent), m_Chooser(chooser) {
+    setWindowTitle("Ease In/Out");
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    kinds = new QListWidget(this);
+    for (const editor::EaseRow& r : editor::EaseRows()) kinds->addItem(r.text);
+    row->addWidget(kinds);
+    curve = new EaseCurveBox(chooser, this);
+    row->addWidget(curve, 1);
+    layout->addWidget(new QLabel(editor::kEaseNote, this));
+    previewAll = new QCheckBox("Preview all", this);
+    previewAll->setToolTip("Preview Entire Movie");
+    previewAll->setChecked(chooser.PreviewAll());
+    layout->addWidget(previewAll);
+    auto* replay = new QPushButton("Replay", this);
+    layout->addWidget(replay);
+    layout->addWidget(OkCancelHelp(*this, [help] {
+        if (help) help(editor::kEaseHelpTopic);
+    }));
+    // The row of the state's kind is selected before the list reports choices.
+    kinds->setCurrentRow(chooser.CurrentRow());
+    connect(kinds, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_Chooser.SelectRow(row)) return;
+        curve->update();
+        PostPreview();
+    });
+    connect(previewAll, &QCheckBox::toggled, this, [this](bool on) {
+        m_Chooser.SetPreviewAll(on);
+        PostPreview();
+    });
+    connect(replay, &QPushButton::clicked, this, [this] { PostPreview(); });
+    PostPreview();
+}
+
+void EaseDialog::PostPreview() {
+    if (m_bPreviewPosted) return;
+    m_bPreviewPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bPreviewPosted = false;
+        m_Chooser.Preview();
+    });
+}
+
+void EaseDialog::accept() {
+    if (m_Chooser.End()) QDialog::accept();
+}
+
+void EaseDialog::reject() {
+    if (m_Chooser.End()) QDialog::reject();
+}
+
+// ---- Embed Font Characters in SWF
+
+EmbedFontDialog::EmbedFontDialog(editor::EmbedFontChoice& choice, HelpTopic help, QWidget* parent)
+    : QDialog(parent), m_Choice(choice) {
+    setWindowTitle("Embed Font Characters in SWF");
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox("Embed Characters", this);
+    layout->addWidget(group);
+    auto* inner = new QVBoxLayout(group);
+    dontEmbed = new QRadioButton("Don't embed", group);
+    embedAll = new QRadioButton("Embed all characters", group);
+    embedFollowing = new QRadioButton("Embed following characters", group);
+    for (QRadioButton* r : {dontEmbed, embedAll, embedFollowing}) inner->addWidget(r);
+    const char* labels[] = {"Uppercase (A-Z)", "Lowercase (a-z)", "Numbers (0-9)", "Punctuation (!-:;',?...)", "Other"};
+    for (int i = 0; i < 5; ++i) {
+        boxes[i] = new QCheckBox(labels[i], group);
+        if (i < 4) inner->addWidget(boxes[i]);
+    }
+    auto* otherRow = new QHBoxLayout;
+    otherRow->addWidget(boxes[4]);
+    other = new QLineEdit(group);
+    otherRow->addWidget(other);
+    inner->addLayout(otherRow);
+    layout->addWidget(OkCancelHelp(*this, [help] {
+        if (help) help(kEmbedFontHelpTopic);
+    }));
+    Show();
+    const int choices[] = {editor::EmbedFontChoice::kDontEmbed, editor::EmbedFontChoice::kEmbedAllCharacters,
+                           editor::EmbedFontChoice::kEmbedFollowing};
+    QRadioButton* radios[] = {dontEmbed, embedAll, embedFollowing};
+    for (int i = 0; i < 3; ++i)
+        connect(radios[i], &QRadioButton::clicked, this, [this, c = choices[i]] {
+            m_Choice.otherText = S(other->text());
+            m_Choice.Choose(c);
+            Show();
+        });
+    for (int i = 0; i < 5; ++i)
+        connect(boxes[i], &QCheckBox::clicked, this, [this, i] {
+            m_Choice.otherText = S(other->text());
+            m_Choice.Toggle(static_cast<editor::EmbedFontChoice::Box>(i));
+            Show();
+        });
+}
+
+void EmbedFontDialog::Show() {
+    dontEmbed->setChecked(m_Choice.choice == editor::EmbedFontChoice::kDontEmbed);
+    embedAll->setChecked(m_Choice.choice == editor::EmbedFontChoice::kEmbedAllCharacters);
+    embedFollowing->setChecked(m_Choice.choice == editor::EmbedFontChoice::kEmbedFollowing);
+    for (int i = 0; i < 5; ++i) {
+        boxes[i]->setChecked(m_Choice.Checked(static_cast<editor::EmbedFontChoice::Box>(i)));
+        boxes[i]->setEnabled(m_Choice.BoxesEnabled());
+    }
+    other->setText(Q(m_Choice.otherText));
+    other->setEnabled(m_Choice.editEnabled);
+}
+
+void EmbedFontDialog::accept() {
+    m_Choice.otherText = S(other->text());
+    QDialog::accept();
+}
+
+}  // namespace glim::ui

@@ -1,0 +1,113 @@
+// "Ease In/Out" and "Embed Font Characters in SWF" under the offscreen platform: the controls show
+// the model, the clicks go through it, and OK or Cancel leaves what the opener reads.
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+#include <vector>
+
+#include "editor/tools/choosers/ease_chooser.h"
+#include "ui/dialogs/chooser_dialogs.h"
+#include "ui_fixture.h"
+
+namespace glim::test {
+namespace {
+
+using ChooserDialogs = ShellTest;
+
+QPushButton* HelpButtonOf(QDialog& dialog) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "Help") return b;
+    return nullptr;
+}
+
+TEST_F(ChooserDialogs, EmbedFontClicksEnableTheBoxesAndOkAnswersTheByteAndText) {
+    editor::EmbedFontChoice choice = editor::EmbedFontChoice::From(2 + 8, "");
+    std::vector<std::string> topics;
+    ui::EmbedFontDialog dialog(choice, [&](const std::string& t) { topics.push_back(t); });
+    EXPECT_EQ(dialog.windowTitle(), "Embed Font Characters in SWF");
+    EXPECT_TRUE(dialog.embedFollowing->isChecked());
+    const bool opened[] = {true, false, true, false, false};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(dialog.boxes[i]->isChecked(), opened[i]) << i;
+        EXPECT_TRUE(dialog.boxes[i]->isEnabled()) << i;
+    }
+    EXPECT_TRUE(dialog.other->isEnabled());
+
+    // "Don't embed" clears and disables everything; "Embed following characters" enables the boxes.
+    dialog.other->setText("abc");
+    dialog.dontEmbed->click();
+    for (QCheckBox* b : dialog.boxes) {
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_FALSE(dialog.other->isEnabled());
+    EXPECT_EQ(dialog.other->text(), "");
+    dialog.embedFollowing->click();
+    for (QCheckBox* b : dialog.boxes) EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(dialog.other->isEnabled());
+    dialog.boxes[4]->click();  // "Other"
+    EXPECT_TRUE(dialog.other->isEnabled());
+    dialog.other->setText("@#");
+    dialog.boxes[3]->click();  // "Punctuation"
+
+    HelpButtonOf(dialog)->click();
+    EXPECT_EQ(topics, (std::vector<std::string>{ui::kEmbedFontHelpTopic}));
+    dialog.accept();
+    EXPECT_EQ(choice.Flags(), 16 + 32);
+    EXPECT_EQ(choice.otherText, "@#");
+}
+
+TEST_F(ChooserDialogs, EaseListDrivesTheChooserAndEveryEndPutsTheKindBack) {
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    auto parent = std::make_unique<NSidedShape>("Square", 1);
+    NSidedShape* square = parent.get();
+    doc.GetMainMovie()->AddShapeParent(std::move(parent));
+    auto owned = std::make_unique<NSidedByFrame>(square, 0, 0, 0, 1);
+    for (PointF p : {PointF{10, 10}, PointF{50, 10}, PointF{50, 50}}) owned->AddLineVertexAt(p.x, p.y, 0);
+    owned->SetEasing(25);
+    owned->Select();
+    ShapeByFrame* state = owned.get();
+    std::unique_ptr<ShapeByFrame> s = std::move(owned);
+    ASSERT_EQ(doc.GetKeyFrame(0)->AddShapeNoUndo(s, &doc), 1);
+
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        editor::EaseChooser chooser(*state, doc, 0, false);
+        chooser.Open();
+        std::vector<std::string> topics;
+        ui::EaseDialog dialog(chooser, [&](const std::string& t) { topics.push_back(t); });
+        ASSERT_EQ(dialog.kinds->count(), 31);
+        EXPECT_EQ(dialog.kinds->currentRow(), 22);
+        EXPECT_EQ(dialog.kinds->item(25)->text(), "Elastic ease in*");
+        dialog.kinds->setCurrentRow(25);
+        EXPECT_EQ(state->GetEasing(), 22u);
+        // The curve box draws the chosen kind's curve in red.
+        dialog.curve->resize(220, 160);
+        const QImage picture = dialog.curve->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < picture.height() && !red; ++y)
+            for (int x = 0; x < picture.width() && !red; ++x) red = picture.pixelColor(x, y) == QColor(255, 0, 0);
+        EXPECT_TRUE(red);
+        QApplication::processEvents();  // the posted preview
+        HelpButtonOf(dialog)->click();
+        EXPECT_EQ(topics, (std::vector<std::string>{editor::kEaseHelpTopic}));
+        if (ok)
+            dialog.accept();
+        else
+            dialog.reject();
+        EXPECT_EQ(state->GetEasing(), 25u);
+        EXPECT_EQ(chooser.ChosenKind(), 22);
+    }
+}
+
+}  // namespace
+}  // namespace glim::test
