@@ -180,6 +180,30 @@ TEST_F(MediaObjects, TheSurveyNamesTheFolderOfTheLinkedFiles) {
     EXPECT_EQ(none, "");
 }
 
+TEST_F(MediaObjects, LinkedFilesFollowTheDocumentToAnotherFolder) {
+    auto doc = NewDoc();
+    fs::create_directories(m_dir / "a" / "movies");
+    fs::create_directories(m_dir / "b");
+    doc->m_strDocFolder = (m_dir / "a" / "").string();
+    WriteBytes(m_dir / "a" / "movies" / "intro.swf", LabelledSwf(1, {}));
+    ASSERT_TRUE(ImportSwfAsObject(*doc, Path("a/movies/intro.swf"), {}));
+    ASSERT_TRUE(ImportFlvAsObject(*doc, Path("a/clips/walk.flv"), 64, 48));
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(0));
+    auto* clip = dynamic_cast<CShapeFlvSprite*>(movie.GetShapeParent(1));
+    ASSERT_TRUE(swf && clip && clip->GetVideo());
+    EXPECT_EQ(swf->GetVideoPath(), "movies\\intro.swf");
+    EXPECT_EQ(clip->GetVideo()->GetVideoPath(), "clips\\walk.flv");
+
+    ASSERT_TRUE(doc->OnSave(Path("b/moved.fun")));
+    EXPECT_EQ(swf->GetVideoPath(), "..\\a\\movies\\intro.swf");
+    // The video lives in the clip's own movie, which the save visits too.
+    EXPECT_EQ(clip->GetVideo()->GetVideoPath(), "..\\a\\clips\\walk.flv");
+    std::string folder;
+    EXPECT_TRUE(SurveyLinkedMedia(*doc, movie, folder));
+    EXPECT_EQ(folder, (m_dir / "a" / "movies").lexically_normal().string());
+}
+
 constexpr uint16_t kDoActionTag = 12, kPlace2Tag = 26, kSpriteDefTag = 39, kVideoStreamTag = 60;
 
 bool HoldsText(const std::vector<uint8_t>& body, const std::string& text) {
