@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/doc_fixture.h"
+#include "document/export_settings.h"
 #include "document/media_objects.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/component/scroll_pane.h"
@@ -202,6 +203,17 @@ TEST_F(MediaObjects, LinkedFilesFollowTheDocumentToAnotherFolder) {
     std::string folder;
     EXPECT_TRUE(SurveyLinkedMedia(*doc, movie, folder));
     EXPECT_EQ(folder, (m_dir / "a" / "movies").lexically_normal().string());
+}
+
+TEST_F(MediaObjects, AnFlvNeedsPlayerSixAndSaysWhy) {
+    auto doc = NewDoc();
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5);
+    WriteBytes(m_dir / "intro.swf", LabelledSwf(1, {}));
+    ASSERT_TRUE(ImportSwfAsObject(*doc, Path("intro.swf"), {}));
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5) << "an embedded SWF needs no newer player";
+    ASSERT_TRUE(ImportFlvAsObject(*doc, Path("walk.flv"), 64, 48));
+    EXPECT_EQ(MinimumSwfVersion(*doc), 6);
+    EXPECT_EQ(doc->m_strVersionReason, "FLV object");
 }
 
 constexpr uint16_t kDoActionTag = 12, kPlace2Tag = 26, kSpriteDefTag = 39, kVideoStreamTag = 60;
