@@ -87,6 +87,13 @@ bool RequiresFlash6(CFunDoc& doc) {
         doc.m_Settings.m_bFlash6Components = true;
         return Found(doc, versionreason::kFlash6Component);
     }
+    // Video streams play from player 6 on.
+    if (AnyInDocument(doc, [](const CFunMovie& m) {
+            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
+                return p && (p->Is(KindTrait::Flv) || p->Is(KindTrait::FlvSprite));
+            });
+        }))
+        return Found(doc, versionreason::kFlvObject);
     return false;
 }
 

@@ -18,6 +18,7 @@ inline constexpr const char* kFlash6ActionScript = "Flash 6 action script";
 inline constexpr const char* kFlash6MotionScript = "Flash 6 motion script";
 inline constexpr const char* kEmbeddedFont = "Embedded font";
 inline constexpr const char* kFlash6Component = "Flash 6 component";
+inline constexpr const char* kFlvObject = "FLV object";
 }  // namespace versionreason
 
 // Each check answers whether the document's movie tree (or its nested-movie

@@ -16,6 +16,7 @@
 #include "formats/swf/button.h"
 #include "kinds/component/component.h"
 #include "kinds/component/component_export.h"
+#include "kinds/embedded/embedded_swf.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_parent.h"
 
@@ -36,7 +37,8 @@ std::string HolderTextFor(CShapeParent* holder) {
     if (!holder) return {};
     const auto* component = dynamic_cast<const CShapeComponent*>(holder);
     if (component && component->IsConverted() && component->HasNestedMovie()) return {};
-    return swf::HolderText(*holder);
+    // An FLV clip's movie starts streaming its file into its video.
+    return swf::HolderText(*holder) + FlvClipScript(holder);
 }
 
 ActionEmitContext ContextFor(const ClipActionSettings& settings, const CFunMovie& movie) {

@@ -25,6 +25,7 @@
 #include "document/swf_effects.h"
 #include "document/swf_media.h"
 #include "document/swf_preloader.h"
+#include "document/swf_video_holder.h"
 #include "document/swf_prepare.h"
 #include "effects/letter/by_char.h"
 #include "export/swf/body_export.h"
@@ -346,6 +347,7 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     EffectClipExport effectClips;
     if (!effectClips.WriteClips(w, *this, main)) return fail(true);
     if (!WriteClipsFirst(*this, w, media, nestedMovies, effectClips)) return fail(true);
+    if (m_Settings.m_bFlash8Components && !ExportVideoHolder(*this, w, media, nestedMovies)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages, slideAssets));
 
     checkpoint("before exportswfbody");

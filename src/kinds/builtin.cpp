@@ -8,6 +8,7 @@
 #include "kinds/clip/clip_kind.h"
 #include "kinds/clip/library_records.h"
 #include "kinds/component/component_kind.h"
+#include "kinds/embedded/embedded_kind.h"
 #include "kinds/group/group_kind.h"
 #include "kinds/holes/holes_kind.h"
 #include "kinds/media/media_kind.h"
@@ -36,6 +37,9 @@ bool RegisterBuiltInKinds(KindRegistry& registry) {
     ok = RegisterSpriteGlyphs(registry) && ok;
     ok = RegisterMovieLibrary(registry) && ok;
     ok = RegisterComponents(registry) && ok;
+    ok = RegisterEmbeddedSwf(registry) && ok;
+    ok = RegisterFlvVideos(registry) && ok;
+    ok = RegisterFlvSprites(registry) && ok;
     return ok;
 }
 

@@ -305,6 +305,13 @@ const std::vector<std::string>& KnownTags() {
         "$smp$",
         "$mps$",
         "$pli$",
+        // embedded SWF objects, FLV videos and FLV clips
+        "$swp$",
+        "$sws$",
+        "$flv$",
+        "$fls$",
+        "$sfv$",
+        "$fcs$",
         // the 3D text effects
         "$ts3d$",
         "$tu3d$",

@@ -3,6 +3,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "document/media_objects.h"
 #include "document/movie_insert.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/document_commands.h"
@@ -60,6 +61,25 @@ ImportCommands::ImportCommands(FrameController& frame) : CommandGroup(frame) {
     };
     operations.metafile = [metafile](const std::string& path) { return metafile(path, true); };
     operations.wmf = [metafile](const std::string& path) { return metafile(path, false); };
+    // The SWF options are those the "Import SWF Flash Movie" dialog left: option1 the editable
+    // movie's "use SWF size", option2 and option3 the object's label switches, option5 its mapping.
+    operations.swfObject = [this, &frame](const std::string& path) {
+        CFunDoc* doc = frame.Document();
+        if (!doc) return false;
+        SwfObjectOptions o;
+        o.keyFramePerLabel = swfOptions.option2;
+        o.overrideLabels = swfOptions.option3;
+        o.frameMapping = swfOptions.option5;
+        return ImportSwfAsObject(*doc, path, o);
+    };
+    operations.swfShapes = [this, &frame](const std::string& path) {
+        CFunDoc* doc = frame.Document();
+        return doc && InsertFlashMovieAsShapes(*doc, path, swfOptions.option1) != 0;
+    };
+    operations.flv = [&frame](const std::string& path, int width, int height) {
+        CFunDoc* doc = frame.Document();
+        return doc && ImportFlvAsObject(*doc, path, width, height);
+    };
 }
 
 std::optional<bool> ImportCommands::IsEnabled(int commandId) const {

@@ -4,6 +4,7 @@
 #include "kinds/bones/bones.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
+#include "kinds/embedded/embedded.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
 #include "model/effect/effect.h"
@@ -56,10 +57,11 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
     o.isLetter = p->Is(KindTrait::Glyph);
     o.isBonesShape = p->Kind() == &kBonesKind;
     o.isSprite = p->Is(KindTrait::SpriteLike) || o.isButton || component;
+    // An FLV clip is shown as the video it plays.
+    o.isFlv = p->Is(KindTrait::Flv) || p->Is(KindTrait::FlvSprite);
     o.isTextField = p->Is(KindTrait::TextField);
     o.isText = p->Is(KindTrait::Text) && !o.isTextField;
     o.isSwf = p->Is(KindTrait::EmbeddedSwf);
-    o.isFlv = p->Is(KindTrait::Flv);
     o.isGroup = p->Is(KindTrait::Group);
     o.isMask = p->IsMask();
     o.isSymbolInstance = p->Is(KindTrait::NonTextSymbol);
@@ -117,7 +119,14 @@ GatherObject GatherObjectOf(const ShapeByFrame& s) {
         o.scrollBar = field->m_bScrollBar != 0;
         o.html = field->m_bHtml != 0;
     }
-    if (o.isSwf || o.isFlv) p->GetFileName(o.filePath);
+    if (const auto* swf = dynamic_cast<const CShapeSwf*>(p)) {
+        o.filePath = swf->GetVideoPath();
+        o.swfParameters = swf->GetSwfParameters();
+    } else if (const auto* clip = dynamic_cast<const CShapeFlvSprite*>(p)) {
+        clip->GetVideoPath(o.filePath);
+    } else if (o.isFlv) {
+        p->GetFileName(o.filePath);
+    }
 
     // Drawn shapes.
     o.filled = s.IsFilled();

@@ -111,8 +111,13 @@ bool ReadButtonSounds(FunReader& in, FunDocContext& doc, CShapeButton& b) {
 }  // namespace
 
 bool WriteSprite(const CShapeSprite& s, FunWriter& out, FunDocContext& doc, bool allParents) {
-    if (!s.IsValid()) return out.BadPointer(kSpriteClass);
-    out.Tag("$spp$");
+    return WriteSpriteAs(s, out, doc, allParents, "$spp$", kSpriteClass);
+}
+
+bool WriteSpriteAs(const CShapeSprite& s, FunWriter& out, FunDocContext& doc, bool allParents, const char* tag,
+                   const char* className) {
+    if (!s.IsValid()) return out.BadPointer(className);
+    out.Tag(tag);
     if (!WriteParentBase(s, out, doc, allParents)) return false;
     WriteSpriteHead(s, out);
     return WriteSpriteTail(s, out, doc, true);

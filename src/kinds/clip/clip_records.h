@@ -22,6 +22,9 @@ class FunWriter;
 namespace fun {
 
 bool WriteSprite(const CShapeSprite& s, FunWriter& out, FunDocContext& doc, bool allParents);
+// The clip's record under another leading tag, failing as `className` (the kinds built on the clip).
+bool WriteSpriteAs(const CShapeSprite& s, FunWriter& out, FunDocContext& doc, bool allParents, const char* tag,
+                   const char* className);
 bool WriteButton(const CShapeButton& b, FunWriter& out, FunDocContext& doc, bool allParents);
 bool WriteSpriteGlyphParent(const CSpriteGlyphParent& g, FunWriter& out, FunDocContext& doc, bool allParents);
 bool WriteSpriteGlyph(const CSpriteGlyph& g, FunWriter& out, FunDocContext& doc, bool allParents);

@@ -32,4 +32,9 @@ void AddButtonTweens(KindEntry& entry) {
     entry.drawTweenStep = DrawClipStep;
 }
 
+void AddFlvClipTweens(KindEntry& entry) {
+    entry.buildTweens = BuildSymbolTweensOf<CTweenShapeFlvSprite, CTweenMaskFlvSprite>;
+    entry.drawTweenStep = DrawClipStep;
+}
+
 }  // namespace glim

@@ -58,5 +58,7 @@ public:
 // clip tween, buttons the button tween (each the mask variant for a mask).
 void AddClipTweens(KindEntry& entry);
 void AddButtonTweens(KindEntry& entry);
+// FLV clips: the FLV clip tween (its mask variant for a mask).
+void AddFlvClipTweens(KindEntry& entry);
 
 }  // namespace glim
