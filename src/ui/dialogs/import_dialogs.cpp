@@ -20,6 +20,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "document/media_objects.h"
 #include "formats/image/image_decode.h"
 #include "ui/dialogs/dialog_text.h"
 
@@ -254,16 +255,14 @@ editor::FlvImportChoice ImportFlvDialog::Choice() const {
 
 SwfObjectOptionsDialog::SwfObjectOptionsDialog(const editor::SwfImportOptions& start, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle("SWF Object Options");
+    setWindowTitle(kSwfObjectOptionsCaption);
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox("Key Frames", this);
     auto* inner = new QVBoxLayout(group);
-    keyFrames = new QCheckBox("Create a key frame for each labelled frame in the SWF", group);
-    overrideLabels = new QCheckBox("Override current frame labels with SWF's frame labels", group);
+    keyFrames = new QCheckBox(kSwfKeyFramesForLabelsText, group);
+    overrideLabels = new QCheckBox(kSwfOverrideLabelsText, group);
     mapping = new QComboBox(group);
-    mapping->addItems({"One Brantelle key frame for each swf frame",
-                       "One Brantelle key frame for each labelled swf frame",
-                       "Multiple Brantelle key frames for each labelled swf frame"});
+    for (const char* text : kSwfFrameMappingTexts) mapping->addItem(text);
     keyFrames->setChecked(start.option2);
     overrideLabels->setChecked(start.option3);
     mapping->setCurrentIndex(start.option5);
