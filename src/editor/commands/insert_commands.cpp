@@ -1,5 +1,8 @@
 #include "editor/commands/insert_commands.h"
 
+#include <string>
+#include <utility>
+
 #include "base/app/fun_app.h"
 #include "base/settings/program_settings.h"
 #include "base/host/host.h"
@@ -53,10 +56,20 @@ bool EndStagedInsert(CFunDoc& doc, CFunMovie& movie, int result, const InsertRan
 }
 
 bool RunInsertMovie(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
-    CFunMovie& movie = *doc.GetCurrentMovie();
     shell.HidePanes();
+    const std::string mediaFolder = doc.m_strDocFolder;
+    if (doc.IsMovieFlagSet()) {
+        // A button's state shows no key frames of its own: the movie goes into a new movie clip
+        // there, which is no entry of the symbol library.
+        doc.DeleteParsedObjects();
+        const int addToLibrary = std::exchange(app.m_bAddToSymbolLibrary, 0);
+        shell.AddNewSprite();
+        app.m_bAddToSymbolLibrary = addToLibrary;
+    }
+    CFunMovie& movie = *doc.GetCurrentMovie();
     InsertMovieModel dialog(app, doc, shell.CurrentFrame());
     const int result = shell.RunInsertMovie(dialog);
+    doc.m_strDocFolder = mediaFolder;
     const bool inserted = (result == kInsertMovieAppend || result == kInsertMovieAdd) && !movie.m_AltFrames.empty();
     if (inserted) {
         // The inserted movie's sounds, and its older buttons made button symbols while its frames

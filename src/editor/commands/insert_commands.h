@@ -59,6 +59,8 @@ public:
     virtual void ShowHoverCommand(int /*commandId*/) {}
     // The wizards view gives way to the basic skill level for the dialog.
     virtual void ApplyBasicLevel() {}
+    // Add Movie Clip: a new movie clip in the current key frame, whose movie becomes current.
+    virtual void AddNewSprite() {}
 };
 
 bool IsInsertCommand(int commandId);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/movie_insert.h"
+#include "document/text_templates.h"
 #include "geom/point.h"
 
 namespace glim {
@@ -196,10 +197,25 @@ public:
     // The twelve palette entries the staged frames show, and a new colour for one.
     const InsertColourTable& Palette() const { return m_Palette; }
     void SetPaletteColour(int slot, std::uint32_t colour, std::uint32_t trans);
-    // The shift of the staged shapes in pixels (each -1000 .. 1000).
+    // The shift of the staged shapes in pixels (each -1000 .. 1000); the movie is read again.
     void SetOffsets(int x, int y);
     int OffsetX() const { return m_nOffsetX; }
     int OffsetY() const { return m_nOffsetY; }
+    // The speed (0 very slow .. 4 very fast); the movie is read again.
+    void SetSpeed(int speed);
+    int Speed() const { return m_nSpeed; }
+    // How many key frames each of the movie's steps is spread over, and the most key frames it
+    // may then have: both follow from "End at" past the movie's own length.
+    int FrameStep() const { return m_nFrameStep; }
+    int Span() const { return m_nSpan; }
+
+    // "Preview all" (the setting "bPreviewEntireMovie"): the preview shows the whole movie with
+    // the staged frames laid on it from "Start at", else the staged frames alone.
+    bool PreviewAll() const { return m_bPreviewAll; }
+    void SetPreviewAll(bool on);
+    // Exports the preview movie and its page, the page scrolled by (x, y); the page's path, or
+    // nothing when there is nothing staged or the export failed.
+    std::optional<std::string> Preview(int scrollX, int scrollY);
 
     // "Start at" and "End at": their entries, and the choices.
     std::vector<std::string> StartEntries() const;
@@ -221,6 +237,10 @@ private:
     std::vector<std::string> m_Movies;
     InsertColourTable m_Palette;
     int m_nOffsetX = 0, m_nOffsetY = 0;
+    int m_nSpeed = kTemplateSpeedMedium;
+    int m_nFrameStep = 1;
+    int m_nSpan = 0;
+    bool m_bPreviewAll = false;
     int m_nStartSelection = -1;
     int m_nEndSelection = -1;
     int m_nEndFrame = -1;
