@@ -295,30 +295,47 @@ std::optional<PointI> StoryBoardModel::TargetCell() const { return CellOf(m_nTar
 
 // ---- Insert Movie
 
-InsertMovieModel::InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current)
+namespace {
+
+std::vector<std::string> MovieEntries(const std::string& folder, bool withoutExtension) {
+    std::vector<std::string> names = SortedEntries(folder, false, "fun");
+    if (withoutExtension)
+        for (std::string& name : names) name.resize(name.size() - 4);
+    return names;
+}
+
+}  // namespace
+
+InsertMovieModel::InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current, bool clipArt)
     : m_App(app),
       m_Doc(doc),
-      m_strFolder(app.m_strInsertMoviePath),
+      m_bClipArt(clipArt),
+      m_strFolder(clipArt ? app.m_strAnimatedArtPath : app.m_strInsertMoviePath),
       m_bPreviewAll(app.m_bPreviewEntireMovie != 0),
       m_nStartSelection(current) {
-    m_Movies = SortedEntries(m_strFolder, false, "fun");
+    m_Movies = MovieEntries(m_strFolder, m_bClipArt);
+}
+
+std::string& InsertMovieModel::FolderSetting() {
+    return m_bClipArt ? m_App.m_strAnimatedArtPath : m_App.m_strInsertMoviePath;
 }
 
 void InsertMovieModel::SetFolder(const std::string& folder) {
     m_strFolder = folder;
-    m_App.m_strInsertMoviePath = folder;
+    FolderSetting() = folder;
     m_Palette.Clear();
     m_strMoviePath.clear();
     m_nFrameStep = 1;
     m_nEndSelection = -1;
-    m_Movies = SortedEntries(m_strFolder, false, "fun");
+    m_Movies = MovieEntries(m_strFolder, m_bClipArt);
     if (CFunMovie* movie = m_Doc.GetCurrentMovie()) movie->DeleteAltFrames();
     m_nStagedFrames = 0;
 }
 
 bool InsertMovieModel::ChooseMovie(int index) {
     if (index < 0 || index >= static_cast<int>(m_Movies.size())) return false;
-    m_strMoviePath = (fs::path(m_strFolder) / m_Movies[static_cast<size_t>(index)]).string();
+    m_strMoviePath =
+        (fs::path(m_strFolder) / (m_Movies[static_cast<size_t>(index)] + (m_bClipArt ? ".fun" : ""))).string();
     m_Palette.Clear();
     m_nFrameStep = 1;
     m_nEndSelection = -1;
@@ -335,8 +352,8 @@ bool InsertMovieModel::Refresh() {
     // The older buttons of the movie stay shapes while staged, so the palette lists and recolours
     // their colours; the command converts them once the frames are inserted.
     if (!LoadMovieFile(m_Doc, *movie, m_strMoviePath, MovieLoadSwitches{true, true, false, true, false})) return false;
-    // The folder of the movie actually previewed is the one remembered.
-    m_App.m_strInsertMoviePath = fs::path(m_strMoviePath).parent_path().string();
+    // The folder of the movie actually previewed is the one remembered (the library's stays).
+    if (!m_bClipArt) m_App.m_strInsertMoviePath = fs::path(m_strMoviePath).parent_path().string();
     Restage();
     return true;
 }

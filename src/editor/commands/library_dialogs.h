@@ -173,19 +173,26 @@ private:
 
 inline constexpr int kInsertMovieAdd = 1217;
 inline constexpr const char* kInsertMovieCaption = "Insert Movie";
+inline constexpr const char* kAnimatedClipArtCaption = "Animated Clip Art";
 
 class InsertMovieModel {
 public:
     static constexpr int kAddedStart = 20;
     static constexpr int kAddedEnd = 50;
 
-    // The folder is the setting "Insert Movie Path"; `current` the current key frame.
-    InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current);
+    // The folder is the setting "Insert Movie Path", or with clipArt the animated clip-art
+    // library's "Animated Art Path"; `current` the current key frame.
+    InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current, bool clipArt = false);
+
+    bool ClipArt() const { return m_bClipArt; }
+    const char* Caption() const { return m_bClipArt ? kAnimatedClipArtCaption : kInsertMovieCaption; }
+    // The clip-art library lists too few movies: the missing-libraries message is due.
+    bool TooFewMovies() const { return m_bClipArt && m_Movies.size() < 13; }
 
     const std::string& Folder() const { return m_strFolder; }
     // "..." chose another folder: stored in the setting, the choice starts over.
     void SetFolder(const std::string& folder);
-    // The .fun files of the folder, each with its extension, sorted.
+    // The .fun files of the folder, sorted: each with its extension, the clip art's without.
     const std::vector<std::string>& Movies() const { return m_Movies; }
     // A movie chosen in the list: read, recoloured and shifted into the staged frames.
     bool ChooseMovie(int index);
@@ -230,8 +237,11 @@ public:
 private:
     void Restage();
 
+    std::string& FolderSetting();
+
     app::CFunApp& m_App;
     CFunDoc& m_Doc;
+    bool m_bClipArt = false;
     std::string m_strFolder;
     std::string m_strMoviePath;
     std::vector<std::string> m_Movies;

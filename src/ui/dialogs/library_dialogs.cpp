@@ -215,7 +215,7 @@ void StoryBoardDialog::DrawPage(RasterCanvas& canvas) {
 InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& doc, QWidget* parent,
                                      platform::PageServer* server)
     : QDialog(parent), m_Model(model), m_Doc(doc) {
-    setWindowTitle(editor::kInsertMovieCaption);
+    setWindowTitle(m_Model.Caption());
     auto* layout = new QVBoxLayout(this);
     auto* folderRow = new QHBoxLayout;
     layout->addLayout(folderRow);
@@ -224,6 +224,9 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     auto* browse = new QPushButton("...", this);
     browse->setToolTip("Select Path");
     folderRow->addWidget(browse);
+    // The animated clip art reads its own library's folder only.
+    folder->setVisible(!model.ClipArt());
+    browse->setVisible(!model.ClipArt());
     connect(browse, &QPushButton::clicked, this, [this, folder] {
         platform::FolderPrompt prompt{"Select Directory", m_Model.Folder()};
         if (const std::optional<std::string> chosen = platform::GetHost().PromptFolder(prompt)) {
@@ -302,6 +305,7 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
     FillMovies();
     FillRange();
     ShowPalette();
+    if (m_Model.TooFewMovies()) platform::GetHost().Message(editor::kLibrariesMissing);
     connect(m_pMovies, &QListWidget::currentRowChanged, this, [this](int r) {
         m_Model.ChooseMovie(r);
         FillRange();

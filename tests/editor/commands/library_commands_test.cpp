@@ -441,6 +441,35 @@ TEST_F(LibraryCommands, InsertMovieStretchesAndSpeedsItsTimingAndPreviewsItAlone
     EXPECT_FALSE(dialog.Preview(0, 0)) << "nothing staged, nothing to show";
 }
 
+TEST_F(LibraryCommands, AnimatedClipArtBrowsesItsLibraryAndInsertsTheMovieAsItIs) {
+    SaveElement("animated/wave.fun", 2, true);
+    app.m_strAnimatedArtPath = Path("animated");
+    CFunMovie& movie = *doc->GetMainMovie();
+    controller.onRunInsertMovie = [&](InsertMovieModel& dialog) {
+        EXPECT_TRUE(dialog.ClipArt());
+        EXPECT_STREQ(dialog.Caption(), kAnimatedClipArtCaption);
+        EXPECT_EQ(dialog.Movies(), (std::vector<std::string>{"wave"})) << "listed without the extension";
+        EXPECT_TRUE(dialog.TooFewMovies());
+        EXPECT_TRUE(dialog.ChooseMovie(0));
+        EXPECT_EQ(dialog.StagedFrameCount(), 2);
+        return kInsertMovieAdd;
+    };
+    ASSERT_TRUE(controller.IsCommandEnabled(ID_INSERT_ANIMATED_CLIP_ART));
+    ASSERT_TRUE(controller.ExecuteCommand(ID_INSERT_ANIMATED_CLIP_ART));
+    EXPECT_EQ(movie.GetAltFrameCount(), 0);
+    EXPECT_EQ((std::vector<int>{ShapesIn(0), ShapesIn(1), ShapesIn(2)}), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(app.m_strInsertMoviePath, Path("movies")) << "the Insert Movie folder is not the library's";
+    EXPECT_EQ(app.m_strAnimatedArtPath, Path("animated"));
+    EXPECT_EQ(dynamic_cast<CButtonByFrame*>(movie.GetKeyFrame(0)->GetShape(0)), nullptr)
+        << "the library's movies come in as they are";
+    ASSERT_TRUE(controller.ExecuteCommand(ID_EDIT_UNDO));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
+
+    // Not inside a button's states.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    EXPECT_FALSE(controller.IsCommandEnabled(ID_INSERT_ANIMATED_CLIP_ART));
+}
+
 TEST_F(LibraryCommands, GalleriesAndStoryBoardAreRefusedInAButtonsMovie) {
     CShapeSprite* button = AddClipTo<CShapeButton>(*doc, *doc->GetMainMovie(), "b");
     CurrentSceneGuard guard(*doc);
